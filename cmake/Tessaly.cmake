@@ -1,0 +1,90 @@
+# Build helpers shared by every package of the tree.
+#
+# Layout of the build tree (and of an installation under a prefix):
+#   bin/       programs and test programs
+#   lib/       shared libraries (linked)
+#   plugins/   plug-in modules (loaded by name at run time, never linked)
+# Programs find both through an $ORIGIN-relative run path, so the tree can be moved.
+
+set(TESSALY_BIN_DIR    ${CMAKE_BINARY_DIR}/bin)
+set(TESSALY_LIB_DIR    ${CMAKE_BINARY_DIR}/lib)
+set(TESSALY_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TESSALY_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TESSALY_LIB_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/archive)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_SKIP_BUILD_RPATH OFF)
+
+set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Source paths in assertion messages are relative to the source tree.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+
+# Headers every target compiles against; precompiled once per target.
+set(TESSALY_PCH_HEADERS
+  <memory> <vector> <string> <map> <unordered_map> <functional> <optional>
+  <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QStringList>)
+
+function(_tessaly_common target)
+  target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
+  target_precompile_headers(${target} PRIVATE ${TESSALY_PCH_HEADERS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+# A linked shared library: tessaly_add_library(<name> SOURCES ... [LIBS ...])
+function(tessaly_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  _tessaly_common(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${TESSALY_LIB_DIR}
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# A plug-in: a module loaded by absolute path from the plug-in directory.
+# Its symbols are hidden so that the catalogs it carries stay private to it;
+# only its plain extern "C" exports are visible.
+function(tessaly_add_plugin name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  _tessaly_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${TESSALY_PLUGIN_DIR}
+    BUILD_RPATH "$ORIGIN/../lib"
+    INSTALL_RPATH "$ORIGIN/../lib")
+endfunction()
+
+# A program: tessaly_add_program(<name> SOURCES ... [LIBS ...])
+function(tessaly_add_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _tessaly_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${TESSALY_BIN_DIR}
+    BUILD_RPATH "$ORIGIN/../lib"
+    INSTALL_RPATH "$ORIGIN/../lib")
+endfunction()
+
+# A GoogleTest program registered with CTest.
+# tessaly_add_test(<name> SOURCES ... [LIBS ...] [DEPENDS plugin ...])
+function(tessaly_add_test name)
+  if(NOT TESSALY_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(A_DEPENDS)
+    add_dependencies(${name} ${A_DEPENDS})
+  endif()
+  # One CTest entry per program: the suites start quickly and ctest runs programs in parallel.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

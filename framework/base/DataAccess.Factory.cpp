@@ -1,0 +1,14 @@
+#include "DataAccess.Catalog.h"
+
+IDataItemPtr TDataItemFactory::New(const QString& name)
+{
+    const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::DataItem, name);
+    if (!addOn)
+        return nullptr;
+    auto fn = addOn->Package().Export<TNewDataItemExport>("New");
+    if (!fn)
+        throw EPackageError(QStringLiteral("Package %1 has no export New").arg(addOn->Package().FileName()));
+    IDataItemPtr result;
+    fn(name, result);
+    return result;
+}

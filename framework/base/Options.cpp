@@ -1,0 +1,81 @@
+#include "Options.h"
+
+namespace {
+const std::map<QString, QString>& Defaults()
+{
+    static const std::map<QString, QString> d {
+        { QStringLiteral("PayrollValueDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
+        { QStringLiteral("RateDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
+        { QStringLiteral("Rate.RoundingPrecision"), QStringLiteral("-8") },
+        { QStringLiteral("WorkUnitDisplayFormat"), QStringLiteral(",0.00;-,0.00;-") },
+        { QStringLiteral("DayDisplayFormat"), QStringLiteral("0.00") },
+        { QStringLiteral("FinalizePaySheet"), QStringLiteral("0") },
+    };
+    return d;
+}
+
+std::mutex gCurrentLock;
+IAppOptionsPtr& CurrentRef()
+{
+    static IAppOptionsPtr current;
+    return current;
+}
+} // namespace
+
+QString TAppOptions::DefaultOf(const QString& key)
+{
+    auto it = Defaults().find(key);
+    return it == Defaults().end() ? QString() : it->second;
+}
+
+QString TAppOptions::GetText(const QString& key) const
+{
+    std::lock_guard g(FLock);
+    auto it = FValues.find(key);
+    return it == FValues.end() ? DefaultOf(key) : it->second;
+}
+
+void TAppOptions::SetText(const QString& key, const QString& value)
+{
+    std::lock_guard g(FLock);
+    FValues[key] = value;
+}
+
+QString TAppOptions::GetDisplayFormat(const QString& key) const
+{
+    return GetText(key);
+}
+
+void TAppOptions::SetDisplayFormat(const QString& key, const QString& format)
+{
+    SetText(key, format);
+}
+
+int TAppOptions::GetRoundingPrecision(const QString& key) const
+{
+    bool ok = false;
+    const int v = GetText(key).trimmed().toInt(&ok);
+    if (ok)
+        return v;
+    return DefaultOf(key).toInt();
+}
+
+void TAppOptions::SetRoundingPrecision(const QString& key, int precision)
+{
+    SetText(key, QString::number(precision));
+}
+
+IAppOptionsPtr TAppOptions::Current()
+{
+    std::lock_guard g(gCurrentLock);
+    auto& c = CurrentRef();
+    if (!c)
+        c = New();
+    return c;
+}
+
+void TAppOptions::SetCurrent(const IAppOptionsPtr& options)
+{
+    std::lock_guard g(gCurrentLock);
+    CurrentRef() = options;
+}

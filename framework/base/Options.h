@@ -1,0 +1,47 @@
+#pragma once
+// Company options: display formats, rounding precisions and plain texts by
+// key, with the defaults the system ships. The options of the open company
+// replace the in-memory defaults once its database is opened.
+
+#include <QtCore/QString>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "Intf.h"
+
+class IAppOptions : public virtual IInterface {
+public:
+    virtual QString GetDisplayFormat(const QString& key) const = 0;
+    virtual void SetDisplayFormat(const QString& key, const QString& format) = 0;
+    // The power of ten a value is rounded to: -8 keeps eight decimals.
+    virtual int GetRoundingPrecision(const QString& key) const = 0;
+    virtual void SetRoundingPrecision(const QString& key, int precision) = 0;
+    virtual QString GetText(const QString& key) const = 0;
+    virtual void SetText(const QString& key, const QString& value) = 0;
+};
+using IAppOptionsPtr = std::shared_ptr<IAppOptions>;
+
+// Options kept in memory; a key never set answers its shipped default.
+class TAppOptions : public TInterfacedObject, public virtual IAppOptions {
+public:
+    static std::shared_ptr<TAppOptions> New() { return std::make_shared<TAppOptions>(); }
+
+    QString GetDisplayFormat(const QString& key) const override;
+    void SetDisplayFormat(const QString& key, const QString& format) override;
+    int GetRoundingPrecision(const QString& key) const override;
+    void SetRoundingPrecision(const QString& key, int precision) override;
+    QString GetText(const QString& key) const override;
+    void SetText(const QString& key, const QString& value) override;
+
+    // The shipped default of a key (empty when none).
+    static QString DefaultOf(const QString& key);
+
+    // The options in effect for this process.
+    static IAppOptionsPtr Current();
+    static void SetCurrent(const IAppOptionsPtr& options);
+
+private:
+    mutable std::mutex FLock;
+    std::map<QString, QString> FValues;
+};

@@ -1,0 +1,258 @@
+#include "Package.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <dlfcn.h>
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct TLoadedModule {
+    void* Handle = nullptr;
+    QString Path;
+    int LoadCount = 0;
+    QString InitError;
+};
+
+// Process-wide state of the package layer. Packages load on the thread of the
+// caller; the lock only keeps the bookkeeping consistent.
+struct TPackageState {
+    std::recursive_mutex Lock;
+    QString PluginDir;
+    std::map<QString, TLoadedModule> Modules; // key: lower-case module file name
+    QString* PendingInitError = nullptr;
+};
+
+TPackageState& State()
+{
+    static TPackageState s;
+    return s;
+}
+
+QString ProgramDirectory()
+{
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return exe.canonicalFilePath().isEmpty() ? QDir::currentPath() : QFileInfo(exe.canonicalFilePath()).absolutePath();
+}
+
+// "Tessaly.X.bpl" -> "tessaly.x.so"; empty when the name is not a plain file name.
+QString ModuleKey(const QString& fileName)
+{
+    QString n = fileName.trimmed();
+    if (n.isEmpty() || n.contains(u'/') || n.contains(u'\\') || n.startsWith(u'.') || n.contains(QChar(0)))
+        return QString();
+    const QString lower = n.toLower();
+    if (lower.endsWith(u".bpl") || lower.endsWith(u".so"))
+        n.truncate(n.lastIndexOf(u'.'));
+    return n.toLower() + QStringLiteral(".so");
+}
+
+QString FindModuleFile(const QString& key)
+{
+    if (key.isEmpty())
+        return QString();
+    const QDir dir(TPackage::PluginDirectory());
+    const QStringList files = dir.entryList(QDir::Files | QDir::Readable);
+    for (const QString& f : files)
+        if (f.toLower() == key)
+            return dir.absoluteFilePath(f);
+    return QString();
+}
+
+class TPackageController : public TInterfacedObject, public virtual IPackageController {
+public:
+    explicit TPackageController(QString name)
+        : FName(std::move(name))
+    {
+    }
+    QString PackageFileName() const override { return FName; }
+
+private:
+    QString FName;
+};
+
+} // namespace
+
+// A unit initialisation that fails inside a loading package records its error
+// here instead of throwing through the dynamic loader.
+void RecordPackageInitError(const QString& message)
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    if (!s.PendingInitError)
+        qFatal("Start-up registration failed: %s", qUtf8Printable(message));
+    if (s.PendingInitError->isEmpty())
+        *s.PendingInitError = message;
+}
+
+TRegistrationUnit::TRegistrationUnit(const std::function<void()>& init, std::function<void()> fini)
+    : FFini(std::move(fini))
+{
+    try {
+        init();
+    } catch (const std::exception& e) {
+        RecordPackageInitError(QString::fromUtf8(e.what()));
+    }
+}
+
+TRegistrationUnit::~TRegistrationUnit()
+{
+    try {
+        if (FFini)
+            FFini();
+    } catch (...) {
+        // Removing names never fails in a way that matters at unload.
+    }
+}
+
+TPackage::TPackage(QString fileName)
+    : FFileName(std::move(fileName))
+{
+}
+
+QString TPackage::PluginDirectory()
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    if (s.PluginDir.isEmpty())
+        s.PluginDir = QDir::cleanPath(ProgramDirectory() + QStringLiteral("/../plugins"));
+    return s.PluginDir;
+}
+
+void TPackage::SetPluginDirectory(const QString& dir)
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    s.PluginDir = QDir(dir).absolutePath();
+}
+
+QString TPackage::ModulePath() const
+{
+    return FindModuleFile(ModuleKey(FFileName));
+}
+
+bool TPackage::IsPresent() const
+{
+    return !ModulePath().isEmpty();
+}
+
+bool TPackage::IsLoaded() const
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    auto it = s.Modules.find(ModuleKey(FFileName));
+    return it != s.Modules.end() && it->second.Handle && it->second.InitError.isEmpty();
+}
+
+void TPackage::Load()
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    const QString key = ModuleKey(FFileName);
+    if (key.isEmpty())
+        throw EPackageError(QStringLiteral("Invalid package name '%1'").arg(FFileName));
+    auto it = s.Modules.find(key);
+    if (it != s.Modules.end() && it->second.Handle) {
+        if (!it->second.InitError.isEmpty())
+            throw EPackageError(QStringLiteral("Can't load package %1.\n%2").arg(FFileName, it->second.InitError));
+        return;
+    }
+    const QString path = FindModuleFile(key);
+    if (path.isEmpty())
+        throw EPackageError(QStringLiteral("Can't load package %1.\nThe package file was not found in %2.").arg(FFileName, PluginDirectory()));
+
+    QString initError;
+    QString* outer = s.PendingInitError;
+    s.PendingInitError = &initError;
+    void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    s.PendingInitError = outer;
+    if (!h)
+        throw EPackageError(QStringLiteral("Can't load package %1.\n%2").arg(FFileName, QString::fromLocal8Bit(dlerror())));
+
+    TLoadedModule& m = s.Modules[key];
+    m.Handle = h;
+    m.Path = path;
+    m.LoadCount += 1;
+    m.InitError = initError;
+    if (!initError.isEmpty())
+        throw EPackageError(QStringLiteral("Can't load package %1.\n%2").arg(FFileName, initError));
+}
+
+void* TPackage::GetProcAddress(const char* exportName)
+{
+    Load();
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    return dlsym(s.Modules[ModuleKey(FFileName)].Handle, exportName);
+}
+
+int TPackage::LoadCount(const QString& fileName)
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    auto it = s.Modules.find(ModuleKey(fileName));
+    return it == s.Modules.end() ? 0 : it->second.LoadCount;
+}
+
+QStringList TPackage::LoadedPackages()
+{
+    auto& s = State();
+    std::lock_guard g(s.Lock);
+    QStringList r;
+    for (const auto& [k, m] : s.Modules)
+        if (m.Handle)
+            r << QFileInfo(m.Path).fileName();
+    return r;
+}
+
+IPackageControllerPtr TPackageInfoCatalog::NewController(const void* moduleAddress)
+{
+    Dl_info info {};
+    QString name;
+    if (moduleAddress && dladdr(moduleAddress, &info) && info.dli_fname)
+        name = QFileInfo(QFile::decodeName(info.dli_fname)).fileName();
+    return std::make_shared<TPackageController>(name);
+}
+
+IPackageControllerPtr TPackageInfoCatalog::NewController(const QString& packageFileName)
+{
+    return std::make_shared<TPackageController>(packageFileName);
+}
+
+namespace {
+using THostTable = TCatalog<QString, TPackageAddOnPtr>;
+
+std::map<QString, std::shared_ptr<THostTable>>& HostTables()
+{
+    static std::map<QString, std::shared_ptr<THostTable>> tables;
+    return tables;
+}
+} // namespace
+
+void TPackageNames::Register(const QString& kind, const std::vector<QString>& names, const QString& packageFileName)
+{
+    auto& t = HostTables()[kind];
+    if (!t)
+        t = THostTable::New();
+    auto addOn = std::make_shared<TPackageAddOn>(packageFileName);
+    for (const auto& n : names)
+        t->Add(n, addOn);
+}
+
+void TPackageNames::UnRegister(const QString& kind, const std::vector<QString>& names)
+{
+    auto it = HostTables().find(kind);
+    if (it != HostTables().end())
+        it->second->RemoveRange(names);
+}
+
+TPackageAddOnPtr TPackageNames::Find(const QString& kind, const QString& name)
+{
+    auto it = HostTables().find(kind);
+    TPackageAddOnPtr r;
+    if (it != HostTables().end())
+        it->second->TryGetValue(name, r);
+    return r;
+}

@@ -1,0 +1,33 @@
+#include "ValueFormat.h"
+
+#include "Format.h"
+
+QString TValueFormat::FormatValue(const Exact& value) const
+{
+    return FormatFloat(GetDisplayFormat(), value);
+}
+
+namespace {
+TCatalog<QString, TValueFormatPtr>& Store()
+{
+    static TCatalog<QString, TValueFormatPtr> s;
+    return s;
+}
+} // namespace
+
+void TFormatFactory::Register(const QString& name, const TValueFormatPtr& format)
+{
+    Store().Add(name, format);
+}
+
+void TFormatFactory::UnRegister(const QString& name)
+{
+    Store().Remove(name);
+}
+
+TValueFormatPtr TFormatFactory::Find(const QString& name)
+{
+    TValueFormatPtr f;
+    Store().TryGetValue(name, f);
+    return f;
+}

@@ -1,0 +1,3 @@
+#include "TestPlugin.Intf.h"
+
+ITestGreeter::~ITestGreeter() = default;

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "HR.Common.h"
+#include "Options.h"
+#include "payroll.common.h"
+
+namespace {
+
+TEST(PayrollCommon, PayrollMonthAndProcessAttribute)
+{
+    const TPayrollMonth m = 202312;
+    EXPECT_EQ(m.Year, 2023);
+    EXPECT_EQ(m.Month, 12);
+    EXPECT_EQ(int(m), 202312);
+    EXPECT_EQ(TPayrollMonth(2023, 5).GetValue(), 202305);
+    EXPECT_LT(TPayrollMonth(2023, 12), TPayrollMonth(2024, 1));
+
+    for (const auto& [attr, flag] : { std::pair { 0, false }, { 1, true }, { 2, false }, { 3, true }, { -1, true } })
+        EXPECT_EQ(TProcessAttribute(attr).FBug5434, flag) << attr;
+}
+
+TEST(PayrollCommon, EnumerationsKeepTheirStoredValues)
+{
+    EXPECT_EQ(int(pt_Transfer), 3);
+    EXPECT_EQ(int(std_CSuite), 6);
+    EXPECT_EQ(int(dt_PTPTN), 4);
+    EXPECT_EQ(int(da_Harta), 2);
+    EXPECT_EQ(int(cls_Other), 6);
+    EXPECT_EQ(STDCalculatorCaption(std_None), QString());
+    EXPECT_EQ(STDCalculatorCaption(std_TableFormula), QStringLiteral("Schedule Table & Formula"));
+    EXPECT_EQ(STDCalculatorCaption(std_CSuite), QStringLiteral("Position of C-Suite"));
+}
+
+TEST(PayrollCommon, EISCategories)
+{
+    const auto& cats = TEISCategories::Instance();
+    const auto items = cats.GetItems();
+    ASSERT_EQ(items.size(), 8u);
+    for (const auto& c : items)
+        EXPECT_NE(c.Value, 5);
+    EXPECT_EQ(items.front().Value, 1);
+    EXPECT_EQ(items.back().Value, 9);
+    EXPECT_EQ(cats.GetDescription(5), QStringLiteral("Age 18 below"));
+    EXPECT_EQ(cats.GetDescription(6), QStringLiteral("Age 57 to 59 (never contribute to EIS before)"));
+    EXPECT_EQ(cats.GetDescription(0), QString());
+    EXPECT_EQ(cats.GetDescription(10), QString());
+}
+
+TEST(PayrollCommon, ValueFormatsFollowTheOptions)
+{
+    auto opts = TAppOptions::New();
+    TAppOptions::SetCurrent(opts);
+    const struct {
+        const char* name;
+        const char* sample;
+        const char* expected;
+    } cases[] = {
+        { "Payroll.Value", "1234.12", "1,234.12" },
+        { "Payroll.Rate", "1.9153", "1.92" },
+        { "Payroll.WorkUnit", "1.5", "1.50" },
+        { "Leave.Day", "0.5", "0.50" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = TFormatFactory::Find(QString::fromLatin1(c.name));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->FormatValue(Exact::Parse(QString::fromLatin1(c.sample))), QString::fromLatin1(c.expected));
+    }
+    opts->SetDisplayFormat("DayDisplayFormat", "0.0000");
+    EXPECT_EQ(TFormatFactory::Find("Leave.Day")->FormatValue(Exact::Parse(u"0.5")), QStringLiteral("0.5000"));
+    TAppOptions::SetCurrent(nullptr);
+}
+
+TEST(HRCommon, RemoveMobileCountryCode)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "+60 12-345 6789", "0123456789" },
+        { "6012", "012" },
+        { "012", "012" },
+        { "", "" },
+        { "(03) 1234", "031234" },
+        { "+65 9123", "59123" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemoveMobileCountryCode(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Payroll.ResStr.h"
+
+namespace {
+
+TEST(ResStr, TableHoldsEveryNameOnce)
+{
+    size_t count = 0;
+    const TResStr* const* entries = PayrollResStrEntries(count);
+    std::set<std::string> names;
+    int rc = 0, hc = 0, mc = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string n = entries[i]->Name;
+        EXPECT_TRUE(names.insert(n).second) << n;
+        rc += n.rfind("rc_", 0) == 0;
+        hc += n.rfind("hc_", 0) == 0;
+        mc += n.rfind("mc_", 0) == 0;
+    }
+    EXPECT_EQ(rc, 768);
+    EXPECT_EQ(hc, 88);
+    EXPECT_EQ(mc, 5);
+    EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
+    EXPECT_EQ(FindResString("rc_NoSuchName"), QString());
+}
+
+TEST(ResStr, FormattingWithArguments)
+{
+    struct Case {
+        QString text;
+        QString expected;
+    } cases[] = {
+        { FormatResString(rc_LoadingLeaveAppLogProgress, { 40 }), "Loading leave application log... 40%" },
+        { FormatResString(rc_MonthEnd, { 3, 2024 }), "Month End (03.2024)" },
+        { FormatResString(rc_RecordFailed, { "E001", "no bank" }), "E001: Failed (no bank)" },
+        { FormatResString(rc_YearPayrollNotSupported, { 2007 }), "Year 2007 payroll is not supported" },
+        { FormatResString(rc_TotalClaimExceedYearlyLimit, { "MED", 1200.5_cur, 2024, 1000_cur }),
+          "Total claim amount (MED, 1200.50) of the year (2024) already exceed limit (1000.00)." },
+        // An argument may be another entry's text.
+        { FormatResString(rc_AtLeastOneAllowanceTypeRecord, { LoadResString(rc_SOCSO) }),
+          "Please ensure that at least one allowance type (SOCSO) record is active in Maintain Allowance." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+}
+
+TEST(ResStr, LineBreaksAndBarePercentSigns)
+{
+    EXPECT_EQ(LoadResString(rc_EmployeePayrollClosed_PlsAssignOtherPostDate),
+        QStringLiteral("Employee [%s] payroll (%s %d) already closed.\r\nPlease assign a valid Post Date for this record."));
+    // Shown as it stands: formatting a text with a bare % sign fails.
+    const QString bare = LoadResString(rc_EmployeeWages5000AndBelow);
+    EXPECT_TRUE(bare.contains(QStringLiteral("13%")));
+    EXPECT_THROW(FormatResString(rc_EmployeeWages5000AndBelow, {}), EConvertError);
+}
+
+TEST(ResStr, ReplacementTextsTakeEffect)
+{
+    SetResStrOverride("rc_Employee", "Pekerja");
+    EXPECT_EQ(LoadResString(rc_Employee), QStringLiteral("Pekerja"));
+    ClearResStrOverrides();
+    EXPECT_EQ(LoadResString(rc_Employee), QStringLiteral("Employee"));
+}
+
+TEST(ResStr, RaisingCarriesTheFormattedText)
+{
+    try {
+        RaiseResString(rc_PayrollAlreadyClosed, { "May", 2024 });
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("May 2024 payroll already closed"));
+    }
+}
+
+} // namespace
