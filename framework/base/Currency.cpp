@@ -93,48 +93,7 @@ QString Currency::ToString(int decimals) const
     return Exact(*this).ToString(decimals, TRoundingMode::HalfAwayFromZero);
 }
 
-Currency Currency::operator-() const
+void Currency::Overflow()
 {
-    if (FRaw == std::numeric_limits<int64_t>::min())
-        throw EOverflow(QStringLiteral("currency"));
-    return Currency(-FRaw);
-}
-
-Currency Currency::operator+(Currency other) const
-{
-    int64_t r;
-    if (__builtin_add_overflow(FRaw, other.FRaw, &r))
-        throw EOverflow(QStringLiteral("currency"));
-    return Currency(r);
-}
-
-Currency Currency::operator-(Currency other) const
-{
-    int64_t r;
-    if (__builtin_sub_overflow(FRaw, other.FRaw, &r))
-        throw EOverflow(QStringLiteral("currency"));
-    return Currency(r);
-}
-
-Currency& Currency::operator+=(Currency other)
-{
-    return *this = *this + other;
-}
-
-Currency& Currency::operator-=(Currency other)
-{
-    return *this = *this - other;
-}
-
-Currency Currency::operator*(int64_t n) const
-{
-    int64_t r;
-    if (__builtin_mul_overflow(FRaw, n, &r))
-        throw EOverflow(QStringLiteral("currency"));
-    return Currency(r);
-}
-
-Currency& Currency::operator*=(int64_t n)
-{
-    return *this = *this * n;
+    throw EOverflow(QStringLiteral("currency"));
 }

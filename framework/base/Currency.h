@@ -47,14 +47,37 @@ public:
     // Fixed number of decimals (0..4), rounded half away from zero.
     QString ToString(int decimals) const;
 
-    Currency operator-() const;
-    Currency operator+(Currency other) const;
-    Currency operator-(Currency other) const;
-    Currency& operator+=(Currency other);
-    Currency& operator-=(Currency other);
+    Currency operator-() const
+    {
+        if (FRaw == std::numeric_limits<int64_t>::min()) [[unlikely]]
+            Overflow();
+        return Currency(-FRaw);
+    }
+    Currency operator+(Currency other) const
+    {
+        int64_t r;
+        if (__builtin_add_overflow(FRaw, other.FRaw, &r)) [[unlikely]]
+            Overflow();
+        return Currency(r);
+    }
+    Currency operator-(Currency other) const
+    {
+        int64_t r;
+        if (__builtin_sub_overflow(FRaw, other.FRaw, &r)) [[unlikely]]
+            Overflow();
+        return Currency(r);
+    }
+    Currency& operator+=(Currency other) { return *this = *this + other; }
+    Currency& operator-=(Currency other) { return *this = *this - other; }
     // Scaling by a whole number stays exact.
-    Currency operator*(int64_t n) const;
-    Currency& operator*=(int64_t n);
+    Currency operator*(int64_t n) const
+    {
+        int64_t r;
+        if (__builtin_mul_overflow(FRaw, n, &r)) [[unlikely]]
+            Overflow();
+        return Currency(r);
+    }
+    Currency& operator*=(int64_t n) { return *this = *this * n; }
     template <class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
     Currency operator*(T) const = delete;
 
@@ -62,6 +85,7 @@ public:
     constexpr bool operator==(const Currency&) const noexcept = default;
 
 private:
+    [[noreturn]] static void Overflow();
     constexpr explicit Currency(int64_t raw) noexcept
         : FRaw(raw)
     {
