@@ -119,6 +119,28 @@ QString UpperCase(QStringView text)
     return r;
 }
 
+QString UnicodeUpperCase(QStringView text)
+{
+    QString r;
+    r.reserve(text.size());
+    ForEachCodePoint(text, [&](char32_t c) {
+        const char32_t up = QChar::toUpper(c);
+        r.append(QString::fromUcs4(&up, 1));
+    });
+    return r;
+}
+
+QString UnicodeFirst(QStringView text, int n)
+{
+    QString r;
+    int count = 0;
+    ForEachCodePoint(text, [&](char32_t c) {
+        if (count++ < n)
+            r.append(QString::fromUcs4(&c, 1));
+    });
+    return r;
+}
+
 QString Digits(QStringView text)
 {
     return Filtered(text, IsDigit);

@@ -56,6 +56,13 @@ bool IsPresent(QStringView text);
 // one record.
 QString DelimitedText(QStringView text, QChar delimiter);
 
+// ---- Text of workbook cells (any character; a workbook is not bound to the code page) ----
+
+// Upper case, one character for one, every character kept.
+QString UnicodeUpperCase(QStringView text);
+// The first n characters (a character beyond the BMP counts as one).
+QString UnicodeFirst(QStringView text, int n);
+
 // ---- Amounts (integer arithmetic on the exact value) ----
 
 // Sen: the amount times 100, truncated toward zero.

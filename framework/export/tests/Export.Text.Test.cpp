@@ -56,6 +56,8 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
         { PadRight(u"陈大文", 5), "???  " },
         { DelimitedText(u"TAN, AH KOW", u','), "TAN AH KOW" },
         { DelimitedText(u"LINE1\r\nLINE2\nLINE3\r", u','), "LINE1 LINE2 LINE3 " },
+        { UnicodeUpperCase(u"tan 陈大文 straße"), "TAN 陈大文 STRAßE" },
+        { UnicodeFirst(QString::fromUcs4(U"a\U00020000bc"), 2), QString::fromUcs4(U"a\U00020000") },
         { Blanks(3), "   " },
         { Zeros(2), "00" },
     };
