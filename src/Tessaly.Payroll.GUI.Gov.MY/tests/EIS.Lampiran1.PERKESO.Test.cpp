@@ -164,4 +164,36 @@ TEST(PERKESOEIS, EmptyWorkbookHasTheTotalRowAt12)
     ExpectCell(TXlsxReader(TExport_PERKESO_Excel(a).Execute().Data), "E12", "112023", "000000");
 }
 
+// The cell operations of the spreadsheet writers, seen from a writer.
+class TExport_CellProbe : public TExport_Lampiran1_Excel {
+public:
+    using TExport_Lampiran1_Excel::TExport_Lampiran1_Excel;
+    TExportFile Execute() override
+    {
+        TWorkbook book;
+        TWorksheet& s = book.ActiveSheet();
+        SetCellValueAsString(s, 0, 0, "", "@");          // A1: untouched, format too
+        SetCellValueAsString(s, 0, 1, "00123", "@");     // B1
+        SetCellValueAsString(s, 0, 2, "plain");          // C1
+        SetCellValueAsInteger(s, 0, 3, 32024, "000000"); // D1
+        SetCellValueAsInteger(s, 0, 4, 7);               // E1
+        SetCellValueAsFloat(s, 0, 5, 1234.5678_cur);     // F1
+        TExportFile f;
+        f.Data = book.SaveToBytes();
+        return f;
+    }
+};
+
+TEST(PERKESOEIS, CellOperationsOfTheSpreadsheetBase)
+{
+    TLampiran1 a;
+    const TXlsxReader x(TExport_CellProbe(a).Execute().Data);
+    EXPECT_FALSE(x.Cell(0, "A1").has_value());
+    ExpectCell(x, "B1", "00123", "@");
+    ExpectCell(x, "C1", "plain");
+    ExpectCell(x, "D1", "32024", "000000");
+    ExpectCell(x, "E1", "7");
+    ExpectCell(x, "F1", "1234.5678", "0.00");
+}
+
 } // namespace
