@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev
+  libxlsxwriter-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird3.0-server-core firebird-dev libfbclient2
 )

@@ -1,0 +1,85 @@
+#include "Export.File.h"
+
+#include "Export.Record.h"
+#include "Export.ResStr.h"
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+}
+
+QString BareFileName(const QString& name)
+{
+    const qsizetype cut = qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    const QString bare = name.mid(cut + 1);
+    bool control = false;
+    for (QChar ch : bare)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            control = true;
+    if (bare.isEmpty() || bare == u"." || bare == u".." || control)
+        RaiseResString(rc_Export_InvalidFileName, {name});
+    return bare;
+}
+
+TExportLog::TExportLog(const TResStr& okLine, const TResStr& totals)
+    : FOkLine(okLine)
+    , FTotals(totals)
+{
+}
+
+void TExportLog::Detail(const QString& name, const std::function<void()>& build)
+{
+    try {
+        build();
+    } catch (const EExportFieldError& e) {
+        FRefusals += FormatResString(rc_Export_EmployeeFailed, {name, e.Message()}) + kLineBreak;
+        return;
+    }
+    FLines += FormatResString(FOkLine, {name}) + kLineBreak;
+    ++FSuccess;
+}
+
+void TExportLog::File(const std::function<void()>& build)
+{
+    try {
+        build();
+    } catch (const EExportFieldError& e) {
+        FRefusals += FormatResString(rc_Export_FileFailed, {e.Message()}) + kLineBreak;
+    }
+}
+
+void TExportLog::Failed(const QString& line)
+{
+    FLines += line + kLineBreak;
+}
+
+QString TExportLog::Totals(int total, int failed) const
+{
+    return FormatResString(FTotals, {total, failed});
+}
+
+QString TExportLog::RefusedStatus(int detailCount) const
+{
+    return FRefusals + LoadResString(rc_Export_FileNotWritten) + kLineBreak + Totals(detailCount, detailCount);
+}
+
+TExportFile TExportLog::Finish(const QString& fileName, const QByteArray& data, int detailCount) const
+{
+    TExportFile r;
+    r.FileName = BareFileName(fileName);
+    if (IsRefused()) {
+        r.Status = RefusedStatus(detailCount);
+        r.ErrorCount = detailCount;
+        return r;
+    }
+    r.Data = data;
+    r.SuccessCount = FSuccess;
+    r.ErrorCount = detailCount - FSuccess;
+    r.Status = FLines + Totals(detailCount, r.ErrorCount);
+    return r;
+}
+
+void TExportLog::RaiseIfRefused(int detailCount) const
+{
+    if (IsRefused())
+        throw EUserError(RefusedStatus(detailCount));
+}

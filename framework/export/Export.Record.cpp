@@ -1,0 +1,133 @@
+#include "Export.Record.h"
+
+#include "Export.ResStr.h"
+#include "Export.Text.h"
+
+namespace {
+
+QString FieldMessage(EExportFieldError::TReason reason, const QString& field, const QString& value, int width)
+{
+    if (reason == EExportFieldError::TReason::Negative)
+        return FormatResString(rc_Export_FieldNegative, {field, value});
+    return FormatResString(rc_Export_FieldTooWide, {field, value, width});
+}
+
+// The digits of a non-negative number, refused when they need more than width.
+QString CheckedDigits(int64_t value, int width, const QString& field, const QString& valueText)
+{
+    if (value < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, valueText, width);
+    QString digits = QString::number(value);
+    if (digits.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, valueText, width);
+    return digits;
+}
+
+} // namespace
+
+EExportFieldError::EExportFieldError(TReason reason, QString field, QString value, int width)
+    : Exception(FieldMessage(reason, field, value, width))
+    , FReason(reason)
+    , FField(std::move(field))
+    , FValue(std::move(value))
+    , FWidth(width)
+{
+}
+
+namespace ExportText {
+
+QString ZeroFilled(int64_t value, int width, const QString& field)
+{
+    return CheckedDigits(value, width, field, QString::number(value)).rightJustified(width, u'0');
+}
+
+QString BlankFilled(int64_t value, int width, const QString& field)
+{
+    return CheckedDigits(value, width, field, QString::number(value)).rightJustified(width, u' ');
+}
+
+QString SenZeroFilled(Currency amount, int width, const QString& field)
+{
+    return CheckedDigits(Sen(amount), width, field, amount.ToString()).rightJustified(width, u'0');
+}
+
+QString SenBlankFilled(Currency amount, int width, const QString& field)
+{
+    return CheckedDigits(Sen(amount), width, field, amount.ToString()).rightJustified(width, u' ');
+}
+
+Currency NotNegative(Currency amount, const QString& field)
+{
+    if (amount.Sign() < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, amount.ToString(), 0);
+    return amount;
+}
+
+} // namespace ExportText
+
+TFixedRecord::TFixedRecord(int length)
+    : FLength(length)
+{
+    if (length > 0)
+        FText.reserve(length);
+}
+
+TFixedRecord& TFixedRecord::Add(const QString& text)
+{
+    FText += ExportText::AnsiText(text);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::Left(const QString& value, int width)
+{
+    FText += ExportText::PadRight(value, width);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::Right(const QString& value, int width)
+{
+    FText += ExportText::PadLeft(value, width);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::Blanks(int width)
+{
+    FText += ExportText::Blanks(width);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::Zeros(int width)
+{
+    FText += ExportText::Zeros(width);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::ZeroFilled(int64_t value, int width, const QString& field)
+{
+    FText += ExportText::ZeroFilled(value, width, field);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::BlankFilled(int64_t value, int width, const QString& field)
+{
+    FText += ExportText::BlankFilled(value, width, field);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::SenZeroFilled(Currency amount, int width, const QString& field)
+{
+    FText += ExportText::SenZeroFilled(amount, width, field);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::SenBlankFilled(Currency amount, int width, const QString& field)
+{
+    FText += ExportText::SenBlankFilled(amount, width, field);
+    return *this;
+}
+
+QString TFixedRecord::Text() const
+{
+    TESSALY_ASSERT(FLength < 0 || FText.size() == FLength, "Fixed-width record of the wrong length");
+    return FText;
+}

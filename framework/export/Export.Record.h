@@ -1,0 +1,80 @@
+#pragma once
+// Fixed-width records and the numbers written into them.
+//
+// A record is built field by field; text fields are cut and filled, numeric
+// fields are checked. A number that is negative or needs more characters than
+// its field is never written: the upload would be refused by the agency or
+// the bank, or worse, be read with a wrong amount. The field raises
+// EExportFieldError instead, which the writer's log turns into a refusal of
+// the whole file naming the employee and the field (Export.File.h).
+
+#include <QtCore/QString>
+#include <cstdint>
+
+#include "Currency.h"
+#include "Errors.h"
+
+class EExportFieldError : public Exception {
+public:
+    enum class TReason { Negative, TooWide };
+
+    EExportFieldError(TReason reason, QString field, QString value, int width);
+
+    TReason Reason() const { return FReason; }
+    // The field as the user knows it ("Contribution", "Employer EPF").
+    const QString& Field() const { return FField; }
+    // The value as the user would write it ("112.35", "-5").
+    const QString& Value() const { return FValue; }
+    int Width() const { return FWidth; }
+
+private:
+    TReason FReason;
+    QString FField;
+    QString FValue;
+    int FWidth;
+};
+
+namespace ExportText {
+
+// "%.Nd": decimal digits, zero-filled on the left to width.
+QString ZeroFilled(int64_t value, int width, const QString& field);
+// Plain decimal digits, blanks on the left to width.
+QString BlankFilled(int64_t value, int width, const QString& field);
+// The same for an amount in sen (the amount times 100, truncated); the
+// refusal names the amount itself.
+QString SenZeroFilled(Currency amount, int width, const QString& field);
+QString SenBlankFilled(Currency amount, int width, const QString& field);
+// An amount a delimited or spreadsheet field may hold: raises the refusal
+// for a negative amount, returns it otherwise.
+Currency NotNegative(Currency amount, const QString& field);
+
+} // namespace ExportText
+
+// One fixed-width record. Lengths count characters of the file's code page,
+// so the length of the record is its length in bytes.
+class TFixedRecord {
+public:
+    // The record's length by its layout; Text() checks it (a wrong length is a
+    // fault of the writer, not of the data). A negative length is not checked.
+    explicit TFixedRecord(int length = -1);
+
+    // Literal text, as is.
+    TFixedRecord& Add(const QString& text);
+    // First width characters, blanks on the right.
+    TFixedRecord& Left(const QString& value, int width);
+    // First width characters, blanks on the left.
+    TFixedRecord& Right(const QString& value, int width);
+    TFixedRecord& Blanks(int width);
+    TFixedRecord& Zeros(int width);
+    TFixedRecord& ZeroFilled(int64_t value, int width, const QString& field);
+    TFixedRecord& BlankFilled(int64_t value, int width, const QString& field);
+    TFixedRecord& SenZeroFilled(Currency amount, int width, const QString& field);
+    TFixedRecord& SenBlankFilled(Currency amount, int width, const QString& field);
+
+    int Length() const { return int(FText.size()); }
+    QString Text() const;
+
+private:
+    int FLength;
+    QString FText;
+};

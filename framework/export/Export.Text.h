@@ -1,0 +1,88 @@
+#pragma once
+// Text of agency and bank files.
+//
+// Every file leaves the system as Windows-1252 bytes: one byte per character,
+// no byte-order mark. A character that code page cannot hold becomes "?", so
+// a Chinese or Tamil name keeps its length and every fixed-width field stays
+// in place. Field widths count characters of that code page; the shaping
+// functions below count that way, whatever the characters in the stored text
+// (a character outside the Basic Multilingual Plane is one character, not two).
+//
+// Numbers and dates are written the same way on every machine: "." as the
+// decimal point, English month names, digits in the order a layout names.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+#include <cstdint>
+
+#include "Currency.h"
+#include "DateTime.h"
+
+namespace ExportText {
+
+// ---- Code page ----
+
+// The Windows-1252 bytes of a text; characters outside the code page become "?".
+QByteArray ToAnsi(QStringView text);
+// The text of Windows-1252 bytes (the five unassigned bytes read as "?").
+QString FromAnsi(const QByteArray& bytes);
+// The text as the file will carry it: each character the code page holds is
+// kept, any other becomes "?"; the length is then the length in bytes.
+QString AnsiText(QStringView text);
+
+// ---- Shaping (every result is already in the code page's characters) ----
+
+// Upper case, one character for one ("ß" stays "ß"), so lengths never change.
+QString UpperCase(QStringView text);
+// Only "0".."9" kept.
+QString Digits(QStringView text);
+// Upper-cased, then only "0".."9" and "A".."Z" kept ("letters and digits only").
+QString UpperAlnum(QStringView text);
+// Upper-cased, then only "A".."Z" kept.
+QString Letters(QStringView text);
+// The first n characters, or the whole text when it is shorter.
+QString First(QStringView text, int n);
+// Cut to n, then blanks on the right to exactly n (left-justified).
+QString PadRight(QStringView text, int n);
+// Cut to n, then blanks on the left to exactly n (right-justified).
+QString PadLeft(QStringView text, int n);
+QString Blanks(int n);
+QString Zeros(int n);
+// Not blank: something is left after trimming blanks.
+bool IsPresent(QStringView text);
+// Free text for a delimited record: the delimiter is removed and every line
+// break (CR, LF or CR LF) becomes one blank, so the text stays one field of
+// one record.
+QString DelimitedText(QStringView text, QChar delimiter);
+
+// ---- Text of workbook cells (any character; a workbook is not bound to the code page) ----
+
+// Upper case, one character for one, every character kept.
+QString UnicodeUpperCase(QStringView text);
+// The first n characters (a character beyond the BMP counts as one).
+QString UnicodeFirst(QStringView text, int n);
+
+// ---- Amounts (integer arithmetic on the exact value) ----
+
+// Sen: the amount times 100, truncated toward zero.
+int64_t Sen(Currency amount);
+// Whole ringgit, truncated toward zero.
+int64_t WholeRinggit(Currency amount);
+// "%.2f": two decimals, half away from zero, "." as the point, no separators.
+QString TwoDecimals(Currency amount);
+// Shortest exact decimal: 150.00 -> "150", 150.50 -> "150.5", 0.05 -> "0.05".
+QString ShortestDecimal(Currency amount);
+
+// ---- Dates ----
+
+// The digits of a date in the named order: any run of "dd", "mm", "yyyy"
+// and "yy" in the pattern ("yyyymmdd", "ddmmyyyy", "ddmm", "mmyy", ...);
+// other pattern characters are copied. The value 0 is day 0 of the calendar
+// (30 December 1899), as stored dates count.
+QString DateDigits(TDateTime date, QStringView pattern);
+// English month names, 1 = January.
+QString LongMonthName(int month);
+QString ShortMonthName(int month);
+
+} // namespace ExportText

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QLocale>
+
+#include "Export.Record.h"
+#include "Export.Text.h"
+
+using namespace ExportText;
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray r;
+    for (int v : values)
+        r.append(char(v));
+    return r;
+}
+
+TEST(ExportAnsi, CodePageBytesOneByteACharacter)
+{
+    // A Chinese and a Tamil name: every character the code page lacks is one "?".
+    EXPECT_EQ(ToAnsi(u"TAN 陈大文"), QByteArray("TAN ???"));
+    EXPECT_EQ(ToAnsi(u"முருகன்"), QByteArray("???????"));
+    // Characters of the code page keep their byte, also those of 0x80..0x9F.
+    EXPECT_EQ(ToAnsi(u"José €5 – Œ"), Bytes({'J', 'o', 's', 0xE9, ' ', 0x80, '5', ' ', 0x96, ' ', 0x8C}));
+    // A character beyond the BMP is one character, and so one "?".
+    EXPECT_EQ(ToAnsi(QString::fromUcs4(U"A\U00020000B")), QByteArray("A?B"));
+    // A broken surrogate and a C1 control character the code page leaves unassigned.
+    EXPECT_EQ(ToAnsi(QString(QChar(0xD800)) + QChar(0x81)), QByteArray("??"));
+    EXPECT_EQ(ToAnsi(u"a\r\nb"), QByteArray("a\r\nb"));
+    EXPECT_EQ(FromAnsi(Bytes({'J', 0xE9, 0x80, 0x81})), QString::fromUtf8("Jé€?"));
+}
+
+TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
+{
+    struct Case {
+        QString got;
+        QString expected;
+    } cases[] = {
+        { UpperCase(u"josé lópez"), "JOSÉ LÓPEZ" },
+        { UpperCase(u"straße"), "STRAßE" },           // one character for one
+        { UpperCase(u"µg ÿ"), "µG Ÿ" },               // no capital in the code page: kept
+        { UpperCase(u"陈 tan"), "? TAN" },
+        { Digits(u"850101-14-5566 "), "850101145566" },
+        { UpperAlnum(u"ab-12/c"), "AB12C" },
+        { UpperAlnum(u"é1"), "1" },                   // only A..Z and 0..9 stay
+        { Letters(u"a1-b2"), "AB" },
+        { First(u"abcdef", 3), "abc" },
+        { First(u"ab", 3), "ab" },
+        { PadRight(u"ab", 4), "ab  " },
+        { PadLeft(u"ab", 4), "  ab" },
+        { PadRight(u"abcdef", 4), "abcd" },
+        { PadLeft(u"abcdef", 4), "abcd" },
+        { PadRight(QString::fromUcs4(U"\U00020000\U00020001x"), 2), "??" },
+        { PadRight(u"陈大文", 5), "???  " },
+        { DelimitedText(u"TAN, AH KOW", u','), "TAN AH KOW" },
+        { DelimitedText(u"LINE1\r\nLINE2\nLINE3\r", u','), "LINE1 LINE2 LINE3 " },
+        { UnicodeUpperCase(u"tan 陈大文 straße"), "TAN 陈大文 STRAßE" },
+        { UnicodeFirst(QString::fromUcs4(U"a\U00020000bc"), 2), QString::fromUcs4(U"a\U00020000") },
+        { Blanks(3), "   " },
+        { Zeros(2), "00" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected);
+    EXPECT_TRUE(IsPresent(u" a "));
+    EXPECT_FALSE(IsPresent(u"   "));
+}
+
+TEST(ExportAmounts, IntegerFormsOfTheExactValue)
+{
+    EXPECT_EQ(Sen(12.3456_cur), 1234);
+    EXPECT_EQ(Sen(-12.3456_cur), -1234); // toward zero
+    EXPECT_EQ(Sen(123.45_cur), 12345);
+    EXPECT_EQ(WholeRinggit(123.45_cur), 123);
+    EXPECT_EQ(WholeRinggit(-123.99_cur), -123);
+    EXPECT_EQ(TwoDecimals(1234.565_cur), "1234.57");  // half away from zero
+    EXPECT_EQ(TwoDecimals(-0.005_cur), "-0.01");
+    EXPECT_EQ(TwoDecimals(3000_cur), "3000.00");
+    EXPECT_EQ(ShortestDecimal(150_cur), "150");
+    EXPECT_EQ(ShortestDecimal(150.50_cur), "150.5");
+    EXPECT_EQ(ShortestDecimal(0.05_cur), "0.05");
+    EXPECT_EQ(ShortestDecimal(1234.56_cur), "1234.56");
+    // The user's locale changes nothing.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(TwoDecimals(1234.5_cur), "1234.50");
+    EXPECT_EQ(ShortestDecimal(0.05_cur), "0.05");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ExportNumbers, FixedWidthNumbersAreRefusedWhenTheyDoNotFit)
+{
+    EXPECT_EQ(SenZeroFilled(12.345_cur, 14, "Total"), "00000000001234");
+    EXPECT_EQ(SenZeroFilled(99.99_cur, 4, "Contribution"), "9999");
+    EXPECT_EQ(SenBlankFilled(12.35_cur, 6, "Employer SOCSO"), "  1235");
+    EXPECT_EQ(ZeroFilled(0, 7, "Records"), "0000000");
+    EXPECT_EQ(BlankFilled(500000, 14, "Wages"), "        500000");
+
+    try {
+        SenZeroFilled(112.35_cur, 4, "Contribution");
+        FAIL() << "a five-digit amount in a four-digit field";
+    } catch (const EExportFieldError& e) {
+        EXPECT_EQ(e.Reason(), EExportFieldError::TReason::TooWide);
+        EXPECT_EQ(e.Field(), "Contribution");
+        EXPECT_EQ(e.Value(), "112.35");
+        EXPECT_EQ(e.Width(), 4);
+        EXPECT_EQ(e.Message(), "Contribution 112.35 does not fit in 4 characters");
+    }
+    try {
+        SenBlankFilled(-5_cur, 6, "Employee EIS");
+        FAIL() << "a negative amount";
+    } catch (const EExportFieldError& e) {
+        EXPECT_EQ(e.Reason(), EExportFieldError::TReason::Negative);
+        EXPECT_EQ(e.Message(), "Employee EIS -5 is negative");
+    }
+    EXPECT_THROW(SenBlankFilled(10000_cur, 6, "Employer SOCSO"), EExportFieldError); // seven digits, never cut
+    EXPECT_THROW(ZeroFilled(-1, 5, "Count"), EExportFieldError);
+    EXPECT_THROW(NotNegative(-0.01_cur, "Amount"), EExportFieldError);
+    EXPECT_EQ(NotNegative(0_cur, "Amount"), 0_cur);
+}
+
+TEST(ExportNumbers, FixedRecordChecksItsLength)
+{
+    TFixedRecord r(12);
+    r.Add("02").Left("ab", 3).Right("7", 2).ZeroFilled(5, 3, "n").Blanks(2);
+    EXPECT_EQ(r.Text(), "02ab  7005  ");
+    TFixedRecord wrong(5);
+    wrong.Add("abc");
+    EXPECT_THROW(wrong.Text(), EAssertionFailed);
+    // Free text in a record counts in characters of the code page.
+    TFixedRecord name(10);
+    name.Left(QString::fromUcs4(U"陈\U00020000"), 10);
+    EXPECT_EQ(ToAnsi(name.Text()), QByteArray("??        "));
+}
+
+TEST(ExportDates, DigitsInTheNamedOrder)
+{
+    const TDateTime d = TDateTime::EncodeDate(2024, 3, 5);
+    EXPECT_EQ(DateDigits(d, u"yyyymmdd"), "20240305");
+    EXPECT_EQ(DateDigits(d, u"ddmmyyyy"), "05032024");
+    EXPECT_EQ(DateDigits(d, u"ddmm"), "0503");
+    EXPECT_EQ(DateDigits(d, u"mmyy"), "0324");
+    EXPECT_EQ(DateDigits(d, u"dd/mm/yyyy"), "05/03/2024");
+    EXPECT_EQ(DateDigits(TDateTime(), u"yyyymmdd"), "18991230");
+    EXPECT_EQ(LongMonthName(1), "January");
+    EXPECT_EQ(LongMonthName(12), "December");
+    EXPECT_EQ(ShortMonthName(9), "Sep");
+    EXPECT_THROW(LongMonthName(13), EArgumentOutOfRange);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "PTPTN.Export.h"
+
+#include "Export.Record.h"
+#include "Export.Text.h"
+#include "Format.h"
+#include "Payroll.ResStr.h"
+
+using namespace ExportText;
+
+namespace PTPTN {
+
+TExport_PTPTN::TExport_PTPTN(const TPTPTN& aPTPTN)
+    : FPTPTN(aPTPTN)
+{
+}
+
+TExportFile TExport_PTPTN::Execute()
+{
+    TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
+    const TPTPTN_Header& h = FPTPTN.Header();
+    const QString employer = h.BRN2.isEmpty() ? h.BRN : h.BRN2;
+    const QString fileName = Format(QStringLiteral("%s_%.2d%d_L.csv"), {employer, h.Month, h.Year});
+    const QChar comma(u',');
+    const QString lineBreak = QStringLiteral("\r\n");
+
+    // No field is quoted, so free text loses its commas and line breaks:
+    // each line keeps its six fields.
+    const QString employerField = PadRight(DelimitedText(employer, comma), 12);
+    QString text = QStringLiteral("IC Number,Salary Number,Amount,Employer Code,Name,End Date Deduction,") + lineBreak;
+    for (int i = 0; i < FPTPTN.GetDetailCount(); ++i) {
+        const TPTPTN_Detail& d = FPTPTN.GetDetails(i);
+        log.Detail(d.Name, [&] {
+            text += PadRight(Digits(d.NewIC), 12) + comma
+                + PadRight(DelimitedText(d.Code, comma), 12) + comma
+                + ShortestDecimal(NotNegative(d.Amount, QStringLiteral("Amount"))) + comma
+                + employerField + comma
+                + PadRight(DelimitedText(d.Name, comma), 50) + comma
+                + comma + lineBreak;
+        });
+    }
+    log.RaiseIfRefused(FPTPTN.GetDetailCount());
+    return log.Finish(fileName, ToAnsi(text), FPTPTN.GetDetailCount());
+}
+
+} // namespace PTPTN
