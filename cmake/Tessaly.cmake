@@ -17,6 +17,12 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)
 
 set(TESSALY_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 removes live virtual calls through a virtual base (it turns them into
+# unreachable code) when it devirtualizes; our interfaces inherit virtually,
+# so devirtualization stays off. A test in fw_base pins the pattern.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-devirtualize)
+endif()
 # Source paths in assertion messages are relative to the source tree.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 

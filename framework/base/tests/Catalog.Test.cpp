@@ -126,3 +126,25 @@ TEST(CatalogIntf, GetAnswersNothingForAnAbsentName)
 }
 
 } // namespace
+
+namespace {
+
+// A catalog held by value inside another object and used through its
+// interface: the compiler must keep the virtual call.
+struct THolder {
+    TCatalog<QString, int> Store;
+    const ICatalog<QString, int>& Get() const { return Store; }
+};
+
+TEST(Catalog, UsableThroughItsInterfaceWhenHeldByValue)
+{
+    THolder h;
+    h.Store.Add("a", 1);
+    EXPECT_EQ(h.Get().Count(), 1);
+    EXPECT_TRUE(h.Get().ContainsKey("a"));
+    auto heap = std::make_unique<THolder>();
+    heap->Store.Add("b", 2);
+    EXPECT_EQ(heap->Get().GetValue("b"), 2);
+}
+
+} // namespace
