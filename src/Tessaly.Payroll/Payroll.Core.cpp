@@ -19,6 +19,25 @@ void TPayrollItem::SetValue(Currency value)
     FValue = TruncValue(value);
 }
 
+IPayrollItemPtr TPayrollItemClass::Create(Currency value) const
+{
+    TESSALY_ASSERT(FMake, "No pay-item class");
+    return FMake(value);
+}
+
+int TPayrollItemClass::GetSign() const
+{
+    TESSALY_ASSERT(FSign, "No pay-item class");
+    return FSign();
+}
+
+bool TPayrollItemClass::operator==(const TPayrollItemClass& o) const
+{
+    if (!FType || !o.FType)
+        return FType == o.FType;
+    return *FType == *o.FType;
+}
+
 IPayrollItemsPtr TPayrollItems::Find(const TIntfId& intf) const
 {
     auto result = std::make_shared<TPayrollItems>();

@@ -33,6 +33,48 @@ private:
     Currency FValue;
 };
 
+// The class of a pay item as a value: what the item catalog maps a type code
+// to. Two values are equal when they name the same class.
+class TPayrollItemClass {
+public:
+    TPayrollItemClass() = default;
+    template <class T>
+    static TPayrollItemClass Of()
+    {
+        return TPayrollItemClass(&typeid(T), &Make<T>, &T::GetSign);
+    }
+
+    bool IsNull() const { return FType == nullptr; }
+    template <class T>
+    bool Is() const
+    {
+        return FType && *FType == typeid(T);
+    }
+    // A new item of the class holding the value.
+    IPayrollItemPtr Create(Currency value) const;
+    // The class's sign, without an instance.
+    int GetSign() const;
+    bool operator==(const TPayrollItemClass& o) const;
+
+private:
+    using TMake = IPayrollItemPtr (*)(Currency);
+    using TSign = int (*)();
+    TPayrollItemClass(const std::type_info* type, TMake make, TSign sign)
+        : FType(type)
+        , FMake(make)
+        , FSign(sign)
+    {
+    }
+    template <class T>
+    static IPayrollItemPtr Make(Currency value)
+    {
+        return std::make_shared<T>(value);
+    }
+    const std::type_info* FType = nullptr;
+    TMake FMake = nullptr;
+    TSign FSign = nullptr;
+};
+
 class TPayrollItems : public TInterfaceList, public virtual IPayrollItems {
 public:
     static IPayrollItemsPtr New() { return std::make_shared<TPayrollItems>(); }
