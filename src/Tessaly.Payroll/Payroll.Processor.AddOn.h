@@ -22,8 +22,8 @@ public:
     // to 2008 is present (or the one found has no entry). A plug-in that is
     // present but fails to load raises its load error: the rules of another
     // year are never used in its place. Errors of the entry reach the caller.
-    // Every call repeats the walk; nothing is cached here (a loaded module
-    // stays loaded).
+    // Every call repeats the walk; nothing is cached here. A module once loaded
+    // stays loaded and counts as present without a look into the folder.
     static IPayrollProcessorFactoryPtr New(int year);
 
     // The package file name of a year's plug-in.

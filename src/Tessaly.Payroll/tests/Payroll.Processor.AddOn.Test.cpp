@@ -1,6 +1,8 @@
 // The statute-year loader's walk over stand-in year plug-ins. The folder holds
 // plug-ins for 2008, 2015 and 2024, one for 2010 without the entry "New", and
-// one for 2012 that is present but fails to load.
+// one for 2012 that is present but fails to load. (A folder without any year
+// plug-in is tried by a test program of its own: modules once loaded stay
+// loaded for the whole process.)
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,18 @@ TEST_F(YearLoaderTest, FactoryKeepsItsPluginLoaded)
     EXPECT_EQ(factory->GetPackageController()->PackageFileName(), QStringLiteral("Tessaly.Payroll.Processor.MY2015.so"));
 }
 
+TEST_F(YearLoaderTest, LoadedYearNeedsNoLookIntoTheFolder)
+{
+    ASSERT_TRUE(TPayrollProcessorFactory::New(2015));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    TPackage::SetPluginDirectory(elsewhere.path());
+    auto factory = Supports<ITestYearFactory>(TPayrollProcessorFactory::New(2016));
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->PluginYear(), 2015);
+    EXPECT_EQ(TPackage::LoadCount(TPayrollProcessorFactory::PackageName(2015)), 1);
+}
+
 TEST_F(YearLoaderTest, PluginWithoutEntryAnswersNothing)
 {
     // 2011 is absent, the 2010 plug-in loads but has no "New".
@@ -71,17 +85,6 @@ TEST_F(YearLoaderTest, PresentPluginThatFailsToLoadIsAnError)
         } catch (const EPackageError& e) {
             EXPECT_TRUE(e.Message().contains(QStringLiteral("Tessaly.Payroll.Processor.MY2012"))) << e.what();
         }
-    }
-}
-
-TEST_F(YearLoaderTest, NoPluginPresentAnswersNothing)
-{
-    QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    TPackage::SetPluginDirectory(empty.path());
-    for (int year : { 2007, 2008, 2016, 2030 }) {
-        SCOPED_TRACE(year);
-        EXPECT_EQ(TPayrollProcessorFactory::New(year), nullptr);
     }
 }
 
