@@ -30,3 +30,35 @@ Currency TPCBCategory::ChildrenOf(const QString& code)
         return Currency();
     return Currency::Parse(QStringView(code).mid(at + 2));
 }
+
+TTaxCategoryData::TTaxCategoryData(QString employee, int year, int month)
+    : FEmployee(std::move(employee))
+{
+    for (auto& item : FItems) {
+        item = TTaxCategoryItem(year * 100 + month);
+        if (--month < 1) {
+            month = 12;
+            --year;
+        }
+    }
+}
+
+TTaxCategoryItem& TTaxCategoryData::GetData(int index)
+{
+    if (index < 1 || index > int(FItems.size()))
+        throw EArgumentOutOfRange(QStringLiteral("Tax category month index out of bounds (%1)").arg(index));
+    return FItems[size_t(index - 1)];
+}
+
+const TTaxCategoryItem& TTaxCategoryData::GetData(int index) const
+{
+    return const_cast<TTaxCategoryData*>(this)->GetData(index);
+}
+
+TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
+{
+    for (auto& item : FItems)
+        if (item.Month() == period)
+            return &item;
+    return nullptr;
+}

@@ -253,4 +253,40 @@ TEST(PCBCategory, CategoryAndChildrenOfACode)
     }
 }
 
+TEST(TaxCategoryData, TwelveMonthsNewestFirst)
+{
+    const struct {
+        int year, month;
+        int first, last;
+    } cases[] = {
+        { 2024, 3, 202403, 202304 },
+        { 2024, 12, 202412, 202401 },
+        { 2024, 1, 202401, 202302 },
+    };
+    for (const auto& c : cases) {
+        TTaxCategoryData data("E001", c.year, c.month);
+        EXPECT_EQ(data.Employee(), QStringLiteral("E001"));
+        EXPECT_EQ(data.GetData(1).Month(), c.first);
+        EXPECT_EQ(data.GetData(12).Month(), c.last);
+        for (int i = 1; i < 12; ++i) {
+            const int newer = data.GetData(i).Month(), older = data.GetData(i + 1).Month();
+            EXPECT_EQ(newer % 100 == 1 ? newer - 89 : newer - 1, older) << i; // 202401 -> 202312
+        }
+        EXPECT_EQ(data.DataOf(c.first), &data.GetData(1));
+        EXPECT_EQ(data.DataOf(c.last), &data.GetData(12));
+        EXPECT_EQ(data.DataOf(c.last - 1), nullptr);
+    }
+    TTaxCategoryData data("E001", 2024, 3);
+    EXPECT_FALSE(data.GetData(5).IsMonthEnd());
+    EXPECT_EQ(data.GetData(5).PRKey(), 0);
+    EXPECT_TRUE(data.GetData(5).TaxCategory().isEmpty());
+    data.DataOf(202311)->SetPRKey(12).SetIsMonthEnd(true).SetTaxCategory("C2.KA1");
+    EXPECT_EQ(data.GetData(5).Month(), 202311);
+    EXPECT_EQ(data.GetData(5).PRKey(), 12);
+    EXPECT_TRUE(data.GetData(5).IsMonthEnd());
+    EXPECT_EQ(data.GetData(5).TaxCategory(), QStringLiteral("C2.KA1"));
+    EXPECT_THROW(data.GetData(0), EArgumentOutOfRange);
+    EXPECT_THROW(data.GetData(13), EArgumentOutOfRange);
+}
+
 } // namespace
