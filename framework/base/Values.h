@@ -68,6 +68,32 @@ using IValueBCDPtr = std::shared_ptr<IValueBCD>;
 using IValueDatePtr = std::shared_ptr<IValueDate>;
 using IValueStringPtr = std::shared_ptr<IValueString>;
 
+// A value object that holds another value object of any kind, or nothing.
+class IAnyValue : public virtual IValue {
+public:
+    virtual IValuePtr GetValue() const = 0;
+    virtual void SetValue(const IValuePtr& value) = 0;
+};
+using IAnyValuePtr = std::shared_ptr<IAnyValue>;
+
+class TAnyValue : public TInterfacedObject, public virtual IAnyValue {
+public:
+    explicit TAnyValue(IValuePtr value = nullptr)
+        : FValue(std::move(value))
+    {
+    }
+    static IAnyValuePtr New(IValuePtr value = nullptr) { return std::make_shared<TAnyValue>(std::move(value)); }
+
+    IValuePtr GetValue() const override { return FValue; }
+    void SetValue(const IValuePtr& value) override { FValue = value; }
+    // The held value's; null (empty text) when nothing is held.
+    TVariant AsVariant() const override { return FValue ? FValue->AsVariant() : TVariant(); }
+    QString AsString() const override { return FValue ? FValue->AsString() : QString(); }
+
+private:
+    IValuePtr FValue;
+};
+
 // An ordered list of value objects of any kind.
 class IValueList : public virtual IValue {
 public:

@@ -1,0 +1,33 @@
+#include "Payroll.Processor.AddOn.h"
+
+#include <algorithm>
+
+#include "Format.h"
+#include "Package.h"
+
+IPayrollProcessorFactory::~IPayrollProcessorFactory() = default;
+
+QString TPayrollProcessorFactory::PackageName(int year)
+{
+    return Format(QString::fromUtf16(PackagePattern), { year });
+}
+
+IPayrollProcessorFactoryPtr TPayrollProcessorFactory::New(int year)
+{
+    IPayrollProcessorFactoryPtr result;
+    for (int y = std::max(year, FirstYear); y >= FirstYear; --y) {
+        TPackage package(PackageName(y));
+        // A loaded module is never unloaded, so a year already loaded needs no
+        // look into the plug-in folder. Only an absent plug-in makes way for an
+        // older one: a plug-in that is present but broken would otherwise have
+        // the payroll computed by the rules of an earlier year without anybody
+        // noticing.
+        if (!package.IsLoaded() && !package.IsPresent())
+            continue;
+        package.Load();
+        if (auto entry = package.Export<TNewPayrollProcessorFactoryExport>("New"))
+            entry(year, result);
+        break;
+    }
+    return result;
+}

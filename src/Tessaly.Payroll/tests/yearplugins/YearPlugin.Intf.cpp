@@ -1,0 +1,3 @@
+#include "YearPlugin.Intf.h"
+
+ITestYearFactory::~ITestYearFactory() = default;

@@ -1,0 +1,486 @@
+#pragma once
+// The Malaysian payroll model as interfaces: the pay-item family (IPI_*), the
+// contribution attributes of an item, the contribution set, the employee
+// attribute, the run's frequency item, the payroll information and the
+// Malaysian payroll with its statutory totals (and the extensions of the 2009
+// and 2008 statute years).
+
+#include "Payroll.Intf.h"
+#include "payroll.common.h"
+
+class IXMLStdType;
+class ITaxItems;
+class TTaxDeductionItems;
+class TClaim;
+
+using IXMLStdTypePtr = std::shared_ptr<IXMLStdType>;
+using ITaxItemsPtr = std::shared_ptr<ITaxItems>;
+// The claims a run pays (the claim model of the engine core); the frequency
+// item owns them.
+using TClaimArray = std::vector<std::shared_ptr<TClaim>>;
+
+// ---- Side interfaces of pay items ----
+
+// The user's code of an item (allowance code, deduction code, leave type ...).
+class IPICode : public virtual IInterface {
+public:
+    virtual QString GetCode() const = 0;
+    virtual void SetCode(const QString& code) = 0;
+};
+using IPICodePtr = std::shared_ptr<IPICode>;
+
+// The key of the bonus or director's-fee transaction a tax or EPF item belongs to.
+class IPI_RefKey_Provider : public virtual IInterface {
+public:
+    virtual int64_t GetRefKey() const = 0;
+    virtual void SetRefKey(int64_t key) = 0;
+};
+
+// What a bonus or director's fee payment relates to.
+class IPI_Remuneration_Info : public virtual IInterface {
+public:
+    virtual bool GetArrear() const = 0;
+    // The employee EPF rate applied to this payment: a percentage or an amount.
+    virtual IValuePtr GetEE_EPFRate() const = 0;
+    // The pay year the payment belongs to.
+    virtual int GetPayYear() const = 0;
+    virtual QString GetTaxCategory() const = 0;
+    virtual int64_t GetTransKey() const = 0;
+    // The monthly wages the payment relates to.
+    virtual Currency GetWages() const = 0;
+    virtual void SetArrear(bool value) = 0;
+    virtual void SetEE_EPFRate(const IValuePtr& value) = 0;
+    virtual void SetPayYear(int value) = 0;
+    virtual void SetTaxCategory(const QString& value) = 0;
+    virtual void SetTransKey(int64_t value) = 0;
+    virtual void SetWages(Currency value) = 0;
+};
+using IPI_Remuneration_InfoPtr = std::shared_ptr<IPI_Remuneration_Info>;
+
+// Items whose amount earlier runs of the month already contributed: the
+// statute year's loaders fill the value object.
+class IPI_ToDateContrib : public virtual IPayrollItem {
+public:
+    virtual IValueCurrencyPtr GetToDateContrib() const = 0;
+};
+
+// ---- The pay-item family ----
+
+class IPI_Wages : public virtual IPI_ToDateContrib {
+public:
+    virtual QString GetDescription() const = 0;
+    virtual TBcd GetRate() const = 0;
+    virtual TBcd GetTimeInMinute() const = 0;
+    virtual TBcd GetWorkUnit() const = 0;
+    virtual QString GetUOM() const = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRate(const TBcd& value) = 0;
+    virtual void SetTimeInMinute(const TBcd& value) = 0;
+    virtual void SetWorkUnit(const TBcd& value) = 0;
+    virtual void SetUOM(const QString& value) = 0;
+};
+
+class IPI_Allowance : public virtual IPI_ToDateContrib {
+public:
+    virtual TAllowanceType GetAllowanceType() const = 0;
+    virtual QString GetDescription() const = 0;
+    virtual TBcd GetRate() const = 0;
+    virtual QString GetTaxCode() const = 0;
+    virtual TBcd GetTimeInMinute() const = 0;
+    virtual TBcd GetWorkUnit() const = 0;
+    virtual void SetAllowanceType(TAllowanceType value) = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRate(const TBcd& value) = 0;
+    virtual void SetTaxCode(const QString& value) = 0;
+    virtual void SetTimeInMinute(const TBcd& value) = 0;
+    virtual void SetWorkUnit(const TBcd& value) = 0;
+};
+
+class IPI_Deduction : public virtual IPI_ToDateContrib {
+public:
+    virtual TDeductionAttribute GetDeductionAttr() const = 0;
+    virtual TDeductionType GetDeductionType() const = 0;
+    virtual QString GetDescription() const = 0;
+    virtual TBcd GetRate() const = 0;
+    virtual TBcd GetTimeInMinute() const = 0;
+    virtual TBcd GetWorkUnit() const = 0;
+    virtual void SetDeductionAttr(TDeductionAttribute value) = 0;
+    virtual void SetDeductionType(TDeductionType value) = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRate(const TBcd& value) = 0;
+    virtual void SetTimeInMinute(const TBcd& value) = 0;
+    virtual void SetWorkUnit(const TBcd& value) = 0;
+};
+
+class IPI_Tax_Benefit : public virtual IPI_ToDateContrib {
+public:
+    virtual QString GetDescription() const = 0;
+    virtual QString GetRef1() const = 0;
+    virtual QString GetRef2() const = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRef1(const QString& value) = 0;
+    virtual void SetRef2(const QString& value) = 0;
+};
+
+// Items whose only own data is the to-date contribution.
+class IPI_EPF : public virtual IPI_ToDateContrib {};
+class IPI_EPF_Normal : public virtual IPI_ToDateContrib {};
+class IPI_EPF_Additional : public virtual IPI_ToDateContrib {};
+class IPI_EPF_Bonus : public virtual IPI_ToDateContrib {};
+class IPI_EPF_Director : public virtual IPI_ToDateContrib {};
+class IPI_SOCSO : public virtual IPI_ToDateContrib {};
+class IPI_EIS : public virtual IPI_ToDateContrib {};
+class IPI_PCB_Normal : public virtual IPI_ToDateContrib {};
+class IPI_PCB_Additional : public virtual IPI_ToDateContrib {};
+class IPI_Zakat : public virtual IPI_ToDateContrib {};
+class IPI_Tax_Exempted_Allowance : public virtual IPI_ToDateContrib {};
+class IPI_Tax_Exempted_Compensation : public virtual IPI_ToDateContrib {};
+
+// Kinds that the interface only marks.
+class IPI_Bonus : public virtual IPayrollItem {};
+class IPI_Director : public virtual IPayrollItem {};
+class IPI_Commission : public virtual IPayrollItem {};
+class IPI_Overtime : public virtual IPayrollItem {};
+class IPI_Claims : public virtual IPayrollItem {};
+class IPI_PaidLeave : public virtual IPayrollItem {};
+class IPI_UnpaidLeave : public virtual IPayrollItem {};
+class IPI_Loan : public virtual IPayrollItem {};
+class IPI_Advance_Paid : public virtual IPayrollItem {};
+class IPI_Advance_Deduct : public virtual IPayrollItem {};
+class IPI_TaxCP38 : public virtual IPayrollItem {};
+class IPI_Tax_Deduction : public virtual IPayrollItem {};
+class IPI_PCB_Bonus : public virtual IPayrollItem {};
+class IPI_PCB_Director : public virtual IPayrollItem {};
+class IPI_Compensation : public virtual IPayrollItem {};
+class IPI_BorneAllowance : public virtual IPayrollItem {};
+
+using IPI_WagesPtr = std::shared_ptr<IPI_Wages>;
+using IPI_AllowancePtr = std::shared_ptr<IPI_Allowance>;
+using IPI_DeductionPtr = std::shared_ptr<IPI_Deduction>;
+using IPI_Tax_BenefitPtr = std::shared_ptr<IPI_Tax_Benefit>;
+using IPI_EPFPtr = std::shared_ptr<IPI_EPF>;
+using IPI_EPF_NormalPtr = std::shared_ptr<IPI_EPF_Normal>;
+using IPI_EPF_AdditionalPtr = std::shared_ptr<IPI_EPF_Additional>;
+using IPI_EPF_BonusPtr = std::shared_ptr<IPI_EPF_Bonus>;
+using IPI_EPF_DirectorPtr = std::shared_ptr<IPI_EPF_Director>;
+using IPI_SOCSOPtr = std::shared_ptr<IPI_SOCSO>;
+using IPI_EISPtr = std::shared_ptr<IPI_EIS>;
+using IPI_PCB_NormalPtr = std::shared_ptr<IPI_PCB_Normal>;
+using IPI_PCB_AdditionalPtr = std::shared_ptr<IPI_PCB_Additional>;
+using IPI_ZakatPtr = std::shared_ptr<IPI_Zakat>;
+using IPI_Tax_Exempted_AllowancePtr = std::shared_ptr<IPI_Tax_Exempted_Allowance>;
+using IPI_Tax_Exempted_CompensationPtr = std::shared_ptr<IPI_Tax_Exempted_Compensation>;
+
+// ---- Contribution attributes ----
+
+// The bit-set view of a ContribAttr integer.
+class IPayroll_Contrib_MY : public virtual IPayroll_Contrib {
+public:
+    virtual bool GetEPF() const = 0;
+    virtual bool GetPCB_Normal() const = 0;
+    virtual bool GetPCB_Additional() const = 0;
+    virtual bool GetSOCSO() const = 0;
+    virtual bool GetEA() const = 0;
+    virtual bool GetHRDF() const = 0;
+    virtual bool GetOT() const = 0;
+    virtual int GetContribValue() const = 0;
+    virtual bool GetEIS() const = 0;
+    virtual void SetEPF(bool value) = 0;
+    virtual void SetSOCSO(bool value) = 0;
+    virtual void SetPCB_Normal(bool value) = 0;
+    virtual void SetPCB_Additional(bool value) = 0;
+    virtual void SetEA(bool value) = 0;
+    virtual void SetHRDF(bool value) = 0;
+    virtual void SetOT(bool value) = 0;
+    virtual void SetContribValue(int value) = 0;
+    virtual void SetEIS(bool value) = 0;
+    // Sets the flag named "EPF", "SOCSO", "PCB", "EA", "HRDF" or "OT" (exact
+    // names); any other name raises "Invalid name: %s".
+    virtual void SetValue(const QString& name, bool value) = 0;
+};
+using IPayroll_Contrib_MYPtr = std::shared_ptr<IPayroll_Contrib_MY>;
+
+// The item view: the attribute kinds an item has and whether it contributes.
+class IMY_PayrollItemAttributes : public virtual IPayrollItemAttributes {
+public:
+    virtual int GetContribAttr() const = 0;
+    virtual bool GetContribToEPF() const = 0;
+    virtual bool GetContribToOvertime() const = 0;
+    virtual bool GetContribToPCB_Normal() const = 0;
+    virtual bool GetContribToPCB_Additional() const = 0;
+    virtual bool GetContribToSOCSO() const = 0;
+    virtual bool GetContribToEA() const = 0;
+    virtual bool GetContribToEIS() const = 0;
+    virtual bool GetContribToHRDF() const = 0;
+    virtual bool GetHasEPF() const = 0;
+    virtual bool GetHasOvertime() const = 0;
+    virtual bool GetHasPCB_Normal() const = 0;
+    virtual bool GetHasPCB_Additional() const = 0;
+    virtual bool GetHasSOCSO() const = 0;
+    virtual bool GetHasEA() const = 0;
+    virtual bool GetHasEIS() const = 0;
+    virtual bool GetHasHRDF() const = 0;
+    virtual void SetContribAttr(int bits) = 0;
+    virtual void SetContribToEPF(bool value) = 0;
+    virtual void SetContribToOvertime(bool value) = 0;
+    virtual void SetContribToPCB_Normal(bool value) = 0;
+    virtual void SetContribToPCB_Additional(bool value) = 0;
+    virtual void SetContribToSOCSO(bool value) = 0;
+    virtual void SetContribToEA(bool value) = 0;
+    virtual void SetContribToEIS(bool value) = 0;
+    virtual void SetContribToHRDF(bool value) = 0;
+};
+using IMY_PayrollItemAttributesPtr = std::shared_ptr<IMY_PayrollItemAttributes>;
+
+// Attribute lists of seven item kinds with EPF rates, working time and the
+// overtime rates of the six overtime codes.
+class IMY_PayrollContribSet : public virtual IPayrollContribSet {
+public:
+    virtual IMY_PayrollItemAttributesPtr GetBonus() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetCommission() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetDirector() const = 0;
+    virtual IAnyValuePtr GetEmployeeEPFRate() const = 0;
+    virtual IAnyValuePtr GetEmployerEPFRate() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_WO() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_PW() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_PO() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_RW1() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_RW2() const = 0;
+    virtual IValueCurrencyPtr GetOTRate_RO() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetOvertime() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetPaidLeave() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetUnpaidLeave() const = 0;
+    virtual IMY_PayrollItemAttributesPtr GetWages() const = 0;
+    virtual IValueCurrencyPtr GetWorkingDayPerMonth() const = 0;
+    virtual IValueCurrencyPtr GetWorkingHourPerDay() const = 0;
+};
+using IMY_PayrollContribSetPtr = std::shared_ptr<IMY_PayrollContribSet>;
+
+// ---- The employee attribute ----
+
+// The plain settings of the employee attribute: type, name, default.
+#define TESSALY_MY_PAYROLL_ATTRIBUTE_FIELDS(F)        \
+    F(bool, CalcAutoTaxDeductionSOCSO, false)          \
+    F(bool, CalcAutoTaxDeductionEIS, false)            \
+    F(Currency, Children, Currency())                  \
+    F(QString, DefaultEmployeeEPFRate, QString())      \
+    F(QString, DefaultEmployerEPFRate, QString())      \
+    F(bool, Disabled, false)                           \
+    F(TDateTime, DOB, TDateTime())                     \
+    F(int, EISCategory, 0)                             \
+    F(int, EISType, 1)                                 \
+    F(IValuePtr, EmployeeEPFRate, nullptr)             \
+    F(IValuePtr, EmployerEPFRate, nullptr)             \
+    F(QString, Gender, QString())                      \
+    F(QString, MaritalStatus, QString())               \
+    F(int, SOCSOCategory, 1)                           \
+    F(bool, WifeWorking, false)                        \
+    F(QString, TaxCategory, QString())                 \
+    F(QString, Employee, QString())                    \
+    F(bool, EmployeeEISBorneByEmployer, false)         \
+    F(bool, EmployeeSOCSOBorneByEmployer, false)       \
+    F(QString, Job, QString())                         \
+    F(QString, Project, QString())                     \
+    F(QString, Task, QString())                        \
+    F(TDateTime, JoinDate, TDateTime())                \
+    F(TDateTime, ResignDate, TDateTime())              \
+    F(QString, LeaveGroup, QString())                  \
+    F(bool, PensionPublicSector, false)                \
+    F(TChildArray, QualifyChildren, TChildArray())     \
+    F(bool, SpouseDisabled, false)                     \
+    F(TSTD2009, STD2009, std_None)                     \
+    F(bool, TaxResident, false)                        \
+    F(int, WagesAsOTContrib, 0)                        \
+    F(Currency, WorkingDayPerMonth, Currency())        \
+    F(Currency, WorkingHourPerDay, Currency())
+
+// Everything about the employee a Malaysian pay run needs besides the items.
+// Setters store their argument unchanged. The wages item and the three fixed
+// item lists belong to the attribute: callers change the returned objects.
+class IMY_PayrollAttribute : public virtual IPayrollAttribute {
+public:
+#define TESSALY_DECLARE_ATTRIBUTE_FIELD(Type, Name, Default) \
+    virtual Type Get##Name() const = 0;                       \
+    virtual void Set##Name(const Type& value) = 0;
+    TESSALY_MY_PAYROLL_ATTRIBUTE_FIELDS(TESSALY_DECLARE_ATTRIBUTE_FIELD)
+#undef TESSALY_DECLARE_ATTRIBUTE_FIELD
+    virtual IPayrollItemsPtr GetFixedAllowance() const = 0;
+    virtual IPayrollItemsPtr GetFixedDeduction() const = 0;
+    virtual IPayrollItemsPtr GetFixedTaxBenefit() const = 0;
+    // The employee's basic wages item (a TPI_Wages).
+    virtual IPayrollItemPtr GetWages() const = 0;
+};
+using IMY_PayrollAttributePtr = std::shared_ptr<IMY_PayrollAttribute>;
+
+// ---- The run's frequency item ----
+
+// The run options: name, default.
+#define TESSALY_MY_FREQUENCY_SWITCHES(F) \
+    F(CalcEPF, true)                     \
+    F(CalcPCB, true)                     \
+    F(CalcSOCSO, true)                   \
+    F(CalcEIS, true)                     \
+    F(CalcAdvancePaid, true)             \
+    F(CalcAdvanceDeduct, true)           \
+    F(CalcBonus, true)                   \
+    F(CalcClaim, true)                   \
+    F(CalcCommission, true)              \
+    F(CalcDirector, true)                \
+    F(CalcFixedWages, true)              \
+    F(CalcWages, true)                   \
+    F(CalcLoan, true)                    \
+    F(CalcOT, true)                      \
+    F(CalcOTAmount, false)               \
+    F(CalcPaidLeave, true)               \
+    F(CalcPaidLeaveAmount, false)        \
+    F(CalcUnpaidLeave, true)             \
+    F(CalcUnpaidLeaveAmount, false)      \
+    F(CalcTaxCP38, true)                 \
+    F(CalcAllowance, true)               \
+    F(CalcFixedAllowance, true)          \
+    F(CalcDeduction, true)               \
+    F(CalcFixedDeduction, true)          \
+    F(CalcCompensation, true)            \
+    F(CalcTaxBenefit, true)              \
+    F(CalcFixedTaxBenefit, true)         \
+    F(CalcTaxDeduction, true)
+
+// One run of a pay frequency with the Malaysian run options.
+class IMY_PayrollFrequencyItem : public virtual IPayrollFrequencyItem {
+public:
+#define TESSALY_DECLARE_FREQUENCY_SWITCH(Name, Default) \
+    virtual bool Get##Name() const = 0;                  \
+    virtual void Set##Name(bool value) = 0;
+    TESSALY_MY_FREQUENCY_SWITCHES(TESSALY_DECLARE_FREQUENCY_SWITCH)
+#undef TESSALY_DECLARE_FREQUENCY_SWITCH
+    virtual QStringList GetAllowances() const = 0;
+    virtual QStringList GetDeductions() const = 0;
+    virtual QStringList GetFixedAllowances() const = 0;
+    virtual QStringList GetFixedDeductions() const = 0;
+    virtual TClaimArray GetClaimTrans() const = 0;
+    // 1 with month-to-date balancing, 2 without.
+    virtual int GetEPFOption() const = 0;
+    virtual bool HasAllowances() const = 0;
+    virtual bool HasDeductions() const = 0;
+    virtual bool HasFixedAllowances() const = 0;
+    virtual bool HasFixedDeductions() const = 0;
+    virtual void SetAllowances(const QStringList& codes) = 0;
+    virtual void SetDeductions(const QStringList& codes) = 0;
+    virtual void SetFixedAllowances(const QStringList& codes) = 0;
+    virtual void SetFixedDeductions(const QStringList& codes) = 0;
+    // From then on the item holds the claims.
+    virtual void SetClaimTrans(const TClaimArray& claims) = 0;
+    virtual void SetEPFOption(int value) = 0;
+};
+using IMY_PayrollFrequencyItemPtr = std::shared_ptr<IMY_PayrollFrequencyItem>;
+
+// ---- The payroll ----
+
+// The normal EPF and PCB remuneration recorded for the run.
+class IMY_PayrollInfo : public virtual IPayrollInfo {
+public:
+    virtual Currency GetRE_Normal_EPF() const = 0;
+    virtual Currency GetRE_Normal_PCB() const = 0;
+    virtual void SetRE_Normal_EPF(Currency value) = 0;
+    virtual void SetRE_Normal_PCB(Currency value) = 0;
+};
+using IMY_PayrollInfoPtr = std::shared_ptr<IMY_PayrollInfo>;
+
+// The Malaysian payroll. A remuneration base (GetRE_*) is the sum of the
+// signed values of the payroll's items that enter that base; the statutory
+// items are the payroll's own (not members of its item list), created with
+// value 0 and filled by the calculators; to-date values are what earlier runs
+// of the same pay month recorded.
+class IMY_Payroll : public virtual IPayroll {
+public:
+    virtual Currency GetRE_Normal_EPF() const = 0;
+    virtual Currency GetRE_OT() const = 0;
+    virtual IPI_EISPtr GetEIS_Employee() const = 0;
+    virtual IPI_EISPtr GetEIS_Employer() const = 0;
+    virtual Currency GetRE_Wages_SOCSO() const = 0;
+    virtual Currency GetRE_Normal_PCB() const = 0;
+    virtual IPI_EPFPtr GetEPF_Employee() const = 0;
+    virtual IPI_EPF_NormalPtr GetEPF_Employee_Normal() const = 0;
+    virtual IPI_EPFPtr GetEPF_Employer() const = 0;
+    virtual IPI_SOCSOPtr GetSOCSO_Employee() const = 0;
+    virtual IPI_SOCSOPtr GetSOCSO_Employer() const = 0;
+    virtual IPI_PCB_NormalPtr GetPCB_Normal() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_EIS() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Normal_EPF() const = 0;
+    // A new value object each call: changing it does not change the payroll.
+    virtual IValueCurrencyPtr GetToDate_RE_EPF() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Wages_SOCSO() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Normal_PCB() const = 0;
+    virtual Currency GetRE_EIS() const = 0;
+    virtual Currency GetRE_EPF() const = 0;
+    virtual Currency GetRE_HRDF() const = 0;
+    // The items of the normal EPF base.
+    virtual IEnumerablePtr<IPayrollItemPtr> GetItems_RE_Normal_EPF() const = 0;
+};
+using IMY_PayrollPtr = std::shared_ptr<IMY_Payroll>;
+
+// The payroll of every statute year from 2009.
+class IMY_Payroll_2009 : public virtual IMY_Payroll {
+public:
+    virtual ITaxItemsPtr GetCurrentMonth_Prev_Allowance_TaxCode_Additional() const = 0;
+    virtual ITaxItemsPtr GetCurrentMonth_Prev_Allowance_TaxCode_Normal() const = 0;
+    // Owned by the payroll.
+    virtual std::shared_ptr<TTaxDeductionItems> GetCurrentMonth_Prev_Auto_TaxDeduction() const = 0;
+    virtual IPI_EPF_AdditionalPtr GetEPF_Employee_Additional() const = 0;
+    virtual IPI_PCB_AdditionalPtr GetPCB_Additional() const = 0;
+    // The monthly-tax-deduction worksheet of the run; nothing until set.
+    virtual IXMLStdTypePtr GetSTDInfo() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Additional_EPF() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Additional_PCB() const = 0;
+    virtual ITaxItemsPtr GetYTD_Tax_Deduction() const = 0;
+    virtual IValueCurrencyPtr GetYTD_EPF_Additional() const = 0;
+    virtual IValueCurrencyPtr GetYTD_EPF_Normal() const = 0;
+    virtual IValueCurrencyPtr GetYTD_PCB_Normal() const = 0;
+    virtual IValueCurrencyPtr GetYTD_PCB_Additional() const = 0;
+    virtual IValueCurrencyPtr GetYTD_Remuneration_Additional() const = 0;
+    virtual IValueCurrencyPtr GetYTD_Remuneration_Normal() const = 0;
+    virtual ITaxItemsPtr GetCurrentMonth_Prev_Tax_Deduction() const = 0;
+    virtual ITaxItemsPtr GetCurrentMonth_Prev_Tax_Deduction_Levy() const = 0;
+    // The month's amount of a kind that belongs to the pay year: this run plus
+    // the earlier runs of the month, additional-PCB items only.
+    virtual Currency GetSameYear_Bonus() const = 0;
+    virtual Currency GetSameYear_Commission() const = 0;
+    virtual Currency GetSameYear_Taxable_Compensation() const = 0;
+    virtual Currency GetSameYear_Director() const = 0;
+    virtual Currency GetTotal_Tax_Exempted_Compensation() const = 0;
+    virtual IPayrollItemsPtr GetEPF_Employee_Bonus() const = 0;
+    virtual IPayrollItemsPtr GetEPF_Employee_Director() const = 0;
+    virtual IPI_ZakatPtr GetZakat() const = 0;
+    virtual IPayrollItemsPtr GetPCB_Bonus() const = 0;
+    virtual IPayrollItemsPtr GetPCB_Director() const = 0;
+    virtual IValueCurrencyPtr GetTaxable_Compensation() const = 0;
+    virtual IPI_Tax_Exempted_AllowancePtr GetTax_Exempted_Allowance() const = 0;
+    virtual IPI_Tax_Exempted_CompensationPtr GetTax_Exempted_Compensation() const = 0;
+    // Items posted in earlier runs of the same pay month.
+    virtual IPayrollItemsPtr GetToDate_Remuneration() const = 0;
+    virtual IValueCurrencyPtr GetToDate_Taxable_Compensation() const = 0;
+    virtual ITaxItemsPtr GetYTD_Allowance_TaxCode() const = 0;
+    virtual IValueCurrencyPtr GetYTD_Zakat() const = 0;
+    virtual ITaxItemsPtr GetYTD_Tax_Deduction_Levy() const = 0;
+    virtual IValueCurrencyPtr GetYTD_Tax_Exempted() const = 0;
+    virtual IValueCurrencyPtr GetYTD_Tax_Exempted_Compensation() const = 0;
+    virtual Currency GetRE_Additional_EPF() const = 0;
+    virtual Currency GetRE_Additional_PCB() const = 0;
+    virtual void SetSTDInfo(const IXMLStdTypePtr& info) = 0;
+};
+using IMY_Payroll_2009Ptr = std::shared_ptr<IMY_Payroll_2009>;
+
+// The payroll of the 2008 statute year.
+class IMY_Payroll_2008 : public virtual IMY_Payroll {
+public:
+    virtual IPI_EPF_BonusPtr GetEPF_Employee_Bonus() const = 0;
+    virtual IPI_EPF_DirectorPtr GetEPF_Employee_Director() const = 0;
+    // The signed (negative) sum of the PCB-on-bonus items of the item list.
+    virtual Currency GetPCB_Bonus_Value() const = 0;
+    virtual Currency GetPCB_Director_Value() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Bonus_EPF() const = 0;
+    virtual IValueCurrencyPtr GetToDate_RE_Director_EPF() const = 0;
+    virtual Currency GetRE_Bonus_EPF() const = 0;
+    virtual Currency GetRE_Director_EPF() const = 0;
+};
+using IMY_Payroll_2008Ptr = std::shared_ptr<IMY_Payroll_2008>;

@@ -1,0 +1,77 @@
+#pragma once
+// The PCB tax-category code of an employee: "C1" for a single employee
+// without children, otherwise "C", the category, ".K" and, when there are
+// children, "A" and their number ("C2.K", "C3.KA2", "C2.KA1.5").
+
+#include <array>
+
+#include "Currency.h"
+
+class TPCBCategory {
+public:
+    // Married ("M", any case): category 2, or 3 when the spouse works; single
+    // ("S", any case) without children: category 1; anyone else: category 3.
+    // The gender does not matter.
+    static QString GetTaxCategory(const QString& gender, const QString& maritalStatus, Currency children, bool wifeWorking);
+    // The digit after the first "C"; 1 when there is no "C". A character that
+    // is not a digit is EConvertError.
+    static int TaxCategoryOf(const QString& code);
+    // The number after the first "KA"; 0 when there is none. A malformed
+    // number is EConvertError.
+    static Currency ChildrenOf(const QString& code);
+};
+
+// The tax category an employee had in one pay month (period year * 100 +
+// month) and the run it comes from. The setters answer the item, so that
+// calls chain.
+class TTaxCategoryItem {
+public:
+    explicit TTaxCategoryItem(int month = 0)
+        : FMonth(month)
+    {
+    }
+    int Month() const { return FMonth; }
+    bool IsMonthEnd() const { return FIsMonthEnd; }
+    int64_t PRKey() const { return FPRKey; }
+    const QString& TaxCategory() const { return FTaxCategory; }
+    TTaxCategoryItem& SetIsMonthEnd(bool value)
+    {
+        FIsMonthEnd = value;
+        return *this;
+    }
+    TTaxCategoryItem& SetPRKey(int64_t value)
+    {
+        FPRKey = value;
+        return *this;
+    }
+    TTaxCategoryItem& SetTaxCategory(const QString& value)
+    {
+        FTaxCategory = value;
+        return *this;
+    }
+
+private:
+    int FMonth;
+    bool FIsMonthEnd = false;
+    int64_t FPRKey = 0;
+    QString FTaxCategory;
+};
+
+// One employee's tax categories over the twelve pay months that end with a
+// given month, newest first: item 1 is that month, item 12 eleven months
+// earlier (crossing into the previous year as needed).
+class TTaxCategoryData {
+public:
+    TTaxCategoryData(QString employee, int year, int month);
+
+    const QString& Employee() const { return FEmployee; }
+    // Items 1 to 12; another index is EArgumentOutOfRange.
+    TTaxCategoryItem& GetData(int index);
+    const TTaxCategoryItem& GetData(int index) const;
+    // The item of a period (year * 100 + month), or nothing outside the window.
+    TTaxCategoryItem* DataOf(int period);
+
+private:
+    QString FEmployee;
+    std::array<TTaxCategoryItem, 12> FItems;
+};

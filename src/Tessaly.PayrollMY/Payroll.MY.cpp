@@ -1,0 +1,69 @@
+#include "Payroll.MY.h"
+
+#include "Payroll.Core.MY.h"
+
+TMY_Payroll::TMY_Payroll(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)
+    : TPayroll(std::move(attribute), std::move(frequency))
+    , FPayrollInfo(std::make_shared<TMY_PayrollInfo>())
+{
+}
+
+IPayrollItemCatalogPtr TMY_Payroll::GetPayrollItemCatalog()
+{
+    static const IPayrollItemCatalogPtr catalog = [] {
+        auto c = TCatalog<QString, TPayrollItemClass>::New();
+        c->Add("WA", TPayrollItemClass::Of<TPI_Wages>())
+            .Add("DT", TPayrollItemClass::Of<TPI_Director>())
+            .Add("CO", TPayrollItemClass::Of<TPI_Commission>())
+            .Add("OT", TPayrollItemClass::Of<TPI_Overtime>())
+            .Add("BO", TPayrollItemClass::Of<TPI_Bonus>())
+            .Add("AA", TPayrollItemClass::Of<TPI_Advance_Paid>())
+            .Add("AD", TPayrollItemClass::Of<TPI_Advance_Deduct>())
+            .Add("AL", TPayrollItemClass::Of<TPI_Allowance>())
+            .Add("DE", TPayrollItemClass::Of<TPI_Deduction>())
+            .Add("CL", TPayrollItemClass::Of<TPI_Claims>())
+            .Add("LO", TPayrollItemClass::Of<TPI_Loan>())
+            .Add("PL", TPayrollItemClass::Of<TPI_PaidLeave>())
+            .Add("UL", TPayrollItemClass::Of<TPI_UnpaidLeave>())
+            .Add("TP", TPayrollItemClass::Of<TPI_TaxCP38>())
+            .Add("EE", TPayrollItemClass::Of<TPI_EPF>())
+            .Add("EW", TPayrollItemClass::Of<TPI_EPF_Normal>())
+            .Add("EA", TPayrollItemClass::Of<TPI_EPF_Additional>())
+            .Add("EB", TPayrollItemClass::Of<TPI_EPF_Bonus>())
+            .Add("ED", TPayrollItemClass::Of<TPI_EPF_Director>())
+            .Add("ER", TPayrollItemClass::Of<TPI_EPF>())
+            .Add("SE", TPayrollItemClass::Of<TPI_SOCSO>())
+            .Add("SR", TPayrollItemClass::Of<TPI_SOCSO>())
+            .Add("PC", TPayrollItemClass::Of<TPI_PCB_Normal>())
+            .Add("PA", TPayrollItemClass::Of<TPI_PCB_Additional>())
+            .Add("PB", TPayrollItemClass::Of<TPI_PCB_Bonus>())
+            .Add("PD", TPayrollItemClass::Of<TPI_PCB_Director>())
+            .Add("TB", TPayrollItemClass::Of<TPI_Tax_Benefit>())
+            .Add("TD", TPayrollItemClass::Of<TPI_Tax_Deduction>())
+            .Add("IE", TPayrollItemClass::Of<TPI_EIS>())
+            .Add("IR", TPayrollItemClass::Of<TPI_EIS>())
+            .Add("CP", TPayrollItemClass::Of<TPI_Compensation>());
+        return IPayrollItemCatalogPtr(c);
+    }();
+    return catalog;
+}
+
+IPayrollItemPtr TMY_Payroll::NewPayrollItem(const QString& piType, Currency amount, int contribAttr, const QString& piCode)
+{
+    const IPayrollItemPtr item = GetPayrollItemCatalog()->GetValue(piType).Create(amount.Abs());
+    if (auto attributes = Supports<IMY_PayrollItemAttributes>(item->GetAttributes()))
+        attributes->SetContribAttr(contribAttr);
+    if (auto code = Supports<IPICode>(item))
+        code->SetCode(piCode);
+    return item;
+}
+
+IValuePtr TMY_Payroll::GetEPFValue(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return nullptr;
+    if (t.endsWith(u'%'))
+        return TValuePercent::New(Currency::Parse(QStringView(t).chopped(1).trimmed()));
+    return TValueCurrency::New(Currency::Parse(t));
+}
