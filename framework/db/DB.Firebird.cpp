@@ -219,6 +219,7 @@ public:
     TFBPrepared& operator=(const TFBPrepared&) = delete;
 
     void Free();
+    bool IsPrepared() const { return FStmt != nullptr; }
     bool IsSelect() const { return FType == isc_info_sql_stmt_select || FType == isc_info_sql_stmt_select_for_upd; }
     int64_t Execute(ITransaction* tra, const TDBParams& params);
     IResultSet* OpenCursor(ITransaction* tra, const TDBParams& params);
@@ -327,10 +328,17 @@ public:
         Statements.push_back(p);
     }
 
+    // Releases the cached statements no cursor is reading.
     void TrimCache()
     {
-        for (auto it = Cache.begin(); it != Cache.end();)
-            it = it->second->Busy ? std::next(it) : Cache.erase(it);
+        for (auto it = Cache.begin(); it != Cache.end();) {
+            if (it->second->Busy) {
+                ++it;
+                continue;
+            }
+            it->second->Free();
+            it = Cache.erase(it);
+        }
         std::erase_if(Statements, [](const auto& w) { return w.expired(); });
     }
 
@@ -597,6 +605,7 @@ public:
     bool OwnsTra = false;
     IResultSet* Rs = nullptr;
     std::vector<unsigned char> Buf;
+    bool Holds = false;
     bool HasRow = false;
     bool Moved = false;
     bool Empty = true;
@@ -606,6 +615,14 @@ public:
     void Open()
     {
         Session->CheckOpen();
+        // A statement reads one cursor at a time: take it back, or another
+        // statement of the same text when someone else reads it now.
+        if (!Holds) {
+            if (!Prepared->IsPrepared() || Prepared->Busy)
+                Prepared = Session->Prepared(Prepared->SQL);
+            Prepared->Busy = true;
+            Holds = true;
+        }
         if (Session->Tra) {
             Tra = Session->Tra;
             OwnsTra = false;
@@ -657,8 +674,9 @@ public:
             EndTransaction(true);
         } catch (const EDBError&) {
         }
-        if (Prepared) {
+        if (Holds) {
             Prepared->Busy = false;
+            Holds = false;
         }
     }
 
@@ -865,7 +883,6 @@ public:
         if (!FCursor->Moved && FCursor->Rs)
             return;
         FCursor->Close();
-        FCursor->Prepared->Busy = true;
         FCursor->Open();
     }
     bool Eof() const override { return !FCursor->HasRow; }
@@ -924,12 +941,8 @@ IDSPtr OpenDataSet(const std::shared_ptr<TFBSession>& s, const std::shared_ptr<T
     c->Prepared = p;
     c->Params = params;
     p->Busy = true;
-    try {
-        c->Open();
-    } catch (...) {
-        p->Busy = false;
-        throw;
-    }
+    c->Holds = true;
+    c->Open();
     if (s->Cursors.size() > 256)
         std::erase_if(s->Cursors, [](const auto& w) { return w.expired(); });
     s->Cursors.push_back(c);
@@ -942,14 +955,16 @@ int64_t ExecutePrepared(TFBSession& s, TFBPrepared& p, const TDBParams& params)
     if (s.Tra)
         return p.Execute(s.Tra, params);
     ITransaction* t = s.Start(true);
+    int64_t n = 0;
     try {
-        const int64_t n = p.Execute(t, params);
-        s.End(t, true);
-        return n;
+        n = p.Execute(t, params);
     } catch (...) {
         s.End(t, false);
         throw;
     }
+    // A failed commit rolls back by itself.
+    s.End(t, true);
+    return n;
 }
 
 // --- Transactions -------------------------------------------------------------------
@@ -1118,15 +1133,18 @@ public:
     {
         auto& s = *FSession;
         s.CheckOpen();
+        // Prepared statements hold the tables they name; a definition that
+        // changes or drops a table needs them released.
+        s.TrimCache();
         const QByteArray text = sql.toUtf8();
         ITransaction* t = s.Start(true);
         try {
             Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
-            s.End(t, true);
         } catch (...) {
             s.End(t, false);
             throw;
         }
+        s.End(t, true);
     }
 
     TFieldDefs GetFieldDefs(const QString& table) override

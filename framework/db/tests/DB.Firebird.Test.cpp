@@ -306,6 +306,13 @@ TEST_F(FirebirdTest, DataSetsReadForwardAndAgain)
     a->Next();
     EXPECT_EQ(a->Field(0)->AsInteger(), 2);
     EXPECT_EQ(b->Field(0)->AsInteger(), 1);
+    // A closed dataset reads again while another one reads the same text.
+    a->Close();
+    auto c = C->Open("SELECT ID FROM T_CODES ORDER BY ID");
+    a->First();
+    a->Next();
+    EXPECT_EQ(a->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(c->Field(0)->AsInteger(), 1);
 
     // A dataset read inside a transaction ends with it.
     auto t = C->StartTransaction();
