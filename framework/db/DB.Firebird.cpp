@@ -1129,17 +1129,22 @@ public:
         return Open(s.Text, WithClauseParams(s, params));
     }
 
-    void ExecuteDDL(const QString& sql) override
+    void ExecuteDDL(const QString& sql) override { ExecuteDDL(QStringList { sql }); }
+
+    void ExecuteDDL(const QStringList& statements) override
     {
         auto& s = *FSession;
         s.CheckOpen();
         // Prepared statements hold the tables they name; a definition that
         // changes or drops a table needs them released.
         s.TrimCache();
-        const QByteArray text = sql.toUtf8();
         ITransaction* t = s.Start(true);
         try {
-            Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+            for (const auto& sql : statements) {
+                const QByteArray text = sql.toUtf8();
+                Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); },
+                    statements.size() > 1 ? sql.left(120) : QString());
+            }
         } catch (...) {
             s.End(t, false);
             throw;

@@ -207,6 +207,8 @@ public:
     // Data definition runs and commits on its own (the database needs a
     // committed definition before it can be used).
     virtual void ExecuteDDL(const QString& sql) = 0;
+    // Several definitions in one transaction: all of them or none.
+    virtual void ExecuteDDL(const QStringList& statements) = 0;
 
     // The columns of a table or view in their order; an unknown name gives none.
     virtual TFieldDefs GetFieldDefs(const QString& table) = 0;
