@@ -895,7 +895,12 @@ public:
     }
     bool IsEmpty() const override { return FCursor->Empty || !FCursor->Rs; }
     int FieldCount() const override { return int(FFields.size()); }
-    IDSFieldPtr Field(int index) const override { return FFields.at(size_t(index)); }
+    IDSFieldPtr Field(int index) const override
+    {
+        if (index < 0 || index >= int(FFields.size()))
+            throw EDBError(QStringLiteral("Field index %1 is out of range").arg(index));
+        return FFields[size_t(index)];
+    }
     IDSFieldPtr FieldByName(const QString& name) const override
     {
         auto f = FindField(name);

@@ -182,7 +182,8 @@ public:
 };
 using IDBAutoIncPtr = std::shared_ptr<IDBAutoInc>;
 
-// An open company database.
+// An open company database. A connection serves one thread at a time; threads
+// that work in parallel open connections of their own.
 //
 // Writes (Execute) run in the caller's transaction when one is active;
 // otherwise each Execute is a transaction of its own, committed when the
