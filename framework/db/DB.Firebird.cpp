@@ -231,6 +231,7 @@ public:
     bool Busy = false;
 
 private:
+    void Prepare();
     void Bind(ITransaction* tra, const TDBParams& params);
     void BindValue(ITransaction* tra, size_t index, const TVariant& v);
     [[noreturn]] void Refuse(size_t index, const QString& why) const;
@@ -367,49 +368,8 @@ TFBPrepared::TFBPrepared(TFBSession* session, const QString& sql)
     , FSession(session)
     , FMarks(TSQLParamMarks::Parse(sql))
 {
-    auto* st = &FSession->St;
     try {
-    Guard(
-        [&] {
-            const QByteArray text = FMarks.Text.toUtf8();
-            // A statement can be prepared outside any transaction of the caller.
-            ITransaction* tra = FSession->Tra;
-            ITransaction* own = tra ? nullptr : FSession->Start(false);
-            try {
-                FStmt = FSession->Att->prepare(st, tra ? tra : own, unsigned(text.size()), text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
-            } catch (...) {
-                FSession->End(own, false);
-                throw;
-            }
-            FSession->End(own, true);
-            FType = FStmt->getType(st);
-
-            // Parameters: CHAR values are written as VARCHAR of the same size,
-            // so no value needs padding.
-            IMessageMetadata* in = FStmt->getInputMetadata(st);
-            bool hasText = false;
-            for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
-                hasText = hasText || in->getType(st, i) == SQL_TEXT;
-            if (hasText) {
-                IMetadataBuilder* b = in->getBuilder(st);
-                for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
-                    if (in->getType(st, i) == SQL_TEXT)
-                        b->setType(st, i, SQL_VARYING);
-                IMessageMetadata* coerced = b->getMetadata(st);
-                b->release();
-                in->release();
-                in = coerced;
-            }
-            FInMeta = in;
-            FIn = ColumnsOf(st, FInMeta);
-            FInBuf.assign(FInMeta->getMessageLength(st), 0);
-
-            OutMeta = FStmt->getOutputMetadata(st);
-            Out = ColumnsOf(st, OutMeta);
-            OutLength = OutMeta->getMessageLength(st);
-            FOutBuf.assign(OutLength, 0);
-        },
-        QString());
+        Guard([&] { Prepare(); });
     } catch (...) {
         Free();
         throw;
@@ -421,6 +381,48 @@ TFBPrepared::TFBPrepared(TFBSession* session, const QString& sql)
                            .arg(FIn.size())
                            .arg(sql));
     }
+}
+
+void TFBPrepared::Prepare()
+{
+    auto* st = &FSession->St;
+    const QByteArray text = FMarks.Text.toUtf8();
+    // A statement can be prepared outside any transaction of the caller.
+    ITransaction* tra = FSession->Tra;
+    ITransaction* own = tra ? nullptr : FSession->Start(false);
+    try {
+        FStmt = FSession->Att->prepare(st, tra ? tra : own, unsigned(text.size()), text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+    } catch (...) {
+        FSession->End(own, false);
+        throw;
+    }
+    FSession->End(own, true);
+    FType = FStmt->getType(st);
+
+    // Parameters: CHAR values are written as VARCHAR of the same size,
+    // so no value needs padding.
+    IMessageMetadata* in = FStmt->getInputMetadata(st);
+    bool hasText = false;
+    for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
+        hasText = hasText || in->getType(st, i) == SQL_TEXT;
+    if (hasText) {
+        IMetadataBuilder* b = in->getBuilder(st);
+        for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
+            if (in->getType(st, i) == SQL_TEXT)
+                b->setType(st, i, SQL_VARYING);
+        IMessageMetadata* coerced = b->getMetadata(st);
+        b->release();
+        in->release();
+        in = coerced;
+    }
+    FInMeta = in;
+    FIn = ColumnsOf(st, FInMeta);
+    FInBuf.assign(FInMeta->getMessageLength(st), 0);
+
+    OutMeta = FStmt->getOutputMetadata(st);
+    Out = ColumnsOf(st, OutMeta);
+    OutLength = OutMeta->getMessageLength(st);
+    FOutBuf.assign(OutLength, 0);
 }
 
 void TFBPrepared::Free()
