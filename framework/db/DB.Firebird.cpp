@@ -749,6 +749,9 @@ public:
         case SQL_LONG:
         case SQL_INT64: {
             const int64_t raw = Raw(d);
+            // Four decimals are money's own scale; other decimals stay TBcd.
+            if (FCol.Scale == -4)
+                return TVariant(Currency::FromRaw(raw));
             if (FCol.Scale < 0)
                 return TVariant(TBcd::FromUnscaled(raw, -FCol.Scale));
             if (FCol.Type == SQL_INT64)

@@ -3,9 +3,9 @@
 // parameters, forward datasets and their typed fields, key series and the
 // metadata of tables.
 //
-// Values travel as TVariant: NUMERIC and DECIMAL columns arrive as TBcd with
-// their scale (exact), money is read with AsCurrency, dates and times as
-// TDateTime. Nothing passes through a double; floating-point columns are
+// Values travel as TVariant: NUMERIC and DECIMAL columns of four decimals
+// arrive as Currency, the others as TBcd with their scale (both exact); dates
+// and times as TDateTime. Nothing passes through a double; floating-point columns are
 // refused.
 
 #include <QtCore/QStringList>
@@ -73,8 +73,8 @@ public:
     TFieldType DataType() const { return Def().DataType; }
 
     virtual bool IsNull() const = 0;
-    // The value in its own kind: null, Boolean, Integer, Int64, Bcd (decimals),
-    // DateTime, String or Bytes.
+    // The value in its own kind: null, Boolean, Integer, Int64, Currency
+    // (decimals of scale 4), Bcd (other decimals), DateTime, String or Bytes.
     virtual TVariant AsVariant() const = 0;
     // Conversions; a null reads as the kind's empty value.
     virtual bool AsBoolean() const { return AsVariant().AsBoolean(); }

@@ -141,7 +141,9 @@ TVariant TMemDataSet::Coerce(int field, const TVariant& v) const
             const TBcd b = v.AsBcd();
             if (b.Scale() > d.Scale && b.RoundTo(d.Scale, TRoundingMode::TowardZero) != b)
                 throw EConvertError(QStringLiteral("%1 has more than %2 decimals").arg(b.ToString(true)).arg(d.Scale));
-            return TVariant(b.Scale() > d.Scale ? b.TruncTo(d.Scale) : b.Rescaled(d.Scale));
+            const TBcd kept = b.Scale() > d.Scale ? b.TruncTo(d.Scale) : b.Rescaled(d.Scale);
+            // Four decimals are kept as money, as the database gives them.
+            return d.Scale == 4 ? TVariant(kept.ToCurrency()) : TVariant(kept);
         }
         case TFieldType::Date: return TVariant(v.AsDateTime().DateOnly());
         case TFieldType::Time: return TVariant(TDateTime::FromMs(v.AsDateTime().TimeOfDayMs()));

@@ -5,8 +5,9 @@
 // of its template.
 //
 // Values are kept in the kind of their field: a DECIMAL field keeps TBcd at the
-// field's scale and refuses a value that would lose digits; dates keep no time
-// of day, times no date.
+// field's scale (Currency for four decimals, as the database gives them) and
+// refuses a value that would lose digits; dates keep no time of day, times no
+// date.
 
 #include <QtCore/QHash>
 

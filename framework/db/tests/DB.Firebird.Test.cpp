@@ -55,6 +55,7 @@ TEST_F(FirebirdTest, DecimalsRoundTripExactlyAtTheirLimits)
         ASSERT_FALSE(ds->Eof());
         const auto f = ds->Field(0);
         EXPECT_EQ(f->DataType(), TFieldType::Decimal);
+        EXPECT_EQ(f->AsVariant().GetKind(), f->Def().Scale == 4 ? TVariant::Kind::Currency : TVariant::Kind::Bcd) << c.column;
         EXPECT_EQ(f->AsBcd(), v) << c.column << " " << c.value;
         EXPECT_EQ(f->AsBcd().Scale(), f->Def().Scale);
         EXPECT_EQ(f->AsBcd().ToString(true).toStdString(), TBcd::Parse(QString::fromLatin1(c.value)).ToString(true).toStdString());
