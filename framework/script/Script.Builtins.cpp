@@ -161,6 +161,30 @@ QString AsciiCase(const QString& s, bool upper)
     return r;
 }
 
+// Widths and precisions come from the pattern only, and stay small: a
+// script cannot make Format build a text of any length it likes.
+void CheckFormatPattern(const QString& pattern, const TPos& pos)
+{
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != u'%')
+            continue;
+        if (i + 1 < pattern.size() && pattern[i + 1] == u'%') {
+            ++i;
+            continue;
+        }
+        int digits = 0;
+        for (++i; i < pattern.size() && (pattern[i].isDigit() || pattern[i] == u'.' || pattern[i] == u'-'
+                 || pattern[i] == u':' || pattern[i] == u'*');
+             ++i) {
+            if (pattern[i] == u'*')
+                Fail(pos, QStringLiteral("Format: widths and precisions taken from the arguments ('*') are not supported"));
+            digits = pattern[i].isDigit() ? digits + 1 : 0;
+            if (digits > 3)
+                Fail(pos, QStringLiteral("Format: a width or precision above 999 is not supported"));
+        }
+    }
+}
+
 std::vector<TFormatArg> FormatArgs(const TScriptValue& list, const TPos& pos)
 {
     std::vector<TFormatArg> args;
@@ -381,6 +405,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
     }
     case TBuiltin::Format: {
         const QString pattern = text(0);
+        CheckFormatPattern(pattern, Pos);
         const std::vector<TFormatArg> args = FormatArgs(val(1), argPos(1));
         QString s;
         try {
@@ -389,13 +414,22 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
             Fail(Pos, e.Message());
         }
         r.Charge(2 * int64_t(s.size()), Pos);
+        r.Work(s.size(), Pos);
         return TScriptValue(s);
     }
-    case TBuiltin::Trim: return TScriptValue(text(0).trimmed());
-    case TBuiltin::UpperCase: return TScriptValue(AsciiCase(text(0), true));
-    case TBuiltin::LowerCase: return TScriptValue(AsciiCase(text(0), false));
+    case TBuiltin::Trim:
+    case TBuiltin::UpperCase:
+    case TBuiltin::LowerCase: {
+        const QString s = text(0);
+        r.Charge(2 * int64_t(s.size()), Pos);
+        r.Work(s.size(), Pos);
+        if (Id == TBuiltin::Trim)
+            return TScriptValue(s.trimmed());
+        return TScriptValue(AsciiCase(s, Id == TBuiltin::UpperCase));
+    }
     case TBuiltin::Copy: {
         const QString s = text(0);
+        r.Work(s.size(), Pos);
         int64_t index = integer(1);
         int64_t count = Args.size() > 2 ? integer(2) : std::numeric_limits<int64_t>::max();
         if (index < 1)
@@ -408,6 +442,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
     case TBuiltin::Pos: {
         const QString sub = text(0);
         const QString s = text(1);
+        r.Work(s.size() + sub.size(), Pos);
         if (sub.isEmpty())
             return TScriptValue(0);
         return TScriptValue(int64_t(s.indexOf(sub) + 1));
@@ -508,6 +543,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         if (n < 0 || n > 16'000'000)
             Fail(argPos(1), QStringLiteral("Invalid array length %1").arg(n));
         r.Charge(n * int64_t(sizeof(TScriptValue)), Pos);
+        r.Work(n, Pos);
         const TScriptValue old = target.Eval(r);
         auto a = std::make_shared<TScriptArray>();
         if (const TScriptArrayPtr* p = old.Get<TScriptArrayPtr>(); p && *p)

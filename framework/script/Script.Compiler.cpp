@@ -352,6 +352,8 @@ private:
     int64_t ConstInt();
     void CheckAssign(const TType* from, const TType* to, const TPos& pos) const;
     void CheckValue(const TExpr& e) const;
+    void SetHeight(TExpr& e, std::initializer_list<const TExpr*> children) const;
+    void SetHeight(TExpr& e, const std::vector<TExprPtr>& children) const;
 
     struct TDepth {
         TModuleCompiler& C;
@@ -748,8 +750,10 @@ void TModuleCompiler::ParseVarSection()
                 s.Kind = TSymbol::TKind::LocalVar;
                 s.Slot = int(FRoutine->LocalTypes.size());
                 FRoutine->LocalTypes.push_back(type);
-                if (type->Kind == TK::Array && !type->Dynamic)
+                if (type->Kind == TK::Array && !type->Dynamic) {
                     FRoutine->FrameBytes += (type->High - type->Low + 1) * int64_t(sizeof(TScriptValue));
+                    FRoutine->FrameElements += type->High - type->Low + 1;
+                }
             } else {
                 s.Kind = TSymbol::TKind::GlobalVar;
                 s.Module = FModuleIndex;
@@ -1138,6 +1142,29 @@ void TModuleCompiler::CheckAssign(const TType* from, const TType* to, const TPos
         Error(pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(to->Name, from->Name));
 }
 
+// Evaluating a tree recurses as deep as the tree is high; a chain such as
+// 1 + 1 + ... is parsed in a loop, so its height is bounded here.
+void TModuleCompiler::SetHeight(TExpr& e, std::initializer_list<const TExpr*> children) const
+{
+    int h = 0;
+    for (const TExpr* c : children)
+        if (c)
+            h = std::max(h, c->Height);
+    e.Height = h + 1;
+    if (e.Height > 500)
+        Error(e.Pos, QStringLiteral("Expression too complex"));
+}
+
+void TModuleCompiler::SetHeight(TExpr& e, const std::vector<TExprPtr>& children) const
+{
+    int h = 0;
+    for (const auto& c : children)
+        h = std::max(h, c->Height);
+    e.Height = h + 1;
+    if (e.Height > 500)
+        Error(e.Pos, QStringLiteral("Expression too complex"));
+}
+
 void TModuleCompiler::CheckValue(const TExpr& e) const
 {
     if (e.Type->Kind == TK::Void)
@@ -1174,6 +1201,7 @@ TExprPtr TModuleCompiler::MakeUnary(TOp op, TExprPtr a, const TPos& pos)
     u->Op = op;
     u->Type = t;
     u->A = std::move(a);
+    SetHeight(*u, {u->A.get()});
     return u;
 }
 
@@ -1205,6 +1233,7 @@ TExprPtr TModuleCompiler::MakeBinary(TOp op, TExprPtr a, TExprPtr b, const TPos&
         c->Type = t;
         c->A = std::move(a);
         c->B = std::move(b);
+        SetHeight(*c, {c->A.get(), c->B.get()});
         return c;
     }
     auto e = std::make_unique<TBinaryExpr>();
@@ -1213,6 +1242,7 @@ TExprPtr TModuleCompiler::MakeBinary(TOp op, TExprPtr a, TExprPtr b, const TPos&
     e->Type = t;
     e->A = std::move(a);
     e->B = std::move(b);
+    SetHeight(*e, {e->A.get(), e->B.get()});
     return e;
 }
 
@@ -1335,6 +1365,7 @@ TExprPtr TModuleCompiler::ParseFactor()
             Advance();
         }
         ExpectSym("]");
+        SetHeight(*a, a->Items);
         return a;
     }
     if (FTok.Kind == TTok::Ident && !FTok.Reserved) {
@@ -1438,6 +1469,12 @@ TExprPtr TModuleCompiler::ParseDesignator(bool statement)
                 Error(at, QStringLiteral("Array type required"));
             }
             e->Pos = at;
+            if (auto* x = dynamic_cast<TIndexExpr*>(e.get()))
+                SetHeight(*x, {x->Base.get(), x->Index.get()});
+            else if (auto* l = dynamic_cast<TListItemExpr*>(e.get()))
+                SetHeight(*l, {l->Object.get(), l->Index.get()});
+            else if (auto* c = dynamic_cast<TCharIndexExpr*>(e.get()))
+                SetHeight(*c, {c->Base.get(), c->Index.get()});
         } else {
             break;
         }
@@ -1508,6 +1545,7 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
         } else {
             noArgs();
         }
+        SetHeight(*e, {e->Object.get(), e->Arg.get()});
         return e;
     }
     if (t->Kind == TK::Field) {
@@ -1531,6 +1569,7 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
         e->Type = it->second;
         e->Pos = pos;
         e->Object = std::move(object);
+        SetHeight(*e, {e->Object.get()});
         return e;
     }
     if (t->Kind == TK::StringList) {
@@ -1544,6 +1583,7 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
             e->Type = &Types::String;
             e->Pos = pos;
             e->Object = std::move(object);
+            SetHeight(*e, {e->Object.get(), e->Index.get()});
             return e;
         }
         static const QHash<QString, std::pair<TListOp, const TType*>> ops = {
@@ -1568,6 +1608,7 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
             e->Arg = oneArg(TK::Integer);
         else
             noArgs();
+        SetHeight(*e, {e->Object.get(), e->Arg.get()});
         return e;
     }
     Error(member, QStringLiteral("'%1' has no members: it is of type %2").arg(member.Text, t->Name));
@@ -1601,6 +1642,7 @@ TExprPtr TModuleCompiler::ParseCall(const TRoutine& routine, const TPos& pos)
             CheckAssign(a.Type, p.Type, a.Pos);
         }
     }
+    SetHeight(*call, call->Args);
     return call;
 }
 
@@ -1665,6 +1707,7 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
             Error(a.Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(wanted, t->Name));
     }
     call->Type = BuiltinType(info.Id, call->Args);
+    SetHeight(*call, call->Args);
     return call;
 }
 

@@ -129,8 +129,20 @@ struct TRun {
         if (Memory < 0)
             MemoryExceeded(pos);
     }
+    // Bulk work inside one step (long texts, array copies) counts against the
+    // step limit too: one step per 4 characters or elements.
+    void Work(int64_t units, const TPos& pos)
+    {
+        Steps += units >> 2;
+        if (Steps > StepLimit) {
+            Pos = pos;
+            StepLimitExceeded();
+        }
+    }
     [[noreturn]] void StepLimitExceeded() const;
     [[noreturn]] void MemoryExceeded(const TPos& pos) const;
+    // Where the run's stack began; calls check how much of it is in use.
+    const char* StackBase = nullptr;
 };
 
 // ---- Values at run time ----
@@ -138,10 +150,11 @@ struct TRun {
 enum class TOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Eq, Ne, Lt, Le, Gt, Ge, Neg, Not };
 
 TScriptValue Arith(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos, TRun* run);
-bool Compare(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos);
+bool Compare(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos, TRun* run = nullptr);
 TScriptValue Unary(TOp op, const TScriptValue& a, const TPos& pos);
-// The value as a variable of type t holds it (static arrays are copied).
-TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos);
+// The value as a variable of type t holds it (static arrays are copied, and
+// the copy is counted as work of the run when one is given).
+TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRun* run = nullptr);
 TScriptValue DefaultValue(const TType* t);
 bool ToBool(const TScriptValue& v, const TPos& pos);
 int64_t ToInt(const TScriptValue& v, const TPos& pos);
@@ -169,6 +182,7 @@ public:
 
     TPos Pos;
     const TType* Type = &Types::Variant;
+    int Height = 1; // of the tree below: evaluation recurses this deep
 };
 using TExprPtr = std::unique_ptr<TExpr>;
 
@@ -198,6 +212,7 @@ struct TRoutine {
     std::vector<const TType*> LocalTypes;
     int RefCount = 0;
     int64_t FrameBytes = 0; // what a call's locals cost the memory budget
+    int64_t FrameElements = 0; // array elements a call sets up
     TStmtPtr Body;
     bool Defined = false;
 };

@@ -179,6 +179,7 @@ namespace {
 using K = TScriptValueKind;
 
 constexpr int64_t kMsPerDay = TDateTime::MsPerDay;
+constexpr std::uintptr_t kStackLimit = 2 << 20;
 constexpr int64_t kMaxDateMs = 3000000LL * kMsPerDay;
 constexpr int64_t kMinDateMs = -700000LL * kMsPerDay;
 
@@ -421,7 +422,7 @@ TScriptValue DefaultValue(const TType* t)
     }
 }
 
-TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos)
+TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRun* run)
 {
     switch (t->Kind) {
     case TK::Variant: return v;
@@ -489,6 +490,8 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos)
             if (t->Dynamic || !a)
                 return v;
             // Static arrays are values: a copy for the new holder.
+            if (run)
+                run->Work(int64_t(a->Items.size()), pos);
             return TScriptValue(std::make_shared<TScriptArray>(*a));
         }
         break;
@@ -565,8 +568,10 @@ TScriptValue Arith(TOp op, const TScriptValue& a0, const TScriptValue& b0, const
             NotApplicable(op, a, b, pos);
         const QString& x = *a.Get<QString>();
         const QString& y = *b.Get<QString>();
-        if (run)
+        if (run) {
             run->Charge(2 * (int64_t(x.size()) + y.size()), pos);
+            run->Work(int64_t(x.size()) + y.size(), pos);
+        }
         return TScriptValue(x + y);
     }
     if (!IsNumber(ka) || !IsNumber(kb))
@@ -632,7 +637,7 @@ TScriptValue Arith(TOp op, const TScriptValue& a0, const TScriptValue& b0, const
     return TScriptValue(r);
 }
 
-bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos& pos)
+bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos& pos, TRun* run)
 {
     if (a0.IsNull() || b0.IsNull()) {
         if (op != TOp::Eq && op != TOp::Ne)
@@ -653,6 +658,8 @@ bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos&
     if (ka == K::String || kb == K::String) {
         if (ka != kb)
             NotApplicable(op, a, b, pos);
+        if (run)
+            run->Work(std::min(a.Get<QString>()->size(), b.Get<QString>()->size()), pos);
         c = QString::compare(*a.Get<QString>(), *b.Get<QString>(), Qt::CaseSensitive);
     } else if (ka == K::Boolean || kb == K::Boolean) {
         if (ka != kb)
@@ -709,7 +716,7 @@ TScriptValue TBinaryExpr::Eval(TRun& r) const
 TScriptValue TCompareExpr::Eval(TRun& r) const
 {
     TScriptValue a = A->Eval(r);
-    return TScriptValue(Compare(Op, a, B->Eval(r), Pos));
+    return TScriptValue(Compare(Op, a, B->Eval(r), Pos, &r));
 }
 
 // ---- Calls ----
@@ -719,6 +726,13 @@ TScriptValue TCallExpr::Eval(TRun& r) const
     const TRoutine& f = *Routine;
     if (r.Depth >= r.MaxDepth)
         Fail(Pos, QStringLiteral("Call depth limit exceeded: more than %1 nested calls").arg(r.MaxDepth));
+    // Deep nesting inside deep recursion must not exhaust the thread's stack.
+    const char here = 0;
+    const auto base = reinterpret_cast<std::uintptr_t>(r.StackBase);
+    const auto now = reinterpret_cast<std::uintptr_t>(&here);
+    if (r.StackBase && (base > now ? base - now : now - base) > kStackLimit)
+        Fail(Pos, QStringLiteral("Call depth limit exceeded: the calls nest too deeply"));
+    r.Work(f.FrameElements, Pos);
     std::vector<TScriptValue> locals;
     locals.reserve(f.LocalTypes.size());
     for (const TType* t : f.LocalTypes)
@@ -729,7 +743,7 @@ TScriptValue TCallExpr::Eval(TRun& r) const
         if (p.ByRef())
             refs[size_t(p.Slot)] = Args[i]->Ref(r);
         else
-            locals[size_t(p.Slot)] = Convert(Args[i]->Eval(r), p.Type, Args[i]->Pos);
+            locals[size_t(p.Slot)] = Convert(Args[i]->Eval(r), p.Type, Args[i]->Pos, &r);
     }
     r.Charge(f.FrameBytes, Pos);
 
@@ -1024,6 +1038,7 @@ TScriptValue TListExpr::Eval(TRun& r) const
     case TListOp::Add: {
         const QString s = ToStr(Arg->Eval(r), Arg->Pos);
         r.Charge(2 * int64_t(s.size()) + 32, Pos);
+        r.Work(s.size(), Pos);
         list.Items.append(s);
         return TScriptValue(int64_t(list.Items.size() - 1));
     }
@@ -1031,6 +1046,7 @@ TScriptValue TListExpr::Eval(TRun& r) const
     case TListOp::IndexOf: {
         // Without regard to case, as string lists compare by default.
         const QString s = ToStr(Arg->Eval(r), Arg->Pos);
+        r.Work(4 * list.Items.size(), Pos);
         for (qsizetype i = 0; i < list.Items.size(); ++i)
             if (list.Items[i].compare(s, Qt::CaseInsensitive) == 0)
                 return TScriptValue(int64_t(i));
@@ -1085,7 +1101,7 @@ TFlow TCompoundStmt::Exec(TRun& r) const
 TFlow TAssignStmt::Exec(TRun& r) const
 {
     r.Step(Pos);
-    Target->Store(r, Convert(Value->Eval(r), Target->Type, Value->Pos));
+    Target->Store(r, Convert(Value->Eval(r), Target->Type, Value->Pos, &r));
     return TFlow::Normal;
 }
 
@@ -1186,6 +1202,8 @@ void RunProgram(const TProgramData& program, std::vector<TScriptValue>& host, co
     r.MaxDepth = limits.CallDepth;
     r.Memory = r.MemoryLimit = limits.Memory;
     r.Clock = &clock;
+    const char stackBase = 0;
+    r.StackBase = &stackBase;
     auto sourceName = [&](int source) {
         return (source >= 0 && source < int(program.SourceNames.size())) ? program.SourceNames[size_t(source)]
                                                                        : QString();

@@ -170,6 +170,64 @@ TEST(ScriptLimits, RecursionAndMemoryAreBounded)
     }
 }
 
+TEST(ScriptLimits, BulkWorkCountsAsSteps)
+{
+    // One step that searches a text of millions of characters is many steps'
+    // worth of work: such a loop stops at the step limit, and soon.
+    const char* scripts[] = {
+        "var s: string; i: Integer; begin s := 'x'; for i := 1 to 22 do s := s + s; "
+        "while True do Amount := Pos('y', s); end.",
+        "var a, b: array[0..99999] of Integer; begin while True do b := a; end.",
+        "procedure P; var a: array[0..99999] of Integer; begin end; begin while True do P; end.",
+        "var L: TStringList; i: Integer; begin L := TStringList.Create; for i := 1 to 100000 do L.Add('x'); "
+        "while True do Amount := L.IndexOf('y'); end.",
+    };
+    for (const char* script : scripts) {
+        TScripter s;
+        Prepare(s, script);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(s.Execute()) << script;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << script;
+        ASSERT_NE(s.LastError(), nullptr);
+        EXPECT_TRUE(s.LastError()->Reason().startsWith(QStringLiteral("Step limit exceeded"))) << script;
+    }
+}
+
+TEST(ScriptLimits, DeepTreesAndDeepCallsDoNotExhaustTheStack)
+{
+    QString chain = QStringLiteral("begin Amount := Zero"); // not a constant: constants are worked out at once
+    for (int i = 0; i < 600; ++i)
+        chain += QStringLiteral(" + 1");
+    TScripter s;
+    Prepare(s, (chain + QStringLiteral("; end.")).toUtf8().constData());
+    EXPECT_FALSE(s.Execute());
+    ASSERT_NE(s.LastError(), nullptr);
+    EXPECT_EQ(s.LastError()->Reason(), QStringLiteral("Expression too complex"));
+
+    // Even with a very high call-depth limit, recursion stops with an error
+    // before the thread's stack runs out.
+    TScripter r;
+    Prepare(r, "function F(n: Integer): Integer; begin Result := F(n + 1) + 1; end; begin Amount := F(0); end.");
+    r.SetLimits(TScriptLimits{.CallDepth = 1000000});
+    EXPECT_FALSE(r.Execute());
+    ASSERT_NE(r.LastError(), nullptr);
+    EXPECT_EQ(r.LastError()->Reason(), QStringLiteral("Call depth limit exceeded: the calls nest too deeply"));
+}
+
+TEST(ScriptLimits, FormatBuildsNoHugeTexts)
+{
+    TScripter s;
+    Prepare(s, "begin Amount := Format('%999999999d', [1]); end.");
+    EXPECT_FALSE(s.Execute());
+    ASSERT_NE(s.LastError(), nullptr);
+    EXPECT_EQ(s.LastError()->Reason(), QStringLiteral("Format: a width or precision above 999 is not supported"));
+    Prepare(s, "begin Amount := Format('%*d', [999999999, 1]); end.");
+    EXPECT_FALSE(s.Execute());
+    Prepare(s, "begin Amount := Format('Year 2024: %5d%%', [7]); end.");
+    ASSERT_TRUE(s.Execute()) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.Variable(QStringLiteral("Amount")).AsString(), QStringLiteral("Year 2024:     7%"));
+}
+
 // ---- Sandbox ----
 
 TEST(ScriptSandbox, NoFileProcessNetworkOrDatabaseAccess)
