@@ -114,7 +114,7 @@ IMemDataSetPtr TMemDataSet::NewDetail(int field)
     return d;
 }
 
-void TMemDataSet::Append()
+TMemDataSet::Row TMemDataSet::NewRow()
 {
     Row r;
     r.Values.resize(FDefs.size());
@@ -122,8 +122,29 @@ void TMemDataSet::Append()
     for (size_t i = 0; i < FDefs.size(); ++i)
         if (FTemplates[i])
             r.Details[i] = NewDetail(int(i));
-    FRows.push_back(std::move(r));
+    return r;
+}
+
+void TMemDataSet::Append()
+{
+    FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
+}
+
+void TMemDataSet::Insert()
+{
+    if (Eof()) {
+        Append();
+        return;
+    }
+    FRows.insert(FRows.begin() + FRow, NewRow());
+}
+
+void TMemDataSet::Delete()
+{
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    FRows.erase(FRows.begin() + FRow);
 }
 
 TVariant TMemDataSet::Coerce(int field, const TVariant& v) const
@@ -211,6 +232,14 @@ IMemDataSetPtr TMemDataSet::Detail(const QString& field) const
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     return FRows[size_t(FRow)].Details[size_t(i)];
+}
+
+IMemDataSetPtr TMemDataSet::DetailTemplate(const QString& field) const
+{
+    const int i = IndexOf(field);
+    if (i < 0 || !FTemplates[size_t(i)])
+        throw EDBError(QStringLiteral("%1 has no detail %2").arg(FName, field));
+    return FTemplates[size_t(i)];
 }
 
 void TMemDataSet::SetRecNo(int row)

@@ -28,6 +28,11 @@ public:
 
     // Adds an empty row and makes it the current one.
     virtual void Append() = 0;
+    // Adds an empty row before the current one (at the end when there is no
+    // current row) and makes it the current one.
+    virtual void Insert() = 0;
+    // Removes the current row; the row after it becomes the current one.
+    virtual void Delete() = 0;
     virtual void SetValue(const QString& field, const TVariant& value) = 0;
     virtual void SetValue(int field, const TVariant& value) = 0;
     // Appends a row holding the values of the source's current row, field by
@@ -38,6 +43,9 @@ public:
     virtual void CopyFrom(IDS& source) = 0;
     // The detail dataset of the current row.
     virtual IMemDataSetPtr Detail(const QString& field) const = 0;
+    // The template that gives the details of a field their fields (there is
+    // one even while the dataset has no rows).
+    virtual IMemDataSetPtr DetailTemplate(const QString& field) const = 0;
 
     virtual int RecordCount() const = 0;
     // The current row from 0; RecordCount() at the end.
@@ -79,11 +87,14 @@ public:
     void AddFields(const TFieldDefs& defs) override;
     IMemDataSetPtr AddDetail(const QString& name) override;
     void Append() override;
+    void Insert() override;
+    void Delete() override;
     void SetValue(const QString& field, const TVariant& value) override;
     void SetValue(int field, const TVariant& value) override;
     void AppendFrom(const IDS& source) override;
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
+    IMemDataSetPtr DetailTemplate(const QString& field) const override;
     int RecordCount() const override { return int(FRows.size()); }
     int RecNo() const override { return FRow; }
     void SetRecNo(int row) override;
@@ -103,6 +114,7 @@ private:
         std::vector<TVariant> Values;
         std::vector<IMemDataSetPtr> Details;
     };
+    Row NewRow();
     QString FName;
     TFieldDefs FDefs;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing

@@ -89,8 +89,48 @@ TEST(MemDataSet, NestedDetailsBelongToTheirRow)
     EXPECT_EQ(items->FieldByName("Amount")->AsCurrency(), 200_cur);
     EXPECT_EQ(items->Params().Find("PRKey")->AsInt64(), 42);
     EXPECT_EQ(items->Master(), master);
+    EXPECT_EQ(master->DetailTemplate("items")->FieldNames(), QStringList({ "PIType", "Amount" }));
+    EXPECT_THROW(master->DetailTemplate("Employee"), EDBError);
     EXPECT_THROW(master->Detail("Employee"), EDBError);
     EXPECT_THROW(master->SetValue("Items", 1), EDBError);
+}
+
+// Rows inserted before the current one and deleted from the middle keep the
+// others in order, each with its own detail.
+TEST(MemDataSet, RowsAreInsertedAndDeletedInPlace)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddField(Def("Code", TFieldType::String, 0, 10));
+    ds->AddDetail("Items")->AddField(Def("N", TFieldType::Integer));
+    auto codes = [&] {
+        QStringList r;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << ds->FieldByName("Code")->AsString();
+        return r.join(u',');
+    };
+    EXPECT_THROW(ds->Delete(), EDBError);
+    ds->Insert(); // no current row: appended
+    ds->SetValue("Code", "B");
+    ds->Detail("Items")->Append();
+    ds->First();
+    ds->Insert();
+    ds->SetValue("Code", "A");
+    EXPECT_EQ(ds->RecNo(), 0);
+    EXPECT_EQ(ds->Detail("Items")->RecordCount(), 0);
+    ds->SetRecNo(ds->RecordCount());
+    ds->Insert(); // past the last row: appended
+    ds->SetValue("Code", "C");
+    EXPECT_EQ(codes(), QStringLiteral("A,B,C"));
+
+    ds->SetRecNo(1);
+    ds->Delete();
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), QStringLiteral("C"));
+    ds->Delete();
+    EXPECT_TRUE(ds->Eof());
+    EXPECT_EQ(codes(), QStringLiteral("A"));
+    ds->First();
+    EXPECT_EQ(ds->Detail("Items")->RecordCount(), 0);
 }
 
 class DbDataSetTest : public ::testing::Test {

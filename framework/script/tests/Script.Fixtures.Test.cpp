@@ -1,7 +1,7 @@
 // The system's scripts through the engine: the scripts kept verbatim in
 // tests/scripts/verbatim, scripts as the parameter screens generate them
-// (generated) and scripts written to the shipped templates' rules
-// (templates). Each is run the way its hook runs it (inputs in the hook's
+// (generated), scripts written to the shipped templates' rules
+// (templates) and the templates the program ships. Each is run the way its hook runs it (inputs in the hook's
 // order, the output converted as the hook converts it) and checked against
 // the worked examples.
 
@@ -19,6 +19,15 @@ QString Fixture(const QString& path)
     QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("missing fixture ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+// A template shipped with the program (the resource package's scripts).
+QString Shipped(const QString& name)
+{
+    QFile f(QStringLiteral(TESSALY_SHIPPED_SCRIPTS "/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("missing shipped script ") + name);
     return QString::fromUtf8(f.readAll());
 }
 
@@ -185,7 +194,7 @@ TEST(ScriptFixtures, NetPayRoundsToFiveSen)
         {"-82.07", "-82.05"}, {"-82.04", "-82.05"}, {"-0.01", "0.00"}, {"-23.98", "-24.00"},
     };
     TScripter s;
-    s.SetScript(Fixture(QStringLiteral("templates/Payroll.Rounding.pas")), QStringLiteral("Payroll.Rounding.pas"));
+    s.SetScript(Shipped(QStringLiteral("Payroll.Rounding.pas")), QStringLiteral("Payroll.Rounding.pas"));
     for (const auto& [in, out] : cases)
         EXPECT_EQ(NetPayByScript(s, Currency::Parse(QString::fromUtf8(in))), Currency::Parse(QString::fromUtf8(out))) << in;
     EXPECT_EQ(s.CompileCount(), 1);
