@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "Leave.Script.CalcAmount.h"
+#include "Leave.Script.CalcBF.h"
+#include "Leave.Script.EntitlePolicy.h"
 #include "Leave.Script.Resource.h"
 #include "Leave.Script.h"
 #include "Script.Scripter.h"
@@ -244,6 +247,42 @@ TEST(LeaveScriptResource, AmountAndCarryForward)
         bf.Run();
         EXPECT_EQ(bf.Variable(QStringLiteral("Amount")).AsCurrency(), Currency::Parse(QString::fromUtf8(balance)));
     }
+}
+
+TEST(LeaveScriptResource, GeneratedScriptsRunWithTheTemplates)
+{
+    // A generated policy in place of the shipped one.
+    TScripter s;
+    TLeaveScriptResource::Load(s, QStringLiteral("Leave.Entitlement.Processor.pas"));
+    s.AddUnit(QStringLiteral("EntitlePolicy"),
+        TLeaveEntitlePolicyScript::GetScript(
+            std::make_shared<TScriptParams_EntitlePolicy>(QStringLiteral("1,2,8\r\n3,4,10.5"))));
+    EXPECT_EQ(Entitled(s, D(2000, 2, 29), TDateTime(), 2002), QStringLiteral("10.1")); // 58 days at 8, 307 at 10.5: 10.10
+    EXPECT_EQ(Entitled(s, D(2000, 2, 29), TDateTime(), 2009), QStringLiteral("0"));    // no band: 0 days
+
+    auto capped = std::make_shared<TScriptParams_CalcBF>();
+    capped->SetCFLeaveBalanceMax(true);
+    capped->SetCustomDays(TBcd::Parse(u"5.5"));
+    TScripter bf;
+    bf.SetScript(TLeaveCalcBFScript::GetScript(capped));
+    for (const auto& [balance, carried] : {std::pair{"7.25", "5.5"}, std::pair{"3", "3"}}) {
+        bf.SetVariable(QStringLiteral("LeaveBalance"), Currency::Parse(QString::fromUtf8(balance)));
+        bf.SetVariable(QStringLiteral("Amount"), 0);
+        bf.Run();
+        EXPECT_EQ(bf.Variable(QStringLiteral("Amount")).AsCurrency(), Currency::Parse(QString::fromUtf8(carried)));
+    }
+
+    auto amount = std::make_shared<TScriptParams_CalcAmount>();
+    amount->SetDefaultWages(true);
+    amount->SetWorkingDaysOption(1);
+    TScripter rate;
+    rate.SetScript(TLeaveCalcAmountScript::GetScript(amount));
+    rate.SetVariable(QStringLiteral("PayYear"), 2024);
+    rate.SetVariable(QStringLiteral("PayMonth"), 2);
+    rate.SetVariable(QStringLiteral("DefaultWages"), Currency::FromUnits(2900));
+    rate.SetVariable(QStringLiteral("Amount"), 0);
+    rate.Run();
+    EXPECT_EQ(rate.Variable(QStringLiteral("Amount")).AsCurrency(), Currency::FromUnits(100)); // 29 days in February 2024
 }
 
 } // namespace
