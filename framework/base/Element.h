@@ -16,3 +16,26 @@ std::shared_ptr<IV> VisitorOf(const IInterfacePtr& visitor)
 {
     return IntfCast<IV>(visitor);
 }
+
+// The generic visitor of a plain record type T (records that are not
+// interfaces, such as the rows of a calculation run).
+template <class T>
+class IVisitor : public virtual IInterface {
+public:
+    virtual void Visit(T& item) = 0;
+};
+
+// Lets a plain record be visited through IElement: Accept hands the wrapped
+// record to the visitor's IVisitor<T>.
+template <class T>
+class TElement : public TInterfacedObject, public virtual IElement {
+public:
+    explicit TElement(T& item)
+        : FItem(item)
+    {
+    }
+    void Accept(const IInterfacePtr& visitor) override { VisitorOf<IVisitor<T>>(visitor)->Visit(FItem); }
+
+private:
+    T& FItem;
+};

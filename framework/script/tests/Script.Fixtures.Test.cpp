@@ -1,9 +1,10 @@
 // The system's scripts through the engine: the scripts kept verbatim in
 // tests/scripts/verbatim, scripts as the parameter screens generate them
-// (generated), scripts written to the shipped templates' rules
-// (templates) and the templates the program ships. Each is run the way its hook runs it (inputs in the hook's
-// order, the output converted as the hook converts it) and checked against
-// the worked examples.
+// (generated), scripts written to the shipped templates' rules (templates),
+// the templates the leave package ships ("shipped/", read from that package's
+// sources) and the payroll templates of the resource package. Each is run the
+// way its hook runs it (inputs in the hook's order, the output converted as
+// the hook converts it) and checked against the worked examples.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ namespace {
 
 QString Fixture(const QString& path)
 {
-    QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
+    static const QString shipped = QStringLiteral("shipped/");
+    QFile f(path.startsWith(shipped) ? QStringLiteral(TESSALY_SHIPPED_LEAVE_SCRIPTS "/") + path.mid(shipped.size())
+                                     : QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("missing fixture ") + path);
     return QString::fromUtf8(f.readAll());
@@ -156,7 +159,7 @@ TEST(ScriptFixtures, LeaveAmountScripts)
         {"generated/Amount.DefaultWagesAndAllowance.DaysOfMonth.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "116.66666666", "3", "350"},
         {"generated/Amount.All.FixedDays.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "257.69230769", "1", "257.69"},
         {"generated/Amount.Wages.PeriodDays.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "2", "200"},
-        {"templates/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
+        {"shipped/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
     };
     for (const auto& c : cases) {
         const TBcd rate = LeaveRateByScript(Fixture(QString::fromUtf8(c.File)), c.Allowance, c.Year, c.Month, c.Days,
@@ -281,7 +284,7 @@ TEST(ScriptFixtures, EntitlementProcessorWithPolicies)
     for (const auto& [policy, expected] : policies) {
         TScripter s;
         s.AddUnit(QStringLiteral("EntitlePolicy"), Fixture(QString::fromUtf8(policy)));
-        s.SetScript(Fixture(QStringLiteral("templates/Leave.Entitlement.Processor.pas")));
+        s.SetScript(Fixture(QStringLiteral("shipped/Leave.Entitlement.Processor.pas")));
         for (int year = 2000; year <= 2009; ++year)
             for (int j = 0; j < 4; ++j)
                 EXPECT_EQ(EntitledDays(s, joins[j], TDateTime(), year).toStdString(), expected[year - 2000][j])
@@ -292,7 +295,7 @@ TEST(ScriptFixtures, EntitlementProcessorWithPolicies)
     // A resignation within the year ends the counted days.
     TScripter s;
     s.AddUnit(QStringLiteral("EntitlePolicy"), Fixture(QStringLiteral("generated/Policy.Annual.pas")));
-    s.SetScript(Fixture(QStringLiteral("templates/Leave.Entitlement.Processor.pas")));
+    s.SetScript(Fixture(QStringLiteral("shipped/Leave.Entitlement.Processor.pas")));
     const TDateTime resign = TDateTime::EncodeDate(2022, 4, 8);
     EXPECT_EQ(EntitledDays(s, TDateTime::EncodeDate(2022, 1, 1), resign, 2022), QStringLiteral("2.1"));
     EXPECT_EQ(EntitledDays(s, TDateTime::EncodeDate(2022, 2, 1), resign, 2022), QStringLiteral("1.5"));
@@ -303,7 +306,7 @@ TEST(ScriptFixtures, EntitlementProcessorWithPolicies)
     // A policy with fractional days: the policy's Currency result stays exact.
     TScripter half;
     half.AddUnit(QStringLiteral("EntitlePolicy"), Fixture(QStringLiteral("generated/Policy.HalfDays.pas")));
-    half.SetScript(Fixture(QStringLiteral("templates/Leave.Entitlement.Processor.pas")));
+    half.SetScript(Fixture(QStringLiteral("shipped/Leave.Entitlement.Processor.pas")));
     EXPECT_EQ(EntitledDays(half, TDateTime::EncodeDate(2001, 1, 1), TDateTime(), 2001), QStringLiteral("7.5"));
     EXPECT_EQ(EntitledDays(half, TDateTime::EncodeDate(2001, 1, 1), TDateTime(), 2002), QStringLiteral("9.3")); // 9.25, one decimal
 }
@@ -314,7 +317,7 @@ TEST(ScriptFixtures, APolicyThatIsNotARoutineLibraryIsRefusedClearly)
     // calculator gets a clear error instead of a wrong number.
     TScripter s;
     s.AddUnit(QStringLiteral("EntitlePolicy"), Fixture(QStringLiteral("verbatim/Policy.ResultZero.pas")));
-    s.SetScript(Fixture(QStringLiteral("templates/Leave.Entitlement.Processor.pas")));
+    s.SetScript(Fixture(QStringLiteral("shipped/Leave.Entitlement.Processor.pas")));
     s.SetVariable(QStringLiteral("lYear"), 2008);
     s.SetVariable(QStringLiteral("lJoinDate"), TDateTime::EncodeDate(2004, 1, 1));
     s.SetVariable(QStringLiteral("lConfirmDate"), 0);

@@ -19,9 +19,13 @@
 
 namespace {
 
+// "leave/..." names a template the leave package ships; other paths are the
+// engine's fixtures.
 QString Fixture(const QString& path)
 {
-    QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
+    const QString leave = QStringLiteral("leave/");
+    QFile f(path.startsWith(leave) ? QStringLiteral(TESSALY_SHIPPED_LEAVE_SCRIPTS "/") + path.mid(leave.size())
+                                   : QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("missing fixture ") + path);
     return QString::fromUtf8(f.readAll());
@@ -230,7 +234,7 @@ TEST_F(ScriptHooks, LeaveAmountScriptsGiveTheDailyRateOfTheirWorkedExamples)
         {"generated/Amount.DefaultWagesAndAllowance.DaysOfMonth.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "116.66666666", "3", "350"},
         {"generated/Amount.All.FixedDays.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "257.69230769", "1", "257.69"},
         {"generated/Amount.Wages.PeriodDays.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "2", "200"},
-        {"templates/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
+        {"leave/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
     };
     for (const auto& c : cases) {
         const QString guid = StoreFixture(c.File, "LV_CALC_AMOUNT");

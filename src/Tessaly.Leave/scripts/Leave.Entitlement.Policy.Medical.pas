@@ -1,0 +1,17 @@
+(*
+  Leave entitlement policy: medical leave.
+  Imported by the entitlement processor as the unit EntitlePolicy.
+  In:  aWorkingYear, the year of service (1 for the first year)
+  Out: GetEntitleDays, the days entitled in that year of service
+  14 days in years 1 and 2, 18 days in years 3 and 4, 22 days from year 5.
+*)
+
+function GetEntitleDays(const aWorkingYear: integer): currency;
+begin
+  case aWorkingYear of
+    1..2: Result := 14;
+    3..4: Result := 18;
+  else
+    Result := 22;
+  end;
+end;
