@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
-#include "Leave.Script.Resource.h"
+#include "Script.Resource.h"
 #include "Script.Scripter.h"
 
 namespace {
@@ -23,7 +23,7 @@ class TTest_Leave_Entitlement : public ::testing::Test {
 protected:
     virtual QString GetPolicy() = 0;
 
-    static QString GetScript(const QString& name) { return TLeaveScriptResource::Script(name); }
+    static QString GetScript(const QString& name) { return TScriptResource::Text(name); }
     static QString CalcBF() { return GetScript(QStringLiteral("Leave.CalcBF.pas")); }
     static QString CalcEntitle() { return GetScript(QStringLiteral("Leave.Entitlement.Processor.pas")); }
 

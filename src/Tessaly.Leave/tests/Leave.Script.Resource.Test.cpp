@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 #include "Errors.h"
 #include "Leave.Script.CalcAmount.h"
 #include "Leave.Script.CalcBF.h"
 #include "Leave.Script.EntitlePolicy.h"
-#include "Leave.Script.Resource.h"
+#include "Script.Resource.h"
 #include "Leave.Script.h"
 #include "Script.Scripter.h"
 
@@ -44,7 +46,7 @@ TEST(LeaveScriptResource, Index)
             "Based On Employee Default Wages And Allowance"},
         {"{B03AD403-74DE-4358-9875-21887DB58FA8}", "LV_CALC_BF", "Leave.CalcBF.pas", "Carry Forward Leave Balance From Last Year"},
     };
-    const auto& index = TLeaveScriptResource::Index();
+    const auto& index = TScriptResource::Index();
     ASSERT_EQ(index.size(), std::size(expected));
     const std::map<QString, QStringList> variables = {
         {QStringLiteral("LV_ENTITLE_POLICY"), {}},
@@ -71,43 +73,43 @@ TEST(LeaveScriptResource, Index)
             EXPECT_EQ(t.Imports[0].Value, kAnnual);
         } else
             EXPECT_TRUE(t.Imports.empty());
-        EXPECT_EQ(TLeaveScriptResource::FindByGuid(t.Guid.toLower()), &t);
-        EXPECT_EQ(TLeaveScriptResource::FindByName(t.Name.toUpper()), &t);
+        EXPECT_EQ(TScriptResource::FindByGuid(t.Guid.toLower()), &t);
+        EXPECT_EQ(TScriptResource::FindByName(t.Name.toUpper()), &t);
     }
-    EXPECT_EQ(TLeaveScriptResource::FindByGuid(QStringLiteral("{00000000-0000-0000-0000-000000000000}")), nullptr);
-    EXPECT_EQ(TLeaveScriptResource::FindByName(QStringLiteral("APP.INDEX")), nullptr);
-    EXPECT_TRUE(TLeaveScriptResource::IndexText().startsWith(QLatin1String("<?xml")));
+    EXPECT_EQ(TScriptResource::FindByGuid(QStringLiteral("{00000000-0000-0000-0000-000000000000}")), nullptr);
+    EXPECT_EQ(TScriptResource::FindByName(QStringLiteral("APP.INDEX")), nullptr);
+    EXPECT_TRUE(TScriptResource::IndexText().startsWith(QLatin1String("<?xml")));
 
-    // Every indexed template is shipped, and every shipped script is indexed.
+    // Every indexed template is shipped, and every shipped leave script is indexed.
     QStringList names;
     for (const auto& t : index)
         names << t.Name;
     names.sort();
-    QStringList shipped = TLeaveScriptResource::Names();
+    QStringList shipped = TScriptResource::Names().filter(QRegularExpression(QStringLiteral("^Leave\\.")));
     shipped.sort();
     EXPECT_EQ(shipped, names);
 }
 
 TEST(LeaveScriptResource, ScriptsByName)
 {
-    const QString text = TLeaveScriptResource::Script(QStringLiteral("Leave.CalcBF.pas"));
-    EXPECT_EQ(TLeaveScriptResource::Script(QStringLiteral("LEAVE.CALCBF.PAS")), text);
-    EXPECT_EQ(TLeaveScriptResource::Script(QStringLiteral("leave.calcbf.pas")), text);
-    EXPECT_TRUE(TLeaveScriptResource::HasScript(QStringLiteral("leave.entitlement.processor.PAS")));
-    EXPECT_FALSE(TLeaveScriptResource::HasScript(QStringLiteral("Leave.CalcBF")));
-    EXPECT_FALSE(TLeaveScriptResource::HasScript(QStringLiteral("APP.INDEX")));
+    const QString text = TScriptResource::Text(QStringLiteral("Leave.CalcBF.pas"));
+    EXPECT_EQ(TScriptResource::Text(QStringLiteral("LEAVE.CALCBF.PAS")), text);
+    EXPECT_EQ(TScriptResource::Text(QStringLiteral("leave.calcbf.pas")), text);
+    EXPECT_TRUE(TScriptResource::Exists(QStringLiteral("leave.entitlement.processor.PAS")));
+    EXPECT_FALSE(TScriptResource::Exists(QStringLiteral("Leave.CalcBF")));
+    EXPECT_FALSE(TScriptResource::Exists(QStringLiteral("APP.INDEX")));
     try {
-        TLeaveScriptResource::Script(QStringLiteral("Leave.Missing.pas"));
+        TScriptResource::Text(QStringLiteral("Leave.Missing.pas"));
         FAIL();
-    } catch (const EKeyNotFound& e) {
+    } catch (const EScriptResourceNotFound& e) {
         EXPECT_TRUE(e.Message().contains(QLatin1String("Leave.Missing.pas")));
     }
 
     // Plain text with CR LF line breaks, each opening with a comment that
     // names its variables (a policy: its parameter and result).
-    for (const auto& t : TLeaveScriptResource::Index()) {
+    for (const auto& t : TScriptResource::Index()) {
         SCOPED_TRACE(t.Name.toStdString());
-        const QString s = TLeaveScriptResource::Script(t.Name);
+        const QString s = TScriptResource::Text(t.Name);
         EXPECT_TRUE(s.startsWith(QLatin1String("(*\r\n")));
         EXPECT_TRUE(s.endsWith(QLatin1String("\r\n")));
         EXPECT_EQ(s.count(u'\n'), s.count(QLatin1String("\r\n")));
@@ -128,7 +130,7 @@ TEST(LeaveScriptResource, ScriptsByName)
 QStringList PolicyDays(const QString& policy)
 {
     TScripter s;
-    s.AddUnit(QStringLiteral("EntitlePolicy"), TLeaveScriptResource::Script(policy));
+    s.AddUnit(QStringLiteral("EntitlePolicy"), TScriptResource::Text(policy));
     s.SetScript(QStringLiteral("uses EntitlePolicy;\nbegin\n  Days := GetEntitleDays(Year);\nend."));
     QStringList r;
     for (int year = 1; year <= 7; ++year) {
@@ -193,7 +195,7 @@ TEST(LeaveScriptResource, EntitlementProcessors)
     };
     for (int p = 0; p < 4; ++p) {
         TScripter s;
-        TLeaveScriptResource::Load(s, processors[p]); // imports the annual-leave policy
+        TScriptResource::Load(s, processors[p]); // imports the annual-leave policy
         for (const auto& c : cases)
             EXPECT_EQ(Entitled(s, c.Join, c.Resign, c.Year).toStdString(), c.Days[p])
                 << processors[p].toStdString() << ": " << c.What;
@@ -202,9 +204,9 @@ TEST(LeaveScriptResource, EntitlementProcessors)
 
     // Another policy replaces the imported one.
     TScripter medical;
-    TLeaveScriptResource::Load(medical, processors[0]);
+    TScriptResource::Load(medical, processors[0]);
     medical.AddUnit(QStringLiteral("EntitlePolicy"),
-        TLeaveScriptResource::Script(QStringLiteral("Leave.Entitlement.Policy.Medical.14Days1Year.pas")));
+        TScriptResource::Text(QStringLiteral("Leave.Entitlement.Policy.Medical.14Days1Year.pas")));
     EXPECT_EQ(Entitled(medical, D(2020, 3, 15), TDateTime(), 2021), QStringLiteral("17.2")); // 73 days at 14, 292 at 18
 }
 
@@ -219,7 +221,7 @@ TEST(LeaveScriptResource, AmountAndCarryForward)
         {"Leave.CalcAmount.pas", "100"}, {"Leave.CalcAmount.DefaultWagesAllowance.pas", "109.67741935"}};
     for (const auto& [name, rate] : amounts) {
         TScripter s;
-        TLeaveScriptResource::Load(s, QString::fromUtf8(name));
+        TScriptResource::Load(s, QString::fromUtf8(name));
         s.SetDataset(QStringLiteral("AllowanceDS"), allowances);
         s.SetVariable(QStringLiteral("TransDate"), D(2024, 3, 15));
         s.SetVariable(QStringLiteral("PayYear"), 2024);
@@ -239,7 +241,7 @@ TEST(LeaveScriptResource, AmountAndCarryForward)
     }
 
     TScripter bf;
-    TLeaveScriptResource::Load(bf, QStringLiteral("Leave.CalcBF.pas"));
+    TScriptResource::Load(bf, QStringLiteral("Leave.CalcBF.pas"));
     for (const char* balance : {"0", "7.25", "-1.5"}) {
         bf.SetVariable(QStringLiteral("Entitle"), Currency::FromUnits(16));
         bf.SetVariable(QStringLiteral("LeaveBalance"), Currency::Parse(QString::fromUtf8(balance)));
@@ -253,7 +255,7 @@ TEST(LeaveScriptResource, GeneratedScriptsRunWithTheTemplates)
 {
     // A generated policy in place of the shipped one.
     TScripter s;
-    TLeaveScriptResource::Load(s, QStringLiteral("Leave.Entitlement.Processor.pas"));
+    TScriptResource::Load(s, QStringLiteral("Leave.Entitlement.Processor.pas"));
     s.AddUnit(QStringLiteral("EntitlePolicy"),
         TLeaveEntitlePolicyScript::GetScript(
             std::make_shared<TScriptParams_EntitlePolicy>(QStringLiteral("1,2,8\r\n3,4,10.5"))));
