@@ -1,19 +1,4 @@
 #include "App.ResStr.h"
 
-#include "Package.h"
-
-#define TESSALY_RESSTR(name, text) const TResStr name { #name, text };
-#include "App.ResStr.inc"
-#undef TESSALY_RESSTR
-
-namespace {
-const TResStr* const kEntries[] = {
-#define TESSALY_RESSTR(name, text) &name,
-#include "App.ResStr.inc"
-#undef TESSALY_RESSTR
-};
-
-const TRegistrationUnit kUnit(
-    [] { RegisterResStrTable(kEntries, std::size(kEntries)); },
-    [] { UnRegisterResStrTable(kEntries, std::size(kEntries)); });
-} // namespace
+#define TESSALY_RESSTR_FILE "App.ResStr.inc"
+#include "ResourceString.Define.h"

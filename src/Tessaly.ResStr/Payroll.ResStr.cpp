@@ -1,25 +1,10 @@
 #include "Payroll.ResStr.h"
 
-#include "Package.h"
-
-#define TESSALY_RESSTR(name, text) const TResStr name { #name, text };
-#include "Payroll.ResStr.inc"
-#undef TESSALY_RESSTR
-
-namespace {
-const TResStr* const kEntries[] = {
-#define TESSALY_RESSTR(name, text) &name,
-#include "Payroll.ResStr.inc"
-#undef TESSALY_RESSTR
-};
-
-const TRegistrationUnit kUnit(
-    [] { RegisterResStrTable(kEntries, std::size(kEntries)); },
-    [] { UnRegisterResStrTable(kEntries, std::size(kEntries)); });
-} // namespace
+#define TESSALY_RESSTR_FILE "Payroll.ResStr.inc"
+#include "ResourceString.Define.h"
 
 const TResStr* const* PayrollResStrEntries(size_t& count)
 {
-    count = std::size(kEntries);
-    return kEntries;
+    count = std::size(kResStrEntries);
+    return kResStrEntries;
 }
