@@ -373,7 +373,7 @@ IEnumerablePtr<IEPFItemPtr> TPayrollProcessorFactory_MY::NewEPFEnumerable(const 
         enumerator = std::make_shared<TEnumerator_EPF_2004>(calculator, dataGenerator, employeeRate, employerRate);
     else
         enumerator = std::make_shared<TEnumerator_EPF_2012>(calculator, dataGenerator, employeeRate, employerRate, employerEPFRateAuto);
-    enumerator->AddProperty(TPackageInfoCatalog::NewController(ThisModule()));
+    enumerator->AddProperty(ThisModuleController());
     return TEnumerable<IEPFItemPtr>::New(enumerator);
 }
 

@@ -1,6 +1,7 @@
 // Without any statute-year plug-in the Malaysian payroll refuses every pay
-// year instead of computing with nothing. (A program of its own: modules once
-// loaded stay loaded for the whole process.)
+// year instead of computing with nothing; a plug-in whose factory is not a
+// Malaysian one is an interface-cast error. (A program of its own: modules
+// once loaded stay loaded for the whole process.)
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,13 @@ TEST(StatuteYears, NoPluginIsAClearRefusal)
             EXPECT_EQ(e.Message(), QStringLiteral("Year %1 payroll is not supported").arg(c.year));
         }
     }
+}
+
+TEST(StatuteYears, FactoryWithoutTheMalaysianInterface)
+{
+    // The loader's stand-in plug-ins answer a factory of their own kind.
+    TPackage::SetPluginDirectory(QStringLiteral(TESSALY_TEST_YEAR_PLUGIN_DIR));
+    EXPECT_THROW(NewPayrollProcessorFactory_MY(2008), EIntfCastError);
 }
 
 } // namespace
