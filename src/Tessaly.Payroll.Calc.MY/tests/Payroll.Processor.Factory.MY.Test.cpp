@@ -197,6 +197,13 @@ TEST(StatuteYears, EveryYearHasExactlyItsOperations)
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
         EXPECT_EQ(PluginOf(factory), PluginFile(year));
         EXPECT_TRUE(TPayrollProcessorFactory_MY::Offers(year, Op::New));
+        int lacking = 0;
+        for (int op = 0; op < StatuteYearOperationCount; ++op)
+            lacking += TPayrollProcessorFactory_MY::Offers(year, Op(op)) ? 0 : 1;
+        // 22 operations lack in 2008, 10 in 2009-2011, 6 in 2012-2015, 4 in
+        // 2016-2017, 3 in 2018-2022 and only the bonus visitor of 2008 later.
+        const int expectedLacking = year == 2008 ? 22 : year <= 2011 ? 10 : year <= 2015 ? 6 : year <= 2017 ? 4 : year <= 2022 ? 3 : 1;
+        EXPECT_EQ(lacking, expectedLacking) << year;
         for (const TOperationCall& c : calls) {
             const TOutcome expected = Expected(year, c.op);
             EXPECT_EQ(TPayrollProcessorFactory_MY::Offers(year, c.op), expected != TOutcome::NotSupported);
