@@ -353,10 +353,12 @@ void CheckYields(const IEnumeratorPtr<IPayrollItemPtr>& e, const std::vector<IPa
         total->SetValue(total->GetValue() + item->GetValue());
         ++n;
     }
-    if (count)
+    if (count) {
         EXPECT_EQ(n, *count);
-    if (sum)
+    }
+    if (sum) {
         EXPECT_EQ(total->GetValue(), *sum);
+    }
 }
 
 struct TBaseCase {

@@ -39,8 +39,9 @@ protected:
     void CheckRows(std::initializer_list<TRow> rows)
     {
         for (const TRow& row : rows)
-            if (const auto& expected = row.Amount[GetParam().Column])
+            if (const auto& expected = row.Amount[GetParam().Column]) {
                 EXPECT_EQ(FCalc->ValueOf(row.Wage), *expected) << "wage " << row.Wage;
+            }
     }
 
     IEPFCalculatorPtr FCalc;

@@ -100,8 +100,9 @@ TEST_P(TTest_TIterator_HasContrib_SameYear_PCB_Additional, Walk)
             }
             ++n;
         }
-        if (w.Create || w.CompareCount || w.Yielded.empty())
+        if (w.Create || w.CompareCount || w.Yielded.empty()) {
             EXPECT_EQ(n, int(w.Yielded.size()));
+        }
     }
 }
 
