@@ -25,3 +25,13 @@ public:
     // Nothing when no package serves the name.
     static IDataItemPtr New(const QString& name);
 };
+
+// The host side of the data items: which package serves which names. The
+// first NewDataItem of a name loads its package.
+class TDataAccessFactory {
+public:
+    static void Register(const std::vector<QString>& names, const QString& packageFileName);
+    static void UnRegister(const std::vector<QString>& names);
+    // Nothing when no package serves the name.
+    static IDataItemPtr NewDataItem(const QString& name) { return TDataItemFactory::New(name); }
+};

@@ -12,3 +12,13 @@ IDataItemPtr TDataItemFactory::New(const QString& name)
     fn(name, result);
     return result;
 }
+
+void TDataAccessFactory::Register(const std::vector<QString>& names, const QString& packageFileName)
+{
+    TPackageNames::Register(PackageKind::DataItem, names, packageFileName);
+}
+
+void TDataAccessFactory::UnRegister(const std::vector<QString>& names)
+{
+    TPackageNames::UnRegister(PackageKind::DataItem, names);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Catalog.String.h"
 #include "Catalog.h"
 
 namespace {
@@ -145,6 +146,23 @@ TEST(Catalog, UsableThroughItsInterfaceWhenHeldByValue)
     auto heap = std::make_unique<THolder>();
     heap->Store.Add("b", 2);
     EXPECT_EQ(heap->Get().GetValue("b"), 2);
+}
+
+TEST(CatalogString, PairsInOrderAndTheirTextForm)
+{
+    TCatalog_String c { { "TA_1", "TD.1234" } };
+    c.Add("TA_2", "TD.5678");
+    c.Add(TCatalogStringItem { "TA_1", "again" });
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_EQ(c.Text(), QStringLiteral("TA_1=TD.1234\nTA_2=TD.5678\nTA_1=again\n"));
+    QString v;
+    EXPECT_TRUE(c.TryGetValue("TA_1", v));
+    EXPECT_EQ(v, QStringLiteral("TD.1234"));
+    EXPECT_FALSE(c.TryGetValue("ta_1", v));
+    QStringList names;
+    c.ForEach([&](const QString& n, const QString&) { names << n; });
+    EXPECT_EQ(names, QStringList({ "TA_1", "TA_2", "TA_1" }));
+    EXPECT_THROW(c.Get(3), EArgumentOutOfRange);
 }
 
 } // namespace

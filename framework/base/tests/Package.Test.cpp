@@ -18,7 +18,7 @@ protected:
     {
         TPackageNames::Register(PackageKind::InterfacedClass, { "Test.Alpha", "Test.Shared", "Test.NotInPackage" }, kPackageA);
         TPackageNames::Register(PackageKind::InterfacedClass, { "Test.Beta" }, kPackageB);
-        TPackageNames::Register(PackageKind::DataItem, { "Test.Alpha.DI" }, kPackageA);
+        TDataAccessFactory::Register({ "Test.Alpha.DI" }, kPackageA);
     }
 };
 
@@ -40,9 +40,12 @@ TEST_F(PackageTest, FirstRequestLoadsThePackageOnce)
     ASSERT_TRUE(controlled->GetPackageController());
     EXPECT_EQ(controlled->GetPackageController()->PackageFileName(), QStringLiteral("Tessaly.Test.PluginA.so"));
 
-    auto item = TDataItemFactory::New("Test.Alpha.DI");
+    auto item = TDataAccessFactory::NewDataItem("Test.Alpha.DI");
     ASSERT_TRUE(item);
     EXPECT_TRUE(Supports<IPackageControlled>(item)->GetPackageController());
+    // A data item takes child items.
+    item->Add(TDataAccessFactory::NewDataItem("Test.Alpha.DI"));
+    EXPECT_EQ(item->Count(), 1);
 }
 
 TEST_F(PackageTest, UnknownNamesAnswerNothingAndLoadNothing)

@@ -19,7 +19,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
         hc += n.rfind("hc_", 0) == 0;
         mc += n.rfind("mc_", 0) == 0;
     }
-    EXPECT_EQ(rc, 768);
+    // 768 messages of the system and rc_DatabaseVersionNotSupported, added for
+    // a company database of another schema version than the program's.
+    EXPECT_EQ(rc, 769);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -28,7 +28,7 @@ public:
     TShared() : TGreeter("shared-a") {}
 };
 
-class TDataItem_Alpha : public TInterfacedObjectEx, public virtual IDataItem {
+class TDataItem_Alpha : public TDataItem {
 };
 
 const std::vector<QString> kNames { "Test.Alpha", "Test.Shared" };

@@ -1,0 +1,55 @@
+#include "DataAccess.Items.h"
+
+TDataTable::TDataTable(const QString& name, const QString& table)
+    : TDataItem(name)
+    , FTable(CheckSQLIdentifier(table))
+{
+}
+
+TDataTable::TDataTable(const QString& name, const QString& table, const QString& linkField, const QString& masterField, TFieldType linkFieldType)
+    : TDataItem(name)
+    , FTable(CheckSQLIdentifier(table))
+    , FLinkField(CheckSQLIdentifier(linkField))
+    , FMasterField(masterField.isEmpty() ? QString() : CheckSQLIdentifier(masterField))
+    , FLinkType(linkFieldType)
+{
+}
+
+TDataQuery::TDataQuery(const QString& name, ISQLSelectClausePtr select, TDBParams params)
+    : TDataItem(name)
+    , FSelect(std::move(select))
+    , FParams(std::move(params))
+{
+    TESSALY_ASSERT(FSelect, "Data query without a statement");
+}
+
+IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TVariant& linkValue)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table->GetTableName()));
+    if (!table->GetLinkField().isEmpty())
+        s->SetWhere(std::make_shared<TSQLEqualsPredicate>(table->GetLinkField(), SQLParam(linkValue)));
+    return connection->Open(s);
+}
+
+IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataQueryPtr& query, const TDBParams& params)
+{
+    TDBParams named = query->GetParams();
+    for (const auto& n : params.Names())
+        named.Set(n, *params.Find(n));
+    return connection->Open(query->GetSelect(), named);
+}
+
+IMemDataSetPtr TDataAccess::Fill(const IDBConnectionPtr& connection, const IDataItem_DataSetPtr& item, const TDBParams& params)
+{
+    auto ds = TMemDataSet::New(item->GetName());
+    if (auto own = std::dynamic_pointer_cast<TDataItem_DataSet>(item))
+        for (const auto& n : own->GetParams().Names())
+            ds->Params().Set(n, *own->GetParams().Find(n));
+    for (const auto& n : params.Names())
+        ds->Params().Set(n, *params.Find(n));
+    item->DefineFieldDefs(connection, ds);
+    item->DefineData(connection, ds);
+    ds->First();
+    return ds;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "DB.TestDatabase.h"
+#include "DataAccess.Items.h"
+
+namespace {
+
+class DataAccessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        C = Db.Connection;
+        C->ExecuteDDL({ "CREATE TABLE PR_FR (AutoKey BIGINT NOT NULL PRIMARY KEY, Code VARCHAR(20) CHARACTER SET UTF8 NOT NULL, "
+                        "Description VARCHAR(160) CHARACTER SET UTF8)",
+            "CREATE TABLE PR_FR_DTL (AutoKey BIGINT NOT NULL PRIMARY KEY, Code VARCHAR(20) CHARACTER SET UTF8 NOT NULL, Seq INTEGER NOT NULL, "
+            "UTDContrib DECIMAL(18,2))" });
+        C->Execute("INSERT INTO PR_FR VALUES (1, 'M', 'Monthly')");
+        C->Execute("INSERT INTO PR_FR VALUES (2, 'H', 'Half month')");
+        C->Execute("INSERT INTO PR_FR_DTL VALUES (1, 'M', 1, 100)");
+        C->Execute("INSERT INTO PR_FR_DTL VALUES (2, 'H', 1, 50)");
+        C->Execute("INSERT INTO PR_FR_DTL VALUES (3, 'H', 2, 50)");
+    }
+    TTestDatabase Db;
+    IDBConnectionPtr C;
+};
+
+// A master table with its detail linked by code, as a frequency and its
+// periods are described.
+TEST_F(DataAccessTest, TableItemsWithADetail)
+{
+    auto master = std::make_shared<TDataTable>("", "PR_FR");
+    master->Add(std::make_shared<TDataTable>("FrequencyDetail", "PR_FR_DTL", "Code", "Code", TFieldType::String));
+    ASSERT_EQ(master->Count(), 1);
+    auto detail = IntfCast<IDataTable>(master->Find("frequencydetail"));
+    EXPECT_EQ(detail->GetMasterField(), QStringLiteral("Code"));
+    EXPECT_EQ(master->Find("Other"), nullptr);
+
+    QStringList seen;
+    auto rows = TDataAccess::Open(C, master);
+    for (; !rows->Eof(); rows->Next()) {
+        auto d = TDataAccess::Open(C, detail, rows->FieldByName(detail->GetMasterField())->AsVariant());
+        Currency total;
+        for (; !d->Eof(); d->Next())
+            total += d->FieldByName("UTDContrib")->AsCurrency();
+        seen << rows->FieldByName("Code")->AsString() + u'=' + total.ToString();
+    }
+    seen.sort();
+    EXPECT_EQ(seen, QStringList({ "H=100", "M=100" }));
+
+    // A table read by one key field.
+    auto keyed = std::make_shared<TDataTable>("", "PR_FR", "AutoKey", "", TFieldType::BigInt);
+    EXPECT_EQ(TDataAccess::Open(C, keyed, int64_t(2))->FieldByName("Description")->AsString(), QStringLiteral("Half month"));
+    EXPECT_THROW(TDataTable("", "PR_FR; DROP TABLE PR_FR"), ESQLError);
+}
+
+TEST_F(DataAccessTest, QueryItemsKeepTheirStatement)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField("B.Seq").AddField("B.UTDContrib").AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>("PR_FR A"),
+        std::make_shared<TSQLTableClause>("PR_FR_DTL B"), std::make_shared<TSQLEqualsPredicate>("A.Code", "B.Code")));
+    s->SetWhere(std::make_shared<TSQLEqualsPredicate>("A.Code", ":Code"));
+    s->AddOrderBy("B.Seq");
+    auto q = std::make_shared<TDataQuery>("", s);
+    EXPECT_EQ(q->GetSelect(), s);
+    auto ds = TDataAccess::Open(C, q, TDBParams().Set("Code", "H"));
+    int n = 0;
+    for (; !ds->Eof(); ds->Next())
+        ++n;
+    EXPECT_EQ(n, 2);
+    EXPECT_THROW(TDataAccess::Open(C, q), EDBError); // :Code has no value
+}
+
+// An item that makes its own dataset: fields from the database's metadata,
+// rows for the request's parameter, a nested detail reading the master's
+// parameters.
+class TDI_Periods : public TDataItem_DataSet {
+public:
+    TDI_Periods()
+        : TDataItem_DataSet("Main")
+    {
+    }
+    void DefineFieldDefs(const IDBConnectionPtr& c, const IMemDataSetPtr& ds) override
+    {
+        ds->AddFields(c->GetFieldDefs("PR_FR"));
+        auto detail = ds->AddDetail("Periods");
+        detail->AddFields(c->GetFieldDefs("PR_FR_DTL"));
+    }
+    void DefineData(const IDBConnectionPtr& c, const IMemDataSetPtr& ds) override
+    {
+        auto rows = c->Open("SELECT * FROM PR_FR WHERE Code = :Code", ds->Params());
+        for (; !rows->Eof(); rows->Next()) {
+            ds->AppendFrom(*rows);
+            auto detail = ds->Detail("Periods");
+            auto d = c->Open("SELECT * FROM PR_FR_DTL WHERE Code = :Code ORDER BY Seq", detail->Params());
+            detail->CopyFrom(*d);
+        }
+    }
+};
+
+TEST_F(DataAccessTest, DataSetItemsFillTheirDataSet)
+{
+    auto ds = TDataAccess::Fill(C, std::make_shared<TDI_Periods>(), TDBParams().Set("Code", "H"));
+    ASSERT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->Name(), QStringLiteral("Main"));
+    EXPECT_EQ(ds->FieldByName("Description")->AsString(), QStringLiteral("Half month"));
+    auto periods = ds->Detail("Periods");
+    ASSERT_EQ(periods->RecordCount(), 2);
+    periods->First();
+    EXPECT_EQ(periods->FieldByName("UTDContrib")->AsCurrency(), 50_cur);
+}
+
+TEST(DataItem, ValidFieldNamesFromTexts)
+{
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = { { "TD.1234", "TD_1234" }, { "1ST", "_1ST" }, { "", "_" }, { "Tax Relief (A)", "Tax_Relief__A_" }, { "ok_Name9", "ok_Name9" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDataItem::DoValidate(QString::fromLatin1(c.text)).toStdString(), c.name);
+    EXPECT_EQ(TDataItem::DoValidate("a-b", u'X'), QStringLiteral("aXb"));
+}
+
+} // namespace

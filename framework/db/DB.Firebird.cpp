@@ -1,0 +1,1293 @@
+#include "DB.Firebird.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <unistd.h>
+
+#include <ibase.h>
+#include <firebird/Interface.h>
+
+#include "DB.Params.h"
+#include "Int128.h"
+
+using namespace Firebird;
+
+namespace {
+
+constexpr unsigned kDialect = 3;
+// Firebird counts days from 17 November 1858; TDateTime from 30 December 1899.
+constexpr int64_t kDateOffset = 15018;
+constexpr int kCacheLimit = 256;
+
+IMaster* Master()
+{
+    static IMaster* master = [] {
+        // The embedded engine keeps its lock files in one folder per machine,
+        // by default /tmp/firebird, which the first user to create it owns.
+        // A folder per user lets every account open its own databases; the
+        // engine still locks each database file itself.
+        if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+            const QString dir = QDir::temp().filePath(QStringLiteral("tessaly-firebird-%1").arg(::getuid()));
+            QDir().mkpath(dir);
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
+        }
+        return fb_get_master_interface();
+    }();
+    return master;
+}
+
+IUtil* Util()
+{
+    return Master()->getUtilInterface();
+}
+
+EDBError ToError(const FbException& e, const QString& context = QString())
+{
+    char buf[4096];
+    Util()->formatStatus(buf, sizeof buf, e.getStatus());
+    QString text = QString::fromUtf8(buf).trimmed();
+    const intptr_t* v = e.getStatus()->getErrors();
+    std::vector<int64_t> codes;
+    for (int i = 0; v[i] != isc_arg_end && i < 60;) {
+        if (v[i] == isc_arg_gds)
+            codes.push_back(v[i + 1]);
+        i += (v[i] == isc_arg_cstring) ? 3 : 2;
+    }
+    const int sqlCode = int(isc_sqlcode(v));
+    return EDBError(context.isEmpty() ? text : context + QStringLiteral(": ") + text, sqlCode, std::move(codes));
+}
+
+// Runs fn, turning a Firebird failure into EDBError.
+template <class Fn>
+auto Guard(Fn&& fn, const QString& context = QString()) -> decltype(fn())
+{
+    try {
+        return fn();
+    } catch (const FbException& e) {
+        throw ToError(e, context);
+    }
+}
+
+int BytesPerChar(unsigned charSet)
+{
+    switch (charSet) {
+    case 4: // UTF8
+        return 4;
+    case 3: // UNICODE_FSS
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+int64_t Pow10(int n)
+{
+    int64_t r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+int128_t Pow10x(int n)
+{
+    int128_t r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+// Layout of one value in a message, and what it is.
+struct TFBColumn {
+    unsigned Type = 0;
+    int SubType = 0;
+    unsigned Length = 0;
+    unsigned CharSet = 0;
+    int Scale = 0;
+    unsigned Offset = 0;
+    unsigned NullOffset = 0;
+    TFieldDef Def;
+};
+
+TFieldDef DefOf(unsigned type, int subType, int scale, unsigned length, unsigned charSet, bool nullable, const QString& name)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.Required = !nullable;
+    const auto number = [&](TFieldType plain, int digits) {
+        if (scale < 0) {
+            d.DataType = TFieldType::Decimal;
+            d.Scale = -scale;
+        } else {
+            d.DataType = plain;
+        }
+        d.Precision = digits;
+    };
+    switch (type) {
+    case SQL_SHORT: number(TFieldType::SmallInt, 4); break;
+    case SQL_LONG: number(TFieldType::Integer, 9); break;
+    case SQL_INT64: number(TFieldType::BigInt, 18); break;
+    case SQL_FLOAT:
+    case SQL_D_FLOAT:
+    case SQL_DOUBLE: d.DataType = TFieldType::Float; break;
+    case SQL_TYPE_DATE: d.DataType = TFieldType::Date; break;
+    case SQL_TYPE_TIME: d.DataType = TFieldType::Time; break;
+    case SQL_TIMESTAMP: d.DataType = TFieldType::DateTime; break;
+    case SQL_TEXT:
+        d.DataType = TFieldType::FixedChar;
+        d.Size = int(length) / BytesPerChar(charSet);
+        break;
+    case SQL_VARYING:
+        d.DataType = TFieldType::String;
+        d.Size = int(length) / BytesPerChar(charSet);
+        break;
+    case SQL_BLOB: d.DataType = subType == 1 ? TFieldType::Memo : TFieldType::Blob; break;
+    case SQL_BOOLEAN: d.DataType = TFieldType::Boolean; break;
+    default: d.DataType = TFieldType::Unknown; break;
+    }
+    return d;
+}
+
+std::vector<TFBColumn> ColumnsOf(ThrowStatusWrapper* st, IMessageMetadata* meta)
+{
+    std::vector<TFBColumn> cols;
+    const unsigned n = meta->getCount(st);
+    cols.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        TFBColumn c;
+        c.Type = meta->getType(st, i);
+        c.SubType = meta->getSubType(st, i);
+        c.Length = meta->getLength(st, i);
+        c.CharSet = meta->getCharSet(st, i);
+        c.Scale = meta->getScale(st, i);
+        c.Offset = meta->getOffset(st, i);
+        c.NullOffset = meta->getNullOffset(st, i);
+        c.Def = DefOf(c.Type, c.SubType, c.Scale, c.Length, c.CharSet, meta->isNullable(st, i), QString::fromUtf8(meta->getAlias(st, i)));
+        cols.push_back(std::move(c));
+    }
+    return cols;
+}
+
+const std::vector<unsigned char>& WriteTpb()
+{
+    // Read committed (each statement sees what others committed), waiting up
+    // to 60 seconds for a row another user is changing.
+    static const std::vector<unsigned char> tpb = [] {
+        ThrowStatusWrapper st(Master()->getStatus());
+        IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        b->insertTag(&st, isc_tpb_write);
+        b->insertTag(&st, isc_tpb_read_committed);
+        b->insertTag(&st, isc_tpb_rec_version);
+        b->insertTag(&st, isc_tpb_wait);
+        b->insertInt(&st, isc_tpb_lock_timeout, 60);
+        std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
+        b->dispose();
+        st.dispose();
+        return r;
+    }();
+    return tpb;
+}
+
+const std::vector<unsigned char>& ReadTpb()
+{
+    static const std::vector<unsigned char> tpb = [] {
+        ThrowStatusWrapper st(Master()->getStatus());
+        IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        b->insertTag(&st, isc_tpb_read);
+        b->insertTag(&st, isc_tpb_read_committed);
+        b->insertTag(&st, isc_tpb_rec_version);
+        b->insertTag(&st, isc_tpb_nowait);
+        std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
+        b->dispose();
+        st.dispose();
+        return r;
+    }();
+    return tpb;
+}
+
+class TFBSession;
+class TFBCursor;
+
+// One prepared statement with its parameter and row layouts.
+class TFBPrepared {
+public:
+    TFBPrepared(TFBSession* session, const QString& sql);
+    ~TFBPrepared() { Free(); }
+    TFBPrepared(const TFBPrepared&) = delete;
+    TFBPrepared& operator=(const TFBPrepared&) = delete;
+
+    void Free();
+    bool IsPrepared() const { return FStmt != nullptr; }
+    bool IsSelect() const { return FType == isc_info_sql_stmt_select || FType == isc_info_sql_stmt_select_for_upd; }
+    int64_t Execute(ITransaction* tra, const TDBParams& params);
+    IResultSet* OpenCursor(ITransaction* tra, const TDBParams& params);
+
+    QString SQL;
+    std::vector<TFBColumn> Out;
+    unsigned OutLength = 0;
+    IMessageMetadata* OutMeta = nullptr;
+    bool Busy = false;
+
+private:
+    void Prepare();
+    void Bind(ITransaction* tra, const TDBParams& params);
+    void BindValue(ITransaction* tra, size_t index, const TVariant& v);
+    [[noreturn]] void Refuse(size_t index, const QString& why) const;
+
+    TFBSession* FSession;
+    TSQLParamMarks FMarks;
+    IStatement* FStmt = nullptr;
+    unsigned FType = 0;
+    IMessageMetadata* FInMeta = nullptr;
+    std::vector<TFBColumn> FIn;
+    std::vector<unsigned char> FInBuf;
+    std::vector<unsigned char> FOutBuf;
+};
+
+class TFBSession : public std::enable_shared_from_this<TFBSession> {
+public:
+    explicit TFBSession(QString name)
+        : Name(std::move(name))
+        , St(Master()->getStatus())
+    {
+    }
+    ~TFBSession()
+    {
+        try {
+            Close();
+        } catch (...) {
+        }
+        St.dispose();
+    }
+
+    void CheckOpen() const
+    {
+        if (!Att)
+            throw EDBError(QStringLiteral("The connection to %1 is closed").arg(Name));
+    }
+
+    ITransaction* Start(bool write)
+    {
+        CheckOpen();
+        const auto& tpb = write ? WriteTpb() : ReadTpb();
+        return Guard([&] { return Att->startTransaction(&St, unsigned(tpb.size()), tpb.data()); });
+    }
+
+    // Commits (or rolls back) a transaction this layer started for itself.
+    void End(ITransaction* tra, bool commit)
+    {
+        if (!tra)
+            return;
+        try {
+            if (commit)
+                tra->commit(&St);
+            else
+                tra->rollback(&St);
+        } catch (const FbException& e) {
+            if (commit) {
+                try {
+                    tra->rollback(&St);
+                } catch (const FbException&) {
+                    tra->release();
+                }
+                throw ToError(e);
+            }
+            tra->release();
+        }
+    }
+
+    std::shared_ptr<TFBPrepared> Prepared(const QString& sql)
+    {
+        CheckOpen();
+        auto it = Cache.find(sql);
+        if (it != Cache.end() && !it->second->Busy)
+            return it->second;
+        auto p = std::make_shared<TFBPrepared>(this, sql);
+        Track(p);
+        if (it == Cache.end()) {
+            if (int(Cache.size()) >= kCacheLimit)
+                TrimCache();
+            Cache.emplace(sql, p);
+        }
+        return p;
+    }
+
+    std::shared_ptr<TFBPrepared> PrepareOwn(const QString& sql)
+    {
+        CheckOpen();
+        auto p = std::make_shared<TFBPrepared>(this, sql);
+        Track(p);
+        return p;
+    }
+
+    void Track(const std::shared_ptr<TFBPrepared>& p)
+    {
+        if (Statements.size() > 1024)
+            std::erase_if(Statements, [](const auto& w) { return w.expired(); });
+        Statements.push_back(p);
+    }
+
+    // Releases the cached statements no cursor is reading.
+    void TrimCache()
+    {
+        for (auto it = Cache.begin(); it != Cache.end();) {
+            if (it->second->Busy) {
+                ++it;
+                continue;
+            }
+            it->second->Free();
+            it = Cache.erase(it);
+        }
+        std::erase_if(Statements, [](const auto& w) { return w.expired(); });
+    }
+
+    // Closes the cursors reading in tra (every cursor when tra is nil).
+    void EndCursors(ITransaction* tra);
+
+    void Close();
+
+    QString Name;
+    ThrowStatusWrapper St;
+    IAttachment* Att = nullptr;
+    // The caller's transaction and the savepoints opened inside it; each level
+    // carries an id so that a handle can tell whether it is still open.
+    ITransaction* Tra = nullptr;
+    std::vector<uint64_t> Levels;
+    uint64_t NextLevelId = 1;
+    std::unordered_map<QString, std::shared_ptr<TFBPrepared>> Cache;
+    std::vector<std::weak_ptr<TFBPrepared>> Statements;
+    std::vector<std::weak_ptr<TFBCursor>> Cursors;
+};
+
+// --- Prepared statements ------------------------------------------------------------
+
+TFBPrepared::TFBPrepared(TFBSession* session, const QString& sql)
+    : SQL(sql)
+    , FSession(session)
+    , FMarks(TSQLParamMarks::Parse(sql))
+{
+    try {
+        Guard([&] { Prepare(); });
+    } catch (...) {
+        Free();
+        throw;
+    }
+    if (FMarks.Marks.size() != FIn.size()) {
+        Free();
+        throw EDBError(QStringLiteral("The statement has %1 parameter mark(s) but the database reads %2: %3")
+                           .arg(FMarks.Marks.size())
+                           .arg(FIn.size())
+                           .arg(sql));
+    }
+}
+
+void TFBPrepared::Prepare()
+{
+    auto* st = &FSession->St;
+    const QByteArray text = FMarks.Text.toUtf8();
+    // A statement can be prepared outside any transaction of the caller.
+    ITransaction* tra = FSession->Tra;
+    ITransaction* own = tra ? nullptr : FSession->Start(false);
+    try {
+        FStmt = FSession->Att->prepare(st, tra ? tra : own, unsigned(text.size()), text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+    } catch (...) {
+        FSession->End(own, false);
+        throw;
+    }
+    FSession->End(own, true);
+    FType = FStmt->getType(st);
+
+    // Parameters: CHAR values are written as VARCHAR of the same size,
+    // so no value needs padding.
+    IMessageMetadata* in = FStmt->getInputMetadata(st);
+    bool hasText = false;
+    for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
+        hasText = hasText || in->getType(st, i) == SQL_TEXT;
+    if (hasText) {
+        IMetadataBuilder* b = in->getBuilder(st);
+        for (unsigned i = 0, n = in->getCount(st); i < n; ++i)
+            if (in->getType(st, i) == SQL_TEXT)
+                b->setType(st, i, SQL_VARYING);
+        IMessageMetadata* coerced = b->getMetadata(st);
+        b->release();
+        in->release();
+        in = coerced;
+    }
+    FInMeta = in;
+    FIn = ColumnsOf(st, FInMeta);
+    FInBuf.assign(FInMeta->getMessageLength(st), 0);
+
+    OutMeta = FStmt->getOutputMetadata(st);
+    Out = ColumnsOf(st, OutMeta);
+    OutLength = OutMeta->getMessageLength(st);
+    FOutBuf.assign(OutLength, 0);
+}
+
+void TFBPrepared::Free()
+{
+    auto* st = &FSession->St;
+    if (FInMeta) {
+        FInMeta->release();
+        FInMeta = nullptr;
+    }
+    if (OutMeta) {
+        OutMeta->release();
+        OutMeta = nullptr;
+    }
+    if (FStmt) {
+        try {
+            FStmt->free(st);
+        } catch (const FbException&) {
+            FStmt->release();
+        }
+        FStmt = nullptr;
+    }
+}
+
+void TFBPrepared::Refuse(size_t index, const QString& why) const
+{
+    throw EDBError(QStringLiteral("Parameter %1 of the statement: %2").arg(index + 1).arg(why));
+}
+
+void TFBPrepared::Bind(ITransaction* tra, const TDBParams& params)
+{
+    if (!FStmt)
+        throw EDBError(QStringLiteral("The statement is no longer prepared (its connection was closed)"));
+    const auto values = FMarks.Resolve(params);
+    for (size_t i = 0; i < values.size(); ++i)
+        BindValue(tra, i, *values[i]);
+}
+
+void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
+{
+    const TFBColumn& c = FIn[index];
+    unsigned char* data = FInBuf.data() + c.Offset;
+    auto* isNull = reinterpret_cast<short*>(FInBuf.data() + c.NullOffset);
+    // A date of 0 is "no date" and is stored as NULL; a time of 0 is midnight.
+    const bool noDate = (c.Type == SQL_TYPE_DATE || c.Type == SQL_TIMESTAMP) && v.Get<TDateTime>() && v.Get<TDateTime>()->IsNull();
+    if (v.IsNull() || noDate) {
+        *isNull = -1;
+        return;
+    }
+    *isNull = 0;
+    switch (c.Type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const int scale = -c.Scale;
+        int128_t unscaled = 0;
+        int from = 0;
+        switch (v.GetKind()) {
+        case TVariant::Kind::Boolean:
+        case TVariant::Kind::Integer:
+        case TVariant::Kind::Int64: unscaled = v.AsInt64(); break;
+        case TVariant::Kind::Currency:
+            unscaled = v.Get<Currency>()->Raw();
+            from = 4;
+            break;
+        case TVariant::Kind::Bcd:
+        case TVariant::Kind::String: {
+            TBcd b;
+            if (auto p = v.Get<TBcd>())
+                b = *p;
+            else if (!TBcd::TryParse(v.Get<QString>()->trimmed(), b))
+                Refuse(index, QStringLiteral("'%1' is not a number").arg(*v.Get<QString>()));
+            unscaled = b.Unscaled();
+            from = b.Scale();
+            break;
+        }
+        default: Refuse(index, QStringLiteral("a number is expected, not %1").arg(v.AsString()));
+        }
+        if (from > scale) {
+            const int128_t d = Pow10x(from - scale);
+            if (unscaled % d != 0)
+                Refuse(index, QStringLiteral("%1 has more decimals than the %2 the column keeps").arg(v.AsString()).arg(scale));
+            unscaled /= d;
+        } else if (from < scale) {
+            if (unscaled > INT64_MAX || unscaled < INT64_MIN || __builtin_mul_overflow(unscaled, Pow10x(scale - from), &unscaled))
+                Refuse(index, QStringLiteral("%1 is too large").arg(v.AsString()));
+        }
+        const int128_t lo = c.Type == SQL_SHORT ? INT16_MIN : c.Type == SQL_LONG ? INT32_MIN : INT64_MIN;
+        const int128_t hi = c.Type == SQL_SHORT ? INT16_MAX : c.Type == SQL_LONG ? INT32_MAX : INT64_MAX;
+        if (unscaled < lo || unscaled > hi)
+            Refuse(index, QStringLiteral("%1 is too large for the column").arg(v.AsString()));
+        if (c.Type == SQL_SHORT)
+            *reinterpret_cast<int16_t*>(data) = int16_t(unscaled);
+        else if (c.Type == SQL_LONG)
+            *reinterpret_cast<int32_t*>(data) = int32_t(unscaled);
+        else
+            *reinterpret_cast<int64_t*>(data) = int64_t(unscaled);
+        break;
+    }
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP: {
+        TDateTime d;
+        try {
+            d = v.AsDateTime();
+        } catch (const EConvertError&) {
+            Refuse(index, QStringLiteral("%1 is not a date").arg(v.AsString()));
+        }
+        const ISC_DATE date = ISC_DATE(d.Days() + kDateOffset);
+        const ISC_TIME time = ISC_TIME(d.TimeOfDayMs()) * 10;
+        if (c.Type == SQL_TYPE_DATE)
+            *reinterpret_cast<ISC_DATE*>(data) = date;
+        else if (c.Type == SQL_TYPE_TIME)
+            *reinterpret_cast<ISC_TIME*>(data) = time;
+        else
+            *reinterpret_cast<ISC_TIMESTAMP*>(data) = ISC_TIMESTAMP { date, time };
+        break;
+    }
+    case SQL_VARYING: {
+        const QByteArray bytes = (v.GetKind() == TVariant::Kind::Bytes) ? *v.Get<QByteArray>() : v.AsString().toUtf8();
+        if (bytes.size() > qsizetype(c.Length))
+            Refuse(index, QStringLiteral("the text is longer than the %1 characters the column takes").arg(c.Length / unsigned(BytesPerChar(c.CharSet))));
+        *reinterpret_cast<uint16_t*>(data) = uint16_t(bytes.size());
+        memcpy(data + sizeof(uint16_t), bytes.constData(), size_t(bytes.size()));
+        break;
+    }
+    case SQL_BLOB: {
+        const QByteArray bytes = (v.GetKind() == TVariant::Kind::Bytes) ? *v.Get<QByteArray>() : v.AsString().toUtf8();
+        auto* st = &FSession->St;
+        ISC_QUAD id {};
+        IBlob* blob = FSession->Att->createBlob(st, tra, &id, 0, nullptr);
+        try {
+            constexpr qsizetype kSegment = 32768;
+            for (qsizetype pos = 0; pos < bytes.size(); pos += kSegment)
+                blob->putSegment(st, unsigned(std::min(kSegment, bytes.size() - pos)), bytes.constData() + pos);
+            blob->close(st);
+        } catch (...) {
+            try {
+                blob->cancel(st);
+            } catch (const FbException&) {
+                blob->release();
+            }
+            throw;
+        }
+        *reinterpret_cast<ISC_QUAD*>(data) = id;
+        break;
+    }
+    case SQL_BOOLEAN: *reinterpret_cast<FB_BOOLEAN*>(data) = v.AsBoolean() ? FB_TRUE : FB_FALSE; break;
+    case SQL_NULL: break;
+    default: Refuse(index, QStringLiteral("the column's type (%1) takes no values from this program").arg(c.Type));
+    }
+}
+
+int64_t TFBPrepared::Execute(ITransaction* tra, const TDBParams& params)
+{
+    if (IsSelect())
+        throw EDBError(QStringLiteral("A select statement is opened, not executed: %1").arg(SQL));
+    Bind(tra, params);
+    auto* st = &FSession->St;
+    return Guard([&] {
+        FStmt->execute(st, tra, FInMeta, FInBuf.data(), Out.empty() ? nullptr : OutMeta, Out.empty() ? nullptr : FOutBuf.data());
+        return int64_t(FStmt->getAffectedRecords(st));
+    });
+}
+
+IResultSet* TFBPrepared::OpenCursor(ITransaction* tra, const TDBParams& params)
+{
+    if (!IsSelect())
+        throw EDBError(QStringLiteral("The statement returns no rows: %1").arg(SQL));
+    Bind(tra, params);
+    return Guard([&] { return FStmt->openCursor(&FSession->St, tra, FInMeta, FInBuf.data(), OutMeta, 0); });
+}
+
+// --- Cursors, datasets and fields ---------------------------------------------------
+
+// The state of an open select, shared by its dataset and its fields.
+class TFBCursor {
+public:
+    std::shared_ptr<TFBSession> Session;
+    std::shared_ptr<TFBPrepared> Prepared;
+    TDBParams Params;
+    ITransaction* Tra = nullptr;
+    bool OwnsTra = false;
+    IResultSet* Rs = nullptr;
+    std::vector<unsigned char> Buf;
+    bool Holds = false;
+    bool HasRow = false;
+    bool Moved = false;
+    bool Empty = true;
+
+    ~TFBCursor() { Close(); }
+
+    void Open()
+    {
+        Session->CheckOpen();
+        // A statement reads one cursor at a time: take it back, or another
+        // statement of the same text when someone else reads it now.
+        if (!Holds) {
+            if (!Prepared->IsPrepared() || Prepared->Busy)
+                Prepared = Session->Prepared(Prepared->SQL);
+            Prepared->Busy = true;
+            Holds = true;
+        }
+        if (Session->Tra) {
+            Tra = Session->Tra;
+            OwnsTra = false;
+        } else {
+            Tra = Session->Start(false);
+            OwnsTra = true;
+        }
+        try {
+            Rs = Prepared->OpenCursor(Tra, Params);
+        } catch (...) {
+            EndTransaction(false);
+            throw;
+        }
+        Buf.assign(Prepared->OutLength, 0);
+        Moved = false;
+        Fetch();
+        Empty = !HasRow;
+    }
+
+    void Fetch()
+    {
+        if (!Rs) {
+            HasRow = false;
+            return;
+        }
+        HasRow = Guard([&] { return Rs->fetchNext(&Session->St, Buf.data()) == IStatus::RESULT_OK; });
+    }
+
+    void EndTransaction(bool commit)
+    {
+        if (OwnsTra && Tra)
+            Session->End(Tra, commit);
+        Tra = nullptr;
+        OwnsTra = false;
+    }
+
+    void Close()
+    {
+        HasRow = false;
+        if (Rs) {
+            try {
+                Rs->close(&Session->St);
+            } catch (const FbException&) {
+                Rs->release();
+            }
+            Rs = nullptr;
+        }
+        try {
+            EndTransaction(true);
+        } catch (const EDBError&) {
+        }
+        if (Holds) {
+            Prepared->Busy = false;
+            Holds = false;
+        }
+    }
+
+    const unsigned char* Row() const
+    {
+        if (!HasRow)
+            throw EDBError(QStringLiteral("The dataset has no current row"));
+        return Buf.data();
+    }
+};
+
+void TFBSession::EndCursors(ITransaction* tra)
+{
+    for (auto& w : Cursors)
+        if (auto c = w.lock())
+            if (!tra || c->Tra == tra)
+                c->Close();
+    std::erase_if(Cursors, [](const auto& w) { return w.expired(); });
+}
+
+void TFBSession::Close()
+{
+    if (!Att)
+        return;
+    EndCursors(nullptr);
+    if (Tra) {
+        try {
+            Tra->rollback(&St);
+        } catch (const FbException&) {
+            Tra->release();
+        }
+        Tra = nullptr;
+        Levels.clear();
+    }
+    Cache.clear();
+    for (auto& w : Statements)
+        if (auto p = w.lock())
+            p->Free();
+    Statements.clear();
+    try {
+        Att->detach(&St);
+    } catch (const FbException&) {
+        Att->release();
+    }
+    Att = nullptr;
+}
+
+class TFBField : public TInterfacedObject, public virtual IDSField {
+public:
+    TFBField(std::shared_ptr<TFBCursor> cursor, const TFBColumn& column)
+        : FCursor(std::move(cursor))
+        , FCol(column)
+    {
+    }
+
+    const TFieldDef& Def() const override { return FCol.Def; }
+
+    bool IsNull() const override { return *reinterpret_cast<const short*>(FCursor->Row() + FCol.NullOffset) != 0; }
+
+    TVariant AsVariant() const override
+    {
+        const unsigned char* row = FCursor->Row();
+        if (*reinterpret_cast<const short*>(row + FCol.NullOffset))
+            return TVariant();
+        const unsigned char* d = row + FCol.Offset;
+        switch (FCol.Type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64: {
+            const int64_t raw = Raw(d);
+            // Four decimals are money's own scale; other decimals stay TBcd.
+            if (FCol.Scale == -4)
+                return TVariant(Currency::FromRaw(raw));
+            if (FCol.Scale < 0)
+                return TVariant(TBcd::FromUnscaled(raw, -FCol.Scale));
+            if (FCol.Type == SQL_INT64)
+                return TVariant(raw);
+            return TVariant(int(raw));
+        }
+        case SQL_TYPE_DATE: return TVariant(TDateTime::FromDays(*reinterpret_cast<const ISC_DATE*>(d) - kDateOffset));
+        case SQL_TYPE_TIME: return TVariant(TDateTime::FromMs(*reinterpret_cast<const ISC_TIME*>(d) / 10));
+        case SQL_TIMESTAMP: {
+            const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(d);
+            return TVariant(TDateTime::FromMs((int64_t(ts->timestamp_date) - kDateOffset) * TDateTime::MsPerDay + ts->timestamp_time / 10));
+        }
+        case SQL_TEXT:
+        case SQL_VARYING: {
+            if (FCol.CharSet == 1) // OCTETS
+                return TVariant(TextBytes(d));
+            return TVariant(QString::fromUtf8(TextBytes(d)));
+        }
+        case SQL_BLOB: {
+            const QByteArray bytes = ReadBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+            if (FCol.SubType == 1)
+                return TVariant(QString::fromUtf8(bytes));
+            return TVariant(bytes);
+        }
+        case SQL_BOOLEAN: return TVariant(*d != FB_FALSE);
+        case SQL_FLOAT:
+        case SQL_D_FLOAT:
+        case SQL_DOUBLE:
+            throw EDBError(QStringLiteral("Column %1 holds a floating-point number, which this program does not read").arg(FCol.Def.Name));
+        default: throw EDBError(QStringLiteral("Column %1 has a type (%2) this program does not read").arg(FCol.Def.Name).arg(FCol.Type));
+        }
+    }
+
+    int64_t AsInt64() const override
+    {
+        if (IsInteger())
+            return IsNull() ? 0 : Raw(FCursor->Row() + FCol.Offset);
+        return IDSField::AsInt64();
+    }
+    int32_t AsInteger() const override
+    {
+        if (IsInteger() && FCol.Type != SQL_INT64)
+            return IsNull() ? 0 : int32_t(Raw(FCursor->Row() + FCol.Offset));
+        return IDSField::AsInteger();
+    }
+    Currency AsCurrency() const override
+    {
+        if (IsNumber() && FCol.Scale >= -4) {
+            if (IsNull())
+                return Currency();
+            int64_t r = 0;
+            if (__builtin_mul_overflow(Raw(FCursor->Row() + FCol.Offset), Pow10(4 + FCol.Scale), &r))
+                throw EOverflow(FCol.Def.Name);
+            return Currency::FromRaw(r);
+        }
+        return IDSField::AsCurrency();
+    }
+    QString AsString() const override
+    {
+        if ((FCol.Type == SQL_VARYING || FCol.Type == SQL_TEXT) && FCol.CharSet != 1)
+            return IsNull() ? QString() : QString::fromUtf8(TextBytes(FCursor->Row() + FCol.Offset));
+        return IDSField::AsString();
+    }
+
+private:
+    bool IsNumber() const { return FCol.Type == SQL_SHORT || FCol.Type == SQL_LONG || FCol.Type == SQL_INT64; }
+    bool IsInteger() const { return IsNumber() && FCol.Scale == 0; }
+
+    int64_t Raw(const unsigned char* d) const
+    {
+        switch (FCol.Type) {
+        case SQL_SHORT: return *reinterpret_cast<const int16_t*>(d);
+        case SQL_LONG: return *reinterpret_cast<const int32_t*>(d);
+        default: return *reinterpret_cast<const int64_t*>(d);
+        }
+    }
+
+    QByteArray TextBytes(const unsigned char* d) const
+    {
+        if (FCol.Type == SQL_VARYING)
+            return QByteArray(reinterpret_cast<const char*>(d) + 2, *reinterpret_cast<const uint16_t*>(d));
+        // CHAR values come padded with blanks to their full size.
+        qsizetype n = qsizetype(FCol.Length);
+        if (FCol.CharSet != 1)
+            while (n > 0 && d[n - 1] == ' ')
+                --n;
+        return QByteArray(reinterpret_cast<const char*>(d), n);
+    }
+
+    QByteArray ReadBlob(ISC_QUAD id) const
+    {
+        auto& s = *FCursor->Session;
+        s.CheckOpen();
+        return Guard([&] {
+            QByteArray out;
+            IBlob* blob = s.Att->openBlob(&s.St, FCursor->Tra, &id, 0, nullptr);
+            try {
+                char buf[32768];
+                for (;;) {
+                    unsigned got = 0;
+                    const int r = blob->getSegment(&s.St, sizeof buf, buf, &got);
+                    if (r == IStatus::RESULT_NO_DATA)
+                        break;
+                    out.append(buf, qsizetype(got));
+                }
+                blob->close(&s.St);
+            } catch (...) {
+                blob->release();
+                throw;
+            }
+            return out;
+        });
+    }
+
+    std::shared_ptr<TFBCursor> FCursor;
+    TFBColumn FCol;
+};
+
+class TFBDataSet : public TInterfacedObject, public virtual IDS {
+public:
+    explicit TFBDataSet(std::shared_ptr<TFBCursor> cursor)
+        : FCursor(std::move(cursor))
+    {
+        const auto& cols = FCursor->Prepared->Out;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            FFields.push_back(std::make_shared<TFBField>(FCursor, cols[i]));
+            FIndex.insert(cols[i].Def.Name.toUpper(), int(i));
+        }
+    }
+    ~TFBDataSet() override { FCursor->Close(); }
+
+    void First() override
+    {
+        if (!FCursor->Moved && FCursor->Rs)
+            return;
+        FCursor->Close();
+        FCursor->Open();
+    }
+    bool Eof() const override { return !FCursor->HasRow; }
+    void Next() override
+    {
+        if (!FCursor->HasRow)
+            return;
+        FCursor->Moved = true;
+        FCursor->Fetch();
+    }
+    bool IsEmpty() const override { return FCursor->Empty || !FCursor->Rs; }
+    int FieldCount() const override { return int(FFields.size()); }
+    IDSFieldPtr Field(int index) const override
+    {
+        if (index < 0 || index >= int(FFields.size()))
+            throw EDBError(QStringLiteral("Field index %1 is out of range").arg(index));
+        return FFields[size_t(index)];
+    }
+    IDSFieldPtr FieldByName(const QString& name) const override
+    {
+        auto f = FindField(name);
+        if (!f)
+            throw EDBError(QStringLiteral("Field %1 not found").arg(name));
+        return f;
+    }
+    IDSFieldPtr FindField(const QString& name) const override
+    {
+        auto it = FIndex.constFind(name.toUpper());
+        return it == FIndex.constEnd() ? nullptr : FFields[size_t(it.value())];
+    }
+    QStringList FieldNames() const override
+    {
+        QStringList r;
+        for (const auto& f : FFields)
+            r << f->FieldName();
+        return r;
+    }
+    TFieldDefs FieldDefs() const override
+    {
+        TFieldDefs r;
+        for (const auto& f : FFields)
+            r.push_back(f->Def());
+        return r;
+    }
+    void Close() override
+    {
+        FCursor->Close();
+        FCursor->Empty = true;
+    }
+
+private:
+    std::shared_ptr<TFBCursor> FCursor;
+    std::vector<IDSFieldPtr> FFields;
+    QHash<QString, int> FIndex;
+};
+
+IDSPtr OpenDataSet(const std::shared_ptr<TFBSession>& s, const std::shared_ptr<TFBPrepared>& p, const TDBParams& params)
+{
+    auto c = std::make_shared<TFBCursor>();
+    c->Session = s;
+    c->Prepared = p;
+    c->Params = params;
+    p->Busy = true;
+    c->Holds = true;
+    c->Open();
+    if (s->Cursors.size() > 256)
+        std::erase_if(s->Cursors, [](const auto& w) { return w.expired(); });
+    s->Cursors.push_back(c);
+    return std::make_shared<TFBDataSet>(c);
+}
+
+int64_t ExecutePrepared(TFBSession& s, TFBPrepared& p, const TDBParams& params)
+{
+    s.CheckOpen();
+    if (s.Tra)
+        return p.Execute(s.Tra, params);
+    ITransaction* t = s.Start(true);
+    int64_t n = 0;
+    try {
+        n = p.Execute(t, params);
+    } catch (...) {
+        s.End(t, false);
+        throw;
+    }
+    // A failed commit rolls back by itself.
+    s.End(t, true);
+    return n;
+}
+
+// --- Transactions -------------------------------------------------------------------
+
+class TFBTransaction : public TInterfacedObject, public virtual IDBTransaction {
+public:
+    TFBTransaction(std::shared_ptr<TFBSession> session, size_t level, uint64_t id)
+        : FSession(std::move(session))
+        , FLevel(level)
+        , FId(id)
+    {
+    }
+    ~TFBTransaction() override
+    {
+        if (IsActive()) {
+            try {
+                Rollback();
+            } catch (...) {
+            }
+        }
+    }
+
+    bool IsActive() const override
+    {
+        const auto& l = FSession->Levels;
+        return FSession->Att && FLevel < l.size() && l[FLevel] == FId;
+    }
+
+    void Commit() override
+    {
+        if (!IsActive())
+            throw EDBError(QStringLiteral("The transaction is no longer active"));
+        auto& s = *FSession;
+        if (s.Levels.size() != FLevel + 1)
+            throw EDBError(QStringLiteral("A transaction started inside this one is still active"));
+        if (FLevel == 0) {
+            s.EndCursors(s.Tra);
+            Guard([&] { s.Tra->commit(&s.St); });
+            s.Tra = nullptr;
+        } else {
+            Guard([&] { s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+        }
+        s.Levels.pop_back();
+    }
+
+    void Rollback() override
+    {
+        if (!IsActive())
+            throw EDBError(QStringLiteral("The transaction is no longer active"));
+        auto& s = *FSession;
+        // Rolling back undoes everything started inside it as well.
+        if (FLevel == 0) {
+            s.EndCursors(s.Tra);
+            s.Levels.clear();
+            ITransaction* t = s.Tra;
+            s.Tra = nullptr;
+            try {
+                t->rollback(&s.St);
+            } catch (const FbException& e) {
+                t->release();
+                throw ToError(e);
+            }
+            return;
+        }
+        s.Levels.resize(FLevel);
+        Guard([&] {
+            s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("ROLLBACK TO SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+            s.Att->execute(&s.St, s.Tra, 0, SavepointSQL("RELEASE SAVEPOINT").constData(), kDialect, nullptr, nullptr, nullptr, nullptr);
+        });
+    }
+
+private:
+    QByteArray SavepointSQL(const char* verb) const { return QByteArray(verb) + " TESSALY_SP" + QByteArray::number(qulonglong(FLevel)); }
+
+    std::shared_ptr<TFBSession> FSession;
+    size_t FLevel;
+    uint64_t FId;
+};
+
+// --- Statements handed out ----------------------------------------------------------
+
+class TFBStatement : public TInterfacedObject, public virtual IDBStatement {
+public:
+    TFBStatement(std::shared_ptr<TFBSession> s, std::shared_ptr<TFBPrepared> p)
+        : FSession(std::move(s))
+        , FPrepared(std::move(p))
+    {
+    }
+    QString SQL() const override { return FPrepared->SQL; }
+    int64_t Execute(const TDBParams& params) override { return ExecutePrepared(*FSession, *FPrepared, params); }
+    IDSPtr Open(const TDBParams& params) override
+    {
+        FSession->CheckOpen();
+        // One prepared statement reads one cursor at a time.
+        auto p = FPrepared->Busy ? FSession->PrepareOwn(FPrepared->SQL) : FPrepared;
+        return OpenDataSet(FSession, p, params);
+    }
+
+private:
+    std::shared_ptr<TFBSession> FSession;
+    std::shared_ptr<TFBPrepared> FPrepared;
+};
+
+// --- The connection -----------------------------------------------------------------
+
+TDBParams WithClauseParams(const TSQLStatement& s, const TDBParams& params)
+{
+    if (!params.Positional().empty())
+        throw EDBError(QStringLiteral("A built statement carries its own values; only named values may be added"));
+    TDBParams r(s.Params);
+    for (const auto& n : params.Names())
+        r.Set(n, *params.Find(n));
+    return r;
+}
+
+class TFBConnection : public TInterfacedObject, public virtual IDBConnection {
+public:
+    // The attachment closes with Close, or when its last user (connection,
+    // dataset, statement or transaction) is released.
+    explicit TFBConnection(std::shared_ptr<TFBSession> s)
+        : FSession(std::move(s))
+    {
+    }
+
+    QString DatabaseName() const override { return FSession->Name; }
+    bool Connected() const override { return FSession->Att != nullptr; }
+    void Close() override { FSession->Close(); }
+
+    IDBTransactionPtr StartTransaction() override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        const uint64_t id = s.NextLevelId++;
+        const size_t level = s.Levels.size();
+        if (level == 0) {
+            s.Tra = s.Start(true);
+        } else {
+            const QByteArray sql = "SAVEPOINT TESSALY_SP" + QByteArray::number(qulonglong(level));
+            Guard([&] { s.Att->execute(&s.St, s.Tra, 0, sql.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });
+        }
+        s.Levels.push_back(id);
+        return std::make_shared<TFBTransaction>(FSession, level, id);
+    }
+    bool InTransaction() const override { return FSession->Tra != nullptr; }
+
+    IDBStatementPtr Prepare(const QString& sql) override { return std::make_shared<TFBStatement>(FSession, FSession->PrepareOwn(sql)); }
+
+    int64_t Execute(const QString& sql, const TDBParams& params) override
+    {
+        auto p = FSession->Prepared(sql);
+        return ExecutePrepared(*FSession, *p, params);
+    }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        const TSQLStatement s = RenderSQL(clause);
+        return Execute(s.Text, WithClauseParams(s, params));
+    }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return OpenDataSet(FSession, FSession->Prepared(sql), params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        const TSQLStatement s = RenderSQL(clause);
+        return Open(s.Text, WithClauseParams(s, params));
+    }
+
+    void ExecuteDDL(const QString& sql) override { ExecuteDDL(QStringList { sql }); }
+
+    void ExecuteDDL(const QStringList& statements) override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        // Prepared statements hold the tables they name; a definition that
+        // changes or drops a table needs them released.
+        s.TrimCache();
+        ITransaction* t = s.Start(true);
+        try {
+            for (const auto& sql : statements) {
+                const QByteArray text = sql.toUtf8();
+                Guard([&] { s.Att->execute(&s.St, t, unsigned(text.size()), text.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); },
+                    statements.size() > 1 ? sql.left(120) : QString());
+            }
+        } catch (...) {
+            s.End(t, false);
+            throw;
+        }
+        s.End(t, true);
+    }
+
+    TFieldDefs GetFieldDefs(const QString& table) override
+    {
+        static const QString sql = QStringLiteral(
+            "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
+            "F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
+            "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION");
+        TFieldDefs defs;
+        auto ds = Open(sql, { table.toUpper() });
+        for (; !ds->Eof(); ds->Next()) {
+            TFieldDef d;
+            d.Name = ds->Field(0)->AsString();
+            const int type = ds->Field(1)->AsInteger();
+            const int scale = ds->Field(3)->AsInteger();
+            const int precision = ds->Field(4)->AsInteger();
+            d.Required = ds->Field(6)->AsInteger() != 0 || ds->Field(7)->AsInteger() != 0;
+            const auto number = [&](TFieldType plain, int digits) {
+                d.DataType = scale < 0 ? TFieldType::Decimal : plain;
+                d.Precision = (scale < 0 && precision > 0) ? precision : digits;
+                d.Scale = -scale;
+            };
+            switch (type) {
+            case 7: number(TFieldType::SmallInt, 4); break;
+            case 8: number(TFieldType::Integer, 9); break;
+            case 16: number(TFieldType::BigInt, 18); break;
+            case 10:
+            case 11:
+            case 27: d.DataType = TFieldType::Float; break;
+            case 12: d.DataType = TFieldType::Date; break;
+            case 13: d.DataType = TFieldType::Time; break;
+            case 35: d.DataType = TFieldType::DateTime; break;
+            case 14:
+                d.DataType = TFieldType::FixedChar;
+                d.Size = ds->Field(5)->AsInteger();
+                break;
+            case 37:
+                d.DataType = TFieldType::String;
+                d.Size = ds->Field(5)->AsInteger();
+                break;
+            case 261: d.DataType = ds->Field(2)->AsInteger() == 1 ? TFieldType::Memo : TFieldType::Blob; break;
+            case 23: d.DataType = TFieldType::Boolean; break;
+            default: d.DataType = TFieldType::Unknown; break;
+            }
+            defs.push_back(d);
+        }
+        return defs;
+    }
+
+    int64_t NextValue(const QString& series) override { return Reserve(series, 1); }
+
+    int64_t Reserve(const QString& series, int count) override
+    {
+        if (count < 1)
+            throw EDBError(QStringLiteral("A block of keys needs at least one key"));
+        CheckSQLIdentifier(series);
+        auto ds = Open(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(series).arg(count), TDBParams());
+        return ds->Field(0)->AsInt64() - count + 1;
+    }
+
+    std::shared_ptr<TFBSession> Session() const { return FSession; }
+
+private:
+    std::shared_ptr<TFBSession> FSession;
+};
+
+std::vector<unsigned char> Dpb(const TDBConnectionParams& p, bool create)
+{
+    ThrowStatusWrapper st(Master()->getStatus());
+    IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    b->insertString(&st, isc_dpb_user_name, p.UserName.toUtf8().constData());
+    if (!p.Password.isEmpty())
+        b->insertString(&st, isc_dpb_password, p.Password.toUtf8().constData());
+    if (!p.Role.isEmpty())
+        b->insertString(&st, isc_dpb_sql_role_name, p.Role.toUtf8().constData());
+    b->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    b->insertTag(&st, isc_dpb_utf8_filename);
+    if (p.IsEmbedded())
+        b->insertString(&st, isc_dpb_config, "Providers=Engine12");
+    if (create) {
+        b->insertInt(&st, isc_dpb_sql_dialect, int(kDialect));
+        b->insertInt(&st, isc_dpb_page_size, p.PageSize);
+        b->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+    }
+    std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
+    b->dispose();
+    st.dispose();
+    return r;
+}
+
+IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
+{
+    const QString name = params.Database.trimmed();
+    if (name.isEmpty())
+        throw EDBError(QStringLiteral("No database was named"));
+    if (params.IsEmbedded()) {
+        const QFileInfo fi(name);
+        if (create && fi.exists())
+            throw EDBError(QStringLiteral("Cannot create the database %1: the file already exists").arg(name));
+        if (!create && !fi.exists())
+            throw EDBError(QStringLiteral("Cannot open the database %1: the file does not exist").arg(name));
+        if (!create && !fi.isFile())
+            throw EDBError(QStringLiteral("Cannot open the database %1: it is not a file").arg(name));
+    }
+    auto session = std::make_shared<TFBSession>(name);
+    const auto dpb = Dpb(params, create);
+    const QByteArray path = name.toUtf8();
+    IProvider* provider = Master()->getDispatcher();
+    try {
+        session->Att = create ? provider->createDatabase(&session->St, path.constData(), unsigned(dpb.size()), dpb.data())
+                              : provider->attachDatabase(&session->St, path.constData(), unsigned(dpb.size()), dpb.data());
+    } catch (const FbException& e) {
+        provider->release();
+        throw ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+    }
+    provider->release();
+    return std::make_shared<TFBConnection>(session);
+}
+
+} // namespace
+
+IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
+{
+    return Attach(params, false);
+}
+
+IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
+{
+    return Attach(params, true);
+}

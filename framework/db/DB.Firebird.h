@@ -1,0 +1,23 @@
+#pragma once
+// Firebird databases through Firebird's own client interface.
+//
+// A database named by a file path is opened in-process by the embedded engine;
+// "host:path" reaches a server. Both use the same connection type.
+//
+// Values: NUMERIC and DECIMAL travel as scaled 64-bit integers, so amounts,
+// rates and work units keep every digit in both directions. A parameter value
+// with more decimals than its column keeps is refused rather than rounded;
+// rounding is the caller's decision. Text is UTF8.
+
+#include "DB.Intf.h"
+#include "DB.Settings.h"
+
+class TFBDatabase {
+public:
+    // Opens an existing database. A missing file, or one that is not a
+    // database, raises EDBError naming it.
+    static IDBConnectionPtr Open(const TDBConnectionParams& params);
+    // Creates a new, empty database (SQL dialect 3, default character set
+    // UTF8) and opens it. An existing file is refused with EDBError.
+    static IDBConnectionPtr Create(const TDBConnectionParams& params);
+};

@@ -1,0 +1,263 @@
+#include "DB.MemDataSet.h"
+
+namespace {
+
+class TMemField : public TInterfacedObject, public virtual IDSField {
+public:
+    TMemField(std::weak_ptr<IInterface> owner, const TMemDataSet* dataSet, int index, TFieldDef def)
+        : FOwner(std::move(owner))
+        , FDataSet(dataSet)
+        , FIndex(index)
+        , FDef(std::move(def))
+    {
+    }
+    const TFieldDef& Def() const override { return FDef; }
+    bool IsNull() const override { return Value().IsNull(); }
+    TVariant AsVariant() const override { return Value(); }
+
+private:
+    const TVariant& Value() const
+    {
+        if (FOwner.expired())
+            throw EDBError(QStringLiteral("Field %1 belongs to a dataset that no longer exists").arg(FDef.Name));
+        return FDataSet->Value(FIndex);
+    }
+
+    std::weak_ptr<IInterface> FOwner;
+    const TMemDataSet* FDataSet;
+    int FIndex;
+    TFieldDef FDef;
+};
+
+} // namespace
+
+TMemDataSet::TMemDataSet(QString name)
+    : FName(std::move(name))
+{
+}
+
+IDSFieldPtr TMemDataSet::Field(int index) const
+{
+    if (index < 0 || index >= int(FFields.size()))
+        throw EDBError(QStringLiteral("Field index %1 is out of range").arg(index));
+    return FFields[size_t(index)];
+}
+
+int TMemDataSet::IndexOf(const QString& name) const
+{
+    return FIndex.value(name.toUpper(), -1);
+}
+
+IDSFieldPtr TMemDataSet::FindField(const QString& name) const
+{
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : FFields[size_t(i)];
+}
+
+IDSFieldPtr TMemDataSet::FieldByName(const QString& name) const
+{
+    auto f = FindField(name);
+    if (!f)
+        throw EDBError(QStringLiteral("Field %1 not found in %2").arg(name, FName));
+    return f;
+}
+
+QStringList TMemDataSet::FieldNames() const
+{
+    QStringList r;
+    for (const auto& d : FDefs)
+        r << d.Name;
+    return r;
+}
+
+void TMemDataSet::AddField(const TFieldDef& def)
+{
+    if (!FRows.empty())
+        throw EDBError(QStringLiteral("Fields of %1 are defined before its rows").arg(FName));
+    if (def.Name.isEmpty() || FIndex.contains(def.Name.toUpper()))
+        throw EDBError(QStringLiteral("Field '%1' is empty or defined twice in %2").arg(def.Name, FName));
+    if (def.DataType == TFieldType::Float)
+        throw EDBError(QStringLiteral("Field %1: floating-point fields are not kept").arg(def.Name));
+    const int index = int(FDefs.size());
+    FDefs.push_back(def);
+    FTemplates.push_back(def.DataType == TFieldType::DataSet ? New(def.Name) : nullptr);
+    FFields.push_back(std::make_shared<TMemField>(weak_from_this(), this, index, def));
+    FIndex.insert(def.Name.toUpper(), index);
+}
+
+void TMemDataSet::AddFields(const TFieldDefs& defs)
+{
+    for (const auto& d : defs)
+        AddField(d);
+}
+
+IMemDataSetPtr TMemDataSet::AddDetail(const QString& name)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = TFieldType::DataSet;
+    AddField(d);
+    return FTemplates.back();
+}
+
+IMemDataSetPtr TMemDataSet::NewDetail(int field)
+{
+    const auto& tmpl = std::dynamic_pointer_cast<TMemDataSet>(FTemplates[size_t(field)]);
+    auto d = std::make_shared<TMemDataSet>(tmpl->FName);
+    for (size_t i = 0; i < tmpl->FDefs.size(); ++i) {
+        d->AddField(tmpl->FDefs[i]);
+        // A detail of a detail takes the fields of its template as well.
+        if (tmpl->FTemplates[i])
+            d->FTemplates[i] = tmpl->FTemplates[i];
+    }
+    d->FMaster = Self<IMemDataSet>(this);
+    return d;
+}
+
+TMemDataSet::Row TMemDataSet::NewRow()
+{
+    Row r;
+    r.Values.resize(FDefs.size());
+    r.Details.resize(FDefs.size());
+    for (size_t i = 0; i < FDefs.size(); ++i)
+        if (FTemplates[i])
+            r.Details[i] = NewDetail(int(i));
+    return r;
+}
+
+void TMemDataSet::Append()
+{
+    FRows.push_back(NewRow());
+    FRow = int(FRows.size()) - 1;
+}
+
+void TMemDataSet::Insert()
+{
+    if (Eof()) {
+        Append();
+        return;
+    }
+    FRows.insert(FRows.begin() + FRow, NewRow());
+}
+
+void TMemDataSet::Delete()
+{
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    FRows.erase(FRows.begin() + FRow);
+}
+
+TVariant TMemDataSet::Coerce(int field, const TVariant& v) const
+{
+    const TFieldDef& d = FDefs[size_t(field)];
+    if (v.IsNull())
+        return v;
+    try {
+        switch (d.DataType) {
+        case TFieldType::SmallInt:
+        case TFieldType::Integer: return TVariant(v.AsInteger());
+        case TFieldType::BigInt: return TVariant(v.AsInt64());
+        case TFieldType::Boolean: return TVariant(v.AsBoolean());
+        case TFieldType::Decimal: {
+            const TBcd b = v.AsBcd();
+            if (b.Scale() > d.Scale && b.RoundTo(d.Scale, TRoundingMode::TowardZero) != b)
+                throw EConvertError(QStringLiteral("%1 has more than %2 decimals").arg(b.ToString(true)).arg(d.Scale));
+            const TBcd kept = b.Scale() > d.Scale ? b.TruncTo(d.Scale) : b.Rescaled(d.Scale);
+            // Four decimals are kept as money, as the database gives them.
+            return d.Scale == 4 ? TVariant(kept.ToCurrency()) : TVariant(kept);
+        }
+        case TFieldType::Date: return TVariant(v.AsDateTime().DateOnly());
+        case TFieldType::Time: return TVariant(TDateTime::FromMs(v.AsDateTime().TimeOfDayMs()));
+        case TFieldType::DateTime: return TVariant(v.AsDateTime());
+        case TFieldType::String:
+        case TFieldType::FixedChar:
+        case TFieldType::Memo: return TVariant(v.AsString());
+        case TFieldType::Blob: return TVariant(v.AsBytes());
+        case TFieldType::DataSet: throw EConvertError(QStringLiteral("a detail dataset takes rows, not a value"));
+        default: return v;
+        }
+    } catch (const Exception& e) {
+        throw EDBError(QStringLiteral("Field %1 of %2: %3").arg(d.Name, FName, e.Message()));
+    }
+}
+
+void TMemDataSet::SetValue(int field, const TVariant& value)
+{
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    if (field < 0 || field >= int(FDefs.size()))
+        throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
+    FRows[size_t(FRow)].Values[size_t(field)] = Coerce(field, value);
+}
+
+void TMemDataSet::SetValue(const QString& field, const TVariant& value)
+{
+    const int i = IndexOf(field);
+    if (i < 0)
+        throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
+    SetValue(i, value);
+}
+
+const TVariant& TMemDataSet::Value(int field) const
+{
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    return FRows[size_t(FRow)].Values[size_t(field)];
+}
+
+void TMemDataSet::AppendFrom(const IDS& source)
+{
+    Append();
+    for (size_t i = 0; i < FDefs.size(); ++i) {
+        if (FTemplates[i])
+            continue;
+        if (auto f = source.FindField(FDefs[i].Name))
+            FRows.back().Values[i] = Coerce(int(i), f->AsVariant());
+    }
+}
+
+void TMemDataSet::CopyFrom(IDS& source)
+{
+    if (FDefs.empty())
+        AddFields(source.FieldDefs());
+    for (source.First(); !source.Eof(); source.Next())
+        AppendFrom(source);
+}
+
+IMemDataSetPtr TMemDataSet::Detail(const QString& field) const
+{
+    const int i = IndexOf(field);
+    if (i < 0 || !FTemplates[size_t(i)])
+        throw EDBError(QStringLiteral("%1 has no detail %2").arg(FName, field));
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    return FRows[size_t(FRow)].Details[size_t(i)];
+}
+
+IMemDataSetPtr TMemDataSet::DetailTemplate(const QString& field) const
+{
+    const int i = IndexOf(field);
+    if (i < 0 || !FTemplates[size_t(i)])
+        throw EDBError(QStringLiteral("%1 has no detail %2").arg(FName, field));
+    return FTemplates[size_t(i)];
+}
+
+void TMemDataSet::SetRecNo(int row)
+{
+    if (row < 0 || row > int(FRows.size()))
+        throw EDBError(QStringLiteral("Row %1 is out of range").arg(row));
+    FRow = row;
+}
+
+void TMemDataSet::EmptyDataSet()
+{
+    FRows.clear();
+    FRow = 0;
+}
+
+TDBParams& TMemDataSet::Params()
+{
+    if (auto m = FMaster.lock())
+        return m->Params();
+    return FParams;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// How to reach a company database.
+//
+// Database names the database in one of Firebird's forms:
+//   "/data/acme.fdb"                  a file opened in-process (embedded; no server)
+//   "server:/data/acme.fdb"           a Firebird server on its default port
+//   "server/3051:/data/acme.fdb"      a server on another port
+//
+// The user name, password and role come from settings, never from code:
+//   1. the environment: TESSALY_DB_USER, TESSALY_DB_PASSWORD, TESSALY_DB_ROLE;
+//   2. the settings file of the user (QSettings "Tessaly"/"Tessaly", group
+//      "Database": UserName, Password, Role);
+//   3. the documented defaults below (DefaultSetting).
+// An embedded database checks no password; a server does.
+
+#include <QtCore/QString>
+
+struct TDBConnectionParams {
+    QString Database;
+    QString UserName;
+    QString Password;
+    QString Role;
+    // Page size of a database created with these parameters.
+    int PageSize = 16384;
+
+    // The database is a local file opened in-process.
+    bool IsEmbedded() const;
+
+    // Parameters for a database with user name, password and role from the settings.
+    static TDBConnectionParams FromSettings(const QString& database);
+    // The shipped default of a setting ("UserName": "SYSDBA"; the others empty).
+    static QString DefaultSetting(const QString& key);
+};

@@ -1,0 +1,461 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+
+#include "DB.TestDatabase.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+class FirebirdTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Db = std::make_unique<TTestDatabase>();
+        C = Db->Connection;
+        C->ExecuteDDL("CREATE TABLE T_VALUES (ID INTEGER NOT NULL PRIMARY KEY, D2 DECIMAL(18,2), D4 DECIMAL(18,4), D8 DECIMAL(18,8), "
+                      "N61 NUMERIC(6,1), SI SMALLINT, BI BIGINT, DT DATE, TM TIME, TS TIMESTAMP, CH CHAR(3) CHARACTER SET UTF8, "
+                      "VC VARCHAR(20) CHARACTER SET UTF8, TX BLOB SUB_TYPE 1 SEGMENT SIZE 80 CHARACTER SET UTF8, "
+                      "BN BLOB SUB_TYPE 0 SEGMENT SIZE 512)");
+        C->ExecuteDDL("CREATE TABLE T_CODES (ID INTEGER NOT NULL PRIMARY KEY, CODE VARCHAR(20) CHARACTER SET UTF8 NOT NULL, "
+                      "NAME VARCHAR(8000) CHARACTER SET UTF8)");
+        C->ExecuteDDL("CREATE UNIQUE INDEX T_CODES_IDX ON T_CODES (CODE)");
+        C->ExecuteDDL("CREATE GENERATOR T_CODES");
+    }
+
+    int Count(const QString& table)
+    {
+        return C->Open(QStringLiteral("SELECT COUNT(*) FROM ") + table)->Field(0)->AsInteger();
+    }
+
+    std::unique_ptr<TTestDatabase> Db;
+    IDBConnectionPtr C;
+};
+
+// Every decimal keeps every digit in both directions, at the limits of its
+// column: written from TBcd (and Currency where the value fits it), read back
+// as TBcd, Currency and text.
+TEST_F(FirebirdTest, DecimalsRoundTripExactlyAtTheirLimits)
+{
+    struct Case {
+        const char* column;
+        const char* value;
+    } cases[] = {
+        { "D2", "9999999999999999.99" }, { "D2", "-9999999999999999.99" }, { "D2", "0.01" }, { "D2", "-0.01" }, { "D2", "4.35" },
+        { "D4", "99999999999999.9999" }, { "D4", "-99999999999999.9999" }, { "D4", "0.0001" }, { "D4", "922337203685477.5807" },
+        { "D4", "-922337203685477.5808" },
+        { "D8", "9999999999.99999999" }, { "D8", "-9999999999.99999999" }, { "D8", "0.00000001" }, { "D8", "1234567890.12345678" },
+        { "N61", "99999.9" }, { "N61", "0.5" },
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const TBcd v = TBcd::Parse(QString::fromLatin1(c.value));
+        C->Execute(QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (?, ?)").arg(c.column), { ++id, v });
+        auto ds = C->Open(QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = ?").arg(c.column), { id });
+        ASSERT_FALSE(ds->Eof());
+        const auto f = ds->Field(0);
+        EXPECT_EQ(f->DataType(), TFieldType::Decimal);
+        EXPECT_EQ(f->AsVariant().GetKind(), f->Def().Scale == 4 ? TVariant::Kind::Currency : TVariant::Kind::Bcd) << c.column;
+        EXPECT_EQ(f->AsBcd(), v) << c.column << " " << c.value;
+        EXPECT_EQ(f->AsBcd().Scale(), f->Def().Scale);
+        EXPECT_EQ(f->AsBcd().ToString(true).toStdString(), TBcd::Parse(QString::fromLatin1(c.value)).ToString(true).toStdString());
+        Currency cur;
+        if (Currency::TryParse(QString::fromLatin1(c.value), cur)) {
+            EXPECT_EQ(f->AsCurrency(), cur) << c.value;
+            // And back again from Currency.
+            C->Execute(QStringLiteral("UPDATE T_VALUES SET %1 = ? WHERE ID = ?").arg(c.column), { cur, id });
+            EXPECT_EQ(C->Open(QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = ?").arg(c.column), { id })->Field(0)->AsCurrency(), cur);
+        }
+    }
+    // Currency's own limits travel exactly through DECIMAL(18,4).
+    for (const Currency v : { Currency::Max(), Currency::Min(), Currency::FromRaw(1), Currency::FromRaw(-1) }) {
+        C->Execute("UPDATE T_VALUES SET D4 = ? WHERE ID = 1", { v });
+        EXPECT_EQ(C->Open("SELECT D4 FROM T_VALUES WHERE ID = 1")->Field(0)->AsCurrency(), v);
+    }
+}
+
+// A value with more decimals than its column keeps, or too large for it, is
+// refused instead of rounded, and nothing is written.
+TEST_F(FirebirdTest, ValuesThatDoNotFitTheirColumnAreRefused)
+{
+    struct Case {
+        const char* column;
+        TVariant value;
+    } cases[] = {
+        { "D2", 1.005_cur },
+        { "D2", TBcd::Parse(u"0.001") },
+        { "D8", TBcd::Parse(u"0.000000001") },
+        { "D2", TBcd::Parse(u"99999999999999999999.99") },
+        { "SI", 40000 },
+        { "D2", "12.3.4" },
+        { "DT", "not a date" },
+        { "VC", QString(21, u'x') },
+        { "ID", QStringLiteral("1.5") },
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(C->Execute(QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (1, ?)").arg(c.column), { c.value }), EDBError)
+            << c.column << " " << c.value.AsString().toStdString();
+    }
+    EXPECT_EQ(Count("T_VALUES"), 0);
+    // Values that carry fewer decimals are exact at the column's scale.
+    C->Execute("INSERT INTO T_VALUES (ID, D8, D2) VALUES (1, ?, ?)", { 12.5_cur, 7 });
+    auto ds = C->Open("SELECT D8, D2 FROM T_VALUES");
+    EXPECT_EQ(ds->Field(0)->AsBcd().ToString(), QStringLiteral("12.50000000"));
+    EXPECT_EQ(ds->Field(1)->AsCurrency(), 7_cur);
+}
+
+TEST_F(FirebirdTest, DatesTimesTextsAndBlobsRoundTrip)
+{
+    const TDateTime date = TDateTime::EncodeDate(2024, 2, 29);
+    const TDateTime old = TDateTime::EncodeDate(1858, 11, 17);
+    const TDateTime stamp = TDateTime::EncodeDateTime(2023, 12, 31, 23, 59, 59, 999);
+    const TDateTime time = TDateTime::FromMs(9 * 3600000 + 30 * 60000 + 15 * 1000 + 250);
+    QByteArray binary;
+    for (int i = 0; i < 100000; ++i)
+        binary.append(char(i % 256));
+    const QString memo = QStringLiteral("பணியாளர் 员工 ") + QString(70000, u'é');
+    C->Execute("INSERT INTO T_VALUES (ID, DT, TM, TS, CH, VC, TX, BN, SI, BI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        { 1, date, time, stamp, "AB", QStringLiteral("员工 Siti"), memo, binary, -32768, int64_t(INT64_MAX) });
+    C->Execute("INSERT INTO T_VALUES (ID, DT, TM) VALUES (?, ?, ?)", { 2, old, TDateTime() });
+
+    auto ds = C->Open("SELECT * FROM T_VALUES ORDER BY ID");
+    EXPECT_EQ(ds->FieldByName("dt")->AsDateTime(), date);
+    EXPECT_EQ(ds->FieldByName("TM")->AsTime(), time);
+    EXPECT_EQ(ds->FieldByName("TS")->AsDateTime(), stamp);
+    EXPECT_EQ(ds->FieldByName("CH")->AsString(), QStringLiteral("AB")); // CHAR comes without its padding
+    EXPECT_EQ(ds->FieldByName("VC")->AsString(), QStringLiteral("员工 Siti"));
+    EXPECT_EQ(ds->FieldByName("TX")->AsString(), memo);
+    EXPECT_EQ(ds->FieldByName("BN")->AsBytes(), binary);
+    EXPECT_EQ(ds->FieldByName("SI")->AsInteger(), -32768);
+    EXPECT_EQ(ds->FieldByName("BI")->AsInt64(), INT64_MAX);
+    EXPECT_TRUE(ds->FieldByName("D2")->IsNull());
+    EXPECT_EQ(ds->FieldByName("D2")->AsCurrency(), Currency());
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName("DT")->AsDateTime(), old);
+    // A time of 0 is midnight, not "no time".
+    EXPECT_FALSE(ds->FieldByName("TM")->IsNull());
+    EXPECT_EQ(ds->FieldByName("TM")->AsTime(), TDateTime());
+    ds->Next();
+    EXPECT_TRUE(ds->Eof());
+
+    // A date of 0 means no date and is stored as NULL.
+    C->Execute("UPDATE T_VALUES SET DT = ? WHERE ID = 1", { TDateTime() });
+    EXPECT_TRUE(C->Open("SELECT DT FROM T_VALUES WHERE ID = 1")->Field(0)->IsNull());
+}
+
+// Hostile text goes in and comes out unchanged and runs nothing.
+TEST_F(FirebirdTest, HostileTextIsOnlyData)
+{
+    const QString texts[] = {
+        QStringLiteral("O'Brien"),
+        QStringLiteral("'; DROP TABLE T_CODES; --"),
+        QStringLiteral("\"; DELETE FROM T_CODES; /*"),
+        QStringLiteral("?, :Name, ? -- marks"),
+        QStringLiteral("陈小明"),
+        QStringLiteral("சுப்பிரமணியம்"),
+        QString(8000, u'W'),
+        QString(8000, u'中'),
+        QStringLiteral("tab\there\nnew line \\ back"),
+    };
+    int id = 0;
+    for (const auto& t : texts) {
+        ++id;
+        C->Execute("INSERT INTO T_CODES (ID, CODE, NAME) VALUES (?, ?, ?)", { id, QString::number(id), t });
+        auto ds = C->Open("SELECT NAME FROM T_CODES WHERE NAME = ?", { t });
+        ASSERT_FALSE(ds->Eof()) << id;
+        EXPECT_EQ(ds->Field(0)->AsString(), t);
+    }
+    EXPECT_EQ(Count("T_CODES"), id);
+    // Through the builder as well.
+    auto sel = TSQLSelectClause::New();
+    sel->AddField("ID").AddFrom(std::make_shared<TSQLTableClause>("T_CODES C"));
+    sel->SetWhere(std::make_shared<TSQLEqualsPredicate>("C.NAME", TValueString::New(texts[1])));
+    EXPECT_EQ(C->Open(sel)->Field(0)->AsInteger(), 2);
+    // Too long for its column: refused, nothing written.
+    EXPECT_THROW(C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (?, ?)", { 99, QString(21, u'员') }), EDBError);
+    EXPECT_EQ(Count("T_CODES"), id);
+}
+
+// A write that fails part-way leaves nothing behind: the batch runs in one
+// transaction and the unique index refuses its last row.
+TEST_F(FirebirdTest, AFailedWriteRollsBackEverythingItDid)
+{
+    C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'A')");
+    try {
+        auto t = C->StartTransaction();
+        auto ins = C->Prepare("INSERT INTO T_CODES (ID, CODE) VALUES (?, ?)");
+        for (int i = 2; i <= 10; ++i)
+            ins->Execute({ i, QStringLiteral("B%1").arg(i) });
+        ins->Execute({ 11, "A" });
+        t->Commit();
+        FAIL() << "the duplicate code was accepted";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.IsUniqueViolation()) << e.what();
+    }
+    EXPECT_FALSE(C->InTransaction());
+    EXPECT_EQ(Count("T_CODES"), 1);
+
+    // A single statement outside a transaction is its own write.
+    EXPECT_THROW(C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (2, 'A')"), EDBError);
+    EXPECT_EQ(Count("T_CODES"), 1);
+}
+
+// A transaction started inside another is a savepoint: its rollback undoes only
+// its work; the outer one decides for the rest.
+TEST_F(FirebirdTest, NestedTransactionsAreSavepoints)
+{
+    auto outer = C->StartTransaction();
+    C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'A')");
+    {
+        auto inner = C->StartTransaction();
+        C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (2, 'B')");
+        // Reads inside the transaction see its own work.
+        EXPECT_EQ(Count("T_CODES"), 2);
+        inner->Rollback();
+        EXPECT_FALSE(inner->IsActive());
+    }
+    {
+        auto inner = C->StartTransaction();
+        C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (3, 'C')");
+        EXPECT_THROW(outer->Commit(), EDBError); // the inner one is still open
+        inner->Commit();
+    }
+    {
+        auto inner = C->StartTransaction();
+        C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (4, 'D')");
+        // Released without a decision: rolled back.
+    }
+    outer->Commit();
+    EXPECT_FALSE(outer->IsActive());
+    EXPECT_THROW(outer->Commit(), EDBError);
+    auto ds = C->Open("SELECT LIST(CODE, ',') FROM (SELECT CODE FROM T_CODES ORDER BY CODE)");
+    EXPECT_EQ(ds->Field(0)->AsString(), QStringLiteral("A,C"));
+
+    // Rolling back the outer one undoes the committed inner one too.
+    auto t = C->StartTransaction();
+    auto inner = C->StartTransaction();
+    C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (5, 'E')");
+    inner->Commit();
+    t->Rollback();
+    EXPECT_EQ(Count("T_CODES"), 2);
+}
+
+TEST_F(FirebirdTest, ReservedKeysAreConsecutive)
+{
+    EXPECT_EQ(C->NextValue("T_CODES"), 1);
+    const int64_t first = C->Reserve("T_CODES", 3);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(C->NextValue("T_CODES"), 5);
+    EXPECT_THROW(C->Reserve("T_CODES", 0), EDBError);
+    EXPECT_THROW(C->NextValue("T_CODES; DROP TABLE T_CODES"), ESQLError);
+    EXPECT_THROW(C->NextValue("NO_SUCH_SERIES"), EDBError);
+    // Keys are not part of the transaction: a rollback does not return them.
+    {
+        auto t = C->StartTransaction();
+        EXPECT_EQ(C->NextValue("T_CODES"), 6);
+        t->Rollback();
+    }
+    EXPECT_EQ(C->NextValue("T_CODES"), 7);
+}
+
+TEST_F(FirebirdTest, ParametersByPositionAndByName)
+{
+    C->Execute("INSERT INTO T_CODES (ID, CODE, NAME) VALUES (:Id, ?, :Name)", TDBParams { "X1" }.Set("id", 1).Set("NAME", "a ':x' text"));
+    auto ds = C->Open("SELECT ID, NAME FROM T_CODES WHERE CODE = :Code AND ID = ? AND NAME <> '?:Code'", TDBParams { 1 }.Set("Code", "X1"));
+    ASSERT_FALSE(ds->Eof());
+    EXPECT_EQ(ds->FieldByName("NAME")->AsString(), QStringLiteral("a ':x' text"));
+    EXPECT_THROW(C->Open("SELECT ID FROM T_CODES WHERE CODE = :Code"), EDBError);
+    EXPECT_THROW(C->Open("SELECT ID FROM T_CODES WHERE CODE = ?"), EDBError);
+    EXPECT_THROW(C->Open("SELECT ID FROM T_CODES WHERE CODE = ?", { "a", "b" }), EDBError);
+    // A built statement takes named values beside its own.
+    auto sel = TSQLSelectClause::New();
+    sel->AddField("ID").AddFrom(std::make_shared<TSQLTableClause>("T_CODES"));
+    sel->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>("CODE", ":Code"), std::make_shared<TSQLGreaterThanPredicate>("ID", TValueInteger::New(0)) }));
+    EXPECT_EQ(C->Open(sel, TDBParams().Set("Code", "X1"))->Field(0)->AsInteger(), 1);
+    EXPECT_THROW(C->Open(sel, TDBParams { 5 }), EDBError);
+}
+
+TEST_F(FirebirdTest, DataSetsReadForwardAndAgain)
+{
+    for (int i = 1; i <= 3; ++i)
+        C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (?, ?)", { i, QStringLiteral("C%1").arg(i) });
+    auto ds = C->Open("SELECT ID, CODE AS Alias_Code FROM T_CODES ORDER BY ID");
+    EXPECT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->FieldNames(), QStringList({ "ID", "ALIAS_CODE" }));
+    EXPECT_EQ(ds->FieldByName("alias_code")->AsString(), QStringLiteral("C1"));
+    EXPECT_EQ(ds->FindField("NOPE"), nullptr);
+    EXPECT_THROW(ds->FieldByName("NOPE"), EDBError);
+    int n = 0;
+    for (; !ds->Eof(); ds->Next())
+        ++n;
+    EXPECT_EQ(n, 3);
+    EXPECT_THROW(ds->Field(0)->AsInteger(), EDBError); // no current row
+    ds->First();
+    EXPECT_EQ(ds->Field(0)->AsInteger(), 1);
+    ds->Close();
+    EXPECT_TRUE(ds->Eof());
+    EXPECT_TRUE(ds->IsEmpty());
+
+    auto none = C->Open("SELECT ID FROM T_CODES WHERE ID < 0");
+    EXPECT_TRUE(none->IsEmpty());
+    EXPECT_TRUE(none->Eof());
+
+    // Two cursors over one statement text at once.
+    auto a = C->Open("SELECT ID FROM T_CODES ORDER BY ID");
+    auto b = C->Open("SELECT ID FROM T_CODES ORDER BY ID");
+    a->Next();
+    EXPECT_EQ(a->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(b->Field(0)->AsInteger(), 1);
+    // A closed dataset reads again while another one reads the same text.
+    a->Close();
+    auto c = C->Open("SELECT ID FROM T_CODES ORDER BY ID");
+    a->First();
+    a->Next();
+    EXPECT_EQ(a->Field(0)->AsInteger(), 2);
+    EXPECT_EQ(c->Field(0)->AsInteger(), 1);
+
+    // A dataset read inside a transaction ends with it.
+    auto t = C->StartTransaction();
+    auto inside = C->Open("SELECT ID FROM T_CODES");
+    t->Commit();
+    EXPECT_TRUE(inside->Eof());
+}
+
+TEST_F(FirebirdTest, ColumnMetadataOfATable)
+{
+    const TFieldDefs defs = C->GetFieldDefs("t_values");
+    ASSERT_EQ(defs.size(), 14u);
+    struct Expect {
+        const char* name;
+        TFieldType type;
+        int size, precision, scale;
+        bool required;
+    } expected[] = {
+        { "ID", TFieldType::Integer, 0, 9, 0, true },
+        { "D2", TFieldType::Decimal, 0, 18, 2, false },
+        { "D4", TFieldType::Decimal, 0, 18, 4, false },
+        { "D8", TFieldType::Decimal, 0, 18, 8, false },
+        { "N61", TFieldType::Decimal, 0, 6, 1, false },
+        { "SI", TFieldType::SmallInt, 0, 4, 0, false },
+        { "BI", TFieldType::BigInt, 0, 18, 0, false },
+        { "DT", TFieldType::Date, 0, 0, 0, false },
+        { "TM", TFieldType::Time, 0, 0, 0, false },
+        { "TS", TFieldType::DateTime, 0, 0, 0, false },
+        { "CH", TFieldType::FixedChar, 3, 0, 0, false },
+        { "VC", TFieldType::String, 20, 0, 0, false },
+        { "TX", TFieldType::Memo, 0, 0, 0, false },
+        { "BN", TFieldType::Blob, 0, 0, 0, false },
+    };
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const auto& e = expected[i];
+        EXPECT_EQ(defs[i].Name.toStdString(), e.name);
+        EXPECT_EQ(defs[i].DataType, e.type) << e.name;
+        EXPECT_EQ(defs[i].Size, e.size) << e.name;
+        EXPECT_EQ(defs[i].Precision, e.precision) << e.name;
+        EXPECT_EQ(defs[i].Scale, e.scale) << e.name;
+        EXPECT_EQ(defs[i].Required, e.required) << e.name;
+    }
+    EXPECT_TRUE(C->GetFieldDefs("NO_SUCH_TABLE").empty());
+    // The columns of a query describe themselves the same way.
+    auto ds = C->Open("SELECT D8, VC, CH FROM T_VALUES");
+    EXPECT_EQ(ds->Field(0)->Def().Scale, 8);
+    EXPECT_EQ(ds->Field(1)->Def().Size, 20);
+    EXPECT_EQ(ds->Field(2)->DataType(), TFieldType::FixedChar);
+}
+
+TEST_F(FirebirdTest, FloatingPointColumnsAreRefused)
+{
+    C->ExecuteDDL("CREATE TABLE T_FLOAT (X DOUBLE PRECISION)");
+    EXPECT_THROW(C->Execute("INSERT INTO T_FLOAT VALUES (?)", { 1 }), EDBError);
+    C->Execute("INSERT INTO T_FLOAT VALUES (1.5)");
+    auto ds = C->Open("SELECT X FROM T_FLOAT");
+    EXPECT_EQ(ds->Field(0)->DataType(), TFieldType::Float);
+    EXPECT_THROW(ds->Field(0)->AsString(), EDBError);
+    EXPECT_THROW(ds->Field(0)->AsCurrency(), EDBError);
+}
+
+TEST_F(FirebirdTest, PreparedStatementsRunManyTimes)
+{
+    auto ins = C->Prepare("INSERT INTO T_CODES (ID, CODE) VALUES (?, ?)");
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_EQ(ins->Execute({ i, QString::number(i) }), 1);
+    auto sel = C->Prepare("SELECT COUNT(*) FROM T_CODES WHERE ID <= ?");
+    EXPECT_EQ(sel->Open({ 10 })->Field(0)->AsInteger(), 10);
+    auto held = sel->Open({ 20 });
+    EXPECT_EQ(sel->Open({ 30 })->Field(0)->AsInteger(), 30);
+    EXPECT_EQ(held->Field(0)->AsInteger(), 20);
+    EXPECT_EQ(C->Execute("DELETE FROM T_CODES WHERE ID > ?", { 40 }), 10);
+    EXPECT_THROW(ins->Open({ 1, "x" }), EDBError);
+    EXPECT_THROW(C->Execute("SELECT * FROM T_CODES"), EDBError);
+    EXPECT_THROW(C->Execute("INSERT INTO NO_TABLE VALUES (1)"), EDBError);
+    C->Close();
+    EXPECT_FALSE(C->Connected());
+    EXPECT_THROW(ins->Execute({ 99, "x" }), EDBError);
+    EXPECT_THROW(C->Open("SELECT 1 FROM RDB$DATABASE"), EDBError);
+}
+
+TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
+{
+    TTestDatabase db;
+    db.Connection->Close();
+    const QString missing = db.Folder() + QStringLiteral("/missing.fdb");
+    const QString junk = db.Folder() + QStringLiteral("/junk.fdb");
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'x'));
+    }
+    const QString empty = db.Folder() + QStringLiteral("/empty.fdb");
+    QFile(empty).open(QIODevice::WriteOnly);
+
+    for (const QString& path : { missing, junk, empty, db.Folder() }) {
+        try {
+            TFBDatabase::Open(TDBConnectionParams::FromSettings(path));
+            ADD_FAILURE() << "opened " << path.toStdString();
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().contains(path)) << e.what();
+        }
+    }
+    try {
+        TFBDatabase::Create(TDBConnectionParams::FromSettings(junk));
+        ADD_FAILURE() << "overwrote a file";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().contains(junk)) << e.what();
+    }
+    EXPECT_EQ(QFile(junk).size(), 200000);
+    // The real database still opens.
+    EXPECT_TRUE(TFBDatabase::Open(db.Params())->Connected());
+}
+
+TEST(FirebirdSettings, ServerAndEmbeddedNames)
+{
+    struct {
+        const char* name;
+        bool embedded;
+    } cases[] = {
+        { "/data/acme.fdb", true },
+        { "acme.fdb", true },
+        { "/data/odd:name.fdb", true },
+        { "server:/data/acme.fdb", false },
+        { "server/3051:/data/acme.fdb", false },
+        { "10.0.0.5:C:/data/acme.fdb", false },
+        { "inet://server/data/acme.fdb", false },
+    };
+    for (const auto& c : cases) {
+        TDBConnectionParams p;
+        p.Database = QString::fromLatin1(c.name);
+        EXPECT_EQ(p.IsEmbedded(), c.embedded) << c.name;
+    }
+    EXPECT_EQ(TDBConnectionParams::DefaultSetting("UserName"), QStringLiteral("SYSDBA"));
+    EXPECT_TRUE(TDBConnectionParams::DefaultSetting("Password").isEmpty());
+    qputenv("TESSALY_DB_USER", "PAYROLL");
+    qputenv("TESSALY_DB_PASSWORD", "from-environment");
+    const auto p = TDBConnectionParams::FromSettings("/x.fdb");
+    qunsetenv("TESSALY_DB_USER");
+    qunsetenv("TESSALY_DB_PASSWORD");
+    EXPECT_EQ(p.UserName, QStringLiteral("PAYROLL"));
+    EXPECT_EQ(p.Password, QStringLiteral("from-environment"));
+}
+
+} // namespace

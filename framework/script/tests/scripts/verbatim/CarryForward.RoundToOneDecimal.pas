@@ -1,0 +1,1 @@
+uses Math;  begin   Amount := SimpleRoundToEx(LeaveBalance, -1); end.

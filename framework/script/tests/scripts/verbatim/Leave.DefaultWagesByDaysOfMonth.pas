@@ -1,0 +1,1 @@
+uses DB, DateUtils; begin   Amount := DefaultWages / DaysInAMonth(PayYear, PayMonth); end.

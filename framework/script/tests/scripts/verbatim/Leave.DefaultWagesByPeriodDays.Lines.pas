@@ -1,0 +1,4 @@
+uses DB;
+begin
+  Amount := DefaultWages / DaysBetweenStartAndEndDate;
+end.

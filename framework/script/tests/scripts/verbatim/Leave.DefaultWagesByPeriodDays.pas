@@ -1,0 +1,1 @@
+uses DB; begin   Amount := DefaultWages / DaysBetweenStartAndEndDate; end.

@@ -1,0 +1,1 @@
+uses DB; begin   Amount := 101.35; end.

@@ -1,0 +1,1 @@
+uses DB; begin   Amount := 81.92; end.

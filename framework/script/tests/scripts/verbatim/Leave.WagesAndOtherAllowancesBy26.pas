@@ -1,0 +1,1 @@
+uses DB; var C: Currency; begin   C := Wages;   AllowanceDS.First;   while not AllowanceDS.Eof do begin     if (AllowanceDS.FindField('PICode').AsString <> 'AL02') and not AllowanceDS.FindField('IsDefault').AsBoolean then       C := C + AllowanceDS.FindField('Amount').AsCurrency;     AllowanceDS.Next;   end;   Amount := C / 26; end. 

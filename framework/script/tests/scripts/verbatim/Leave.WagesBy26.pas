@@ -1,0 +1,1 @@
+uses DB; begin   Amount := Wages / 26; end.

@@ -1,0 +1,1 @@
+uses DB, DateUtils; begin   PayRate := OTAmount / DaysInAMonth(PayYear, PayMonth); end.

@@ -1,0 +1,1 @@
+uses DB;var o: Double; begin   o := (OTAmount / WorkingDayPerMonth) + 12;   PayRate := o; end.

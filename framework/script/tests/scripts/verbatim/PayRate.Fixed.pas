@@ -1,0 +1,1 @@
+uses DB; begin   PayRate := 105.75; end.

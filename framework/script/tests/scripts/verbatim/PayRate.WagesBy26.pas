@@ -1,0 +1,1 @@
+uses DB; var o: Double; begin   o := OTAmount / 26;   PayRate := o; end.

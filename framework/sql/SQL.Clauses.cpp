@@ -1,0 +1,602 @@
+#include "SQL.Clauses.h"
+
+
+// --- Writer and helpers -------------------------------------------------------------
+
+namespace {
+
+bool IsSelect(const ISQLClausePtr& clause)
+{
+    return Supports<ISQLSelectClause>(clause) != nullptr;
+}
+
+// A relation text: a table name, optionally followed by an alias.
+bool IsRelationText(const QString& text)
+{
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2)
+        return false;
+    for (const auto& p : parts)
+        if (!IsSQLIdentifier(p))
+            return false;
+    return true;
+}
+
+class TSQLParamValue : public TInterfacedObject, public virtual IValue {
+public:
+    explicit TSQLParamValue(TVariant v) : FValue(std::move(v)) {}
+    TVariant AsVariant() const override { return FValue; }
+
+private:
+    TVariant FValue;
+};
+
+} // namespace
+
+TSQLWriter& TSQLWriter::Clause(const ISQLClausePtr& clause)
+{
+    TESSALY_ASSERT(clause, "SQL clause is nil");
+    clause->Render(*this);
+    return *this;
+}
+
+TSQLWriter& TSQLWriter::Operand(const ISQLClausePtr& clause)
+{
+    if (IsSelect(clause)) {
+        Text(QStringLiteral("("));
+        Clause(clause);
+        return Text(QStringLiteral(")"));
+    }
+    return Clause(clause);
+}
+
+TSQLStatement RenderSQL(const ISQLClausePtr& clause)
+{
+    TSQLWriter w;
+    w.Clause(clause);
+    return w.Take();
+}
+
+bool IsSQLIdentifier(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 31)
+        return false;
+    const auto isLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    if (!isLetter(name[0]))
+        return false;
+    for (QChar c : name)
+        if (!isLetter(c) && !(c >= u'0' && c <= u'9') && c != u'_' && c != u'$')
+            return false;
+    return true;
+}
+
+const QString& CheckSQLIdentifier(const QString& name)
+{
+    if (!IsSQLIdentifier(name))
+        throw ESQLError(QStringLiteral("'%1' is not a valid SQL identifier").arg(name));
+    return name;
+}
+
+QString FormatSQLPattern(const QString& pattern, const QStringList& identifiers)
+{
+    QString out;
+    int next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u's') {
+            if (next >= identifiers.size())
+                throw ESQLError(QStringLiteral("Pattern '%1' has more places than names").arg(pattern));
+            out += CheckSQLIdentifier(identifiers[next++]);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    if (next != identifiers.size())
+        throw ESQLError(QStringLiteral("Pattern '%1' has fewer places than names").arg(pattern));
+    return out;
+}
+
+IValuePtr SQLParam(const TVariant& value)
+{
+    return std::make_shared<TSQLParamValue>(value);
+}
+
+void TSQLOperand::Render(TSQLWriter& w) const
+{
+    if (auto t = Text())
+        w.Text(*t);
+    else if (auto v = Value())
+        w.Param((*v)->AsVariant());
+    else
+        w.Operand(*Clause());
+}
+
+void TSQLClause::Accept(const IInterfacePtr& visitor)
+{
+    VisitorOf<IVisitor_SQLClause>(visitor)->VisitSQLClause(Self<ISQLClause>(this));
+}
+
+// --- Texts and relations ------------------------------------------------------------
+
+ISQLTextClauses& TSQLTextClauses::Add(const QString& text)
+{
+    FItems.push_back(std::make_shared<TSQLTextClause>(text));
+    return *this;
+}
+
+ISQLTextClauses& TSQLTextClauses::Add(const ISQLClausePtr& clause)
+{
+    TESSALY_ASSERT(clause, "SQL clause is nil");
+    FItems.push_back(clause);
+    return *this;
+}
+
+void TSQLTextClauses::Render(TSQLWriter& w) const
+{
+    bool first = true;
+    for (const auto& c : FItems) {
+        if (!first)
+            w.Text(QStringLiteral(" "));
+        first = false;
+        w.Clause(c);
+    }
+}
+
+TSQLTableClause::TSQLTableClause(const QString& relation)
+    : FText(relation)
+{
+    if (!IsRelationText(relation))
+        throw ESQLError(QStringLiteral("'%1' is not a table with an alias").arg(relation));
+}
+
+TSQLTableClause::TSQLTableClause(const QString& pattern, const QStringList& identifiers)
+    : FText(FormatSQLPattern(pattern, identifiers))
+{
+}
+
+TSQLViewClause::TSQLViewClause(const QString& pattern, const QStringList& identifiers)
+    : FText(FormatSQLPattern(pattern, identifiers))
+{
+}
+
+TSQLJoinClause::TSQLJoinClause(QString kind, ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr condition)
+    : FKind(std::move(kind))
+    , FLeft(std::move(left))
+    , FRight(std::move(right))
+    , FCondition(std::move(condition))
+{
+    TESSALY_ASSERT(FLeft && FRight && FCondition, "Join needs two relations and a condition");
+}
+
+void TSQLJoinClause::Render(TSQLWriter& w) const
+{
+    w.Clause(FLeft).Text(u' ' + FKind + u' ');
+    // A join on the right side must keep its own grouping.
+    if (Supports<TSQLJoinClause>(FRight))
+        w.Text(QStringLiteral("(")).Clause(FRight).Text(QStringLiteral(")"));
+    else
+        w.Operand(FRight);
+    w.Text(QStringLiteral(" ON ")).Clause(FCondition);
+}
+
+// --- Predicates ---------------------------------------------------------------------
+
+TSQLComparisonPredicate::TSQLComparisonPredicate(QString op, QString left, TSQLOperand right)
+    : FOperator(std::move(op))
+    , FLeft(std::move(left))
+    , FRight(std::move(right))
+{
+}
+
+void TSQLComparisonPredicate::Render(TSQLWriter& w) const
+{
+    w.Text(FLeft + u' ' + FOperator + u' ');
+    FRight.Render(w);
+}
+
+TSQLBetweenPredicate::TSQLBetweenPredicate(QString column, TSQLOperand low, TSQLOperand high, bool negate)
+    : FColumn(std::move(column))
+    , FLow(std::move(low))
+    , FHigh(std::move(high))
+    , FNegate(negate)
+{
+}
+
+void TSQLBetweenPredicate::Render(TSQLWriter& w) const
+{
+    w.Text(FColumn + (FNegate ? QStringLiteral(" NOT BETWEEN ") : QStringLiteral(" BETWEEN ")));
+    FLow.Render(w);
+    w.Text(QStringLiteral(" AND "));
+    FHigh.Render(w);
+}
+
+void TSQLNullPredicate::Render(TSQLWriter& w) const
+{
+    w.Text(FColumn + (FNegate ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL")));
+}
+
+TSQLINPredicate::TSQLINPredicate(QString column, std::vector<IValuePtr> values, bool negate)
+    : FColumn(std::move(column))
+    , FValues(std::move(values))
+    , FNegate(negate)
+{
+    for (const auto& v : FValues)
+        TESSALY_ASSERT(v, "IN value is nil");
+}
+
+TSQLINPredicate::TSQLINPredicate(QString column, const QStringList& texts, bool negate)
+    : FColumn(std::move(column))
+    , FNegate(negate)
+{
+    for (const auto& t : texts)
+        FValues.push_back(TValueString::New(t));
+}
+
+TSQLINPredicate::TSQLINPredicate(QString column, const std::vector<int64_t>& numbers, bool negate)
+    : FColumn(std::move(column))
+    , FNegate(negate)
+{
+    for (int64_t n : numbers)
+        FValues.push_back(TValueInt64::New(n));
+}
+
+TSQLINPredicate::TSQLINPredicate(QString column, ISQLClausePtr select, bool negate)
+    : FColumn(std::move(column))
+    , FSelect(std::move(select))
+    , FNegate(negate)
+{
+    TESSALY_ASSERT(FSelect, "IN sub-select is nil");
+}
+
+void TSQLINPredicate::Render(TSQLWriter& w) const
+{
+    if (!FSelect && FValues.empty()) {
+        w.Text(FNegate ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
+        return;
+    }
+    w.Text(FColumn + (FNegate ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")));
+    if (FSelect) {
+        w.Clause(FSelect);
+    } else {
+        bool first = true;
+        for (const auto& v : FValues) {
+            if (!first)
+                w.Text(QStringLiteral(", "));
+            first = false;
+            w.Param(v->AsVariant());
+        }
+    }
+    w.Text(QStringLiteral(")"));
+}
+
+void TSQLExistsPredicate::Render(TSQLWriter& w) const
+{
+    w.Text(FNegate ? QStringLiteral("NOT EXISTS (") : QStringLiteral("EXISTS ("));
+    w.Clause(FSelect).Text(QStringLiteral(")"));
+}
+
+ISQLBooleanExpr& TSQLBooleanExpr::Add(const ISQLClausePtr& condition)
+{
+    TESSALY_ASSERT(condition, "Condition is nil");
+    FItems.push_back(condition);
+    return *this;
+}
+
+void TSQLBooleanExpr::Render(TSQLWriter& w) const
+{
+    if (FItems.empty()) {
+        w.Text(FOperator == u"AND" ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
+        return;
+    }
+    if (FItems.size() == 1) {
+        w.Clause(FItems.front());
+        return;
+    }
+    w.Text(QStringLiteral("("));
+    bool first = true;
+    for (const auto& c : FItems) {
+        if (!first)
+            w.Text(u' ' + FOperator + u' ');
+        first = false;
+        w.Clause(c);
+    }
+    w.Text(QStringLiteral(")"));
+}
+
+TSQLAndBooleanExpr::TSQLAndBooleanExpr(std::initializer_list<ISQLClausePtr> conditions)
+    : TSQLBooleanExpr(QStringLiteral("AND"))
+{
+    for (const auto& c : conditions)
+        Add(c);
+}
+
+TSQLOrBooleanExpr::TSQLOrBooleanExpr(std::initializer_list<ISQLClausePtr> conditions)
+    : TSQLBooleanExpr(QStringLiteral("OR"))
+{
+    for (const auto& c : conditions)
+        Add(c);
+}
+
+void TSQLNotBooleanExpr::Render(TSQLWriter& w) const
+{
+    w.Text(QStringLiteral("NOT (")).Clause(FCondition).Text(QStringLiteral(")"));
+}
+
+void TSQLField_Aggregate::Render(TSQLWriter& w) const
+{
+    w.Text(FFunction + u'(');
+    FArgument.Render(w);
+    w.Text(QStringLiteral(")"));
+}
+
+void TSQLSimpleCaseClause::Render(TSQLWriter& w) const
+{
+    QString t = QStringLiteral("CASE %1 WHEN %2 THEN %3").arg(FOperand, FWhen, FThen);
+    if (!FElse.isEmpty())
+        t += QStringLiteral(" ELSE ") + FElse;
+    w.Text(t + QStringLiteral(" END"));
+}
+
+namespace {
+class TSQLBitOnPredicate : public TSQLClause {
+public:
+    TSQLBitOnPredicate(QString column, int64_t mask)
+        : FColumn(std::move(column))
+        , FMask(mask)
+    {
+    }
+    void Render(TSQLWriter& w) const override
+    {
+        w.Text(QStringLiteral("BIN_AND(%1, ").arg(FColumn)).Param(TVariant(FMask)).Text(QStringLiteral(") <> 0"));
+    }
+
+private:
+    QString FColumn;
+    int64_t FMask;
+};
+} // namespace
+
+ISQLClausePtr TSQLClauseFactory::NewPredicate_IsBitOn(const QString& column, int64_t mask)
+{
+    return std::make_shared<TSQLBitOnPredicate>(column, mask);
+}
+
+// --- Statements ---------------------------------------------------------------------
+
+ISQLSelectClause& TSQLSelectClause::AddField(const QString& text, const QString& alias)
+{
+    if (!alias.isEmpty())
+        CheckSQLIdentifier(alias);
+    FFields.push_back({ TSQLOperand(text), alias });
+    return *this;
+}
+
+ISQLSelectClause& TSQLSelectClause::AddField(const ISQLClausePtr& clause, const QString& alias)
+{
+    if (!alias.isEmpty())
+        CheckSQLIdentifier(alias);
+    FFields.push_back({ TSQLOperand(clause), alias });
+    return *this;
+}
+
+ISQLSelectClause& TSQLSelectClause::AddAllFields()
+{
+    FFields.push_back({ TSQLOperand(QStringLiteral("*")), QString() });
+    return *this;
+}
+
+ISQLSelectClause& TSQLSelectClause::AddFrom(const ISQLClausePtr& relation)
+{
+    TESSALY_ASSERT(relation, "Relation is nil");
+    FFrom.push_back(relation);
+    return *this;
+}
+
+ISQLSelectClause& TSQLSelectClause::AddGroupBy(const QString& text)
+{
+    FGroupBy << text;
+    return *this;
+}
+
+ISQLSelectClause& TSQLSelectClause::AddOrderBy(const QString& text)
+{
+    FOrderBy << text;
+    return *this;
+}
+
+namespace {
+bool IsEmptyGroup(const ISQLClausePtr& c)
+{
+    auto g = Supports<ISQLBooleanExpr>(c);
+    return g && g->Count() == 0 && g->Operator() == u"AND";
+}
+
+void RenderWhere(TSQLWriter& w, const ISQLClausePtr& where)
+{
+    if (where && !IsEmptyGroup(where)) {
+        w.Text(QStringLiteral(" WHERE "));
+        w.Clause(where);
+    }
+}
+} // namespace
+
+void TSQLSelectClause::Render(TSQLWriter& w) const
+{
+    if (FFields.empty())
+        throw ESQLError(QStringLiteral("Select statement has no columns"));
+    if (FFrom.empty())
+        throw ESQLError(QStringLiteral("Select statement has no relation"));
+    w.Text(FDistinct ? QStringLiteral("SELECT DISTINCT ") : QStringLiteral("SELECT "));
+    bool first = true;
+    for (const auto& f : FFields) {
+        if (!first)
+            w.Text(QStringLiteral(", "));
+        first = false;
+        f.Expr.Render(w);
+        if (!f.Alias.isEmpty())
+            w.Text(QStringLiteral(" AS ") + f.Alias);
+    }
+    w.Text(QStringLiteral(" FROM "));
+    first = true;
+    for (const auto& r : FFrom) {
+        if (!first)
+            w.Text(QStringLiteral(", "));
+        first = false;
+        w.Operand(r);
+    }
+    RenderWhere(w, FWhere);
+    if (!FGroupBy.isEmpty())
+        w.Text(QStringLiteral(" GROUP BY ") + FGroupBy.join(QStringLiteral(", ")));
+    if (!FOrderBy.isEmpty())
+        w.Text(QStringLiteral(" ORDER BY ") + FOrderBy.join(QStringLiteral(", ")));
+}
+
+ISQLInsertClause& TSQLInsertClause::AddValue(const QString& column, const IValuePtr& value)
+{
+    TESSALY_ASSERT(value, "Value is nil");
+    FColumns << CheckSQLIdentifier(column);
+    FValues.emplace_back(value);
+    return *this;
+}
+
+ISQLInsertClause& TSQLInsertClause::AddExpr(const QString& column, const QString& expression)
+{
+    FColumns << CheckSQLIdentifier(column);
+    FValues.emplace_back(expression);
+    return *this;
+}
+
+ISQLInsertClause& TSQLInsertClause::AddColumn(const QString& column)
+{
+    FColumns << CheckSQLIdentifier(column);
+    return *this;
+}
+
+void TSQLInsertClause::Render(TSQLWriter& w) const
+{
+    if (FTable.isEmpty() || FColumns.isEmpty())
+        throw ESQLError(QStringLiteral("Insert statement needs a table and columns"));
+    w.Text(QStringLiteral("INSERT INTO %1 (%2) ").arg(FTable, FColumns.join(QStringLiteral(", "))));
+    if (FSelect) {
+        if (!FValues.empty())
+            throw ESQLError(QStringLiteral("Insert statement has both values and a select"));
+        w.Clause(FSelect);
+        return;
+    }
+    if (FValues.size() != size_t(FColumns.size()))
+        throw ESQLError(QStringLiteral("Insert statement has columns without values"));
+    w.Text(QStringLiteral("VALUES ("));
+    for (size_t i = 0; i < FValues.size(); ++i) {
+        if (i)
+            w.Text(QStringLiteral(", "));
+        FValues[i].Render(w);
+    }
+    w.Text(QStringLiteral(")"));
+}
+
+ISQLUpdateClause& TSQLUpdateClause::AddValue(const QString& column, const IValuePtr& value)
+{
+    TESSALY_ASSERT(value, "Value is nil");
+    FColumns << CheckSQLIdentifier(column);
+    FValues.emplace_back(value);
+    return *this;
+}
+
+ISQLUpdateClause& TSQLUpdateClause::AddExpr(const QString& column, const QString& expression)
+{
+    FColumns << CheckSQLIdentifier(column);
+    FValues.emplace_back(expression);
+    return *this;
+}
+
+void TSQLUpdateClause::Render(TSQLWriter& w) const
+{
+    if (FTable.isEmpty() || FColumns.isEmpty())
+        throw ESQLError(QStringLiteral("Update statement needs a table and columns"));
+    w.Text(QStringLiteral("UPDATE %1 SET ").arg(FTable));
+    for (qsizetype i = 0; i < FColumns.size(); ++i) {
+        if (i)
+            w.Text(QStringLiteral(", "));
+        w.Text(FColumns[i] + QStringLiteral(" = "));
+        FValues[size_t(i)].Render(w);
+    }
+    RenderWhere(w, FWhere);
+}
+
+void TSQLDeleteClause::Render(TSQLWriter& w) const
+{
+    if (FTable.isEmpty())
+        throw ESQLError(QStringLiteral("Delete statement needs a table"));
+    w.Text(QStringLiteral("DELETE FROM ") + FTable);
+    RenderWhere(w, FWhere);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddColumn(const QString& column, const QString& type, bool required)
+{
+    CheckSQLIdentifier(column);
+    for (const auto& c : FColumns)
+        if (c.Name.compare(column, Qt::CaseInsensitive) == 0)
+            throw ESQLError(QStringLiteral("Column %1 is defined twice").arg(column));
+    FColumns.push_back({ column, type, required });
+    return *this;
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddString(const QString& column, int length, bool required)
+{
+    if (length < 1 || length > 8191)
+        throw ESQLError(QStringLiteral("Text column %1 has an invalid length %2").arg(column).arg(length));
+    return AddColumn(column, QStringLiteral("VARCHAR(%1) CHARACTER SET UTF8").arg(length), required);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddDecimal(const QString& column, int precision, int scale, bool required)
+{
+    if (precision < 1 || precision > 18 || scale < 0 || scale > precision)
+        throw ESQLError(QStringLiteral("Decimal column %1 has an invalid precision or scale").arg(column));
+    return AddColumn(column, QStringLiteral("DECIMAL(%1,%2)").arg(precision).arg(scale), required);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddInteger(const QString& column, bool required)
+{
+    return AddColumn(column, QStringLiteral("INTEGER"), required);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddInt64(const QString& column, bool required)
+{
+    return AddColumn(column, QStringLiteral("BIGINT"), required);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::AddDate(const QString& column, bool required)
+{
+    return AddColumn(column, QStringLiteral("DATE"), required);
+}
+
+ISQLCreateTableClause& TSQLCreateTableClause::SetPrimaryKey(const QStringList& columns)
+{
+    for (const auto& k : columns)
+        CheckSQLIdentifier(k);
+    FKey = columns;
+    return *this;
+}
+
+void TSQLCreateTableClause::Render(TSQLWriter& w) const
+{
+    if (FTable.isEmpty() || FColumns.empty())
+        throw ESQLError(QStringLiteral("Create table statement needs a table and columns"));
+    QStringList defs;
+    for (const auto& c : FColumns) {
+        const bool inKey = FKey.contains(c.Name, Qt::CaseInsensitive);
+        defs << c.Name + u' ' + c.Type + ((c.Required || inKey) ? QStringLiteral(" NOT NULL") : QString());
+    }
+    for (const auto& k : FKey) {
+        bool found = false;
+        for (const auto& c : FColumns)
+            found = found || c.Name.compare(k, Qt::CaseInsensitive) == 0;
+        if (!found)
+            throw ESQLError(QStringLiteral("Key column %1 is not a column of %2").arg(k, FTable));
+    }
+    if (!FKey.isEmpty())
+        defs << QStringLiteral("PRIMARY KEY (%1)").arg(FKey.join(QStringLiteral(", ")));
+    w.Text(QStringLiteral("CREATE %1TABLE %2 (%3)%4")
+               .arg(FTemporary ? QStringLiteral("GLOBAL TEMPORARY ") : QString(), FTable, defs.join(QStringLiteral(", ")),
+                   FTemporary ? QStringLiteral(" ON COMMIT PRESERVE ROWS") : QString()));
+}

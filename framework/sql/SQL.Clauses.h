@@ -1,0 +1,420 @@
+#pragma once
+// The clause classes of the SQL builder. Statements are assembled from these
+// objects (created with std::make_shared) and rendered with RenderSQL.
+//
+//   auto s = std::make_shared<TSQLSelectClause>();
+//   s->AddField("B.Amount").AddFrom(std::make_shared<TSQLTableClause>("%s A", QStringList{empTable}));
+//   s->SetWhere(std::make_shared<TSQLEqualsPredicate>("B.PayYear", TValueInteger::New(2024)));
+//
+// renders "SELECT B.Amount FROM T_RUN_1 A WHERE B.PayYear = ?" with the
+// parameter 2024.
+
+#include <type_traits>
+#include <variant>
+
+#include "SQL.Intf.h"
+
+// The right side of a comparison: a column text, a typed value (bound as a
+// parameter) or a sub-select (rendered in parentheses).
+class TSQLOperand {
+public:
+    TSQLOperand(const QString& text) : FValue(text) {}
+    TSQLOperand(const char* text) : FValue(QString::fromUtf8(text)) {}
+    template <class T, std::enable_if_t<std::is_base_of_v<IValue, T> || std::is_base_of_v<ISQLClause, T>, int> = 0>
+    TSQLOperand(const std::shared_ptr<T>& p)
+    {
+        if constexpr (std::is_base_of_v<IValue, T>)
+            FValue = IValuePtr(p);
+        else
+            FValue = ISQLClausePtr(p);
+        TESSALY_ASSERT(p, "SQL operand is nil");
+    }
+
+    void Render(TSQLWriter& w) const;
+    const QString* Text() const { return std::get_if<QString>(&FValue); }
+    const IValuePtr* Value() const { return std::get_if<IValuePtr>(&FValue); }
+    const ISQLClausePtr* Clause() const { return std::get_if<ISQLClausePtr>(&FValue); }
+
+private:
+    std::variant<QString, IValuePtr, ISQLClausePtr> FValue;
+};
+
+// Base of every clause: Accept calls the visitor's VisitSQLClause.
+class TSQLClause : public TInterfacedObject, public virtual ISQLClause {
+public:
+    void Accept(const IInterfacePtr& visitor) override;
+};
+
+// A literal piece of SQL text.
+class TSQLTextClause : public TSQLClause {
+public:
+    explicit TSQLTextClause(QString text) : FText(std::move(text)) {}
+    void Render(TSQLWriter& w) const override { w.Text(FText); }
+    const QString& GetText() const { return FText; }
+
+private:
+    QString FText;
+};
+
+class TSQLTextClauses : public TSQLClause, public virtual ISQLTextClauses {
+public:
+    ISQLTextClauses& Add(const QString& text) override;
+    ISQLTextClauses& Add(const ISQLClausePtr& clause) override;
+    int Count() const override { return int(FItems.size()); }
+    ISQLClausePtr Get(int index) const override { return FItems.at(size_t(index)); }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    std::vector<ISQLClausePtr> FItems;
+};
+
+// A relation: a table with its alias ("HR_EMP B"), written literally, or a
+// pattern with identifiers put in ("%s A" with a generated table name).
+class TSQLTableClause : public TSQLClause {
+public:
+    explicit TSQLTableClause(const QString& relation);
+    TSQLTableClause(const QString& pattern, const QStringList& identifiers);
+    void Render(TSQLWriter& w) const override { w.Text(FText); }
+    const QString& GetText() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// A view or derived relation, written literally or from a pattern.
+class TSQLViewClause : public TSQLClause {
+public:
+    explicit TSQLViewClause(QString text) : FText(std::move(text)) {}
+    TSQLViewClause(const QString& pattern, const QStringList& identifiers);
+    void Render(TSQLWriter& w) const override { w.Text(FText); }
+    const QString& GetText() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// left JOIN right ON condition; a join as the left relation continues the
+// chain ("A JOIN B ON .. JOIN C ON ..").
+class TSQLJoinClause : public TSQLClause {
+public:
+    TSQLJoinClause(QString kind, ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr condition);
+    void Render(TSQLWriter& w) const override;
+    ISQLClausePtr GetLeft() const { return FLeft; }
+    ISQLClausePtr GetRight() const { return FRight; }
+    ISQLClausePtr GetCondition() const { return FCondition; }
+
+private:
+    QString FKind;
+    ISQLClausePtr FLeft, FRight, FCondition;
+};
+
+class TSQLInnerJoinClause : public TSQLJoinClause {
+public:
+    TSQLInnerJoinClause(ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr condition)
+        : TSQLJoinClause(QStringLiteral("INNER JOIN"), std::move(left), std::move(right), std::move(condition))
+    {
+    }
+};
+
+class TSQLLeftOuterJoinClause : public TSQLJoinClause {
+public:
+    TSQLLeftOuterJoinClause(ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr condition)
+        : TSQLJoinClause(QStringLiteral("LEFT OUTER JOIN"), std::move(left), std::move(right), std::move(condition))
+    {
+    }
+};
+
+// Comparisons: a column text against a column text, a typed value or a sub-select.
+class TSQLComparisonPredicate : public TSQLClause {
+public:
+    TSQLComparisonPredicate(QString op, QString left, TSQLOperand right);
+    void Render(TSQLWriter& w) const override;
+    const QString& GetLeft() const { return FLeft; }
+    const TSQLOperand& GetRight() const { return FRight; }
+
+private:
+    QString FOperator;
+    QString FLeft;
+    TSQLOperand FRight;
+};
+
+#define TESSALY_SQL_COMPARISON(Name, Op)                                      \
+    class Name : public TSQLComparisonPredicate {                           \
+    public:                                                                 \
+        Name(QString left, TSQLOperand right)                               \
+            : TSQLComparisonPredicate(QStringLiteral(Op), std::move(left), std::move(right)) \
+        {                                                                   \
+        }                                                                   \
+    };
+TESSALY_SQL_COMPARISON(TSQLEqualsPredicate, "=")
+TESSALY_SQL_COMPARISON(TSQLNotEqualsPredicate, "<>")
+TESSALY_SQL_COMPARISON(TSQLLessThanPredicate, "<")
+TESSALY_SQL_COMPARISON(TSQLLessThanOrEqualsPredicate, "<=")
+TESSALY_SQL_COMPARISON(TSQLGreaterThanPredicate, ">")
+TESSALY_SQL_COMPARISON(TSQLGreaterThanOrEqualsPredicate, ">=")
+#undef TESSALY_SQL_COMPARISON
+
+// column [NOT] BETWEEN low AND high, both typed values.
+class TSQLBetweenPredicate : public TSQLClause {
+public:
+    TSQLBetweenPredicate(QString column, TSQLOperand low, TSQLOperand high, bool negate = false);
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FColumn;
+    TSQLOperand FLow, FHigh;
+    bool FNegate;
+};
+
+// column IS [NOT] NULL.
+class TSQLNullPredicate : public TSQLClause {
+public:
+    explicit TSQLNullPredicate(QString column, bool negate = false)
+        : FColumn(std::move(column))
+        , FNegate(negate)
+    {
+    }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FColumn;
+    bool FNegate;
+};
+
+// column [NOT] IN (values) with every value a parameter, or IN (sub-select).
+// An empty list matches nothing (NOT IN: everything).
+class TSQLINPredicate : public TSQLClause {
+public:
+    TSQLINPredicate(QString column, std::vector<IValuePtr> values, bool negate = false);
+    TSQLINPredicate(QString column, const QStringList& texts, bool negate = false);
+    TSQLINPredicate(QString column, const std::vector<int64_t>& numbers, bool negate = false);
+    TSQLINPredicate(QString column, ISQLClausePtr select, bool negate = false);
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FColumn;
+    std::vector<IValuePtr> FValues;
+    ISQLClausePtr FSelect;
+    bool FNegate;
+};
+
+// [NOT] EXISTS (sub-select).
+class TSQLExistsPredicate : public TSQLClause {
+public:
+    explicit TSQLExistsPredicate(ISQLClausePtr select, bool negate = false)
+        : FSelect(std::move(select))
+        , FNegate(negate)
+    {
+    }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    ISQLClausePtr FSelect;
+    bool FNegate;
+};
+
+// Conditions joined in the order added. Two or more are put in parentheses;
+// a single one renders as itself; none renders as a condition that holds
+// (AND) or fails (OR), so an empty group never changes the meaning around it.
+class TSQLBooleanExpr : public TSQLClause, public virtual ISQLBooleanExpr {
+public:
+    explicit TSQLBooleanExpr(QString op) : FOperator(std::move(op)) {}
+    ISQLBooleanExpr& Add(const ISQLClausePtr& condition) override;
+    int Count() const override { return int(FItems.size()); }
+    ISQLClausePtr Get(int index) const override { return FItems.at(size_t(index)); }
+    QString Operator() const override { return FOperator; }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FOperator;
+    std::vector<ISQLClausePtr> FItems;
+};
+
+class TSQLAndBooleanExpr : public TSQLBooleanExpr {
+public:
+    TSQLAndBooleanExpr() : TSQLBooleanExpr(QStringLiteral("AND")) {}
+    TSQLAndBooleanExpr(std::initializer_list<ISQLClausePtr> conditions);
+};
+
+class TSQLOrBooleanExpr : public TSQLBooleanExpr {
+public:
+    TSQLOrBooleanExpr() : TSQLBooleanExpr(QStringLiteral("OR")) {}
+    TSQLOrBooleanExpr(std::initializer_list<ISQLClausePtr> conditions);
+};
+
+// NOT (condition).
+class TSQLNotBooleanExpr : public TSQLClause {
+public:
+    explicit TSQLNotBooleanExpr(ISQLClausePtr condition) : FCondition(std::move(condition)) {}
+    void Render(TSQLWriter& w) const override;
+
+private:
+    ISQLClausePtr FCondition;
+};
+
+// SUM(x) / MAX(x) over a column text or a clause.
+class TSQLField_Aggregate : public TSQLClause {
+public:
+    TSQLField_Aggregate(QString function, TSQLOperand argument)
+        : FFunction(std::move(function))
+        , FArgument(std::move(argument))
+    {
+    }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FFunction;
+    TSQLOperand FArgument;
+};
+
+class TSQLField_Aggregate_Sum : public TSQLField_Aggregate {
+public:
+    explicit TSQLField_Aggregate_Sum(TSQLOperand argument)
+        : TSQLField_Aggregate(QStringLiteral("SUM"), std::move(argument))
+    {
+    }
+};
+
+class TSQLField_Aggregate_Max : public TSQLField_Aggregate {
+public:
+    explicit TSQLField_Aggregate_Max(TSQLOperand argument)
+        : TSQLField_Aggregate(QStringLiteral("MAX"), std::move(argument))
+    {
+    }
+};
+
+// CASE operand WHEN value THEN result [ELSE other] END, from four texts; an
+// empty else text leaves the ELSE branch out.
+class TSQLSimpleCaseClause : public TSQLClause {
+public:
+    TSQLSimpleCaseClause(QString operand, QString when, QString then, QString otherwise)
+        : FOperand(std::move(operand))
+        , FWhen(std::move(when))
+        , FThen(std::move(then))
+        , FElse(std::move(otherwise))
+    {
+    }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FOperand, FWhen, FThen, FElse;
+};
+
+class TSQLSelectClause : public TSQLClause, public virtual ISQLSelectClause {
+public:
+    static ISQLSelectClausePtr New() { return std::make_shared<TSQLSelectClause>(); }
+
+    ISQLSelectClause& AddField(const QString& text, const QString& alias = QString()) override;
+    ISQLSelectClause& AddField(const ISQLClausePtr& clause, const QString& alias) override;
+    ISQLSelectClause& AddAllFields() override;
+    int FieldCount() const override { return int(FFields.size()); }
+    void SetDistinct(bool distinct) override { FDistinct = distinct; }
+    bool GetDistinct() const override { return FDistinct; }
+    ISQLSelectClause& AddFrom(const ISQLClausePtr& relation) override;
+    int FromCount() const override { return int(FFrom.size()); }
+    ISQLClausePtr GetFrom(int index) const override { return FFrom.at(size_t(index)); }
+    void SetWhere(const ISQLClausePtr& condition) override { FWhere = condition; }
+    ISQLClausePtr GetWhere() const override { return FWhere; }
+    ISQLSelectClause& AddGroupBy(const QString& text) override;
+    ISQLSelectClause& AddOrderBy(const QString& text) override;
+    void Render(TSQLWriter& w) const override;
+
+private:
+    struct Field {
+        TSQLOperand Expr;
+        QString Alias;
+    };
+    std::vector<Field> FFields;
+    bool FDistinct = false;
+    std::vector<ISQLClausePtr> FFrom;
+    ISQLClausePtr FWhere;
+    QStringList FGroupBy, FOrderBy;
+};
+
+class TSQLInsertClause : public TSQLClause, public virtual ISQLInsertClause {
+public:
+    TSQLInsertClause() = default;
+    explicit TSQLInsertClause(const QString& table) { SetTable(table); }
+
+    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
+    QString GetTable() const override { return FTable; }
+    ISQLInsertClause& AddValue(const QString& column, const IValuePtr& value) override;
+    ISQLInsertClause& AddExpr(const QString& column, const QString& expression) override;
+    ISQLInsertClause& AddColumn(const QString& column) override;
+    void SetSelect(const ISQLClausePtr& select) override { FSelect = select; }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FTable;
+    QStringList FColumns;
+    std::vector<TSQLOperand> FValues;
+    ISQLClausePtr FSelect;
+};
+
+class TSQLUpdateClause : public TSQLClause, public virtual ISQLUpdateClause {
+public:
+    TSQLUpdateClause() = default;
+    explicit TSQLUpdateClause(const QString& table) { SetTable(table); }
+
+    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
+    QString GetTable() const override { return FTable; }
+    ISQLUpdateClause& AddValue(const QString& column, const IValuePtr& value) override;
+    ISQLUpdateClause& AddExpr(const QString& column, const QString& expression) override;
+    void SetWhere(const ISQLClausePtr& condition) override { FWhere = condition; }
+    ISQLClausePtr GetWhere() const override { return FWhere; }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FTable;
+    QStringList FColumns;
+    std::vector<TSQLOperand> FValues;
+    ISQLClausePtr FWhere;
+};
+
+class TSQLDeleteClause : public TSQLClause, public virtual ISQLDeleteClause {
+public:
+    TSQLDeleteClause() = default;
+    explicit TSQLDeleteClause(const QString& table) { SetTable(table); }
+
+    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
+    QString GetTable() const override { return FTable; }
+    void SetWhere(const ISQLClausePtr& condition) override { FWhere = condition; }
+    ISQLClausePtr GetWhere() const override { return FWhere; }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    QString FTable;
+    ISQLClausePtr FWhere;
+};
+
+class TSQLCreateTableClause : public TSQLClause, public virtual ISQLCreateTableClause {
+public:
+    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
+    QString GetTable() const override { return FTable; }
+    ISQLCreateTableClause& AddString(const QString& column, int length, bool required = false) override;
+    ISQLCreateTableClause& AddDecimal(const QString& column, int precision, int scale, bool required = false) override;
+    ISQLCreateTableClause& AddInteger(const QString& column, bool required = false) override;
+    ISQLCreateTableClause& AddInt64(const QString& column, bool required = false) override;
+    ISQLCreateTableClause& AddDate(const QString& column, bool required = false) override;
+    ISQLCreateTableClause& SetPrimaryKey(const QStringList& columns) override;
+    void SetTemporary(bool temporary) override { FTemporary = temporary; }
+    int ColumnCount() const override { return int(FColumns.size()); }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    ISQLCreateTableClause& AddColumn(const QString& column, const QString& type, bool required);
+    struct Column {
+        QString Name, Type;
+        bool Required;
+    };
+    QString FTable;
+    std::vector<Column> FColumns;
+    QStringList FKey;
+    bool FTemporary = false;
+};
+
+class TSQLClauseFactory {
+public:
+    // The bit(s) of mask are set in the integer column: BIN_AND(column, ?) <> 0.
+    static ISQLClausePtr NewPredicate_IsBitOn(const QString& column, int64_t mask);
+};

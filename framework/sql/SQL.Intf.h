@@ -1,0 +1,183 @@
+#pragma once
+// The SQL builder: statements are composed from clause objects and rendered
+// to text by the builder, never pasted together by callers.
+//
+// Rendering rules that keep statements safe:
+// - every typed value (a value object, or a TVariant handed over through
+//   SQLParam) becomes a bound parameter: the text shows "?" and the value goes
+//   to the statement's parameter list, in the order of the marks;
+// - table names placed into a pattern ("%s A") must be plain SQL identifiers,
+//   so a generated name can never carry SQL of its own;
+// - column texts, relation texts and the other literal texts are the system's
+//   own code, written as they stand.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <vector>
+
+#include "Element.h"
+#include "Values.h"
+#include "Variant.h"
+
+class ESQLError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A rendered statement: its text with "?" marks and the values of the marks.
+struct TSQLStatement {
+    QString Text;
+    std::vector<TVariant> Params;
+};
+
+class TSQLWriter;
+
+// Every piece of a statement. Accept hands the clause to IVisitor_SQLClause.
+class ISQLClause : public virtual IElement {
+public:
+    virtual void Render(TSQLWriter& writer) const = 0;
+};
+using ISQLClausePtr = std::shared_ptr<ISQLClause>;
+
+// A visitor over a clause, which may change it.
+class IVisitor_SQLClause : public virtual IInterface {
+public:
+    virtual void VisitSQLClause(const ISQLClausePtr& clause) = 0;
+};
+using IVisitor_SQLClausePtr = std::shared_ptr<IVisitor_SQLClause>;
+
+// Collects the text and the parameters while clauses render themselves.
+class TSQLWriter {
+public:
+    TSQLWriter& Text(const QString& text)
+    {
+        FStatement.Text += text;
+        return *this;
+    }
+    TSQLWriter& Param(const TVariant& value)
+    {
+        FStatement.Text += u'?';
+        FStatement.Params.push_back(value);
+        return *this;
+    }
+    TSQLWriter& Clause(const ISQLClausePtr& clause);
+    // A clause that stands inside a larger expression: a sub-select is put in
+    // parentheses.
+    TSQLWriter& Operand(const ISQLClausePtr& clause);
+    TSQLStatement Take() { return std::move(FStatement); }
+
+private:
+    TSQLStatement FStatement;
+};
+
+// Renders a clause to its text and parameters.
+TSQLStatement RenderSQL(const ISQLClausePtr& clause);
+
+// Plain SQL identifiers: a letter, then letters, digits, '_' or '$', at most
+// 31 characters (the limit of the database).
+bool IsSQLIdentifier(const QString& name);
+// The name itself; anything else raises ESQLError naming it.
+const QString& CheckSQLIdentifier(const QString& name);
+// "%s A" with the identifier put in place of "%s".
+QString FormatSQLPattern(const QString& pattern, const QStringList& identifiers);
+
+// A typed value for the builder from a TVariant (a Currency, a TBcd, ...); the
+// value objects of Values.h serve directly.
+IValuePtr SQLParam(const TVariant& value);
+
+// --- Interfaces of the clause kinds -------------------------------------------------
+
+// A list of conditions joined by AND or OR, in the order added.
+class ISQLBooleanExpr : public virtual ISQLClause {
+public:
+    virtual ISQLBooleanExpr& Add(const ISQLClausePtr& condition) = 0;
+    virtual int Count() const = 0;
+    virtual ISQLClausePtr Get(int index) const = 0;
+    // "AND" or "OR".
+    virtual QString Operator() const = 0;
+};
+using ISQLBooleanExprPtr = std::shared_ptr<ISQLBooleanExpr>;
+
+class ISQLSelectClause : public virtual ISQLClause {
+public:
+    // Select list: a column text with an optional alias, a clause with an
+    // alias, or all columns ("*").
+    virtual ISQLSelectClause& AddField(const QString& text, const QString& alias = QString()) = 0;
+    virtual ISQLSelectClause& AddField(const ISQLClausePtr& clause, const QString& alias) = 0;
+    virtual ISQLSelectClause& AddAllFields() = 0;
+    virtual int FieldCount() const = 0;
+    virtual void SetDistinct(bool distinct) = 0;
+    virtual bool GetDistinct() const = 0;
+    // The table expression.
+    virtual ISQLSelectClause& AddFrom(const ISQLClausePtr& relation) = 0;
+    virtual int FromCount() const = 0;
+    virtual ISQLClausePtr GetFrom(int index) const = 0;
+    virtual void SetWhere(const ISQLClausePtr& condition) = 0;
+    virtual ISQLClausePtr GetWhere() const = 0;
+    virtual ISQLSelectClause& AddGroupBy(const QString& text) = 0;
+    virtual ISQLSelectClause& AddOrderBy(const QString& text) = 0;
+};
+using ISQLSelectClausePtr = std::shared_ptr<ISQLSelectClause>;
+
+class ISQLInsertClause : public virtual ISQLClause {
+public:
+    virtual void SetTable(const QString& table) = 0;
+    virtual QString GetTable() const = 0;
+    // A column with a typed value (a parameter) or an expression text.
+    virtual ISQLInsertClause& AddValue(const QString& column, const IValuePtr& value) = 0;
+    virtual ISQLInsertClause& AddExpr(const QString& column, const QString& expression) = 0;
+    // INSERT INTO table (columns) SELECT ...: the columns named by AddColumn.
+    virtual ISQLInsertClause& AddColumn(const QString& column) = 0;
+    virtual void SetSelect(const ISQLClausePtr& select) = 0;
+};
+using ISQLInsertClausePtr = std::shared_ptr<ISQLInsertClause>;
+
+class ISQLUpdateClause : public virtual ISQLClause {
+public:
+    virtual void SetTable(const QString& table) = 0;
+    virtual QString GetTable() const = 0;
+    virtual ISQLUpdateClause& AddValue(const QString& column, const IValuePtr& value) = 0;
+    virtual ISQLUpdateClause& AddExpr(const QString& column, const QString& expression) = 0;
+    virtual void SetWhere(const ISQLClausePtr& condition) = 0;
+    virtual ISQLClausePtr GetWhere() const = 0;
+};
+using ISQLUpdateClausePtr = std::shared_ptr<ISQLUpdateClause>;
+
+class ISQLDeleteClause : public virtual ISQLClause {
+public:
+    virtual void SetTable(const QString& table) = 0;
+    virtual QString GetTable() const = 0;
+    virtual void SetWhere(const ISQLClausePtr& condition) = 0;
+    virtual ISQLClausePtr GetWhere() const = 0;
+};
+using ISQLDeleteClausePtr = std::shared_ptr<ISQLDeleteClause>;
+
+// Literal texts and clauses rendered in order, separated by one space.
+class ISQLTextClauses : public virtual ISQLClause {
+public:
+    virtual ISQLTextClauses& Add(const QString& text) = 0;
+    virtual ISQLTextClauses& Add(const ISQLClausePtr& clause) = 0;
+    virtual int Count() const = 0;
+    virtual ISQLClausePtr Get(int index) const = 0;
+};
+using ISQLTextClausesPtr = std::shared_ptr<ISQLTextClauses>;
+
+// A column definition list for CREATE TABLE (the run's temporary tables).
+class ISQLCreateTableClause : public virtual ISQLClause {
+public:
+    virtual void SetTable(const QString& table) = 0;
+    virtual QString GetTable() const = 0;
+    // Text columns are UTF8; a required column is NOT NULL.
+    virtual ISQLCreateTableClause& AddString(const QString& column, int length, bool required = false) = 0;
+    virtual ISQLCreateTableClause& AddDecimal(const QString& column, int precision, int scale, bool required = false) = 0;
+    virtual ISQLCreateTableClause& AddInteger(const QString& column, bool required = false) = 0;
+    virtual ISQLCreateTableClause& AddInt64(const QString& column, bool required = false) = 0;
+    virtual ISQLCreateTableClause& AddDate(const QString& column, bool required = false) = 0;
+    // Columns of the primary key (each must be required).
+    virtual ISQLCreateTableClause& SetPrimaryKey(const QStringList& columns) = 0;
+    // "GLOBAL TEMPORARY ... ON COMMIT PRESERVE ROWS": rows belong to the
+    // connection that wrote them.
+    virtual void SetTemporary(bool temporary) = 0;
+    virtual int ColumnCount() const = 0;
+};
+using ISQLCreateTableClausePtr = std::shared_ptr<ISQLCreateTableClause>;

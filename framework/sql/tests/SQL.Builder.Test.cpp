@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "SQL.Clauses.h"
+
+namespace {
+
+using std::make_shared;
+
+template <class T, class... A>
+ISQLClausePtr C(A&&... a)
+{
+    return make_shared<T>(std::forward<A>(a)...);
+}
+
+std::string Params(const TSQLStatement& s)
+{
+    QStringList out;
+    for (const auto& p : s.Params)
+        out << (p.IsNull() ? QStringLiteral("<null>") : p.AsString());
+    return out.join(u'|').toStdString();
+}
+
+struct Case {
+    const char* name;
+    std::function<ISQLClausePtr()> build;
+    const char* text;
+    const char* params;
+};
+
+// Every clause kind with its exact rendering: the text a statement carries and
+// the values bound to its marks.
+TEST(SQLBuilder, RendersEachClauseKind)
+{
+    const Case cases[] = {
+        { "table literal", [] { return C<TSQLTableClause>("HR_EMP B"); }, "HR_EMP B", "" },
+        { "table pattern", [] { return C<TSQLTableClause>("%s A", QStringList { "T_RUN_7" }); }, "T_RUN_7 A", "" },
+        { "view pattern", [] { return C<TSQLViewClause>("%s V", QStringList { "V_PT_CL" }); }, "V_PT_CL V", "" },
+        { "equals column", [] { return C<TSQLEqualsPredicate>("A.Code", "B.Code"); }, "A.Code = B.Code", "" },
+        { "equals value", [] { return C<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(2024)); }, "A.PayYear = ?", "2024" },
+        { "not equals", [] { return C<TSQLNotEqualsPredicate>("C.TaxCode", TValueString::New("")); }, "C.TaxCode <> ?", "" },
+        { "less than", [] { return C<TSQLLessThanPredicate>("A.PRKey", ":PRKey"); }, "A.PRKey < :PRKey", "" },
+        { "less or equal", [] { return C<TSQLLessThanOrEqualsPredicate>("A.PayMonth", TValueInt64::New(12)); }, "A.PayMonth <= ?", "12" },
+        { "greater than", [] { return C<TSQLGreaterThanPredicate>("B.Amount", SQLParam(12.5_cur)); }, "B.Amount > ?", "12.5" },
+        { "greater or equal", [] { return C<TSQLGreaterThanOrEqualsPredicate>("B.PostDate", TValueDate::New(TDateTime::EncodeDate(2024, 1, 31))); },
+            "B.PostDate >= ?", "2024-01-31" },
+        { "between", [] { return C<TSQLBetweenPredicate>("A.PostDate", TValueDate::New(TDateTime::EncodeDate(2024, 1, 1)), TValueDate::New(TDateTime::EncodeDate(2024, 1, 31))); },
+            "A.PostDate BETWEEN ? AND ?", "2024-01-01|2024-01-31" },
+        { "not between", [] { return C<TSQLBetweenPredicate>("A.X", TValueInteger::New(1), TValueInteger::New(2), true); }, "A.X NOT BETWEEN ? AND ?", "1|2" },
+        { "is null", [] { return C<TSQLNullPredicate>("B.ResignDate"); }, "B.ResignDate IS NULL", "" },
+        { "is not null", [] { return C<TSQLNullPredicate>("C.TaxCode", true); }, "C.TaxCode IS NOT NULL", "" },
+        { "in texts", [] { return C<TSQLINPredicate>("B.PIType", QStringList { "WA", "AL", "OT" }); }, "B.PIType IN (?, ?, ?)", "WA|AL|OT" },
+        { "not in numbers", [] { return C<TSQLINPredicate>("A.PRKey", std::vector<int64_t> { 3, 5 }, true); }, "A.PRKey NOT IN (?, ?)", "3|5" },
+        { "in nothing", [] { return C<TSQLINPredicate>("A.X", QStringList {}); }, "1 = 0", "" },
+        { "not in nothing", [] { return C<TSQLINPredicate>("A.X", QStringList {}, true); }, "1 = 1", "" },
+        { "bit on", [] { return TSQLClauseFactory::NewPredicate_IsBitOn("A.ContribAttr", 128); }, "BIN_AND(A.ContribAttr, ?) <> 0", "128" },
+        { "and", [] { return C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>("A.X", TValueInteger::New(1)), C<TSQLNullPredicate>("A.Y") }); },
+            "(A.X = ? AND A.Y IS NULL)", "1" },
+        { "or of one", [] { return C<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLNullPredicate>("A.Y") }); }, "A.Y IS NULL", "" },
+        { "empty and", [] { return C<TSQLAndBooleanExpr>(); }, "1 = 1", "" },
+        { "empty or", [] { return C<TSQLOrBooleanExpr>(); }, "1 = 0", "" },
+        { "not", [] { return C<TSQLNotBooleanExpr>(C<TSQLNullPredicate>("A.Y")); }, "NOT (A.Y IS NULL)", "" },
+        { "sum of text", [] { return C<TSQLField_Aggregate_Sum>("B.Amount"); }, "SUM(B.Amount)", "" },
+        { "max of clause", [] { return C<TSQLField_Aggregate_Max>(C<TSQLSimpleCaseClause>("B.PIType", "'GP'", "B.Amount", "0")); },
+            "MAX(CASE B.PIType WHEN 'GP' THEN B.Amount ELSE 0 END)", "" },
+        { "case without else", [] { return C<TSQLSimpleCaseClause>("A.X", "1", "A.Y", ""); }, "CASE A.X WHEN 1 THEN A.Y END", "" },
+        { "text", [] { return C<TSQLTextClause>("UNION"); }, "UNION", "" },
+        { "inner join chain nests left",
+            [] {
+                auto j1 = C<TSQLInnerJoinClause>(C<TSQLTableClause>("PT_PROCESS A"), C<TSQLTableClause>("PT_TRANS B"), C<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+                auto j2 = C<TSQLLeftOuterJoinClause>(j1, C<TSQLTableClause>("PT_TD C"),
+                    C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"), C<TSQLEqualsPredicate>("B.PIType", TValueString::New("TD")) }));
+                return C<TSQLInnerJoinClause>(j2, C<TSQLTableClause>("%s D", QStringList { "T_EMP" }), C<TSQLEqualsPredicate>("B.Employee", "D.Code"));
+            },
+            "PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey LEFT OUTER JOIN PT_TD C ON (B.TransKey = C.TransKey AND B.PIType = ?) "
+            "INNER JOIN T_EMP D ON B.Employee = D.Code",
+            "TD" },
+        { "insert",
+            [] {
+                auto i = make_shared<TSQLInsertClause>("PT_TRANS");
+                i->AddValue("AutoKey", TValueInt64::New(7)).AddValue("PIType", TValueString::New("GP")).AddValue("Amount", SQLParam(-1.25_cur)).AddExpr("RowVer", "0");
+                return ISQLClausePtr(i);
+            },
+            "INSERT INTO PT_TRANS (AutoKey, PIType, Amount, RowVer) VALUES (?, ?, ?, 0)", "7|GP|-1.25" },
+        { "insert select",
+            [] {
+                auto s = TSQLSelectClause::New();
+                s->AddField("Code").AddFrom(C<TSQLTableClause>("HR_EMP"));
+                s->SetWhere(C<TSQLEqualsPredicate>("IsActive", TValueInteger::New(1)));
+                auto i = make_shared<TSQLInsertClause>("T_EMP");
+                i->AddColumn("Code");
+                i->SetSelect(s);
+                return ISQLClausePtr(i);
+            },
+            "INSERT INTO T_EMP (Code) SELECT Code FROM HR_EMP WHERE IsActive = ?", "1" },
+        { "update",
+            [] {
+                auto u = make_shared<TSQLUpdateClause>("HR_EMP");
+                u->AddExpr("RowVer", "RowVer + 1").AddValue("Name", TValueString::New("Siti"));
+                u->SetWhere(C<TSQLEqualsPredicate>("Code", TValueString::New("E1")));
+                return ISQLClausePtr(u);
+            },
+            "UPDATE HR_EMP SET RowVer = RowVer + 1, Name = ? WHERE Code = ?", "Siti|E1" },
+        { "delete without condition", [] { return C<TSQLDeleteClause>("T_EMP"); }, "DELETE FROM T_EMP", "" },
+        { "delete",
+            [] {
+                auto d = make_shared<TSQLDeleteClause>("PT_TRANS");
+                d->SetWhere(C<TSQLEqualsPredicate>("PRKey", TValueInt64::New(9)));
+                return ISQLClausePtr(d);
+            },
+            "DELETE FROM PT_TRANS WHERE PRKey = ?", "9" },
+        { "create temporary table",
+            [] {
+                auto t = make_shared<TSQLCreateTableClause>();
+                t->SetTable("T_RUN_1");
+                t->AddString("Code", 30).AddDecimal("Amount", 18, 2).AddInt64("RefKey", true).SetPrimaryKey({ "Code" });
+                t->SetTemporary(true);
+                return ISQLClausePtr(t);
+            },
+            "CREATE GLOBAL TEMPORARY TABLE T_RUN_1 (Code VARCHAR(30) CHARACTER SET UTF8 NOT NULL, Amount DECIMAL(18,2), RefKey BIGINT NOT NULL, "
+            "PRIMARY KEY (Code)) ON COMMIT PRESERVE ROWS",
+            "" },
+    };
+    for (const auto& c : cases) {
+        const TSQLStatement s = RenderSQL(c.build());
+        EXPECT_EQ(s.Text.toStdString(), c.text) << c.name;
+        EXPECT_EQ(Params(s), c.params) << c.name;
+    }
+}
+
+// A select with every part, a sub-select on the right of a comparison and in
+// the select list, and parameters in the order of their marks.
+TEST(SQLBuilder, SelectWithAllParts)
+{
+    auto sub = TSQLSelectClause::New();
+    sub->AddField("PayYear * 100 + PayMonth").AddFrom(C<TSQLTableClause>("PT_PROCESS"));
+    sub->SetWhere(C<TSQLEqualsPredicate>("PRKey", TValueInt64::New(42)));
+
+    auto s = TSQLSelectClause::New();
+    s->SetDistinct(true);
+    s->AddField("B.Employee").AddField(C<TSQLField_Aggregate_Sum>("B.Amount"), "Amount").AddField(sub, "Period");
+    s->AddFrom(C<TSQLInnerJoinClause>(C<TSQLTableClause>("PT_Process A"), C<TSQLTableClause>("PT_Trans B"), C<TSQLEqualsPredicate>("A.PRKey", "B.PRKey")));
+    auto where = make_shared<TSQLAndBooleanExpr>();
+    where->Add(C<TSQLEqualsPredicate>("A.PayYear * 100 + A.PayMonth", sub));
+    where->Add(C<TSQLEqualsPredicate>("B.Employee", ":Code"));
+    where->Add(C<TSQLINPredicate>("B.PIType", QStringList { "WA", "AL" }));
+    s->SetWhere(where);
+    s->AddGroupBy("B.Employee").AddOrderBy("B.Employee");
+
+    const TSQLStatement r = RenderSQL(s);
+    EXPECT_EQ(r.Text.toStdString(),
+        "SELECT DISTINCT B.Employee, SUM(B.Amount) AS Amount, (SELECT PayYear * 100 + PayMonth FROM PT_PROCESS WHERE PRKey = ?) AS Period "
+        "FROM PT_Process A INNER JOIN PT_Trans B ON A.PRKey = B.PRKey "
+        "WHERE (A.PayYear * 100 + A.PayMonth = (SELECT PayYear * 100 + PayMonth FROM PT_PROCESS WHERE PRKey = ?) AND B.Employee = :Code AND B.PIType IN (?, ?)) "
+        "GROUP BY B.Employee ORDER BY B.Employee");
+    EXPECT_EQ(Params(r), "42|42|WA|AL");
+}
+
+// The WITH statement of the to-date remuneration: texts and statements in order.
+TEST(SQLBuilder, TextClausesRenderInOrder)
+{
+    auto r = TSQLSelectClause::New();
+    r->AddField("B.PIType").AddField("NULL", "PayYear").AddFrom(C<TSQLTableClause>("PT_TRANS B"));
+    r->SetWhere(C<TSQLEqualsPredicate>("B.PRKey", TValueInt64::New(1)));
+    auto x = TSQLSelectClause::New();
+    x->AddField("B.PIType").AddField("C.PayYear").AddFrom(C<TSQLTableClause>("PT_BO C"));
+    auto outer = TSQLSelectClause::New();
+    outer->AddAllFields().AddFrom(C<TSQLTableClause>("T_RESULT")).AddOrderBy("Employee");
+
+    auto t = make_shared<TSQLTextClauses>();
+    t->Add("WITH T_RESULT AS (").Add(r).Add("UNION").Add(x).Add(")").Add(outer);
+    const TSQLStatement s = RenderSQL(t);
+    EXPECT_EQ(s.Text.toStdString(),
+        "WITH T_RESULT AS ( SELECT B.PIType, NULL AS PayYear FROM PT_TRANS B WHERE B.PRKey = ? UNION "
+        "SELECT B.PIType, C.PayYear FROM PT_BO C ) SELECT * FROM T_RESULT ORDER BY Employee");
+    EXPECT_EQ(Params(s), "1");
+}
+
+// Typed values are bound, never pasted: hostile text stays a parameter and the
+// statement text is the same whatever the value.
+TEST(SQLBuilder, ValuesNeverEnterTheText)
+{
+    const QString hostile = QStringLiteral("x'; DROP TABLE HR_EMP; --");
+    auto p = C<TSQLEqualsPredicate>("Code", TValueString::New(hostile));
+    const TSQLStatement s = RenderSQL(p);
+    EXPECT_EQ(s.Text, QStringLiteral("Code = ?"));
+    ASSERT_EQ(s.Params.size(), 1u);
+    EXPECT_EQ(s.Params[0].AsString(), hostile);
+}
+
+// A value object is read when the statement renders, so a holder that changes
+// it changes the next statement.
+TEST(SQLBuilder, ValueObjectsAreReadAtRenderTime)
+{
+    auto year = TValueInteger::New(2023);
+    auto p = C<TSQLEqualsPredicate>("A.PayYear", year);
+    year->SetValue(2024);
+    EXPECT_EQ(RenderSQL(p).Params.at(0).AsInteger(), 2024);
+}
+
+TEST(SQLBuilder, NamesFormattedIntoPatternsMustBeIdentifiers)
+{
+    const QString bad[] = { "T_X A; DROP TABLE HR_EMP", "1ABC", "", "A-B", "\"HR_EMP\"", QString(32, u'A') };
+    for (const auto& b : bad) {
+        EXPECT_THROW(TSQLTableClause("%s A", QStringList { b }), ESQLError) << b.toStdString();
+        EXPECT_THROW(TSQLInsertClause { b }, ESQLError) << b.toStdString();
+        EXPECT_THROW(TSQLDeleteClause { b }, ESQLError) << b.toStdString();
+    }
+    EXPECT_THROW(TSQLTableClause("HR_EMP B WHERE 1=1"), ESQLError);
+    EXPECT_THROW(TSQLTableClause("%s A %s", QStringList { "T1" }), ESQLError);
+    EXPECT_THROW(TSQLTableClause("%s A", QStringList { "T1", "T2" }), ESQLError);
+    EXPECT_THROW(TSQLSelectClause().AddField("A.X", "bad alias"), ESQLError);
+    EXPECT_THROW(TSQLUpdateClause("HR_EMP").AddValue("Name = 'x', Code", TValueString::New("y")), ESQLError);
+    EXPECT_NO_THROW(TSQLTableClause("%s A", QStringList { "T_RUN$1" }));
+}
+
+TEST(SQLBuilder, IncompleteStatementsAreRefused)
+{
+    EXPECT_THROW(RenderSQL(TSQLSelectClause::New()), ESQLError);
+    auto noFrom = TSQLSelectClause::New();
+    noFrom->AddField("X");
+    EXPECT_THROW(RenderSQL(noFrom), ESQLError);
+    auto ins = make_shared<TSQLInsertClause>("T");
+    ins->AddColumn("A");
+    EXPECT_THROW(RenderSQL(ins), ESQLError);
+    EXPECT_THROW(RenderSQL(make_shared<TSQLUpdateClause>("T")), ESQLError);
+    auto ct = make_shared<TSQLCreateTableClause>();
+    ct->SetTable("T");
+    ct->AddInteger("A").SetPrimaryKey({ "B" });
+    EXPECT_THROW(RenderSQL(ct), ESQLError);
+}
+
+// A visitor that adds a condition to a select, in the way callers filter a
+// statement they did not build: no condition, a single one, or a group.
+class TAddCondition : public TInterfacedObject, public virtual IVisitor_SQLClause {
+public:
+    void VisitSQLClause(const ISQLClausePtr& clause) override
+    {
+        auto s = Supports<ISQLSelectClause>(clause);
+        if (!s)
+            return;
+        auto extra = C<TSQLNullPredicate>("B.ResignDate");
+        auto where = s->GetWhere();
+        if (!where)
+            s->SetWhere(extra);
+        else if (auto g = Supports<ISQLBooleanExpr>(where))
+            g->Add(extra);
+        else
+            s->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { where, extra }));
+    }
+};
+
+TEST(SQLBuilder, VisitorChangesTheVisitedClause)
+{
+    auto visitor = make_shared<TAddCondition>();
+    const auto select = [](ISQLClausePtr where) {
+        auto s = TSQLSelectClause::New();
+        s->AddField("B.Code").AddFrom(C<TSQLTableClause>("HR_EMP B"));
+        if (where)
+            s->SetWhere(where);
+        return s;
+    };
+    struct {
+        ISQLClausePtr where;
+        const char* text;
+    } cases[] = {
+        { nullptr, "SELECT B.Code FROM HR_EMP B WHERE B.ResignDate IS NULL" },
+        { C<TSQLEqualsPredicate>("B.X", "1"), "SELECT B.Code FROM HR_EMP B WHERE (B.X = 1 AND B.ResignDate IS NULL)" },
+        { C<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>("B.X", "1"), C<TSQLEqualsPredicate>("B.X", "2") }),
+            "SELECT B.Code FROM HR_EMP B WHERE (B.X = 1 OR B.X = 2 OR B.ResignDate IS NULL)" },
+    };
+    for (const auto& c : cases) {
+        auto s = select(c.where);
+        s->Accept(visitor);
+        EXPECT_EQ(RenderSQL(s).Text.toStdString(), c.text);
+    }
+    // A clause that is not a select is left alone.
+    auto table = C<TSQLTableClause>("HR_EMP B");
+    table->Accept(visitor);
+    EXPECT_EQ(RenderSQL(table).Text, QStringLiteral("HR_EMP B"));
+    // An empty AND group as the condition leaves the WHERE out.
+    auto s = select(C<TSQLAndBooleanExpr>());
+    EXPECT_EQ(RenderSQL(s).Text, QStringLiteral("SELECT B.Code FROM HR_EMP B"));
+}
+
+} // namespace

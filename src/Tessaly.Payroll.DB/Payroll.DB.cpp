@@ -1,0 +1,189 @@
+#include "Payroll.DB.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include "DB.Firebird.h"
+#include "Payroll.ResStr.h"
+#include "Payroll.Schema.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+struct TSeed {
+    const char* Column;
+    TVariant Value;
+};
+
+// Inserts one row; a table with a numeric key takes it from its own series.
+int64_t Insert(const IDBConnectionPtr& c, const char* table, const std::vector<TSeed>& values)
+{
+    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(QString::fromLatin1(table));
+    TESSALY_ASSERT(t, "Seed row for a table the schema lacks");
+    auto ins = std::make_shared<TSQLInsertClause>(t->Name);
+    int64_t key = 0;
+    if (t->FindColumn(t->PrimaryKey)->Type == TSchemaType::BigInt) {
+        key = c->NextValue(t->Name);
+        ins->AddValue(t->PrimaryKey, TValueInt64::New(key));
+    }
+    for (const auto& v : values)
+        ins->AddValue(QString::fromLatin1(v.Column), SQLParam(v.Value));
+    c->Execute(ins);
+    return key;
+}
+
+// The default row of a setup or code table: code "----", marked as the default.
+void Default(const IDBConnectionPtr& c, const char* table, const char* description, std::initializer_list<TSeed> more = {})
+{
+    std::vector<TSeed> v { { "Code", "----" }, { "Description", description }, { "IsDefault", 1 }, { "IsActive", 1 }, { "RowVer", 0 } };
+    v.insert(v.end(), more);
+    Insert(c, table, v);
+}
+
+// Contribution bits: EPF 1, SOCSO 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128.
+constexpr int kEPF = 1, kSOCSO = 2, kPCB = 4, kEA = 8, kHRDF = 16, kEIS = 128;
+// EIS follows SOCSO on every item that contributes to SOCSO, as in databases
+// brought up to date by the upgrade steps.
+constexpr int kAllBases = kEPF | kSOCSO | kPCB | kEA | kHRDF | kEIS; // 159
+constexpr int kOvertime = kEPF | kSOCSO | kPCB | kEA | kEIS;           // 143
+
+void Seed(const IDBConnectionPtr& c)
+{
+    // Payroll setups.
+    Default(c, "PR_PM", "Default PaymentMethod", { { "PayType", 1 } });
+    Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
+    Default(c, "PR_CL", "Default Claims");
+    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", kAllBases } });
+    Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
+    Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", kOvertime }, { "Rate", 1 }, { "UnitType", "D" } });
+    // Statutory EPF rates, the computerised PCB method, a 26-day month of
+    // 8-hour days; bonus contributes to EPF, PCB and the EA form, director's
+    // fees to the EA form only; paid and unpaid leave like wages.
+    Default(c, "PR_Contrib", "Default Contribution",
+        { { "BO_Contrib", kEPF | kPCB | kEA }, { "DT_Contrib", kEA }, { "PL_Contrib", kAllBases }, { "UL_Contrib", kAllBases },
+            { "EE_EPFRate", "A" }, { "ER_EPFRate", "A" }, { "STD2009", 3 }, { "WorkingDayPerMonth", 26 }, { "WorkingHourPerDay", 8 },
+            { "WagesAsOTContrib", 1 }, { "Attr", 0 } });
+    // A monthly frequency: one period from the first day to the month end,
+    // every calculation on.
+    Default(c, "PR_FR", "Default Frequency");
+    Insert(c, "PR_FR_DTL",
+        { { "Code", "----" }, { "Seq", 1 }, { "DayFrom", 1 }, { "DayTo", 99 }, { "UTDContrib", 100 }, { "CalcEPF", 1 }, { "CalcSOCSO", 1 },
+            { "CalcPCB", 1 }, { "CalcEIS", 1 }, { "CalcAllowance", 1 }, { "CalcDeduction", 1 }, { "CalcTaxBenefit", 1 }, { "RowVer", 0 } });
+
+    // Human-resource code tables: an employee needs a code of each.
+    Default(c, "HR_BRANCH", "Default Branch");
+    Default(c, "HR_CATEGORY", "Default Category");
+    Default(c, "HR_DEPARTMENT", "Default Department");
+    Default(c, "HR_GROUP", "Default Group");
+    Default(c, "HR_Job", "Default Job");
+    Default(c, "HR_PROJECT", "Default Project");
+    Default(c, "HR_RACE", "Default Race");
+    Default(c, "HR_TASK", "Default Task");
+    Default(c, "HR_WA", "Default Wages", { { "ContribAttr", kAllBases } });
+    Default(c, "HR_HISTORY_TYPE", "Default History Type");
+
+    // Leave: the four leave types, the default group holding a line for each
+    // (no scripts yet), the default calendar.
+    struct {
+        const char* code;
+        const char* description;
+        int isDefault, entitle, unpaid, bf;
+    } types[] = {
+        { "AL", "Annual Leave", 1, 1, 0, 1 },
+        { "UL", "Unpaid Leave", 0, 0, 1, 0 },
+        { "MC", "Medical Leave", 0, 1, 0, 0 },
+        { "T/O", "Time Off", 0, 0, 0, 0 },
+    };
+    for (const auto& t : types)
+        Insert(c, "LV_TYPE",
+            { { "Code", t.code }, { "Description", t.description }, { "IsDefault", t.isDefault }, { "IsActive", 1 }, { "Caption", t.code },
+                { "IsEntitle", t.entitle }, { "IsUnpaid", t.unpaid }, { "IsBF", t.bf }, { "RowVer", 0 } });
+    Default(c, "LV_GROUP", "Default Leave Group");
+    for (const auto& t : types)
+        Insert(c, "LV_GROUP_DTL", { { "Code", "----" }, { "LeaveType", t.code }, { "RowVer", 0 } });
+    Default(c, "LV_CALENDAR", "Default Calendar");
+
+    // Time attendance: a 09:00 day of 540 minutes with one hour's break after
+    // four hours; clocking required, no photo or location.
+    Default(c, "TA_SESSION", "Default Work Session",
+        { { "LogClock", 1 }, { "LogPhoto", 0 }, { "LogGPS", 0 }, { "WorkStart", TDateTime::FromMs(9 * 3600 * 1000) }, { "WorkDuration", 540 },
+            { "LateInBuffer", 0 }, { "EarlyOutBuffer", 0 }, { "BreakStart1", 240 }, { "BreakDuration1", 60 } });
+    Default(c, "TA_OT", "Default Work OT");
+
+    // Document numbers of loans and employees, never reset.
+    struct {
+        const char* guid;
+        const char* type;
+        const char* description;
+        const char* format;
+    } sets[] = {
+        { "{5889AE2F-C864-49DC-B770-2826A2D3FA79}", "LO", "Loan", "LO-%.5d" },
+        { "{3FBE9470-F167-4B5A-AB1C-9E6B44DD3FA5}", "EE", "Employee", "%.5d" },
+    };
+    for (const auto& s : sets) {
+        const int64_t key = Insert(c, "SY_DOCNO",
+            { { "GUID", s.guid }, { "DocType", s.type }, { "System", 1 }, { "Description", s.description }, { "StateSet", 1 }, { "IsFork", 0 },
+                { "Format", s.format }, { "RowVer", 0 } });
+        Insert(c, "SY_DOCNO_DTL", { { "ParentKey", key }, { "NextNumber", 1 }, { "RowVer", 0 } });
+    }
+
+    // The company profile with Malaysian defaults; the company-wide option set.
+    Insert(c, "SY_PROFILE",
+        { { "Country", "MY" }, { "TimeZone", "Asia/Kuala_Lumpur" }, { "TimeZoneBias", 480 }, { "HRDFRate", TBcd::Parse(u"0.5") },
+            { "MultiApproval", 0 }, { "EmailNotif_Ombrel", 1 }, { "RowVer", 0 } });
+    Insert(c, "SY_OPTION", { { "Code", "" }, { "RowVer", 0 } });
+
+    // The registry: the application, and the version last of all.
+    Insert(c, "SY_REGISTRY", { { "RName", "db.application" }, { "RType", 1 }, { "RValue", "Tessaly" }, { "RowVer", 0 } });
+    Insert(c, "SY_REGISTRY", { { "RName", "db.version" }, { "RType", 3 }, { "RValue", QString::number(TPayrollSchema::Major) }, { "RowVer", 0 } });
+}
+
+} // namespace
+
+IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
+{
+    if (params.IsEmbedded() && QFileInfo::exists(params.Database))
+        throw EUserError(QStringLiteral("%1: %2").arg(params.Database, LoadResString(rc_FileAlreadyExists)));
+    IDBConnectionPtr c = TFBDatabase::Create(params);
+    try {
+        TSchemaDDL::Apply(c, TPayrollSchema::Schema());
+        auto t = c->StartTransaction();
+        Seed(c);
+        t->Commit();
+    } catch (...) {
+        c->Close();
+        if (params.IsEmbedded())
+            QFile::remove(params.Database);
+        throw;
+    }
+    return c;
+}
+
+IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
+{
+    IDBConnectionPtr c = TFBDatabase::Open(params);
+    try {
+        CheckVersion(c);
+    } catch (...) {
+        c->Close();
+        throw;
+    }
+    return c;
+}
+
+QString TPayrollDB::ReadVersion(const IDBConnectionPtr& c)
+{
+    if (c->GetFieldDefs(QStringLiteral("SY_REGISTRY")).empty())
+        return QString();
+    auto ds = c->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { "db.version" });
+    return ds->Eof() ? QString() : ds->Field(0)->AsString().trimmed();
+}
+
+void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
+{
+    const QString version = ReadVersion(c);
+    if (version.isEmpty())
+        throw EDBError(QStringLiteral("%1 is not a company database: it records no schema version").arg(c->DatabaseName()));
+    if (version != QString::number(TPayrollSchema::Major))
+        RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
+}

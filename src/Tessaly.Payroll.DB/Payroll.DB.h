@@ -1,0 +1,28 @@
+#pragma once
+// Company databases: making a new one at the current schema version and
+// opening an existing one after checking its version.
+
+#include "DB.Intf.h"
+#include "DB.Settings.h"
+
+class TPayrollDB {
+public:
+    // Creates a new company database: every table, index, view and key series
+    // of the current version, the default rows a new company starts with, and
+    // the version in the registry. An existing file is refused; a creation
+    // that fails part-way leaves no file behind.
+    static IDBConnectionPtr Create(const TDBConnectionParams& params);
+    static IDBConnectionPtr Create(const QString& database) { return Create(TDBConnectionParams::FromSettings(database)); }
+
+    // Opens a company database of the program's schema version. A database of
+    // another version is refused with a message naming both versions (an
+    // older one until the upgrade steps exist).
+    static IDBConnectionPtr Open(const TDBConnectionParams& params);
+    static IDBConnectionPtr Open(const QString& database) { return Open(TDBConnectionParams::FromSettings(database)); }
+
+    // The schema version recorded in the database's registry ("db.version"),
+    // empty when it records none.
+    static QString ReadVersion(const IDBConnectionPtr& connection);
+    // Refuses a database whose version is not the program's.
+    static void CheckVersion(const IDBConnectionPtr& connection);
+};

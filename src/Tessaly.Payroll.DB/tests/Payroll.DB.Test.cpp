@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include "DB.Firebird.h"
+#include "Payroll.DB.h"
+#include "Payroll.ResStr.h"
+#include "Payroll.Schema.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+// One company database made for the whole suite; tests that change rows
+// undo their work.
+class CompanyDB : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Dir = new QTemporaryDir;
+        Path = Dir->filePath("company.fdb");
+        Db = TPayrollDB::Create(Path);
+    }
+    static void TearDownTestSuite()
+    {
+        Db->Close();
+        Db.reset();
+        delete Dir;
+    }
+
+    int Count(const QString& sql, const TDBParams& p = {}) { return Db->Open(sql, p)->Field(0)->AsInteger(); }
+
+    static QTemporaryDir* Dir;
+    static QString Path;
+    static IDBConnectionPtr Db;
+};
+QTemporaryDir* CompanyDB::Dir = nullptr;
+QString CompanyDB::Path;
+IDBConnectionPtr CompanyDB::Db;
+
+// The database holds exactly the described schema, read back from Firebird's
+// own catalogue: tables, every column's type and order, keys, indexes and
+// their uniqueness, views, key series; and the version.
+TEST_F(CompanyDB, HoldsTheSchemaOfTheCurrentVersion)
+{
+    const TSchema& described = TPayrollSchema::Schema();
+    EXPECT_EQ(described.Tables.size(), 100u);
+    EXPECT_EQ(described.Views.size(), 2u);
+    const TSchema read = TSchemaReader::Read(Db);
+    EXPECT_EQ(read.Tables.size(), 100u);
+    EXPECT_EQ(read.Views.size(), 2u);
+    EXPECT_EQ(read.Indexes.size(), described.Indexes.size());
+    const QStringList diff = TSchemaReader::Differences(described, read);
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(u'\n').toStdString();
+
+    // Key series: one per numerically keyed table and one per pay-item type.
+    for (const char* g : { "PR_AL", "PT_PROCESS", "PT_TRANS", "HR_EMP", "LV_APP", "SY_DOCNO", "PT_AD_GROUPNO", "PT_TRANS_GP", "PT_TRANS_NP",
+             "PT_TRANS_EW", "PT_TRANS_WF", "PT_TRANS_AJ", "PT_TRANS_GN", "PT_TRANS_PA", "PT_TRANS_HR" })
+        EXPECT_TRUE(read.Generators.contains(QString::fromLatin1(g))) << g;
+    EXPECT_FALSE(read.Generators.contains("SY_REGISTRY"));
+    EXPECT_EQ(read.Generators.size(), 93 + 1 + TPayrollSchema::PayItemTypes().size());
+
+    EXPECT_EQ(TPayrollDB::ReadVersion(Db), QStringLiteral("130"));
+    // Every text column is UTF8, money DECIMAL(18,2), rates DECIMAL(18,8).
+    const TSchemaTable* trans = read.FindTable("PT_TRANS");
+    ASSERT_TRUE(trans);
+    EXPECT_EQ(trans->FindColumn("Amount")->Scale, 2);
+    EXPECT_EQ(read.FindTable("PT_OT")->FindColumn("PayRate")->Scale, 8);
+    EXPECT_EQ(read.FindTable("HR_EMP")->FindColumn("Wages")->Scale, 4);
+    for (const auto& t : read.Tables) {
+        for (const auto& c : t.Columns) {
+            if (c.Type == TSchemaType::VarChar || c.Type == TSchemaType::Char) {
+                EXPECT_TRUE(c.Utf8) << t.Name.toStdString() << "." << c.Name.toStdString();
+            }
+        }
+    }
+}
+
+// Every index refuses a second row with the same values when it is unique and
+// takes it when it is not.
+TEST_F(CompanyDB, IndexesRefuseDuplicatesExactlyWhenUnique)
+{
+    const TSchema& s = TPayrollSchema::Schema();
+    int key = 900000;
+    for (const auto& index : s.Indexes) {
+        const TSchemaTable* t = s.FindTable(index.Table);
+        ASSERT_TRUE(t) << index.Name.toStdString();
+        auto tx = Db->StartTransaction();
+        const auto row = [&] {
+            auto ins = std::make_shared<TSQLInsertClause>(t->Name);
+            for (const auto& c : t->Columns) {
+                const bool inIndex = index.Columns.contains(c.Name, Qt::CaseInsensitive);
+                const bool isKey = c.Name.compare(t->PrimaryKey, Qt::CaseInsensitive) == 0;
+                if (!inIndex && !isKey && !c.NotNull)
+                    continue;
+                // The index's columns take the same value in both rows, every
+                // other column a value of its own.
+                const int n = inIndex ? 7 : ++key;
+                TVariant v;
+                switch (c.Type) {
+                case TSchemaType::SmallInt: v = n % 30000; break;
+                case TSchemaType::Integer:
+                case TSchemaType::BigInt: v = n; break;
+                case TSchemaType::Decimal: v = Currency::FromUnits(n % 10000); break;
+                case TSchemaType::Date:
+                case TSchemaType::TimeStamp: v = TDateTime::EncodeDate(2001, 2, 3).AddDays(n % 10000); break;
+                case TSchemaType::Time: v = TDateTime::FromMs((n % 86400) * 1000); break;
+                case TSchemaType::Char:
+                case TSchemaType::VarChar: v = QString::number(n, 36).right(c.Length); break;
+                case TSchemaType::Blob: v = QByteArray("x"); break;
+                }
+                ins->AddValue(c.Name, SQLParam(v));
+            }
+            Db->Execute(ins);
+        };
+        row();
+        if (index.Unique) {
+            try {
+                row();
+                ADD_FAILURE() << index.Name.toStdString() << " took a duplicate";
+            } catch (const EDBError& e) {
+                EXPECT_TRUE(e.IsUniqueViolation()) << index.Name.toStdString() << ": " << e.what();
+            }
+        } else {
+            EXPECT_NO_THROW(row()) << index.Name.toStdString();
+        }
+        tx->Rollback();
+    }
+}
+
+// The views leave out what their tables mark as gone: claims with a negative
+// row version, withdrawn leave (LeaveDay 0).
+TEST_F(CompanyDB, ViewsHideMarkedRows)
+{
+    auto tx = Db->StartTransaction();
+    const struct {
+        int rowVer;
+        bool null;
+    } claims[] = { { -1, false }, { 0, false }, { 5, false }, { 0, true } };
+    int key = 1;
+    for (const auto& c : claims)
+        Db->Execute("INSERT INTO PT_CL (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Amount, RowVer) "
+                    "VALUES (?, '2024-01-05', '2024-01-05', '2024-01-31', 'E1', '----', '----', '----', '----', 12.50, ?)",
+            { key++, c.null ? TVariant() : TVariant(c.rowVer) });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_CL"), 4);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM V_PT_CL"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM V_PT_CL WHERE RowVer < 0"), 0);
+
+    const char* days[] = { "0", "1", "0.5", nullptr };
+    key = 1;
+    for (const char* d : days)
+        Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, LeaveType, LeaveDay) VALUES (?, ?, '2024-02-01', 'AL', ?)",
+            { key++, d && QByteArray(d) == "0" ? QStringLiteral("删") : QStringLiteral("E1"), d ? TVariant(TBcd::Parse(QString::fromLatin1(d))) : TVariant() });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM V_LV_APP"), 3);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM V_LV_APP WHERE Code = ?", { QStringLiteral("删") }), 0);
+    EXPECT_EQ(Db->Open("SELECT SUM(LeaveDay) FROM V_LV_APP")->Field(0)->AsBcd(), TBcd::Parse(u"1.5"));
+    tx->Rollback();
+}
+
+// What a new company starts with.
+TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
+{
+    for (const char* table : { "PR_PM", "PR_AL", "PR_CL", "PR_CO", "PR_DE", "PR_OT", "PR_Contrib", "PR_FR", "HR_BRANCH", "HR_CATEGORY",
+             "HR_DEPARTMENT", "HR_GROUP", "HR_Job", "HR_PROJECT", "HR_RACE", "HR_TASK", "HR_WA", "HR_HISTORY_TYPE", "LV_GROUP", "LV_CALENDAR",
+             "TA_SESSION", "TA_OT" }) {
+        auto ds = Db->Open(QStringLiteral("SELECT Description, IsDefault, IsActive FROM %1 WHERE Code = '----'").arg(table));
+        ASSERT_FALSE(ds->Eof()) << table;
+        EXPECT_EQ(ds->FieldByName("IsDefault")->AsInteger(), 1) << table;
+        EXPECT_TRUE(ds->FieldByName("Description")->AsString().startsWith("Default")) << table;
+    }
+    EXPECT_EQ(Count("SELECT ContribAttr FROM PR_OT WHERE Code = '----'"), 143);
+    EXPECT_EQ(Count("SELECT PayType FROM PR_PM WHERE Code = '----'"), 1);
+    EXPECT_EQ(Db->Open("SELECT LIST(Code, ',') FROM (SELECT Code FROM LV_TYPE ORDER BY AutoKey)")->Field(0)->AsString(),
+        QStringLiteral("AL,UL,MC,T/O"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM LV_GROUP_DTL WHERE Code = '----'"), 4);
+    EXPECT_EQ(Count("SELECT IsUnpaid FROM LV_TYPE WHERE Code = 'UL'"), 1);
+    EXPECT_EQ(Count("SELECT DayTo FROM PR_FR_DTL WHERE Code = '----' AND Seq = 1"), 99);
+
+    auto session = Db->Open("SELECT WorkStart, WorkDuration, BreakStart1 FROM TA_SESSION WHERE Code = '----'");
+    EXPECT_EQ(session->Field(0)->AsTime(), TDateTime::FromMs(9 * 3600000));
+    EXPECT_EQ(session->Field(1)->AsInteger(), 540);
+
+    auto docs = Db->Open("SELECT D.DocType, D.Format, L.NextNumber FROM SY_DOCNO D JOIN SY_DOCNO_DTL L ON L.ParentKey = D.DocKey ORDER BY D.DocKey");
+    EXPECT_EQ(docs->Field(1)->AsString(), QStringLiteral("LO-%.5d"));
+    docs->Next();
+    EXPECT_EQ(docs->Field(0)->AsString(), QStringLiteral("EE"));
+    EXPECT_EQ(docs->Field(2)->AsInt64(), 1);
+
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SY_PROFILE"), 1);
+    auto profile = Db->Open("SELECT Country, TimeZone, TimeZoneBias, HRDFRate FROM SY_PROFILE");
+    EXPECT_EQ(profile->Field(0)->AsString(), QStringLiteral("MY"));
+    EXPECT_EQ(profile->Field(1)->AsString(), QStringLiteral("Asia/Kuala_Lumpur"));
+    EXPECT_EQ(profile->Field(2)->AsInteger(), 480);
+    EXPECT_EQ(profile->Field(3)->AsCurrency(), 0.5_cur);
+    EXPECT_EQ(Db->Open("SELECT RValue FROM SY_REGISTRY WHERE RName = 'db.application'")->Field(0)->AsString(), QStringLiteral("Tessaly"));
+
+    // The key series continue after the rows made with them.
+    const int64_t last = Db->Open("SELECT MAX(AutoKey) FROM LV_TYPE")->Field(0)->AsInt64();
+    EXPECT_EQ(last, 4);
+    EXPECT_EQ(Db->Open("SELECT GEN_ID(LV_TYPE, 0) FROM RDB$DATABASE")->Field(0)->AsInt64(), last);
+    // A reserved block of three keys is three consecutive values.
+    const int64_t first = Db->Reserve("PT_TRANS", 3);
+    EXPECT_EQ(Db->NextValue("PT_TRANS"), first + 3);
+}
+
+TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("acme.fdb");
+    TPayrollDB::Create(path)->Close();
+
+    // An existing file is never overwritten.
+    try {
+        TPayrollDB::Create(path);
+        FAIL() << "overwrote " << path.toStdString();
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().contains(path)) << e.what();
+        EXPECT_TRUE(e.Message().contains(LoadResString(rc_FileAlreadyExists))) << e.what();
+    }
+    auto c = TPayrollDB::Open(path);
+    EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("130"));
+
+    // Another version is refused with both versions named.
+    for (const char* v : { "131", "129", "2" }) {
+        c->Execute("UPDATE SY_REGISTRY SET RValue = ? WHERE RName = 'db.version'", { v });
+        try {
+            TPayrollDB::Open(path);
+            ADD_FAILURE() << "opened version " << v;
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { path, v, "130" }));
+        }
+    }
+    // A Firebird database that records no version is no company database.
+    c->Execute("DELETE FROM SY_REGISTRY WHERE RName = 'db.version'");
+    EXPECT_THROW(TPayrollDB::Open(path), EDBError);
+    c->Close();
+
+    auto plain = TFBDatabase::Create(TDBConnectionParams::FromSettings(dir.filePath("plain.fdb")));
+    plain->Close();
+    try {
+        TPayrollDB::Open(dir.filePath("plain.fdb"));
+        FAIL();
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().contains(dir.filePath("plain.fdb"))) << e.what();
+    }
+    // A missing file names its path.
+    try {
+        TPayrollDB::Open(dir.filePath("missing.fdb"));
+        FAIL();
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().contains(dir.filePath("missing.fdb"))) << e.what();
+    }
+}
+
+} // namespace

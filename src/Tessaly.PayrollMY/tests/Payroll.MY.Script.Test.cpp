@@ -1,0 +1,560 @@
+// The payroll and attendance script hooks against a company database: each
+// script is stored in SY_DIY as the setup screens store it and run through
+// its hook with the inputs of the worked examples.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimeZone>
+#include <QtCore/QUuid>
+
+#include "Payroll.DB.h"
+#include "Payroll.MY.Script.h"
+#include "Script.Error.h"
+#include "Script.Provider.h"
+#include "Script.Resource.h"
+
+namespace {
+
+QString Fixture(const QString& path)
+{
+    QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("missing fixture ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+TFieldDef Def(const char* name, TFieldType type, int scale = 0, int size = 0)
+{
+    TFieldDef d;
+    d.Name = QString::fromLatin1(name);
+    d.DataType = type;
+    d.Precision = type == TFieldType::Decimal ? 18 : 0;
+    d.Scale = scale;
+    d.Size = size;
+    return d;
+}
+
+// One company database for the suite; every test stores scripts of its own
+// under new GUIDs.
+class ScriptHooks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Dir = new QTemporaryDir;
+        Db = TPayrollDB::Create(Dir->filePath(QStringLiteral("company.fdb")));
+    }
+    static void TearDownTestSuite()
+    {
+        Db->Close();
+        Db.reset();
+        delete Dir;
+    }
+
+    // Stores a script as the setup screens do: a SY_DIY row of type 4 and its
+    // binding to the script category. Answers its GUID.
+    static QString Store(const QString& description, const QString& text, const char* category,
+        int diyType = TScriptProvider::DIYType_Script)
+    {
+        const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
+            {Db->NextValue(QStringLiteral("SY_DIY")), guid, description, diyType, text.toUtf8()});
+        Db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (?, ?, ?, ?)"),
+            {Db->NextValue(QStringLiteral("SY_DIY_OBJECT")), QString::fromLatin1(category), diyType, guid});
+        return guid;
+    }
+    static QString StoreFixture(const char* path, const char* category)
+    {
+        return Store(QString::fromLatin1(path), Fixture(QString::fromLatin1(path)), category);
+    }
+
+    static QTemporaryDir* Dir;
+    static IDBConnectionPtr Db;
+};
+QTemporaryDir* ScriptHooks::Dir = nullptr;
+IDBConnectionPtr ScriptHooks::Db;
+
+// ---- Overtime pay rate ----
+
+// The overtime base as the pay run holds it: allowances counted for overtime.
+IMemDataSetPtr OvertimeBase()
+{
+    auto ds = TMemDataSet::New(QStringLiteral("OTContribDS"));
+    ds->AddFields({Def("PICode", TFieldType::String, 0, 20), Def("Amount", TFieldType::Decimal, 2)});
+    ds->Append();
+    ds->SetValue("PICode", "AL01");
+    ds->SetValue("Amount", TBcd::Parse(u"150.00"));
+    return ds;
+}
+
+TEST_F(ScriptHooks, PayRateScriptsGiveTheRateOfTheirWorkedExamples)
+{
+    struct TCase {
+        const char* File;
+        const char* OTAmount;
+        int Year, Month;
+        const char* PayRate;
+        const char* WorkUnits;
+        const char* Rate;
+        const char* Amount;
+    } cases[] = {
+        {"verbatim/PayRate.WagesBy26Plus5.pas", "2950.82", 2024, 6, "118.49307692", "15", "2", "3554.79"},
+        {"verbatim/PayRate.ByWorkingDaysPlusFraction.pas", "4502.89", 2008, 11, "174.42264472", "2", "1.5", "523.27"},
+        {"verbatim/PayRate.ByDaysOfMonth.pas", "3000", 2010, 4, "100", "10", "1", "1000"},
+        {"verbatim/PayRate.ByWorkingDaysPlus12.pas", "2600", 2008, 1, "112", "2", "1.5", "336"},
+        {"verbatim/PayRate.Fixed.pas", "9999", 2008, 1, "105.75", "2", "3", "634.5"},
+        {"verbatim/PayRate.WagesBy26.pas", "3600", 2024, 6, "138.46153846", "6", "2", "1661.54"},
+    };
+    for (const auto& c : cases) {
+        const QString guid = StoreFixture(c.File, "PR_OT_PAYRATE");
+        const TBcd payRate = TMY_Payroll_CalcOvertime::GetPayRateByScript(Db, guid, QStringLiteral("D"),
+            Currency::Parse(QString::fromLatin1(c.OTAmount)), OvertimeBase(), Currency::FromUnits(26),
+            Currency::FromUnits(8), c.Year, c.Month, QDate(c.Year, c.Month, 1).daysInMonth());
+        EXPECT_EQ(payRate.ToString(true).toStdString(), c.PayRate) << c.File;
+        EXPECT_EQ(payRate.Scale(), 8) << c.File;
+        EXPECT_EQ(TMY_Payroll_CalcOvertime::GetAmount(TBcd::Parse(QString::fromLatin1(c.WorkUnits)),
+                      TBcd::Parse(QString::fromLatin1(c.Rate)), payRate)
+                      .ToString()
+                      .toStdString(),
+            c.Amount)
+            << c.File;
+    }
+}
+
+// The script sees every input under its name, in the hook's order, and the
+// overtime base as a dataset.
+TEST_F(ScriptHooks, APayRateScriptSeesTheHooksInputs)
+{
+    const QString guid = Store(QStringLiteral("Inputs"), QStringLiteral(R"(
+uses DB;
+begin
+  if (UnitType = 'H') and (PayYear = 2024) and (PayMonth = 2) and (DaysBetweenStartAndEndDate = 29) then
+    PayRate := (OTAmount + OTContribDS.FieldByName('Amount').AsCurrency) / WorkingDayPerMonth / WorkingHourPerDay;
+end.)"),
+        "PR_OT_PAYRATE");
+    // (3000 + 150) / 26 / 7.5 = 16.15384615384..., cut at the eighth decimal.
+    EXPECT_EQ(TMY_Payroll_CalcOvertime::GetPayRateByScript(Db, guid, QStringLiteral("H"), Currency::FromUnits(3000),
+                  OvertimeBase(), Currency::FromUnits(26), Currency::Parse(u"7.5"), 2024, 2, 29)
+                  .ToString(),
+        QStringLiteral("16.15384615"));
+    EXPECT_EQ(TMY_Payroll_CalcOvertime::GetPayRateByScript(Db, guid, QStringLiteral("D"), Currency::FromUnits(3000),
+                  OvertimeBase(), Currency::FromUnits(26), Currency::Parse(u"7.5"), 2024, 2, 29),
+        TBcd(0));
+}
+
+TEST(ScriptHookRules, PayRateWithoutAScript)
+{
+    const struct {
+        const char* Amount;
+        const char* Unit;
+        const char* Days;
+        const char* Hours;
+        const char* Rate;
+    } cases[] = {
+        {"2600", "H", "26", "8", "12.5"},
+        {"2600", "D", "26", "8", "100"},
+        {"2600", "W", "26", "8", "0"},
+        {"2600", "h", "26", "8", "0"}, // unit types are compared case included
+        {"2600", "", "26", "8", "0"},
+        {"3000", "D", "26", "8", "115.38461538"},      // cut, not rounded
+        {"4300", "D", "31", "8", "138.70967741"},
+        {"3000", "H", "26", "7.5", "15.38461538"},
+        {"-100", "D", "3", "8", "-33.33333333"},
+    };
+    for (const auto& c : cases) {
+        const TBcd rate = TMY_Payroll_CalcOvertime::GetPayRateByDefault(Currency::Parse(QString::fromLatin1(c.Amount)),
+            QString::fromLatin1(c.Unit), Currency::Parse(QString::fromLatin1(c.Days)),
+            Currency::Parse(QString::fromLatin1(c.Hours)));
+        EXPECT_EQ(rate.ToString(true).toStdString(), c.Rate) << c.Amount << " " << c.Unit;
+        EXPECT_EQ(rate.Scale(), 8);
+    }
+    EXPECT_THROW(TMY_Payroll_CalcOvertime::GetPayRateByDefault(Currency::FromUnits(2600), QStringLiteral("D"),
+                     Currency(), Currency::FromUnits(8)),
+        Exception);
+
+    EXPECT_EQ(TMY_Payroll_CalcOvertime::GetAmount(TBcd(3), TBcd::Parse(u"12.5"), TBcd::Parse(u"1.5")), Currency::Parse(u"56.25"));
+    // Rounded once, to the sen, half away from zero.
+    EXPECT_EQ(TMY_Payroll_CalcOvertime::GetAmount(TBcd(2), TBcd::Parse(u"1.5"), TBcd::Parse(u"10.005")), Currency::Parse(u"30.02"));
+    EXPECT_EQ(TMY_Payroll_CalcOvertime::GetAmount(TBcd(1), TBcd(1), TBcd::Parse(u"10.005")), Currency::Parse(u"10.01"));
+    EXPECT_EQ(TMY_Payroll_CalcLeave::GetAmount(TBcd(7), TBcd::Parse(u"138.70967741")), Currency::Parse(u"970.97"));
+    EXPECT_EQ(TMY_Payroll_CalcLeave::GetAmount(TBcd::Parse(u"0.5"), TBcd::Parse(u"-0.01")), Currency::Parse(u"-0.01"));
+}
+
+// ---- Leave amount ----
+
+// The employee's fixed allowances as a pay run reads them: amounts of two
+// decimals as the database keeps them.
+IMemDataSetPtr Allowances(const std::vector<std::tuple<const char*, const char*, bool>>& rows)
+{
+    auto ds = TMemDataSet::New(QStringLiteral("AllowanceDS"));
+    ds->AddFields({Def("PICode", TFieldType::String, 0, 20), Def("Amount", TFieldType::Decimal, 2),
+        Def("IsDefault", TFieldType::Boolean)});
+    for (const auto& [code, amount, isDefault] : rows) {
+        ds->Append();
+        ds->SetValue("PICode", code);
+        ds->SetValue("Amount", TBcd::Parse(QString::fromLatin1(amount)));
+        ds->SetValue("IsDefault", isDefault);
+    }
+    ds->First();
+    return ds;
+}
+
+TEST_F(ScriptHooks, LeaveAmountScriptsGiveTheDailyRateOfTheirWorkedExamples)
+{
+    const auto none = Allowances({});
+    const auto payslip = Allowances({{"AL01", "100", false}, {"AL02", "200", false}, {"AL03", "300", false}});
+    const auto edited = Allowances({{"AL01", "100", false}, {"AL02", "200", false}, {"AL03", "300", false}, {"AL01", "1000", false}});
+    const auto mixed = Allowances({{"AL01", "100", true}, {"AL02", "200", false}, {"AL03", "300", false}});
+    struct TCase {
+        const char* File;
+        IMemDataSetPtr Allowance;
+        int Year, Month, Days;
+        const char *WorkingDays, *DefaultWages, *Wages;
+        const char* Rate;
+        const char* LeaveDays;
+        const char* Amount;
+    } cases[] = {
+        {"verbatim/Leave.DefaultWagesByPeriodDays.Lines.pas", none, 2024, 1, 31, "26", "4300", "4300", "138.70967741", "7", "970.97"},
+        {"verbatim/Leave.DefaultWagesByPeriodDays.pas", none, 2011, 3, 31, "26", "5000", "5000", "161.29032258", "1", "161.29"},
+        {"verbatim/Leave.DefaultWagesByPeriodDays.pas", none, 2019, 1, 31, "26", "3000", "3000", "96.77419354", "1", "96.77"},
+        {"verbatim/Leave.WagesBy26.pas", none, 2024, 6, 30, "26", "3900", "3900", "150", "3", "450"},
+        {"verbatim/Leave.DefaultWagesByDaysOfMonth.pas", none, 2009, 4, 15, "26", "3000", "1500", "100", "1", "100"},
+        {"verbatim/Leave.WagesAndOtherAllowancesBy26.pas", payslip, 2008, 11, 30, "26", "3000", "3000", "130.76923076", "1", "130.77"},
+        {"verbatim/Leave.WagesAndOtherAllowancesBy26.pas", edited, 2008, 11, 30, "26", "3000", "3698.71", "196.10423076", "1", "196.1"},
+        {"verbatim/Leave.DefaultWagesByWorkingDays.pas", none, 2014, 1, 31, "20", "5321", "5321", "266.05", "1", "266.05"},
+        {"verbatim/Leave.Fixed10135.pas", none, 2008, 1, 31, "26", "3000", "3000", "101.35", "1", "101.35"},
+        {"verbatim/Leave.Fixed8192.pas", none, 2008, 1, 31, "26", "3000", "3000", "81.92", "2", "163.84"},
+        {"generated/Amount.DefaultWagesAndAllowance.DaysOfMonth.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "116.66666666", "3", "350"},
+        {"generated/Amount.All.FixedDays.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "257.69230769", "1", "257.69"},
+        {"generated/Amount.Wages.PeriodDays.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "2", "200"},
+        {"templates/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
+    };
+    for (const auto& c : cases) {
+        const QString guid = StoreFixture(c.File, "LV_CALC_AMOUNT");
+        const TBcd rate = TMY_Payroll_CalcLeave::GetRate(Db, guid, TDateTime::EncodeDate(c.Year, c.Month, 15), c.Year,
+            c.Month, c.Days, Currency::Parse(QString::fromLatin1(c.WorkingDays)),
+            Currency::Parse(QString::fromLatin1(c.DefaultWages)), Currency::Parse(QString::fromLatin1(c.Wages)),
+            c.Allowance);
+        EXPECT_EQ(rate.ToString(true).toStdString(), c.Rate) << c.File;
+        EXPECT_EQ(TMY_Payroll_CalcLeave::GetAmount(TBcd::Parse(QString::fromLatin1(c.LeaveDays)), rate).ToString().toStdString(),
+            c.Amount)
+            << c.File;
+    }
+}
+
+TEST_F(ScriptHooks, ALeaveAmountScriptSeesTheTransactionDate)
+{
+    const QString guid = Store(QStringLiteral("By date"), QStringLiteral(R"(
+uses DateUtils;
+begin
+  Amount := DefaultWages / DaysInAMonth(YearOf(TransDate), MonthOf(TransDate)) + DayOf(TransDate) / 1000;
+end.)"),
+        "LV_CALC_AMOUNT");
+    EXPECT_EQ(TMY_Payroll_CalcLeave::GetRate(Db, guid, TDateTime::EncodeDate(2024, 2, 10), 2024, 3, 31,
+                  Currency::FromUnits(26), Currency::FromUnits(2900), Currency::FromUnits(2900), Allowances({}))
+                  .ToString(true),
+        QStringLiteral("100.01"));
+}
+
+// ---- Net pay ----
+
+// The shipped rounding template, stored as a company would store it, rounds
+// net pay to the nearest 5 sen; one compilation serves every employee.
+TEST_F(ScriptHooks, TheShippedRoundingScriptRoundsNetPayToFiveSen)
+{
+    const QString guid = Store(QStringLiteral("Payroll Rounding"),
+        TScriptResource::Text(QStringLiteral("Payroll.Rounding.pas")), "PR_ROUNDING");
+    const std::pair<const char*, const char*> cases[] = {
+        {"82.00", "82.00"}, {"82.01", "82.00"}, {"82.02", "82.00"}, {"82.03", "82.05"}, {"82.04", "82.05"},
+        {"82.07", "82.05"}, {"82.08", "82.10"}, {"0.02", "0.00"}, {"23.98", "24.00"}, {"1904.99", "1905.00"},
+        {"6438.15", "6438.15"}, {"1136978.09", "1136978.10"}, {"-82.07", "-82.05"}, {"-0.01", "0.00"},
+    };
+    TMY_ScriptHookCache::Clear();
+    const int compiled = TMY_ScriptHookCache::CompileCount();
+    for (int employee = 0; employee < 20; ++employee)
+        for (const auto& [in, out] : cases)
+            ASSERT_EQ(TMY_Payroll_CalcNetPay::GetAmount(Db, guid, Currency::Parse(QString::fromLatin1(in))),
+                Currency::Parse(QString::fromLatin1(out)))
+                << in;
+    EXPECT_EQ(TMY_ScriptHookCache::CompileCount(), compiled + 1);
+
+    // A changed script is read and compiled afresh.
+    Db->Execute(QStringLiteral("UPDATE SY_DIY SET Data = ? WHERE GUID = ?"),
+        {QByteArray("begin Amount := Value + 1; end."), guid});
+    EXPECT_EQ(TMY_Payroll_CalcNetPay::GetAmount(Db, guid, Currency::Parse(u"82.01")), Currency::Parse(u"83.01"));
+    EXPECT_EQ(TMY_ScriptHookCache::CompileCount(), compiled + 2);
+}
+
+TEST_F(ScriptHooks, HowNetPayScriptsFail)
+{
+    // A script that never sets Amount pays 0.
+    EXPECT_EQ(TMY_Payroll_CalcNetPay::GetAmount(Db, Store(QStringLiteral("Nothing"), QStringLiteral("begin end."), "PR_ROUNDING"),
+                  Currency::FromUnits(100)),
+        Currency());
+
+    // The engine's error text, with the script's name, line and column, unchanged.
+    const QString failing = Store(QStringLiteral("Net pay"), QStringLiteral("begin\n  Amount := Value / 0;\nend."), "PR_ROUNDING");
+    try {
+        TMY_Payroll_CalcNetPay::GetAmount(Db, failing, Currency::FromUnits(100));
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Net pay, line 2, column 19: Division by zero"));
+    }
+    const QString broken = Store(QStringLiteral("Broken"), QStringLiteral("begin\n  Amount := Valeu;\nend."), "PR_ROUNDING");
+    try {
+        TMY_Payroll_CalcNetPay::GetAmount(Db, broken, Currency::FromUnits(100));
+        FAIL();
+    } catch (const EScriptError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Broken, line 2, column 13: Unknown identifier 'Valeu'"));
+    }
+
+    // An answer that is not a number.
+    const QString text = Store(QStringLiteral("Text"), QStringLiteral("begin Amount := 'abc'; end."), "PR_ROUNDING");
+    try {
+        TMY_Payroll_CalcNetPay::GetAmount(Db, text, Currency::FromUnits(100));
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Could not convert variant of type (String) into type (Currency)"));
+    }
+
+    // No script under the GUID, or an object under it that is not a script.
+    const QString unknown = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+    try {
+        TMY_Payroll_CalcNetPay::GetAmount(Db, unknown, Currency::FromUnits(100));
+        FAIL();
+    } catch (const EScriptNotFound& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Script {00000000-0000-0000-0000-000000000001} not found"));
+    }
+    const QString view = Store(QStringLiteral("A view"), QStringLiteral("begin Amount := 1; end."), "HR_EMP", 5);
+    EXPECT_THROW(TMY_Payroll_CalcNetPay::GetAmount(Db, view, Currency::FromUnits(100)), EScriptNotFound);
+    // Setup columns keep GUIDs in CHAR(38); blanks around one do not matter.
+    const QString one = Store(QStringLiteral("One"), QStringLiteral("begin Amount := 1; end."), "PR_ROUNDING");
+    EXPECT_EQ(TMY_Payroll_CalcNetPay::GetAmount(Db, one + QStringLiteral("  "), Currency::FromUnits(100)), Currency::FromUnits(1));
+}
+
+// ---- Bonus wages ----
+
+TEST_F(ScriptHooks, BonusWagesScripts)
+{
+    const QString shipped = StoreFixture("templates/Payroll.BonusWages.DefaultWagesAllowance.pas", "PR_BONUSWAGES");
+    // The remuneration as the database gives it (a query's rows).
+    const IDSPtr remuneration = Db->Open(QStringLiteral(
+        "SELECT CAST('WA' AS VARCHAR(2)) AS PIType, CAST(2500.50 AS DECIMAL(18,2)) AS Amount FROM RDB$DATABASE "
+        "UNION ALL SELECT 'AL', CAST(120.25 AS DECIMAL(18,2)) FROM RDB$DATABASE "
+        "UNION ALL SELECT 'OT', CAST(99.99 AS DECIMAL(18,2)) FROM RDB$DATABASE"));
+    EXPECT_EQ(TMY_Payroll_BonusWages::GetWagesByScript(Db, shipped, Currency::Parse(u"2500.50"), Currency::Parse(u"349.50"), remuneration),
+        Currency::FromUnits(2850));
+
+    const QString walking = Store(QStringLiteral("Wages and allowances paid"), QStringLiteral(R"(
+uses DB;
+begin
+  aWages := 0;
+  aRemunerationDS.First;
+  while not aRemunerationDS.Eof do begin
+    if aRemunerationDS.FieldByName('PIType').AsString <> 'OT' then
+      aWages := aWages + aRemunerationDS.FieldByName('Amount').AsCurrency;
+    aRemunerationDS.Next;
+  end;
+  if aWages < aDefaultWages then
+    aWages := aDefaultWages;
+end.)"),
+        "PR_BONUSWAGES");
+    EXPECT_EQ(TMY_Payroll_BonusWages::GetWagesByScript(Db, walking, Currency::FromUnits(2000), Currency(), remuneration),
+        Currency::Parse(u"2620.75"));
+    EXPECT_EQ(TMY_Payroll_BonusWages::GetWagesByScript(Db, walking, Currency::FromUnits(3000), Currency(), remuneration),
+        Currency::FromUnits(3000));
+}
+
+// ---- Time attendance ----
+
+// Attendance transaction rows with the columns' types.
+IMemDataSetPtr AttendanceRows(const char* name)
+{
+    auto ds = TMemDataSet::New(QString::fromLatin1(name));
+    ds->AddFields({Def("TransDate", TFieldType::Date), Def("StartTime", TFieldType::DateTime),
+        Def("EndTime", TFieldType::DateTime), Def("Duration", TFieldType::Integer), Def("Allowable", TFieldType::Integer),
+        Def("AdjAllowable", TFieldType::Integer), Def("BreakTime", TFieldType::Integer), Def("IsOT", TFieldType::Integer),
+        Def("TransType", TFieldType::Integer), Def("Remark", TFieldType::String, 0, 100),
+        Def("PIType", TFieldType::FixedChar, 0, 2), Def("PICode", TFieldType::String, 0, 20)});
+    return ds;
+}
+
+TDateTime At(const TDateTime& day, int hour, int minute)
+{
+    return TDateTime::FromMs(day.Ms() + (hour * 60 + minute) * 60000LL);
+}
+
+void AddRow(const IMemDataSetPtr& ds, const TDateTime& day, int type, int fromH, int fromM, int toH, int toM, int minutes,
+    int breakTime = 0, const char* remark = "")
+{
+    ds->Append();
+    ds->SetValue("TransDate", day);
+    ds->SetValue("StartTime", At(day, fromH, fromM));
+    ds->SetValue("EndTime", At(day, toH, toM));
+    ds->SetValue("Duration", minutes);
+    ds->SetValue("Allowable", minutes);
+    ds->SetValue("AdjAllowable", minutes);
+    ds->SetValue("BreakTime", breakTime);
+    ds->SetValue("TransType", type);
+    ds->SetValue("Remark", remark);
+}
+
+struct TPiece {
+    int FromH, FromM, ToH, ToM;
+    const char* Code;
+    int Duration, Allowable, Break;
+};
+
+void ExpectPieces(const IMemDataSetPtr& ds, const TDateTime& day, const std::vector<TPiece>& pieces)
+{
+    ASSERT_EQ(ds->RecordCount(), int(pieces.size()));
+    ds->First();
+    for (const TPiece& p : pieces) {
+        EXPECT_EQ(ds->FieldByName("StartTime")->AsDateTime(), At(day, p.FromH, p.FromM));
+        EXPECT_EQ(ds->FieldByName("EndTime")->AsDateTime(), At(day, p.ToH, p.ToM));
+        EXPECT_EQ(ds->FieldByName("PICode")->AsString(), QString::fromLatin1(p.Code));
+        EXPECT_EQ(ds->FieldByName("Duration")->AsInteger(), p.Duration);
+        EXPECT_EQ(ds->FieldByName("Allowable")->AsInteger(), p.Allowable);
+        EXPECT_EQ(ds->FieldByName("AdjAllowable")->AsInteger(), p.Allowable);
+        EXPECT_EQ(ds->FieldByName("BreakTime")->AsInteger(), p.Break);
+        ds->Next();
+    }
+}
+
+// The JSON record names the script, dates the run and carries the text.
+void ExpectRecord(const QString& json, const QString& name, const QString& text, const QDateTime& before)
+{
+    EXPECT_FALSE(json.contains(u'\n'));
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    EXPECT_EQ(o.keys(), QStringList({"name", "script", "timestamp"}));
+    EXPECT_EQ(o.value(QStringLiteral("name")).toString(), name);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(o.value(QStringLiteral("script")).toString().toLatin1())), text);
+    const QDateTime at = QDateTime::fromString(o.value(QStringLiteral("timestamp")).toString(), Qt::ISODateWithMs);
+    EXPECT_TRUE(at.isValid()) << json.toStdString();
+    EXPECT_GE(at, before.addMSecs(-1));
+    EXPECT_LE(at, QDateTime::currentDateTime().addMSecs(1));
+}
+
+TEST_F(ScriptHooks, OvertimeRuleScriptsSplitTheDaysOvertime)
+{
+    const QString text = Fixture(QStringLiteral("generated/OTRule.ClockTime.AdHoc.pas"));
+    const QString guid = Store(QStringLiteral("OT after 18:00"), text, "TA_OT_RULE");
+    const TDateTime day = TDateTime::EncodeDate(2022, 10, 13);
+
+    auto rules = TMemDataSet::New(QStringLiteral("OTDS"));
+    rules->AddFields({Def("OT1", TFieldType::String, 0, 20), Def("OT2", TFieldType::String, 0, 20), Def("OT3", TFieldType::String, 0, 20)});
+    rules->Append();
+    rules->SetValue("OT1", "C01");
+    rules->SetValue("OT2", "C02");
+    rules->SetValue("OT3", "C03");
+    auto overtime = AttendanceRows("OTTransDS");
+    AddRow(overtime, day, 1, 18, 0, 22, 0, 240, 0, "OT Remark 1");
+    auto processed = AttendanceRows("TransDS");
+
+    QString json;
+    const QDateTime before = QDateTime::currentDateTime();
+    const IMemDataSetPtr result = TTA_GetOTCode::GetOTCodeByScript(Db, guid, rules, overtime, processed, json);
+    EXPECT_EQ(result, processed);
+    ExpectPieces(processed, day, {{18, 0, 19, 0, "C01", 60, 60, 0}, {19, 0, 21, 0, "C02", 120, 120, 0}, {21, 0, 22, 0, "", 60, 60, 0}});
+    processed->First();
+    EXPECT_EQ(processed->FieldByName("Remark")->AsString(), QStringLiteral("OT Remark 1"));
+    ExpectRecord(json, QStringLiteral("OT after 18:00"), text, before);
+    EXPECT_EQ(overtime->RecordCount(), 1);
+
+    // A rule that fails reports the engine's text, and json stays as it was.
+    QString untouched = QStringLiteral("before");
+    const QString broken = Store(QStringLiteral("Broken rule"),
+        QString(text).replace(QStringLiteral("  AddOTStart("), QStringLiteral("  // AddOTStart(")), "TA_OT_RULE");
+    try {
+        TTA_GetOTCode::GetOTCodeByScript(Db, broken, rules, overtime, AttendanceRows("TransDS"), untouched);
+        FAIL();
+    } catch (const EScriptError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Broken rule, line "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Index 0 out of range (the array is empty)"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(untouched, QStringLiteral("before"));
+}
+
+TEST_F(ScriptHooks, TheFixedHoursOvertimeTemplate)
+{
+    const QString guid = StoreFixture("templates/TA.OTRule.OTRateByFixedHrs.pas", "TA_OT_RULE");
+    const TDateTime day = TDateTime::EncodeDate(2023, 9, 12);
+    auto rules = TMemDataSet::New(QStringLiteral("OTDS"));
+    rules->AddFields({Def("OT1", TFieldType::String, 0, 20), Def("OT2", TFieldType::String, 0, 20), Def("OT3", TFieldType::String, 0, 20)});
+    auto overtime = AttendanceRows("OTTransDS");
+    AddRow(overtime, day, 1, 18, 0, 21, 30, 210, 0, "OT Remark 1");
+    auto processed = AttendanceRows("TransDS");
+    QString json;
+    TTA_GetOTCode::GetOTCodeByScript(Db, guid, rules, overtime, processed, json);
+    EXPECT_GT(processed->RecordCount(), 0);
+    int minutes = 0;
+    for (processed->First(); !processed->Eof(); processed->Next())
+        minutes += processed->FieldByName("Duration")->AsInteger();
+    EXPECT_EQ(minutes, 210);
+}
+
+TEST_F(ScriptHooks, LeaveRuleScriptsAdjustTheDay)
+{
+    const TDateTime day = TDateTime::EncodeDate(2023, 5, 17);
+    const QString traveller = StoreFixture("templates/TA.LeaveRule.Traveller.pas", "TA_LEAVE_RULE");
+    for (const auto& [location, expected] : {std::pair{4, std::vector<int>{0, 0, 0}}, std::pair{2, std::vector<int>{15, 15, 45}}}) {
+        auto leave = AttendanceRows("LeaveDS");
+        AddRow(leave, day, 2, 8, 30, 8, 45, 15);
+        AddRow(leave, day, 3, 18, 0, 18, 15, 15);
+        AddRow(leave, day, 6, 13, 0, 13, 45, 45);
+        QString json;
+        const IMemDataSetPtr result = TTA_LeaveRule::Process(Db, traveller, leave, AttendanceRows("TransDS"),
+            AttendanceRows("OTDS"), 15, 15, 4, location, At(day, 8, 30), At(day, 18, 15), 525, json);
+        EXPECT_EQ(result, leave);
+        std::vector<int> adjusted;
+        for (leave->First(); !leave->Eof(); leave->Next())
+            adjusted.push_back(leave->FieldByName("AdjAllowable")->AsInteger());
+        EXPECT_EQ(adjusted, expected) << location;
+    }
+
+    // Flexible hours: late in made good by staying late turns into overtime
+    // rows (OTDS) for the codes of the rule; the datasets must not be
+    // swapped.
+    const QString text = Fixture(QStringLiteral("templates/TA.LeaveRule.FlexiWorkingHour.pas"));
+    const QString flexi = Store(QStringLiteral("Flexi Working Hour"), text, "TA_LEAVE_RULE");
+    auto leave = AttendanceRows("LeaveDS");
+    AddRow(leave, day, 2, 7, 0, 8, 0, 60);
+    auto trans = AttendanceRows("TransDS");
+    auto ot = AttendanceRows("OTDS");
+    AddRow(ot, day, 1, 19, 0, 20, 0, 60);
+    QString json;
+    const QDateTime before = QDateTime::currentDateTime();
+    TTA_LeaveRule::Process(Db, flexi, leave, trans, ot, 60, 0, 4, 2, At(day, 7, 0), At(day, 19, 0), 720, json);
+    EXPECT_EQ(trans->RecordCount(), 0);
+    ASSERT_EQ(ot->RecordCount(), 4);
+    QStringList codes;
+    for (ot->First(); !ot->Eof(); ot->Next())
+        codes << ot->FieldByName("PICode")->AsString();
+    EXPECT_EQ(codes, QStringList({"", "DR05", "DR10", "DR20"}));
+    ExpectRecord(json, QStringLiteral("Flexi Working Hour"), text, before);
+
+    // A whole day absent becomes a flexi-hours row (TransDS).
+    auto absent = AttendanceRows("LeaveDS");
+    AddRow(absent, day, 4, 7, 0, 19, 0, 720);
+    auto flexiRows = AttendanceRows("TransDS");
+    TTA_LeaveRule::Process(Db, flexi, absent, flexiRows, AttendanceRows("OTDS"), 0, 0, 1, 1, At(day, 7, 0), At(day, 19, 0), 720, json);
+    ASSERT_EQ(flexiRows->RecordCount(), 1);
+    flexiRows->First();
+    EXPECT_EQ(flexiRows->FieldByName("TransType")->AsInteger(), 7);
+    EXPECT_EQ(flexiRows->FieldByName("AdjAllowable")->AsInteger(), 480);
+}
+
+TEST(ScriptHookRules, TheRecordOfAnAttendanceScript)
+{
+    const QDateTime at(QDate(2023, 5, 17), QTime(8, 30, 15, 250), QTimeZone(8 * 3600));
+    EXPECT_EQ(TA_ScriptJSON(QStringLiteral("Traveller"), QStringLiteral("begin end."), at),
+        QStringLiteral(R"({"name":"Traveller","script":"YmVnaW4gZW5kLg==","timestamp":"2023-05-17T08:30:15.250+08:00"})"));
+    // Text beyond ASCII travels as UTF-8.
+    const QJsonObject o = QJsonDocument::fromJson(TA_ScriptJSON(QStringLiteral("Cuti"), QStringLiteral("// Cuti tahunan \u2013 é"), at).toUtf8()).object();
+    EXPECT_EQ(QByteArray::fromBase64(o.value(QStringLiteral("script")).toString().toLatin1()), QStringLiteral("// Cuti tahunan \u2013 é").toUtf8());
+}
+
+} // namespace

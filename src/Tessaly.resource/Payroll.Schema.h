@@ -1,0 +1,21 @@
+#pragma once
+// The company database as the program expects it: every table, index, view and
+// key series of the current schema version, as data. New company databases are
+// made from this description, and an opened one is checked against its version.
+
+#include "DB.Schema.h"
+
+class TPayrollSchema {
+public:
+    // The schema version the program works with ("db.version" of SY_REGISTRY).
+    static constexpr int Major = 130;
+    static constexpr int Minor = 1;
+    static constexpr const char* Prefix = "PAY";
+
+    // Tables in their creation order, columns in their order.
+    static const TSchema& Schema();
+
+    // The two-letter pay-item types of PT_TRANS.PIType. Each has the key series
+    // "PT_TRANS_" + type for the lines a pay run computes itself.
+    static const QStringList& PayItemTypes();
+};
