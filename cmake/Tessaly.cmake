@@ -31,9 +31,16 @@ set(TESSALY_PCH_HEADERS
   <memory> <vector> <string> <map> <unordered_map> <functional> <optional>
   <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QStringList>)
 
+# A target builds its own precompiled header unless it names a target with
+# the same compile options to reuse it from.
 function(_tessaly_common target)
+  cmake_parse_arguments(C "" "PCH_FROM" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${TESSALY_PCH_HEADERS})
+  if(C_PCH_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${C_PCH_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TESSALY_PCH_HEADERS})
+  endif()
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
@@ -53,10 +60,11 @@ endfunction()
 # A plug-in: a module loaded by absolute path from the plug-in directory.
 # Its symbols are hidden so that the catalogs it carries stay private to it;
 # only its plain extern "C" exports are visible.
+# tessaly_add_plugin(<name> SOURCES ... [LIBS ...] [PCH_FROM <plug-in library>])
 function(tessaly_add_plugin name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "PCH_FROM" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${A_SOURCES})
-  _tessaly_common(${name})
+  _tessaly_common(${name} PCH_FROM ${A_PCH_FROM})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
@@ -65,6 +73,20 @@ function(tessaly_add_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${TESSALY_PLUGIN_DIR}
     BUILD_RPATH "$ORIGIN/../lib"
     INSTALL_RPATH "$ORIGIN/../lib")
+endfunction()
+
+# Code that several plug-ins carry as their own copy (the rule classes of the
+# statute years): a static library compiled like a plug-in, hidden symbols
+# and position-independent code, linked into each plug-in that needs it.
+# tessaly_add_plugin_library(<name> SOURCES ... [PUBLIC_LIBS ...])
+function(tessaly_add_plugin_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  _tessaly_common(${name})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
 # A program: tessaly_add_program(<name> SOURCES ... [LIBS ...])

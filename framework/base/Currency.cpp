@@ -1,5 +1,7 @@
 #include "Currency.h"
 
+#include <ostream>
+
 #include "Exact.h"
 #include "Int128.h"
 
@@ -96,4 +98,9 @@ QString Currency::ToString(int decimals) const
 void Currency::Overflow()
 {
     throw EOverflow(QStringLiteral("currency"));
+}
+
+std::ostream& operator<<(std::ostream& os, Currency c)
+{
+    return os << c.ToString().toStdString();
 }

@@ -11,6 +11,7 @@
 #include <QtCore/QStringView>
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <type_traits>
 
@@ -94,6 +95,9 @@ private:
 };
 
 inline Currency operator*(int64_t n, Currency c) { return c * n; }
+
+// The shortest exact text ("12.5"); test reports print amounts through it.
+std::ostream& operator<<(std::ostream& os, Currency c);
 
 namespace currency_detail {
 constexpr int64_t ParseLiteral(const char* s)

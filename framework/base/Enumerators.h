@@ -97,6 +97,25 @@ public:
     }
 };
 
+// An enumerable over one enumerator: every request hands out that same
+// enumerator, so the sequence is walked once.
+template <class T>
+class TEnumerable : public TInterfacedObject, public virtual IEnumerable<T> {
+public:
+    explicit TEnumerable(IEnumeratorPtr<T> enumerator)
+        : FEnumerator(std::move(enumerator))
+    {
+    }
+    static IEnumerablePtr<T> New(IEnumeratorPtr<T> enumerator)
+    {
+        return std::make_shared<TEnumerable<T>>(std::move(enumerator));
+    }
+    IEnumeratorPtr<T> GetEnumerator() const override { return FEnumerator; }
+
+private:
+    IEnumeratorPtr<T> FEnumerator;
+};
+
 // Values from, from + step, ... up to and including to (when reached).
 template <class T>
 class TEnumerator_Step : public TEnumerator<T, TEnumerator_Step<T>> {

@@ -43,10 +43,10 @@ QString ModuleKey(const QString& fileName)
     QString n = fileName.trimmed();
     if (n.isEmpty() || n.contains(u'/') || n.contains(u'\\') || n.startsWith(u'.') || n.contains(QChar(0)))
         return QString();
-    const QString lower = n.toLower();
+    QString lower = n.toLower();
     if (lower.endsWith(u".bpl") || lower.endsWith(u".so"))
-        n.truncate(n.lastIndexOf(u'.'));
-    return n.toLower() + QStringLiteral(".so");
+        lower.truncate(lower.lastIndexOf(u'.'));
+    return lower + QStringLiteral(".so");
 }
 
 QString FindModuleFile(const QString& key)
@@ -109,6 +109,7 @@ TRegistrationUnit::~TRegistrationUnit()
 
 TPackage::TPackage(QString fileName)
     : FFileName(std::move(fileName))
+    , FKey(ModuleKey(FFileName))
 {
 }
 
@@ -130,7 +131,7 @@ void TPackage::SetPluginDirectory(const QString& dir)
 
 QString TPackage::ModulePath() const
 {
-    return FindModuleFile(ModuleKey(FFileName));
+    return FindModuleFile(FKey);
 }
 
 bool TPackage::IsPresent() const
@@ -142,7 +143,7 @@ bool TPackage::IsLoaded() const
 {
     auto& s = State();
     std::lock_guard g(s.Lock);
-    auto it = s.Modules.find(ModuleKey(FFileName));
+    auto it = s.Modules.find(FKey);
     return it != s.Modules.end() && it->second.Handle && it->second.InitError.isEmpty();
 }
 
@@ -150,7 +151,7 @@ void TPackage::Load()
 {
     auto& s = State();
     std::lock_guard g(s.Lock);
-    const QString key = ModuleKey(FFileName);
+    const QString& key = FKey;
     if (key.isEmpty())
         throw EPackageError(QStringLiteral("Invalid package name '%1'").arg(FFileName));
     auto it = s.Modules.find(key);
@@ -185,7 +186,7 @@ void* TPackage::GetProcAddress(const char* exportName)
     Load();
     auto& s = State();
     std::lock_guard g(s.Lock);
-    return dlsym(s.Modules[ModuleKey(FFileName)].Handle, exportName);
+    return dlsym(s.Modules[FKey].Handle, exportName);
 }
 
 int TPackage::LoadCount(const QString& fileName)

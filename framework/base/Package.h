@@ -56,6 +56,7 @@ public:
 
 private:
     QString FFileName;
+    QString FKey; // the module file name the name maps to, in lower case
 };
 
 // Controllers that keep a package loaded while objects it made are alive.
@@ -74,12 +75,21 @@ TESSALY_LOCAL inline const void* ThisModule()
     return &anchor;
 }
 
+// The controller of the module that compiles this header, made on first use:
+// the objects a module hands out share it, so handing out an object costs no
+// look-up of the module.
+TESSALY_LOCAL inline const IPackageControllerPtr& ThisModuleController()
+{
+    static const IPackageControllerPtr controller = TPackageInfoCatalog::NewController(ThisModule());
+    return controller;
+}
+
 // Hands the package controller of this module to an object that accepts one.
 template <class T>
 void AttachPackageController(const std::shared_ptr<T>& obj)
 {
     if (auto c = Supports<IPackageControlled>(obj))
-        c->SetPackageController(TPackageInfoCatalog::NewController(ThisModule()));
+        c->SetPackageController(ThisModuleController());
 }
 
 // Host-level tables: for each kind of export ("Intf", "DI", "BO", ...), which

@@ -39,6 +39,7 @@ class IVisitor_RangeValueList : public virtual IInterface {
 public:
     virtual void VisitRangeValueList(const std::shared_ptr<IRangeValueList>& list) = 0;
 };
+using IVisitor_RangeValueListPtr = std::shared_ptr<IVisitor_RangeValueList>;
 
 class IRangeValueList : public virtual IElement {
 public:

@@ -3,9 +3,14 @@
 // contribution attributes of an item, the contribution set, the employee
 // attribute, the run's frequency item, the payroll information and the
 // Malaysian payroll with its statutory totals (and the extensions of the 2009
-// and 2008 statute years).
+// and 2008 statute years), and the statute-year interface with everything a
+// statute year hands out.
+
+#include <array>
+#include <functional>
 
 #include "Payroll.Intf.h"
+#include "Range.h"
 #include "payroll.common.h"
 
 class IXMLStdType;
@@ -484,3 +489,272 @@ public:
     virtual Currency GetRE_Director_EPF() const = 0;
 };
 using IMY_Payroll_2008Ptr = std::shared_ptr<IMY_Payroll_2008>;
+
+// ---- The statute-year interface and what it hands out ----
+
+// The framework's database services, passed through to the pay-run products.
+class IDBBroker;
+class IDSFactory;
+class IDS;
+class TTempTable;
+using IDBBrokerPtr = std::shared_ptr<IDBBroker>;
+using IDSFactoryPtr = std::shared_ptr<IDSFactory>;
+using IDSPtr = std::shared_ptr<IDS>;
+
+class IPayroll_MY_TaxParams;
+using IPayroll_MY_TaxParamsPtr = std::shared_ptr<IPayroll_MY_TaxParams>;
+
+// A PCB tax category: 1 single, 2 married with a spouse without income,
+// 3 other married or separated.
+using TMYTaxCategory = uint8_t;
+// One amount list per tax category (index 0 is category 1); the resident
+// scales give categories 1 and 3 the same list.
+using TMYTaxCategoryArray = std::array<std::vector<Currency>, 3>;
+
+// The EPF contribution of a monthly wage at a rate in percent (11.0000 is 11 %).
+class IEPFCalculator : public virtual IInterface {
+public:
+    virtual Currency ValueOf(Currency value) = 0;
+    virtual Currency GetPercent() const = 0;
+    virtual void SetPercent(Currency percent) = 0;
+};
+using IEPFCalculatorPtr = std::shared_ptr<IEPFCalculator>;
+
+// EPF on accumulated remuneration: each call answers only the change that the
+// amount causes in the contribution on the running total.
+class IEPFCalculator_Balance : public virtual IInterface {
+public:
+    virtual Currency ValueOf(Currency value) = 0;
+};
+using IEPFCalculator_BalancePtr = std::shared_ptr<IEPFCalculator_Balance>;
+
+// One row of the EPF contribution table: a wage band and both contributions.
+class IEPFItem : public virtual IInterface {
+public:
+    virtual Currency GetEmployeeEPF() const = 0;
+    virtual Currency GetEmployerEPF() const = 0;
+    virtual Currency GetUpper() const = 0;
+    virtual Currency GetLower() const = 0;
+    virtual void SetEmployeeEPF(Currency value) = 0;
+    virtual void SetEmployerEPF(Currency value) = 0;
+    virtual void SetUpper(Currency value) = 0;
+    virtual void SetLower(Currency value) = 0;
+};
+using IEPFItemPtr = std::shared_ptr<IEPFItem>;
+
+// The statutory default EPF rates of a month, as the user would type them
+// ("11%", "12%").
+struct TEPFRate {
+    QString EmployeeRate;
+    QString EmployerRate;
+};
+
+class IEPFRateProvider : public virtual IInterface {
+public:
+    // The rates of a pay month; pensionPublicSector: the employee is in the
+    // public-sector pension scheme.
+    virtual TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const = 0;
+};
+using IEPFRateProviderPtr = std::shared_ptr<IEPFRateProvider>;
+
+// The schedule deduction (PCB) of a monthly wage for a category and a number
+// of children (fractions allowed).
+class IPCBCalculator : public virtual IInterface {
+public:
+    virtual int GetCategory() const = 0;
+    virtual Currency GetChildren() const = 0;
+    // The monthly EPF the schedule assumes at most.
+    virtual Currency MaxEPF() const = 0;
+    virtual Currency MinPCB() const = 0;
+    virtual void SetCategory(int category) = 0;
+    virtual void SetChildren(Currency children) = 0;
+    // The deduction of the wage (the second argument) at the calculator's own
+    // category and children; the first argument is not read.
+    virtual Currency ValueOf(Currency unused, Currency wage) = 0;
+    virtual Currency ValueOf(int category, Currency children, Currency wage) = 0;
+};
+using IPCBCalculatorPtr = std::shared_ptr<IPCBCalculator>;
+
+// The employee's and the employer's SOCSO contribution of a monthly wage, by
+// contribution category (1 injury and invalidity, 2 injury only).
+class ISOCSOCalculator : public virtual IInterface {
+public:
+    virtual Currency ValueOfEmployee(int category, Currency value) = 0;
+    virtual Currency ValueOfEmployer(int category, Currency value) = 0;
+};
+using ISOCSOCalculatorPtr = std::shared_ptr<ISOCSOCalculator>;
+
+// The employee's and the employer's EIS contribution of a monthly wage.
+class IEISCalculator : public virtual IInterface {
+public:
+    virtual Currency ValueOfEmployee(Currency value) = 0;
+    virtual Currency ValueOfEmployer(Currency value) = 0;
+};
+using IEISCalculatorPtr = std::shared_ptr<IEISCalculator>;
+
+// The automatic tax relief of a SOCSO or EIS contribution in one run.
+class ISOCSOTaxDeductionCalculator : public virtual IInterface {
+public:
+    // From this run's contribution, the contribution of the month's earlier
+    // runs and the relief those runs already gave.
+    virtual Currency ValueOf(Currency contribution, Currency toDateContribution, Currency previousDeduction) = 0;
+};
+using ISOCSOTaxDeductionCalculatorPtr = std::shared_ptr<ISOCSOTaxDeductionCalculator>;
+
+// The resident income tax of a year's chargeable income.
+class IMY_TaxCalculator : public virtual IInterface {
+public:
+    virtual Currency ValueOf(int category, Currency chargeableIncome) = 0;
+    // The same tax; also the band's base M, its rate as a fraction R and the
+    // category's amount B. Outside every band the three are left as they were.
+    virtual Currency ValueOf(int category, Currency& M, Currency chargeableIncome, Currency& R, Currency& B) = 0;
+};
+using IMY_TaxCalculatorPtr = std::shared_ptr<IMY_TaxCalculator>;
+
+// The flat-rate taxes of the special schemes: the tax, the band's rate as a
+// fraction R and the rebate B it subtracted.
+#define TESSALY_MY_FLAT_TAX_CALCULATOR(Name)                                                          \
+    class Name : public virtual IInterface {                                                          \
+    public:                                                                                           \
+        virtual Currency ValueOf(int category, Currency& R, Currency chargeableIncome, Currency& B) = 0; \
+    };                                                                                                \
+    using Name##Ptr = std::shared_ptr<Name>;
+TESSALY_MY_FLAT_TAX_CALCULATOR(IMY_TaxCalculator_REP)
+TESSALY_MY_FLAT_TAX_CALCULATOR(IMY_TaxCalculator_IRDA)
+TESSALY_MY_FLAT_TAX_CALCULATOR(IMY_TaxCalculator_CSuite)
+#undef TESSALY_MY_FLAT_TAX_CALCULATOR
+
+// The relief or tax-exempt allowance items of a year: the allowed amounts of
+// a list of claimed amounts.
+class ITaxItemsProcessor : public virtual IInterface {
+public:
+    virtual ITaxItemsPtr Process(const ITaxItemsPtr& items) = 0;
+};
+using ITaxItemsProcessorPtr = std::shared_ptr<ITaxItemsProcessor>;
+// Makes the relief items processor valid for a pay year and month.
+using TTaxItemsProcessorFactory = std::function<ITaxItemsProcessorPtr(int year, int month)>;
+
+// The monthly tax deduction by the computerised method and its flat-rate
+// variants: the worksheet of one employee's month.
+class ISTDComputerisedCalculator : public virtual IInterface {
+public:
+    virtual IXMLStdTypePtr Calculate(int month, const QString& maritalStatus, TMYTaxCategory taxCategory, bool disabled,
+        bool spouseDisabled, Currency children, Currency accRemuneration, Currency accEPF, Currency remuneration, Currency epf,
+        const ITaxItemsPtr& taxBenefits, Currency addRemuneration, Currency addEPF, const ITaxItemsPtr& accAllowances,
+        const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances, const ITaxItemsPtr& accDeductions,
+        const ITaxItemsPtr& deductions, Currency accZakat, Currency accSTD, Currency zakat, Currency levy, Currency reserved)
+        = 0;
+};
+using ISTDComputerisedCalculatorPtr = std::shared_ptr<ISTDComputerisedCalculator>;
+
+// The monthly tax deduction of a non-resident.
+class ISTDCalculator_NonResident : public virtual IInterface {
+public:
+    virtual void Calculate(int month, const ITaxItemsPtr& accAllowances, Currency remuneration, Currency addRemuneration,
+        Currency levy, const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances, IXMLStdTypePtr& worksheet)
+        = 0;
+};
+using ISTDCalculator_NonResidentPtr = std::shared_ptr<ISTDCalculator_NonResident>;
+
+// The monthly tax deduction by the schedule and by the formula method.
+class ISTDScheduleCalculator : public virtual IInterface {
+public:
+#define TESSALY_MY_STD_SCHEDULE_ARGS                                                                              \
+    int month, const QString &maritalStatus, TMYTaxCategory taxCategory, bool disabled, bool spouseDisabled,     \
+        Currency children, Currency Y, Currency K, Currency Y1, Currency K1, Currency Yt1, Currency Kt1, Currency Yt, \
+        Currency Kt, Currency Z, Currency X, Currency zakat, Currency levy
+    virtual IXMLStdTypePtr CalcTableFormula(TESSALY_MY_STD_SCHEDULE_ARGS) = 0;
+    virtual IXMLStdTypePtr CalcFormula(TESSALY_MY_STD_SCHEDULE_ARGS) = 0;
+#undef TESSALY_MY_STD_SCHEDULE_ARGS
+};
+using ISTDScheduleCalculatorPtr = std::shared_ptr<ISTDScheduleCalculator>;
+
+// Child relief of a year; their operations come with the child-relief rules.
+class ITaxDeductChild_Calculator : public virtual IInterface {};
+class ITaxDeductChild_Sub_Calculator : public virtual IInterface {};
+class ITaxDeductChild_Provider : public virtual IInterface {};
+using ITaxDeductChild_CalculatorPtr = std::shared_ptr<ITaxDeductChild_Calculator>;
+using ITaxDeductChild_ProviderPtr = std::shared_ptr<ITaxDeductChild_Provider>;
+
+// The PCB schedule bands of a year.
+class IPCBDataGeneratorFactory : public virtual IInterface {
+public:
+    // The year's bands of a schedule page for a number of children.
+    virtual IVisitor_RangeValueListPtr New(int childBase) = 0;
+    // One band per whole ringgit from lower to upper.
+    virtual IVisitor_RangeValueListPtr NewCustom(int lowerValue, int upperValue) = 0;
+};
+using IPCBDataGeneratorFactoryPtr = std::shared_ptr<IPCBDataGeneratorFactory>;
+
+// Everything of the Malaysian payroll that depends on the statute year. A
+// year plug-in's entry answers one object for both this interface and the
+// country-neutral IPayrollProcessorFactory. The factory keeps only the pay
+// year it was made for; operations that take a month compare year * 100 +
+// month with the first periods of newer rules. Every product is new and keeps
+// its plug-in loaded. An operation a statute year does not have fails with
+// "Not supported".
+class IPayrollProcessorFactory_MY : public virtual IPayrollProcessorFactory {
+public:
+    // The deduction on one bonus or director's-fee item of an earlier pay year.
+    virtual Currency CalcPCB_Bonus_Director(const IDSFactoryPtr& dsFactory, const QString& employee, int payYear,
+        int payMonth, TDateTime processDate, const IPayrollItemPtr& item)
+        = 0;
+    // The year's pay-run processor.
+    virtual IPayrollProcessorPtr New(const IPayrollFrequencyPtr& frequency, const IDBBrokerPtr& broker, const TTempTable& tempTable) = 0;
+    virtual IEISCalculatorPtr NewEISCalculator(int month) = 0;
+    virtual IVisitor_RangeValueListPtr NewEISDataGenerator(int month) = 0;
+    virtual IEPFCalculatorPtr NewEPFCalculator(Currency percent) = 0;
+    // The rows of the EPF table: each rate a percentage, a fixed amount or nothing.
+    virtual IEnumerablePtr<IEPFItemPtr> NewEPFEnumerable(const IEPFCalculatorPtr& calculator,
+        const IVisitor_RangeValueListPtr& dataGenerator, const IValuePtr& employeeRate, const IValuePtr& employerRate,
+        bool employerEPFRateAuto)
+        = 0;
+    virtual IEPFRateProviderPtr NewEPFRateProvider() = 0;
+    // The year's payroll object: IMY_Payroll_2009 from 2009, IMY_Payroll_2008 in 2008.
+    virtual IMY_PayrollPtr NewPayroll(const IPayrollAttributePtr& attribute, const IPayrollFrequencyItemPtr& frequency) = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculators() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_EIS() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_EPF() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_PCB(TSTD2009 method, bool resident, bool isMonthEnd, bool calcEPF) = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_PCB_Bonus_Director() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_PCB_PastYear(const IDSFactoryPtr& dsFactory) = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_SOCSO() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollCalculator_Zakat() = 0;
+    virtual IVisitor_PayrollPtr NewPayrollContributionRules() = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_ToDateContrib(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_ToDate_Allowance_TaxCode(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_ToDate_Remuneration(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_YTD_Allowance_TaxCode(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_YTD_Opening_Balance(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_YTD_Remuneration(const IDSPtr& ds) = 0;
+    virtual IVisitor_PayrollPtr NewPayroll_LoadInfo_YTD_Tax_Deduction(const IDSPtr& ds) = 0;
+    // The employee's payroll of an earlier pay year with the current run's items added.
+    virtual IMY_Payroll_2009Ptr NewPayroll_PCB_PastYear(const IDSFactoryPtr& dsFactory, const QString& employee,
+        int pastPayYear, int payYear, int payMonth, TDateTime processDate, const std::vector<IPayrollItemPtr>& items)
+        = 0;
+    // Reloads and recalculates one employee of a finished run.
+    virtual IVisitor_PayrollPtr NewPayroll_Recalculate(const IDBBrokerPtr& broker, const QString& employee, int64_t prKey) = 0;
+    virtual IPCBCalculatorPtr NewPCBCalculator(int month) = 0;
+    virtual IPCBDataGeneratorFactoryPtr NewPCBDataGeneratorFactory() = 0;
+    virtual ISOCSOCalculatorPtr NewSOCSOCalculator(int month) = 0;
+    virtual IVisitor_RangeValueListPtr NewSOCSODataGenerator(int month) = 0;
+    virtual ISOCSOTaxDeductionCalculatorPtr NewSOCSOTaxDeductionCalculator() = 0;
+    virtual ISTDComputerisedCalculatorPtr NewSTDCalculator_CSuite() = 0;
+    virtual ISTDComputerisedCalculatorPtr NewSTDCalculator_KnowledgeWorker_IRDA() = 0;
+    virtual ISTDCalculator_NonResidentPtr NewSTDCalculator_NonResident() = 0;
+    virtual ISTDComputerisedCalculatorPtr NewSTDCalculator_ReturnExpertProgram() = 0;
+    virtual ISTDComputerisedCalculatorPtr NewSTDComputerisedCalculator() = 0;
+    virtual ISTDScheduleCalculatorPtr NewSTDScheduleCalculator() = 0;
+    virtual IMY_TaxCalculatorPtr NewTaxCalculator(int month) = 0;
+    virtual IMY_TaxCalculator_CSuitePtr NewTaxCalculator_CSuite() = 0;
+    virtual IMY_TaxCalculator_IRDAPtr NewTaxCalculator_IRDA() = 0;
+    virtual IMY_TaxCalculator_REPPtr NewTaxCalculator_REP() = 0;
+    // The child-relief calculator of the given pay year (not the factory's).
+    virtual ITaxDeductChild_CalculatorPtr NewTaxDeductChild_Calculator(int payYear) = 0;
+    virtual ITaxDeductChild_ProviderPtr NewTaxDeductChild_Provider() = 0;
+    virtual ITaxItemsProcessorPtr NewTaxItemsProcessor_Allowance() = 0;
+    virtual TTaxItemsProcessorFactory NewTaxItemsProcessorFactory_Deduction() = 0;
+    virtual IPayroll_MY_TaxParamsPtr NewTaxParams() = 0;
+};
+using IPayrollProcessorFactory_MYPtr = std::shared_ptr<IPayrollProcessorFactory_MY>;

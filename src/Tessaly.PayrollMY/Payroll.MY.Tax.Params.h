@@ -1,11 +1,42 @@
 #pragma once
-// The automatic tax-deduction items a payroll of 2009 and later years keeps
-// for the current month: one amount per relief code and attribute (the two
-// automatic deductions of "TD.8000" differ by their attribute, 1 and 2).
+// The fixed tax parameters of a statute year, and the automatic tax-deduction
+// items a payroll of 2009 and later years keeps for the current month: one
+// amount per relief code and attribute (the two automatic deductions of
+// "TD.8000" differ by their attribute, 1 and 2).
 
 #include <vector>
 
 #include "Currency.h"
+#include "Intf.h"
+
+// The reliefs, rates and limits of the monthly tax deduction that are plain
+// numbers of a statute year. Rates are fractions (0.30 is 30 %).
+class IPayroll_MY_TaxParams : public virtual IInterface {
+public:
+    // Relief per child.
+    virtual Currency GetChildRelief() const = 0;
+    // Rate on the part of a wage above the last band of the deduction schedule.
+    virtual Currency GetScheduleExcessRate() const = 0;
+    // Tax-exempt compensation for loss of employment per completed year of service.
+    virtual Currency GetCompensationExemption() const = 0;
+    virtual Currency GetIndividualRelief() const = 0;
+    // The yearly cap divided by 12, to four decimals.
+    virtual Currency GetEPFReliefMonthly() const = 0;
+    virtual Currency GetEPFReliefYearly() const = 0;
+    // The additional relief of a disabled individual when disabled, else 0.
+    virtual Currency GetDisabledRelief(bool disabled) const = 0;
+    // The additional relief for a disabled spouse when spouseDisabled, else 0.
+    virtual Currency GetDisabledSpouseRelief(bool spouseDisabled) const = 0;
+    // 0 when noSpouseRelief (callers pass it unless the tax category is 2),
+    // else the spouse relief.
+    virtual Currency GetSpouseRelief(bool noSpouseRelief) const = 0;
+    virtual Currency GetNonResidentRate() const = 0;
+    // A computed monthly deduction below this becomes 0.
+    virtual Currency GetMinimumSTD() const = 0;
+    // A net deduction of the schedule method below this becomes 0.
+    virtual Currency GetMinimumNetSTD() const = 0;
+};
+using IPayroll_MY_TaxParamsPtr = std::shared_ptr<IPayroll_MY_TaxParams>;
 
 class TTaxDeductionItem {
 public:

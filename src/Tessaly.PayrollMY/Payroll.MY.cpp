@@ -1,5 +1,7 @@
 #include "Payroll.MY.h"
 
+#include "Exact.h"
+#include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.Core.MY.h"
 
 TMY_Payroll::TMY_Payroll(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)
@@ -66,4 +68,15 @@ IValuePtr TMY_Payroll::GetEPFValue(const QString& text)
     if (t.endsWith(u'%'))
         return TValuePercent::New(Currency::Parse(QStringView(t).chopped(1).trimmed()));
     return TValueCurrency::New(Currency::Parse(t));
+}
+
+Currency TMY_Payroll::CalcEPFValue(int payYear, const IValuePtr& rate, Currency amount, const IValuePercentPtr& share)
+{
+    if (auto percent = Supports<IValuePercent>(rate))
+        return TEPFCalculatorFactory::New(payYear, percent->GetValue())->ValueOf(amount);
+    if (auto fixed = Supports<IValueCurrency>(rate)) {
+        TESSALY_ASSERT(share, "CalcEPFValue of a fixed amount without a share");
+        return (fixed->GetValue() * share->GetValue() / 100).ToCurrency();
+    }
+    return Currency();
 }

@@ -46,6 +46,12 @@ public:
     // fixed amount (IValueCurrency). A malformed number is EConvertError.
     static IValuePtr GetEPFValue(const QString& text);
 
+    // The EPF amount of a rate set on the employee: for a percentage, the
+    // contribution of the pay year's EPF calculator at that rate on the amount;
+    // for a fixed amount, the share (a percentage) of that amount; otherwise
+    // (no rate) 0. A fixed amount needs a share.
+    static Currency CalcEPFValue(int payYear, const IValuePtr& rate, Currency amount, const IValuePercentPtr& share);
+
 private:
     IMY_PayrollInfoPtr FPayrollInfo;
 };

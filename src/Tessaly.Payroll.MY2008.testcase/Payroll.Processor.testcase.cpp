@@ -1,0 +1,612 @@
+// The Malaysian payroll model against the statute-year plug-ins, without a
+// database (named suite "MY Payroll Processor 2008"): the storage of every
+// pay-item kind in a payroll, the contribution attributes of the items, the
+// employee attribute and the item list, and the enumerators that select the
+// items of each statutory base.
+
+#include <QtCore/QDate>
+#include <optional>
+
+#include "Payroll.Core.MY.h"
+#include "Payroll.MY.Attribute.h"
+#include "Payroll.MY.Enumerator.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.TestCase.Frame.h"
+
+namespace {
+
+using TMakeItem = std::function<IPayrollItemPtr(Currency)>;
+template <class T>
+TMakeItem Make()
+{
+    return [](Currency value) { return IPayrollItemPtr(std::make_shared<T>(value)); };
+}
+
+IMY_PayrollItemAttributesPtr AttributesOf(const IPayrollItemPtr& item)
+{
+    return IntfCast<IMY_PayrollItemAttributes>(item->GetAttributes());
+}
+
+// ---- TTest_MY_Payroll: storage of the item family ----
+
+struct TStorageCase {
+    std::string Name;
+    TMakeItem MakeItem;
+    TIntfId Kind;
+    std::vector<Currency> Values;
+    std::vector<Currency> SignValues;
+};
+
+class TTest_MY_Payroll : public ::testing::TestWithParam<TStorageCase> {};
+
+TEST_P(TTest_MY_Payroll, Storage)
+{
+    const TStorageCase& c = GetParam();
+    // Any statute year's payroll serves: the year of today's date.
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(QDate::currentDate().year(), nullptr, nullptr);
+    for (Currency value : c.Values)
+        payroll->GetPayrollItems()->Add(c.MakeItem(value));
+    const IPayrollItemsPtr found = payroll->GetPayrollItems()->Find(c.Kind);
+    ASSERT_EQ(found->Count(), int(c.Values.size()));
+    for (size_t i = 0; i < c.Values.size(); ++i) {
+        EXPECT_EQ(found->GetItem(int(i))->GetValue(), c.Values[i]) << i;
+        EXPECT_EQ(found->GetItem(int(i))->GetSignValue(), c.SignValues[i]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_Payroll,
+    ::testing::Values(
+        TStorageCase { "Test_Wages_Storage", Make<TPI_Wages>(), TIntfId::Of<IPI_Wages>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_Bonus_Storage", Make<TPI_Bonus>(), TIntfId::Of<IPI_Bonus>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_Commission_Storage", Make<TPI_Commission>(), TIntfId::Of<IPI_Commission>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_Director_Storage", Make<TPI_Director>(), TIntfId::Of<IPI_Director>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_Claims_Storage", Make<TPI_Claims>(), TIntfId::Of<IPI_Claims>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_Allowance_Storage", Make<TPI_Allowance>(), TIntfId::Of<IPI_Allowance>(), { 5000_cur, 300_cur }, { 5000_cur, 300_cur } },
+        TStorageCase { "Test_Deduction_Storage", Make<TPI_Deduction>(), TIntfId::Of<IPI_Deduction>(), { 5000_cur, 300_cur }, { -5000_cur, -300_cur } },
+        TStorageCase { "Test_Advance_Storage", Make<TPI_Advance_Deduct>(), TIntfId::Of<IPI_Advance_Deduct>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_Loan_Storage", Make<TPI_Loan>(), TIntfId::Of<IPI_Loan>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_Overtime_Storage", Make<TPI_Overtime>(), TIntfId::Of<IPI_Overtime>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_PaidLeave_Storage", Make<TPI_PaidLeave>(), TIntfId::Of<IPI_PaidLeave>(), { 5000_cur }, { 5000_cur } },
+        TStorageCase { "Test_UnpaidLeave_Storage", Make<TPI_UnpaidLeave>(), TIntfId::Of<IPI_UnpaidLeave>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_SOCSO_Storage", Make<TPI_SOCSO>(), TIntfId::Of<IPI_SOCSO>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_PCB_Storage", Make<TPI_PCB_Normal>(), TIntfId::Of<IPI_PCB_Normal>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_EPF_Storage", Make<TPI_EPF>(), TIntfId::Of<IPI_EPF>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_EPF_Normal_Storage", Make<TPI_EPF_Normal>(), TIntfId::Of<IPI_EPF_Normal>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_EPF_Bonus_Storage", Make<TPI_EPF_Bonus>(), TIntfId::Of<IPI_EPF_Bonus>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_EPF_Director_Storage", Make<TPI_EPF_Director>(), TIntfId::Of<IPI_EPF_Director>(), { 5000_cur }, { -5000_cur } },
+        TStorageCase { "Test_EPF_Additional_Storage", Make<TPI_EPF_Additional>(), TIntfId::Of<IPI_EPF_Additional>(), { 4000_cur }, { -4000_cur } }),
+    TCaseName());
+
+// ---- TTest_MY_PayrollItemAttributes ----
+
+// The seven bases in the order the readers are compared: EPF, SOCSO, normal
+// PCB, additional PCB, overtime, EA, HRDF.
+std::array<bool, 7> Availability(const IMY_PayrollItemAttributesPtr& a)
+{
+    return { a->GetHasEPF(), a->GetHasSOCSO(), a->GetHasPCB_Normal(), a->GetHasPCB_Additional(), a->GetHasOvertime(), a->GetHasEA(), a->GetHasHRDF() };
+}
+
+std::array<bool, 7> Contributions(const IMY_PayrollItemAttributesPtr& a)
+{
+    return { a->GetContribToEPF(), a->GetContribToSOCSO(), a->GetContribToPCB_Normal(), a->GetContribToPCB_Additional(),
+        a->GetContribToOvertime(), a->GetContribToEA(), a->GetContribToHRDF() };
+}
+
+std::array<bool, 7> Flags(const char* letters)
+{
+    std::array<bool, 7> r {};
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = letters[i] == 'T';
+    return r;
+}
+
+std::array<bool, 7> AvailableWithOvertime(bool overtime)
+{
+    return { true, true, true, true, overtime, true, true };
+}
+
+struct TAttributeCase {
+    std::string Name;
+    TMakeItem MakeItem;
+    bool AdditionalPCB; // family 1: the additional-PCB flag set; family 2 unused
+    int Bits;           // family 2: the bit set
+    bool Overtime;      // the overtime base is available
+    const char* Contributing;
+};
+
+class TTest_MY_PayrollItemAttributes : public ::testing::TestWithParam<TAttributeCase> {};
+
+TEST_P(TTest_MY_PayrollItemAttributes, Test_Attribute)
+{
+    const TAttributeCase& c = GetParam();
+    const IPayrollItemPtr item = c.MakeItem(5000_cur);
+    const auto a = AttributesOf(item);
+    a->SetContribToEPF(true);
+    a->SetContribToSOCSO(true);
+    a->SetContribToPCB_Normal(false);
+    a->SetContribToPCB_Additional(c.AdditionalPCB);
+    if (Supports<IPI_Wages>(item))
+        a->SetContribToOvertime(false);
+    a->SetContribToEA(true);
+    a->SetContribToHRDF(false);
+    EXPECT_EQ(Availability(a), AvailableWithOvertime(c.Overtime));
+    EXPECT_EQ(Contributions(a), Flags(c.Contributing));
+    EXPECT_EQ(item->GetValue(), 5000_cur);
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_PayrollItemAttributes,
+    ::testing::Values(
+        TAttributeCase { "Test_Attribute_Wages", Make<TPI_Wages>(), false, 0, true, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_Bonus", Make<TPI_Bonus>(), true, 0, false, "TTFTFTF" },
+        TAttributeCase { "Test_Attribute_Commission", Make<TPI_Commission>(), false, 0, true, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_UnpaidLeave", Make<TPI_UnpaidLeave>(), false, 0, true, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_PaidLeave", Make<TPI_PaidLeave>(), false, 0, true, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_Overtime", Make<TPI_Overtime>(), false, 0, false, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_Director", Make<TPI_Director>(), true, 0, false, "TTFTFTF" },
+        TAttributeCase { "Test_Attribute_Allowance", Make<TPI_Allowance>(), false, 0, true, "TTFFFTF" },
+        TAttributeCase { "Test_Attribute_Deduction", Make<TPI_Deduction>(), false, 0, true, "TTFFFTF" }),
+    TCaseName());
+
+class TTest_MY_PayrollItemAttributes_ContribAttr : public ::testing::TestWithParam<TAttributeCase> {};
+
+TEST_P(TTest_MY_PayrollItemAttributes_ContribAttr, Test_ContribAttr)
+{
+    const TAttributeCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const IPayrollItemPtr item = c.MakeItem(5000_cur);
+    payroll->GetPayrollItems()->Add(item);
+    const auto a = AttributesOf(item);
+    a->SetContribAttr(c.Bits);
+    EXPECT_EQ(Availability(a), AvailableWithOvertime(c.Overtime));
+    EXPECT_EQ(Contributions(a), Flags(c.Contributing));
+}
+
+// 63 is EPF + SOCSO + PCB + EA + HRDF + OT; 91 EPF + SOCSO + EA + HRDF + PA.
+// Overtime and director's fee lack the overtime base and drop the OT bit.
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_PayrollItemAttributes_ContribAttr,
+    ::testing::Values(
+        TAttributeCase { "Test_ContribAttr_Wages", Make<TPI_Wages>(), false, 63, true, "TTTFTTT" },
+        TAttributeCase { "Test_ContribAttr_Bonus", Make<TPI_Bonus>(), false, 91, false, "TTFTFTT" },
+        TAttributeCase { "Test_ContribAttr_Allowance", Make<TPI_Allowance>(), false, 63, true, "TTTFTTT" },
+        TAttributeCase { "Test_ContribAttr_Deduction", Make<TPI_Deduction>(), false, 63, true, "TTTFTTT" },
+        TAttributeCase { "Test_ContribAttr_UnpaidLeave", Make<TPI_UnpaidLeave>(), false, 63, true, "TTTFTTT" },
+        TAttributeCase { "Test_ContribAttr_PaidLeave", Make<TPI_PaidLeave>(), false, 63, true, "TTTFTTT" },
+        TAttributeCase { "Test_ContribAttr_Overtime", Make<TPI_Overtime>(), false, 63, false, "TTTFFTT" },
+        TAttributeCase { "Test_ContribAttr_Director", Make<TPI_Director>(), false, 63, false, "TTTFFTT" },
+        TAttributeCase { "Test_ContribAttr_Commission", Make<TPI_Commission>(), false, 63, true, "TTTFTTT" }),
+    TCaseName());
+
+TEST(TTest_MY_PayrollItemAttributes, Test_ContribAttr)
+{
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const IPayrollItemPtr wages = std::make_shared<TPI_Wages>(5000_cur);
+    payroll->GetPayrollItems()->Add(wages);
+    const auto a = AttributesOf(wages);
+    // Each bit set replaces every flag: nothing is left from the one before.
+    const struct {
+        int bits;
+        const char* contributing;
+    } cases[] = {
+        { 1, "TFFFFFF" }, { 3, "TTFFFFF" }, { 5, "TFTFFFF" }, { 15, "TTTFFTF" },
+        { 31, "TTTFFTT" }, { 42, "FTFFTTF" }, { 63, "TTTFTTT" }, { 123, "TTFTTTT" },
+    };
+    for (const auto& c : cases) {
+        a->SetContribAttr(c.bits);
+        EXPECT_EQ(Contributions(a), Flags(c.contributing)) << c.bits;
+    }
+}
+
+// ---- TTest_TMY_PayrollAttribute and TTest_PayrollItems ----
+
+TEST(TTest_TMY_PayrollAttribute, Test_Storage)
+{
+    const IMY_PayrollAttributePtr attribute = TMY_PayrollAttribute::New();
+    attribute->SetChildren(10_cur);
+    attribute->SetEmployee(QStringLiteral("A001"));
+    attribute->SetEmployeeEPFRate(TValuePercent::New(11_cur));
+    attribute->SetEmployerEPFRate(TValuePercent::New(12_cur));
+    attribute->SetGender(QStringLiteral("M"));
+    attribute->SetMaritalStatus(QStringLiteral("M"));
+    attribute->SetSOCSOCategory(1);
+    attribute->SetTaxCategory(QStringLiteral("C2.KA10"));
+    attribute->SetSTD2009(std_Computerized);
+    attribute->SetDisabled(true);
+    attribute->SetTaxResident(false);
+    attribute->GetWages()->SetValue(3000_cur);
+    attribute->SetWifeWorking(true);
+    attribute->SetSpouseDisabled(true);
+    const auto allowance = std::make_shared<TPI_Allowance>(200_cur);
+    allowance->SetCode(QStringLiteral("AL1"));
+    attribute->GetFixedAllowance()->Add(allowance);
+    const auto deduction = std::make_shared<TPI_Deduction>(40_cur);
+    deduction->SetCode(QStringLiteral("DE1"));
+    attribute->GetFixedDeduction()->Add(deduction);
+
+    EXPECT_EQ(attribute->GetChildren(), 10_cur);
+    EXPECT_EQ(attribute->GetEmployee(), QStringLiteral("A001"));
+    EXPECT_EQ(attribute->GetEmployeeEPFRate()->AsVariant().AsCurrency(), 11_cur);
+    EXPECT_EQ(attribute->GetEmployerEPFRate()->AsVariant().AsCurrency(), 12_cur);
+    EXPECT_TRUE(attribute->GetGender() == QStringLiteral("M"));
+    EXPECT_TRUE(attribute->GetMaritalStatus() == QStringLiteral("M"));
+    EXPECT_EQ(attribute->GetSOCSOCategory(), 1);
+    EXPECT_EQ(attribute->GetTaxCategory(), QStringLiteral("C2.KA10"));
+    EXPECT_TRUE(attribute->GetSTD2009() == std_Computerized);
+    EXPECT_TRUE(attribute->GetDisabled());
+    EXPECT_FALSE(attribute->GetTaxResident());
+    EXPECT_EQ(attribute->GetWages()->GetValue(), 3000_cur);
+    EXPECT_TRUE(attribute->GetWifeWorking());
+    EXPECT_TRUE(attribute->GetSpouseDisabled());
+    EXPECT_EQ(attribute->GetFixedAllowance()->GetItem(0)->GetValue(), 200_cur);
+    EXPECT_EQ(attribute->GetFixedDeduction()->GetItem(0)->GetValue(), 40_cur);
+}
+
+TEST(TTest_PayrollItems, Test_Item)
+{
+    const IPayrollItemsPtr items = TPayrollItems::New();
+    items->Add(std::make_shared<TPI_Wages>(2500_cur));
+    items->Add(std::make_shared<TPI_Commission>(100_cur));
+    items->Add(std::make_shared<TPI_Bonus>(400_cur));
+    items->Add(std::make_shared<TPI_Allowance>(10_cur));
+    ASSERT_EQ(items->Count(), 4);
+    const TIntfId kinds[] = { TIntfId::Of<IPI_Wages>(), TIntfId::Of<IPI_Commission>(), TIntfId::Of<IPI_Bonus>(), TIntfId::Of<IPI_Allowance>() };
+    const Currency values[] = { 2500_cur, 100_cur, 400_cur, 10_cur };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(kinds[i].IsSupportedBy(items->GetItem(i))) << i;
+        EXPECT_EQ(items->GetItem(i)->GetValue(), values[i]) << i;
+    }
+}
+
+TEST(TTest_PayrollItems, Test_Count)
+{
+    const IPayrollItemsPtr items = TPayrollItems::New();
+    for (int i = 0; i < 5; ++i)
+        items->Add(std::make_shared<TPI_Wages>(500_cur));
+    EXPECT_EQ(items->Count(), 5);
+}
+
+TEST(TTest_PayrollItems, Test_Find)
+{
+    const IPayrollItemsPtr items = TPayrollItems::New();
+    for (Currency v : { 2500_cur, 1500_cur })
+        items->Add(std::make_shared<TPI_Wages>(v));
+    for (Currency v : { 10_cur, 5_cur, 4_cur })
+        items->Add(std::make_shared<TPI_Allowance>(v));
+    const IPayrollItemsPtr wages = items->Find<IPI_Wages>();
+    ASSERT_EQ(wages->Count(), 2);
+    EXPECT_EQ(wages->GetItem(0)->GetValue(), 2500_cur);
+    EXPECT_EQ(wages->GetItem(1)->GetValue(), 1500_cur);
+    const IPayrollItemsPtr allowances = items->Find<IPI_Allowance>();
+    ASSERT_EQ(allowances->Count(), 3);
+    EXPECT_EQ(allowances->GetItem(0)->GetValue(), 10_cur);
+    EXPECT_EQ(allowances->GetItem(1)->GetValue(), 5_cur);
+    EXPECT_EQ(allowances->GetItem(2)->GetValue(), 4_cur);
+    EXPECT_EQ(items->Count(), 5);
+}
+
+// ---- The contribution iterators ----
+
+// An item of a case: its kind, its value and whether the flag of the base
+// under test is set on (an item whose flag is off is left untouched).
+enum class TKind { Wages, Allowance, Bonus, Director };
+struct TItem {
+    TKind Kind;
+    Currency Value;
+    bool On;
+};
+
+IPayrollItemPtr NewItem(TKind kind, Currency value)
+{
+    switch (kind) {
+    case TKind::Wages:
+        return std::make_shared<TPI_Wages>(value);
+    case TKind::Allowance:
+        return std::make_shared<TPI_Allowance>(value);
+    case TKind::Bonus:
+        return std::make_shared<TPI_Bonus>(value);
+    default:
+        return std::make_shared<TPI_Director>(value);
+    }
+}
+
+// The two readers of a base: available, contributing.
+struct TBase {
+    std::function<void(const IMY_PayrollItemAttributesPtr&, bool)> Set;
+    std::function<bool(const IMY_PayrollItemAttributesPtr&)> Has, ContribTo;
+};
+const TBase EPFBase { [](auto a, bool on) { a->SetContribToEPF(on); }, [](auto a) { return a->GetHasEPF(); }, [](auto a) { return a->GetContribToEPF(); } };
+const TBase PCBNormalBase { [](auto a, bool on) { a->SetContribToPCB_Normal(on); }, [](auto a) { return a->GetHasPCB_Normal(); },
+    [](auto a) { return a->GetContribToPCB_Normal(); } };
+const TBase SOCSOBase { [](auto a, bool on) { a->SetContribToSOCSO(on); }, [](auto a) { return a->GetHasSOCSO(); }, [](auto a) { return a->GetContribToSOCSO(); } };
+
+std::vector<IPayrollItemPtr> AddItems(const IMY_PayrollPtr& payroll, const std::vector<TItem>& items, const TBase& base)
+{
+    std::vector<IPayrollItemPtr> added;
+    for (const TItem& i : items) {
+        const IPayrollItemPtr item = NewItem(i.Kind, i.Value);
+        if (i.On)
+            base.Set(AttributesOf(item), true);
+        payroll->GetPayrollItems()->Add(item);
+        added.push_back(item);
+    }
+    return added;
+}
+
+// Walks an enumeration: each yielded item must be the expected object, with
+// the base available and contributing; then the count and the sum of the
+// values where the case gives them.
+void CheckYields(const IEnumeratorPtr<IPayrollItemPtr>& e, const std::vector<IPayrollItemPtr>& expected, const TBase& base,
+    std::optional<int> count = std::nullopt, std::optional<Currency> sum = std::nullopt)
+{
+    if (expected.empty()) {
+        EXPECT_FALSE(e->MoveNext());
+        return;
+    }
+    int n = 0;
+    const IValueCurrencyPtr total = TValueCurrency::New();
+    while (e->MoveNext()) {
+        const IPayrollItemPtr item = e->GetCurrent();
+        if (n < int(expected.size())) {
+            EXPECT_TRUE(item == expected[size_t(n)]) << "position " << n;
+            EXPECT_TRUE(base.Has(AttributesOf(item))) << "position " << n;
+            EXPECT_TRUE(base.ContribTo(AttributesOf(item))) << "position " << n;
+        }
+        total->SetValue(total->GetValue() + item->GetValue());
+        ++n;
+    }
+    if (count) {
+        EXPECT_EQ(n, *count);
+    }
+    if (sum) {
+        EXPECT_EQ(total->GetValue(), *sum);
+    }
+}
+
+struct TBaseCase {
+    std::string Name;
+    std::vector<TItem> Items;
+    std::vector<int> Yielded; // indexes of the items, in order
+    std::optional<int> Count;
+    std::optional<Currency> Sum;
+};
+
+std::vector<IPayrollItemPtr> Pick(const std::vector<IPayrollItemPtr>& items, const std::vector<int>& indexes)
+{
+    std::vector<IPayrollItemPtr> r;
+    for (int i : indexes)
+        r.push_back(items[size_t(i)]);
+    return r;
+}
+
+// The 2008 normal-EPF base leaves out bonuses and director's fees even with
+// their EPF flag on.
+class TTest_TIterator_HasContrib_EPF_Normal : public ::testing::TestWithParam<TBaseCase> {};
+
+TEST_P(TTest_TIterator_HasContrib_EPF_Normal, Walk)
+{
+    const TBaseCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, c.Items, EPFBase);
+    CheckYields(payroll->GetItems_RE_Normal_EPF()->GetEnumerator(), Pick(items, c.Yielded), EPFBase, c.Count, c.Sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Normal,
+    ::testing::Values(
+        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, { 0, 1 }, 2, 7500_cur },
+        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
+        TBaseCase { "Test_Case3", { { TKind::Wages, 2500_cur, false }, { TKind::Allowance, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+        TBaseCase { "Test_Case4", { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } },
+            { 1 }, 1, 2500_cur }),
+    TCaseName());
+
+// The bonus and the director's-fee EPF bases mirror each other.
+class TTest_TIterator_HasContrib_EPF_Bonus : public ::testing::TestWithParam<TBaseCase> {};
+
+TEST_P(TTest_TIterator_HasContrib_EPF_Bonus, Walk)
+{
+    const TBaseCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, c.Items, EPFBase);
+    CheckYields(TEnumerator_HasContrib_EPF_Bonus::Enumerable(payroll->GetPayrollItems())->GetEnumerator(), Pick(items, c.Yielded),
+        EPFBase, c.Count, c.Sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Bonus,
+    ::testing::Values(
+        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
+        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} },
+        TBaseCase { "Test_Case3", { { TKind::Bonus, 2500_cur, false }, { TKind::Bonus, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+        TBaseCase { "Test_Case4",
+            { { TKind::Director, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true },
+                { TKind::Bonus, 3000_cur, true } },
+            { 2, 3 }, 2, 8000_cur }),
+    TCaseName());
+
+class TTest_TIterator_HasContrib_EPF_Director : public ::testing::TestWithParam<TBaseCase> {};
+
+TEST_P(TTest_TIterator_HasContrib_EPF_Director, Walk)
+{
+    const TBaseCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, c.Items, EPFBase);
+    CheckYields(TEnumerator_HasContrib_EPF_Director::Enumerable(payroll->GetPayrollItems())->GetEnumerator(), Pick(items, c.Yielded),
+        EPFBase, c.Count, c.Sum);
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_EPF_Director,
+    ::testing::Values(
+        TBaseCase { "Test_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Allowance, 5000_cur, true } }, {}, {}, {} },
+        TBaseCase { "Test_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Director, 5000_cur, false } }, {}, {}, {} },
+        TBaseCase { "Test_Case3", { { TKind::Director, 2500_cur, false }, { TKind::Director, 5000_cur, true } }, { 1 }, 1, 5000_cur },
+        TBaseCase { "Test_Case4",
+            { { TKind::Bonus, 10000_cur, true }, { TKind::Wages, 2500_cur, true }, { TKind::Director, 5000_cur, true },
+                { TKind::Director, 3000_cur, true } },
+            { 2, 3 }, 2, 8000_cur }),
+    TCaseName());
+
+// The normal PCB base, with an exclusion list of kinds.
+struct TPCBNormalCase {
+    std::string Name;
+    std::vector<TItem> Items;
+    bool ExcludeBonusAndDirector;
+    std::vector<int> Yielded;
+    std::optional<int> Count;
+};
+
+class TTest_TIterator_HasContrib_PCB_Normal : public ::testing::TestWithParam<TPCBNormalCase> {};
+
+TEST_P(TTest_TIterator_HasContrib_PCB_Normal, Walk)
+{
+    const TPCBNormalCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, c.Items, PCBNormalBase);
+    std::vector<TIntfId> excluded;
+    if (c.ExcludeBonusAndDirector)
+        excluded = { TIntfId::Of<IPI_Bonus>(), TIntfId::Of<IPI_Director>() };
+    CheckYields(TEnumerator_HasContrib_PCB_Normal::Enumerable(payroll->GetPayrollItems(), excluded)->GetEnumerator(),
+        Pick(items, c.Yielded), PCBNormalBase, c.Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContrib_PCB_Normal,
+    ::testing::Values(
+        TPCBNormalCase { "Test_HasContribPCB_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, false, { 0, 1 }, {} },
+        TPCBNormalCase { "Test_HasContribPCB_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, false, {}, {} },
+        TPCBNormalCase { "Test_HasContribPCB_Case3",
+            { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Director, 40000_cur, true } }, true, { 0 }, 1 },
+        TPCBNormalCase { "Test_HasContribPCB_Case4",
+            { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true }, { TKind::Allowance, 200_cur, true } }, true, { 0, 2 }, 2 }),
+    TCaseName());
+
+TEST(TTest_TIterator_HasContrib_PCB_Normal, Test_HasContribPCB_Case5)
+{
+    // The flags are read while walking, not when the enumerator is made.
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, PCBNormalBase);
+    const auto e = std::make_shared<TEnumerator_HasContrib_PCB_Normal>(payroll->GetPayrollItems());
+    AttributesOf(items[0])->SetContribToPCB_Normal(true);
+    AttributesOf(items[1])->SetContribToPCB_Additional(true);
+    ASSERT_TRUE(e->MoveNext());
+    EXPECT_TRUE(e->GetCurrent() == items[0]);
+    const auto a = AttributesOf(e->GetCurrent());
+    EXPECT_TRUE(a->GetHasPCB_Normal());
+    EXPECT_TRUE(a->GetContribToPCB_Normal());
+    EXPECT_TRUE(a->GetHasPCB_Additional());
+    EXPECT_FALSE(a->GetContribToPCB_Additional());
+    EXPECT_FALSE(e->MoveNext());
+}
+
+// SOCSO: with both flags off nothing comes out, which passes the positions
+// that a yielded item would be checked at.
+class TTest_TIterator_HasContribSOCSO : public ::testing::TestWithParam<TBaseCase> {};
+
+TEST_P(TTest_TIterator_HasContribSOCSO, Walk)
+{
+    const TBaseCase& c = GetParam();
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const auto items = AddItems(payroll, c.Items, SOCSOBase);
+    const auto e = TEnumerator_HasContrib_SOCSO::Enumerable(payroll->GetPayrollItems())->GetEnumerator();
+    for (int n = 0; e->MoveNext(); ++n) {
+        ASSERT_LT(n, 2);
+        EXPECT_TRUE(e->GetCurrent() == items[size_t(n)]);
+        EXPECT_TRUE(AttributesOf(e->GetCurrent())->GetHasSOCSO());
+        EXPECT_EQ(AttributesOf(e->GetCurrent())->GetContribToSOCSO(), c.Items[size_t(n)].On);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_TIterator_HasContribSOCSO,
+    ::testing::Values(
+        TBaseCase { "Test_HasContribSOCSO_Case1", { { TKind::Wages, 2500_cur, true }, { TKind::Bonus, 5000_cur, true } }, {}, {}, {} },
+        TBaseCase { "Test_HasContribSOCSO_Case2", { { TKind::Wages, 2500_cur, false }, { TKind::Bonus, 5000_cur, false } }, {}, {}, {} }),
+    TCaseName());
+
+// Distinct codes: each once, in the order of its first occurrence.
+template <class TItemClass, class IKind>
+void CheckDistinctCodes()
+{
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    for (const char* code : { "Test1", "Test1", "Test1", "Test2", "Test1", "Test3", "Test3", "Test4", "Test5" }) {
+        const auto item = std::make_shared<TItemClass>(100_cur);
+        item->SetCode(QString::fromLatin1(code));
+        payroll->GetPayrollItems()->Add(item);
+    }
+    const auto e = TEnumerator_DistinctPICode::Enumerable(payroll->GetPayrollItems(), TIntfId::Of<IKind>())->GetEnumerator();
+    for (const char* code : { "Test1", "Test2", "Test3", "Test4" }) {
+        ASSERT_TRUE(e->MoveNext());
+        EXPECT_EQ(e->GetCurrent(), QString::fromLatin1(code));
+    }
+    ASSERT_TRUE(e->MoveNext()); // "Test5", not compared
+}
+
+TEST(TTest_TIterator_AllowanceCode, Test_DistinctCode)
+{
+    CheckDistinctCodes<TPI_Allowance, IPI_Allowance>();
+}
+
+TEST(TTest_TIterator_DeductionCode, Test_DistinctCode)
+{
+    CheckDistinctCodes<TPI_Deduction, IPI_Deduction>();
+}
+
+// Signed sums per code: deductions count negative; the other kind's item
+// with the same code does not enter.
+template <class TItemClass, class IKind, class TOtherClass, class IOther>
+void CheckSumPerCode(Currency expected)
+{
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const IPayrollItemsPtr items = payroll->GetPayrollItems();
+    items->Add(std::make_shared<TPI_Wages>(5000_cur));
+    items->Add(std::make_shared<TPI_Commission>(400_cur));
+    const std::pair<const char*, Currency> own[] = { { "Test1", 20_cur }, { "Test1", 22.36_cur }, { "Test1", 98.58_cur }, { "Test2", 100_cur }, { "Test2", 11.59_cur } };
+    for (const auto& [code, value] : own) {
+        const auto item = std::make_shared<TItemClass>(value);
+        item->SetCode(QString::fromLatin1(code));
+        items->Add(item);
+    }
+    const auto other = std::make_shared<TOtherClass>(50_cur);
+    other->SetCode(QStringLiteral("Test1"));
+    items->Add(other);
+    EXPECT_PRED_FORMAT2(AmountNear, expected, items->SumOf(TEnumerator_SumSignValue_PICode::Enumerable(items, TIntfId::Of<IKind>(), "Test1")));
+    EXPECT_EQ(items->SumOf(TEnumerator_SumSignValue_PICode::Enumerable(items, TIntfId::Of<IOther>(), "Test2")), 0_cur);
+}
+
+TEST(TTest_TIterator_SumSignValue_Allowance, Test_SumSignValue)
+{
+    CheckSumPerCode<TPI_Allowance, IPI_Allowance, TPI_Deduction, IPI_Deduction>(140.94_cur);
+}
+
+TEST(TTest_TIterator_SumSignValue_Deduction, Test_SumSignValue)
+{
+    CheckSumPerCode<TPI_Deduction, IPI_Deduction, TPI_Allowance, IPI_Allowance>(-140.94_cur);
+}
+
+TEST(TTest_TIterator_SumSignValue_GUID, Test_SumSignValue)
+{
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, nullptr, nullptr);
+    const IPayrollItemsPtr items = payroll->GetPayrollItems();
+    items->Add(std::make_shared<TPI_Wages>(5000_cur));
+    items->Add(std::make_shared<TPI_Commission>(400_cur));
+    items->Add(std::make_shared<TPI_Bonus>(500_cur));
+    for (Currency v : { 56.78_cur, 12.53_cur })
+        items->Add(std::make_shared<TPI_Claims>(v));
+    for (Currency v : { 59.36_cur, 43.21_cur, 32_cur })
+        items->Add(std::make_shared<TPI_Allowance>(v));
+    const struct {
+        TIntfId kind;
+        Currency sum;
+        bool tolerance;
+    } cases[] = {
+        { TIntfId::Of<IPI_Wages>(), 5000_cur, false },
+        { TIntfId::Of<IPI_Commission>(), 400_cur, false },
+        { TIntfId::Of<IPI_Bonus>(), 500_cur, false },
+        { TIntfId::Of<IPI_Claims>(), 69.31_cur, true },
+        { TIntfId::Of<IPI_Allowance>(), 134.57_cur, true },
+    };
+    for (const auto& c : cases) {
+        const Currency sum = items->SumOf(TEnumerator_SumSignValue_GUID::Enumerable(items, c.kind));
+        if (c.tolerance)
+            EXPECT_PRED_FORMAT2(AmountNear, c.sum, sum);
+        else
+            EXPECT_EQ(sum, c.sum);
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The frame of the verification packages: each package is a GoogleTest
+// program that drives the production components through the real year
+// loader, so the statute-year plug-ins it names must be where the loader
+// finds them. Suites keep the system's class and method names: a class that
+// belongs to a named suite is instantiated under that suite's name (spaces
+// made underscores), its methods are the tests; a class whose methods differ
+// only in their worked numbers is one table of cases named after the methods.
+//
+// Money results are compared exactly with the expected decimal amount, or
+// where a suite says so within the tolerance 1.1920928955E-07.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "Currency.h"
+
+// The package's description and the statute-year plug-ins its suites load.
+// Before the first test it checks that each is present in the plug-in
+// directory: a missing plug-in fails the whole package with its name instead
+// of every test with a loader error.
+class TVerificationPackage : public ::testing::Environment {
+public:
+    TVerificationPackage(const char* description, std::initializer_list<int> years);
+    void SetUp() override;
+
+    const char* Description() const { return FDescription; }
+
+private:
+    const char* FDescription;
+    std::vector<int> FYears;
+};
+
+// Registers a package once, when its program starts.
+#define TESSALY_VERIFICATION_PACKAGE(description, ...)                                         \
+    static ::testing::Environment* const TessalyVerificationPackage [[maybe_unused]] =         \
+        ::testing::AddGlobalTestEnvironment(new TVerificationPackage(description, { __VA_ARGS__ }))
+
+// The tolerance of the suites that compare within one.
+extern const char* const VerificationTolerance;
+
+// EXPECT_PRED_FORMAT2(AmountNear, expected, actual): the two differ by at
+// most the tolerance (compared exactly, without floating point).
+::testing::AssertionResult AmountNear(const char* expectedText, const char* actualText, Currency expected, Currency actual);
+
+// The name of a case for a parameterised suite: the method name as it stands.
+struct TCaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const
+    {
+        return info.param.Name;
+    }
+};

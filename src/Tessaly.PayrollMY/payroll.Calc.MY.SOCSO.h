@@ -1,0 +1,9 @@
+#pragma once
+// The SOCSO calculator of a pay month.
+
+#include "Payroll.Intf.MY.h"
+
+class TSOCSOCalculatorFactory {
+public:
+    static ISOCSOCalculatorPtr New(int year, int month);
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The EIS wage bands of a pay month.
+
+#include "Payroll.Intf.MY.h"
+
+class TEISDataGeneratorFactory {
+public:
+    static IVisitor_RangeValueListPtr New(int year, int month);
+};

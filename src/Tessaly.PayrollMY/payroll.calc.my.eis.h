@@ -1,0 +1,9 @@
+#pragma once
+// The EIS calculator of a pay month.
+
+#include "Payroll.Intf.MY.h"
+
+class TEISCalculatorFactory {
+public:
+    static IEISCalculatorPtr New(int year, int month);
+};

@@ -1,0 +1,18 @@
+#include "payroll.calc.my.pcb.datagenerator.h"
+
+#include "Enumerators.h"
+#include "Payroll.MY.Factory.h"
+
+IPCBDataGeneratorFactoryPtr TPCBDataGeneratorFactory::New(int year)
+{
+    return NewPayrollProcessorFactory_MY(year)->NewPCBDataGeneratorFactory();
+}
+
+void TCustomDataGenerator_PCB::VisitRangeValueList(const IRangeValueListPtr& list)
+{
+    TEnumerator_IntegerStep amounts(FLowerValue, FUpperValue, 1);
+    while (amounts.MoveNext()) {
+        const int a = amounts.GetCurrent();
+        list->Add(TRangeValue::New(TValueInteger::New(a), TValueInteger::New(a)));
+    }
+}

@@ -1,0 +1,8 @@
+#include "payroll.calc.my.socso.datagenerator.h"
+
+#include "Payroll.MY.Factory.h"
+
+IVisitor_RangeValueListPtr TSOCSODataGeneratorFactory::New(int year, int month)
+{
+    return NewPayrollProcessorFactory_MY(year)->NewSOCSODataGenerator(month);
+}

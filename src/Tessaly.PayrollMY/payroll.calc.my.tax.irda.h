@@ -1,0 +1,9 @@
+#pragma once
+// The knowledge-worker (IRDA) flat-rate tax calculator of a pay year.
+
+#include "Payroll.Intf.MY.h"
+
+class TMY_TaxCalculator_IRDA_Factory {
+public:
+    static IMY_TaxCalculator_IRDAPtr New(int year);
+};
