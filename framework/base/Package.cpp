@@ -49,16 +49,34 @@ QString ModuleKey(const QString& fileName)
     return lower + QStringLiteral(".so");
 }
 
+// The plug-in folder's files by lower-case name. Year lookups ask for absent
+// packages on every call (a pay year after the newest plug-in), so the listing
+// is kept until the folder changes.
+struct TFolderListing {
+    std::mutex Lock;
+    QString Dir;
+    QDateTime Modified;
+    std::map<QString, QString> Files;
+};
+
 QString FindModuleFile(const QString& key)
 {
     if (key.isEmpty())
         return QString();
-    const QDir dir(TPackage::PluginDirectory());
-    const QStringList files = dir.entryList(QDir::Files | QDir::Readable);
-    for (const QString& f : files)
-        if (f.toLower() == key)
-            return dir.absoluteFilePath(f);
-    return QString();
+    static TFolderListing listing;
+    const QString dirPath = TPackage::PluginDirectory();
+    const QDateTime modified = QFileInfo(dirPath).lastModified();
+    std::lock_guard g(listing.Lock);
+    if (listing.Dir != dirPath || listing.Modified != modified || !modified.isValid()) {
+        const QDir dir(dirPath);
+        listing.Files.clear();
+        for (const QString& f : dir.entryList(QDir::Files | QDir::Readable))
+            listing.Files.emplace(f.toLower(), dir.absoluteFilePath(f));
+        listing.Dir = dirPath;
+        listing.Modified = modified;
+    }
+    auto it = listing.Files.find(key);
+    return it == listing.Files.end() ? QString() : it->second;
 }
 
 class TPackageController : public TInterfacedObject, public virtual IPackageController {
