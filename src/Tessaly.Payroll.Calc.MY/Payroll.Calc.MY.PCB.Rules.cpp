@@ -1,6 +1,7 @@
 #include "Payroll.Calc.MY.PCB.Rules.h"
 
 #include "Enumerators.h"
+#include "Exact.h"
 #include "Package.h"
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.MY.h"
@@ -138,7 +139,6 @@ Currency TPCBCalculator_2004::FinalRounding(Currency deduction) const
 
 TPCBScheduleCalculator_Params::TPCBScheduleCalculator_Params(int year, IPayroll_MY_TaxParamsPtr taxParams, int month)
     : TPCBScheduleCalculator(year, month)
-    , FYear(year)
     , FTaxParams(std::move(taxParams))
 {
     TESSALY_ASSERT(FTaxParams, "PCB schedule calculator without tax parameters");

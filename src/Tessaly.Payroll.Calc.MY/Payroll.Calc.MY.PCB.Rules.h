@@ -6,7 +6,6 @@
 // chargeable income of a band, where the schedule ends and what the excess
 // above it costs, the final rounding); the walk through them is shared.
 
-#include "Exact.h"
 #include "Payroll.Intf.MY.h"
 #include "Payroll.MY.Tax.Params.h"
 
@@ -90,10 +89,10 @@ public:
     Currency CalcChargableIncome(int category, Currency bandWage, Currency children) const override;
 
 protected:
+    // year: the statute year, whose scale prices the schedule.
     TPCBScheduleCalculator_Params(int year, IPayroll_MY_TaxParamsPtr taxParams, int month);
     Currency ExcessRate() const override;
 
-    int FYear;
     IPayroll_MY_TaxParamsPtr FTaxParams;
 };
 
