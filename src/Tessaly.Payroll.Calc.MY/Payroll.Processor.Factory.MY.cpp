@@ -3,8 +3,10 @@
 #include "Package.h"
 #include "Payroll.Calc.MY.EIS.Rules.h"
 #include "Payroll.Calc.MY.EPF.Rules.h"
+#include "Payroll.Calc.MY.PCB.Rules.h"
 #include "Payroll.Calc.MY.SOCSO.Rules.h"
 #include "Payroll.Calc.MY.Tax.Rules.h"
+#include "Payroll.MY.STD.Schedule_2009.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "payroll.my2008.h"
 #include "payroll.my2009.h"
@@ -163,9 +165,14 @@ void TPayrollProcessorFactory_MY::Unavailable(TStatuteYearOperation operation) c
 // ---- Products of the pay-run rules, the monthly tax deduction and the tax
 // items: built by their own parts of the system ----
 
-Currency TPayrollProcessorFactory_MY::CalcPCB_Bonus_Director(const IDSFactoryPtr&, const QString&, int, int, TDateTime, const IPayrollItemPtr&)
+Currency TPayrollProcessorFactory_MY::CalcPCB_Bonus_Director(const IDSFactoryPtr&, const QString&, int, int, TDateTime, const IPayrollItemPtr& item)
 {
-    Unavailable(Op::CalcPCB_Bonus_Director);
+    RequireOffered(Op::CalcPCB_Bonus_Director);
+    // 2008 prices the payment by the schedule itself; later years load the
+    // employee's payroll of the payment's year, which the pay-run rules do.
+    if (FPluginYear != 2008)
+        Unavailable(Op::CalcPCB_Bonus_Director);
+    return TPCBBonusDirector_2008::ValueOf(FYear, item);
 }
 
 IPayrollProcessorPtr TPayrollProcessorFactory_MY::New(const IPayrollFrequencyPtr&, const IDBBrokerPtr&, const TTempTable&)
@@ -269,14 +276,38 @@ IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayroll_Recalculate(const ID
     Unavailable(Op::NewPayroll_Recalculate);
 }
 
-IPCBCalculatorPtr TPayrollProcessorFactory_MY::NewPCBCalculator(int)
+IPCBCalculatorPtr TPayrollProcessorFactory_MY::NewPCBCalculator(int month)
 {
-    Unavailable(Op::NewPCBCalculator);
+    RequireOffered(Op::NewPCBCalculator);
+    if (FPluginYear == 2008)
+        return Controlled(std::make_shared<TPCBCalculator_2004>(month));
+    if (FPluginYear < 2014)
+        return Controlled(std::make_shared<TPCBCalculator_2009>(FYear, NewTaxParams(), month));
+    if (FPluginYear == 2014)
+        return Controlled(std::make_shared<TPCBCalculator_2014>(FYear, NewTaxParams(), month));
+    if (FPluginYear == 2015)
+        return Controlled(std::make_shared<TPCBCalculator_2015>(FYear, NewTaxParams(), month));
+    if (FPluginYear < 2020)
+        return Controlled(std::make_shared<TPCBCalculator_2016>(FYear, NewTaxParams(), month));
+    return Controlled(std::make_shared<TPCBCalculator_2020>(FYear, NewTaxParams(), month));
 }
 
 IPCBDataGeneratorFactoryPtr TPayrollProcessorFactory_MY::NewPCBDataGeneratorFactory()
 {
-    Unavailable(Op::NewPCBDataGeneratorFactory);
+    RequireOffered(Op::NewPCBDataGeneratorFactory);
+    if (FPluginYear == 2008)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2004>());
+    if (FPluginYear < 2014)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2009>());
+    if (FPluginYear == 2014)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2014>());
+    if (FPluginYear == 2015)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2015>());
+    if (FPluginYear < 2018)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2016>());
+    if (FPluginYear < 2020)
+        return Controlled(std::make_shared<TPCBDataGeneratorFactory_2018>());
+    return Controlled(std::make_shared<TPCBDataGeneratorFactory_2020>());
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_CSuite()
@@ -306,7 +337,8 @@ ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDComputerisedCal
 
 ISTDScheduleCalculatorPtr TPayrollProcessorFactory_MY::NewSTDScheduleCalculator()
 {
-    Unavailable(Op::NewSTDScheduleCalculator);
+    RequireOffered(Op::NewSTDScheduleCalculator);
+    return Controlled(std::make_shared<TSTDScheduleCalculator_2009>(FYear, NewTaxParams()));
 }
 
 ITaxDeductChild_CalculatorPtr TPayrollProcessorFactory_MY::NewTaxDeductChild_Calculator(int)

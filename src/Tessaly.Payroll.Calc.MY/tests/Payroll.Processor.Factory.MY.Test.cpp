@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Package.h"
+#include "Payroll.Core.MY.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Tax.Params.h"
@@ -67,7 +68,7 @@ std::vector<TOperationCall> OperationCalls()
 {
     using F = const IPayrollProcessorFactory_MYPtr&;
     return {
-        { Op::CalcPCB_Bonus_Director, [](F f) { f->CalcPCB_Bonus_Director(nullptr, "E1", 2015, 1, TDateTime(), nullptr); return true; } },
+        { Op::CalcPCB_Bonus_Director, [](F f) { f->CalcPCB_Bonus_Director(nullptr, "E1", 2015, 1, TDateTime(), std::make_shared<TPI_Bonus>(1000_cur)); return true; } },
         { Op::NewEISCalculator, [](F f) { return bool(f->NewEISCalculator(1)); } },
         { Op::NewEISDataGenerator, [](F f) { return bool(f->NewEISDataGenerator(1)); } },
         { Op::NewEPFCalculator, [](F f) { return bool(f->NewEPFCalculator(11_cur)); } },
@@ -155,9 +156,12 @@ const Op BuiltOperations[] = {
     Op::NewEPFEnumerable,
     Op::NewEPFRateProvider,
     Op::NewPayroll,
+    Op::NewPCBCalculator,
+    Op::NewPCBDataGeneratorFactory,
     Op::NewSOCSOCalculator,
     Op::NewSOCSODataGenerator,
     Op::NewSOCSOTaxDeductionCalculator,
+    Op::NewSTDScheduleCalculator,
     Op::NewTaxCalculator,
     Op::NewTaxCalculator_CSuite,
     Op::NewTaxCalculator_IRDA,
@@ -170,6 +174,10 @@ TOutcome Expected(int year, Op op)
     for (const TLacking& l : LackingYears)
         if (l.op == op && year >= l.first && year <= l.last)
             return TOutcome::NotSupported;
+    // The 2008 plug-in prices a past year's bonus itself; later years need
+    // the pay-run rules.
+    if (op == Op::CalcPCB_Bonus_Director)
+        return year == 2008 ? TOutcome::Product : TOutcome::NotBuilt;
     for (Op b : BuiltOperations)
         if (b == op)
             return TOutcome::Product;
