@@ -1,5 +1,7 @@
 #include "Payroll.MY.Tax.Items.XML.h"
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 

@@ -117,8 +117,8 @@ TTaxReliefRel& TTaxReliefRelBuilder::New(const QString& employee, const QString&
     if (auto found = FRelMap.find(key); found != FRelMap.end())
         return *found->second;
 
-    auto append = [this](std::unique_ptr<TTaxReliefRel> rel, const QString& employee) -> TTaxReliefRel& {
-        rel->SetEmployee(employee);
+    auto append = [this](std::unique_ptr<TTaxReliefRel> rel, const QString& owner) -> TTaxReliefRel& {
+        rel->SetEmployee(owner);
         FRels.push_back(rel.get());
         FOwned.push_back(std::move(rel));
         return *FRels.back();
