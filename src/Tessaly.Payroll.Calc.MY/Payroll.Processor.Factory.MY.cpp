@@ -7,6 +7,8 @@
 #include "Payroll.Calc.MY.SOCSO.Rules.h"
 #include "Payroll.Calc.MY.Tax.Rules.h"
 #include "Payroll.MY.STD.Schedule_2009.h"
+#include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
+#include "Payroll.Calc.MY.TaxItems.Rules.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "payroll.my2008.h"
 #include "payroll.my2009.h"
@@ -341,26 +343,6 @@ ISTDScheduleCalculatorPtr TPayrollProcessorFactory_MY::NewSTDScheduleCalculator(
     return Controlled(std::make_shared<TSTDScheduleCalculator_2009>(FYear, NewTaxParams()));
 }
 
-ITaxDeductChild_CalculatorPtr TPayrollProcessorFactory_MY::NewTaxDeductChild_Calculator(int)
-{
-    Unavailable(Op::NewTaxDeductChild_Calculator);
-}
-
-ITaxDeductChild_ProviderPtr TPayrollProcessorFactory_MY::NewTaxDeductChild_Provider()
-{
-    Unavailable(Op::NewTaxDeductChild_Provider);
-}
-
-ITaxItemsProcessorPtr TPayrollProcessorFactory_MY::NewTaxItemsProcessor_Allowance()
-{
-    Unavailable(Op::NewTaxItemsProcessor_Allowance);
-}
-
-TTaxItemsProcessorFactory TPayrollProcessorFactory_MY::NewTaxItemsProcessorFactory_Deduction()
-{
-    Unavailable(Op::NewTaxItemsProcessorFactory_Deduction);
-}
-
 // ---- Contributions ----
 
 IEISCalculatorPtr TPayrollProcessorFactory_MY::NewEISCalculator(int month)
@@ -570,4 +552,44 @@ IPayroll_MY_TaxParamsPtr TPayrollProcessorFactory_MY::NewTaxParams()
     if (FPluginYear == 2021)
         return Controlled(std::make_shared<TPayroll_MY_TaxParams_2021>());
     return Controlled(std::make_shared<TPayroll_MY_TaxParams_2022>());
+}
+
+// ---- Child relief and tax items ----
+
+ITaxDeductChild_CalculatorPtr TPayrollProcessorFactory_MY::NewTaxDeductChild_Calculator(int payYear)
+{
+    RequireOffered(Op::NewTaxDeductChild_Calculator);
+    // The calculator counts ages in the pay year it is given, not the factory's.
+    if (FPluginYear == 2008)
+        return Controlled<ITaxDeductChild_Calculator>(std::make_shared<TTaxDeductChild_Calculator_2004>(payYear));
+    if (FPluginYear < 2013)
+        return Controlled<ITaxDeductChild_Calculator>(std::make_shared<TTaxDeductChild_Calculator_2009>(payYear));
+    if (FPluginYear < 2015)
+        return Controlled<ITaxDeductChild_Calculator>(std::make_shared<TTaxDeductChild_Calculator_2013>(payYear));
+    if (FPluginYear == 2015)
+        return Controlled<ITaxDeductChild_Calculator>(std::make_shared<TTaxDeductChild_Calculator_2015>(payYear));
+    return Controlled<ITaxDeductChild_Calculator>(std::make_shared<TTaxDeductChild_Calculator_2016>(payYear));
+}
+
+ITaxDeductChild_ProviderPtr TPayrollProcessorFactory_MY::NewTaxDeductChild_Provider()
+{
+    RequireOffered(Op::NewTaxDeductChild_Provider);
+    if (FPluginYear < 2016)
+        return Controlled<ITaxDeductChild_Provider>(std::make_shared<TTaxDeductChild_Provider_2004>());
+    return Controlled<ITaxDeductChild_Provider>(std::make_shared<TTaxDeductChild_Provider_2016>());
+}
+
+ITaxItemsProcessorPtr TPayrollProcessorFactory_MY::NewTaxItemsProcessor_Allowance()
+{
+    RequireOffered(Op::NewTaxItemsProcessor_Allowance);
+    return TTaxItemsProcessors::Allowance(FPluginYear);
+}
+
+TTaxItemsProcessorFactory TPayrollProcessorFactory_MY::NewTaxItemsProcessorFactory_Deduction()
+{
+    RequireOffered(Op::NewTaxItemsProcessorFactory_Deduction);
+    // The plug-in's own relief rules for the period asked for: only 2023
+    // changes them within the year.
+    const int pluginYear = FPluginYear;
+    return [pluginYear](int year, int month) { return TTaxItemsProcessors::Deduction(pluginYear, year * 100 + month); };
 }

@@ -4,8 +4,13 @@
 // children, "A" and their number ("C2.K", "C3.KA2", "C2.KA1.5").
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "Currency.h"
+
+class IDBConnection;
+using IDBConnectionPtr = std::shared_ptr<IDBConnection>;
 
 class TPCBCategory {
 public:
@@ -74,4 +79,17 @@ public:
 private:
     QString FEmployee;
     std::array<TTaxCategoryItem, 12> FItems;
+};
+
+using TTaxCategoryDataList = std::vector<std::unique_ptr<TTaxCategoryData>>;
+
+// The tax category each employee had in each of the twelve pay months that
+// end with a given month, from the runs of the company database: a month's
+// category is that of its month-end run, else that of its run with the
+// highest process key; a month without a run keeps an empty category.
+class TTaxCategoryDB {
+public:
+    // Employees in the order first met; tempTable, when given, names the run's
+    // temporary table whose column Code lists the employees to read.
+    static TTaxCategoryDataList Get(const IDBConnectionPtr& connection, int year, int month, const QString& tempTable = QString());
 };

@@ -166,6 +166,10 @@ const Op BuiltOperations[] = {
     Op::NewTaxCalculator_CSuite,
     Op::NewTaxCalculator_IRDA,
     Op::NewTaxCalculator_REP,
+    Op::NewTaxDeductChild_Calculator,
+    Op::NewTaxDeductChild_Provider,
+    Op::NewTaxItemsProcessor_Allowance,
+    Op::NewTaxItemsProcessorFactory_Deduction,
     Op::NewTaxParams,
 };
 

@@ -19,9 +19,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
         hc += n.rfind("hc_", 0) == 0;
         mc += n.rfind("mc_", 0) == 0;
     }
-    // 768 messages of the system and rc_DatabaseVersionNotSupported, added for
-    // a company database of another schema version than the program's.
-    EXPECT_EQ(rc, 769);
+    // 768 messages of the system, rc_DatabaseVersionNotSupported, added for
+    // a company database of another schema version than the program's, and
+    // rc_TaxReliefsOfYearNeedTaxParameters, for the reliefs of a pay year
+    // whose statute year has no tax parameters.
+    EXPECT_EQ(rc, 770);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,0 +1,90 @@
+#pragma once
+// The tax-item processors of the statute years: which tax-exempt allowances
+// ("TA.") and which reliefs ("TD.") a year knows, and how much of an
+// accumulated amount of each it allows. One class per rule version, named
+// after its first year; each is a table of the kinds it knows, walked in
+// table order, so the result lists the kinds in that order. Kinds a version
+// does not list are dropped, and so are the control items ("TDP.") the
+// monthly tax deduction adds to a relief list.
+
+#include "Payroll.MY.Tax.Items.h"
+#include "Payroll.Intf.MY.h"
+
+// How a version allows one kind.
+enum class TTaxItemRuleKind {
+    // The amount as it stands (an allowance without a cap).
+    Unlimited,
+    // The smaller of the amount and the cap.
+    Capped,
+    // Capped, and its allowed amount taken from the shared limit of Pool.
+    PoolPart,
+    // The shared limit (Cap) less what its parts were allowed in this list.
+    PoolMain,
+    // Alimony: capped, and left out when the list's "TDP.TaxCategory" is
+    // exactly 2 (a married employee whose spouse has no income).
+    Alimony,
+    // Voluntary EPF: capped at the list's "TDP.YearMaxEPF", 0 without it.
+    YearMaxEPF,
+};
+
+struct TTaxItemRule {
+    const char* ID;
+    TTaxItemRuleKind Kind;
+    Currency Cap;
+    // PoolPart: the main kind whose limit it shares.
+    const char* Pool = nullptr;
+    // A control item whose value, when the list holds it, replaces the cap.
+    const char* CapOverride = nullptr;
+};
+
+class TTaxItemsProcessor : public TInterfacedObjectEx, public virtual ITaxItemsProcessor {
+public:
+    // A new list of the allowed amounts; empty for no list. The input is not changed.
+    ITaxItemsPtr Process(const ITaxItemsPtr& items) override;
+
+protected:
+    virtual const std::vector<TTaxItemRule>& Rules() const = 0;
+};
+
+#define TESSALY_TAX_ITEMS_PROCESSOR(Name, Base)                    \
+    class Name : public Base {                                     \
+    protected:                                                     \
+        const std::vector<TTaxItemRule>& Rules() const override;   \
+    };
+
+// Tax-exempt allowances.
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2008, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2009, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2011, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2012, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2019, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2024, TTaxItemsProcessor)
+
+// Reliefs.
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2008, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2009, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2010, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2012, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2013, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2015, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2016, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2017, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2019, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2020, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2021, TTaxItemsProcessor)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2022, TTaxItemsProcessor)
+// 2023 changed its reliefs in June: one rule up to May, another from June.
+class TTaxItemsProcessor_Deduction_2023 : public TTaxItemsProcessor {};
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_202301, TTaxItemsProcessor_Deduction_2023)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_202306, TTaxItemsProcessor_Deduction_2023)
+TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2024, TTaxItemsProcessor)
+#undef TESSALY_TAX_ITEMS_PROCESSOR
+
+// The processors a statute-year plug-in hands out, with its package
+// controller: the allowance processor of the plug-in's year, and the relief
+// processor of its year for a pay period (only 2023 looks at the period).
+class TTaxItemsProcessors {
+public:
+    static ITaxItemsProcessorPtr Allowance(int pluginYear);
+    static ITaxItemsProcessorPtr Deduction(int pluginYear, int period);
+};

@@ -1,0 +1,158 @@
+#include "Payroll.MY.Tax.Exemption.DB.h"
+
+#include "Payroll.Contrib.MY.h"
+#include "Payroll.MY.Factory.h"
+#include "SQL.Clauses.h"
+#include "payroll.common.h"
+
+namespace {
+
+template <class T, class... A>
+ISQLClausePtr C(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const QString& alias, const QString& employeeColumn)
+{
+    if (tempTable.isEmpty())
+        return left;
+    return C<TSQLInnerJoinClause>(std::move(left), C<TSQLTableClause>(QStringLiteral("%s ") + alias, QStringList { tempTable }),
+        C<TSQLEqualsPredicate>(employeeColumn, alias + QStringLiteral(".Code")));
+}
+
+// A tax code that is set: neither missing nor empty.
+ISQLClausePtr HasTaxCode(const QString& column)
+{
+    return C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLNullPredicate>(column, true), C<TSQLNotEqualsPredicate>(column, TValueString::New(QString())) });
+}
+
+// Every allowance row with a tax code, not summed: opening balances (month 0)
+// and the allowances of runs that computed the normal or additional monthly
+// tax deduction or count for the EA form (or carry the process flag). The
+// two parts are joined with UNION ALL: two equal allowances of one month are
+// two payments and both count.
+ISQLClausePtr AllowancesQuery(int payYear, const QString& tempTable)
+{
+    const auto opening = TSQLSelectClause::New();
+    opening->AddField(QStringLiteral("0"), QStringLiteral("PayMonth"))
+        .AddField(QStringLiteral("0"), QStringLiteral("ProcessAttr"))
+        .AddField(QStringLiteral("A.Employee"))
+        .AddField(QStringLiteral("A.Amount"))
+        .AddField(QStringLiteral("0"), QStringLiteral("ContribAttr"))
+        .AddField(QStringLiteral("A.PICode"), QStringLiteral("TaxCode"))
+        .AddFrom(WithEmployees(C<TSQLTableClause>(QStringLiteral("PT_TRANS_OB A")), tempTable, QStringLiteral("B"), QStringLiteral("A.Employee")));
+    opening->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("AL"))), HasTaxCode(QStringLiteral("A.PICode")) }));
+
+    const ISQLClausePtr runs = C<TSQLInnerJoinClause>(
+        C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(QStringLiteral("PT_TRANS B")),
+            C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
+        C<TSQLTableClause>(QStringLiteral("PT_AL D")),
+        C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { C<TSQLEqualsPredicate>(QStringLiteral("B.TransKey"), QStringLiteral("D.TransKey")),
+            C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("AL"))) }));
+    const auto paid = TSQLSelectClause::New();
+    paid->AddField(QStringLiteral("A.PayMonth"))
+        .AddField(QStringLiteral("A.Attr"), QStringLiteral("ProcessAttr"))
+        .AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("B.Amount"))
+        .AddField(QStringLiteral("B.ContribAttr"))
+        .AddField(QStringLiteral("D.TaxCode"))
+        .AddFrom(WithEmployees(runs, tempTable, QStringLiteral("C"), QStringLiteral("B.Employee")));
+    paid->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
+        C<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("A.Attr"), 1),
+            TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), cb_PCB_Normal | cb_PCB_Additional | cb_EA) }),
+        HasTaxCode(QStringLiteral("D.TaxCode")) }));
+
+    const auto query = std::make_shared<TSQLTextClauses>();
+    query->Add(opening).Add(QStringLiteral("UNION ALL")).Add(paid);
+    return query;
+}
+
+} // namespace
+
+TTaxExemptionRels TTaxExemptionDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    TTaxExemptionRelBuilder builder;
+    for (const IDSPtr ds = connection->Open(AllowancesQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
+        const QString employee = ds->FieldByName(QStringLiteral("Employee"))->AsString();
+        const QString code = ds->FieldByName(QStringLiteral("TaxCode"))->AsString();
+        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        const Currency amount = ds->FieldByName(QStringLiteral("Amount"))->AsCurrency();
+        TTaxExemptionRel& rel = builder.New(employee, code);
+        rel.SetEmployee(employee);
+        TTaxExemptionData& data = rel.Data();
+        data.SetCode(code);
+        if (month == 0) {
+            // Several opening rows of one code are several amounts: all count.
+            data.SetBF(data.BF() + amount);
+            continue;
+        }
+        TTaxExemptionItem& item = data.GetItems(month);
+        const TProcessAttribute process(ds->FieldByName(QStringLiteral("ProcessAttr"))->AsInteger());
+        if (process.FBug5434 || TPayroll_Contrib_MY(ds->FieldByName(QStringLiteral("ContribAttr"))->AsInteger()).GetPCB_Normal())
+            item.SetValueN(item.ValueN() + amount);
+        else
+            item.SetValueA(item.ValueA() + amount);
+    }
+
+    const ITaxExemptionRelVisitorPtr calculator = TTaxExemptionRelCalculator::New(NewPayrollProcessorFactory_MY(payYear)->NewTaxItemsProcessor_Allowance());
+    TTaxExemptionRels rels = builder.TakeRels();
+    for (const auto& rel : rels)
+        rel->Accept(*calculator);
+    return rels;
+}
+
+IMemDataSetPtr TTaxExemptionDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TFieldDefs columns = connection->GetFieldDefs(QStringLiteral("PT_AL"));
+    auto column = [&](const QString& column, const QString& name) {
+        for (TFieldDef def : columns)
+            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
+                def.Name = name;
+                def.Required = false;
+                return def;
+            }
+        throw EDBError(QStringLiteral("PT_AL has no column %1").arg(column));
+    };
+    const auto amount = [&](const QString& name) { return column(QStringLiteral("Amount"), name); };
+
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->AddField(column(QStringLiteral("Employee"), QStringLiteral("Employee")));
+    ds->AddField(column(QStringLiteral("TaxCode"), QStringLiteral("Code")));
+    ds->AddField(amount(QStringLiteral("BF")));
+    ds->AddField(amount(QStringLiteral("AllowableBF")));
+    for (int m = 1; m <= 12; ++m)
+        for (const char* suffix : { "ValueN", "ValueA", "LastAccum", "AllowableN", "AllowableA" })
+            ds->AddField(amount(QStringLiteral("M%1%2").arg(m).arg(QString::fromLatin1(suffix))));
+    ds->AddField(amount(QStringLiteral("TotalValue")));
+    ds->AddField(amount(QStringLiteral("TotalAllowable")));
+
+    const TTaxExemptionRels rels = Get(connection, payYear, tempTable);
+    for (const auto& rel : rels) {
+        TTaxExemptionData& data = rel->Data();
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), rel->Employee());
+        ds->SetValue(QStringLiteral("Code"), data.Code());
+        ds->SetValue(QStringLiteral("BF"), data.BF());
+        ds->SetValue(QStringLiteral("AllowableBF"), data.AllowableBF());
+        Currency totalValue, totalAllowable;
+        for (int m = 1; m <= 12; ++m) {
+            const TTaxExemptionItem& item = data.GetItems(m);
+            ds->SetValue(QStringLiteral("M%1ValueN").arg(m), item.ValueN());
+            ds->SetValue(QStringLiteral("M%1ValueA").arg(m), item.ValueA());
+            ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
+            ds->SetValue(QStringLiteral("M%1AllowableN").arg(m), item.AllowableN());
+            ds->SetValue(QStringLiteral("M%1AllowableA").arg(m), item.AllowableA());
+            totalValue += item.Value();
+            totalAllowable += item.Allowable();
+        }
+        ds->SetValue(QStringLiteral("TotalValue"), totalValue);
+        ds->SetValue(QStringLiteral("TotalAllowable"), totalAllowable);
+    }
+    ds->First();
+    return ds;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The tax-exempt allowances of one pay year from the company database: every
+// allowance with a tax code paid through pay runs or entered as an opening
+// balance, per employee and tax code, split into what came with normal and
+// with additional remuneration, and how much of it is exempt under the year's
+// allowance caps.
+
+#include "DB.MemDataSet.h"
+#include "Payroll.MY.Tax.Exemption.h"
+
+class TTaxExemptionDB {
+public:
+    // The computed relations; tempTable, when given, names the run's temporary
+    // table whose column Code lists the employees to read.
+    static TTaxExemptionRels Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // One row per employee and tax code: Employee, Code, BF, AllowableBF,
+    // M1ValueN, M1ValueA, M1LastAccum, M1AllowableN, M1AllowableA ..
+    // M12AllowableA, TotalValue and TotalAllowable (the months only).
+    static IMemDataSetPtr GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+};

@@ -1,0 +1,242 @@
+#include "Payroll.MY.Tax.Relief.DB.h"
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.Params.h"
+#include "Payroll.MY.Tax.Relief.Calculator.h"
+#include "Payroll.ResStr.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+const QStringList NoReliefCodes { QStringLiteral("ZAKAT"), QStringLiteral("LEVY"), QStringLiteral("DEPARTURE.LEVY") };
+// EPF on normal and on additional remuneration (not on bonus or director's fee).
+const QStringList EPFTypes { QStringLiteral("EW"), QStringLiteral("EA") };
+const QString TaxCategoryCode = QStringLiteral("TDP.TaxCategory");
+const QString EPFCode = QStringLiteral("EPF");
+
+template <class T, class... A>
+ISQLClausePtr C(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+// The relation "left" joined with the employees of the temporary table, when one is named.
+ISQLClausePtr WithEmployees(ISQLClausePtr left, const QString& tempTable, const QString& alias, const QString& employeeColumn)
+{
+    if (tempTable.isEmpty())
+        return left;
+    return C<TSQLInnerJoinClause>(std::move(left), C<TSQLTableClause>(QStringLiteral("%s ") + alias, QStringList { tempTable }),
+        C<TSQLEqualsPredicate>(employeeColumn, alias + QStringLiteral(".Code")));
+}
+
+ISQLClausePtr Runs(const QString& detail, const QString& tempTable)
+{
+    return WithEmployees(C<TSQLInnerJoinClause>(C<TSQLTableClause>(QStringLiteral("PT_Process A")), C<TSQLTableClause>(detail + QStringLiteral(" B")),
+                             C<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
+        tempTable, QStringLiteral("C"), QStringLiteral("B.Employee"));
+}
+
+// Opening balances and runs of the year, EPF and reliefs, summed per month,
+// employee and code (deductions are stored negative: the runs' amounts are
+// negated).
+ISQLClausePtr AmountsQuery(int payYear, const QString& tempTable)
+{
+    const auto openingEPF = TSQLSelectClause::New();
+    openingEPF->AddField(QStringLiteral("0"), QStringLiteral("PayMonth"))
+        .AddField(QStringLiteral("A.Employee"))
+        .AddField(QStringLiteral("CAST('EPF' AS VARCHAR(20))"), QStringLiteral("PICode"))
+        .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("A.Amount")), QStringLiteral("Amount"))
+        .AddFrom(WithEmployees(C<TSQLTableClause>(QStringLiteral("PT_TRANS_OB A")), tempTable, QStringLiteral("B"), QStringLiteral("A.Employee")))
+        .AddGroupBy(QStringLiteral("A.Employee"));
+    openingEPF->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)), C<TSQLINPredicate>(QStringLiteral("A.PIType"), EPFTypes) }));
+
+    const auto openingReliefs = TSQLSelectClause::New();
+    openingReliefs->AddField(QStringLiteral("0"), QStringLiteral("PayMonth"))
+        .AddField(QStringLiteral("A.Employee"))
+        .AddField(QStringLiteral("A.PICode"))
+        .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("A.Amount")), QStringLiteral("Amount"))
+        .AddFrom(WithEmployees(C<TSQLTableClause>(QStringLiteral("PT_TRANS_OB A")), tempTable, QStringLiteral("B"), QStringLiteral("A.Employee")))
+        .AddGroupBy(QStringLiteral("A.Employee"))
+        .AddGroupBy(QStringLiteral("A.PIType"))
+        .AddGroupBy(QStringLiteral("A.PICode"));
+    openingReliefs->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("TD"))),
+        C<TSQLINPredicate>(QStringLiteral("A.PICode"), NoReliefCodes, true) }));
+
+    const auto runEPF = TSQLSelectClause::New();
+    runEPF->AddField(QStringLiteral("A.PayMonth"))
+        .AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("CAST('EPF' AS VARCHAR(20))"), QStringLiteral("PICode"))
+        .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddGroupBy(QStringLiteral("A.PayMonth"))
+        .AddGroupBy(QStringLiteral("B.Employee"));
+    runEPF->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)), C<TSQLINPredicate>(QStringLiteral("B.PIType"), EPFTypes) }));
+
+    const auto runReliefs = TSQLSelectClause::New();
+    runReliefs->AddField(QStringLiteral("A.PayMonth"))
+        .AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("B.PICode"))
+        .AddField(C<TSQLField_Aggregate_Sum>(QStringLiteral("-B.Amount")), QStringLiteral("Amount"))
+        .AddFrom(Runs(QStringLiteral("PT_TRANS"), tempTable))
+        .AddGroupBy(QStringLiteral("A.PayMonth"))
+        .AddGroupBy(QStringLiteral("B.Employee"))
+        .AddGroupBy(QStringLiteral("B.PICode"));
+    runReliefs->SetWhere(C<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)),
+        C<TSQLEqualsPredicate>(QStringLiteral("B.PIType"), TValueString::New(QStringLiteral("TD"))),
+        C<TSQLINPredicate>(QStringLiteral("B.PICode"), NoReliefCodes, true) }));
+
+    const auto query = std::make_shared<TSQLTextClauses>();
+    query->Add(openingEPF).Add(QStringLiteral("UNION")).Add(openingReliefs).Add(QStringLiteral("UNION")).Add(runEPF).Add(QStringLiteral("UNION")).Add(runReliefs);
+    return query;
+}
+
+// Per employee and month: 1 when a run of the month computed the normal or
+// the additional monthly tax deduction (contribution bits 4 and 64).
+ISQLClausePtr CalcTaxQuery(int payYear, const QString& tempTable)
+{
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("A.PayMonth"))
+        .AddField(QStringLiteral("MAX(CASE WHEN BIN_AND(A.ContribAttr, 68) <> 0 THEN 1 ELSE 0 END)"), QStringLiteral("CalcTax"))
+        .AddFrom(Runs(QStringLiteral("PT_Info"), tempTable))
+        .AddGroupBy(QStringLiteral("B.Employee"))
+        .AddGroupBy(QStringLiteral("A.PayMonth"));
+    select->SetWhere(C<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(payYear)));
+    return select;
+}
+
+} // namespace
+
+TTaxReliefRels TTaxReliefDB::Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const std::unique_ptr<TTaxReliefRelBuilder> builder = TTaxReliefRelBuilderFactory::New(payYear);
+    const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(payYear);
+
+    std::optional<Currency> epfLimit;
+    auto yearlyEPFLimit = [&] {
+        if (!epfLimit) {
+            try {
+                epfLimit = factory->NewTaxParams()->GetEPFReliefYearly();
+            } catch (const EAssertionFailed& e) {
+                // The first statute year has no tax parameters: its EPF relief
+                // cannot be capped, and guessing would print wrong forms.
+                if (e.Text() == QStringLiteral("Not supported"))
+                    RaiseResString(rc_TaxReliefsOfYearNeedTaxParameters, { payYear });
+                throw;
+            }
+        }
+        return *epfLimit;
+    };
+
+    for (const IDSPtr ds = connection->Open(AmountsQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
+        const QString employee = ds->FieldByName(QStringLiteral("Employee"))->AsString();
+        const QString code = ds->FieldByName(QStringLiteral("PICode"))->AsString();
+        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        const Currency amount = ds->FieldByName(QStringLiteral("Amount"))->AsCurrency();
+        TTaxReliefRel& rel = builder->New(employee, code);
+        TTaxReliefData& data = rel.DataOf(code);
+        data.SetCode(code);
+        if (code == EPFCode)
+            data.SetYearlyLimit(yearlyEPFLimit());
+        if (month != 0)
+            data.GetItems(month).SetValue(amount);
+        else
+            data.SetBF(amount);
+    }
+
+    for (const auto& categories : TTaxCategoryDB::Get(connection, payYear, 12, tempTable)) {
+        TTaxReliefData& data = builder->New(categories->Employee(), TaxCategoryCode).DataOf(TaxCategoryCode);
+        for (int m = 1; m <= 12; ++m)
+            data.GetItems(m).SetValue(Currency::FromUnits(TPCBCategory::TaxCategoryOf(categories->DataOf(payYear * 100 + m)->TaxCategory())));
+    }
+
+    std::map<QString, std::vector<bool>> calcTax;
+    for (const IDSPtr ds = connection->Open(CalcTaxQuery(payYear, tempTable)); !ds->Eof(); ds->Next()) {
+        std::vector<bool>& flags = calcTax[ds->FieldByName(QStringLiteral("Employee"))->AsString()];
+        flags.resize(12, false);
+        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        if (month >= 1 && month <= 12)
+            flags[size_t(month - 1)] = ds->FieldByName(QStringLiteral("CalcTax"))->AsInteger() == 1;
+    }
+
+    // The relief processors keep no state: one per month serves every relation.
+    const TTaxItemsProcessorFactory deduction = factory->NewTaxItemsProcessorFactory_Deduction();
+    auto processors = std::make_shared<std::array<ITaxItemsProcessorPtr, 12>>();
+    const ITaxReliefRelVisitorPtr calculator = TTaxReliefCalculatorFactory::New(payYear)([=](int month) {
+        ITaxItemsProcessorPtr& p = processors->at(size_t(month - 1));
+        if (!p)
+            p = deduction(payYear, month);
+        return p;
+    });
+
+    TTaxReliefRels rels = builder->TakeRels();
+    for (const auto& rel : rels) {
+        if (auto flags = calcTax.find(rel->Employee()); flags != calcTax.end())
+            rel->SetCalcTax(flags->second);
+        rel->Accept(*calculator);
+    }
+    return rels;
+}
+
+IMemDataSetPtr TTaxReliefDB::GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable)
+{
+    const TFieldDefs columns = connection->GetFieldDefs(QStringLiteral("PT_TD"));
+    auto column = [&](const QString& column, const QString& name) {
+        for (TFieldDef def : columns)
+            if (def.Name.compare(column, Qt::CaseInsensitive) == 0) {
+                def.Name = name;
+                def.Required = false;
+                return def;
+            }
+        throw EDBError(QStringLiteral("PT_TD has no column %1").arg(column));
+    };
+    const auto amount = [&](const QString& name) { return column(QStringLiteral("Amount"), name); };
+
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->AddField(column(QStringLiteral("Employee"), QStringLiteral("Employee")));
+    ds->AddField(column(QStringLiteral("Code"), QStringLiteral("Code")));
+    ds->AddField(amount(QStringLiteral("BF")));
+    ds->AddField(amount(QStringLiteral("ClaimableBF")));
+    for (int m = 1; m <= 12; ++m)
+        for (const char* suffix : { "Value", "Claimable", "LastAccum", "LastAccumAdj" })
+            ds->AddField(amount(QStringLiteral("M%1%2").arg(m).arg(QString::fromLatin1(suffix))));
+    ds->AddField(amount(QStringLiteral("TotalValue")));
+    ds->AddField(amount(QStringLiteral("TotalClaimable")));
+
+    const TTaxReliefRels rels = Get(connection, payYear, tempTable);
+    for (const auto& rel : rels) {
+        for (const TTaxReliefData* data : rel->DataArray()) {
+            if (data->Code().isEmpty())
+                continue;
+            ds->Append();
+            ds->SetValue(QStringLiteral("Employee"), rel->Employee());
+            ds->SetValue(QStringLiteral("Code"), data->Code());
+            ds->SetValue(QStringLiteral("BF"), data->BF());
+            ds->SetValue(QStringLiteral("ClaimableBF"), data->ClaimableBF());
+            Currency totalValue, totalClaimable;
+            for (int m = 1; m <= 12; ++m) {
+                const TTaxReliefItem& item = data->GetItems(m);
+                ds->SetValue(QStringLiteral("M%1Value").arg(m), item.Value());
+                ds->SetValue(QStringLiteral("M%1Claimable").arg(m), item.Claimable());
+                ds->SetValue(QStringLiteral("M%1LastAccum").arg(m), item.LastAccum());
+                ds->SetValue(QStringLiteral("M%1LastAccumAdj").arg(m), item.LastAccumAdj());
+                totalValue += item.Value();
+                totalClaimable += item.Claimable() + item.LastAccumAdj();
+            }
+            ds->SetValue(QStringLiteral("TotalValue"), totalValue);
+            ds->SetValue(QStringLiteral("TotalClaimable"), totalClaimable);
+        }
+    }
+    ds->First();
+    return ds;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The tax reliefs of one pay year from the company database: every relief
+// amount claimed through pay runs or entered as an opening balance, the EPF
+// that counts as relief, the employees' tax category of each month and
+// whether each month had a pay run that computed the monthly tax deduction,
+// grouped into relief relations and computed by the year's relief calculator.
+// "ZAKAT", "LEVY" and "DEPARTURE.LEVY" are stored like reliefs but are none.
+
+#include "DB.MemDataSet.h"
+#include "Payroll.MY.Tax.Relief.Relation.h"
+
+class TTaxReliefDB {
+public:
+    // The computed relations; tempTable, when given, names the run's temporary
+    // table whose column Code lists the employees to read. A pay year served by
+    // a statute year without tax parameters fails when it meets EPF.
+    static TTaxReliefRels Get(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+    // One row per employee and relief code: Employee, Code, BF, ClaimableBF,
+    // M1Value, M1Claimable, M1LastAccum, M1LastAccumAdj .. M12LastAccumAdj,
+    // TotalValue (the months' amounts) and TotalClaimable (the months'
+    // claimable amounts and adjustments).
+    static IMemDataSetPtr GetAsMemDS(const IDBConnectionPtr& connection, int payYear, const QString& tempTable = QString());
+};
