@@ -26,20 +26,29 @@ endif()
 # Source paths in assertion messages are relative to the source tree.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 
-# Headers every target compiles against; precompiled once per target.
+# Headers every target compiles against, precompiled once for the whole tree:
+# every target reuses the one header of tessaly_pch. Every target compiles
+# position-independent code (programs too), and GCC accepts a precompiled
+# header across targets whose visibility and defines differ, so one suffices.
+option(TESSALY_USE_PCH "Precompile the common headers once for all targets" ON)
 set(TESSALY_PCH_HEADERS
   <memory> <vector> <string> <map> <unordered_map> <functional> <optional>
   <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QStringList>)
+if(TESSALY_USE_PCH)
+  file(WRITE ${CMAKE_BINARY_DIR}/tessaly_pch.cpp "// The common precompiled header of the tree.\n")
+  add_library(tessaly_pch OBJECT ${CMAKE_BINARY_DIR}/tessaly_pch.cpp)
+  target_link_libraries(tessaly_pch PRIVATE Qt6::Core)
+  target_compile_options(tessaly_pch PRIVATE ${TESSALY_WARNINGS})
+  target_precompile_headers(tessaly_pch PRIVATE ${TESSALY_PCH_HEADERS})
+endif()
 
-# A target builds its own precompiled header unless it names a target with
-# the same compile options to reuse it from.
+# Options every target of the tree shares. (PCH_FROM is accepted for older
+# build files; all targets share the one precompiled header.)
 function(_tessaly_common target)
   cmake_parse_arguments(C "" "PCH_FROM" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
-  if(C_PCH_FROM)
-    target_precompile_headers(${target} REUSE_FROM ${C_PCH_FROM})
-  else()
-    target_precompile_headers(${target} PRIVATE ${TESSALY_PCH_HEADERS})
+  if(TESSALY_USE_PCH)
+    target_precompile_headers(${target} REUSE_FROM tessaly_pch)
   endif()
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
@@ -95,7 +104,11 @@ function(tessaly_add_program name)
   add_executable(${name} ${A_SOURCES})
   _tessaly_common(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  # Compiled like the libraries (-fPIC, not -fPIE) so the shared precompiled
+  # header fits; the program is still linked position-independent.
+  target_compile_options(${name} PRIVATE -fPIC)
   set_target_properties(${name} PROPERTIES
+    POSITION_INDEPENDENT_CODE OFF
     RUNTIME_OUTPUT_DIRECTORY ${TESSALY_BIN_DIR}
     BUILD_RPATH "$ORIGIN/../lib"
     INSTALL_RPATH "$ORIGIN/../lib")

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/deps.sh"
 jobs=${TESSALY_JOBS:-$(nproc)}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${TESSALY_BUILD_TYPE:-Release}" "$@"
 cmake --build build -j "$jobs"
