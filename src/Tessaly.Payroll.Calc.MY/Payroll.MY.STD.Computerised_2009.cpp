@@ -1,8 +1,8 @@
 #include "Payroll.MY.STD.Computerised_2009.h"
 
-const TSTDComputerisedRules_2009& TSTDComputeriseCalculator_2009::VersionRules()
+const TSTDComputerisedRules_2009_2013& TSTDComputeriseCalculator_2009::VersionRules()
 {
-    using R = TSTDComputerisedRules_2009;
+    using R = TSTDComputerisedRules_2009_2013;
     static const R rules {
         .DeferredAnnuityInPool = false,
         .AdditionalMinimum = false,

@@ -14,7 +14,7 @@
 
 namespace {
 
-using TRules = TSTDComputerisedRules_2009;
+using TRules = TSTDComputerisedRules_2009_2013;
 
 Currency ValueOf(const ITaxItemsPtr& items, const QString& code)
 {
@@ -83,8 +83,8 @@ TTax TaxOf(TRules::TScale scale, int year, int month, TMYTaxCategory category, C
 
 } // namespace
 
-TSTDComputerised_2009::TSTDComputerised_2009(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
-    TTaxItemsProcessorFactory deductionFactory)
+TSTDComputerised_2009_2013::TSTDComputerised_2009_2013(int year, IPayroll_MY_TaxParamsPtr taxParams,
+    ITaxItemsProcessorPtr allowanceProcessor, TTaxItemsProcessorFactory deductionFactory)
     : FYear(year)
     , FTaxParams(std::move(taxParams))
     , FAllowanceProcessor(std::move(allowanceProcessor))
@@ -93,7 +93,7 @@ TSTDComputerised_2009::TSTDComputerised_2009(int year, IPayroll_MY_TaxParamsPtr 
     TESSALY_ASSERT(FTaxParams && FAllowanceProcessor && FDeductionFactory, "Computerised calculator without its year's rules");
 }
 
-IXMLStdTypePtr TSTDComputerised_2009::Calculate(const TSTDComputerisedRules_2009& rules, int month, const QString& maritalStatus,
+IXMLStdTypePtr TSTDComputerised_2009_2013::Calculate(const TSTDComputerisedRules_2009_2013& rules, int month, const QString& maritalStatus,
     TMYTaxCategory taxCategory, bool disabled, bool spouseDisabled, Currency children, Currency accRemuneration, Currency accEPF,
     Currency remuneration, Currency epf, const ITaxItemsPtr& taxBenefits, Currency addRemuneration, Currency addEPF,
     const ITaxItemsPtr& accAllowances, const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances,
@@ -136,7 +136,8 @@ IXMLStdTypePtr TSTDComputerised_2009::Calculate(const TSTDComputerisedRules_2009
     const Currency accLifeInsurance = pool.ValueOf(ValueOf(accDeductions, LifeInsurance));
     Currency earlierAnnuityExcess;
     if (rules.DeferredAnnuityInPool) {
-        earlierAnnuityExcess = ValueOf(accDeductions, DeferredAnnuity) - reliefProcessor->Process(accDeductions)->GetValueOf(DeferredAnnuity);
+        earlierAnnuityExcess
+            = ValueOf(accDeductions, DeferredAnnuity) - reliefProcessor->Process(accDeductions)->GetValueOf(DeferredAnnuity);
         pool.ValueOf(earlierAnnuityExcess);
     }
     const Currency K = pool.GetEPF();
@@ -284,13 +285,13 @@ IXMLStdTypePtr TSTDComputerised_2009::Calculate(const TSTDComputerisedRules_2009
     return ws;
 }
 
-TSTDComputerisedCalculator_2009::TSTDComputerisedCalculator_2009(int year, IPayroll_MY_TaxParamsPtr taxParams,
+TSTDComputerisedCalculator_2009_2013::TSTDComputerisedCalculator_2009_2013(int year, IPayroll_MY_TaxParamsPtr taxParams,
     ITaxItemsProcessorPtr allowanceProcessor, TTaxItemsProcessorFactory deductionFactory)
     : FComputation(year, std::move(taxParams), std::move(allowanceProcessor), std::move(deductionFactory))
 {
 }
 
-IXMLStdTypePtr TSTDComputerisedCalculator_2009::Calculate(int month, const QString& maritalStatus, TMYTaxCategory taxCategory,
+IXMLStdTypePtr TSTDComputerisedCalculator_2009_2013::Calculate(int month, const QString& maritalStatus, TMYTaxCategory taxCategory,
     bool disabled, bool spouseDisabled, Currency children, Currency accRemuneration, Currency accEPF, Currency remuneration,
     Currency epf, const ITaxItemsPtr& taxBenefits, Currency addRemuneration, Currency addEPF, const ITaxItemsPtr& accAllowances,
     const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances, const ITaxItemsPtr& accDeductions,

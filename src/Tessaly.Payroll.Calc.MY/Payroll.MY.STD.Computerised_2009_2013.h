@@ -3,12 +3,13 @@
 // compute it (rule versions 2009, 2010, 2012 and 2013), and its flat-rate
 // siblings of 2012 and 2013 for knowledge workers and returning experts. The
 // versions run one computation; what sets each apart from its neighbours is
-// a named rule of TSTDComputerisedRules_2009, which each version class fixes.
+// a named rule of TSTDComputerisedRules_2009_2013, which each version class
+// fixes.
 
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Params.h"
 
-struct TSTDComputerisedRules_2009 {
+struct TSTDComputerisedRules_2009_2013 {
     // The income-tax scale the chargeable income is taxed by.
     enum class TScale { Resident, KnowledgeWorker, ReturnExpert };
     // Which elements the worksheet shows (always in one order).
@@ -40,13 +41,13 @@ struct TSTDComputerisedRules_2009 {
 
 // The computation every version runs, on the four inputs the statute year
 // gives each calculator. The month is checked by the version class first.
-class TSTDComputerised_2009 {
+class TSTDComputerised_2009_2013 {
 public:
-    TSTDComputerised_2009(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
+    TSTDComputerised_2009_2013(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
         TTaxItemsProcessorFactory deductionFactory);
 
     // Every list may be absent and then counts as empty; none is changed.
-    IXMLStdTypePtr Calculate(const TSTDComputerisedRules_2009& rules, int month, const QString& maritalStatus,
+    IXMLStdTypePtr Calculate(const TSTDComputerisedRules_2009_2013& rules, int month, const QString& maritalStatus,
         TMYTaxCategory taxCategory, bool disabled, bool spouseDisabled, Currency children, Currency accRemuneration,
         Currency accEPF, Currency remuneration, Currency epf, const ITaxItemsPtr& taxBenefits, Currency addRemuneration,
         Currency addEPF, const ITaxItemsPtr& accAllowances, const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances,
@@ -62,9 +63,9 @@ private:
 
 // The base of the version classes: the calculator interface over the shared
 // computation with the version's rules.
-class TSTDComputerisedCalculator_2009 : public TMY_STDCalculator, public virtual ISTDComputerisedCalculator {
+class TSTDComputerisedCalculator_2009_2013 : public TMY_STDCalculator, public virtual ISTDComputerisedCalculator {
 public:
-    TSTDComputerisedCalculator_2009(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
+    TSTDComputerisedCalculator_2009_2013(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
         TTaxItemsProcessorFactory deductionFactory);
 
     // A month outside 1..12 fails the version's assertion before anything
@@ -75,24 +76,24 @@ public:
         const ITaxItemsPtr& allowances, const ITaxItemsPtr& addAllowances, const ITaxItemsPtr& accDeductions,
         const ITaxItemsPtr& deductions, Currency accZakat, Currency accSTD, Currency zakat, Currency levy, Currency reserved) final;
 
-    virtual const TSTDComputerisedRules_2009& Rules() const = 0;
+    virtual const TSTDComputerisedRules_2009_2013& Rules() const = 0;
 
 protected:
     virtual void CheckMonth(int month) const = 0;
 
 private:
-    TSTDComputerised_2009 FComputation;
+    TSTDComputerised_2009_2013 FComputation;
 };
 
 // The version classes: each fixes its rules and names its own unit in the
 // month's assertion.
-#define TESSALY_STD_COMPUTERISED_2009_VERSION(Name)                       \
-    class Name final : public TSTDComputerisedCalculator_2009 {           \
-    public:                                                               \
-        using TSTDComputerisedCalculator_2009::TSTDComputerisedCalculator_2009; \
-        static const TSTDComputerisedRules_2009& VersionRules();          \
-        const TSTDComputerisedRules_2009& Rules() const override { return VersionRules(); } \
-                                                                          \
-    protected:                                                            \
-        void CheckMonth(int month) const override;                        \
+#define TESSALY_STD_COMPUTERISED_2009_2013_VERSION(Name)                                    \
+    class Name final : public TSTDComputerisedCalculator_2009_2013 {                        \
+    public:                                                                                 \
+        using TSTDComputerisedCalculator_2009_2013::TSTDComputerisedCalculator_2009_2013;   \
+        static const TSTDComputerisedRules_2009_2013& VersionRules();                       \
+        const TSTDComputerisedRules_2009_2013& Rules() const override { return VersionRules(); } \
+                                                                                            \
+    protected:                                                                              \
+        void CheckMonth(int month) const override;                                          \
     };

@@ -3,4 +3,4 @@
 
 #include "Payroll.MY.STD.Computerised_2009_2013.h"
 
-TESSALY_STD_COMPUTERISED_2009_VERSION(TSTDComputeriseCalculator_2012)
+TESSALY_STD_COMPUTERISED_2009_2013_VERSION(TSTDComputeriseCalculator_2012)

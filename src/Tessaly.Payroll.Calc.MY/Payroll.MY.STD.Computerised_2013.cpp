@@ -1,8 +1,8 @@
 #include "Payroll.MY.STD.Computerised_2013.h"
 
-const TSTDComputerisedRules_2009& TSTDComputeriseCalculator_2013::VersionRules()
+const TSTDComputerisedRules_2009_2013& TSTDComputeriseCalculator_2013::VersionRules()
 {
-    using R = TSTDComputerisedRules_2009;
+    using R = TSTDComputerisedRules_2009_2013;
     static const R rules {
         .DeferredAnnuityInPool = false,
         .AdditionalMinimum = true,

@@ -1,8 +1,8 @@
 #include "Payroll.MY.STD.KnowledgeWorker_IRDA_2013.h"
 
-const TSTDComputerisedRules_2009& TSTDCalculator_KnowledgeWorker_IRDA_2013::VersionRules()
+const TSTDComputerisedRules_2009_2013& TSTDCalculator_KnowledgeWorker_IRDA_2013::VersionRules()
 {
-    using R = TSTDComputerisedRules_2009;
+    using R = TSTDComputerisedRules_2009_2013;
     static const R rules {
         .DeferredAnnuityInPool = false,
         .AdditionalMinimum = true,

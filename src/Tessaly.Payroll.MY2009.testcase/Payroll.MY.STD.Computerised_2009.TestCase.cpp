@@ -356,8 +356,8 @@ TEST_F(TTest_STDComputerised_2009, Test_Custom_4)
     TMonth m { 1, 0_cur, 0_cur, 2655_cur, 293_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur };
     m.MoveReliefs = true;
     Check({ "S", 1, false, false, 0_cur }, { m },
-        { LPTotal, LP1Total, K1, K2N, K2A, P, M, R, B, TaxP, TaxM, TaxR, TaxB, Taxyear, Stdnormalraw, Stdnormal, Stdnormalnet, Stdnormalyear,
-            Stdadditional, Stdadjustment, Stdnet },
+        { LPTotal, LP1Total, K1, K2N, K2A, P, M, R, B, TaxP, TaxM, TaxR, TaxB, Taxyear, Stdnormalraw, Stdnormal, Stdnormalnet,
+            Stdnormalyear, Stdadditional, Stdadjustment, Stdnet },
         { { 0_cur, 0_cur, 293_cur, 293_cur, 0_cur, 20344_cur, 20000_cur, 0.07_cur, 75_cur, 20344_cur, 20000_cur, 0.07_cur, 75_cur, 0_cur,
             8.25_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur } });
 }
