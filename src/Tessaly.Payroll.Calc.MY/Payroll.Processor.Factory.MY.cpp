@@ -6,6 +6,16 @@
 #include "Payroll.Calc.MY.PCB.Rules.h"
 #include "Payroll.Calc.MY.SOCSO.Rules.h"
 #include "Payroll.Calc.MY.Tax.Rules.h"
+#include "Payroll.MY.STD.Computerised_2009.h"
+#include "Payroll.MY.STD.Computerised_2010.h"
+#include "Payroll.MY.STD.Computerised_2012.h"
+#include "Payroll.MY.STD.Computerised_2013.h"
+#include "Payroll.MY.STD.KnowledgeWorker_IRDA_2012.h"
+#include "Payroll.MY.STD.KnowledgeWorker_IRDA_2013.h"
+#include "Payroll.MY.STD.NonResident_2009.h"
+#include "Payroll.MY.STD.NonResident_2013.h"
+#include "Payroll.MY.STD.ReturnExpertProgram_2012.h"
+#include "Payroll.MY.STD.ReturnExpertProgram_2013.h"
 #include "Payroll.MY.STD.Schedule_2009.h"
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
@@ -319,21 +329,51 @@ ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_CSui
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_KnowledgeWorker_IRDA()
 {
+    RequireOffered(Op::NewSTDCalculator_KnowledgeWorker_IRDA);
+    if (FPluginYear == 2012)
+        return Controlled(std::make_shared<TSTDCalculator_KnowledgeWorker_IRDA_2012>(FYear, NewTaxParams(),
+            NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
+    if (FPluginYear < 2016)
+        return Controlled(std::make_shared<TSTDCalculator_KnowledgeWorker_IRDA_2013>(FYear, NewTaxParams(),
+            NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
     Unavailable(Op::NewSTDCalculator_KnowledgeWorker_IRDA);
 }
 
 ISTDCalculator_NonResidentPtr TPayrollProcessorFactory_MY::NewSTDCalculator_NonResident()
 {
-    Unavailable(Op::NewSTDCalculator_NonResident);
+    RequireOffered(Op::NewSTDCalculator_NonResident);
+    if (FPluginYear < 2013)
+        return Controlled(std::make_shared<TSTDCalculator_NonResident_2009>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance()));
+    return Controlled(std::make_shared<TSTDCalculator_NonResident_2013>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance()));
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_ReturnExpertProgram()
 {
+    RequireOffered(Op::NewSTDCalculator_ReturnExpertProgram);
+    if (FPluginYear == 2012)
+        return Controlled(std::make_shared<TSTDCalculator_ReturnExpertProgram_2012>(FYear, NewTaxParams(),
+            NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
+    if (FPluginYear < 2016)
+        return Controlled(std::make_shared<TSTDCalculator_ReturnExpertProgram_2013>(FYear, NewTaxParams(),
+            NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
     Unavailable(Op::NewSTDCalculator_ReturnExpertProgram);
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDComputerisedCalculator()
 {
+    RequireOffered(Op::NewSTDComputerisedCalculator);
+    if (FPluginYear == 2009)
+        return Controlled(std::make_shared<TSTDComputeriseCalculator_2009>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+            NewTaxItemsProcessorFactory_Deduction()));
+    if (FPluginYear < 2012)
+        return Controlled(std::make_shared<TSTDComputeriseCalculator_2010>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+            NewTaxItemsProcessorFactory_Deduction()));
+    if (FPluginYear == 2012)
+        return Controlled(std::make_shared<TSTDComputeriseCalculator_2012>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+            NewTaxItemsProcessorFactory_Deduction()));
+    if (FPluginYear < 2016)
+        return Controlled(std::make_shared<TSTDComputeriseCalculator_2013>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+            NewTaxItemsProcessorFactory_Deduction()));
     Unavailable(Op::NewSTDComputerisedCalculator);
 }
 

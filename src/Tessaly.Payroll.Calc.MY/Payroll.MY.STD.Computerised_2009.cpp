@@ -1,0 +1,19 @@
+#include "Payroll.MY.STD.Computerised_2009.h"
+
+const TSTDComputerisedRules_2009_2013& TSTDComputeriseCalculator_2009::VersionRules()
+{
+    using R = TSTDComputerisedRules_2009_2013;
+    static const R rules {
+        .DeferredAnnuityInPool = false,
+        .AdditionalMinimum = false,
+        .LevySetOff = true,
+        .Sheet = R::TSheet::Plain,
+        .Scale = R::TScale::Resident,
+    };
+    return rules;
+}
+
+void TSTDComputeriseCalculator_2009::CheckMonth(int month) const
+{
+    TESSALY_ASSERT(month >= 1 && month <= 12, "Pay month outside 1..12");
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The monthly tax deduction of employees under the Returning Expert Programme,
+// statute years 2013 to 2015: the computerised method of 2013 on their flat
+// rate.
+
+#include "Payroll.MY.STD.Computerised_2009_2013.h"
+
+TESSALY_STD_COMPUTERISED_2009_2013_VERSION(TSTDCalculator_ReturnExpertProgram_2013)
