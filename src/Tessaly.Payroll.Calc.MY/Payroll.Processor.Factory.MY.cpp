@@ -19,6 +19,7 @@
 #include "Payroll.MY.STD.Schedule_2009.h"
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
+#include "Payroll.Logic.Calculators.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "payroll.my2008.h"
 #include "payroll.my2009.h"
@@ -194,17 +195,53 @@ IPayrollProcessorPtr TPayrollProcessorFactory_MY::New(const IPayrollFrequencyPtr
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculators()
 {
-    Unavailable(Op::NewPayrollCalculators);
+    RequireOffered(Op::NewPayrollCalculators);
+    // The chain ends with the PCB visitor this factory gives for the same
+    // facts (NewPayrollCalculator_PCB).
+    const IPayrollProcessorFactory_MYPtr self = Self<IPayrollProcessorFactory_MY>(this);
+    TPCBVisitorFactory pcb = [self](TSTD2009 method, bool resident, bool isMonthEnd, bool calcEPF) {
+        return self->NewPayrollCalculator_PCB(method, resident, isMonthEnd, calcEPF);
+    };
+    IVisitor_PayrollPtr chain;
+    if (FPluginYear == 2008)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2008>(std::move(pcb));
+    else if (FPluginYear == 2009)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2009>(std::move(pcb));
+    else if (FPluginYear < 2012)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2010>(std::move(pcb));
+    else if (FPluginYear == 2012)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2012>(std::move(pcb));
+    else if (FPluginYear < 2018)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2013>(std::move(pcb));
+    else if (FPluginYear == 2018)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2018>(std::move(pcb));
+    else if (FPluginYear == 2019)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2019>(std::move(pcb));
+    else if (FPluginYear < 2023)
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2020>(std::move(pcb));
+    else
+        chain = std::make_shared<TVisitor_MY_Payroll_Calculators_2023>(std::move(pcb));
+    return Controlled(chain);
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_EIS()
 {
-    Unavailable(Op::NewPayrollCalculator_EIS);
+    RequireOffered(Op::NewPayrollCalculator_EIS);
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EIS_2018>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_EPF()
 {
-    Unavailable(Op::NewPayrollCalculator_EPF);
+    RequireOffered(Op::NewPayrollCalculator_EPF);
+    if (FPluginYear == 2008)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2008>());
+    if (FPluginYear < 2012)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2009>());
+    if (FPluginYear == 2012)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2012>());
+    if (FPluginYear < 2019)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2013>());
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2019>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB(TSTD2009, bool, bool, bool)
@@ -224,17 +261,34 @@ IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB_PastYe
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_SOCSO()
 {
-    Unavailable(Op::NewPayrollCalculator_SOCSO);
+    RequireOffered(Op::NewPayrollCalculator_SOCSO);
+    if (FPluginYear == 2008)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_SOCSO_2008>());
+    if (FPluginYear < 2013)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_SOCSO_2009>());
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_SOCSO_2013>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_Zakat()
 {
-    Unavailable(Op::NewPayrollCalculator_Zakat);
+    RequireOffered(Op::NewPayrollCalculator_Zakat);
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Zakat_2009>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollContributionRules()
 {
-    Unavailable(Op::NewPayrollContributionRules);
+    RequireOffered(Op::NewPayrollContributionRules);
+    if (FPluginYear == 2008)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2008>());
+    if (FPluginYear < 2012)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2009>());
+    if (FPluginYear == 2012)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2012>());
+    if (FPluginYear < 2018)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2013>());
+    if (FPluginYear == 2018)
+        return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2018>());
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayroll_LoadInfo_ToDateContrib(const IDSPtr&)

@@ -1,16 +1,22 @@
 // The Malaysian payroll model against the statute-year plug-ins, without a
 // database (named suite "MY Payroll Processor 2008"): the storage of every
 // pay-item kind in a payroll, the contribution attributes of the items, the
-// employee attribute and the item list, and the enumerators that select the
-// items of each statutory base.
+// employee attribute and the item list, the enumerators that select the
+// items of each statutory base, the month's salary of a joiner or leaver,
+// and the EPF and SOCSO of a typed-in 2008 payroll (the 2008 employee-EPF
+// visitor is the package's own copy of the 2008 rules).
 
 #include <QtCore/QDate>
+#include <algorithm>
 #include <optional>
 
 #include "Payroll.Core.MY.h"
+#include "Payroll.Logic2008.h"
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.Enumerator.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.Visitor.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace {
@@ -608,5 +614,411 @@ TEST(TTest_TIterator_SumSignValue_GUID, Test_SumSignValue)
             EXPECT_EQ(sum, c.sum);
     }
 }
+
+// ---- TTest_CalcMonthlySalary: the month's amount of a monthly master amount ----
+
+struct TSalaryCase {
+    int Year, Month;
+    const char* Join;
+    const char* Resign;
+    Currency Amount, Expected;
+};
+
+struct TSalaryTest {
+    std::string Name;
+    bool Exact; // compared without tolerance
+    std::vector<TSalaryCase> Examples;
+};
+
+class TTest_CalcMonthlySalary : public ::testing::TestWithParam<TSalaryTest> {};
+
+TEST_P(TTest_CalcMonthlySalary, Test)
+{
+    for (const TSalaryCase& c : GetParam().Examples) {
+        const auto frequency = TMY_PayrollFrequencyItem::New();
+        frequency->SetCalcDateFrom(TDateTime::EncodeDate(c.Year, c.Month, 1));
+        frequency->SetCalcDateTo(TDateTime::EncodeDate(c.Year, c.Month, QDate(c.Year, c.Month, 1).daysInMonth()));
+        frequency->SetPayrollYear(c.Year);
+        frequency->SetPayrollMonth(c.Month);
+        const auto attribute = TMY_PayrollAttribute::New();
+        attribute->SetJoinDate(TDateTime::Parse(QString::fromLatin1(c.Join)));
+        attribute->SetResignDate(TDateTime::Parse(QString::fromLatin1(c.Resign)));
+        const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(c.Year, attribute, frequency);
+        const auto visitor = std::make_shared<TVisitor_CalcMonthlySalary>(c.Amount);
+        IntfCast<IElement>(payroll)->Accept(visitor);
+        const Currency amount = IntfCast<ICalcMonthlySalary>(visitor)->GetAmount();
+        if (GetParam().Exact)
+            EXPECT_EQ(amount, c.Expected) << c.Year << "-" << c.Month << " " << c.Join << " " << c.Resign;
+        else
+            EXPECT_PRED_FORMAT2(AmountNear, c.Expected, amount) << c.Year << "-" << c.Month << " " << c.Join << " " << c.Resign;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_CalcMonthlySalary,
+    ::testing::Values(
+        TSalaryTest { "Test_Case1", true,
+            { { 2007, 1, "2006-12-01", "2007-01-31", 3000_cur, 3000_cur }, { 2007, 1, "2005-06-01", "2007-01-31", 5000_cur, 5000_cur } } },
+        TSalaryTest { "Test_Case2", false,
+            { { 2007, 1, "2006-12-01", "2007-01-01", 4200_cur, 135.4839_cur },
+                { 2007, 1, "2006-12-01", "2007-01-15", 4200_cur, 2032.2581_cur } } },
+        TSalaryTest { "Test_Case3", true, { { 2007, 1, "2006-06-06", "", 3330_cur, 3330_cur }, { 2006, 2, "2003-03-11", "", 2670_cur, 2670_cur } } },
+        TSalaryTest { "Test_Case4", false,
+            { { 2006, 8, "2006-08-01", "2006-08-31", 5511.22_cur, 5511.22_cur },
+                { 2004, 2, "2004-02-01", "2004-02-29", 2099.29_cur, 2099.29_cur } } },
+        TSalaryTest { "Test_Case5", false,
+            { { 2006, 7, "2006-07-01", "2006-07-15", 3322.11_cur, 1607.4726_cur },
+                { 2004, 2, "2004-02-01", "2004-02-09", 2345.97_cur, 728.0597_cur } } },
+        TSalaryTest { "Test_Case6", false,
+            { { 2006, 12, "2006-12-06", "2006-12-31", 4189.63_cur, 3513.8832_cur },
+                { 2005, 11, "2005-11-20", "2005-11-25", 3311.08_cur, 662.216_cur } } },
+        TSalaryTest { "Test_Case7", false, { { 2006, 3, "", "", 2663.11_cur, 2663.11_cur }, { 2007, 2, "", "", 6622.08_cur, 6622.08_cur } } },
+        TSalaryTest { "Test_Case8", false,
+            { { 2006, 7, "2006-07-15", "", 7710.39_cur, 4228.2784_cur }, { 2006, 5, "2006-05-27", "", 3600.71_cur, 580.7597_cur } } },
+        TSalaryTest { "Test_Case9", false,
+            { { 2004, 10, "2004-10-01", "", 5826.31_cur, 5826.31_cur }, { 2003, 2, "2003-02-01", "", 3305.19_cur, 3305.19_cur } } }),
+    TCaseName());
+
+// ---- TTest_MY_EPF and TTest_MY_SOCSO: contributions of a typed-in 2008 payroll ----
+
+enum class TPI { Wages, Bonus, Commission, Director, Overtime, PaidLeave, UnpaidLeave, AdvanceDeduct, Allowance, Claims, Deduction, Loan };
+
+IPayrollItemPtr NewPI(TPI kind, Currency value)
+{
+    switch (kind) {
+    case TPI::Wages:
+        return std::make_shared<TPI_Wages>(value);
+    case TPI::Bonus:
+        return std::make_shared<TPI_Bonus>(value);
+    case TPI::Commission:
+        return std::make_shared<TPI_Commission>(value);
+    case TPI::Director:
+        return std::make_shared<TPI_Director>(value);
+    case TPI::Overtime:
+        return std::make_shared<TPI_Overtime>(value);
+    case TPI::PaidLeave:
+        return std::make_shared<TPI_PaidLeave>(value);
+    case TPI::UnpaidLeave:
+        return std::make_shared<TPI_UnpaidLeave>(value);
+    case TPI::AdvanceDeduct:
+        return std::make_shared<TPI_Advance_Deduct>(value);
+    case TPI::Allowance:
+        return std::make_shared<TPI_Allowance>(value);
+    case TPI::Claims:
+        return std::make_shared<TPI_Claims>(value);
+    case TPI::Deduction:
+        return std::make_shared<TPI_Deduction>(value);
+    default:
+        return std::make_shared<TPI_Loan>(value);
+    }
+}
+
+using TItemSet = std::vector<std::pair<TPI, Currency>>;
+
+const TItemSet SetA { { TPI::Wages, 5000_cur } };
+const TItemSet SetC { { TPI::Wages, 5000_cur }, { TPI::Bonus, 2000_cur }, { TPI::Commission, 552.50_cur }, { TPI::Director, 300_cur },
+    { TPI::Overtime, 205.64_cur }, { TPI::PaidLeave, 157_cur } };
+const TItemSet SetD { { TPI::Wages, 5000_cur }, { TPI::Bonus, 2000_cur }, { TPI::Commission, 552.50_cur }, { TPI::Director, 300_cur },
+    { TPI::Overtime, 205.64_cur }, { TPI::UnpaidLeave, 157_cur } };
+const TItemSet SetE { { TPI::Wages, 2000_cur }, { TPI::AdvanceDeduct, 532_cur }, { TPI::Allowance, 200_cur }, { TPI::Allowance, 55_cur },
+    { TPI::Bonus, 850_cur }, { TPI::Claims, 32_cur }, { TPI::Commission, 552.50_cur }, { TPI::Commission, 48_cur }, { TPI::Deduction, 52_cur },
+    { TPI::Deduction, 25_cur }, { TPI::Director, 300_cur }, { TPI::Loan, 220_cur }, { TPI::Overtime, 205.64_cur } };
+// The items of set E that the stages switch; in the other sets every item.
+const std::vector<int> SwitchedE { 0, 2, 3, 4, 6, 8, 9, 10, 12 };
+
+std::vector<int> AllOf(const TItemSet& set)
+{
+    std::vector<int> all;
+    for (int i = 0; i < int(set.size()); ++i)
+        all.push_back(i);
+    return all;
+}
+
+// A stage: the switched items whose flag is on (the others off), or none
+// switched at all when the stage only repeats the visits.
+struct TStage {
+    std::vector<int> On;
+    std::vector<Currency> Expected;
+    bool Repeat = false;
+};
+
+std::vector<IPayrollItemPtr> AddSet(const IMY_PayrollPtr& payroll, const TItemSet& set)
+{
+    std::vector<IPayrollItemPtr> items;
+    for (const auto& [kind, value] : set) {
+        items.push_back(NewPI(kind, value));
+        payroll->GetPayrollItems()->Add(items.back());
+    }
+    return items;
+}
+
+using TSetFlag = void (*)(const IMY_PayrollItemAttributesPtr&, bool);
+
+void Switch(const std::vector<IPayrollItemPtr>& items, const std::vector<int>& switched, const std::vector<int>& on, TSetFlag set)
+{
+    for (int i : switched)
+        set(AttributesOf(items[size_t(i)]), std::find(on.begin(), on.end(), i) != on.end());
+}
+
+Currency ValueOfItem(const std::shared_ptr<IPayrollItem>& item)
+{
+    return item->GetValue();
+}
+
+// ---- EPF ----
+
+struct TEPFCase {
+    std::string Name;
+    IValuePtr (*EmployeeRate)();
+    IValuePtr (*EmployerRate)();
+    TItemSet Set;
+    std::vector<int> Switched;
+    std::vector<TStage> Stages; // expected: normal, bonus, director base; EE, EE normal, bonus, director; ER; gross, deduct, net
+};
+
+IValuePtr Percent11() { return TValuePercent::New(11_cur); }
+IValuePtr Percent12() { return TValuePercent::New(12_cur); }
+IValuePtr Amount505() { return TValueCurrency::New(505_cur); }
+IValuePtr Amount568() { return TValueCurrency::New(568_cur); }
+
+IMY_PayrollPtr NewEPFPayroll(const TEPFCase& c)
+{
+    const auto frequency = TMY_PayrollFrequencyItem::New();
+    frequency->GetUTDContrib()->SetValue(100_cur);
+    const auto attribute = TMY_PayrollAttribute::New();
+    attribute->SetEmployeeEPFRate(c.EmployeeRate());
+    attribute->SetEmployerEPFRate(c.EmployerRate());
+    return TMY_Payroll_Factory::New(2008, attribute, frequency);
+}
+
+void CheckValue(const IMY_Payroll_2008Ptr& p, const std::vector<Currency>& e)
+{
+    ASSERT_EQ(e.size(), 11u);
+    const Currency figures[] = { p->GetRE_Normal_EPF(), p->GetRE_Bonus_EPF(), p->GetRE_Director_EPF() };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(figures[i], e[size_t(i)]) << "base " << i;
+    ASSERT_EQ(p->GetRE_EPF(), e[0] + e[1] + e[2]);
+    const Currency rest[] = { p->GetEPF_Employee()->GetValue(), p->GetEPF_Employee_Normal()->GetValue(), p->GetEPF_Employee_Bonus()->GetValue(),
+        p->GetEPF_Employee_Director()->GetValue(), p->GetEPF_Employer()->GetValue(), p->GetGrossPay(), p->GetGrossDeduct(), p->GetNetPay() };
+    for (int i = 0; i < 8; ++i)
+        ASSERT_EQ(rest[i], e[size_t(i + 3)]) << "figure " << i + 4;
+}
+
+class TTest_MY_EPF : public ::testing::TestWithParam<TEPFCase> {};
+
+TEST_P(TTest_MY_EPF, Test)
+{
+    const TEPFCase& c = GetParam();
+    const IMY_Payroll_2008Ptr payroll = IntfCast<IMY_Payroll_2008>(NewEPFPayroll(c));
+    if (c.Name == "Test_EPF_Amount_Case1") {
+        ASSERT_EQ(payroll->GetGrossPay(), 0_cur);
+        ASSERT_EQ(payroll->GetGrossDeduct(), 0_cur);
+        ASSERT_EQ(payroll->GetNetPay(), 0_cur);
+    }
+    const auto items = AddSet(payroll, c.Set);
+    const auto employee = std::make_shared<TVisitor_MY_Payroll_EmployeeEPF_2008>();
+    const auto employer = std::make_shared<TVisitor_MY_Payroll_EmployerEPF>();
+    const TSetFlag epf = [](const IMY_PayrollItemAttributesPtr& a, bool on) { a->SetContribToEPF(on); };
+    // A new payroll has no EPF, whatever flags its items carry.
+    if (c.Set.size() > 2)
+        Switch(items, c.Switched, c.Stages.front().On, epf);
+    ASSERT_EQ(ValueOfItem(payroll->GetEPF_Employee()), 0_cur);
+    ASSERT_EQ(ValueOfItem(payroll->GetEPF_Employer()), 0_cur);
+    for (size_t s = 0; s < c.Stages.size(); ++s) {
+        SCOPED_TRACE("stage " + std::to_string(s + 1));
+        const TStage& stage = c.Stages[s];
+        if (!stage.Repeat)
+            Switch(items, c.Switched, stage.On, epf);
+        payroll->Accept(employee);
+        payroll->Accept(employer);
+        CheckValue(payroll, stage.Expected);
+    }
+}
+
+const TItemSet SetB { { TPI::Wages, 5000_cur }, { TPI::Bonus, 2000_cur } };
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_EPF,
+    ::testing::Values(
+        TEPFCase { "Test_EPF_Percent_Case1", Percent11, Percent12, SetA, AllOf(SetA),
+            { { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 5000_cur, 550_cur, 4450_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+        TEPFCase { "Test_EPF_Percent_Case2", Percent11, Percent12, SetB, AllOf(SetB),
+            { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 770_cur, 550_cur, 220_cur, 0_cur, 840_cur, 7000_cur, 770_cur, 6230_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
+                { { 0 }, { 5000_cur, 0_cur, 0_cur, 550_cur, 550_cur, 0_cur, 0_cur, 600_cur, 7000_cur, 550_cur, 6450_cur } },
+                { { 1 }, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur } },
+                { {}, { 0_cur, 2000_cur, 0_cur, 220_cur, 0_cur, 220_cur, 0_cur, 240_cur, 7000_cur, 220_cur, 6780_cur }, true } } },
+        TEPFCase { "Test_EPF_Percent_Case3", Percent11, Percent12, SetC, AllOf(SetC),
+            { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 913_cur, 660_cur, 220_cur, 33_cur, 996_cur, 8215.14_cur, 913_cur, 7302.14_cur } },
+                { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 605_cur, 572_cur, 0_cur, 33_cur, 660_cur, 8215.14_cur, 605_cur, 7610.14_cur } },
+                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8215.14_cur, 304_cur, 7911.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
+        TEPFCase { "Test_EPF_Percent_Case4", Percent11, Percent12, SetD, AllOf(SetD),
+            { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 880_cur, 627_cur, 220_cur, 33_cur, 960_cur, 8058.14_cur, 1037_cur, 7021.14_cur } },
+                { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 572_cur, 535_cur, 0_cur, 33_cur, 624_cur, 8058.14_cur, 729_cur, 7329.14_cur } },
+                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 304_cur, 84_cur, 220_cur, 0_cur, 332_cur, 8058.14_cur, 461_cur, 7597.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
+        TEPFCase { "Test_EPF_Percent_Case5", Percent11, Percent12, SetE, SwitchedE,
+            { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 451_cur, 324_cur, 95_cur, 33_cur, 492_cur, 4243.14_cur, 1280_cur, 2963.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
+                { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 370_cur, 245_cur, 95_cur, 33_cur, 404_cur, 4243.14_cur, 1199_cur, 3044.14_cur } },
+                { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 240_cur, 240_cur, 0_cur, 0_cur, 262_cur, 4243.14_cur, 1069_cur, 3174.14_cur } } } },
+        TEPFCase { "Test_EPF_Amount_Case1", Amount505, Amount568, SetA, AllOf(SetA),
+            { { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 5000_cur, 505_cur, 4495_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+        TEPFCase { "Test_EPF_Amount_Case2", Amount505, Amount568, SetB, AllOf(SetB),
+            { { { 0, 1 }, { 5000_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 7000_cur, 0_cur, 7000_cur } },
+                { { 0 }, { 5000_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+                { { 1 }, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur } },
+                { {}, { 0_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 7000_cur, 505_cur, 6495_cur }, true } } },
+        TEPFCase { "Test_EPF_Amount_Case3", Amount505, Amount568, SetC, AllOf(SetC),
+            { { { 0, 1, 2, 3, 4, 5 }, { 5915.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+                { { 0, 3, 5 }, { 5157_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8215.14_cur, 505_cur, 7710.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8215.14_cur, 0_cur, 8215.14_cur } } } },
+        TEPFCase { "Test_EPF_Amount_Case4", Amount505, Amount568, SetD, AllOf(SetD),
+            { { { 0, 1, 2, 3, 4, 5 }, { 5601.14_cur, 2000_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+                { { 0, 3, 5 }, { 4843_cur, 0_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+                { { 1, 2, 4 }, { 758.14_cur, 2000_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 8058.14_cur, 662_cur, 7396.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 8058.14_cur, 157_cur, 7901.14_cur } } } },
+        TEPFCase { "Test_EPF_Amount_Case5", Amount505, Amount568, SetE, SwitchedE,
+            { { SwitchedE, { 2936.14_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 0_cur, 4243.14_cur, 829_cur, 3414.14_cur } },
+                { { 0, 4, 10, 12 }, { 2205.64_cur, 850_cur, 300_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } },
+                { { 0, 2, 9 }, { 2175_cur, 0_cur, 0_cur, 505_cur, 505_cur, 0_cur, 0_cur, 568_cur, 4243.14_cur, 1334_cur, 2909.14_cur } } } }),
+    TCaseName());
+
+// Set F: wages 5000.00 (never switched), commission 550.00 on, a deduction
+// of 550.00 on or off: a flagged deduction cancels the flagged commission.
+struct TContribAmountCase {
+    std::string Name;
+    IValuePtr (*EmployeeRate)();
+    IValuePtr (*EmployerRate)();
+    bool DeductionOn;
+    Currency Normal, EE, ER;
+};
+
+class TTest_MY_EPF_GetContribEPFAmount : public ::testing::TestWithParam<TContribAmountCase> {};
+
+TEST_P(TTest_MY_EPF_GetContribEPFAmount, Test)
+{
+    const TContribAmountCase& c = GetParam();
+    const auto frequency = TMY_PayrollFrequencyItem::New();
+    frequency->GetUTDContrib()->SetValue(100_cur);
+    const auto attribute = TMY_PayrollAttribute::New();
+    attribute->SetEmployeeEPFRate(c.EmployeeRate());
+    attribute->SetEmployerEPFRate(c.EmployerRate());
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, attribute, frequency);
+    const auto items = AddSet(payroll, { { TPI::Wages, 5000_cur }, { TPI::Commission, 550_cur }, { TPI::Deduction, 550_cur } });
+    AttributesOf(items[1])->SetContribToEPF(true);
+    AttributesOf(items[2])->SetContribToEPF(c.DeductionOn);
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_EmployeeEPF_2008>());
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_EmployerEPF>());
+    EXPECT_EQ(payroll->GetRE_Normal_EPF(), c.Normal);
+    EXPECT_EQ(payroll->GetEPF_Employee()->GetValue(), c.EE);
+    EXPECT_EQ(payroll->GetEPF_Employer()->GetValue(), c.ER);
+}
+
+IValuePtr Amount450() { return TValueCurrency::New(450_cur); }
+IValuePtr Amount510() { return TValueCurrency::New(510_cur); }
+IValuePtr Amount550() { return TValueCurrency::New(550_cur); }
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_EPF_GetContribEPFAmount,
+    ::testing::Values(TContribAmountCase { "Test_GetContribEPFAmount_Case1", Percent11, Percent12, true, 0_cur, 0_cur, 0_cur },
+        TContribAmountCase { "Test_GetContribEPFAmount_Case2", Percent11, Percent12, false, 550_cur, 62_cur, 68_cur },
+        TContribAmountCase { "Test_GetContribEPFAmount_Case3", Amount450, Amount510, true, 0_cur, 0_cur, 0_cur },
+        TContribAmountCase { "Test_GetContribEPFAmount_Case4", Amount450, Amount550, false, 550_cur, 450_cur, 550_cur }),
+    TCaseName());
+
+// ---- SOCSO ----
+
+struct TSOCSOCase {
+    std::string Name;
+    int Category;
+    TItemSet Set;
+    std::vector<TStage> Stages; // expected: wage, EE, ER, gross, deduct, net
+};
+
+class TTest_MY_SOCSO : public ::testing::TestWithParam<TSOCSOCase> {};
+
+TEST_P(TTest_MY_SOCSO, Test)
+{
+    const TSOCSOCase& c = GetParam();
+    const auto frequency = TMY_PayrollFrequencyItem::New();
+    frequency->SetPayrollYear(2008);
+    const auto attribute = TMY_PayrollAttribute::New();
+    attribute->SetSOCSOCategory(c.Category);
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(frequency->GetPayrollYear(), attribute, frequency);
+    const auto items = AddSet(payroll, c.Set);
+    const TSetFlag socso = [](const IMY_PayrollItemAttributesPtr& a, bool on) { a->SetContribToSOCSO(on); };
+    const std::vector<int> all = AllOf(c.Set);
+    const bool flagsFirst = c.Set.size() > 2; // cases 3 and 4
+    if (flagsFirst)
+        Switch(items, all, c.Stages.front().On, socso);
+    ASSERT_EQ(payroll->GetSOCSO_Employee()->GetValue(), 0_cur);
+    ASSERT_EQ(payroll->GetSOCSO_Employer()->GetValue(), 0_cur);
+    const auto employee = std::make_shared<TVisitor_MY_Payroll_EmployeeSOCSO>();
+    const auto employer = std::make_shared<TVisitor_MY_Payroll_EmployerSOCSO>();
+    for (size_t s = 0; s < c.Stages.size(); ++s) {
+        SCOPED_TRACE("step " + std::to_string(s + 1));
+        const TStage& stage = c.Stages[s];
+        if (!stage.Repeat)
+            Switch(items, all, stage.On, socso);
+        payroll->Accept(employee);
+        payroll->Accept(employer);
+        const Currency actual[] = { payroll->GetRE_Wages_SOCSO(), payroll->GetSOCSO_Employee()->GetValue(), payroll->GetSOCSO_Employer()->GetValue(),
+            payroll->GetGrossPay(), payroll->GetGrossDeduct(), payroll->GetNetPay() };
+        ASSERT_EQ(stage.Expected.size(), 6u);
+        for (int i = 0; i < 6; ++i)
+            ASSERT_EQ(actual[i], stage.Expected[size_t(i)]) << "figure " << i + 1;
+    }
+}
+
+const TItemSet SocsoSetB { { TPI::Wages, 800_cur }, { TPI::Bonus, 232_cur } };
+const TItemSet SocsoSetC { { TPI::Wages, 1000_cur }, { TPI::Bonus, 400_cur }, { TPI::Commission, 552.50_cur }, { TPI::Director, 300_cur },
+    { TPI::Overtime, 205.64_cur }, { TPI::PaidLeave, 157_cur } };
+const TItemSet SocsoSetD { { TPI::Wages, 1000_cur }, { TPI::Bonus, 400_cur }, { TPI::Commission, 552.50_cur }, { TPI::Director, 300_cur },
+    { TPI::Overtime, 205.64_cur }, { TPI::UnpaidLeave, 157_cur } };
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_SOCSO,
+    ::testing::Values(
+        TSOCSOCase { "Test_SOCSO_Category1_Case1", 1, SetA,
+            { { { 0 }, { 5000_cur, 14.75_cur, 51.65_cur, 5000_cur, 14.75_cur, 4985.25_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+        TSOCSOCase { "Test_SOCSO_Category1_Case2", 1, SocsoSetB,
+            { { { 0, 1 }, { 1032_cur, 5.25_cur, 18.35_cur, 1032_cur, 5.25_cur, 1026.75_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
+                { { 0 }, { 800_cur, 3.75_cur, 13.15_cur, 1032_cur, 3.75_cur, 1028.25_cur } },
+                { { 1 }, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur } },
+                { {}, { 232_cur, 1.25_cur, 4.35_cur, 1032_cur, 1.25_cur, 1030.75_cur }, true } } },
+        TSOCSOCase { "Test_SOCSO_Category1_Case3", 1, SocsoSetC,
+            { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 13.25_cur, 46.35_cur, 2615.14_cur, 13.25_cur, 2601.89_cur } },
+                { { 0, 3, 5 }, { 1457_cur, 7.25_cur, 25.35_cur, 2615.14_cur, 7.25_cur, 2607.89_cur } },
+                { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2615.14_cur, 5.75_cur, 2609.39_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
+        TSOCSOCase { "Test_SOCSO_Category1_Case4", 1, SocsoSetD,
+            { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 11.75_cur, 41.15_cur, 2458.14_cur, 168.75_cur, 2289.39_cur } },
+                { { 0, 3, 5 }, { 1143_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
+                { { 1, 2, 4 }, { 1158.14_cur, 5.75_cur, 20.15_cur, 2458.14_cur, 162.75_cur, 2295.39_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } },
+        TSOCSOCase { "Test_SOCSO_Category2_Case1", 2, SetA,
+            { { { 0 }, { 5000_cur, 0_cur, 36.90_cur, 5000_cur, 0_cur, 5000_cur } }, { {}, { 0_cur, 0_cur, 0_cur, 5000_cur, 0_cur, 5000_cur } } } },
+        TSOCSOCase { "Test_SOCSO_Category2_Case2", 2, SocsoSetB,
+            { { { 0, 1 }, { 1032_cur, 0_cur, 13.10_cur, 1032_cur, 0_cur, 1032_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 1032_cur, 0_cur, 1032_cur } },
+                { { 0 }, { 800_cur, 0_cur, 9.40_cur, 1032_cur, 0_cur, 1032_cur } },
+                { { 1 }, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur } },
+                { {}, { 232_cur, 0_cur, 3.10_cur, 1032_cur, 0_cur, 1032_cur }, true } } },
+        TSOCSOCase { "Test_SOCSO_Category2_Case3", 2, SocsoSetC,
+            { { { 0, 1, 2, 3, 4, 5 }, { 2615.14_cur, 0_cur, 33.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+                { { 0, 3, 5 }, { 1457_cur, 0_cur, 18.10_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+                { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2615.14_cur, 0_cur, 2615.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 2615.14_cur, 0_cur, 2615.14_cur } } } },
+        TSOCSOCase { "Test_SOCSO_Category2_Case4", 2, SocsoSetD,
+            { { { 0, 1, 2, 3, 4, 5 }, { 2301.14_cur, 0_cur, 29.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+                { { 0, 3, 5 }, { 1143_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+                { { 1, 2, 4 }, { 1158.14_cur, 0_cur, 14.40_cur, 2458.14_cur, 157_cur, 2301.14_cur } },
+                { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } }),
+    TCaseName());
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The contribution rules of the 2008 statute year, on the 2008 payroll: its
+// EPF keeps one item each for bonuses and director's fees and has no
+// additional part; the rates are the statutory or the employee's own, with no
+// age rule; SOCSO has no age rule either.
+
+#include "Payroll.MY.Visitor.h"
+
+// Employee EPF balanced over the month: each part (total, normal, bonus,
+// director's fee) is the table contribution of that part's month-to-date
+// remuneration less what earlier runs of the month contributed to it. The
+// total is therefore not always the sum of the parts. A fixed amount is
+// spread by the runs' up-to-date contribution percentage, never exceeds the
+// amount over the month, and is booked as the total and the normal part.
+class TVisitor_MY_Payroll_EmployeeEPF_2008 : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// Employee EPF of each run on its own: each part the table contribution of
+// the run's remuneration of that part, or the whole fixed amount.
+class TVisitor_MY_Payroll_EmployeeEPF_2008_Without_Balancing : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// The employee visitor of an EPF option: 1 with balancing, 2 without.
+class TVisitor_MY_Payroll_EmployeeEPF_2008_Factory {
+public:
+    static IVisitor_PayrollPtr New(int aEPFOption);
+};
+
+// The EPF step: the employee visitor of the run's EPF option, then the
+// employer visitor of that option.
+class TVisitor_MY_Payroll_EPF_2008 : public TInterfacedObjectEx, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// The rates of the run: the statutory rates of the pay month for an "A"
+// setting, otherwise the employee's own.
+class TVisitor_MY_Payroll_EPFRate_2008 : public TVisitor_MY_Payroll_EPFRate {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+    // Sets both rates of the run on the attribute from its defaults.
+    static void SetRates(const IPayrollPtr& payroll);
+};
+
+// The SOCSO step: employee then employer SOCSO, balanced over the month.
+class TVisitor_MY_Payroll_SOCSO_2008 : public TInterfacedObjectEx, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// What changes the employee's contribution settings before any contribution
+// of a run is computed: in 2008 only the EPF rates.
+class TVisitor_MY_Payroll_Contribution_Rules_2008 : public TInterfacedObjectEx, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// ---- Shared by the rule layers ----
+
+namespace PayrollLogic {
+// The run's frequency item and the employee attribute of a payroll; a payroll
+// that lacks one is the interface-cast error.
+IMY_PayrollFrequencyItemPtr FrequencyItemOf(const IPayrollPtr& payroll);
+IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll);
+// Lets the payroll accept each visitor in turn.
+void AcceptAll(const IPayrollPtr& payroll, std::initializer_list<IVisitor_PayrollPtr> visitors);
+} // namespace PayrollLogic

@@ -1,0 +1,142 @@
+#include "Payroll.Logic2012.h"
+
+#include "Payroll.Calc.MY.EPF.h"
+#include "payroll.my2009.h"
+
+using namespace PayrollLogic;
+
+// ---- Employee EPF ----
+
+void TVisitor_MY_Payroll_EmployeeEPF_2012::VisitPayroll(const IPayrollPtr& payroll)
+{
+    EmployeeEPFWithBalancing(payroll);
+}
+
+void TVisitor_MY_Payroll_EmployeeEPF_2012_Without_Balancing::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const int year = FrequencyItemOf(payroll)->GetPayrollYear();
+    const IValuePtr rate = AttributeOf(payroll)->GetEmployeeEPFRate();
+    my->GetEPF_Employee_Bonus()->Clear();
+    my->GetEPF_Employee_Director()->Clear();
+    if (auto percent = Supports<IValuePercent>(rate)) {
+        const IEPFCalculatorPtr calculator = TEPFCalculatorFactory::New(year, percent->GetValue());
+        const IPayrollItemsPtr items = my->GetPayrollItems();
+        my->GetEPF_Employee_Normal()->SetValue(calculator->ValueOf(my->GetRE_Normal_EPF()));
+        my->GetEPF_Employee_Additional()->SetValue(
+            calculator->ValueOf(SumSignValue(TEnumerable_HasContrib_SameYear_EPF_Additional::New(items, year, true))));
+        my->GetEPF_Employee()->SetValue(my->GetEPF_Employee_Normal()->GetValue() + my->GetEPF_Employee_Additional()->GetValue());
+        for (const IPayrollItemPtr& arrear : Iterate(TEnumerable_HasContrib_SameYear_EPF_Additional::New(items, year, false)))
+            AddEPFArrear(my, arrear, calculator->ValueOf(arrear->GetValue()));
+    } else if (auto fixed = Supports<IValueCurrency>(rate)) {
+        my->GetEPF_Employee_Normal()->SetValue(fixed->GetValue());
+        my->GetEPF_Employee()->SetValue(fixed->GetValue());
+    }
+}
+
+// ---- Employer EPF ----
+
+namespace {
+
+// The employer's contribution of a percentage on an EPF remuneration.
+Currency EmployerPercentage(const IPayrollPtr& payroll, Currency percent, Currency remuneration)
+{
+    if (AttributeOf(payroll)->GetPensionPublicSector())
+        return ApplyPercent(percent, remuneration);
+    return TEPFCalculatorFactory::New(FrequencyItemOf(payroll)->GetPayrollYear(), percent)->ValueOf(remuneration);
+}
+
+} // namespace
+
+void TVisitor_MY_Payroll_EmployerEPF_2012::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IValuePtr rate = AttributeOf(payroll)->GetEmployerEPFRate();
+    const Currency remuneration = my->GetToDate_RE_EPF()->GetValue() + my->GetRE_EPF();
+    const Currency toDate = my->GetEPF_Employer()->GetToDateContrib()->GetValue();
+    Currency amount;
+    if (auto percent = Supports<IValuePercent>(rate)) {
+        amount = EmployerPercentage(payroll, percent->GetValue(), remuneration) - toDate;
+    } else if (auto fixed = Supports<IValueCurrency>(rate)) {
+        if (remuneration.Sign() > 0) {
+            amount = ApplyPercent(FrequencyItemOf(payroll)->GetUTDContrib()->GetValue(), fixed->GetValue());
+            if (amount + toDate > fixed->GetValue())
+                amount = fixed->GetValue() - toDate;
+        }
+    }
+    my->GetEPF_Employer()->SetValue(amount);
+}
+
+void TVisitor_MY_Payroll_EmployerEPF_2012_Without_Balancing::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IValuePtr rate = AttributeOf(payroll)->GetEmployerEPFRate();
+    Currency amount;
+    if (auto percent = Supports<IValuePercent>(rate))
+        amount = EmployerPercentage(payroll, percent->GetValue(), my->GetRE_EPF());
+    else if (auto fixed = Supports<IValueCurrency>(rate))
+        amount = fixed->GetValue();
+    my->GetEPF_Employer()->SetValue(amount);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Payroll_EmployeeEPF_2012_Factory::New(int aEPFOption)
+{
+    switch (aEPFOption) {
+    case 1:
+        return std::make_shared<TVisitor_MY_Payroll_EmployeeEPF_2012>();
+    case 2:
+        return std::make_shared<TVisitor_MY_Payroll_EmployeeEPF_2012_Without_Balancing>();
+    default:
+        RaiseEPFOptionNotSupported(aEPFOption);
+    }
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Payroll_EmployerEPF_2012_Factory::New(int aEPFOption)
+{
+    switch (aEPFOption) {
+    case 1:
+        return std::make_shared<TVisitor_MY_Payroll_EmployerEPF_2012>();
+    case 2:
+        return std::make_shared<TVisitor_MY_Payroll_EmployerEPF_2012_Without_Balancing>();
+    default:
+        RaiseEPFOptionNotSupported(aEPFOption);
+    }
+}
+
+void TVisitor_MY_Payroll_EPF_2012::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const int option = FrequencyItemOf(payroll)->GetEPFOption();
+    payroll->Accept(TVisitor_MY_Payroll_EmployeeEPF_2012_Factory::New(option));
+    payroll->Accept(TVisitor_MY_Payroll_EmployerEPF_2012_Factory::New(option));
+}
+
+// ---- Rates ----
+
+void TVisitor_MY_Payroll_EPFRate_2012::VisitPayroll(const IPayrollPtr& payroll)
+{
+    TVisitor_MY_Payroll_EPFRate_2008::SetRates(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    if (attribute->GetPensionPublicSector())
+        return;
+    if (auto employer = Supports<IValuePercent>(attribute->GetEmployerEPFRate())) {
+        if (employer->GetValue() == 12_cur && IsAutomaticRate(attribute->GetDefaultEmployerEPFRate()) && !RemunerationExceed5000(payroll))
+            employer->SetValue(employer->GetValue() + 1_cur);
+    }
+    if (const std::optional<int> age = AgeCount(payroll))
+        ApplyAgeRules(attribute, *age);
+}
+
+void TVisitor_MY_Payroll_EPFRate_2012::ApplyAgeRules(const IMY_PayrollAttributePtr& attribute, int age) const
+{
+    if (age > 5500) {
+        if (IsAutomaticRate(attribute->GetDefaultEmployeeEPFRate()))
+            DivideEPFRateByTwo(attribute->GetEmployeeEPFRate());
+        if (IsAutomaticRate(attribute->GetDefaultEmployerEPFRate()))
+            DivideEPFRateByTwo(attribute->GetEmployerEPFRate());
+    }
+}
+
+void TVisitor_MY_Payroll_Contribution_Rules_2012::VisitPayroll(const IPayrollPtr& payroll)
+{
+    AcceptAll(payroll, { std::make_shared<TVisitor_MY_Payroll_EPFRate_2012>(), std::make_shared<TVisitor_MY_Payroll_Employee_Age55_SOCSO_2009>() });
+}

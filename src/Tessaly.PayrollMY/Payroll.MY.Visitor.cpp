@@ -1,0 +1,328 @@
+#include "Payroll.MY.Visitor.h"
+
+#include <cstdlib>
+
+#include "Exact.h"
+#include "Format.h"
+#include "Payroll.MY.Enumerator.h"
+#include "Payroll.MY.Factory.h"
+#include "payroll.Calc.MY.SOCSO.h"
+#include "Payroll.Calc.MY.EPF.h"
+
+namespace {
+
+// Day d of a month, or its last day when the month is shorter.
+TDateTime DayOfMonth(int year, int month, int day)
+{
+    const int last = QDate(year, month, 1).daysInMonth();
+    return TDateTime::EncodeDate(year, month, std::min(day, last));
+}
+
+// Comparisons by calendar day.
+int64_t DayOf(TDateTime d)
+{
+    return d.Days();
+}
+
+IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll)
+{
+    return IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
+}
+
+IPayrollFrequencyItemPtr FrequencyOf(const IPayrollPtr& payroll)
+{
+    return IntfCast<IPayrollFrequencyItem>(payroll->GetFrequency());
+}
+
+// The pay month of the payroll's frequency item under its cut-off day.
+IPayrollMonth_DateRangePtr PayMonthOf(const IPayrollFrequencyItemPtr& frequency)
+{
+    auto range = TPayrollMonth_DateRange::New(frequency->GetPayrollYear(), frequency->GetPayrollMonth());
+    range->Calculate(frequency->GetCutOffDay());
+    return range;
+}
+
+// Whether an item counts for EPF: it has the EPF attribute and it is set.
+bool ContributesToEPF(const IPayrollItemPtr& item)
+{
+    const auto a = item ? Supports<IMY_PayrollItemAttributes>(item->GetAttributes()) : nullptr;
+    return a && a->GetHasEPF() && a->GetContribToEPF();
+}
+
+// The signed EPF-contributing values of a list's items.
+Currency EPFValueOf(const IPayrollItemsPtr& items)
+{
+    Currency sum;
+    for (int i = 0; items && i < items->Count(); ++i) {
+        const IPayrollItemPtr item = items->GetItem(i);
+        if (ContributesToEPF(item))
+            sum += item->GetSignValue();
+    }
+    return sum;
+}
+
+// The EPF-contributing bonuses and director's fees of a list.
+Currency BonusDirectorEPFOf(const IPayrollItemsPtr& items)
+{
+    if (!items)
+        return Currency();
+    return SumSignValue(TEnumerator_HasContrib_EPF_Bonus::Enumerable(items))
+        + SumSignValue(TEnumerator_HasContrib_EPF_Director::Enumerable(items));
+}
+
+} // namespace
+
+// ---- Pay-month date ranges ----
+
+void TPayrollMonth_DateRange::Calculate(int cutOffDay)
+{
+    if (cutOffDay < 1 || cutOffDay > 31)
+        return;
+    FStartDate = TDateTime::EncodeDate(FPayYear, FPayMonth, 1);
+    FEndDate = TDateTime::EndOfMonth(FPayYear, FPayMonth);
+    if (cutOffDay <= 30) {
+        FEndDate = DayOfMonth(FPayYear, FPayMonth, cutOffDay);
+        const QDate previous = QDate(FPayYear, FPayMonth, 1).addMonths(-1);
+        FStartDate = DayOfMonth(previous.year(), previous.month(), cutOffDay).AddDays(1);
+    }
+}
+
+int TPayrollMonth_DateRange::GetTotalDays() const
+{
+    return TVisitor_CalcSalaryBase::DiffDay(FStartDate, FEndDate);
+}
+
+void TPayrollMonth_FrequencyDateRange::Calculate(int cutOffDay)
+{
+    TPayrollMonth_DateRange month(FPayYear, FPayMonth);
+    month.Calculate(cutOffDay);
+    const QDate start = month.GetStartDate().ToDate();
+    const QDate end = month.GetEndDate().ToDate();
+    if (!start.isValid() || !end.isValid())
+        return;
+    const int c = start.day();
+    const int d = end.day();
+    FDateFrom = DayOfMonth(start.year(), start.month(), std::max(c, FDayFrom));
+    FDateTo = DayOfMonth(end.year(), end.month(), std::min(d, FDayTo));
+    // A pay month across two calendar months: a day up to the cut-off lies in
+    // the later month, a day from the start's day on in the earlier one.
+    if (d < c) {
+        if (FDayFrom <= d)
+            FDateFrom = DayOfMonth(end.year(), end.month(), FDayFrom);
+        if (FDayTo >= c)
+            FDateTo = DayOfMonth(start.year(), start.month(), FDayTo);
+    }
+    if (DayOf(FDateTo) < DayOf(FDateFrom))
+        FDateTo = month.GetEndDate();
+}
+
+// ---- Proration ----
+
+int TVisitor_CalcSalaryBase::DiffDay(TDateTime a, TDateTime b)
+{
+    return int(std::llabs(DayOf(b) - DayOf(a))) + 1;
+}
+
+int TVisitor_CalcSalaryBase::PaidDays(TDateTime start, TDateTime end, TDateTime joinDate, TDateTime resignDate)
+{
+    const int64_t s = DayOf(start);
+    const int64_t e = DayOf(end);
+    const int64_t j = DayOf(joinDate);
+    const int64_t q = DayOf(resignDate);
+    const int whole = DiffDay(start, end);
+    if (j < s) {
+        if (q < s || q >= e)
+            return whole;
+        return DiffDay(start, resignDate);
+    }
+    if (j > e)
+        return whole;
+    if (q >= s && q <= e) {
+        if (j == s && q == e)
+            return whole;
+        return DiffDay(joinDate, resignDate);
+    }
+    if ((!resignDate.IsNull() && q <= e) || j == s)
+        return whole;
+    return DiffDay(joinDate, end);
+}
+
+Currency TVisitor_CalcMonthlySalary::CalcIncompleteMonthPaid(Currency amount, int days, int totalDays)
+{
+    TESSALY_ASSERT(totalDays != 0, "The pay month has no days");
+    return (amount * days / totalDays).ToCurrency();
+}
+
+void TVisitor_CalcMonthlySalary::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IPayrollMonth_DateRangePtr month = PayMonthOf(FrequencyOf(payroll));
+    const int total = month->GetTotalDays();
+    const int days = PaidDays(month->GetStartDate(), month->GetEndDate(), attribute->GetJoinDate(), attribute->GetResignDate());
+    FResult = days == total ? FAmount : CalcIncompleteMonthPaid(FAmount, days, total);
+}
+
+void TVisitor_CalcUTDContribSalary::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IPayrollFrequencyItemPtr frequency = FrequencyOf(payroll);
+    const IPayrollMonth_DateRangePtr month = PayMonthOf(frequency);
+    TDateTime start = month->GetStartDate();
+    TDateTime end = month->GetEndDate();
+    // The run's window: the pay month cut to the run's calculation dates.
+    if (!frequency->GetCalcDateFrom().IsNull() && DayOf(frequency->GetCalcDateFrom()) > DayOf(start))
+        start = frequency->GetCalcDateFrom();
+    if (!frequency->GetCalcDateTo().IsNull() && DayOf(frequency->GetCalcDateTo()) < DayOf(end))
+        end = frequency->GetCalcDateTo();
+    const int total = DiffDay(start, end);
+    const int days = PaidDays(start, end, attribute->GetJoinDate(), attribute->GetResignDate());
+    const Currency share = ApplyPercent(frequency->GetUTDContrib()->GetValue(), FAmount);
+    FResult = (share * days / total).ToCurrency();
+}
+
+// ---- EPF rates ----
+
+Currency ApplyPercent(Currency percent, Currency amount)
+{
+    return (amount * percent / 100).ToCurrency();
+}
+
+namespace {
+
+const QString AutomaticRate = QStringLiteral("A");
+
+TEPFRate StatutoryRate(int year, int month, bool pensionPublicSector)
+{
+    return NewPayrollProcessorFactory_MY(year)->NewEPFRateProvider()->GetEPFRate(year, month, pensionPublicSector);
+}
+
+} // namespace
+
+QString TEPFRateProvider::EmployeeRate(int aYear, int aMonth, const QString& aRate, bool aPensionPublicSector)
+{
+    if (aRate != AutomaticRate)
+        return aRate;
+    return StatutoryRate(aYear, aMonth, aPensionPublicSector).EmployeeRate;
+}
+
+QString TEPFRateProvider::EmployerRate(int aYear, int aMonth, const QString& aRate, bool aPensionPublicSector)
+{
+    if (aRate != AutomaticRate)
+        return aRate;
+    return StatutoryRate(aYear, aMonth, aPensionPublicSector).EmployerRate;
+}
+
+void TVisitor_MY_Payroll_EPFRate::DivideEPFRateByTwo(const IValuePtr& rate)
+{
+    if (auto percent = Supports<IValuePercent>(rate))
+        percent->SetValue((percent->GetValue() / 2).ToCurrency());
+    else if (auto amount = Supports<IValueCurrency>(rate))
+        amount->SetValue((amount->GetValue() / 2).ToCurrency());
+}
+
+void TVisitor_MY_Payroll_EPFRate::SetEPFRateAsZero(const IValuePtr& rate)
+{
+    if (auto percent = Supports<IValuePercent>(rate))
+        percent->SetValue(Currency());
+    else if (auto amount = Supports<IValueCurrency>(rate))
+        amount->SetValue(Currency());
+}
+
+bool TVisitor_MY_Payroll_EPFRate::RemunerationExceed5000(const IPayrollPtr& payroll)
+{
+    const Currency limit = 5000_cur;
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const Currency runBonusDirector = BonusDirectorEPFOf(payroll->GetPayrollItems());
+    Currency remuneration;
+    if (FrequencyOf(payroll)->GetIsMonthEnd()) {
+        // The month-end run sees the whole month: the earlier runs' items too.
+        const auto my2009 = Supports<IMY_Payroll_2009>(payroll);
+        const Currency toDateBonusDirector = my2009 ? BonusDirectorEPFOf(my2009->GetToDate_Remuneration()) : Currency();
+        remuneration = my->GetToDate_RE_EPF()->GetValue() + my->GetRE_EPF() - runBonusDirector - toDateBonusDirector;
+    } else {
+        remuneration = my->GetRE_EPF() - runBonusDirector;
+        if (remuneration <= limit) {
+            // A part of the month alone says little: the master data tell
+            // what the month will pay.
+            const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+            remuneration = Currency();
+            if (ContributesToEPF(attribute->GetWages()))
+                remuneration += attribute->GetWages()->GetSignValue();
+            remuneration += EPFValueOf(attribute->GetFixedAllowance()) + EPFValueOf(attribute->GetFixedDeduction());
+        }
+    }
+    return remuneration > limit;
+}
+
+// ---- Employer EPF ----
+
+void TVisitor_MY_Payroll_EmployerEPF::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IValuePtr rate = AttributeOf(payroll)->GetEmployerEPFRate();
+    const IPayrollFrequencyItemPtr frequency = FrequencyOf(payroll);
+    const Currency base = my->GetToDate_RE_EPF()->GetValue() + my->GetRE_EPF();
+    const Currency toDate = my->GetEPF_Employer()->GetToDateContrib()->GetValue();
+    Currency amount;
+    if (auto percent = Supports<IValuePercent>(rate)) {
+        amount = TEPFCalculatorFactory::New(frequency->GetPayrollYear(), percent->GetValue())->ValueOf(base) - toDate;
+    } else if (auto fixed = Supports<IValueCurrency>(rate)) {
+        if (base.Sign() > 0) {
+            amount = ApplyPercent(frequency->GetUTDContrib()->GetValue(), fixed->GetValue());
+            if (toDate + amount > fixed->GetValue())
+                amount = fixed->GetValue() - toDate;
+        }
+    }
+    my->GetEPF_Employer()->SetValue(amount);
+}
+
+void TVisitor_MY_Payroll_EmployerEPF_Without_Balancing::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IValuePtr rate = AttributeOf(payroll)->GetEmployerEPFRate();
+    Currency amount;
+    if (auto percent = Supports<IValuePercent>(rate))
+        amount = TEPFCalculatorFactory::New(FrequencyOf(payroll)->GetPayrollYear(), percent->GetValue())->ValueOf(my->GetRE_EPF());
+    else if (auto fixed = Supports<IValueCurrency>(rate))
+        amount = fixed->GetValue();
+    my->GetEPF_Employer()->SetValue(amount);
+}
+
+void RaiseEPFOptionNotSupported(int option)
+{
+    throw Exception(Format(QStringLiteral("EPF option (%d) not supported"), { option }));
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Payroll_EmployerEPF_Factory::New(int aEPFOption)
+{
+    switch (aEPFOption) {
+    case 1:
+        return std::make_shared<TVisitor_MY_Payroll_EmployerEPF>();
+    case 2:
+        return std::make_shared<TVisitor_MY_Payroll_EmployerEPF_Without_Balancing>();
+    default:
+        RaiseEPFOptionNotSupported(aEPFOption);
+    }
+}
+
+// ---- SOCSO ----
+
+void TVisitor_MY_Payroll_SOCSO::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IPayrollFrequencyItemPtr frequency = FrequencyOf(payroll);
+    const ISOCSOCalculatorPtr calculator = TSOCSOCalculatorFactory::New(frequency->GetPayrollYear(), frequency->GetPayrollMonth());
+    const Currency wages = my->GetToDate_RE_Wages_SOCSO()->GetValue() + my->GetRE_Wages_SOCSO();
+    const IPI_SOCSOPtr item = ItemOf(my);
+    item->SetValue(ValueOf(calculator, AttributeOf(payroll)->GetSOCSOCategory(), wages) - item->GetToDateContrib()->GetValue());
+}
+
+Currency TVisitor_MY_Payroll_EmployeeSOCSO::ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const
+{
+    return calculator->ValueOfEmployee(category, wages);
+}
+
+Currency TVisitor_MY_Payroll_EmployerSOCSO::ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const
+{
+    return calculator->ValueOfEmployer(category, wages);
+}

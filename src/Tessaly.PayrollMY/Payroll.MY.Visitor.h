@@ -1,0 +1,248 @@
+#pragma once
+// The statute-neutral pieces of a pay run's payroll visitors: the dates of a
+// pay month under a cut-off day and of one run of a frequency inside it, the
+// month's amount of a monthly master amount prorated for joining and leaving
+// and the share of it that one run pays, the reading of an employee's EPF
+// rate setting, the base of the statute years' EPF-rate visitors, and the
+// employer EPF and the SOCSO visitors.
+//
+// Dates are compared and counted by calendar day: a time of day (the last
+// moment of a month's last day, say) never changes a day count.
+
+#include "Payroll.Intf.MY.h"
+
+// ---- Pay-month date ranges ----
+
+// The first and last date of a pay month under a cut-off day: with cut-off 31
+// the calendar month (its end at the last moment of the last day); with 1 to
+// 30 from the day after that day of the previous month to that day of the pay
+// month, a day beyond a month's length being its last day. A cut-off day
+// outside 1..31 calculates nothing: both dates stay 0.
+class IPayrollMonth_DateRange : public virtual IInterface {
+public:
+    virtual void Calculate(int cutOffDay) = 0;
+    virtual TDateTime GetStartDate() const = 0;
+    virtual TDateTime GetEndDate() const = 0;
+    // The calendar days from start to end, both included (1 when nothing
+    // was calculated).
+    virtual int GetTotalDays() const = 0;
+};
+using IPayrollMonth_DateRangePtr = std::shared_ptr<IPayrollMonth_DateRange>;
+
+class TPayrollMonth_DateRange : public TInterfacedObject, public virtual IPayrollMonth_DateRange {
+public:
+    TPayrollMonth_DateRange(int payYear, int payMonth)
+        : FPayMonth(payMonth)
+        , FPayYear(payYear)
+    {
+    }
+    static IPayrollMonth_DateRangePtr New(int payYear, int payMonth)
+    {
+        return std::make_shared<TPayrollMonth_DateRange>(payYear, payMonth);
+    }
+
+    void Calculate(int cutOffDay) override;
+    TDateTime GetStartDate() const override { return FStartDate; }
+    TDateTime GetEndDate() const override { return FEndDate; }
+    int GetTotalDays() const override;
+
+private:
+    TDateTime FStartDate;
+    TDateTime FEndDate;
+    int FPayMonth;
+    int FPayYear;
+};
+
+// The date window of one run of a frequency (its from-day and to-day, 99 for
+// the month's last day) inside the pay month of a cut-off day. A pay month
+// that runs across two calendar months places each day in the calendar month
+// where it falls inside the pay month; a window that would end before it
+// starts ends on the pay month's end.
+class IPayrollMonth_FrequencyDateRange : public virtual IInterface {
+public:
+    virtual void Calculate(int cutOffDay) = 0;
+    virtual TDateTime GetDateFrom() const = 0;
+    virtual TDateTime GetDateTo() const = 0;
+};
+using IPayrollMonth_FrequencyDateRangePtr = std::shared_ptr<IPayrollMonth_FrequencyDateRange>;
+
+class TPayrollMonth_FrequencyDateRange : public TInterfacedObject, public virtual IPayrollMonth_FrequencyDateRange {
+public:
+    TPayrollMonth_FrequencyDateRange(int payYear, int payMonth, int dayFrom, int dayTo)
+        : FDayFrom(dayFrom)
+        , FDayTo(dayTo)
+        , FPayMonth(payMonth)
+        , FPayYear(payYear)
+    {
+    }
+    static IPayrollMonth_FrequencyDateRangePtr New(int payYear, int payMonth, int dayFrom, int dayTo)
+    {
+        return std::make_shared<TPayrollMonth_FrequencyDateRange>(payYear, payMonth, dayFrom, dayTo);
+    }
+
+    // A cut-off day that gives no pay month calculates nothing (both dates 0).
+    void Calculate(int cutOffDay) override;
+    TDateTime GetDateFrom() const override { return FDateFrom; }
+    TDateTime GetDateTo() const override { return FDateTo; }
+
+private:
+    TDateTime FDateFrom;
+    TDateTime FDateTo;
+    int FDayFrom;
+    int FDayTo;
+    int FPayMonth;
+    int FPayYear;
+};
+
+// ---- Proration of monthly amounts ----
+
+// The result of a payroll visitor that computes one amount.
+class ICalcMonthlySalary : public virtual IInterface {
+public:
+    virtual Currency GetAmount() const = 0;
+};
+using ICalcMonthlySalaryPtr = std::shared_ptr<ICalcMonthlySalary>;
+
+// The amount a visitor computed, read as a plain currency value.
+class ICurrencyGetter : public virtual IInterface {
+public:
+    virtual Currency GetCurrency() const = 0;
+};
+using ICurrencyGetterPtr = std::shared_ptr<ICurrencyGetter>;
+
+// Shared by the two proration visitors.
+class TVisitor_CalcSalaryBase : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    explicit TVisitor_CalcSalaryBase(Currency amount)
+        : FAmount(amount)
+        , FResult(amount)
+    {
+    }
+
+    // The calendar days from a to b, both included, whatever their order.
+    static int DiffDay(TDateTime a, TDateTime b);
+
+protected:
+    // The days of a window [start, end] that an employee who joined on
+    // joinDate and resigned on resignDate (0: not resigned) is paid for;
+    // window days when the whole window is paid. The rule gives the whole
+    // window also to a join date after its end (not expected in a run).
+    static int PaidDays(TDateTime start, TDateTime end, TDateTime joinDate, TDateTime resignDate);
+
+    Currency FAmount;
+    Currency FResult;
+};
+
+// The month's amount of a monthly master amount: in full for a complete pay
+// month, otherwise by the calendar days employed within it. The pay month is
+// that of the payroll's frequency item under its cut-off day.
+class TVisitor_CalcMonthlySalary : public TVisitor_CalcSalaryBase, public virtual ICalcMonthlySalary {
+public:
+    using TVisitor_CalcSalaryBase::TVisitor_CalcSalaryBase;
+
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+    Currency GetAmount() const override { return FResult; }
+
+    // amount * days / totalDays, to the nearest ten-thousandth; totalDays 0
+    // is an assertion failure.
+    static Currency CalcIncompleteMonthPaid(Currency amount, int days, int totalDays);
+};
+
+// The share of a monthly master amount that one run pays: the run's
+// up-to-date contribution percentage of the amount, by the days employed in
+// the run's window (the pay month cut to the frequency item's calculation
+// dates; a calculation date of 0 does not cut).
+class TVisitor_CalcUTDContribSalary : public TVisitor_CalcSalaryBase, public virtual ICurrencyGetter {
+public:
+    using TVisitor_CalcSalaryBase::TVisitor_CalcSalaryBase;
+
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+    Currency GetCurrency() const override { return FResult; }
+};
+
+// ---- EPF rates ----
+
+// A percentage of an amount, to the nearest ten-thousandth: how a rate or a
+// run's up-to-date contribution percentage takes its share of an amount.
+Currency ApplyPercent(Currency percent, Currency amount);
+
+// The EPF rate texts of an employee: "A" (exactly) stands for the statutory
+// rates of the pay month, which the statute year of aYear gives; any other
+// setting, the empty one included, is the employee's own and is returned as
+// it stands.
+class TEPFRateProvider {
+public:
+    static QString EmployeeRate(int aYear, int aMonth, const QString& aRate, bool aPensionPublicSector);
+    static QString EmployerRate(int aYear, int aMonth, const QString& aRate, bool aPensionPublicSector);
+};
+
+// The base of the statute years' EPF-rate visitors, which decide the rates of
+// a run on the payroll attribute. It gives them the rate operations.
+class TVisitor_MY_Payroll_EPFRate : public TInterfacedObject, public virtual IVisitor_Payroll {
+protected:
+    // A percentage or a fixed amount halved (to the nearest ten-thousandth),
+    // in place; anything else stays.
+    static void DivideEPFRateByTwo(const IValuePtr& rate);
+    // A percentage or a fixed amount set to 0, in place.
+    static void SetEPFRateAsZero(const IValuePtr& rate);
+    // Whether the month's EPF remuneration without bonuses and director's
+    // fees exceeds 5,000.00. A run that is not the month-end run knows only
+    // its own items: when they do not exceed the limit, the month is
+    // estimated from the employee's master wages and fixed items instead.
+    static bool RemunerationExceed5000(const IPayrollPtr& payroll);
+};
+
+// ---- Employer EPF ----
+
+// Employer EPF balanced over the month: the month's contribution on the
+// month-to-date EPF remuneration less what earlier runs of the month already
+// contributed (an excess gives a negative amount). A fixed amount is spread
+// by the runs' up-to-date contribution percentage and never exceeds the
+// amount over the month; without remuneration in the month it is 0.
+class TVisitor_MY_Payroll_EmployerEPF : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// Employer EPF of each run on its own: the contribution on the run's EPF
+// remuneration, or the whole fixed amount.
+class TVisitor_MY_Payroll_EmployerEPF_Without_Balancing : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// The employer EPF visitor of a run's EPF option: 1 with balancing, 2
+// without; any other option raises "EPF option (%d) not supported".
+class TVisitor_MY_Payroll_EmployerEPF_Factory {
+public:
+    static IVisitor_PayrollPtr New(int aEPFOption);
+};
+
+// The refusal of an EPF option other than 1 and 2.
+[[noreturn]] void RaiseEPFOptionNotSupported(int option);
+
+// ---- SOCSO ----
+
+// SOCSO balanced over the month: the table contribution of the employee's
+// SOCSO category on the month-to-date SOCSO wages less what earlier runs of
+// the month already contributed. The table is the one of the pay month.
+class TVisitor_MY_Payroll_SOCSO : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual Currency ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const = 0;
+    virtual IPI_SOCSOPtr ItemOf(const IMY_PayrollPtr& payroll) const = 0;
+};
+
+class TVisitor_MY_Payroll_EmployeeSOCSO : public TVisitor_MY_Payroll_SOCSO {
+protected:
+    Currency ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const override;
+    IPI_SOCSOPtr ItemOf(const IMY_PayrollPtr& payroll) const override { return payroll->GetSOCSO_Employee(); }
+};
+
+class TVisitor_MY_Payroll_EmployerSOCSO : public TVisitor_MY_Payroll_SOCSO {
+protected:
+    Currency ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const override;
+    IPI_SOCSOPtr ItemOf(const IMY_PayrollPtr& payroll) const override { return payroll->GetSOCSO_Employer(); }
+};
