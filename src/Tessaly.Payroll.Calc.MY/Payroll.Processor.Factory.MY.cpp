@@ -6,6 +6,7 @@
 #include "Payroll.Calc.MY.PCB.Rules.h"
 #include "Payroll.Calc.MY.SOCSO.Rules.h"
 #include "Payroll.Calc.MY.Tax.Rules.h"
+#include "Payroll.MY.STD.Computerised.Rules.h"
 #include "Payroll.MY.STD.Schedule_2009.h"
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
@@ -314,12 +315,12 @@ IPCBDataGeneratorFactoryPtr TPayrollProcessorFactory_MY::NewPCBDataGeneratorFact
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_CSuite()
 {
-    Unavailable(Op::NewSTDCalculator_CSuite);
+    return NewComputerisedFamily(Op::NewSTDCalculator_CSuite, TSTDTaxScheme::CSuite);
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_KnowledgeWorker_IRDA()
 {
-    Unavailable(Op::NewSTDCalculator_KnowledgeWorker_IRDA);
+    return NewComputerisedFamily(Op::NewSTDCalculator_KnowledgeWorker_IRDA, TSTDTaxScheme::KnowledgeWorker_IRDA);
 }
 
 ISTDCalculator_NonResidentPtr TPayrollProcessorFactory_MY::NewSTDCalculator_NonResident()
@@ -329,12 +330,22 @@ ISTDCalculator_NonResidentPtr TPayrollProcessorFactory_MY::NewSTDCalculator_NonR
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_ReturnExpertProgram()
 {
-    Unavailable(Op::NewSTDCalculator_ReturnExpertProgram);
+    return NewComputerisedFamily(Op::NewSTDCalculator_ReturnExpertProgram, TSTDTaxScheme::ReturnExpertProgram);
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDComputerisedCalculator()
 {
-    Unavailable(Op::NewSTDComputerisedCalculator);
+    return NewComputerisedFamily(Op::NewSTDComputerisedCalculator, TSTDTaxScheme::Resident);
+}
+
+ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewComputerisedFamily(TStatuteYearOperation operation, TSTDTaxScheme scheme)
+{
+    RequireOffered(operation);
+    // The versions of 2016 on; the older ones are made elsewhere.
+    if (FPluginYear < 2016)
+        Unavailable(operation);
+    return Controlled(NewSTDComputerisedCalculator_2016On(scheme, FPluginYear, FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+        NewTaxItemsProcessorFactory_Deduction()));
 }
 
 ISTDScheduleCalculatorPtr TPayrollProcessorFactory_MY::NewSTDScheduleCalculator()

@@ -173,6 +173,18 @@ const Op BuiltOperations[] = {
     Op::NewTaxParams,
 };
 
+// The operations whose products this build makes from a statute year on.
+struct TBuiltFrom {
+    Op op;
+    int first;
+};
+const TBuiltFrom BuiltFromYears[] = {
+    { Op::NewSTDCalculator_CSuite, 2016 },
+    { Op::NewSTDCalculator_KnowledgeWorker_IRDA, 2016 },
+    { Op::NewSTDCalculator_ReturnExpertProgram, 2016 },
+    { Op::NewSTDComputerisedCalculator, 2016 },
+};
+
 TOutcome Expected(int year, Op op)
 {
     for (const TLacking& l : LackingYears)
@@ -185,6 +197,9 @@ TOutcome Expected(int year, Op op)
     for (Op b : BuiltOperations)
         if (b == op)
             return TOutcome::Product;
+    for (const TBuiltFrom& b : BuiltFromYears)
+        if (b.op == op)
+            return year >= b.first ? TOutcome::Product : TOutcome::NotBuilt;
     return TOutcome::NotBuilt;
 }
 
