@@ -14,12 +14,11 @@ namespace {
 // The worksheet's two elements of a relief code.
 struct TReliefElements {
     int Code;
-    QString ID; // "TD.<code>"
     void (IXMLStdType::*SetAcc)(const Currency&);
     void (IXMLStdType::*SetMonth)(const Currency&);
 };
 
-#define TESSALY_RELIEF(code) { code, QStringLiteral("TD." #code), &IXMLStdType::Set_AccTD##code, &IXMLStdType::Set_TD##code }
+#define TESSALY_RELIEF(code) { code, &IXMLStdType::Set_AccTD##code, &IXMLStdType::Set_TD##code }
 const TReliefElements ReliefElements[] = {
     TESSALY_RELIEF(1000), TESSALY_RELIEF(1001), TESSALY_RELIEF(1002), TESSALY_RELIEF(1003), TESSALY_RELIEF(1500),
     TESSALY_RELIEF(2000), TESSALY_RELIEF(2001), TESSALY_RELIEF(2500), TESSALY_RELIEF(3000), TESSALY_RELIEF(3001),
@@ -36,6 +35,36 @@ const TReliefElements& ReliefElementsOf(int code)
         if (r.Code == code)
             return r;
     RaiseAssertion(QStringLiteral("The worksheet has no element of relief code %1").arg(code), __FILE__, __LINE__);
+}
+
+// The relief code of an ID "TD.<four digits>" (in any case), or 0.
+int ReliefCodeOf(const QString& id)
+{
+    if (id.size() != 7 || id[0].toUpper() != u'T' || id[1].toUpper() != u'D' || id[2] != u'.')
+        return 0;
+    int code = 0;
+    for (int i = 3; i < 7; ++i) {
+        if (id[i] < u'0' || id[i] > u'9')
+            return 0;
+        code = code * 10 + (id[i].unicode() - u'0');
+    }
+    return code;
+}
+
+// The amounts of a list for the given relief codes, in their order: one
+// pass over the list rather than a search per code.
+std::vector<Currency> ReliefAmounts(const ITaxItemsPtr& items, std::span<const int> codes)
+{
+    std::vector<Currency> amounts(codes.size());
+    const int count = items ? items->Count() : 0;
+    for (int i = 0; i < count; ++i) {
+        const ITaxItemPtr item = items->GetItems(i);
+        const int code = ReliefCodeOf(item->GetID());
+        for (size_t c = 0; code != 0 && c < codes.size(); ++c)
+            if (codes[c] == code)
+                amounts[c] += item->GetValue();
+    }
+    return amounts;
 }
 
 const QString TaxCategoryID = QStringLiteral("TDP.TaxCategory");
@@ -202,13 +231,21 @@ IXMLStdTypePtr TSTDComputerisedSheet::Write(std::span<const int> reliefCodes) co
 
     // "TD." shows this month's part: the whole year's amount less the
     // earlier months' just written.
-    std::vector<Currency> accReliefs;
-    accReliefs.reserve(reliefCodes.size());
-    for (int code : reliefCodes) {
-        const TReliefElements& r = ReliefElementsOf(code);
-        const Currency acc = LifeInsuranceInCap && code == 6000 ? AccLifeInsurance : ValueOf(AccReliefs, r.ID);
-        (ws.get()->*r.SetAcc)(acc);
-        accReliefs.push_back(acc);
+    std::vector<Currency> acc = ReliefAmounts(AccReliefs, reliefCodes);
+    std::vector<Currency> month = ReliefAmounts(AllReliefs, reliefCodes);
+    for (size_t i = 0; i < reliefCodes.size(); ++i) {
+        if (LifeInsuranceInCap && reliefCodes[i] == 6000) {
+            acc[i] = AccLifeInsurance;
+            month[i] = LifeInsurance;
+        } else {
+            month[i] -= acc[i];
+        }
+    }
+    std::vector<const TReliefElements*> elements;
+    elements.reserve(reliefCodes.size());
+    for (size_t i = 0; i < reliefCodes.size(); ++i) {
+        elements.push_back(&ReliefElementsOf(reliefCodes[i]));
+        (ws.get()->*elements[i]->SetAcc)(acc[i]);
     }
 
     ws->Set_Y1(Y1);
@@ -225,12 +262,8 @@ IXMLStdTypePtr TSTDComputerisedSheet::Write(std::span<const int> reliefCodes) co
     ws->Set_Yt(Yt);
     ws->Set_Kt(Kt);
 
-    for (size_t i = 0; i < reliefCodes.size(); ++i) {
-        const int code = reliefCodes[i];
-        const TReliefElements& r = ReliefElementsOf(code);
-        const Currency month = LifeInsuranceInCap && code == 6000 ? LifeInsurance : ValueOf(AllReliefs, r.ID) - accReliefs[i];
-        (ws.get()->*r.SetMonth)(month);
-    }
+    for (size_t i = 0; i < reliefCodes.size(); ++i)
+        (ws.get()->*elements[i]->SetMonth)(month[i]);
 
     ws->Set_N(Currency::FromUnits(n));
     ws->Set_D(D);

@@ -639,14 +639,14 @@ TEST_F(STDComputerised2024, BenefitsInKind)
 TEST_F(STDComputerised2024, ReliefsOfEarlierMonthsAndThisMonth)
 {
     // Each relief is capped over the year: lifestyle (2,500.00 a year)
-    // claimed 2,000.00 earlier leaves 500.00 for this month's 800.00. The
-    // control items never show.
+    // claimed 2,000.00 earlier leaves 500.00 for this month's 800.00 (codes
+    // in any case). The control items never show.
     TSTDCall c = Monthly(5000_cur, 550_cur, 3);
     c.Y = 10000_cur;
     c.accEPF = 1100_cur;
     c.category = 2;
     c.accDeductions = Items({ { "TD.8500", 2000_cur }, { "TD.5500", 1000_cur } });
-    c.deductions = Items({ { "TD.8500", 800_cur }, { "TD.1500", 100_cur } });
+    c.deductions = Items({ { "td.8500", 800_cur }, { "TD.1500", 100_cur } });
     const IXMLStdTypePtr ws = c.Run(*FCalc);
     EXPECT_EQ(ws->Get_AccTD8500(), 2000_cur);
     EXPECT_EQ(ws->Get_TD8500(), 500_cur);
