@@ -436,6 +436,25 @@ TEST(STDComputerisedVersions, FlatRateOfAnAdditionalComputationBelowTheFirstBand
     }
 }
 
+TEST(STDComputerisedVersions, The2023ScaleChangesInJune)
+{
+    // 2023 prices May by the scale of 2021 and June on by the new scale: a
+    // chargeable income between 35,000 and 50,000 is taxed at 8 %, then 6 %.
+    const struct {
+        int year, month;
+        Currency rate;
+    } cases[] = { { 2022, 12, 0.08_cur }, { 2023, 5, 0.08_cur }, { 2023, 6, 0.06_cur }, { 2024, 1, 0.06_cur } };
+    for (const auto& k : cases) {
+        TSTDCall c = Monthly(5000_cur, 550_cur, k.month);
+        c.Y = 5000_cur * (k.month - 1);
+        c.accEPF = 550_cur * (k.month - 1);
+        const IXMLStdTypePtr ws = c.Run(*Calculator(k.year));
+        EXPECT_GT(ws->Get_P(), 35000_cur) << k.year << "/" << k.month;
+        EXPECT_LT(ws->Get_P(), 50000_cur) << k.year << "/" << k.month;
+        EXPECT_EQ(ws->Get_R(), k.rate) << k.year << "/" << k.month;
+    }
+}
+
 TEST(STDComputerisedVersions, SchemesAgreeWhereTheirTaxesDo)
 {
     // Above 35,000.00 the 2024 schemes all tax at 15 % without rebate.
