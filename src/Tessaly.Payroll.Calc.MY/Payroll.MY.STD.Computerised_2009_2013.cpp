@@ -4,7 +4,7 @@
 
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.MY.STD.EPFRelief.h"
-#include "Payroll.MY.STD.ExemptAllowances.h"
+#include "Payroll.MY.STD.Computerised.Steps.h"
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"

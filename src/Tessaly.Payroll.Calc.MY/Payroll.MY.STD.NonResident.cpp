@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Payroll.MY.STD.ExemptAllowances.h"
+#include "Payroll.MY.STD.Computerised.Steps.h"
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.MY.STD.XML.h"
 

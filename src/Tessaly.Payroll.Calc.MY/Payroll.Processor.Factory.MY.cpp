@@ -16,6 +16,7 @@
 #include "Payroll.MY.STD.NonResident_2013.h"
 #include "Payroll.MY.STD.ReturnExpertProgram_2012.h"
 #include "Payroll.MY.STD.ReturnExpertProgram_2013.h"
+#include "Payroll.MY.STD.Computerised.Rules.h"
 #include "Payroll.MY.STD.Schedule_2009.h"
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
@@ -378,7 +379,7 @@ IPCBDataGeneratorFactoryPtr TPayrollProcessorFactory_MY::NewPCBDataGeneratorFact
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_CSuite()
 {
-    Unavailable(Op::NewSTDCalculator_CSuite);
+    return NewComputerisedFamily(Op::NewSTDCalculator_CSuite, TSTDTaxScheme::CSuite);
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_KnowledgeWorker_IRDA()
@@ -390,7 +391,7 @@ ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_Know
     if (FPluginYear < 2016)
         return Controlled(std::make_shared<TSTDCalculator_KnowledgeWorker_IRDA_2013>(FYear, NewTaxParams(),
             NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
-    Unavailable(Op::NewSTDCalculator_KnowledgeWorker_IRDA);
+    return NewComputerisedFamily(Op::NewSTDCalculator_KnowledgeWorker_IRDA, TSTDTaxScheme::KnowledgeWorker_IRDA);
 }
 
 ISTDCalculator_NonResidentPtr TPayrollProcessorFactory_MY::NewSTDCalculator_NonResident()
@@ -410,7 +411,7 @@ ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDCalculator_Retu
     if (FPluginYear < 2016)
         return Controlled(std::make_shared<TSTDCalculator_ReturnExpertProgram_2013>(FYear, NewTaxParams(),
             NewTaxItemsProcessor_Allowance(), NewTaxItemsProcessorFactory_Deduction()));
-    Unavailable(Op::NewSTDCalculator_ReturnExpertProgram);
+    return NewComputerisedFamily(Op::NewSTDCalculator_ReturnExpertProgram, TSTDTaxScheme::ReturnExpertProgram);
 }
 
 ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDComputerisedCalculator()
@@ -428,7 +429,17 @@ ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewSTDComputerisedCal
     if (FPluginYear < 2016)
         return Controlled(std::make_shared<TSTDComputeriseCalculator_2013>(FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
             NewTaxItemsProcessorFactory_Deduction()));
-    Unavailable(Op::NewSTDComputerisedCalculator);
+    return NewComputerisedFamily(Op::NewSTDComputerisedCalculator, TSTDTaxScheme::Resident);
+}
+
+ISTDComputerisedCalculatorPtr TPayrollProcessorFactory_MY::NewComputerisedFamily(TStatuteYearOperation operation, TSTDTaxScheme scheme)
+{
+    RequireOffered(operation);
+    // The versions of 2016 on; the older ones are composed by the operations themselves.
+    if (FPluginYear < 2016)
+        Unavailable(operation);
+    return Controlled(NewSTDComputerisedCalculator_2016On(scheme, FPluginYear, FYear, NewTaxParams(), NewTaxItemsProcessor_Allowance(),
+        NewTaxItemsProcessorFactory_Deduction()));
 }
 
 ISTDScheduleCalculatorPtr TPayrollProcessorFactory_MY::NewSTDScheduleCalculator()

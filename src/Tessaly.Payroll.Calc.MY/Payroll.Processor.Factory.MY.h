@@ -12,6 +12,8 @@
 
 #include "Payroll.Intf.MY.h"
 
+enum class TSTDTaxScheme;
+
 // The 47 operations of the statute-year interface, in the interface's order.
 enum class TStatuteYearOperation {
     CalcPCB_Bonus_Director,
@@ -144,6 +146,9 @@ protected:
     void RequireOffered(TStatuteYearOperation operation) const;
     // "Not supported", or the not-built error for an operation the year has.
     [[noreturn]] void Unavailable(TStatuteYearOperation operation) const;
+    // The computerised calculator of a scheme (the resident scale or a flat
+    // rate) of the plug-in's rule version.
+    ISTDComputerisedCalculatorPtr NewComputerisedFamily(TStatuteYearOperation operation, TSTDTaxScheme scheme);
 
 private:
     int FPluginYear;

@@ -20,6 +20,12 @@ int ToInt(const QString& element, const QString& text)
 
 } // namespace
 
+TXMLStdType::TXMLStdType()
+    : FValuesOnly(true)
+{
+    FValues.Order.reserve(FieldCount);
+}
+
 TXMLStdType::TXMLStdType(QDomDocument document, QDomElement root)
     : FDocument(std::move(document))
     , FRoot(std::move(root))
@@ -28,38 +34,96 @@ TXMLStdType::TXMLStdType(QDomDocument document, QDomElement root)
 
 int TXMLStdType::Get_Version() const
 {
+    if (FValuesOnly)
+        return FValues.Version;
     return FRoot.hasAttribute(kVersion) ? ToInt(kVersion, FRoot.attribute(kVersion)) : 0;
 }
 
 void TXMLStdType::Set_Version(int value)
 {
+    if (FValuesOnly) {
+        FValues.HasVersion = true;
+        FValues.Version = value;
+        return;
+    }
     FRoot.setAttribute(kVersion, QString::number(value));
 }
 
-QString TXMLStdType::ReadText(const QString& element, bool& present) const
+void TXMLStdType::Written(TField field)
 {
-    const QDomElement e = FRoot.firstChildElement(element);
+    if (!FValues.Written[field]) {
+        FValues.Written[field] = true;
+        FValues.Order.push_back(field);
+    }
+}
+
+void TXMLStdType::Build() const
+{
+    if (!FValuesOnly)
+        return;
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+    QDomElement root = doc.createElement(kRoot);
+    doc.appendChild(root);
+    if (FValues.HasVersion)
+        root.setAttribute(kVersion, QString::number(FValues.Version));
+    FDocument = doc;
+    FRoot = root;
+    FElements = std::make_unique<std::array<QDomElement, FieldCount>>();
+    // The elements in the order of their first writes, each with the text
+    // its write would have given it.
+    for (const TField field : FValues.Order) {
+        switch (field) {
+#define TESSALY_STD_BUILD(Prop, Elem, Type)                              \
+    case Field_##Prop:                                                   \
+        Write(Field_##Prop, QStringLiteral(Elem), FValues.Prop);         \
+        break;
+            TESSALY_STD_FIELDS(TESSALY_STD_BUILD)
+#undef TESSALY_STD_BUILD
+        case FieldCount:
+            break;
+        }
+    }
+    const_cast<TXMLStdType*>(this)->FValuesOnly = false;
+}
+
+QDomDocument TXMLStdType::OwnerDocument() const
+{
+    Build();
+    // Whoever holds the document may change it: look elements up from now on.
+    FElements.reset();
+    return FDocument;
+}
+
+QDomElement TXMLStdType::Find(TField field, const QString& element) const
+{
+    return FElements ? (*FElements)[field] : FRoot.firstChildElement(element);
+}
+
+QString TXMLStdType::ReadText(TField field, const QString& element, bool& present) const
+{
+    const QDomElement e = Find(field, element);
     present = !e.isNull();
     return present ? e.text() : QString();
 }
 
-void TXMLStdType::Read(const QString& element, QString& value) const
+void TXMLStdType::Read(TField field, const QString& element, QString& value) const
 {
     bool present;
-    value = ReadText(element, present);
+    value = ReadText(field, element, present);
 }
 
-void TXMLStdType::Read(const QString& element, int& value) const
+void TXMLStdType::Read(TField field, const QString& element, int& value) const
 {
     bool present;
-    const QString t = ReadText(element, present);
+    const QString t = ReadText(field, element, present);
     value = present ? ToInt(element, t) : 0;
 }
 
-void TXMLStdType::Read(const QString& element, bool& value) const
+void TXMLStdType::Read(TField field, const QString& element, bool& value) const
 {
     bool present;
-    const QString t = ReadText(element, present).trimmed();
+    const QString t = ReadText(field, element, present).trimmed();
     if (!present || t == u"false" || t == u"0")
         value = false;
     else if (t == u"true" || t == u"1")
@@ -68,71 +132,80 @@ void TXMLStdType::Read(const QString& element, bool& value) const
         throw EConvertError(QStringLiteral("'%1' of element %2 is not a Boolean").arg(t, element));
 }
 
-void TXMLStdType::Read(const QString& element, Currency& value) const
+void TXMLStdType::Read(TField field, const QString& element, Currency& value) const
 {
     bool present;
-    const QString t = ReadText(element, present).trimmed();
+    const QString t = ReadText(field, element, present).trimmed();
     // Exactly, through the decimal text; a document with more decimals is
     // rounded to four (never through a binary floating value).
     value = present ? Exact::Parse(t).ToCurrency() : Currency();
 }
 
+// A value written before the document is built reads back as it was
+// written: each type's text in the document reads back to the same value.
 #define TESSALY_STD_DEFINE(Prop, Elem, Type)                 \
     Type TXMLStdType::Get_##Prop() const                     \
     {                                                        \
+        if (FValuesOnly)                                     \
+            return FValues.Prop;                             \
         Type value;                                          \
-        Read(QStringLiteral(Elem), value);                   \
+        Read(Field_##Prop, QStringLiteral(Elem), value);     \
         return value;                                        \
     }                                                        \
     void TXMLStdType::Set_##Prop(const Type& value)          \
     {                                                        \
-        Write(QStringLiteral(Elem), value);                  \
+        if (FValuesOnly) {                                   \
+            FValues.Prop = value;                            \
+            Written(Field_##Prop);                           \
+            return;                                          \
+        }                                                    \
+        Write(Field_##Prop, QStringLiteral(Elem), value);    \
     }
 TESSALY_STD_FIELDS(TESSALY_STD_DEFINE)
 #undef TESSALY_STD_DEFINE
 
-void TXMLStdType::WriteText(const QString& element, const QString& text)
+void TXMLStdType::WriteText(TField field, const QString& element, const QString& text) const
 {
-    QDomElement e = FRoot.firstChildElement(element);
-    if (e.isNull())
+    QDomElement e = Find(field, element);
+    if (e.isNull()) {
         e = FRoot.appendChild(FDocument.createElement(element)).toElement();
+        if (FElements)
+            (*FElements)[field] = e;
+    }
     while (e.hasChildNodes())
         e.removeChild(e.firstChild());
     e.appendChild(FDocument.createTextNode(text));
 }
 
-void TXMLStdType::Write(const QString& element, int value)
+void TXMLStdType::Write(TField field, const QString& element, int value) const
 {
-    WriteText(element, QString::number(value));
+    WriteText(field, element, QString::number(value));
 }
 
-void TXMLStdType::Write(const QString& element, bool value)
+void TXMLStdType::Write(TField field, const QString& element, bool value) const
 {
-    WriteText(element, value ? QStringLiteral("true") : QStringLiteral("false"));
+    WriteText(field, element, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-void TXMLStdType::Write(const QString& element, const QString& value)
+void TXMLStdType::Write(TField field, const QString& element, const QString& value) const
 {
-    WriteText(element, value);
+    WriteText(field, element, value);
 }
 
-void TXMLStdType::Write(const QString& element, const Currency& value)
+void TXMLStdType::Write(TField field, const QString& element, const Currency& value) const
 {
-    WriteText(element, value.ToString(4));
+    WriteText(field, element, value.ToString(4));
 }
 
 QString TXMLStdType::XML() const
 {
+    Build();
     return FDocument.toString(2);
 }
 
 IXMLStdTypePtr Newstd()
 {
-    QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
-    QDomElement root = doc.createElement(kRoot);
-    doc.appendChild(root);
-    return std::make_shared<TXMLStdType>(doc, root);
+    return std::make_shared<TXMLStdType>();
 }
 
 IXMLStdTypePtr Getstd(const QDomDocument& document)

@@ -9,8 +9,23 @@
 //
 // Reading an element that was never written answers the type's empty value
 // (0, false, empty text) and creates nothing.
+//
+// A new worksheet (Newstd) holds its fields as values, with the order of
+// their first writes, and builds its document only when it is asked for
+// (OwnerDocument, XML): a pay run writes and reads a sheet per employee and
+// seldom shows it, and a sheet of a hundred elements would otherwise cost
+// a hundred DOM nodes and texts each time. The document built is the one
+// the writes would have made directly. From then on, and for a document
+// bound by Getstd or Loadstd, the document is the store; the elements of a
+// document only this binding has changed are kept at hand, so writing a
+// whole sheet does not search the elements written before.
 
 #include <QtXml/QDomDocument>
+
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <vector>
 
 #include "Currency.h"
 #include "Intf.h"
@@ -145,6 +160,8 @@ using IXMLStdTypePtr = std::shared_ptr<IXMLStdType>;
 
 class TXMLStdType : public TInterfacedObject, public virtual IXMLStdType {
 public:
+    // A new worksheet, its document not built yet.
+    TXMLStdType();
     // Binds the root element "std" of a document.
     TXMLStdType(QDomDocument document, QDomElement root);
 
@@ -156,23 +173,55 @@ public:
     TESSALY_STD_FIELDS(TESSALY_STD_OVERRIDE)
 #undef TESSALY_STD_OVERRIDE
 
-    QDomDocument OwnerDocument() const override { return FDocument; }
+    QDomDocument OwnerDocument() const override;
     QString XML() const override;
 
 private:
-    QString ReadText(const QString& element, bool& present) const;
-    void Read(const QString& element, QString& value) const;
-    void Read(const QString& element, int& value) const;
-    void Read(const QString& element, bool& value) const;
-    void Read(const QString& element, Currency& value) const;
-    void Write(const QString& element, int value);
-    void Write(const QString& element, bool value);
-    void Write(const QString& element, const QString& value);
-    void Write(const QString& element, const Currency& value);
-    void WriteText(const QString& element, const QString& text);
+    enum TField : uint8_t {
+#define TESSALY_STD_FIELD_ID(Prop, Elem, Type) Field_##Prop,
+        TESSALY_STD_FIELDS(TESSALY_STD_FIELD_ID)
+#undef TESSALY_STD_FIELD_ID
+        FieldCount
+    };
 
-    QDomDocument FDocument;
-    QDomElement FRoot;
+    // The fields of a worksheet whose document is not built yet.
+    struct TValues {
+#define TESSALY_STD_VALUE(Prop, Elem, Type) Type Prop {};
+        TESSALY_STD_FIELDS(TESSALY_STD_VALUE)
+#undef TESSALY_STD_VALUE
+        std::array<bool, FieldCount> Written {};
+        std::vector<TField> Order; // of first writes
+        bool HasVersion = false;
+        int Version = 0;
+    };
+
+    // Notes the first write of a field (values only).
+    void Written(TField field);
+    // Builds the document of the values and makes it the store.
+    void Build() const;
+
+    // The element of a field, null when absent.
+    QDomElement Find(TField field, const QString& element) const;
+    QString ReadText(TField field, const QString& element, bool& present) const;
+    void Read(TField field, const QString& element, QString& value) const;
+    void Read(TField field, const QString& element, int& value) const;
+    void Read(TField field, const QString& element, bool& value) const;
+    void Read(TField field, const QString& element, Currency& value) const;
+    void Write(TField field, const QString& element, int value) const;
+    void Write(TField field, const QString& element, bool value) const;
+    void Write(TField field, const QString& element, const QString& value) const;
+    void Write(TField field, const QString& element, const Currency& value) const;
+    void WriteText(TField field, const QString& element, const QString& text) const;
+
+    // The values until the document is built (then unused).
+    bool FValuesOnly = false;
+    TValues FValues;
+    // The document; built on demand for a new worksheet, hence mutable.
+    mutable QDomDocument FDocument;
+    mutable QDomElement FRoot;
+    // The element of each field while only this binding has changed the
+    // document (built from values, not yet handed out); else none.
+    mutable std::unique_ptr<std::array<QDomElement, FieldCount>> FElements;
 };
 
 // A new worksheet: a document (XML 1.0) with an empty root "std".

@@ -167,7 +167,11 @@ const Op BuiltOperations[] = {
     Op::NewSOCSOCalculator,
     Op::NewSOCSODataGenerator,
     Op::NewSOCSOTaxDeductionCalculator,
+    Op::NewSTDCalculator_CSuite,
+    Op::NewSTDCalculator_KnowledgeWorker_IRDA,
     Op::NewSTDCalculator_NonResident,
+    Op::NewSTDCalculator_ReturnExpertProgram,
+    Op::NewSTDComputerisedCalculator,
     Op::NewSTDScheduleCalculator,
     Op::NewTaxCalculator,
     Op::NewTaxCalculator_CSuite,
@@ -178,14 +182,6 @@ const Op BuiltOperations[] = {
     Op::NewTaxItemsProcessor_Allowance,
     Op::NewTaxItemsProcessorFactory_Deduction,
     Op::NewTaxParams,
-};
-
-// The operations whose products this build makes for some of the years that
-// have them: the plug-in years given.
-const TLacking BuiltYears[] = {
-    { Op::NewSTDComputerisedCalculator, 2009, 2015 },
-    { Op::NewSTDCalculator_KnowledgeWorker_IRDA, 2012, 2015 },
-    { Op::NewSTDCalculator_ReturnExpertProgram, 2012, 2015 },
 };
 
 TOutcome Expected(int year, Op op)
@@ -199,9 +195,6 @@ TOutcome Expected(int year, Op op)
         return year == 2008 ? TOutcome::Product : TOutcome::NotBuilt;
     for (Op b : BuiltOperations)
         if (b == op)
-            return TOutcome::Product;
-    for (const TLacking& b : BuiltYears)
-        if (b.op == op && year >= b.first && year <= b.last)
             return TOutcome::Product;
     return TOutcome::NotBuilt;
 }

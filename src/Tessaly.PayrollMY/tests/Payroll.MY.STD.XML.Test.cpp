@@ -126,6 +126,73 @@ TEST(STDDocument, ValuesAreWrittenAsTextAndReadBack)
     EXPECT_EQ(read->Get_Name(), QStringLiteral("Siti & Ahmad <Sdn. Bhd.>"));
 }
 
+// The same writes, in one order, into a worksheet.
+void WriteSample(IXMLStdType& s)
+{
+    s.Set_Stdyear(2024);
+    s.Set_Version(2);
+    s.Set_Maritalstatus(QStringLiteral("M & <S>"));
+    s.Set_Y(1234.5_cur);
+    s.Set_AccTD6002(-0.0001_cur);
+    s.Set_Resident(true);
+    s.Set_Spouseworking(false);
+    s.Set_Stdnet(99.95_cur);
+    s.Set_Y(7_cur); // a rewrite keeps its place
+    s.Set_TC_1000_050(3);
+    s.Set_Taxcategory(QString());
+}
+
+TEST(STDDocument, NewWorksheetBuildsTheDocumentItsWritesMake)
+{
+    // A new worksheet keeps values until its document is asked for; the
+    // document then is the one the same writes make in a document directly.
+    const auto fresh = Newstd();
+    WriteSample(*fresh);
+    EXPECT_EQ(fresh->Get_Y(), 7_cur);
+    EXPECT_EQ(fresh->Get_Version(), 2);
+    EXPECT_EQ(fresh->Get_Maritalstatus(), QStringLiteral("M & <S>"));
+    EXPECT_EQ(fresh->Get_TC_1000_050(), 3);
+
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
+    doc.appendChild(doc.createElement(QStringLiteral("std")));
+    const auto bound = Getstd(doc);
+    WriteSample(*bound);
+    EXPECT_EQ(fresh->XML(), bound->XML());
+    EXPECT_EQ(ElementNames(fresh), QStringList({ "stdyear", "maritalstatus", "Y", "acc.TD.6002", "resident", "spouseworking", "std.net",
+                                       "TC_1000_050", "taxcategory" }));
+
+    // Written after the document was built: still in place, new ones last.
+    const auto built = Newstd();
+    WriteSample(*built);
+    built->XML();
+    built->Set_Y(8_cur);
+    built->Set_Zakat(1_cur);
+    EXPECT_EQ(built->Get_Y(), 8_cur);
+    EXPECT_EQ(ElementNames(built).last(), QStringLiteral("zakat"));
+    EXPECT_EQ(ElementNames(built).count(QStringLiteral("Y")), 1);
+}
+
+TEST(STDDocument, DocumentChangedByItsHolder)
+{
+    // Once handed out, the document may change behind the worksheet's back:
+    // it reads and writes what the document holds.
+    const auto std = Newstd();
+    WriteSample(*std);
+    QDomDocument doc = std->OwnerDocument();
+    QDomElement root = doc.documentElement();
+    root.removeChild(root.firstChildElement(QStringLiteral("Y")));
+    root.insertBefore(doc.createElement(QStringLiteral("X")), root.firstChild()).appendChild(doc.createTextNode(QStringLiteral("5")));
+    EXPECT_EQ(std->Get_Y(), 0_cur);
+    EXPECT_EQ(std->Get_X(), 5_cur);
+    std->Set_X(6_cur);
+    std->Set_Y(9_cur);
+    EXPECT_EQ(root.firstChildElement(QStringLiteral("X")).text(), QStringLiteral("6.0000"));
+    EXPECT_EQ(ElementNames(std).first(), QStringLiteral("X"));
+    EXPECT_EQ(ElementNames(std).last(), QStringLiteral("Y"));
+    EXPECT_EQ(ElementNames(std).count(QStringLiteral("X")), 1);
+}
+
 TEST(STDDocument, LoadingDocuments)
 {
     QTemporaryDir dir;

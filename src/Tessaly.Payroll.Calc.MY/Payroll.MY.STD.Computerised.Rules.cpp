@@ -1,0 +1,161 @@
+#include "Payroll.MY.STD.Computerised.Rules.h"
+
+namespace {
+
+// The relief codes each version shows on the worksheet, in its order.
+constexpr int ReliefCodes_2016[] = { 1000, 1001, 1002, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500, 6000, 6300, 6500, 7000, 8000 };
+constexpr int ReliefCodes_2017[] = { 1000, 1001, 1002, 1500, 2000, 2500, 3000, 4500, 5500, 6000, 6300, 6500, 7000, 8000, 8500, 9000, 9500 };
+constexpr int ReliefCodes_2019[] = { 1000, 1001, 1002, 1500, 2000, 2500, 3000, 4500, 5500, 6000, 6001, 6300, 6500, 8000, 8500, 9000, 9500 };
+constexpr int ReliefCodes_2021[] = { 1000, 1001, 1002, 1500, 2000, 2001, 2500, 3000, 3001, 4500, 5000, 5500, 6000, 6001, 6300, 6500, 8000,
+    8500, 9000, 9500, 9600 };
+constexpr int ReliefCodes_2022[] = { 1000, 1500, 2000, 2001, 2500, 3000, 3001, 4000, 4500, 5000, 5500, 6000, 6001, 6300, 6500, 8000, 8500,
+    9000, 9500, 9600, 9700 };
+constexpr int ReliefCodes_2023[] = { 1000, 1500, 2000, 2001, 2500, 3000, 3001, 3002, 4000, 4500, 5000, 5500, 6000, 6001, 6002, 6300, 6500,
+    8000, 8500, 9000, 9500, 9600, 9700 };
+constexpr int ReliefCodes_2024[] = { 1000, 1003, 1500, 2000, 2001, 2500, 3000, 3001, 3002, 3003, 4000, 4500, 5000, 5500, 6000, 6002, 6300,
+    6500, 8000, 8500, 9000, 9500, 9600, 9700 };
+
+using LI = TSTDLifeInsurance;
+using RCS = TSTDRetiredCivilServant;
+using PR = TSTDParentRelief;
+using SO = TSTDSetOff;
+using AE = TSTDAdditionalEPF;
+using AR = TSTDAdditionalReliefs;
+using FB = TSTDFlatTaxB;
+using FR = TSTDFlatTaxR;
+
+} // namespace
+
+// Life insurance shares the EPF cap, the parents' reliefs are a choice,
+// zakat alone is set off.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2016 {
+    ReliefCodes_2016, LI::SharesEPFCap, RCS::NotChecked, PR::LargerSide, SO::Zakat, AE::WhenTaxed, AR::ProcessedAgain, FB::Zero, FR::NormalRate
+};
+// As 2016 with the relief codes of 2017.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2017 {
+    ReliefCodes_2017, LI::SharesEPFCap, RCS::NotChecked, PR::LargerSide, SO::Zakat, AE::WhenTaxed, AR::ProcessedAgain, FB::Zero, FR::NormalRate
+};
+// Life insurance becomes a relief of its own; a retired civil servant's
+// life insurance excludes it and EPF.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2019 {
+    ReliefCodes_2019, LI::Relief, RCS::Exclusive, PR::LargerSide, SO::Zakat, AE::WhenTaxed, AR::ProcessedAgain, FB::Zero, FR::Zero
+};
+// The departure levy is set off with zakat.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2020 {
+    ReliefCodes_2019, LI::Relief, RCS::Exclusive, PR::LargerSide, SO::ZakatAndLevy, AE::WhenTaxed, AR::ProcessedAgain, FB::Zero, FR::Zero
+};
+// The flat rates leave "tax.B" out when there is no additional remuneration.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2021 {
+    ReliefCodes_2021, LI::Relief, RCS::Exclusive, PR::LargerSide, SO::ZakatAndLevy, AE::WhenTaxed, AR::ProcessedAgain, FB::Unwritten, FR::Zero
+};
+// The parents' reliefs are allowed as claimed.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2022 {
+    ReliefCodes_2022, LI::Relief, RCS::Exclusive, PR::AsClaimed, SO::ZakatAndLevy, AE::WhenTaxed, AR::ProcessedAgain, FB::Unwritten, FR::Zero
+};
+// EPF on additional remuneration always takes its share of the cap, and
+// what is left bounds the voluntary EPF relief; no retired-civil-servant
+// check; the additional computation takes the normal reliefs.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2023 {
+    ReliefCodes_2023, LI::Relief, RCS::NotChecked, PR::AsClaimed, SO::ZakatAndLevy, AE::Always, AR::AsNormal, FB::Zero, FR::Zero
+};
+// As 2023 with the relief codes of 2024.
+const TSTDComputerisedVersion TSTDComputerisedVersions::V2024 {
+    ReliefCodes_2024, LI::Relief, RCS::NotChecked, PR::AsClaimed, SO::ZakatAndLevy, AE::Always, AR::AsNormal, FB::Zero, FR::Zero
+};
+
+#define TESSALY_STD_COMPUTERISED_DEFINE(Name, Version, Scheme)                                                                  \
+    Name::Name(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,                         \
+        TTaxItemsProcessorFactory deductionFactory)                                                                             \
+        : TSTDComputerisedCalculator(#Name, TSTDComputerisedVersions::Version, TSTDTaxScheme::Scheme, year, std::move(taxParams), \
+            std::move(allowanceProcessor), std::move(deductionFactory))                                                         \
+    {                                                                                                                           \
+    }
+
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2016, V2016, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2017, V2017, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2019, V2019, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2020, V2020, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2021, V2021, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2022, V2022, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2023, V2023, Resident)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2024, V2024, Resident)
+
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2016, V2016, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2017, V2017, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2019, V2019, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2020, V2020, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2021, V2021, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2022, V2022, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2023, V2023, KnowledgeWorker_IRDA)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2024, V2024, KnowledgeWorker_IRDA)
+
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2016, V2016, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2017, V2017, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2019, V2019, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2020, V2020, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2021, V2021, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2022, V2022, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2023, V2023, ReturnExpertProgram)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2024, V2024, ReturnExpertProgram)
+
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_CSuite_2023, V2023, CSuite)
+TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_CSuite_2024, V2024, CSuite)
+
+#undef TESSALY_STD_COMPUTERISED_DEFINE
+
+namespace {
+
+// The three classes of a version, by scheme; the C-suite one may be absent.
+template <class Computerised, class KnowledgeWorker, class ReturnExpert, class CSuite = void>
+ISTDComputerisedCalculatorPtr Make(TSTDTaxScheme scheme, int year, IPayroll_MY_TaxParamsPtr p, ITaxItemsProcessorPtr a, TTaxItemsProcessorFactory d)
+{
+    switch (scheme) {
+    case TSTDTaxScheme::Resident:
+        return std::make_shared<Computerised>(year, std::move(p), std::move(a), std::move(d));
+    case TSTDTaxScheme::KnowledgeWorker_IRDA:
+        return std::make_shared<KnowledgeWorker>(year, std::move(p), std::move(a), std::move(d));
+    case TSTDTaxScheme::ReturnExpertProgram:
+        return std::make_shared<ReturnExpert>(year, std::move(p), std::move(a), std::move(d));
+    case TSTDTaxScheme::CSuite:
+        if constexpr (!std::is_void_v<CSuite>)
+            return std::make_shared<CSuite>(year, std::move(p), std::move(a), std::move(d));
+        break;
+    }
+    RaiseAssertion(QStringLiteral("No C-suite monthly tax deduction before 2023"), __FILE__, __LINE__);
+}
+
+} // namespace
+
+ISTDComputerisedCalculatorPtr NewSTDComputerisedCalculator_2016On(TSTDTaxScheme scheme, int pluginYear, int year,
+    IPayroll_MY_TaxParamsPtr p, ITaxItemsProcessorPtr a, TTaxItemsProcessorFactory d)
+{
+    switch (pluginYear) {
+    case 2016:
+        return Make<TSTDComputeriseCalculator_2016, TSTDCalculator_KnowledgeWorker_IRDA_2016, TSTDCalculator_ReturnExpertProgram_2016>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2017:
+    case 2018:
+        return Make<TSTDComputeriseCalculator_2017, TSTDCalculator_KnowledgeWorker_IRDA_2017, TSTDCalculator_ReturnExpertProgram_2017>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2019:
+        return Make<TSTDComputeriseCalculator_2019, TSTDCalculator_KnowledgeWorker_IRDA_2019, TSTDCalculator_ReturnExpertProgram_2019>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2020:
+        return Make<TSTDComputeriseCalculator_2020, TSTDCalculator_KnowledgeWorker_IRDA_2020, TSTDCalculator_ReturnExpertProgram_2020>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2021:
+        return Make<TSTDComputeriseCalculator_2021, TSTDCalculator_KnowledgeWorker_IRDA_2021, TSTDCalculator_ReturnExpertProgram_2021>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2022:
+        return Make<TSTDComputeriseCalculator_2022, TSTDCalculator_KnowledgeWorker_IRDA_2022, TSTDCalculator_ReturnExpertProgram_2022>(
+            scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2023:
+        return Make<TSTDComputeriseCalculator_2023, TSTDCalculator_KnowledgeWorker_IRDA_2023, TSTDCalculator_ReturnExpertProgram_2023,
+            TSTDCalculator_CSuite_2023>(scheme, year, std::move(p), std::move(a), std::move(d));
+    case 2024:
+        return Make<TSTDComputeriseCalculator_2024, TSTDCalculator_KnowledgeWorker_IRDA_2024, TSTDCalculator_ReturnExpertProgram_2024,
+            TSTDCalculator_CSuite_2024>(scheme, year, std::move(p), std::move(a), std::move(d));
+    default:
+        RaiseAssertion(QStringLiteral("No computerised monthly tax deduction of %1 in this family").arg(pluginYear), __FILE__, __LINE__);
+    }
+}
