@@ -17,7 +17,9 @@
 
 #include <functional>
 
+#include "Payroll.Logic2010.h"
 #include "Payroll.Logic2022.h"
+#include "Payroll.Logic2023.h"
 
 // ---- The PCB step ----
 //

@@ -60,6 +60,49 @@ public:
     void VisitPayroll(const IPayrollPtr& payroll) override;
 };
 
+// ---- PCB ----
+//
+// 2008 has no worksheet and no choice of method: the PCB on normal
+// remuneration is read from the month's PCB schedule, and each bonus and
+// director's fee is taxed on its own by the bonus formula.
+
+// Runs that are not the month-end run: the schedule's PCB on the employee's
+// estimated normal monthly remuneration (master wages and fixed items) less
+// the EPF relief (the EPF at the employee's rate, at most the schedule's
+// monthly maximum); the run takes its up-to-date share of it, less what the
+// month's earlier runs took. Nothing caps it: it can be negative. The EPF is
+// always worked out here, whatever the compute-EPF flag.
+class TVisitor_MY_Payroll_PCB_ScheduleTable : public TVisitor_MY_Payroll_PCB {
+public:
+    using TVisitor_MY_Payroll_PCB::TVisitor_MY_Payroll_PCB;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// The month-end run: the same on the month's actual normal remuneration
+// (earlier runs and this one, bonuses and director's fees apart), the whole
+// month's PCB less what the earlier runs took.
+class TVisitor_MY_Payroll_PCB_ScheduleTable_MonthEnd : public TVisitor_MY_Payroll_PCB {
+public:
+    using TVisitor_MY_Payroll_PCB::TVisitor_MY_Payroll_PCB;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// One PCB-on-bonus item per bonus and one PCB-on-director's-fee item per
+// director's fee of the payroll, each carrying the key of its payment: the
+// bonus formula on the payment with the wages, EPF rate and tax category
+// stored with the payment (0 for a payment outside normal PCB). A second
+// visit updates the items of the first instead of adding more.
+class TVisitor_MY_Payroll_PCB_Bonus_Director_2008 : public TInterfacedObjectEx, public virtual IVisitor_Payroll {
+public:
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+
+// The PCB visitor of a 2008 run: by the month-end flag alone.
+class TPayroll_PCB_Visitor_Factory_2008 {
+public:
+    static IVisitor_PayrollPtr New(bool aIsMonthEnd, bool aCalcEPF);
+};
+
 // ---- Shared by the rule layers ----
 
 namespace PayrollLogic {

@@ -2,6 +2,13 @@
 
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.Core.MY.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.STD.XML.h"
+#include "Payroll.MY.STD.h"
+#include "Payroll.MY.Tax.Items.h"
+#include "Payroll.MY.Tax.Params.h"
+#include "Payroll.ResStr.h"
 #include "Period.h"
 #include "payroll.my2009.h"
 
@@ -217,4 +224,427 @@ void TVisitor_MY_Payroll_Compensation::VisitPayroll(const IPayrollPtr& payroll)
     const IPI_Tax_Exempted_CompensationPtr exemptItem = my->GetTax_Exempted_Compensation();
     exemptItem->SetValue(exempt - exemptItem->GetToDateContrib()->GetValue());
     my->GetTaxable_Compensation()->SetValue(taxable - my->GetToDate_Taxable_Compensation()->GetValue());
+}
+
+// ---- PCB ----
+
+namespace {
+
+IMY_PayrollInfoPtr PayrollInfoOf(const IPayrollPtr& payroll)
+{
+    return IntfCast<IMY_PayrollInfo>(payroll->GetPayrollInfo());
+}
+
+// The run's share of a monthly amount: its up-to-date contribution percentage.
+Currency ShareOf(const IPayrollPtr& payroll, Currency amount)
+{
+    return ApplyPercent(FrequencyItemOf(payroll)->GetUTDContrib()->GetValue(), amount);
+}
+
+// The month's actual normal remuneration for PCB and for EPF: the earlier
+// runs' and this run's.
+Currency MonthNormalPCB(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetToDate_RE_Normal_PCB()->GetValue() + my->GetRE_Normal_PCB();
+}
+
+Currency MonthNormalEPF(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetToDate_RE_Normal_EPF()->GetValue() + my->GetRE_Normal_EPF();
+}
+
+// The EPF the PCB formula deducts: worked out on the EPF base at the
+// employee's rate, or what the month's runs contributed on normal
+// remuneration.
+Currency EPFOfMonth(const IMY_Payroll_2009Ptr& my, bool calcEPF, Currency epfBase)
+{
+    if (calcEPF)
+        return TMY_Payroll::CalcEPFValue(FrequencyItemOf(my)->GetPayrollYear(), AttributeOf(my)->GetEmployeeEPFRate(), epfBase,
+            TValuePercent::New(100_cur));
+    return my->GetEPF_Employee_Normal()->GetValue() + ToDateOf(my->GetEPF_Employee_Normal());
+}
+
+// The month's additional remuneration for PCB without the exempt part of a
+// compensation, and the EPF on it.
+Currency MonthAdditionalPCB(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetToDate_RE_Additional_PCB()->GetValue() + my->GetRE_Additional_PCB() - my->GetTotal_Tax_Exempted_Compensation();
+}
+
+Currency MonthAdditionalEPF(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetEPF_Employee_Additional()->GetValue() + ToDateOf(my->GetEPF_Employee_Additional());
+}
+
+Currency MonthZakat(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetZakat()->GetValue() + ToDateOf(my->GetZakat());
+}
+
+// The earlier months' zakat, with their levy or without.
+Currency EarlierZakat(const IMY_Payroll_2009Ptr& my, bool withLevy)
+{
+    return my->GetYTD_Zakat()->GetValue() + (withLevy ? my->GetYTD_Tax_Deduction_Levy()->TotalValue() : Currency());
+}
+
+Currency EarlierPCB(const IMY_Payroll_2009Ptr& my)
+{
+    return my->GetYTD_PCB_Normal()->GetValue() + my->GetYTD_PCB_Additional()->GetValue();
+}
+
+// The month's levy: this run's tax deductions of the code (deductions are
+// signed negative; the sign turns them back) and the earlier runs' levy.
+Currency MonthLevy(const IMY_Payroll_2009Ptr& my, const QString& code)
+{
+    const IPayrollItemsPtr items = my->GetPayrollItems();
+    return items->SumOf(TEnumerator_SumSignValue_PICode::Enumerable(items, TIntfId::Of<IPI_Tax_Deduction>(), code)) * TPI_Tax_Deduction::GetSign()
+        + my->GetCurrentMonth_Prev_Tax_Deduction_Levy()->TotalValue();
+}
+
+// The worksheet kept on the payroll, with the employee's tax category and
+// child counts.
+void KeepSTDInfo(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(my);
+    info->Set_Taxcategory(attribute->GetTaxCategory());
+    TVisitor_MY_Payroll_PCB::SetSTDInfo_TaxChild(info, attribute->GetQualifyChildren());
+    my->SetSTDInfo(info);
+}
+
+void ResetPCB(const IMY_Payroll_2009Ptr& my)
+{
+    my->GetPCB_Normal()->SetValue(Currency());
+    my->GetPCB_Additional()->SetValue(Currency());
+}
+
+// The month-end settlement of the PCB items: the month's net PCB less what
+// the earlier runs took, the month-end adjustment with the normal PCB unless
+// that is 0; a month without PCB gives back what the earlier runs took; a
+// negative net PCB leaves both items at 0.
+void SettleMonthPCB(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
+{
+    const IPI_PCB_NormalPtr normal = my->GetPCB_Normal();
+    const IPI_PCB_AdditionalPtr additional = my->GetPCB_Additional();
+    const int net = info->Get_Stdnet().Sign();
+    if (net > 0) {
+        normal->SetValue(info->Get_Stdnormalnet() - ToDateOf(normal));
+        additional->SetValue(info->Get_Stdadditional() - ToDateOf(additional));
+        if (!normal->GetValue().IsZero())
+            normal->SetValue(normal->GetValue() + info->Get_Stdadjustment());
+        else
+            additional->SetValue(additional->GetValue() + info->Get_Stdadjustment());
+    } else if (net == 0) {
+        normal->SetValue(-ToDateOf(normal));
+        additional->SetValue(-ToDateOf(additional));
+    }
+}
+
+// A run without a share of the month (percentage 0) that pays additional
+// PCB: the month's zakat is set against it and the normal PCB is left to
+// the month's other runs.
+void ZakatAgainstAdditional(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
+{
+    const IPI_PCB_AdditionalPtr additional = my->GetPCB_Additional();
+    if (FrequencyItemOf(my)->GetUTDContrib()->GetValue().IsZero() && info->Get_Zakat().Sign() > 0 && additional->GetValue().Sign() > 0) {
+        my->GetPCB_Normal()->SetValue(Currency());
+        additional->SetValue(additional->GetValue() - info->Get_Zakat());
+    }
+}
+
+// A run's tax-exempt allowance: its share of the month's, capped; the
+// month-end run settles the month.
+void SetTaxExemptAllowance(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info, bool isMonthEnd)
+{
+    const IPI_Tax_Exempted_AllowancePtr item = my->GetTax_Exempted_Allowance();
+    const Currency month = info->Get_Taxexemptedallowance();
+    if (isMonthEnd)
+        item->SetValue(month - ToDateOf(item));
+    else
+        item->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(month, ShareOf(my, month), ToDateOf(item)));
+}
+
+// The benefits in kind of a list that enter the normal PCB base, by code.
+void AddBenefits(const ITaxItemsPtr& list, const IPayrollItemsPtr& items)
+{
+    for (const IPayrollItemPtr& item : Iterate(TEnumerator_HasContrib_PCB_Normal::Enumerable(items->Find<IPI_Tax_Benefit>())))
+        list->Add(IntfCast<IPICode>(item)->GetCode(), item->GetValue());
+}
+
+void AddTaxCodes(const ITaxItemsPtr& list, const IEnumerablePtr<IPI_AllowancePtr>& allowances)
+{
+    for (const IPI_AllowancePtr& allowance : Iterate(allowances))
+        list->Add(allowance->GetTaxCode(), allowance->GetValue());
+}
+
+} // namespace
+
+namespace PayrollLogic {
+
+void RaiseSTDMethodNotSupported(TSTD2009 method)
+{
+    RaiseResString(rc_STDMethodIsNotSupported, { int(method) });
+}
+
+IVisitor_PayrollPtr NewScheduleVisitor(TSTD2009 method, bool isMonthEnd, bool calcEPF)
+{
+    switch (method) {
+    case std_TableFormula:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_STD_Table_Formula, TVisitor_MY_Payroll_PCB_STD_Table_Formula_MonthEnd>(isMonthEnd, calcEPF);
+    case std_Formula:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_STD_Formula, TVisitor_MY_Payroll_PCB_STD_Formula_MonthEnd>(isMonthEnd, calcEPF);
+    default:
+        return nullptr;
+    }
+}
+
+void SplitCompensation(const IPayrollPtr& payroll)
+{
+    const int year = FrequencyItemOf(payroll)->GetPayrollYear();
+    const Currency exemption = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetCompensationExemption();
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_Compensation>(exemption));
+}
+
+void ComputerisedPCB(const IPayrollPtr& payroll, bool calcEPF, bool isMonthEnd, const TPCBComputerisedRule& rule)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const IMY_PayrollInfoPtr info = PayrollInfoOf(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IMY_PayrollFrequencyItemPtr frequency = FrequencyItemOf(payroll);
+    const int year = frequency->GetPayrollYear();
+
+    Currency pcbBase, epfBase;
+    if (isMonthEnd) {
+        pcbBase = MonthNormalPCB(my);
+        epfBase = MonthNormalEPF(my);
+    } else if (info->GetRE_Normal_PCB().IsZero() && info->GetRE_Normal_EPF().IsZero()) {
+        // The first visit fixes the estimate for every later visit of the
+        // payroll.
+        TVisitor_MY_Payroll_PCB::GetEstimatedValue(attribute, pcbBase, epfBase);
+        info->SetRE_Normal_EPF(epfBase);
+        info->SetRE_Normal_PCB(pcbBase);
+    } else {
+        pcbBase = info->GetRE_Normal_PCB();
+        epfBase = info->GetRE_Normal_EPF();
+    }
+    const Currency epf = EPFOfMonth(my, calcEPF, epfBase);
+    if (isMonthEnd) {
+        info->SetRE_Normal_EPF(epfBase);
+        info->SetRE_Normal_PCB(pcbBase);
+    }
+    SplitCompensation(payroll);
+
+    const ITaxItemsPtr benefits = TTaxItems::New();
+    if (isMonthEnd) {
+        AddBenefits(benefits, my->GetToDate_Remuneration());
+        AddBenefits(benefits, my->GetPayrollItems());
+    }
+    const ITaxItemsPtr earlierReliefs = TTaxItems::New();
+    earlierReliefs->Add({ my->GetYTD_Tax_Deduction() });
+    const ITaxItemsPtr reliefs = TTaxItems::New();
+    reliefs->Add({ my->GetCurrentMonth_Prev_Tax_Deduction() });
+    const QString levyCode = rule.LevyCode ? QString::fromLatin1(rule.LevyCode) : QString();
+    const IPayrollItemsPtr deductions = my->GetPayrollItems()->Find<IPI_Tax_Deduction>();
+    for (int i = 0; i < deductions->Count(); ++i) {
+        const IPayrollItemPtr item = deductions->GetItem(i);
+        const QString code = IntfCast<IPICode>(item)->GetCode();
+        // Zakat and levies reach the calculator apart, never as reliefs.
+        if (code.compare(QLatin1StringView("ZAKAT"), Qt::CaseInsensitive) == 0 || code.compare(QLatin1StringView("LEVY"), Qt::CaseInsensitive) == 0
+            || (!levyCode.isEmpty() && code.compare(levyCode, Qt::CaseInsensitive) == 0))
+            continue;
+        reliefs->Add(code, item->GetValue());
+    }
+    const ITaxItemsPtr normalAllowances = TTaxItems::New();
+    const ITaxItemsPtr additionalAllowances = TTaxItems::New();
+    TVisitor_MY_Payroll_PCB_2009::CollectAllowanceTaxCodes(payroll, normalAllowances, additionalAllowances);
+    const Currency levy = levyCode.isEmpty() ? Currency() : MonthLevy(my, levyCode);
+
+    const QString category = attribute->GetTaxCategory();
+    const IXMLStdTypePtr sheet = rule.NewCalculator(year)->Calculate(frequency->GetPayrollMonth(), attribute->GetMaritalStatus(),
+        TMYTaxCategory(TPCBCategory::TaxCategoryOf(category)), attribute->GetDisabled(), attribute->GetSpouseDisabled(),
+        TPCBCategory::ChildrenOf(category),
+        my->GetYTD_Remuneration_Normal()->GetValue() + my->GetYTD_Remuneration_Additional()->GetValue() - my->GetYTD_Tax_Exempted()->GetValue(),
+        my->GetYTD_EPF_Normal()->GetValue() + my->GetYTD_EPF_Additional()->GetValue(), pcbBase, epf, benefits, MonthAdditionalPCB(my),
+        MonthAdditionalEPF(my), my->GetYTD_Allowance_TaxCode(), normalAllowances, additionalAllowances, earlierReliefs, reliefs,
+        EarlierZakat(my, rule.EarlierLevy), EarlierPCB(my), MonthZakat(my), levy, Currency());
+    KeepSTDInfo(my, sheet);
+
+    ResetPCB(my);
+    if (isMonthEnd) {
+        SettleMonthPCB(my, sheet);
+    } else if (sheet->Get_Stdnet().Sign() > 0) {
+        const Currency net = sheet->Get_Stdnormalnet();
+        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, std::min(ShareOf(my, net), net), ToDateOf(my->GetPCB_Normal())));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+        if (rule.ZakatAgainstAdditional)
+            ZakatAgainstAdditional(my, sheet);
+    }
+    SetTaxExemptAllowance(my, sheet, isMonthEnd);
+}
+
+void NonResidentPCB(const IPayrollPtr& payroll, bool isMonthEnd, const TPCBNonResidentRule& rule)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IMY_PayrollFrequencyItemPtr frequency = FrequencyItemOf(payroll);
+
+    Currency pcbBase;
+    if (isMonthEnd) {
+        pcbBase = MonthNormalPCB(my);
+    } else {
+        Currency epfBase;
+        TVisitor_MY_Payroll_PCB::GetEstimatedValue(attribute, pcbBase, epfBase);
+    }
+    SplitCompensation(payroll);
+    const ITaxItemsPtr normalAllowances = TTaxItems::New();
+    const ITaxItemsPtr additionalAllowances = TTaxItems::New();
+    TVisitor_MY_Payroll_PCB_2009::CollectAllowanceTaxCodes(payroll, normalAllowances, additionalAllowances);
+    const Currency levy = rule.Levy ? MonthLevy(my, QStringLiteral("LEVY")) : Currency();
+    IXMLStdTypePtr sheet;
+    TMY_STDCalculator_Factory::NewNonResident(frequency->GetPayrollYear())
+        ->Calculate(frequency->GetPayrollMonth(), my->GetYTD_Allowance_TaxCode(), pcbBase, MonthAdditionalPCB(my), levy, normalAllowances, nullptr, sheet);
+    KeepSTDInfo(my, sheet);
+
+    ResetPCB(my);
+    if (isMonthEnd) {
+        SettleMonthPCB(my, sheet);
+    } else if (sheet->Get_Stdnet().Sign() > 0) {
+        const Currency net = sheet->Get_Stdnormalnet();
+        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, ShareOf(my, net), ToDateOf(my->GetPCB_Normal())));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+        if (rule.ZakatAgainstAdditional)
+            ZakatAgainstAdditional(my, sheet);
+    }
+    SetTaxExemptAllowance(my, sheet, isMonthEnd);
+}
+
+} // namespace PayrollLogic
+
+void TVisitor_MY_Payroll_PCB_2009::CollectAllowanceTaxCodes(const IPayrollPtr& payroll, const ITaxItemsPtr& normal, const ITaxItemsPtr& additional)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const IMY_PayrollFrequencyItemPtr frequency = FrequencyItemOf(payroll);
+    const bool everyAllowanceNormal = TProcessAttribute(frequency->GetAttr()).FBug5434;
+    IPayrollItemsPtr source;
+    if (frequency->GetIsMonthEnd()) {
+        source = my->GetPayrollItems();
+        if (everyAllowanceNormal) {
+            normal->Add({ my->GetCurrentMonth_Prev_Allowance_TaxCode_Normal(), my->GetCurrentMonth_Prev_Allowance_TaxCode_Additional() });
+        } else {
+            normal->Add({ my->GetCurrentMonth_Prev_Allowance_TaxCode_Normal() });
+            additional->Add({ my->GetCurrentMonth_Prev_Allowance_TaxCode_Additional() });
+        }
+    } else {
+        // The fixed allowances stand for the month's.
+        source = AttributeOf(payroll)->GetFixedAllowance();
+    }
+    if (everyAllowanceNormal) {
+        AddTaxCodes(normal, TEnumerator_Allowance_TaxCode_Bug5434::Enumerable(source));
+    } else {
+        AddTaxCodes(normal, TEnumerator_Allowance_TaxCode_Normal::Enumerable(source));
+        AddTaxCodes(additional, TEnumerator_Allowance_TaxCode_Additional::Enumerable(source));
+    }
+}
+
+// ---- The schedule and formula methods ----
+
+namespace {
+
+// The schedule calculator of the pay year on the month's figures.
+IXMLStdTypePtr ScheduleSTDInfo(const IMY_Payroll_2009Ptr& my, Currency pcb, Currency epf, bool tableFormula)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(my);
+    const IMY_PayrollFrequencyItemPtr frequency = FrequencyItemOf(my);
+    const ISTDScheduleCalculatorPtr calculator = TMY_STDCalculator_Factory::NewSchedule(frequency->GetPayrollYear());
+    const QString category = attribute->GetTaxCategory();
+    const auto calculate = tableFormula ? &ISTDScheduleCalculator::CalcTableFormula : &ISTDScheduleCalculator::CalcFormula;
+    return ((*calculator).*calculate)(frequency->GetPayrollMonth(), attribute->GetMaritalStatus(), TMYTaxCategory(TPCBCategory::TaxCategoryOf(category)),
+        attribute->GetDisabled(), attribute->GetSpouseDisabled(), TPCBCategory::ChildrenOf(category), my->GetYTD_Remuneration_Normal()->GetValue(),
+        my->GetYTD_EPF_Normal()->GetValue(), pcb, epf, my->GetYTD_Remuneration_Additional()->GetValue(), my->GetYTD_EPF_Additional()->GetValue(),
+        MonthAdditionalPCB(my), MonthAdditionalEPF(my), EarlierZakat(my, true), EarlierPCB(my), MonthZakat(my),
+        MonthLevy(my, QStringLiteral("LEVY")));
+}
+
+} // namespace
+
+void TVisitor_MY_Payroll_PCB_STD::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    Currency pcbBase, epfBase;
+    GetEstimatedValue(AttributeOf(payroll), pcbBase, epfBase);
+    const Currency epf = EPFOfMonth(my, FCalcEPF, epfBase);
+    SplitCompensation(payroll);
+    const IXMLStdTypePtr sheet = CalculateSTDInfo(my, pcbBase, epf);
+    ResetPCB(my);
+    if (sheet->Get_Stdnet().Sign() > 0) {
+        // The share is not capped: a run after runs that took more than the
+        // month's net PCB gives the excess back.
+        my->GetPCB_Normal()->SetValue(ShareOf(my, sheet->Get_Stdnormalnet()) - ToDateOf(my->GetPCB_Normal()));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+    }
+    KeepSTDInfo(my, sheet);
+}
+
+IXMLStdTypePtr TVisitor_MY_Payroll_PCB_STD_Table_Formula::CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf)
+{
+    return ScheduleSTDInfo(payroll, pcb, epf, true);
+}
+
+IXMLStdTypePtr TVisitor_MY_Payroll_PCB_STD_Formula::CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf)
+{
+    return ScheduleSTDInfo(payroll, pcb, epf, false);
+}
+
+void TVisitor_MY_Payroll_PCB_STD_MonthEnd::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const Currency pcbBase = MonthNormalPCB(my);
+    const Currency epf = EPFOfMonth(my, FCalcEPF, MonthNormalEPF(my));
+    SplitCompensation(payroll);
+    ResetPCB(my);
+    const IXMLStdTypePtr sheet = CalculateSTDInfo(my, pcbBase, epf);
+    SettleMonthPCB(my, sheet);
+    KeepSTDInfo(my, sheet);
+}
+
+IXMLStdTypePtr TVisitor_MY_Payroll_PCB_STD_Table_Formula_MonthEnd::CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf)
+{
+    return ScheduleSTDInfo(payroll, pcb, epf, true);
+}
+
+IXMLStdTypePtr TVisitor_MY_Payroll_PCB_STD_Formula_MonthEnd::CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf)
+{
+    return ScheduleSTDInfo(payroll, pcb, epf, false);
+}
+
+// ---- The computerised method and non-residents of 2009 ----
+
+namespace {
+
+const TPCBComputerisedRule Computerised2009 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
+const TPCBNonResidentRule NonResident2009 { true, false };
+
+} // namespace
+
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized, Computerised2009, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd, Computerised2009, true)
+
+void TVisitor_MY_Payroll_PCB_Non_Resident::VisitPayroll(const IPayrollPtr& payroll)
+{
+    NonResidentPCB(payroll, false, NonResident2009);
+}
+
+void TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd::VisitPayroll(const IPayrollPtr& payroll)
+{
+    NonResidentPCB(payroll, true, NonResident2009);
+}
+
+IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2009::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
+{
+    if (!aResident)
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Non_Resident, TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd>(aIsMonthEnd, aCalcEPF);
+    if (IVisitor_PayrollPtr schedule = NewScheduleVisitor(aSTD2009, aIsMonthEnd, aCalcEPF))
+        return schedule;
+    if (aSTD2009 == std_Computerized)
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Computerized, TVisitor_MY_Payroll_PCB_Computerized_MonthEnd>(aIsMonthEnd, aCalcEPF);
+    RaiseSTDMethodNotSupported(aSTD2009);
 }

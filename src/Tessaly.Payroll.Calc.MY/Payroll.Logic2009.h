@@ -112,3 +112,180 @@ public:
 private:
     Currency FExemptionPerYearService;
 };
+
+// ---- PCB ----
+//
+// The PCB visitors of 2009 and later years compute one run of the month. A
+// run that is not the month-end run works on estimates and takes its share
+// of the month (the run's up-to-date contribution percentage); the month-end
+// run works on the month's actual remuneration and settles the month: each
+// PCB item is the month's amount less what the month's earlier runs took,
+// which gives back what they took too much (the items can be negative). The
+// worksheet of the computation is kept on the payroll.
+
+namespace PayrollLogic {
+// The refusal of a resident's PCB method that a factory does not serve:
+// "STD method (%d) is not supported".
+[[noreturn]] void RaiseSTDMethodNotSupported(TSTD2009 method);
+
+// The visitor of the run's form, made with the compute-EPF flag.
+template <class TNormal, class TMonthEnd>
+IVisitor_PayrollPtr NewPCBVisitor(bool isMonthEnd, bool calcEPF)
+{
+    if (isMonthEnd)
+        return std::make_shared<TMonthEnd>(calcEPF);
+    return std::make_shared<TNormal>(calcEPF);
+}
+
+// The schedule (method 1) or formula (method 2) visitor of the run's form;
+// nothing for any other method. Every factory from 2009 serves them so.
+IVisitor_PayrollPtr NewScheduleVisitor(TSTD2009 method, bool isMonthEnd, bool calcEPF);
+
+// Splits the run's compensation for loss of employment by the exemption per
+// completed year of service of the pay year's tax parameters.
+void SplitCompensation(const IPayrollPtr& payroll);
+
+// What the computerised visitors of the rule versions differ in; the
+// computation is the same for every method and year.
+struct TPCBComputerisedRule {
+    // The calculator of the method for the pay year.
+    ISTDComputerisedCalculatorPtr (*NewCalculator)(int year);
+    // The code of this run's tax deductions passed as the month's levy,
+    // with the levy of the month's earlier runs; such deductions are no
+    // relief of the month. Nothing: no levy is passed.
+    const char* LevyCode;
+    // The year-to-date levy goes with the earlier zakat.
+    bool EarlierLevy;
+    // Runs that are not month-end runs and take no share of the month (a
+    // percentage of 0) set the month's zakat against a positive PCB on
+    // additional remuneration, which then stands alone.
+    bool ZakatAgainstAdditional;
+};
+
+// The computerised PCB of a run. The form that is not the month-end run
+// estimates the month's normal remuneration once per payroll (from the
+// master data, stored on the payroll information; a later visit takes the
+// stored figures) and takes the run's share of the month's net PCB on it,
+// never more than what the earlier runs of the month left. The month-end
+// form stores the month's actual normal remuneration there instead.
+void ComputerisedPCB(const IPayrollPtr& payroll, bool calcEPF, bool isMonthEnd, const TPCBComputerisedRule& rule);
+
+// What the non-resident visitors of the rule versions differ in.
+struct TPCBNonResidentRule {
+    // The month's "LEVY" deductions and the earlier runs' levy are passed as
+    // the month's levy; otherwise 0.
+    bool Levy;
+    bool ZakatAgainstAdditional;
+};
+
+// The PCB of a non-resident's run: the month's remuneration at the
+// non-resident rate, without EPF, reliefs or year-to-date figures besides
+// the allowance tax codes (only those of normal remuneration reach the
+// calculator). The run's share is capped as the computerised one but not
+// first limited to the month's net PCB. The payroll information is not
+// touched.
+void NonResidentPCB(const IPayrollPtr& payroll, bool isMonthEnd, const TPCBNonResidentRule& rule);
+} // namespace PayrollLogic
+
+// The base of the computerised, flat-rate and non-resident PCB visitors.
+class TVisitor_MY_Payroll_PCB_2009 : public TVisitor_MY_Payroll_PCB {
+public:
+    using TVisitor_MY_Payroll_PCB::TVisitor_MY_Payroll_PCB;
+
+    // The month's tax-coded allowances by tax code, added to the two lists
+    // (not cleared first; a code present adds up). A run that is not the
+    // month-end run knows only the employee's fixed allowances, which stand
+    // for the month's; the month-end run takes the earlier runs' lists and
+    // its own allowances. Allowances go to the normal list when they count
+    // for normal PCB and to the additional list when they count for
+    // additional PCB (both when both). A run marked with process attribute
+    // bit 0 puts every tax-coded allowance, and the earlier runs' additional
+    // list, into the normal list.
+    static void CollectAllowanceTaxCodes(const IPayrollPtr& payroll, const ITaxItemsPtr& normal, const ITaxItemsPtr& additional);
+};
+
+// The schedule (method 1) and formula (method 2) visitors: the schedule
+// calculator of the pay year on the month's normal and additional
+// remuneration, without tax-item lists; the estimate of a run that is not
+// the month-end run is made afresh each time and not stored, its share is
+// not capped, and the tax-exempt allowance is not touched.
+class TVisitor_MY_Payroll_PCB_STD : public TVisitor_MY_Payroll_PCB {
+public:
+    using TVisitor_MY_Payroll_PCB::TVisitor_MY_Payroll_PCB;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) = 0;
+};
+
+class TVisitor_MY_Payroll_PCB_STD_Table_Formula : public TVisitor_MY_Payroll_PCB_STD {
+public:
+    using TVisitor_MY_Payroll_PCB_STD::TVisitor_MY_Payroll_PCB_STD;
+
+protected:
+    IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) override;
+};
+
+class TVisitor_MY_Payroll_PCB_STD_Formula : public TVisitor_MY_Payroll_PCB_STD {
+public:
+    using TVisitor_MY_Payroll_PCB_STD::TVisitor_MY_Payroll_PCB_STD;
+
+protected:
+    IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) override;
+};
+
+class TVisitor_MY_Payroll_PCB_STD_MonthEnd : public TVisitor_MY_Payroll_PCB {
+public:
+    using TVisitor_MY_Payroll_PCB::TVisitor_MY_Payroll_PCB;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) = 0;
+};
+
+class TVisitor_MY_Payroll_PCB_STD_Table_Formula_MonthEnd : public TVisitor_MY_Payroll_PCB_STD_MonthEnd {
+public:
+    using TVisitor_MY_Payroll_PCB_STD_MonthEnd::TVisitor_MY_Payroll_PCB_STD_MonthEnd;
+
+protected:
+    IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) override;
+};
+
+class TVisitor_MY_Payroll_PCB_STD_Formula_MonthEnd : public TVisitor_MY_Payroll_PCB_STD_MonthEnd {
+public:
+    using TVisitor_MY_Payroll_PCB_STD_MonthEnd::TVisitor_MY_Payroll_PCB_STD_MonthEnd;
+
+protected:
+    IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) override;
+};
+
+// A PCB visitor that is one rule's computation.
+#define TESSALY_PCB_VISITOR(Name)                                          \
+    class Name : public TVisitor_MY_Payroll_PCB_2009 {                     \
+    public:                                                                \
+        using TVisitor_MY_Payroll_PCB_2009::TVisitor_MY_Payroll_PCB_2009;  \
+        void VisitPayroll(const IPayrollPtr& payroll) override;            \
+    };
+
+// The definition of a computerised visitor: the rule and the run form.
+#define TESSALY_PCB_COMPUTERISED_VISITOR_BODY(Name, Rule, IsMonthEnd)             \
+    void Name::VisitPayroll(const IPayrollPtr& payroll)                           \
+    {                                                                             \
+        PayrollLogic::ComputerisedPCB(payroll, FCalcEPF, IsMonthEnd, Rule);       \
+    }
+
+// The computerised method of 2009: the levy of the month and the
+// year-to-date levy reach the calculator; no zakat rule.
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd)
+// Non-residents 2009 to 2012: the month's levy reaches the calculator.
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd)
+
+// The PCB visitor of a 2009 run: non-residents whatever their method; for
+// residents method 1 the schedule, 2 the formula, 3 the computerised method;
+// any other method is refused.
+class TPayroll_PCB_Visitor_Factory_2009 {
+public:
+    static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};

@@ -1,6 +1,7 @@
 #include "Payroll.Logic2012.h"
 
 #include "Payroll.Calc.MY.EPF.h"
+#include "Payroll.MY.STD.h"
 #include "payroll.my2009.h"
 
 using namespace PayrollLogic;
@@ -139,4 +140,41 @@ void TVisitor_MY_Payroll_EPFRate_2012::ApplyAgeRules(const IMY_PayrollAttributeP
 void TVisitor_MY_Payroll_Contribution_Rules_2012::VisitPayroll(const IPayrollPtr& payroll)
 {
     AcceptAll(payroll, { std::make_shared<TVisitor_MY_Payroll_EPFRate_2012>(), std::make_shared<TVisitor_MY_Payroll_Employee_Age55_SOCSO_2009>() });
+}
+
+// ---- PCB ----
+
+namespace {
+
+const TPCBComputerisedRule Computerised2012 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
+const TPCBComputerisedRule ReturnExpert2012 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, "LEVY", true, false };
+const TPCBComputerisedRule KnowledgeWorker2012 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, "LEVY", true, false };
+
+} // namespace
+
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2012, Computerised2012, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012, Computerised2012, true)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012, ReturnExpert2012, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012, ReturnExpert2012, true)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012, KnowledgeWorker2012, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012, KnowledgeWorker2012, true)
+
+IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2012::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
+{
+    if (!aResident)
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Non_Resident, TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd>(aIsMonthEnd, aCalcEPF);
+    if (IVisitor_PayrollPtr schedule = NewScheduleVisitor(aSTD2009, aIsMonthEnd, aCalcEPF))
+        return schedule;
+    switch (aSTD2009) {
+    case std_Computerized:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Computerized_2012, TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012>(aIsMonthEnd, aCalcEPF);
+    case std_ReturnExpertProgram:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012, TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012>(
+            aIsMonthEnd, aCalcEPF);
+    case std_KnowledgeWorker_IRDA:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012, TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012>(
+            aIsMonthEnd, aCalcEPF);
+    default:
+        RaiseSTDMethodNotSupported(aSTD2009);
+    }
 }

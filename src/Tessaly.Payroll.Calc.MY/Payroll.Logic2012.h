@@ -67,3 +67,24 @@ class TVisitor_MY_Payroll_Contribution_Rules_2012 : public TInterfacedObjectEx, 
 public:
     void VisitPayroll(const IPayrollPtr& payroll) override;
 };
+
+// ---- PCB ----
+//
+// 2012 adds two flat-rate schemes to the computerised method: returning
+// experts (method 4) and knowledge workers of the Iskandar region (method 5),
+// each priced by its own calculator of the pay year; the computation is the
+// computerised one of 2009.
+
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2012)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012)
+
+// Non-residents whatever their method (the 2009 visitors); for residents
+// methods 1 to 5; 0 and 6 are refused.
+class TPayroll_PCB_Visitor_Factory_2012 {
+public:
+    static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};

@@ -1,5 +1,7 @@
 #include "Payroll.Logic2013.h"
 
+#include "Payroll.MY.STD.h"
+
 using namespace PayrollLogic;
 
 void TVisitor_MY_Payroll_EPFRate_2013::ApplyAgeRules(const IMY_PayrollAttributePtr& attribute, int age) const
@@ -30,4 +32,52 @@ void TVisitor_MY_Payroll_Employee_Age60_SOCSO_2013::VisitPayroll(const IPayrollP
 void TVisitor_MY_Payroll_Contribution_Rules_2013::VisitPayroll(const IPayrollPtr& payroll)
 {
     AcceptAll(payroll, { std::make_shared<TVisitor_MY_Payroll_EPFRate_2013>(), std::make_shared<TVisitor_MY_Payroll_Employee_Age60_SOCSO_2013>() });
+}
+
+// ---- PCB ----
+
+namespace {
+
+const TPCBComputerisedRule Computerised2013 { &TMY_STDCalculator_Factory::NewComputerised, nullptr, false, true };
+const TPCBComputerisedRule ReturnExpert2013 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, nullptr, false, true };
+const TPCBComputerisedRule KnowledgeWorker2013 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, nullptr, false, true };
+const TPCBNonResidentRule NonResident2013 { false, true };
+
+} // namespace
+
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2013, Computerised2013, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013, Computerised2013, true)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013, ReturnExpert2013, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013, ReturnExpert2013, true)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013, KnowledgeWorker2013, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013, KnowledgeWorker2013, true)
+
+void TVisitor_MY_Payroll_PCB_Non_Resident_2013::VisitPayroll(const IPayrollPtr& payroll)
+{
+    NonResidentPCB(payroll, false, NonResident2013);
+}
+
+void TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013::VisitPayroll(const IPayrollPtr& payroll)
+{
+    NonResidentPCB(payroll, true, NonResident2013);
+}
+
+IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2013::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
+{
+    if (!aResident)
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Non_Resident_2013, TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013>(aIsMonthEnd, aCalcEPF);
+    if (IVisitor_PayrollPtr schedule = NewScheduleVisitor(aSTD2009, aIsMonthEnd, aCalcEPF))
+        return schedule;
+    switch (aSTD2009) {
+    case std_Computerized:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Computerized_2013, TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013>(aIsMonthEnd, aCalcEPF);
+    case std_ReturnExpertProgram:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013, TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013>(
+            aIsMonthEnd, aCalcEPF);
+    case std_KnowledgeWorker_IRDA:
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013, TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013>(
+            aIsMonthEnd, aCalcEPF);
+    default:
+        RaiseSTDMethodNotSupported(aSTD2009);
+    }
 }

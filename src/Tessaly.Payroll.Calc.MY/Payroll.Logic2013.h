@@ -30,3 +30,27 @@ class TVisitor_MY_Payroll_Contribution_Rules_2013 : public TInterfacedObjectEx, 
 public:
     void VisitPayroll(const IPayrollPtr& payroll) override;
 };
+
+// ---- PCB ----
+//
+// The PCB of the statute years 2013 to 2019: the levy no longer reaches the
+// calculator (neither the month's nor with the earlier zakat), and a run
+// that is not the month-end run and takes no share of the month sets the
+// month's zakat against its PCB on additional remuneration.
+
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013)
+// Non-residents from 2013 on: no levy; the zakat rule of the 2013 visitors.
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_2013)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013)
+
+// Non-residents whatever their method; for residents methods 1 to 5; 0 and
+// 6 are refused.
+class TPayroll_PCB_Visitor_Factory_2013 {
+public:
+    static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};

@@ -245,14 +245,31 @@ IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_EPF()
     return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_EPF_2019>());
 }
 
-IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB(TSTD2009, bool, bool, bool)
+IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB(TSTD2009 method, bool resident, bool isMonthEnd, bool calcEPF)
 {
-    Unavailable(Op::NewPayrollCalculator_PCB);
+    RequireOffered(Op::NewPayrollCalculator_PCB);
+    IVisitor_PayrollPtr visitor;
+    if (FPluginYear == 2008)
+        visitor = TPayroll_PCB_Visitor_Factory_2008::New(isMonthEnd, calcEPF);
+    else if (FPluginYear == 2009)
+        visitor = TPayroll_PCB_Visitor_Factory_2009::New(method, resident, isMonthEnd, calcEPF);
+    else if (FPluginYear < 2012)
+        visitor = TPayroll_PCB_Visitor_Factory_2010::New(method, resident, isMonthEnd, calcEPF);
+    else if (FPluginYear == 2012)
+        visitor = TPayroll_PCB_Visitor_Factory_2012::New(method, resident, isMonthEnd, calcEPF);
+    else if (FPluginYear < 2020)
+        visitor = TPayroll_PCB_Visitor_Factory_2013::New(method, resident, isMonthEnd, calcEPF);
+    else if (FPluginYear < 2023)
+        visitor = TPayroll_PCB_Visitor_Factory_2020::New(method, resident, isMonthEnd, calcEPF);
+    else
+        visitor = TPayroll_PCB_Visitor_Factory_2023::New(method, resident, isMonthEnd, calcEPF);
+    return Controlled(visitor);
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB_Bonus_Director()
 {
-    Unavailable(Op::NewPayrollCalculator_PCB_Bonus_Director);
+    RequireOffered(Op::NewPayrollCalculator_PCB_Bonus_Director);
+    return Controlled<IVisitor_Payroll>(std::make_shared<TVisitor_MY_Payroll_PCB_Bonus_Director_2008>());
 }
 
 IVisitor_PayrollPtr TPayrollProcessorFactory_MY::NewPayrollCalculator_PCB_PastYear(const IDSFactoryPtr&)

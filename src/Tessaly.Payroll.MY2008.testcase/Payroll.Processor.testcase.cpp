@@ -1021,4 +1021,140 @@ INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_SOCSO,
                 { {}, { 0_cur, 0_cur, 0_cur, 2458.14_cur, 157_cur, 2301.14_cur } } } }),
     TCaseName());
 
+// ---- TTest_MY_PCB: the normal PCB of a typed-in 2008 payroll ----
+//
+// The schedule visitor of a run that is not the month-end run prices the
+// employee's fixed monthly data and takes the run's up-to-date percentage;
+// the month-end visitor prices the run's normal remuneration (bonuses
+// apart). The EPF relief is the 2008 table's 11 % of the EPF base, at most
+// 500.00; category and children come from the tax-category code alone.
+
+struct TPCBItem {
+    TPI Kind;
+    Currency Value;
+    int Bits;
+};
+
+struct TPCBStep {
+    std::vector<TPCBItem> Items; // appended before the step
+    bool MonthEnd;
+    // Normal PCB remuneration, normal PCB, gross pay, gross deduction, net pay.
+    Currency Remuneration, PCB, Gross, Deduct, Net;
+};
+
+struct TPCBCase {
+    std::string Name;
+    Currency UTD;
+    const char* TaxCategory;
+    Currency Children;
+    const char* MaritalStatus;
+    bool WifeWorking;
+    std::optional<std::pair<Currency, int>> FixedWages; // value, bits
+    std::vector<std::pair<Currency, int>> FixedAllowances; // sets 1: coded "A1", "A2"
+    std::optional<Currency> FixedDeduction;              // sets 1: coded "D1"
+    // Sets 3: the first step's items are also the employee's fixed allowances.
+    bool RunItemsAreFixed;
+    std::vector<TPCBStep> Steps;
+};
+
+void CheckValue(const IMY_PayrollPtr& p, const TPCBStep& e)
+{
+    ASSERT_EQ(p->GetRE_Normal_PCB(), e.Remuneration);
+    ASSERT_EQ(p->GetPCB_Normal()->GetValue(), e.PCB);
+    ASSERT_EQ(p->GetGrossPay(), e.Gross);
+    ASSERT_EQ(p->GetGrossDeduct(), e.Deduct);
+    ASSERT_EQ(p->GetNetPay(), e.Net);
+}
+
+class TTest_MY_PCB : public ::testing::TestWithParam<TPCBCase> {};
+
+TEST_P(TTest_MY_PCB, Test)
+{
+    const TPCBCase& c = GetParam();
+    // Pay year and month stay 0: the loader serves year 0 by the 2008 rules.
+    const auto frequency = TMY_PayrollFrequencyItem::New();
+    frequency->GetUTDContrib()->SetValue(c.UTD);
+    const auto attribute = TMY_PayrollAttribute::New();
+    attribute->SetChildren(c.Children);
+    attribute->SetEmployeeEPFRate(TValuePercent::New(11_cur));
+    attribute->SetGender(QStringLiteral("M"));
+    attribute->SetWifeWorking(c.WifeWorking);
+    attribute->SetMaritalStatus(QString::fromLatin1(c.MaritalStatus));
+    if (c.FixedWages) {
+        attribute->GetWages()->SetValue(c.FixedWages->first);
+        AttributesOf(attribute->GetWages())->SetContribAttr(c.FixedWages->second);
+    }
+    attribute->SetTaxCategory(QString::fromLatin1(c.TaxCategory));
+    const bool set1 = !c.FixedAllowances.empty();
+    for (size_t i = 0; i < c.FixedAllowances.size(); ++i) {
+        auto allowance = std::make_shared<TPI_Allowance>(c.FixedAllowances[i].first);
+        AttributesOf(allowance)->SetContribAttr(c.FixedAllowances[i].second);
+        allowance->SetCode(QStringLiteral("A%1").arg(i + 1));
+        attribute->GetFixedAllowance()->Add(allowance);
+    }
+    if (c.FixedDeduction) {
+        auto deduction = std::make_shared<TPI_Deduction>(*c.FixedDeduction);
+        deduction->SetCode(QStringLiteral("D1"));
+        attribute->GetFixedDeduction()->Add(deduction);
+    }
+    const IMY_PayrollPtr payroll = TMY_Payroll_Factory::New(2008, attribute, frequency);
+    if (set1) {
+        ASSERT_EQ(payroll->GetPCB_Normal()->GetValue(), 0_cur);
+    }
+    for (size_t s = 0; s < c.Steps.size(); ++s) {
+        SCOPED_TRACE("step " + std::to_string(s + 1));
+        const TPCBStep& step = c.Steps[s];
+        for (const TPCBItem& i : step.Items) {
+            const IPayrollItemPtr item = NewPI(i.Kind, i.Value);
+            if (item->GetAttributes())
+                AttributesOf(item)->SetContribAttr(i.Bits);
+            payroll->GetPayrollItems()->Add(item);
+            if (c.RunItemsAreFixed && s == 0)
+                attribute->GetFixedAllowance()->Add(item);
+        }
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_EmployeeEPF_2008>());
+        if (step.MonthEnd)
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_PCB_ScheduleTable_MonthEnd>(true));
+        else
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_PCB_ScheduleTable>(true));
+        CheckValue(payroll, step);
+    }
+}
+
+constexpr bool Schedule = false, MonthEnd = true;
+
+INSTANTIATE_TEST_SUITE_P(MY_Payroll_Processor_2008, TTest_MY_PCB,
+    ::testing::Values(
+        TPCBCase { "Test_PCB_Category1_Set1", 100_cur, "C1", 0_cur, "S", false, std::pair { 2500_cur, 0 }, { { 300_cur, 1 }, { 500_cur, 1 } }, 180_cur,
+            false,
+            { { { { TPI::Wages, 2500_cur, 5 }, { TPI::Allowance, 300_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 180_cur, 0 } }, Schedule,
+                  2500_cur, 0_cur, 3300_cur, 543_cur, 2757_cur },
+                { { { TPI::Bonus, 3000_cur, 5 } }, MonthEnd, 2500_cur, 0_cur, 6300_cur, 873_cur, 5427_cur },
+                { { { TPI::Allowance, 385.77_cur, 4 } }, MonthEnd, 2885.77_cur, 0_cur, 6685.77_cur, 873_cur, 5812.77_cur } } },
+        TPCBCase { "Test_PCB_Category1_Set2", 100_cur, "C1", 0_cur, "S", false, std::nullopt, {}, std::nullopt, false,
+            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, MonthEnd, 3200_cur, 51_cur, 3200_cur, 106_cur, 3094_cur } } },
+        TPCBCase { "Test_PCB_Category1_Set3", 30_cur, "C1", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 2700_cur, 4 } }, Schedule, 3200_cur, 7.80_cur, 3200_cur, 62.80_cur, 3137.20_cur } } },
+        TPCBCase { "Test_PCB_Category2_Set1", 100_cur, "C2.KA2", 2_cur, "M", false, std::pair { 4000_cur, 5 }, { { 1200_cur, 1 }, { 500_cur, 1 } },
+            200_cur, false,
+            { { { { TPI::Wages, 4000_cur, 5 }, { TPI::Allowance, 1200_cur, 1 }, { TPI::Allowance, 500_cur, 1 }, { TPI::Deduction, 200_cur, 0 } },
+                  Schedule, 4000_cur, 24_cur, 5700_cur, 851_cur, 4849_cur },
+                { { { TPI::Bonus, 9000_cur, 5 } }, MonthEnd, 4000_cur, 24_cur, 14700_cur, 1841_cur, 12859_cur },
+                { { { TPI::Allowance, 1199.91_cur, 5 } }, MonthEnd, 5199.91_cur, 169_cur, 15899.91_cur, 2118_cur, 13781.91_cur } } },
+        TPCBCase { "Test_PCB_Category2_Set2", 100_cur, "C2.KA2", 2_cur, "M", false, std::nullopt, {}, std::nullopt, false,
+            { { { { TPI::Allowance, 1200_cur, 5 }, { TPI::Allowance, 3650_cur, 4 } }, MonthEnd, 4850_cur, 175_cur, 4850_cur, 307_cur, 4543_cur } } },
+        TPCBCase { "Test_PCB_Category2_Set3", 30_cur, "C2.KA2", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } },
+        TPCBCase { "Test_PCB_Category3_Set1", 100_cur, "C3.KA7", 7_cur, "M", true, std::pair { 8500_cur, 5 }, { { 3200_cur, 1 }, { 1100_cur, 1 } },
+            550_cur, false,
+            { { { { TPI::Wages, 8500_cur, 5 }, { TPI::Allowance, 3200_cur, 1 }, { TPI::Allowance, 1100_cur, 1 }, { TPI::Deduction, 550_cur, 0 } },
+                  Schedule, 8500_cur, 652_cur, 12800_cur, 2610_cur, 10190_cur },
+                { { { TPI::Bonus, 9500_cur, 5 } }, MonthEnd, 8500_cur, 652_cur, 22300_cur, 3655_cur, 18645_cur },
+                { { { TPI::Allowance, 3192.11_cur, 4 } }, MonthEnd, 11692.11_cur, 1630_cur, 25492.11_cur, 4633_cur, 20859.11_cur } } },
+        TPCBCase { "Test_PCB_Category3_Set2", 100_cur, "C3.KA5", 5_cur, "M", true, std::nullopt, {}, std::nullopt, false,
+            { { { { TPI::Allowance, 3100_cur, 5 }, { TPI::Allowance, 5310_cur, 4 } }, MonthEnd, 8410_cur, 703_cur, 8410_cur, 1044_cur, 7366_cur } } },
+        TPCBCase { "Test_PCB_Category3_Set3", 30_cur, "C3.KA5", 0_cur, "S", false, std::pair { 4500_cur, 1 }, {}, std::nullopt, true,
+            { { { { TPI::Allowance, 500_cur, 5 }, { TPI::Allowance, 5000_cur, 4 } }, Schedule, 5500_cur, 60.30_cur, 5500_cur, 115.30_cur, 5384.70_cur } } }),
+    TCaseName());
+
 } // namespace

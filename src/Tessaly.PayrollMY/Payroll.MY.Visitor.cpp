@@ -4,8 +4,10 @@
 
 #include "Exact.h"
 #include "Format.h"
+#include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Enumerator.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.STD.XML.h"
 #include "payroll.Calc.MY.SOCSO.h"
 #include "Payroll.Calc.MY.EPF.h"
 
@@ -325,4 +327,64 @@ Currency TVisitor_MY_Payroll_EmployeeSOCSO::ValueOf(const ISOCSOCalculatorPtr& c
 Currency TVisitor_MY_Payroll_EmployerSOCSO::ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const
 {
     return calculator->ValueOfEmployer(category, wages);
+}
+
+// ---- PCB ----
+
+Currency TVisitor_MY_Payroll_PCB::CalcValue(Currency x, Currency y, Currency z)
+{
+    return x >= y + z ? y : x - z;
+}
+
+void TVisitor_MY_Payroll_PCB::GetEstimatedValue(const IMY_PayrollAttributePtr& attribute, Currency& pcb, Currency& epf)
+{
+    pcb = Currency();
+    epf = Currency();
+    const auto add = [&](const IPayrollItemPtr& item, bool toEPF) {
+        const auto attributes = Supports<IMY_PayrollItemAttributes>(item->GetAttributes());
+        if (!attributes)
+            return;
+        const int bits = attributes->GetContribAttr();
+        if (bits & cb_PCB_Normal)
+            pcb += item->GetSignValue();
+        if (toEPF && (bits & cb_EPF))
+            epf += item->GetSignValue();
+    };
+    if (const IPayrollItemPtr wages = attribute->GetWages())
+        add(wages, true);
+    for (const IPayrollItemsPtr& list : { attribute->GetFixedAllowance(), attribute->GetFixedDeduction() })
+        for (int i = 0; list && i < list->Count(); ++i)
+            add(list->GetItem(i), true);
+    // Benefits in kind are taxed but never paid: no EPF.
+    const IPayrollItemsPtr benefits = attribute->GetFixedTaxBenefit();
+    for (int i = 0; benefits && i < benefits->Count(); ++i)
+        add(benefits->GetItem(i), false);
+}
+
+void TVisitor_MY_Payroll_PCB::SetSTDInfo_TaxChild(const IXMLStdTypePtr& info, const TChildArray& children)
+{
+    // Counts per code, whole and half.
+    int counts[6][2] = {};
+    static const char* const Codes[6] = { "TC.1000", "TC.1500", "TC.2000", "TC.2500", "TC.3000", "TC.3500" };
+    for (const IChildPtr& child : children) {
+        const QString code = child->GetTaxCode();
+        for (int c = 0; c < 6; ++c) {
+            if (code == QLatin1StringView(Codes[c])) {
+                ++counts[c][child->GetRate() == 1_cur ? 0 : 1];
+                break;
+            }
+        }
+    }
+    info->Set_TC_1000_100(counts[0][0]);
+    info->Set_TC_1000_050(counts[0][1]);
+    info->Set_TC_1500_100(counts[1][0]);
+    info->Set_TC_1500_050(counts[1][1]);
+    info->Set_TC_2000_100(counts[2][0]);
+    info->Set_TC_2000_050(counts[2][1]);
+    info->Set_TC_2500_100(counts[3][0]);
+    info->Set_TC_2500_050(counts[3][1]);
+    info->Set_TC_3000_100(counts[4][0]);
+    info->Set_TC_3000_050(counts[4][1]);
+    info->Set_TC_3500_100(counts[5][0]);
+    info->Set_TC_3500_050(counts[5][1]);
 }

@@ -3,8 +3,9 @@
 // pay month under a cut-off day and of one run of a frequency inside it, the
 // month's amount of a monthly master amount prorated for joining and leaving
 // and the share of it that one run pays, the reading of an employee's EPF
-// rate setting, the base of the statute years' EPF-rate visitors, and the
-// employer EPF and the SOCSO visitors.
+// rate setting, the base of the statute years' EPF-rate visitors, the
+// employer EPF and the SOCSO visitors, and the base of the statute years'
+// PCB visitors.
 //
 // Dates are compared and counted by calendar day: a time of day (the last
 // moment of a month's last day, say) never changes a day count.
@@ -245,4 +246,42 @@ class TVisitor_MY_Payroll_EmployerSOCSO : public TVisitor_MY_Payroll_SOCSO {
 protected:
     Currency ValueOf(const ISOCSOCalculatorPtr& calculator, int category, Currency wages) const override;
     IPI_SOCSOPtr ItemOf(const IMY_PayrollPtr& payroll) const override { return payroll->GetSOCSO_Employer(); }
+};
+
+// ---- PCB ----
+
+// The base of the statute years' PCB visitors. It computes nothing itself:
+// it gives them the cap of a run's share of a monthly amount, the estimate of
+// the month's normal remuneration from the employee's master data, and the
+// child counts of the worksheet.
+class TVisitor_MY_Payroll_PCB : public TInterfacedObjectEx, public virtual IVisitor_Payroll {
+public:
+    // calcEPF: the visitors work out the EPF the PCB formula deducts from the
+    // EPF base at the employee's rate instead of taking the run's EPF.
+    explicit TVisitor_MY_Payroll_PCB(bool aCalcEPF)
+        : FCalcEPF(aCalcEPF)
+    {
+    }
+
+    bool GetCalcEPF() const { return FCalcEPF; }
+
+    // y capped at x - z: y when x >= y + z, otherwise x - z. Not floored:
+    // when earlier runs of the month (z) already took more than the month's
+    // amount (x), the run gives the excess back as a negative amount.
+    static Currency CalcValue(Currency x, Currency y, Currency z);
+
+    // The employee's normal monthly remuneration for PCB and for EPF from the
+    // master data: the wages item, the fixed allowances and the fixed
+    // deductions (signed), each counted in the base whose contribution it
+    // carries, and the fixed benefits in kind in the PCB base only. Both
+    // results start at 0.
+    static void GetEstimatedValue(const IMY_PayrollAttributePtr& attribute, Currency& pcb, Currency& epf);
+
+    // The twelve child counts of the worksheet: each child by its relief
+    // code ("TC.1000" .. "TC.3500", exactly) at 100 % (a rate of exactly 1)
+    // or at 50 % (any other rate); a child of any other code is not counted.
+    static void SetSTDInfo_TaxChild(const IXMLStdTypePtr& info, const TChildArray& children);
+
+protected:
+    bool FCalcEPF;
 };

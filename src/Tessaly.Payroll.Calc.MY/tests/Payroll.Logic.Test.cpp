@@ -15,6 +15,7 @@
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Processor.Factory.MY.h"
 #include "payroll.my2009.h"
@@ -882,31 +883,50 @@ QString PluginOf(const IInterfacePtr& product)
     return controlled->GetPackageController()->PackageFileName();
 }
 
-// Each year plug-in's chain computes the year's contributions and then asks
-// the year's own PCB visitor (NewPayrollCalculator_PCB), which is not part of
-// this build yet: the chain stops there with the payroll's contributions set.
+// Each year plug-in's chain computes the year's contributions and ends with
+// the year's own PCB visitor (NewPayrollCalculator_PCB): the same PCB as the
+// year's single steps in the chain's order give.
 TEST(TStatuteYearChains, EveryPlugInComposesItsChain)
 {
     for (int year = 2008; year <= 2024; ++year) {
         SCOPED_TRACE(year);
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
-        const IMY_PayrollPtr payroll = factory->NewPayroll(NewAttribute(Adult), NewRun(year, 6, true));
-        Add<TPI_Wages>(payroll, 3000_cur, Normal);
+        const auto newPayroll = [&] {
+            const IMY_PayrollPtr payroll = factory->NewPayroll(NewAttribute(Adult), NewRun(year, 6, true));
+            Add<TPI_Wages>(payroll, 3000_cur, Normal);
+            Add<TPI_Bonus>(payroll, 9000_cur, EPF | PA | PCB);
+            return payroll;
+        };
+        const IMY_PayrollPtr payroll = newPayroll();
         const IVisitor_PayrollPtr chain = factory->NewPayrollCalculators();
         EXPECT_EQ(PluginOf(chain), QStringLiteral("Tessaly.Payroll.Processor.MY%1.so").arg(year));
-        try {
-            payroll->Accept(chain);
-            ADD_FAILURE() << "the PCB step ran";
-        } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("NewPayrollCalculator_PCB of the %1 statute year").arg(year))) << e.what();
-        }
+        payroll->Accept(chain);
         // The statutory employee rate of June: 8 % in 2016 and 2017, 7 % in
         // 2020, 9 % in 2021 and 2022; the employer's 13 % from 2012.
         const Currency employee = year == 2016 || year == 2017 ? 240_cur : year == 2020 ? 210_cur : year == 2021 || year == 2022 ? 270_cur : 330_cur;
-        EXPECT_EQ(payroll->GetEPF_Employee()->GetValue(), employee);
-        EXPECT_EQ(payroll->GetEPF_Employer()->GetValue(), year < 2012 ? 360_cur : 390_cur);
+        EXPECT_EQ(payroll->GetEPF_Employee_Normal()->GetValue(), employee);
         EXPECT_EQ(payroll->GetSOCSO_Employee()->GetValue(), 14.75_cur);
         EXPECT_EQ(payroll->GetEIS_Employee()->GetValue(), year < 2018 ? 0_cur : 5.90_cur);
+
+        const IMY_PayrollPtr single = newPayroll();
+        single->Accept(factory->NewPayrollContributionRules());
+        single->Accept(factory->NewPayrollCalculator_EPF());
+        single->Accept(factory->NewPayrollCalculator_SOCSO());
+        if (year >= 2018)
+            single->Accept(factory->NewPayrollCalculator_EIS());
+        if (year >= 2009)
+            single->Accept(factory->NewPayrollCalculator_Zakat());
+        const IVisitor_PayrollPtr pcb = factory->NewPayrollCalculator_PCB(std_Computerized, true, true, true);
+        EXPECT_EQ(PluginOf(pcb), QStringLiteral("Tessaly.Payroll.Processor.MY%1.so").arg(year));
+        single->Accept(pcb);
+        EXPECT_EQ(payroll->GetPCB_Normal()->GetValue(), single->GetPCB_Normal()->GetValue());
+        if (auto my = Supports<IMY_Payroll_2009>(payroll)) {
+            // The bonus is taxed as additional remuneration of the month.
+            ASSERT_TRUE(my->GetSTDInfo());
+            EXPECT_EQ(my->GetSTDInfo()->Get_Yt(), 9000_cur);
+            EXPECT_GT(my->GetPCB_Additional()->GetValue(), 0_cur);
+            EXPECT_EQ(my->GetPCB_Additional()->GetValue(), IntfCast<IMY_Payroll_2009>(single)->GetPCB_Additional()->GetValue());
+        }
     }
 }
 

@@ -159,6 +159,8 @@ const Op BuiltOperations[] = {
     Op::NewPayrollCalculators,
     Op::NewPayrollCalculator_EIS,
     Op::NewPayrollCalculator_EPF,
+    Op::NewPayrollCalculator_PCB,
+    Op::NewPayrollCalculator_PCB_Bonus_Director,
     Op::NewPayrollCalculator_SOCSO,
     Op::NewPayrollCalculator_Zakat,
     Op::NewPayrollContributionRules,

@@ -1,7 +1,7 @@
 // The statute-neutral visitors of a pay run: pay-month date ranges, the
 // proration of monthly amounts, the EPF rate settings and rate operations,
-// and the employer EPF and SOCSO visitors (their tables come from the real
-// statute-year plug-ins).
+// the employer EPF and SOCSO visitors (their tables come from the real
+// statute-year plug-ins), and the operations of the PCB visitor base.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Visitor.h"
 #include "payroll.my2009.h"
 
@@ -315,6 +316,89 @@ TEST(TVisitor_MY_Payroll_SOCSO, SecondRunOfTheMonth)
     run2->Accept(std::make_shared<TVisitor_MY_Payroll_EmployerSOCSO>());
     EXPECT_EQ(run2->GetSOCSO_Employee()->GetValue(), 5_cur);
     EXPECT_EQ(run2->GetSOCSO_Employer()->GetValue(), 17.50_cur);
+}
+
+// ---- The PCB visitor base ----
+
+// The run's share y capped at what the month (x) leaves after the earlier
+// runs (z); not floored.
+TEST(TVisitor_MY_Payroll_PCB, CalcValue)
+{
+    const struct {
+        Currency x, y, z, expected;
+    } cases[] = {
+        { 1000_cur, 300_cur, 800_cur, 200_cur },
+        { 1000_cur, 150_cur, 800_cur, 150_cur },
+        { 1000_cur, 200_cur, 800_cur, 200_cur }, // exactly what is left
+        { 500_cur, 150_cur, 800_cur, -300_cur },
+        { 0_cur, 0_cur, 0_cur, 0_cur },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TVisitor_MY_Payroll_PCB::CalcValue(c.x, c.y, c.z), c.expected) << c.x.ToString().toStdString() << " " << c.y.ToString().toStdString();
+}
+
+template <class T>
+std::shared_ptr<T> Fixed(const IPayrollItemsPtr& list, Currency value, int bits)
+{
+    auto item = std::make_shared<T>(value);
+    IntfCast<IMY_PayrollItemAttributes>(item->GetAttributes())->SetContribAttr(bits);
+    list->Add(item);
+    return item;
+}
+
+// Wages with the EPF and PCB bits, a PCB-only allowance, a PCB-and-EPF
+// deduction (signed: it lowers both bases), an EPF-only allowance and a
+// benefit in kind with both bits (PCB only: benefits never enter EPF).
+TEST(TVisitor_MY_Payroll_PCB, GetEstimatedValue)
+{
+    const IMY_PayrollAttributePtr attribute = TMY_PayrollAttribute::New();
+    attribute->GetWages()->SetValue(3000_cur);
+    IntfCast<IMY_PayrollItemAttributes>(attribute->GetWages()->GetAttributes())->SetContribAttr(1 | 4);
+    Fixed<TPI_Allowance>(attribute->GetFixedAllowance(), 200_cur, 4);
+    Fixed<TPI_Deduction>(attribute->GetFixedDeduction(), 100_cur, 4 | 1);
+    Currency pcb = 1_cur, epf = 1_cur;
+    TVisitor_MY_Payroll_PCB::GetEstimatedValue(attribute, pcb, epf);
+    EXPECT_EQ(pcb, 3100_cur);
+    EXPECT_EQ(epf, 2900_cur);
+
+    Fixed<TPI_Allowance>(attribute->GetFixedAllowance(), 50_cur, 1);
+    Fixed<TPI_Tax_Benefit>(attribute->GetFixedTaxBenefit(), 400_cur, 1 | 4);
+    Fixed<TPI_Allowance>(attribute->GetFixedAllowance(), 70_cur, 2); // SOCSO only: neither base
+    TVisitor_MY_Payroll_PCB::GetEstimatedValue(attribute, pcb, epf);
+    EXPECT_EQ(pcb, 3500_cur);
+    EXPECT_EQ(epf, 2950_cur);
+
+    // Nothing flagged: both 0, whatever the results held before.
+    const IMY_PayrollAttributePtr plain = TMY_PayrollAttribute::New();
+    plain->GetWages()->SetValue(3000_cur);
+    TVisitor_MY_Payroll_PCB::GetEstimatedValue(plain, pcb, epf);
+    EXPECT_EQ(pcb, 0_cur);
+    EXPECT_EQ(epf, 0_cur);
+}
+
+TEST(TVisitor_MY_Payroll_PCB, SetSTDInfo_TaxChild)
+{
+    const TChildArray children {
+        TChild::New(TDateTime(), QStringLiteral("TC.1000"), 1_cur, 1),
+        TChild::New(TDateTime(), QStringLiteral("TC.1000"), 0.5_cur, 2),
+        TChild::New(TDateTime(), QStringLiteral("TC.3500"), 1_cur, 3),
+        TChild::New(TDateTime(), QStringLiteral("TC.2500"), 0.5_cur, 4),
+        TChild::New(TDateTime(), QStringLiteral("TC.2500"), 0.5_cur, 5),
+        // Codes match exactly: neither is counted.
+        TChild::New(TDateTime(), QStringLiteral("tc.1500"), 1_cur, 6),
+        TChild::New(TDateTime(), QStringLiteral("TC.9999"), 1_cur, 7),
+    };
+    const IXMLStdTypePtr info = Newstd();
+    info->Set_TC_1500_100(9); // an earlier count is replaced
+    TVisitor_MY_Payroll_PCB::SetSTDInfo_TaxChild(info, children);
+    const int counts[12] = { info->Get_TC_1000_100(), info->Get_TC_1000_050(), info->Get_TC_1500_100(), info->Get_TC_1500_050(),
+        info->Get_TC_2000_100(), info->Get_TC_2000_050(), info->Get_TC_2500_100(), info->Get_TC_2500_050(), info->Get_TC_3000_100(),
+        info->Get_TC_3000_050(), info->Get_TC_3500_100(), info->Get_TC_3500_050() };
+    const int expected[12] = { 1, 1, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0 };
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(counts[i], expected[i]) << i;
+    // Every count is written, the zeros too.
+    EXPECT_TRUE(info->XML().contains(QStringLiteral("<TC_3000_050>0</TC_3000_050>")));
 }
 
 } // namespace

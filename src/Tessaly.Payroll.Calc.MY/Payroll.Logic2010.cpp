@@ -1,0 +1,21 @@
+#include "Payroll.Logic2010.h"
+
+#include "Payroll.MY.STD.h"
+
+using namespace PayrollLogic;
+
+namespace {
+
+const TPCBComputerisedRule Computerised2010 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
+
+} // namespace
+
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2010, Computerised2010, false)
+TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2010, Computerised2010, true)
+
+IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2010::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
+{
+    if (aResident && aSTD2009 == std_Computerized)
+        return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Computerized_2010, TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2010>(aIsMonthEnd, aCalcEPF);
+    return TPayroll_PCB_Visitor_Factory_2009::New(aSTD2009, aResident, aIsMonthEnd, aCalcEPF);
+}

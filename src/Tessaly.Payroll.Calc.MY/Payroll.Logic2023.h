@@ -1,0 +1,15 @@
+#pragma once
+// The PCB of the 2023 and 2024 statute years: the visitors of 2020 and the
+// C-suite method (6), priced by its own calculator of the pay year with the
+// 2020 computation.
+
+#include "Payroll.Logic2020.h"
+
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_CSuite_2023)
+TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_CSuite_MonthEnd_2023)
+
+// As the 2020 factory, and method 6 for the C-suite visitors.
+class TPayroll_PCB_Visitor_Factory_2023 {
+public:
+    static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};
