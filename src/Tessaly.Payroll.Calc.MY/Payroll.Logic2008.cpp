@@ -195,7 +195,9 @@ Currency PriceBonusItem(const IPayrollItemPtr& item, int year, int month)
 }
 
 // Prices every payment of one kind into its PCB item, found by the payment's
-// key among the payroll's items of the PCB kind or added.
+// key among the PCB items the payroll had before the visit or added. Two
+// payments of one key (typed-in payments have none yet) each get their own
+// item: neither payment's PCB may be lost.
 template <class TPayment, class TPCB, class TPCBItem>
 void PricePayments(const IPayrollPtr& payroll, int year, int month)
 {
@@ -216,7 +218,6 @@ void PricePayments(const IPayrollPtr& payroll, int year, int month)
             auto item = std::make_shared<TPCBItem>(pcb);
             item->SetRefKey(key);
             items->Add(item);
-            byKey[key] = item;
         }
     }
 }

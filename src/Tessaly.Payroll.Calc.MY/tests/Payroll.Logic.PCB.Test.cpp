@@ -858,6 +858,20 @@ TEST(TVisitor_MY_Payroll_PCB_Bonus_Director_2008, OneItemPerPayment)
         TPCBCalculator::Get_Bonus_Director_PCB(2008, 6, 4000_cur, 440_cur, 3000_cur, 330_cur, QStringLiteral("C1")));
 }
 
+// Two payments without a key yet (typed in) each get a PCB item of their own.
+TEST(TVisitor_MY_Payroll_PCB_Bonus_Director_2008, PaymentsOfOneKey)
+{
+    const IMY_PayrollPtr p = NewPayroll2008(true, 100_cur, TValuePercent::New(11_cur), "C1");
+    AddPayment<TPI_Bonus>(p, 9000_cur, EPF | PCB, 0, 4000_cur, "C1");
+    AddPayment<TPI_Bonus>(p, 3000_cur, EPF | PCB, 0, 4000_cur, "C1");
+    p->Accept(NewPayrollProcessorFactory_MY(2008)->NewPayrollCalculator_PCB_Bonus_Director());
+    const Currency first = TPCBCalculator::Get_Bonus_Director_PCB(2008, 6, 4000_cur, 440_cur, 9000_cur, 990_cur, QStringLiteral("C1"));
+    const Currency second = TPCBCalculator::Get_Bonus_Director_PCB(2008, 6, 4000_cur, 440_cur, 3000_cur, 330_cur, QStringLiteral("C1"));
+    ASSERT_NE(first, second);
+    EXPECT_EQ(p->GetPayrollItems()->Find<IPI_PCB_Bonus>()->Count(), 2);
+    EXPECT_EQ(IntfCast<IMY_Payroll_2008>(p)->GetPCB_Bonus_Value(), -(first + second));
+}
+
 // ---- The factories' choice ----
 
 using TNewVisitor = IVisitor_PayrollPtr (*)(TSTD2009, bool, bool, bool);
