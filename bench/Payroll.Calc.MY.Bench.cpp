@@ -13,9 +13,9 @@
 
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
-#include "payroll.Calc.MY.SOCSO.h"
-#include "payroll.calc.my.eis.h"
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.SOCSO.h"
+#include "Payroll.Calc.MY.EIS.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
 #include "Payroll.Logic.Calculators.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
-#include "payroll.my2008.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2008.h"
+#include "Payroll.MY2009.h"
 
 using Op = TStatuteYearOperation;
 

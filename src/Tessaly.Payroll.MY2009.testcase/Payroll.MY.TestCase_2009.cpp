@@ -10,7 +10,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.TestCase.Frame.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.TestCase.Frame.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "Payroll.Intf.h"
 #include "Range.h"
-#include "payroll.common.h"
+#include "Payroll.Common.h"
 
 class IXMLStdType;
 class ITaxItems;

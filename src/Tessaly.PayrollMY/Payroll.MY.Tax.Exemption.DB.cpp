@@ -3,7 +3,7 @@
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Factory.h"
 #include "SQL.Clauses.h"
-#include "payroll.common.h"
+#include "Payroll.Common.h"
 
 namespace {
 

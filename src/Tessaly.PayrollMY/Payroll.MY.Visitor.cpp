@@ -8,7 +8,7 @@
 #include "Payroll.MY.Enumerator.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.XML.h"
-#include "payroll.Calc.MY.SOCSO.h"
+#include "Payroll.Calc.MY.SOCSO.h"
 #include "Payroll.Calc.MY.EPF.h"
 
 namespace {

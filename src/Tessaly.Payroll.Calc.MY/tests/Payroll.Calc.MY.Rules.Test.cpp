@@ -9,7 +9,7 @@
 #include "Payroll.Calc.MY.SOCSO.Rules.h"
 #include "Payroll.Calc.MY.Tax.Rules.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
-#include "payroll.calc.my.epf.datagenerator.h"
+#include "Payroll.Calc.MY.EPF.DataGenerator.h"
 
 namespace {
 

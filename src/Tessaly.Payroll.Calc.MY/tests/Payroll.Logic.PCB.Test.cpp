@@ -19,8 +19,8 @@
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.Processor.Factory.MY.h"
-#include "payroll.my2008.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2008.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

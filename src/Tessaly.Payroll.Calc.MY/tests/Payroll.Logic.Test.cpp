@@ -18,7 +18,7 @@
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Processor.Factory.MY.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Payroll.MY.STD.Computerised.Rules.h"
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.ResStr.h"
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.h"
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.h"
 #include "Payroll.Processor.Factory.MY.h"
-#include "payroll.calc.my.pcb.datagenerator.h"
-#include "payroll.calc.my.pcb.iterator.h"
+#include "Payroll.Calc.MY.PCB.DataGenerator.h"
+#include "Payroll.Calc.MY.PCB.Iterator.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.Calc.MY.SOCSO.Iterator.h"
-#include "payroll.calc.my.eis.iterator.h"
-#include "payroll.calc.my.epf.datagenerator.h"
-#include "payroll.calc.my.pcb.datagenerator.h"
-#include "payroll.calc.my.pcb.iterator.h"
+#include "Payroll.Calc.MY.EIS.Iterator.h"
+#include "Payroll.Calc.MY.EPF.DataGenerator.h"
+#include "Payroll.Calc.MY.PCB.DataGenerator.h"
+#include "Payroll.Calc.MY.PCB.Iterator.h"
 
 namespace {
 

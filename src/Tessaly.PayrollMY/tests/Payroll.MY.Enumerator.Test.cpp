@@ -5,8 +5,8 @@
 
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Enumerator.h"
-#include "payroll.my2008.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2008.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

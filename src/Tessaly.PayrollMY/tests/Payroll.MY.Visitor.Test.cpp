@@ -11,7 +11,7 @@
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Visitor.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Package.h"
 #include "Payroll.Core.MY.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 TESSALY_EXPORT_C void NewTestItems(IPayrollItemsPtr& result)
 {

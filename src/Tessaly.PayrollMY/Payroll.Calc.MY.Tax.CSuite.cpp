@@ -1,4 +1,4 @@
-#include "payroll.calc.my.tax.csuite.h"
+#include "Payroll.Calc.MY.Tax.CSuite.h"
 
 #include "Payroll.MY.Factory.h"
 

@@ -1,4 +1,4 @@
-#include "payroll.Calc.MY.SOCSO.h"
+#include "Payroll.Calc.MY.SOCSO.h"
 
 #include "Payroll.MY.Factory.h"
 

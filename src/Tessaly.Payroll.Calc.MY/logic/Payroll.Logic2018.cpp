@@ -1,6 +1,6 @@
 #include "Payroll.Logic2018.h"
 
-#include "payroll.calc.my.eis.h"
+#include "Payroll.Calc.MY.EIS.h"
 
 using namespace PayrollLogic;
 

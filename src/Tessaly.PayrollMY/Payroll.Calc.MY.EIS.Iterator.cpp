@@ -1,4 +1,4 @@
-#include "payroll.calc.my.eis.iterator.h"
+#include "Payroll.Calc.MY.EIS.Iterator.h"
 
 IEnumerablePtr<TEIS> TEnumerator_EIS::Enumerable(const IEISCalculatorPtr& calculator, const IVisitor_RangeValueListPtr& dataGenerator)
 {

@@ -10,7 +10,7 @@
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.ResStr.h"
 #include "Period.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 using namespace PayrollLogic;
 

@@ -2,7 +2,7 @@
 
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.STD.h"
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 using namespace PayrollLogic;
 

@@ -8,9 +8,9 @@
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "payroll.calc.my.tax.h"
-#include "payroll.calc.my.tax.irda.h"
-#include "payroll.calc.my.tax.rep.h"
+#include "Payroll.Calc.MY.Tax.h"
+#include "Payroll.Calc.MY.Tax.IRDA.h"
+#include "Payroll.Calc.MY.Tax.REP.h"
 
 namespace {
 

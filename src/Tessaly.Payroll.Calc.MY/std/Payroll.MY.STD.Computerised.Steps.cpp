@@ -4,10 +4,10 @@
 
 #include "Payroll.MY.STD.Steps.h"
 #include "Payroll.ResStr.h"
-#include "payroll.calc.my.tax.csuite.h"
-#include "payroll.calc.my.tax.h"
-#include "payroll.calc.my.tax.irda.h"
-#include "payroll.calc.my.tax.rep.h"
+#include "Payroll.Calc.MY.Tax.CSuite.h"
+#include "Payroll.Calc.MY.Tax.h"
+#include "Payroll.Calc.MY.Tax.IRDA.h"
+#include "Payroll.Calc.MY.Tax.REP.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.MY.STD.Steps.h"
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 namespace {
 

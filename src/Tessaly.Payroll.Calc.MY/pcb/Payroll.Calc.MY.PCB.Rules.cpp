@@ -5,8 +5,8 @@
 #include "Package.h"
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.MY.h"
-#include "payroll.calc.my.pcb.datagenerator.h"
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.PCB.DataGenerator.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 namespace {
 

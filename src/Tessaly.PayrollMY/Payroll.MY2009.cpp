@@ -1,4 +1,4 @@
-#include "payroll.my2009.h"
+#include "Payroll.MY2009.h"
 
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Tax.Items.h"

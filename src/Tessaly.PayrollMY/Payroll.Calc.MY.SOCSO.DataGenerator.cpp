@@ -1,4 +1,4 @@
-#include "payroll.calc.my.socso.datagenerator.h"
+#include "Payroll.Calc.MY.SOCSO.DataGenerator.h"
 
 #include "Payroll.MY.Factory.h"
 

@@ -1,4 +1,4 @@
-#include "payroll.calc.my.eis.h"
+#include "Payroll.Calc.MY.EIS.h"
 
 #include "Payroll.MY.Factory.h"
 

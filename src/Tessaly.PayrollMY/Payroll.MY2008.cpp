@@ -1,4 +1,4 @@
-#include "payroll.my2008.h"
+#include "Payroll.MY2008.h"
 
 #include "Payroll.Core.MY.h"
 

@@ -1,4 +1,4 @@
-#include "payroll.calc.my.epf.datagenerator.h"
+#include "Payroll.Calc.MY.EPF.DataGenerator.h"
 
 #include "Enumerators.h"
 

@@ -1,4 +1,4 @@
-#include "payroll.common.h"
+#include "Payroll.Common.h"
 
 #include "Options.h"
 #include "Package.h"

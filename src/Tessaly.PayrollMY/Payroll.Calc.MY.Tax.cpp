@@ -1,4 +1,4 @@
-#include "payroll.calc.my.tax.h"
+#include "Payroll.Calc.MY.Tax.h"
 
 #include "Payroll.MY.Factory.h"
 

@@ -1,4 +1,4 @@
-#include "payroll.calc.my.tax.irda.h"
+#include "Payroll.Calc.MY.Tax.IRDA.h"
 
 #include "Payroll.MY.Factory.h"
 

@@ -2,7 +2,7 @@
 
 #include "HR.Common.h"
 #include "Options.h"
-#include "payroll.common.h"
+#include "Payroll.Common.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "payroll.calc.my.tax.rep.h"
+#include "Payroll.Calc.MY.Tax.REP.h"
 
 #include "Payroll.MY.Factory.h"
 

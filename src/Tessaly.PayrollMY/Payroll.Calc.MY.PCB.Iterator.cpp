@@ -1,4 +1,4 @@
-#include "payroll.calc.my.pcb.iterator.h"
+#include "Payroll.Calc.MY.PCB.Iterator.h"
 
 IEnumerablePtr<IPCBItemPtr> TEnumerator_PCB::Enumerable(const IPCBCalculatorPtr& calculator, const IVisitor_RangeValueListPtr& dataGenerator)
 {

@@ -1,4 +1,4 @@
-#include "payroll.calc.my.pcb.datagenerator.h"
+#include "Payroll.Calc.MY.PCB.DataGenerator.h"
 
 #include "Enumerators.h"
 #include "Payroll.MY.Factory.h"

@@ -4,7 +4,7 @@
 // pays nothing.
 
 #include "Payroll.TestCase.Frame.h"
-#include "payroll.Calc.MY.SOCSO.h"
+#include "Payroll.Calc.MY.SOCSO.h"
 
 namespace {
 

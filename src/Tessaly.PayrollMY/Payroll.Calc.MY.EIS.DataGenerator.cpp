@@ -1,4 +1,4 @@
-#include "payroll.calc.my.eis.datagenerator.h"
+#include "Payroll.Calc.MY.EIS.DataGenerator.h"
 
 #include "Payroll.MY.Factory.h"
 

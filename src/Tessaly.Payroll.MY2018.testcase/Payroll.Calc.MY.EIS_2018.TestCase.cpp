@@ -4,7 +4,7 @@
 // above 4,000.00. Bands are open below and closed above.
 
 #include "Payroll.TestCase.Frame.h"
-#include "payroll.calc.my.eis.h"
+#include "Payroll.Calc.MY.EIS.h"
 
 namespace {
 
