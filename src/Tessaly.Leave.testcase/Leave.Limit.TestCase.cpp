@@ -31,165 +31,178 @@ std::vector<TLeave> Leaves(const char* text)
     return r;
 }
 
-class TTest_LeaveLimit : public ::testing::Test {
-protected:
-    TLeaveLimit FLimit{TDateTime::EncodeDate(2013, 6, 13), TBcd(12), TBcd(), -8};
-
-    // Hands in the leave taken (nullptr keeps the last list) and checks one
-    // more day.
-    TLeaveLimitResult Step(const char* taken, const char* requested)
-    {
-        if (taken)
-            FLimit.SetTaken(Leaves(taken));
-        return FLimit.Check(Leaves(requested).front());
-    }
-
-    void Allowed(const char* taken, const char* requested) { EXPECT_TRUE(Step(taken, requested).Allowed); }
-
-    void Refused(const char* taken, const char* requested, int month, const char* entitle, const char* takenDays)
-    {
-        const TLeaveLimitResult r = Step(taken, requested);
-        EXPECT_FALSE(r.Allowed);
-        EXPECT_EQ(month, r.Month);
-        EXPECT_EQ(entitle, r.Entitle.ToString(true).toStdString());
-        EXPECT_EQ(takenDays, r.Taken.ToString(true).toStdString());
-    }
+// One request against the leave taken so far. A refusal also gives the month
+// of the request, the cap on the days up to it and the days taken up to it;
+// an allowed request is judged on its verdict alone.
+struct TLimitStep {
+    const char* Taken;
+    const char* Requested;
+    bool Allowed;
+    int Month = 0;
+    const char* Entitle = nullptr;
+    const char* TakenDays = nullptr;
 };
 
-TEST_F(TTest_LeaveLimit, Test_Case1)
+TLimitStep Allowed(const char* taken, const char* requested)
 {
-    Allowed("", "02-13");
-    Allowed("02-13", "02-14");
+    return {taken, requested, true};
 }
 
-TEST_F(TTest_LeaveLimit, Test_Case2)
+TLimitStep Refused(const char* taken, const char* requested, int month, const char* entitle, const char* takenDays)
 {
-    Allowed("02-07, 06-13..06-16", "03-08");
+    return {taken, requested, false, month, entitle, takenDays};
 }
 
-TEST_F(TTest_LeaveLimit, Test_Case3)
+// The steps of one case share one limit, as an employee's requests of one year
+// do; each step hands in its own list of leave taken.
+struct TLimitCase {
+    const char* Name;
+    const char* Checks;
+    std::vector<TLimitStep> Steps;
+};
+
+const TLimitCase kCases[] = {
+    {"Test_Case1", "with nothing taken, February's first two days fit the 2 days accrued",
+        {
+            Allowed("", "02-13"),
+            Allowed("02-13", "02-14"),
+        }},
+    {"Test_Case2", "four June days lower March's cap from 3 to 2, which two days fill exactly",
+        {
+            Allowed("02-07, 06-13..06-16", "03-08"),
+        }},
+    {"Test_Case3", "March's days count against May, whose 5 days still hold two more",
+        {
+            Allowed("03-07, 03-08", "05-20"),
+            Allowed("03-07, 03-08, 05-20", "05-21"),
+        }},
+    {"Test_Case4", "August and September bookings leave March exactly the 2 days it takes",
+        {
+            Allowed("02-02, 08-08, 08-09, 09-01..09-05", "03-03"),
+        }},
+    {"Test_Case5", "June's 6 days hold six requests, a 2-day entry counting 2; the seventh is refused",
+        {
+            Allowed("", "06-01"),
+            Allowed("06-01", "06-02"),
+            Allowed("06-01, 06-02", "06-03"),
+            Allowed("06-01, 06-02, 06-03*2", "06-04"),
+            Allowed("06-01..06-04", "06-05"),
+            Allowed("06-01..06-05", "06-06"),
+            Refused("06-01..06-06", "06-07", 6, "6", "7"),
+        }},
+    {"Test_Case6", "six June days use up June, leaving May nothing",
+        {
+            Refused("06-13..06-18", "05-20", 5, "0", "1"),
+        }},
+    {"Test_Case7", "June's days and September's share September's 9; the tenth is refused",
+        {
+            Allowed("06-13..06-17", "09-09"),
+            Allowed("06-13..06-17, 09-09", "09-10"),
+            Allowed("06-13..06-17, 09-09, 09-10", "09-11"),
+            Allowed("06-13..06-17, 09-09..09-11", "09-12"),
+            Refused("06-13..06-17, 09-09..09-12", "09-13", 9, "9", "10"),
+        }},
+    {"Test_Case8", "eight September days leave 1 day for everything up to March",
+        {
+            Refused("02-01, 09-05..09-12", "03-03", 3, "1", "2"),
+        }},
+    {"Test_Case9", "later bookings leave March its 3 days: the third fits, a fourth listed last does not",
+        {
+            Allowed("02-02, 02-03, 08-08, 08-09, 10-10, 10-13", "03-03"),
+            Refused("02-02, 02-03, 08-08, 08-09, 10-10, 10-13, 03-03", "03-04", 3, "3", "4"),
+        }},
+    {"Test_Case10", "August and September bookings cap May at 3: the third day fits, the fourth does not",
+        {
+            Allowed("02-02, 02-03, 08-08..08-11, 09-01, 09-12", "05-20"),
+            Refused("02-02, 02-03, 08-08..08-11, 09-01, 09-12, 05-20", "05-21", 5, "3", "4"),
+        }},
+    {"Test_Case11", "a fifth August day lowers May's cap to 2",
+        {
+            Refused("02-02, 02-03, 08-08..08-12, 09-01, 09-12", "05-05", 5, "2", "3"),
+        }},
+    {"Test_Case12", "once March is full, an earlier day of March is refused too",
+        {
+            Allowed("02-02, 02-18", "03-09"),
+            Refused("02-02, 02-18, 03-09", "03-03", 3, "3", "4"),
+        }},
+    {"Test_Case13", "three February days and one in March overrun March's 3",
+        {
+            Refused("02-02, 02-18, 02-19", "03-09", 3, "3", "4"),
+        }},
+    {"Test_Case14", "three February days fill March's 3, which later bookings leave as it is",
+        {
+            Refused("02-02, 02-03, 02-04, 08-08, 08-09", "03-03", 3, "3", "4"),
+        }},
+    {"Test_Case15", "leave handed in out of date order; September's 9 days are the limit",
+        {
+            Allowed("08-08, 08-09, 02-02, 02-18, 06-13..06-16", "09-01"),
+            Refused("02-02, 02-18, 06-13..06-16, 08-08, 08-09, 09-01", "09-12", 9, "9", "10"),
+        }},
+    {"Test_Case16", "three September days cap August at 6",
+        {
+            Refused("02-02, 02-18, 06-13..06-16, 09-01, 09-12, 09-13", "08-08", 8, "6", "7"),
+        }},
+    {"Test_Case17", "June booked beyond its 6 days leaves May nothing",
+        {
+            Refused("06-13..06-19", "05-20", 5, "0", "1"),
+        }},
+    {"Test_Case18", "May's and August's days leave 1 day for March",
+        {
+            Refused("02-18, 05-05, 05-20, 08-08..08-12, 11-11", "03-09", 3, "1", "2"),
+        }},
+    {"Test_Case19", "five June days leave 1 day for March",
+        {
+            Refused("02-18, 06-13..06-17, 08-08", "03-09", 3, "1", "2"),
+        }},
+    {"Test_Case20", "six May days already fill June's 6",
+        {
+            Refused("02-02, 05-05..05-10, 09-12, 11-11", "06-13", 6, "6", "8"),
+        }},
+    {"Test_Case21", "four September days cap June at 9 - 4 = 5, below June's own 6",
+        {
+            Refused("05-05..05-10, 09-01, 09-02, 09-12, 09-13", "06-13", 6, "5", "7"),
+        }},
+    {"Test_Case22", "May's days, handed in unsorted, exhaust May's 5, so March gets none of its 3",
+        {
+            Refused("05-05, 05-06, 05-07, 02-18, 02-19, 02-20, 05-20, 05-21, 05-22", "03-09", 3, "0", "4"),
+        }},
+    {"Test_Case23", "six May days exhaust May, so March gets nothing",
+        {
+            Refused("05-05..05-10, 06-13, 06-18", "03-09", 3, "0", "1"),
+        }},
+    {"Test_Case24", "as before with a February day: nothing for March, 2 days taken",
+        {
+            Refused("02-18, 05-05..05-10, 06-13, 06-18", "03-09", 3, "0", "2"),
+        }},
+};
+
+// A failing case names itself and what it checks instead of its bytes.
+void PrintTo(const TLimitCase& c, std::ostream* os)
 {
-    Allowed("03-07, 03-08", "05-20");
-    Allowed("03-07, 03-08, 05-20", "05-21");
+    *os << c.Name << " (" << c.Checks << ")";
 }
 
-TEST_F(TTest_LeaveLimit, Test_Case4)
+class TTest_LeaveLimit : public ::testing::TestWithParam<TLimitCase> {};
+
+TEST_P(TTest_LeaveLimit, Check)
 {
-    Allowed("02-02, 08-08, 08-09, 09-01..09-05", "03-03");
+    const TLimitCase& c = GetParam();
+    SCOPED_TRACE(c.Checks);
+    TLeaveLimit limit(TDateTime::EncodeDate(2013, 6, 13), TBcd(12), TBcd(), -8);
+    for (const TLimitStep& step : c.Steps) {
+        SCOPED_TRACE(std::string("taken: ") + step.Taken + "; requested: " + step.Requested);
+        limit.SetTaken(Leaves(step.Taken));
+        const TLeaveLimitResult r = limit.Check(Leaves(step.Requested).front());
+        EXPECT_EQ(step.Allowed, r.Allowed);
+        if (step.Allowed)
+            continue;
+        EXPECT_EQ(step.Month, r.Month);
+        EXPECT_EQ(step.Entitle, r.Entitle.ToString(true).toStdString());
+        EXPECT_EQ(step.TakenDays, r.Taken.ToString(true).toStdString());
+    }
 }
 
-TEST_F(TTest_LeaveLimit, Test_Case5)
-{
-    Allowed("", "06-01");
-    Allowed("06-01", "06-02");
-    Allowed("06-01, 06-02", "06-03");
-    Allowed("06-01, 06-02, 06-03*2", "06-04");
-    Allowed("06-01..06-04", "06-05");
-    Allowed("06-01..06-05", "06-06");
-    Refused("06-01..06-06", "06-07", 6, "6", "7");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case6)
-{
-    Refused("06-13..06-18", "05-20", 5, "0", "1");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case7)
-{
-    Allowed("06-13..06-17", "09-09");
-    Allowed("06-13..06-17, 09-09", "09-10");
-    Allowed("06-13..06-17, 09-09, 09-10", "09-11");
-    Allowed("06-13..06-17, 09-09..09-11", "09-12");
-    Refused("06-13..06-17, 09-09..09-12", "09-13", 9, "9", "10");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case8)
-{
-    Refused("02-01, 09-05..09-12", "03-03", 3, "1", "2");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case9)
-{
-    Allowed("02-02, 02-03, 08-08, 08-09, 10-10, 10-13", "03-03");
-    Refused("02-02, 02-03, 08-08, 08-09, 10-10, 10-13, 03-03", "03-04", 3, "3", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case10)
-{
-    Allowed("02-02, 02-03, 08-08..08-11, 09-01, 09-12", "05-20");
-    Refused("02-02, 02-03, 08-08..08-11, 09-01, 09-12, 05-20", "05-21", 5, "3", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case11)
-{
-    Refused("02-02, 02-03, 08-08..08-12, 09-01, 09-12", "05-05", 5, "2", "3");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case12)
-{
-    Allowed("02-02, 02-18", "03-09");
-    Refused("02-02, 02-18, 03-09", "03-03", 3, "3", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case13)
-{
-    Refused("02-02, 02-18, 02-19", "03-09", 3, "3", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case14)
-{
-    Refused("02-02, 02-03, 02-04, 08-08, 08-09", "03-03", 3, "3", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case15)
-{
-    Allowed("08-08, 08-09, 02-02, 02-18, 06-13..06-16", "09-01");
-    Refused("02-02, 02-18, 06-13..06-16, 08-08, 08-09, 09-01", "09-12", 9, "9", "10");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case16)
-{
-    Refused("02-02, 02-18, 06-13..06-16, 09-01, 09-12, 09-13", "08-08", 8, "6", "7");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case17)
-{
-    Refused("06-13..06-19", "05-20", 5, "0", "1");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case18)
-{
-    Refused("02-18, 05-05, 05-20, 08-08..08-12, 11-11", "03-09", 3, "1", "2");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case19)
-{
-    Refused("02-18, 06-13..06-17, 08-08", "03-09", 3, "1", "2");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case20)
-{
-    Refused("02-02, 05-05..05-10, 09-12, 11-11", "06-13", 6, "6", "8");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case21)
-{
-    Refused("05-05..05-10, 09-01, 09-02, 09-12, 09-13", "06-13", 6, "5", "7");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case22)
-{
-    Refused("05-05, 05-06, 05-07, 02-18, 02-19, 02-20, 05-20, 05-21, 05-22", "03-09", 3, "0", "4");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case23)
-{
-    Refused("05-05..05-10, 06-13, 06-18", "03-09", 3, "0", "1");
-}
-
-TEST_F(TTest_LeaveLimit, Test_Case24)
-{
-    Refused("02-18, 05-05..05-10, 06-13, 06-18", "03-09", 3, "0", "2");
-}
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, TTest_LeaveLimit, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

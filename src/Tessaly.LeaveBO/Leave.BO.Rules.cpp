@@ -5,26 +5,31 @@
 namespace LeaveDayTime {
 
 namespace {
-// Leave days are DECIMAL(18,8) in the company database.
-const TProcessor_Bcd_RoundTruncate kDayScale(18, 8);
+// Leave days and leave minutes are both DECIMAL(18,8) in the company database;
+// a value is cut to fit, never rounded, and one too large to fit is refused.
+const TProcessor_Bcd_RoundTruncate kLeaveScale(18, 8);
+
+TBcd ToLeaveScale(const Exact& value)
+{
+    return kLeaveScale.Process(TBcd::FromExact(value, kLeaveScale.Scale(), TRoundingMode::TowardZero));
+}
 } // namespace
 
-int64_t DayToMinutes(const TBcd& day, const TBcd& hoursPerDay)
+TBcd DayToMinutes(const TBcd& day, const TBcd& hoursPerDay)
 {
-    return (Exact(day) * Exact(hoursPerDay) * Exact(60)).ToInt64(TRoundingMode::HalfAwayFromZero);
+    return ToLeaveScale(Exact(day) * Exact(hoursPerDay) * Exact(60));
 }
 
-TBcd MinutesToDay(int64_t minutes, const TBcd& hoursPerDay)
+TBcd MinutesToDay(const TBcd& minutes, const TBcd& hoursPerDay)
 {
     if (hoursPerDay.IsZero())
         throw EZeroDivide();
-    const Exact day = Exact(minutes) / (Exact(hoursPerDay) * Exact(60));
-    return kDayScale.Process(TBcd::FromExact(day, 8, TRoundingMode::TowardZero));
+    return ToLeaveScale(Exact(minutes) / (Exact(hoursPerDay) * Exact(60)));
 }
 
-int64_t TimeToMinutes(TDateTime time)
+TBcd TimeToMinutes(TDateTime time)
 {
-    return Exact::Ratio(time.TimeOfDayMs(), 60'000).ToInt64(TRoundingMode::HalfAwayFromZero);
+    return ToLeaveScale(Exact::Ratio(time.TimeOfDayMs(), 60'000));
 }
 
 } // namespace LeaveDayTime

@@ -1,7 +1,7 @@
 #include "Leave.BO.h"
 
 ILeaveAppPtr TLeaveApp::New(TDateTime aDate, TDateTime aPostDate, const QString& aCode, const TBcd& aDay,
-    int64_t aTimeInMinute)
+    const TBcd& aTimeInMinute)
 {
     ILeaveAppPtr r = std::make_shared<TLeaveApp>();
     r->SetDate(aDate);

@@ -2,7 +2,6 @@
 // The vocabulary every leave package shares: one day of a leave application.
 
 #include <QtCore/QString>
-#include <cstdint>
 #include <memory>
 
 #include "Bcd.h"
@@ -11,42 +10,42 @@
 
 // One day of a leave application: the leave type's code, the leave date, the
 // part of the day taken, the date it is posted to payroll and the same leave
-// in whole minutes.
+// in minutes (a decimal kept to 8 places, like the day).
 class ILeaveApp : public virtual IInterface {
 public:
     virtual QString GetCode() const = 0;
     virtual TDateTime GetDate() const = 0;
     virtual TBcd GetDay() const = 0;
     virtual TDateTime GetPostDate() const = 0;
-    virtual int64_t GetTimeInMinute() const = 0;
+    virtual TBcd GetTimeInMinute() const = 0;
     virtual void SetCode(const QString& value) = 0;
     virtual void SetDate(TDateTime value) = 0;
     virtual void SetDay(const TBcd& value) = 0;
     virtual void SetPostDate(TDateTime value) = 0;
-    virtual void SetTimeInMinute(int64_t value) = 0;
+    virtual void SetTimeInMinute(const TBcd& value) = 0;
 };
 using ILeaveAppPtr = std::shared_ptr<ILeaveApp>;
 
 class TLeaveApp : public TInterfacedObject, public virtual ILeaveApp {
 public:
     static ILeaveAppPtr New(TDateTime aDate, TDateTime aPostDate, const QString& aCode, const TBcd& aDay,
-        int64_t aTimeInMinute);
+        const TBcd& aTimeInMinute);
 
     QString GetCode() const override { return FCode; }
     TDateTime GetDate() const override { return FDate; }
     TBcd GetDay() const override { return FDay; }
     TDateTime GetPostDate() const override { return FPostDate; }
-    int64_t GetTimeInMinute() const override { return FTimeInMinute; }
+    TBcd GetTimeInMinute() const override { return FTimeInMinute; }
     void SetCode(const QString& value) override { FCode = value; }
     void SetDate(TDateTime value) override { FDate = value; }
     void SetDay(const TBcd& value) override { FDay = value; }
     void SetPostDate(TDateTime value) override { FPostDate = value; }
-    void SetTimeInMinute(int64_t value) override { FTimeInMinute = value; }
+    void SetTimeInMinute(const TBcd& value) override { FTimeInMinute = value; }
 
 private:
     QString FCode;
     TDateTime FDate;
     TBcd FDay;
     TDateTime FPostDate;
-    int64_t FTimeInMinute = 0;
+    TBcd FTimeInMinute;
 };
