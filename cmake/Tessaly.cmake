@@ -122,6 +122,10 @@ function(tessaly_add_test name)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   tessaly_add_program(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The code under test keeps its own optimisation; the test programs
+  # themselves are mostly assertion templates, which compile in less than half
+  # the time at -O1 and run as fast. (The shared precompiled header stays valid.)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
