@@ -56,6 +56,15 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
         { PadRight(u"陈大文", 5), "???  " },
         { DelimitedText(u"TAN, AH KOW", u','), "TAN AH KOW" },
         { DelimitedText(u"LINE1\r\nLINE2\nLINE3\r", u','), "LINE1 LINE2 LINE3 " },
+        { DelimitedText(u"A\tB\x01" "C\x7F", u','), "A B C " },
+        // A field takes no control character: each one is one blank, so the
+        // width and the neighbouring fields stay where they are.
+        { FieldText(u"Ali\r\nBaba\tX\x01\x1F\x7F"), "Ali  Baba X   " },
+        { FieldText(QStringLiteral("a") + QChar(0x85) + QChar(0x9F) + QChar(0x2028) + QChar(0x2029) + QStringLiteral("b")), "a    b" },
+        { FieldText(u"José €5 陈"), QString::fromUtf8("José €5 ?") },
+        { PadRight(u"Ali\r\nBaba", 12), "Ali  Baba   " },
+        { PadLeft(u"\n12", 5), "   12" },
+        { First(u"E001\r\n", 6), "E001  " },
         { UnicodeUpperCase(u"tan 陈大文 straße"), "TAN 陈大文 STRAßE" },
         { UnicodeFirst(QString::fromUcs4(U"a\U00020000bc"), 2), QString::fromUcs4(U"a\U00020000") },
         { Blanks(3), "   " },
@@ -127,6 +136,10 @@ TEST(ExportNumbers, FixedRecordChecksItsLength)
     TFixedRecord wrong(5);
     wrong.Add("abc");
     EXPECT_THROW(wrong.Text(), EAssertionFailed);
+    // No text brings a line break into a record, not even literal text.
+    TFixedRecord broken(12);
+    broken.Add("\r\n").Left("A\nB", 5).Right("\t7", 3).Blanks(2);
+    EXPECT_EQ(broken.Text(), "  A B    7  ");
     // Free text in a record counts in characters of the code page.
     TFixedRecord name(10);
     name.Left(QString::fromUcs4(U"陈\U00020000"), 10);
