@@ -245,6 +245,24 @@ QString ShortestDecimal(Currency amount)
     return amount.ToString();
 }
 
+bool IsNewSOCSONoPeriod(int year, int month)
+{
+    return int64_t(year) * 100 + month >= kNewSOCSONoPeriod;
+}
+
+QString EmployerSOCSONo(TSOCSONoForm form, const QString& newNo, const QString& oldNo, int year, int month)
+{
+    switch (form) {
+    case TSOCSONoForm::New:
+        return newNo;
+    case TSOCSONoForm::Old:
+        return oldNo;
+    case TSOCSONoForm::ByPeriod:
+        break;
+    }
+    return IsNewSOCSONoPeriod(year, month) ? newNo : oldNo;
+}
+
 QString DateDigits(TDateTime date, QStringView pattern)
 {
     const QDate d = QDate(1899, 12, 30).addDays(date.Days());

@@ -82,6 +82,25 @@ QString TwoDecimals(Currency amount);
 // Shortest exact decimal: 150.00 -> "150", 150.50 -> "150.5", 0.05 -> "0.05".
 QString ShortestDecimal(Currency amount);
 
+// ---- The employer's SOCSO number ----
+
+// The employer's SOCSO number changed its form with the contribution month
+// July 2014; the company keeps both numbers. A layout names which one it
+// writes: always the new one, always the old one, or the one of the
+// contribution month it carries.
+enum class TSOCSONoForm { New, Old, ByPeriod };
+
+// The first contribution month (year * 100 + month) of the new form.
+constexpr int kNewSOCSONoPeriod = 201407;
+
+// Whether the contribution month takes the new number: year * 100 + month is
+// July 2014 or later.
+bool IsNewSOCSONoPeriod(int year, int month);
+// The number a layout writes, as stored. An empty number stays empty: the
+// other form is never a fall-back (a layout of one form cannot carry a
+// number of the other).
+QString EmployerSOCSONo(TSOCSONoForm form, const QString& newNo, const QString& oldNo, int year, int month);
+
 // ---- Dates ----
 
 // The digits of a date in the named order: any run of "dd", "mm", "yyyy"

@@ -39,7 +39,8 @@ TExportFile TExport_PERKESO::Execute()
     const QString fileName = FileNameOr(GetFileName());
     const T8A_Header& h = F8A.Header();
 
-    const QString employer = UpperAlnum(h.SOCSONo_Old);
+    // Each layout names its employer number, whatever month the user writes.
+    const QString employer = UpperAlnum(h.EmployerSOCSONo(TSOCSONoForm::Old));
     QString text;
     for (int i = 0; i < F8A.DetailCount(); ++i) {
         const T8A_Detail& d = F8A.Details(i);
@@ -65,7 +66,7 @@ TExportFile TExport_PERKESO_201407::Execute()
     const T8A_Header& h = F8A.Header();
 
     // What every record repeats is worked out once.
-    const QString employer = UpperAlnum(h.SOCSONo_New);
+    const QString employer = UpperAlnum(h.EmployerSOCSONo(TSOCSONoForm::New));
     const QString registration = UpperAlnum(h.BRN2.isEmpty() ? h.BRN : h.BRN2);
     const TDateTime first = TDateTime::EncodeDate(h.Year, h.Month, 1);
     const TDateTime last = TDateTime::EndOfMonth(h.Year, h.Month);

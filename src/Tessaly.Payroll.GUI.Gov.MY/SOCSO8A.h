@@ -12,6 +12,7 @@
 #include "Currency.h"
 #include "DateTime.h"
 #include "Export.File.h"
+#include "Export.Text.h"
 #include "Intf.h"
 
 namespace SOCSO8A {
@@ -49,6 +50,13 @@ public:
     // SOCSONo_New when aNewSOCSONo, else SOCSONo_Old; an empty number is
     // returned as it is.
     QString GetSOCSONo(bool aNewSOCSONo) const { return aNewSOCSONo ? SOCSONo_New : SOCSONo_Old; }
+    // The employer number a layout writes: the form it names, or by the
+    // contribution month (the new number from July 2014). An empty number is
+    // returned as it is.
+    QString EmployerSOCSONo(ExportText::TSOCSONoForm aForm) const
+    {
+        return ExportText::EmployerSOCSONo(aForm, SOCSONo_New, SOCSONo_Old, Year, Month);
+    }
 };
 
 class T8A_Detail {

@@ -146,6 +146,31 @@ TEST(ExportNumbers, FixedRecordChecksItsLength)
     EXPECT_EQ(ToAnsi(name.Text()), QByteArray("??        "));
 }
 
+TEST(ExportSOCSONo, TheNewNumberFromJuly2014)
+{
+    struct Case {
+        int year, month;
+        bool isNew;
+    } periods[] = {
+        { 2014, 6, false }, { 2014, 7, true }, { 2014, 12, true }, { 2013, 12, false }, { 2013, 7, false },
+        { 2015, 1, true },  { 2015, 6, true }, { 2024, 3, true },  { 2000, 7, false },
+    };
+    for (const auto& c : periods) {
+        SCOPED_TRACE(c.year * 100 + c.month);
+        EXPECT_EQ(IsNewSOCSONoPeriod(c.year, c.month), c.isNew);
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "NEW", "OLD", c.year, c.month), c.isNew ? "NEW" : "OLD");
+        // A layout that names its form writes that number whatever the month.
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::New, "NEW", "OLD", c.year, c.month), "NEW");
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::Old, "NEW", "OLD", c.year, c.month), "OLD");
+    }
+    // An empty number is written empty; the other form never stands in for it.
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "", "OLD", 2014, 7), "");
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "NEW", "", 2014, 6), "");
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::New, "", "OLD", 2024, 1), "");
+    // Stored as entered: the layout shapes it.
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "e-1234 5678", "x", 2024, 1), "e-1234 5678");
+}
+
 TEST(ExportDates, DigitsInTheNamedOrder)
 {
     const TDateTime d = TDateTime::EncodeDate(2024, 3, 5);

@@ -101,6 +101,15 @@ TEST(ExportDocuments, NewDocumentsAreEmptyAndKeepTheirOrder)
     s.Header().SOCSONo_Old = "OLD";
     EXPECT_EQ(s.Header().GetSOCSONo(true), "") << "no fall-back to the old number";
     EXPECT_EQ(s.Header().GetSOCSONo(false), "OLD");
+    // The number by period follows the document's own contribution month.
+    using ExportText::TSOCSONoForm;
+    s.Header().SOCSONo_New = "NEW";
+    s.Header().Year = 2014;
+    s.Header().Month = 6;
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::ByPeriod), "OLD");
+    s.Header().Month = 7;
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::ByPeriod), "NEW");
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::Old), "OLD");
 }
 
 TEST(ExportPackage, ThePlugInLoadsWithItsRegistrations)
