@@ -67,7 +67,7 @@ TEST(ExportCatalogs, RegistrationRules)
         EAssertionFailed);
     EXPECT_FALSE(TExport_ACatalog::GetItems().contains("TEST_1_EPF_0"));
     // Removing a key that was never registered does nothing.
-    TExport_ACatalog::UnRegister({ "TEST_0_EPF_0", "NEVER_0_EPF_0" });
+    TExport_ACatalog::Unregister({ "TEST_0_EPF_0", "NEVER_0_EPF_0" });
     EXPECT_EQ(TExport_ACatalog::GetItems().size(), 2);
 
     SOCSO8A::TExport_8ACatalog::Unregister({ "SOCSO_0_SOCSO_1" });
