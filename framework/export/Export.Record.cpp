@@ -74,7 +74,7 @@ TFixedRecord::TFixedRecord(int length)
 
 TFixedRecord& TFixedRecord::Add(const QString& text)
 {
-    FText += ExportText::AnsiText(text);
+    FText += ExportText::FieldText(text);
     return *this;
 }
 

@@ -51,14 +51,16 @@ Currency NotNegative(Currency amount, const QString& field);
 } // namespace ExportText
 
 // One fixed-width record. Lengths count characters of the file's code page,
-// so the length of the record is its length in bytes.
+// so the length of the record is its length in bytes. No text added to it
+// keeps a control character (ExportText::FieldText): a record never holds a
+// line break of its own.
 class TFixedRecord {
 public:
     // The record's length by its layout; Text() checks it (a wrong length is a
     // fault of the writer, not of the data). A negative length is not checked.
     explicit TFixedRecord(int length = -1);
 
-    // Literal text, as is.
+    // Literal text, as is but for control characters.
     TFixedRecord& Add(const QString& text);
     // First width characters, blanks on the right.
     TFixedRecord& Left(const QString& value, int width);

@@ -48,6 +48,13 @@ QChar AnsiChar(char32_t c)
     return ByteOf(c) < 0 ? QChar(u'?') : QChar(char16_t(c));
 }
 
+// C0 and C1 controls, DEL, and the line and paragraph separators: nothing a
+// field may carry into a record.
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
 QString Filtered(QStringView text, bool (*keep)(char16_t))
 {
     QString r;
@@ -103,6 +110,14 @@ QString AnsiText(QStringView text)
     QString r;
     r.reserve(text.size());
     ForEachCodePoint(text, [&](char32_t c) { r.append(AnsiChar(c)); });
+    return r;
+}
+
+QString FieldText(QStringView text)
+{
+    QString r;
+    r.reserve(text.size());
+    ForEachCodePoint(text, [&](char32_t c) { r.append(IsControl(c) ? QChar(u' ') : AnsiChar(c)); });
     return r;
 }
 
@@ -162,7 +177,7 @@ QString First(QStringView text, int n)
 {
     if (n <= 0)
         return QString();
-    return AnsiText(text).left(n);
+    return FieldText(text).left(n);
 }
 
 QString PadRight(QStringView text, int n)
@@ -206,7 +221,7 @@ QString DelimitedText(QStringView text, QChar delimiter)
             r.append(ch);
         }
     }
-    return AnsiText(r);
+    return FieldText(r);
 }
 
 int64_t Sen(Currency amount)
@@ -228,6 +243,24 @@ QString TwoDecimals(Currency amount)
 QString ShortestDecimal(Currency amount)
 {
     return amount.ToString();
+}
+
+bool IsNewSOCSONoPeriod(int year, int month)
+{
+    return int64_t(year) * 100 + month >= kNewSOCSONoPeriod;
+}
+
+QString EmployerSOCSONo(TSOCSONoForm form, const QString& newNo, const QString& oldNo, int year, int month)
+{
+    switch (form) {
+    case TSOCSONoForm::New:
+        return newNo;
+    case TSOCSONoForm::Old:
+        return oldNo;
+    case TSOCSONoForm::ByPeriod:
+        break;
+    }
+    return IsNewSOCSONoPeriod(year, month) ? newNo : oldNo;
 }
 
 QString DateDigits(TDateTime date, QStringView pattern)

@@ -30,6 +30,11 @@ QString FromAnsi(const QByteArray& bytes);
 // The text as the file will carry it: each character the code page holds is
 // kept, any other becomes "?"; the length is then the length in bytes.
 QString AnsiText(QStringView text);
+// The text of one field: as AnsiText, and every control character (CR, LF,
+// TAB, any other C0 or C1 control, DEL) and every line or paragraph separator
+// becomes one blank. A line break kept in a name or a code would split its
+// record in two, and the agency refuses the file.
+QString FieldText(QStringView text);
 
 // ---- Shaping (every result is already in the code page's characters) ----
 
@@ -41,19 +46,22 @@ QString Digits(QStringView text);
 QString UpperAlnum(QStringView text);
 // Upper-cased, then only "A".."Z" kept.
 QString Letters(QStringView text);
-// The first n characters, or the whole text when it is shorter.
+// The first n characters of the field text (FieldText), or the whole of it
+// when it is shorter.
 QString First(QStringView text, int n);
-// Cut to n, then blanks on the right to exactly n (left-justified).
+// Cut to n, then blanks on the right to exactly n (left-justified); a field
+// text, like First.
 QString PadRight(QStringView text, int n);
-// Cut to n, then blanks on the left to exactly n (right-justified).
+// Cut to n, then blanks on the left to exactly n (right-justified); a field
+// text, like First.
 QString PadLeft(QStringView text, int n);
 QString Blanks(int n);
 QString Zeros(int n);
 // Not blank: something is left after trimming blanks.
 bool IsPresent(QStringView text);
-// Free text for a delimited record: the delimiter is removed and every line
-// break (CR, LF or CR LF) becomes one blank, so the text stays one field of
-// one record.
+// Free text for a delimited record: the delimiter is removed, every line
+// break (CR, LF or CR LF) becomes one blank and so does every other control
+// character, so the text stays one field of one record.
 QString DelimitedText(QStringView text, QChar delimiter);
 
 // ---- Text of workbook cells (any character; a workbook is not bound to the code page) ----
@@ -73,6 +81,25 @@ int64_t WholeRinggit(Currency amount);
 QString TwoDecimals(Currency amount);
 // Shortest exact decimal: 150.00 -> "150", 150.50 -> "150.5", 0.05 -> "0.05".
 QString ShortestDecimal(Currency amount);
+
+// ---- The employer's SOCSO number ----
+
+// The employer's SOCSO number changed its form with the contribution month
+// July 2014; the company keeps both numbers. A layout names which one it
+// writes: always the new one, always the old one, or the one of the
+// contribution month it carries.
+enum class TSOCSONoForm { New, Old, ByPeriod };
+
+// The first contribution month (year * 100 + month) of the new form.
+constexpr int kNewSOCSONoPeriod = 201407;
+
+// Whether the contribution month takes the new number: year * 100 + month is
+// July 2014 or later.
+bool IsNewSOCSONoPeriod(int year, int month);
+// The number a layout writes, as stored. An empty number stays empty: the
+// other form is never a fall-back (a layout of one form cannot carry a
+// number of the other).
+QString EmployerSOCSONo(TSOCSONoForm form, const QString& newNo, const QString& oldNo, int year, int month);
 
 // ---- Dates ----
 

@@ -25,7 +25,7 @@ QString EmployerCode(const TLampiran1_Header& h)
 TExportFile TExport_PERKESO_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
-    const TLampiran1_Header& h = FLampiran1.Header();
+    const TLampiran1_Header& h = FDocument.Header();
     const QString code = EmployerCode(h);
     QString fileName = GetFileName();
     if (fileName.isEmpty())
@@ -33,8 +33,8 @@ TExportFile TExport_PERKESO_Text::Execute()
     const QString registration = UpperAlnum(h.RegisterNo);
 
     QString text;
-    for (int i = 0; i < FLampiran1.DetailCount(); ++i) {
-        const TLampiran1_Detail& d = FLampiran1.GetDetails(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             TFixedRecord r(223);
             r.Left(code, 12)
@@ -49,13 +49,13 @@ TExportFile TExport_PERKESO_Text::Execute()
             text += r.Text() + kLineBreak;
         });
     }
-    return log.Finish(fileName, ToAnsi(text), FLampiran1.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 TExportFile TExport_PERKESO_Excel::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
-    const TLampiran1_Header& h = FLampiran1.Header();
+    const TLampiran1_Header& h = FDocument.Header();
     const QString code = EmployerCode(h);
     const QString fileName = Format(QStringLiteral("[Caruman SIP] %s - %.2d%d.xlsx"), {code, h.Month, h.Year});
 
@@ -81,8 +81,8 @@ TExportFile TExport_PERKESO_Excel::Execute()
     SetCellValueAsString(s, 10, 5, QStringLiteral("JUMLAH CARUMAN"));
 
     int row = 11;
-    for (int i = 0; i < FLampiran1.DetailCount(); ++i, ++row) {
-        const TLampiran1_Detail& d = FLampiran1.GetDetails(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i, ++row) {
+        const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const Currency total = NotNegative(d.Total, QStringLiteral("Total EIS"));
             const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
@@ -107,7 +107,7 @@ TExportFile TExport_PERKESO_Excel::Execute()
         SetCellValueAsFloat(s, row, 5, total);
     });
     const QByteArray data = log.IsRefused() ? QByteArray() : book.SaveToBytes();
-    return log.Finish(fileName, data, FLampiran1.DetailCount());
+    return log.Finish(fileName, data, FDocument.DetailCount());
 }
 
 } // namespace EIS_Lampiran1

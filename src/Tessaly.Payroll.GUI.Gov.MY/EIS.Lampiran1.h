@@ -6,13 +6,10 @@
 // appended them.
 
 #include <QtCore/QString>
-#include <memory>
-#include <vector>
 
 #include "Currency.h"
 #include "DateTime.h"
-#include "Export.File.h"
-#include "Intf.h"
+#include "Export.Document.h"
 #include "Variant.h"
 
 namespace EIS_Lampiran1 {
@@ -54,52 +51,24 @@ public:
     Currency Total;        // the month's total EIS contribution
 };
 
-class TLampiran1 {
-public:
-    TLampiran1();
-    TLampiran1(const TLampiran1&) = delete;
-    TLampiran1& operator=(const TLampiran1&) = delete;
+// The document: the header and the employees in the order appended.
+class TLampiran1 final : public TContribDocument<TLampiran1_Header, TLampiran1_Detail> {};
 
-    TLampiran1_Header& Header() { return *FHeader; }
-    const TLampiran1_Header& Header() const { return *FHeader; }
-    int DetailCount() const { return int(FDetails.size()); }
-    // 0 <= Index < DetailCount; another index raises EArgumentOutOfRange.
-    TLampiran1_Detail& GetDetails(int Index);
-    const TLampiran1_Detail& GetDetails(int Index) const;
-    TLampiran1_Detail& NewDetail();
-
-private:
-    std::unique_ptr<TLampiran1_Header> FHeader;
-    std::vector<std::unique_ptr<TLampiran1_Detail>> FDetails;
-};
-
-class TExport_Lampiran1 {
-public:
-    explicit TExport_Lampiran1(const TLampiran1& aLampiran1);
-    virtual ~TExport_Lampiran1() = default;
-    virtual TExportFile Execute() = 0;
-
-protected:
-    const TLampiran1& FLampiran1;
-};
-
-using TExport_Lampiran1Class = std::unique_ptr<TExport_Lampiran1> (*)(const TLampiran1& aLampiran1);
+// The base of every Lampiran 1 writer and its class reference.
+using TExport_Lampiran1 = TContribExport<TLampiran1>;
+using TExport_Lampiran1Class = TExport_Lampiran1::TClass;
 
 template <class T>
 constexpr TExport_Lampiran1Class ExportLampiran1ClassOf()
 {
-    return &NewExporter<TExport_Lampiran1, T, TLampiran1>;
+    return TExport_Lampiran1::ClassOf<T>();
 }
 
-class TESSALY_LOCAL TExport_Lampiran1Catalog {
+// The package's writer classes by key ("EIS_0_EIS_0" and so on).
+class TESSALY_LOCAL TExport_Lampiran1Catalog final
+    : public TContribExportCatalog<TExport_Lampiran1Catalog, TExport_Lampiran1> {
 public:
-    // Parallel lists; unequal lengths fail an assertion and register nothing.
-    // A key already registered raises EDuplicateKey; the pairs before it stay.
-    static void Register(const std::vector<QString>& aIDs, const std::vector<TExport_Lampiran1Class>& aItems);
-    static void Unregister(const std::vector<QString>& aIDs);
-    // The class under exactly that key; else "Export Lampiran1 class (%s) not found".
-    static TExport_Lampiran1Class Get(const QString& aID);
-    static const QHash<QString, TExport_Lampiran1Class>& GetItems();
+    static constexpr const char* NotFound = "Export Lampiran1 class (%s) not found";
 };
 
 } // namespace EIS_Lampiran1

@@ -39,7 +39,7 @@ TExportFile TExport_KWSP::Execute()
     QString fileName = GetFileName();
     if (fileName.isEmpty())
         fileName = QStringLiteral("EPFORMA2.TXT");
-    const TA_Header& h = FA.Header();
+    const TA_Header& h = FDocument.Header();
 
     // The member records come first, while the totals and the hash total
     // add up; the two header records that carry them are put in front.
@@ -48,8 +48,8 @@ TExportFile TExport_KWSP::Execute()
     Currency totalEmployee;
     __int128 hash = 0;
     int count = 0;
-    for (int i = 0; i < FA.DetailCount(); ++i) {
-        const TA_Detail& d = FA.Details(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const int64_t memberNo = NumberOf(Digits(d.EPFNo));
             const QString identity = d.NewIC.isEmpty() ? UpperAlnum(d.OldIC) : Digits(d.NewIC);
@@ -109,7 +109,7 @@ TExportFile TExport_KWSP::Execute()
         // The trailer is the last record and has no line break after it.
         text = fileHeader.Text() + kLineBreak + submission.Text() + kLineBreak + members + trailer.Text();
     });
-    return log.Finish(fileName, ToAnsi(text), FA.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 TExportFile TExport_KWSP_CSV::Execute()
@@ -123,8 +123,8 @@ TExportFile TExport_KWSP_CSV::Execute()
     // Each record is preceded by its line break: the file begins with an
     // empty line and the last record has no line break after it.
     QString text;
-    for (int i = 0; i < FA.DetailCount(); ++i) {
-        const TA_Detail& d = FA.Details(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TA_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const QString record = Digits(d.EPFNo) + comma + Digits(UpperCase(d.NewIC)) + comma
                 + DelimitedText(d.Name, comma) + comma
@@ -134,7 +134,7 @@ TExportFile TExport_KWSP_CSV::Execute()
             text += kLineBreak + record;
         });
     }
-    return log.Finish(fileName, ToAnsi(text), FA.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 } // namespace EPFA

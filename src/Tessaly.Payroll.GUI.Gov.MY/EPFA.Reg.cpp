@@ -20,6 +20,6 @@ const TRegistrationUnit kUnit(
             ExportAClassOf<TExport_KWSP_CSV>(),
         });
     },
-    [] { TExport_ACatalog::UnRegister(kIDs); });
+    [] { TExport_ACatalog::Unregister(kIDs); });
 
 } // namespace

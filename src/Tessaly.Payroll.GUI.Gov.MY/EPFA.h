@@ -7,13 +7,10 @@
 // from TExport_ACatalog by key, create it on the document and run Execute.
 
 #include <QtCore/QString>
-#include <memory>
-#include <vector>
 
 #include "Currency.h"
 #include "DateTime.h"
-#include "Export.File.h"
-#include "Intf.h"
+#include "Export.Document.h"
 
 namespace EPFA {
 
@@ -74,63 +71,28 @@ public:
     Currency Total;        // EmployeeEPF plus EmployerEPF
 };
 
-class TA {
-public:
-    TA();
-    TA(const TA&) = delete;
-    TA& operator=(const TA&) = delete;
-
-    TA_Header& Header() { return *FHeader; }
-    const TA_Header& Header() const { return *FHeader; }
-    int DetailCount() const { return int(FDetails.size()); }
-    // 0 <= Index < DetailCount; another index raises EArgumentOutOfRange.
-    TA_Detail& Details(int Index);
-    const TA_Detail& Details(int Index) const;
-    // Appends an empty detail and returns it; the document owns it.
-    TA_Detail& NewDetail();
-
-private:
-    std::unique_ptr<TA_Header> FHeader;
-    std::vector<std::unique_ptr<TA_Detail>> FDetails;
-};
+// The document: the header and the members in the order appended.
+class TA final : public TContribDocument<TA_Header, TA_Detail> {};
 
 // The contribution month of a wage month: the month after it (wages of
 // December 2023 are contributed for January 2024). Raises EArgumentOutOfRange
 // for a month outside 1..12.
 void ContributionMonth(const TA_Header& header, int& year, int& month);
 
-// The base of every Borang A writer: it reads the document it was created on
-// (borrowed, never changed) and returns the file of one run.
-class TExport_A {
-public:
-    explicit TExport_A(const TA& aA);
-    virtual ~TExport_A() = default;
-    virtual TExportFile Execute() = 0;
-
-protected:
-    const TA& FA;
-};
-
-// A writer class: creates the writer on a document.
-using TExport_AClass = std::unique_ptr<TExport_A> (*)(const TA& aA);
+// The base of every Borang A writer and its class reference.
+using TExport_A = TContribExport<TA>;
+using TExport_AClass = TExport_A::TClass;
 
 template <class T>
 constexpr TExport_AClass ExportAClassOf()
 {
-    return &NewExporter<TExport_A, T, TA>;
+    return TExport_A::ClassOf<T>();
 }
 
 // The package's writer classes by key ("EPF_0_EPF_0" and so on).
-class TESSALY_LOCAL TExport_ACatalog {
+class TESSALY_LOCAL TExport_ACatalog final : public TContribExportCatalog<TExport_ACatalog, TExport_A> {
 public:
-    // Parallel lists; unequal lengths fail an assertion and register nothing.
-    // A key already registered raises EDuplicateKey; the pairs before it stay.
-    static void Register(const std::vector<QString>& aIDs, const std::vector<TExport_AClass>& aItems);
-    // Absent keys are ignored.
-    static void UnRegister(const std::vector<QString>& aIDs);
-    // The class under exactly that key; else "Export A class (%s) not found".
-    static TExport_AClass Get(const QString& aID);
-    static const QHash<QString, TExport_AClass>& GetItems();
+    static constexpr const char* NotFound = "Export A class (%s) not found";
 };
 
 } // namespace EPFA

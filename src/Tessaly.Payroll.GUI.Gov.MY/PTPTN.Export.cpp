@@ -9,15 +9,10 @@ using namespace ExportText;
 
 namespace PTPTN {
 
-TExport_PTPTN::TExport_PTPTN(const TPTPTN& aPTPTN)
-    : FPTPTN(aPTPTN)
-{
-}
-
 TExportFile TExport_PTPTN::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
-    const TPTPTN_Header& h = FPTPTN.Header();
+    const TPTPTN_Header& h = FDocument.Header();
     const QString employer = h.BRN2.isEmpty() ? h.BRN : h.BRN2;
     const QString fileName = Format(QStringLiteral("%s_%.2d%d_L.csv"), {employer, h.Month, h.Year});
     const QChar comma(u',');
@@ -27,8 +22,8 @@ TExportFile TExport_PTPTN::Execute()
     // each line keeps its six fields.
     const QString employerField = PadRight(DelimitedText(employer, comma), 12);
     QString text = QStringLiteral("IC Number,Salary Number,Amount,Employer Code,Name,End Date Deduction,") + lineBreak;
-    for (int i = 0; i < FPTPTN.GetDetailCount(); ++i) {
-        const TPTPTN_Detail& d = FPTPTN.GetDetails(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TPTPTN_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             text += PadRight(Digits(d.NewIC), 12) + comma
                 + PadRight(DelimitedText(d.Code, comma), 12) + comma
@@ -38,8 +33,8 @@ TExportFile TExport_PTPTN::Execute()
                 + comma + lineBreak;
         });
     }
-    log.RaiseIfRefused(FPTPTN.GetDetailCount());
-    return log.Finish(fileName, ToAnsi(text), FPTPTN.GetDetailCount());
+    log.RaiseIfRefused(FDocument.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 } // namespace PTPTN

@@ -6,19 +6,17 @@
 // correctly (a negative amount) is refused by raising EUserError, whose text
 // names the employee and the field.
 
-#include "Export.File.h"
 #include "PTPTN.h"
 
 namespace PTPTN {
 
-class TExport_PTPTN {
+// The family's only writer: the data form runs it directly, so there is no
+// catalog.
+class TExport_PTPTN final : public TContribExport<TPTPTN> {
 public:
-    explicit TExport_PTPTN(const TPTPTN& aPTPTN);
+    using TContribExport::TContribExport;
     // The file's name and bytes (the status and counts as the other writers give them).
-    TExportFile Execute();
-
-private:
-    const TPTPTN& FPTPTN;
+    TExportFile Execute() override;
 };
 
 } // namespace PTPTN

@@ -4,10 +4,9 @@
 // detail per deduction, in the order added.
 
 #include <QtCore/QString>
-#include <memory>
-#include <vector>
 
 #include "Currency.h"
+#include "Export.Document.h"
 
 namespace PTPTN {
 
@@ -28,24 +27,7 @@ public:
     QString Name;
 };
 
-class TPTPTN {
-public:
-    TPTPTN();
-    TPTPTN(const TPTPTN&) = delete;
-    TPTPTN& operator=(const TPTPTN&) = delete;
-
-    TPTPTN_Header& Header() { return *FHeader; }
-    const TPTPTN_Header& Header() const { return *FHeader; }
-    int GetDetailCount() const { return int(FEmployees.size()); }
-    int DetailCount() const { return GetDetailCount(); }
-    // 0 <= index < DetailCount; another index raises EArgumentOutOfRange.
-    TPTPTN_Detail& GetDetails(int index);
-    const TPTPTN_Detail& GetDetails(int index) const;
-    TPTPTN_Detail& NewDetail();
-
-private:
-    std::unique_ptr<TPTPTN_Header> FHeader;
-    std::vector<std::unique_ptr<TPTPTN_Detail>> FEmployees;
-};
+// The document: the header and the deductions in the order added.
+class TPTPTN final : public TContribDocument<TPTPTN_Header, TPTPTN_Detail> {};
 
 } // namespace PTPTN

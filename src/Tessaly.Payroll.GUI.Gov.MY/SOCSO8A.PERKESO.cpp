@@ -37,12 +37,13 @@ TExportFile TExport_PERKESO::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const QString fileName = FileNameOr(GetFileName());
-    const T8A_Header& h = F8A.Header();
+    const T8A_Header& h = FDocument.Header();
 
-    const QString employer = UpperAlnum(h.SOCSONo_Old);
+    // Each layout names its employer number, whatever month the user writes.
+    const QString employer = UpperAlnum(h.EmployerSOCSONo(TSOCSONoForm::Old));
     QString text;
-    for (int i = 0; i < F8A.DetailCount(); ++i) {
-        const T8A_Detail& d = F8A.Details(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             TFixedRecord r(83);
             r.Left(employer, 9)
@@ -55,24 +56,24 @@ TExportFile TExport_PERKESO::Execute()
             text += r.Text() + kLineBreak;
         });
     }
-    return log.Finish(fileName, ToAnsi(text), F8A.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 TExportFile TExport_PERKESO_201407::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
     const QString fileName = FileNameOr(GetFileName());
-    const T8A_Header& h = F8A.Header();
+    const T8A_Header& h = FDocument.Header();
 
     // What every record repeats is worked out once.
-    const QString employer = UpperAlnum(h.SOCSONo_New);
+    const QString employer = UpperAlnum(h.EmployerSOCSONo(TSOCSONoForm::New));
     const QString registration = UpperAlnum(h.BRN2.isEmpty() ? h.BRN : h.BRN2);
     const TDateTime first = TDateTime::EncodeDate(h.Year, h.Month, 1);
     const TDateTime last = TDateTime::EndOfMonth(h.Year, h.Month);
 
     QString text;
-    for (int i = 0; i < F8A.DetailCount(); ++i) {
-        const T8A_Detail& d = F8A.Details(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
                 : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
@@ -90,7 +91,7 @@ TExportFile TExport_PERKESO_201407::Execute()
             text += r.Text() + kLineBreak;
         });
     }
-    return log.Finish(fileName, ToAnsi(text), F8A.DetailCount());
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 
 } // namespace SOCSO8A

@@ -6,13 +6,11 @@
 // form appended them.
 
 #include <QtCore/QString>
-#include <memory>
-#include <vector>
 
 #include "Currency.h"
 #include "DateTime.h"
-#include "Export.File.h"
-#include "Intf.h"
+#include "Export.Document.h"
+#include "Export.Text.h"
 
 namespace SOCSO8A {
 
@@ -49,6 +47,13 @@ public:
     // SOCSONo_New when aNewSOCSONo, else SOCSONo_Old; an empty number is
     // returned as it is.
     QString GetSOCSONo(bool aNewSOCSONo) const { return aNewSOCSONo ? SOCSONo_New : SOCSONo_Old; }
+    // The employer number a layout writes: the form it names, or by the
+    // contribution month (the new number from July 2014). An empty number is
+    // returned as it is.
+    QString EmployerSOCSONo(ExportText::TSOCSONoForm aForm) const
+    {
+        return ExportText::EmployerSOCSONo(aForm, SOCSONo_New, SOCSONo_Old, Year, Month);
+    }
 };
 
 class T8A_Detail {
@@ -70,52 +75,23 @@ public:
     QString SOCSONo;        // the employee's SOCSO number
 };
 
-class T8A {
-public:
-    T8A();
-    T8A(const T8A&) = delete;
-    T8A& operator=(const T8A&) = delete;
+// The document: the header and the employees in the order appended.
+class T8A final : public TContribDocument<T8A_Header, T8A_Detail> {};
 
-    T8A_Header& Header() { return *FHeader; }
-    const T8A_Header& Header() const { return *FHeader; }
-    int DetailCount() const { return int(FDetails.size()); }
-    // 0 <= Index < DetailCount; another index raises EArgumentOutOfRange.
-    T8A_Detail& Details(int Index);
-    const T8A_Detail& Details(int Index) const;
-    T8A_Detail& NewDetail();
-
-private:
-    std::unique_ptr<T8A_Header> FHeader;
-    std::vector<std::unique_ptr<T8A_Detail>> FDetails;
-};
-
-class TExport_8A {
-public:
-    explicit TExport_8A(const T8A& a8A);
-    virtual ~TExport_8A() = default;
-    virtual TExportFile Execute() = 0;
-
-protected:
-    const T8A& F8A;
-};
-
-using TExport_8AClass = std::unique_ptr<TExport_8A> (*)(const T8A& a8A);
+// The base of every Borang 8A writer and its class reference.
+using TExport_8A = TContribExport<T8A>;
+using TExport_8AClass = TExport_8A::TClass;
 
 template <class T>
 constexpr TExport_8AClass Export8AClassOf()
 {
-    return &NewExporter<TExport_8A, T, T8A>;
+    return TExport_8A::ClassOf<T>();
 }
 
-class TESSALY_LOCAL TExport_8ACatalog {
+// The package's writer classes by key ("SOCSO_0_SOCSO_0" and so on).
+class TESSALY_LOCAL TExport_8ACatalog final : public TContribExportCatalog<TExport_8ACatalog, TExport_8A> {
 public:
-    // Parallel lists; unequal lengths fail an assertion and register nothing.
-    // A key already registered raises EDuplicateKey; the pairs before it stay.
-    static void Register(const std::vector<QString>& aIDs, const std::vector<TExport_8AClass>& aItems);
-    static void Unregister(const std::vector<QString>& aIDs);
-    // The class under exactly that key; else "Export 8A class (%s) not found".
-    static TExport_8AClass Get(const QString& aID);
-    static const QHash<QString, TExport_8AClass>& GetItems();
+    static constexpr const char* NotFound = "Export 8A class (%s) not found";
 };
 
 } // namespace SOCSO8A

@@ -11,13 +11,13 @@ namespace SOCSOEIS {
 TExportFile TExport_PERKESO_Text::Execute()
 {
     TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
-    const TSOCSOEIS_Header& h = FSOCSOEIS.Header();
+    const TSOCSOEIS_Header& h = FDocument.Header();
     const QString registration = UpperAlnum(h.BRN2.isEmpty() ? h.BRN : h.BRN2);
     const QString employer = UpperAlnum(h.SOCSONo);
 
     QString text;
-    for (int i = 0; i < FSOCSOEIS.DetailCount(); ++i) {
-        const TSOCSOEIS_Detail& d = FSOCSOEIS.GetDetails(i);
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TSOCSOEIS_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
             const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
                 : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
@@ -42,7 +42,7 @@ TExportFile TExport_PERKESO_Text::Execute()
             text += r.Text() + QStringLiteral("\r\n");
         });
     }
-    return log.Finish(QStringLiteral("SOCSOEIS_PERKESO.txt"), ToAnsi(text), FSOCSOEIS.DetailCount());
+    return log.Finish(QStringLiteral("SOCSOEIS_PERKESO.txt"), ToAnsi(text), FDocument.DetailCount());
 }
 
 } // namespace SOCSOEIS

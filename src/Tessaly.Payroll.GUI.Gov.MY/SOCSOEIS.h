@@ -4,12 +4,9 @@
 // with the wages and both contributions.
 
 #include <QtCore/QString>
-#include <memory>
-#include <vector>
 
 #include "Currency.h"
-#include "Export.File.h"
-#include "Intf.h"
+#include "Export.Document.h"
 
 namespace SOCSOEIS {
 
@@ -35,52 +32,24 @@ public:
     QString SOCSONo;
 };
 
-class TSOCSOEIS {
-public:
-    TSOCSOEIS();
-    TSOCSOEIS(const TSOCSOEIS&) = delete;
-    TSOCSOEIS& operator=(const TSOCSOEIS&) = delete;
+// The document: the header and the employees in the order appended.
+class TSOCSOEIS final : public TContribDocument<TSOCSOEIS_Header, TSOCSOEIS_Detail> {};
 
-    TSOCSOEIS_Header& Header() { return *FHeader; }
-    const TSOCSOEIS_Header& Header() const { return *FHeader; }
-    int DetailCount() const { return int(FDetails.size()); }
-    // 0 <= Index < DetailCount; another index raises EArgumentOutOfRange.
-    TSOCSOEIS_Detail& GetDetails(int Index);
-    const TSOCSOEIS_Detail& GetDetails(int Index) const;
-    TSOCSOEIS_Detail& NewDetail();
-
-private:
-    std::unique_ptr<TSOCSOEIS_Header> FHeader;
-    std::vector<std::unique_ptr<TSOCSOEIS_Detail>> FDetails;
-};
-
-class TExport_SOCSOEIS {
-public:
-    explicit TExport_SOCSOEIS(const TSOCSOEIS& aSOCSOEIS);
-    virtual ~TExport_SOCSOEIS() = default;
-    virtual TExportFile Execute() = 0;
-
-protected:
-    const TSOCSOEIS& FSOCSOEIS;
-};
-
-using TExport_SOCSOEISClass = std::unique_ptr<TExport_SOCSOEIS> (*)(const TSOCSOEIS& aSOCSOEIS);
+// The base of the joint return's writers and its class reference.
+using TExport_SOCSOEIS = TContribExport<TSOCSOEIS>;
+using TExport_SOCSOEISClass = TExport_SOCSOEIS::TClass;
 
 template <class T>
 constexpr TExport_SOCSOEISClass ExportSOCSOEISClassOf()
 {
-    return &NewExporter<TExport_SOCSOEIS, T, TSOCSOEIS>;
+    return TExport_SOCSOEIS::ClassOf<T>();
 }
 
-class TESSALY_LOCAL TExport_SOCSOEISCatalog {
+// The package's writer classes by key ("SOCSOEIS_0_SOCSOEIS_0").
+class TESSALY_LOCAL TExport_SOCSOEISCatalog final
+    : public TContribExportCatalog<TExport_SOCSOEISCatalog, TExport_SOCSOEIS> {
 public:
-    // Parallel lists; unequal lengths fail an assertion and register nothing.
-    // A key already registered raises EDuplicateKey; the pairs before it stay.
-    static void Register(const std::vector<QString>& aIDs, const std::vector<TExport_SOCSOEISClass>& aItems);
-    static void Unregister(const std::vector<QString>& aIDs);
-    // The class under exactly that key; else "Export SOCSOEIS class (%s) not found".
-    static TExport_SOCSOEISClass Get(const QString& aID);
-    static const QHash<QString, TExport_SOCSOEISClass>& GetItems();
+    static constexpr const char* NotFound = "Export SOCSOEIS class (%s) not found";
 };
 
 } // namespace SOCSOEIS

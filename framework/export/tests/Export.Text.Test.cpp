@@ -56,6 +56,15 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
         { PadRight(u"陈大文", 5), "???  " },
         { DelimitedText(u"TAN, AH KOW", u','), "TAN AH KOW" },
         { DelimitedText(u"LINE1\r\nLINE2\nLINE3\r", u','), "LINE1 LINE2 LINE3 " },
+        { DelimitedText(u"A\tB\x01" "C\x7F", u','), "A B C " },
+        // A field takes no control character: each one is one blank, so the
+        // width and the neighbouring fields stay where they are.
+        { FieldText(u"Ali\r\nBaba\tX\x01\x1F\x7F"), "Ali  Baba X   " },
+        { FieldText(QStringLiteral("a") + QChar(0x85) + QChar(0x9F) + QChar(0x2028) + QChar(0x2029) + QStringLiteral("b")), "a    b" },
+        { FieldText(u"José €5 陈"), QString::fromUtf8("José €5 ?") },
+        { PadRight(u"Ali\r\nBaba", 12), "Ali  Baba   " },
+        { PadLeft(u"\n12", 5), "   12" },
+        { First(u"E001\r\n", 6), "E001  " },
         { UnicodeUpperCase(u"tan 陈大文 straße"), "TAN 陈大文 STRAßE" },
         { UnicodeFirst(QString::fromUcs4(U"a\U00020000bc"), 2), QString::fromUcs4(U"a\U00020000") },
         { Blanks(3), "   " },
@@ -127,10 +136,39 @@ TEST(ExportNumbers, FixedRecordChecksItsLength)
     TFixedRecord wrong(5);
     wrong.Add("abc");
     EXPECT_THROW(wrong.Text(), EAssertionFailed);
+    // No text brings a line break into a record, not even literal text.
+    TFixedRecord broken(12);
+    broken.Add("\r\n").Left("A\nB", 5).Right("\t7", 3).Blanks(2);
+    EXPECT_EQ(broken.Text(), "  A B    7  ");
     // Free text in a record counts in characters of the code page.
     TFixedRecord name(10);
     name.Left(QString::fromUcs4(U"陈\U00020000"), 10);
     EXPECT_EQ(ToAnsi(name.Text()), QByteArray("??        "));
+}
+
+TEST(ExportSOCSONo, TheNewNumberFromJuly2014)
+{
+    struct Case {
+        int year, month;
+        bool isNew;
+    } periods[] = {
+        { 2014, 6, false }, { 2014, 7, true }, { 2014, 12, true }, { 2013, 12, false }, { 2013, 7, false },
+        { 2015, 1, true },  { 2015, 6, true }, { 2024, 3, true },  { 2000, 7, false },
+    };
+    for (const auto& c : periods) {
+        SCOPED_TRACE(c.year * 100 + c.month);
+        EXPECT_EQ(IsNewSOCSONoPeriod(c.year, c.month), c.isNew);
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "NEW", "OLD", c.year, c.month), c.isNew ? "NEW" : "OLD");
+        // A layout that names its form writes that number whatever the month.
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::New, "NEW", "OLD", c.year, c.month), "NEW");
+        EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::Old, "NEW", "OLD", c.year, c.month), "OLD");
+    }
+    // An empty number is written empty; the other form never stands in for it.
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "", "OLD", 2014, 7), "");
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "NEW", "", 2014, 6), "");
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::New, "", "OLD", 2024, 1), "");
+    // Stored as entered: the layout shapes it.
+    EXPECT_EQ(EmployerSOCSONo(TSOCSONoForm::ByPeriod, "e-1234 5678", "x", 2024, 1), "e-1234 5678");
 }
 
 TEST(ExportDates, DigitsInTheNamedOrder)

@@ -67,7 +67,7 @@ TEST(ExportCatalogs, RegistrationRules)
         EAssertionFailed);
     EXPECT_FALSE(TExport_ACatalog::GetItems().contains("TEST_1_EPF_0"));
     // Removing a key that was never registered does nothing.
-    TExport_ACatalog::UnRegister({ "TEST_0_EPF_0", "NEVER_0_EPF_0" });
+    TExport_ACatalog::Unregister({ "TEST_0_EPF_0", "NEVER_0_EPF_0" });
     EXPECT_EQ(TExport_ACatalog::GetItems().size(), 2);
 
     SOCSO8A::TExport_8ACatalog::Unregister({ "SOCSO_0_SOCSO_1" });
@@ -101,6 +101,15 @@ TEST(ExportDocuments, NewDocumentsAreEmptyAndKeepTheirOrder)
     s.Header().SOCSONo_Old = "OLD";
     EXPECT_EQ(s.Header().GetSOCSONo(true), "") << "no fall-back to the old number";
     EXPECT_EQ(s.Header().GetSOCSONo(false), "OLD");
+    // The number by period follows the document's own contribution month.
+    using ExportText::TSOCSONoForm;
+    s.Header().SOCSONo_New = "NEW";
+    s.Header().Year = 2014;
+    s.Header().Month = 6;
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::ByPeriod), "OLD");
+    s.Header().Month = 7;
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::ByPeriod), "NEW");
+    EXPECT_EQ(s.Header().EmployerSOCSONo(TSOCSONoForm::Old), "OLD");
 }
 
 TEST(ExportPackage, ThePlugInLoadsWithItsRegistrations)

@@ -1,0 +1,130 @@
+#pragma once
+// The three shapes every family of agency, bank and tax files is made of.
+//
+// A family (EPF Borang A, SOCSO Borang 8A, EIS Lampiran 1, ...) is:
+//   - its header and detail records: plain structs, since their fields differ;
+//   - its document: `class TX final : public TContribDocument<TX_Header, TX_Detail> {};`
+//   - its writer base and class reference: `using TExport_X = TContribExport<TX>;`,
+//     `using TExport_XClass = TExport_X::TClass;` and `ExportXClassOf<T>()`;
+//   - its catalog: `class TESSALY_LOCAL TExport_XCatalog final
+//       : public TContribExportCatalog<TExport_XCatalog, TExport_X>` naming its
+//     "not found" message;
+//   - its writers: small classes deriving from the writer base (or from another
+//     writer whose layout they reuse), each with its Execute.
+// Nothing else is written per family: the families cannot drift apart.
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "Errors.h"
+#include "Export.File.h"
+#include "Intf.h"
+
+// A contribution document as it travels from the data form to a writer: one
+// header, created with the document, and the details in the order they were
+// appended (never removed or reordered: every writer writes them in that
+// order). The document owns both; a detail stays where it is while more are
+// appended.
+template <class THeader, class TDetail>
+class TContribDocument {
+public:
+    using THeaderType = THeader;
+    using TDetailType = TDetail;
+
+    TContribDocument() = default;
+    TContribDocument(const TContribDocument&) = delete;
+    TContribDocument& operator=(const TContribDocument&) = delete;
+
+    THeader& Header() { return FHeader; }
+    const THeader& Header() const { return FHeader; }
+    int DetailCount() const { return int(FDetails.size()); }
+    // The detail at 0 <= Index < DetailCount; another index raises
+    // EArgumentOutOfRange.
+    TDetail& Details(int Index)
+    {
+        if (Index < 0 || Index >= DetailCount())
+            throw EArgumentOutOfRange();
+        return *FDetails[size_t(Index)];
+    }
+    const TDetail& Details(int Index) const { return const_cast<TContribDocument*>(this)->Details(Index); }
+    // Appends an empty detail and returns it.
+    TDetail& NewDetail()
+    {
+        FDetails.push_back(std::make_unique<TDetail>());
+        return *FDetails.back();
+    }
+
+private:
+    THeader FHeader{};
+    std::vector<std::unique_ptr<TDetail>> FDetails;
+};
+
+// The base of every writer of a family: it reads the document it was created
+// on (borrowed, never changed; the document outlives the writer) and returns
+// the file of one run.
+template <class TDocument>
+class TContribExport {
+public:
+    using TDocumentType = TDocument;
+    // The class reference of the family's writers: creates a writer on a
+    // document.
+    using TClass = std::unique_ptr<TContribExport> (*)(const TDocument& aDocument);
+
+    explicit TContribExport(const TDocument& aDocument)
+        : FDocument(aDocument)
+    {
+    }
+    virtual ~TContribExport() = default;
+    TContribExport(const TContribExport&) = delete;
+    TContribExport& operator=(const TContribExport&) = delete;
+
+    virtual TExportFile Execute() = 0;
+
+    // The class reference of writer T of this family.
+    template <class T>
+    static constexpr TClass ClassOf()
+    {
+        static_assert(std::is_base_of_v<TContribExport, T>, "a writer of another family");
+        return &NewExporter<TContribExport, T, TDocument>;
+    }
+
+protected:
+    const TDocument& FDocument;
+};
+
+// The catalog of a family's writer classes by key ("EPF_0_EPF_0", ...). TCatalog
+// is the family's catalog class itself and names the message of a missing key
+// in `static constexpr const char* NotFound` ("%s" stands for the key).
+//
+// The store is private to each package: the template is hidden, so every
+// package that uses a catalog has its own instance of it and two packages
+// never see each other's registrations.
+template <class TCatalog, class TWriter>
+class TESSALY_LOCAL TContribExportCatalog {
+public:
+    using TClass = typename TWriter::TClass;
+
+    // Parallel lists; unequal lengths fail an assertion and register nothing.
+    // A key already registered raises EDuplicateKey; the pairs before it stay.
+    static void Register(const std::vector<QString>& aIDs, const std::vector<TClass>& aItems)
+    {
+        TESSALY_ASSERT(aIDs.size() == aItems.size(), "Assertion failure");
+        Store().Register(aIDs, aItems);
+    }
+    // Absent keys are ignored.
+    static void Unregister(const std::vector<QString>& aIDs) { Store().UnRegister(aIDs); }
+    // The class under exactly that key (case-sensitive, not trimmed); else
+    // EExportClassNotFound with the family's message.
+    static TClass Get(const QString& aID) { return Store().Get(aID); }
+    static const QHash<QString, TClass>& GetItems() { return Store().Items(); }
+
+private:
+    static TExportClassStore<TClass>& Store()
+    {
+        static TExportClassStore<TClass> store(QString::fromUtf8(TCatalog::NotFound));
+        return store;
+    }
+};
