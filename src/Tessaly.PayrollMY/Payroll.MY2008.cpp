@@ -2,10 +2,9 @@
 
 #include "Payroll.Core.MY.h"
 
-bool TEnumerator_HasContrib_EPF_Normal_2008::Accepts(const IPayrollItemPtr& item)
+bool TEnumerator_HasContrib_EPF_Normal_2008::AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const
 {
-    const auto a = AttributesOf(item);
-    return a && a->GetHasEPF() && a->GetContribToEPF() && !Supports<IPI_Bonus>(item) && !Supports<IPI_Director>(item);
+    return a->GetHasEPF() && a->GetContribToEPF() && !Supports<IPI_Bonus>(item) && !Supports<IPI_Director>(item);
 }
 
 TMY_Payroll_2008::TMY_Payroll_2008(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)

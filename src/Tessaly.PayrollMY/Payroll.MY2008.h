@@ -7,17 +7,9 @@
 
 // The items of the normal EPF base of 2008: they have and contribute to EPF
 // and are neither a bonus nor a director's fee.
-class TEnumerator_HasContrib_EPF_Normal_2008 : public TEnumerator_PayrollItem {
-public:
-    using TEnumerator_PayrollItem::TEnumerator_PayrollItem;
-    static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items)
-    {
-        return std::make_shared<TEnumerator_HasContrib_EPF_Normal_2008>(items);
-    }
-
-protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_HasContrib_EPF_Normal_2008, IPayrollItemPtr)
-    bool Accepts(const IPayrollItemPtr& item) override;
+class TEnumerator_HasContrib_EPF_Normal_2008 final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EPF_Normal_2008> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const override;
 };
 
 class TMY_Payroll_2008 : public TMY_Payroll, public virtual IMY_Payroll_2008 {

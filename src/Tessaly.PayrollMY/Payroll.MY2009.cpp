@@ -4,10 +4,9 @@
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.MY.Tax.Params.h"
 
-bool TEnumerator_HasContrib_EPF_Normal_2009::Accepts(const IPayrollItemPtr& item)
+bool TEnumerator_HasContrib_EPF_Normal_2009::AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const
 {
-    const auto a = AttributesOf(item);
-    return a && a->GetHasEPF() && a->GetContribToEPF() && !a->GetContribToPCB_Additional();
+    return a->GetHasEPF() && a->GetContribToEPF() && !a->GetContribToPCB_Additional();
 }
 
 bool TEnumerator_HasContrib_SameYear::Accepts(const IPayrollItemPtr& item)
