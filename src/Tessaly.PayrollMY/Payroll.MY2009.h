@@ -163,26 +163,9 @@ public:
     Currency GetGrossDeduct() const override;
 
     // ---- IMY_Payroll ----
-    Currency GetRE_Normal_EPF() const override { return SumSignValue(GetItems_RE_Normal_EPF()); }
-    Currency GetRE_OT() const override;
-    IPI_EISPtr GetEIS_Employee() const override { return FEIS_Employee; }
-    IPI_EISPtr GetEIS_Employer() const override { return FEIS_Employer; }
-    Currency GetRE_Wages_SOCSO() const override;
     Currency GetRE_Normal_PCB() const override;
-    IPI_EPFPtr GetEPF_Employee() const override { return FEPF_Employee; }
-    IPI_EPF_NormalPtr GetEPF_Employee_Normal() const override { return FEPF_Employee_Normal; }
-    IPI_EPFPtr GetEPF_Employer() const override { return FEPF_Employer; }
-    IPI_SOCSOPtr GetSOCSO_Employee() const override { return FSOCSO_Employee; }
-    IPI_SOCSOPtr GetSOCSO_Employer() const override { return FSOCSO_Employer; }
-    IPI_PCB_NormalPtr GetPCB_Normal() const override { return FPCB_Normal; }
-    IValueCurrencyPtr GetToDate_RE_EIS() const override { return FToDate_RE_EIS; }
-    IValueCurrencyPtr GetToDate_RE_Normal_EPF() const override { return FToDate_RE_Normal_EPF; }
     IValueCurrencyPtr GetToDate_RE_EPF() const override;
-    IValueCurrencyPtr GetToDate_RE_Wages_SOCSO() const override { return FToDate_RE_Wages_SOCSO; }
-    IValueCurrencyPtr GetToDate_RE_Normal_PCB() const override { return FToDate_RE_Normal_PCB; }
-    Currency GetRE_EIS() const override;
     Currency GetRE_EPF() const override { return GetRE_Normal_EPF() + GetRE_Additional_EPF(); }
-    Currency GetRE_HRDF() const override;
     IPayrollItemEnumerablePtr GetItems_RE_Normal_EPF() const override;
 
     // ---- IMY_Payroll_2009 ----
@@ -236,24 +219,15 @@ protected:
     Currency SameYearOf(const TIntfId& kind) const;
 
 private:
-    IPI_EPFPtr FEPF_Employee;
-    IPI_EPF_NormalPtr FEPF_Employee_Normal;
     IPI_EPF_AdditionalPtr FEPF_Employee_Additional;
     IPayrollItemsPtr FEPF_Employee_Bonus;
     IPayrollItemsPtr FEPF_Employee_Director;
-    IPI_EPFPtr FEPF_Employer;
-    IPI_SOCSOPtr FSOCSO_Employee;
-    IPI_SOCSOPtr FSOCSO_Employer;
-    IPI_PCB_NormalPtr FPCB_Normal;
     IPI_PCB_AdditionalPtr FPCB_Additional;
     IPayrollItemsPtr FPCB_Bonus;
     IPayrollItemsPtr FPCB_Director;
     IPI_ZakatPtr FZakat;
     IPI_Tax_Exempted_AllowancePtr FTax_Exempted_Allowance;
-    IValueCurrencyPtr FToDate_RE_Normal_EPF;
     IValueCurrencyPtr FToDate_RE_Additional_EPF;
-    IValueCurrencyPtr FToDate_RE_Wages_SOCSO;
-    IValueCurrencyPtr FToDate_RE_Normal_PCB;
     IValueCurrencyPtr FToDate_RE_Additional_PCB;
     IValueCurrencyPtr FYTD_Remuneration_Normal;
     IValueCurrencyPtr FYTD_Remuneration_Additional;
@@ -271,9 +245,6 @@ private:
     ITaxItemsPtr FYTD_Tax_Deduction;
     ITaxItemsPtr FYTD_Tax_Deduction_Levy;
     std::shared_ptr<TTaxDeductionItems> FCurrentMonth_Prev_Auto_TaxDeduction;
-    IPI_EISPtr FEIS_Employee;
-    IPI_EISPtr FEIS_Employer;
-    IValueCurrencyPtr FToDate_RE_EIS;
     IPayrollItemsPtr FToDate_Remuneration;
     IPI_Tax_Exempted_CompensationPtr FTax_Exempted_Compensation;
     IValueCurrencyPtr FYTD_Tax_Exempted_Compensation;
