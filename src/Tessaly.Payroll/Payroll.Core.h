@@ -5,19 +5,17 @@
 
 #include "Payroll.Intf.h"
 
-// Declares the sign of a pay-item class: a class-level function (callers may
-// ask the class without an instance) and the instance's Sign.
-#define TESSALY_PAYROLL_ITEM_SIGN(sign)                    \
-    static constexpr int GetSign() { return sign; }        \
-    int Sign() const override { return GetSign(); }
-
 class TPayrollItem : public TInterfacedObject, public virtual IPayrollItem {
 public:
     // The value is stored cut to whole sen; the attribute set is the one the
     // item's class creates (nothing for a class without contributions).
     explicit TPayrollItem(Currency value, IPayrollItemAttributesPtr attributes = nullptr);
 
-    TESSALY_PAYROLL_ITEM_SIGN(1)
+    // The sign of the class: callers may ask the class without an instance
+    // (TPayrollItemClass does). A class of another sign derives
+    // TSignedPayrollItem.
+    static constexpr int GetSign() { return 1; }
+    int Sign() const override { return GetSign(); }
 
     // A value cut toward zero to whole sen (never rounded to nearest).
     static Currency TruncValue(Currency value);
@@ -31,6 +29,18 @@ public:
 private:
     IPayrollItemAttributesPtr FAttributes;
     Currency FValue;
+};
+
+// A pay-item class of the sign S, derived from Base (a pay-item class): the
+// class answers its sign without an instance and every instance answers the
+// same.
+template <int S, class Base = TPayrollItem>
+class TSignedPayrollItem : public Base {
+public:
+    using Base::Base;
+
+    static constexpr int GetSign() { return S; }
+    int Sign() const override { return S; }
 };
 
 // The class of a pay item as a value: what the item catalog maps a type code

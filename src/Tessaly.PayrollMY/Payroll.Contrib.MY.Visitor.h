@@ -22,27 +22,38 @@ private:
     const char* FKinds;
 };
 
-#define TESSALY_ITEM_ATTR_VISITOR(Name, Kinds)                      \
-    class Name : public TVisitor_MY_PayrollItemAttr {               \
-    public:                                                         \
-        Name()                                                      \
-            : TVisitor_MY_PayrollItemAttr(Kinds)                    \
-        {                                                           \
-        }                                                           \
-    };
+// The letters of an item kind's attribute kinds as a template argument.
+template <std::size_t N>
+struct TItemAttrKinds {
+    constexpr TItemAttrKinds(const char (&kinds)[N]) // NOLINT: implicit by design
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            Letters[i] = kinds[i];
+    }
+    char Letters[N] {};
+};
 
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Wages, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Bonus, "ESPAXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Commission, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Director, "ESPAXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Overtime, "ESPAXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_PaidLeave, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_UnpaidLeave, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Allowance, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Deduction, "ESPAOXHI")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Tax_Benefit, "P")
-TESSALY_ITEM_ATTR_VISITOR(TVisitor_MY_PayrollItemAttr_Compensation, "ESAHI")
-#undef TESSALY_ITEM_ATTR_VISITOR
+// The visitor of an item kind with the attribute kinds Kinds.
+template <TItemAttrKinds Kinds>
+class TVisitor_MY_PayrollItemAttr_Of : public TVisitor_MY_PayrollItemAttr {
+public:
+    TVisitor_MY_PayrollItemAttr_Of()
+        : TVisitor_MY_PayrollItemAttr(Kinds.Letters)
+    {
+    }
+};
+
+class TVisitor_MY_PayrollItemAttr_Wages final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Bonus final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Commission final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Director final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Overtime final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAXHI"> {};
+class TVisitor_MY_PayrollItemAttr_PaidLeave final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_UnpaidLeave final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Allowance final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Deduction final : public TVisitor_MY_PayrollItemAttr_Of<"ESPAOXHI"> {};
+class TVisitor_MY_PayrollItemAttr_Tax_Benefit final : public TVisitor_MY_PayrollItemAttr_Of<"P"> {};
+class TVisitor_MY_PayrollItemAttr_Compensation final : public TVisitor_MY_PayrollItemAttr_Of<"ESAHI"> {};
 
 // A new attribute list that the item-kind visitor V has filled.
 template <class V>

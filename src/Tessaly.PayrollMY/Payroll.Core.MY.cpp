@@ -12,7 +12,7 @@ TPI_Allowance::TPI_Allowance(Currency value)
 }
 
 TPI_Deduction::TPI_Deduction(Currency value)
-    : TPayrollItem(value, NewItemAttributes<TVisitor_MY_PayrollItemAttr_Deduction>())
+    : TSignedPayrollItem(value, NewItemAttributes<TVisitor_MY_PayrollItemAttr_Deduction>())
 {
 }
 

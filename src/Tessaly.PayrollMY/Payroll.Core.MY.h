@@ -111,10 +111,9 @@ private:
     TBcd FWorkUnit = 1;
 };
 
-class TPI_Deduction : public TPayrollItem, public TPI_CodeData, public TPI_ToDateContribData, public virtual IPI_Deduction {
+class TPI_Deduction : public TSignedPayrollItem<-1>, public TPI_CodeData, public TPI_ToDateContribData, public virtual IPI_Deduction {
 public:
     explicit TPI_Deduction(Currency value);
-    TESSALY_PAYROLL_ITEM_SIGN(-1)
 
     TDeductionAttribute GetDeductionAttr() const override { return FDeductionAttr; }
     TDeductionType GetDeductionType() const override { return FDeductionType; }
@@ -159,108 +158,87 @@ private:
 
 // ---- Kinds made of shared parts ----
 
-// Remuneration items with a code and attributes.
-#define TESSALY_PI_CODED(Name, Intf, Visitor, Sign)                                             \
-    class Name : public TPayrollItem, public TPI_CodeData, public virtual Intf {                \
-    public:                                                                                     \
-        explicit Name(Currency value)                                                           \
-            : TPayrollItem(value, NewItemAttributes<Visitor>())                                 \
-        {                                                                                       \
-        }                                                                                       \
-        TESSALY_PAYROLL_ITEM_SIGN(Sign)                                                         \
-    };
-TESSALY_PI_CODED(TPI_Commission, IPI_Commission, TVisitor_MY_PayrollItemAttr_Commission, 1)
-TESSALY_PI_CODED(TPI_Overtime, IPI_Overtime, TVisitor_MY_PayrollItemAttr_Overtime, 1)
-TESSALY_PI_CODED(TPI_PaidLeave, IPI_PaidLeave, TVisitor_MY_PayrollItemAttr_PaidLeave, 1)
-TESSALY_PI_CODED(TPI_UnpaidLeave, IPI_UnpaidLeave, TVisitor_MY_PayrollItemAttr_UnpaidLeave, -1)
-TESSALY_PI_CODED(TPI_BorneAllowance, IPI_BorneAllowance, TVisitor_MY_PayrollItemAttr_Allowance, 1)
-#undef TESSALY_PI_CODED
-
-// Bonus and director's fee: attributes and remuneration information.
-#define TESSALY_PI_REMUNERATION(Name, Intf, Visitor)                                            \
-    class Name : public TPayrollItem, public TPI_RemunerationInfoData, public virtual Intf {    \
-    public:                                                                                     \
-        explicit Name(Currency value)                                                           \
-            : TPayrollItem(value, NewItemAttributes<Visitor>())                                 \
-        {                                                                                       \
-        }                                                                                       \
-    };
-TESSALY_PI_REMUNERATION(TPI_Bonus, IPI_Bonus, TVisitor_MY_PayrollItemAttr_Bonus)
-TESSALY_PI_REMUNERATION(TPI_Director, IPI_Director, TVisitor_MY_PayrollItemAttr_Director)
-#undef TESSALY_PI_REMUNERATION
-
-class TPI_Compensation : public TPayrollItem, public virtual IPI_Compensation {
+// A kind of pay item made of shared parts: its item interface, its sign and
+// the data parts it carries.
+template <class Intf, int Sign, class... Parts>
+class TPI_Kind : public TSignedPayrollItem<Sign>, public Parts..., public virtual Intf {
 public:
-    explicit TPI_Compensation(Currency value)
-        : TPayrollItem(value, NewItemAttributes<TVisitor_MY_PayrollItemAttr_Compensation>())
+    using TSignedPayrollItem<Sign>::TSignedPayrollItem;
+};
+
+// A kind whose items carry the attribute kinds the item-kind visitor gives.
+template <class Intf, class Visitor, int Sign, class... Parts>
+class TPI_AttributedKind : public TPI_Kind<Intf, Sign, Parts...> {
+public:
+    explicit TPI_AttributedKind(Currency value)
+        : TPI_Kind<Intf, Sign, Parts...>(value, NewItemAttributes<Visitor>())
     {
     }
 };
 
-class TPI_Claims : public TPayrollItem, public TPI_CodeData, public virtual IPI_Claims {
-public:
-    using TPayrollItem::TPayrollItem;
+// The kinds below inherit their constructors in their private part: an
+// inherited constructor keeps the access it has in the base (public).
+
+// Remuneration items with a code and attributes.
+class TPI_Commission final : public TPI_AttributedKind<IPI_Commission, TVisitor_MY_PayrollItemAttr_Commission, 1, TPI_CodeData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+class TPI_Overtime final : public TPI_AttributedKind<IPI_Overtime, TVisitor_MY_PayrollItemAttr_Overtime, 1, TPI_CodeData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+class TPI_PaidLeave final : public TPI_AttributedKind<IPI_PaidLeave, TVisitor_MY_PayrollItemAttr_PaidLeave, 1, TPI_CodeData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+class TPI_UnpaidLeave final : public TPI_AttributedKind<IPI_UnpaidLeave, TVisitor_MY_PayrollItemAttr_UnpaidLeave, -1, TPI_CodeData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+class TPI_BorneAllowance final : public TPI_AttributedKind<IPI_BorneAllowance, TVisitor_MY_PayrollItemAttr_Allowance, 1, TPI_CodeData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
 };
 
+// Bonus and director's fee: attributes and remuneration information.
+class TPI_Bonus final : public TPI_AttributedKind<IPI_Bonus, TVisitor_MY_PayrollItemAttr_Bonus, 1, TPI_RemunerationInfoData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+class TPI_Director final : public TPI_AttributedKind<IPI_Director, TVisitor_MY_PayrollItemAttr_Director, 1, TPI_RemunerationInfoData> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+
+class TPI_Compensation final : public TPI_AttributedKind<IPI_Compensation, TVisitor_MY_PayrollItemAttr_Compensation, 1> {
+    using TPI_AttributedKind::TPI_AttributedKind;
+};
+
+class TPI_Claims final : public TPI_Kind<IPI_Claims, 1, TPI_CodeData> { using TPI_Kind::TPI_Kind; };
+
 // A tax deduction (relief) item: it only enters the tax computations.
-class TPI_Tax_Deduction : public TPayrollItem, public TPI_CodeData, public virtual IPI_Tax_Deduction {
+class TPI_Tax_Deduction final : public TPI_Kind<IPI_Tax_Deduction, -1, TPI_CodeData> {
 public:
-    using TPayrollItem::TPayrollItem;
-    TESSALY_PAYROLL_ITEM_SIGN(-1)
+    using TPI_Kind::TPI_Kind;
     bool IncludeInPay() const override { return false; }
 };
 
 // Kinds without attributes or data of their own.
-#define TESSALY_PI_PLAIN(Name, Intf, Sign)                                                      \
-    class Name : public TPayrollItem, public virtual Intf {                                     \
-    public:                                                                                     \
-        using TPayrollItem::TPayrollItem;                                                       \
-        TESSALY_PAYROLL_ITEM_SIGN(Sign)                                                         \
-    };
-TESSALY_PI_PLAIN(TPI_Advance_Paid, IPI_Advance_Paid, 1)
-TESSALY_PI_PLAIN(TPI_Advance_Deduct, IPI_Advance_Deduct, -1)
-TESSALY_PI_PLAIN(TPI_Loan, IPI_Loan, -1)
-TESSALY_PI_PLAIN(TPI_TaxCP38, IPI_TaxCP38, -1)
-#undef TESSALY_PI_PLAIN
+class TPI_Advance_Paid final : public TPI_Kind<IPI_Advance_Paid, 1> { using TPI_Kind::TPI_Kind; };
+class TPI_Advance_Deduct final : public TPI_Kind<IPI_Advance_Deduct, -1> { using TPI_Kind::TPI_Kind; };
+class TPI_Loan final : public TPI_Kind<IPI_Loan, -1> { using TPI_Kind::TPI_Kind; };
+class TPI_TaxCP38 final : public TPI_Kind<IPI_TaxCP38, -1> { using TPI_Kind::TPI_Kind; };
 
 // Statutory and tax items: deducted, with the amount earlier runs of the month took.
-#define TESSALY_PI_STATUTORY(Name, Intf)                                                        \
-    class Name : public TPayrollItem, public TPI_ToDateContribData, public virtual Intf {       \
-    public:                                                                                     \
-        using TPayrollItem::TPayrollItem;                                                       \
-        TESSALY_PAYROLL_ITEM_SIGN(-1)                                                           \
-    };
-TESSALY_PI_STATUTORY(TPI_EPF, IPI_EPF)
-TESSALY_PI_STATUTORY(TPI_EPF_Normal, IPI_EPF_Normal)
-TESSALY_PI_STATUTORY(TPI_EPF_Additional, IPI_EPF_Additional)
-TESSALY_PI_STATUTORY(TPI_SOCSO, IPI_SOCSO)
-TESSALY_PI_STATUTORY(TPI_EIS, IPI_EIS)
-TESSALY_PI_STATUTORY(TPI_PCB_Normal, IPI_PCB_Normal)
-TESSALY_PI_STATUTORY(TPI_PCB_Additional, IPI_PCB_Additional)
-TESSALY_PI_STATUTORY(TPI_Zakat, IPI_Zakat)
-TESSALY_PI_STATUTORY(TPI_Tax_Exempted_Allowance, IPI_Tax_Exempted_Allowance)
-TESSALY_PI_STATUTORY(TPI_Tax_Exempted_Compensation, IPI_Tax_Exempted_Compensation)
-#undef TESSALY_PI_STATUTORY
+class TPI_EPF final : public TPI_Kind<IPI_EPF, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_EPF_Normal final : public TPI_Kind<IPI_EPF_Normal, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_EPF_Additional final : public TPI_Kind<IPI_EPF_Additional, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_SOCSO final : public TPI_Kind<IPI_SOCSO, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_EIS final : public TPI_Kind<IPI_EIS, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_PCB_Normal final : public TPI_Kind<IPI_PCB_Normal, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_PCB_Additional final : public TPI_Kind<IPI_PCB_Additional, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_Zakat final : public TPI_Kind<IPI_Zakat, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_Tax_Exempted_Allowance final : public TPI_Kind<IPI_Tax_Exempted_Allowance, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
+class TPI_Tax_Exempted_Compensation final : public TPI_Kind<IPI_Tax_Exempted_Compensation, -1, TPI_ToDateContribData> { using TPI_Kind::TPI_Kind; };
 
 // EPF on a bonus or director's fee: also the key of the payment it belongs to.
-#define TESSALY_PI_EPF_REF(Name, Intf)                                                          \
-    class Name : public TPayrollItem, public TPI_ToDateContribData, public TPI_RefKeyData,      \
-                 public virtual Intf {                                                          \
-    public:                                                                                     \
-        using TPayrollItem::TPayrollItem;                                                       \
-        TESSALY_PAYROLL_ITEM_SIGN(-1)                                                           \
-    };
-TESSALY_PI_EPF_REF(TPI_EPF_Bonus, IPI_EPF_Bonus)
-TESSALY_PI_EPF_REF(TPI_EPF_Director, IPI_EPF_Director)
-#undef TESSALY_PI_EPF_REF
+class TPI_EPF_Bonus final : public TPI_Kind<IPI_EPF_Bonus, -1, TPI_ToDateContribData, TPI_RefKeyData> { using TPI_Kind::TPI_Kind; };
+class TPI_EPF_Director final : public TPI_Kind<IPI_EPF_Director, -1, TPI_ToDateContribData, TPI_RefKeyData> { using TPI_Kind::TPI_Kind; };
 
 // PCB on a bonus or director's fee, with the key of the payment.
-#define TESSALY_PI_PCB_REF(Name, Intf)                                                          \
-    class Name : public TPayrollItem, public TPI_RefKeyData, public virtual Intf {              \
-    public:                                                                                     \
-        using TPayrollItem::TPayrollItem;                                                       \
-        TESSALY_PAYROLL_ITEM_SIGN(-1)                                                           \
-    };
-TESSALY_PI_PCB_REF(TPI_PCB_Bonus, IPI_PCB_Bonus)
-TESSALY_PI_PCB_REF(TPI_PCB_Director, IPI_PCB_Director)
-#undef TESSALY_PI_PCB_REF
+class TPI_PCB_Bonus final : public TPI_Kind<IPI_PCB_Bonus, -1, TPI_RefKeyData> { using TPI_Kind::TPI_Kind; };
+class TPI_PCB_Director final : public TPI_Kind<IPI_PCB_Director, -1, TPI_RefKeyData> { using TPI_Kind::TPI_Kind; };

@@ -48,7 +48,10 @@ public:
     }
 
 protected:
-    virtual std::shared_ptr<TEnumerator_PayrollItems> Clone() const = 0;
+    using TClonePtr = std::shared_ptr<TEnumerator_PayrollItems>;
+
+    // A copy of the enumerator as it stands (TEnumerator_Cloneable gives it).
+    virtual TClonePtr Clone() const = 0;
     virtual void Reset()
     {
         FIndex = -1;
@@ -68,11 +71,15 @@ protected:
     T FCurrent {};
 };
 
-#define TESSALY_ENUMERATOR_CLONE(Class, T)                                      \
-    std::shared_ptr<TEnumerator_PayrollItems<T>> Clone() const override        \
-    {                                                                           \
-        return std::make_shared<Class>(*this);                                  \
-    }
+// Gives the enumerator class C, derived from the enumerator base B, its Clone.
+template <class C, class B>
+class TEnumerator_Cloneable : public B {
+public:
+    using B::B;
+
+protected:
+    typename B::TClonePtr Clone() const override { return std::make_shared<C>(static_cast<const C&>(*this)); }
+};
 
 // Base of the enumerators whose elements are the items themselves.
 class TEnumerator_PayrollItem : public TEnumerator_PayrollItems<IPayrollItemPtr> {
@@ -85,46 +92,90 @@ protected:
 
 using IPayrollItemEnumerablePtr = IEnumerablePtr<IPayrollItemPtr>;
 
+// Base of the enumerators C of items over a list alone.
+template <class C>
+class TEnumerator_PayrollItemOf : public TEnumerator_Cloneable<C, TEnumerator_PayrollItem> {
+public:
+    using TEnumerator_Cloneable<C, TEnumerator_PayrollItem>::TEnumerator_Cloneable;
+    static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items) { return std::make_shared<C>(items); }
+};
+
 // The sum of the signed values of the items an enumerable yields.
 Currency SumSignValue(const IPayrollItemEnumerablePtr& items);
 // The sum of the amounts an enumerable yields.
 Currency SumOf(const IEnumerablePtr<Currency>& values);
 
-// The items that have a contribution kind and contribute to it.
-#define TESSALY_HAS_CONTRIB_ENUMERATOR(Name, Test)                                         \
-    class Name : public TEnumerator_PayrollItem {                                          \
-    public:                                                                                \
-        using TEnumerator_PayrollItem::TEnumerator_PayrollItem;                            \
-        static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items)         \
-        {                                                                                  \
-            return std::make_shared<Name>(items);                                          \
-        }                                                                                  \
-                                                                                           \
-    protected:                                                                             \
-        TESSALY_ENUMERATOR_CLONE(Name, IPayrollItemPtr)                                    \
-        bool Accepts(const IPayrollItemPtr& item) override                                 \
-        {                                                                                  \
-            const auto a = AttributesOf(item);                                             \
-            return a && (Test);                                                            \
-        }                                                                                  \
-    };
+// The items that have a contribution kind and contribute to it: the class's
+// AcceptContrib tests an item that has an attribute set.
+template <class C>
+class TEnumerator_HasContrib : public TEnumerator_PayrollItemOf<C> {
+public:
+    using TEnumerator_PayrollItemOf<C>::TEnumerator_PayrollItemOf;
 
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_SOCSO, a->GetHasSOCSO() && a->GetContribToSOCSO())
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_EIS, a->GetHasEIS() && a->GetContribToEIS())
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_HRDF, a->GetHasHRDF() && a->GetContribToHRDF())
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_OT, a->GetHasOvertime() && a->GetContribToOvertime())
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_EPF_Additional,
-    a->GetHasEPF() && a->GetContribToEPF() && a->GetContribToPCB_Additional())
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_EPF_Bonus,
-    a->GetHasEPF() && a->GetContribToEPF() && Supports<IPI_Bonus>(item))
-TESSALY_HAS_CONTRIB_ENUMERATOR(TEnumerator_HasContrib_EPF_Director,
-    a->GetHasEPF() && a->GetContribToEPF() && Supports<IPI_Director>(item))
+protected:
+    bool Accepts(const IPayrollItemPtr& item) override
+    {
+        const auto a = this->AttributesOf(item);
+        return a && AcceptContrib(a, item);
+    }
+    virtual bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const = 0;
+};
+
+class TEnumerator_HasContrib_SOCSO final : public TEnumerator_HasContrib<TEnumerator_HasContrib_SOCSO> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const override
+    {
+        return a->GetHasSOCSO() && a->GetContribToSOCSO();
+    }
+};
+class TEnumerator_HasContrib_EIS final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EIS> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const override
+    {
+        return a->GetHasEIS() && a->GetContribToEIS();
+    }
+};
+class TEnumerator_HasContrib_HRDF final : public TEnumerator_HasContrib<TEnumerator_HasContrib_HRDF> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const override
+    {
+        return a->GetHasHRDF() && a->GetContribToHRDF();
+    }
+};
+class TEnumerator_HasContrib_OT final : public TEnumerator_HasContrib<TEnumerator_HasContrib_OT> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const override
+    {
+        return a->GetHasOvertime() && a->GetContribToOvertime();
+    }
+};
+class TEnumerator_HasContrib_EPF_Additional final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EPF_Additional> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const override
+    {
+        return a->GetHasEPF() && a->GetContribToEPF() && a->GetContribToPCB_Additional();
+    }
+};
+class TEnumerator_HasContrib_EPF_Bonus final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EPF_Bonus> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const override
+    {
+        return a->GetHasEPF() && a->GetContribToEPF() && Supports<IPI_Bonus>(item);
+    }
+};
+class TEnumerator_HasContrib_EPF_Director final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EPF_Director> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const override
+    {
+        return a->GetHasEPF() && a->GetContribToEPF() && Supports<IPI_Director>(item);
+    }
+};
 
 // The items of the normal PCB base, less the kinds of the exclusion list.
-class TEnumerator_HasContrib_PCB_Normal : public TEnumerator_PayrollItem {
+class TEnumerator_HasContrib_PCB_Normal final : public TEnumerator_Cloneable<TEnumerator_HasContrib_PCB_Normal, TEnumerator_PayrollItem> {
 public:
     TEnumerator_HasContrib_PCB_Normal(IPayrollItemsPtr items, std::vector<TIntfId> excluded = {})
-        : TEnumerator_PayrollItem(std::move(items))
+        : TEnumerator_Cloneable(std::move(items))
         , FExcluded(std::move(excluded))
     {
     }
@@ -134,7 +185,6 @@ public:
     }
 
 protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_HasContrib_PCB_Normal, IPayrollItemPtr)
     bool Accepts(const IPayrollItemPtr& item) override;
 
 private:
@@ -142,10 +192,10 @@ private:
 };
 
 // The signed values of the items of one kind.
-class TEnumerator_SumSignValue_GUID : public TEnumerator_PayrollItems<Currency> {
+class TEnumerator_SumSignValue_GUID final : public TEnumerator_Cloneable<TEnumerator_SumSignValue_GUID, TEnumerator_PayrollItems<Currency>> {
 public:
     TEnumerator_SumSignValue_GUID(IPayrollItemsPtr items, TIntfId kind)
-        : TEnumerator_PayrollItems(std::move(items))
+        : TEnumerator_Cloneable(std::move(items))
         , FKind(kind)
     {
     }
@@ -155,7 +205,6 @@ public:
     }
 
 protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_SumSignValue_GUID, Currency)
     bool Accepts(const IPayrollItemPtr& item) override { return FKind.IsSupportedBy(item); }
     Currency CurrentOf(const IPayrollItemPtr& item) const override { return item->GetSignValue(); }
 
@@ -164,10 +213,10 @@ private:
 };
 
 // The signed values of the items of one kind with one code (ignoring case).
-class TEnumerator_SumSignValue_PICode : public TEnumerator_PayrollItems<Currency> {
+class TEnumerator_SumSignValue_PICode final : public TEnumerator_Cloneable<TEnumerator_SumSignValue_PICode, TEnumerator_PayrollItems<Currency>> {
 public:
     TEnumerator_SumSignValue_PICode(IPayrollItemsPtr items, TIntfId kind, QString code)
-        : TEnumerator_PayrollItems(std::move(items))
+        : TEnumerator_Cloneable(std::move(items))
         , FKind(kind)
         , FCode(std::move(code))
     {
@@ -178,7 +227,6 @@ public:
     }
 
 protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_SumSignValue_PICode, Currency)
     bool Accepts(const IPayrollItemPtr& item) override;
     Currency CurrentOf(const IPayrollItemPtr& item) const override { return item->GetSignValue(); }
 
@@ -189,10 +237,10 @@ private:
 
 // The codes of the items of one kind, each once (compared ignoring case; the
 // first spelling met is the one answered).
-class TEnumerator_DistinctPICode : public TEnumerator_PayrollItems<QString> {
+class TEnumerator_DistinctPICode final : public TEnumerator_Cloneable<TEnumerator_DistinctPICode, TEnumerator_PayrollItems<QString>> {
 public:
     TEnumerator_DistinctPICode(IPayrollItemsPtr items, TIntfId kind)
-        : TEnumerator_PayrollItems(std::move(items))
+        : TEnumerator_Cloneable(std::move(items))
         , FKind(kind)
     {
     }
@@ -202,7 +250,6 @@ public:
     }
 
 protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_DistinctPICode, QString)
     void Reset() override;
     bool Accepts(const IPayrollItemPtr& item) override;
     QString CurrentOf(const IPayrollItemPtr& item) const override;
@@ -215,8 +262,8 @@ private:
 // The items of the element kind T with one code (ignoring case), as T. Items
 // of other kinds that carry the same code are passed over.
 template <class T>
-class TEnumerator_PICode : public TEnumerator_PayrollItems<std::shared_ptr<T>> {
-    using Base = TEnumerator_PayrollItems<std::shared_ptr<T>>;
+class TEnumerator_PICode final : public TEnumerator_Cloneable<TEnumerator_PICode<T>, TEnumerator_PayrollItems<std::shared_ptr<T>>> {
+    using Base = TEnumerator_Cloneable<TEnumerator_PICode<T>, TEnumerator_PayrollItems<std::shared_ptr<T>>>;
 
 public:
     TEnumerator_PICode(IPayrollItemsPtr items, QString code)
@@ -230,7 +277,6 @@ public:
     }
 
 protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_PICode, std::shared_ptr<T>)
     bool Accepts(const IPayrollItemPtr& item) override
     {
         const auto coded = Supports<IPICode>(item);

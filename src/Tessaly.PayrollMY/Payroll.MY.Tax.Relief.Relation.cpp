@@ -104,7 +104,7 @@ TTaxReliefData& TTaxReliefRel_6002::DataOf(const QString& code)
 
 // ---- Builders ----
 
-const std::map<QString, const TTaxReliefRelClass*>& TTaxReliefRelBuilder::Catalog()
+const TTaxReliefRelBuilder::TCatalog& TTaxReliefRelBuilder::Catalog()
 {
     if (!FCatalog)
         FCatalog = CreateCatalog();

@@ -274,32 +274,29 @@ public:
     TTaxReliefRels TakeRels();
 
 protected:
+    using TCatalog = std::map<QString, const TTaxReliefRelClass*>;
+
     // The code -> relation class catalogue of the pay year.
-    virtual std::map<QString, const TTaxReliefRelClass*> CreateCatalog() const { return {}; }
+    virtual TCatalog CreateCatalog() const { return {}; }
 
 private:
-    const std::map<QString, const TTaxReliefRelClass*>& Catalog();
-    std::optional<std::map<QString, const TTaxReliefRelClass*>> FCatalog;
+    const TCatalog& Catalog();
+    std::optional<TCatalog> FCatalog;
     std::map<QString, TTaxReliefRel*> FRelMap;
     std::vector<TTaxReliefRel*> FRels;
     TTaxReliefRels FOwned;
 };
 
-#define TESSALY_TAX_RELIEF_REL_BUILDER(Name)                                               \
-    class Name final : public TTaxReliefRelBuilder {                                       \
-    protected:                                                                             \
-        std::map<QString, const TTaxReliefRelClass*> CreateCatalog() const override;       \
-    };
 // Up to 2008 every code is a relation of its own.
 class TTaxReliefRelBuilder_2008 final : public TTaxReliefRelBuilder {};
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2009)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2016)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2019)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2021)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2022)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2023)
-TESSALY_TAX_RELIEF_REL_BUILDER(TTaxReliefRelBuilder_2024)
-#undef TESSALY_TAX_RELIEF_REL_BUILDER
+// The catalogues of the later pay years (their relief codes that share caps).
+class TTaxReliefRelBuilder_2009 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2016 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2019 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2021 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2022 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2023 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
+class TTaxReliefRelBuilder_2024 final : public TTaxReliefRelBuilder { TCatalog CreateCatalog() const override; };
 
 class TTaxReliefRelBuilderFactory {
 public:

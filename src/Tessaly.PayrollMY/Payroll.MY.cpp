@@ -3,11 +3,57 @@
 #include "Exact.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.Core.MY.h"
+#include "Payroll.MY.Enumerator.h"
 
 TMY_Payroll::TMY_Payroll(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)
     : TPayroll(std::move(attribute), std::move(frequency))
     , FPayrollInfo(std::make_shared<TMY_PayrollInfo>())
+    , FEIS_Employee(std::make_shared<TPI_EIS>(Currency()))
+    , FEIS_Employer(std::make_shared<TPI_EIS>(Currency()))
+    , FEPF_Employee(std::make_shared<TPI_EPF>(Currency()))
+    , FEPF_Employee_Normal(std::make_shared<TPI_EPF_Normal>(Currency()))
+    , FEPF_Employer(std::make_shared<TPI_EPF>(Currency()))
+    , FSOCSO_Employee(std::make_shared<TPI_SOCSO>(Currency()))
+    , FSOCSO_Employer(std::make_shared<TPI_SOCSO>(Currency()))
+    , FPCB_Normal(std::make_shared<TPI_PCB_Normal>(Currency()))
+    , FToDate_RE_EIS(TValueCurrency::New())
+    , FToDate_RE_Normal_EPF(TValueCurrency::New())
+    , FToDate_RE_Wages_SOCSO(TValueCurrency::New())
+    , FToDate_RE_Normal_PCB(TValueCurrency::New())
 {
+}
+
+Currency TMY_Payroll::GetGrossDeduct() const
+{
+    // The statutory items live in the payroll's own fields, not in the item
+    // list, so nothing counts twice. The employee's EPF item holds the whole
+    // EPF; its parts are not added again.
+    return TPayroll::GetGrossDeduct() + FEPF_Employee->GetValue() + FSOCSO_Employee->GetValue() + FPCB_Normal->GetValue();
+}
+
+Currency TMY_Payroll::GetRE_Normal_EPF() const
+{
+    return SumSignValue(GetItems_RE_Normal_EPF());
+}
+
+Currency TMY_Payroll::GetRE_OT() const
+{
+    return SumSignValue(TEnumerator_HasContrib_OT::Enumerable(GetPayrollItems()));
+}
+
+Currency TMY_Payroll::GetRE_Wages_SOCSO() const
+{
+    return SumSignValue(TEnumerator_HasContrib_SOCSO::Enumerable(GetPayrollItems()));
+}
+
+Currency TMY_Payroll::GetRE_EIS() const
+{
+    return SumSignValue(TEnumerator_HasContrib_EIS::Enumerable(GetPayrollItems()));
+}
+
+Currency TMY_Payroll::GetRE_HRDF() const
+{
+    return SumSignValue(TEnumerator_HasContrib_HRDF::Enumerable(GetPayrollItems()));
 }
 
 IPayrollItemCatalogPtr TMY_Payroll::GetPayrollItemCatalog()

@@ -22,8 +22,10 @@ private:
 using IPayrollItemCatalog = ICatalog<QString, TPayrollItemClass>;
 using IPayrollItemCatalogPtr = std::shared_ptr<IPayrollItemCatalog>;
 
-// The Malaysian payroll: the operations of IMY_Payroll belong to the statute
-// year's class; this base only adds the information object.
+// The Malaysian payroll: what every statute year keeps (the information
+// object, the employee's and employer's statutory items, the to-date bases
+// and the bases read off the item list alike). The statute year's class adds
+// its own items and says how its EPF and normal PCB bases are made up.
 class TMY_Payroll : public TPayroll, public virtual IMY_Payroll {
 public:
     // The attribute and the frequency item may be absent (a recalculation
@@ -31,6 +33,28 @@ public:
     TMY_Payroll(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency);
 
     IPayrollInfoPtr GetPayrollInfo() const override { return FPayrollInfo; }
+
+    // The item list's deductions plus the employee's EPF, SOCSO and normal PCB.
+    Currency GetGrossDeduct() const override;
+
+    // ---- IMY_Payroll ----
+    Currency GetRE_Normal_EPF() const override;
+    Currency GetRE_OT() const override;
+    IPI_EISPtr GetEIS_Employee() const override { return FEIS_Employee; }
+    IPI_EISPtr GetEIS_Employer() const override { return FEIS_Employer; }
+    Currency GetRE_Wages_SOCSO() const override;
+    IPI_EPFPtr GetEPF_Employee() const override { return FEPF_Employee; }
+    IPI_EPF_NormalPtr GetEPF_Employee_Normal() const override { return FEPF_Employee_Normal; }
+    IPI_EPFPtr GetEPF_Employer() const override { return FEPF_Employer; }
+    IPI_SOCSOPtr GetSOCSO_Employee() const override { return FSOCSO_Employee; }
+    IPI_SOCSOPtr GetSOCSO_Employer() const override { return FSOCSO_Employer; }
+    IPI_PCB_NormalPtr GetPCB_Normal() const override { return FPCB_Normal; }
+    IValueCurrencyPtr GetToDate_RE_EIS() const override { return FToDate_RE_EIS; }
+    IValueCurrencyPtr GetToDate_RE_Normal_EPF() const override { return FToDate_RE_Normal_EPF; }
+    IValueCurrencyPtr GetToDate_RE_Wages_SOCSO() const override { return FToDate_RE_Wages_SOCSO; }
+    IValueCurrencyPtr GetToDate_RE_Normal_PCB() const override { return FToDate_RE_Normal_PCB; }
+    Currency GetRE_EIS() const override;
+    Currency GetRE_HRDF() const override;
 
     // The 31 pay-item type codes ("WA", "EE", ...) with their classes. Codes
     // are exact; an unknown code is the catalog's EKeyNotFound.
@@ -54,4 +78,16 @@ public:
 
 private:
     IMY_PayrollInfoPtr FPayrollInfo;
+    IPI_EISPtr FEIS_Employee;
+    IPI_EISPtr FEIS_Employer;
+    IPI_EPFPtr FEPF_Employee;
+    IPI_EPF_NormalPtr FEPF_Employee_Normal;
+    IPI_EPFPtr FEPF_Employer;
+    IPI_SOCSOPtr FSOCSO_Employee;
+    IPI_SOCSOPtr FSOCSO_Employer;
+    IPI_PCB_NormalPtr FPCB_Normal;
+    IValueCurrencyPtr FToDate_RE_EIS;
+    IValueCurrencyPtr FToDate_RE_Normal_EPF;
+    IValueCurrencyPtr FToDate_RE_Wages_SOCSO;
+    IValueCurrencyPtr FToDate_RE_Normal_PCB;
 };

@@ -2,53 +2,23 @@
 
 #include "Payroll.Core.MY.h"
 
-bool TEnumerator_HasContrib_EPF_Normal_2008::Accepts(const IPayrollItemPtr& item)
+bool TEnumerator_HasContrib_EPF_Normal_2008::AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const
 {
-    const auto a = AttributesOf(item);
-    return a && a->GetHasEPF() && a->GetContribToEPF() && !Supports<IPI_Bonus>(item) && !Supports<IPI_Director>(item);
+    return a->GetHasEPF() && a->GetContribToEPF() && !Supports<IPI_Bonus>(item) && !Supports<IPI_Director>(item);
 }
 
 TMY_Payroll_2008::TMY_Payroll_2008(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)
     : TMY_Payroll(std::move(attribute), std::move(frequency))
-    , FEIS_Employee(std::make_shared<TPI_EIS>(Currency()))
-    , FEIS_Employer(std::make_shared<TPI_EIS>(Currency()))
-    , FEPF_Employee(std::make_shared<TPI_EPF>(Currency()))
     , FEPF_Employee_Bonus(std::make_shared<TPI_EPF_Bonus>(Currency()))
     , FEPF_Employee_Director(std::make_shared<TPI_EPF_Director>(Currency()))
-    , FEPF_Employee_Normal(std::make_shared<TPI_EPF_Normal>(Currency()))
-    , FEPF_Employer(std::make_shared<TPI_EPF>(Currency()))
-    , FSOCSO_Employee(std::make_shared<TPI_SOCSO>(Currency()))
-    , FSOCSO_Employer(std::make_shared<TPI_SOCSO>(Currency()))
-    , FPCB_Normal(std::make_shared<TPI_PCB_Normal>(Currency()))
-    , FToDate_RE_Normal_EPF(TValueCurrency::New())
     , FToDate_RE_Bonus_EPF(TValueCurrency::New())
     , FToDate_RE_Director_EPF(TValueCurrency::New())
-    , FToDate_RE_EIS(TValueCurrency::New())
-    , FToDate_RE_Wages_SOCSO(TValueCurrency::New())
-    , FToDate_RE_Normal_PCB(TValueCurrency::New())
 {
 }
 
 IMY_Payroll_2008Ptr TMY_Payroll_2008::New(const IPayrollAttributePtr& attribute, const IPayrollFrequencyItemPtr& frequency)
 {
     return std::make_shared<TMY_Payroll_2008>(attribute, frequency);
-}
-
-Currency TMY_Payroll_2008::GetGrossDeduct() const
-{
-    // PCB on bonuses and director's fees are ordinary pay items in 2008 and
-    // are already counted by the item list's part.
-    return TPayroll::GetGrossDeduct() + FEPF_Employee->GetValue() + FSOCSO_Employee->GetValue() + FPCB_Normal->GetValue();
-}
-
-Currency TMY_Payroll_2008::GetRE_OT() const
-{
-    return SumSignValue(TEnumerator_HasContrib_OT::Enumerable(GetPayrollItems()));
-}
-
-Currency TMY_Payroll_2008::GetRE_Wages_SOCSO() const
-{
-    return SumSignValue(TEnumerator_HasContrib_SOCSO::Enumerable(GetPayrollItems()));
 }
 
 Currency TMY_Payroll_2008::GetRE_Normal_PCB() const
@@ -59,17 +29,7 @@ Currency TMY_Payroll_2008::GetRE_Normal_PCB() const
 
 IValueCurrencyPtr TMY_Payroll_2008::GetToDate_RE_EPF() const
 {
-    return TValueCurrency::New(FToDate_RE_Normal_EPF->GetValue() + FToDate_RE_Bonus_EPF->GetValue() + FToDate_RE_Director_EPF->GetValue());
-}
-
-Currency TMY_Payroll_2008::GetRE_EIS() const
-{
-    return SumSignValue(TEnumerator_HasContrib_EIS::Enumerable(GetPayrollItems()));
-}
-
-Currency TMY_Payroll_2008::GetRE_HRDF() const
-{
-    return SumSignValue(TEnumerator_HasContrib_HRDF::Enumerable(GetPayrollItems()));
+    return TValueCurrency::New(GetToDate_RE_Normal_EPF()->GetValue() + FToDate_RE_Bonus_EPF->GetValue() + FToDate_RE_Director_EPF->GetValue());
 }
 
 IPayrollItemEnumerablePtr TMY_Payroll_2008::GetItems_RE_Normal_EPF() const

@@ -4,10 +4,9 @@
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.MY.Tax.Params.h"
 
-bool TEnumerator_HasContrib_EPF_Normal_2009::Accepts(const IPayrollItemPtr& item)
+bool TEnumerator_HasContrib_EPF_Normal_2009::AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr&) const
 {
-    const auto a = AttributesOf(item);
-    return a && a->GetHasEPF() && a->GetContribToEPF() && !a->GetContribToPCB_Additional();
+    return a->GetHasEPF() && a->GetContribToEPF() && !a->GetContribToPCB_Additional();
 }
 
 bool TEnumerator_HasContrib_SameYear::Accepts(const IPayrollItemPtr& item)
@@ -53,24 +52,15 @@ bool TEnumerator_Allowance_TaxCode::Accepts(const IPayrollItemPtr& item)
 
 TMY_Payroll_2009::TMY_Payroll_2009(IPayrollAttributePtr attribute, IPayrollFrequencyItemPtr frequency)
     : TMY_Payroll(std::move(attribute), std::move(frequency))
-    , FEPF_Employee(std::make_shared<TPI_EPF>(Currency()))
-    , FEPF_Employee_Normal(std::make_shared<TPI_EPF_Normal>(Currency()))
     , FEPF_Employee_Additional(std::make_shared<TPI_EPF_Additional>(Currency()))
     , FEPF_Employee_Bonus(TPayrollItems::New())
     , FEPF_Employee_Director(TPayrollItems::New())
-    , FEPF_Employer(std::make_shared<TPI_EPF>(Currency()))
-    , FSOCSO_Employee(std::make_shared<TPI_SOCSO>(Currency()))
-    , FSOCSO_Employer(std::make_shared<TPI_SOCSO>(Currency()))
-    , FPCB_Normal(std::make_shared<TPI_PCB_Normal>(Currency()))
     , FPCB_Additional(std::make_shared<TPI_PCB_Additional>(Currency()))
     , FPCB_Bonus(TPayrollItems::New())
     , FPCB_Director(TPayrollItems::New())
     , FZakat(std::make_shared<TPI_Zakat>(Currency()))
     , FTax_Exempted_Allowance(std::make_shared<TPI_Tax_Exempted_Allowance>(Currency()))
-    , FToDate_RE_Normal_EPF(TValueCurrency::New())
     , FToDate_RE_Additional_EPF(TValueCurrency::New())
-    , FToDate_RE_Wages_SOCSO(TValueCurrency::New())
-    , FToDate_RE_Normal_PCB(TValueCurrency::New())
     , FToDate_RE_Additional_PCB(TValueCurrency::New())
     , FYTD_Remuneration_Normal(TValueCurrency::New())
     , FYTD_Remuneration_Additional(TValueCurrency::New())
@@ -88,9 +78,6 @@ TMY_Payroll_2009::TMY_Payroll_2009(IPayrollAttributePtr attribute, IPayrollFrequ
     , FYTD_Tax_Deduction(TTaxItems::New())
     , FYTD_Tax_Deduction_Levy(TTaxItems::New())
     , FCurrentMonth_Prev_Auto_TaxDeduction(std::make_shared<TTaxDeductionItems>())
-    , FEIS_Employee(std::make_shared<TPI_EIS>(Currency()))
-    , FEIS_Employer(std::make_shared<TPI_EIS>(Currency()))
-    , FToDate_RE_EIS(TValueCurrency::New())
     , FToDate_Remuneration(TPayrollItems::New())
     , FTax_Exempted_Compensation(std::make_shared<TPI_Tax_Exempted_Compensation>(Currency()))
     , FYTD_Tax_Exempted_Compensation(TValueCurrency::New())
@@ -106,15 +93,9 @@ IMY_Payroll_2009Ptr TMY_Payroll_2009::New(const IPayrollAttributePtr& attribute,
 
 Currency TMY_Payroll_2009::GetGrossDeduct() const
 {
-    // The statutory items live in the payroll's own fields, not in the item
-    // list, so nothing counts twice. The employee's EPF item holds the whole
-    // EPF; its normal and additional parts are not added again.
-    Currency sum = TPayroll::GetGrossDeduct();
-    sum += FEPF_Employee->GetValue();
-    sum += FSOCSO_Employee->GetValue();
-    sum += FPCB_Normal->GetValue();
+    Currency sum = TMY_Payroll::GetGrossDeduct();
     sum += FPCB_Additional->GetValue();
-    sum += FEIS_Employee->GetValue();
+    sum += GetEIS_Employee()->GetValue();
     for (int i = 0; i < FPCB_Bonus->Count(); ++i)
         if (auto pcb = Supports<IPI_PCB_Bonus>(FPCB_Bonus->Get(i)))
             sum += pcb->GetSignValue() * TPI_PCB_Bonus::GetSign();
@@ -124,16 +105,6 @@ Currency TMY_Payroll_2009::GetGrossDeduct() const
     return sum;
 }
 
-Currency TMY_Payroll_2009::GetRE_OT() const
-{
-    return SumSignValue(TEnumerator_HasContrib_OT::Enumerable(GetPayrollItems()));
-}
-
-Currency TMY_Payroll_2009::GetRE_Wages_SOCSO() const
-{
-    return SumSignValue(TEnumerator_HasContrib_SOCSO::Enumerable(GetPayrollItems()));
-}
-
 Currency TMY_Payroll_2009::GetRE_Normal_PCB() const
 {
     return SumSignValue(TEnumerator_HasContrib_PCB_Normal::Enumerable(GetPayrollItems()));
@@ -141,17 +112,7 @@ Currency TMY_Payroll_2009::GetRE_Normal_PCB() const
 
 IValueCurrencyPtr TMY_Payroll_2009::GetToDate_RE_EPF() const
 {
-    return TValueCurrency::New(FToDate_RE_Normal_EPF->GetValue() + FToDate_RE_Additional_EPF->GetValue());
-}
-
-Currency TMY_Payroll_2009::GetRE_EIS() const
-{
-    return SumSignValue(TEnumerator_HasContrib_EIS::Enumerable(GetPayrollItems()));
-}
-
-Currency TMY_Payroll_2009::GetRE_HRDF() const
-{
-    return SumSignValue(TEnumerator_HasContrib_HRDF::Enumerable(GetPayrollItems()));
+    return TValueCurrency::New(GetToDate_RE_Normal_EPF()->GetValue() + FToDate_RE_Additional_EPF->GetValue());
 }
 
 IPayrollItemEnumerablePtr TMY_Payroll_2009::GetItems_RE_Normal_EPF() const

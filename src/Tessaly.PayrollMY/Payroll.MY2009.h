@@ -10,17 +10,9 @@ class TTaxDeductionItems;
 
 // The items of the normal EPF base: they have and contribute to EPF and do
 // not contribute to additional PCB.
-class TEnumerator_HasContrib_EPF_Normal_2009 : public TEnumerator_PayrollItem {
-public:
-    using TEnumerator_PayrollItem::TEnumerator_PayrollItem;
-    static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items)
-    {
-        return std::make_shared<TEnumerator_HasContrib_EPF_Normal_2009>(items);
-    }
-
-protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_HasContrib_EPF_Normal_2009, IPayrollItemPtr)
-    bool Accepts(const IPayrollItemPtr& item) override;
+class TEnumerator_HasContrib_EPF_Normal_2009 final : public TEnumerator_HasContrib<TEnumerator_HasContrib_EPF_Normal_2009> {
+    using TEnumerator_HasContrib::TEnumerator_HasContrib;
+    bool AcceptContrib(const IMY_PayrollItemAttributesPtr& a, const IPayrollItemPtr& item) const override;
 };
 
 // The items of a base that belong to one pay year (same-year mode) or are
@@ -74,24 +66,40 @@ struct TSameYearTest_PCB_Additional {
     static bool Accept(const IMY_PayrollItemAttributesPtr& a) { return a->GetHasPCB_Additional() && a->GetContribToPCB_Additional(); }
 };
 
-#define TESSALY_SAME_YEAR_ENUMERATOR(Name, Base, Test)                                                         \
-    class Name : public Base {                                                                                 \
-    public:                                                                                                    \
-        using Base::Base;                                                                                      \
-        static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items, int payYear, bool sameYear) \
-        {                                                                                                      \
-            return std::make_shared<Name>(items, payYear, sameYear);                                           \
-        }                                                                                                      \
-                                                                                                               \
-    protected:                                                                                                 \
-        TESSALY_ENUMERATOR_CLONE(Name, IPayrollItemPtr)                                                        \
-        bool AcceptItem(const IMY_PayrollItemAttributesPtr& a) const override { return Test::Accept(a); }      \
-    };
-TESSALY_SAME_YEAR_ENUMERATOR(TEnumerator_HasContrib_SameYear_EPF_Additional_2009, TEnumerator_HasContrib_SameYear_2009, TSameYearTest_EPF_Additional)
-TESSALY_SAME_YEAR_ENUMERATOR(TEnumerator_HasContrib_SameYear_EPF_Additional_2016, TEnumerator_HasContrib_SameYear_2016, TSameYearTest_EPF_Additional)
-TESSALY_SAME_YEAR_ENUMERATOR(TEnumerator_HasContrib_SameYear_PCB_Additional_2009, TEnumerator_HasContrib_SameYear_2009, TSameYearTest_PCB_Additional)
-TESSALY_SAME_YEAR_ENUMERATOR(TEnumerator_HasContrib_SameYear_PCB_Additional_2016, TEnumerator_HasContrib_SameYear_2016, TSameYearTest_PCB_Additional)
-#undef TESSALY_SAME_YEAR_ENUMERATOR
+// A same-year enumerator C of the rule version Base with the item test Test.
+template <class C, class Base, class Test>
+class TEnumerator_HasContrib_SameYearOf : public TEnumerator_Cloneable<C, Base> {
+public:
+    using TEnumerator_Cloneable<C, Base>::TEnumerator_Cloneable;
+    static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items, int payYear, bool sameYear)
+    {
+        return std::make_shared<C>(items, payYear, sameYear);
+    }
+
+protected:
+    bool AcceptItem(const IMY_PayrollItemAttributesPtr& a) const override { return Test::Accept(a); }
+};
+
+class TEnumerator_HasContrib_SameYear_EPF_Additional_2009 final
+    : public TEnumerator_HasContrib_SameYearOf<TEnumerator_HasContrib_SameYear_EPF_Additional_2009, TEnumerator_HasContrib_SameYear_2009,
+          TSameYearTest_EPF_Additional> {
+    using TEnumerator_HasContrib_SameYearOf::TEnumerator_HasContrib_SameYearOf;
+};
+class TEnumerator_HasContrib_SameYear_EPF_Additional_2016 final
+    : public TEnumerator_HasContrib_SameYearOf<TEnumerator_HasContrib_SameYear_EPF_Additional_2016, TEnumerator_HasContrib_SameYear_2016,
+          TSameYearTest_EPF_Additional> {
+    using TEnumerator_HasContrib_SameYearOf::TEnumerator_HasContrib_SameYearOf;
+};
+class TEnumerator_HasContrib_SameYear_PCB_Additional_2009 final
+    : public TEnumerator_HasContrib_SameYearOf<TEnumerator_HasContrib_SameYear_PCB_Additional_2009, TEnumerator_HasContrib_SameYear_2009,
+          TSameYearTest_PCB_Additional> {
+    using TEnumerator_HasContrib_SameYearOf::TEnumerator_HasContrib_SameYearOf;
+};
+class TEnumerator_HasContrib_SameYear_PCB_Additional_2016 final
+    : public TEnumerator_HasContrib_SameYearOf<TEnumerator_HasContrib_SameYear_PCB_Additional_2016, TEnumerator_HasContrib_SameYear_2016,
+          TSameYearTest_PCB_Additional> {
+    using TEnumerator_HasContrib_SameYearOf::TEnumerator_HasContrib_SameYearOf;
+};
 
 // The same-year enumerators by pay year: the 2016 rule from pay year 2016, the
 // 2009 rule before.
@@ -105,16 +113,8 @@ public:
 };
 
 // Deductions of the zakat type, whatever their code.
-class TEnumerator_HasContrib_Zakat : public TEnumerator_PayrollItem {
-public:
-    using TEnumerator_PayrollItem::TEnumerator_PayrollItem;
-    static IPayrollItemEnumerablePtr Enumerable(const IPayrollItemsPtr& items)
-    {
-        return std::make_shared<TEnumerator_HasContrib_Zakat>(items);
-    }
-
-protected:
-    TESSALY_ENUMERATOR_CLONE(TEnumerator_HasContrib_Zakat, IPayrollItemPtr)
+class TEnumerator_HasContrib_Zakat final : public TEnumerator_PayrollItemOf<TEnumerator_HasContrib_Zakat> {
+    using TEnumerator_PayrollItemOf::TEnumerator_PayrollItemOf;
     bool Accepts(const IPayrollItemPtr& item) override;
 };
 
@@ -129,23 +129,29 @@ protected:
     virtual bool AcceptItem(const IMY_PayrollItemAttributesPtr& attributes) const = 0;
 };
 
-#define TESSALY_ALLOWANCE_TAXCODE_ENUMERATOR(Name, Test)                                        \
-    class Name : public TEnumerator_Allowance_TaxCode {                                         \
-    public:                                                                                     \
-        using TEnumerator_Allowance_TaxCode::TEnumerator_Allowance_TaxCode;                     \
-        static IEnumerablePtr<IPI_AllowancePtr> Enumerable(const IPayrollItemsPtr& items)       \
-        {                                                                                       \
-            return std::make_shared<Name>(items);                                               \
-        }                                                                                       \
-                                                                                                \
-    protected:                                                                                  \
-        TESSALY_ENUMERATOR_CLONE(Name, IPI_AllowancePtr)                                        \
-        bool AcceptItem(const IMY_PayrollItemAttributesPtr& a) const override { return Test; }  \
-    };
-TESSALY_ALLOWANCE_TAXCODE_ENUMERATOR(TEnumerator_Allowance_TaxCode_Normal, a && a->GetContribToPCB_Normal())
-TESSALY_ALLOWANCE_TAXCODE_ENUMERATOR(TEnumerator_Allowance_TaxCode_Additional, a && a->GetContribToPCB_Additional())
-TESSALY_ALLOWANCE_TAXCODE_ENUMERATOR(TEnumerator_Allowance_TaxCode_Bug5434, ((void)a, true))
-#undef TESSALY_ALLOWANCE_TAXCODE_ENUMERATOR
+// A tax-coded allowance enumerator C.
+template <class C>
+class TEnumerator_Allowance_TaxCodeOf : public TEnumerator_Cloneable<C, TEnumerator_Allowance_TaxCode> {
+public:
+    using TEnumerator_Cloneable<C, TEnumerator_Allowance_TaxCode>::TEnumerator_Cloneable;
+    static IEnumerablePtr<IPI_AllowancePtr> Enumerable(const IPayrollItemsPtr& items) { return std::make_shared<C>(items); }
+};
+
+// Those that contribute to normal PCB.
+class TEnumerator_Allowance_TaxCode_Normal final : public TEnumerator_Allowance_TaxCodeOf<TEnumerator_Allowance_TaxCode_Normal> {
+    using TEnumerator_Allowance_TaxCodeOf::TEnumerator_Allowance_TaxCodeOf;
+    bool AcceptItem(const IMY_PayrollItemAttributesPtr& a) const override { return a && a->GetContribToPCB_Normal(); }
+};
+// Those that contribute to additional PCB.
+class TEnumerator_Allowance_TaxCode_Additional final : public TEnumerator_Allowance_TaxCodeOf<TEnumerator_Allowance_TaxCode_Additional> {
+    using TEnumerator_Allowance_TaxCodeOf::TEnumerator_Allowance_TaxCodeOf;
+    bool AcceptItem(const IMY_PayrollItemAttributesPtr& a) const override { return a && a->GetContribToPCB_Additional(); }
+};
+// Every tax-coded allowance, whatever its attributes.
+class TEnumerator_Allowance_TaxCode_Bug5434 final : public TEnumerator_Allowance_TaxCodeOf<TEnumerator_Allowance_TaxCode_Bug5434> {
+    using TEnumerator_Allowance_TaxCodeOf::TEnumerator_Allowance_TaxCodeOf;
+    bool AcceptItem(const IMY_PayrollItemAttributesPtr&) const override { return true; }
+};
 
 class TMY_Payroll_2009 : public TMY_Payroll, public virtual IMY_Payroll_2009 {
 public:
@@ -157,26 +163,9 @@ public:
     Currency GetGrossDeduct() const override;
 
     // ---- IMY_Payroll ----
-    Currency GetRE_Normal_EPF() const override { return SumSignValue(GetItems_RE_Normal_EPF()); }
-    Currency GetRE_OT() const override;
-    IPI_EISPtr GetEIS_Employee() const override { return FEIS_Employee; }
-    IPI_EISPtr GetEIS_Employer() const override { return FEIS_Employer; }
-    Currency GetRE_Wages_SOCSO() const override;
     Currency GetRE_Normal_PCB() const override;
-    IPI_EPFPtr GetEPF_Employee() const override { return FEPF_Employee; }
-    IPI_EPF_NormalPtr GetEPF_Employee_Normal() const override { return FEPF_Employee_Normal; }
-    IPI_EPFPtr GetEPF_Employer() const override { return FEPF_Employer; }
-    IPI_SOCSOPtr GetSOCSO_Employee() const override { return FSOCSO_Employee; }
-    IPI_SOCSOPtr GetSOCSO_Employer() const override { return FSOCSO_Employer; }
-    IPI_PCB_NormalPtr GetPCB_Normal() const override { return FPCB_Normal; }
-    IValueCurrencyPtr GetToDate_RE_EIS() const override { return FToDate_RE_EIS; }
-    IValueCurrencyPtr GetToDate_RE_Normal_EPF() const override { return FToDate_RE_Normal_EPF; }
     IValueCurrencyPtr GetToDate_RE_EPF() const override;
-    IValueCurrencyPtr GetToDate_RE_Wages_SOCSO() const override { return FToDate_RE_Wages_SOCSO; }
-    IValueCurrencyPtr GetToDate_RE_Normal_PCB() const override { return FToDate_RE_Normal_PCB; }
-    Currency GetRE_EIS() const override;
     Currency GetRE_EPF() const override { return GetRE_Normal_EPF() + GetRE_Additional_EPF(); }
-    Currency GetRE_HRDF() const override;
     IPayrollItemEnumerablePtr GetItems_RE_Normal_EPF() const override;
 
     // ---- IMY_Payroll_2009 ----
@@ -230,24 +219,15 @@ protected:
     Currency SameYearOf(const TIntfId& kind) const;
 
 private:
-    IPI_EPFPtr FEPF_Employee;
-    IPI_EPF_NormalPtr FEPF_Employee_Normal;
     IPI_EPF_AdditionalPtr FEPF_Employee_Additional;
     IPayrollItemsPtr FEPF_Employee_Bonus;
     IPayrollItemsPtr FEPF_Employee_Director;
-    IPI_EPFPtr FEPF_Employer;
-    IPI_SOCSOPtr FSOCSO_Employee;
-    IPI_SOCSOPtr FSOCSO_Employer;
-    IPI_PCB_NormalPtr FPCB_Normal;
     IPI_PCB_AdditionalPtr FPCB_Additional;
     IPayrollItemsPtr FPCB_Bonus;
     IPayrollItemsPtr FPCB_Director;
     IPI_ZakatPtr FZakat;
     IPI_Tax_Exempted_AllowancePtr FTax_Exempted_Allowance;
-    IValueCurrencyPtr FToDate_RE_Normal_EPF;
     IValueCurrencyPtr FToDate_RE_Additional_EPF;
-    IValueCurrencyPtr FToDate_RE_Wages_SOCSO;
-    IValueCurrencyPtr FToDate_RE_Normal_PCB;
     IValueCurrencyPtr FToDate_RE_Additional_PCB;
     IValueCurrencyPtr FYTD_Remuneration_Normal;
     IValueCurrencyPtr FYTD_Remuneration_Additional;
@@ -265,9 +245,6 @@ private:
     ITaxItemsPtr FYTD_Tax_Deduction;
     ITaxItemsPtr FYTD_Tax_Deduction_Levy;
     std::shared_ptr<TTaxDeductionItems> FCurrentMonth_Prev_Auto_TaxDeduction;
-    IPI_EISPtr FEIS_Employee;
-    IPI_EISPtr FEIS_Employer;
-    IValueCurrencyPtr FToDate_RE_EIS;
     IPayrollItemsPtr FToDate_Remuneration;
     IPI_Tax_Exempted_CompensationPtr FTax_Exempted_Compensation;
     IValueCurrencyPtr FYTD_Tax_Exempted_Compensation;

@@ -1,27 +1,14 @@
 #include "Payroll.Tax.BorangEA.h"
 
+using namespace BorangField;
+
 namespace {
-
-constexpr bool Shown = true;
-
-TEAField Text(const char* name, int size) { return { QString::fromLatin1(name), TFieldType::String, size, 0, false }; }
-TEAField Date(const char* name) { return { QString::fromLatin1(name), TFieldType::Date, 0, 0, false }; }
-// An amount: 2 decimals of 18 digits unless the box says otherwise.
-TEAField Amount(const char* name, bool visible = false, int scale = 2, int precision = 18)
-{
-    return { QString::fromLatin1(name), TFieldType::Decimal, scale, precision, visible };
-}
-
-void Append(std::vector<TEAField>& fields, std::initializer_list<TEAField> more)
-{
-    fields.insert(fields.end(), more);
-}
 
 // The heading, part A and part B to E of the 2005 form, which the 2008 form
 // keeps with one change: item B_1_4_1 has no precision of its own there.
-std::vector<TEAField> Fields2005ToE(int b141Precision)
+TBorangFields Fields2005ToE(int b141Precision)
 {
-    std::vector<TEAField> f {
+    TBorangFields f {
         Text("HD_1", 20), Text("HD_2", 20), Text("HD_3", 20), Text("HD_4", 20),
         Text("A_1_1", 100), Text("A_1_2", 100), Text("A_1_3", 100), Text("A_2", 100), Text("A_3", 100), Text("A_4", 100), Text("A_5", 100),
         Text("A_6", 100),
@@ -49,9 +36,9 @@ std::vector<TEAField> Fields2005ToE(int b141Precision)
 }
 
 // The 2016 form; its part D differs from the 2021 form's.
-std::vector<TEAField> Fields2016(std::initializer_list<TEAField> partD)
+TBorangFields Fields2016(const TBorangFields& partD)
 {
-    std::vector<TEAField> f {
+    TBorangFields f {
         Text("HD_1", 20), Text("HD_2", 20), Text("HD_3", 20),
         Text("HD_4", 60),
         Text("A_1", 160),
@@ -91,15 +78,9 @@ std::vector<TEAField> Fields2016(std::initializer_list<TEAField> partD)
 
 } // namespace
 
-void TBorangEA::ForEach(const std::function<void(const TEAField&)>& procedure)
+TBorangFields TBorangEA_2005::GetFields() const
 {
-    for (const TEAField& field : GetFields())
-        procedure(field);
-}
-
-std::vector<TEAField> TBorangEA_2005::GetFields() const
-{
-    std::vector<TEAField> f = Fields2005ToE(18);
+    TBorangFields f = Fields2005ToE(18);
     Append(f, {
         Text("F_1_1", 20), Text("F_1_2", 20), Text("F_2_1", 20), Text("F_2_2", 20),
         Amount("F_3_1"), Amount("F_3_2"), Amount("F_4_1"), Amount("F_4_2"), Amount("F_5_1"), Amount("F_5_2"),
@@ -110,16 +91,16 @@ std::vector<TEAField> TBorangEA_2005::GetFields() const
     return f;
 }
 
-std::vector<TEAField> TBorangEA_2008::GetFields() const
+TBorangFields TBorangEA_2008::GetFields() const
 {
-    std::vector<TEAField> f = Fields2005ToE(0);
+    TBorangFields f = Fields2005ToE(0);
     // Part F lists ten rows of each column.
     for (const char* column : { "F_1_%1", "F_2_%1" })
         for (int i = 1; i <= 10; ++i)
-            f.emplace_back(QString::fromLatin1(column).arg(i), TFieldType::String, 20, 0, false);
+            f.push_back(Text(Row(column, i), 20));
     for (const char* column : { "F_3_%1", "F_4_%1", "F_5_%1" })
         for (int i = 1; i <= 10; ++i)
-            f.emplace_back(QString::fromLatin1(column).arg(i), TFieldType::Decimal, 2, 18, false);
+            f.push_back(Amount(Row(column, i)));
     Append(f, {
         Amount("G_1", Shown),
         Date("FT_1"),
@@ -129,16 +110,14 @@ std::vector<TEAField> TBorangEA_2008::GetFields() const
     return f;
 }
 
-std::vector<TEAField> TBorangEA_2016::GetFields() const
+TBorangFields TBorangEA_2016::GetFields() const
 {
-    return Fields2016({ Amount("D_1", Shown), Amount("D_2", Shown), Amount("D_3", Shown), Amount("D_4_a", Shown), Amount("D_4_b", Shown),
-        Amount("D_5", Shown) });
+    return Fields2016(Deductions2016('D'));
 }
 
-std::vector<TEAField> TBorangEA_2021::GetFields() const
+TBorangFields TBorangEA_2021::GetFields() const
 {
-    return Fields2016({ Amount("D_1", Shown), Amount("D_2", Shown), Amount("D_3", Shown), Amount("D_4", Shown), Amount("D_5_a", Shown),
-        Amount("D_5_b", Shown), Amount("D_6", Shown) });
+    return Fields2016(Deductions2021('D'));
 }
 
 IBorangEAPtr TBorangEAFactory::New(int year)

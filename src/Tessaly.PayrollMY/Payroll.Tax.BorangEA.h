@@ -1,68 +1,22 @@
 #pragma once
 // The field layouts of Borang EA, the yearly statement of remuneration, one
-// per layout year of the form: the named fields in box order, each with its
-// data type, size, precision and whether a listing shows it by default. The
-// EA data processors, the per-employee EA records and the EA listing all
-// work from the layout the factory chooses for a pay year.
-//
-// Names follow the boxes of the form: a section letter and item numbers and
-// letters joined by underscores ("B_1_c_2"); "HD_" fields belong to the
-// heading, "FT_" fields to the footer.
+// per layout year of the form. The EA data processors, the per-employee EA
+// records and the EA listing all work from the layout the factory chooses
+// for a pay year.
 
-#include <functional>
-#include <vector>
+#include "Payroll.Tax.Borang.h"
 
-#include "DB.Intf.h"
+using TEAField = TBorangField;
 
-// One field of a layout. String: Size is the number of characters; Decimal:
-// Precision digits with Size decimals; Date and Integer: both 0.
-struct TEAField {
-    TEAField(QString name, TFieldType dataType, int size, int precision, bool visible)
-        : DataType(dataType)
-        , Name(std::move(name))
-        , Precision(precision)
-        , Size(size)
-        , Visible(visible)
-    {
-    }
-    TFieldType DataType;
-    QString Name;
-    int Precision;
-    int Size;
-    bool Visible;
-};
-
-class IBorangEA : public virtual IInterface {
-public:
-    // Calls the procedure with each field, in layout order.
-    virtual void ForEach(const std::function<void(const TEAField&)>& procedure) = 0;
-    // The layout year (2005, 2008, 2016 or 2021), not the pay year asked for.
-    virtual int GetYear() const = 0;
+// A layout of the form; its year is 2005, 2008, 2016 or 2021.
+class IBorangEA : public virtual IBorangLayout {
 };
 using IBorangEAPtr = std::shared_ptr<IBorangEA>;
 
-class TBorangEA : public TInterfacedObject, public virtual IBorangEA {
-public:
-    void ForEach(const std::function<void(const TEAField&)>& procedure) override;
-
-protected:
-    // The layout, built anew on each call.
-    virtual std::vector<TEAField> GetFields() const = 0;
-};
-
-#define TESSALY_BORANG_EA(Name, Year)                        \
-    class Name final : public TBorangEA {                    \
-    public:                                                  \
-        int GetYear() const override { return Year; }        \
-                                                             \
-    protected:                                               \
-        std::vector<TEAField> GetFields() const override;    \
-    };
-TESSALY_BORANG_EA(TBorangEA_2005, 2005)
-TESSALY_BORANG_EA(TBorangEA_2008, 2008)
-TESSALY_BORANG_EA(TBorangEA_2016, 2016)
-TESSALY_BORANG_EA(TBorangEA_2021, 2021)
-#undef TESSALY_BORANG_EA
+class TBorangEA_2005 final : public TBorangLayout<IBorangEA, 2005> { TBorangFields GetFields() const override; };
+class TBorangEA_2008 final : public TBorangLayout<IBorangEA, 2008> { TBorangFields GetFields() const override; };
+class TBorangEA_2016 final : public TBorangLayout<IBorangEA, 2016> { TBorangFields GetFields() const override; };
+class TBorangEA_2021 final : public TBorangLayout<IBorangEA, 2021> { TBorangFields GetFields() const override; };
 
 class TBorangEAFactory {
 public:

@@ -19,25 +19,22 @@ class TEarning : public TPayrollItem, public virtual IEarning {
 public:
     using TPayrollItem::TPayrollItem;
 };
-class TDeduct : public TPayrollItem, public virtual IDeduct {
+class TDeduct : public TSignedPayrollItem<-1>, public virtual IDeduct {
 public:
-    using TPayrollItem::TPayrollItem;
-    TESSALY_PAYROLL_ITEM_SIGN(-1)
+    using TSignedPayrollItem::TSignedPayrollItem;
 };
-class TNoSign : public TPayrollItem {
+class TNoSign : public TSignedPayrollItem<0> {
 public:
-    using TPayrollItem::TPayrollItem;
-    TESSALY_PAYROLL_ITEM_SIGN(0)
+    using TSignedPayrollItem::TSignedPayrollItem;
 };
 class TBenefit : public TPayrollItem, public virtual IBenefit {
 public:
     using TPayrollItem::TPayrollItem;
     bool IncludeInPay() const override { return false; }
 };
-class TBenefitDeduct : public TBenefit {
+class TBenefitDeduct : public TSignedPayrollItem<-1, TBenefit> {
 public:
-    using TBenefit::TBenefit;
-    TESSALY_PAYROLL_ITEM_SIGN(-1)
+    using TSignedPayrollItem::TSignedPayrollItem;
 };
 
 class TTestPayroll : public TPayroll {
