@@ -58,6 +58,13 @@ EDBError ToError(const FbException& e, const QString& context = QString())
         i += (v[i] == isc_arg_cstring) ? 3 : 2;
     }
     const int sqlCode = int(isc_sqlcode(v));
+    EDBError error(text, sqlCode, codes);
+    // Firebird's words for a row another user holds are about its own
+    // machinery ("deadlock", "update conflicts with concurrent update").
+    if (error.IsLockConflict()) {
+        text.replace(u'\n', u' ');
+        text = QStringLiteral("Another user is changing the same data at this moment; the change was refused and can be tried again (%1)").arg(text);
+    }
     return EDBError(context.isEmpty() ? text : context + QStringLiteral(": ") + text, sqlCode, std::move(codes));
 }
 

@@ -404,6 +404,15 @@ bool EDBError::IsUniqueViolation() const
     return false;
 }
 
+bool EDBError::IsLockConflict() const
+{
+    // deadlock, lock_conflict, update_conflict, lock_timeout
+    for (int64_t c : FErrorCodes)
+        if (c == 335544336 || c == 335544345 || c == 335544451 || c == 335544510)
+            return true;
+    return false;
+}
+
 QString FieldTypeName(TFieldType type)
 {
     switch (type) {

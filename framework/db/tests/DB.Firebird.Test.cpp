@@ -491,17 +491,17 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
 {
     TTestDatabase db;
     db.Connection->Close();
-    const QString missing = db.Folder() + QStringLiteral("/missing.fdb");
-    const QString junk = db.Folder() + QStringLiteral("/junk.fdb");
+    const QString missing = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/missing.fdb"));
+    const QString junk = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/junk.fdb"));
     {
-        QFile f(junk);
+        QFile f(db.Folder() + QStringLiteral("/junk.fdb"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(200000, 'x'));
     }
-    const QString empty = db.Folder() + QStringLiteral("/empty.fdb");
-    QFile(empty).open(QIODevice::WriteOnly);
+    const QString empty = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/empty.fdb"));
+    QFile(db.Folder() + QStringLiteral("/empty.fdb")).open(QIODevice::WriteOnly);
 
-    for (const QString& path : { missing, junk, empty, db.Folder() }) {
+    for (const QString& path : { missing, junk, empty, TTestServer::DatabaseName(db.Folder()) }) {
         try {
             TFBDatabase::Open(TDBConnectionParams::FromSettings(path));
             ADD_FAILURE() << "opened " << path.toStdString();
@@ -515,7 +515,7 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
     } catch (const EDBError& e) {
         EXPECT_TRUE(e.Message().contains(junk)) << e.what();
     }
-    EXPECT_EQ(QFile(junk).size(), 200000);
+    EXPECT_EQ(QFile(db.Folder() + QStringLiteral("/junk.fdb")).size(), 200000);
     // The real database still opens.
     EXPECT_TRUE(TFBDatabase::Open(db.Params())->Connected());
 }
@@ -541,11 +541,18 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
     }
     EXPECT_EQ(TDBConnectionParams::DefaultSetting("UserName"), QStringLiteral("SYSDBA"));
     EXPECT_TRUE(TDBConnectionParams::DefaultSetting("Password").isEmpty());
+    // The run's own account (a test server's) comes back afterwards.
+    const auto keep = [](const char* name) { return std::make_pair(qEnvironmentVariableIsSet(name), qgetenv(name)); };
+    const auto user = keep("TESSALY_DB_USER"), password = keep("TESSALY_DB_PASSWORD");
     qputenv("TESSALY_DB_USER", "PAYROLL");
     qputenv("TESSALY_DB_PASSWORD", "from-environment");
     const auto p = TDBConnectionParams::FromSettings("/x.fdb");
-    qunsetenv("TESSALY_DB_USER");
-    qunsetenv("TESSALY_DB_PASSWORD");
+    for (const auto& [name, was] : { std::make_pair("TESSALY_DB_USER", user), std::make_pair("TESSALY_DB_PASSWORD", password) }) {
+        if (was.first)
+            qputenv(name, was.second);
+        else
+            qunsetenv(name);
+    }
     EXPECT_EQ(p.UserName, QStringLiteral("PAYROLL"));
     EXPECT_EQ(p.Password, QStringLiteral("from-environment"));
 }

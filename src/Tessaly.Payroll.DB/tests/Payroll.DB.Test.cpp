@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "DB.Firebird.h"
+#include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.h"
 #include "Payroll.Schema.h"
@@ -18,7 +23,7 @@ protected:
     static void SetUpTestSuite()
     {
         Dir = new QTemporaryDir;
-        Path = Dir->filePath("company.fdb");
+        Path = TTestServer::DatabaseName(Dir->filePath("company.fdb"));
         Db = TPayrollDB::Create(Path);
     }
     static void TearDownTestSuite()
@@ -203,19 +208,107 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
     EXPECT_EQ(Db->NextValue("PT_TRANS"), first + 3);
 }
 
+// Two users change the same rows of one company at the same time, each in a
+// transaction of two updates taken in the opposite order. The second waits
+// for the first; when the first commits, the second is refused with a plain
+// message and leaves nothing, and tried again it is kept on top of the
+// first. When the first rolls back instead, the second goes through. The sum
+// of the two rows never changes: nothing is lost or half-written.
+TEST_F(CompanyDB, TwoUsersChangingTheSameRowsWaitOrAreRefusedCleanly)
+{
+    auto first = TPayrollDB::Open(Path);
+    auto second = TPayrollDB::Open(Path);
+    auto watch = TPayrollDB::Open(Path);
+    const int64_t a = Db->NextValue("PT_TRANS"), b = Db->NextValue("PT_TRANS");
+    for (const int64_t key : { a, b })
+        Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, RowVer) "
+                    "VALUES (?, 1, ?, 'AL', '----', 'E1', '----', '----', '----', 100.00, 0)",
+            { key, key });
+    const auto amounts = [&] {
+        auto ds = Db->Open("SELECT Amount FROM PT_TRANS WHERE AutoKey IN (?, ?) ORDER BY AutoKey", { a, b });
+        std::vector<Currency> r;
+        for (; !ds->Eof(); ds->Next())
+            r.push_back(ds->Field(0)->AsCurrency());
+        return r;
+    };
+    const QString add = QStringLiteral("UPDATE PT_TRANS SET Amount = Amount + ? WHERE AutoKey = ?");
+    // The second user's change, in its own thread: b first, then a.
+    const auto moveFiveBack = [&](QString& error) {
+        try {
+            auto t = second->StartTransaction();
+            second->Execute(add, { 5_cur, b });
+            second->Execute(add, { -5_cur, a });
+            t->Commit();
+        } catch (const EDBError& e) {
+            error = e.Message();
+            if (!e.IsLockConflict())
+                error = QStringLiteral("not a lock conflict: ") + error;
+        }
+    };
+    // Waits until the second user's statement waits for the row.
+    const auto secondWaits = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            if (watch->Open("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT STARTING WITH 'UPDATE PT_TRANS' "
+                            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                    ->Field(0)
+                    ->AsInteger()
+                > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+
+    for (const bool commitFirst : { true, false }) {
+        SCOPED_TRACE(commitFirst ? "the first commits" : "the first rolls back");
+        const std::vector<Currency> before = amounts();
+        auto t = first->StartTransaction();
+        first->Execute(add, { 10_cur, a });
+        first->Execute(add, { -10_cur, b });
+        QString error;
+        std::thread other([&] { moveFiveBack(error); });
+        const bool waited = secondWaits();
+        if (commitFirst)
+            t->Commit();
+        else
+            t->Rollback();
+        other.join();
+        ASSERT_TRUE(waited) << "the second user never waited for the row";
+        if (commitFirst) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Another user is changing the same data"))) << error.toStdString();
+            EXPECT_FALSE(second->InTransaction());
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] + 10_cur, before[1] - 10_cur }));
+            // Tried again, the change goes through on top of the first one.
+            moveFiveBack(error = QString());
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] + 5_cur, before[1] - 5_cur }));
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] - 5_cur, before[1] + 5_cur }));
+        }
+        const std::vector<Currency> after = amounts();
+        EXPECT_EQ(after[0] + after[1], 200_cur);
+    }
+    Db->Execute("DELETE FROM PT_TRANS WHERE AutoKey IN (?, ?)", { a, b });
+}
+
 TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("acme.fdb");
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
     TPayrollDB::Create(path)->Close();
 
     // An existing file is never overwritten.
     try {
         TPayrollDB::Create(path);
         FAIL() << "overwrote " << path.toStdString();
-    } catch (const EUserError& e) {
+    } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(path)) << e.what();
-        EXPECT_TRUE(e.Message().contains(LoadResString(rc_FileAlreadyExists))) << e.what();
+        // Through a server the server refuses it; a local file is refused before.
+        if (TTestServer::Name().isEmpty()) {
+            EXPECT_TRUE(e.Message().contains(LoadResString(rc_FileAlreadyExists))) << e.what();
+        }
     }
     auto c = TPayrollDB::Open(path);
     EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("130"));

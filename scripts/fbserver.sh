@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# A throwaway Firebird 3 server for tests and development, apart from any
+# Firebird service of the machine: it listens on 127.0.0.1 only, on a port of
+# its own, with its own configuration, lock folder and security database, and
+# a SYSDBA password made afresh each time it starts.
+#
+#   scripts/fbserver.sh start   starts it (unless it runs already)
+#   scripts/fbserver.sh env     prints the settings that reach it, for eval
+#   scripts/fbserver.sh stop    stops it and removes its folder
+#   scripts/fbserver.sh status  tells whether it runs
+#
+# Everything lives in one folder, $TESSALY_FBSERVER_DIR (by default
+# /tmp/tessaly-fbserver-<uid>). $TESSALY_FBSERVER_PORT picks the port; by
+# default a free one is chosen. The settings printed by "env":
+#   TESSALY_TEST_SERVER   "localhost/<port>", the server part of a database
+#                         name ("localhost/<port>:/path/company.fdb")
+#   TESSALY_DB_USER, TESSALY_DB_PASSWORD   the account the program logs in with
+set -euo pipefail
+
+dir=${TESSALY_FBSERVER_DIR:-${TMPDIR:-/tmp}/tessaly-fbserver-$(id -u)}
+root=$dir/root
+
+die() {
+  echo "fbserver: $*" >&2
+  exit 1
+}
+
+# The installed Firebird 3 files: binaries, plug-ins, messages.
+find_firebird() {
+  server=/usr/sbin/firebird
+  [ -x "$server" ] || die "$server is missing: install firebird3.0-server (scripts/deps.sh)"
+  command -v isql-fb >/dev/null || die "isql-fb is missing: install firebird3.0-utils (scripts/deps.sh)"
+  fbhome=
+  for d in /usr/lib/*/firebird/3.0; do
+    [ -f "$d/firebird.msg" ] && fbhome=$d && break
+  done
+  [ -n "$fbhome" ] || die "no Firebird 3 installation under /usr/lib/*/firebird/3.0"
+}
+
+running() {
+  [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null
+}
+
+port_in_use() {
+  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+free_port() {
+  local p tries=0
+  while [ $tries -lt 50 ]; do
+    p=$((20000 + RANDOM % 20000))
+    port_in_use "$p" || { echo "$p"; return; }
+    tries=$((tries + 1))
+  done
+  die "no free port found"
+}
+
+print_env() {
+  [ -f "$dir/env" ] || die "no server in $dir: run scripts/fbserver.sh start"
+  cat "$dir/env"
+}
+
+start() {
+  if running; then
+    return
+  fi
+  find_firebird
+  rm -rf "$dir"
+  mkdir -p "$root" "$dir/lock" "$dir/tmp"
+  chmod 700 "$dir"
+
+  # The root folder stands in for Firebird's own: our configuration beside
+  # the installation's messages, character sets and plug-ins.
+  for f in "$fbhome"/*; do
+    case ${f##*/} in
+    firebird.conf | databases.conf) ;;
+    *) ln -s "$f" "$root/${f##*/}" ;;
+    esac
+  done
+  local port=${TESSALY_FBSERVER_PORT:-$(free_port)}
+  cat >"$root/firebird.conf" <<EOF
+RemoteBindAddress = 127.0.0.1
+RemoteServicePort = $port
+SecurityDatabase = $root/security3.fdb
+AuthServer = Srp
+AuthClient = Srp
+UserManager = Srp
+ServerMode = Super
+EOF
+  cat >"$root/databases.conf" <<EOF
+security.db = $root/security3.fdb
+{
+	RemoteAccess = false
+}
+EOF
+
+  local password
+  password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  export FIREBIRD=$root FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp
+  # The security database, opened in-process: the user manager makes its
+  # tables on the first account.
+  isql-fb -q -b >"$dir/isql.log" 2>&1 <<EOF || { cat "$dir/isql.log" >&2; die "could not make the security database"; }
+CREATE DATABASE '$root/security3.fdb' USER 'SYSDBA';
+CREATE USER SYSDBA PASSWORD '$password' USING PLUGIN Srp;
+COMMIT;
+EOF
+
+  setsid "$server" -p "$port" >"$dir/server.log" 2>&1 </dev/null &
+  echo $! >"$dir/pid"
+  local waited=0
+  until port_in_use "$port"; do
+    if ! running; then
+      cat "$dir/server.log" >&2
+      die "the server stopped at once"
+    fi
+    [ $waited -ge 100 ] && die "the server did not listen on port $port within 10 seconds"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  umask 077
+  cat >"$dir/env" <<EOF
+export TESSALY_TEST_SERVER=localhost/$port
+export TESSALY_DB_USER=SYSDBA
+export TESSALY_DB_PASSWORD=$password
+EOF
+}
+
+stop() {
+  if [ -f "$dir/pid" ]; then
+    local pid
+    pid=$(cat "$dir/pid")
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+  fi
+  rm -rf "$dir"
+}
+
+case "${1:-}" in
+start)
+  start
+  print_env
+  ;;
+env) print_env ;;
+stop) stop ;;
+status)
+  if running; then echo "running: $(grep TESSALY_TEST_SERVER "$dir/env")"; else echo "not running"; exit 1; fi
+  ;;
+*)
+  echo "usage: $0 start|env|stop|status" >&2
+  exit 2
+  ;;
+esac
