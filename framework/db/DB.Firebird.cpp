@@ -1441,7 +1441,16 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
                               : provider->attachDatabase(&session->St, path.constData(), unsigned(dpb.size()), dpb.data());
     } catch (const FbException& e) {
         provider->release();
-        throw ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+        EDBError error = ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+        // The engine in another process holds the file ("Database already
+        // opened with engine instance, incompatible with current").
+        if (params.IsEmbedded() && std::find(error.ErrorCodes().begin(), error.ErrorCodes().end(), int64_t(isc_already_opened)) != error.ErrorCodes().end())
+            throw EDBError(QStringLiteral("Cannot open the database %1: the company file is open in another program. A company file opened "
+                                          "directly serves one program at a time; several users share a company through a Firebird server, "
+                                          "each opening it as host:/path (for example localhost:%2).")
+                               .arg(name, QFileInfo(name).absoluteFilePath()),
+                error.SQLCode(), error.ErrorCodes());
+        throw error;
     }
     provider->release();
     return std::make_shared<TFBConnection>(session);

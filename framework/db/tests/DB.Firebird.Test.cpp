@@ -520,6 +520,30 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
     EXPECT_TRUE(TFBDatabase::Open(db.Params())->Connected());
 }
 
+// A company file opened in-process by one program is locked against every
+// other program; the second one is told so in plain words and pointed to the
+// server, not given the engine's lock error.
+TEST(FirebirdFiles, AFileOpenInAnotherProgramIsRefusedPlainly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.fdb"));
+    auto held = TFBDatabase::Create(TDBConnectionParams::FromSettings(path));
+
+    TTestChild other({ QStringLiteral("--open-database"), path });
+    EXPECT_EQ(other.Wait(), 3) << other.Output().toStdString();
+    const QString message = other.Output();
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("open in another program"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Firebird server"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("host:/path"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("engine instance"))) << message.toStdString();
+
+    // Once the first program lets go, the other one opens it.
+    held->Close();
+    TTestChild later({ QStringLiteral("--open-database"), path });
+    EXPECT_EQ(later.Wait(), 0) << later.Output().toStdString();
+}
+
 TEST(FirebirdSettings, ServerAndEmbeddedNames)
 {
     struct {
@@ -558,3 +582,20 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
 }
 
 } // namespace
+
+// The program run as a second process: "--open-database <path>" opens the
+// database and answers 0, or writes the refusal and answers 3.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--open-database") {
+        try {
+            TFBDatabase::Open(TDBConnectionParams::FromSettings(QString::fromUtf8(argv[2])))->Close();
+            return 0;
+        } catch (const std::exception& e) {
+            std::fputs(e.what(), stdout);
+            return 3;
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -14,9 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "DB.Firebird.h"
+
+extern char** environ;
 
 class TTestServer {
 public:
@@ -84,3 +94,81 @@ public:
     }
 };
 inline const bool kTestServerCheckAdded = (::testing::AddGlobalTestEnvironment(new TTestServerCheck), true);
+
+// This test program run again as a second process, for what only another
+// process shows (a file held by another program, a program killed part-way).
+// The program's main hands the arguments to its child code.
+class TTestChild {
+public:
+    explicit TTestChild(const QStringList& args)
+    {
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        const QByteArray self = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+        std::vector<QByteArray> bytes { self };
+        for (const auto& a : args)
+            bytes.push_back(a.toUtf8());
+        std::vector<char*> argv;
+        for (auto& b : bytes)
+            argv.push_back(b.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addclose(&actions, out[1]);
+        const int rc = posix_spawn(&FPid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        FOut = out[0];
+        if (rc != 0) {
+            ::close(FOut);
+            throw std::runtime_error("posix_spawn");
+        }
+    }
+    ~TTestChild()
+    {
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
+            Wait();
+        }
+        ::close(FOut);
+    }
+
+    bool Running()
+    {
+        int status = 0;
+        if (FPid <= 0)
+            return false;
+        if (::waitpid(FPid, &status, WNOHANG) != FPid)
+            return true;
+        Ended(status);
+        return false;
+    }
+    void Kill() { ::kill(FPid, SIGKILL); }
+    // The exit code (-1 when killed), once the child has ended; what it wrote is then in Output.
+    int Wait()
+    {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(FOut, buf, sizeof buf)) > 0;)
+            FOutput.append(buf, n);
+        int status = 0;
+        if (FPid > 0 && ::waitpid(FPid, &status, 0) == FPid)
+            Ended(status);
+        return FExit;
+    }
+    QString Output() const { return QString::fromUtf8(FOutput); }
+
+private:
+    void Ended(int status)
+    {
+        FExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        FPid = 0;
+    }
+
+    pid_t FPid = 0;
+    int FOut = -1;
+    int FExit = -1;
+    QByteArray FOutput;
+};
