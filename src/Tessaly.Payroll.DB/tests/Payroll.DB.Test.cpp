@@ -323,26 +323,72 @@ TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
             EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { path, v, "130" }));
         }
     }
-    // A Firebird database that records no version is no company database.
+    // A Firebird database that records no version is no complete company
+    // database: one whose version went, and one that never had tables.
     c->Execute("DELETE FROM SY_REGISTRY WHERE RName = 'db.version'");
-    EXPECT_THROW(TPayrollDB::Open(path), EDBError);
-    c->Close();
-
-    auto plain = TFBDatabase::Create(TDBConnectionParams::FromSettings(dir.filePath("plain.fdb")));
-    plain->Close();
-    try {
-        TPayrollDB::Open(dir.filePath("plain.fdb"));
-        FAIL();
-    } catch (const EDBError& e) {
-        EXPECT_TRUE(e.Message().contains(dir.filePath("plain.fdb"))) << e.what();
+    const QString plain = TTestServer::DatabaseName(dir.filePath("plain.fdb"));
+    TFBDatabase::Create(TDBConnectionParams::FromSettings(plain))->Close();
+    for (const QString& incomplete : { path, plain }) {
+        try {
+            TPayrollDB::Open(incomplete);
+            ADD_FAILURE() << "opened " << incomplete.toStdString();
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().startsWith(incomplete + QStringLiteral(" is not a complete company database"))) << e.what();
+        }
     }
+    c->Close();
     // A missing file names its path.
+    const QString missing = TTestServer::DatabaseName(dir.filePath("missing.fdb"));
     try {
-        TPayrollDB::Open(dir.filePath("missing.fdb"));
+        TPayrollDB::Open(missing);
         FAIL();
     } catch (const EDBError& e) {
-        EXPECT_TRUE(e.Message().contains(dir.filePath("missing.fdb"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(missing)) << e.what();
     }
 }
 
+// A program killed while it creates a company file leaves nothing that blocks
+// the path: no file there, or a complete company. The next creation goes
+// through and clears what the killed one left in the folder.
+TEST(CompanyFiles, AnInterruptedCreationLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("acme.fdb");
+    const auto files = [&] { return QDir(dir.path(), QString(), QDir::Name, QDir::Files | QDir::Hidden).entryList(); };
+    {
+        TTestChild creator({ QStringLiteral("--create-company"), path });
+        // Killed as soon as its first file appears, well before the schema is done.
+        for (int i = 0; i < 60000 && files().isEmpty() && creator.Running(); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        ASSERT_FALSE(files().isEmpty()) << "the creation never started";
+        creator.Kill();
+        creator.Wait();
+    }
+    if (QFileInfo::exists(path)) {
+        EXPECT_EQ(TPayrollDB::ReadVersion(TPayrollDB::Open(path)), QStringLiteral("130"));
+    } else {
+        EXPECT_EQ(TPayrollDB::ReadVersion(TPayrollDB::Create(path)), QStringLiteral("130"));
+    }
+    EXPECT_EQ(files(), QStringList { "acme.fdb" });
+
+    // A creation in progress elsewhere is left alone: its file is locked.
+    const QString other = dir.filePath(".beta.fdb.0000000000000001.creating");
+    auto building = TFBDatabase::Create(TDBConnectionParams::FromSettings(other));
+    TPayrollDB::Create(dir.filePath("beta.fdb"))->Close();
+    EXPECT_TRUE(QFileInfo::exists(other));
+    building->Close();
+}
+
 } // namespace
+
+// The program run as a second process: "--create-company <path>" creates a
+// company database.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--create-company") {
+        TPayrollDB::Create(QString::fromUtf8(argv[2]))->Close();
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
