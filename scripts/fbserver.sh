@@ -37,8 +37,23 @@ find_firebird() {
   [ -n "$fbhome" ] || die "no Firebird 3 installation under /usr/lib/*/firebird/3.0"
 }
 
+# The server of this folder runs (a process of that number that is a Firebird server).
 running() {
-  [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null
+  [ -f "$dir/pid" ] || return 1
+  local pid
+  pid=$(cat "$dir/pid")
+  kill -0 "$pid" 2>/dev/null && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q firebird
+}
+
+# Removes the folder when it is one of ours (or empty), never anything else.
+remove_dir() {
+  if [ -e "$dir/.tessaly-fbserver" ]; then
+    rm -rf "$dir"
+  elif [ -d "$dir" ] && [ -z "$(ls -A "$dir")" ]; then
+    rmdir "$dir"
+  elif [ -e "$dir" ]; then
+    die "$dir is not a test server's folder: leaving it alone"
+  fi
 }
 
 port_in_use() {
@@ -60,13 +75,45 @@ print_env() {
   cat "$dir/env"
 }
 
+write_conf() {
+  cat >"$root/firebird.conf" <<EOF
+RemoteBindAddress = 127.0.0.1
+RemoteServicePort = $1
+SecurityDatabase = $root/security3.fdb
+AuthServer = Srp
+AuthClient = Srp
+UserManager = Srp
+ServerMode = Super
+EOF
+}
+
+# Starts the server on port $1; false when it does not come to listen.
+launch() {
+  port_in_use "$1" && return 1
+  write_conf "$1"
+  setsid "$server" -p "$1" >"$dir/server.log" 2>&1 </dev/null &
+  echo $! >"$dir/pid"
+  local waited=0
+  until port_in_use "$1"; do
+    running || return 1
+    if [ $waited -ge 100 ]; then
+      kill "$(cat "$dir/pid")" 2>/dev/null || true
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  running
+}
+
 start() {
   if running; then
     return
   fi
   find_firebird
-  rm -rf "$dir"
+  remove_dir
   mkdir -p "$root" "$dir/lock" "$dir/tmp"
+  touch "$dir/.tessaly-fbserver"
   chmod 700 "$dir"
 
   # The root folder stands in for Firebird's own: our configuration beside
@@ -77,16 +124,6 @@ start() {
     *) ln -s "$f" "$root/${f##*/}" ;;
     esac
   done
-  local port=${TESSALY_FBSERVER_PORT:-$(free_port)}
-  cat >"$root/firebird.conf" <<EOF
-RemoteBindAddress = 127.0.0.1
-RemoteServicePort = $port
-SecurityDatabase = $root/security3.fdb
-AuthServer = Srp
-AuthClient = Srp
-UserManager = Srp
-ServerMode = Super
-EOF
   cat >"$root/databases.conf" <<EOF
 security.db = $root/security3.fdb
 {
@@ -94,28 +131,26 @@ security.db = $root/security3.fdb
 }
 EOF
 
-  local password
+  local password port
   password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   export FIREBIRD=$root FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp
+  write_conf 0
   # The security database, opened in-process: the user manager makes its
-  # tables on the first account.
+  # tables with the first account.
   isql-fb -q -b >"$dir/isql.log" 2>&1 <<EOF || { cat "$dir/isql.log" >&2; die "could not make the security database"; }
 CREATE DATABASE '$root/security3.fdb' USER 'SYSDBA';
 CREATE USER SYSDBA PASSWORD '$password' USING PLUGIN Srp;
 COMMIT;
 EOF
 
-  setsid "$server" -p "$port" >"$dir/server.log" 2>&1 </dev/null &
-  echo $! >"$dir/pid"
-  local waited=0
-  until port_in_use "$port"; do
-    if ! running; then
-      cat "$dir/server.log" >&2
-      die "the server stopped at once"
+  # A port chosen here may be taken by someone else meanwhile: try another.
+  local tries=0
+  until port=${TESSALY_FBSERVER_PORT:-$(free_port)} && launch "$port"; do
+    tries=$((tries + 1))
+    if [ -n "${TESSALY_FBSERVER_PORT:-}" ] || [ $tries -ge 5 ]; then
+      cat "$dir/server.log" >&2 2>/dev/null || true
+      die "the server did not come to listen on 127.0.0.1:$port"
     fi
-    [ $waited -ge 100 ] && die "the server did not listen on port $port within 10 seconds"
-    sleep 0.1
-    waited=$((waited + 1))
   done
   umask 077
   cat >"$dir/env" <<EOF
@@ -126,19 +161,17 @@ EOF
 }
 
 stop() {
-  if [ -f "$dir/pid" ]; then
+  if running; then
     local pid
     pid=$(cat "$dir/pid")
-    if kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-      done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if running; then kill -9 "$pid" 2>/dev/null || true; fi
   fi
-  rm -rf "$dir"
+  remove_dir
 }
 
 case "${1:-}" in

@@ -12,7 +12,10 @@ jobs=${TESSALY_JOBS:-$(nproc)}
 TESSALY_FBSERVER_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-fbserver.XXXXXX")
 export TESSALY_FBSERVER_DIR
 trap '"$root/scripts/fbserver.sh" stop' EXIT
-eval "$(scripts/fbserver.sh start)"
+trap 'exit 130' INT TERM
+# Assigned first, so that a server that does not start ends the run.
+server_env=$(scripts/fbserver.sh start)
+eval "$server_env"
 echo "Firebird test server: $TESSALY_TEST_SERVER"
 
 cd build
