@@ -8,6 +8,9 @@ packages=(
   libxlsxwriter-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird3.0-server-core firebird-dev libfbclient2
+  # The server the database tests also run through (scripts/fbserver.sh),
+  # and Firebird's command-line tools (isql-fb, gfix, gbak).
+  firebird3.0-server firebird3.0-utils
 )
 
 missing=()
@@ -20,4 +23,5 @@ as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Set inside sudo, which would drop it: the server package asks no questions then.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Builds Tessaly and runs every test suite.
+# Builds Tessaly and runs every test suite. The database suites run a second
+# time through a Firebird server of this run's own (scripts/fbserver.sh: on
+# 127.0.0.1, its own port, configuration and password), started here and
+# stopped when the run ends, whether the tests pass or not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 scripts/build.sh
 jobs=${TESSALY_JOBS:-$(nproc)}
+
+TESSALY_FBSERVER_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-fbserver.XXXXXX")
+export TESSALY_FBSERVER_DIR
+trap '"$root/scripts/fbserver.sh" stop' EXIT
+trap 'exit 130' INT TERM
+# Assigned first, so that a server that does not start ends the run.
+server_env=$(scripts/fbserver.sh start)
+eval "$server_env"
+echo "Firebird test server: $TESSALY_TEST_SERVER"
+
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <algorithm>
 #include <unistd.h>
 
 #include <ibase.h>
@@ -57,6 +58,13 @@ EDBError ToError(const FbException& e, const QString& context = QString())
         i += (v[i] == isc_arg_cstring) ? 3 : 2;
     }
     const int sqlCode = int(isc_sqlcode(v));
+    EDBError error(text, sqlCode, codes);
+    // Firebird's words for a row another user holds are about its own
+    // machinery ("deadlock", "update conflicts with concurrent update").
+    if (error.IsLockConflict()) {
+        text.replace(u'\n', u' ');
+        text = QStringLiteral("Another user is changing the same data at this moment; the change was refused and can be tried again (%1)").arg(text);
+    }
     return EDBError(context.isEmpty() ? text : context + QStringLiteral(": ") + text, sqlCode, std::move(codes));
 }
 
@@ -109,7 +117,41 @@ struct TFBColumn {
     unsigned Offset = 0;
     unsigned NullOffset = 0;
     TFieldDef Def;
+    // Of a parameter: the column it goes into or is compared with ("TABLE.COLUMN",
+    // empty when it is none), and the digits the column declares (0 when
+    // only the storage type limits it).
+    QString Column;
+    int Precision = 0;
 };
+
+// A column as the catalogue declares it.
+struct TFBColumnDecl {
+    int Type = 0; // RDB$FIELD_TYPE
+    int SubType = 0;
+    int Scale = 0;
+    int Precision = 0;
+};
+using TFBRelationColumns = std::unordered_map<QString, TFBColumnDecl>;
+
+// The parameter of message type sqlType (and scale) can be the column.
+bool SameType(unsigned sqlType, int scale, const TFBColumnDecl& d)
+{
+    switch (sqlType) {
+    case SQL_SHORT: return d.Type == 7 && d.Scale == scale;
+    case SQL_LONG: return d.Type == 8 && d.Scale == scale;
+    case SQL_INT64: return d.Type == 16 && d.Scale == scale;
+    case SQL_TEXT:
+    case SQL_VARYING: return d.Type == 14 || d.Type == 37;
+    case SQL_TYPE_DATE: return d.Type == 12;
+    case SQL_TYPE_TIME: return d.Type == 13;
+    case SQL_TIMESTAMP: return d.Type == 35;
+    case SQL_BLOB: return d.Type == 261;
+    case SQL_BOOLEAN: return d.Type == 23;
+    case SQL_FLOAT: return d.Type == 10;
+    case SQL_DOUBLE: return d.Type == 27;
+    default: return false;
+    }
+}
 
 TFieldDef DefOf(unsigned type, int subType, int scale, unsigned length, unsigned charSet, bool nullable, const QString& name)
 {
@@ -232,6 +274,8 @@ public:
 
 private:
     void Prepare();
+    void Describe(ITransaction* tra);
+    void NameColumns(ITransaction* tra);
     void Bind(ITransaction* tra, const TDBParams& params);
     void BindValue(ITransaction* tra, size_t index, const TVariant& v);
     [[noreturn]] void Refuse(size_t index, const QString& why) const;
@@ -346,6 +390,10 @@ public:
     // Closes the cursors reading in tra (every cursor when tra is nil).
     void EndCursors(ITransaction* tra);
 
+    // The declared columns of a table or view (none for another name), read
+    // once per connection; a definition run through the connection forgets them.
+    const TFBRelationColumns& RelationColumns(ITransaction* tra, const QString& relation);
+
     void Close();
 
     QString Name;
@@ -357,6 +405,7 @@ public:
     std::vector<uint64_t> Levels;
     uint64_t NextLevelId = 1;
     std::unordered_map<QString, std::shared_ptr<TFBPrepared>> Cache;
+    std::unordered_map<QString, TFBRelationColumns> Relations;
     std::vector<std::weak_ptr<TFBPrepared>> Statements;
     std::vector<std::weak_ptr<TFBCursor>> Cursors;
 };
@@ -392,12 +441,18 @@ void TFBPrepared::Prepare()
     ITransaction* own = tra ? nullptr : FSession->Start(false);
     try {
         FStmt = FSession->Att->prepare(st, tra ? tra : own, unsigned(text.size()), text.constData(), kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+        FType = FStmt->getType(st);
+        Describe(tra ? tra : own);
     } catch (...) {
         FSession->End(own, false);
         throw;
     }
     FSession->End(own, true);
-    FType = FStmt->getType(st);
+}
+
+void TFBPrepared::Describe(ITransaction* tra)
+{
+    auto* st = &FSession->St;
 
     // Parameters: CHAR values are written as VARCHAR of the same size,
     // so no value needs padding.
@@ -418,11 +473,46 @@ void TFBPrepared::Prepare()
     FInMeta = in;
     FIn = ColumnsOf(st, FInMeta);
     FInBuf.assign(FInMeta->getMessageLength(st), 0);
+    NameColumns(tra);
 
     OutMeta = FStmt->getOutputMetadata(st);
     Out = ColumnsOf(st, OutMeta);
     OutLength = OutMeta->getMessageLength(st);
     FOutBuf.assign(OutLength, 0);
+}
+
+// The column of each parameter, as the statement's text names it and the
+// catalogue confirms it: a column of that name and of the parameter's type in
+// the named table, or in exactly one of the statement's tables.
+void TFBPrepared::NameColumns(ITransaction* tra)
+{
+    for (size_t i = 0; i < FIn.size() && i < FMarks.Marks.size(); ++i) {
+        const auto& mark = FMarks.Marks[i];
+        if (mark.Field.isEmpty())
+            continue;
+        TFBColumn& c = FIn[i];
+        const QStringList candidates = mark.Relation.isEmpty() ? FMarks.Relations : QStringList { mark.Relation };
+        TFBColumnDecl found;
+        QString relation;
+        int matches = 0;
+        for (const QString& r : candidates) {
+            const auto& columns = FSession->RelationColumns(tra, r);
+            const auto it = columns.find(mark.Field);
+            if (it == columns.end() || !SameType(c.Type, c.Scale, it->second))
+                continue;
+            ++matches;
+            found = it->second;
+            relation = r;
+        }
+        if (matches != 1)
+            continue;
+        c.Column = relation + u'.' + mark.Field;
+        // NUMERIC and DECIMAL declare their digits; the database stores up to
+        // the limit of the integer beneath them.
+        const bool number = c.Type == SQL_SHORT || c.Type == SQL_LONG || c.Type == SQL_INT64;
+        if (number && (found.SubType == 1 || found.SubType == 2) && found.Precision > 0)
+            c.Precision = found.Precision;
+    }
 }
 
 void TFBPrepared::Free()
@@ -448,7 +538,14 @@ void TFBPrepared::Free()
 
 void TFBPrepared::Refuse(size_t index, const QString& why) const
 {
-    throw EDBError(QStringLiteral("Parameter %1 of the statement: %2").arg(index + 1).arg(why));
+    QString who;
+    if (index < FIn.size() && !FIn[index].Column.isEmpty())
+        who = QStringLiteral("Column %1").arg(FIn[index].Column);
+    else if (index < FMarks.Marks.size() && !FMarks.Marks[index].Name.isEmpty())
+        who = QStringLiteral("Parameter :%1 of the statement").arg(FMarks.Marks[index].Name);
+    else
+        who = QStringLiteral("Parameter %1 of the statement").arg(index + 1);
+    throw EDBError(who + QStringLiteral(": ") + why);
 }
 
 void TFBPrepared::Bind(ITransaction* tra, const TDBParams& params)
@@ -513,6 +610,9 @@ void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
         const int128_t hi = c.Type == SQL_SHORT ? INT16_MAX : c.Type == SQL_LONG ? INT32_MAX : INT64_MAX;
         if (unscaled < lo || unscaled > hi)
             Refuse(index, QStringLiteral("%1 is too large for the column").arg(v.AsString()));
+        // The database would store more digits than the column declares.
+        if (c.Precision > 0 && (unscaled >= Pow10x(c.Precision) || unscaled <= -Pow10x(c.Precision)))
+            Refuse(index, QStringLiteral("%1 has more digits than the column's %2 (%3 of them decimals)").arg(v.AsString()).arg(c.Precision).arg(scale));
         if (c.Type == SQL_SHORT)
             *reinterpret_cast<int16_t*>(data) = int16_t(unscaled);
         else if (c.Type == SQL_LONG)
@@ -542,8 +642,12 @@ void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
     }
     case SQL_VARYING: {
         const QByteArray bytes = (v.GetKind() == TVariant::Kind::Bytes) ? *v.Get<QByteArray>() : v.AsString().toUtf8();
-        if (bytes.size() > qsizetype(c.Length))
-            Refuse(index, QStringLiteral("the text is longer than the %1 characters the column takes").arg(c.Length / unsigned(BytesPerChar(c.CharSet))));
+        // A column of a multi-byte character set takes as many characters as
+        // it declares, however many bytes each needs.
+        const int perChar = BytesPerChar(c.CharSet);
+        const qsizetype chars = perChar == 1 ? bytes.size() : std::count_if(bytes.begin(), bytes.end(), [](char b) { return (uchar(b) & 0xC0) != 0x80; });
+        if (bytes.size() > qsizetype(c.Length) || chars > qsizetype(c.Length) / perChar)
+            Refuse(index, QStringLiteral("the text is longer than the %1 characters the column takes").arg(c.Length / unsigned(perChar)));
         *reinterpret_cast<uint16_t*>(data) = uint16_t(bytes.size());
         memcpy(data + sizeof(uint16_t), bytes.constData(), size_t(bytes.size()));
         break;
@@ -699,6 +803,67 @@ void TFBSession::EndCursors(ITransaction* tra)
     std::erase_if(Cursors, [](const auto& w) { return w.expired(); });
 }
 
+const TFBRelationColumns& TFBSession::RelationColumns(ITransaction* tra, const QString& relation)
+{
+    const auto known = Relations.find(relation);
+    if (known != Relations.end())
+        return known->second;
+    static const char* const sql = "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_SCALE, "
+                                   "F.RDB$FIELD_PRECISION FROM RDB$RELATION_FIELDS RF "
+                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                   "WHERE RF.RDB$RELATION_NAME = CAST(? AS VARCHAR(63) CHARACTER SET UTF8)";
+    TFBRelationColumns columns;
+    IStatement* stmt = nullptr;
+    IMessageMetadata* in = nullptr;
+    IMessageMetadata* out = nullptr;
+    IResultSet* rs = nullptr;
+    try {
+        stmt = Att->prepare(&St, tra, 0, sql, kDialect, IStatement::PREPARE_PREFETCH_METADATA);
+        in = stmt->getInputMetadata(&St);
+        out = stmt->getOutputMetadata(&St);
+        std::vector<unsigned char> inBuf(in->getMessageLength(&St)), row(out->getMessageLength(&St));
+        const QByteArray name = relation.toUtf8().left(252);
+        unsigned char* d = inBuf.data() + in->getOffset(&St, 0);
+        *reinterpret_cast<uint16_t*>(d) = uint16_t(name.size());
+        memcpy(d + sizeof(uint16_t), name.constData(), size_t(name.size()));
+        *reinterpret_cast<short*>(inBuf.data() + in->getNullOffset(&St, 0)) = 0;
+        const auto number = [&](unsigned i) -> int {
+            if (*reinterpret_cast<const short*>(row.data() + out->getNullOffset(&St, i)))
+                return 0;
+            const unsigned char* v = row.data() + out->getOffset(&St, i);
+            switch (out->getType(&St, i)) {
+            case SQL_SHORT: return *reinterpret_cast<const int16_t*>(v);
+            case SQL_LONG: return *reinterpret_cast<const int32_t*>(v);
+            default: return int(*reinterpret_cast<const int64_t*>(v));
+            }
+        };
+        rs = stmt->openCursor(&St, tra, in, inBuf.data(), out, 0);
+        while (rs->fetchNext(&St, row.data()) == IStatus::RESULT_OK) {
+            const unsigned char* f = row.data() + out->getOffset(&St, 0);
+            const QString field = QString::fromUtf8(reinterpret_cast<const char*>(f) + 2, *reinterpret_cast<const uint16_t*>(f));
+            columns[field] = TFBColumnDecl { number(1), number(2), number(3), number(4) };
+        }
+        rs->close(&St);
+        rs = nullptr;
+        in->release();
+        in = nullptr;
+        out->release();
+        out = nullptr;
+        stmt->free(&St);
+    } catch (...) {
+        if (rs)
+            rs->release();
+        if (in)
+            in->release();
+        if (out)
+            out->release();
+        if (stmt)
+            stmt->release();
+        throw;
+    }
+    return Relations.emplace(relation, std::move(columns)).first->second;
+}
+
 void TFBSession::Close()
 {
     if (!Att)
@@ -714,6 +879,7 @@ void TFBSession::Close()
         Levels.clear();
     }
     Cache.clear();
+    Relations.clear();
     for (auto& w : Statements)
         if (auto p = w.lock())
             p->Free();
@@ -1148,6 +1314,7 @@ public:
         // Prepared statements hold the tables they name; a definition that
         // changes or drops a table needs them released.
         s.TrimCache();
+        s.Relations.clear();
         ITransaction* t = s.Start(true);
         try {
             for (const auto& sql : statements) {
@@ -1274,7 +1441,16 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
                               : provider->attachDatabase(&session->St, path.constData(), unsigned(dpb.size()), dpb.data());
     } catch (const FbException& e) {
         provider->release();
-        throw ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+        EDBError error = ToError(e, (create ? QStringLiteral("Cannot create the database %1") : QStringLiteral("Cannot open the database %1")).arg(name));
+        // The engine in another process holds the file ("Database already
+        // opened with engine instance, incompatible with current").
+        if (params.IsEmbedded() && std::find(error.ErrorCodes().begin(), error.ErrorCodes().end(), int64_t(isc_already_opened)) != error.ErrorCodes().end())
+            throw EDBError(QStringLiteral("Cannot open the database %1: the company file is open in another program. A company file opened "
+                                          "directly serves one program at a time; several users share a company through a Firebird server, "
+                                          "each opening it as host:/path (for example localhost:%2).")
+                               .arg(name, QFileInfo(name).absoluteFilePath()),
+                error.SQLCode(), error.ErrorCodes());
+        throw error;
     }
     provider->release();
     return std::make_shared<TFBConnection>(session);

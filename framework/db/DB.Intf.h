@@ -29,6 +29,9 @@ public:
     const std::vector<int64_t>& ErrorCodes() const { return FErrorCodes; }
     // A unique index or primary key refused the row.
     bool IsUniqueViolation() const;
+    // Another transaction holds a row this one wanted to change (it waited
+    // and the other one committed, or the wait timed out).
+    bool IsLockConflict() const;
 
 private:
     int FSQLCode;

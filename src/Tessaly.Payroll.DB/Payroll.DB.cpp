@@ -1,7 +1,14 @@
 #include "Payroll.DB.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "DB.Firebird.h"
 #include "Payroll.ResStr.h"
@@ -138,12 +145,10 @@ void Seed(const IDBConnectionPtr& c)
     Insert(c, "SY_REGISTRY", { { "RName", "db.version" }, { "RType", 3 }, { "RValue", QString::number(TPayrollSchema::Major) }, { "RowVer", 0 } });
 }
 
-} // namespace
-
-IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
+// Makes the schema and the default rows in a new database; a failure closes
+// it and removes a local file.
+IDBConnectionPtr Build(const TDBConnectionParams& params)
 {
-    if (params.IsEmbedded() && QFileInfo::exists(params.Database))
-        throw EUserError(QStringLiteral("%1: %2").arg(params.Database, LoadResString(rc_FileAlreadyExists)));
     IDBConnectionPtr c = TFBDatabase::Create(params);
     try {
         TSchemaDDL::Apply(c, TPayrollSchema::Schema());
@@ -157,6 +162,89 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
         throw;
     }
     return c;
+}
+
+// A company file is built under a name of its own in the target's folder
+// (".acme.fdb.<random>.creating") and takes its real name only when complete.
+QString BuildingName(const QFileInfo& target)
+{
+    return target.dir().filePath(
+        QStringLiteral(".%1.%2.creating").arg(target.fileName()).arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+}
+
+// Files of creations of the target that were interrupted. The engine locks a
+// file it has open (flock), so a file nobody locks is no longer being built.
+void RemoveInterruptedBuilds(const QFileInfo& target)
+{
+    const QStringList names = target.dir().entryList(
+        { QStringLiteral(".%1.*.creating").arg(target.fileName()) }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(target.dir().filePath(name));
+        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// Gives the finished file its name, never replacing a file that appeared
+// there meanwhile. False when the name is taken.
+bool RenameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from), t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name.
+    if (::link(f.constData(), t.constData()) == 0) {
+        ::unlink(f.constData());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    if (QFileInfo::exists(to))
+        return false;
+    if (::rename(f.constData(), t.constData()) != 0)
+        throw EDBError(QStringLiteral("Cannot name the new company database %1: %2").arg(to, QString::fromLocal8Bit(strerror(errno))));
+    return true;
+}
+
+[[noreturn]] void RefuseExisting(const QString& database)
+{
+    throw EUserError(QStringLiteral("%1: %2").arg(database, LoadResString(rc_FileAlreadyExists)));
+}
+
+} // namespace
+
+IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
+{
+    // Through a server the file is the server's: it cannot be renamed from
+    // here, so the database is built in place and a creation that is cut off
+    // leaves a database without a version, which Open refuses as incomplete.
+    if (!params.IsEmbedded())
+        return Build(params);
+
+    // A local file is built under another name and renamed when its schema,
+    // rows and version are committed, so a program killed part-way leaves
+    // nothing at the company's path.
+    const QFileInfo target(params.Database);
+    if (target.exists())
+        RefuseExisting(params.Database);
+    RemoveInterruptedBuilds(target);
+    TDBConnectionParams building = params;
+    building.Database = BuildingName(target);
+    Build(building)->Close();
+    try {
+        if (!RenameNoReplace(building.Database, params.Database))
+            RefuseExisting(params.Database);
+    } catch (...) {
+        QFile::remove(building.Database);
+        throw;
+    }
+    return TFBDatabase::Open(params);
 }
 
 IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
@@ -183,7 +271,9 @@ void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
 {
     const QString version = ReadVersion(c);
     if (version.isEmpty())
-        throw EDBError(QStringLiteral("%1 is not a company database: it records no schema version").arg(c->DatabaseName()));
+        throw EDBError(QStringLiteral("%1 is not a complete company database: it records no schema version (a database whose creation "
+                                      "was cut off, or one made by another program). Open another company database, or create a new one.")
+                           .arg(c->DatabaseName()));
     if (version != QString::number(TPayrollSchema::Major))
         RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
 }

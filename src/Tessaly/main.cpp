@@ -38,10 +38,16 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString company = parser.positionalArguments().value(0, DefaultCompanyPath());
+    QString company = parser.positionalArguments().value(0, DefaultCompanyPath());
     try {
         IDBConnectionPtr db;
-        const bool local = !company.contains(u':') || QFileInfo(company).isAbsolute();
+        TDBConnectionParams where;
+        where.Database = company;
+        const bool local = where.IsEmbedded();
+        // A local file is named by its full path from here on, in messages too;
+        // a relative one is found from the folder the program was started in.
+        if (local)
+            company = QFileInfo(company).absoluteFilePath();
         if (local && !QFileInfo::exists(company)) {
             out << "Creating company database " << company << "\n";
             db = TPayrollDB::Create(company);

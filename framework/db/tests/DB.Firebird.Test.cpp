@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 
+#include "DB.Params.h"
 #include "DB.TestDatabase.h"
 #include "SQL.Clauses.h"
 
@@ -42,8 +43,7 @@ TEST_F(FirebirdTest, DecimalsRoundTripExactlyAtTheirLimits)
         const char* value;
     } cases[] = {
         { "D2", "9999999999999999.99" }, { "D2", "-9999999999999999.99" }, { "D2", "0.01" }, { "D2", "-0.01" }, { "D2", "4.35" },
-        { "D4", "99999999999999.9999" }, { "D4", "-99999999999999.9999" }, { "D4", "0.0001" }, { "D4", "922337203685477.5807" },
-        { "D4", "-922337203685477.5808" },
+        { "D4", "99999999999999.9999" }, { "D4", "-99999999999999.9999" }, { "D4", "0.0001" },
         { "D8", "9999999999.99999999" }, { "D8", "-9999999999.99999999" }, { "D8", "0.00000001" }, { "D8", "1234567890.12345678" },
         { "N61", "99999.9" }, { "N61", "0.5" },
     };
@@ -67,15 +67,18 @@ TEST_F(FirebirdTest, DecimalsRoundTripExactlyAtTheirLimits)
             EXPECT_EQ(C->Open(QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = ?").arg(c.column), { id })->Field(0)->AsCurrency(), cur);
         }
     }
-    // Currency's own limits travel exactly through DECIMAL(18,4).
-    for (const Currency v : { Currency::Max(), Currency::Min(), Currency::FromRaw(1), Currency::FromRaw(-1) }) {
+    // Currency travels exactly through DECIMAL(18,4) up to the column's 18 digits.
+    for (const Currency v : { Currency::FromRaw(999999999999999999), Currency::FromRaw(-999999999999999999), Currency::FromRaw(1),
+             Currency::FromRaw(-1) }) {
         C->Execute("UPDATE T_VALUES SET D4 = ? WHERE ID = 1", { v });
         EXPECT_EQ(C->Open("SELECT D4 FROM T_VALUES WHERE ID = 1")->Field(0)->AsCurrency(), v);
     }
 }
 
-// A value with more decimals than its column keeps, or too large for it, is
-// refused instead of rounded, and nothing is written.
+// A value with more decimals than its column keeps, or more digits than the
+// column declares, or too large for it, is refused instead of rounded or
+// stored, and nothing is written. The refusal names the column. (The database
+// itself keeps any value its integer holds: 100000.0 in a DECIMAL(6,1).)
 TEST_F(FirebirdTest, ValuesThatDoNotFitTheirColumnAreRefused)
 {
     struct Case {
@@ -86,15 +89,29 @@ TEST_F(FirebirdTest, ValuesThatDoNotFitTheirColumnAreRefused)
         { "D2", TBcd::Parse(u"0.001") },
         { "D8", TBcd::Parse(u"0.000000001") },
         { "D2", TBcd::Parse(u"99999999999999999999.99") },
+        { "N61", TBcd::Parse(u"100000.0") },
+        { "N61", -100000 },
+        { "N61", 100000.0_cur },
+        { "D2", TBcd::Parse(u"10000000000000000") },
+        { "D2", TBcd::Parse(u"-10000000000000000.00") },
+        { "D4", Currency::Max() },
+        { "D4", Currency::Min() },
+        { "D4", TBcd::Parse(u"100000000000000") },
+        { "D8", int64_t(10000000000) },
         { "SI", 40000 },
         { "D2", "12.3.4" },
         { "DT", "not a date" },
         { "VC", QString(21, u'x') },
-        { "ID", QStringLiteral("1.5") },
+        { "SI", QStringLiteral("1.5") },
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(C->Execute(QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (1, ?)").arg(c.column), { c.value }), EDBError)
-            << c.column << " " << c.value.AsString().toStdString();
+        const QString what = QStringLiteral("%1 %2").arg(c.column, c.value.AsString());
+        try {
+            C->Execute(QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (1, ?)").arg(c.column), { c.value });
+            ADD_FAILURE() << "stored " << what.toStdString();
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Column T_VALUES.%1: ").arg(c.column))) << e.what();
+        }
     }
     EXPECT_EQ(Count("T_VALUES"), 0);
     // Values that carry fewer decimals are exact at the column's scale.
@@ -102,6 +119,81 @@ TEST_F(FirebirdTest, ValuesThatDoNotFitTheirColumnAreRefused)
     auto ds = C->Open("SELECT D8, D2 FROM T_VALUES");
     EXPECT_EQ(ds->Field(0)->AsBcd().ToString(), QStringLiteral("12.50000000"));
     EXPECT_EQ(ds->Field(1)->AsCurrency(), 7_cur);
+    ds->Close();
+
+    // Updates, conditions, qualified and quoted names, and built statements
+    // name their columns; a value that goes into no column names its mark.
+    C->ExecuteDDL("CREATE TABLE \"T_Quoted\" (\"Amount\" DECIMAL(6,2))");
+    const TBcd tooLarge = TBcd::Parse(u"1000000");
+    auto insert = std::make_shared<TSQLInsertClause>("T_VALUES");
+    insert->AddValue("ID", TValueInteger::New(2)).AddValue("N61", SQLParam(tooLarge));
+    struct Named {
+        QString sql;
+        TDBParams params;
+        const char* names;
+    } named[] = {
+        { "UPDATE T_VALUES SET N61 = ? WHERE ID = 1", { tooLarge }, "Column T_VALUES.N61: " },
+        { "UPDATE T_VALUES V SET V.D2 = :D2 WHERE V.ID = 1", TDBParams().Set("D2", TBcd::Parse(u"0.125")), "Column T_VALUES.D2: " },
+        { "SELECT ID FROM T_VALUES WHERE ID = ? AND N61 BETWEEN ? AND ?", { 1, 0, tooLarge }, "Column T_VALUES.N61: " },
+        { "SELECT C.ID FROM T_CODES C JOIN T_VALUES V ON V.ID = C.ID WHERE C.CODE = ?", { QString(21, u'x') }, "Column T_CODES.CODE: " },
+        { "SELECT C.ID FROM T_CODES C, T_VALUES V WHERE V.ID = C.ID AND ? = D8", { TBcd::Parse(u"0.000000001") }, "Column T_VALUES.D8: " },
+        { "INSERT INTO \"T_Quoted\" (\"Amount\") VALUES (?)", { 10000 }, "Column T_Quoted.Amount: " },
+        { "SELECT ID FROM T_VALUES WHERE N61 + 1 = ?", { 1.25_cur }, "Parameter 1 of the statement: " },
+        { "SELECT ID FROM T_VALUES WHERE ID = ? AND COALESCE(VC, '') = :Text", TDBParams { 1 }.Set("Text", QString(21, u'x')),
+            "Parameter :Text of the statement: " },
+    };
+    for (const auto& n : named) {
+        try {
+            if (n.sql.startsWith(u"SELECT"))
+                C->Open(n.sql, n.params);
+            else
+                C->Execute(n.sql, n.params);
+            ADD_FAILURE() << "took the value: " << n.sql.toStdString();
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromLatin1(n.names))) << n.sql.toStdString() << ": " << e.what();
+        }
+    }
+    try {
+        C->Execute(insert);
+        ADD_FAILURE() << "took the value of a built statement";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Column T_VALUES.N61: "))) << e.what();
+    }
+    EXPECT_EQ(Count("T_VALUES"), 1);
+    EXPECT_EQ(C->Open("SELECT N61 FROM T_VALUES")->Field(0)->IsNull(), true);
+}
+
+// The column each parameter mark is stored in or compared with, read from the
+// statement's text: "T.C" (".C" when one of several tables has it), or
+// nothing for a mark inside an expression.
+TEST(SQLParamMarks, NameTheColumnOfEachMark)
+{
+    struct Case {
+        const char* sql;
+        QStringList columns;
+        QStringList relations;
+    } cases[] = {
+        { "INSERT INTO PT_TRANS (AutoKey, Amount, PIType) VALUES (?, :Amount, ?)", { "PT_TRANS.AUTOKEY", "PT_TRANS.AMOUNT", "PT_TRANS.PITYPE" },
+            { "PT_TRANS" } },
+        { "INSERT INTO T (A, B, C, D) VALUES (?, COALESCE(?, 0), ? + 1, 'x?')", { "T.A", "", "" }, { "T" } },
+        { "UPDATE OR INSERT INTO T (A, B) VALUES (?, ?) MATCHING (A)", { "T.A", "T.B" }, { "T" } },
+        { "UPDATE T SET A = ?, B = UPPER(?), C = ? * 2 WHERE D BETWEEN ? AND ? AND E IN (?, ?) AND F NOT LIKE ?",
+            { "T.A", "", "", "T.D", "T.D", "T.E", "T.E", "T.F" }, { "T" } },
+        { "UPDATE PR_AL AL SET AL.Rate = ? WHERE AL.Code = ?", { "PR_AL.RATE", "PR_AL.CODE" }, { "PR_AL" } },
+        { "SELECT E.Name FROM HR_EMP E JOIN PT_TRANS AS T ON T.Employee = E.Code WHERE T.Amount > ? AND ? = E.Code AND Name STARTING WITH ?",
+            { "PT_TRANS.AMOUNT", "HR_EMP.CODE", ".NAME" }, { "HR_EMP", "PT_TRANS" } },
+        { "SELECT COUNT(*) FROM T WHERE \"Mixed\" = ? /* A = ? */ -- B = ?\n AND (C = ?)", { "T.Mixed", "T.C" }, { "T" } },
+        { "DELETE FROM T_CODES WHERE ID > ? AND -ID < ? AND ID + 1 = ? AND ? || CODE = ''", { "T_CODES.ID", "", "", "" }, { "T_CODES" } },
+        { "SELECT ? FROM RDB$DATABASE WHERE EXTRACT(YEAR FROM CURRENT_DATE) = ?", { "", "" }, { "RDB$DATABASE" } },
+    };
+    for (const auto& c : cases) {
+        const TSQLParamMarks m = TSQLParamMarks::Parse(QString::fromLatin1(c.sql));
+        QStringList got;
+        for (const auto& mark : m.Marks)
+            got << (mark.Field.isEmpty() ? QString() : mark.Relation + u'.' + mark.Field);
+        EXPECT_EQ(got, c.columns) << c.sql << "\n" << got.join(u',').toStdString();
+        EXPECT_EQ(m.Relations, c.relations) << c.sql;
+    }
 }
 
 TEST_F(FirebirdTest, DatesTimesTextsAndBlobsRoundTrip)
@@ -399,17 +491,17 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
 {
     TTestDatabase db;
     db.Connection->Close();
-    const QString missing = db.Folder() + QStringLiteral("/missing.fdb");
-    const QString junk = db.Folder() + QStringLiteral("/junk.fdb");
+    const QString missing = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/missing.fdb"));
+    const QString junk = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/junk.fdb"));
     {
-        QFile f(junk);
+        QFile f(db.Folder() + QStringLiteral("/junk.fdb"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(200000, 'x'));
     }
-    const QString empty = db.Folder() + QStringLiteral("/empty.fdb");
-    QFile(empty).open(QIODevice::WriteOnly);
+    const QString empty = TTestServer::DatabaseName(db.Folder() + QStringLiteral("/empty.fdb"));
+    QFile(db.Folder() + QStringLiteral("/empty.fdb")).open(QIODevice::WriteOnly);
 
-    for (const QString& path : { missing, junk, empty, db.Folder() }) {
+    for (const QString& path : { missing, junk, empty, TTestServer::DatabaseName(db.Folder()) }) {
         try {
             TFBDatabase::Open(TDBConnectionParams::FromSettings(path));
             ADD_FAILURE() << "opened " << path.toStdString();
@@ -423,9 +515,33 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
     } catch (const EDBError& e) {
         EXPECT_TRUE(e.Message().contains(junk)) << e.what();
     }
-    EXPECT_EQ(QFile(junk).size(), 200000);
+    EXPECT_EQ(QFile(db.Folder() + QStringLiteral("/junk.fdb")).size(), 200000);
     // The real database still opens.
     EXPECT_TRUE(TFBDatabase::Open(db.Params())->Connected());
+}
+
+// A company file opened in-process by one program is locked against every
+// other program; the second one is told so in plain words and pointed to the
+// server, not given the engine's lock error.
+TEST(FirebirdFiles, AFileOpenInAnotherProgramIsRefusedPlainly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("company.fdb"));
+    auto held = TFBDatabase::Create(TDBConnectionParams::FromSettings(path));
+
+    TTestChild other({ QStringLiteral("--open-database"), path });
+    EXPECT_EQ(other.Wait(), 3) << other.Output().toStdString();
+    const QString message = other.Output();
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("open in another program"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Firebird server"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("host:/path"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("engine instance"))) << message.toStdString();
+
+    // Once the first program lets go, the other one opens it.
+    held->Close();
+    TTestChild later({ QStringLiteral("--open-database"), path });
+    EXPECT_EQ(later.Wait(), 0) << later.Output().toStdString();
 }
 
 TEST(FirebirdSettings, ServerAndEmbeddedNames)
@@ -449,13 +565,37 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
     }
     EXPECT_EQ(TDBConnectionParams::DefaultSetting("UserName"), QStringLiteral("SYSDBA"));
     EXPECT_TRUE(TDBConnectionParams::DefaultSetting("Password").isEmpty());
+    // The run's own account (a test server's) comes back afterwards.
+    const auto keep = [](const char* name) { return std::make_pair(qEnvironmentVariableIsSet(name), qgetenv(name)); };
+    const auto user = keep("TESSALY_DB_USER"), password = keep("TESSALY_DB_PASSWORD");
     qputenv("TESSALY_DB_USER", "PAYROLL");
     qputenv("TESSALY_DB_PASSWORD", "from-environment");
     const auto p = TDBConnectionParams::FromSettings("/x.fdb");
-    qunsetenv("TESSALY_DB_USER");
-    qunsetenv("TESSALY_DB_PASSWORD");
+    for (const auto& [name, was] : { std::make_pair("TESSALY_DB_USER", user), std::make_pair("TESSALY_DB_PASSWORD", password) }) {
+        if (was.first)
+            qputenv(name, was.second);
+        else
+            qunsetenv(name);
+    }
     EXPECT_EQ(p.UserName, QStringLiteral("PAYROLL"));
     EXPECT_EQ(p.Password, QStringLiteral("from-environment"));
 }
 
 } // namespace
+
+// The program run as a second process: "--open-database <path>" opens the
+// database and answers 0, or writes the refusal and answers 3.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--open-database") {
+        try {
+            TFBDatabase::Open(TDBConnectionParams::FromSettings(QString::fromUtf8(argv[2])))->Close();
+            return 0;
+        } catch (const std::exception& e) {
+            std::fputs(e.what(), stdout);
+            return 3;
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "DB.Firebird.h"
+#include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
 #include "Payroll.ResStr.h"
 #include "Payroll.Schema.h"
@@ -18,7 +23,7 @@ protected:
     static void SetUpTestSuite()
     {
         Dir = new QTemporaryDir;
-        Path = Dir->filePath("company.fdb");
+        Path = TTestServer::DatabaseName(Dir->filePath("company.fdb"));
         Db = TPayrollDB::Create(Path);
     }
     static void TearDownTestSuite()
@@ -203,19 +208,107 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
     EXPECT_EQ(Db->NextValue("PT_TRANS"), first + 3);
 }
 
+// Two users change the same rows of one company at the same time, each in a
+// transaction of two updates taken in the opposite order. The second waits
+// for the first; when the first commits, the second is refused with a plain
+// message and leaves nothing, and tried again it is kept on top of the
+// first. When the first rolls back instead, the second goes through. The sum
+// of the two rows never changes: nothing is lost or half-written.
+TEST_F(CompanyDB, TwoUsersChangingTheSameRowsWaitOrAreRefusedCleanly)
+{
+    auto first = TPayrollDB::Open(Path);
+    auto second = TPayrollDB::Open(Path);
+    auto watch = TPayrollDB::Open(Path);
+    const int64_t a = Db->NextValue("PT_TRANS"), b = Db->NextValue("PT_TRANS");
+    for (const int64_t key : { a, b })
+        Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, RowVer) "
+                    "VALUES (?, 1, ?, 'AL', '----', 'E1', '----', '----', '----', 100.00, 0)",
+            { key, key });
+    const auto amounts = [&] {
+        auto ds = Db->Open("SELECT Amount FROM PT_TRANS WHERE AutoKey IN (?, ?) ORDER BY AutoKey", { a, b });
+        std::vector<Currency> r;
+        for (; !ds->Eof(); ds->Next())
+            r.push_back(ds->Field(0)->AsCurrency());
+        return r;
+    };
+    const QString add = QStringLiteral("UPDATE PT_TRANS SET Amount = Amount + ? WHERE AutoKey = ?");
+    // The second user's change, in its own thread: b first, then a.
+    const auto moveFiveBack = [&](QString& error) {
+        try {
+            auto t = second->StartTransaction();
+            second->Execute(add, { 5_cur, b });
+            second->Execute(add, { -5_cur, a });
+            t->Commit();
+        } catch (const EDBError& e) {
+            error = e.Message();
+            if (!e.IsLockConflict())
+                error = QStringLiteral("not a lock conflict: ") + error;
+        }
+    };
+    // Waits until the second user's statement waits for the row.
+    const auto secondWaits = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            if (watch->Open("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT STARTING WITH 'UPDATE PT_TRANS' "
+                            "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                    ->Field(0)
+                    ->AsInteger()
+                > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+
+    for (const bool commitFirst : { true, false }) {
+        SCOPED_TRACE(commitFirst ? "the first commits" : "the first rolls back");
+        const std::vector<Currency> before = amounts();
+        auto t = first->StartTransaction();
+        first->Execute(add, { 10_cur, a });
+        first->Execute(add, { -10_cur, b });
+        QString error;
+        std::thread other([&] { moveFiveBack(error); });
+        const bool waited = secondWaits();
+        if (commitFirst)
+            t->Commit();
+        else
+            t->Rollback();
+        other.join();
+        ASSERT_TRUE(waited) << "the second user never waited for the row";
+        if (commitFirst) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Another user is changing the same data"))) << error.toStdString();
+            EXPECT_FALSE(second->InTransaction());
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] + 10_cur, before[1] - 10_cur }));
+            // Tried again, the change goes through on top of the first one.
+            moveFiveBack(error = QString());
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] + 5_cur, before[1] - 5_cur }));
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(amounts(), (std::vector<Currency> { before[0] - 5_cur, before[1] + 5_cur }));
+        }
+        const std::vector<Currency> after = amounts();
+        EXPECT_EQ(after[0] + after[1], 200_cur);
+    }
+    Db->Execute("DELETE FROM PT_TRANS WHERE AutoKey IN (?, ?)", { a, b });
+}
+
 TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("acme.fdb");
+    const QString path = TTestServer::DatabaseName(dir.filePath("acme.fdb"));
     TPayrollDB::Create(path)->Close();
 
     // An existing file is never overwritten.
     try {
         TPayrollDB::Create(path);
         FAIL() << "overwrote " << path.toStdString();
-    } catch (const EUserError& e) {
+    } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(path)) << e.what();
-        EXPECT_TRUE(e.Message().contains(LoadResString(rc_FileAlreadyExists))) << e.what();
+        // Through a server the server refuses it; a local file is refused before.
+        if (TTestServer::Name().isEmpty()) {
+            EXPECT_TRUE(e.Message().contains(LoadResString(rc_FileAlreadyExists))) << e.what();
+        }
     }
     auto c = TPayrollDB::Open(path);
     EXPECT_EQ(TPayrollDB::ReadVersion(c), QStringLiteral("130"));
@@ -230,26 +323,72 @@ TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
             EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { path, v, "130" }));
         }
     }
-    // A Firebird database that records no version is no company database.
+    // A Firebird database that records no version is no complete company
+    // database: one whose version went, and one that never had tables.
     c->Execute("DELETE FROM SY_REGISTRY WHERE RName = 'db.version'");
-    EXPECT_THROW(TPayrollDB::Open(path), EDBError);
-    c->Close();
-
-    auto plain = TFBDatabase::Create(TDBConnectionParams::FromSettings(dir.filePath("plain.fdb")));
-    plain->Close();
-    try {
-        TPayrollDB::Open(dir.filePath("plain.fdb"));
-        FAIL();
-    } catch (const EDBError& e) {
-        EXPECT_TRUE(e.Message().contains(dir.filePath("plain.fdb"))) << e.what();
+    const QString plain = TTestServer::DatabaseName(dir.filePath("plain.fdb"));
+    TFBDatabase::Create(TDBConnectionParams::FromSettings(plain))->Close();
+    for (const QString& incomplete : { path, plain }) {
+        try {
+            TPayrollDB::Open(incomplete);
+            ADD_FAILURE() << "opened " << incomplete.toStdString();
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(e.Message().startsWith(incomplete + QStringLiteral(" is not a complete company database"))) << e.what();
+        }
     }
+    c->Close();
     // A missing file names its path.
+    const QString missing = TTestServer::DatabaseName(dir.filePath("missing.fdb"));
     try {
-        TPayrollDB::Open(dir.filePath("missing.fdb"));
+        TPayrollDB::Open(missing);
         FAIL();
     } catch (const EDBError& e) {
-        EXPECT_TRUE(e.Message().contains(dir.filePath("missing.fdb"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(missing)) << e.what();
     }
 }
 
+// A program killed while it creates a company file leaves nothing that blocks
+// the path: no file there, or a complete company. The next creation goes
+// through and clears what the killed one left in the folder.
+TEST(CompanyFiles, AnInterruptedCreationLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("acme.fdb");
+    const auto files = [&] { return QDir(dir.path(), QString(), QDir::Name, QDir::Files | QDir::Hidden).entryList(); };
+    {
+        TTestChild creator({ QStringLiteral("--create-company"), path });
+        // Killed as soon as its first file appears, well before the schema is done.
+        for (int i = 0; i < 60000 && files().isEmpty() && creator.Running(); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        ASSERT_FALSE(files().isEmpty()) << "the creation never started";
+        creator.Kill();
+        creator.Wait();
+    }
+    if (QFileInfo::exists(path)) {
+        EXPECT_EQ(TPayrollDB::ReadVersion(TPayrollDB::Open(path)), QStringLiteral("130"));
+    } else {
+        EXPECT_EQ(TPayrollDB::ReadVersion(TPayrollDB::Create(path)), QStringLiteral("130"));
+    }
+    EXPECT_EQ(files(), QStringList { "acme.fdb" });
+
+    // A creation in progress elsewhere is left alone: its file is locked.
+    const QString other = dir.filePath(".beta.fdb.0000000000000001.creating");
+    auto building = TFBDatabase::Create(TDBConnectionParams::FromSettings(other));
+    TPayrollDB::Create(dir.filePath("beta.fdb"))->Close();
+    EXPECT_TRUE(QFileInfo::exists(other));
+    building->Close();
+}
+
 } // namespace
+
+// The program run as a second process: "--create-company <path>" creates a
+// company database.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--create-company") {
+        TPayrollDB::Create(QString::fromUtf8(argv[2]))->Close();
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
