@@ -63,46 +63,6 @@ const TSTDComputerisedVersion TSTDComputerisedVersions::V2024 {
     ReliefCodes_2024, LI::Relief, RCS::NotChecked, PR::AsClaimed, SO::ZakatAndLevy, AE::Always, AR::AsNormal, FB::Zero, FR::Zero
 };
 
-#define TESSALY_STD_COMPUTERISED_DEFINE(Name, Version, Scheme)                                                                  \
-    Name::Name(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,                         \
-        TTaxItemsProcessorFactory deductionFactory)                                                                             \
-        : TSTDComputerisedCalculator(#Name, TSTDComputerisedVersions::Version, TSTDTaxScheme::Scheme, year, std::move(taxParams), \
-            std::move(allowanceProcessor), std::move(deductionFactory))                                                         \
-    {                                                                                                                           \
-    }
-
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2016, V2016, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2017, V2017, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2019, V2019, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2020, V2020, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2021, V2021, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2022, V2022, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2023, V2023, Resident)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDComputeriseCalculator_2024, V2024, Resident)
-
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2016, V2016, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2017, V2017, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2019, V2019, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2020, V2020, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2021, V2021, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2022, V2022, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2023, V2023, KnowledgeWorker_IRDA)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_KnowledgeWorker_IRDA_2024, V2024, KnowledgeWorker_IRDA)
-
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2016, V2016, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2017, V2017, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2019, V2019, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2020, V2020, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2021, V2021, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2022, V2022, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2023, V2023, ReturnExpertProgram)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_ReturnExpertProgram_2024, V2024, ReturnExpertProgram)
-
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_CSuite_2023, V2023, CSuite)
-TESSALY_STD_COMPUTERISED_DEFINE(TSTDCalculator_CSuite_2024, V2024, CSuite)
-
-#undef TESSALY_STD_COMPUTERISED_DEFINE
-
 namespace {
 
 // The three classes of a version, by scheme; the C-suite one may be absent.
