@@ -160,10 +160,3 @@ class TSTDCalculator_CSuite_2024 final : public TSTDComputerisedCalculatorOf<"TS
         TSTDComputerisedVersions::V2024, TSTDTaxScheme::CSuite> {
     using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
 };
-
-// The calculator of a method that a statute-year plug-in from 2016 makes:
-// the version of the plug-in's year, created with the pay year and the
-// plug-in's collaborators. A plug-in year outside this family's versions
-// (before 2016; the C-suite scheme before 2023) is an assertion failure.
-ISTDComputerisedCalculatorPtr NewSTDComputerisedCalculator_2016On(TSTDTaxScheme scheme, int pluginYear, int year,
-    IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor, TTaxItemsProcessorFactory deductionFactory);

@@ -80,6 +80,7 @@ class TTaxItemsProcessor_Deduction_2024 final : public TTaxItemsProcessor { cons
 // The processors a statute-year plug-in hands out, with its package
 // controller: the allowance processor of the plug-in's year, and the relief
 // processor of its year for a pay period (only 2023 looks at the period).
+// Both are the statute-year table's (Payroll.Processor.Factory.MY).
 class TTaxItemsProcessors {
 public:
     static ITaxItemsProcessorPtr Allowance(int pluginYear);
