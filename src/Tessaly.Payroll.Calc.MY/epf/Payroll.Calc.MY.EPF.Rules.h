@@ -8,8 +8,9 @@
 #include "Payroll.Intf.MY.h"
 
 // Statute years 2008-2010: the wage is raised to its band (20.00 steps up to
-// 5,000.00, 100.00 steps above, no upper limit) and the contribution rounded
-// up to the whole ringgit; nothing up to 10.00 or for a negative wage.
+// 5,000.00, 100.00 steps above, no upper limit) and the contribution, held as
+// money at four decimals, rounded up to the whole ringgit; nothing up to
+// 10.00 or for a negative wage.
 class TEPFCalculator_2004 : public TInterfacedObjectEx, public virtual IEPFCalculator {
 public:
     explicit TEPFCalculator_2004(Currency percent)
