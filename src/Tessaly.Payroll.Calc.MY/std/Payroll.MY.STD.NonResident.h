@@ -33,14 +33,3 @@ private:
     int FYear;
     ITaxItemsProcessorPtr FAllowanceProcessor;
 };
-
-#define TESSALY_STD_NON_RESIDENT_VERSION(Name)                                   \
-    class Name final : public TSTDCalculator_NonResident {                       \
-    public:                                                                      \
-        using TSTDCalculator_NonResident::TSTDCalculator_NonResident;            \
-        static const TSTDNonResidentRules& VersionRules();                       \
-        const TSTDNonResidentRules& Rules() const override { return VersionRules(); } \
-                                                                                 \
-    protected:                                                                   \
-        void CheckMonth(int month) const override;                               \
-    };
