@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <chrono>
+#include <unistd.h>
+
 #include "Script.DBDataset.h"
 #include "Script.Scripter.h"
 
@@ -147,6 +151,42 @@ TEST(ScriptDBDataset, RefusalsBecomeTheScriptsErrors)
     EXPECT_EQ(RunScript(QStringLiteral("begin DS.Delete; end."), {{QStringLiteral("DS"), ScriptDatasetOf(empty)}}),
         "error: Test, line 2, column 10: Cannot perform this operation on an empty dataset");
     EXPECT_EQ(Rows(ds, "PICode"), QStringList({"AL01", "AL02", "AL03"}));
+}
+
+int64_t ResidentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The rows and the text a script adds to a pay run's dataset count against
+// the run's memory budget: a script that appends without end stops soon,
+// having grown the dataset by about its budget, not by gigabytes.
+TEST(ScriptDBDataset, RowsAScriptAddsCountAgainstItsMemory)
+{
+    auto ds = Items();
+    TScripter s;
+    s.SetScript(QStringLiteral("var n: Integer;\nbegin\n  while True do begin DS.Append; "
+                               "DS.FieldByName('PICode').AsString := IntToStr(n) + StringOfChar('x', 200); "
+                               "DS.Post; n := n + 1; end;\nend."),
+        QStringLiteral("Append.pas"));
+    s.SetDataset(QStringLiteral("DS"), ScriptDatasetOf(ds));
+    s.SetLimits(TScriptLimits{.Memory = 16 << 20});
+    const int64_t resident = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.Execute());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(ResidentBytes() - resident, 2 * s.Limits().Memory);
+    ASSERT_NE(s.LastError(), nullptr);
+    EXPECT_EQ(s.LastError()->Reason(),
+        QStringLiteral("Memory limit exceeded: the script built more than 16 MB of texts, arrays and rows"));
+    EXPECT_EQ(s.LastError()->ScriptName(), QStringLiteral("Append.pas"));
+    EXPECT_EQ(s.LastError()->Line(), 3);
+    EXPECT_GT(s.LastError()->Column(), 0);
+    EXPECT_GT(ds->RecordCount(), 1000);
 }
 
 // The script starts on the row the host left the dataset on.

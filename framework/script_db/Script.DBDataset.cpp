@@ -34,6 +34,7 @@ struct TViewCore {
     bool IsDetail = false;
     std::vector<TFieldDef> Defs;
     std::vector<int> Columns; // per shown field: its index in the dataset
+    int64_t RowBytes = 0;     // what one more row of the dataset costs, about
 
     bool Started = false;
     IMemDataSetPtr Shown;
@@ -45,6 +46,7 @@ struct TViewCore {
     void Init(const IMemDataSetPtr& tmpl)
     {
         Template = tmpl;
+        RowBytes = MemRowBytes(*tmpl);
         const TFieldDefs defs = tmpl->FieldDefs();
         for (size_t i = 0; i < defs.size(); ++i) {
             if (defs[i].DataType == TFieldType::DataSet)
@@ -52,6 +54,18 @@ struct TViewCore {
             Defs.push_back(defs[i]);
             Columns.push_back(int(i));
         }
+    }
+
+    // A row of an in-memory dataset holds a value and a detail slot per
+    // field, and a whole (empty) detail dataset per nested detail field.
+    static int64_t MemRowBytes(IMemDataSet& ds)
+    {
+        const TFieldDefs defs = ds.FieldDefs();
+        int64_t bytes = 128 + int64_t(defs.size()) * int64_t(sizeof(TVariant) + sizeof(IMemDataSetPtr));
+        for (const TFieldDef& def : defs)
+            if (def.DataType == TFieldType::DataSet)
+                bytes += 512 + int64_t(ds.DetailTemplate(def.Name)->FieldDefs().size()) * 256;
+        return bytes;
     }
 
     int Count() const { return Shown ? Shown->RecordCount() : 0; }
@@ -298,6 +312,8 @@ public:
             throw EArgumentOutOfRange(QStringLiteral("Field index %1 out of range").arg(index));
         return FFields[size_t(index)];
     }
+
+    int64_t RowBytes() override { return FCore->RowBytes; }
 
     IScriptFieldPtr FindField(const QString& name) override
     {
