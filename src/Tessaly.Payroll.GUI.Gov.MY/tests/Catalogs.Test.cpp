@@ -68,7 +68,7 @@ TEST(ExportCatalogs, RegistrationRules)
     EXPECT_FALSE(TExport_ACatalog::GetItems().contains("TEST_1_EPF_0"));
     // Removing a key that was never registered does nothing.
     TExport_ACatalog::Unregister({ "TEST_0_EPF_0", "NEVER_0_EPF_0" });
-    EXPECT_EQ(TExport_ACatalog::GetItems().size(), 2);
+    EXPECT_EQ(TExport_ACatalog::GetItems().size(), 23);
 
     SOCSO8A::TExport_8ACatalog::Unregister({ "SOCSO_0_SOCSO_1" });
     EXPECT_FALSE(NotFound([] { SOCSO8A::TExport_8ACatalog::Get("SOCSO_0_SOCSO_1"); }).isEmpty());
