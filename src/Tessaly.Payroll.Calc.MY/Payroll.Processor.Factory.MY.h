@@ -10,7 +10,7 @@
 // operation a year has but whose products are not part of this build yet
 // fails with the distinct error EStatuteYearNotBuilt.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
 
 enum class TSTDTaxScheme;
 

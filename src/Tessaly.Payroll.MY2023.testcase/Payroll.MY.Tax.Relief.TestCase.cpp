@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Tax.Relief.Calculator.h"
 #include "Payroll.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"

@@ -4,6 +4,7 @@
 // item lists of the example and check the month's net deduction
 // ("std.net") exactly.
 
+#include "Payroll.Intf.MY.STD.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"

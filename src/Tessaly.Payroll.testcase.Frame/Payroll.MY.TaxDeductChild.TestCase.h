@@ -9,7 +9,8 @@
 //   5 the four children of cases 1 to 4 together.
 
 #include "Payroll.Core.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
