@@ -4,7 +4,7 @@
 
 #include "Payroll.Intf.MY.Tax.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace {

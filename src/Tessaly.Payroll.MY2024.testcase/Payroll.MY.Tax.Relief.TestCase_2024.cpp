@@ -9,7 +9,7 @@
 
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Tax.Relief.Calculator.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace {

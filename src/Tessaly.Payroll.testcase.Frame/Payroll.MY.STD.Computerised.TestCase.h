@@ -8,7 +8,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 // The six item lists of an example.

@@ -10,7 +10,7 @@
 #include "Package.h"
 #include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 struct TTaxItemsStep {

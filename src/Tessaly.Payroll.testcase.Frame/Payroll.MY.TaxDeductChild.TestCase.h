@@ -11,7 +11,7 @@
 #include "Payroll.Core.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 struct TChildReliefScenario {

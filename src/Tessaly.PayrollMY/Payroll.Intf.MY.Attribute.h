@@ -2,8 +2,8 @@
 // The employee attribute of a Malaysian payroll: everything about the
 // employee a pay run needs besides the run's items.
 
-#include "Payroll.Common.h"
 #include "Payroll.Intf.h"
+#include "Payroll.MY.Common.h"
 
 // The plain settings of the employee attribute: type, name, default.
 #define TESSALY_MY_PAYROLL_ATTRIBUTE_FIELDS(F)        \

@@ -6,9 +6,9 @@
 // .TaxDeductChild.h, .TaxItems.h, .Payroll.h); a caller includes those of
 // the products it uses.
 
-#include "Payroll.Common.h"
 #include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.Intf.h"
+#include "Payroll.MY.Common.h"
 #include "Range.h"
 
 // The framework's database services, passed through to the pay-run products.

@@ -4,8 +4,8 @@
 // director's fee relates to, the amount earlier runs already contributed)
 // and the item family (IPI_*): one interface per kind of item.
 
-#include "Payroll.Common.h"
 #include "Payroll.Intf.h"
+#include "Payroll.MY.Common.h"
 
 // ---- Side interfaces of pay items ----
 
