@@ -12,7 +12,7 @@
 // supported"; a version whose products are not part of this build yet fails
 // with the distinct error EStatuteYearNotBuilt.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
 
 // The 47 operations of the statute-year interface, in the interface's order
 // (the table's rows are checked against it when it compiles).

@@ -5,7 +5,9 @@
 
 #include <vector>
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.EPF.h"
+#include "Enumerators.h"
+#include "Range.h"
 
 // Statute years 2008-2010: the wage is raised to its band (20.00 steps up to
 // 5,000.00, 100.00 steps above, no upper limit) and the contribution, held as

@@ -1,6 +1,7 @@
 #include "Payroll.Logic2009.h"
 
 #include "Payroll.Calc.MY.EPF.h"
+#include "Payroll.Common.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"

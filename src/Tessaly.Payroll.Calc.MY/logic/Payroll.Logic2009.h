@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "Payroll.Intf.MY.STD.h"
 #include "Payroll.Logic2008.h"
 
 namespace PayrollLogic {

@@ -4,6 +4,7 @@
 #include "Exact.h"
 #include "Package.h"
 #include "Payroll.Calc.MY.PCB.h"
+#include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.h"
 #include "Payroll.Calc.MY.PCB.DataGenerator.h"
 #include "Payroll.Calc.MY.Tax.h"

@@ -6,7 +6,9 @@
 // chargeable income of a band, where the schedule ends and what the excess
 // above it costs, the final rounding); the walk through them is shared.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.PCB.h"
+#include "Payroll.Intf.MY.Tax.h"
+#include "Payroll.Intf.h"
 #include "Payroll.MY.Tax.Params.h"
 
 class TPCBScheduleCalculator : public TInterfacedObjectEx, public virtual IPCBCalculator {

@@ -3,7 +3,8 @@
 // 2022 rules, the wage bands of their printed tables, and the automatic tax
 // relief of a contribution.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.SOCSO.h"
+#include "Range.h"
 
 // The wage above which a rule's amounts stop growing, with its fixed amounts.
 struct TSOCSOCeiling {

@@ -6,6 +6,7 @@
 // a named rule of TSTDComputerisedRules_2009_2013, which each version class
 // fixes.
 
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Params.h"
 

@@ -5,6 +5,7 @@
 // with every relief and scale element 0. The rule versions 2009 (statute
 // years 2009 to 2012) and 2013 (from 2013) differ only in the levy.
 
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Params.h"
 

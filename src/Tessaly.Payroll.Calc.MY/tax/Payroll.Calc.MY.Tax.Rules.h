@@ -3,7 +3,7 @@
 // flat-rate calculators of the special schemes, and the band tables the
 // statute years hand them.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Tax.h"
 
 // A band table: per band its lowest chargeable income P, the income M on
 // which its tax is based, its rate R in percent and, per tax category, the

@@ -5,7 +5,7 @@
 // a date of birth counts as born in 1899) and its share rate; and the
 // categories with their descriptions for pick lists.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
 
 // When a child earns its category's multiple.
 enum class TChildAgeCondition {

@@ -8,7 +8,7 @@
 // monthly tax deduction adds to a relief list.
 
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 
 // How a version allows one kind.
 enum class TTaxItemRuleKind {

@@ -1,4 +1,5 @@
-// Without any statute-year plug-in the Malaysian payroll refuses every pay
+// The Malaysian statute years as the loader finds them: the family's names;
+// without any statute-year plug-in the Malaysian payroll refuses every pay
 // year instead of computing with nothing; a plug-in whose factory is not a
 // Malaysian one is an interface-cast error. (A program of its own: modules
 // once loaded stay loaded for the whole process.)
@@ -10,10 +11,18 @@
 #include "Package.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.Calc.MY.Tax.h"
 
 namespace {
+
+TEST(StatuteYears, TheMalaysianFamily)
+{
+    EXPECT_EQ(TPayrollProcessorFactory::PackageName(2024), QStringLiteral("Tessaly.Payroll.Processor.MY2024.bpl"));
+    EXPECT_EQ(TPayrollProcessorFactory::PackageName(2008), QStringLiteral("Tessaly.Payroll.Processor.MY2008.bpl"));
+    EXPECT_EQ(TPayrollProcessorFactory::Plugins().FirstYear(), 2008);
+}
 
 TEST(StatuteYears, NoPluginIsAClearRefusal)
 {
@@ -42,8 +51,7 @@ TEST(StatuteYears, NoPluginIsAClearRefusal)
 
 TEST(StatuteYears, FactoryWithoutTheMalaysianInterface)
 {
-    // The loader's stand-in plug-ins answer a factory of their own kind.
-    TPackage::SetPluginDirectory(QStringLiteral(TESSALY_TEST_YEAR_PLUGIN_DIR));
+    TPackage::SetPluginDirectory(QStringLiteral(TESSALY_FOREIGN_YEAR_PLUGIN_DIR));
     EXPECT_THROW(NewPayrollProcessorFactory_MY(2008), EIntfCastError);
 }
 
