@@ -7,9 +7,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtCore/QUuid>
+#include <chrono>
 
 #include "Payroll.DB.h"
 #include "Payroll.MY.Script.h"
@@ -550,6 +552,60 @@ TEST_F(ScriptHooks, LeaveRuleScriptsAdjustTheDay)
     flexiRows->First();
     EXPECT_EQ(flexiRows->FieldByName("TransType")->AsInteger(), 7);
     EXPECT_EQ(flexiRows->FieldByName("AdjAllowable")->AsInteger(), 480);
+}
+
+TEST_F(ScriptHooks, RunawayAttendanceRulesStopWithinASecond)
+{
+    // A user's rule that never ends and one that appends rows for ever: each
+    // stops at the run's work or memory budget, naming the rule, its line and
+    // its column, well within a second.
+    const TDateTime day = TDateTime::EncodeDate(2023, 5, 17);
+    const QString endless = Store(QStringLiteral("Endless OT rule"), QStringLiteral(R"(uses DB;
+var n: Integer;
+begin
+  OTTransDS.First;
+  while not OTTransDS.Eof do
+    n := n + 1;
+end.)"), "TA_OT_RULE");
+    const QString flood = Store(QStringLiteral("Flooding leave rule"), QStringLiteral(R"(uses DB;
+begin
+  while True do begin
+    TransDS.Append;
+    TransDS.FieldByName('Remark').AsString := 'flexi';
+    TransDS.Post;
+  end;
+end.)"), "TA_LEAVE_RULE");
+    const QRegularExpression where(QStringLiteral(R"(^(Endless OT rule|Flooding leave rule), line \d+, column \d+: (Step|Memory) limit exceeded)"));
+
+    auto overtime = AttendanceRows("OTTransDS");
+    AddRow(overtime, day, 1, 18, 0, 20, 0, 120);
+    QString json = QStringLiteral("before");
+    auto start = std::chrono::steady_clock::now();
+    try {
+        TTA_GetOTCode::GetOTCodeByScript(Db, endless, AttendanceRows("OTDS"), overtime, AttendanceRows("TransDS"), json);
+        FAIL() << "the rule ended";
+    } catch (const EScriptError& e) {
+        EXPECT_TRUE(where.match(e.Message()).hasMatch()) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Step limit exceeded: the script ran more than 1000000 steps")))
+            << e.Message().toStdString();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(json, QStringLiteral("before"));
+
+    auto leave = AttendanceRows("LeaveDS");
+    AddRow(leave, day, 2, 7, 0, 8, 0, 60);
+    start = std::chrono::steady_clock::now();
+    try {
+        TTA_LeaveRule::Process(Db, flood, leave, AttendanceRows("TransDS"), AttendanceRows("OTDS"), 60, 0, 4, 2,
+            At(day, 7, 0), At(day, 19, 0), 720, json);
+        FAIL() << "the rule ended";
+    } catch (const EScriptError& e) {
+        EXPECT_TRUE(where.match(e.Message()).hasMatch()) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Memory limit exceeded: the script built more than 8 MB")))
+            << e.Message().toStdString();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(json, QStringLiteral("before"));
 }
 
 TEST(ScriptHookRules, TheRecordOfAnAttendanceScript)
