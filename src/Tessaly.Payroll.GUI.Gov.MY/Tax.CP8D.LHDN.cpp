@@ -1,6 +1,6 @@
 #include "Tax.CP8D.LHDN.h"
 
-#include <QtCore/QHash>
+#include <unordered_map>
 
 #include "Export.Record.h"
 #include "Export.Text.h"
@@ -195,21 +195,18 @@ void TExport_CP8D_2022::MergeRecord(TCP8D_2022& aTarget) const
 {
     aTarget.Header() = FCP8D->Header();
     // Identity to the index of its merged record: one look-up per record.
-    QHash<QString, int> merged;
+    std::unordered_map<QString, int> merged;
     merged.reserve(FCP8D->DetailCount());
     for (int i = 0; i < FCP8D->DetailCount(); ++i) {
         const TCP8D_Detail_2022& d = FCP8D->Details(i);
         const QString id = GetID(d);
         TCP8D_Detail_2022* m = nullptr;
-        if (!id.isEmpty()) {
-            const auto it = merged.constFind(id);
-            if (it != merged.cend())
-                m = &aTarget.Details(it.value());
-        }
-        if (m == nullptr) {
+        if (id.isEmpty()) {
             m = &aTarget.NewDetail();
-            if (!id.isEmpty())
-                merged.insert(id, aTarget.DetailCount() - 1);
+        } else {
+            // A new identity takes the index the record is about to get.
+            const int index = merged.try_emplace(id, aTarget.DetailCount()).first->second;
+            m = index == aTarget.DetailCount() ? &aTarget.NewDetail() : &aTarget.Details(index);
         }
         m->Name = d.Name;
         m->NewIC = d.NewIC;
