@@ -417,6 +417,10 @@ TEST(CP39BankFiles, WorkedValuesOfTheLayoutsRules)
     EXPECT_EQ(fields[9], "1");
     EXPECT_EQ(fields[14], "2345678901");
     EXPECT_EQ(bulk[2].split(',')[4], "22252.5");
+    // A corporate code typed with a folder names no other folder: the name
+    // is cut to what follows the last separator.
+    rhb.Header().CorporateCode = "..\\..\\880123";
+    EXPECT_EQ(RunKey("RHBBMY_1_TAX_0", rhb).FileName, "880123_15042024_001.CSV");
 }
 
 } // namespace
