@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Payroll.Core.MY.h"
+#include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"

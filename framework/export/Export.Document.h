@@ -120,6 +120,8 @@ public:
     // EExportClassNotFound with the family's message.
     static TClass Get(const QString& aID) { return Store().Get(aID); }
     static const QHash<QString, TClass>& GetItems() { return Store().Items(); }
+    // The registered keys, in the order they were registered.
+    static const QStringList& GetKeys() { return Store().Keys(); }
 
 private:
     static TExportClassStore<TClass>& Store()

@@ -19,6 +19,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,12 +100,14 @@ public:
             if (FItems.contains(ids[i]))
                 throw EDuplicateKey(ids[i]);
             FItems.insert(ids[i], items[i]);
+            FKeys.append(ids[i]);
         }
     }
     void UnRegister(const std::vector<QString>& ids)
     {
         for (const auto& id : ids)
-            FItems.remove(id);
+            if (FItems.remove(id))
+                FKeys.removeOne(id);
     }
     TClass Get(const QString& id) const
     {
@@ -114,10 +117,13 @@ public:
         return it.value();
     }
     const QHash<QString, TClass>& Items() const { return FItems; }
+    // The keys in the order they were registered.
+    const QStringList& Keys() const { return FKeys; }
 
 private:
     QString FNotFound;
     QHash<QString, TClass> FItems;
+    QStringList FKeys;
 };
 
 // The class reference of writer T for a catalog whose writers derive from

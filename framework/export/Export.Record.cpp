@@ -23,6 +23,16 @@ QString CheckedDigits(int64_t value, int width, const QString& field, const QStr
     return digits;
 }
 
+// The digits of a form of an amount (sen, whole ringgit). The amount itself
+// decides whether it is negative: -0.50 is whole ringgit 0 and sen -50, and
+// neither may be written as if it were a contribution of nothing.
+QString AmountDigits(Currency amount, int64_t value, int width, const QString& field)
+{
+    if (amount.Sign() < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, amount.ToString(), width);
+    return CheckedDigits(value, width, field, amount.ToString());
+}
+
 } // namespace
 
 EExportFieldError::EExportFieldError(TReason reason, QString field, QString value, int width)
@@ -48,12 +58,24 @@ QString BlankFilled(int64_t value, int width, const QString& field)
 
 QString SenZeroFilled(Currency amount, int width, const QString& field)
 {
-    return CheckedDigits(Sen(amount), width, field, amount.ToString()).rightJustified(width, u'0');
+    return AmountDigits(amount, Sen(amount), width, field).rightJustified(width, u'0');
 }
 
 QString SenBlankFilled(Currency amount, int width, const QString& field)
 {
-    return CheckedDigits(Sen(amount), width, field, amount.ToString()).rightJustified(width, u' ');
+    return AmountDigits(amount, Sen(amount), width, field).rightJustified(width, u' ');
+}
+
+QString RinggitZeroFilled(Currency amount, int width, const QString& field)
+{
+    return AmountDigits(amount, WholeRinggit(amount), width, field).rightJustified(width, u'0');
+}
+
+QString RinggitAsSenZeroFilled(Currency amount, int width, const QString& field)
+{
+    // The whole ringgit of any amount is below 10^15: times 100 it still
+    // fits a 64-bit integer.
+    return AmountDigits(amount, WholeRinggit(amount) * 100, width, field).rightJustified(width, u'0');
 }
 
 Currency NotNegative(Currency amount, const QString& field)
@@ -102,6 +124,12 @@ TFixedRecord& TFixedRecord::Zeros(int width)
     return *this;
 }
 
+TFixedRecord& TFixedRecord::ZeroPadded(const QString& value, int width)
+{
+    FText += ExportText::First(value, width).rightJustified(width, u'0');
+    return *this;
+}
+
 TFixedRecord& TFixedRecord::ZeroFilled(int64_t value, int width, const QString& field)
 {
     FText += ExportText::ZeroFilled(value, width, field);
@@ -126,8 +154,47 @@ TFixedRecord& TFixedRecord::SenBlankFilled(Currency amount, int width, const QSt
     return *this;
 }
 
+TFixedRecord& TFixedRecord::RinggitZeroFilled(Currency amount, int width, const QString& field)
+{
+    FText += ExportText::RinggitZeroFilled(amount, width, field);
+    return *this;
+}
+
+TFixedRecord& TFixedRecord::RinggitAsSenZeroFilled(Currency amount, int width, const QString& field)
+{
+    FText += ExportText::RinggitAsSenZeroFilled(amount, width, field);
+    return *this;
+}
+
 QString TFixedRecord::Text() const
 {
     TESSALY_ASSERT(FLength < 0 || FText.size() == FLength, "Fixed-width record of the wrong length");
     return FText;
+}
+
+TDelimitedRecord::TDelimitedRecord(QChar delimiter, int fieldCount)
+    : FDelimiter(delimiter)
+    , FFields(size_t(qMax(fieldCount, 0)))
+{
+}
+
+TDelimitedRecord& TDelimitedRecord::Set(int field, const QString& value, int width)
+{
+    const QString text = ExportText::DelimitedText(value, FDelimiter);
+    return SetRaw(field, width < 0 ? text : text.left(width));
+}
+
+TDelimitedRecord& TDelimitedRecord::SetRaw(int field, const QString& value)
+{
+    TESSALY_ASSERT(field >= 1 && size_t(field) <= FFields.size(), "Field outside the delimited record");
+    FFields[size_t(field - 1)] = value;
+    return *this;
+}
+
+QString TDelimitedRecord::Text() const
+{
+    QString r;
+    for (const QString& f : FFields)
+        r += f + FDelimiter;
+    return r;
 }

@@ -10,6 +10,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <vector>
 
 #include "Currency.h"
 #include "Errors.h"
@@ -44,6 +45,10 @@ QString BlankFilled(int64_t value, int width, const QString& field);
 // refusal names the amount itself.
 QString SenZeroFilled(Currency amount, int width, const QString& field);
 QString SenBlankFilled(Currency amount, int width, const QString& field);
+// The same for the whole ringgit of an amount (truncated), and for the whole
+// ringgit times 100 (sen with the sen part dropped).
+QString RinggitZeroFilled(Currency amount, int width, const QString& field);
+QString RinggitAsSenZeroFilled(Currency amount, int width, const QString& field);
 // An amount a delimited or spreadsheet field may hold: raises the refusal
 // for a negative amount, returns it otherwise.
 Currency NotNegative(Currency amount, const QString& field);
@@ -68,10 +73,15 @@ public:
     TFixedRecord& Right(const QString& value, int width);
     TFixedRecord& Blanks(int width);
     TFixedRecord& Zeros(int width);
+    // First width characters, "0" on the left (a number kept as text, such as
+    // the digits of an account number).
+    TFixedRecord& ZeroPadded(const QString& value, int width);
     TFixedRecord& ZeroFilled(int64_t value, int width, const QString& field);
     TFixedRecord& BlankFilled(int64_t value, int width, const QString& field);
     TFixedRecord& SenZeroFilled(Currency amount, int width, const QString& field);
     TFixedRecord& SenBlankFilled(Currency amount, int width, const QString& field);
+    TFixedRecord& RinggitZeroFilled(Currency amount, int width, const QString& field);
+    TFixedRecord& RinggitAsSenZeroFilled(Currency amount, int width, const QString& field);
 
     int Length() const { return int(FText.size()); }
     QString Text() const;
@@ -79,4 +89,27 @@ public:
 private:
     int FLength;
     QString FText;
+};
+
+// One record of a delimited file whose every field, the last one included, is
+// followed by the delimiter. Fields are numbered from 1 as a layout numbers
+// them; a field never set is empty. Free text set into a field goes through
+// ExportText::DelimitedText: it can neither add a field nor split the record.
+class TDelimitedRecord {
+public:
+    // The delimiter and the number of fields of the layout.
+    TDelimitedRecord(QChar delimiter, int fieldCount);
+
+    // The field's text without the delimiter, line breaks and control
+    // characters; with a width, its first width characters after that.
+    TDelimitedRecord& Set(int field, const QString& value, int width = -1);
+    // A value the layout itself protects (a quoted text): written as given.
+    // It must not hold a line break.
+    TDelimitedRecord& SetRaw(int field, const QString& value);
+
+    QString Text() const;
+
+private:
+    QChar FDelimiter;
+    std::vector<QString> FFields;
 };

@@ -68,6 +68,34 @@ void TWorksheet::MergeCells(int firstRow, int firstCol, int lastRow, int lastCol
     FMerges.push_back({firstRow, firstCol, lastRow, lastCol});
 }
 
+TWorksheet::TColumn& TWorksheet::ColumnAt(int col)
+{
+    if (col < 0)
+        throw EArgumentOutOfRange(QStringLiteral("Column %1 is outside the sheet").arg(col));
+    return FColumns[col];
+}
+
+int TWorksheet::ColumnWidth(int col) const
+{
+    auto it = FColumns.find(col);
+    return it == FColumns.end() ? DefaultColumnWidth : it->second.WidthPixels;
+}
+
+void TWorksheet::SetColumnWidth(int col, int pixels)
+{
+    if (pixels < 0)
+        throw EArgumentOutOfRange(QStringLiteral("A column cannot be %1 pixels wide").arg(pixels));
+    ColumnAt(col).WidthPixels = pixels;
+}
+
+void TWorksheet::SetColumnHorzAlign(int col, THorzAlign align)
+{
+    ColumnAt(col).Align = align;
+    for (auto& [rc, cell] : FCells)
+        if (rc.second == col)
+            cell.Align = align;
+}
+
 const TWorksheet::TCell* TWorksheet::Cell(int row, int col) const
 {
     auto it = FCells.find({row, col});
@@ -184,19 +212,30 @@ public:
 
     lxw_format* Format(const TWorksheet::TCell* cell)
     {
-        if (!cell || (cell->NumberFormat.isEmpty() && cell->Align == THorzAlign::General))
+        return cell ? Format(cell->NumberFormat, cell->Align) : nullptr;
+    }
+
+    lxw_format* Format(const QString& numberFormat, THorzAlign align)
+    {
+        if (numberFormat.isEmpty() && align == THorzAlign::General)
             return nullptr;
-        const auto key = std::make_pair(cell->NumberFormat, int(cell->Align));
+        const auto key = std::make_pair(numberFormat, int(align));
         auto it = FFormats.find(key);
         if (it != FFormats.end())
             return it->second;
         lxw_format* f = workbook_add_format(FBook);
-        if (!cell->NumberFormat.isEmpty())
-            format_set_num_format(f, Keep(cell->NumberFormat.toUtf8()));
-        if (cell->Align != THorzAlign::General)
-            format_set_align(f, AlignOf(cell->Align));
+        if (!numberFormat.isEmpty())
+            format_set_num_format(f, Keep(numberFormat.toUtf8()));
+        if (align != THorzAlign::General)
+            format_set_align(f, AlignOf(align));
         FFormats.emplace(key, f);
         return f;
+    }
+
+    void Column(lxw_worksheet* ws, int col, const TWorksheet::TColumn& column)
+    {
+        Check(worksheet_set_column_pixels(ws, lxw_col_t(col), lxw_col_t(col), uint32_t(column.WidthPixels),
+            Format(QString(), column.Align)));
     }
 
     void Write(lxw_worksheet* ws, int row, int col, const TWorksheet::TCell& cell)
@@ -262,6 +301,8 @@ QByteArray TWorkbook::SaveToBytes() const
         for (int i = 0; i < SheetCount(); ++i) {
             const TWorksheet& sheet = Sheet(i);
             lxw_worksheet* ws = w.AddSheet(sheet.Name());
+            for (const auto& [col, column] : sheet.Columns())
+                w.Column(ws, col, column);
             for (const auto& m : sheet.Merges()) {
                 // The merged range takes the format of its first cell, as the
                 // spreadsheet shows it; the first cell's value follows below.

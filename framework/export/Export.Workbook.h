@@ -39,9 +39,21 @@ public:
         int FirstRow, FirstCol, LastRow, LastCol;
     };
 
+    // A column's own width and alignment; a column never set keeps the
+    // workbook's defaults.
+    struct TColumn {
+        int WidthPixels = DefaultColumnWidth;
+        THorzAlign Align = THorzAlign::General;
+    };
+
+    // The width of a column no one has set, in pixels (8.43 characters of the
+    // default font).
+    static constexpr int DefaultColumnWidth = 64;
+
     explicit TWorksheet(QString name);
 
     const QString& Name() const { return FName; }
+    void SetName(const QString& name) { FName = name; }
 
     void SetString(int row, int col, const QString& value);
     void SetInteger(int row, int col, int64_t value);
@@ -51,18 +63,26 @@ public:
     void SetNumberFormat(int row, int col, const QString& code);
     void SetHorzAlign(int row, int col, THorzAlign align);
     void MergeCells(int firstRow, int firstCol, int lastRow, int lastCol);
+    int ColumnWidth(int col) const;
+    void SetColumnWidth(int col, int pixels);
+    // Aligns the whole column: the cells it holds now and the column's style,
+    // which cells added later take in a spreadsheet program.
+    void SetColumnHorzAlign(int col, THorzAlign align);
 
     // The cell, or nothing when it was never touched.
     const TCell* Cell(int row, int col) const;
     const std::map<std::pair<int, int>, TCell>& Cells() const { return FCells; }
     const std::vector<TRange>& Merges() const { return FMerges; }
+    const std::map<int, TColumn>& Columns() const { return FColumns; }
 
 private:
     TCell& At(int row, int col);
+    TColumn& ColumnAt(int col);
 
     QString FName;
     std::map<std::pair<int, int>, TCell> FCells;
     std::vector<TRange> FMerges;
+    std::map<int, TColumn> FColumns;
 };
 
 class TWorkbook {

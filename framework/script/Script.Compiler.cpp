@@ -50,8 +50,8 @@ const QSet<QString>& UnsupportedWords()
 {
     static const QSet<QString> words = {QStringLiteral("try"), QStringLiteral("except"), QStringLiteral("finally"),
         QStringLiteral("raise"), QStringLiteral("with"), QStringLiteral("record"), QStringLiteral("class"),
-        QStringLiteral("goto"), QStringLiteral("label"), QStringLiteral("in"), QStringLiteral("shl"),
-        QStringLiteral("shr"), QStringLiteral("as"), QStringLiteral("is"), QStringLiteral("set"),
+        QStringLiteral("goto"), QStringLiteral("label"), QStringLiteral("shl"),
+        QStringLiteral("shr"), QStringLiteral("as"), QStringLiteral("is"),
         QStringLiteral("file"), QStringLiteral("object"), QStringLiteral("inherited"), QStringLiteral("asm"),
         QStringLiteral("initialization"), QStringLiteral("finalization")};
     return words;
@@ -61,7 +61,7 @@ const QSet<QString>& UnsupportedWords()
 const QSet<QString>& StandardUnits()
 {
     static const QSet<QString> units = {QStringLiteral("db"), QStringLiteral("dateutils"), QStringLiteral("math"),
-        QStringLiteral("classes"), QStringLiteral("sysutils")};
+        QStringLiteral("classes"), QStringLiteral("sysutils"), QStringLiteral("strutils")};
     return units;
 }
 
@@ -348,6 +348,14 @@ private:
     std::vector<TExprPtr> ParseArgs();
     TExprPtr MakeBinary(TOp op, TExprPtr a, TExprPtr b, const TPos& pos);
     TExprPtr MakeUnary(TOp op, TExprPtr a, const TPos& pos);
+    TExprPtr ParseBrackets(const TPos& pos);
+    TExprPtr MakeSet(std::vector<TSetCtorExpr::TItem> items, const TPos& pos);
+    TExprPtr ToSetExpr(TExprPtr e);
+    TExprPtr MakeIn(TExprPtr element, TExprPtr set, const TPos& pos);
+    // An expression for a place of type to: a bracketed list becomes a set
+    // where a set is expected; then the types must be assignable.
+    TExprPtr Coerce(TExprPtr e, const TType* to, const TPos& pos);
+    const TType* SetTypeOf(const TType* element, const TPos& pos) const;
     TExprPtr ParseConstExpr();
     int64_t ConstInt();
     void CheckAssign(const TType* from, const TType* to, const TPos& pos) const;
@@ -355,12 +363,17 @@ private:
     void SetHeight(TExpr& e, std::initializer_list<const TExpr*> children) const;
     void SetHeight(TExpr& e, const std::vector<TExprPtr>& children) const;
 
+    // Parsing recurses as deep as the script nests: bounded, and kept within
+    // the thread's stack (a worker thread's may be small).
     struct TDepth {
         TModuleCompiler& C;
         explicit TDepth(TModuleCompiler& c) : C(c)
         {
-            if (++C.FDepth > 200)
+            ++C.FDepth;
+            if (C.FDepth > 200 || reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < C.FStackFloor) {
+                --C.FDepth;
                 C.Error(C.FTok, QStringLiteral("Nesting too deep"));
+            }
         }
         ~TDepth() { --C.FDepth; }
     };
@@ -377,6 +390,7 @@ private:
     QHash<QString, TSymbol> FLocals;    // its parameters, Result and locals
     int FLoops = 0;
     int FDepth = 0;
+    std::uintptr_t FStackFloor = ScriptStackFloor();
 };
 
 class TCompiler {
@@ -645,6 +659,23 @@ const TType* TModuleCompiler::ParseType()
         ExpectKw("of");
         return NewArrayType(ParseType(), dynamic, low, high);
     }
+    if (IsKw("set")) {
+        // set of Char, set of Byte, set of 1..31, set of 'A'..'Z'
+        Advance();
+        ExpectKw("of");
+        const TPos at = PosOf(FTok);
+        if (FTok.Kind == TTok::Ident && !FTok.Reserved) {
+            if (auto sym = Lookup(FTok.Lower); sym && sym->Kind == TSymbol::TKind::Type)
+                return SetTypeOf(ParseType(), at);
+        }
+        TExprPtr lo = ParseConstExpr();
+        ExpectSym("..");
+        TExprPtr hi = ParseConstExpr();
+        const TType* element = SetTypeOf(lo->Type, at)->Element;
+        if (SetTypeOf(hi->Type, at)->Element != element)
+            Error(hi->Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(lo->Type->Name, hi->Type->Name));
+        return SetTypeOf(element, at);
+    }
     const TToken name = ExpectIdent();
     auto s = Lookup(name.Lower);
     if (!s || s->Kind != TSymbol::TKind::Type)
@@ -656,6 +687,8 @@ TExprPtr TModuleCompiler::ParseConstExpr()
 {
     const TToken at = FTok;
     TExprPtr e = ParseExpr();
+    if (dynamic_cast<const TArrayCtorExpr*>(e.get())) // a constant in brackets is a set
+        e = ToSetExpr(std::move(e));
     if (!e->IsConstant())
         Error(at, QStringLiteral("Constant expression expected"));
     return e;
@@ -695,7 +728,7 @@ TScriptValue TModuleCompiler::ParseConstValue(const TType* type, const TPos& pos
     TExprPtr e = ParseConstExpr();
     CheckAssign(e->Type, type, pos);
     try {
-        return Convert(static_cast<const TLiteral&>(*e).Value, type, pos);
+        return Convert(static_cast<const TLiteral&>(*e).Value, type, pos, nullptr);
     } catch (const ERunError& err) {
         Error(err.Pos, err.Message);
     }
@@ -1006,27 +1039,74 @@ TStmtPtr TModuleCompiler::ParseCase()
     s->Pos = PosOf(FTok);
     Advance();
     s->Selector = ParseExpr();
-    if (s->Selector->Type->Kind != TK::Integer && s->Selector->Type->Kind != TK::Variant)
-        Error(s->Selector->Pos, QStringLiteral("The case selector must be an integer, not %1").arg(s->Selector->Type->Name));
+    CheckValue(*s->Selector);
+    const TType* selector = s->Selector->Type;
+    if (!selector->IsOrdinal() && selector->Kind != TK::String && selector->Kind != TK::Variant)
+        Error(s->Selector->Pos,
+            QStringLiteral("The case selector must be an ordinal or a text, not %1").arg(selector->Name));
     ExpectKw("of");
-    auto label = [&]() { return ConstInt(); };
+    // The labels' kind: the selector's, or for a Variant the first label's.
+    std::optional<TK> kind;
+    if (selector->Kind != TK::Variant)
+        kind = selector->IsText() ? TK::String : selector->Kind;
+    // One label: a whole number, a Boolean or a text (a character's code
+    // when it has one character).
+    struct TLabel {
+        TPos Pos;
+        std::optional<int64_t> Ordinal;
+        QString Text;
+    };
+    auto label = [&]() {
+        TLabel l;
+        l.Pos = PosOf(FTok);
+        TExprPtr e = ParseConstExpr();
+        const TScriptValue& v = static_cast<const TLiteral&>(*e).Value;
+        const TK k = e->Type->IsText() ? TK::String : e->Type->Kind;
+        if (!kind && (k == TK::Integer || k == TK::Boolean || k == TK::String))
+            kind = k;
+        if (k != kind)
+            Error(l.Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(selector->Name, e->Type->Name));
+        if (k == TK::String) {
+            l.Text = *v.Get<QString>();
+            if (l.Text.size() == 1)
+                l.Ordinal = l.Text[0].unicode();
+            else if (selector->Kind == TK::Char)
+                Error(l.Pos, QStringLiteral("Incompatible types: 'Char' and 'string'"));
+        } else {
+            l.Ordinal = k == TK::Boolean ? int64_t(*v.Get<bool>()) : *v.Get<int64_t>();
+        }
+        return l;
+    };
+    auto duplicate = [&](const TPos& at) { Error(at, QStringLiteral("Duplicate case label")); };
     while (!IsKw("else") && !IsKw("end")) {
-        TCaseStmt::TBranch b;
+        const int branch = int(s->Branches.size());
         for (;;) {
-            const int64_t lo = label();
-            int64_t hi = lo;
+            const TLabel lo = label();
+            TLabel hi = lo;
             if (IsSym("..")) {
                 Advance();
                 hi = label();
+                if (!lo.Ordinal || !hi.Ordinal)
+                    Error(lo.Ordinal ? hi.Pos : lo.Pos, QStringLiteral("Ordinal type required"));
             }
-            b.Ranges.emplace_back(lo, hi);
+            if (lo.Ordinal) {
+                if (*hi.Ordinal < *lo.Ordinal)
+                    Error(hi.Pos, QStringLiteral("Low bound exceeds high bound"));
+                for (const TCaseStmt::TRange& r : s->Ordinals)
+                    if (*lo.Ordinal <= r.Hi && r.Lo <= *hi.Ordinal)
+                        duplicate(lo.Pos);
+                s->Ordinals.push_back(TCaseStmt::TRange{*lo.Ordinal, *hi.Ordinal, branch});
+            } else {
+                if (s->Texts.contains(lo.Text))
+                    duplicate(lo.Pos);
+                s->Texts.insert(lo.Text, branch);
+            }
             if (!IsSym(","))
                 break;
             Advance();
         }
         ExpectSym(":");
-        b.Body = ParseStatement();
-        s->Branches.push_back(std::move(b));
+        s->Branches.push_back(ParseStatement());
         if (!IsSym(";"))
             break;
         Advance();
@@ -1039,6 +1119,9 @@ TStmtPtr TModuleCompiler::ParseCase()
         s->Else = std::move(e);
     }
     ExpectKw("end");
+    s->TextLabels = kind == TK::String;
+    std::sort(s->Ordinals.begin(), s->Ordinals.end(),
+        [](const TCaseStmt::TRange& a, const TCaseStmt::TRange& b) { return a.Lo < b.Lo; });
     return s;
 }
 
@@ -1123,7 +1206,8 @@ TStmtPtr TModuleCompiler::ParseAssignOrCall()
         s->Pos = PosOf(start);
         s->Value = ParseExpr();
         CheckValue(*s->Value);
-        CheckAssign(s->Value->Type, target->Type, s->Value->Pos);
+        const TPos valuePos = s->Value->Pos;
+        s->Value = Coerce(std::move(s->Value), target->Type, valuePos);
         s->Target = std::move(target);
         return s;
     }
@@ -1209,6 +1293,17 @@ TExprPtr TModuleCompiler::MakeBinary(TOp op, TExprPtr a, TExprPtr b, const TPos&
 {
     CheckValue(*a);
     CheckValue(*b);
+    // [..] next to a set, or two lists in brackets, are sets: [1, 2] + [5].
+    const bool setOp = op == TOp::Add || op == TOp::Sub || op == TOp::Mul || op == TOp::Eq || op == TOp::Ne
+        || op == TOp::Le || op == TOp::Ge;
+    const bool listA = dynamic_cast<const TArrayCtorExpr*>(a.get()) != nullptr;
+    const bool listB = dynamic_cast<const TArrayCtorExpr*>(b.get()) != nullptr;
+    if (setOp && (a->Type->Kind == TK::Set || b->Type->Kind == TK::Set || (listA && listB))) {
+        if (listA)
+            a = ToSetExpr(std::move(a));
+        if (listB)
+            b = ToSetExpr(std::move(b));
+    }
     const TType* t = BinaryType(op, a->Type, b->Type);
     if (!t)
         Error(pos, QStringLiteral("Operator not applicable to this operand type ('%1' and '%2')")
@@ -1218,7 +1313,7 @@ TExprPtr TModuleCompiler::MakeBinary(TOp op, TExprPtr a, TExprPtr b, const TPos&
         try {
             const TScriptValue& x = static_cast<const TLiteral&>(*a).Value;
             const TScriptValue& y = static_cast<const TLiteral&>(*b).Value;
-            auto lit = std::make_unique<TLiteral>(compare ? TScriptValue(Compare(op, x, y, pos)) : Arith(op, x, y, pos, nullptr));
+            auto lit = std::make_unique<TLiteral>(compare ? TScriptValue(Compare(op, x, y, pos, nullptr)) : Arith(op, x, y, pos, nullptr));
             lit->Pos = pos;
             lit->Type = t;
             return lit;
@@ -1258,7 +1353,155 @@ TExprPtr TModuleCompiler::ParseExpr()
             Advance();
             return MakeBinary(op, std::move(a), ParseSimple(), pos);
         }
+    if (IsKw("in")) {
+        const TPos pos = PosOf(FTok);
+        Advance();
+        return MakeIn(std::move(a), ParseSimple(), pos);
+    }
     return a;
+}
+
+// ---- Sets ----
+
+const TType* TModuleCompiler::SetTypeOf(const TType* element, const TPos& pos) const
+{
+    switch (element->Kind) {
+    case TK::Integer: return &Types::IntegerSet;
+    case TK::Char:
+    case TK::String: return &Types::CharSet;
+    case TK::Boolean: return &Types::BooleanSet;
+    default: Error(pos, QStringLiteral("Ordinal type required, not %1").arg(element->Name));
+    }
+}
+
+TExprPtr TModuleCompiler::ParseBrackets(const TPos& pos)
+{
+    ExpectSym("[");
+    std::vector<TSetCtorExpr::TItem> items;
+    bool ranges = false;
+    while (!IsSym("]")) {
+        TSetCtorExpr::TItem item;
+        item.Lo = ParseExpr();
+        CheckValue(*item.Lo);
+        if (IsSym("..")) {
+            Advance();
+            item.Hi = ParseExpr();
+            CheckValue(*item.Hi);
+            ranges = true;
+        }
+        items.push_back(std::move(item));
+        if (!IsSym(","))
+            break;
+        Advance();
+    }
+    ExpectSym("]");
+    if (ranges)
+        return MakeSet(std::move(items), pos);
+    // A list: Format's arguments, or a set where one is expected.
+    auto a = std::make_unique<TArrayCtorExpr>();
+    a->Pos = pos;
+    a->Type = NewArrayType(&Types::Variant, true, 0, -1);
+    for (auto& item : items)
+        a->Items.push_back(std::move(item.Lo));
+    SetHeight(*a, a->Items);
+    return a;
+}
+
+TExprPtr TModuleCompiler::MakeSet(std::vector<TSetCtorExpr::TItem> items, const TPos& pos)
+{
+    const TType* type = &Types::EmptySet;
+    bool constant = true;
+    for (const auto& item : items)
+        for (const TExpr* e : {item.Lo.get(), item.Hi.get()}) {
+            if (!e)
+                continue;
+            constant = constant && e->IsConstant();
+            if (e->Type->Kind == TK::Variant)
+                continue;
+            if (e->IsConstant() && e->Type->Kind == TK::String
+                && static_cast<const TLiteral&>(*e).Value.Get<QString>()->size() != 1)
+                Error(e->Pos, QStringLiteral("A set element must be a single character"));
+            const TType* t = SetTypeOf(e->Type, e->Pos);
+            if (type != &Types::EmptySet && t != type)
+                Error(e->Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(type->Element->Name, e->Type->Name));
+            type = t;
+        }
+    auto set = std::make_unique<TSetCtorExpr>();
+    set->Pos = pos;
+    set->Type = type;
+    set->Items = std::move(items);
+    int h = 0;
+    for (const auto& item : set->Items) {
+        h = std::max(h, item.Lo->Height);
+        if (item.Hi)
+            h = std::max(h, item.Hi->Height);
+    }
+    set->Height = h + 1;
+    if (!constant)
+        return set;
+    // Worked out once: a constant set is a literal.
+    try {
+        TRun r;
+        r.StepLimit = std::numeric_limits<int64_t>::max();
+        r.Memory = r.MemoryLimit = std::numeric_limits<int64_t>::max();
+        auto lit = std::make_unique<TLiteral>(set->Eval(r));
+        lit->Pos = pos;
+        lit->Type = type;
+        return lit;
+    } catch (const ERunError& e) {
+        Error(e.Pos, e.Message);
+    }
+}
+
+TExprPtr TModuleCompiler::ToSetExpr(TExprPtr e)
+{
+    if (e->Type->Kind == TK::Set || e->Type->Kind == TK::Variant)
+        return e;
+    auto* list = dynamic_cast<TArrayCtorExpr*>(e.get());
+    if (!list)
+        Error(e->Pos, QStringLiteral("Incompatible types: 'set' and '%1'").arg(e->Type->Name));
+    std::vector<TSetCtorExpr::TItem> items;
+    for (auto& item : list->Items)
+        items.push_back(TSetCtorExpr::TItem{std::move(item), nullptr});
+    return MakeSet(std::move(items), e->Pos);
+}
+
+TExprPtr TModuleCompiler::MakeIn(TExprPtr element, TExprPtr set, const TPos& pos)
+{
+    CheckValue(*element);
+    set = ToSetExpr(std::move(set));
+    const TK k = element->Type->Kind;
+    const TK want = set->Type->Kind == TK::Set ? set->Type->Element->Kind : TK::Variant;
+    const bool ok = k == TK::Variant || want == TK::Variant || (want == TK::Char ? element->Type->IsText() : k == want);
+    if (!ok)
+        Error(pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(element->Type->Name, set->Type->Name));
+    auto in = std::make_unique<TInExpr>();
+    in->Pos = pos;
+    in->Type = &Types::Boolean;
+    const bool constant = element->IsConstant() && set->IsConstant();
+    in->Element = std::move(element);
+    in->Set = std::move(set);
+    SetHeight(*in, {in->Element.get(), in->Set.get()});
+    if (!constant)
+        return in;
+    try {
+        TRun r;
+        r.StepLimit = std::numeric_limits<int64_t>::max();
+        auto lit = std::make_unique<TLiteral>(in->Eval(r));
+        lit->Pos = pos;
+        lit->Type = &Types::Boolean;
+        return lit;
+    } catch (const ERunError& e) {
+        Error(e.Pos, e.Message);
+    }
+}
+
+TExprPtr TModuleCompiler::Coerce(TExprPtr e, const TType* to, const TPos& pos)
+{
+    if (to->Kind == TK::Set)
+        e = ToSetExpr(std::move(e));
+    CheckAssign(e->Type, to, pos);
+    return e;
 }
 
 TExprPtr TModuleCompiler::ParseSimple()
@@ -1352,22 +1595,8 @@ TExprPtr TModuleCompiler::ParseFactor()
         ExpectSym(")");
         return e;
     }
-    if (IsSym("[")) {
-        Advance();
-        auto a = std::make_unique<TArrayCtorExpr>();
-        a->Pos = pos;
-        a->Type = NewArrayType(&Types::Variant, true, 0, -1);
-        while (!IsSym("]")) {
-            a->Items.push_back(ParseExpr());
-            CheckValue(*a->Items.back());
-            if (!IsSym(","))
-                break;
-            Advance();
-        }
-        ExpectSym("]");
-        SetHeight(*a, a->Items);
-        return a;
-    }
+    if (IsSym("["))
+        return ParseBrackets(pos);
     if (FTok.Kind == TTok::Ident && !FTok.Reserved) {
         TExprPtr e = ParseDesignator(false);
         CheckValue(*e);
@@ -1403,6 +1632,11 @@ TExprPtr TModuleCompiler::ParseDesignator(bool statement)
     if (!sym && (name.Lower == u"true" || name.Lower == u"false")) {
         auto lit = std::make_unique<TLiteral>(TScriptValue(name.Lower == u"true"));
         lit->Type = &Types::Boolean;
+        e = std::move(lit);
+    } else if (!sym && (name.Lower == u"rfreplaceall" || name.Lower == u"rfignorecase")) {
+        // StringReplace's flags, as elements of its set of flags.
+        auto lit = std::make_unique<TLiteral>(TScriptValue(int64_t(name.Lower == u"rfignorecase" ? 1 : 0)));
+        lit->Type = &Types::Int64;
         e = std::move(lit);
     } else if (!sym) {
         const TBuiltinInfo* b = FindBuiltin(name.Lower);
@@ -1588,10 +1822,12 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
         }
         static const QHash<QString, std::pair<TListOp, const TType*>> ops = {
             {QStringLiteral("add"), {TListOp::Add, &Types::Int64}},
+            {QStringLiteral("insert"), {TListOp::Insert, &Types::Void}},
             {QStringLiteral("count"), {TListOp::Count, &Types::Int64}},
             {QStringLiteral("indexof"), {TListOp::IndexOf, &Types::Int64}},
             {QStringLiteral("delete"), {TListOp::Delete, &Types::Void}},
             {QStringLiteral("clear"), {TListOp::Clear, &Types::Void}},
+            {QStringLiteral("sort"), {TListOp::Sort, &Types::Void}},
             {QStringLiteral("free"), {TListOp::Free, &Types::Void}},
         };
         auto it = ops.find(m);
@@ -1602,13 +1838,24 @@ TExprPtr TModuleCompiler::ParseMember(TExprPtr object)
         e->Type = it->second;
         e->Pos = pos;
         e->Object = std::move(object);
-        if (e->Op == TListOp::Add || e->Op == TListOp::IndexOf)
+        if (e->Op == TListOp::Add || e->Op == TListOp::IndexOf) {
             e->Arg = oneArg(TK::String);
-        else if (e->Op == TListOp::Delete)
+        } else if (e->Op == TListOp::Delete) {
             e->Arg = oneArg(TK::Integer);
-        else
+        } else if (e->Op == TListOp::Insert) {
+            ExpectSym("(");
+            e->Arg = ParseExpr();
+            if (e->Arg->Type->Kind != TK::Integer && e->Arg->Type->Kind != TK::Variant)
+                Error(e->Arg->Pos, QStringLiteral("Incompatible types: 'Integer' and '%1'").arg(e->Arg->Type->Name));
+            ExpectSym(",");
+            e->Arg2 = ParseExpr();
+            if (!e->Arg2->Type->IsText() && e->Arg2->Type->Kind != TK::Variant)
+                Error(e->Arg2->Pos, QStringLiteral("Incompatible types: 'string' and '%1'").arg(e->Arg2->Type->Name));
+            ExpectSym(")");
+        } else {
             noArgs();
-        SetHeight(*e, {e->Object.get(), e->Arg.get()});
+        }
+        SetHeight(*e, {e->Object.get(), e->Arg.get(), e->Arg2.get()});
         return e;
     }
     Error(member, QStringLiteral("'%1' has no members: it is of type %2").arg(member.Text, t->Name));
@@ -1632,14 +1879,16 @@ TExprPtr TModuleCompiler::ParseCall(const TRoutine& routine, const TPos& pos)
             if (!a.IsVariable())
                 Error(a.Pos, QStringLiteral("Variable required"));
             const bool same = a.Type == p.Type || a.Type->Kind == TK::Variant
-                || (a.Type->Kind == p.Type->Kind && a.Type->Kind != TK::Integer && a.Type->Kind != TK::Array)
+                || (a.Type->Kind == p.Type->Kind && a.Type->Kind != TK::Integer && a.Type->Kind != TK::Array
+                    && (a.Type->Kind != TK::Set || a.Type->Element == p.Type->Element))
                 || (a.Type->Kind == TK::Integer && p.Type->Kind == TK::Integer && a.Type->Lo == p.Type->Lo
                     && a.Type->Hi == p.Type->Hi);
             if (!same)
                 Error(a.Pos, QStringLiteral("Types of actual and formal var parameters must be identical"));
         } else {
             CheckValue(a);
-            CheckAssign(a.Type, p.Type, a.Pos);
+            const TPos argPos = a.Pos;
+            call->Args[i] = Coerce(std::move(call->Args[i]), p.Type, argPos);
         }
     }
     SetHeight(*call, call->Args);
@@ -1658,10 +1907,12 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
     if (n > info.MaxArgs)
         Error(call->Args[size_t(info.MaxArgs)]->Pos, QStringLiteral("Too many actual parameters"));
     for (int i = 0; i < n; ++i) {
+        const char kind = info.Params[i];
+        if (kind == 'S')
+            call->Args[size_t(i)] = ToSetExpr(std::move(call->Args[size_t(i)]));
         const TExpr& a = *call->Args[size_t(i)];
         const TType* t = a.Type;
         const TK k = t->Kind;
-        const char kind = info.Params[i];
         bool ok = true;
         QString wanted;
         switch (kind) {
@@ -1677,6 +1928,18 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
             ok = t->IsText() || k == TK::Variant;
             wanted = QStringLiteral("string");
             break;
+        case 'b':
+            ok = k == TK::Boolean || k == TK::Variant;
+            wanted = QStringLiteral("Boolean");
+            break;
+        case 'O':
+            ok = t->IsOrdinal() || t->IsText() || k == TK::Variant;
+            wanted = QStringLiteral("ordinal type");
+            break;
+        case 'a':
+            ok = !t->IsObject() && k != TK::Array && k != TK::Nil && k != TK::Set;
+            wanted = QStringLiteral("simple type");
+            break;
         case 'A':
             ok = t->IsText() || k == TK::Array || k == TK::Variant;
             wanted = QStringLiteral("array or string");
@@ -1685,6 +1948,10 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
             ok = k == TK::Array || k == TK::Variant;
             wanted = QStringLiteral("array of const");
             break;
+        case 'S':
+            ok = k == TK::Set || k == TK::Variant;
+            wanted = QStringLiteral("set");
+            break;
         case 'o':
             ok = t->IsObject() || k == TK::Array || k == TK::Nil || k == TK::Variant;
             wanted = QStringLiteral("object");
@@ -1692,11 +1959,30 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
         case 'r': {
             if (!a.IsVariable())
                 Error(a.Pos, QStringLiteral("Variable required"));
-            if (info.Id == TBuiltin::SetLength)
+            switch (info.Id) {
+            case TBuiltin::SetLength:
                 ok = k == TK::Array && t->Dynamic;
-            else
+                wanted = QStringLiteral("dynamic array");
+                break;
+            case TBuiltin::Insert:
+            case TBuiltin::Delete:
+                ok = k == TK::String || k == TK::Variant;
+                wanted = QStringLiteral("string");
+                break;
+            case TBuiltin::Include:
+            case TBuiltin::Exclude:
+                ok = k == TK::Set || k == TK::Variant;
+                wanted = QStringLiteral("set");
+                break;
+            case TBuiltin::TryStrToFloat:
+                ok = k == TK::Double || k == TK::Currency || k == TK::Variant;
+                wanted = QStringLiteral("Double");
+                break;
+            default:
                 ok = k == TK::Integer || k == TK::Variant;
-            wanted = info.Id == TBuiltin::SetLength ? QStringLiteral("dynamic array") : QStringLiteral("Integer");
+                wanted = QStringLiteral("Integer");
+                break;
+            }
             break;
         }
         default: break;
@@ -1705,6 +1991,14 @@ TExprPtr TModuleCompiler::ParseBuiltin(const TBuiltinInfo& info, const TPos& pos
             CheckValue(a);
         if (!ok)
             Error(a.Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(wanted, t->Name));
+    }
+    if ((info.Id == TBuiltin::Include || info.Id == TBuiltin::Exclude) && call->Args[0]->Type->Kind == TK::Set) {
+        const TType* element = call->Args[0]->Type->Element;
+        const TExpr& x = *call->Args[1];
+        const bool ok = x.Type->Kind == TK::Variant || element->Kind == TK::Variant
+            || (element->Kind == TK::Char ? x.Type->IsText() : x.Type->Kind == element->Kind);
+        if (!ok)
+            Error(x.Pos, QStringLiteral("Incompatible types: '%1' and '%2'").arg(element->Name, x.Type->Name));
     }
     call->Type = BuiltinType(info.Id, call->Args);
     SetHeight(*call, call->Args);

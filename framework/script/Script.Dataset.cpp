@@ -458,3 +458,10 @@ IScriptFieldPtr TScriptMemDataset::FindField(const QString& name)
     const int i = FCore->FieldIndex(name);
     return i < 0 ? nullptr : FCore->Fields[size_t(i)];
 }
+
+int64_t TScriptMemDataset::RowBytes()
+{
+    // The row's values with the allocator's overhead, and its slots in the
+    // rows and the view (vectors that grow by doubling, so up to twice).
+    return int64_t(FCore->Defs.size() * sizeof(TVariant) + 32 + 2 * (sizeof(std::vector<TVariant>) + sizeof(int)));
+}

@@ -3,9 +3,10 @@
 // dataset that implements it.
 //
 // A host binds datasets to a script by name; the script walks them (First,
-// Next, Eof ...), reads and writes fields and appends rows. The database layer
-// adapts its own datasets to IScriptDataset; TScriptMemDataset serves the
-// datasets that a hook builds itself and the tests.
+// Next, Eof ...), reads and writes fields and appends rows. The database
+// layer's datasets are adapted by fw_script_db (Script.DBDataset.h);
+// TScriptMemDataset serves the datasets that a hook builds itself and the
+// tests.
 //
 // Cursor rules are those scripts are written against: Next on the last row
 // sets Eof and stays on that row; First sets Bof, Last sets Eof; an empty
@@ -78,6 +79,9 @@ public:
     virtual IScriptFieldPtr Field(int index) = 0;
     // By name, without regard to case; nothing when the dataset has no such field.
     virtual IScriptFieldPtr FindField(const QString& name) = 0;
+    // What a new empty row costs in memory, about: a script's Append or
+    // Insert is charged this against the run's memory budget.
+    virtual int64_t RowBytes() = 0;
 };
 using IScriptDatasetPtr = std::shared_ptr<IScriptDataset>;
 
@@ -129,6 +133,7 @@ public:
     int FieldCount() override;
     IScriptFieldPtr Field(int index) override;
     IScriptFieldPtr FindField(const QString& name) override;
+    int64_t RowBytes() override;
 
     struct TCore;
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Script.Scripter.h"
@@ -23,6 +24,24 @@ class TScriptArray {
 public:
     int64_t Low = 0;
     std::vector<TScriptValue> Items;
+};
+
+// A set of ordinal values: whole numbers, characters by their codes, False
+// and True as 0 and 1. Held as closed ranges in ascending order that neither
+// overlap nor touch, so ['a'..'z'] costs one range, and two sets are equal
+// exactly when their ranges are.
+class TScriptSet {
+public:
+    using TRange = std::pair<int64_t, int64_t>;
+    std::vector<TRange> Ranges;
+
+    bool Contains(int64_t v) const;
+    // Ranges in any order, overlapping or not.
+    static TScriptSetPtr FromRanges(std::vector<TRange> ranges);
+    static TScriptSetPtr Union(const TScriptSet& a, const TScriptSet& b);
+    static TScriptSetPtr Difference(const TScriptSet& a, const TScriptSet& b);
+    static TScriptSetPtr Intersection(const TScriptSet& a, const TScriptSet& b);
+    bool IsSubsetOf(const TScriptSet& other) const;
 };
 
 namespace ScriptEngine {
@@ -51,6 +70,7 @@ enum class TK : uint8_t {
     StringList,
     Array,
     Nil,
+    Set,
     Void
 };
 
@@ -59,7 +79,7 @@ struct TType {
     QString Name;
     int64_t Lo = std::numeric_limits<int64_t>::min(); // Integer kinds: the range a variable holds
     int64_t Hi = std::numeric_limits<int64_t>::max();
-    const TType* Element = nullptr; // Array
+    const TType* Element = nullptr; // Array; Set: Integer, Char or Boolean (Variant: the empty set [])
     bool Dynamic = false;
     int64_t Low = 0;
     int64_t High = -1;
@@ -70,11 +90,13 @@ struct TType {
     }
     bool IsObject() const { return Kind == TK::Dataset || Kind == TK::Field || Kind == TK::StringList; }
     bool IsText() const { return Kind == TK::String || Kind == TK::Char; }
+    // May stand where a set element or a case label is expected.
+    bool IsOrdinal() const { return Kind == TK::Integer || Kind == TK::Char || Kind == TK::Boolean; }
 };
 
 namespace Types {
 extern const TType Variant, Integer, Int64, Cardinal, Word, Byte, SmallInt, ShortInt, Double, Currency, Boolean,
-    String, Char, DateTime, Dataset, Field, StringList, Nil, Void;
+    String, Char, DateTime, Dataset, Field, StringList, Nil, Void, IntegerSet, CharSet, BooleanSet, EmptySet;
 } // namespace Types
 
 // The standard type of a lower-case name ("integer", "tdatetime" ...), or nothing.
@@ -116,12 +138,17 @@ struct TRun {
     int64_t MemoryLimit = 0;
     TPos Pos; // the statement being run
     const std::function<TDateTime()>* Clock = nullptr;
+    // The lowest stack address nested statements, operators and calls may
+    // reach: the running thread's own stack, less a reserve for the host's
+    // calls and for raising the error.
+    std::uintptr_t StackFloor = 0;
 
     void Step(const TPos& pos)
     {
         Pos = pos;
         if (++Steps > StepLimit)
             StepLimitExceeded();
+        CheckStack(pos);
     }
     void Charge(int64_t bytes, const TPos& pos)
     {
@@ -129,8 +156,8 @@ struct TRun {
         if (Memory < 0)
             MemoryExceeded(pos);
     }
-    // Bulk work inside one step (long texts, array copies) counts against the
-    // step limit too: one step per 4 characters or elements.
+    // Work inside one step counts against the step limit in proportion to
+    // what it walks: one step per 4 characters, list items or array elements.
     void Work(int64_t units, const TPos& pos)
     {
         Steps += units >> 2;
@@ -139,28 +166,52 @@ struct TRun {
             StepLimitExceeded();
         }
     }
+    // A text of chars characters the run makes: its memory and the work of
+    // writing it.
+    void NewText(int64_t chars, const TPos& pos)
+    {
+        Charge(2 * chars, pos);
+        Work(chars, pos);
+    }
+    void CheckStack(const TPos& pos) const
+    {
+        if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < StackFloor) [[unlikely]]
+            StackExhausted(pos);
+    }
     [[noreturn]] void StepLimitExceeded() const;
     [[noreturn]] void MemoryExceeded(const TPos& pos) const;
-    // Where the run's stack began; calls check how much of it is in use.
-    const char* StackBase = nullptr;
+    [[noreturn]] void StackExhausted(const TPos& pos) const;
 };
+
+// The lowest stack address the calling thread may use for a script, below
+// which the compiler and a run stop with an error (read once per thread).
+std::uintptr_t ScriptStackFloor();
 
 // ---- Values at run time ----
 
 enum class TOp : uint8_t { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Eq, Ne, Lt, Le, Gt, Ge, Neg, Not };
 
+// The run, when one is given, is charged the work of texts that are read
+// (a number in a text is read character by character) or copied; constants
+// worked out while compiling pass none.
 TScriptValue Arith(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos, TRun* run);
-bool Compare(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos, TRun* run = nullptr);
+bool Compare(TOp op, const TScriptValue& a, const TScriptValue& b, const TPos& pos, TRun* run);
 TScriptValue Unary(TOp op, const TScriptValue& a, const TPos& pos);
-// The value as a variable of type t holds it (static arrays are copied, and
-// the copy is counted as work of the run when one is given).
-TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRun* run = nullptr);
+// The value as a variable of type t holds it (static arrays are copied).
+TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRun* run);
 TScriptValue DefaultValue(const TType* t);
-bool ToBool(const TScriptValue& v, const TPos& pos);
-int64_t ToInt(const TScriptValue& v, const TPos& pos);
-double ToDouble(const TScriptValue& v, const TPos& pos);
+bool ToBool(const TScriptValue& v, const TPos& pos, TRun* run);
+int64_t ToInt(const TScriptValue& v, const TPos& pos, TRun* run);
+double ToDouble(const TScriptValue& v, const TPos& pos, TRun* run);
 QString ToStr(const TScriptValue& v, const TPos& pos);
-TDateTime ToDateTime(const TScriptValue& v, const TPos& pos);
+TDateTime ToDateTime(const TScriptValue& v, const TPos& pos, TRun* run);
+// The ordinal of a value (a whole number, the code of a one-character text,
+// 0 or 1 for a Boolean); nothing for a text of another length. Raises for a
+// value that is no ordinal.
+std::optional<int64_t> OrdinalOf(const TScriptValue& v, const TPos& pos, TRun* run);
+// A text as a whole number as the language reads one: blanks around it,
+// an optional sign, decimal digits or '$' and hexadecimal digits.
+bool ParseScriptInteger(QStringView text, int64_t& out);
 // The static type of a binary operation, or nothing when it does not apply.
 const TType* BinaryType(TOp op, const TType* a, const TType* b);
 

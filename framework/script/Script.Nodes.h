@@ -88,6 +88,14 @@ public:
     TExprPtr A, B;
 };
 
+// x in S: an ordinal in a set. A text of other than one character is in no
+// set of characters.
+class TInExpr : public TExpr {
+public:
+    TScriptValue Eval(TRun& r) const override;
+    TExprPtr Element, Set;
+};
+
 // ---- Calls ----
 
 class TCallExpr : public TExpr {
@@ -98,11 +106,25 @@ public:
 };
 
 enum class TBuiltin : uint8_t {
-    Trunc, Round, Int, Frac, Abs, Min, Max, Power, SimpleRoundTo, SimpleRoundToEx,
-    IntToStr, FloatToStr, StrToInt, StrToFloat, Format, Trim, UpperCase, LowerCase, Copy, Pos, Length,
-    DaysInAMonth, DaysInAYear, IsLeapYear, EncodeDate, EncodeTime, DecodeDate, DecodeTime, DateOf, TimeOf,
-    YearOf, MonthOf, DayOf, IncDay, IncMinute, IncMonth, MinutesBetween, DaysBetween, YearsBetween,
-    IsValidDate, Now, Date, Inc, Dec, SetLength, High, Low, Assigned
+    // System
+    Abs, Sqr, Sqrt, Int, Frac, Trunc, Round, Odd, Ord, Chr, Succ, Pred, Length, Copy, Pos, Insert, Delete,
+    StringOfChar, Inc, Dec, Include, Exclude, SetLength, High, Low, Assigned,
+    // SysUtils
+    IntToStr, IntToHex, StrToInt, StrToIntDef, TryStrToInt, FloatToStr, StrToFloat, StrToFloatDef, TryStrToFloat,
+    StrToCurr, StrToCurrDef, BoolToStr, Format, FormatFloat, Trim, TrimLeft, TrimRight, UpperCase, LowerCase,
+    AnsiUpperCase, AnsiLowerCase, CompareText, SameText, QuotedStr, StringReplace, IsLeapYear, EncodeDate,
+    EncodeTime, DecodeDate, DecodeTime, Now, Date, Time, DayOfWeek, IncMonth,
+    // Math
+    Min, Max, Power, Ceil, Floor, RoundTo, SimpleRoundTo, SimpleRoundToEx, Sign, InRange, EnsureRange,
+    CompareValue, IfThen,
+    // DateUtils
+    DateOf, TimeOf, YearOf, MonthOf, DayOf, HourOf, MinuteOf, SecondOf, DayOfTheWeek, DaysInAMonth, DaysInAYear,
+    DaysInMonth, IsValidDate, EncodeDateTime, DecodeDateTime, StartOfTheMonth, EndOfTheMonth, StartOfAMonth,
+    EndOfAMonth, IncYear, IncDay, IncHour, IncMinute, YearsBetween, MonthsBetween, DaysBetween, HoursBetween,
+    MinutesBetween, CompareDate, SameDate,
+    // StrUtils
+    LeftStr, RightStr, MidStr, ReverseString, PosEx, ContainsStr, ContainsText, StartsStr, StartsText, EndsStr,
+    EndsText
 };
 
 struct TBuiltinInfo {
@@ -110,8 +132,10 @@ struct TBuiltinInfo {
     TBuiltin Id;
     int MinArgs;
     int MaxArgs;
-    // One letter per parameter: n number, i integer, s text, a any value,
-    // r variable (by reference), A array or text, F array constructor, o object.
+    // One letter per parameter: n number (dates too), i integer, s text,
+    // b Boolean, O ordinal (whole number, character, Boolean), a any value,
+    // r variable (by reference), A array or text, F array constructor,
+    // S set, o object.
     const char* Params;
 };
 const TBuiltinInfo* FindBuiltin(const QString& lowerName);
@@ -125,11 +149,21 @@ public:
     std::vector<TExprPtr> Args;
 };
 
-// [a, b, c]: the argument list of Format.
+// [a, b, c]: the argument list of Format (or a set, where one is expected).
 class TArrayCtorExpr : public TExpr {
 public:
     TScriptValue Eval(TRun& r) const override;
     std::vector<TExprPtr> Items;
+};
+
+// [a, b..c]: a set of ordinals.
+class TSetCtorExpr : public TExpr {
+public:
+    struct TItem {
+        TExprPtr Lo, Hi; // Hi: nothing for a single element
+    };
+    TScriptValue Eval(TRun& r) const override;
+    std::vector<TItem> Items;
 };
 
 // ---- Arrays and text ----
@@ -182,14 +216,14 @@ public:
 
 // ---- String lists ----
 
-enum class TListOp : uint8_t { Create, Add, Count, IndexOf, Delete, Clear, Free };
+enum class TListOp : uint8_t { Create, Add, Insert, Count, IndexOf, Delete, Clear, Sort, Free };
 
 class TListExpr : public TExpr {
 public:
     TScriptValue Eval(TRun& r) const override;
     TListOp Op = TListOp::Create;
     TExprPtr Object;
-    TExprPtr Arg;
+    TExprPtr Arg, Arg2;
 };
 
 // L[i] and L.Strings[i].
@@ -228,15 +262,23 @@ public:
     TStmtPtr Then, Else;
 };
 
+// case over whole numbers, Booleans, characters or texts. Ordinal labels
+// (characters by their codes) are ranges kept sorted, so a selector finds its
+// branch by a binary search; texts of other than one character are labels
+// of their own, found by a hash.
 class TCaseStmt : public TStmt {
 public:
-    struct TBranch {
-        std::vector<std::pair<int64_t, int64_t>> Ranges;
-        TStmtPtr Body;
+    struct TRange {
+        int64_t Lo = 0;
+        int64_t Hi = 0;
+        int Branch = 0;
     };
     TFlow Exec(TRun& r) const override;
     TExprPtr Selector;
-    std::vector<TBranch> Branches;
+    bool TextLabels = false; // the labels are characters or texts
+    std::vector<TRange> Ordinals;
+    QHash<QString, int> Texts;
+    std::vector<TStmtPtr> Branches;
     TStmtPtr Else;
 };
 

@@ -1,6 +1,91 @@
+#include <pthread.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "Script.Nodes.h"
+
+// ---- Sets ----
+
+bool TScriptSet::Contains(int64_t v) const
+{
+    auto it = std::upper_bound(Ranges.begin(), Ranges.end(), v, [](int64_t x, const TRange& r) { return x < r.first; });
+    return it != Ranges.begin() && v <= std::prev(it)->second;
+}
+
+TScriptSetPtr TScriptSet::FromRanges(std::vector<TRange> ranges)
+{
+    std::sort(ranges.begin(), ranges.end());
+    auto s = std::make_shared<TScriptSet>();
+    for (const TRange& range : ranges) {
+        if (range.first > range.second)
+            continue; // ['z'..'a'] is empty
+        if (!s->Ranges.empty() && (s->Ranges.back().second == std::numeric_limits<int64_t>::max()
+                || range.first <= s->Ranges.back().second + 1))
+            s->Ranges.back().second = std::max(s->Ranges.back().second, range.second);
+        else
+            s->Ranges.push_back(range);
+    }
+    return s;
+}
+
+TScriptSetPtr TScriptSet::Union(const TScriptSet& a, const TScriptSet& b)
+{
+    std::vector<TRange> all = a.Ranges;
+    all.insert(all.end(), b.Ranges.begin(), b.Ranges.end());
+    return FromRanges(std::move(all));
+}
+
+TScriptSetPtr TScriptSet::Intersection(const TScriptSet& a, const TScriptSet& b)
+{
+    auto s = std::make_shared<TScriptSet>();
+    size_t i = 0, j = 0;
+    while (i < a.Ranges.size() && j < b.Ranges.size()) {
+        const int64_t lo = std::max(a.Ranges[i].first, b.Ranges[j].first);
+        const int64_t hi = std::min(a.Ranges[i].second, b.Ranges[j].second);
+        if (lo <= hi)
+            s->Ranges.emplace_back(lo, hi);
+        if (a.Ranges[i].second < b.Ranges[j].second)
+            ++i;
+        else
+            ++j;
+    }
+    return s;
+}
+
+TScriptSetPtr TScriptSet::Difference(const TScriptSet& a, const TScriptSet& b)
+{
+    auto s = std::make_shared<TScriptSet>();
+    size_t j = 0;
+    for (TRange range : a.Ranges) {
+        while (j < b.Ranges.size() && b.Ranges[j].second < range.first)
+            ++j;
+        for (size_t k = j; k < b.Ranges.size() && b.Ranges[k].first <= range.second; ++k) {
+            if (b.Ranges[k].first > range.first)
+                s->Ranges.emplace_back(range.first, b.Ranges[k].first - 1);
+            if (b.Ranges[k].second >= range.second) {
+                range.first = 1; // nothing of this range is left
+                range.second = 0;
+                break;
+            }
+            range.first = b.Ranges[k].second + 1;
+        }
+        if (range.first <= range.second)
+            s->Ranges.push_back(range);
+    }
+    return s;
+}
+
+bool TScriptSet::IsSubsetOf(const TScriptSet& other) const
+{
+    for (const TRange& range : Ranges) {
+        auto it = std::upper_bound(other.Ranges.begin(), other.Ranges.end(), range.first,
+            [](int64_t x, const TRange& r) { return x < r.first; });
+        if (it == other.Ranges.begin() || std::prev(it)->second < range.second)
+            return false;
+    }
+    return true;
+}
 
 namespace ScriptEngine {
 
@@ -24,6 +109,10 @@ const TType Field{.Kind = TK::Field, .Name = QStringLiteral("TField")};
 const TType StringList{.Kind = TK::StringList, .Name = QStringLiteral("TStringList")};
 const TType Nil{.Kind = TK::Nil, .Name = QStringLiteral("Pointer")};
 const TType Void{.Kind = TK::Void, .Name = QStringLiteral("procedure")};
+const TType IntegerSet{.Kind = TK::Set, .Name = QStringLiteral("set of Integer"), .Element = &Int64};
+const TType CharSet{.Kind = TK::Set, .Name = QStringLiteral("set of Char"), .Element = &Char};
+const TType BooleanSet{.Kind = TK::Set, .Name = QStringLiteral("set of Boolean"), .Element = &Boolean};
+const TType EmptySet{.Kind = TK::Set, .Name = QStringLiteral("set"), .Element = &Variant};
 } // namespace Types
 
 const TType* FindStandardType(const QString& n)
@@ -75,6 +164,9 @@ bool Assignable(const TType* from, const TType* to)
     case TK::Dataset:
     case TK::Field:
     case TK::StringList: return from->Kind == to->Kind || from->Kind == TK::Nil;
+    case TK::Set:
+        return from->Kind == TK::Set
+            && (from->Element->Kind == TK::Variant || from->Element->Kind == to->Element->Kind);
     case TK::Array:
         if (from->Kind == TK::Nil)
             return to->Dynamic;
@@ -89,6 +181,27 @@ const TType* BinaryType(TOp op, const TType* a, const TType* b)
     if (a->Kind == TK::Void || b->Kind == TK::Void)
         return nullptr;
     const bool variant = a->Kind == TK::Variant || b->Kind == TK::Variant;
+    if (a->Kind == TK::Set || b->Kind == TK::Set) {
+        const bool sets = a->Kind == TK::Set && b->Kind == TK::Set;
+        if (sets && a->Element->Kind != TK::Variant && b->Element->Kind != TK::Variant
+            && a->Element->Kind != b->Element->Kind)
+            return nullptr;
+        if (!sets && !variant)
+            return nullptr;
+        switch (op) {
+        case TOp::Add:
+        case TOp::Sub:
+        case TOp::Mul:
+            if (!sets)
+                return &Types::Variant;
+            return a->Element->Kind == TK::Variant ? b : a;
+        case TOp::Eq:
+        case TOp::Ne:
+        case TOp::Le:
+        case TOp::Ge: return &Types::Boolean;
+        default: return nullptr;
+        }
+    }
     switch (op) {
     case TOp::Eq:
     case TOp::Ne:
@@ -158,8 +271,38 @@ void TRun::StepLimitExceeded() const
 
 void TRun::MemoryExceeded(const TPos& pos) const
 {
-    Fail(pos, QStringLiteral("Memory limit exceeded: the script built more than %1 MB of texts and arrays")
+    Fail(pos, QStringLiteral("Memory limit exceeded: the script built more than %1 MB of texts, arrays and rows")
                   .arg(MemoryLimit >> 20));
+}
+
+void TRun::StackExhausted(const TPos& pos) const
+{
+    Fail(pos, QStringLiteral("Call depth limit exceeded: the calls nest too deeply"));
+}
+
+std::uintptr_t ScriptStackFloor()
+{
+    // Scripts run on the pay run's worker threads as well as on the main
+    // thread, whose stacks differ in size; each thread's own is read once.
+    thread_local const std::uintptr_t floor = [] {
+        const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        std::uintptr_t low = 0;
+        std::size_t size = 0;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void* addr = nullptr;
+            if (pthread_attr_getstack(&attr, &addr, &size) == 0)
+                low = reinterpret_cast<std::uintptr_t>(addr);
+            pthread_attr_destroy(&attr);
+        }
+        if (low == 0 || low >= here) // unknown: assume no more than a small thread's stack below here
+            return here > (std::uintptr_t(192) << 10) ? here - (std::uintptr_t(192) << 10) : here;
+        // The reserve serves what runs below the last check: a host's dataset
+        // call, a built-in working in Qt, and raising the error itself.
+        const std::uintptr_t reserve = std::min<std::uintptr_t>(std::uintptr_t(64) << 10, size / 4);
+        return low + reserve;
+    }();
+    return floor;
 }
 
 void TExpr::Store(TRun&, TScriptValue) const
@@ -179,7 +322,6 @@ namespace {
 using K = TScriptValueKind;
 
 constexpr int64_t kMsPerDay = TDateTime::MsPerDay;
-constexpr std::uintptr_t kStackLimit = 2 << 20;
 constexpr int64_t kMaxDateMs = 3000000LL * kMsPerDay;
 constexpr int64_t kMinDateMs = -700000LL * kMsPerDay;
 
@@ -303,14 +445,68 @@ const TScriptValue& EmptyAs(const TScriptValue& v, const TScriptValue& other)
 
 } // namespace
 
-bool ToBool(const TScriptValue& v, const TPos& pos)
+bool ParseScriptInteger(QStringView text, int64_t& out)
+{
+    text = text.trimmed();
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+        negative = text[0] == u'-';
+        text = text.mid(1);
+    }
+    int base = 10;
+    if (text.startsWith(u'$')) {
+        base = 16;
+        text = text.mid(1);
+    } else if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+        base = 16;
+        text = text.mid(2);
+    }
+    if (text.isEmpty())
+        return false;
+    uint64_t magnitude = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (base == 16 && u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (base == 16 && u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit < 0)
+            return false;
+        if (__builtin_mul_overflow(magnitude, uint64_t(base), &magnitude)
+            || __builtin_add_overflow(magnitude, uint64_t(digit), &magnitude))
+            return false;
+    }
+    const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+    if (magnitude > limit)
+        return false;
+    out = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
+    return true;
+}
+
+namespace {
+
+// A text that a conversion reads from start to end: the work of it.
+const QString& ReadText(const TScriptValue& v, const TPos& pos, TRun* run)
+{
+    const QString& s = *v.Get<QString>();
+    if (run)
+        run->Work(s.size(), pos);
+    return s;
+}
+
+} // namespace
+
+bool ToBool(const TScriptValue& v, const TPos& pos, TRun* run)
 {
     switch (v.Kind()) {
     case K::Boolean: return *v.Get<bool>();
     case K::Empty: return false;
     case K::Integer: return *v.Get<int64_t>() != 0;
     case K::String: {
-        const QString t = v.Get<QString>()->trimmed();
+        const QStringView t = QStringView(ReadText(v, pos, run)).trimmed();
         if (t.compare(u"true", Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(u"false", Qt::CaseInsensitive) == 0)
@@ -322,7 +518,7 @@ bool ToBool(const TScriptValue& v, const TPos& pos)
     CannotConvert(v, QStringLiteral("Boolean"), pos);
 }
 
-int64_t ToInt(const TScriptValue& v, const TPos& pos)
+int64_t ToInt(const TScriptValue& v, const TPos& pos, TRun* run)
 {
     switch (v.Kind()) {
     case K::Integer: return *v.Get<int64_t>();
@@ -331,9 +527,8 @@ int64_t ToInt(const TScriptValue& v, const TPos& pos)
     case K::Currency: return Exact(*v.Get<Currency>()).ToInt64(TRoundingMode::HalfEven);
     case K::DateTime: return Exact::Ratio(v.Get<TDateTime>()->Ms(), kMsPerDay).ToInt64(TRoundingMode::HalfEven);
     case K::String: {
-        bool ok = false;
-        const qlonglong n = v.Get<QString>()->trimmed().toLongLong(&ok);
-        if (ok)
+        int64_t n = 0;
+        if (ParseScriptInteger(ReadText(v, pos, run), n))
             return n;
         break;
     }
@@ -342,7 +537,7 @@ int64_t ToInt(const TScriptValue& v, const TPos& pos)
     CannotConvert(v, QStringLiteral("Integer"), pos);
 }
 
-double ToDouble(const TScriptValue& v, const TPos& pos)
+double ToDouble(const TScriptValue& v, const TPos& pos, TRun* run)
 {
     switch (v.Kind()) {
     case K::Double: return *v.Get<double>();
@@ -352,7 +547,7 @@ double ToDouble(const TScriptValue& v, const TPos& pos)
     case K::Empty: return 0;
     case K::String: {
         bool ok = false;
-        const double d = v.Get<QString>()->trimmed().toDouble(&ok);
+        const double d = QStringView(ReadText(v, pos, run)).trimmed().toDouble(&ok);
         if (ok && std::isfinite(d))
             return d;
         break;
@@ -377,7 +572,7 @@ QString ToStr(const TScriptValue& v, const TPos& pos)
     CannotConvert(v, QStringLiteral("String"), pos);
 }
 
-TDateTime ToDateTime(const TScriptValue& v, const TPos& pos)
+TDateTime ToDateTime(const TScriptValue& v, const TPos& pos, TRun* run)
 {
     switch (v.Kind()) {
     case K::DateTime: return *v.Get<TDateTime>();
@@ -387,13 +582,30 @@ TDateTime ToDateTime(const TScriptValue& v, const TPos& pos)
     case K::Double: return TDateTime::FromMs(CheckedDateMs(DateMs(v, pos), pos));
     case K::String:
         try {
-            return TDateTime::Parse(*v.Get<QString>());
+            return TDateTime::Parse(ReadText(v, pos, run));
         } catch (const Exception& e) {
             Fail(pos, e.Message());
         }
     default: break;
     }
     CannotConvert(v, QStringLiteral("TDateTime"), pos);
+}
+
+std::optional<int64_t> OrdinalOf(const TScriptValue& v, const TPos& pos, TRun* run)
+{
+    switch (v.Kind()) {
+    case K::Integer: return *v.Get<int64_t>();
+    case K::Boolean: return *v.Get<bool>() ? 1 : 0;
+    case K::Empty: return 0;
+    case K::String: {
+        const QString& s = *v.Get<QString>();
+        if (s.size() != 1)
+            return std::nullopt;
+        return int64_t(s[0].unicode());
+    }
+    default: break;
+    }
+    Fail(pos, QStringLiteral("Ordinal type required, not %1").arg(v.KindName()));
 }
 
 TScriptValue DefaultValue(const TType* t)
@@ -418,6 +630,10 @@ TScriptValue DefaultValue(const TType* t)
         return TScriptValue(a);
     }
     case TK::Nil: return TScriptValue::Nil();
+    case TK::Set: {
+        static const TScriptSetPtr empty = std::make_shared<TScriptSet>();
+        return TScriptValue(empty);
+    }
     default: return TScriptValue();
     }
 }
@@ -427,7 +643,7 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRu
     switch (t->Kind) {
     case TK::Variant: return v;
     case TK::Integer: {
-        const int64_t n = ToInt(v, pos);
+        const int64_t n = ToInt(v, pos, run);
         if (n < t->Lo || n > t->Hi)
             Fail(pos, QStringLiteral("Value %1 out of range for %2").arg(n).arg(t->Name));
         return TScriptValue(n);
@@ -435,7 +651,7 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRu
     case TK::Double:
         if (v.Kind() == K::Double)
             return v;
-        return TScriptValue::FromDouble(ToDouble(v, pos));
+        return TScriptValue::FromDouble(ToDouble(v, pos, run));
     case TK::Currency:
         if (v.Kind() == K::Currency)
             return v;
@@ -443,7 +659,7 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRu
             return TScriptValue(Currency());
         if (v.Kind() == K::String) {
             Exact e;
-            if (!Exact::TryParse(QStringView(*v.Get<QString>()).trimmed(), e))
+            if (!Exact::TryParse(QStringView(ReadText(v, pos, run)).trimmed(), e))
                 CannotConvert(v, t->Name, pos);
             try {
                 return TScriptValue(e.ToCurrency());
@@ -452,7 +668,7 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRu
             }
         }
         return TScriptValue(CurrencyOf(v, pos));
-    case TK::Boolean: return TScriptValue(ToBool(v, pos));
+    case TK::Boolean: return TScriptValue(ToBool(v, pos, run));
     case TK::String: return TScriptValue(ToStr(v, pos));
     case TK::Char: {
         QString s = ToStr(v, pos);
@@ -463,7 +679,13 @@ TScriptValue Convert(const TScriptValue& v, const TType* t, const TPos& pos, TRu
     case TK::DateTime:
         if (v.Kind() == K::DateTime)
             return v;
-        return TScriptValue(ToDateTime(v, pos));
+        return TScriptValue(ToDateTime(v, pos, run));
+    case TK::Set:
+        if (v.Kind() == K::Set)
+            return v;
+        if (v.Kind() == K::Empty)
+            return DefaultValue(t);
+        break;
     case TK::Dataset:
         if (v.Kind() == K::Dataset)
             return v;
@@ -563,6 +785,20 @@ TScriptValue Arith(TOp op, const TScriptValue& a0, const TScriptValue& b0, const
         }
         NotApplicable(op, a, b, pos);
     }
+    if (ka == K::Set || kb == K::Set) {
+        if (ka != kb || (op != TOp::Add && op != TOp::Sub && op != TOp::Mul))
+            NotApplicable(op, a, b, pos);
+        const TScriptSet& x = **a.Get<TScriptSetPtr>();
+        const TScriptSet& y = **b.Get<TScriptSetPtr>();
+        if (run)
+            run->Work(int64_t(x.Ranges.size() + y.Ranges.size()), pos);
+        TScriptSetPtr r = op == TOp::Add ? TScriptSet::Union(x, y)
+            : op == TOp::Sub             ? TScriptSet::Difference(x, y)
+                                         : TScriptSet::Intersection(x, y);
+        if (run)
+            run->Charge(int64_t(sizeof(TScriptSet::TRange) * r->Ranges.size()), pos);
+        return TScriptValue(std::move(r));
+    }
     if (ka == K::String || kb == K::String) {
         if (op != TOp::Add || ka != kb)
             NotApplicable(op, a, b, pos);
@@ -588,10 +824,10 @@ TScriptValue Arith(TOp op, const TScriptValue& a0, const TScriptValue& b0, const
         return TScriptValue(op == TOp::IntDiv ? x / y : x % y); // C++ keeps the dividend's sign, as Pascal does
     }
     if (op == TOp::Div) {
-        const double y = ToDouble(b, pos);
+        const double y = ToDouble(b, pos, run);
         if (y == 0)
             Fail(pos, QStringLiteral("Division by zero"));
-        return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos) / y, pos));
+        return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos, run) / y, pos));
     }
     if (ka == K::DateTime || kb == K::DateTime) {
         switch (op) {
@@ -601,12 +837,12 @@ TScriptValue Arith(TOp op, const TScriptValue& a0, const TScriptValue& b0, const
                 return TScriptValue::FromDouble(double(DateMs(a, pos) - DateMs(b, pos)) / double(kMsPerDay));
             if (ka == K::DateTime)
                 return TScriptValue(TDateTime::FromMs(CheckedDateMs(DateMs(a, pos) - DateMs(b, pos), pos)));
-            return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos) - ToDouble(b, pos), pos));
-        default: return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos) * ToDouble(b, pos), pos));
+            return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos, run) - ToDouble(b, pos, run), pos));
+        default: return TScriptValue::FromDouble(CheckedDouble(ToDouble(a, pos, run) * ToDouble(b, pos, run), pos));
         }
     }
     if (ka == K::Double || kb == K::Double) {
-        const double x = ToDouble(a, pos), y = ToDouble(b, pos);
+        const double x = ToDouble(a, pos, run), y = ToDouble(b, pos, run);
         const double r = op == TOp::Add ? x + y : op == TOp::Sub ? x - y : x * y;
         return TScriptValue::FromDouble(CheckedDouble(r, pos));
     }
@@ -651,6 +887,20 @@ bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos&
         const bool same = ObjectPointer(a0) == ObjectPointer(b0);
         return op == TOp::Eq ? same : !same;
     }
+    if (a0.Kind() == K::Set || b0.Kind() == K::Set) {
+        if (a0.Kind() != b0.Kind() || op == TOp::Lt || op == TOp::Gt)
+            NotApplicable(op, a0, b0, pos);
+        const TScriptSet& x = **a0.Get<TScriptSetPtr>();
+        const TScriptSet& y = **b0.Get<TScriptSetPtr>();
+        if (run)
+            run->Work(int64_t(x.Ranges.size() + y.Ranges.size()), pos);
+        switch (op) {
+        case TOp::Eq: return x.Ranges == y.Ranges;
+        case TOp::Ne: return x.Ranges != y.Ranges;
+        case TOp::Le: return x.IsSubsetOf(y);
+        default: return y.IsSubsetOf(x);
+        }
+    }
     const TScriptValue& a = EmptyAs(a0, b0);
     const TScriptValue& b = EmptyAs(b0, a0);
     const K ka = a.Kind(), kb = b.Kind();
@@ -671,7 +921,7 @@ bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos&
         const int128_t x = DateMs(a, pos), y = DateMs(b, pos);
         c = x < y ? -1 : (x > y ? 1 : 0);
     } else if (ka == K::Double || kb == K::Double) {
-        const double x = ToDouble(a, pos), y = ToDouble(b, pos);
+        const double x = ToDouble(a, pos, run), y = ToDouble(b, pos, run);
         c = x < y ? -1 : (x > y ? 1 : 0);
     } else if (ka == K::Currency || kb == K::Currency) {
         auto raw = [](const TScriptValue& v) {
@@ -696,11 +946,13 @@ bool Compare(TOp op, const TScriptValue& a0, const TScriptValue& b0, const TPos&
 
 TScriptValue TUnaryExpr::Eval(TRun& r) const
 {
+    r.CheckStack(Pos);
     return Unary(Op, A->Eval(r), Pos);
 }
 
 TScriptValue TBinaryExpr::Eval(TRun& r) const
 {
+    r.CheckStack(Pos);
     TScriptValue a = A->Eval(r);
     if (Op == TOp::And || Op == TOp::Or) {
         if (const bool* x = a.Get<bool>()) {
@@ -715,8 +967,38 @@ TScriptValue TBinaryExpr::Eval(TRun& r) const
 
 TScriptValue TCompareExpr::Eval(TRun& r) const
 {
+    r.CheckStack(Pos);
     TScriptValue a = A->Eval(r);
     return TScriptValue(Compare(Op, a, B->Eval(r), Pos, &r));
+}
+
+TScriptValue TInExpr::Eval(TRun& r) const
+{
+    r.CheckStack(Pos);
+    const TScriptValue element = Element->Eval(r);
+    const TScriptValue set = Set->Eval(r);
+    const TScriptSetPtr* s = set.Get<TScriptSetPtr>();
+    if (!s)
+        Fail(Set->Pos, QStringLiteral("Set expected, not %1").arg(set.KindName()));
+    const std::optional<int64_t> v = OrdinalOf(element, Element->Pos, &r);
+    return TScriptValue(v && (*s)->Contains(*v));
+}
+
+TScriptValue TSetCtorExpr::Eval(TRun& r) const
+{
+    r.CheckStack(Pos);
+    std::vector<TScriptSet::TRange> ranges;
+    ranges.reserve(Items.size());
+    for (const TItem& item : Items) {
+        const auto lo = OrdinalOf(item.Lo->Eval(r), item.Lo->Pos, &r);
+        const auto hi = item.Hi ? OrdinalOf(item.Hi->Eval(r), item.Hi->Pos, &r) : lo;
+        if (!lo || !hi)
+            Fail(item.Lo->Pos, QStringLiteral("A set element must be a single character"));
+        ranges.emplace_back(*lo, *hi);
+    }
+    r.Work(int64_t(ranges.size()), Pos);
+    r.Charge(int64_t(sizeof(TScriptSet::TRange) * ranges.size()), Pos);
+    return TScriptValue(TScriptSet::FromRanges(std::move(ranges)));
 }
 
 // ---- Calls ----
@@ -727,11 +1009,7 @@ TScriptValue TCallExpr::Eval(TRun& r) const
     if (r.Depth >= r.MaxDepth)
         Fail(Pos, QStringLiteral("Call depth limit exceeded: more than %1 nested calls").arg(r.MaxDepth));
     // Deep nesting inside deep recursion must not exhaust the thread's stack.
-    const char here = 0;
-    const auto base = reinterpret_cast<std::uintptr_t>(r.StackBase);
-    const auto now = reinterpret_cast<std::uintptr_t>(&here);
-    if (r.StackBase && (base > now ? base - now : now - base) > kStackLimit)
-        Fail(Pos, QStringLiteral("Call depth limit exceeded: the calls nest too deeply"));
+    r.CheckStack(Pos);
     r.Work(f.FrameElements, Pos);
     std::vector<TScriptValue> locals;
     locals.reserve(f.LocalTypes.size());
@@ -769,6 +1047,7 @@ TScriptValue TCallExpr::Eval(TRun& r) const
 
 TScriptValue TArrayCtorExpr::Eval(TRun& r) const
 {
+    r.CheckStack(Pos);
     auto a = std::make_shared<TScriptArray>();
     a->Items.reserve(Items.size());
     for (const auto& e : Items)
@@ -784,7 +1063,7 @@ TScriptValue* TIndexExpr::Element(TRun& r, TScriptArrayPtr& keep) const
     const TScriptArrayPtr* a = base.Get<TScriptArrayPtr>();
     if (!a)
         Fail(Pos, QStringLiteral("Array expected"));
-    const int64_t i = ToInt(Index->Eval(r), Index->Pos);
+    const int64_t i = ToInt(Index->Eval(r), Index->Pos, &r);
     if (!*a)
         Fail(Index->Pos, QStringLiteral("Index %1 out of range (the array is empty)").arg(i));
     const TScriptArray& arr = **a;
@@ -820,7 +1099,7 @@ TRef TIndexExpr::Ref(TRun& r) const
 TScriptValue TCharIndexExpr::Eval(TRun& r) const
 {
     const QString s = ToStr(Base->Eval(r), Base->Pos);
-    const int64_t i = ToInt(Index->Eval(r), Index->Pos);
+    const int64_t i = ToInt(Index->Eval(r), Index->Pos, &r);
     if (i < 1 || i > s.size())
         Fail(Index->Pos, QStringLiteral("Index %1 out of range 1..%2").arg(i).arg(s.size()));
     return TScriptValue(QString(s[qsizetype(i - 1)]));
@@ -882,7 +1161,7 @@ TScriptValue FromVariant(const TVariant& v)
 }
 
 // A script value in the kind of a field's type.
-TVariant ToFieldValue(const TScriptValue& v, TScriptFieldType type, const TPos& pos)
+TVariant ToFieldValue(const TScriptValue& v, TScriptFieldType type, const TPos& pos, TRun& r)
 {
     if (v.IsNull() || v.IsEmpty())
         return TVariant();
@@ -892,9 +1171,9 @@ TVariant ToFieldValue(const TScriptValue& v, TScriptFieldType type, const TPos& 
     case TScriptFieldType::Int64:
         if (v.Kind() == K::DateTime || v.Kind() == K::Boolean)
             CannotConvert(v, QStringLiteral("Integer"), pos);
-        return TVariant(ToInt(v, pos));
-    case TScriptFieldType::Boolean: return TVariant(ToBool(v, pos));
-    case TScriptFieldType::Currency: return TVariant(*Convert(v, &Types::Currency, pos).Get<Currency>());
+        return TVariant(ToInt(v, pos, &r));
+    case TScriptFieldType::Boolean: return TVariant(ToBool(v, pos, &r));
+    case TScriptFieldType::Currency: return TVariant(*Convert(v, &Types::Currency, pos, &r).Get<Currency>());
     case TScriptFieldType::Bcd:
         switch (v.Kind()) {
         case K::Integer: return TVariant(TBcd(*v.Get<int64_t>()));
@@ -904,13 +1183,13 @@ TVariant ToFieldValue(const TScriptValue& v, TScriptFieldType type, const TPos& 
         default: CannotConvert(v, QStringLiteral("Decimal"), pos);
         }
     case TScriptFieldType::Date:
-    case TScriptFieldType::DateTime: return TVariant(ToDateTime(v, pos));
+    case TScriptFieldType::DateTime: return TVariant(ToDateTime(v, pos, &r));
     case TScriptFieldType::Blob: return TVariant(ToStr(v, pos).toUtf8());
     }
     return TVariant();
 }
 
-TScriptValue ReadField(IScriptField& f, TFieldProp prop, const TPos& pos)
+TScriptValue ReadField(IScriptField& f, TFieldProp prop, const TPos& pos, TRun& r)
 {
     if (prop == TFieldProp::Index)
         return TScriptValue(f.GetIndex());
@@ -936,7 +1215,7 @@ TScriptValue ReadField(IScriptField& f, TFieldProp prop, const TPos& pos)
             CannotConvert(s, QStringLiteral("Integer"), pos);
         if (v.GetKind() == TVariant::Kind::Bcd) // exact decimals are cut, as the platform's decimal fields do
             return TScriptValue(v.Get<TBcd>()->ToExact().ToInt64(TRoundingMode::TowardZero));
-        return TScriptValue(ToInt(s, pos));
+        return TScriptValue(ToInt(s, pos, &r));
     case TFieldProp::AsFloat:
         if (v.IsNull())
             return TScriptValue::FromDouble(0);
@@ -944,23 +1223,23 @@ TScriptValue ReadField(IScriptField& f, TFieldProp prop, const TPos& pos)
             CannotConvert(s, QStringLiteral("Double"), pos);
         if (v.GetKind() == TVariant::Kind::Bcd)
             return TScriptValue::FromDouble(ScriptExactToDouble(v.Get<TBcd>()->ToExact()));
-        return TScriptValue::FromDouble(ToDouble(s, pos));
+        return TScriptValue::FromDouble(ToDouble(s, pos, &r));
     case TFieldProp::AsCurrency:
         if (v.IsNull())
             return TScriptValue(Currency());
         if (v.GetKind() == TVariant::Kind::Bcd)
             return HostCall(pos, [&] { return TScriptValue(v.Get<TBcd>()->ToCurrency()); });
-        return Convert(s, &Types::Currency, pos);
+        return Convert(s, &Types::Currency, pos, &r);
     case TFieldProp::AsBoolean:
         if (v.IsNull())
             return TScriptValue(false);
-        return TScriptValue(ToBool(s, pos));
+        return TScriptValue(ToBool(s, pos, &r));
     case TFieldProp::AsDateTime:
         if (v.IsNull())
             return TScriptValue(TDateTime());
         if (s.Kind() != K::DateTime && s.Kind() != K::String)
             CannotConvert(s, QStringLiteral("TDateTime"), pos);
-        return TScriptValue(ToDateTime(s, pos));
+        return TScriptValue(ToDateTime(s, pos, &r));
     default: return s;
     }
 }
@@ -981,7 +1260,7 @@ TScriptValue TDatasetExpr::Eval(TRun& r) const
         return TScriptValue(f);
     }
     case TDatasetOp::Fields: {
-        const int64_t i = ToInt(Arg->Eval(r), Arg->Pos);
+        const int64_t i = ToInt(Arg->Eval(r), Arg->Pos, &r);
         return HostCall(Pos, [&] {
             if (i < 0 || i >= ds.FieldCount())
                 Fail(Arg->Pos, QStringLiteral("Field index %1 out of range").arg(i));
@@ -990,6 +1269,8 @@ TScriptValue TDatasetExpr::Eval(TRun& r) const
     }
     default: break;
     }
+    if (Op == TDatasetOp::Append || Op == TDatasetOp::Insert) // the row a script adds is memory it makes
+        r.Charge(HostCall(Pos, [&] { return ds.RowBytes(); }), Pos);
     return HostCall(Pos, [&]() -> TScriptValue {
         switch (Op) {
         case TDatasetOp::First: ds.First(); break;
@@ -1016,14 +1297,23 @@ TScriptValue TFieldExpr::Eval(TRun& r) const
 {
     const TScriptValue object = Object->Eval(r);
     IScriptField& f = FieldOf(object, Object->Pos);
-    return HostCall(Pos, [&] { return ReadField(f, Prop, Pos); });
+    return HostCall(Pos, [&] { return ReadField(f, Prop, Pos, r); });
 }
 
 void TFieldExpr::Store(TRun& r, TScriptValue v) const
 {
     const TScriptValue object = Object->Eval(r);
     IScriptField& f = FieldOf(object, Object->Pos);
-    HostCall(Pos, [&] { f.SetValue(ToFieldValue(v, f.GetDataType(), Pos)); });
+    HostCall(Pos, [&] {
+        const TVariant value = ToFieldValue(v, f.GetDataType(), Pos, r);
+        // Text a script stores in a host's row is memory it makes (a field
+        // of limited size keeps less, but the script cannot tell).
+        if (value.GetKind() == TVariant::Kind::String)
+            r.NewText(value.Get<QString>()->size(), Pos);
+        else if (value.GetKind() == TVariant::Kind::Bytes)
+            r.NewText(value.Get<QByteArray>()->size() / 2, Pos);
+        f.SetValue(value);
+    });
 }
 
 // ---- String lists ----
@@ -1042,24 +1332,62 @@ TScriptValue TListExpr::Eval(TRun& r) const
         list.Items.append(s);
         return TScriptValue(int64_t(list.Items.size() - 1));
     }
+    case TListOp::Insert: {
+        const int64_t i = ToInt(Arg->Eval(r), Arg->Pos, &r);
+        const QString s = ToStr(Arg2->Eval(r), Arg2->Pos);
+        if (i < 0 || i > list.Items.size())
+            Fail(Arg->Pos, QStringLiteral("List index out of bounds (%1)").arg(i));
+        r.Charge(2 * int64_t(s.size()) + 32, Pos);
+        r.Work(s.size() + list.Items.size() - i, Pos); // the items after it move up
+        list.Items.insert(qsizetype(i), s);
+        return TScriptValue();
+    }
     case TListOp::Count: return TScriptValue(int64_t(list.Items.size()));
     case TListOp::IndexOf: {
-        // Without regard to case, as string lists compare by default.
+        // Without regard to case, as string lists compare by default. Each
+        // comparison reads as many characters as the shorter text has.
         const QString s = ToStr(Arg->Eval(r), Arg->Pos);
-        r.Work(4 * list.Items.size(), Pos);
-        for (qsizetype i = 0; i < list.Items.size(); ++i)
-            if (list.Items[i].compare(s, Qt::CaseInsensitive) == 0)
+        int64_t read = 0;
+        for (qsizetype i = 0; i < list.Items.size(); ++i) {
+            read += 4 + std::min(list.Items[i].size(), s.size());
+            if (list.Items[i].compare(s, Qt::CaseInsensitive) == 0) {
+                r.Work(read, Pos);
                 return TScriptValue(int64_t(i));
+            }
+            if (read >= 1 << 16) {
+                r.Work(read, Pos);
+                read = 0;
+            }
+        }
+        r.Work(read, Pos);
         return TScriptValue(-1);
     }
     case TListOp::Delete: {
-        const int64_t i = ToInt(Arg->Eval(r), Arg->Pos);
+        const int64_t i = ToInt(Arg->Eval(r), Arg->Pos, &r);
         if (i < 0 || i >= list.Items.size())
             Fail(Arg->Pos, QStringLiteral("List index out of bounds (%1)").arg(i));
+        r.Work(list.Items.size() - i, Pos); // the items after it move down
         list.Items.removeAt(qsizetype(i));
         return TScriptValue();
     }
-    case TListOp::Clear: list.Items.clear(); return TScriptValue();
+    case TListOp::Clear:
+        r.Work(list.Items.size(), Pos);
+        list.Items.clear();
+        return TScriptValue();
+    case TListOp::Sort: {
+        // As string lists sort by default: without regard to case. A sort
+        // compares each item about log2(n) times.
+        int64_t chars = 0;
+        for (const QString& item : std::as_const(list.Items))
+            chars += 4 + item.size();
+        int64_t rounds = 1;
+        while ((int64_t(1) << rounds) < list.Items.size())
+            ++rounds;
+        r.Work(chars * rounds, Pos);
+        std::stable_sort(list.Items.begin(), list.Items.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return TScriptValue();
+    }
     default: return TScriptValue(); // Free: the list goes when nothing holds it
     }
 }
@@ -1068,7 +1396,7 @@ TScriptValue TListItemExpr::Eval(TRun& r) const
 {
     const TScriptValue object = Object->Eval(r);
     TScriptStringList& list = ListOf(object, Object->Pos);
-    const int64_t i = ToInt(Index->Eval(r), Index->Pos);
+    const int64_t i = ToInt(Index->Eval(r), Index->Pos, &r);
     if (i < 0 || i >= list.Items.size())
         Fail(Index->Pos, QStringLiteral("List index out of bounds (%1)").arg(i));
     return TScriptValue(list.Items[qsizetype(i)]);
@@ -1078,11 +1406,11 @@ void TListItemExpr::Store(TRun& r, TScriptValue v) const
 {
     const TScriptValue object = Object->Eval(r);
     TScriptStringList& list = ListOf(object, Object->Pos);
-    const int64_t i = ToInt(Index->Eval(r), Index->Pos);
+    const int64_t i = ToInt(Index->Eval(r), Index->Pos, &r);
     if (i < 0 || i >= list.Items.size())
         Fail(Index->Pos, QStringLiteral("List index out of bounds (%1)").arg(i));
     const QString s = ToStr(v, Pos);
-    r.Charge(2 * int64_t(s.size()), Pos);
+    r.NewText(s.size(), Pos);
     list.Items[qsizetype(i)] = s;
 }
 
@@ -1090,6 +1418,7 @@ void TListItemExpr::Store(TRun& r, TScriptValue v) const
 
 TFlow TCompoundStmt::Exec(TRun& r) const
 {
+    r.CheckStack(Pos);
     for (const auto& s : Body) {
         const TFlow f = s->Exec(r);
         if (f != TFlow::Normal)
@@ -1115,7 +1444,7 @@ TFlow TCallStmt::Exec(TRun& r) const
 TFlow TIfStmt::Exec(TRun& r) const
 {
     r.Step(Pos);
-    if (ToBool(Condition->Eval(r), Condition->Pos))
+    if (ToBool(Condition->Eval(r), Condition->Pos, &r))
         return Then ? Then->Exec(r) : TFlow::Normal;
     return Else ? Else->Exec(r) : TFlow::Normal;
 }
@@ -1123,11 +1452,32 @@ TFlow TIfStmt::Exec(TRun& r) const
 TFlow TCaseStmt::Exec(TRun& r) const
 {
     r.Step(Pos);
-    const int64_t v = ToInt(Selector->Eval(r), Selector->Pos);
-    for (const TBranch& b : Branches)
-        for (const auto& [lo, hi] : b.Ranges)
-            if (v >= lo && v <= hi)
-                return b.Body ? b.Body->Exec(r) : TFlow::Normal;
+    const TScriptValue v = Selector->Eval(r);
+    int branch = -1;
+    std::optional<int64_t> ordinal;
+    if (TextLabels) {
+        static const QString empty;
+        if (v.Kind() != K::String && v.Kind() != K::Empty) // an unset host variable reads as ''
+            CannotConvert(v, QStringLiteral("String"), Selector->Pos);
+        const QString& text = v.Kind() == K::String ? *v.Get<QString>() : empty;
+        if (text.size() == 1) {
+            ordinal = text[0].unicode();
+        } else {
+            r.Work(text.size(), Selector->Pos); // hashing reads the text
+            branch = Texts.value(text, -1);
+        }
+    } else {
+        ordinal = v.Kind() == K::Boolean ? int64_t(*v.Get<bool>()) : ToInt(v, Selector->Pos, &r);
+    }
+    if (ordinal) {
+        // The last range that starts at or below the selector.
+        auto it = std::upper_bound(Ordinals.begin(), Ordinals.end(), *ordinal,
+            [](int64_t x, const TRange& range) { return x < range.Lo; });
+        if (it != Ordinals.begin() && *ordinal <= std::prev(it)->Hi)
+            branch = std::prev(it)->Branch;
+    }
+    if (branch >= 0)
+        return Branches[size_t(branch)] ? Branches[size_t(branch)]->Exec(r) : TFlow::Normal;
     return Else ? Else->Exec(r) : TFlow::Normal;
 }
 
@@ -1135,7 +1485,7 @@ TFlow TWhileStmt::Exec(TRun& r) const
 {
     for (;;) {
         r.Step(Pos);
-        if (!ToBool(Condition->Eval(r), Condition->Pos))
+        if (!ToBool(Condition->Eval(r), Condition->Pos, &r))
             return TFlow::Normal;
         const TFlow f = Body ? Body->Exec(r) : TFlow::Normal;
         if (f == TFlow::Break)
@@ -1158,7 +1508,7 @@ TFlow TRepeatStmt::Exec(TRun& r) const
             if (f == TFlow::Continue)
                 break;
         }
-        if (ToBool(Condition->Eval(r), Condition->Pos))
+        if (ToBool(Condition->Eval(r), Condition->Pos, &r))
             return TFlow::Normal;
     }
 }
@@ -1166,12 +1516,12 @@ TFlow TRepeatStmt::Exec(TRun& r) const
 TFlow TForStmt::Exec(TRun& r) const
 {
     r.Step(Pos);
-    const int64_t from = ToInt(From->Eval(r), From->Pos);
-    const int64_t to = ToInt(To->Eval(r), To->Pos);
+    const int64_t from = ToInt(From->Eval(r), From->Pos, &r);
+    const int64_t to = ToInt(To->Eval(r), To->Pos, &r);
     if (Down ? from < to : from > to)
         return TFlow::Normal;
     for (int64_t i = from;; Down ? --i : ++i) {
-        Counter->Store(r, Convert(TScriptValue(i), Counter->Type, Counter->Pos));
+        Counter->Store(r, Convert(TScriptValue(i), Counter->Type, Counter->Pos, &r));
         r.Step(Pos);
         const TFlow f = Body ? Body->Exec(r) : TFlow::Normal;
         if (f == TFlow::Break)
@@ -1202,8 +1552,7 @@ void RunProgram(const TProgramData& program, std::vector<TScriptValue>& host, co
     r.MaxDepth = limits.CallDepth;
     r.Memory = r.MemoryLimit = limits.Memory;
     r.Clock = &clock;
-    const char stackBase = 0;
-    r.StackBase = &stackBase;
+    r.StackFloor = ScriptStackFloor();
     auto sourceName = [&](int source) {
         return (source >= 0 && source < int(program.SourceNames.size())) ? program.SourceNames[size_t(source)]
                                                                        : QString();
@@ -1217,7 +1566,7 @@ void RunProgram(const TProgramData& program, std::vector<TScriptValue>& host, co
             for (const TType* t : mod.GlobalTypes)
                 g.push_back(DefaultValue(t));
             for (const auto& [slot, value] : mod.GlobalInits)
-                g[size_t(slot)] = Convert(value, mod.GlobalTypes[size_t(slot)], TPos{});
+                g[size_t(slot)] = Convert(value, mod.GlobalTypes[size_t(slot)], TPos{}, &r);
         }
         for (int m : program.RunOrder)
             if (const auto& init = program.Modules[size_t(m)]->Init)

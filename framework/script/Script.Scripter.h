@@ -20,9 +20,12 @@
 // Sandbox: a script reaches nothing but the variables and datasets its host
 // hands it and the built-in routines of the language (arithmetic, text, dates);
 // there is no file, process, network or database access. Every run has a step
-// limit (statements and loop turns), a call-depth limit and a memory budget
-// for the texts and arrays it builds, so a script that loops forever or grows
-// without end stops with an error instead of hanging a pay run.
+// limit (statements and loop turns, and the characters and items that
+// built-ins, conversions and comparisons read or write), a call-depth limit,
+// a memory budget for the texts, arrays, sets and dataset rows it makes, and
+// stops before the stack of the thread it runs on runs out; so a script that
+// loops forever or grows without end stops with an error (naming its line and
+// column) instead of hanging a pay run.
 
 #include <QtCore/QString>
 #include <functional>
@@ -50,7 +53,7 @@ class TScriptProgram {
 public:
     // Raises EScriptError for a script that does not compile. units maps the
     // names a script may list in its uses clause (other than the standard
-    // DB, DateUtils, Math, Classes and SysUtils) to their texts; names are
+    // DB, DateUtils, Math, Classes, StrUtils and SysUtils) to their texts; names are
     // matched without regard to case.
     static std::shared_ptr<const TScriptProgram> Compile(const QString& text, const QString& name,
         const std::vector<TScriptHostName>& host, const std::map<QString, QString>& units);
@@ -64,9 +67,9 @@ private:
 };
 
 struct TScriptLimits {
-    int64_t Steps = 10'000'000; // statements and loop turns of one run
+    int64_t Steps = 10'000'000; // statements and loop turns of one run, and 1 per 4 characters or items worked on
     int CallDepth = 200;        // nested routine calls
-    int64_t Memory = 64 << 20;  // characters and array elements a run may create
+    int64_t Memory = 64 << 20;  // bytes of texts, arrays, sets and dataset rows a run may create
 };
 
 class TScripter {

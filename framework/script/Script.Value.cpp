@@ -58,6 +58,7 @@ QString TScriptValue::KindName(TScriptValueKind kind)
     case TScriptValueKind::StringList: return QStringLiteral("TStringList");
     case TScriptValueKind::Array: return QStringLiteral("Array");
     case TScriptValueKind::Nil: return QStringLiteral("nil");
+    case TScriptValueKind::Set: return QStringLiteral("Set");
     }
     return QString();
 }

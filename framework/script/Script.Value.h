@@ -17,6 +17,8 @@
 //   times that scripts add and compare stay exact.
 // - String, Boolean, and the objects a host hands in (datasets, fields) or a
 //   script makes (string lists, arrays).
+// - Set: a set of ordinal values (the language's set of Char, set of Byte
+//   ...), made by a script.
 // - Empty (a host variable not yet given a value; reads as 0 or '') and Null
 //   (a database null).
 
@@ -33,10 +35,12 @@ class IScriptDataset;
 class IScriptField;
 class TScriptStringList;
 class TScriptArray;
+class TScriptSet;
 using IScriptDatasetPtr = std::shared_ptr<IScriptDataset>;
 using IScriptFieldPtr = std::shared_ptr<IScriptField>;
 using TScriptStringListPtr = std::shared_ptr<TScriptStringList>;
 using TScriptArrayPtr = std::shared_ptr<TScriptArray>;
+using TScriptSetPtr = std::shared_ptr<const TScriptSet>;
 
 // The order matches the alternatives of TScriptValue's storage.
 enum class TScriptValueKind {
@@ -52,7 +56,8 @@ enum class TScriptValueKind {
     Field,
     StringList,
     Array,
-    Nil
+    Nil,
+    Set
 };
 
 class TScriptValue {
@@ -81,6 +86,7 @@ public:
     TScriptValue(const IScriptFieldPtr& v) : FValue(v) {}
     TScriptValue(const TScriptStringListPtr& v) : FValue(v) {}
     TScriptValue(const TScriptArrayPtr& v) : FValue(v) {}
+    TScriptValue(const TScriptSetPtr& v) : FValue(v) {}
     TScriptValue(double) = delete;
 
     static TScriptValue Null() { return TScriptValue(NullTag()); }
@@ -139,7 +145,7 @@ private:
     explicit TScriptValue(NilTag t) : FValue(t) {}
 
     std::variant<EmptyTag, NullTag, bool, int64_t, double, Currency, TDateTime, QString, IScriptDatasetPtr,
-        IScriptFieldPtr, TScriptStringListPtr, TScriptArrayPtr, NilTag>
+        IScriptFieldPtr, TScriptStringListPtr, TScriptArrayPtr, NilTag, TScriptSetPtr>
         FValue;
 };
 

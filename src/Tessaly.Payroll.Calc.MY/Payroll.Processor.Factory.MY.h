@@ -1,20 +1,21 @@
 #pragma once
 // The statute-year factory: what each year plug-in's factory composes. One
 // class serves every plug-in; a plug-in's own factory class only names its
-// year. Each operation of the statute-year interface is one method here that
-// picks the rule version of the plug-in's year and, where a rule changes
-// inside a year, of the pay period (factory year * 100 + month).
+// year.
 //
-// Whether a plug-in has an operation at all is decided in one table
-// (Offers): an operation a year lacks fails with "Not supported". An
-// operation a year has but whose products are not part of this build yet
-// fails with the distinct error EStatuteYearNotBuilt.
+// The composition is one table in Payroll.Processor.Factory.MY.cpp: a row per
+// operation of the statute-year interface with the plug-in years that offer
+// it and its rule versions, each with the first plug-in year that knows it,
+// for a rule that changes inside a year the first pay period (factory year *
+// 100 + month) it serves, and its constructor. Each method of the class is a
+// look-up in that table. An operation a year lacks fails with "Not
+// supported"; a version whose products are not part of this build yet fails
+// with the distinct error EStatuteYearNotBuilt.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
 
-enum class TSTDTaxScheme;
-
-// The 47 operations of the statute-year interface, in the interface's order.
+// The 47 operations of the statute-year interface, in the interface's order
+// (the table's rows are checked against it when it compiles).
 enum class TStatuteYearOperation {
     CalcPCB_Bonus_Director,
     New,
@@ -72,6 +73,21 @@ public:
     EStatuteYearNotBuilt(TStatuteYearOperation operation, int pluginYear);
 };
 
+// What a product's constructor knows of the factory: the statute year of the
+// plug-in and the pay year it serves.
+struct TStatuteYearContext {
+    int PluginYear;
+    int Year;
+};
+
+// A rule version of an operation as the table holds it.
+struct TStatuteYearVersion {
+    int FirstYear;
+    // 0: every period of the plug-in years that know the version.
+    int FirstPeriod;
+    bool Built;
+};
+
 class TPayrollProcessorFactory_MY : public TInterfacedObjectEx, public virtual IPayrollProcessorFactory_MY {
 public:
     static constexpr int FirstYear = 2008;
@@ -87,6 +103,12 @@ public:
     // Whether the plug-in of a statute year has the operation.
     static bool Offers(int pluginYear, TStatuteYearOperation operation);
     static const char* OperationName(TStatuteYearOperation operation);
+    // The operation's rule versions, oldest first.
+    static std::vector<TStatuteYearVersion> Versions(TStatuteYearOperation operation);
+    // The index in Versions of the version a plug-in year takes for a pay
+    // period (year * 100 + month; 0 for the operations that take no month),
+    // or -1 when the year does not offer the operation.
+    static int VersionFor(TStatuteYearOperation operation, int pluginYear, int period);
 
     Currency CalcPCB_Bonus_Director(const IDSFactoryPtr& dsFactory, const QString& employee, int payYear, int payMonth,
         TDateTime processDate, const IPayrollItemPtr& item) override;
@@ -139,18 +161,11 @@ public:
     TTaxItemsProcessorFactory NewTaxItemsProcessorFactory_Deduction() override;
     IPayroll_MY_TaxParamsPtr NewTaxParams() override;
 
-protected:
+private:
+    TStatuteYearContext Context() const { return { FPluginYear, FYear }; }
     // The pay period of a month of the factory's year.
     int Period(int month) const { return FYear * 100 + month; }
-    // "Not supported" when the plug-in's year lacks the operation.
-    void RequireOffered(TStatuteYearOperation operation) const;
-    // "Not supported", or the not-built error for an operation the year has.
-    [[noreturn]] void Unavailable(TStatuteYearOperation operation) const;
-    // The computerised calculator of a scheme (the resident scale or a flat
-    // rate) of the plug-in's rule version.
-    ISTDComputerisedCalculatorPtr NewComputerisedFamily(TStatuteYearOperation operation, TSTDTaxScheme scheme);
 
-private:
     int FPluginYear;
     int FYear;
 };

@@ -3,22 +3,13 @@
 // the three ways they fill one cell of a sheet.
 
 #include "EIS.Lampiran1.h"
-#include "Export.Workbook.h"
+#include "Export.Document.Excel.h"
 
 namespace EIS_Lampiran1 {
 
-class TExport_Lampiran1_Excel : public TExport_Lampiran1 {
+class TExport_Lampiran1_Excel : public TContribExcelExport<TLampiran1> {
 public:
-    using TExport_Lampiran1::TExport_Lampiran1;
-
-protected:
-    // Nothing for an empty value, not even the format; otherwise the number
-    // format when one is given, then the text.
-    static void SetCellValueAsString(TWorksheet& sheet, int row, int col, const QString& value, const QString& format = QString());
-    // The number format when one is given, then the integer.
-    static void SetCellValueAsInteger(TWorksheet& sheet, int row, int col, int64_t value, const QString& format = QString());
-    // The number format "0.00", then the amount as a number of ringgit.
-    static void SetCellValueAsFloat(TWorksheet& sheet, int row, int col, Currency value);
+    using TContribExcelExport<TLampiran1>::TContribExcelExport;
 };
 
 } // namespace EIS_Lampiran1

@@ -2,8 +2,9 @@
 // income just above its lower bound and its upper bound, in every category;
 // the tax and the band's lower bound M, rate R and amount B.
 
+#include "Payroll.Intf.MY.Tax.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace {

@@ -11,10 +11,8 @@ class TTest_STDComputerised_2015 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string notBuilt;
-        C = STDComputerisedCalculatorOf(2015, notBuilt);
-        if (!C)
-            GTEST_SKIP() << notBuilt;
+        C = STDComputerisedCalculatorOf(2015);
+        ASSERT_TRUE(C);
     }
     ISTDComputerisedCalculatorPtr C;
 };

@@ -10,9 +10,8 @@ class TTest_STDComputerised_2016 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string notBuilt;
-        C = STDComputerisedCalculatorOf(2016, notBuilt);
-        ASSERT_TRUE(C) << notBuilt;
+        C = STDComputerisedCalculatorOf(2016);
+        ASSERT_TRUE(C);
     }
     ISTDComputerisedCalculatorPtr C;
 };

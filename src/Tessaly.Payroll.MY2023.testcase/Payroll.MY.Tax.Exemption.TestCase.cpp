@@ -4,7 +4,7 @@
 
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Tax.Exemption.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 namespace {

@@ -4,10 +4,11 @@
 // item lists of the example and check the month's net deduction
 // ("std.net") exactly.
 
+#include "Payroll.Intf.MY.STD.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 // The six item lists of an example.
@@ -37,20 +38,12 @@ struct TSTDComputerisedMonth {
 };
 
 // The year's computerised calculator, as the suites obtain it: the factory
-// of the year's plug-in, asked for its computerised calculator. An
-// operation whose rule version this build does not make yet skips the
-// suite with the loader's message, rather than failing it.
-inline ISTDComputerisedCalculatorPtr STDComputerisedCalculatorOf(int year, std::string& notBuilt)
+// of the year's plug-in, asked for its computerised calculator. A rule
+// version this build does not make raises the factory's error, which fails
+// the suite: a missing product is never a pass.
+inline ISTDComputerisedCalculatorPtr STDComputerisedCalculatorOf(int year)
 {
-    const auto factory = IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
-    try {
-        return factory->NewSTDComputerisedCalculator();
-    } catch (const Exception& e) {
-        if (!e.Message().endsWith(QStringLiteral("is not built yet")))
-            throw;
-        notBuilt = e.Message().toStdString();
-        return nullptr;
-    }
+    return IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year))->NewSTDComputerisedCalculator();
 }
 
 inline Currency STDComputerisedNet(ISTDComputerisedCalculator& calc, const TSTDComputerisedEmployee& e, const TSTDComputerisedMonth& m,

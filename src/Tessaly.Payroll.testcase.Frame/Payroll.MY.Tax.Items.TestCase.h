@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "Package.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 struct TTaxItemsStep {

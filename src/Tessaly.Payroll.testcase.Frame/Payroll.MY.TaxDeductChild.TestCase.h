@@ -9,8 +9,9 @@
 //   5 the four children of cases 1 to 4 together.
 
 #include "Payroll.Core.h"
-#include "Payroll.Intf.MY.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.TestCase.Frame.h"
 
 struct TChildReliefScenario {

@@ -2,7 +2,7 @@
 
 #include "Exact.h"
 #include "Package.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 const char* const VerificationTolerance = "0.00000011920928955";
 

@@ -1,29 +1,15 @@
 #pragma once
 // The small vocabulary every payroll, HR and report package shares: the
-// enumerations stored in master data and pay-run rows, the method captions,
-// EIS categories, the packed pay month, the process-attribute flag and the
-// named display formats of payroll numbers.
+// enumerations stored in master data and pay-run rows, the packed pay month,
+// the process-attribute flag and the named display formats of payroll
+// numbers.
 
 #include <QtCore/QString>
-#include <array>
-#include <vector>
 
 #include "ValueFormat.h"
 
 // Stored as integers (their ordinal values) in the company database.
 enum TPayType { pt_None, pt_Cash, pt_Cheque, pt_Transfer };
-enum TSTD2009 {
-    std_None,
-    std_TableFormula,
-    std_Formula,
-    std_Computerized,
-    std_ReturnExpertProgram,
-    std_KnowledgeWorker_IRDA,
-    std_CSuite
-};
-enum TAllowanceType { at_None, at_General, at_SOCSO, at_EIS };
-enum TDeductionType { dt_None, dt_General, dt_Zakat, dt_TabungHaji, dt_PTPTN };
-enum TDeductionAttribute { da_None, da_Pendapatan, da_Harta };
 enum TClassification {
     cls_None,
     cls_OrganizationalManagement,
@@ -33,10 +19,6 @@ enum TClassification {
     cls_IndustrialTrainer,
     cls_Other
 };
-
-// Caption of each monthly-tax-deduction method, indexed by TSTD2009.
-extern const std::array<const char16_t*, 7> c_STDCalculators;
-QString STDCalculatorCaption(TSTD2009 method);
 
 // A pay month, compared and stored as year * 100 + month (202305 is May 2023).
 struct TPayrollMonth {
@@ -69,26 +51,6 @@ struct TProcessAttribute {
         : FBug5434((attributes & 1) != 0)
     {
     }
-};
-
-struct TEISCategory {
-    bool CanSelect = false;
-    QString Description;
-    int Value = 0;
-};
-
-// The EIS contribution categories, built once in a fixed order.
-class TEISCategories {
-public:
-    static TEISCategories& Instance();
-    // The selectable categories, in table order (value 5 is never offered).
-    std::vector<TEISCategory> GetItems() const;
-    // The description of a value; empty for a value not in the table.
-    QString GetDescription(int value) const;
-
-private:
-    TEISCategories();
-    std::vector<TEISCategory> FItems;
 };
 
 // The four named display formats of payroll numbers; each answers the format

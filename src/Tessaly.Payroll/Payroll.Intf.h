@@ -81,9 +81,9 @@ class IPayrollInfo : public virtual IInterface {
 };
 using IPayrollInfoPtr = std::shared_ptr<IPayrollInfo>;
 
-// One contribution attribute of a pay item (EPF, SOCSO, ...): the class of the
-// attribute object is the kind; whether the item contributes is its Boolean
-// value, read and set through IValueBoolean of the same object.
+// One contribution attribute of a pay item (a statutory scheme it may enter):
+// the class of the attribute object is the kind; whether the item contributes
+// is its Boolean value, read and set through IValueBoolean of the same object.
 class IPayrollItemAttribute : public virtual IInterface {
 };
 using IPayrollItemAttributePtr = std::shared_ptr<IPayrollItemAttribute>;

@@ -7,15 +7,21 @@
 
 IPayrollProcessorFactory::~IPayrollProcessorFactory() = default;
 
-QString TPayrollProcessorFactory::PackageName(int year)
+TStatuteYearPlugins::TStatuteYearPlugins(QString packagePattern, int firstYear)
+    : FPackagePattern(std::move(packagePattern))
+    , FFirstYear(firstYear)
 {
-    return Format(QString::fromUtf16(PackagePattern), { year });
 }
 
-IPayrollProcessorFactoryPtr TPayrollProcessorFactory::New(int year)
+QString TStatuteYearPlugins::PackageName(int year) const
+{
+    return Format(FPackagePattern, { year });
+}
+
+IPayrollProcessorFactoryPtr TStatuteYearPlugins::New(int year) const
 {
     IPayrollProcessorFactoryPtr result;
-    for (int y = std::max(year, FirstYear); y >= FirstYear; --y) {
+    for (int y = std::max(year, FFirstYear); y >= FFirstYear; --y) {
         TPackage package(PackageName(y));
         // A loaded module is never unloaded, so a year already loaded needs no
         // look into the plug-in folder. Only an absent plug-in makes way for an

@@ -2,10 +2,12 @@
 // The statute-year loader: finds, for a pay year, the plug-in that carries the
 // rules of that year and answers the factory its entry point creates.
 //
-// The plug-ins are the modules "Tessaly.Payroll.Processor.MY<year>" of the
-// plug-in directory. A year below 2008 takes the 2008 plug-in; a year whose
-// plug-in is absent takes the nearest earlier one that is present. The
-// plug-in is handed the year asked for, not the year of the plug-in found.
+// A country's statute years are one family of plug-ins: the package file
+// name of a year is the family's pattern with "%d" standing for the year,
+// and the family begins with its first year. A year below the first takes
+// the first year's plug-in; a year whose plug-in is absent takes the nearest
+// earlier one that is present. The plug-in is handed the year asked for, not
+// the year of the plug-in found. The country's payroll names its family.
 
 #include "Payroll.Intf.h"
 
@@ -13,19 +15,26 @@
 // the requested year in the result.
 using TNewPayrollProcessorFactoryExport = void (*)(int year, IPayrollProcessorFactoryPtr& result);
 
-class TPayrollProcessorFactory {
+class TStatuteYearPlugins {
 public:
-    static constexpr int FirstYear = 2008;
-    static constexpr const char16_t* PackagePattern = u"Tessaly.Payroll.Processor.MY%d.bpl";
+    TStatuteYearPlugins(QString packagePattern, int firstYear);
 
     // The factory of the year, or nothing when no plug-in from that year down
-    // to 2008 is present (or the one found has no entry). A plug-in that is
-    // present but fails to load raises its load error: the rules of another
-    // year are never used in its place. Errors of the entry reach the caller.
-    // Every call repeats the walk; nothing is cached here. A module once loaded
-    // stays loaded and counts as present without a look into the folder.
-    static IPayrollProcessorFactoryPtr New(int year);
+    // to the first year is present (or the one found has no entry). A plug-in
+    // that is present but fails to load raises its load error: the rules of
+    // another year are never used in its place. Errors of the entry reach the
+    // caller. Every call repeats the walk; nothing is cached here. A module
+    // once loaded stays loaded and counts as present without a look into the
+    // folder.
+    IPayrollProcessorFactoryPtr New(int year) const;
 
     // The package file name of a year's plug-in.
-    static QString PackageName(int year);
+    QString PackageName(int year) const;
+
+    int FirstYear() const { return FFirstYear; }
+    const QString& PackagePattern() const { return FPackagePattern; }
+
+private:
+    QString FPackagePattern;
+    int FFirstYear;
 };

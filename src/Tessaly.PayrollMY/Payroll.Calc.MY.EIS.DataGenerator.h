@@ -1,7 +1,7 @@
 #pragma once
 // The EIS wage bands of a pay month.
 
-#include "Payroll.Intf.MY.h"
+#include "Range.h"
 
 class TEISDataGeneratorFactory {
 public:

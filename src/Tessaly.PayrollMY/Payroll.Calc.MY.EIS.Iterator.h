@@ -3,6 +3,7 @@
 // upper wage.
 
 #include "Payroll.Calc.MY.Iterator.h"
+#include "Payroll.Intf.MY.EIS.h"
 
 struct TEIS {
     Currency EmployeeEIS;

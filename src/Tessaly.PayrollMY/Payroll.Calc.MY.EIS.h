@@ -1,7 +1,7 @@
 #pragma once
 // The EIS calculator of a pay month.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.EIS.h"
 
 class TEISCalculatorFactory {
 public:

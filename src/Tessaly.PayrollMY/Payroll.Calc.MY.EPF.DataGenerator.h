@@ -4,7 +4,7 @@
 // 20,000.00 (401 contiguous bands of currency values). Each visit appends the
 // full set again.
 
-#include "Payroll.Intf.MY.h"
+#include "Range.h"
 
 class TDataGenerator_EPF : public TInterfacedObject, public virtual IVisitor_RangeValueList {
 public:

@@ -2,7 +2,7 @@
 // EPF calculators of a pay year, the balancing EPF calculator over one, and
 // the row of the EPF contribution table.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.EPF.h"
 
 class TEPFCalculatorFactory {
 public:

@@ -4,7 +4,7 @@
 // the calculator again and yields a new row (nothing is cached).
 
 #include "Enumerators.h"
-#include "Payroll.Intf.MY.h"
+#include "Range.h"
 
 template <class T, class ICalc>
 class TEnumerator_Schedule : public TInterfacedObject, public virtual IEnumerator<T> {

@@ -2,7 +2,7 @@
 // The PCB schedule bands: the year's generator factory, and the bands of a
 // range chosen by the user, one per whole ringgit.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.PCB.h"
 
 class TPCBDataGeneratorFactory {
 public:

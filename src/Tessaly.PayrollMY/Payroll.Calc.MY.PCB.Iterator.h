@@ -4,6 +4,7 @@
 // 20 children, all at the band's lower wage.
 
 #include "Payroll.Calc.MY.Iterator.h"
+#include "Payroll.Intf.MY.PCB.h"
 
 class IPCBItem : public virtual IInterface {
 public:

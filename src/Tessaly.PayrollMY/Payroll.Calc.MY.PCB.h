@@ -3,7 +3,7 @@
 // director's fee by the schedule method, and the two caps of the EPF relief:
 // a fixed cap on one amount and a yearly cap shared by several amounts.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.PCB.h"
 
 class TPCBCalculatorFactory {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The SOCSO wage bands of a pay month.
 
-#include "Payroll.Intf.MY.h"
+#include "Range.h"
 
 class TSOCSODataGeneratorFactory {
 public:

@@ -4,6 +4,7 @@
 // all at the band's lower wage.
 
 #include "Payroll.Calc.MY.Iterator.h"
+#include "Payroll.Intf.MY.SOCSO.h"
 
 class ISOCSOItem : public virtual IInterface {
 public:

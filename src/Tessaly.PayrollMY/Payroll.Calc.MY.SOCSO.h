@@ -1,7 +1,7 @@
 #pragma once
 // The SOCSO calculator of a pay month.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.SOCSO.h"
 
 class TSOCSOCalculatorFactory {
 public:

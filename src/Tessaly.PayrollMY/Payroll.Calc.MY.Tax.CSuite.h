@@ -1,7 +1,7 @@
 #pragma once
 // The C-suite flat-rate tax calculator of a pay year.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Tax.h"
 
 class TMY_TaxCalculator_CSuite_Factory {
 public:

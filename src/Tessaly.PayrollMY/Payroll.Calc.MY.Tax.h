@@ -1,7 +1,7 @@
 #pragma once
 // The resident income-tax calculator of a pay month.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Tax.h"
 
 class TMY_TaxCalculator_Factory {
 public:

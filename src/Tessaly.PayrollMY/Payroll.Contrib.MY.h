@@ -5,7 +5,7 @@
 // kinds with EPF rates, working time and overtime rates (TMY_PayrollContribSet).
 
 #include "Payroll.Contrib.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Contrib.h"
 
 // The bits of a ContribAttr integer.
 enum TContribBit : int {

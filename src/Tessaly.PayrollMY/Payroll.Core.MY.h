@@ -6,6 +6,7 @@
 #include "Bcd.h"
 #include "Payroll.Contrib.MY.Visitor.h"
 #include "Payroll.Core.h"
+#include "Payroll.Intf.MY.Items.h"
 
 // ---- Parts shared by several kinds ----
 

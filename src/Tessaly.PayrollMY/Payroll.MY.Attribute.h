@@ -3,7 +3,7 @@
 // bits and the child records generated from a number of children.
 
 #include "Payroll.Core.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Attribute.h"
 
 class TMY_PayrollAttribute : public TPayrollAttribute, public virtual IMY_PayrollAttribute {
 public:

@@ -10,7 +10,8 @@
 // without an attribute set is skipped by every enumerator that tests
 // attributes.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Contrib.h"
+#include "Payroll.Intf.MY.Items.h"
 
 // Base of the enumerators over a pay-item list.
 template <class T>

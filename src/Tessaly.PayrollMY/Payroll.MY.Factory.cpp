@@ -1,6 +1,6 @@
 #include "Payroll.MY.Factory.h"
 
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.ResStr.h"
 
 IPayrollProcessorFactory_MYPtr NewPayrollProcessorFactory_MY(int year)

@@ -5,7 +5,7 @@
 // that asks for the factory of the pay year and calls one operation; no
 // caller names a year's class.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
 
 // The statute-year factory of a pay year. A year below the first statute year
 // takes the first; a year whose plug-in is absent the nearest earlier one

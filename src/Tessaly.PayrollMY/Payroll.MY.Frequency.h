@@ -4,7 +4,7 @@
 // claims it pays and the EPF option.
 
 #include "Payroll.Frequency.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Frequency.h"
 
 class TMY_PayrollFrequencyItem : public TPayrollFrequencyItem, public virtual IMY_PayrollFrequencyItem {
 public:

@@ -4,7 +4,7 @@
 // six kinds of calculator of a pay year.
 
 #include "Exact.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.STD.h"
 
 // Base of the statute years' STD calculators; each year class adds the
 // interface it serves.

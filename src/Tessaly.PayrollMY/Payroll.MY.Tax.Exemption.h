@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "Payroll.Intf.MY.h"
+#include "Currency.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 
 // One month of one tax code.
 class TTaxExemptionItem {

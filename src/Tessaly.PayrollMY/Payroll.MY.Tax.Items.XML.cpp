@@ -6,7 +6,7 @@
 #include <QtCore/QFile>
 
 #include "Package.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.Tax.Relief.Relation.h"
 
 // The relief processor that applies a month's (1 to 12) caps.

@@ -10,7 +10,10 @@
 // Dates are compared and counted by calendar day: a time of day (the last
 // moment of a month's last day, say) never changes a day count.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Attribute.h"
+#include "Payroll.Intf.MY.Items.h"
+#include "Payroll.Intf.MY.Payroll.h"
+#include "Payroll.Intf.MY.SOCSO.h"
 
 // ---- Pay-month date ranges ----
 

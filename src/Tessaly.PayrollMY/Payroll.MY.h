@@ -5,7 +5,7 @@
 
 #include "Catalog.h"
 #include "Payroll.Core.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Payroll.h"
 
 class TMY_PayrollInfo : public TPayrollInfo, public virtual IMY_PayrollInfo {
 public:

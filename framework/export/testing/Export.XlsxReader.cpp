@@ -180,6 +180,18 @@ TXlsxReader::TXlsxReader(const QByteArray& xlsx)
                     cell.Formula = r.readElementText();
                 } else if (r.name() == u"t" && cell.Type == u"inlineStr") {
                     cell.Value += r.readElementText();
+                } else if (r.name() == u"col") {
+                    const auto a = r.attributes();
+                    TColumn column;
+                    // The width in characters of the default font's digit (7
+                    // pixels wide), as the file stores it, back to pixels.
+                    const double width = a.value(QLatin1String("width")).toDouble();
+                    column.WidthPixels = int(((256.0 * width + int(128 / 7)) / 256.0) * 7);
+                    const int s = a.value(QLatin1String("style")).toInt();
+                    if (size_t(s) < styles.size())
+                        column.HorzAlign = styles[size_t(s)].HorzAlign;
+                    for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt(); ++c)
+                        sheet.Columns[c - 1] = column;
                 } else if (r.name() == u"mergeCell") {
                     sheet.Merges.append(r.attributes().value(QLatin1String("ref")).toString());
                 }
@@ -221,4 +233,15 @@ QStringList TXlsxReader::Merges(int sheet) const
     if (sheet < 0 || size_t(sheet) >= FSheets.size())
         throw EArgumentOutOfRange();
     return FSheets[size_t(sheet)].Merges;
+}
+
+std::optional<TXlsxReader::TColumn> TXlsxReader::Column(int sheet, int col) const
+{
+    if (sheet < 0 || size_t(sheet) >= FSheets.size())
+        throw EArgumentOutOfRange();
+    const auto& columns = FSheets[size_t(sheet)].Columns;
+    auto it = columns.find(col);
+    if (it == columns.end())
+        return std::nullopt;
+    return it->second;
 }

@@ -21,6 +21,12 @@ public:
         QString HorzAlign;    // "", "left", "center", "right"
     };
 
+    // A column the file sets a width or a style for.
+    struct TColumn {
+        int WidthPixels = 0; // as a spreadsheet program shows it
+        QString HorzAlign;   // "", "left", "center", "right"
+    };
+
     // Raises Exception when the bytes are not a readable xlsx workbook.
     explicit TXlsxReader(const QByteArray& xlsx);
 
@@ -31,12 +37,15 @@ public:
     const std::map<QString, TCell>& Cells(int sheet) const;
     // Merged ranges as the file lists them ("C2:D2").
     QStringList Merges(int sheet) const;
+    // A column by zero-based index; a column the file does not set is absent.
+    std::optional<TColumn> Column(int sheet, int col) const;
 
 private:
     struct TSheet {
         QString Name;
         std::map<QString, TCell> Cells;
         QStringList Merges;
+        std::map<int, TColumn> Columns;
     };
     std::vector<TSheet> FSheets;
     int FActive = 0;

@@ -113,6 +113,18 @@ TEST(ExportClassStore, ExactKeysAndDuplicates)
     EXPECT_EQ(store.Items().size(), 2);
 }
 
+TEST(ExportClassStore, KeysInRegistrationOrder)
+{
+    TExportClassStore<TTestClass> store("Export Test class (%s) not found");
+    store.Register({ "UOVBMY_0_EPF_0", "AFBQMY_0_EPF_0", "CIBBMY_0_EPF_0" }, { &One, &Two, &One });
+    EXPECT_EQ(store.Keys(), QStringList({ "UOVBMY_0_EPF_0", "AFBQMY_0_EPF_0", "CIBBMY_0_EPF_0" }));
+    EXPECT_THROW(store.Register({ "MBBEMY_0_EPF_0", "CIBBMY_0_EPF_0" }, { &One, &Two }), EDuplicateKey);
+    store.UnRegister({ "AFBQMY_0_EPF_0", "NEVER" });
+    EXPECT_EQ(store.Keys(), QStringList({ "UOVBMY_0_EPF_0", "CIBBMY_0_EPF_0", "MBBEMY_0_EPF_0" }));
+    store.Register({ "AFBQMY_0_EPF_0" }, { &Two });
+    EXPECT_EQ(store.Keys().last(), "AFBQMY_0_EPF_0");
+}
+
 TEST(ExportClock, ATestFixesTheClockForAScope)
 {
     const TDateTime fixed = TDateTime::EncodeDateTime(2024, 3, 15, 9, 30, 0);
@@ -169,6 +181,35 @@ TEST(ExportWorkbook, CellsFormatsAndMergesReadBack)
     EXPECT_EQ(x.Cell(0, "A14")->Value, "陈大文 முருகன்"); // workbooks keep every character
     EXPECT_FALSE(x.Cell(0, "A1").has_value());
     EXPECT_EQ(x.Cell(1, "A1")->Value, "-0.0001");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExportWorkbook, SheetNamesAndColumnsReadBack)
+{
+    TWorkbook book;
+    TWorksheet& s = book.ActiveSheet();
+    s.SetName("KWSP");
+    s.SetString(0, 4, "00000020");
+    s.SetString(1, 4, "12345678");
+    EXPECT_EQ(s.ColumnWidth(4), TWorksheet::DefaultColumnWidth);
+    s.SetColumnWidth(4, s.ColumnWidth(4) * 3 / 2);
+    // The column's cells take its alignment, and so does its style.
+    s.SetColumnHorzAlign(4, THorzAlign::Right);
+    s.SetString(0, 5, "F1");
+
+    const TXlsxReader x(book.SaveToBytes());
+    EXPECT_EQ(x.SheetNames(), QStringList({ "KWSP" }));
+    ASSERT_TRUE(x.Column(0, 4).has_value());
+    EXPECT_EQ(x.Column(0, 4)->WidthPixels, 96);
+    EXPECT_EQ(x.Column(0, 4)->HorzAlign, "right");
+    EXPECT_FALSE(x.Column(0, 5).has_value());
+    EXPECT_EQ(x.Cell(0, "E1")->HorzAlign, "right");
+    EXPECT_EQ(x.Cell(0, "E2")->HorzAlign, "right");
+    EXPECT_EQ(x.Cell(0, "F1")->HorzAlign, "");
+    EXPECT_THROW(s.SetColumnWidth(-1, 10), EArgumentOutOfRange);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QLocale>
+#include <functional>
+#include <vector>
 
 #include "Export.Record.h"
 #include "Export.Text.h"
@@ -144,6 +146,56 @@ TEST(ExportNumbers, FixedRecordChecksItsLength)
     TFixedRecord name(10);
     name.Left(QString::fromUcs4(U"陈\U00020000"), 10);
     EXPECT_EQ(ToAnsi(name.Text()), QByteArray("??        "));
+}
+
+TEST(ExportNumbers, WholeRinggitFormsAndDigitsKeptAsText)
+{
+    // Whole ringgit and whole ringgit times 100 truncate; the refusals are
+    // those of every numeric field and name the amount as the user knows it.
+    EXPECT_EQ(RinggitZeroFilled(123.45_cur, 5, "Employer EPF"), "00123");
+    EXPECT_EQ(RinggitAsSenZeroFilled(123.45_cur, 15, "Employer EPF"), "000000000012300");
+    EXPECT_EQ(RinggitAsSenZeroFilled(0.99_cur, 3, "Employee EPF"), "000");
+    try {
+        RinggitZeroFilled(100000_cur, 5, "Employer EPF");
+        FAIL() << "six digits of ringgit in five";
+    } catch (const EExportFieldError& e) {
+        EXPECT_EQ(e.Message(), "Employer EPF 100000 does not fit in 5 characters");
+    }
+    EXPECT_EQ(RinggitAsSenZeroFilled(Currency::Max(), 17, "Wages"), "92233720368547700");
+    EXPECT_THROW(RinggitAsSenZeroFilled(Currency::Max(), 16, "Wages"), EExportFieldError);
+    // A negative amount is refused even when its whole ringgit or its sen is
+    // 0: it is not a contribution of nothing.
+    for (const auto& write : std::vector<std::function<QString()>>{
+             [] { return RinggitZeroFilled(-0.50_cur, 5, "Employee EPF"); },
+             [] { return RinggitAsSenZeroFilled(-0.50_cur, 15, "Employee EPF"); },
+             [] { return SenZeroFilled(-0.005_cur, 4, "Contribution"); },
+             [] { return SenBlankFilled(-0.005_cur, 4, "Contribution"); } }) {
+        try {
+            write();
+            ADD_FAILURE() << "a negative amount was written";
+        } catch (const EExportFieldError& e) {
+            EXPECT_EQ(e.Reason(), EExportFieldError::TReason::Negative);
+        }
+    }
+    // Digits kept as text are cut to the field, then filled with zeros.
+    TFixedRecord r(16);
+    r.ZeroPadded("123", 5).ZeroPadded("1234567890123", 9).ZeroPadded("", 2);
+    EXPECT_EQ(r.Text(), "0012312345678900");
+}
+
+TEST(ExportDelimited, EveryFieldIsFollowedByTheDelimiter)
+{
+    TDelimitedRecord r(u'|', 6);
+    r.Set(1, "01").Set(3, "Tan | Ah\r\nKow", 8).Set(4, "0.00").SetRaw(6, "\"a|b\"");
+    EXPECT_EQ(r.Text(), "01||Tan  Ah |0.00||\"a|b\"|");
+    // Free text cannot add a field or split the record: the delimiter goes,
+    // each line break and control character becomes a blank.
+    TDelimitedRecord comma(u',', 3);
+    comma.Set(2, QString("Ali, Bin\tAbu\nX") + QChar(0x01));
+    EXPECT_EQ(comma.Text(), ",Ali Bin Abu X ,,");
+    EXPECT_EQ(TDelimitedRecord(u',', 2).Text(), ",,");
+    EXPECT_THROW(TDelimitedRecord(u',', 2).Set(3, "x"), EAssertionFailed);
+    EXPECT_THROW(TDelimitedRecord(u',', 2).Set(0, "x"), EAssertionFailed);
 }
 
 TEST(ExportSOCSONo, TheNewNumberFromJuly2014)

@@ -1,5 +1,5 @@
 // The system's scripts through the engine: the scripts kept verbatim in
-// tests/scripts/verbatim, scripts as the parameter screens generate them
+// fixtures/verbatim, scripts as the parameter screens generate them
 // (generated), scripts written to the shipped templates' rules (templates),
 // the templates the leave package ships ("shipped/", read from that package's
 // sources) and the payroll templates of the resource package. Each is run the

@@ -29,6 +29,8 @@ TEST_P(LanguageTest, Result)
     s.SetVariable(QStringLiteral("Half"), TScriptValue::FromDouble(2.5));
     s.SetVariable(QStringLiteral("Money"), Currency::Parse(u"1234.56"));
     s.SetVariable(QStringLiteral("Nothing"), TScriptValue());
+    // Sixteen digits: more than a double holds, so only exact arithmetic keeps it.
+    s.SetVariable(QStringLiteral("Big"), Currency::Parse(u"922337203685477.4999"));
     s.SetClock([] { return TDateTime::EncodeDateTime(2024, 3, 15, 9, 30, 0); });
     ASSERT_TRUE(s.Execute()) << c.Script << "\n" << s.ErrorText().toStdString();
     EXPECT_EQ(Show(s.Variable(QStringLiteral("R"))).toStdString(), c.Expected) << c.Script;
@@ -100,7 +102,7 @@ const TCase kMath[] = {
     {"uses Math; begin R := SimpleRoundTo(1234, 2); end.", "Double:1200"},
     {"uses Math; begin R := SimpleRoundTo(1.005, -2); end.", "Double:1"},     // the binary 1.005 is below 1.005
     {"uses Math; begin R := SimpleRoundToEx(1.005, -2); end.", "Double:1.01"}, // its decimal form is not
-    {"uses Math; begin R := SimpleRoundToEx(Money, -1); end.", "Double:1234.6"},
+    {"uses Math; begin R := SimpleRoundToEx(Money, -1); end.", "Currency:1234.6"}, // an amount stays one
     {"uses Math; begin R := SimpleRoundToEx(-0.05, -1); end.", "Double:-0.1"},
 };
 INSTANTIATE_TEST_SUITE_P(Math, LanguageTest, ::testing::ValuesIn(kMath));
@@ -226,8 +228,189 @@ const TCase kStringLists[] = {
         "Integer:0"},
     {"var L: TStringList; begin R := Assigned(L); L := TStringList.Create; R := R or Assigned(L); end.",
         "Boolean:True"},
+    // Sorted without regard to case, as string lists sort.
+    {"var L: TStringList; begin L := TStringList.Create; L.Add('b'); L.Add('C'); L.Add('a'); L.Sort; "
+     "L.Insert(1, 'x'); R := L[0] + L[1] + L[2] + L[3]; end.",
+        "String:axbC"},
 };
 INSTANTIATE_TEST_SUITE_P(StringLists, LanguageTest, ::testing::ValuesIn(kStringLists));
+
+const TCase kSets[] = {
+    {"begin R := (3 in [1..5]) and not (6 in [1..5, 7]) and (7 in [1..5, 7]); end.", "Boolean:True"},
+    {"var c: Char; begin c := 'q'; R := (c in ['a'..'z']) and not ('Q' in ['a'..'z']); end.", "Boolean:True"},
+    {"var i, n: Integer; begin for i := 1 to 9 do if Copy('Pay 2024!', i, 1) in ['0'..'9'] then n := n + 1; R := n; end.",
+        "Integer:4"},
+    // A text of other than one character is in no set of characters.
+    {"var s: string; begin s := 'AB'; R := (s in ['A'..'Z']) or ('' in ['A'..'Z']); end.", "Boolean:False"},
+    {"const Weekend = [1, 7]; var d: Integer; begin d := 7; R := (d in Weekend) and not (Zero in Weekend); end.",
+        "Boolean:True"},
+    {"var Days: set of 1..31; begin Days := [1, 15]; R := (15 in Days) and not (14 in Days); end.", "Boolean:True"},
+    {"var S: set of Char; begin R := 'a' in S; end.", "Boolean:False"}, // starts empty
+    {"begin R := 1 in []; end.", "Boolean:False"},
+    {"var S: set of Char; begin S := ['a', 'e', 'i']; Include(S, 'o'); Exclude(S, 'a'); Exclude(S, 'z'); "
+     "R := ('o' in S) and ('e' in S) and not ('a' in S); end.",
+        "Boolean:True"},
+    {"var A, B: set of Byte; begin A := [1..10]; B := [5..15]; "
+     "R := (12 in A + B) and (7 in A * B) and not (3 in A * B) and (3 in A - B) and not (7 in A - B); end.",
+        "Boolean:True"},
+    {"var A: set of Byte; begin A := [1..10] - [3..5, 8]; R := (2 in A) and (6 in A) and not (4 in A) and not (8 in A) "
+     "and (10 in A); end.",
+        "Boolean:True"},
+    {"begin R := ([1, 2] <= [1..3]) and ([1..3] >= [2]) and ([1, 2] = [2, 1]) and ([1] <> [2]) and not ([4] <= [1..3]); "
+     "end.",
+        "Boolean:True"},
+    {"var lo, hi: Integer; begin lo := 3; hi := 6; R := (Zero + 5 in [lo..hi]) and not (Zero + 7 in [lo..hi]); end.",
+        "Boolean:True"},
+    {"function IsVowel(c: Char): Boolean; begin Result := c in ['a', 'e', 'i', 'o', 'u']; end; "
+     "var s: string; i: Integer; begin s := 'payroll'; for i := 1 to Length(s) do if IsVowel(s[i]) then R := R + 1; end.",
+        "Integer:2"},
+};
+INSTANTIATE_TEST_SUITE_P(Sets, LanguageTest, ::testing::ValuesIn(kSets));
+
+const TCase kCase[] = {
+    {"var i: Integer; s: string; begin s := 'a1 Z'; for i := 1 to Length(s) do case s[i] of 'a'..'z': R := R + 1; "
+     "'0'..'9': R := R + 10; 'A'..'Z': R := R + 100; else R := R + 1000; end; end.",
+        "Integer:1111"},
+    // Texts compare with their case, as '=' does.
+    {"procedure Add(const Code: string); begin case Code of 'OT1': R := R + 1; 'OT15', 'OT2': R := R + 10; "
+     "'': R := R + 100; else R := R + 1000; end; end; begin Add('OT1'); Add('OT2'); Add(''); Add('ot1'); end.",
+        "Integer:1111"},
+    {"var v: Variant; begin v := 'D'; case v of 'H': R := 1; 'D': R := 2; end; end.", "Integer:2"},
+    {"begin case Zero = 0 of True: R := 1; False: R := 2; end; end.", "Integer:1"},
+    {"var i: Integer; begin for i := -2 to 12 do case i of 10..12, -2: R := R + 1; 0: R := R + 100; 5..7: R := R + 10; "
+     "end; end.",
+        "Integer:134"},
+};
+INSTANTIATE_TEST_SUITE_P(Case, LanguageTest, ::testing::ValuesIn(kCase));
+
+// The routines of the run-time units, a table per unit.
+const TCase kSystemUnit[] = {
+    {"begin R := Sqr(-7); end.", "Integer:49"},
+    {"begin R := Sqr(1.5) + Sqrt(2.25); end.", "Double:3.75"},
+    {"begin R := Odd(7) and not Odd(-4); end.", "Boolean:True"},
+    {"begin R := Ord('A') + Ord(True); end.", "Integer:66"},
+    {"begin R := Chr(80) + Chr(97) + Chr(121); end.", "String:Pay"},
+    {"begin R := Succ(9) * 10 + Pred(3); end.", "Integer:102"},
+    {"begin R := Succ('a') + Pred('c'); end.", "String:bb"},
+    {"begin R := Succ(False); end.", "Boolean:True"},
+    {"var s: string; begin s := 'Pyroll 2024'; Insert('a', s, 2); Delete(s, 8, 99); R := s; end.", "String:Payroll"},
+    {"var s: string; begin s := 'abc'; Delete(s, 0, 1); Insert('x', s, 99); R := s; end.", "String:abcx"},
+    {"begin R := StringOfChar('0', 3) + '42[' + StringOfChar('*', -1) + ']'; end.", "String:00042[]"},
+};
+INSTANTIATE_TEST_SUITE_P(System, LanguageTest, ::testing::ValuesIn(kSystemUnit));
+
+const TCase kSysUtilsUnit[] = {
+    {"uses SysUtils; begin R := IntToHex(255, 4) + IntToHex(-1, 2); end.", "String:00FFFFFFFFFFFFFFFFFF"},
+    {"uses SysUtils; begin R := StrToInt('$1F') + StrToInt(' -12 ') + StrToIntDef('12x', 1000); end.", "Integer:1019"},
+    {"uses SysUtils; var n: Integer; begin R := TryStrToInt('2024', n) and (n = 2024) and not TryStrToInt('', n); end.",
+        "Boolean:True"},
+    {"uses SysUtils; begin R := StrToFloatDef('abc', 1.5) + StrToFloat(' 2.25 '); end.", "Double:3.75"},
+    {"uses SysUtils; var d: Double; begin R := TryStrToFloat('1e3', d) and (d = 1000) and not TryStrToFloat('1,5', d); end.",
+        "Boolean:True"},
+    {"uses SysUtils; begin R := StrToCurr('1234.56789'); end.", "Currency:1234.5679"},
+    {"uses SysUtils; begin R := StrToCurr('0.00005') + StrToCurrDef('n/a', 10.005); end.", "Currency:10.005"},
+    {"uses SysUtils; begin R := BoolToStr(True) + BoolToStr(False, True); end.", "String:-1False"},
+    {"uses SysUtils; begin R := FormatFloat(',0.00', Money) + ' ' + FormatFloat('#,##0.00;(#,##0.00)', -Money); end.",
+        "String:1,234.56 (1,234.56)"},
+    {"uses SysUtils; begin R := FormatFloat('0.00', 2.675); end.", "String:2.68"}, // from its decimal form
+    {"uses SysUtils; begin R := '[' + TrimLeft('  a  ') + '|' + TrimRight('  a  ') + '|' + Trim(#9'a'#13#10) + ']'; end.",
+        "String:[a  |  a|a]"},
+    {"uses SysUtils; begin R := AnsiUpperCase('café') + UpperCase('café') + AnsiLowerCase('É'); end.",
+        "String:CAFÉCAFéé"},
+    {"uses SysUtils; begin R := (CompareText('abc', 'ABD') < 0) and SameText('Payroll', 'PAYROLL') "
+     "and not SameText('a', 'ab'); end.",
+        "Boolean:True"},
+    {"uses SysUtils; begin R := QuotedStr('It''s'); end.", "String:'It''s'"},
+    {"uses SysUtils; begin R := StringReplace('a-b-c', '-', '+', [rfReplaceAll]) + StringReplace('a-b-c', '-', '', []); "
+     "end.",
+        "String:a+b+cab-c"},
+    {"uses SysUtils; begin R := StringReplace('Pay PAY pay', 'pay', 'x', [rfReplaceAll, rfIgnoreCase]); end.",
+        "String:x x x"},
+    // 17 March 2024 is a Sunday: the first day of DayOfWeek's week, the last of DayOfTheWeek's.
+    {"uses DateUtils; begin R := DayOfWeek(EncodeDate(2024, 3, 17)) * 10 + DayOfTheWeek(EncodeDate(2024, 3, 17)); end.",
+        "Integer:17"},
+    {"uses SysUtils; begin R := Time; end.", "Date:1899-12-30 09:30:00"},
+};
+INSTANTIATE_TEST_SUITE_P(SysUtils, LanguageTest, ::testing::ValuesIn(kSysUtilsUnit));
+
+const TCase kMathUnit[] = {
+    {"uses Math; begin R := Ceil(2.1) * 100 + Floor(-2.1) * 10 + Ceil(-2.9); end.", "Integer:268"},
+    // RoundTo rounds ties to even, on the decimal value as written.
+    {"uses Math; begin R := RoundTo(1234567, 3); end.", "Double:1235000"},
+    {"uses Math; begin R := FloatToStr(RoundTo(1.234, -2)) + ' ' + FloatToStr(RoundTo(1.235, -2)) + ' ' "
+     "+ FloatToStr(RoundTo(1.245, -2)); end.",
+        "String:1.23 1.24 1.24"},
+    {"uses Math; begin R := Sign(-0.5) * 100 + Sign(Money) * 10 + Sign(0); end.", "Integer:-90"},
+    {"uses Math; begin R := InRange(5, 1, 5) and not InRange(5.5, 1, 5) and InRange(Money, 1000, 2000); end.",
+        "Boolean:True"},
+    {"uses Math; begin R := EnsureRange(-3, 0, 10); end.", "Integer:0"},
+    {"uses Math; begin R := CompareValue(Money, 1234.56) * 10 + CompareValue(1, 2); end.", "Integer:-1"},
+    {"uses Math; begin R := IfThen(False, 1, 2.5); end.", "Double:2.5"},
+    {"uses Math, StrUtils; begin R := IfThen(True, 'yes', 'no') + IfThen(False, 'yes'); end.", "String:yes"},
+};
+INSTANTIATE_TEST_SUITE_P(MathUnit, LanguageTest, ::testing::ValuesIn(kMathUnit));
+
+// A Currency through the rounding and range routines stays an amount, exact
+// to the ten-thousandth: Big has more digits than a double keeps, and
+// 12345678901.2345 is a tie at three decimals only as an exact value.
+const TCase kMoneyStaysExact[] = {
+    {"begin R := Round(Big); end.", "Integer:922337203685477"},
+    {"begin R := Frac(Big); end.", "Currency:0.4999"},
+    {"uses Math; begin R := Floor(-Money) * 10000 + Ceil(Money); end.", "Integer:-12348765"},
+    {"uses Math; var c: Currency; begin c := 12345678901.2345; R := RoundTo(c, -3); end.", "Currency:12345678901.234"},
+    {"uses Math; var c: Currency; begin c := 2.345; R := RoundTo(c, -2); end.", "Currency:2.34"},
+    {"uses Math; begin R := RoundTo(Money, 2); end.", "Currency:1200"},
+    {"uses Math; var c: Currency; begin c := 1.005; R := SimpleRoundTo(c, -2); end.", "Currency:1.01"},
+    {"uses Math; var c: Currency; begin c := -2.5; R := SimpleRoundTo(c, 0); end.", "Currency:-3"},
+    {"uses Math; var c: Currency; begin c := 12345.6789; R := Sqr(c); end.", "Currency:152415787.5019"},
+    {"uses Math; begin R := EnsureRange(Money, 0, 1000); end.", "Currency:1000"},
+    {"uses Math; begin R := Max(Big, 1) - Big; end.", "Currency:0"},
+    {"uses Math; begin R := IfThen(Zero = 0, Money, 0); end.", "Currency:1234.56"},
+    {"uses SysUtils; begin R := FormatFloat('0.0000', Big); end.", "String:922337203685477.4999"},
+};
+INSTANTIATE_TEST_SUITE_P(MoneyStaysExact, LanguageTest, ::testing::ValuesIn(kMoneyStaysExact));
+
+const TCase kDateUtilsUnit[] = {
+    {"uses DateUtils; begin R := HourOf(Now) * 100 + MinuteOf(Now) + SecondOf(EncodeTime(1, 2, 3, 4)) * 10000; end.",
+        "Integer:30930"},
+    {"uses DateUtils; begin R := DaysInMonth(EncodeDate(2024, 2, 10)); end.", "Integer:29"},
+    {"uses DateUtils; begin R := StartOfTheMonth(EncodeDate(2024, 2, 10) + 0.5); end.", "Date:2024-02-01"},
+    {"uses DateUtils; begin R := EndOfTheMonth(EncodeDate(2024, 2, 10)); end.", "Date:2024-02-29 23:59:59.999"},
+    {"uses DateUtils; begin R := EndOfAMonth(2023, 2); end.", "Date:2023-02-28 23:59:59.999"},
+    {"uses DateUtils; begin R := StartOfAMonth(2024, 12); end.", "Date:2024-12-01"},
+    {"uses DateUtils; begin R := IncYear(EncodeDate(2024, 2, 29)); end.", "Date:2025-02-28"}, // the day clamped
+    {"uses DateUtils; begin R := IncHour(EncodeDate(2024, 1, 1), -1); end.", "Date:2023-12-31 23:00:00"},
+    {"uses DateUtils; begin R := EncodeDateTime(2024, 6, 30, 17, 45, 0, 0); end.", "Date:2024-06-30 17:45:00"},
+    {"uses DateUtils; var y, m, d, h, n, s, ms: Word; begin "
+     "DecodeDateTime(EncodeDateTime(2024, 6, 30, 17, 45, 10, 5), y, m, d, h, n, s, ms); "
+     "R := ((((y * 100 + m) * 100 + d) * 100 + h) * 100 + n) * 100000 + s * 1000 + ms; end.",
+        "Integer:20240630174510005"},
+    // Months and years of 30.4375 and 365.25 days: February is no whole month,
+    // a year from 29 February 2020 is none either.
+    {"uses DateUtils; begin R := MonthsBetween(EncodeDate(2023, 2, 1), EncodeDate(2023, 3, 1)) * 100 "
+     "+ MonthsBetween(EncodeDate(2024, 1, 1), EncodeDate(2024, 2, 1)) * 10 "
+     "+ YearsBetween(EncodeDate(2020, 2, 29), EncodeDate(2021, 2, 28)); end.",
+        "Integer:10"},
+    {"uses DateUtils; begin R := MonthsBetween(EncodeDate(2024, 12, 31), EncodeDate(2023, 12, 31)); end.", "Integer:12"},
+    {"uses DateUtils; begin R := HoursBetween(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 2) + EncodeTime(5, 59, 0, 0)); end.",
+        "Integer:29"},
+    {"uses DateUtils; begin R := (CompareDate(Now, EncodeDate(2024, 3, 15)) = 0) and SameDate(Now, Date) "
+     "and (CompareDate(Date, IncDay(Date)) = -1); end.",
+        "Boolean:True"},
+};
+INSTANTIATE_TEST_SUITE_P(DateUtils, LanguageTest, ::testing::ValuesIn(kDateUtilsUnit));
+
+const TCase kStrUtilsUnit[] = {
+    {"uses StrUtils; begin R := LeftStr('Payroll', 3) + '|' + RightStr('Payroll', 4) + '|' + MidStr('Payroll', 2, 3); end.",
+        "String:Pay|roll|ayr"},
+    {"uses StrUtils; begin R := RightStr('ab', 5) + LeftStr('ab', -1) + ReverseString('abc'); end.", "String:abcba"},
+    {"uses StrUtils; begin R := PosEx('a', 'banana', 3) * 10 + PosEx('a', 'banana', 7); end.", "Integer:40"},
+    {"uses StrUtils; begin R := ContainsText('Overtime 1.5', 'TIME') and not ContainsStr('Overtime', 'TIME') "
+     "and StartsText('ot', 'OT15') and not StartsStr('ot', 'OT15') and EndsStr('15', 'OT15') "
+     "and EndsText('T15', 'ot15'); end.",
+        "Boolean:True"},
+};
+INSTANTIATE_TEST_SUITE_P(StrUtils, LanguageTest, ::testing::ValuesIn(kStrUtilsUnit));
 
 const TCase kDates[] = {
     {"uses DateUtils; begin R := EncodeDate(2024, 2, 29); end.", "Date:2024-02-29"},

@@ -3,7 +3,8 @@
 // 4,000.00) and the 2022 rule (ceiling 5,000.00), and the wage bands of their
 // printed tables.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.EIS.h"
+#include "Range.h"
 
 // Before the EIS: both shares are always 0.
 class TEISCalculator_2008 : public TInterfacedObject, public virtual IEISCalculator {

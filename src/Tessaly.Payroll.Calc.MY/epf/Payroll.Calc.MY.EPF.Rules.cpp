@@ -13,10 +13,12 @@ Currency BandWage(Currency wage)
     return Currency::FromUnits((Exact(wage) / step).ToInt64(TRoundingMode::Ceiling) * step);
 }
 
-// wage * percent / 100 in one expression, rounded up to the whole ringgit.
+// wage * percent / 100 is money, held at four decimals (ties to even), and
+// only that amount is raised to the whole ringgit: a fraction beyond the
+// fourth decimal raises nothing.
 Currency ContributionOf(Currency wage, Currency percent)
 {
-    return (wage * percent / 100).ToCurrency(0, TRoundingMode::Ceiling);
+    return Exact((wage * percent / 100).ToCurrency()).ToCurrency(0, TRoundingMode::Ceiling);
 }
 
 // The rate of a value object in percent, or nothing when it is not a percentage.

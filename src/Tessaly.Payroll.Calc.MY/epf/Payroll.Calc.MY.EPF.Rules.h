@@ -5,11 +5,14 @@
 
 #include <vector>
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.EPF.h"
+#include "Enumerators.h"
+#include "Range.h"
 
 // Statute years 2008-2010: the wage is raised to its band (20.00 steps up to
-// 5,000.00, 100.00 steps above, no upper limit) and the contribution rounded
-// up to the whole ringgit; nothing up to 10.00 or for a negative wage.
+// 5,000.00, 100.00 steps above, no upper limit) and the contribution, held as
+// money at four decimals, rounded up to the whole ringgit; nothing up to
+// 10.00 or for a negative wage.
 class TEPFCalculator_2004 : public TInterfacedObjectEx, public virtual IEPFCalculator {
 public:
     explicit TEPFCalculator_2004(Currency percent)
@@ -85,15 +88,27 @@ private:
 // The statutory default rates of a pay period (year * 100 + month). In the
 // public-sector pension scheme the employee pays "0%" and the employer "17.5%"
 // in every version.
-#define TESSALY_EPF_RATE_PROVIDER(Name)                                                     \
-    class Name : public TInterfacedObjectEx, public virtual IEPFRateProvider {              \
-    public:                                                                                 \
-        TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override; \
-    };
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2008)
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2016)
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2018)
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2020)
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2021)
-TESSALY_EPF_RATE_PROVIDER(TEPFRateProvider_2022)
-#undef TESSALY_EPF_RATE_PROVIDER
+class TEPFRateProvider_2008 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};
+class TEPFRateProvider_2016 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};
+class TEPFRateProvider_2018 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};
+class TEPFRateProvider_2020 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};
+class TEPFRateProvider_2021 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};
+class TEPFRateProvider_2022 final : public TInterfacedObjectEx, public virtual IEPFRateProvider {
+public:
+    TEPFRate GetEPFRate(int year, int month, bool pensionPublicSector) const override;
+};

@@ -50,30 +50,82 @@ private:
     TPCBVisitorFactory FPCBVisitorFactory;
 };
 
-#define TESSALY_CALCULATOR_CHAIN(Name)                                           \
-    class Name : public TVisitor_MY_Payroll_Calculators {                        \
-    public:                                                                      \
-        using TVisitor_MY_Payroll_Calculators::TVisitor_MY_Payroll_Calculators; \
-                                                                                 \
-    protected:                                                                   \
-        std::vector<IVisitor_PayrollPtr> NewSteps() const override;              \
-    };
-// Contribution rules 2008, EPF 2008, SOCSO 2008; no zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2008)
-// Contribution rules 2009, EPF 2009, SOCSO 2009, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2009)
+// A chain of the given steps, each a new visitor per visit, then the PCB step.
+template <class... TSteps>
+class TVisitor_MY_Payroll_CalculatorsOf : public TVisitor_MY_Payroll_Calculators {
+public:
+    using TVisitor_MY_Payroll_Calculators::TVisitor_MY_Payroll_Calculators;
+
+protected:
+    std::vector<IVisitor_PayrollPtr> NewSteps() const override { return { std::make_shared<TSteps>()... }; }
+};
+
+// No zakat before 2009.
+class TVisitor_MY_Payroll_Calculators_2008 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2008,
+        TVisitor_MY_Payroll_EPF_2008,
+        TVisitor_MY_Payroll_SOCSO_2008> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2009 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2009,
+        TVisitor_MY_Payroll_EPF_2009,
+        TVisitor_MY_Payroll_SOCSO_2009,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
 // As 2009; the years differ in their PCB visitor factory only.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2010)
-// Contribution rules 2012, EPF 2012, SOCSO 2009, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2012)
-// Contribution rules 2013, EPF 2013, SOCSO 2013, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2013)
-// Contribution rules 2018, EPF 2013, SOCSO 2013, EIS 2018, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2018)
-// Contribution rules 2019, EPF 2013, SOCSO 2013, EIS 2018, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2019)
-// Contribution rules 2019, EPF 2019, SOCSO 2013, EIS 2018, zakat.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2020)
+class TVisitor_MY_Payroll_Calculators_2010 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2009,
+        TVisitor_MY_Payroll_EPF_2009,
+        TVisitor_MY_Payroll_SOCSO_2009,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2012 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2012,
+        TVisitor_MY_Payroll_EPF_2012,
+        TVisitor_MY_Payroll_SOCSO_2009,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2013 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2013,
+        TVisitor_MY_Payroll_EPF_2013,
+        TVisitor_MY_Payroll_SOCSO_2013,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2018 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2018,
+        TVisitor_MY_Payroll_EPF_2013,
+        TVisitor_MY_Payroll_SOCSO_2013,
+        TVisitor_MY_Payroll_EIS_2018,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2019 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2019,
+        TVisitor_MY_Payroll_EPF_2013,
+        TVisitor_MY_Payroll_SOCSO_2013,
+        TVisitor_MY_Payroll_EIS_2018,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
+class TVisitor_MY_Payroll_Calculators_2020 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2019,
+        TVisitor_MY_Payroll_EPF_2019,
+        TVisitor_MY_Payroll_SOCSO_2013,
+        TVisitor_MY_Payroll_EIS_2018,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};
 // As 2020; the years differ in their PCB visitor factory only.
-TESSALY_CALCULATOR_CHAIN(TVisitor_MY_Payroll_Calculators_2023)
-#undef TESSALY_CALCULATOR_CHAIN
+class TVisitor_MY_Payroll_Calculators_2023 final : public TVisitor_MY_Payroll_CalculatorsOf<
+        TVisitor_MY_Payroll_Contribution_Rules_2019,
+        TVisitor_MY_Payroll_EPF_2019,
+        TVisitor_MY_Payroll_SOCSO_2013,
+        TVisitor_MY_Payroll_EIS_2018,
+        TVisitor_MY_Payroll_Zakat_2009> {
+    using TVisitor_MY_Payroll_CalculatorsOf::TVisitor_MY_Payroll_CalculatorsOf;
+};

@@ -4,6 +4,7 @@
 // additional part; the rates are the statutory or the employee's own, with no
 // age rule; SOCSO has no age rule either.
 
+#include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.MY.Visitor.h"
 
 // Employee EPF balanced over the month: each part (total, normal, bonus,

@@ -1,6 +1,7 @@
 #include "Payroll.Logic2009.h"
 
 #include "Payroll.Calc.MY.EPF.h"
+#include "Payroll.Common.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.PCBCategory.h"
@@ -618,25 +619,8 @@ IXMLStdTypePtr TVisitor_MY_Payroll_PCB_STD_Formula_MonthEnd::CalculateSTDInfo(co
 
 // ---- The computerised method and non-residents of 2009 ----
 
-namespace {
-
-const TPCBComputerisedRule Computerised2009 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
-const TPCBNonResidentRule NonResident2009 { true, false };
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized, Computerised2009, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd, Computerised2009, true)
-
-void TVisitor_MY_Payroll_PCB_Non_Resident::VisitPayroll(const IPayrollPtr& payroll)
-{
-    NonResidentPCB(payroll, false, NonResident2009);
-}
-
-void TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd::VisitPayroll(const IPayrollPtr& payroll)
-{
-    NonResidentPCB(payroll, true, NonResident2009);
-}
+const TPCBComputerisedRule PayrollLogic::Computerised2009 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
+const TPCBNonResidentRule PayrollLogic::NonResident2009 { true, false };
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2009::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

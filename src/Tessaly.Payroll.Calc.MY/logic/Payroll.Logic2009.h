@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "Payroll.Intf.MY.STD.h"
 #include "Payroll.Logic2008.h"
 
 namespace PayrollLogic {
@@ -259,28 +260,44 @@ protected:
     IXMLStdTypePtr CalculateSTDInfo(const IMY_Payroll_2009Ptr& payroll, Currency pcb, Currency epf) override;
 };
 
-// A PCB visitor that is one rule's computation.
-#define TESSALY_PCB_VISITOR(Name)                                          \
-    class Name : public TVisitor_MY_Payroll_PCB_2009 {                     \
-    public:                                                                \
-        using TVisitor_MY_Payroll_PCB_2009::TVisitor_MY_Payroll_PCB_2009;  \
-        void VisitPayroll(const IPayrollPtr& payroll) override;            \
-    };
+// A PCB visitor that is one rule's computation in one run form: the rule
+// objects are the rule versions' own, declared beside their visitors.
+template <const PayrollLogic::TPCBComputerisedRule& Rule, bool IsMonthEnd>
+class TVisitor_MY_Payroll_PCB_ComputerisedRule : public TVisitor_MY_Payroll_PCB_2009 {
+public:
+    using TVisitor_MY_Payroll_PCB_2009::TVisitor_MY_Payroll_PCB_2009;
+    void VisitPayroll(const IPayrollPtr& payroll) override { PayrollLogic::ComputerisedPCB(payroll, FCalcEPF, IsMonthEnd, Rule); }
+};
 
-// The definition of a computerised visitor: the rule and the run form.
-#define TESSALY_PCB_COMPUTERISED_VISITOR_BODY(Name, Rule, IsMonthEnd)             \
-    void Name::VisitPayroll(const IPayrollPtr& payroll)                           \
-    {                                                                             \
-        PayrollLogic::ComputerisedPCB(payroll, FCalcEPF, IsMonthEnd, Rule);       \
-    }
+template <const PayrollLogic::TPCBNonResidentRule& Rule, bool IsMonthEnd>
+class TVisitor_MY_Payroll_PCB_NonResidentRule : public TVisitor_MY_Payroll_PCB_2009 {
+public:
+    using TVisitor_MY_Payroll_PCB_2009::TVisitor_MY_Payroll_PCB_2009;
+    void VisitPayroll(const IPayrollPtr& payroll) override { PayrollLogic::NonResidentPCB(payroll, IsMonthEnd, Rule); }
+};
+
+namespace PayrollLogic {
+extern const TPCBComputerisedRule Computerised2009;
+extern const TPCBNonResidentRule NonResident2009;
+} // namespace PayrollLogic
 
 // The computerised method of 2009: the levy of the month and the
 // year-to-date levy reach the calculator; no zakat rule.
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd)
+class TVisitor_MY_Payroll_PCB_Computerized final : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2009, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_Computerized_MonthEnd final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2009, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 // Non-residents 2009 to 2012: the month's levy reaches the calculator.
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd)
+class TVisitor_MY_Payroll_PCB_Non_Resident final : public TVisitor_MY_Payroll_PCB_NonResidentRule<PayrollLogic::NonResident2009, false> {
+    using TVisitor_MY_Payroll_PCB_NonResidentRule::TVisitor_MY_Payroll_PCB_NonResidentRule;
+};
+class TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd final
+    : public TVisitor_MY_Payroll_PCB_NonResidentRule<PayrollLogic::NonResident2009, true> {
+    using TVisitor_MY_Payroll_PCB_NonResidentRule::TVisitor_MY_Payroll_PCB_NonResidentRule;
+};
 
 // The PCB visitor of a 2009 run: non-residents whatever their method; for
 // residents method 1 the schedule, 2 the formula, 3 the computerised method;

@@ -4,14 +4,7 @@
 
 using namespace PayrollLogic;
 
-namespace {
-
-const TPCBComputerisedRule Computerised2010 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2010, Computerised2010, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2010, Computerised2010, true)
+const TPCBComputerisedRule PayrollLogic::Computerised2010 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2010::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

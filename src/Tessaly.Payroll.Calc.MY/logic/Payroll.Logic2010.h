@@ -5,8 +5,18 @@
 
 #include "Payroll.Logic2009.h"
 
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2010)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2010)
+namespace PayrollLogic {
+extern const TPCBComputerisedRule Computerised2010;
+} // namespace PayrollLogic
+
+class TVisitor_MY_Payroll_PCB_Computerized_2010 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2010, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2010 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2010, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 
 // As the 2009 factory, with the 2010 visitors for method 3.
 class TPayroll_PCB_Visitor_Factory_2010 {

@@ -144,20 +144,9 @@ void TVisitor_MY_Payroll_Contribution_Rules_2012::VisitPayroll(const IPayrollPtr
 
 // ---- PCB ----
 
-namespace {
-
-const TPCBComputerisedRule Computerised2012 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
-const TPCBComputerisedRule ReturnExpert2012 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, "LEVY", true, false };
-const TPCBComputerisedRule KnowledgeWorker2012 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, "LEVY", true, false };
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2012, Computerised2012, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012, Computerised2012, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012, ReturnExpert2012, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012, ReturnExpert2012, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012, KnowledgeWorker2012, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012, KnowledgeWorker2012, true)
+const TPCBComputerisedRule PayrollLogic::Computerised2012 { &TMY_STDCalculator_Factory::NewComputerised, "LEVY", true, false };
+const TPCBComputerisedRule PayrollLogic::ReturnExpert2012 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, "LEVY", true, false };
+const TPCBComputerisedRule PayrollLogic::KnowledgeWorker2012 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, "LEVY", true, false };
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2012::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

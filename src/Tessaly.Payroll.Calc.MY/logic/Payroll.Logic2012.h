@@ -75,12 +75,36 @@ public:
 // each priced by its own calculator of the pay year; the computation is the
 // computerised one of 2009.
 
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2012)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012)
+namespace PayrollLogic {
+extern const TPCBComputerisedRule Computerised2012;
+extern const TPCBComputerisedRule ReturnExpert2012;
+extern const TPCBComputerisedRule KnowledgeWorker2012;
+} // namespace PayrollLogic
+
+class TVisitor_MY_Payroll_PCB_Computerized_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2012, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2012, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2012, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2012, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2012, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2012 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2012, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 
 // Non-residents whatever their method (the 2009 visitors); for residents
 // methods 1 to 5; 0 and 6 are refused.

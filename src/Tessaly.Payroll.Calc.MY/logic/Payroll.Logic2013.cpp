@@ -36,31 +36,10 @@ void TVisitor_MY_Payroll_Contribution_Rules_2013::VisitPayroll(const IPayrollPtr
 
 // ---- PCB ----
 
-namespace {
-
-const TPCBComputerisedRule Computerised2013 { &TMY_STDCalculator_Factory::NewComputerised, nullptr, false, true };
-const TPCBComputerisedRule ReturnExpert2013 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, nullptr, false, true };
-const TPCBComputerisedRule KnowledgeWorker2013 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, nullptr, false, true };
-const TPCBNonResidentRule NonResident2013 { false, true };
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2013, Computerised2013, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013, Computerised2013, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013, ReturnExpert2013, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013, ReturnExpert2013, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013, KnowledgeWorker2013, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013, KnowledgeWorker2013, true)
-
-void TVisitor_MY_Payroll_PCB_Non_Resident_2013::VisitPayroll(const IPayrollPtr& payroll)
-{
-    NonResidentPCB(payroll, false, NonResident2013);
-}
-
-void TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013::VisitPayroll(const IPayrollPtr& payroll)
-{
-    NonResidentPCB(payroll, true, NonResident2013);
-}
+const TPCBComputerisedRule PayrollLogic::Computerised2013 { &TMY_STDCalculator_Factory::NewComputerised, nullptr, false, true };
+const TPCBComputerisedRule PayrollLogic::ReturnExpert2013 { &TMY_STDCalculator_Factory::NewReturnExpertProgram, nullptr, false, true };
+const TPCBComputerisedRule PayrollLogic::KnowledgeWorker2013 { &TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA, nullptr, false, true };
+const TPCBNonResidentRule PayrollLogic::NonResident2013 { false, true };
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2013::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

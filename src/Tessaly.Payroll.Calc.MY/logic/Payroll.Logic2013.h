@@ -38,15 +38,46 @@ public:
 // that is not the month-end run and takes no share of the month sets the
 // month's zakat against its PCB on additional remuneration.
 
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013)
+namespace PayrollLogic {
+extern const TPCBComputerisedRule Computerised2013;
+extern const TPCBComputerisedRule ReturnExpert2013;
+extern const TPCBComputerisedRule KnowledgeWorker2013;
+extern const TPCBNonResidentRule NonResident2013;
+} // namespace PayrollLogic
+
+class TVisitor_MY_Payroll_PCB_Computerized_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2013, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2013, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2013, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2013, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2013, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2013 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2013, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 // Non-residents from 2013 on: no levy; the zakat rule of the 2013 visitors.
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_2013)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013)
+class TVisitor_MY_Payroll_PCB_Non_Resident_2013 final
+    : public TVisitor_MY_Payroll_PCB_NonResidentRule<PayrollLogic::NonResident2013, false> {
+    using TVisitor_MY_Payroll_PCB_NonResidentRule::TVisitor_MY_Payroll_PCB_NonResidentRule;
+};
+class TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013 final
+    : public TVisitor_MY_Payroll_PCB_NonResidentRule<PayrollLogic::NonResident2013, true> {
+    using TVisitor_MY_Payroll_PCB_NonResidentRule::TVisitor_MY_Payroll_PCB_NonResidentRule;
+};
 
 // Non-residents whatever their method; for residents methods 1 to 5; 0 and
 // 6 are refused.

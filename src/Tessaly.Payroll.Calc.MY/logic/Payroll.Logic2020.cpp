@@ -13,20 +13,9 @@ TPCBComputerisedRule PCBRule2020(ISTDComputerisedCalculatorPtr (*newCalculator)(
 
 } // namespace PayrollLogic
 
-namespace {
-
-const TPCBComputerisedRule Computerised2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewComputerised);
-const TPCBComputerisedRule ReturnExpert2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewReturnExpertProgram);
-const TPCBComputerisedRule KnowledgeWorker2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA);
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_2020, Computerised2020, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2020, Computerised2020, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2020, ReturnExpert2020, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2020, ReturnExpert2020, true)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2020, KnowledgeWorker2020, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2020, KnowledgeWorker2020, true)
+const TPCBComputerisedRule PayrollLogic::Computerised2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewComputerised);
+const TPCBComputerisedRule PayrollLogic::ReturnExpert2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewReturnExpertProgram);
+const TPCBComputerisedRule PayrollLogic::KnowledgeWorker2020 = PCBRule2020(&TMY_STDCalculator_Factory::NewKnowledgeWorker_IRDA);
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2020::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

@@ -6,12 +6,36 @@
 
 #include "Payroll.Logic2019.h"
 
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_2020)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2020)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2020)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2020)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2020)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2020)
+namespace PayrollLogic {
+extern const TPCBComputerisedRule Computerised2020;
+extern const TPCBComputerisedRule ReturnExpert2020;
+extern const TPCBComputerisedRule KnowledgeWorker2020;
+} // namespace PayrollLogic
+
+class TVisitor_MY_Payroll_PCB_Computerized_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2020, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_Computerized_MonthEnd_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::Computerised2020, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2020, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_ReturnExpertProgram_MonthEnd_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::ReturnExpert2020, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2020, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_KnowledgeWorker_IRDA_MonthEnd_2020 final
+    : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::KnowledgeWorker2020, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 
 namespace PayrollLogic {
 // The 2020 rule with the calculator of a method.

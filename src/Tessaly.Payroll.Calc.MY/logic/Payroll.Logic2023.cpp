@@ -4,14 +4,7 @@
 
 using namespace PayrollLogic;
 
-namespace {
-
-const TPCBComputerisedRule CSuite2023 = PCBRule2020(&TMY_STDCalculator_Factory::NewCSuite);
-
-} // namespace
-
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_CSuite_2023, CSuite2023, false)
-TESSALY_PCB_COMPUTERISED_VISITOR_BODY(TVisitor_MY_Payroll_PCB_CSuite_MonthEnd_2023, CSuite2023, true)
+const TPCBComputerisedRule PayrollLogic::CSuite2023 = PCBRule2020(&TMY_STDCalculator_Factory::NewCSuite);
 
 IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2023::New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF)
 {

@@ -5,8 +5,16 @@
 
 #include "Payroll.Logic2020.h"
 
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_CSuite_2023)
-TESSALY_PCB_VISITOR(TVisitor_MY_Payroll_PCB_CSuite_MonthEnd_2023)
+namespace PayrollLogic {
+extern const TPCBComputerisedRule CSuite2023;
+} // namespace PayrollLogic
+
+class TVisitor_MY_Payroll_PCB_CSuite_2023 final : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::CSuite2023, false> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
+class TVisitor_MY_Payroll_PCB_CSuite_MonthEnd_2023 final : public TVisitor_MY_Payroll_PCB_ComputerisedRule<PayrollLogic::CSuite2023, true> {
+    using TVisitor_MY_Payroll_PCB_ComputerisedRule::TVisitor_MY_Payroll_PCB_ComputerisedRule;
+};
 
 // As the 2020 factory, and method 6 for the C-suite visitors.
 class TPayroll_PCB_Visitor_Factory_2023 {

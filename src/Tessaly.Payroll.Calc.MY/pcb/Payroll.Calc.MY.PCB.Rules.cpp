@@ -4,6 +4,7 @@
 #include "Exact.h"
 #include "Package.h"
 #include "Payroll.Calc.MY.PCB.h"
+#include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.h"
 #include "Payroll.Calc.MY.PCB.DataGenerator.h"
 #include "Payroll.Calc.MY.Tax.h"
@@ -124,10 +125,12 @@ Currency TPCBCalculator_2004::ExcessRate() const
 
 Currency TPCBCalculator_2004::MonthlyShare(Currency tax, Currency wage) const
 {
-    // Up to 10,000.00 the schedule deducts 80 % of the share.
+    // The twelfth is money before the schedule takes 80 % of it up to
+    // 10,000.00.
+    const Currency twelfth = TPCBScheduleCalculator::MonthlyShare(tax, wage);
     if (wage <= 10000_cur)
-        return (tax * 8 / 120).ToCurrency();
-    return (tax / 12).ToCurrency();
+        return (Exact(twelfth) * Exact::Ratio(4, 5)).ToCurrency();
+    return twelfth;
 }
 
 Currency TPCBCalculator_2004::FinalRounding(Currency deduction) const

@@ -6,7 +6,9 @@
 // chargeable income of a band, where the schedule ends and what the excess
 // above it costs, the final rounding); the walk through them is shared.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.PCB.h"
+#include "Payroll.Intf.MY.Tax.h"
+#include "Payroll.Intf.h"
 #include "Payroll.MY.Tax.Params.h"
 
 class TPCBScheduleCalculator : public TInterfacedObjectEx, public virtual IPCBCalculator {
@@ -182,27 +184,48 @@ protected:
     int FChildBase;
 };
 
-#define TESSALY_PCB_DATA_GENERATOR(Name)                                     \
-    class Name final : public TDataGenerator_PCB {                          \
-    public:                                                                 \
-        using TDataGenerator_PCB::TDataGenerator_PCB;                       \
-        void VisitRangeValueList(const IRangeValueListPtr& list) override;  \
-    };
 // 2,101-2,350, then RM50 bands up to 21,000 (the child base is not read).
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2004)
+class TDataGenerator_PCB_2004 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM50 bands from 2,101 up to 21,000 (the child base is not read).
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2009)
+class TDataGenerator_PCB_2009 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM5 bands from 2,571 (3,486 for 11 children or more) up to 11,070.
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2014)
+class TDataGenerator_PCB_2014 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM5 bands from 2,851 (3,766) up to 33,335.
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2015)
+class TDataGenerator_PCB_2015 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM5 bands from 2,851 (4,686) up to 86,085 (87,755).
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2016)
+class TDataGenerator_PCB_2016 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM5 bands from 3,141 (4,976) up to 86,085 (87,755).
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2018)
+class TDataGenerator_PCB_2018 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 // RM5 bands from 3,141 (4,976) up to 167,420 (169,585).
-TESSALY_PCB_DATA_GENERATOR(TDataGenerator_PCB_2020)
-#undef TESSALY_PCB_DATA_GENERATOR
+class TDataGenerator_PCB_2020 final : public TDataGenerator_PCB {
+public:
+    using TDataGenerator_PCB::TDataGenerator_PCB;
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 
 // The year's schedule bands and the custom bands of a chosen range; both
 // carry the plug-in's package controller.
@@ -213,16 +236,13 @@ public:
     IVisitor_RangeValueListPtr NewCustom(int lowerValue, int upperValue) override;
 };
 
-#define TESSALY_PCB_DATA_GENERATOR_FACTORY(Name, Generator)                       \
-    class Name final : public TPCBDataGeneratorFactoryOf<Generator> {};
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2004, TDataGenerator_PCB_2004)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2009, TDataGenerator_PCB_2009)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2014, TDataGenerator_PCB_2014)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2015, TDataGenerator_PCB_2015)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2016, TDataGenerator_PCB_2016)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2018, TDataGenerator_PCB_2018)
-TESSALY_PCB_DATA_GENERATOR_FACTORY(TPCBDataGeneratorFactory_2020, TDataGenerator_PCB_2020)
-#undef TESSALY_PCB_DATA_GENERATOR_FACTORY
+class TPCBDataGeneratorFactory_2004 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2004> {};
+class TPCBDataGeneratorFactory_2009 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2009> {};
+class TPCBDataGeneratorFactory_2014 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2014> {};
+class TPCBDataGeneratorFactory_2015 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2015> {};
+class TPCBDataGeneratorFactory_2016 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2016> {};
+class TPCBDataGeneratorFactory_2018 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2018> {};
+class TPCBDataGeneratorFactory_2020 final : public TPCBDataGeneratorFactoryOf<TDataGenerator_PCB_2020> {};
 
 // ---- The 2008 plug-in's own PCB on a bonus or director's fee ----
 

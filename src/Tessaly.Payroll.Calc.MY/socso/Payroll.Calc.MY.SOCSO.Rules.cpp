@@ -45,8 +45,9 @@ Currency Category1(const TSOCSOCeiling& ceiling, Currency rate, Currency value)
     }
     if (value > ceiling.Wage)
         return employer ? ceiling.Employer : ceiling.Employee;
-    // The tenth of a ringgit is kept and the last sen digit set to 5.
-    return (rate * BandWage(value) / 100).ToCurrency(1, TRoundingMode::TowardZero) + 0.05_cur;
+    // The amount is money at four decimals; of it the tenth of a ringgit is
+    // kept and the last sen digit set to 5.
+    return Exact((rate * BandWage(value) / 100).ToCurrency()).ToCurrency(1, TRoundingMode::TowardZero) + 0.05_cur;
 }
 
 Currency Contribution(const TSOCSOCeiling& ceiling, int category, Currency rate, Currency value)

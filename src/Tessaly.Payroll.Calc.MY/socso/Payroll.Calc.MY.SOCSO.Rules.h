@@ -3,7 +3,8 @@
 // 2022 rules, the wage bands of their printed tables, and the automatic tax
 // relief of a contribution.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.SOCSO.h"
+#include "Range.h"
 
 // The wage above which a rule's amounts stop growing, with its fixed amounts.
 struct TSOCSOCeiling {
@@ -43,15 +44,18 @@ public:
 
 // The bands of the printed table: six fixed bands up to 200.00, RM100 bands
 // up to the ceiling, then one open band to 99,999.99.
-#define TESSALY_SOCSO_DATA_GENERATOR(Name)                                      \
-    class Name : public TInterfacedObjectEx, public virtual IVisitor_RangeValueList { \
-    public:                                                                     \
-        void VisitRangeValueList(const IRangeValueListPtr& list) override;      \
-    };
-TESSALY_SOCSO_DATA_GENERATOR(TDataGenerator_SOCSO_2006)
-TESSALY_SOCSO_DATA_GENERATOR(TDataGenerator_SOCSO_2016)
-TESSALY_SOCSO_DATA_GENERATOR(TDataGenerator_SOCSO_2022)
-#undef TESSALY_SOCSO_DATA_GENERATOR
+class TDataGenerator_SOCSO_2006 final : public TInterfacedObjectEx, public virtual IVisitor_RangeValueList {
+public:
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
+class TDataGenerator_SOCSO_2016 final : public TInterfacedObjectEx, public virtual IVisitor_RangeValueList {
+public:
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
+class TDataGenerator_SOCSO_2022 final : public TInterfacedObjectEx, public virtual IVisitor_RangeValueList {
+public:
+    void VisitRangeValueList(const IRangeValueListPtr& list) override;
+};
 
 // The relief of this run: its contribution plus the month's earlier
 // contributions less the relief the earlier runs already gave. Serves SOCSO

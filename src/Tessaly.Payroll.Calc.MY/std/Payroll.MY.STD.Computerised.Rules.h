@@ -29,48 +29,134 @@ struct TSTDComputerisedVersions {
     static const TSTDComputerisedVersion V2024;
 };
 
-#define TESSALY_STD_COMPUTERISED_CLASS(Name)                                                                                    \
-    class Name final : public TSTDComputerisedCalculator {                                                                      \
-    public:                                                                                                                     \
-        Name(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,                           \
-            TTaxItemsProcessorFactory deductionFactory);                                                                        \
-    };
+// A class's own name as a template argument: the month's assertion names
+// the class.
+template <std::size_t N>
+struct TSTDClassName {
+    consteval TSTDClassName(const char (&text)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            Text[i] = text[i];
+    }
+    char Text[N];
+};
 
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2016)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2017)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2019)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2020)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2021)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2022)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2023)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDComputeriseCalculator_2024)
+// A class of one method and version.
+template <TSTDClassName ClassName, const TSTDComputerisedVersion& RuleVersion, TSTDTaxScheme TaxScheme>
+class TSTDComputerisedCalculatorOf : public TSTDComputerisedCalculator {
+public:
+    TSTDComputerisedCalculatorOf(int year, IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor,
+        TTaxItemsProcessorFactory deductionFactory)
+        : TSTDComputerisedCalculator(ClassName.Text, RuleVersion, TaxScheme, year, std::move(taxParams), std::move(allowanceProcessor),
+            std::move(deductionFactory))
+    {
+    }
+};
 
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2016)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2017)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2019)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2020)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2021)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2022)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2023)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_KnowledgeWorker_IRDA_2024)
+class TSTDComputeriseCalculator_2016 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2016",
+        TSTDComputerisedVersions::V2016, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2017 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2017",
+        TSTDComputerisedVersions::V2017, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2019 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2019",
+        TSTDComputerisedVersions::V2019, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2020 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2020",
+        TSTDComputerisedVersions::V2020, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2021 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2021",
+        TSTDComputerisedVersions::V2021, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2022 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2022",
+        TSTDComputerisedVersions::V2022, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2023 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2023",
+        TSTDComputerisedVersions::V2023, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDComputeriseCalculator_2024 final : public TSTDComputerisedCalculatorOf<"TSTDComputeriseCalculator_2024",
+        TSTDComputerisedVersions::V2024, TSTDTaxScheme::Resident> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
 
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2016)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2017)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2019)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2020)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2021)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2022)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2023)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_ReturnExpertProgram_2024)
+class TSTDCalculator_KnowledgeWorker_IRDA_2016 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2016",
+        TSTDComputerisedVersions::V2016, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2017 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2017",
+        TSTDComputerisedVersions::V2017, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2019 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2019",
+        TSTDComputerisedVersions::V2019, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2020 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2020",
+        TSTDComputerisedVersions::V2020, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2021 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2021",
+        TSTDComputerisedVersions::V2021, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2022 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2022",
+        TSTDComputerisedVersions::V2022, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2023 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2023",
+        TSTDComputerisedVersions::V2023, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_KnowledgeWorker_IRDA_2024 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_KnowledgeWorker_IRDA_2024",
+        TSTDComputerisedVersions::V2024, TSTDTaxScheme::KnowledgeWorker_IRDA> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
 
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_CSuite_2023)
-TESSALY_STD_COMPUTERISED_CLASS(TSTDCalculator_CSuite_2024)
+class TSTDCalculator_ReturnExpertProgram_2016 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2016",
+        TSTDComputerisedVersions::V2016, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2017 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2017",
+        TSTDComputerisedVersions::V2017, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2019 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2019",
+        TSTDComputerisedVersions::V2019, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2020 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2020",
+        TSTDComputerisedVersions::V2020, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2021 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2021",
+        TSTDComputerisedVersions::V2021, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2022 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2022",
+        TSTDComputerisedVersions::V2022, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2023 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2023",
+        TSTDComputerisedVersions::V2023, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_ReturnExpertProgram_2024 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_ReturnExpertProgram_2024",
+        TSTDComputerisedVersions::V2024, TSTDTaxScheme::ReturnExpertProgram> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
 
-#undef TESSALY_STD_COMPUTERISED_CLASS
-
-// The calculator of a method that a statute-year plug-in from 2016 makes:
-// the version of the plug-in's year, created with the pay year and the
-// plug-in's collaborators. A plug-in year outside this family's versions
-// (before 2016; the C-suite scheme before 2023) is an assertion failure.
-ISTDComputerisedCalculatorPtr NewSTDComputerisedCalculator_2016On(TSTDTaxScheme scheme, int pluginYear, int year,
-    IPayroll_MY_TaxParamsPtr taxParams, ITaxItemsProcessorPtr allowanceProcessor, TTaxItemsProcessorFactory deductionFactory);
+class TSTDCalculator_CSuite_2023 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_CSuite_2023",
+        TSTDComputerisedVersions::V2023, TSTDTaxScheme::CSuite> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};
+class TSTDCalculator_CSuite_2024 final : public TSTDComputerisedCalculatorOf<"TSTDCalculator_CSuite_2024",
+        TSTDComputerisedVersions::V2024, TSTDTaxScheme::CSuite> {
+    using TSTDComputerisedCalculatorOf::TSTDComputerisedCalculatorOf;
+};

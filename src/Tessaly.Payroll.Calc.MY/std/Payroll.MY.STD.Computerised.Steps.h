@@ -28,6 +28,7 @@
 
 #include "Payroll.Calc.MY.PCB.h"
 #include "Payroll.MY.STD.XML.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.MY.Tax.Params.h"

@@ -6,6 +6,7 @@
 // a named rule of TSTDComputerisedRules_2009_2013, which each version class
 // fixes.
 
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Params.h"
 
@@ -84,16 +85,3 @@ protected:
 private:
     TSTDComputerised_2009_2013 FComputation;
 };
-
-// The version classes: each fixes its rules and names its own unit in the
-// month's assertion.
-#define TESSALY_STD_COMPUTERISED_2009_2013_VERSION(Name)                                    \
-    class Name final : public TSTDComputerisedCalculator_2009_2013 {                        \
-    public:                                                                                 \
-        using TSTDComputerisedCalculator_2009_2013::TSTDComputerisedCalculator_2009_2013;   \
-        static const TSTDComputerisedRules_2009_2013& VersionRules();                       \
-        const TSTDComputerisedRules_2009_2013& Rules() const override { return VersionRules(); } \
-                                                                                            \
-    protected:                                                                              \
-        void CheckMonth(int month) const override;                                          \
-    };

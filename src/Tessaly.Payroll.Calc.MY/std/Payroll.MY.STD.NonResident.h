@@ -5,6 +5,7 @@
 // with every relief and scale element 0. The rule versions 2009 (statute
 // years 2009 to 2012) and 2013 (from 2013) differ only in the levy.
 
+#include "Payroll.Intf.MY.TaxItems.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Params.h"
 
@@ -33,14 +34,3 @@ private:
     int FYear;
     ITaxItemsProcessorPtr FAllowanceProcessor;
 };
-
-#define TESSALY_STD_NON_RESIDENT_VERSION(Name)                                   \
-    class Name final : public TSTDCalculator_NonResident {                       \
-    public:                                                                      \
-        using TSTDCalculator_NonResident::TSTDCalculator_NonResident;            \
-        static const TSTDNonResidentRules& VersionRules();                       \
-        const TSTDNonResidentRules& Rules() const override { return VersionRules(); } \
-                                                                                 \
-    protected:                                                                   \
-        void CheckMonth(int month) const override;                               \
-    };

@@ -4,4 +4,13 @@
 
 #include "Payroll.MY.STD.NonResident.h"
 
-TESSALY_STD_NON_RESIDENT_VERSION(TSTDCalculator_NonResident_2009)
+// Fixes the version's rules; the month's assertion names this unit.
+class TSTDCalculator_NonResident_2009 final : public TSTDCalculator_NonResident {
+public:
+    using TSTDCalculator_NonResident::TSTDCalculator_NonResident;
+    static const TSTDNonResidentRules& VersionRules();
+    const TSTDNonResidentRules& Rules() const override { return VersionRules(); }
+
+protected:
+    void CheckMonth(int month) const override;
+};

@@ -218,9 +218,9 @@ IXMLStdTypePtr TSTDScheduleCalculator_2009::CalcFormula(int month, const QString
     // The earlier months' EPF enters the normal computation uncapped.
     s.P = (Y1 - t.K1c) * (t.n + 1) + (Y - K) - (t.C + t.D + t.S);
     const Currency tax = TMY_TaxCalculator_Factory::New(FStdYear, month)->ValueOf(taxCategory, s.M, s.P, s.R, s.B);
-    // The twelfth is cut to the sen from its exact value; a rebate above the
-    // tax gives no deduction, never a negative one.
-    s.normal = std::max(Currency(), TruncExtended(tax / 12));
+    // The twelfth is money, held at four decimals, before it is cut to the
+    // sen; a rebate above the tax gives no deduction, never a negative one.
+    s.normal = std::max(Currency(), TruncCurrency((tax / 12).ToCurrency()));
     s.normalNet = std::max(Currency(), s.normal - (zakat + levy));
     s.normalYear = X + s.normal * (t.n + 1);
 

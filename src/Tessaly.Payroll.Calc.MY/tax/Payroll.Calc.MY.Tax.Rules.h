@@ -3,7 +3,7 @@
 // flat-rate calculators of the special schemes, and the band tables the
 // statute years hand them.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.Tax.h"
 
 // A band table: per band its lowest chargeable income P, the income M on
 // which its tax is based, its rate R in percent and, per tax category, the
@@ -62,21 +62,30 @@ private:
     TMYTaxCategoryArray FB;
 };
 
-#define TESSALY_FLAT_RATE_TAX_CALCULATOR(Name, Intf, Rebate)                 \
-    class Name final : public TMY_TaxCalculator_FlatRate<Intf, Rebate> {     \
-    public:                                                                  \
-        using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;        \
-    };
 // Knowledge workers to 2021: a flat 15 % without rebate.
-TESSALY_FLAT_RATE_TAX_CALCULATOR(TMY_TaxCalculator_IRDA_2012, IMY_TaxCalculator_IRDA, false)
+class TMY_TaxCalculator_IRDA_2012 final : public TMY_TaxCalculator_FlatRate<IMY_TaxCalculator_IRDA, false> {
+public:
+    using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;
+};
 // Knowledge workers from 2022: with the rebate below 35,001.
-TESSALY_FLAT_RATE_TAX_CALCULATOR(TMY_TaxCalculator_IRDA_2022, IMY_TaxCalculator_IRDA, true)
+class TMY_TaxCalculator_IRDA_2022 final : public TMY_TaxCalculator_FlatRate<IMY_TaxCalculator_IRDA, true> {
+public:
+    using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;
+};
 // Returning experts: with the rebate below 35,001.
-TESSALY_FLAT_RATE_TAX_CALCULATOR(TMY_TaxCalculator_REP_2012, IMY_TaxCalculator_REP, true)
+class TMY_TaxCalculator_REP_2012 final : public TMY_TaxCalculator_FlatRate<IMY_TaxCalculator_REP, true> {
+public:
+    using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;
+};
 // C-suite employees in 2023: with the rebate; from 2024 without.
-TESSALY_FLAT_RATE_TAX_CALCULATOR(TMY_TaxCalculator_CSuite_2023, IMY_TaxCalculator_CSuite, true)
-TESSALY_FLAT_RATE_TAX_CALCULATOR(TMY_TaxCalculator_CSuite_2024, IMY_TaxCalculator_CSuite, false)
-#undef TESSALY_FLAT_RATE_TAX_CALCULATOR
+class TMY_TaxCalculator_CSuite_2023 final : public TMY_TaxCalculator_FlatRate<IMY_TaxCalculator_CSuite, true> {
+public:
+    using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;
+};
+class TMY_TaxCalculator_CSuite_2024 final : public TMY_TaxCalculator_FlatRate<IMY_TaxCalculator_CSuite, false> {
+public:
+    using TMY_TaxCalculator_FlatRate::TMY_TaxCalculator_FlatRate;
+};
 
 // The band tables of the statute years, built anew on each call.
 class TMY_TaxBandTables {

@@ -5,7 +5,7 @@
 // a date of birth counts as born in 1899) and its share rate; and the
 // categories with their descriptions for pick lists.
 
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
 
 // When a child earns its category's multiple.
 enum class TChildAgeCondition {
@@ -61,20 +61,41 @@ private:
     int FPayYear;
 };
 
-#define TESSALY_TAX_DEDUCT_CHILD(Name)                                 \
-    class Name final : public TTaxDeductChild_Calculator {             \
-    public:                                                            \
-        using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;  \
-                                                                       \
-    protected:                                                         \
-        const std::vector<TCategory>& Categories() const override;     \
-    };
-TESSALY_TAX_DEDUCT_CHILD(TTaxDeductChild_Calculator_2004)
-TESSALY_TAX_DEDUCT_CHILD(TTaxDeductChild_Calculator_2009)
-TESSALY_TAX_DEDUCT_CHILD(TTaxDeductChild_Calculator_2013)
-TESSALY_TAX_DEDUCT_CHILD(TTaxDeductChild_Calculator_2015)
-TESSALY_TAX_DEDUCT_CHILD(TTaxDeductChild_Calculator_2016)
-#undef TESSALY_TAX_DEDUCT_CHILD
+class TTaxDeductChild_Calculator_2004 final : public TTaxDeductChild_Calculator {
+public:
+    using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;
+
+protected:
+    const std::vector<TCategory>& Categories() const override;
+};
+class TTaxDeductChild_Calculator_2009 final : public TTaxDeductChild_Calculator {
+public:
+    using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;
+
+protected:
+    const std::vector<TCategory>& Categories() const override;
+};
+class TTaxDeductChild_Calculator_2013 final : public TTaxDeductChild_Calculator {
+public:
+    using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;
+
+protected:
+    const std::vector<TCategory>& Categories() const override;
+};
+class TTaxDeductChild_Calculator_2015 final : public TTaxDeductChild_Calculator {
+public:
+    using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;
+
+protected:
+    const std::vector<TCategory>& Categories() const override;
+};
+class TTaxDeductChild_Calculator_2016 final : public TTaxDeductChild_Calculator {
+public:
+    using TTaxDeductChild_Calculator::TTaxDeductChild_Calculator;
+
+protected:
+    const std::vector<TCategory>& Categories() const override;
+};
 
 // The categories up to 2015: categories 2000 and 2500 speak of a child over 18.
 class TTaxDeductChild_Provider_2004 : public TInterfacedObjectEx, public virtual ITaxDeductChild_Provider {

@@ -8,7 +8,7 @@
 // monthly tax deduction adds to a relief list.
 
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.TaxItems.h"
 
 // How a version allows one kind.
 enum class TTaxItemRuleKind {
@@ -46,43 +46,41 @@ protected:
     virtual const std::vector<TTaxItemRule>& Rules() const = 0;
 };
 
-#define TESSALY_TAX_ITEMS_PROCESSOR(Name, Base)                    \
-    class Name : public Base {                                     \
-    protected:                                                     \
-        const std::vector<TTaxItemRule>& Rules() const override;   \
-    };
-
 // Tax-exempt allowances.
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2008, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2009, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2011, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2012, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2019, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Allowance_2024, TTaxItemsProcessor)
+class TTaxItemsProcessor_Allowance_2008 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Allowance_2009 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Allowance_2011 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Allowance_2012 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Allowance_2019 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Allowance_2024 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
 
 // Reliefs.
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2008, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2009, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2010, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2012, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2013, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2015, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2016, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2017, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2019, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2020, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2021, TTaxItemsProcessor)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2022, TTaxItemsProcessor)
+class TTaxItemsProcessor_Deduction_2008 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2009 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2010 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2012 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2013 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2015 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2016 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2017 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2019 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2020 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2021 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
+class TTaxItemsProcessor_Deduction_2022 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
 // 2023 changed its reliefs in June: one rule up to May, another from June.
 class TTaxItemsProcessor_Deduction_2023 : public TTaxItemsProcessor {};
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_202301, TTaxItemsProcessor_Deduction_2023)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_202306, TTaxItemsProcessor_Deduction_2023)
-TESSALY_TAX_ITEMS_PROCESSOR(TTaxItemsProcessor_Deduction_2024, TTaxItemsProcessor)
-#undef TESSALY_TAX_ITEMS_PROCESSOR
+class TTaxItemsProcessor_Deduction_202301 final : public TTaxItemsProcessor_Deduction_2023 {
+    const std::vector<TTaxItemRule>& Rules() const override;
+};
+class TTaxItemsProcessor_Deduction_202306 final : public TTaxItemsProcessor_Deduction_2023 {
+    const std::vector<TTaxItemRule>& Rules() const override;
+};
+class TTaxItemsProcessor_Deduction_2024 final : public TTaxItemsProcessor { const std::vector<TTaxItemRule>& Rules() const override; };
 
 // The processors a statute-year plug-in hands out, with its package
 // controller: the allowance processor of the plug-in's year, and the relief
 // processor of its year for a pay period (only 2023 looks at the period).
+// Both are the statute-year table's (Payroll.Processor.Factory.MY).
 class TTaxItemsProcessors {
 public:
     static ITaxItemsProcessorPtr Allowance(int pluginYear);

@@ -41,18 +41,12 @@ protected:
     virtual const TTaxParamValues& Values() const = 0;
 };
 
-#define TESSALY_TAX_PARAMS(Name)                           \
-    class Name final : public TPayroll_MY_TaxParams {      \
-    protected:                                             \
-        const TTaxParamValues& Values() const override;    \
-    };
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2009)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2010)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2014)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2015)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2016)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2019)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2020)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2021)
-TESSALY_TAX_PARAMS(TPayroll_MY_TaxParams_2022)
-#undef TESSALY_TAX_PARAMS
+class TPayroll_MY_TaxParams_2009 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2010 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2014 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2015 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2016 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2019 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2020 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2021 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };
+class TPayroll_MY_TaxParams_2022 final : public TPayroll_MY_TaxParams { const TTaxParamValues& Values() const override; };

@@ -52,11 +52,35 @@ TEST(EPFRules, ContributionByVersion)
     }
 }
 
-TEST(EPFRules, RoundsTheExactProductOnce)
+TEST(EPFRules, AmountIsMoneyBeforeItIsRaisedToTheRinggit)
 {
-    // A rate with four decimals: 20.00 * 130.0002 % = 26.000040, whose
-    // fraction must still raise it to 27.
-    EXPECT_EQ(TEPFCalculator_2011(130.0002_cur).ValueOf(20_cur), 27_cur);
+    // wage * rate / 100 is held at four decimals (ties to even) and only
+    // then raised to the whole ringgit: a fraction the money does not keep
+    // raises nothing. Halved rates above 55 or 60, rates typed with two
+    // decimals and wages with parts of a sen meet it above 20,000.00.
+    const struct {
+        Currency wage, percent, v2004, v2011;
+    } cases[] = {
+        { 20090.91_cur, 5.5_cur, 1106_cur, 1105_cur },    // 1,105.00005: the tie holds as 1,105.0000
+        { 20072.73_cur, 5.5_cur, 1106_cur, 1105_cur },    // 1,104.00015: the tie holds as 1,104.0002
+        { 20030.77_cur, 6.5_cur, 1307_cur, 1302_cur },    // 1,302.00005
+        { 20092.31_cur, 6.5_cur, 1307_cur, 1307_cur },    // 1,306.00015
+        { 20099.01_cur, 11.11_cur, 2234_cur, 2233_cur },  // 2,233.000011
+        { 20000.0001_cur, 11_cur, 2211_cur, 2200_cur },   // 2,200.000011
+        { 20000.0004_cur, 11_cur, 2211_cur, 2200_cur },   // 2,200.000044
+        { 20000.0005_cur, 11_cur, 2211_cur, 2201_cur },   // 2,200.000055 holds as 2,200.0001
+        { 20_cur, 130.0002_cur, 26_cur, 26_cur },         // a band wage: 26.00004
+        { 20_cur, 130.0003_cur, 27_cur, 27_cur },         // 26.00006 holds as 26.0001
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wage.ToString().toStdString() + " at " + c.percent.ToString().toStdString());
+        EXPECT_EQ(TEPFCalculator_2004(c.percent).ValueOf(c.wage), c.v2004);
+        EXPECT_EQ(TEPFCalculator_2011(c.percent).ValueOf(c.wage), c.v2011);
+    }
+}
+
+TEST(EPFRules, RateOfTheCalculator)
+{
     TEPFCalculator_2011 calc(11_cur);
     calc.SetPercent(12_cur);
     EXPECT_EQ(calc.GetPercent(), 12_cur);

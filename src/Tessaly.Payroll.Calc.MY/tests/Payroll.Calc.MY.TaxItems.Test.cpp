@@ -8,7 +8,7 @@
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
 #include "Payroll.Core.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.Processor.AddOn.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.ResStr.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.Intf.MY.h"
+#include "Payroll.Intf.MY.STD.h"
 
 // The arguments of one Calculate; the defaults are a single employee in
 // January with nothing paid, claimed or deducted.

@@ -261,6 +261,31 @@ TEST_F(STDSchedule, ZakatAndMinimums)
     EXPECT_EQ(ws->Get_Levy(), 5_cur);
 }
 
+TEST_F(STDSchedule, FormulaTwelfthIsMoneyBeforeItIsCut)
+{
+    // December, a single employee with 30,000.00 earlier and no EPF: the
+    // twelfth of the tax on P is held at four decimals (ties to even) and
+    // only then cut to the sen.
+    const struct {
+        Currency Y1, P, normal, net;
+    } table[] = {
+        { 4001.71_cur, 26001.71_cur, 41.26_cur, 41.30_cur }, // 495.1197 / 12 = 41.259975 holds as 41.2600
+        { 4001.70_cur, 26001.70_cur, 41.25_cur, 41.25_cur }, // 495.1190 / 12 = 41.2599167 holds as 41.2599
+        { 4003.42_cur, 26003.42_cur, 41.27_cur, 41.30_cur }, // 495.2394 / 12 = 41.26995: the tie holds as 41.2700
+    };
+    for (const auto& t : table) {
+        TCall c;
+        c.month = 12;
+        c.Y = 30000_cur;
+        c.Y1 = t.Y1;
+        c.K1 = 0_cur;
+        const IXMLStdTypePtr ws = Formula(c);
+        EXPECT_EQ(ws->Get_P(), t.P);
+        EXPECT_EQ(ws->Get_Stdnormal(), t.normal) << t.P;
+        EXPECT_EQ(ws->Get_Stdnet(), t.net) << t.P;
+    }
+}
+
 TEST_F(STDSchedule, AdditionalDeductionBelowTheMinimum)
 {
     // December, earlier deductions of 2,230.00 already above the year's tax

@@ -239,6 +239,77 @@ TEST(StatuteYears, EveryYearHasExactlyItsOperations)
     }
 }
 
+bool Lacks(int year, Op op)
+{
+    for (const TLacking& l : LackingYears)
+        if (l.op == op && year >= l.first && year <= l.last)
+            return true;
+    return false;
+}
+
+// The operations whose rule version may change within a year: they take a
+// pay month (the relief processors: the month the function is asked for).
+bool TakesAMonth(Op op)
+{
+    switch (op) {
+    case Op::NewEISCalculator:
+    case Op::NewEISDataGenerator:
+    case Op::NewPCBCalculator:
+    case Op::NewSOCSOCalculator:
+    case Op::NewSOCSODataGenerator:
+    case Op::NewTaxCalculator:
+    case Op::NewTaxItemsProcessorFactory_Deduction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The composition table itself: it offers each operation in exactly the
+// plug-in years that have it; in those, every pay period of the plug-in's
+// year falls to one rule version and no version is left that no plug-in
+// year reaches (a version out of order, or a switch within the year on an
+// operation that takes no month).
+TEST(StatuteYears, TableHasOneVersionForEveryOfferedYear)
+{
+    for (int op = 0; op < StatuteYearOperationCount; ++op) {
+        const Op operation = Op(op);
+        SCOPED_TRACE(TPayrollProcessorFactory_MY::OperationName(operation));
+        const std::vector<TStatuteYearVersion> versions = TPayrollProcessorFactory_MY::Versions(operation);
+        ASSERT_FALSE(versions.empty());
+        for (size_t i = 1; i < versions.size(); ++i) {
+            const TStatuteYearVersion& older = versions[i - 1];
+            const TStatuteYearVersion& newer = versions[i];
+            EXPECT_TRUE(older.FirstYear < newer.FirstYear || (older.FirstYear == newer.FirstYear && older.FirstPeriod < newer.FirstPeriod))
+                << "version " << i << " is not newer than the one before it";
+        }
+        std::vector<bool> reached(versions.size());
+        for (int year = TPayrollProcessorFactory_MY::FirstYear; year <= TPayrollProcessorFactory_MY::LastYear; ++year) {
+            const bool offered = !Lacks(year, operation);
+            EXPECT_EQ(TPayrollProcessorFactory_MY::Offers(year, operation), offered) << year;
+            std::vector<int> periods { 0 };
+            if (TakesAMonth(operation)) {
+                periods.clear();
+                for (int month = 1; month <= 12; ++month)
+                    periods.push_back(year * 100 + month);
+            }
+            for (int period : periods) {
+                const int version = TPayrollProcessorFactory_MY::VersionFor(operation, year, period);
+                if (!offered) {
+                    EXPECT_EQ(version, -1) << year;
+                    continue;
+                }
+                ASSERT_GE(version, 0) << year << ", period " << period << ": no version";
+                ASSERT_LT(version, int(versions.size()));
+                EXPECT_LE(versions[size_t(version)].FirstYear, year);
+                reached[size_t(version)] = true;
+            }
+        }
+        for (size_t i = 0; i < versions.size(); ++i)
+            EXPECT_TRUE(reached[i]) << "version " << i << " (from " << versions[i].FirstYear << ") serves no plug-in year";
+    }
+}
+
 TEST(StatuteYears, LoaderServesEveryPayYear)
 {
     // Before the first statute year: the 2008 plug-in and its payroll.

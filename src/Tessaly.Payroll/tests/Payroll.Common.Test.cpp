@@ -22,28 +22,7 @@ TEST(PayrollCommon, PayrollMonthAndProcessAttribute)
 TEST(PayrollCommon, EnumerationsKeepTheirStoredValues)
 {
     EXPECT_EQ(int(pt_Transfer), 3);
-    EXPECT_EQ(int(std_CSuite), 6);
-    EXPECT_EQ(int(dt_PTPTN), 4);
-    EXPECT_EQ(int(da_Harta), 2);
     EXPECT_EQ(int(cls_Other), 6);
-    EXPECT_EQ(STDCalculatorCaption(std_None), QString());
-    EXPECT_EQ(STDCalculatorCaption(std_TableFormula), QStringLiteral("Schedule Table & Formula"));
-    EXPECT_EQ(STDCalculatorCaption(std_CSuite), QStringLiteral("Position of C-Suite"));
-}
-
-TEST(PayrollCommon, EISCategories)
-{
-    const auto& cats = TEISCategories::Instance();
-    const auto items = cats.GetItems();
-    ASSERT_EQ(items.size(), 8u);
-    for (const auto& c : items)
-        EXPECT_NE(c.Value, 5);
-    EXPECT_EQ(items.front().Value, 1);
-    EXPECT_EQ(items.back().Value, 9);
-    EXPECT_EQ(cats.GetDescription(5), QStringLiteral("Age 18 below"));
-    EXPECT_EQ(cats.GetDescription(6), QStringLiteral("Age 57 to 59 (never contribute to EIS before)"));
-    EXPECT_EQ(cats.GetDescription(0), QString());
-    EXPECT_EQ(cats.GetDescription(10), QString());
 }
 
 TEST(PayrollCommon, ValueFormatsFollowTheOptions)

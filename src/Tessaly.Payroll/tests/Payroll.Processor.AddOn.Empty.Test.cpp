@@ -10,6 +10,8 @@
 
 namespace {
 
+const TStatuteYearPlugins TestYears(QStringLiteral("Tessaly.Payroll.TestYear%d.bpl"), 2008);
+
 TEST(YearLoader, NoPluginPresentAnswersNothing)
 {
     QTemporaryDir empty;
@@ -17,7 +19,7 @@ TEST(YearLoader, NoPluginPresentAnswersNothing)
     TPackage::SetPluginDirectory(empty.path());
     for (int year : { 2007, 2008, 2016, 2030 }) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(TPayrollProcessorFactory::New(year), nullptr);
+        EXPECT_EQ(TestYears.New(year), nullptr);
     }
     EXPECT_TRUE(TPackage::LoadedPackages().isEmpty());
 }

@@ -19,13 +19,14 @@
 
 namespace {
 
-// "leave/..." names a template the leave package ships; other paths are the
-// engine's fixtures.
+// "leave/..." names a template the program ships (read as the resource
+// package hands it out); other paths are the shared script fixtures.
 QString Fixture(const QString& path)
 {
     const QString leave = QStringLiteral("leave/");
-    QFile f(path.startsWith(leave) ? QStringLiteral(TESSALY_SHIPPED_LEAVE_SCRIPTS "/") + path.mid(leave.size())
-                                   : QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
+    if (path.startsWith(leave))
+        return TScriptResource::Text(path.mid(leave.size()));
+    QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("missing fixture ") + path);
     return QString::fromUtf8(f.readAll());

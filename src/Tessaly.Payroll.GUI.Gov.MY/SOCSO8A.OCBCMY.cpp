@@ -1,0 +1,50 @@
+#include "SOCSO8A.OCBCMY.h"
+
+#include "Contrib.Common.h"
+#include "Export.Record.h"
+#include "Export.Text.h"
+#include "Format.h"
+#include "Payroll.ResStr.h"
+
+using namespace ExportText;
+using namespace ContribCommon;
+
+namespace SOCSO8A {
+
+TExportFile TExport_OCBCMY_Text::Execute()
+{
+    TExportLog log(rc_Employee_OK, rc_TotalRecords_FailedRecords);
+    const T8A_Header& h = FDocument.Header();
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QString fileName = Format(QStringLiteral("SOCSO%s%.3d.txt"), { DateDigits(h.ValueDate, u"mmyy"), h.FTapeID });
+
+    QString text;
+    log.File([&] {
+        text += OCBCHeader(h.FTapeID, h.BankAccNo, h.CompanyName, h.ValueDate, h.Month, h.Year, h.TestFile,
+                    QStringLiteral("8A"), First(UpperAlnum(h.SOCSONo_New), 12))
+            + lineBreak;
+    });
+
+    // The trailer adds the sen figures as the records carry them.
+    int64_t total = 0;
+    int count = 0;
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const T8A_Detail& d = FDocument.Details(i);
+        log.Detail(d.Name, [&] {
+            const Currency amount = NotNegative(d.EmployeeSOCSO, QStringLiteral("Employee SOCSO"))
+                + NotNegative(d.EmployerSOCSO, QStringLiteral("Employer SOCSO"));
+            const QString identity = IsPresent(d.NewIC) ? Digits(d.NewIC)
+                : IsPresent(d.SOCSONo)                   ? UpperAlnum(d.SOCSONo)
+                : IsPresent(d.Passport)                  ? UpperAlnum(d.Passport)
+                                                         : UpperAlnum(d.OldIC);
+            text += OCBCDetail(identity, d.Name, amount, QStringLiteral("Contribution")) + lineBreak;
+            total += Sen(amount);
+            ++count;
+        });
+    }
+
+    log.File([&] { text += OCBCTrailer(count, ExportText::ZeroFilled(total, 14, QStringLiteral("Total contribution"))); });
+    return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
+}
+
+} // namespace SOCSO8A
