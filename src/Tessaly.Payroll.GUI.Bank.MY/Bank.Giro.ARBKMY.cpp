@@ -5,6 +5,7 @@
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Payroll.ResStr.h"
+#include "SpreadSheet.ARBKMY.h"
 
 using namespace ExportText;
 
@@ -110,6 +111,20 @@ const TBankTable& BulkPaymentRentasCodes()
     }();
     return t;
 }
+
+const TBankTable& AmAccessBizPayrollCodes()
+{
+    static const TBankTable t = AmBankTable(&TAmBankRow::AmAccessBizPayroll);
+    return t;
+}
+
+const TBankTable& AmAccessBizBulkTransferCodes()
+{
+    static const TBankTable t = AmBankTable(&TAmBankRow::AmAccessBizBulkTransfer);
+    return t;
+}
+
+const QString kText = QStringLiteral("@");
 
 // A transfer within AmBank, its Islamic arm included.
 bool IsAmBank(const QString& bank)
@@ -290,28 +305,27 @@ std::vector<TExportFile> TExport_ARBKMY_BulkPayment::Execute()
                 idType = QStringLiteral("PAP");
                 idNumber = UpperAlnum(d.Passport).left(20);
             }
-            std::vector<QString> f(80);
-            f[0] = QStringLiteral("P");
-            f[1] = valueDate;
-            f[2] = product;
-            f[3] = companyAccount;
-            f[5] = DelimitedFirst(d.AccName, giro ? 22 : 140, kTilde);
-            f[6] = valueDigits + u'-' + QString::number(count + 1).rightJustified(5, u'0');
-            f[7] = TwoDecimals(d.Amount);
-            f[9] = idType;
-            f[10] = DelimitedFirst(*code, 30, kTilde);
-            f[12] = AccountDigits(d.AccNo, amBank ? 13 : (rentas ? 28 : 17), QStringLiteral("Account number"));
-            f[29] = QStringLiteral("R");
-            f[34] = idNumber;
-            f[39] = QStringLiteral("MYR");
-            f[50] = amBank ? DelimitedFirst(h.IntraCompany, 1, kTilde) : QStringLiteral("N");
-            QString line;
-            for (size_t k = 0; k < 79; ++k)
-                line += f[k] + kTilde;
-            // The digest is taken of the text before the last separator, in
-            // UTF-8, while the file is written in the Windows code page: a
-            // name with an accented letter gives a digest of bytes the file
-            // does not hold. The bank's check is kept as it is.
+            // Fields 1 to 79, each followed by "~"; the digest closes the record.
+            TDelimitedRecord r(kTilde, 79);
+            r.Set(1, QStringLiteral("P"))
+                .Set(2, valueDate)
+                .Set(3, product, 30)
+                .Set(4, companyAccount)
+                .Set(6, d.AccName, giro ? 22 : 140)
+                .Set(7, valueDigits + u'-' + QString::number(count + 1).rightJustified(5, u'0'))
+                .Set(8, TwoDecimals(d.Amount))
+                .Set(10, idType, 6)
+                .Set(11, *code, 30)
+                .Set(13, AccountDigits(d.AccNo, amBank ? 13 : (rentas ? 28 : 17), QStringLiteral("Account number")))
+                .Set(30, QStringLiteral("R"))
+                .Set(35, idNumber)
+                .Set(40, QStringLiteral("MYR"))
+                .Set(51, amBank ? h.IntraCompany : QStringLiteral("N"), 1);
+            // The digest is of the text before the last separator, taken in
+            // UTF-8 while the file is written in the Windows code page: for a
+            // name with an accented letter it covers bytes the file does not
+            // hold. That is how the bank checks the record, so it stays so.
+            QString line = r.Text();
             line.chop(1);
             records += line + kTilde + Md5Hex(line) + kLineBreak;
             ++count;
@@ -321,6 +335,88 @@ std::vector<TExportFile> TExport_ARBKMY_BulkPayment::Execute()
         + DelimitedFirst(h.CustomerRefNo, 10, kTilde) + kTilde + QString::number(count + 1) + kTilde + QStringLiteral("Y")
         + kLineBreak;
     return {log.Finish(fileName, ToAnsi(header + records), FDocument.DetailCount())};
+}
+
+std::vector<TExportFile> TExport_ARBKMY_AmAccessBizPayroll::Execute()
+{
+    const TGiroFormat_Header& h = FDocument.Header();
+    const std::unique_ptr<TWorkbook> book = TSpreadSheet_AmAccessBiz::New();
+    book->SetActiveSheet(TSpreadSheet_AmAccessBiz::Salary);
+    TWorksheet& sheet = book->ActiveSheet();
+    TGiroLog log;
+    int row = TSpreadSheet_AmAccessBiz::DataRow;
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = FDocument.Details(i);
+        const QString* code = Lookup(AmAccessBizPayrollCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        if (!code)
+            continue;
+        log.Detail(d.AccName, [&] {
+            // Within AmBank the references keep 20 characters, 40 and 140
+            // by DuitNow.
+            const bool transfer = IsAmBank(d.Bank);
+            const QString account = AccountDigits(d.AccNo, 19, QStringLiteral("Account number"));
+            SetCellValueAsString(sheet, row, 0, transfer ? QStringLiteral("IFT") : QStringLiteral("DuitNowAccount"));
+            SetCellValueAsString(sheet, row, 1, *code);
+            SetCellValueAsString(sheet, row, 2, account, kText);
+            SetCellValueAsString(sheet, row, 3, CellFirst(d.AccName, 35));
+            SetCellValueAsFloat(sheet, row, 4, d.Amount);
+            SetCellValueAsString(sheet, row, 5, CellFirst(h.RecipientRef, transfer ? 20 : 40));
+            SetCellValueAsString(sheet, row, 6, CellFirst(h.OtherPaymentDetails, transfer ? 20 : 140));
+            SetCellValueAsString(sheet, row, 7, d.Nationality == u"MY" ? QStringLiteral("Y") : QStringLiteral("N"));
+            ++row;
+        });
+    }
+    return {Finish(log, *book, QStringLiteral("ARBKMY_AmAcessBiz_Salary.xlsx"), FDocument.DetailCount())};
+}
+
+std::vector<TExportFile> TExport_ARBKMY_AmAccessBizBulkTransfer::Execute()
+{
+    const TGiroFormat_Header& h = FDocument.Header();
+    // The run's mode as the dialog gives it: "IBG" or "DuitNow".
+    const QString mode = h.PaymentMethod;
+    TWorkbook book;
+    TWorksheet& sheet = book.ActiveSheet();
+    sheet.SetName(QStringLiteral("Data"));
+    const char* const titles[] = {"Transfer Mode", "Recipient Bank Code", "Recipient Account Number", "Recipient Name",
+        "Transfer Amount (MYR)", "Recipient Reference", "Other Transfer Details", "Validation Type", "Validation ID Value",
+        "Recipient Email Address", "Recipient Resident Status", "Administrative Purpose Code", "Relationship",
+        "FEA Approval ID"};
+    for (int c = 0; c < 14; ++c)
+        SetCellValueAsString(sheet, 0, c, QString::fromLatin1(titles[c]));
+    const TResStr& notFound = mode == u"DuitNow" ? rc_Employee_Failed_DuitNowBankCodeNotFound : rc_Employee_Failed_IBGBankCodeNotFound;
+    TGiroLog log;
+    int row = 1;
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = FDocument.Details(i);
+        const QString* code = Lookup(AmAccessBizBulkTransferCodes(), d, log, notFound);
+        if (!code)
+            continue;
+        log.Detail(d.AccName, [&] {
+            static const QString kTypes[] = {QString(), QStringLiteral("New IC No."), QStringLiteral("Old IC No."),
+                QStringLiteral("Passport No.")};
+            const QString rowMode = IsAmBank(d.Bank) ? QStringLiteral("IFT") : mode;
+            const bool duitNow = rowMode == u"DuitNow";
+            const QString account = AccountDigits(d.AccNo, 19, QStringLiteral("Account number"));
+            SetCellValueAsString(sheet, row, 0, rowMode);
+            SetCellValueAsString(sheet, row, 1, *code);
+            SetCellValueAsString(sheet, row, 2, account, kText);
+            SetCellValueAsString(sheet, row, 3, CellFirst(d.AccName, 35), kText);
+            SetCellValueAsFloat(sheet, row, 4, d.Amount);
+            SetCellValueAsString(sheet, row, 5, CellFirst(CellFirst(h.RecipientRef, 40), duitNow ? 40 : 20));
+            SetCellValueAsString(sheet, row, 6, CellFirst(CellFirst(h.OtherPaymentDetails, 140), duitNow ? 140 : 20));
+            // The bank validates the recipient's identity on interbank GIRO only.
+            if (rowMode == u"IBG") {
+                const TIdentity id = IdentityOf(d, TFilled::AsStored);
+                SetCellValueAsString(sheet, row, 7, kTypes[int(id.Kind)]);
+                SetCellValueAsString(sheet, row, 8, id.Number.left(24), kText);
+            }
+            if (d.Email.contains(u'@'))
+                SetCellValueAsString(sheet, row, 9, d.Email.section(u',', 0, 0), kText);
+            SetCellValueAsString(sheet, row, 10, d.Nationality == u"MY" ? QStringLiteral("Y") : QStringLiteral("N"));
+            ++row;
+        });
+    }
+    return {Finish(log, book, QStringLiteral("ARBKMY_AmAccessBiz_BulkTransfer.xlsx"), FDocument.DetailCount())};
 }
 
 } // namespace Bank_Giro

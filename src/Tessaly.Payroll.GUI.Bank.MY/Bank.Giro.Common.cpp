@@ -11,6 +11,21 @@ using namespace ExportText;
 
 namespace Bank_Giro {
 
+namespace {
+
+QString StatusName(const QString& name)
+{
+    QString r = name;
+    for (QChar& ch : r) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+            ch = u' ';
+    }
+    return r;
+}
+
+} // namespace
+
 TGiroLog::TGiroLog()
     : FLog(rc_Employee_OK, rc_TotalRecords_FailedRecords)
 {
@@ -26,16 +41,16 @@ bool TGiroLog::Detail(const QString& name, const std::function<void()>& build)
     try {
         build();
     } catch (const EExportFieldError& e) {
-        FLog.Failed(FormatResString(rc_Export_EmployeeFailed, {name, e.Message()}));
+        FLog.Failed(FormatResString(rc_Export_EmployeeFailed, {StatusName(name), e.Message()}));
         return false;
     }
-    FLog.Detail(name, [] {});
+    FLog.Detail(StatusName(name), [] {});
     return true;
 }
 
 void TGiroLog::Failed(const TResStr& line, const QString& name)
 {
-    FLog.Failed(FormatResString(line, {name}));
+    FLog.Failed(FormatResString(line, {StatusName(name)}));
 }
 
 void TGiroLog::File(const std::function<void()>& build)
@@ -63,6 +78,16 @@ QString LeftNumber(int64_t value, int width, const QString& field)
     const QString digits = QString::number(value);
     if (digits.size() > width)
         throw EExportFieldError(EExportFieldError::TReason::TooWide, field, digits, width);
+    return digits.leftJustified(width, u' ');
+}
+
+QString SenLeftNumber(Currency amount, int width, const QString& field)
+{
+    const QString digits = QString::number(Sen(amount));
+    if (amount.Sign() < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, amount.ToString(), width);
+    if (digits.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, amount.ToString(), width);
     return digits.leftJustified(width, u' ');
 }
 

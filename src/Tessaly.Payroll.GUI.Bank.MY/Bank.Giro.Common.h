@@ -37,6 +37,9 @@ public:
     bool Detail(const QString& name, const std::function<void()>& build);
     // A credit the layout's own rule leaves out: its message-table line.
     void Failed(const TResStr& line, const QString& name);
+    // Names are written into the status as one line each: a line break or a
+    // tab typed into a name is a blank there, so that the status keeps one
+    // line per credit.
     // Builds the file's own records; a field that does not fit refuses the file.
     void File(const std::function<void()>& build);
 
@@ -57,6 +60,8 @@ QString AccountDigits(const QString& accNo, int width, const QString& field);
 // A plain decimal number, left-justified and blank-filled to width; refused
 // when it is negative or needs more than width digits.
 QString LeftNumber(int64_t value, int width, const QString& field);
+// The same for an amount in sen (truncated); the refusal names the amount.
+QString SenLeftNumber(Currency amount, int width, const QString& field);
 
 // The first n characters of free text in a record whose fields are separated
 // by delimiter (ExportText::DelimitedText, then cut).

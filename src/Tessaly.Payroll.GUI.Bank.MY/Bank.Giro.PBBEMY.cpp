@@ -284,7 +284,7 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
                 .Left(UpperCase(d.AccName), 120)
                 .Left(IdentityType(id.Kind), 2)
                 .Left(id.Number, 29)
-                .Add(LeftNumber(Sen(d.Amount), 16, QStringLiteral("Amount")))
+                .Add(SenLeftNumber(d.Amount, 16, QStringLiteral("Amount")))
                 .Left(h.RecipientRef, 20)
                 .Left(h.OtherPaymentDetails, 20)
                 .Left(emails.value(0), 70)
@@ -311,7 +311,7 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
         TFixedRecord footer(51);
         footer.Add(QStringLiteral("F"))
             .Add(LeftNumber(n, 10, QStringLiteral("Record count")))
-            .Add(LeftNumber(Sen(total), 20, QStringLiteral("Total amount")))
+            .Add(SenLeftNumber(total, 20, QStringLiteral("Total amount")))
             .Add(LeftNumber(hashTotal, 20, QStringLiteral("Hash total")));
         // The footer is the last record and has no line break after it.
         text = header.Text() + kLineBreak + details + footer.Text();

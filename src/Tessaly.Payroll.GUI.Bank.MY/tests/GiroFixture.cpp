@@ -84,3 +84,96 @@ QStringList StatusLines(const TExportFile& f)
         lines.resize(lines.size() - 2);
     return lines;
 }
+
+void DialogSettings(const QString& key, TGiroFormat_Header& h)
+{
+    const QString bank = key.left(6);
+    if (key == u"MBBEMY_0") {
+        h.CompanyCode = "77";
+        h.OriginationPointID = "123";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentMethod = "015";
+        h.TestingMode = "T";
+    } else if (key == u"MBBEMY_1" || key == u"MBBEMY_2") {
+        h.ClientCode = "TESSALY01";
+        h.PIRRefNo = "PIR-2024-01";
+        h.RecipientRef = key == u"MBBEMY_1" ? "SALARY" : "PAYMENT";
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary January 2024";
+        h.TestingMode = "L";
+        h.Confidential = "C";
+    } else if (key == u"MBBEMY_3") {
+        h.CompanyCode = "TESSALYCORP";
+        h.ClientBatchID = "SALARY-20240205";
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary January 2024";
+        h.RecipientRef = "%.5d";
+    } else if (key == u"MBBEMY_4") {
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary, January 2024";
+    } else if (key == u"ARBKMY_3") {
+        h.PaymentType = "R";
+        h.CustomerRefNo = "TESSALY";
+        h.IntraCompany = "N";
+    } else if (key == u"ARBKMY_4") {
+        h.RecipientRef = "Salary January 2024";
+        h.OtherPaymentDetails = "Gaji bulan Januari tahun 2024 untuk kakitangan";
+    } else if (key == u"ARBKMY_5") {
+        h.PaymentMethod = "IBG";
+        h.RecipientRef = "Salary January 2024";
+        h.OtherPaymentDetails = "Gaji bulan Januari tahun 2024 untuk kakitangan";
+    } else if (bank == u"AGOBMY") {
+        h.CompanyCode = "tess-01";
+        h.DebitRef = "JAN2024";
+        h.RecipientRef = "Salary January 2024";
+    } else if (bank == u"CIBBMY") {
+        h.CompanyCode = "712";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    } else if (key == u"HLBBMY_2") {
+        h.PaymentMethod = "IBG";
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    } else if (key == u"PBBEMY_0" || key == u"PBBEMY_2" || key == u"PBBEMY_3") {
+        h.SeqNo = 1;
+        h.CompanyCode = "TSD";
+        h.PIRRefNo = "PAY-2024-01";
+        h.OtherPaymentDetails = "Salary January 2024";
+        h.NotifyEmail = true;
+        h.NotifySMS = true;
+    } else if (key == u"PBBEMY_1" || key == u"PBBEMY_4") {
+        h.SeqNo = 1;
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.NotifyEmail = true;
+        h.NotifySMS = true;
+    } else if (bank == u"AFBQMY" || bank == u"PCBCMY" || bank == u"HLBBMY") {
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    }
+}
+
+TGiroFormat_Detail& AddAmBankCredit(TGiroFormat& doc, const QString& name, Currency amount)
+{
+    TGiroFormat_Detail& d = doc.NewDetail();
+    d.AccName = name;
+    d.Bank = "ARBKMY";
+    d.AccNo = "1140-1234";
+    d.Amount = amount;
+    d.NewIC = "880808-08-8888";
+    d.Nationality = "MY";
+    d.Code = "E009";
+    return d;
+}
+
+void AddTwin(TGiroFormat& doc, bool controlCharacters)
+{
+    const QString x = controlCharacters ? QStringLiteral("\r\n\t") : QStringLiteral("QRS");
+    TGiroFormat_Detail& d = AddAmBankCredit(doc, QStringLiteral("Ali%1 Ba%1ba").arg(x), 321.09_cur);
+    d.Code = QStringLiteral("E9%19").arg(x);
+    d.Email = QStringLiteral("ali%1@x.com").arg(x);
+    d.AccNo = QStringLiteral("1140%11234").arg(x);
+    TGiroFormat_Header& h = doc.Header();
+    for (QString* text : {&h.CompanyName, &h.Description1, &h.DebitRef, &h.DebitDesc, &h.RecipientRef, &h.OtherPaymentDetails,
+             &h.ClientCode, &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName})
+        *text += x;
+}
