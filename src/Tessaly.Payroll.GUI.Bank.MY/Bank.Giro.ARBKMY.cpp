@@ -306,20 +306,22 @@ std::vector<TExportFile> TExport_ARBKMY_BulkPayment::Execute()
                 idNumber = UpperAlnum(d.Passport).left(20);
             }
             // Fields 1 to 79, each followed by "~"; the digest closes the record.
+            // Only the free texts need cleaning: the others are digits, dates,
+            // amounts and the layout's own codes.
             TDelimitedRecord r(kTilde, 79);
-            r.Set(1, QStringLiteral("P"))
-                .Set(2, valueDate)
-                .Set(3, product, 30)
-                .Set(4, companyAccount)
+            r.SetRaw(1, QStringLiteral("P"))
+                .SetRaw(2, valueDate)
+                .SetRaw(3, product)
+                .SetRaw(4, companyAccount)
                 .Set(6, d.AccName, giro ? 22 : 140)
-                .Set(7, valueDigits + u'-' + QString::number(count + 1).rightJustified(5, u'0'))
-                .Set(8, TwoDecimals(d.Amount))
-                .Set(10, idType, 6)
-                .Set(11, *code, 30)
-                .Set(13, AccountDigits(d.AccNo, amBank ? 13 : (rentas ? 28 : 17), QStringLiteral("Account number")))
-                .Set(30, QStringLiteral("R"))
-                .Set(35, idNumber)
-                .Set(40, QStringLiteral("MYR"))
+                .SetRaw(7, valueDigits + u'-' + QString::number(count + 1).rightJustified(5, u'0'))
+                .SetRaw(8, TwoDecimals(d.Amount))
+                .SetRaw(10, idType)
+                .SetRaw(11, *code)
+                .SetRaw(13, AccountDigits(d.AccNo, amBank ? 13 : (rentas ? 28 : 17), QStringLiteral("Account number")))
+                .SetRaw(30, QStringLiteral("R"))
+                .SetRaw(35, idNumber)
+                .SetRaw(40, QStringLiteral("MYR"))
                 .Set(51, amBank ? h.IntraCompany : QStringLiteral("N"), 1);
             // The digest is of the text before the last separator, taken in
             // UTF-8 while the file is written in the Windows code page: for a
