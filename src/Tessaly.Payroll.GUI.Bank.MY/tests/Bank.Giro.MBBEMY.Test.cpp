@@ -166,6 +166,23 @@ TEST(Maybank, CustomerReferencePatterns)
     }
 }
 
+// "%.2f" of an amount rounds half away from zero on its exact value, where a
+// double would have rounded 2.345 down.
+TEST(Maybank, TwoDecimalsRoundHalfAwayFromZeroOnTheExactValue)
+{
+    const struct {
+        Currency amount;
+        QByteArray text;
+    } cases[] = {{1234.5678_cur, "1234.57"}, {2.345_cur, "2.35"}, {0.005_cur, "0.01"}, {0.0049_cur, "0.00"},
+        {1000000.995_cur, "1000001.00"}, {0_cur, "0.00"}};
+    for (const auto& c : cases) {
+        TGiroFormat doc;
+        Fill(doc, {{.Amount = c.amount}});
+        EXPECT_EQ(Records(RunOne(Writer("MBBEMY_4"), doc).Data)[7].split(',').value(5), c.text);
+        EXPECT_EQ(Records(RunOne(Writer("MBBEMY_3"), doc).Data)[1].split('|').value(11), c.text);
+    }
+}
+
 TEST(Maybank, BulkPaymentNamesAndIdentities)
 {
     TGiroFormat doc;
