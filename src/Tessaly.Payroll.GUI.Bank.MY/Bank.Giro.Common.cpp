@@ -38,14 +38,7 @@ void TGiroLog::Line(const QString& text)
 
 bool TGiroLog::Detail(const QString& name, const std::function<void()>& build)
 {
-    try {
-        build();
-    } catch (const EExportFieldError& e) {
-        FLog.Failed(FormatResString(rc_Export_EmployeeFailed, {StatusName(name), e.Message()}));
-        return false;
-    }
-    FLog.Detail(StatusName(name), [] {});
-    return true;
+    return FLog.DetailOrFailed(StatusName(name), rc_Export_EmployeeFailed, build);
 }
 
 void TGiroLog::Failed(const TResStr& line, const QString& name)

@@ -25,6 +25,10 @@ inline const QString kLineBreak = QStringLiteral("\r\n");
 // the credit takes no part in any total, count or record number. Only the
 // file's own records (headers, trailers, their totals) refuse the whole file
 // when a field of theirs does not fit, as the agency files do.
+//
+// Names are written into the status as one line each: a line break or a tab
+// typed into a name is a blank there, so that the status keeps one line per
+// credit.
 class TGiroLog {
 public:
     TGiroLog();
@@ -37,9 +41,6 @@ public:
     bool Detail(const QString& name, const std::function<void()>& build);
     // A credit the layout's own rule leaves out: its message-table line.
     void Failed(const TResStr& line, const QString& name);
-    // Names are written into the status as one line each: a line break or a
-    // tab typed into a name is a blank there, so that the status keeps one
-    // line per credit.
     // Builds the file's own records; a field that does not fit refuses the file.
     void File(const std::function<void()>& build);
 
