@@ -323,4 +323,64 @@ TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
     }
 }
 
+// The file's own records are never cut and never leave a credit out: a total
+// wider than its header's or trailer's field, or the company's own account
+// wider than its field, refuses the whole file (no bytes, no credit counted
+// as written), where each credit alone would fit.
+TEST(GiroFiles, AFileWhoseOwnRecordsDoNotFitIsRefusedWhole)
+{
+    TExportClockOverride clock(kToday);
+    const Currency widest15 = Currency::FromRaw(999999999999999LL * 100);
+    const struct {
+        const char* Key;
+        int Credits;
+        int Fitting; // as many credits as the total holds; 0: the account refuses any
+        Currency Amount;
+        const char* CompanyAccount;
+        const char* Refusal;
+    } cases[] = {
+        {"MBBEMY_0", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"MBBEMY_1", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"ARBKMY_2", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"CIBBMY_0", 101, 100, 999999999.99_cur, "3123-4567-89", "Failed (Total amount 10099999999899 does not fit in 13 characters)"},
+        {"CIBBMY_1", 101, 100, 999999999.99_cur, "3123-4567-89", "Failed (Total amount 10099999999899 does not fit in 13 characters)"},
+        {"MBBEMY_0", 1, 0, 1_cur, "1234-5678-9012-3", "Failed (Company account number 1234567890123 does not fit in 12 characters)"},
+        {"MBBEMY_1", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"MBBEMY_3", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"ARBKMY_3", 1, 0, 1_cur, "1234-5678-9012-34", "Failed (Company account number 12345678901234 does not fit in 13 characters)"},
+        {"AGOBMY_0", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"PBBEMY_0", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
+        {"PBBEMY_1", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Refusal);
+        const QString key = QString::fromLatin1(c.Key);
+        TGiroFormat doc;
+        FillGiroFixture(doc);
+        DialogSettings(key, doc.Header());
+        TGiroFormat many;
+        many.Header() = doc.Header();
+        many.Header().AccNo = QString::fromLatin1(c.CompanyAccount);
+        for (int i = 0; i < c.Credits; ++i)
+            AddAmBankCredit(many, QStringLiteral("Emp %1").arg(i + 1), c.Amount);
+        const TExportFile f = RunKey(key, many).front();
+        EXPECT_TRUE(f.Data.isEmpty());
+        EXPECT_EQ(f.SuccessCount, 0);
+        EXPECT_EQ(f.ErrorCount, c.Credits);
+        EXPECT_TRUE(f.Status.contains(QLatin1String(c.Refusal))) << f.Status.toStdString();
+        EXPECT_TRUE(f.Status.endsWith(QStringLiteral("Total records: %1\r\nFailed records: %1").arg(c.Credits)));
+
+        // As many credits as the total holds: the file is written.
+        if (c.Fitting > 0) {
+            TGiroFormat fewer;
+            fewer.Header() = doc.Header();
+            for (int i = 0; i < c.Fitting; ++i)
+                AddAmBankCredit(fewer, QStringLiteral("Emp %1").arg(i + 1), c.Amount);
+            const TExportFile written = RunKey(key, fewer).front();
+            EXPECT_FALSE(written.Data.isEmpty());
+            EXPECT_EQ(written.SuccessCount, fewer.DetailCount());
+        }
+    }
+}
+
 } // namespace
