@@ -167,10 +167,13 @@ TGiroFormat_Detail& AddAmBankCredit(TGiroFormat& doc, const QString& name, Curre
 
 void AddTwin(TGiroFormat& doc, bool controlCharacters)
 {
-    const QString x = controlCharacters ? QStringLiteral("\r\n\t") : QStringLiteral("QRS");
+    // The delimiters of the delimited files too, except in the e-mail, where
+    // a comma separates two addresses.
+    const QString x = controlCharacters ? QStringLiteral("\r\n\t|~,") : QStringLiteral("QRSTUV");
+    const QString e = controlCharacters ? QStringLiteral("\r\n\t") : QStringLiteral("QRS");
     TGiroFormat_Detail& d = AddAmBankCredit(doc, QStringLiteral("Ali%1 Ba%1ba").arg(x), 321.09_cur);
     d.Code = QStringLiteral("E9%19").arg(x);
-    d.Email = QStringLiteral("ali%1@x.com").arg(x);
+    d.Email = QStringLiteral("ali%1@x.com").arg(e);
     d.AccNo = QStringLiteral("1140%11234").arg(x);
     TGiroFormat_Header& h = doc.Header();
     for (QString* text : {&h.CompanyName, &h.Description1, &h.DebitRef, &h.DebitDesc, &h.RecipientRef, &h.OtherPaymentDetails,

@@ -45,9 +45,10 @@ void DialogSettings(const QString& key, Bank_Giro::TGiroFormat_Header& h);
 
 // A credit at AmBank (which every layout can pay) whose name, code, e-mail
 // and account hold the characters given for "x" in "Alix Baxba", "E9x9",
-// "alix@x.com" and "1140x1234": a line break (CR LF) and a tab for the
-// record that must not split, or letters for its twin. The header's free
-// texts get the same treatment.
+// "alix@x.com" and "1140x1234": a line break (CR LF), a tab and the
+// delimiters "|", "~" and "," (in the e-mail only the line break and the tab)
+// for the record that must not split, or as many letters for its twin. The
+// header's free texts get the same treatment.
 void AddTwin(Bank_Giro::TGiroFormat& doc, bool controlCharacters);
 
 // A credit at AmBank.

@@ -162,8 +162,8 @@ QStringList CellRefs(const QByteArray& dump)
 }
 
 // A credit whose name, code, e-mail and account, and a header whose free
-// texts, hold CR LF and a tab is written like its twin with letters in their
-// place: the same records, each as long as its twin's (or with as many
+// texts, hold CR LF, a tab and the delimiters of the delimited files is
+// written like its twin with letters in their place: the same records, each as long as its twin's (or with as many
 // fields), and no control character in a text file but the records' own line
 // ends, nor in any cell of a workbook.
 TEST(GiroFiles, StoredLineBreaksNeverSplitARecordOfAnyFile)
