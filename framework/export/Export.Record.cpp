@@ -193,8 +193,16 @@ TDelimitedRecord& TDelimitedRecord::SetRaw(int field, const QString& value)
 
 QString TDelimitedRecord::Text() const
 {
-    QString r;
+    // One allocation for the record: layouts of hundreds of mostly empty
+    // fields are written once per employee.
+    qsizetype size = qsizetype(FFields.size());
     for (const QString& f : FFields)
-        r += f + FDelimiter;
+        size += f.size();
+    QString r;
+    r.reserve(size);
+    for (const QString& f : FFields) {
+        r += f;
+        r += FDelimiter;
+    }
     return r;
 }

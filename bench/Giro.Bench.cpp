@@ -1,0 +1,219 @@
+// Salary-credit files at the size of a large employer: AmBank's e-AmBiz Bulk
+// Payment (an MD5 digest per record) and Public Bank's PBeBank ECP Payment
+// Excel 1 workbook over 10,000 credits, each beside the same output built
+// directly (the records concatenated and hashed with nothing between, the
+// cells set on a TWorkbook alone). The two sides run in one process,
+// interleaved round by round; the program prints the median of each and
+// their ratio. The goal is a ratio of at most 1.5: what the writers add (the
+// document, the bank tables, the log and its status text, the field checks)
+// must stay small beside the work of the file itself.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "Bank.Giro.ARBKMY.h"
+#include "Bank.Giro.PBBEMY.h"
+#include "Export.Clock.h"
+#include "Export.Text.h"
+#include "Export.Workbook.h"
+
+using namespace ExportText;
+using namespace Bank_Giro;
+
+namespace {
+
+constexpr int kCredits = 10000;
+constexpr int kRounds = 9;
+const TDateTime kNow = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
+
+uint64_t gState = 88172645463325252ull;
+uint64_t Next()
+{
+    gState ^= gState << 13;
+    gState ^= gState >> 7;
+    gState ^= gState << 17;
+    return gState;
+}
+
+QString Name(int i)
+{
+    static const char* const first[] = {"Tan", "Nurul", "Muthu", "Lee", "Siti", "Ahmad", "Wong", "Priya"};
+    static const char* const last[] = {"Ah Kow", "Aisyah binti Abdullah", "a/l Murugan", "Chong Wei", "Hajar", "bin Ismail"};
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(first[i % 8]), QLatin1String(last[i % 6])).arg(i);
+}
+
+// Credits to the banks both layouts know, a fifth of them within the paying
+// bank, every one written.
+void Fill(TGiroFormat& doc, const char* ownBank)
+{
+    static const char* const banks[] = {"MBBEMY", "CIBBMY", "RHBBMY", "HLBBMY"};
+    TGiroFormat_Header& h = doc.Header();
+    h.AccNo = "3123-4567-89";
+    h.ValueDate = TDateTime::EncodeDate(2024, 2, 5);
+    h.CustomerRefNo = "TESSALY";
+    h.PaymentType = "R";
+    h.IntraCompany = "Y";
+    h.CompanyCode = "TSD";
+    h.PIRRefNo = "PAY-2024-01";
+    h.OtherPaymentDetails = "Salary January 2024";
+    h.SeqNo = 1;
+    h.NotifyEmail = true;
+    h.NotifySMS = true;
+    for (int i = 0; i < kCredits; ++i) {
+        TGiroFormat_Detail& d = doc.NewDetail();
+        d.AccName = Name(i);
+        d.Bank = i % 5 == 0 ? QString::fromLatin1(ownBank) : QString::fromLatin1(banks[i % 4]);
+        d.AccNo = QStringLiteral("%1-%2").arg(Next() % 100000, 5, 10, QLatin1Char('0')).arg(Next() % 10000000, 7, 10, QLatin1Char('0'));
+        d.NewIC = QStringLiteral("85%1-14-%2").arg(Next() % 10000, 4, 10, QLatin1Char('0')).arg(Next() % 10000, 4, 10, QLatin1Char('0'));
+        d.Amount = Currency::FromSen(int64_t(150000 + Next() % 2000000));
+        d.Email = QStringLiteral("staff%1@example.com").arg(i);
+        d.Mobile = QStringLiteral("+60 12-%1").arg(Next() % 10000000, 7, 10, QLatin1Char('0'));
+    }
+}
+
+// The Bulk Payment file built directly: each record's 80 fields joined by
+// "~" and closed by the digest of the text before the last one.
+QByteArray BareBulkPayment(const TGiroFormat& doc)
+{
+    static const QHash<QString, QString> codes = {
+        {"MBBEMY", "MBB"}, {"CIBBMY", "BCBB"}, {"RHBBMY", "RHB"}, {"HLBBMY", "HLBB"}, {"ARBKMY", "AMBB"}};
+    const TGiroFormat_Header& h = doc.Header();
+    const QString valueDate = DateDigits(h.ValueDate, u"dd/mm/yyyy");
+    const QString valueDigits = DateDigits(h.ValueDate, u"yyyymmdd");
+    const QString company = Digits(h.AccNo);
+    QString records;
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        const bool amBank = d.Bank == u"ARBKMY";
+        QString line = QStringLiteral("P~") + valueDate + u'~' + (amBank ? QStringLiteral("PROPAY_HR_IFT") : QStringLiteral("PROPAY_HRGIRO"))
+            + u'~' + company + QStringLiteral("~~") + DelimitedText(d.AccName, u'~').left(amBank ? 140 : 22) + u'~' + valueDigits
+            + u'-' + QString::number(i + 1).rightJustified(5, u'0') + u'~' + TwoDecimals(d.Amount) + QStringLiteral("~~NIC~")
+            + codes.value(d.Bank) + QStringLiteral("~~") + Digits(d.AccNo) + QString(17, u'~') + u'R' + QString(5, u'~')
+            + Digits(d.NewIC).left(12) + QString(5, u'~') + QStringLiteral("MYR") + QString(11, u'~') + (amBank ? u'Y' : u'N') + QString(28, u'~');
+        records += line + u'~'
+            + QString::fromLatin1(QCryptographicHash::hash(line.toUtf8(), QCryptographicHash::Md5).toHex()) + QStringLiteral("\r\n");
+    }
+    const QString header = QStringLiteral("H~%1.txt~%2~%3~Y\r\n").arg(kNow.ToDateTime().toString("yyyyMMddHHmmss"), h.CustomerRefNo).arg(doc.DetailCount() + 1);
+    return ToAnsi(header + records);
+}
+
+// The Excel 1 workbook built directly: the same cells on a TWorkbook.
+QByteArray BareExcel1(const TGiroFormat& doc)
+{
+    static const QHash<QString, QString> bics = {
+        {"MBBEMY", "MBBEMYKL"}, {"CIBBMY", "CIBBMYKL"}, {"RHBBMY", "RHBBMYKL"}, {"HLBBMY", "HLBBMYKL"}, {"PBBEMY", "PBBEMYKL"}};
+    static const char* const titles[] = {"Payment Type/ Mode : LIP/LGP/LSP", "Payment Amount", "BIC", "Bene Full Name",
+        "Bene Account No.", "Payment Purpose", "Bene Email", "Bene Identification No / Passport", "ID Type: NI, OI, PL, ML, PP, BR",
+        "Bene Mobile No.", "Payor Corporation's Reference No."};
+    static const char* const descriptions[] = {"(M) - Char: 3 - A", "(M) - Char: 20 - N", "(M) - Char: 11 - A",
+        "(M) - Char: 120 - A", "(M) - Char:20 - A", "(M) - Char: 50 - A", "(O) - Char: 30 - A", "(O) - Char: 18 - A",
+        "(O) - Char: 2 - A", "(O) - Char: 15 - A", "(O) - Char: 16 - A"};
+    const TGiroFormat_Header& h = doc.Header();
+    const QString text = QStringLiteral("@");
+    TWorkbook book;
+    TWorksheet& s = book.ActiveSheet();
+    s.SetString(0, 0, "PAYMENT DATE : (DD/MM/YYYY)");
+    s.SetString(0, 1, DateDigits(h.ValueDate, u"dd/mm/yyyy"));
+    for (int c = 0; c < 11; ++c) {
+        s.SetString(1, c, titles[c]);
+        s.SetString(2, c, descriptions[c]);
+    }
+    int row = 3;
+    for (int i = 0; i < doc.DetailCount(); ++i, ++row) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        s.SetString(row, 0, d.Bank == u"PBBEMY" ? "LIP" : "LGP");
+        s.SetNumberFormat(row, 1, "0.00");
+        s.SetNumber(row, 1, d.Amount);
+        s.SetString(row, 2, bics.value(d.Bank));
+        s.SetString(row, 3, d.AccName);
+        s.SetNumberFormat(row, 4, text);
+        s.SetString(row, 4, Digits(d.AccNo));
+        s.SetString(row, 5, h.OtherPaymentDetails);
+        s.SetString(row, 6, d.Email.left(30));
+        s.SetNumberFormat(row, 7, text);
+        s.SetString(row, 7, Digits(d.NewIC));
+        s.SetString(row, 8, "NI");
+        QString mobile = Digits(d.Mobile);
+        if (mobile.startsWith(u'6'))
+            mobile.remove(0, 1);
+        s.SetNumberFormat(row, 9, text);
+        s.SetString(row, 9, mobile);
+        s.SetNumberFormat(row, 10, text);
+        s.SetString(row, 10, h.PIRRefNo);
+    }
+    s.SetString(row, 0, "TOTAL:");
+    s.SetNumberFormat(row, 1, "0.00");
+    s.SetFormula(row, 1, QStringLiteral("SUM(B4:B%1)").arg(row));
+    return book.SaveToBytes();
+}
+
+double Seconds(const std::function<void()>& fn)
+{
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs both sides kRounds times, alternating which goes first, and prints
+// their medians and ratio.
+bool Compare(const char* what, const std::function<void()>& writer, const std::function<void()>& bare)
+{
+    writer();
+    bare();
+    std::vector<double> w;
+    std::vector<double> b;
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 0) {
+            w.push_back(Seconds(writer));
+            b.push_back(Seconds(bare));
+        } else {
+            b.push_back(Seconds(bare));
+            w.push_back(Seconds(writer));
+        }
+    }
+    const double ratio = Median(w) / Median(b);
+    std::printf("%-36s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
+        Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
+    return ratio <= 1.5;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TExportClockOverride clock(kNow);
+    TGiroFormat amBank;
+    Fill(amBank, "ARBKMY");
+    TGiroFormat publicBank;
+    Fill(publicBank, "PBBEMY");
+
+    // Both sides give the same file, or the comparison means nothing.
+    const TExportFile bulk = TExport_ARBKMY_BulkPayment(amBank).Execute().front();
+    const TExportFile excel1 = TExport_PBeBank_ECP_Payment_Excel_1(publicBank).Execute().front();
+    if (bulk.SuccessCount != kCredits || bulk.Data != BareBulkPayment(amBank)) {
+        std::fprintf(stderr, "The direct Bulk Payment records differ from the writer's file.\n");
+        return 2;
+    }
+    if (excel1.SuccessCount != kCredits || excel1.Data != BareExcel1(publicBank)) {
+        std::fprintf(stderr, "The direct Excel 1 cells differ from the writer's workbook.\n");
+        return 2;
+    }
+    std::printf("%d credits, %d rounds, medians:\n", kCredits, kRounds);
+    bool met = Compare("AmBank Bulk Payment (text, MD5)", [&] { TExport_ARBKMY_BulkPayment(amBank).Execute(); },
+        [&] { BareBulkPayment(amBank); });
+    met &= Compare("Public Bank Excel 1 (workbook)", [&] { TExport_PBeBank_ECP_Payment_Excel_1(publicBank).Execute(); },
+        [&] { BareExcel1(publicBank); });
+    return met ? 0 : 1;
+}

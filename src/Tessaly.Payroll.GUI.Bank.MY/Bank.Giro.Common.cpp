@@ -1,0 +1,131 @@
+#include "Bank.Giro.Common.h"
+
+#include <QtCore/QCryptographicHash>
+
+#include "Export.Record.h"
+#include "Export.ResStr.h"
+#include "Export.Text.h"
+#include "Payroll.ResStr.h"
+
+using namespace ExportText;
+
+namespace Bank_Giro {
+
+namespace {
+
+QString StatusName(const QString& name)
+{
+    QString r = name;
+    for (QChar& ch : r) {
+        const char16_t c = ch.unicode();
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+            ch = u' ';
+    }
+    return r;
+}
+
+} // namespace
+
+TGiroLog::TGiroLog()
+    : FLog(rc_Employee_OK, rc_TotalRecords_FailedRecords)
+{
+}
+
+void TGiroLog::Line(const QString& text)
+{
+    FLog.Failed(text);
+}
+
+bool TGiroLog::Detail(const QString& name, const std::function<void()>& build)
+{
+    return FLog.DetailOrFailed(StatusName(name), rc_Export_EmployeeFailed, build);
+}
+
+void TGiroLog::Failed(const TResStr& line, const QString& name)
+{
+    FLog.Failed(FormatResString(line, {StatusName(name)}));
+}
+
+void TGiroLog::File(const std::function<void()>& build)
+{
+    FLog.File(build);
+}
+
+TExportFile TGiroLog::Finish(const QString& fileName, const QByteArray& data, int detailCount) const
+{
+    return FLog.Finish(fileName, data, detailCount);
+}
+
+QString AccountDigits(const QString& accNo, int width, const QString& field)
+{
+    QString digits = Digits(accNo);
+    if (digits.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, digits, width);
+    return digits;
+}
+
+QString LeftNumber(int64_t value, int width, const QString& field)
+{
+    if (value < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, QString::number(value), width);
+    const QString digits = QString::number(value);
+    if (digits.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, digits, width);
+    return digits.leftJustified(width, u' ');
+}
+
+QString SenLeftNumber(Currency amount, int width, const QString& field)
+{
+    const QString digits = QString::number(Sen(amount));
+    if (amount.Sign() < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, amount.ToString(), width);
+    if (digits.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, amount.ToString(), width);
+    return digits.leftJustified(width, u' ');
+}
+
+QString DelimitedFirst(const QString& text, int n, QChar delimiter)
+{
+    return DelimitedText(text, delimiter).left(qMax(n, 0));
+}
+
+TIdentity IdentityOf(const TGiroFormat_Detail& d, TFilled filled, bool withOldIC)
+{
+    auto isFilled = [filled](const QString& s) { return filled == TFilled::Trimmed ? IsPresent(s) : !s.isEmpty(); };
+    if (isFilled(d.NewIC))
+        return {TIdentityKind::NewIC, Digits(d.NewIC)};
+    if (withOldIC && isFilled(d.OldIC))
+        return {TIdentityKind::OldIC, UpperAlnum(d.OldIC)};
+    if (isFilled(d.Passport))
+        return {TIdentityKind::Passport, UpperAlnum(d.Passport)};
+    return {};
+}
+
+QString Md5Hex(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString TimeStampDigits(TDateTime at)
+{
+    return at.ToDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+TBankTable BankTable(std::initializer_list<TBankRow> rows)
+{
+    TBankTable t;
+    for (const TBankRow& row : rows)
+        for (const char* code : row.Codes)
+            t.insert(QString::fromLatin1(code), QString::fromLatin1(row.Value));
+    return t;
+}
+
+bool IsBank(const QString& bank, std::initializer_list<const char*> codes)
+{
+    for (const char* code : codes)
+        if (bank == QLatin1StringView(code))
+            return true;
+    return false;
+}
+
+} // namespace Bank_Giro

@@ -1,0 +1,87 @@
+// The package's salary-credit writers, registered when the package loads and
+// removed when it unloads, in the order of the banks' codes and, within a
+// bank, of its formats.
+
+#include "Bank.Giro.Reg.h"
+
+#include "Bank.Giro.AFBQMY.h"
+#include "Bank.Giro.AGOBMY.h"
+#include "Bank.Giro.ARBKMY.h"
+#include "Bank.Giro.CIBBMY.h"
+#include "Bank.Giro.HLBBMY.h"
+#include "Bank.Giro.MBBEMY.h"
+#include "Bank.Giro.PBBEMY.h"
+#include "Bank.Giro.PCBCMY.h"
+#include "Package.h"
+
+namespace Bank_Giro {
+
+namespace {
+
+const std::vector<QString> kIDs = {
+    QStringLiteral("AFBQMY_0"),
+    QStringLiteral("AGOBMY_0"),
+    QStringLiteral("ARBKMY_0"),
+    QStringLiteral("ARBKMY_1"),
+    QStringLiteral("ARBKMY_2"),
+    QStringLiteral("ARBKMY_3"),
+    QStringLiteral("ARBKMY_4"),
+    QStringLiteral("ARBKMY_5"),
+    QStringLiteral("CIBBMY_0"),
+    QStringLiteral("CIBBMY_1"),
+    QStringLiteral("HLBBMY_0"),
+    QStringLiteral("HLBBMY_1"),
+    QStringLiteral("HLBBMY_2"),
+    QStringLiteral("MBBEMY_0"),
+    QStringLiteral("MBBEMY_1"),
+    QStringLiteral("MBBEMY_2"),
+    QStringLiteral("MBBEMY_3"),
+    QStringLiteral("MBBEMY_4"),
+    QStringLiteral("PBBEMY_0"),
+    QStringLiteral("PBBEMY_1"),
+    QStringLiteral("PBBEMY_2"),
+    QStringLiteral("PBBEMY_3"),
+    QStringLiteral("PBBEMY_4"),
+    QStringLiteral("PCBCMY_0"),
+};
+
+const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
+
+} // namespace
+
+void RegisterWriters()
+{
+    TExport_GiroCatalog::Register(kIDs, {
+        ExportGiroClassOf<TExport_AFBQMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_AGOBMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_ARBKMY_AutoPayAPASCII>(),
+        ExportGiroClassOf<TExport_ARBKMY_AutoPayPayroll>(),
+        ExportGiroClassOf<TExport_ARBKMY_NetSalary>(),
+        ExportGiroClassOf<TExport_ARBKMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_ARBKMY_AmAccessBizPayroll>(),
+        ExportGiroClassOf<TExport_ARBKMY_AmAccessBizBulkTransfer>(),
+        ExportGiroClassOf<TExport_CIBBMY_ePayrollPayment>(),
+        ExportGiroClassOf<TExport_CIBBMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_HLBBMY_ePayment>(),
+        ExportGiroClassOf<TExport_HLBBMY_ConnectBIZ>(),
+        ExportGiroClassOf<TExport_HLBBMY_ConnectFirst>(),
+        ExportGiroClassOf<TExport_MBBEMY_AutoCredit>(),
+        ExportGiroClassOf<TExport_MBBEMY_HRPay>(),
+        ExportGiroClassOf<TExport_MBBEMY_AncillaryPay>(),
+        ExportGiroClassOf<TExport_MBBEMY_UniversalPayment>(),
+        ExportGiroClassOf<TExport_MBBEMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_PBeBank_ECP_BIF>(),
+        ExportGiroClassOf<TExport_PBenterprise_ECP_Payment_TXT>(),
+        ExportGiroClassOf<TExport_PBeBank_ECP_Payment_Excel_1>(),
+        ExportGiroClassOf<TExport_PBeBank_ECP_Payment_Excel_2>(),
+        ExportGiroClassOf<TExport_PBenterprise_ECP_Payroll_Excel>(),
+        ExportGiroClassOf<TExport_PCBCMY_IBG>(),
+    });
+}
+
+void UnregisterWriters()
+{
+    TExport_GiroCatalog::Unregister(kIDs);
+}
+
+} // namespace Bank_Giro

@@ -1,0 +1,182 @@
+#include "GiroFixture.h"
+
+using namespace Bank_Giro;
+
+namespace {
+
+struct TCredit {
+    QString Name, Bank, AccNo;
+    Currency Amount;
+    QString NewIC, OldIC, Passport, Nationality, MaritalStatus, Email, Mobile, Code, Phone1;
+};
+
+} // namespace
+
+void FillGiroFixture(TGiroFormat& doc)
+{
+    TGiroFormat_Header& h = doc.Header();
+    h.CompanyName = QStringLiteral("Tessaly Demo Sdn. Bhd.");
+    h.BRN = QStringLiteral("201901012345");
+    h.Phone1 = QStringLiteral("03-7722 1100");
+    h.Address1 = QStringLiteral("12 Jalan Demo");
+    h.Address2 = QStringLiteral("47300 Petaling Jaya");
+    h.AccNo = QStringLiteral("3123-4567-89");
+    h.ProcDate = TDateTime::EncodeDate(2024, 1, 31);
+    h.PayMonth = 1;
+    h.PayYear = 2024;
+    h.Description1 = QStringLiteral("Salary January 2024");
+    h.ValueDate = TDateTime::EncodeDate(2024, 2, 5);
+    h.RecNo = 8;
+
+    const TCredit credits[] = {
+        {"Ahmad bin Ali", "MBBEMY", "1122-3344-5566", 3500_cur, "850101-14-5566", "", "", "MY", "M", "ahmad@example.com",
+            "+60 12-345 6789", "E001", "03-1234 5678"},
+        {"Tan, Mei Ling", "PBBEMY", "3012-3456-78", 1234.5678_cur, "900202-10-1234", "", "", "MY", "S",
+            "mei@example.com,tan@example.com", "012-222 3333", "E002", ""},
+        {QString::fromUtf8("Jos\u00e9 Santos"), "CIBBMY", "8001-2345-67", 0_cur, "", "", "p-1234567", "PH", "S", "", "", "E003", ""},
+        {QString::fromUtf8("\u674e\u5c0f\u9f99"), "HLBBMY", "2001-2345-6789", 5000.50_cur, "   ", "a-123 45", "", "my", "M",
+            "li@example.com", "+6019-876 5432", "E004", ""},
+        {"Unknown Bank", "XXXXMY", "999", 100_cur, "800101-01-0001", "", "", "MY", "S", "", "", "E005", ""},
+        {"Lower Case Bank", "mbbemy", "5140-0000-0001", 200_cur, "810101-01-0002", "", "", "MY", "S", "", "", "E006", ""},
+        {"Negative Pay", "RHBBMY", "2123-4567-8901-23", -0.01_cur, "820101-01-0003", "", "", "MY", "S", "", "", "E007", ""},
+        {"Line\r\nBreak\tName", "ARBKMY", "0123-4567-8901", 750.25_cur, "870707-07-7777", "", "", "MY", "M", "line@example.com",
+            "", "E008", ""},
+    };
+    for (const TCredit& c : credits) {
+        TGiroFormat_Detail& d = doc.NewDetail();
+        d.AccName = c.Name;
+        d.Bank = c.Bank;
+        d.AccNo = c.AccNo;
+        d.Amount = c.Amount;
+        d.NewIC = c.NewIC;
+        d.OldIC = c.OldIC;
+        d.Passport = c.Passport;
+        d.Nationality = c.Nationality;
+        d.MaritalStatus = c.MaritalStatus;
+        d.Email = c.Email;
+        d.Mobile = c.Mobile;
+        d.Code = c.Code;
+        d.Phone1 = c.Phone1;
+    }
+}
+
+std::vector<TExportFile> RunAll(TExport_GiroClass writer, const TGiroFormat& doc)
+{
+    return writer(doc)->Execute();
+}
+
+TExportFile RunOne(TExport_GiroClass writer, const TGiroFormat& doc)
+{
+    std::vector<TExportFile> r = RunAll(writer, doc);
+    EXPECT_EQ(r.size(), 1u);
+    return r.empty() ? TExportFile() : r.front();
+}
+
+TExport_GiroClass Writer(const char* key)
+{
+    return TExport_GiroCatalog::Get(QString::fromLatin1(key));
+}
+
+QStringList StatusLines(const TExportFile& f)
+{
+    QStringList lines = f.Status.split(QStringLiteral("\r\n"));
+    if (lines.size() >= 2)
+        lines.resize(lines.size() - 2);
+    return lines;
+}
+
+void DialogSettings(const QString& key, TGiroFormat_Header& h)
+{
+    const QString bank = key.left(6);
+    if (key == u"MBBEMY_0") {
+        h.CompanyCode = "77";
+        h.OriginationPointID = "123";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentMethod = "015";
+        h.TestingMode = "T";
+    } else if (key == u"MBBEMY_1" || key == u"MBBEMY_2") {
+        h.ClientCode = "TESSALY01";
+        h.PIRRefNo = "PIR-2024-01";
+        h.RecipientRef = key == u"MBBEMY_1" ? "SALARY" : "PAYMENT";
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary January 2024";
+        h.TestingMode = "L";
+        h.Confidential = "C";
+    } else if (key == u"MBBEMY_3") {
+        h.CompanyCode = "TESSALYCORP";
+        h.ClientBatchID = "SALARY-20240205";
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary January 2024";
+        h.RecipientRef = "%.5d";
+    } else if (key == u"MBBEMY_4") {
+        h.DebitRef = "JAN2024";
+        h.DebitDesc = "Salary, January 2024";
+    } else if (key == u"ARBKMY_3") {
+        h.PaymentType = "R";
+        h.CustomerRefNo = "TESSALY";
+        h.IntraCompany = "N";
+    } else if (key == u"ARBKMY_4") {
+        h.RecipientRef = "Salary January 2024";
+        h.OtherPaymentDetails = "Gaji bulan Januari tahun 2024 untuk kakitangan";
+    } else if (key == u"ARBKMY_5") {
+        h.PaymentMethod = "IBG";
+        h.RecipientRef = "Salary January 2024";
+        h.OtherPaymentDetails = "Gaji bulan Januari tahun 2024 untuk kakitangan";
+    } else if (bank == u"AGOBMY") {
+        h.CompanyCode = "tess-01";
+        h.DebitRef = "JAN2024";
+        h.RecipientRef = "Salary January 2024";
+    } else if (bank == u"CIBBMY") {
+        h.CompanyCode = "712";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    } else if (key == u"HLBBMY_2") {
+        h.PaymentMethod = "IBG";
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    } else if (key == u"PBBEMY_0" || key == u"PBBEMY_2" || key == u"PBBEMY_3") {
+        h.SeqNo = 1;
+        h.CompanyCode = "TSD";
+        h.PIRRefNo = "PAY-2024-01";
+        h.OtherPaymentDetails = "Salary January 2024";
+        h.NotifyEmail = true;
+        h.NotifySMS = true;
+    } else if (key == u"PBBEMY_1" || key == u"PBBEMY_4") {
+        h.SeqNo = 1;
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.NotifyEmail = true;
+        h.NotifySMS = true;
+    } else if (bank == u"AFBQMY" || bank == u"PCBCMY" || bank == u"HLBBMY") {
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    }
+}
+
+TGiroFormat_Detail& AddAmBankCredit(TGiroFormat& doc, const QString& name, Currency amount)
+{
+    TGiroFormat_Detail& d = doc.NewDetail();
+    d.AccName = name;
+    d.Bank = "ARBKMY";
+    d.AccNo = "1140-1234";
+    d.Amount = amount;
+    d.NewIC = "880808-08-8888";
+    d.Nationality = "MY";
+    d.Code = "E009";
+    return d;
+}
+
+void AddTwin(TGiroFormat& doc, bool controlCharacters)
+{
+    // The delimiters of the delimited files too, except in the e-mail, where
+    // a comma separates two addresses.
+    const QString x = controlCharacters ? QStringLiteral("\r\n\t|~,") : QStringLiteral("QRSTUV");
+    const QString e = controlCharacters ? QStringLiteral("\r\n\t") : QStringLiteral("QRS");
+    TGiroFormat_Detail& d = AddAmBankCredit(doc, QStringLiteral("Ali%1 Ba%1ba").arg(x), 321.09_cur);
+    d.Code = QStringLiteral("E9%19").arg(x);
+    d.Email = QStringLiteral("ali%1@x.com").arg(e);
+    d.AccNo = QStringLiteral("1140%11234").arg(x);
+    TGiroFormat_Header& h = doc.Header();
+    for (QString* text : {&h.CompanyName, &h.Description1, &h.DebitRef, &h.DebitDesc, &h.RecipientRef, &h.OtherPaymentDetails,
+             &h.ClientCode, &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName})
+        *text += x;
+}

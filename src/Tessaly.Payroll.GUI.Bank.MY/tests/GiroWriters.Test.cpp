@@ -1,0 +1,386 @@
+// The salary-credit files over the shared document: every registered key
+// against its golden file (bytes of a text file, the cells of a workbook),
+// and what every key must do whatever its layout.
+
+#include <gtest/gtest.h>
+
+#include "Bank.Giro.Reg.h"
+#include "Export.Clock.h"
+#include "Export.Text.h"
+#include "Export.XlsxReader.h"
+#include "Golden.h"
+#include "GiroFixture.h"
+
+using namespace Bank_Giro;
+using ExportText::Sen;
+
+namespace {
+
+// The time the files are written: AmBank's Bulk Payment names its file by it.
+const TDateTime kToday = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
+
+// One file of a key: its entry in the run, its name, its golden file, and the
+// outcome of each of the fixture's eight credits: 'O' written, 'I' "IBG bank
+// code not found", 'D' "DuitNow bank code not found", 'T' "Internal fund
+// transfer only", 'N' "Net Pay less than 0", 'A' an account too long for
+// its field.
+struct TGiroFile {
+    const char* Key;
+    int Entry;
+    const char* FileName;
+    const char* Golden;
+    const char* Outcome;
+};
+
+const TGiroFile kFiles[] = {
+    {"AFBQMY_0", 0, "AFBQMY_BulkPayment.xlsx", "AFBQMY_0.cells", "OOOOIINO"},
+    {"AGOBMY_0", 0, "AGOBMY_BulkPayment.xlsx", "AGOBMY_0.cells", "OOOOIINO"},
+    {"ARBKMY_0", 0, "APASCII.DAT", "ARBKMY_0.txt", "TTTTTTTO"},
+    {"ARBKMY_1", 0, "APASCII.DAT", "ARBKMY_1.txt", "OOOOIINO"},
+    {"ARBKMY_2", 0, "NetSalary.txt", "ARBKMY_2.txt", "OOOOIINO"},
+    {"ARBKMY_3", 0, "20240203140509.txt", "ARBKMY_3.txt", "OOOOIINO"},
+    {"ARBKMY_4", 0, "ARBKMY_AmAcessBiz_Salary.xlsx", "ARBKMY_4.cells", "OOOOIINO"},
+    {"ARBKMY_5", 0, "ARBKMY_AmAccessBiz_BulkTransfer.xlsx", "ARBKMY_5.cells", "OOOOIINO"},
+    {"CIBBMY_0", 0, "CIMB_ePayrollPayment.txt", "CIBBMY_0.txt", "OOOOIINO"},
+    {"CIBBMY_1", 0, "CIMB_BulkPaymentWithEmail.txt", "CIBBMY_1.txt", "OOOOIINO"},
+    {"HLBBMY_0", 0, "HLBBMY_ePayment_Payroll.xlsx", "HLBBMY_0.cells", "OOOOIINO"},
+    // Hong Leong Bank's own account of twelve digits does not fit the eleven
+    // of a fund transfer.
+    {"HLBBMY_1", 0, "HLBBMY_ConnectBIZ_Payroll.xlsx", "HLBBMY_1.cells", "OOOAIINO"},
+    {"HLBBMY_2", 0, "HLBBMY_ConnectFirst_Payroll.xlsx", "HLBBMY_2.cells", "OOOOIINO"},
+    {"MBBEMY_0", 0, "REF.txt", "MBBEMY_0.txt", "OOOOIINO"},
+    {"MBBEMY_1", 0, "MBB_SALARY_20240205.txt", "MBBEMY_1.txt", "OOOOIINO"},
+    {"MBBEMY_2", 0, "MBB_PAYMENT_20240205.txt", "MBBEMY_2.txt", "OOOOIINO"},
+    {"MBBEMY_3", 0, "MBB_RC_UNIVERSAL_PAYMENT_20240205.txt", "MBBEMY_3.txt", "OOOOIINO"},
+    {"MBBEMY_4", 0, "MBBEMY_BULKPAY.csv", "MBBEMY_4.txt", "OOOOIINO"},
+    {"PBBEMY_0", 0, "TSDPBB05022401.BIF", "PBBEMY_0.txt", "OOOOIINO"},
+    {"PBBEMY_0", 1, "Test Script - PB ECP File (UAT).XLSX", "PBBEMY_0_UAT.cells", "OOOOIINO"},
+    {"PBBEMY_1", 0, "3123456789PR05022401.TXT", "PBBEMY_1.txt", "OOOOIINO"},
+    {"PBBEMY_2", 0, "TSDPBB05022401.xlsx", "PBBEMY_2.cells", "OOOOIINO"},
+    {"PBBEMY_3", 0, "TSDPBB05022401.xlsx", "PBBEMY_3.cells", "OOOOIINO"},
+    {"PBBEMY_4", 0, "3123456789PR05022401.xlsx", "PBBEMY_4.cells", "OOOOIINO"},
+    {"PCBCMY_0", 0, "PCBCMY_IBG.xlsx", "PCBCMY_0.cells", "OOOOIINO"},
+};
+
+bool IsWorkbook(const QString& fileName)
+{
+    return fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+}
+
+std::vector<TExportFile> RunKey(const QString& key, const TGiroFormat& doc)
+{
+    return TExport_GiroCatalog::Get(key)(doc)->Execute();
+}
+
+// The status lines a file's outcome gives the fixture's credits; a line
+// break or a tab in a name is a blank there.
+QStringList ExpectedLines(const TGiroFormat& doc, const char* outcome)
+{
+    QStringList lines;
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        QString name = doc.Details(i).AccName;
+        name.replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+        switch (outcome[i]) {
+        case 'O': lines << QStringLiteral("[%1]: OK").arg(name); break;
+        case 'I': lines << QStringLiteral("[%1]: Failed (IBG bank code not found)").arg(name); break;
+        case 'D': lines << QStringLiteral("[%1]: Failed (DuitNow bank code not found)").arg(name); break;
+        case 'T': lines << QStringLiteral("[%1]: Failed (Internal fund transfer only)").arg(name); break;
+        case 'N': lines << QStringLiteral("[%1]: Failed (Net Pay less than 0)").arg(name); break;
+        case 'A':
+            lines << QStringLiteral("[%1]: Failed (Account number %2 does not fit in 11 characters)")
+                         .arg(name, QString(doc.Details(i).AccNo).remove(u'-'));
+            break;
+        }
+    }
+    return lines;
+}
+
+TEST(GiroFiles, EveryKeyToTheByte)
+{
+    TExportClockOverride clock(kToday);
+    for (const TGiroFile& file : kFiles) {
+        SCOPED_TRACE(file.Golden);
+        TGiroFormat doc;
+        FillGiroFixture(doc);
+        DialogSettings(QString::fromLatin1(file.Key), doc.Header());
+        const std::vector<TExportFile> files = RunKey(QString::fromLatin1(file.Key), doc);
+        ASSERT_GT(int(files.size()), file.Entry);
+        const TExportFile& f = files[size_t(file.Entry)];
+        EXPECT_EQ(f.FileName, QString::fromUtf8(file.FileName));
+        const int written = int(QByteArray(file.Outcome).count('O'));
+        EXPECT_EQ(f.SuccessCount, written);
+        EXPECT_EQ(f.ErrorCount, doc.DetailCount() - written);
+        EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), ExpectedLines(doc, file.Outcome));
+        EXPECT_TRUE(f.Status.endsWith(QStringLiteral("Total records: %1\r\nFailed records: %2")
+                                          .arg(doc.DetailCount())
+                                          .arg(doc.DetailCount() - written)));
+        const bool workbook = IsWorkbook(f.FileName);
+        const QByteArray content = workbook ? CellDump(f.Data) : f.Data;
+        if (!WriteGoldenIfAsked(QString::fromLatin1(file.Golden), content)) {
+            EXPECT_TRUE(SameBytes(ReadGolden(QString::fromLatin1(file.Golden)), content));
+        }
+    }
+}
+
+TEST(GiroFiles, KeysInOrderAndNoneAfterUnload)
+{
+    QStringList keys;
+    for (const TGiroFile& file : kFiles)
+        if (keys.isEmpty() || keys.last() != QLatin1String(file.Key))
+            keys << QString::fromLatin1(file.Key);
+    EXPECT_EQ(TExport_GiroCatalog::GetKeys(), keys);
+
+    UnregisterWriters();
+    EXPECT_TRUE(TExport_GiroCatalog::GetItems().isEmpty());
+    EXPECT_THROW(TExport_GiroCatalog::Get("MBBEMY_0"), EExportClassNotFound);
+    RegisterWriters();
+    EXPECT_EQ(TExport_GiroCatalog::GetKeys(), keys);
+    EXPECT_THROW(RegisterWriters(), EDuplicateKey);
+    EXPECT_EQ(TExport_GiroCatalog::GetKeys(), keys);
+}
+
+// The files whose records are delimited, and by what: a line break in free
+// text becomes one blank there, so their records keep their fields but not
+// their lengths.
+QChar DelimiterOf(const QString& key)
+{
+    if (key == u"MBBEMY_3")
+        return u'|';
+    if (key == u"MBBEMY_4")
+        return u',';
+    if (key == u"ARBKMY_3")
+        return u'~';
+    return QChar();
+}
+
+QStringList CellRefs(const QByteArray& dump)
+{
+    QStringList refs;
+    for (const QByteArray& line : dump.split('\n'))
+        refs.append(QString::fromUtf8(line.left(line.indexOf('|'))).section(u' ', 0, 0));
+    return refs;
+}
+
+// A credit whose name, code, e-mail and account, and a header whose free
+// texts, hold CR LF, a tab and the delimiters of the delimited files is
+// written like its twin with letters in their place: the same records, each as long as its twin's (or with as many
+// fields), and no control character in a text file but the records' own line
+// ends, nor in any cell of a workbook.
+TEST(GiroFiles, StoredLineBreaksNeverSplitARecordOfAnyFile)
+{
+    TExportClockOverride clock(kToday);
+    for (const QString& key : TExport_GiroCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        TGiroFormat twin;
+        FillGiroFixture(twin);
+        DialogSettings(key, twin.Header());
+        AddTwin(twin, false);
+        TGiroFormat broken;
+        FillGiroFixture(broken);
+        DialogSettings(key, broken.Header());
+        AddTwin(broken, true);
+        const std::vector<TExportFile> expected = RunKey(key, twin);
+        const std::vector<TExportFile> actual = RunKey(key, broken);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t e = 0; e < actual.size(); ++e) {
+            ASSERT_GT(expected[e].SuccessCount, 0);
+            EXPECT_EQ(actual[e].SuccessCount, expected[e].SuccessCount);
+            if (IsWorkbook(expected[e].FileName)) {
+                const QByteArray dump = CellDump(actual[e].Data);
+                EXPECT_EQ(CellRefs(dump), CellRefs(CellDump(expected[e].Data)));
+                EXPECT_FALSE(dump.contains("\\r") || dump.contains("\\n") || dump.contains("\\t"));
+                continue;
+            }
+            const QChar delimiter = DelimiterOf(key);
+            const QList<QByteArray> records = Records(actual[e].Data);
+            const QList<QByteArray> twins = Records(expected[e].Data);
+            ASSERT_EQ(records.size(), twins.size());
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                if (delimiter.isNull()) {
+                    EXPECT_EQ(records[i].size(), twins[i].size()) << "record " << i;
+                } else {
+                    EXPECT_EQ(records[i].count(char(delimiter.unicode())), twins[i].count(char(delimiter.unicode())))
+                        << "record " << i;
+                }
+                for (char ch : records[i])
+                    EXPECT_TRUE(uchar(ch) >= 0x20 && uchar(ch) != 0x7F) << "record " << i << " holds byte " << int(uchar(ch));
+            }
+        }
+    }
+}
+
+// A negative net pay is never written, whatever the layout: the credit fails
+// alone with its line, and the other credits are written as before.
+TEST(GiroFiles, ANegativeCreditFailsAloneInAnyFile)
+{
+    TExportClockOverride clock(kToday);
+    for (const QString& key : TExport_GiroCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        TGiroFormat doc;
+        FillGiroFixture(doc);
+        DialogSettings(key, doc.Header());
+        const std::vector<TExportFile> before = RunKey(key, doc);
+        AddAmBankCredit(doc, QStringLiteral("Bee"), -5_cur);
+        const std::vector<TExportFile> after = RunKey(key, doc);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t e = 0; e < after.size(); ++e) {
+            EXPECT_EQ(after[e].SuccessCount, before[e].SuccessCount);
+            EXPECT_EQ(after[e].ErrorCount, before[e].ErrorCount + 1);
+            EXPECT_TRUE(after[e].Status.contains(QLatin1String("[Bee]: Failed (Net Pay less than 0)\r\n")));
+            if (!IsWorkbook(after[e].FileName)) {
+                EXPECT_EQ(after[e].Data, before[e].Data);
+            }
+        }
+    }
+}
+
+// A document without credits: every entry of the run, with the file's own
+// records (or nothing), counts of zero and nothing the dialog would save.
+TEST(GiroFiles, AnEmptyDocumentGivesFilesOfNoCredit)
+{
+    TExportClockOverride clock(kToday);
+    for (const QString& key : TExport_GiroCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        TGiroFormat doc;
+        FillGiroFixture(doc);
+        DialogSettings(key, doc.Header());
+        TGiroFormat empty;
+        empty.Header() = doc.Header();
+        const std::vector<TExportFile> files = RunKey(key, empty);
+        EXPECT_EQ(files.size(), key == u"PBBEMY_0" ? 2u : 1u);
+        for (const TExportFile& f : files) {
+            EXPECT_EQ(f.SuccessCount, 0);
+            EXPECT_EQ(f.ErrorCount, 0);
+            EXPECT_TRUE(f.Status.endsWith(QLatin1String("Total records: 0\r\nFailed records: 0")));
+            EXPECT_FALSE(f.Status.contains(u'['));
+            if (IsWorkbook(f.FileName)) {
+                EXPECT_NO_THROW(TXlsxReader{f.Data});
+            }
+        }
+    }
+}
+
+// The widest account and amount each file's fields hold (0: the field takes
+// any). One digit more fails the credit with the field's error; the file is
+// still written with the others. The BIF file's record hash, the sen and the
+// account's first digits, is one digit narrower than its amount.
+struct TFieldWidths {
+    const char* Key;
+    int Entry;
+    int Account;
+    int AmountSen;
+    const char* AmountField = "Amount";
+};
+
+const TFieldWidths kWidths[] = {
+    {"AFBQMY_0", 0, 17, 0}, {"AGOBMY_0", 0, 20, 0}, {"ARBKMY_0", 0, 13, 9}, {"ARBKMY_1", 0, 18, 10},
+    {"ARBKMY_2", 0, 16, 15}, {"ARBKMY_3", 0, 13, 0}, {"ARBKMY_4", 0, 19, 0}, {"ARBKMY_5", 0, 19, 0},
+    {"CIBBMY_0", 0, 16, 11}, {"CIBBMY_1", 0, 16, 11}, {"HLBBMY_0", 0, 17, 0}, {"HLBBMY_1", 0, 17, 0},
+    {"HLBBMY_2", 0, 0, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
+    {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
+    {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
+    {"PCBCMY_0", 0, 0, 0},
+};
+
+TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
+{
+    TExportClockOverride clock(kToday);
+    ASSERT_EQ(std::size(kWidths), std::size(kFiles));
+    for (const TFieldWidths& w : kWidths) {
+        SCOPED_TRACE(std::string(w.Key) + " entry " + std::to_string(w.Entry));
+        const QString key = QString::fromLatin1(w.Key);
+        TGiroFormat doc;
+        DialogSettings(key, doc.Header());
+        doc.Header().AccNo = "3123456789";
+        doc.Header().ValueDate = TDateTime::EncodeDate(2024, 2, 5);
+        doc.Header().PayMonth = 1;
+        doc.Header().PayYear = 2024;
+        const int accountDigits = w.Account > 0 ? w.Account : 40;
+        AddAmBankCredit(doc, "Fits", 0_cur).AccNo = QString(accountDigits, u'7');
+        AddAmBankCredit(doc, "Long account", 0_cur).AccNo = QString(accountDigits + 1, u'7');
+        // The widest amount in sen of the field, and one sen more, to an
+        // account whose first digits are zeros; the totals hold the widest.
+        const int amountDigits = w.AmountSen > 0 ? w.AmountSen : 16;
+        const Currency widest = Currency::FromRaw((QString(amountDigits, u'9').toLongLong()) * 100);
+        AddAmBankCredit(doc, "Widest amount", widest).AccNo = "0000-1234";
+        AddAmBankCredit(doc, "Large amount", widest + 0.01_cur).AccNo = "0000-1234";
+        const TExportFile f = RunKey(key, doc)[size_t(w.Entry)];
+        QStringList lines = {"[Fits]: OK"};
+        lines << (w.Account > 0 ? QStringLiteral("[Long account]: Failed (Account number %1 does not fit in %2 characters)")
+                                          .arg(QString(w.Account + 1, u'7'))
+                                          .arg(w.Account)
+                                : QStringLiteral("[Long account]: OK"));
+        lines << "[Widest amount]: OK";
+        const QString field = QString::fromLatin1(w.AmountField);
+        const QString value = field == u"Amount" ? (widest + 0.01_cur).ToString() : QString::number(Sen(widest) + 1);
+        lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
+                                          .arg(field, value)
+                                          .arg(w.AmountSen)
+                                  : QStringLiteral("[Large amount]: OK"));
+        EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), lines);
+        EXPECT_EQ(f.SuccessCount, int(lines.filter(QStringLiteral(": OK")).size()));
+        EXPECT_FALSE(f.Data.isEmpty());
+    }
+}
+
+// The file's own records are never cut and never leave a credit out: a total
+// wider than its header's or trailer's field, or the company's own account
+// wider than its field, refuses the whole file (no bytes, no credit counted
+// as written), where each credit alone would fit.
+TEST(GiroFiles, AFileWhoseOwnRecordsDoNotFitIsRefusedWhole)
+{
+    TExportClockOverride clock(kToday);
+    const Currency widest15 = Currency::FromRaw(999999999999999LL * 100);
+    const struct {
+        const char* Key;
+        int Credits;
+        int Fitting; // as many credits as the total holds; 0: the account refuses any
+        Currency Amount;
+        const char* CompanyAccount;
+        const char* Refusal;
+    } cases[] = {
+        {"MBBEMY_0", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"MBBEMY_1", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"ARBKMY_2", 10, 1, widest15, "3123-4567-89", "Failed (Total amount "},
+        {"CIBBMY_0", 101, 100, 999999999.99_cur, "3123-4567-89", "Failed (Total amount 10099999999899 does not fit in 13 characters)"},
+        {"CIBBMY_1", 101, 100, 999999999.99_cur, "3123-4567-89", "Failed (Total amount 10099999999899 does not fit in 13 characters)"},
+        {"MBBEMY_0", 1, 0, 1_cur, "1234-5678-9012-3", "Failed (Company account number 1234567890123 does not fit in 12 characters)"},
+        {"MBBEMY_1", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"MBBEMY_3", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"ARBKMY_3", 1, 0, 1_cur, "1234-5678-9012-34", "Failed (Company account number 12345678901234 does not fit in 13 characters)"},
+        {"AGOBMY_0", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
+        {"PBBEMY_0", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
+        {"PBBEMY_1", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Refusal);
+        const QString key = QString::fromLatin1(c.Key);
+        TGiroFormat doc;
+        FillGiroFixture(doc);
+        DialogSettings(key, doc.Header());
+        TGiroFormat many;
+        many.Header() = doc.Header();
+        many.Header().AccNo = QString::fromLatin1(c.CompanyAccount);
+        for (int i = 0; i < c.Credits; ++i)
+            AddAmBankCredit(many, QStringLiteral("Emp %1").arg(i + 1), c.Amount);
+        const TExportFile f = RunKey(key, many).front();
+        EXPECT_TRUE(f.Data.isEmpty());
+        EXPECT_EQ(f.SuccessCount, 0);
+        EXPECT_EQ(f.ErrorCount, c.Credits);
+        EXPECT_TRUE(f.Status.contains(QLatin1String(c.Refusal))) << f.Status.toStdString();
+        EXPECT_TRUE(f.Status.endsWith(QStringLiteral("Total records: %1\r\nFailed records: %1").arg(c.Credits)));
+
+        // As many credits as the total holds: the file is written.
+        if (c.Fitting > 0) {
+            TGiroFormat fewer;
+            fewer.Header() = doc.Header();
+            for (int i = 0; i < c.Fitting; ++i)
+                AddAmBankCredit(fewer, QStringLiteral("Emp %1").arg(i + 1), c.Amount);
+            const TExportFile written = RunKey(key, fewer).front();
+            EXPECT_FALSE(written.Data.isEmpty());
+            EXPECT_EQ(written.SuccessCount, fewer.DetailCount());
+        }
+    }
+}
+
+} // namespace
