@@ -4,9 +4,10 @@
 // employee's rows, the remuneration summary, the employee information rows),
 // timed beside the year's calculator chain over the same payrolls (the
 // computation alone, as Payroll.Chain.MY.Bench runs it). Rounds alternate
-// the two in one process; each round builds its payrolls before the clock
-// starts. Reported: the ratio lists / chain (median, lowest, highest of the
-// rounds; the goal is at most 1.5), and the cost per payroll of the lists
+// the two in one process, after a warm-up round that is not counted; each
+// round builds its payrolls before the clock starts. Reported: the ratio
+// lists / chain (median, lowest, highest of the rounds; the goal is at most
+// 1.5), and the cost per payroll of the lists
 // for 1,000 and for 10,000 employees, which must stay flat: an employee's
 // overtime rows are found by bucket, never by a scan.
 
@@ -222,9 +223,14 @@ void BM_PayRunLists2024(benchmark::State& state)
     std::vector<double> ratios, perPayroll1000, perPayroll10000;
     size_t rows = 0;
     for (auto _ : state) {
-        for (int round = 0; round < Rounds; ++round) {
+        // Round 0 only warms up: the first lists of a process touch fresh
+        // memory, and the page faults cost them several times their
+        // steady price.
+        for (int round = 0; round <= Rounds; ++round) {
             const double chain = TimeChain(factory, 10000);
             const double lists = TimeLists(factory, 10000, rows);
+            if (round == 0)
+                continue;
             ratios.push_back(lists / chain);
             perPayroll10000.push_back(lists / 10000 * 1e6);
             size_t small = 0;
