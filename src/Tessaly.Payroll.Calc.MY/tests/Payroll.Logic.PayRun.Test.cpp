@@ -103,6 +103,7 @@ struct TEmployee {
     bool SOCSOBorne = false;
     bool EISBorne = false;
     bool AutoRelief = false;
+    Currency DirectorFee;
 };
 
 IMY_PayrollPtr NewPayroll(int year, const TRun& run, const TEmployee& e)
@@ -134,6 +135,11 @@ IMY_PayrollPtr NewPayroll(int year, const TRun& run, const TEmployee& e)
         auto bonus = Add<TPI_Bonus>(payroll, e.Bonus, EPF | PA);
         bonus->SetTransKey(501);
         bonus->SetPayYear(year);
+    }
+    if (!e.DirectorFee.IsZero()) {
+        auto fee = Add<TPI_Director>(payroll, e.DirectorFee, EPF | PA);
+        fee->SetTransKey(502);
+        fee->SetPayYear(year);
     }
     if (!e.Zakat.IsZero())
         Add<TPI_Deduction>(payroll, e.Zakat, 0)->SetDeductionType(dt_Zakat);
@@ -383,13 +389,15 @@ TEST(PayRunSubProcessorsByYear, RowsOfA2009RunWithArrears)
     ExpectWholeSen(l);
 }
 
-// A 2008 run: "EB" and "ED" postings from the EPF sub-processor, "PB" rows
-// from the PCB sub-processor for every bonus, and no zakat at all.
+// A 2008 run: "EB" and "ED" postings from the EPF sub-processor, "PB" and
+// "PD" rows from the PCB sub-processor for every bonus and director's fee,
+// and no zakat at all.
 TEST(PayRunSubProcessorsByYear, RowsOfA2008Run)
 {
     TRun run(2008, 6);
     TEmployee e;
     e.Bonus = 2000_cur;
+    e.DirectorFee = 1500_cur;
     const IMY_PayrollPtr payroll = NewPayroll(2008, run, e);
     TLists l;
     for (const IVisitor_PayrollPtr& step : YearSequence(2008, run, l, AllowanceMaster(true)))
@@ -397,10 +405,12 @@ TEST(PayRunSubProcessorsByYear, RowsOfA2008Run)
     const IMY_Payroll_2008Ptr my = IntfCast<IMY_Payroll_2008>(payroll);
     EXPECT_EQ(Values(l["EB"]->Get(0)), "0, 9, 0, EB, E001, P, J, T, -" + my->GetEPF_Employee_Bonus()->GetValue().ToString().toStdString() + ", 0");
     EXPECT_TRUE(my->GetEPF_Employee_Bonus()->GetValue().Sign() > 0);
-    EXPECT_EQ(Values(l["ED"]->Get(0)), "0, 9, 0, ED, E001, P, J, T, 0, 0");
-    ASSERT_EQ(l["PB/PD"]->Count(), 1);
-    // Keyed by the bonus it prices.
+    EXPECT_EQ(Values(l["ED"]->Get(0)), "0, 9, 0, ED, E001, P, J, T, -" + my->GetEPF_Employee_Director()->GetValue().ToString().toStdString() + ", 0");
+    EXPECT_TRUE(my->GetEPF_Employee_Director()->GetValue().Sign() > 0);
+    ASSERT_EQ(l["PB/PD"]->Count(), 2);
+    // Keyed by the payment each prices.
     EXPECT_EQ(Values(l["PB/PD"]->Get(0)).substr(0, 30), "0, 9, 501, PB, E001, P, J, T, ");
+    EXPECT_EQ(Values(l["PB/PD"]->Get(1)).substr(0, 30), "0, 9, 502, PD, E001, P, J, T, ");
     EXPECT_EQ(l.ByName.count("ZA"), 0u);
     EXPECT_EQ(l["PC"]->Count(), 1);
     ExpectWholeSen(l);
