@@ -5,6 +5,8 @@
 
 #include <clocale>
 
+#include <QLocale>
+
 #include "Payroll.Claim.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -100,7 +102,11 @@ TEST(Claims, ExchangeTextRoundTrip)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where installed
+    // Qt's default locale needs nothing installed, so the comma is always there.
+    const QLocale savedQt;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
 
     const TClaimPtr claim = NewClaim({ { 12.5_cur, true }, { 0.0001_cur, false } });
     claim->Trans(0).SetAmount(10.25_cur);
@@ -121,6 +127,7 @@ TEST(Claims, ExchangeTextRoundTrip)
 
     const TClaimArray back = TJSON2Claim::Execute(text);
     std::setlocale(LC_ALL, saved.c_str());
+    QLocale::setDefault(savedQt);
     ASSERT_EQ(back.size(), 2u);
     const TClaim& c = *back[0];
     EXPECT_EQ(c.Employee(), "E001");
