@@ -196,13 +196,14 @@ std::vector<std::shared_ptr<I>> ItemsToPay(const IPayrollItemsPtr& masters, bool
 
 // The work unit of a fixed item: 0 when the amount was negative; the
 // master's own, replaced by amount / rate (8 decimals) when something is
-// paid. A rate of 0 keeps the master's work unit.
+// paid. A paid item whose master has no rate has no units to show: 0, and
+// the run goes on.
 TBcd WorkUnitOf(bool negative, Currency pay, const TBcd& rate, const TBcd& masterUnit)
 {
     if (negative)
         return TBcd();
-    if (pay.Sign() > 0 && !rate.IsZero())
-        return TBcd::FromExact(Exact(pay) / Exact(rate), 8, TRoundingMode::TowardZero);
+    if (pay.Sign() > 0)
+        return rate.IsZero() ? TBcd() : TBcd::FromExact(Exact(pay) / Exact(rate), 8, TRoundingMode::TowardZero);
     return masterUnit;
 }
 } // namespace

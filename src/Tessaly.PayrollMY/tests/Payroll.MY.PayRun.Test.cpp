@@ -356,7 +356,7 @@ TEST(PayRunSubProcessors, WagesPayTheRunsShareUnlessPending)
 // The month cap: allowances test every fixed allowance of the code, each
 // with what the month already paid under it; deductions only the first one.
 // What the month has paid in full (or more) leaves 0 with no work units. A
-// rate of 0 keeps the master's work unit instead of dividing by it.
+// paid item whose master has a rate of 0 gets 0 work units, no failure.
 TEST(PayRunSubProcessors, FixedItemsAreCappedToTheMonth)
 {
     TRunFixture run;
@@ -385,7 +385,8 @@ TEST(PayRunSubProcessors, FixedItemsAreCappedToTheMonth)
     EXPECT_EQ(Amounts(payroll->GetPayrollItems()),
         (std::vector<Currency> { 0_cur, 0_cur, 150_cur, 300_cur, 300_cur, 0_cur }));
     const IPI_AllowancePtr mealPaid = IntfCast<IPI_Allowance>(payroll->GetPayrollItems()->GetItem(2));
-    EXPECT_EQ(mealPaid->GetWorkUnit(), TBcd(3));
+    EXPECT_TRUE(mealPaid->GetWorkUnit().IsZero());
+    EXPECT_TRUE(mealPaid->GetTimeInMinute().IsZero());
     const IPI_DeductionPtr union_ = IntfCast<IPI_Deduction>(payroll->GetPayrollItems()->GetItem(5));
     EXPECT_TRUE(union_->GetWorkUnit().IsZero());
     EXPECT_TRUE(union_->GetTimeInMinute().IsZero());
