@@ -217,8 +217,8 @@ void TMemDataSet::AppendFrom(const IDS& source)
             continue;
         if (auto f = source.FindField(FDefs[i].Name))
             FRows.back().Values[i] = Coerce(int(i), f->AsVariant());
-    RowsChanged();
     }
+    RowsChanged();
 }
 
 void TMemDataSet::CopyFrom(IDS& source)
