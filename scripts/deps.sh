@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev
   libxlsxwriter-dev libzip-dev
+  # JSON that keeps member order, 64-bit integers and exact number text.
+  nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird3.0-server-core firebird-dev libfbclient2
   # The server the database tests also run through (scripts/fbserver.sh),

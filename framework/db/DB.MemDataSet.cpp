@@ -127,12 +127,14 @@ TMemDataSet::Row TMemDataSet::NewRow()
 
 void TMemDataSet::Append()
 {
+    RowsChanged();
     FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
 }
 
 void TMemDataSet::Insert()
 {
+    RowsChanged();
     if (Eof()) {
         Append();
         return;
@@ -144,6 +146,7 @@ void TMemDataSet::Delete()
 {
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    RowsChanged();
     FRows.erase(FRows.begin() + FRow);
 }
 
@@ -187,6 +190,7 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
+    RowsChanged();
     FRows[size_t(FRow)].Values[size_t(field)] = Coerce(field, value);
 }
 
@@ -214,6 +218,7 @@ void TMemDataSet::AppendFrom(const IDS& source)
         if (auto f = source.FindField(FDefs[i].Name))
             FRows.back().Values[i] = Coerce(int(i), f->AsVariant());
     }
+    RowsChanged();
 }
 
 void TMemDataSet::CopyFrom(IDS& source)
@@ -251,6 +256,7 @@ void TMemDataSet::SetRecNo(int row)
 
 void TMemDataSet::EmptyDataSet()
 {
+    RowsChanged();
     FRows.clear();
     FRow = 0;
 }
@@ -260,4 +266,73 @@ TDBParams& TMemDataSet::Params()
     if (auto m = FMaster.lock())
         return m->Params();
     return FParams;
+}
+
+QString TMemDataSet::IndexText(int field, const TVariant& value, bool fold) const
+{
+    if (value.IsNull())
+        return QString(QChar(0)); // null matches only null
+    QString text = Coerce(field, value).AsString();
+    const TFieldType type = FDefs[size_t(field)].DataType;
+    if (type == TFieldType::String || type == TFieldType::FixedChar || type == TFieldType::Memo) {
+        qsizetype n = text.size();
+        while (n > 0 && text[n - 1] == u' ')
+            --n;
+        text.truncate(n);
+        if (fold)
+            text = text.toUpper();
+    }
+    return u'|' + text;
+}
+
+const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<int>& fields, bool fold)
+{
+    QString name = fold ? QStringLiteral("F") : QStringLiteral("C");
+    for (int f : fields)
+        name += QString::number(f) + u';';
+    auto it = FIndexes.find(name);
+    if (it != FIndexes.end())
+        return *it;
+    QHash<QString, std::vector<int>> index;
+    index.reserve(qsizetype(FRows.size()));
+    for (size_t row = 0; row < FRows.size(); ++row) {
+        QString key;
+        for (int f : fields)
+            key += IndexText(f, FRows[row].Values[size_t(f)], fold);
+        index[key].push_back(int(row));
+    }
+    return *FIndexes.insert(name, std::move(index));
+}
+
+const std::vector<int>& TMemDataSet::Bucket(const QString& field, const QString& key)
+{
+    static const std::vector<int> none;
+    const int i = IndexOf(field);
+    if (i < 0)
+        throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
+    const auto& index = IndexFor(std::vector<int> { i }, true);
+    const auto it = index.constFind(IndexText(i, TVariant(key), true));
+    return it == index.constEnd() ? none : *it;
+}
+
+bool TMemDataSet::Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive)
+{
+    const QStringList names = fields.split(u';', Qt::SkipEmptyParts);
+    if (names.isEmpty() || size_t(names.size()) != values.size())
+        throw EDBError(QStringLiteral("Locate in %1 takes one value per field of \"%2\"").arg(FName, fields));
+    std::vector<int> indexes;
+    QString key;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const int i = IndexOf(names[n].trimmed());
+        if (i < 0)
+            throw EDBError(QStringLiteral("Field %1 not found in %2").arg(names[n], FName));
+        indexes.push_back(i);
+        key += IndexText(i, values[size_t(n)], caseInsensitive);
+    }
+    const auto& index = IndexFor(indexes, caseInsensitive);
+    const auto it = index.constFind(key);
+    if (it == index.constEnd())
+        return false;
+    FRow = it->front();
+    return true;
 }

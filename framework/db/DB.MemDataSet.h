@@ -54,6 +54,18 @@ public:
     // Removes every row, keeping the fields.
     virtual void EmptyDataSet() = 0;
 
+    // The rows whose field holds key, in dataset order (row numbers for
+    // SetRecNo). Texts compare without regard to case or trailing blanks, so
+    // "e001 " finds the rows of "E001". Each field's index is built once, on
+    // first use, in one pass; a lookup then never walks the rows, and any
+    // change of the rows drops the indexes.
+    virtual const std::vector<int>& Bucket(const QString& field, const QString& key) = 0;
+    // Moves to the first row whose fields (names separated by ';') hold the
+    // values, each taken in its field's kind; texts compare without trailing
+    // blanks, and with their case unless caseInsensitive. False, the current
+    // row unchanged, when no row matches. Indexed like Bucket.
+    virtual bool Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive = false) = 0;
+
     // Request parameters of the dataset; a nested detail reads its master's.
     virtual TDBParams& Params() = 0;
     virtual IMemDataSetPtr Master() const = 0;
@@ -99,6 +111,8 @@ public:
     int RecNo() const override { return FRow; }
     void SetRecNo(int row) override;
     void EmptyDataSet() override;
+    const std::vector<int>& Bucket(const QString& field, const QString& key) override;
+    bool Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive = false) override;
     TDBParams& Params() override;
     IMemDataSetPtr Master() const override { return FMaster.lock(); }
 
@@ -115,6 +129,15 @@ private:
         std::vector<IMemDataSetPtr> Details;
     };
     Row NewRow();
+    // Rows changed: every index is stale.
+    void RowsChanged()
+    {
+        if (!FIndexes.empty())
+            FIndexes.clear();
+    }
+    // The text a value is indexed under in the field's kind.
+    QString IndexText(int field, const TVariant& value, bool fold) const;
+    const QHash<QString, std::vector<int>>& IndexFor(const std::vector<int>& fields, bool fold);
     QString FName;
     TFieldDefs FDefs;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
@@ -124,4 +147,6 @@ private:
     int FRow = 0;
     TDBParams FParams;
     std::weak_ptr<IMemDataSet> FMaster;
+    // Per field list (and case folding): the index text of a row to its rows.
+    QHash<QString, QHash<QString, std::vector<int>>> FIndexes;
 };

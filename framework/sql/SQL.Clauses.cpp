@@ -472,6 +472,27 @@ ISQLInsertClause& TSQLInsertClause::AddColumn(const QString& column)
     return *this;
 }
 
+IValuePtr TSQLInsertClause::GetValue(const QString& column) const
+{
+    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FValues.size(); ++i)
+        if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
+            const IValuePtr* value = FValues[size_t(i)].Value();
+            return value ? *value : nullptr;
+        }
+    return nullptr;
+}
+
+void TSQLInsertClause::SetValue(const QString& column, const IValuePtr& value)
+{
+    TESSALY_ASSERT(value, "Value is nil");
+    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FValues.size(); ++i)
+        if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
+            FValues[size_t(i)] = TSQLOperand(value);
+            return;
+        }
+    throw ESQLError(QStringLiteral("Insert statement has no column %1").arg(column));
+}
+
 void TSQLInsertClause::Render(TSQLWriter& w) const
 {
     if (FTable.isEmpty() || FColumns.isEmpty())
@@ -599,4 +620,36 @@ void TSQLCreateTableClause::Render(TSQLWriter& w) const
     w.Text(QStringLiteral("CREATE %1TABLE %2 (%3)%4")
                .arg(FTemporary ? QStringLiteral("GLOBAL TEMPORARY ") : QString(), FTable, defs.join(QStringLiteral(", ")),
                    FTemporary ? QStringLiteral(" ON COMMIT PRESERVE ROWS") : QString()));
+}
+
+// --- Statement lists ------------------------------------------------------------------
+
+void TSQLClauses::Accept(const IInterfacePtr& visitor)
+{
+    if (const auto lists = Supports<IVisitor_SQLClauses>(visitor)) {
+        lists->VisitSQLClauses(Self<ISQLClauses>(this));
+        return;
+    }
+    const auto clauses = VisitorOf<IVisitor_SQLClause>(visitor);
+    // A visitor may append to the list it walks; it sees the statements that
+    // were there when the walk began.
+    const std::vector<ISQLClausePtr> items = FItems;
+    for (const ISQLClausePtr& clause : items)
+        clause->Accept(clauses);
+}
+
+ISQLClauses& TSQLClauses::Add(const ISQLClausePtr& clause)
+{
+    TESSALY_ASSERT(clause, "Statement is nil");
+    FItems.push_back(clause);
+    return *this;
+}
+
+ISQLClauses& TSQLClauses::AddList(const ISQLClausesPtr& list)
+{
+    TESSALY_ASSERT(list, "Statement list is nil");
+    const int n = list->Count();
+    for (int i = 0; i < n; ++i)
+        FItems.push_back(list->Get(i));
+    return *this;
 }

@@ -362,6 +362,9 @@ public:
     ISQLInsertClause& AddExpr(const QString& column, const QString& expression) override;
     ISQLInsertClause& AddColumn(const QString& column) override;
     void SetSelect(const ISQLClausePtr& select) override { FSelect = select; }
+    QStringList Columns() const override { return FColumns; }
+    IValuePtr GetValue(const QString& column) const override;
+    void SetValue(const QString& column, const IValuePtr& value) override;
     void Render(TSQLWriter& w) const override;
 
 private:
@@ -431,6 +434,21 @@ private:
     std::vector<Column> FColumns;
     QStringList FKey;
     bool FTemporary = false;
+};
+
+// The statement list.
+class TSQLClauses : public TInterfacedObject, public virtual ISQLClauses {
+public:
+    static ISQLClausesPtr New() { return std::make_shared<TSQLClauses>(); }
+    void Accept(const IInterfacePtr& visitor) override;
+    ISQLClauses& Add(const ISQLClausePtr& clause) override;
+    ISQLClauses& AddList(const ISQLClausesPtr& list) override;
+    int Count() const override { return int(FItems.size()); }
+    ISQLClausePtr Get(int index) const override { return FItems.at(size_t(index)); }
+    void Clear() override { FItems.clear(); }
+
+private:
+    std::vector<ISQLClausePtr> FItems;
 };
 
 class TSQLClauseFactory {

@@ -129,6 +129,15 @@ public:
     // INSERT INTO table (columns) SELECT ...: the columns named by AddColumn.
     virtual ISQLInsertClause& AddColumn(const QString& column) = 0;
     virtual void SetSelect(const ISQLClausePtr& select) = 0;
+    // The columns in the order added.
+    virtual QStringList Columns() const = 0;
+    // The value object bound to a column (names compare without regard to
+    // case): callers read it, or change it in place (a key numbered just
+    // before execution). Nothing for an absent column or an expression.
+    virtual IValuePtr GetValue(const QString& column) const = 0;
+    // Binds another value object to a column already present, which keeps
+    // its place in the column list; an absent column raises ESQLError.
+    virtual void SetValue(const QString& column, const IValuePtr& value) = 0;
 };
 using ISQLInsertClausePtr = std::shared_ptr<ISQLInsertClause>;
 
@@ -181,3 +190,29 @@ public:
     virtual int ColumnCount() const = 0;
 };
 using ISQLCreateTableClausePtr = std::shared_ptr<ISQLCreateTableClause>;
+
+// --- Statement lists ------------------------------------------------------------------
+
+class ISQLClauses;
+using ISQLClausesPtr = std::shared_ptr<ISQLClauses>;
+
+// A visitor over a whole statement list (keys numbered from one reserved
+// block, for one).
+class IVisitor_SQLClauses : public virtual IInterface {
+public:
+    virtual void VisitSQLClauses(const ISQLClausesPtr& list) = 0;
+};
+using IVisitor_SQLClausesPtr = std::shared_ptr<IVisitor_SQLClauses>;
+
+// An ordered list of statements that its owner executes in the order added;
+// builders append to it and never execute. Accept hands the list to an
+// IVisitor_SQLClauses, or each statement in order to an IVisitor_SQLClause.
+class ISQLClauses : public virtual IElement {
+public:
+    virtual ISQLClauses& Add(const ISQLClausePtr& clause) = 0;
+    // Appends the statements of another list, in its order.
+    virtual ISQLClauses& AddList(const ISQLClausesPtr& list) = 0;
+    virtual int Count() const = 0;
+    virtual ISQLClausePtr Get(int index) const = 0;
+    virtual void Clear() = 0;
+};

@@ -327,35 +327,36 @@ constexpr auto Operations = std::make_tuple(
         { 2019, Product<TVisitor_MY_Payroll_Contribution_Rules_2019> },
     }),
     Row(&I::NewPayroll_LoadInfo_ToDateContrib, Op::NewPayroll_LoadInfo_ToDateContrib, "NewPayroll_LoadInfo_ToDateContrib", From(2008), {
-        { 2008, NotBuilt },
+        { 2008, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008> },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009> },
     }),
     Row(&I::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode, Op::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode,
         "NewPayroll_LoadInfo_ToDate_Allowance_TaxCode", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode> },
     }),
     Row(&I::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction, Op::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction,
         "NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction", From(2016), {
-        { 2016, NotBuilt },
+        { 2016, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_AutoTrans_TaxDeduction> },
     }),
     Row(&I::NewPayroll_LoadInfo_ToDate_Remuneration, Op::NewPayroll_LoadInfo_ToDate_Remuneration,
         "NewPayroll_LoadInfo_ToDate_Remuneration", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_Remuneration> },
     }),
     Row(&I::NewPayroll_LoadInfo_YTD_Allowance_TaxCode, Op::NewPayroll_LoadInfo_YTD_Allowance_TaxCode,
         "NewPayroll_LoadInfo_YTD_Allowance_TaxCode", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Allowance_TaxCode> },
     }),
     Row(&I::NewPayroll_LoadInfo_YTD_Opening_Balance, Op::NewPayroll_LoadInfo_YTD_Opening_Balance,
         "NewPayroll_LoadInfo_YTD_Opening_Balance", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Opening_Balance> },
     }),
     Row(&I::NewPayroll_LoadInfo_YTD_Remuneration, Op::NewPayroll_LoadInfo_YTD_Remuneration, "NewPayroll_LoadInfo_YTD_Remuneration",
         From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Remuneration> },
     }),
     Row(&I::NewPayroll_LoadInfo_YTD_Tax_Deduction, Op::NewPayroll_LoadInfo_YTD_Tax_Deduction, "NewPayroll_LoadInfo_YTD_Tax_Deduction",
         From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction> },
     }),
     Row(&I::NewPayroll_PCB_PastYear, Op::NewPayroll_PCB_PastYear, "NewPayroll_PCB_PastYear", From(2009), {
         { 2009, NotBuilt },

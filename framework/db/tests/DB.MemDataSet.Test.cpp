@@ -97,6 +97,63 @@ TEST(MemDataSet, NestedDetailsBelongToTheirRow)
 
 // Rows inserted before the current one and deleted from the middle keep the
 // others in order, each with its own detail.
+// Rows of one employee are found by bucket however the code was keyed (case,
+// trailing blanks) and wherever they stand, in dataset order; a change of the
+// rows is seen by the next lookup.
+TEST(MemDataSet, BucketsGroupRowsByTextWithoutCaseOrTrailingBlanks)
+{
+    auto ds = TMemDataSet::New("OT");
+    ds->AddFields({ Def("Employee", TFieldType::String, 0, 30), Def("Amount", TFieldType::Decimal, 2) });
+    const char* const codes[] = { "E001", "e002", "E001  ", "E003", "e001" };
+    for (const char* code : codes) {
+        ds->Append();
+        ds->SetValue("Employee", QString::fromLatin1(code));
+    }
+    EXPECT_EQ(ds->Bucket("employee", "E001"), (std::vector<int> { 0, 2, 4 }));
+    EXPECT_EQ(ds->Bucket("Employee", "E002 "), (std::vector<int> { 1 }));
+    EXPECT_TRUE(ds->Bucket("Employee", "E009").empty());
+    EXPECT_TRUE(ds->Bucket("Employee", "").empty());
+    ds->SetRecNo(3);
+    ds->SetValue("Employee", "E001");
+    EXPECT_EQ(ds->Bucket("Employee", "E001"), (std::vector<int> { 0, 2, 3, 4 }));
+    ds->SetRecNo(0);
+    ds->Delete();
+    EXPECT_EQ(ds->Bucket("Employee", "E001"), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_THROW(ds->Bucket("Missing", "E001"), EDBError);
+}
+
+// Locate finds the first row of a combination of fields, each value taken in
+// its field's kind (an integer field found by 2 or by "2"); texts with their
+// case unless asked otherwise; no match leaves the cursor where it was.
+TEST(MemDataSet, LocateFindsTheFirstRowOfSeveralFields)
+{
+    auto ds = TMemDataSet::New("Scripts");
+    ds->AddFields({ Def("LeaveGroup", TFieldType::String, 0, 20), Def("LeaveType", TFieldType::String, 0, 20),
+        Def("AllowanceType", TFieldType::Integer), Def("CalcAmount", TFieldType::String, 0, 40) });
+    const struct {
+        const char *group, *type;
+        int kind;
+        const char* script;
+    } rows[] = { { "G1", "AL", 1, "s1" }, { "G1", "MC", 2, "s2" }, { "G2", "AL", 2, "s3" }, { "G1", "MC", 3, "s4" } };
+    for (const auto& r : rows) {
+        ds->Append();
+        ds->SetValue("LeaveGroup", QString::fromLatin1(r.group));
+        ds->SetValue("LeaveType", QString::fromLatin1(r.type));
+        ds->SetValue("AllowanceType", r.kind);
+        ds->SetValue("CalcAmount", QString::fromLatin1(r.script));
+    }
+    ASSERT_TRUE(ds->Locate("LeaveGroup;LeaveType", { TVariant("G1"), TVariant("MC") }));
+    EXPECT_EQ(ds->FieldByName("CalcAmount")->AsString(), "s2");
+    ASSERT_TRUE(ds->Locate("AllowanceType", { TVariant(QStringLiteral("2")) }));
+    EXPECT_EQ(ds->RecNo(), 1);
+    ds->SetRecNo(3);
+    EXPECT_FALSE(ds->Locate("LeaveGroup;LeaveType", { TVariant("g2"), TVariant("al") }));
+    EXPECT_EQ(ds->RecNo(), 3);
+    ASSERT_TRUE(ds->Locate("LeaveGroup;LeaveType", { TVariant("g2"), TVariant("al") }, true));
+    EXPECT_EQ(ds->RecNo(), 2);
+    EXPECT_THROW(ds->Locate("LeaveGroup;LeaveType", { TVariant("G1") }), EDBError);
+}
+
 TEST(MemDataSet, RowsAreInsertedAndDeletedInPlace)
 {
     auto ds = TMemDataSet::New("Main");

@@ -283,3 +283,78 @@ TEST(SQLBuilder, VisitorChangesTheVisitedClause)
 }
 
 } // namespace
+
+namespace {
+
+// A key numberer of the kind a pay run uses: it writes consecutive keys into
+// one column of every statement it meets, in place.
+class TNumberer : public TInterfacedObject, public virtual IVisitor_SQLClause {
+public:
+    void VisitSQLClause(const ISQLClausePtr& clause) override
+    {
+        IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(clause)->GetValue("TransKey"))->SetValue(FNext++);
+    }
+    int64_t FNext = 1001;
+};
+
+ISQLInsertClausePtr NewRow(const QString& code)
+{
+    auto insert = make_shared<TSQLInsertClause>("PT_WA");
+    insert->AddValue("TransKey", TValueInt64::New(0)).AddValue("Code", TValueString::New(code)).AddExpr("RowVer", "0");
+    return insert;
+}
+
+} // namespace
+
+// An insert's values are read and replaced by column, whatever the case of
+// the name; a replaced value keeps its column's place, and an expression or an
+// absent column reads as nothing.
+TEST(SQLBuilder, InsertValuesAreReadAndReplacedByColumn)
+{
+    const auto insert = NewRow("BASIC");
+    const IValuePtr key = insert->GetValue("transkey");
+    ASSERT_TRUE(key);
+    IntfCast<IValueInt64>(key)->SetValue(7);
+    insert->SetValue("CODE", TValueString::New("OT1"));
+    const TSQLStatement s = RenderSQL(insert);
+    EXPECT_EQ(s.Text.toStdString(), "INSERT INTO PT_WA (TransKey, Code, RowVer) VALUES (?, ?, 0)");
+    EXPECT_EQ(Params(s), "7|OT1");
+    EXPECT_FALSE(insert->GetValue("RowVer"));
+    EXPECT_FALSE(insert->GetValue("Amount"));
+    EXPECT_THROW(insert->SetValue("Amount", TValueInt64::New(1)), ESQLError);
+    EXPECT_EQ(insert->Columns(), (QStringList { "TransKey", "Code", "RowVer" }));
+}
+
+// A list keeps its statements in the order added (another list appended in
+// its own order), hands itself to a list visitor, and hands each statement
+// in order to a statement visitor.
+TEST(SQLBuilder, StatementListsKeepOrderAndAcceptBothVisitors)
+{
+    const ISQLClausesPtr first = TSQLClauses::New();
+    first->Add(NewRow("A")).Add(NewRow("B"));
+    const ISQLClausesPtr list = TSQLClauses::New();
+    list->Add(NewRow("Z")).AddList(first);
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(Params(RenderSQL(list->Get(2))), "0|B");
+
+    list->Accept(make_shared<TNumberer>());
+    QStringList keys;
+    for (int i = 0; i < list->Count(); ++i)
+        keys << Params(RenderSQL(list->Get(i))).c_str();
+    EXPECT_EQ(keys, (QStringList { "1001|Z", "1002|A", "1003|B" }));
+    // The appended list shares the statement objects.
+    EXPECT_EQ(Params(RenderSQL(first->Get(0))), "1002|A");
+
+    class TCounter : public TInterfacedObject, public virtual IVisitor_SQLClauses {
+    public:
+        void VisitSQLClauses(const ISQLClausesPtr& l) override { FCount = l->Count(); }
+        int FCount = -1;
+    };
+    const auto counter = make_shared<TCounter>();
+    list->Accept(counter);
+    EXPECT_EQ(counter->FCount, 3);
+    static int notAVisitor = 0;
+    EXPECT_THROW(list->Accept(make_shared<TElement<int>>(notAVisitor)), EIntfCastError);
+    list->Clear();
+    EXPECT_EQ(list->Count(), 0);
+}

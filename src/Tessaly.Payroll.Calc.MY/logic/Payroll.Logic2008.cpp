@@ -7,6 +7,8 @@
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.h"
+#include "Payroll.MY.SQL.h"
+#include "Payroll.MY.Trans.h"
 
 namespace PayrollLogic {
 
@@ -238,4 +240,125 @@ IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2008::New(bool aIsMonthEnd, boo
     if (aIsMonthEnd)
         return std::make_shared<TVisitor_MY_Payroll_PCB_ScheduleTable_MonthEnd>(aCalcEPF);
     return std::make_shared<TVisitor_MY_Payroll_PCB_ScheduleTable>(aCalcEPF);
+}
+
+// ---- Pay-run rows ----
+
+void PayrollLogic::AppendEPFRows(const IPayrollPtr& payroll, const ISQLClausesPtr& list)
+{
+    const IMY_PayrollPtr my = IntfCast<IMY_Payroll>(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IMY_PayrollFrequencyItemPtr run = FrequencyItemOf(payroll);
+    const auto rateOf = [](const IValuePtr& rate) {
+        const auto percent = Supports<IValuePercent>(rate);
+        return percent ? percent->GetValue() : Currency();
+    };
+    list->Add(TMYPayroll_SQL::NewEPF(0, run->GetProcessDate(), run->GetProcessDate(), run->GetCalcDateTo(), 1,
+        attribute->GetEmployee(), attribute->GetProject(), attribute->GetJob(), attribute->GetTask(), QStringLiteral("EE"),
+        QStringLiteral("EPF"), rateOf(attribute->GetEmployeeEPFRate()), my->GetEPF_Employee()->GetValue()));
+    list->Add(TMYPayroll_SQL::NewEPF(0, run->GetProcessDate(), run->GetProcessDate(), run->GetCalcDateTo(), 1,
+        attribute->GetEmployee(), attribute->GetProject(), attribute->GetJob(), attribute->GetTask(), QStringLiteral("ER"),
+        QStringLiteral("EPF"), rateOf(attribute->GetEmployerEPFRate()), my->GetEPF_Employer()->GetValue()));
+}
+
+void PayrollLogic::AppendPCBRow(const IPayrollPtr& payroll, Currency amount, const ISQLClausesPtr& list)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    const IMY_PayrollFrequencyItemPtr run = FrequencyItemOf(payroll);
+    list->Add(TMYPayroll_SQL::NewPCB(0, run->GetProcessDate(), run->GetProcessDate(), run->GetCalcDateTo(), 1,
+        attribute->GetEmployee(), attribute->GetProject(), attribute->GetJob(), attribute->GetTask(), QStringLiteral("PCB"),
+        attribute->GetTaxCategory(), amount));
+}
+
+void PayrollLogic::AppendRefKeyRows(int64_t prKey, const IPayrollPtr& payroll, const IPayrollItemsPtr& items,
+    const char* piType, const ISQLClausesPtr& list)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    for (int i = 0; i < items->Count(); ++i) {
+        const IPayrollItemPtr item = items->GetItem(i);
+        list->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, prKey, IntfCast<IPI_RefKey_Provider>(item)->GetRefKey(),
+            QString::fromLatin1(piType), QString(), attribute->GetEmployee(), attribute->GetProject(), attribute->GetJob(),
+            attribute->GetTask(), item->GetSignValue(), 0));
+    }
+}
+
+TPayroll_Sub_Processor_EPF_2008::TPayroll_Sub_Processor_EPF_2008(int64_t aPRKey, ISQLClausesPtr aEPF_SQLs,
+    ISQLClausesPtr aEW_SQLs, ISQLClausesPtr aEB_SQLs, ISQLClausesPtr aED_SQLs)
+    : FPRKey(aPRKey)
+    , FEPF_SQLs(std::move(aEPF_SQLs))
+    , FEW_SQLs(std::move(aEW_SQLs))
+    , FEB_SQLs(std::move(aEB_SQLs))
+    , FED_SQLs(std::move(aED_SQLs))
+{
+}
+
+void TPayroll_Sub_Processor_EPF_2008::VisitPayroll(const IPayrollPtr& payroll)
+{
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_EPF_2008>());
+    AppendEPFRows(payroll, FEPF_SQLs);
+    FEW_SQLs->Add(TPayroll_Postings_2008::GetInsertSQL(QStringLiteral("EW"), FPRKey, payroll));
+    FEB_SQLs->Add(TPayroll_Postings_2008::GetInsertSQL(QStringLiteral("EB"), FPRKey, payroll));
+    FED_SQLs->Add(TPayroll_Postings_2008::GetInsertSQL(QStringLiteral("ED"), FPRKey, payroll));
+}
+
+TPayroll_Sub_Processor_PCB_2008::TPayroll_Sub_Processor_PCB_2008(ISQLClausesPtr aPCB_SQLs, ISQLClausesPtr aPT_Trans_SQLs, int64_t aPRKey)
+    : FPCB_SQLs(std::move(aPCB_SQLs))
+    , FPRKey(aPRKey)
+    , FPT_Trans_SQLs(std::move(aPT_Trans_SQLs))
+{
+}
+
+void TPayroll_Sub_Processor_PCB_2008::VisitPayroll(const IPayrollPtr& payroll)
+{
+    payroll->Accept(TPayroll_PCB_Visitor_Factory_2008::New(FrequencyItemOf(payroll)->GetIsMonthEnd(), true));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_PCB_Bonus_Director_2008>());
+    const IMY_Payroll_2008Ptr my = IntfCast<IMY_Payroll_2008>(payroll);
+    AppendPCBRow(payroll, my->GetPCB_Normal()->GetValue(), FPCB_SQLs);
+    const IPayrollItemsPtr items = payroll->GetPayrollItems();
+    AppendRefKeyRows(FPRKey, payroll, items->Find<IPI_PCB_Bonus>(), "PB", FPT_Trans_SQLs);
+    AppendRefKeyRows(FPRKey, payroll, items->Find<IPI_PCB_Director>(), "PD", FPT_Trans_SQLs);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2008Ptr p = IntfCast<IMY_Payroll_2008>(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    auto addToDate = [](const IPayrollItemPtr& item, Currency amount) {
+        if (item) {
+            const IValueCurrencyPtr toDate = IntfCast<IPI_ToDateContrib>(item)->GetToDateContrib();
+            toDate->SetValue(toDate->GetValue() + amount);
+        }
+    };
+    auto addTo = [](const IValueCurrencyPtr& value, Currency amount) { value->SetValue(value->GetValue() + amount); };
+    auto firstOfCode = [](const IPayrollItemsPtr& items, const QString& code) -> IPayrollItemPtr {
+        for (int i = 0; i < items->Count(); ++i)
+            if (const auto c = Supports<IPICode>(items->GetItem(i)); c && c->GetCode() == code)
+                return items->GetItem(i);
+        return nullptr;
+    };
+    ForEachRow(payroll, [&](const IDS& row) {
+        const QString type = row.FieldByName(QStringLiteral("PIType"))->AsString().toUpper();
+        const QString code = row.FieldByName(QStringLiteral("PICode"))->AsString();
+        const Currency amount = row.FieldByName(QStringLiteral("Amount"))->AsCurrency();
+        const Currency minus = amount * -1;
+        if (type == u"EE") addToDate(p->GetEPF_Employee(), minus);
+        else if (type == u"EW") addToDate(p->GetEPF_Employee_Normal(), minus);
+        else if (type == u"ER") addToDate(p->GetEPF_Employer(), minus);
+        else if (type == u"SE") addToDate(p->GetSOCSO_Employee(), minus);
+        else if (type == u"SR") addToDate(p->GetSOCSO_Employer(), minus);
+        else if (type == u"PC") addToDate(p->GetPCB_Normal(), minus);
+        else if (type == u"EB") addToDate(p->GetEPF_Employee_Bonus(), minus);
+        else if (type == u"ED") addToDate(p->GetEPF_Employee_Director(), minus);
+        else if (type == u"WF") addTo(p->GetToDate_RE_Normal_EPF(), amount);
+        else if (type == u"WS") addTo(p->GetToDate_RE_Wages_SOCSO(), amount);
+        else if (type == u"WP") addTo(p->GetToDate_RE_Normal_PCB(), amount);
+        else if (type == u"BF") addTo(p->GetToDate_RE_Bonus_EPF(), amount);
+        else if (type == u"DF") addTo(p->GetToDate_RE_Director_EPF(), amount);
+        else if (type == u"WA") {
+            if (const auto c = Supports<IPICode>(attribute->GetWages()); c && c->GetCode() == code)
+                addToDate(attribute->GetWages(), amount);
+        } else if (type == u"AL") addToDate(firstOfCode(attribute->GetFixedAllowance(), code), amount);
+        else if (type == u"DE") addToDate(firstOfCode(attribute->GetFixedDeduction(), code), minus);
+        else if (type == u"WI") addTo(p->GetToDate_RE_EIS(), amount);
+    });
 }

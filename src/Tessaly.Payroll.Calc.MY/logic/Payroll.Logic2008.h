@@ -6,6 +6,7 @@
 
 #include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.MY.Visitor.h"
+#include "Payroll.SubProcessor.MY.h"
 
 // Employee EPF balanced over the month: each part (total, normal, bonus,
 // director's fee) is the table contribution of that part's month-to-date
@@ -114,3 +115,54 @@ IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll);
 // Lets the payroll accept each visitor in turn.
 void AcceptAll(const IPayrollPtr& payroll, std::initializer_list<IVisitor_PayrollPtr> visitors);
 } // namespace PayrollLogic
+
+// ---- Pay-run rows ----
+//
+// The sub-processors of a pay run compute a step with the layer's visitor and
+// append the statements of its rows; each is made for the run and accepted
+// by every employee's payroll. Rows are AutoPost 1 with keys 0, numbered by
+// the run before it executes the lists.
+
+namespace PayrollLogic {
+// The PT_EP rows of the employee's ("EE") and the employer's ("ER") EPF, each
+// with its rate in percent (a fixed-amount rate leaves the Rate column out).
+void AppendEPFRows(const IPayrollPtr& payroll, const ISQLClausesPtr& list);
+// The PT_PC row of the PCB on normal remuneration, also when it is 0.
+void AppendPCBRow(const IPayrollPtr& payroll, Currency amount, const ISQLClausesPtr& list);
+// One PT_TRANS row of the type per item, keyed by the item's reference key
+// (the arrear it belongs to), its signed value, no item code.
+void AppendRefKeyRows(int64_t prKey, const IPayrollPtr& payroll, const IPayrollItemsPtr& items, const char* piType,
+    const ISQLClausesPtr& list);
+} // namespace PayrollLogic
+
+// EPF of a 2008 run: "EE" and "ER" rows, and the "EW", "EB" and "ED" postings.
+class TPayroll_Sub_Processor_EPF_2008 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_EPF_2008(int64_t aPRKey, ISQLClausesPtr aEPF_SQLs, ISQLClausesPtr aEW_SQLs, ISQLClausesPtr aEB_SQLs,
+        ISQLClausesPtr aED_SQLs);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+private:
+    int64_t FPRKey;
+    ISQLClausesPtr FEPF_SQLs, FEW_SQLs, FEB_SQLs, FED_SQLs;
+};
+
+// PCB of a 2008 run: the PT_PC row, then a "PB" row per PCB item of a bonus
+// and a "PD" row per PCB item of a director's fee.
+class TPayroll_Sub_Processor_PCB_2008 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_PCB_2008(ISQLClausesPtr aPCB_SQLs, ISQLClausesPtr aPT_Trans_SQLs, int64_t aPRKey);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+private:
+    ISQLClausesPtr FPCB_SQLs;
+    int64_t FPRKey;
+    ISQLClausesPtr FPT_Trans_SQLs;
+};
+
+// The to-date contributions of the 2008 payroll from the month's earlier runs.
+class TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008 : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};

@@ -12,6 +12,7 @@
 #include "Payroll.ResStr.h"
 #include "Period.h"
 #include "Payroll.MY2009.h"
+#include "Payroll.MY.Trans.h"
 
 using namespace PayrollLogic;
 
@@ -631,4 +632,275 @@ IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2009::New(TSTD2009 aSTD2009, bo
     if (aSTD2009 == std_Computerized)
         return NewPCBVisitor<TVisitor_MY_Payroll_PCB_Computerized, TVisitor_MY_Payroll_PCB_Computerized_MonthEnd>(aIsMonthEnd, aCalcEPF);
     RaiseSTDMethodNotSupported(aSTD2009);
+}
+
+// ---- Pay-run rows ----
+
+void PayrollLogic::AppendPCBPostings(int64_t prKey, const IPayrollPtr& payroll, const ISQLClausesPtr& pa,
+    const ISQLClausesPtr& tx, const ISQLClausesPtr& xc, const ISQLClausesPtr& rc)
+{
+    pa->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("PA"), prKey, payroll));
+    tx->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("TX"), prKey, payroll));
+    xc->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("XC"), prKey, payroll));
+    rc->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("RC"), prKey, payroll));
+}
+
+TPayroll_Sub_Processor_EPF_2009::TPayroll_Sub_Processor_EPF_2009(int64_t aPRKey, ISQLClausesPtr aEPF_SQLs,
+    ISQLClausesPtr aEW_SQLs, ISQLClausesPtr aEA_SQLs, ISQLClausesPtr aEB_SQLs, ISQLClausesPtr aED_SQLs)
+    : FPRKey(aPRKey)
+    , FEPF_SQLs(std::move(aEPF_SQLs))
+    , FEW_SQLs(std::move(aEW_SQLs))
+    , FEA_SQLs(std::move(aEA_SQLs))
+    , FEB_SQLs(std::move(aEB_SQLs))
+    , FED_SQLs(std::move(aED_SQLs))
+{
+}
+
+IVisitor_PayrollPtr TPayroll_Sub_Processor_EPF_2009::NewEPFVisitor() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_EPF_2009>();
+}
+
+void TPayroll_Sub_Processor_EPF_2009::VisitPayroll(const IPayrollPtr& payroll)
+{
+    payroll->Accept(NewEPFVisitor());
+    AppendEPFRows(payroll, FEPF_SQLs);
+    FEW_SQLs->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("EW"), FPRKey, payroll));
+    FEA_SQLs->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("EA"), FPRKey, payroll));
+    if (FEB_SQLs)
+        AppendRefKeyRows(FPRKey, payroll, IntfCast<IMY_Payroll_2009>(payroll)->GetEPF_Employee_Bonus(), "EB", FEB_SQLs);
+    if (FED_SQLs)
+        AppendRefKeyRows(FPRKey, payroll, IntfCast<IMY_Payroll_2009>(payroll)->GetEPF_Employee_Director(), "ED", FED_SQLs);
+}
+
+TPayroll_Sub_Processor_Zakat::TPayroll_Sub_Processor_Zakat(int64_t aPRKey, ISQLClausesPtr aZakat_SQLs)
+    : FPRKey(aPRKey)
+    , FZakat_SQLs(std::move(aZakat_SQLs))
+{
+}
+
+void TPayroll_Sub_Processor_Zakat::VisitPayroll(const IPayrollPtr& payroll)
+{
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_Zakat_2009>());
+    FZakat_SQLs->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("ZA"), FPRKey, payroll));
+}
+
+TPayroll_Sub_Processor_PCB_2009::TPayroll_Sub_Processor_PCB_2009(IDSFactoryPtr aDSFactory, int64_t aPRKey,
+    ISQLClausesPtr aPCB_Normal_SQLs, ISQLClausesPtr aPCB_Additional_SQLs, ISQLClausesPtr aPCB_Bonus_SQLs,
+    ISQLClausesPtr aPCB_Director_SQLs, ISQLClausesPtr aTax_Exempted_SQLs, ISQLClausesPtr aTax_Exempted_Compensation_SQLs,
+    ISQLClausesPtr aTaxable_Compensation_SQLs, bool aIsMonthEnd, TPCBPastYearVisitorFactory aPastYear)
+    : FDSFactory(std::move(aDSFactory))
+    , FIsMonthEnd(aIsMonthEnd)
+    , FPCB_Additional_SQLs(std::move(aPCB_Additional_SQLs))
+    , FPCB_Bonus_SQLs(std::move(aPCB_Bonus_SQLs))
+    , FPCB_Director_SQLs(std::move(aPCB_Director_SQLs))
+    , FPCB_Normal_SQLs(std::move(aPCB_Normal_SQLs))
+    , FPRKey(aPRKey)
+    , FTaxable_Compensation_SQLs(std::move(aTaxable_Compensation_SQLs))
+    , FTax_Exempted_Compensation_SQLs(std::move(aTax_Exempted_Compensation_SQLs))
+    , FTax_Exempted_SQLs(std::move(aTax_Exempted_SQLs))
+    , FPastYear(std::move(aPastYear))
+{
+    TESSALY_ASSERT(FPastYear, "The past-year PCB visitor factory is nil");
+}
+
+IVisitor_PayrollPtr TPayroll_Sub_Processor_PCB_2009::NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const
+{
+    return TPayroll_PCB_Visitor_Factory_2009::New(aSTD2009, aResident, FIsMonthEnd, true);
+}
+
+void TPayroll_Sub_Processor_PCB_2009::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr my = IntfCast<IMY_Payroll_2009>(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    payroll->Accept(NewPCBVisitor(attribute->GetSTD2009(), attribute->GetTaxResident()));
+    payroll->Accept(FPastYear(FDSFactory));
+    AppendPCBRow(payroll, my->GetPCB_Normal()->GetValue(), FPCB_Normal_SQLs);
+    AppendPCBPostings(FPRKey, payroll, FPCB_Additional_SQLs, FTax_Exempted_SQLs, FTax_Exempted_Compensation_SQLs,
+        FTaxable_Compensation_SQLs);
+    AppendRefKeyRows(FPRKey, payroll, my->GetPCB_Bonus(), "PB", FPCB_Bonus_SQLs);
+    AppendRefKeyRows(FPRKey, payroll, my->GetPCB_Director(), "PD", FPCB_Director_SQLs);
+}
+
+// ---- Year-to-date and to-date figures ----
+
+namespace {
+Currency AmountOf(const IDS& row, const char* field = "Amount")
+{
+    return row.FieldByName(QString::fromLatin1(field))->AsCurrency();
+}
+QString TextOf(const IDS& row, const char* field)
+{
+    return row.FieldByName(QString::fromLatin1(field))->AsString();
+}
+bool IsLevy(const QString& code)
+{
+    return code == u"LEVY" || code == u"DEPARTURE.LEVY";
+}
+// The first item of a list whose code equals code.
+IPayrollItemPtr FirstOfCode(const IPayrollItemsPtr& items, const QString& code)
+{
+    for (int i = 0; i < items->Count(); ++i)
+        if (const auto c = Supports<IPICode>(items->GetItem(i)); c && c->GetCode() == code)
+            return items->GetItem(i);
+    return nullptr;
+}
+void AddToDate(const IPayrollItemPtr& item, Currency amount)
+{
+    if (item) {
+        const IValueCurrencyPtr toDate = IntfCast<IPI_ToDateContrib>(item)->GetToDateContrib();
+        toDate->SetValue(toDate->GetValue() + amount);
+    }
+}
+void AddTo(const IValueCurrencyPtr& value, Currency amount)
+{
+    value->SetValue(value->GetValue() + amount);
+}
+} // namespace
+
+void TVisitor_MY_Payroll_LoadInfo_YTD::AddYTD(const IMY_Payroll_2009Ptr& p, const QString& aPIType, Currency aAmount, const QString& aCode)
+{
+    const QString type = aPIType.toUpper();
+    if (type == u"AL")
+        p->GetYTD_Allowance_TaxCode()->Add(aCode, aAmount);
+    else if (type == u"WP")
+        AddTo(p->GetYTD_Remuneration_Normal(), aAmount);
+    else if (type == u"AP")
+        AddTo(p->GetYTD_Remuneration_Additional(), aAmount);
+    else if (type == u"EW")
+        AddTo(p->GetYTD_EPF_Normal(), aAmount);
+    else if (type == u"EA")
+        AddTo(p->GetYTD_EPF_Additional(), aAmount);
+    else if (type == u"PC")
+        AddTo(p->GetYTD_PCB_Normal(), aAmount);
+    else if (type == u"PA")
+        AddTo(p->GetYTD_PCB_Additional(), aAmount);
+    else if (type == u"ZA")
+        AddTo(p->GetYTD_Zakat(), aAmount);
+    else if (type == u"TX")
+        AddTo(p->GetYTD_Tax_Exempted(), aAmount);
+    else if (type == u"TD")
+        (IsLevy(aCode) ? p->GetYTD_Tax_Deduction_Levy() : p->GetYTD_Tax_Deduction())->Add(aCode, aAmount);
+    else if (type == u"XC") {
+        AddTo(p->GetYTD_Tax_Exempted(), aAmount);
+        AddTo(p->GetYTD_Tax_Exempted_Compensation(), aAmount);
+    }
+}
+
+void TVisitor_MY_Payroll_LoadInfo_YTD_Remuneration::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    static const struct {
+        const char *column, *type;
+        int sign;
+    } columns[] = { { "YTD_Remun_Normal", "WP", 1 }, { "YTD_Remun_Additional", "AP", 1 }, { "YTD_EPF_Normal", "EW", -1 },
+        { "YTD_EPF_Additional", "EA", -1 }, { "YTD_PCB_Normal", "PC", -1 }, { "YTD_PCB_Additional", "PA", -1 },
+        { "YTD_Zakat", "ZA", -1 }, { "YTD_Tax_Exempted_Allowance", "TX", -1 }, { "YTD_Tax_Exempted_Compensation", "XC", -1 } };
+    ForEachRow(payroll, [&](const IDS& row) {
+        for (const auto& c : columns)
+            AddYTD(p, QString::fromLatin1(c.type), AmountOf(row, c.column) * c.sign, QString());
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) {
+        AddYTD(p, QStringLiteral("TD"), AmountOf(row) * TPI_Tax_Deduction::GetSign(), TextOf(row, "PICode"));
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_YTD_Opening_Balance::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) { AddYTD(p, TextOf(row, "PIType"), AmountOf(row), TextOf(row, "PICode")); });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_YTD_Allowance_TaxCode::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) { AddYTD(p, QStringLiteral("AL"), AmountOf(row), TextOf(row, "TaxCode")); });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    const IMY_PayrollAttributePtr attribute = AttributeOf(payroll);
+    ForEachRow(payroll, [&](const IDS& row) {
+        const QString type = TextOf(row, "PIType").toUpper();
+        const QString code = TextOf(row, "PICode");
+        const Currency amount = AmountOf(row);
+        const Currency minus = amount * -1;
+        if (type == u"EE") AddToDate(p->GetEPF_Employee(), minus);
+        else if (type == u"EW") AddToDate(p->GetEPF_Employee_Normal(), minus);
+        else if (type == u"EA") AddToDate(p->GetEPF_Employee_Additional(), minus);
+        else if (type == u"ER") AddToDate(p->GetEPF_Employer(), minus);
+        else if (type == u"SE") AddToDate(p->GetSOCSO_Employee(), minus);
+        else if (type == u"SR") AddToDate(p->GetSOCSO_Employer(), minus);
+        else if (type == u"PC") AddToDate(p->GetPCB_Normal(), minus);
+        else if (type == u"PA") AddToDate(p->GetPCB_Additional(), minus);
+        else if (type == u"ZA") AddToDate(p->GetZakat(), minus);
+        else if (type == u"TX") AddToDate(p->GetTax_Exempted_Allowance(), minus);
+        else if (type == u"WF") AddTo(p->GetToDate_RE_Normal_EPF(), amount);
+        else if (type == u"AF") AddTo(p->GetToDate_RE_Additional_EPF(), amount);
+        else if (type == u"WS") AddTo(p->GetToDate_RE_Wages_SOCSO(), amount);
+        else if (type == u"WP") AddTo(p->GetToDate_RE_Normal_PCB(), amount);
+        else if (type == u"AP") AddTo(p->GetToDate_RE_Additional_PCB(), amount);
+        else if (type == u"WA") {
+            if (const auto code_ = Supports<IPICode>(attribute->GetWages()); code_ && code_->GetCode() == code)
+                AddToDate(attribute->GetWages(), amount);
+        } else if (type == u"AL") AddToDate(FirstOfCode(attribute->GetFixedAllowance(), code), amount);
+        else if (type == u"DE") AddToDate(FirstOfCode(attribute->GetFixedDeduction(), code), minus);
+        else if (type == u"TB") AddToDate(FirstOfCode(attribute->GetFixedTaxBenefit(), code), amount);
+        else if (type == u"TD") {
+            if (IsLevy(code))
+                p->GetCurrentMonth_Prev_Tax_Deduction_Levy()->Add(QStringLiteral("LEVY"), minus);
+            else
+                p->GetCurrentMonth_Prev_Tax_Deduction()->Add(code, minus);
+        } else if (type == u"IE") AddToDate(p->GetEIS_Employee(), minus);
+        else if (type == u"IR") AddToDate(p->GetEIS_Employer(), minus);
+        else if (type == u"WI") AddTo(p->GetToDate_RE_EIS(), amount);
+        else if (type == u"XC") AddToDate(p->GetTax_Exempted_Compensation(), minus);
+        else if (type == u"RC") AddTo(p->GetToDate_Taxable_Compensation(), amount);
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) {
+        const IPayroll_Contrib_MYPtr contrib = TPayroll_Contrib_MY::New(row.FieldByName(QStringLiteral("ContribAttr"))->AsInteger());
+        if (contrib->GetPCB_Normal())
+            p->GetCurrentMonth_Prev_Allowance_TaxCode_Normal()->Add(TextOf(row, "TaxCode"), AmountOf(row));
+        else if (contrib->GetPCB_Additional())
+            p->GetCurrentMonth_Prev_Allowance_TaxCode_Additional()->Add(TextOf(row, "TaxCode"), AmountOf(row));
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ToDate_Remuneration::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) {
+        TPayrollItemClass itemClass;
+        const bool known = TMY_Payroll::GetPayrollItemCatalog()->TryGetValue(TextOf(row, "PIType"), itemClass);
+        TESSALY_ASSERT(known, "Assertion failure");
+        const IPayrollItemPtr item = itemClass.Create(Currency());
+        item->SetValue(AmountOf(row) * item->Sign());
+        if (const auto attributes = Supports<IMY_PayrollItemAttributes>(item->GetAttributes()))
+            attributes->SetContribAttr(row.FieldByName(QStringLiteral("ContribAttr"))->AsInteger());
+        if (const auto code = Supports<IPICode>(item))
+            code->SetCode(TextOf(row, "PICode"));
+        if (const auto info = Supports<IPI_Remuneration_Info>(item))
+            info->SetPayYear(row.FieldByName(QStringLiteral("PayYear"))->AsInteger());
+        p->GetToDate_Remuneration()->Add(item);
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ToDate_AutoTrans_TaxDeduction::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const IMY_Payroll_2009Ptr p = IntfCast<IMY_Payroll_2009>(payroll);
+    ForEachRow(payroll, [&](const IDS& row) {
+        p->GetCurrentMonth_Prev_Auto_TaxDeduction()->Add(TextOf(row, "PICode"), AmountOf(row) * TPI_Tax_Deduction::GetSign(),
+            row.FieldByName(QStringLiteral("Attr"))->AsInteger());
+    });
 }

@@ -4,6 +4,7 @@
 // of an earlier pay year apart; the EPF age rule from 55; the SOCSO age rule
 // from 55; zakat; the split of a compensation for loss of employment.
 
+#include <functional>
 #include <optional>
 
 #include "Payroll.Intf.MY.STD.h"
@@ -305,4 +306,127 @@ class TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd final
 class TPayroll_PCB_Visitor_Factory_2009 {
 public:
     static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};
+
+// ---- Pay-run rows ----
+
+// The past-year PCB visitor of a run (the plug-in's
+// NewPayrollCalculator_PCB_PastYear), made with the run's dataset factory.
+using TPCBPastYearVisitorFactory = std::function<IVisitor_PayrollPtr(const IDSFactoryPtr& dsFactory)>;
+
+// EPF of a 2009 to 2011 run: "EE" and "ER" rows, the "EW" and "EA" postings,
+// then an "EB" row per bonus arrear EPF item and an "ED" row per director's
+// fee arrear EPF item.
+class TPayroll_Sub_Processor_EPF_2009 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_EPF_2009(int64_t aPRKey, ISQLClausesPtr aEPF_SQLs, ISQLClausesPtr aEW_SQLs, ISQLClausesPtr aEA_SQLs,
+        ISQLClausesPtr aEB_SQLs, ISQLClausesPtr aED_SQLs);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual IVisitor_PayrollPtr NewEPFVisitor() const;
+
+    int64_t FPRKey;
+    ISQLClausesPtr FEPF_SQLs, FEW_SQLs, FEA_SQLs, FEB_SQLs, FED_SQLs;
+};
+
+// The run's zakat and its "ZA" posting, also when it is 0.
+class TPayroll_Sub_Processor_Zakat : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_Zakat(int64_t aPRKey, ISQLClausesPtr aZakat_SQLs);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+private:
+    int64_t FPRKey;
+    ISQLClausesPtr FZakat_SQLs;
+};
+
+// PCB of a 2009 to 2011 run (the 2012 and 2013 members change the factory):
+// the PCB visitor of the employee's method, then the past-year visitor,
+// then the PT_PC row, the "PA", "TX", "XC" and "RC" postings, and a "PB" /
+// "PD" row per PCB item of an arrear.
+class TPayroll_Sub_Processor_PCB_2009 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_PCB_2009(IDSFactoryPtr aDSFactory, int64_t aPRKey, ISQLClausesPtr aPCB_Normal_SQLs,
+        ISQLClausesPtr aPCB_Additional_SQLs, ISQLClausesPtr aPCB_Bonus_SQLs, ISQLClausesPtr aPCB_Director_SQLs,
+        ISQLClausesPtr aTax_Exempted_SQLs, ISQLClausesPtr aTax_Exempted_Compensation_SQLs,
+        ISQLClausesPtr aTaxable_Compensation_SQLs, bool aIsMonthEnd, TPCBPastYearVisitorFactory aPastYear);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const;
+
+    IDSFactoryPtr FDSFactory;
+    bool FIsMonthEnd;
+    ISQLClausesPtr FPCB_Additional_SQLs, FPCB_Bonus_SQLs, FPCB_Director_SQLs, FPCB_Normal_SQLs;
+    int64_t FPRKey;
+    ISQLClausesPtr FTaxable_Compensation_SQLs, FTax_Exempted_Compensation_SQLs, FTax_Exempted_SQLs;
+    TPCBPastYearVisitorFactory FPastYear;
+};
+
+namespace PayrollLogic {
+// The "PA", "TX", "XC" and "RC" postings of a run's PCB, in that order.
+void AppendPCBPostings(int64_t prKey, const IPayrollPtr& payroll, const ISQLClausesPtr& pa, const ISQLClausesPtr& tx,
+    const ISQLClausesPtr& xc, const ISQLClausesPtr& rc);
+} // namespace PayrollLogic
+
+// ---- Year-to-date and to-date figures of a loaded run ----
+//
+// Each visitor adds the rows of the payroll's employee in its dataset to the
+// payroll's figures (adds, never overwrites); deductions stored negative in
+// PT_TRANS are turned positive by the sign of their item class.
+
+class TVisitor_MY_Payroll_LoadInfo_YTD : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    // One year-to-date amount by item type (compared without case); other
+    // types add nothing.
+    static void AddYTD(const IMY_Payroll_2009Ptr& aPayroll, const QString& aPIType, Currency aAmount, const QString& aCode);
+};
+
+// The earlier months of the pay year by column.
+class TVisitor_MY_Payroll_LoadInfo_YTD_Remuneration : public TVisitor_MY_Payroll_LoadInfo_YTD {
+public:
+    using TVisitor_MY_Payroll_LoadInfo_YTD::TVisitor_MY_Payroll_LoadInfo_YTD;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+// The reliefs of the earlier months, by code.
+class TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction : public TVisitor_MY_Payroll_LoadInfo_YTD {
+public:
+    using TVisitor_MY_Payroll_LoadInfo_YTD::TVisitor_MY_Payroll_LoadInfo_YTD;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+// Opening balances, stored positive: added as they stand.
+class TVisitor_MY_Payroll_LoadInfo_YTD_Opening_Balance : public TVisitor_MY_Payroll_LoadInfo_YTD {
+public:
+    using TVisitor_MY_Payroll_LoadInfo_YTD::TVisitor_MY_Payroll_LoadInfo_YTD;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+class TVisitor_MY_Payroll_LoadInfo_YTD_Allowance_TaxCode : public TVisitor_MY_Payroll_LoadInfo_YTD {
+public:
+    using TVisitor_MY_Payroll_LoadInfo_YTD::TVisitor_MY_Payroll_LoadInfo_YTD;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+// The transactions of the month's earlier runs: the to-date contribution of
+// each statutory and fixed item, and the month's earlier bases.
+class TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009 : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+class TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+// The remuneration lines of the month's earlier runs, rebuilt as items.
+class TVisitor_MY_Payroll_LoadInfo_ToDate_Remuneration : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};
+class TVisitor_MY_Payroll_LoadInfo_ToDate_AutoTrans_TaxDeduction : public TVisitor_DS_To_Payroll {
+public:
+    using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
 };

@@ -167,3 +167,15 @@ IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2012::New(TSTD2009 aSTD2009, bo
         RaiseSTDMethodNotSupported(aSTD2009);
     }
 }
+
+// ---- Pay-run rows ----
+
+IVisitor_PayrollPtr TPayroll_Sub_Processor_EPF_2012::NewEPFVisitor() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_EPF_2012>();
+}
+
+IVisitor_PayrollPtr TPayroll_Sub_Processor_PCB_2012::NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const
+{
+    return TPayroll_PCB_Visitor_Factory_2012::New(aSTD2009, aResident, FIsMonthEnd, true);
+}

@@ -112,3 +112,22 @@ class TPayroll_PCB_Visitor_Factory_2012 {
 public:
     static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
 };
+
+// ---- Pay-run rows ----
+
+// EPF of a 2012 to 2015 run: as 2009 with the 2012 visitor.
+class TPayroll_Sub_Processor_EPF_2012 : public TPayroll_Sub_Processor_EPF_2009 {
+public:
+    using TPayroll_Sub_Processor_EPF_2009::TPayroll_Sub_Processor_EPF_2009;
+
+protected:
+    IVisitor_PayrollPtr NewEPFVisitor() const override;
+};
+
+class TPayroll_Sub_Processor_PCB_2012 : public TPayroll_Sub_Processor_PCB_2009 {
+public:
+    using TPayroll_Sub_Processor_PCB_2009::TPayroll_Sub_Processor_PCB_2009;
+
+protected:
+    IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const override;
+};

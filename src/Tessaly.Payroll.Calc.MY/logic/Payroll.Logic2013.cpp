@@ -60,3 +60,10 @@ IVisitor_PayrollPtr TPayroll_PCB_Visitor_Factory_2013::New(TSTD2009 aSTD2009, bo
         RaiseSTDMethodNotSupported(aSTD2009);
     }
 }
+
+// ---- Pay-run rows ----
+
+IVisitor_PayrollPtr TPayroll_Sub_Processor_PCB_2013::NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const
+{
+    return TPayroll_PCB_Visitor_Factory_2013::New(aSTD2009, aResident, FIsMonthEnd, true);
+}

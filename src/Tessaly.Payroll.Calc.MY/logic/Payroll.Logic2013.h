@@ -85,3 +85,14 @@ class TPayroll_PCB_Visitor_Factory_2013 {
 public:
     static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
 };
+
+// ---- Pay-run rows ----
+
+// PCB of a 2013 to 2015 run: as 2012 with the 2013 factory.
+class TPayroll_Sub_Processor_PCB_2013 : public TPayroll_Sub_Processor_PCB_2009 {
+public:
+    using TPayroll_Sub_Processor_PCB_2009::TPayroll_Sub_Processor_PCB_2009;
+
+protected:
+    IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const override;
+};

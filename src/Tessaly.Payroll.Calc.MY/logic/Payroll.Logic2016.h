@@ -28,3 +28,54 @@ public:
     // payroll; nothing when the employee's switch is off.
     static IPayrollItemPtr AddItem(const IPayrollPtr& payroll);
 };
+
+// ---- Pay-run rows ----
+
+// EPF of a run from 2016: "EE" and "ER" rows and the "EW" and "EA" postings;
+// no arrear rows (every bonus counts in its pay year from 2016).
+class TPayroll_Sub_Processor_EPF_2016 : public TPayroll_Sub_Processor_EPF_2012 {
+public:
+    TPayroll_Sub_Processor_EPF_2016(int64_t aPRKey, ISQLClausesPtr aEPF_SQLs, ISQLClausesPtr aEW_SQLs, ISQLClausesPtr aEA_SQLs)
+        : TPayroll_Sub_Processor_EPF_2012(aPRKey, std::move(aEPF_SQLs), std::move(aEW_SQLs), std::move(aEA_SQLs), nullptr, nullptr)
+    {
+    }
+};
+
+// The automatic relief of a contribution: the visitor's "TD.8000" item and
+// its PT_TD row ("SOCSO contribution", Attr 1); nothing when the employee's
+// switch is off.
+class TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016(IPayrollProcessorPtr aProcessor, ISQLClausesPtr aSQLs);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    IPayrollProcessorPtr FProcessor;
+    ISQLClausesPtr FSQLs;
+};
+
+namespace PayrollLogic {
+// The PT_TD row of an automatic relief item, dated by the run of the request.
+void AppendAutoTaxDeductionRow(const IPayrollProcessorPtr& processor, const IPayrollPtr& payroll, const IPayrollItemPtr& item,
+    const QString& description, int attr, const ISQLClausesPtr& list);
+} // namespace PayrollLogic
+
+// PCB of a 2016 to 2019 run (the 2020 and 2023 members change the factory):
+// the PCB visitor of the employee's method, the PT_PC row and the "PA",
+// "TX", "XC" and "RC" postings; no past-year PCB and no arrear rows.
+class TPayroll_Sub_Processor_PCB_2016 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_PCB_2016(IDSFactoryPtr aDSFactory, int64_t aPRKey, ISQLClausesPtr aPCB_Normal_SQLs,
+        ISQLClausesPtr aPCB_Additional_SQLs, ISQLClausesPtr aTax_Exempted_SQLs, ISQLClausesPtr aTax_Exempted_Compensation_SQLs,
+        ISQLClausesPtr aTaxable_Compensation_SQLs, bool aIsMonthEnd);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+protected:
+    virtual IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const;
+
+    IDSFactoryPtr FDSFactory;
+    int64_t FPRKey;
+    ISQLClausesPtr FPCB_Normal_SQLs, FPCB_Additional_SQLs, FTax_Exempted_SQLs, FTax_Exempted_Compensation_SQLs,
+        FTaxable_Compensation_SQLs;
+    bool FIsMonthEnd;
+};

@@ -1,6 +1,9 @@
 #include "Payroll.Logic2018.h"
 
 #include "Payroll.Calc.MY.EIS.h"
+#include "DB.MemDataSet.h"
+#include "Payroll.MY.Trans.h"
+#include "Payroll.ResStr.h"
 
 using namespace PayrollLogic;
 
@@ -57,4 +60,33 @@ void TVisitor_MY_Payroll_Contribution_Rules_2018::VisitPayroll(const IPayrollPtr
     AcceptAll(payroll,
         { std::make_shared<TVisitor_MY_Payroll_EPFRate_2013>(), std::make_shared<TVisitor_MY_Payroll_Employee_Age60_SOCSO_2013>(),
             std::make_shared<TVisitor_MY_Payroll_Employee_Age_EIS_2018>() });
+}
+
+// ---- Pay-run rows ----
+
+TPayroll_Sub_Processor_EIS_2018::TPayroll_Sub_Processor_EIS_2018(IDBBrokerPtr aBroker, int64_t aPRKey, IDSPtr aAllowanceMasterDS,
+    ISQLClausesPtr aIE_SQLList, ISQLClausesPtr aIR_SQLList, ISQLClausesPtr aAllowance_SQLList)
+    : FBroker(std::move(aBroker))
+    , FPRKey(aPRKey)
+    , FAllowanceMasterDS(std::move(aAllowanceMasterDS))
+    , FIE_SQLList(std::move(aIE_SQLList))
+    , FIR_SQLList(std::move(aIR_SQLList))
+    , FAllowance_SQLList(std::move(aAllowance_SQLList))
+{
+}
+
+void TPayroll_Sub_Processor_EIS_2018::VisitPayroll(const IPayrollPtr& payroll)
+{
+    const bool borne = AttributeOf(payroll)->GetEmployeeEISBorneByEmployer();
+    if (borne) {
+        const auto master = Supports<IMemDataSet>(FAllowanceMasterDS);
+        if (!master || master->IsEmpty() || !master->Locate(QStringLiteral("AllowanceType"), { TVariant(int(at_EIS)) }))
+            RaiseResString(rc_AtLeastOneAllowanceTypeRecord, { LoadResString(rc_EIS) });
+    }
+    AcceptAll(payroll, { std::make_shared<TVisitor_MY_Payroll_EmployeeEIS_2018>(), std::make_shared<TVisitor_MY_Payroll_EmployerEIS_2018>() });
+    FIE_SQLList->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("IE"), FPRKey, payroll));
+    FIR_SQLList->Add(TPayroll_Postings_2009::GetInsertSQL(QStringLiteral("IR"), FPRKey, payroll));
+    if (borne)
+        AddBorneAllowance(payroll, FAllowanceMasterDS, at_EIS, LoadResString(rc_EIS),
+            IntfCast<IMY_Payroll>(payroll)->GetEIS_Employee()->GetValue(), FAllowance_SQLList);
 }

@@ -35,3 +35,22 @@ class TVisitor_MY_Payroll_Contribution_Rules_2018 : public TInterfacedObjectEx, 
 public:
     void VisitPayroll(const IPayrollPtr& payroll) override;
 };
+
+// ---- Pay-run rows ----
+
+// EIS of a run from 2018: the employee and employer EIS, their "IE" and "IR"
+// postings, and when the employer bears the employee's EIS, that share as an
+// allowance of the first EIS allowance type of the allowance master. With
+// no such type the run stops before anything of the employee is appended.
+class TPayroll_Sub_Processor_EIS_2018 : public TPayroll_Sub_Processor {
+public:
+    TPayroll_Sub_Processor_EIS_2018(IDBBrokerPtr aBroker, int64_t aPRKey, IDSPtr aAllowanceMasterDS, ISQLClausesPtr aIE_SQLList,
+        ISQLClausesPtr aIR_SQLList, ISQLClausesPtr aAllowance_SQLList);
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+
+private:
+    IDBBrokerPtr FBroker;
+    int64_t FPRKey;
+    IDSPtr FAllowanceMasterDS;
+    ISQLClausesPtr FIE_SQLList, FIR_SQLList, FAllowance_SQLList;
+};

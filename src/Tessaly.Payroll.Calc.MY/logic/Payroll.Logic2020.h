@@ -4,6 +4,7 @@
 // deductions and the earlier runs' levy) reaches the calculator, and the
 // zakat rule of 2013 stays.
 
+#include "Payroll.Logic2016.h"
 #include "Payroll.Logic2019.h"
 
 namespace PayrollLogic {
@@ -47,4 +48,14 @@ TPCBComputerisedRule PCBRule2020(ISTDComputerisedCalculatorPtr (*newCalculator)(
 class TPayroll_PCB_Visitor_Factory_2020 {
 public:
     static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
+};
+
+// ---- Pay-run rows ----
+
+class TPayroll_Sub_Processor_PCB_2020 : public TPayroll_Sub_Processor_PCB_2016 {
+public:
+    using TPayroll_Sub_Processor_PCB_2016::TPayroll_Sub_Processor_PCB_2016;
+
+protected:
+    IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const override;
 };

@@ -12,3 +12,12 @@ public:
     // payroll; nothing when the employee's switch is off.
     static IPayrollItemPtr AddItem(const IPayrollPtr& payroll);
 };
+
+// ---- Pay-run rows ----
+
+// The automatic relief of the employee's EIS: "EIS contribution", Attr 2.
+class TPayroll_Sub_Processor_TaxDeduction_EIS_2022 : public TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016 {
+public:
+    using TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016::TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016;
+    void VisitPayroll(const IPayrollPtr& payroll) override;
+};

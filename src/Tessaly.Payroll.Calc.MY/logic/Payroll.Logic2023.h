@@ -21,3 +21,13 @@ class TPayroll_PCB_Visitor_Factory_2023 {
 public:
     static IVisitor_PayrollPtr New(TSTD2009 aSTD2009, bool aResident, bool aIsMonthEnd, bool aCalcEPF);
 };
+
+// ---- Pay-run rows ----
+
+class TPayroll_Sub_Processor_PCB_2023 : public TPayroll_Sub_Processor_PCB_2016 {
+public:
+    using TPayroll_Sub_Processor_PCB_2016::TPayroll_Sub_Processor_PCB_2016;
+
+protected:
+    IVisitor_PayrollPtr NewPCBVisitor(TSTD2009 aSTD2009, bool aResident) const override;
+};

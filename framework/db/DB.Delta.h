@@ -1,0 +1,60 @@
+#pragma once
+// The edit delta of a grid: per row the value a field held before the edit
+// (old), the value the user gave it (new) and whether the field was given a
+// value at all (assigned; a new value may be null). Read as a dataset, a
+// field holds its value after the edit: the new value when assigned, the old
+// one otherwise. The server rules turn such rows into the statements of the
+// rows changed.
+
+#include "DB.Intf.h"
+
+class TDeltaDataSet : public TInterfacedObject, public virtual IDS {
+public:
+    explicit TDeltaDataSet(TFieldDefs defs);
+    static std::shared_ptr<TDeltaDataSet> New(TFieldDefs defs) { return std::make_shared<TDeltaDataSet>(std::move(defs)); }
+
+    // Adds a row (every old value null, nothing assigned) and makes it the
+    // current one.
+    void Append();
+    void SetOldValue(const QString& field, const TVariant& value);
+    // Assigns the field in the current row.
+    void SetNewValue(const QString& field, const TVariant& value);
+    TVariant OldValue(const QString& field) const;
+    TVariant NewValue(const QString& field) const;
+    bool IsAssigned(const QString& field) const;
+    // The value after the edit.
+    TVariant Value(int field) const;
+
+    // IDS
+    void First() override { FRow = 0; }
+    bool Eof() const override { return FRow >= int(FRows.size()); }
+    void Next() override
+    {
+        if (!Eof())
+            ++FRow;
+    }
+    bool IsEmpty() const override { return FRows.empty(); }
+    int FieldCount() const override { return int(FDefs.size()); }
+    IDSFieldPtr Field(int index) const override;
+    IDSFieldPtr FieldByName(const QString& name) const override;
+    IDSFieldPtr FindField(const QString& name) const override;
+    QStringList FieldNames() const override;
+    TFieldDefs FieldDefs() const override { return FDefs; }
+    void Close() override
+    {
+        FRows.clear();
+        FRow = 0;
+    }
+
+private:
+    struct Row {
+        std::vector<TVariant> Old, New;
+        std::vector<bool> Assigned;
+    };
+    int IndexOf(const QString& name) const;
+    const Row& Current() const;
+
+    TFieldDefs FDefs;
+    std::vector<Row> FRows;
+    int FRow = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// What a pay run reaches the company database through, and what a posting
+// hands back: the database broker and the dataset factory are thin views of
+// one open connection, so that the pay-run products never hold a connection
+// of their own; a posting is a payroll visitor that also keeps the statements
+// writing its result, which its caller executes in order.
+
+#include "DB.Intf.h"
+#include "Payroll.Intf.h"
+
+// The run's database: execute a statement, or a statement list in list
+// order; open a select as a dataset; the columns of a table; keys of a named
+// series, one at a time or in a reserved block.
+class IDBBroker : public virtual IInterface {
+public:
+    // The connection underneath, for the script hooks that read user scripts.
+    virtual IDBConnectionPtr GetConnection() const = 0;
+    // Rows changed.
+    virtual int64_t Execute(const ISQLClausePtr& clause) = 0;
+    // Every statement of the list, in list order, in the caller's transaction.
+    virtual void Execute(const ISQLClausesPtr& list) = 0;
+    virtual IDSPtr Open(const ISQLClausePtr& select, const TDBParams& params = {}) = 0;
+    // The columns of a table in their order; none for an unknown name.
+    virtual TFieldDefs GetFieldDefs(const QString& table) = 0;
+    virtual int64_t NextValue(const QString& series) = 0;
+    // Reserves count consecutive keys and answers the first.
+    virtual int64_t Reserve(const QString& series, int count) = 0;
+};
+using IDBBrokerPtr = std::shared_ptr<IDBBroker>;
+
+// Datasets over the run's broker (the past-year PCB reads an earlier year's
+// figures through it).
+class IDSFactory : public virtual IInterface {
+public:
+    virtual IDBBrokerPtr GetBroker() const = 0;
+    virtual IDSPtr NewDS(const ISQLClausePtr& select, const TDBParams& params = {}) = 0;
+};
+using IDSFactoryPtr = std::shared_ptr<IDSFactory>;
+
+// A payroll visitor that keeps the statements writing what it computed
+// (a recalculation of one employee: the deletes of the old rows, then the
+// inserts of the new ones).
+class IPayroll_Posting : public virtual IInterface {
+public:
+    virtual ISQLClausesPtr GetSQLs() const = 0;
+};
+using IPayroll_PostingPtr = std::shared_ptr<IPayroll_Posting>;
