@@ -47,6 +47,19 @@ void TExportLog::File(const std::function<void()>& build)
     }
 }
 
+bool TExportLog::DetailOrFailed(const QString& name, const TResStr& failedLine, const std::function<void()>& build)
+{
+    try {
+        build();
+    } catch (const EExportFieldError& e) {
+        Failed(FormatResString(failedLine, {name, e.Message()}));
+        return false;
+    }
+    FLines += FormatResString(FOkLine, {name}) + kLineBreak;
+    ++FSuccess;
+    return true;
+}
+
 void TExportLog::Failed(const QString& line)
 {
     FLines += line + kLineBreak;

@@ -56,6 +56,14 @@ public:
     // A detail that a layout's own rule leaves out of a file that is still
     // written: its failure line, counted as an error.
     void Failed(const QString& line);
+    // Builds the records of one detail of a file that leaves out a detail it
+    // cannot write and writes the others (the tax files): "[name]: OK" when
+    // they are built; when a field cannot be written, the failed line
+    // (failedLine with the name and the field's refusal) through Failed, and
+    // the detail counts as not written. build adds its records to the file,
+    // and to any total, count or record number, only after its last field is
+    // shaped. Returns whether the detail was written.
+    bool DetailOrFailed(const QString& name, const TResStr& failedLine, const std::function<void()>& build);
 
     bool IsRefused() const { return !FRefusals.isEmpty(); }
     int SuccessCount() const { return FSuccess; }

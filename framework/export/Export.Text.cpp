@@ -276,6 +276,9 @@ QString DateDigits(TDateTime date, QStringView pattern)
         } else if (rest.startsWith(u"yy")) {
             r += TwoDigits(d.year() % 100);
             i += 2;
+        } else if (rest.startsWith(u"mmm")) {
+            r += ShortMonthName(d.month());
+            i += 3;
         } else if (rest.startsWith(u"mm")) {
             r += TwoDigits(d.month());
             i += 2;
@@ -288,6 +291,11 @@ QString DateDigits(TDateTime date, QStringView pattern)
         }
     }
     return r;
+}
+
+QString DateDigitsOrEmpty(TDateTime date, QStringView pattern)
+{
+    return date.IsNull() ? QString() : DateDigits(date, pattern);
 }
 
 QString LongMonthName(int month)

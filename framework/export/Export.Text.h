@@ -104,10 +104,15 @@ QString EmployerSOCSONo(TSOCSONoForm form, const QString& newNo, const QString& 
 // ---- Dates ----
 
 // The digits of a date in the named order: any run of "dd", "mm", "yyyy"
-// and "yy" in the pattern ("yyyymmdd", "ddmmyyyy", "ddmm", "mmyy", ...);
+// and "yy" in the pattern ("yyyymmdd", "ddmmyyyy", "ddmm", "mmyy", ...), and
+// "mmm" for the English short month name ("dd/mmm/yyyy" gives 05/Mar/2023);
 // other pattern characters are copied. The value 0 is day 0 of the calendar
 // (30 December 1899), as stored dates count.
 QString DateDigits(TDateTime date, QStringView pattern);
+// The same for a date a field may lack: no date (0) gives an empty field, not
+// 30 December 1899. Every layout that writes an optional date (a resignation,
+// a date of birth) takes it through here.
+QString DateDigitsOrEmpty(TDateTime date, QStringView pattern);
 // English month names, 1 = January.
 QString LongMonthName(int month);
 QString ShortMonthName(int month);

@@ -9,6 +9,7 @@
 // renders "SELECT B.Amount FROM T_RUN_1 A WHERE B.PayYear = ?" with the
 // parameter 2024.
 
+#include <array>
 #include <type_traits>
 #include <variant>
 
@@ -138,21 +139,40 @@ private:
     TSQLOperand FRight;
 };
 
-#define TESSALY_SQL_COMPARISON(Name, Op)                                      \
-    class Name : public TSQLComparisonPredicate {                           \
-    public:                                                                 \
-        Name(QString left, TSQLOperand right)                               \
-            : TSQLComparisonPredicate(QStringLiteral(Op), std::move(left), std::move(right)) \
-        {                                                                   \
-        }                                                                   \
-    };
-TESSALY_SQL_COMPARISON(TSQLEqualsPredicate, "=")
-TESSALY_SQL_COMPARISON(TSQLNotEqualsPredicate, "<>")
-TESSALY_SQL_COMPARISON(TSQLLessThanPredicate, "<")
-TESSALY_SQL_COMPARISON(TSQLLessThanOrEqualsPredicate, "<=")
-TESSALY_SQL_COMPARISON(TSQLGreaterThanPredicate, ">")
-TESSALY_SQL_COMPARISON(TSQLGreaterThanOrEqualsPredicate, ">=")
-#undef TESSALY_SQL_COMPARISON
+// The comparisons differ only in their operator.
+template <char... Op>
+class TSQLComparisonOf : public TSQLComparisonPredicate {
+public:
+    TSQLComparisonOf(QString left, TSQLOperand right)
+        : TSQLComparisonPredicate(QString::fromLatin1(std::array<char, sizeof...(Op)> { Op... }.data(), sizeof...(Op)),
+            std::move(left), std::move(right))
+    {
+    }
+};
+class TSQLEqualsPredicate final : public TSQLComparisonOf<'='> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
+class TSQLNotEqualsPredicate final : public TSQLComparisonOf<'<', '>'> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
+class TSQLLessThanPredicate final : public TSQLComparisonOf<'<'> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
+class TSQLLessThanOrEqualsPredicate final : public TSQLComparisonOf<'<', '='> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
+class TSQLGreaterThanPredicate final : public TSQLComparisonOf<'>'> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
+class TSQLGreaterThanOrEqualsPredicate final : public TSQLComparisonOf<'>', '='> {
+public:
+    using TSQLComparisonOf::TSQLComparisonOf;
+};
 
 // column [NOT] BETWEEN low AND high, both typed values.
 class TSQLBetweenPredicate : public TSQLClause {

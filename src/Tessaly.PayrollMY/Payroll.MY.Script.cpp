@@ -34,7 +34,7 @@ thread_local TEngineCache tCache;
 // handed in) are let go when the run ends.
 class TScriptRun {
 public:
-    TScriptRun(const IDBConnectionPtr& broker, const QString& guid)
+    TScriptRun(const IDBConnectionPtr& broker, const QString& guid, const TScriptLimits& limits = TScriptLimits())
     {
         TESSALY_ASSERT(broker != nullptr, "a script hook needs a database connection");
         FSource = TScriptProvider::Get(*broker, guid);
@@ -54,6 +54,7 @@ public:
         }
         FEngine = engines.front().Engine.get();
         FEngine->ClearInputs();
+        FEngine->SetLimits(limits);
     }
     ~TScriptRun()
     {
@@ -79,6 +80,20 @@ private:
     TScriptSource FSource;
     TScripter* FEngine = nullptr;
 };
+
+// An attendance rule works on one employee's day: a few rows in, a few rows
+// out, some hundreds of steps. Its budgets (a million steps; 8 MB, some ten
+// thousand attendance rows) stop a rule that loops or appends rows without
+// end within a fraction of a second, where the engine's general budgets
+// would let it run on for a second or more, once for every employee and day
+// of the run.
+TScriptLimits AttendanceRuleLimits()
+{
+    TScriptLimits limits;
+    limits.Steps = 1'000'000;
+    limits.Memory = 8 << 20;
+    return limits;
+}
 
 // A script's answer as an exact decimal of 18 digits with 8 decimals, cut
 // (not rounded) at the eighth decimal.
@@ -201,7 +216,16 @@ QString TTA_GetOTCode::GetJSON(const QString& name, const QString& script)
 IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
     const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
 {
-    TScriptRun run(broker, scriptGUID);
+    return GetOTCodeByScript(broker, scriptGUID, {}, otRulesDS, otDS, otProcessedDS, json);
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
+    const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+    const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    TScriptRun run(broker, scriptGUID, AttendanceRuleLimits());
+    for (const auto& [name, value] : variables)
+        run.Engine().SetVariable(name, value);
     run.Dataset("OTDS", otRulesDS);
     run.Dataset("OTTransDS", otDS);
     run.Dataset("TransDS", otProcessedDS);
@@ -220,7 +244,7 @@ IMemDataSetPtr TTA_LeaveRule::Process(const IDBConnectionPtr& broker, const QStr
     int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd, int workDuration,
     QString& json)
 {
-    TScriptRun run(broker, scriptGUID);
+    TScriptRun run(broker, scriptGUID, AttendanceRuleLimits());
     run.Dataset("LeaveDS", leaveDS);
     run.Dataset("OTDS", otDS);
     run.Dataset("TransDS", transDS);

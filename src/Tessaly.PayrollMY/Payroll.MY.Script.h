@@ -24,12 +24,18 @@
 //
 // A script is compiled once per thread and text and run again for each call
 // (one call per employee of a pay run); every run starts from fresh globals.
+// Every run has the engine's limits; the attendance rules, which work on one
+// employee's day, have a million steps and 8 MB of texts, arrays and rows.
 
 #include <QtCore/QDateTime>
+
+#include <utility>
+#include <vector>
 
 #include "Bcd.h"
 #include "Currency.h"
 #include "DB.MemDataSet.h"
+#include "Script.Value.h"
 
 class TMY_Payroll_CalcOvertime {
 public:
@@ -101,6 +107,13 @@ public:
     static IMemDataSetPtr GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
         const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS,
         QString& json);
+    // The same for a rule that reads its settings from variables (the
+    // shipped tier and clock-time templates: "AllowAdHoc", "MaxOT",
+    // "OTStart1" ...): the caller's variables, in its order, before the
+    // datasets.
+    static IMemDataSetPtr GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
+        const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+        const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json);
     static QString GetJSON(const QString& name, const QString& script);
 };
 

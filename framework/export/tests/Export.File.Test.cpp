@@ -57,6 +57,37 @@ TEST(ExportLog, AFieldThatCannotBeWrittenRefusesTheWholeFile)
     EXPECT_THROW(log.Detail("DAVID", [] { throw EConvertError("broken"); }), EConvertError);
 }
 
+TEST(ExportLog, ADetailThatCannotBeWrittenFailsAloneWhereTheLayoutSaysSo)
+{
+    const TResStr failed{"rc_Test_Failed", "[%s]: Failed (%s)"};
+    TExportLog log(kOk, kTotals);
+    QString text;
+    int written = 0;
+    for (const auto& [name, amount] : { std::pair{"ALI", 12.34_cur}, {"BEE", -5_cur}, {"CHONG", 1000000_cur}, {"DAVID", 0.01_cur} }) {
+        log.DetailOrFailed(name, failed, [&] {
+            const QString field = ExportText::SenZeroFilled(amount, 8, "PCB");
+            text += field;
+            ++written;
+        });
+    }
+    EXPECT_FALSE(log.IsRefused());
+    const TExportFile f = log.Finish("OUT.txt", ExportText::ToAnsi(text), 4);
+    // The failed details add nothing: no bytes, no count, an error each.
+    EXPECT_EQ(f.Data, QByteArray("0000123400000001"));
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(f.SuccessCount, 2);
+    EXPECT_EQ(f.ErrorCount, 2);
+    EXPECT_EQ(f.Status,
+        "[ALI]: OK\r\n"
+        "[BEE]: Failed (PCB -5 is negative)\r\n"
+        "[CHONG]: Failed (PCB 1000000 does not fit in 8 characters)\r\n"
+        "[DAVID]: OK\r\n"
+        "Total records: 4\r\nFailed records: 2");
+    // A file-level field still refuses the whole file.
+    log.File([] { ExportText::ZeroFilled(123456, 5, "Total PCB"); });
+    EXPECT_TRUE(log.Finish("OUT.txt", ExportText::ToAnsi(text), 4).Data.isEmpty());
+}
+
 TEST(ExportFileName, NamesAreReducedToBareFileNames)
 {
     struct Case {

@@ -232,6 +232,14 @@ TEST(ExportDates, DigitsInTheNamedOrder)
     EXPECT_EQ(DateDigits(d, u"mmyy"), "0324");
     EXPECT_EQ(DateDigits(d, u"dd/mm/yyyy"), "05/03/2024");
     EXPECT_EQ(DateDigits(TDateTime(), u"yyyymmdd"), "18991230");
+    // English short month names whatever the machine's language, and the
+    // numeric month beside them.
+    EXPECT_EQ(DateDigits(d, u"dd/mmm/yyyy"), "05/Mar/2024");
+    EXPECT_EQ(DateDigits(TDateTime::EncodeDate(2023, 12, 31), u"dd-mmm-yy mm"), "31-Dec-23 12");
+    // A date a field may lack: nothing for none, the digits otherwise (a time
+    // of day does not change the date).
+    EXPECT_EQ(DateDigitsOrEmpty(TDateTime(), u"dd-mm-yyyy"), "");
+    EXPECT_EQ(DateDigitsOrEmpty(TDateTime::EncodeDateTime(2024, 3, 5, 23, 59, 0), u"dd-mm-yyyy"), "05-03-2024");
     EXPECT_EQ(LongMonthName(1), "January");
     EXPECT_EQ(LongMonthName(12), "December");
     EXPECT_EQ(ShortMonthName(9), "Sep");

@@ -46,7 +46,11 @@ TEST(LeaveScriptResource, Index)
             "Based On Employee Default Wages And Allowance"},
         {"{B03AD403-74DE-4358-9875-21887DB58FA8}", "LV_CALC_BF", "Leave.CalcBF.pas", "Carry Forward Leave Balance From Last Year"},
     };
-    const auto& index = TScriptResource::Index();
+    // The leave templates' entries; the index also describes other modules' templates.
+    std::vector<const TScriptTemplateInfo*> index;
+    for (const auto& t : TScriptResource::Index())
+        if (t.ScriptType.startsWith(QLatin1String("LV_")))
+            index.push_back(&t);
     ASSERT_EQ(index.size(), std::size(expected));
     const std::map<QString, QStringList> variables = {
         {QStringLiteral("LV_ENTITLE_POLICY"), {}},
@@ -60,7 +64,7 @@ TEST(LeaveScriptResource, Index)
         {QStringLiteral("LV_CALC_BF"), {QStringLiteral("Entitle"), QStringLiteral("LeaveBalance"), QStringLiteral("Amount")}},
     };
     for (size_t i = 0; i < index.size(); ++i) {
-        const TScriptTemplateInfo& t = index[i];
+        const TScriptTemplateInfo& t = *index[i];
         SCOPED_TRACE(t.Name.toStdString());
         EXPECT_EQ(t.Guid.toStdString(), expected[i].Guid);
         EXPECT_EQ(t.ScriptType.toStdString(), expected[i].Kind);
@@ -82,8 +86,8 @@ TEST(LeaveScriptResource, Index)
 
     // Every indexed template is shipped, and every shipped leave script is indexed.
     QStringList names;
-    for (const auto& t : index)
-        names << t.Name;
+    for (const auto* t : index)
+        names << t->Name;
     names.sort();
     QStringList shipped = TScriptResource::Names().filter(QRegularExpression(QStringLiteral("^Leave\\.")));
     shipped.sort();
@@ -108,6 +112,8 @@ TEST(LeaveScriptResource, ScriptsByName)
     // Plain text with CR LF line breaks, each opening with a comment that
     // names its variables (a policy: its parameter and result).
     for (const auto& t : TScriptResource::Index()) {
+        if (!t.ScriptType.startsWith(QLatin1String("LV_")))
+            continue;
         SCOPED_TRACE(t.Name.toStdString());
         const QString s = TScriptResource::Text(t.Name);
         EXPECT_TRUE(s.startsWith(QLatin1String("(*\r\n")));

@@ -7,9 +7,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
 #include <QtCore/QUuid>
+#include <chrono>
 
 #include "Payroll.DB.h"
 #include "Payroll.MY.Script.h"
@@ -19,13 +21,13 @@
 
 namespace {
 
-// "leave/..." names a template the program ships (read as the resource
+// "shipped/..." names a template the program ships (read as the resource
 // package hands it out); other paths are the shared script fixtures.
 QString Fixture(const QString& path)
 {
-    const QString leave = QStringLiteral("leave/");
-    if (path.startsWith(leave))
-        return TScriptResource::Text(path.mid(leave.size()));
+    const QString shipped = QStringLiteral("shipped/");
+    if (path.startsWith(shipped))
+        return TScriptResource::Text(path.mid(shipped.size()));
     QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("missing fixture ") + path);
@@ -235,7 +237,7 @@ TEST_F(ScriptHooks, LeaveAmountScriptsGiveTheDailyRateOfTheirWorkedExamples)
         {"generated/Amount.DefaultWagesAndAllowance.DaysOfMonth.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "116.66666666", "3", "350"},
         {"generated/Amount.All.FixedDays.pas", mixed, 2009, 4, 30, "26", "3000", "3100", "257.69230769", "1", "257.69"},
         {"generated/Amount.Wages.PeriodDays.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "2", "200"},
-        {"leave/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
+        {"shipped/Leave.CalcAmount.DefaultWagesAllowance.pas", mixed, 2009, 3, 31, "26", "3000", "3100", "100", "1", "100"},
     };
     for (const auto& c : cases) {
         const QString guid = StoreFixture(c.File, "LV_CALC_AMOUNT");
@@ -485,7 +487,7 @@ TEST_F(ScriptHooks, OvertimeRuleScriptsSplitTheDaysOvertime)
 
 TEST_F(ScriptHooks, TheFixedHoursOvertimeTemplate)
 {
-    const QString guid = StoreFixture("templates/TA.OTRule.OTRateByFixedHrs.pas", "TA_OT_RULE");
+    const QString guid = StoreFixture("shipped/TA.OTRule.OTRateByFixedHrs.pas", "TA_OT_RULE");
     const TDateTime day = TDateTime::EncodeDate(2023, 9, 12);
     auto rules = TMemDataSet::New(QStringLiteral("OTDS"));
     rules->AddFields({Def("OT1", TFieldType::String, 0, 20), Def("OT2", TFieldType::String, 0, 20), Def("OT3", TFieldType::String, 0, 20)});
@@ -504,7 +506,7 @@ TEST_F(ScriptHooks, TheFixedHoursOvertimeTemplate)
 TEST_F(ScriptHooks, LeaveRuleScriptsAdjustTheDay)
 {
     const TDateTime day = TDateTime::EncodeDate(2023, 5, 17);
-    const QString traveller = StoreFixture("templates/TA.LeaveRule.Traveller.pas", "TA_LEAVE_RULE");
+    const QString traveller = StoreFixture("shipped/TA.LeaveRule.Traveller.pas", "TA_LEAVE_RULE");
     for (const auto& [location, expected] : {std::pair{4, std::vector<int>{0, 0, 0}}, std::pair{2, std::vector<int>{15, 15, 45}}}) {
         auto leave = AttendanceRows("LeaveDS");
         AddRow(leave, day, 2, 8, 30, 8, 45, 15);
@@ -523,7 +525,7 @@ TEST_F(ScriptHooks, LeaveRuleScriptsAdjustTheDay)
     // Flexible hours: late in made good by staying late turns into overtime
     // rows (OTDS) for the codes of the rule; the datasets must not be
     // swapped.
-    const QString text = Fixture(QStringLiteral("templates/TA.LeaveRule.FlexiWorkingHour.pas"));
+    const QString text = Fixture(QStringLiteral("shipped/TA.LeaveRule.FlexiWorkingHour.pas"));
     const QString flexi = Store(QStringLiteral("Flexi Working Hour"), text, "TA_LEAVE_RULE");
     auto leave = AttendanceRows("LeaveDS");
     AddRow(leave, day, 2, 7, 0, 8, 0, 60);
@@ -550,6 +552,60 @@ TEST_F(ScriptHooks, LeaveRuleScriptsAdjustTheDay)
     flexiRows->First();
     EXPECT_EQ(flexiRows->FieldByName("TransType")->AsInteger(), 7);
     EXPECT_EQ(flexiRows->FieldByName("AdjAllowable")->AsInteger(), 480);
+}
+
+TEST_F(ScriptHooks, RunawayAttendanceRulesStopWithinASecond)
+{
+    // A user's rule that never ends and one that appends rows for ever: each
+    // stops at the run's work or memory budget, naming the rule, its line and
+    // its column, well within a second.
+    const TDateTime day = TDateTime::EncodeDate(2023, 5, 17);
+    const QString endless = Store(QStringLiteral("Endless OT rule"), QStringLiteral(R"(uses DB;
+var n: Integer;
+begin
+  OTTransDS.First;
+  while not OTTransDS.Eof do
+    n := n + 1;
+end.)"), "TA_OT_RULE");
+    const QString flood = Store(QStringLiteral("Flooding leave rule"), QStringLiteral(R"(uses DB;
+begin
+  while True do begin
+    TransDS.Append;
+    TransDS.FieldByName('Remark').AsString := 'flexi';
+    TransDS.Post;
+  end;
+end.)"), "TA_LEAVE_RULE");
+    const QRegularExpression where(QStringLiteral(R"(^(Endless OT rule|Flooding leave rule), line \d+, column \d+: (Step|Memory) limit exceeded)"));
+
+    auto overtime = AttendanceRows("OTTransDS");
+    AddRow(overtime, day, 1, 18, 0, 20, 0, 120);
+    QString json = QStringLiteral("before");
+    auto start = std::chrono::steady_clock::now();
+    try {
+        TTA_GetOTCode::GetOTCodeByScript(Db, endless, AttendanceRows("OTDS"), overtime, AttendanceRows("TransDS"), json);
+        FAIL() << "the rule ended";
+    } catch (const EScriptError& e) {
+        EXPECT_TRUE(where.match(e.Message()).hasMatch()) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Step limit exceeded: the script ran more than 1000000 steps")))
+            << e.Message().toStdString();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(json, QStringLiteral("before"));
+
+    auto leave = AttendanceRows("LeaveDS");
+    AddRow(leave, day, 2, 7, 0, 8, 0, 60);
+    start = std::chrono::steady_clock::now();
+    try {
+        TTA_LeaveRule::Process(Db, flood, leave, AttendanceRows("TransDS"), AttendanceRows("OTDS"), 60, 0, 4, 2,
+            At(day, 7, 0), At(day, 19, 0), 720, json);
+        FAIL() << "the rule ended";
+    } catch (const EScriptError& e) {
+        EXPECT_TRUE(where.match(e.Message()).hasMatch()) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Memory limit exceeded: the script built more than 8 MB")))
+            << e.Message().toStdString();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(json, QStringLiteral("before"));
 }
 
 TEST(ScriptHookRules, TheRecordOfAnAttendanceScript)

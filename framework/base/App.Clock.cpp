@@ -1,4 +1,4 @@
-#include "Export.Clock.h"
+#include "App.Clock.h"
 
 #include <mutex>
 
@@ -14,7 +14,7 @@ std::function<TDateTime()> Exchange(std::function<TDateTime()> clock)
 }
 } // namespace
 
-TDateTime TExportClock::Now()
+TDateTime TAppClock::Now()
 {
     std::function<TDateTime()> clock;
     {
@@ -24,17 +24,22 @@ TDateTime TExportClock::Now()
     return clock ? clock() : TDateTime::FromDateTime(QDateTime::currentDateTime());
 }
 
-void TExportClock::Set(std::function<TDateTime()> clock)
+TDateTime TAppClock::Today()
+{
+    return Now().DateOnly();
+}
+
+void TAppClock::Set(std::function<TDateTime()> clock)
 {
     Exchange(std::move(clock));
 }
 
-TExportClockOverride::TExportClockOverride(TDateTime fixed)
+TAppClockOverride::TAppClockOverride(TDateTime fixed)
     : FPrevious(Exchange([fixed] { return fixed; }))
 {
 }
 
-TExportClockOverride::~TExportClockOverride()
+TAppClockOverride::~TAppClockOverride()
 {
     Exchange(std::move(FPrevious));
 }

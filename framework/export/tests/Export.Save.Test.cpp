@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "Errors.h"
+#include "Export.Phone.h"
+#include "Export.Save.h"
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// Files may not grow beyond a few kilobytes while it lives: a write past that
+// fails as on a full disk (the signal the kernel would send is ignored, so
+// the write returns its error instead).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FOld;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+TEST(ExportSave, WritesTheFileUnderItsBareNameReplacingAnEarlierOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath("012024.txt"), "an earlier file, longer than the new one");
+    const QString path = SaveExportFile(dir.path(), "012024.txt", "new");
+    EXPECT_EQ(path, dir.filePath("012024.txt"));
+    EXPECT_EQ(Read(path), "new");
+    // A name with folders stays in the folder chosen.
+    EXPECT_EQ(SaveExportFile(dir.path(), "../../LHDN_12/34_001.CSV", "x"), dir.filePath("34_001.CSV"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{ "012024.txt", "34_001.CSV" }));
+    EXPECT_THROW(SaveExportFile(dir.path(), "folder/", "x"), EUserError);
+}
+
+TEST(ExportSave, ASaveThatFailsHalfWayLeavesTheFolderAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath("P123_2023.txt"), "the return saved last week");
+    const QByteArray big(256 * 1024, 'x');
+    {
+        const TFileSizeLimit limit(16 * 1024);
+        try {
+            SaveExportFile(dir.path(), "P123_2023.txt", big);
+            FAIL() << "a write beyond the limit was reported as saved";
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("The file \"%1\" could not be saved: ")
+                                                   .arg(QDir::toNativeSeparators(dir.filePath("P123_2023.txt")))))
+                << e.Message().toStdString();
+        }
+        // A new file fails the same way and leaves nothing behind.
+        EXPECT_THROW(SaveExportFile(dir.path(), "M123_2023.txt", big), EUserError);
+    }
+    EXPECT_EQ(Read(dir.filePath("P123_2023.txt")), "the return saved last week");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "P123_2023.txt" });
+    // A folder that does not exist: refused, nothing made.
+    EXPECT_THROW(SaveExportFile(dir.filePath("missing"), "x.txt", "x"), EUserError);
+    EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+}
+
+TEST(PhoneNumber, MalaysianNumbersSplitIntoPrefixAndSubscriber)
+{
+    struct Case {
+        const char* text;
+        const char* countryCode;
+        const char* prefix;
+        const char* subscriber;
+    } cases[] = {
+        { "012-345 6789", "60", "012", "3456789" },
+        { "011-2345 6789", "60", "011", "23456789" },
+        { "+6012-345 6789", "60", "012", "3456789" },
+        { "0060 12 345 6789", "60", "012", "3456789" },
+        { "(03) 7728 1234", "60", "03", "77281234" },
+        { "03-7728 1234 ext. 12", "60", "03", "77281234" },
+        { "082-123456", "60", "082", "123456" },
+        { "07.223 4567", "60", "07", "2234567" },
+        // Not guessed at: no trunk 0, another country, too short.
+        { "12-3456789", "", "", "123456789" },
+        { "+65 9123 4567", "", "", "6591234567" },
+        { "012", "", "", "012" },
+        { "", "", "", "" },
+        { "n/a", "", "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TPhoneNumber p(QString::fromUtf8(c.text));
+        EXPECT_EQ(p.CountryCode, c.countryCode);
+        EXPECT_EQ(p.Prefix, c.prefix);
+        EXPECT_EQ(p.Subscriber, c.subscriber);
+    }
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// The tax authority's CP8D files: the M file, one line about the employer,
+// and the P file, one "|"-delimited line per employee. The P line changed
+// with the form; the writer of a return's year is chosen by
+// TExport_CP8D_Factory. From 2022 the records of one person (one identity)
+// are merged into one line, and from 2023 a record without a classification
+// or an end-of-service date is left out with its reason.
+
+#include <memory>
+#include <vector>
+
+#include "Export.File.h"
+#include "Tax.CP8D.h"
+
+namespace CP8D {
+
+class TExport_CP8D {
+public:
+    virtual ~TExport_CP8D() = default;
+
+    // The M file (entry 0: status empty, one success) and the P file (entry
+    // 1: a status line per record and the totals; no bytes when no line was
+    // written). Call SetCP8D first.
+    virtual std::vector<TExportFile> Execute() = 0;
+    // The document to write (borrowed); one of another layout than the
+    // writer's is a programming error and fails an assertion.
+    virtual void SetCP8D(const TCP8D& Value) = 0;
+
+    // The employee's identity (new identity card, else old, else passport).
+    static QString GetID(const TCP8D_Detail& aDetail);
+};
+
+class TExport_CP8D_2015 final : public TExport_CP8D {
+public:
+    std::vector<TExportFile> Execute() override;
+    void SetCP8D(const TCP8D& Value) override;
+
+private:
+    const TCP8D_2015* FCP8D = nullptr;
+};
+
+class TExport_CP8D_2016 final : public TExport_CP8D {
+public:
+    std::vector<TExportFile> Execute() override;
+    void SetCP8D(const TCP8D& Value) override;
+
+private:
+    const TCP8D_2016* FCP8D = nullptr;
+};
+
+class TExport_CP8D_2022 : public TExport_CP8D {
+public:
+    std::vector<TExportFile> Execute() override;
+    void SetCP8D(const TCP8D& Value) override;
+
+protected:
+    // Fills an empty document with the records of FCP8D merged by identity:
+    // in the order each identity first appears, the particulars of its last
+    // record and the sums of columns I to U; a record without identity stays
+    // a record of its own.
+    void MergeRecord(TCP8D_2022& aTarget) const;
+
+    const TCP8D_2022* FCP8D = nullptr;
+};
+
+class TExport_CP8D_2023 final : public TExport_CP8D_2022 {
+public:
+    std::vector<TExportFile> Execute() override;
+};
+
+class TExport_CP8D_Factory {
+public:
+    // The writer of a return's year: before 2016 the 2015 layout, 2016 to
+    // 2021 the 2016 layout, 2022 its own, 2023 and later the 2023 writer.
+    static std::unique_ptr<TExport_CP8D> New(int aYear);
+};
+
+} // namespace CP8D

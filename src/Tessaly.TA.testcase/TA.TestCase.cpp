@@ -1,0 +1,65 @@
+#include "TA.TestCase.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include "Payroll.DB.h"
+#include "Script.Provider.h"
+#include "Script.Resource.h"
+
+namespace {
+
+const char* const kTemplates[] = {"TA.OTRule.ClockTime.pas", "TA.OTRule.Tier.pas", "TA.OTRule.OTRateByFixedHrs.pas",
+    "TA.LeaveRule.FlexiLunchTime.pas", "TA.LeaveRule.FlexiWorkingHour.pas", "TA.LeaveRule.Traveller.pas",
+    "Attendance.Reward.OT2H.Meal.pas"};
+
+class TTA_TestCompany : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(FDir->isValid());
+        Db = TPayrollDB::Create(FDir->filePath(QStringLiteral("company.fdb")));
+        for (const char* name : kTemplates) {
+            const TScriptTemplateInfo* info = TScriptResource::FindByName(QString::fromLatin1(name));
+            ASSERT_TRUE(info != nullptr && TScriptResource::Exists(info->Name))
+                << "Tessaly - Time Attendance Tests: the shipped template " << name << " is not in the program";
+            Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
+                {Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
+                    TScriptResource::Text(info->Name).toUtf8()});
+            Db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (?, ?, ?, ?)"),
+                {Db->NextValue(QStringLiteral("SY_DIY_OBJECT")), info->ScriptType, TScriptProvider::DIYType_Script, info->Guid});
+        }
+    }
+    void TearDown() override
+    {
+        if (Db)
+            Db->Close();
+        Db.reset();
+        FDir.reset();
+    }
+
+    static IDBConnectionPtr Db;
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+IDBConnectionPtr TTA_TestCompany::Db;
+
+[[maybe_unused]] ::testing::Environment* const kCompany = ::testing::AddGlobalTestEnvironment(new TTA_TestCompany);
+
+} // namespace
+
+IDBConnectionPtr TATestCase::Company()
+{
+    TESSALY_ASSERT(TTA_TestCompany::Db != nullptr, "the attendance suites' company is not open");
+    return TTA_TestCompany::Db;
+}
+
+QString TATestCase::ScriptGuid(const char* templateName)
+{
+    const TScriptTemplateInfo* info = TScriptResource::FindByName(QString::fromLatin1(templateName));
+    TESSALY_ASSERT(info != nullptr, "an attendance template the suites run is not shipped");
+    return info->Guid;
+}
+
+TESSALY_VERIFICATION_PACKAGE("Tessaly - Time Attendance Tests");
