@@ -1,6 +1,7 @@
 #include "TA.Cloud.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 #include <set>
 
 #include "App.Clock.h"
@@ -907,17 +908,24 @@ void TTALog_Processor::ProcessSummary()
 
 bool TTALog_Processor::CheckPayrollProcessed(const QString& aEmployee, TDateTime aDate)
 {
-    const auto key = std::make_pair(Code(aEmployee), aDate.DateOnly());
-    const auto known = FPayrollProcessed.find(key);
-    if (known != FPayrollProcessed.end())
-        return known->second;
-    TESSALY_ASSERT(FConn != nullptr, "the pay-run check needs a connection");
-    auto ds = FConn->Open(QStringLiteral("SELECT FIRST 1 A.PRKey FROM PT_PROCESS A INNER JOIN PT_INFO B ON (B.PRKey = A.PRKey) "
-                                         "WHERE A.DateFrom <= ? AND A.DateTo >= ? AND A.IsMonthEnd = 1 AND B.Employee = ?"),
-        { TVariant(key.second), TVariant(key.second), TVariant(aEmployee) });
-    const bool processed = !ds->Eof();
-    FPayrollProcessed.emplace(key, processed);
-    return processed;
+    // An employee's month-end runs are read once: a run asks for the
+    // posting date of every day of every employee.
+    const QString code = Code(aEmployee);
+    auto runs = FPayrollProcessed.find(code);
+    if (runs == FPayrollProcessed.end()) {
+        TESSALY_ASSERT(FConn != nullptr, "the pay-run check needs a connection");
+        auto ds = FConn->Open(QStringLiteral("SELECT A.DateFrom, A.DateTo FROM PT_PROCESS A INNER JOIN PT_INFO B ON (B.PRKey = A.PRKey) "
+                                             "WHERE A.IsMonthEnd = 1 AND B.Employee = ?"),
+            { TVariant(aEmployee) });
+        std::vector<std::pair<TDateTime, TDateTime>> periods;
+        for (; !ds->Eof(); ds->Next())
+            periods.emplace_back(ds->Field(0)->AsDate(), ds->Field(1)->AsDate());
+        runs = FPayrollProcessed.emplace(code, std::move(periods)).first;
+    }
+    const TDateTime day = aDate.DateOnly();
+    return std::any_of(runs->second.begin(), runs->second.end(), [day](const auto& r) {
+        return !r.first.IsNull() && !r.second.IsNull() && r.first <= day && day <= r.second;
+    });
 }
 
 TDateTime TTALog_Processor::PostingDate(const QString& aEmployee, TDateTime aDate)

@@ -169,11 +169,14 @@ public:
     const TDayKeys& OTDates() const { return FOTDates; }
     const TDayKeys& LeaveDates() const { return FLeaveDates; }
 
+    // Creates the result datasets empty, as PrepareData does (for a run
+    // whose inputs are handed in by PrepareTestCaseData and SetRules).
+    void CreateResultDatasets();
+
 private:
     const std::vector<TCalendarDatePtr>* CalendarOf(const QString& employee) const;
     TCalendarDatePtr CalendarDay(const QString& employee, TDateTime date) const;
     void BuildCalendarDates();
-    void CreateResultDatasets();
     void AppendTrans(const IMemDataSetPtr& ds, const TDayKey& key, int otPeriod, TDateTime start, TDateTime end,
         int transType, int isOT, const QString& remark, int breakTime, int minutes);
     void RunOTRule(const TDayKey& key, const TMemFilter& selection);
@@ -202,5 +205,6 @@ private:
     // back: key -> the stored DiffOutTime.
     std::map<int64_t, int> FMulti;
     std::vector<TUnpairedRecord> FUnpaired;
-    std::map<std::pair<QString, TDateTime>, bool> FPayrollProcessed;
+    // Per employee, the periods of its month-end pay runs.
+    std::map<QString, std::vector<std::pair<TDateTime, TDateTime>>> FPayrollProcessed;
 };
