@@ -127,9 +127,13 @@ TMemDataSet::Row TMemDataSet::NewRow()
 
 void TMemDataSet::Append()
 {
-    RowsChanged();
     FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
+    IndexAppended();
+    if (FViewOn) {
+        FView.push_back(FRow);
+        FViewPos = int(FView.size()) - 1;
+    }
 }
 
 void TMemDataSet::Insert()
@@ -140,6 +144,10 @@ void TMemDataSet::Insert()
         return;
     }
     FRows.insert(FRows.begin() + FRow, NewRow());
+    if (FViewOn) {
+        ViewRowsShifted(FRow, 1);
+        FView.insert(FView.begin() + FViewPos, FRow);
+    }
 }
 
 void TMemDataSet::Delete()
@@ -148,6 +156,11 @@ void TMemDataSet::Delete()
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     RowsChanged();
     FRows.erase(FRows.begin() + FRow);
+    if (FViewOn) {
+        FView.erase(FView.begin() + FViewPos);
+        ViewRowsShifted(FRow, -1);
+        FRow = FViewPos < int(FView.size()) ? FView[size_t(FViewPos)] : int(FRows.size());
+    }
 }
 
 TVariant TMemDataSet::Coerce(int field, const TVariant& v) const
@@ -190,8 +203,9 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     if (field < 0 || field >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
-    RowsChanged();
-    FRows[size_t(FRow)].Values[size_t(field)] = Coerce(field, value);
+    TVariant v = Coerce(field, value);
+    IndexEdited(field, v);
+    FRows[size_t(FRow)].Values[size_t(field)] = std::move(v);
 }
 
 void TMemDataSet::SetValue(const QString& field, const TVariant& value)
@@ -216,9 +230,8 @@ void TMemDataSet::AppendFrom(const IDS& source)
         if (FTemplates[i])
             continue;
         if (auto f = source.FindField(FDefs[i].Name))
-            FRows.back().Values[i] = Coerce(int(i), f->AsVariant());
+            SetValue(int(i), f->AsVariant());
     }
-    RowsChanged();
 }
 
 void TMemDataSet::CopyFrom(IDS& source)
@@ -249,8 +262,13 @@ IMemDataSetPtr TMemDataSet::DetailTemplate(const QString& field) const
 
 void TMemDataSet::SetRecNo(int row)
 {
-    if (row < 0 || row > int(FRows.size()))
+    if (row < 0 || row > RecordCount())
         throw EDBError(QStringLiteral("Row %1 is out of range").arg(row));
+    if (FViewOn) {
+        FViewPos = row;
+        FRow = row < int(FView.size()) ? FView[size_t(row)] : int(FRows.size());
+        return;
+    }
     FRow = row;
 }
 
@@ -259,6 +277,8 @@ void TMemDataSet::EmptyDataSet()
     RowsChanged();
     FRows.clear();
     FRow = 0;
+    FView.clear();
+    FViewPos = 0;
 }
 
 TDBParams& TMemDataSet::Params()
@@ -301,12 +321,15 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
             key += IndexText(f, FRows[row].Values[size_t(f)], fold);
         index[key].push_back(int(row));
     }
+    FIndexKeys.insert(name, TIndexKey { fields, fold });
     return *FIndexes.insert(name, std::move(index));
 }
 
 const std::vector<int>& TMemDataSet::Bucket(const QString& field, const QString& key)
 {
     static const std::vector<int> none;
+    if (FViewOn)
+        throw EDBError(QStringLiteral("Buckets of %1 answer all its rows: its filter is cleared first").arg(FName));
     const int i = IndexOf(field);
     if (i < 0)
         throw EDBError(QStringLiteral("Field %1 not found in %2").arg(field, FName));
@@ -331,8 +354,19 @@ bool TMemDataSet::Locate(const QString& fields, const std::vector<TVariant>& val
     }
     const auto& index = IndexFor(indexes, caseInsensitive);
     const auto it = index.constFind(key);
-    if (it == index.constEnd())
+    if (it == index.constEnd() || it->empty())
         return false;
+    if (FViewOn) {
+        // The first row shown that matches: the view is the smaller set.
+        const TIndexKey k { indexes, caseInsensitive };
+        for (size_t pos = 0; pos < FView.size(); ++pos)
+            if (RowKey(FView[pos], k) == key) {
+                FViewPos = int(pos);
+                FRow = FView[pos];
+                return true;
+            }
+        return false;
+    }
     FRow = it->front();
     return true;
 }

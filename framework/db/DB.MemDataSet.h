@@ -16,6 +16,48 @@
 class IMemDataSet;
 using IMemDataSetPtr = std::shared_ptr<IMemDataSet>;
 
+// A typed condition on the rows of an in-memory dataset: every term must
+// hold. A value is taken in its field's kind (a date field compared with a
+// date-time compares the date; "2" finds an integer 2); texts compare with
+// their case and without trailing blanks, as the database compares them. A
+// null value equals only null and is neither less nor more than anything.
+// No text is parsed: a filter is built from fields and values, never from
+// formatted dates or quoted codes.
+class TMemFilter {
+public:
+    enum class TOp { Equal, AtLeast, AtMost, Less, Greater };
+    struct TTerm {
+        QString Field;
+        TOp Op;
+        TVariant Value;
+    };
+
+    TMemFilter& Equal(const QString& field, const TVariant& value) { return Add(field, TOp::Equal, value); }
+    TMemFilter& AtLeast(const QString& field, const TVariant& value) { return Add(field, TOp::AtLeast, value); }
+    TMemFilter& AtMost(const QString& field, const TVariant& value) { return Add(field, TOp::AtMost, value); }
+    TMemFilter& Less(const QString& field, const TVariant& value) { return Add(field, TOp::Less, value); }
+    TMemFilter& Greater(const QString& field, const TVariant& value) { return Add(field, TOp::Greater, value); }
+    // The order of the rows shown: field names separated by ';'; rows of
+    // equal fields keep their dataset order. Empty: the dataset's order.
+    TMemFilter& OrderBy(const QString& fields)
+    {
+        FOrder = fields;
+        return *this;
+    }
+
+    const std::vector<TTerm>& Terms() const { return FTerms; }
+    const QString& Order() const { return FOrder; }
+
+private:
+    TMemFilter& Add(const QString& field, TOp op, const TVariant& value)
+    {
+        FTerms.push_back({ field, op, value });
+        return *this;
+    }
+    std::vector<TTerm> FTerms;
+    QString FOrder;
+};
+
 class IMemDataSet : public virtual IDS {
 public:
     virtual QString Name() const = 0;
@@ -47,6 +89,8 @@ public:
     // one even while the dataset has no rows).
     virtual IMemDataSetPtr DetailTemplate(const QString& field) const = 0;
 
+    // While a filter is on, RecordCount, RecNo, SetRecNo, First, Next, Eof
+    // and IsEmpty count and move over the rows it shows.
     virtual int RecordCount() const = 0;
     // The current row from 0; RecordCount() at the end.
     virtual int RecNo() const = 0;
@@ -57,18 +101,43 @@ public:
     // The rows whose field holds key, in dataset order (row numbers for
     // SetRecNo). Texts compare without regard to case or trailing blanks, so
     // "e001 " finds the rows of "E001". Each field's index is built once, on
-    // first use, in one pass; a lookup then never walks the rows, and any
-    // change of the rows drops the indexes.
+    // first use, in one pass; a lookup then never walks the rows. Appends and
+    // edits keep the indexes current (an edit moves its row between buckets);
+    // inserting, deleting, sorting or emptying drops them. A bucket may move
+    // when the rows change: read it again after a change. Bucket answers the
+    // dataset's own rows and is refused while a filter is on.
     virtual const std::vector<int>& Bucket(const QString& field, const QString& key) = 0;
     // Moves to the first row whose fields (names separated by ';') hold the
     // values, each taken in its field's kind; texts compare without trailing
     // blanks, and with their case unless caseInsensitive. False, the current
-    // row unchanged, when no row matches. Indexed like Bucket.
+    // row unchanged, when no row matches. Indexed like Bucket; while a filter
+    // is on, the first row it shows that matches.
     virtual bool Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive = false) = 0;
 
     // Request parameters of the dataset; a nested detail reads its master's.
     virtual TDBParams& Params() = 0;
     virtual IMemDataSetPtr Master() const = 0;
+
+    // Orders the rows by fields separated by ';' ("TransDate;Employee"),
+    // each in its kind, nulls first, ascending; rows of equal fields keep
+    // their order. Rows appended later go at the end. Goes to the first row.
+    virtual void Sort(const QString& fields) = 0;
+    // Shows only the rows for which the filter holds, in its order, and goes
+    // to the first. The rows are chosen when the filter is set: a row
+    // appended or inserted while it is on is shown (at the end, or where it
+    // was inserted) and an edited row stays, until the filter is set again.
+    // Equal terms are looked up through the indexes of Bucket and Locate, so
+    // a filter with one never walks the rows the key leaves out; other terms
+    // are tested on the rows the key gives (on every row without a key).
+    virtual void SetFilter(const TMemFilter& filter) = 0;
+    // The rows of one key: the leading fields of fields (as many as key has
+    // values) equal to key, ordered by the remaining fields. A master-detail
+    // view per key: ("Employee;AdjTransDate", { code }) shows one
+    // employee's rows in time order.
+    virtual void SetKeyView(const QString& fields, const std::vector<TVariant>& key) = 0;
+    // Shows every row again; the current row stays current.
+    virtual void ClearFilter() = 0;
+    virtual bool Filtered() const = 0;
 };
 
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
@@ -77,14 +146,10 @@ public:
     static IMemDataSetPtr New(const QString& name = QString()) { return std::make_shared<TMemDataSet>(name); }
 
     // IDS
-    void First() override { FRow = 0; }
-    bool Eof() const override { return FRow >= int(FRows.size()); }
-    void Next() override
-    {
-        if (!Eof())
-            ++FRow;
-    }
-    bool IsEmpty() const override { return FRows.empty(); }
+    void First() override;
+    bool Eof() const override { return FViewOn ? FViewPos >= int(FView.size()) : FRow >= int(FRows.size()); }
+    void Next() override;
+    bool IsEmpty() const override { return FViewOn ? FView.empty() : FRows.empty(); }
     int FieldCount() const override { return int(FDefs.size()); }
     IDSFieldPtr Field(int index) const override;
     IDSFieldPtr FieldByName(const QString& name) const override;
@@ -107,14 +172,19 @@ public:
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
     IMemDataSetPtr DetailTemplate(const QString& field) const override;
-    int RecordCount() const override { return int(FRows.size()); }
-    int RecNo() const override { return FRow; }
+    int RecordCount() const override { return FViewOn ? int(FView.size()) : int(FRows.size()); }
+    int RecNo() const override { return FViewOn ? FViewPos : FRow; }
     void SetRecNo(int row) override;
     void EmptyDataSet() override;
     const std::vector<int>& Bucket(const QString& field, const QString& key) override;
     bool Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive = false) override;
     TDBParams& Params() override;
     IMemDataSetPtr Master() const override { return FMaster.lock(); }
+    void Sort(const QString& fields) override;
+    void SetFilter(const TMemFilter& filter) override;
+    void SetKeyView(const QString& fields, const std::vector<TVariant>& key) override;
+    void ClearFilter() override;
+    bool Filtered() const override { return FViewOn; }
 
     // The value of a field in the current row (used by the fields).
     const TVariant& Value(int field) const;
@@ -149,4 +219,24 @@ private:
     std::weak_ptr<IMemDataSet> FMaster;
     // Per field list (and case folding): the index text of a row to its rows.
     QHash<QString, QHash<QString, std::vector<int>>> FIndexes;
+
+    // Index upkeep: the fields and folding each index name stands for.
+    struct TIndexKey {
+        std::vector<int> Fields;
+        bool Fold = false;
+    };
+    QHash<QString, TIndexKey> FIndexKeys;
+    QString RowKey(int row, const TIndexKey& key, int field = -1, const TVariant* value = nullptr) const;
+    void IndexAppended();
+    void IndexEdited(int field, const TVariant& value);
+    std::vector<int> FieldList(const QString& fields) const;
+    int CompareRows(int a, int b, const std::vector<int>& fields) const;
+    int CompareValue(int field, const TVariant& a, const TVariant& b) const;
+    bool Holds(int row, int field, TMemFilter::TOp op, const TVariant& value) const;
+    void ViewRowsShifted(int from, int by);
+
+    // The rows a filter shows (dataset row numbers), and the place in them.
+    bool FViewOn = false;
+    std::vector<int> FView;
+    int FViewPos = 0;
 };

@@ -154,6 +154,176 @@ TEST(MemDataSet, LocateFindsTheFirstRowOfSeveralFields)
     EXPECT_THROW(ds->Locate("LeaveGroup;LeaveType", { TVariant("G1") }), EDBError);
 }
 
+// Clock records of several employees, appended out of order.
+IMemDataSetPtr ClockRows()
+{
+    auto ds = TMemDataSet::New("Log");
+    ds->AddFields({ Def("Employee", TFieldType::String, 0, 30), Def("TransDate", TFieldType::Date), Def("AdjTransDate", TFieldType::DateTime),
+        Def("Duration", TFieldType::Integer), Def("Key", TFieldType::BigInt) });
+    const struct {
+        const char* employee;
+        int day, hour;
+        int duration;
+    } rows[] = { { "E2", 2, 8, 10 }, { "E1", 2, 18, 9 }, { "E1", 1, 8, 100 }, { "E1 ", 2, 8, 9 }, { "e1", 1, 9, 30 }, { nullptr, 1, 7, 5 },
+        { "E1", 1, 8, 60 } };
+    int key = 0;
+    for (const auto& r : rows) {
+        ds->Append();
+        if (r.employee)
+            ds->SetValue("Employee", QString::fromLatin1(r.employee));
+        ds->SetValue("TransDate", TDateTime::EncodeDate(2024, 3, r.day));
+        ds->SetValue("AdjTransDate", TDateTime::EncodeDateTime(2024, 3, r.day, r.hour, 0, 0));
+        ds->SetValue("Duration", r.duration);
+        ds->SetValue("Key", ++key);
+    }
+    return ds;
+}
+
+QList<int64_t> Keys(const IMemDataSetPtr& ds)
+{
+    QList<int64_t> keys;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        keys << ds->FieldByName("Key")->AsInt64();
+    return keys;
+}
+
+// Sorting compares every field in its kind (integers as numbers, nulls
+// first, texts with their case and without trailing blanks) and keeps the
+// order of rows that compare equal.
+TEST(MemDataSet, SortOrdersRowsByTypedFieldsAndKeepsTies)
+{
+    auto ds = ClockRows();
+    ds->Sort("TransDate;Employee;AdjTransDate");
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 6, 3, 7, 5, 4, 2, 1 }));
+    ds->Sort("Duration");
+    EXPECT_EQ(ds->RecNo(), 0);
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 6, 4, 2, 1, 5, 7, 3 }));
+    // The indexes follow the new places of the rows.
+    EXPECT_EQ(ds->Bucket("Employee", "E1"), (std::vector<int> { 1, 2, 4, 5, 6 }));
+    ds->Append();
+    ds->SetValue("Key", 8);
+    EXPECT_EQ(Keys(ds).back(), 8);
+    EXPECT_THROW(ds->Sort("Duration;Missing"), EDBError);
+}
+
+// A filter is typed: a date term given a date-time compares the date, an
+// integer term given text compares the number; codes compare with their case
+// and without trailing blanks. While it is on, counting, row numbers and
+// moving keep to the rows it shows; rows appended meanwhile join it.
+TEST(MemDataSet, FilterShowsTheRowsOfTypedTerms)
+{
+    auto ds = ClockRows();
+    ds->SetFilter(TMemFilter().Equal("Employee", "E1").Equal("TransDate", TDateTime::EncodeDateTime(2024, 3, 1, 23, 59, 59)));
+    EXPECT_TRUE(ds->Filtered());
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 3, 7 }));
+    EXPECT_EQ(ds->RecordCount(), 2);
+    ds->SetRecNo(1);
+    EXPECT_EQ(ds->FieldByName("Key")->AsInt64(), 7);
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_THROW(ds->SetRecNo(3), EDBError);
+
+    ds->SetFilter(TMemFilter().Equal("Employee", "E1").AtLeast("Duration", "60").OrderBy("Duration"));
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 7, 3 }));
+    ds->SetFilter(TMemFilter().Greater("Duration", 9).Less("AdjTransDate", TDateTime::EncodeDateTime(2024, 3, 2, 0, 0, 0)));
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 3, 5, 7 }));
+    ds->SetFilter(TMemFilter().Equal("Employee", TVariant()));
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 6 }));
+    ds->SetFilter(TMemFilter().AtMost("Employee", TVariant()));
+    EXPECT_TRUE(ds->IsEmpty());
+    EXPECT_TRUE(ds->Eof());
+
+    ds->SetFilter(TMemFilter().Equal("Employee", "E2"));
+    ds->Append();
+    ds->SetValue("Key", 8);
+    ds->SetValue("Duration", 1);
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 1, 8 }));
+    EXPECT_THROW(ds->Bucket("Employee", "E2"), EDBError);
+    ASSERT_TRUE(ds->Locate("Duration", { TVariant(1) }));
+    EXPECT_EQ(ds->RecNo(), 1);
+    EXPECT_FALSE(ds->Locate("Duration", { TVariant(100) })); // a row the filter hides
+    ds->ClearFilter();
+    EXPECT_FALSE(ds->Filtered());
+    EXPECT_EQ(ds->FieldByName("Key")->AsInt64(), 8);
+    EXPECT_EQ(ds->RecordCount(), 8);
+    EXPECT_THROW(ds->SetFilter(TMemFilter().Equal("Missing", 1)), EDBError);
+    EXPECT_THROW(ds->SetFilter(TMemFilter().Equal("Duration", "ten")), EDBError);
+}
+
+// A key view shows the rows of one key in the order of the remaining
+// fields: one employee's clock records in time order.
+TEST(MemDataSet, KeyViewShowsOneKeysRowsInOrder)
+{
+    auto ds = ClockRows();
+    ds->SetKeyView("Employee;AdjTransDate", { TVariant("E1") });
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 3, 7, 4, 2 }));
+    ds->SetKeyView("Employee;TransDate;Key", { TVariant("E1"), TVariant(TDateTime::EncodeDate(2024, 3, 2)) });
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 2, 4 }));
+    ds->SetKeyView("Employee;AdjTransDate", { TVariant("E9") });
+    EXPECT_EQ(ds->RecordCount(), 0);
+    EXPECT_THROW(ds->SetKeyView("Employee", { TVariant("E1"), TVariant(1) }), EDBError);
+}
+
+// Rows inserted and deleted while a filter is on keep its rows and the
+// dataset's own in step.
+TEST(MemDataSet, InsertAndDeleteUnderAFilter)
+{
+    auto ds = ClockRows();
+    ds->SetFilter(TMemFilter().Equal("Employee", "E1"));
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 2, 3, 4, 7 }));
+    ds->SetRecNo(1);
+    ds->Insert();
+    ds->SetValue("Key", 9);
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 2, 9, 3, 4, 7 }));
+    ds->SetRecNo(3);
+    ds->Delete();
+    EXPECT_EQ(ds->FieldByName("Key")->AsInt64(), 7);
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 2, 9, 3, 7 }));
+    ds->ClearFilter();
+    EXPECT_EQ(Keys(ds), (QList<int64_t> { 1, 2, 9, 3, 5, 6, 7 }));
+}
+
+// Edits and appends keep the indexes current: after any sequence of them a
+// lookup answers what a walk over the rows answers.
+TEST(MemDataSet, IndexesFollowEditsAndAppends)
+{
+    auto ds = ClockRows();
+    const QString codes[] = { "E1", "E2", "e1", "E1 ", "E3" };
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 400; ++step) {
+        if (next(5) == 0) {
+            ds->Append();
+            ds->SetValue("Key", 100 + step);
+        } else {
+            ds->SetRecNo(int(next(uint32_t(ds->RecordCount()))));
+        }
+        ds->SetValue("Employee", codes[next(5)]);
+        ds->SetValue("TransDate", TDateTime::EncodeDate(2024, 3, 1 + int(next(3))));
+        for (const char* code : { "E1", "E2", "E3" }) {
+            std::vector<int> walked;
+            int firstOfDay = -1;
+            for (int row = 0; row < ds->RecordCount(); ++row) {
+                ds->SetRecNo(row);
+                const QString e = ds->FieldByName("Employee")->AsString().trimmed().toUpper();
+                if (e == QLatin1String(code))
+                    walked.push_back(row);
+                if (firstOfDay < 0 && ds->FieldByName("Employee")->AsString().trimmed() == QLatin1String(code)
+                    && ds->FieldByName("TransDate")->AsDateTime() == TDateTime::EncodeDate(2024, 3, 2))
+                    firstOfDay = row;
+            }
+            ASSERT_EQ(ds->Bucket("Employee", code), walked) << "step " << step;
+            const bool found = ds->Locate("Employee;TransDate", { TVariant(code), TVariant(TDateTime::EncodeDate(2024, 3, 2)) });
+            ASSERT_EQ(found, firstOfDay >= 0) << "step " << step;
+            if (found) {
+                ASSERT_EQ(ds->RecNo(), firstOfDay) << "step " << step;
+            }
+        }
+    }
+}
+
 TEST(MemDataSet, RowsAreInsertedAndDeletedInPlace)
 {
     auto ds = TMemDataSet::New("Main");

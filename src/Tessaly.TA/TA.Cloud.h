@@ -1,0 +1,210 @@
+#pragma once
+// The clock-log processor: the clock records employees send from the
+// attendance app become paired clock-in/clock-out rows (log pairs), one
+// summary per employee and day, overtime transactions and late-in,
+// early-out, absence, leave and time-off transactions.
+//
+// It works on in-memory datasets only. PrepareData reads its inputs from the
+// company database (every value bound); nothing is ever written back here:
+// every result row that must be stored carries Status 1, and a row without
+// AutoKey is new.
+//
+// Callers, always in this order:
+// - a synchronisation: construct (recalculate off), PrepareData, PairLog with
+//   the downloaded records, Process with GetDatasets()[0], GetDatasets;
+// - a recalculation from the review screen: construct (recalculate on),
+//   PrepareData, Process with the screen's log pairs, GetDatasets;
+// - tests: construct, PrepareTestCaseData, ProcessPairedLog and
+//   ProcessSummary, GetDatasets (no connection needed).
+//
+// Minutes are whole minutes between two times each taken to the nearest
+// second, truncated toward zero. Employee codes compare with their case and
+// without trailing blanks, as the database compares them: a clock record of
+// "e001" is never paired with the rows of "E001". Every clock record given to
+// PairLog is paired, left open in a row without its other half, or listed in
+// Unpaired() with its reason.
+
+#include <QtCore/QHash>
+#include <array>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "DB.MemDataSet.h"
+#include "TA.WorkSchedule.h"
+
+namespace TAClockLog {
+
+// TransType of a transaction.
+inline constexpr int Overtime = 1;
+inline constexpr int LateIn = 2;
+inline constexpr int EarlyOut = 3;
+inline constexpr int Absent = 4;
+inline constexpr int Leave = 5;
+inline constexpr int TimeOff = 6;
+inline constexpr int FlexiHours = 7;
+
+// TransType of a clock record.
+inline constexpr int ClockIn = 1;
+inline constexpr int ClockOut = 2;
+inline constexpr int Location = 3;
+
+// StateAttr bits of a clock record.
+inline constexpr int AttrTraveller = 1;
+inline constexpr int AttrInsideOffice = 2;
+inline constexpr int AttrOutsideOffice = 4;
+inline constexpr int AttrNotInside = 8;
+
+// ClockStatus of a daily summary.
+inline constexpr int StatusAbsent = 1;
+inline constexpr int StatusNoClockOut = 2;
+inline constexpr int StatusOnTime = 3;
+inline constexpr int StatusLateOrEarly = 4;
+inline constexpr int StatusLeave = 5;
+inline constexpr int StatusTimeOff = 6;
+
+// LocationStatus of a pair or a day.
+inline constexpr int LocationOffline = 1;
+inline constexpr int LocationInOffice = 2;
+inline constexpr int LocationOutside = 3;
+inline constexpr int LocationTraveller = 4;
+
+// OTPeriod of an overtime rule or interval.
+inline constexpr int PeriodAllDay = 1;
+inline constexpr int PeriodBeforeWork = 2;
+inline constexpr int PeriodAfterWork = 3;
+inline constexpr int PeriodBreakTime = 4;
+
+// Employees who resigned before this day take no part: their attendance
+// was settled before clock records came through the attendance app.
+TDateTime ResignCutOff();
+
+// The last moment of the processing window at the given moment: the end of
+// yesterday, or of the day before yesterday before 09:00 (the cloud may
+// still be receiving yesterday's records). The window ends at 23:59:59.059
+// of that day, not at its last millisecond: a record stamped later in that
+// last second falls into the next run's window.
+TDateTime WindowEnd(TDateTime now);
+
+} // namespace TAClockLog
+
+// Per employee code (without trailing blanks), the calendar days of the
+// window in date order.
+using TCalendarDates = QHash<QString, std::vector<TCalendarDatePtr>>;
+
+// A clock record PairLog did not pair, and why.
+enum class TUnpairedReason {
+    NotSelected,      // its employee is not among the employees processed
+    AfterResignation, // dated after its employee's resignation
+    NoOpenRow,        // a location record before any row of its employee
+    UnknownType,      // a TransType other than clock-in, clock-out, location
+};
+
+struct TUnpairedRecord {
+    int64_t AutoKey = 0;
+    QString Employee;
+    TDateTime TransDate;
+    int TransType = 0;
+    TUnpairedReason Reason = TUnpairedReason::NotSelected;
+};
+
+class TTALog_Processor {
+public:
+    TTALog_Processor(IDBConnectionPtr aConn, TDateTime aMinDate, bool aRecalculate);
+
+    // Computes the window, loads the inputs and creates the result datasets
+    // empty. Stored pairs are read for the window (from ten days before its
+    // first day) and, for an employee whose last stored pair lies before
+    // that and is still open, that pair: the only stored rows the pairing
+    // and the evaluation look at.
+    void PrepareData();
+    // Takes the given datasets themselves and the calendar instead of
+    // loading them; aMaxDate is the last day of the walk for absent days.
+    void PrepareTestCaseData(IMemDataSetPtr aMainDS, IMemDataSetPtr aMainSummaryDS, IMemDataSetPtr aOTDS,
+        IMemDataSetPtr aLeaveDS, IMemDataSetPtr aLeaveAppDS, IMemDataSetPtr aEmpDS, IMemDataSetPtr aLogPairDS,
+        IMemDataSetPtr aSummaryDS, IMemDataSetPtr aCalendarDateDS, TCalendarDates aCalendarDate, TDateTime aMaxDate);
+    // The overtime-rule and leave-rule inputs of a run that is not loaded
+    // from a database (PrepareTestCaseData leaves them unset).
+    void SetRules(IMemDataSetPtr aOTRulesDS, IMemDataSetPtr aLeaveRulesDS, IMemDataSetPtr aProcessedOTDS);
+
+    // Pairs the clock records of the employees taken into processing.
+    void PairLog(const IMemDataSetPtr& aLog);
+    // Evaluates the log pairs of aValue: ProcessPairedLog, ProcessSummary,
+    // ProcessOTRecords, ProcessLeaveRecords.
+    void Process(const IMemDataSetPtr& aValue);
+
+    void ProcessPairedLog();
+    void ProcessSummary();
+    void ProcessOTRecords();
+    void ProcessLeaveRecords();
+
+    // [0] log pairs, [1] daily summaries, [2] processed overtime, [3] late-in,
+    // early-out, absence, leave and time-off transactions, [4] the clock
+    // records given to PairLog; an unset one is empty.
+    std::array<IMemDataSetPtr, 5> GetDatasets() const;
+
+    // Whether a month-end pay run covering the date exists for the employee.
+    bool CheckPayrollProcessed(const QString& aEmployee, TDateTime aDate);
+    // The day the items of an employee's day are posted on: the day itself,
+    // or the same day of the first later month no month-end run covers.
+    TDateTime PostingDate(const QString& aEmployee, TDateTime aDate);
+
+    TDateTime MinDate() const { return FMinDate; }
+    TDateTime MaxDate() const { return FMaxDate; }
+    const std::vector<TUnpairedRecord>& Unpaired() const { return FUnpaired; }
+
+    // An employee-day: code, date, calendar key, day type, session.
+    struct TDayKey {
+        QString Employee;
+        TDateTime Date;
+        int64_t CalKey = 0;
+        int DayType = 0;
+        QString Session;
+        bool operator<(const TDayKey& o) const
+        {
+            return std::tie(Employee, Date, CalKey, DayType, Session) < std::tie(o.Employee, o.Date, o.CalKey, o.DayType, o.Session);
+        }
+    };
+    using TDayKeys = std::map<TDayKey, int>;
+    const TDayKeys& OTDates() const { return FOTDates; }
+    const TDayKeys& LeaveDates() const { return FLeaveDates; }
+
+    // Creates the result datasets empty, as PrepareData does (for a run
+    // whose inputs are handed in by PrepareTestCaseData and SetRules).
+    void CreateResultDatasets();
+
+private:
+    const std::vector<TCalendarDatePtr>* CalendarOf(const QString& employee) const;
+    TCalendarDatePtr CalendarDay(const QString& employee, TDateTime date) const;
+    void BuildCalendarDates();
+    void AppendTrans(const IMemDataSetPtr& ds, const TDayKey& key, int otPeriod, TDateTime start, TDateTime end,
+        int transType, int isOT, const QString& remark, int breakTime, int minutes);
+    void RunOTRule(const TDayKey& key, const TMemFilter& selection);
+
+    IDBConnectionPtr FConn;
+    TDateTime FMinDate;
+    TDateTime FMaxDate;
+    bool FRecalculate = false;
+    IMemDataSetPtr FEmpDS;
+    IMemDataSetPtr FCalendarDS;
+    IMemDataSetPtr FLogPairDS;
+    IMemDataSetPtr FSummaryDS;
+    IMemDataSetPtr FMainDS;
+    IMemDataSetPtr FMainSummaryDS;
+    IMemDataSetPtr FLeaveAppDS;
+    IMemDataSetPtr FOTRulesDS;
+    IMemDataSetPtr FLeaveRulesDS;
+    IMemDataSetPtr FProcessed_OTDS;
+    IMemDataSetPtr FLog;
+    TCalendarDates FCalendarDates;
+    TDayKeys FOTDates;
+    TDayKeys FLeaveDates;
+    IMemDataSetPtr FOTDS;
+    IMemDataSetPtr FLeaveDS;
+    // Stored pairs whose early leaving a later pair of the same session takes
+    // back: key -> the stored DiffOutTime.
+    std::map<int64_t, int> FMulti;
+    std::vector<TUnpairedRecord> FUnpaired;
+    // Per employee, the periods of its month-end pay runs.
+    std::map<QString, std::vector<std::pair<TDateTime, TDateTime>>> FPayrollProcessed;
+};

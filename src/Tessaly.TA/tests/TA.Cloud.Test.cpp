@@ -1,0 +1,411 @@
+// The clock-log processor over a throwaway company: the window and the
+// employees it reads, the pairing of hostile clock data, the pay-run check
+// behind posting dates, and the overtime and leave rules it runs.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+
+#include "App.Clock.h"
+#include "Payroll.DB.h"
+#include "Script.Provider.h"
+#include "TA.Cloud.h"
+#include "TA.Rules.Testing.h"
+
+namespace {
+
+TDateTime At(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
+{
+    return TDateTime::EncodeDateTime(y, m, d, h, min, s, ms);
+}
+
+class ClockLogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Dir = new QTemporaryDir;
+        Db = TPayrollDB::Create(Dir->filePath(QStringLiteral("company.fdb")));
+    }
+    static void TearDownTestSuite()
+    {
+        Db->Close();
+        Db.reset();
+        delete Dir;
+    }
+
+    static void AddEmployee(const QString& code, int active, TDateTime resign = TDateTime(), const QString& workOT = QStringLiteral("NONE"))
+    {
+        Db->Execute(QStringLiteral("INSERT INTO HR_EMP (AutoKey, Code, Gender, Branch, HRGroup, Department, Category, Project, Job, Task, "
+                                   "Nationality, Race, Religion, Calendar, WagesType, Contrib, Frequency, PaymentMethod, LeaveGroup, "
+                                   "WorkOT, IsActive, ResignDate) VALUES (?, ?, 'M', '', '', '', '', '', '', '', 'MY', '', 'I', '', '', '', "
+                                   "'', '', '', ?, ?, ?)"),
+            { Db->NextValue(QStringLiteral("HR_EMP")), code, workOT, active, resign.IsNull() ? TVariant() : TVariant(resign) });
+    }
+
+    // A work day 08:00-18:00 of the sessions 08:00-12:00 and 13:00-18:00.
+    static int64_t AddDay(const QString& employee, TDateTime date, const QString& session = QStringLiteral("S1"))
+    {
+        const int64_t key = Db->NextValue(QStringLiteral("TA_CALENDAR"));
+        auto at = [date](int hour) { return TDateTime::FromMs(date.Ms() + hour * 3600000); };
+        Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, "
+                                   "LateInBuffer, EarlyOutBuffer, SessionIn1, SessionOut1, SessionIn2, SessionOut2, LogClock) "
+                                   "VALUES (?, ?, ?, ?, ?, 3, ?, 540, 0, 0, ?, ?, ?, ?, 1)"),
+            { key, date, at(8), at(18), employee, session, at(8), at(12), at(13), at(18) });
+        return key;
+    }
+
+    static void AddStoredPair(const QString& employee, int64_t calKey, TDateTime date, int64_t inKey, int64_t outKey)
+    {
+        Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, InKey, OutKey, TransDate, Employee, AdjInTime, RemarkIn) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'stored')"),
+            { Db->NextValue(QStringLiteral("TA_LOG_PAIR")), calKey, inKey, outKey ? TVariant(outKey) : TVariant(), date, employee,
+                TDateTime::FromMs(date.Ms() + 8 * 3600000) });
+    }
+
+    static void AddScript(const QString& guid, const QString& text)
+    {
+        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
+            { Db->NextValue(QStringLiteral("SY_DIY")), guid, guid, TScriptProvider::DIYType_Script, text.toUtf8() });
+    }
+
+    static IMemDataSetPtr ClockRecords()
+    {
+        auto ds = TMemDataSet::New(QStringLiteral("Log"));
+        auto def = [](const char* name, TFieldType type, int size = 0) {
+            TFieldDef d;
+            d.Name = QString::fromLatin1(name);
+            d.DataType = type;
+            d.Size = size;
+            return d;
+        };
+        ds->AddFields({ def("Employee", TFieldType::String, 30), def("AutoKey", TFieldType::BigInt), def("TransDate", TFieldType::DateTime),
+            def("AdjTransDate", TFieldType::DateTime), def("TransType", TFieldType::Integer), def("StateAttr", TFieldType::Integer),
+            def("ByManager", TFieldType::Integer), def("Remark", TFieldType::String, 100), def("Attachments", TFieldType::Blob),
+            def("IsOT", TFieldType::Integer), def("BreakTime", TFieldType::Integer) });
+        return ds;
+    }
+
+    static void AddRecord(const IMemDataSetPtr& log, const QString& employee, int64_t key, TDateTime time, int type, int attr = 0)
+    {
+        log->Append();
+        log->SetValue(QStringLiteral("Employee"), employee);
+        log->SetValue(QStringLiteral("AutoKey"), key);
+        log->SetValue(QStringLiteral("TransDate"), time);
+        log->SetValue(QStringLiteral("AdjTransDate"), time);
+        log->SetValue(QStringLiteral("TransType"), type);
+        log->SetValue(QStringLiteral("StateAttr"), attr);
+    }
+
+    // The pairs of one employee, as "in-out" keys in row order.
+    static QStringList Pairs(const IMemDataSetPtr& main, const QString& employee)
+    {
+        QStringList pairs;
+        for (main->First(); !main->Eof(); main->Next())
+            if (main->FieldByName(QStringLiteral("Employee"))->AsString() == employee)
+                pairs << QStringLiteral("%1-%2").arg(main->FieldByName(QStringLiteral("InKey"))->AsString(),
+                             main->FieldByName(QStringLiteral("OutKey"))->AsString());
+        return pairs;
+    }
+
+    static QTemporaryDir* Dir;
+    static IDBConnectionPtr Db;
+};
+QTemporaryDir* ClockLogTest::Dir = nullptr;
+IDBConnectionPtr ClockLogTest::Db;
+
+// Before 09:00 the window ends on the day before yesterday, from 09:00 on
+// yesterday, read from the system's one clock.
+TEST_F(ClockLogTest, TheWindowEndsYesterdayFromNineInTheMorning)
+{
+    const struct {
+        TDateTime Now, End;
+    } cases[] = { { At(2024, 3, 10, 8, 59, 59, 999), At(2024, 3, 8, 23, 59, 59, 59) },
+        { At(2024, 3, 10, 9, 0, 0, 0), At(2024, 3, 9, 23, 59, 59, 59) }, { At(2024, 3, 1, 0, 0), At(2024, 2, 28, 23, 59, 59, 59) } };
+    for (const auto& c : cases) {
+        TAppClockOverride clock(c.Now);
+        TTALog_Processor p(Db, At(2024, 3, 1), false);
+        p.PrepareData();
+        EXPECT_EQ(p.MaxDate(), c.End) << c.Now.ToString().toStdString();
+    }
+}
+
+// Only active employees who had not resigned before the cut-off take part;
+// a record after an employee's resignation is set aside, one on the day is
+// paired. Every record that is not paired is reported with its reason.
+TEST_F(ClockLogTest, EmployeesAndResignationDecideWhatIsPaired)
+{
+    AddEmployee(QStringLiteral("R-ACTIVE"), 1);
+    AddEmployee(QStringLiteral("R-MAY31"), 1, At(2023, 5, 31));
+    AddEmployee(QStringLiteral("R-JUNE1"), 1, At(2023, 6, 1));
+    AddEmployee(QStringLiteral("R-GONE"), 0);
+    TAppClockOverride clock(At(2023, 6, 10, 12, 0));
+    TTALog_Processor p(Db, At(2023, 5, 30), false);
+    p.PrepareData();
+    auto log = ClockRecords();
+    AddRecord(log, QStringLiteral("R-MAY31"), 1, At(2023, 5, 30, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("R-GONE"), 2, At(2023, 6, 1, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("R-JUNE1"), 3, At(2023, 6, 1, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("R-JUNE1"), 4, At(2023, 6, 1, 17, 0), TAClockLog::ClockOut);
+    AddRecord(log, QStringLiteral("R-JUNE1"), 5, At(2023, 6, 2, 8, 0), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("R-ACTIVE"), 6, At(2023, 6, 2, 8, 0), TAClockLog::ClockIn);
+    p.PairLog(log);
+    const auto main = p.GetDatasets()[0];
+    EXPECT_EQ(Pairs(main, QStringLiteral("R-JUNE1")), QStringList { "3-4" });
+    EXPECT_EQ(Pairs(main, QStringLiteral("R-ACTIVE")), QStringList { "6-" });
+    EXPECT_TRUE(Pairs(main, QStringLiteral("R-MAY31")).isEmpty());
+    std::map<int64_t, TUnpairedReason> unpaired;
+    for (const auto& u : p.Unpaired())
+        unpaired[u.AutoKey] = u.Reason;
+    EXPECT_EQ(unpaired, (std::map<int64_t, TUnpairedReason> { { 1, TUnpairedReason::NotSelected }, { 2, TUnpairedReason::NotSelected },
+                            { 5, TUnpairedReason::AfterResignation } }));
+    EXPECT_EQ(p.GetDatasets()[4], log);
+}
+
+// Hostile clock data: duplicates, times out of order, the last millisecond
+// of a day and the next midnight, codes that differ by case or a trailing
+// blank, records of unknown kinds. No record joins another employee's row,
+// and each is paired, left open or reported.
+TEST_F(ClockLogTest, HostileClockDataIsPairedWithinItsEmployeeOrReported)
+{
+    AddEmployee(QStringLiteral("H1"), 1);
+    AddEmployee(QStringLiteral("h1"), 1);
+    TAppClockOverride clock(At(2024, 4, 10, 12, 0));
+    TTALog_Processor p(Db, At(2024, 4, 1), false);
+    p.PrepareData();
+    auto log = ClockRecords();
+    // Out of order: the clock-out arrives first in the list.
+    AddRecord(log, QStringLiteral("H1"), 11, At(2024, 4, 1, 17, 0), TAClockLog::ClockOut);
+    AddRecord(log, QStringLiteral("H1 "), 10, At(2024, 4, 1, 8, 0), TAClockLog::ClockIn);
+    // The same clock-out twice.
+    AddRecord(log, QStringLiteral("H1"), 11, At(2024, 4, 1, 17, 0), TAClockLog::ClockOut);
+    // Across midnight, to the millisecond.
+    AddRecord(log, QStringLiteral("H1"), 12, At(2024, 4, 1, 23, 59, 59, 999), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("H1"), 13, At(2024, 4, 2, 0, 0), TAClockLog::ClockOut);
+    // The other employee, whose code differs only by case, clocks in only.
+    AddRecord(log, QStringLiteral("h1"), 20, At(2024, 4, 1, 12, 0), TAClockLog::ClockIn);
+    AddRecord(log, QStringLiteral("h1"), 21, At(2024, 4, 1, 12, 30), 9);
+    AddRecord(log, QStringLiteral("NOBODY"), 30, At(2024, 4, 1, 9, 0), TAClockLog::ClockOut);
+    p.PairLog(log);
+    const auto main = p.GetDatasets()[0];
+    EXPECT_EQ(Pairs(main, QStringLiteral("H1")), (QStringList { "10-11", "-11", "12-13" }));
+    EXPECT_EQ(Pairs(main, QStringLiteral("h1")), QStringList { "20-" });
+    ASSERT_EQ(p.Unpaired().size(), 2u);
+    EXPECT_EQ(p.Unpaired()[0].AutoKey, 30);
+    EXPECT_EQ(p.Unpaired()[0].Reason, TUnpairedReason::NotSelected);
+    EXPECT_EQ(p.Unpaired()[1].AutoKey, 21);
+    EXPECT_EQ(p.Unpaired()[1].Reason, TUnpairedReason::UnknownType);
+}
+
+// A clock-out that opens an employee's run completes the last stored pair
+// when it is still open, however long ago it was made; an open pair with a
+// later pair after it is left alone.
+TEST_F(ClockLogTest, AClockOutCompletesTheLastStoredPairWhenItIsOpen)
+{
+    AddEmployee(QStringLiteral("S-OPEN"), 1);
+    AddEmployee(QStringLiteral("S-CLOSED"), 1);
+    const TDateTime old = At(2023, 1, 5);
+    AddStoredPair(QStringLiteral("S-OPEN"), AddDay(QStringLiteral("S-OPEN"), old), old, 501, 0);
+    AddStoredPair(QStringLiteral("S-CLOSED"), AddDay(QStringLiteral("S-CLOSED"), old), old, 601, 0);
+    AddStoredPair(QStringLiteral("S-CLOSED"), AddDay(QStringLiteral("S-CLOSED"), old.AddDays(1)), old.AddDays(1), 603, 604);
+    TAppClockOverride clock(At(2024, 5, 10, 12, 0));
+    TTALog_Processor p(Db, At(2024, 5, 1), false);
+    p.PrepareData();
+    auto log = ClockRecords();
+    AddRecord(log, QStringLiteral("S-OPEN"), 502, At(2024, 5, 1, 17, 0), TAClockLog::ClockOut);
+    AddRecord(log, QStringLiteral("S-CLOSED"), 602, At(2024, 5, 1, 17, 0), TAClockLog::ClockOut);
+    p.PairLog(log);
+    const auto main = p.GetDatasets()[0];
+    EXPECT_EQ(Pairs(main, QStringLiteral("S-OPEN")), QStringList { "501-502" });
+    EXPECT_EQ(Pairs(main, QStringLiteral("S-CLOSED")), QStringList { "-602" });
+    ASSERT_TRUE(main->Locate(QStringLiteral("InKey"), { TVariant(int64_t(501)) }));
+    EXPECT_FALSE(main->FieldByName(QStringLiteral("AutoKey"))->IsNull());
+    EXPECT_EQ(main->FieldByName(QStringLiteral("TransDate"))->AsDateTime(), old);
+    EXPECT_EQ(main->FieldByName(QStringLiteral("RemarkIn"))->AsString(), QStringLiteral("stored"));
+}
+
+// Posting dates move past month-end pay runs that cover the day, one month
+// at a time, keeping the day of the month where the month has it; a run that
+// is not month-end does not count.
+TEST_F(ClockLogTest, PostingDatesRollPastProcessedMonthEnds)
+{
+    auto run = [](int month, int monthEnd, const QString& employee) {
+        const int64_t pr = Db->NextValue(QStringLiteral("PT_PROCESS"));
+        Db->Execute(QStringLiteral("INSERT INTO PT_Process (PRKey, ProcDate, DateFrom, DateTo, PayMonth, PayYear, IsMonthEnd) "
+                                   "VALUES (?, ?, ?, ?, ?, 2024, ?)"),
+            { pr, TDateTime::EndOfMonth(2024, month).DateOnly(), At(2024, month, 1), TDateTime::EndOfMonth(2024, month).DateOnly(), month,
+                monthEnd });
+        Db->Execute(QStringLiteral("INSERT INTO PT_Info (AutoKey, PRKey, Employee, PaymentMethod, PayType) VALUES (?, ?, ?, 'CASH', 1)"),
+            { Db->NextValue(QStringLiteral("PT_INFO")), pr, employee });
+    };
+    run(1, 1, QStringLiteral("P1"));
+    run(2, 1, QStringLiteral("P1"));
+    run(3, 0, QStringLiteral("P1"));
+    run(1, 1, QStringLiteral("P2"));
+    TTALog_Processor p(Db, At(2024, 1, 1), false);
+    EXPECT_TRUE(p.CheckPayrollProcessed(QStringLiteral("P1"), At(2024, 2, 29)));
+    EXPECT_FALSE(p.CheckPayrollProcessed(QStringLiteral("P1"), At(2024, 3, 15)));
+    EXPECT_FALSE(p.CheckPayrollProcessed(QStringLiteral("P'1"), At(2024, 1, 15)));
+    EXPECT_EQ(p.PostingDate(QStringLiteral("P1"), At(2024, 1, 15)), At(2024, 3, 15)); // two runs in a row
+    EXPECT_EQ(p.PostingDate(QStringLiteral("P2"), At(2024, 1, 31)), At(2024, 2, 29)); // one run, clipped
+    EXPECT_EQ(p.PostingDate(QStringLiteral("P2"), At(2024, 2, 10)), At(2024, 2, 10));
+}
+
+// ---- Overtime and leave records, through the rules' runners ----
+
+// An overtime rule that codes every interval it is given with the rule's
+// first code and allows all of its minutes.
+const char* const kCopyRule = R"(begin
+  OTTransDS.First;
+  while not OTTransDS.Eof do begin
+    TransDS.Append;
+    TransDS.FieldByName('StartTime').AsDateTime := OTTransDS.FieldByName('StartTime').AsDateTime;
+    TransDS.FieldByName('EndTime').AsDateTime := OTTransDS.FieldByName('EndTime').AsDateTime;
+    TransDS.FieldByName('Duration').AsInteger := OTTransDS.FieldByName('Duration').AsInteger;
+    TransDS.FieldByName('Allowable').AsInteger := OTTransDS.FieldByName('Duration').AsInteger;
+    TransDS.FieldByName('AdjAllowable').AsInteger := OTTransDS.FieldByName('Duration').AsInteger;
+    TransDS.FieldByName('PICode').AsString := OTDS.FieldByName('OT1').AsString;
+    TransDS.Post;
+    OTTransDS.Next;
+  end;
+end.)";
+
+// A leave rule that allows nothing of a late arrival, and adds an hour of
+// overtime.
+const char* const kLeaveRule = R"(begin
+  LeaveDS.First;
+  while not LeaveDS.Eof do begin
+    if LeaveDS.FieldByName('TransType').AsInteger = 2 then begin
+      LeaveDS.Edit;
+      LeaveDS.FieldByName('AdjAllowable').AsInteger := 0;
+      LeaveDS.Post;
+    end;
+    LeaveDS.Next;
+  end;
+  OTDS.Append;
+  OTDS.FieldByName('StartTime').AsDateTime := aWorkEnd;
+  OTDS.FieldByName('EndTime').AsDateTime := IncHour(aWorkEnd, 1);
+  OTDS.FieldByName('Duration').AsInteger := 60;
+  OTDS.FieldByName('AdjAllowable').AsInteger := 60;
+  OTDS.FieldByName('PICode').AsString := 'LR';
+  OTDS.Post;
+end.)";
+
+class ClockLogRulesTest : public ClockLogTest {
+protected:
+    // One employee on a day 08:00-18:00; the pairs are appended to the
+    // result dataset and processed with the rules given.
+    struct TRule {
+        int OTPeriod, MinOT;
+        const char* Code;
+    };
+
+    void Run(const QString& employee, const std::vector<TRule>& rules, const QString& leaveRule,
+        const std::vector<std::pair<const char*, const char*>>& pairs)
+    {
+        AddEmployee(employee, 1, TDateTime(), QStringLiteral("WOT-") + employee);
+        const TDateTime day = At(2024, 6, 3);
+        const QString session = QStringLiteral("S-") + employee;
+        AddDay(employee, day, session);
+        Db->Execute(QStringLiteral("INSERT INTO TA_OT (AutoKey, Code) VALUES (?, ?)"),
+            { Db->NextValue(QStringLiteral("TA_OT")), QStringLiteral("WOT-") + employee });
+        for (const TRule& r : rules)
+            Db->Execute(QStringLiteral("INSERT INTO TA_OT_DTL (AutoKey, Code, DayType, OTPeriod, Session, MinOT, OT1, OTRule) "
+                                       "VALUES (?, ?, 3, ?, ?, ?, ?, ?)"),
+                { Db->NextValue(QStringLiteral("TA_OT_DTL")), QStringLiteral("WOT-") + employee, r.OTPeriod, session, r.MinOT,
+                    QString::fromLatin1(r.Code), Guid(QStringLiteral("copy")) });
+        Db->Execute(QStringLiteral("INSERT INTO TA_SESSION (AutoKey, Code, LeaveRules) VALUES (?, ?, ?)"),
+            { Db->NextValue(QStringLiteral("TA_SESSION")), session, leaveRule.isEmpty() ? TVariant() : TVariant(leaveRule) });
+        TAppClockOverride clock(At(2024, 6, 4, 12, 0));
+        P = std::make_unique<TTALog_Processor>(Db, day, false);
+        P->PrepareData();
+        auto main = P->GetDatasets()[0];
+        int64_t key = 900;
+        for (const auto& [in, out] : pairs) {
+            main->Append();
+            main->SetValue(QStringLiteral("Employee"), employee);
+            main->SetValue(QStringLiteral("InKey"), ++key);
+            main->SetValue(QStringLiteral("OutKey"), ++key);
+            main->SetValue(QStringLiteral("AdjInTime"), TARulesTesting::ClockTime(day, QString::fromLatin1(in)));
+            main->SetValue(QStringLiteral("AdjOutTime"), TARulesTesting::ClockTime(day, QString::fromLatin1(out)));
+            main->SetValue(QStringLiteral("IsOT"), 1);
+        }
+        P->Process(main);
+    }
+
+    static QString Guid(const QString& name)
+    {
+        static std::map<QString, QString> guids;
+        auto it = guids.find(name);
+        if (it == guids.end()) {
+            const QString guid = QUuid::createUuid().toString().toUpper();
+            AddScript(guid, QString::fromLatin1(name == QLatin1String("copy") ? kCopyRule : kLeaveRule));
+            it = guids.emplace(name, guid).first;
+        }
+        return it->second;
+    }
+
+    // "code minutes" of the employee's processed overtime, in order.
+    QStringList Overtime(const QString& employee) const
+    {
+        QStringList rows;
+        const auto ot = P->GetDatasets()[2];
+        for (ot->First(); !ot->Eof(); ot->Next())
+            if (ot->FieldByName(QStringLiteral("Employee"))->AsString() == employee)
+                rows << QStringLiteral("%1 %2 p%3").arg(ot->FieldByName(QStringLiteral("PICode"))->AsString(),
+                             ot->FieldByName(QStringLiteral("AdjAllowable"))->AsString(), ot->FieldByName(QStringLiteral("OTPeriod"))->AsString());
+        return rows;
+    }
+
+    std::unique_ptr<TTALog_Processor> P;
+};
+
+// The day's overtime: 06:00-07:30 before work (90 minutes), 12:00-12:30 in
+// the break (30) and 18:00-19:40 after work (100). An all-day rule takes
+// every interval of at least MinOT minutes in one run; rules per period run
+// each period with its own MinOT, and a period without a rule (the break
+// here) makes nothing; without any rule the intervals pass unchanged.
+TEST_F(ClockLogRulesTest, OvertimeRulesAllDayAndPerPeriodWithMinimum)
+{
+    const std::vector<std::pair<const char*, const char*>> day { { "06:00", "07:30" }, { "08:00", "12:30" }, { "13:00", "18:00" },
+        { "18:00", "19:40" } };
+    Run(QStringLiteral("OT-ALL"), { { TAClockLog::PeriodAllDay, 100, "AD" } }, QString(), day);
+    EXPECT_EQ(Overtime(QStringLiteral("OT-ALL")), QStringList { "AD 100 p" });
+    ASSERT_TRUE(P->GetDatasets()[2]->Locate(QStringLiteral("Employee"), { TVariant("OT-ALL") }));
+    const auto ot = P->GetDatasets()[2];
+    EXPECT_EQ(ot->FieldByName(QStringLiteral("PostDate"))->AsDateTime(), At(2024, 6, 3));
+    EXPECT_EQ(ot->FieldByName(QStringLiteral("TransType"))->AsInteger(), TAClockLog::Overtime);
+    EXPECT_EQ(ot->FieldByName(QStringLiteral("Status"))->AsInteger(), 1);
+    EXPECT_FALSE(ot->FieldByName(QStringLiteral("Script"))->AsBytes().isEmpty());
+
+    Run(QStringLiteral("OT-PER"), { { TAClockLog::PeriodBeforeWork, 30, "BW" }, { TAClockLog::PeriodAfterWork, 120, "AW" } }, QString(), day);
+    EXPECT_EQ(Overtime(QStringLiteral("OT-PER")), QStringList { "BW 90 p" });
+
+    Run(QStringLiteral("OT-NONE"), {}, QString(), day);
+    EXPECT_EQ(Overtime(QStringLiteral("OT-NONE")), (QStringList { " 90 p", " 30 p", " 100 p" }));
+}
+
+// A leave rule that allows 0 minutes cancels the row ("CC"); rows keep the
+// posting date, the run's record and Status 1; overtime the rule adds is
+// dated on the attendance day.
+TEST_F(ClockLogRulesTest, ALeaveRuleThatAllowsNothingCancelsTheRow)
+{
+    Run(QStringLiteral("LV-1"), {}, Guid(QStringLiteral("leave")), { { "08:30", "17:00" } });
+    const auto leave = P->GetDatasets()[3];
+    leave->SetFilter(TMemFilter().Equal(QStringLiteral("Employee"), "LV-1"));
+    ASSERT_EQ(leave->RecordCount(), 2);
+    leave->First();
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransType"))->AsInteger(), TAClockLog::LateIn);
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("PIType"))->AsString(), QStringLiteral("CC"));
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("Duration"))->AsInteger(), 30);
+    EXPECT_FALSE(leave->FieldByName(QStringLiteral("Script"))->AsBytes().isEmpty());
+    leave->Next();
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("TransType"))->AsInteger(), TAClockLog::EarlyOut);
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("PIType"))->AsString(), QString());
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("AdjAllowable"))->AsInteger(), 60);
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("PostDate"))->AsDateTime(), At(2024, 6, 3));
+    EXPECT_EQ(leave->FieldByName(QStringLiteral("Status"))->AsInteger(), 1);
+    EXPECT_EQ(Overtime(QStringLiteral("LV-1")), QStringList { "LR 60 p" });
+}
+
+} // namespace
