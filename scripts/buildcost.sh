@@ -20,9 +20,12 @@ if [ "${1:-}" = "--build" ]; then
   CCACHE_DISABLE=1 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${TESSALY_BUILD_TYPE:-Release}" >/dev/null
   start=$(date +%s)
   # The shell's children times after the build are the build's CPU time.
+  # `times` runs in this shell, not in a pipeline's subshell, which has no
+  # children of its own to report.
   CCACHE_DISABLE=1 cmake --build "$dir" -j "$jobs" >"$dir/build.log"
   end=$(date +%s)
-  read -r _ _ cu cs < <(times | tail -1 | tr 'ms' '  ' | awk '{print 0, 0, $1*60+$2, $3*60+$4}')
+  times >"$dir/times.txt"
+  read -r cu cs < <(tail -1 "$dir/times.txt" | tr 'ms' '  ' | awk '{print $1*60+$2, $3*60+$4}')
   printf '%s %s %s %s\n' "$cu" "$cs" "$((end - start))" "$jobs" >"$dir/cpu.txt"
 fi
 
