@@ -12,6 +12,7 @@
 #include "Bank.Giro.MBBEMY.h"
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.PCBCMY.h"
+#include "Bank.Giro.PHBMMY.h"
 #include "Package.h"
 
 namespace Bank_Giro {
@@ -43,6 +44,12 @@ const std::vector<QString> kIDs = {
     QStringLiteral("PBBEMY_3"),
     QStringLiteral("PBBEMY_4"),
     QStringLiteral("PCBCMY_0"),
+    QStringLiteral("PHBMMY_0"),
+    QStringLiteral("PHBMMY_1"),
+    QStringLiteral("PHBMMY_2"),
+    QStringLiteral("PHBMMY_3"),
+    QStringLiteral("PHBMMY_4"),
+    QStringLiteral("PHBMMY_5"),
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -76,6 +83,12 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_PBeBank_ECP_Payment_Excel_2>(),
         ExportGiroClassOf<TExport_PBenterprise_ECP_Payroll_Excel>(),
         ExportGiroClassOf<TExport_PCBCMY_IBG>(),
+        ExportGiroClassOf<TExport_PHBMMY_Affin_CIB_CorporateIBG_Excel>(),
+        ExportGiroClassOf<TExport_PHBMMY_AffinMax_CorporateIBG_Excel>(),
+        ExportGiroClassOf<TExport_PHBMMY_Affin_CIB_Corporate_Txt>(),
+        ExportGiroClassOf<TExport_PHBMMY_Affin_CIB_BulkPayment>(),
+        ExportGiroClassOf<TExport_PHBMMY_AffinMax_AutoPay_Excel>(),
+        ExportGiroClassOf<TExport_PHBMMY_AffinMax_AutoPay_Txt>(),
     });
 }
 
