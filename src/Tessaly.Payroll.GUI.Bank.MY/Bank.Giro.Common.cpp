@@ -161,6 +161,25 @@ TBankTable BankTable(std::initializer_list<TBankRow> rows)
     return t;
 }
 
+const QString* Payable(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound)
+{
+    const auto it = table.constFind(d.Bank);
+    if (it == table.cend()) {
+        log.Failed(notFound, d.AccName);
+        return nullptr;
+    }
+    if (d.Amount.Sign() < 0) {
+        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
+        return nullptr;
+    }
+    return &it.value();
+}
+
+QString ZeroFilledDecimals(Currency amount, int width, const QString& field)
+{
+    return TwoDecimalsIn(amount, width, field).rightJustified(width, u'0');
+}
+
 bool IsBank(const QString& bank, std::initializer_list<const char*> codes)
 {
     for (const char* code : codes)

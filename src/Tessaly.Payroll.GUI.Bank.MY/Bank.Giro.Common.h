@@ -119,6 +119,15 @@ struct TBankRow {
 };
 TBankTable BankTable(std::initializer_list<TBankRow> rows);
 
+// The table's entry for a credit the file can pay, or nothing, with the
+// credit's failure line: a bank the table lacks (notFound), or a negative
+// net pay.
+const QString* Payable(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound);
+
+// An amount with two decimals filled with zeros on the left to width
+// ("0000000000000.00"); refused when negative or wider.
+QString ZeroFilledDecimals(Currency amount, int width, const QString& field);
+
 // Whether the bank code is exactly one of the codes.
 bool IsBank(const QString& bank, std::initializer_list<const char*> codes);
 

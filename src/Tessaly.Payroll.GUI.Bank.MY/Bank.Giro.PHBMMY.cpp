@@ -86,22 +86,6 @@ const TBankTable& CIBCodes()
     return t;
 }
 
-// The bank's table entry of a credit the file can pay, or nothing, with the
-// credit's failure line: a bank the table lacks, or a negative net pay.
-const QString* Payable(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound)
-{
-    const auto it = table.constFind(d.Bank);
-    if (it == table.cend()) {
-        log.Failed(notFound, d.AccName);
-        return nullptr;
-    }
-    if (d.Amount.Sign() < 0) {
-        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
-        return nullptr;
-    }
-    return &it.value();
-}
-
 // AffinMax knows an employee by the new or the old IC when something is left
 // of them after trimming, else by the passport as stored (blanks count).
 TIdentity AffinMaxIdentity(const TGiroFormat_Detail& d)

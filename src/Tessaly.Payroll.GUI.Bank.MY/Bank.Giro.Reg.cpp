@@ -8,8 +8,12 @@
 #include "Bank.Giro.AGOBMY.h"
 #include "Bank.Giro.ARBKMY.h"
 #include "Bank.Giro.CIBBMY.h"
+#include "Bank.Giro.HBMBMY.h"
 #include "Bank.Giro.HLBBMY.h"
 #include "Bank.Giro.MBBEMY.h"
+#include "Bank.Giro.MFBBMY.h"
+#include "Bank.Giro.MHCBMY.h"
+#include "Bank.Giro.OCBCMY.h"
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.PCBCMY.h"
 #include "Bank.Giro.PHBMMY.h"
@@ -30,6 +34,8 @@ const std::vector<QString> kIDs = {
     QStringLiteral("ARBKMY_5"),
     QStringLiteral("CIBBMY_0"),
     QStringLiteral("CIBBMY_1"),
+    QStringLiteral("HBMBMY_0"),
+    QStringLiteral("HBMBMY_1"),
     QStringLiteral("HLBBMY_0"),
     QStringLiteral("HLBBMY_1"),
     QStringLiteral("HLBBMY_2"),
@@ -38,6 +44,10 @@ const std::vector<QString> kIDs = {
     QStringLiteral("MBBEMY_2"),
     QStringLiteral("MBBEMY_3"),
     QStringLiteral("MBBEMY_4"),
+    QStringLiteral("MFBBMY_0"),
+    QStringLiteral("MFBBMY_1"),
+    QStringLiteral("MHCBMY_0"),
+    QStringLiteral("OCBCMY_0"),
     QStringLiteral("PBBEMY_0"),
     QStringLiteral("PBBEMY_1"),
     QStringLiteral("PBBEMY_2"),
@@ -69,6 +79,8 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_ARBKMY_AmAccessBizBulkTransfer>(),
         ExportGiroClassOf<TExport_CIBBMY_ePayrollPayment>(),
         ExportGiroClassOf<TExport_CIBBMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_HBMBMY_HubMRI>(),
+        ExportGiroClassOf<TExport_HBMBMY_HubACH>(),
         ExportGiroClassOf<TExport_HLBBMY_ePayment>(),
         ExportGiroClassOf<TExport_HLBBMY_ConnectBIZ>(),
         ExportGiroClassOf<TExport_HLBBMY_ConnectFirst>(),
@@ -77,6 +89,10 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_MBBEMY_AncillaryPay>(),
         ExportGiroClassOf<TExport_MBBEMY_UniversalPayment>(),
         ExportGiroClassOf<TExport_MBBEMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_MFBBMY_BusinessPayrollModule>(),
+        ExportGiroClassOf<TExport_MFBBMY_BizSmartBulkPayment>(),
+        ExportGiroClassOf<TExport_MHCBMY_Mizuho>(),
+        ExportGiroClassOf<TExport_OCBCMY_EasiGiro>(),
         ExportGiroClassOf<TExport_PBeBank_ECP_BIF>(),
         ExportGiroClassOf<TExport_PBenterprise_ECP_Payment_TXT>(),
         ExportGiroClassOf<TExport_PBeBank_ECP_Payment_Excel_1>(),

@@ -152,6 +152,32 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.OtherPaymentDetails = "Gaji Jan 2024";
         h.NotifyEmail = true;
         h.NotifySMS = true;
+    } else if (key == u"HBMBMY_0") {
+        h.OriginationPointID = "123";
+        h.OtherPaymentDetails = "Salary Jan 2024";
+    } else if (key == u"HBMBMY_1") {
+        h.CustomerRefNo = "MYTESS00001";
+        h.OriginationPointID = "TESSALYNET";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentMethodAccNo = "001";
+        h.OtherPaymentDetails = "Salary Jan 2024";
+    } else if (key == u"OCBCMY_0") {
+        h.TapeID = 1;
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.IDCheck = true;
+    } else if (key == u"MFBBMY_0") {
+        h.CompanyCode = "TSD";
+    } else if (key == u"MFBBMY_1") {
+        h.DebitDesc = "Salary Jan 2024";
+        h.DebitRef = "JAN2024";
+        h.PaymentIndicator = "B";
+        h.OtherPaymentDetails = "Salary for January";
+    } else if (key == u"MHCBMY_0") {
+        h.OriginationPointID = "1234567890";
+        h.AccName = "TESSALY DEMO SDN BHD";
+        h.PayerReference = "PAY-2024-01";
+        h.OtherPaymentDetails = "Salary, Jan 2024";
     } else if (key == u"PHBMMY_2") {
         h.EmployerNo = "4321";
         h.BranchNo = "0123";

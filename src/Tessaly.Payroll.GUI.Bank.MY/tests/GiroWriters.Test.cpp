@@ -45,6 +45,8 @@ const TGiroFile kFiles[] = {
     {"ARBKMY_5", 0, "ARBKMY_AmAccessBiz_BulkTransfer.xlsx", "ARBKMY_5.cells", "OOOOIINOOOOOO"},
     {"CIBBMY_0", 0, "CIMB_ePayrollPayment.txt", "CIBBMY_0.txt", "OOOOIINOOOOOO"},
     {"CIBBMY_1", 0, "CIMB_BulkPaymentWithEmail.txt", "CIBBMY_1.txt", "OOOOIINOOOOOO"},
+    {"HBMBMY_0", 0, "HUB.MRI.txt", "HBMBMY_0.txt", "OOOOIINOOOOOO"},
+    {"HBMBMY_1", 0, "HUB.ACH.txt", "HBMBMY_1.txt", "OOOOIINOOOOOO"},
     {"HLBBMY_0", 0, "HLBBMY_ePayment_Payroll.xlsx", "HLBBMY_0.cells", "OOOOIINOOOIOO"},
     // Hong Leong Bank's own account of twelve digits does not fit the eleven
     // of a fund transfer.
@@ -55,6 +57,11 @@ const TGiroFile kFiles[] = {
     {"MBBEMY_2", 0, "MBB_PAYMENT_20240205.txt", "MBBEMY_2.txt", "OOOOIINOOOOOO"},
     {"MBBEMY_3", 0, "MBB_RC_UNIVERSAL_PAYMENT_20240205.txt", "MBBEMY_3.txt", "OOOOIINOOOOOO"},
     {"MBBEMY_4", 0, "MBBEMY_BULKPAY.csv", "MBBEMY_4.txt", "OOOOIINOOOOOO"},
+    {"MFBBMY_0", 0, "PAYROLL.txt", "MFBBMY_0.txt", "OOOOIINOOOIOO"},
+    {"MFBBMY_1", 0, "BulkPayment.xlsx", "MFBBMY_1.cells", "OOOOIINOOOIOO"},
+    {"MHCBMY_0", 0, "MHCBMY_INHOUSE_20240203140509.CSV", "MHCBMY_0_INHOUSE.txt", "----------O--"},
+    {"MHCBMY_0", 1, "MHCBMY_IBG_20240203140509.txt", "MHCBMY_0_IBG.txt", "OOOOIINOOO-OO"},
+    {"OCBCMY_0", 0, "REF.TXT", "OCBCMY_0.txt", "OOOOIINOOOOOO"},
     {"PBBEMY_0", 0, "TSDPBB05022401.BIF", "PBBEMY_0.txt", "OOOOIINOOOIOO"},
     {"PBBEMY_0", 1, "Test Script - PB ECP File (UAT).XLSX", "PBBEMY_0_UAT.cells", "OOOOIINOOOIOO"},
     {"PBBEMY_1", 0, "3123456789PR05022401.TXT", "PBBEMY_1.txt", "OOOOIINOOOIOO"},
@@ -308,14 +315,18 @@ struct TFieldWidths {
     // The account must have exactly Account digits: another length stops
     // the run (the bank's own test shows it).
     bool ExactAccount = false;
+    // The amount's field in characters when it is written with two
+    // decimals (0: AmountSen).
+    int AmountChars = 0;
 };
 
 const TFieldWidths kWidths[] = {
     {"AFBQMY_0", 0, 17, 0}, {"AGOBMY_0", 0, 20, 0}, {"ARBKMY_0", 0, 13, 9}, {"ARBKMY_1", 0, 18, 10},
     {"ARBKMY_2", 0, 16, 15}, {"ARBKMY_3", 0, 13, 0}, {"ARBKMY_4", 0, 19, 0}, {"ARBKMY_5", 0, 19, 0},
     {"CIBBMY_0", 0, 16, 11}, {"CIBBMY_1", 0, 16, 11}, {"HLBBMY_0", 0, 17, 0}, {"HLBBMY_1", 0, 17, 0},
-    {"HLBBMY_2", 0, 0, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
-    {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
+    {"HLBBMY_2", 0, 0, 0}, {"HBMBMY_0", 0, 20, 15, "Amount", false, 16}, {"HBMBMY_1", 0, 20, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
+    {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"MFBBMY_0", 0, 20, 0}, {"MFBBMY_1", 0, 19, 0}, {"MHCBMY_0", 0, 10, 0},
+    {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
     {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
     {"PCBCMY_0", 0, 0, 0}, {"PHBMMY_0", 0, 17, 0}, {"PHBMMY_1", 0, 35, 0}, {"PHBMMY_2", 0, 16, 10}, {"PHBMMY_3", 0, 17, 15},
     {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0},
@@ -358,7 +369,7 @@ TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
         const QString value = field == u"Amount" ? (widest + 0.01_cur).ToString() : QString::number(Sen(widest) + 1);
         lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
                                           .arg(field, value)
-                                          .arg(w.AmountSen)
+                                          .arg(w.AmountChars > 0 ? w.AmountChars : w.AmountSen)
                                   : QStringLiteral("[Large amount]: OK"));
         EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), lines);
         EXPECT_EQ(f.SuccessCount, int(lines.filter(QStringLiteral(": OK")).size()));
