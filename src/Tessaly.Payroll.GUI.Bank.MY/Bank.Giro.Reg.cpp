@@ -7,7 +7,13 @@
 #include "Bank.Giro.AFBQMY.h"
 #include "Bank.Giro.AGOBMY.h"
 #include "Bank.Giro.ARBKMY.h"
+#include "Bank.Giro.BIMBMY.h"
+#include "Bank.Giro.BKCHMY.h"
+#include "Bank.Giro.BMMBMY.h"
+#include "Bank.Giro.BOTKMY.h"
+#include "Bank.Giro.BSNAMY.h"
 #include "Bank.Giro.CIBBMY.h"
+#include "Bank.Giro.CITIMY.h"
 #include "Bank.Giro.HBMBMY.h"
 #include "Bank.Giro.HLBBMY.h"
 #include "Bank.Giro.MBBEMY.h"
@@ -32,8 +38,14 @@ const std::vector<QString> kIDs = {
     QStringLiteral("ARBKMY_3"),
     QStringLiteral("ARBKMY_4"),
     QStringLiteral("ARBKMY_5"),
+    QStringLiteral("BIMBMY_0"),
+    QStringLiteral("BKCHMY_0"),
+    QStringLiteral("BMMBMY_0"),
+    QStringLiteral("BOTKMY_0"),
+    QStringLiteral("BSNAMY_0"),
     QStringLiteral("CIBBMY_0"),
     QStringLiteral("CIBBMY_1"),
+    QStringLiteral("CITIMY_0"),
     QStringLiteral("HBMBMY_0"),
     QStringLiteral("HBMBMY_1"),
     QStringLiteral("HLBBMY_0"),
@@ -77,8 +89,14 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_ARBKMY_BulkPayment>(),
         ExportGiroClassOf<TExport_ARBKMY_AmAccessBizPayroll>(),
         ExportGiroClassOf<TExport_ARBKMY_AmAccessBizBulkTransfer>(),
+        ExportGiroClassOf<TExport_BIMBMY_SalaryCredit>(),
+        ExportGiroClassOf<TExport_BKCHMY_IGTBPayroll>(),
+        ExportGiroClassOf<TExport_BMMBMY_AutoPay>(),
+        ExportGiroClassOf<TExport_BOTKMY_GiroEmailNotification>(),
+        ExportGiroClassOf<TExport_BSNAMY_Payroll>(),
         ExportGiroClassOf<TExport_CIBBMY_ePayrollPayment>(),
         ExportGiroClassOf<TExport_CIBBMY_BulkPayment>(),
+        ExportGiroClassOf<TExport_CITIMY_CitiDirect>(),
         ExportGiroClassOf<TExport_HBMBMY_HubMRI>(),
         ExportGiroClassOf<TExport_HBMBMY_HubACH>(),
         ExportGiroClassOf<TExport_HLBBMY_ePayment>(),

@@ -1,5 +1,7 @@
 #include "GiroFixture.h"
 
+#include "Payroll.Bank.h"
+
 using namespace Bank_Giro;
 
 namespace {
@@ -14,6 +16,19 @@ struct TCredit {
 
 void FillGiroFixture(TGiroFormat& doc)
 {
+    // The names the host registers for the banks of the credits, once.
+    static const bool banks = [] {
+        TBankCatalog::Add("MBBEMY", "Maybank", "Malayan Banking Berhad")
+            .Add("PBBEMY", "Public Bank", "Public Bank Berhad")
+            .Add("CIBBMY", "CIMB Bank", "CIMB Bank Berhad")
+            .Add("HLBBMY", "Hong Leong Bank", "Hong Leong Bank Berhad")
+            .Add("ARBKMY", "AmBank", "AmBank (M) Berhad")
+            .Add("AIBBMY", "Affin Islamic", "Affin Islamic Bank Berhad")
+            .Add("BSNAMY", "BSN", "Bank Simpanan Nasional Berhad")
+            .Add("UOVBMY", "UOB", "United Overseas Bank (Malaysia) Berhad");
+        return true;
+    }();
+    (void)banks;
     TGiroFormat_Header& h = doc.Header();
     h.CompanyName = QStringLiteral("Tessaly Demo Sdn. Bhd.");
     h.BRN = QStringLiteral("201901012345");
@@ -152,6 +167,23 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.OtherPaymentDetails = "Gaji Jan 2024";
         h.NotifyEmail = true;
         h.NotifySMS = true;
+    } else if (key == u"BIMBMY_0") {
+        h.OtherPaymentDetails = "Salary January 2024";
+    } else if (key == u"BKCHMY_0") {
+        h.ClientCode = "C-1234567";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentDetails1 = "Salary";
+        h.PaymentDetails2 = "Payroll Jan 2024";
+    } else if (key == u"BMMBMY_0") {
+        h.OriginationPointID = "123";
+    } else if (key == u"BOTKMY_0") {
+        h.AccName = "Tessaly Demo";
+        h.OtherPaymentDetails = "Salary";
+        h.RecipientRef = "Jan 2024";
+    } else if (key == u"BSNAMY_0") {
+        h.CompanyCode = "TSD01";
+    } else if (key == u"CITIMY_0") {
+        h.PaymentType = "PLP";
     } else if (key == u"HBMBMY_0") {
         h.OriginationPointID = "123";
         h.OtherPaymentDetails = "Salary Jan 2024";

@@ -43,8 +43,14 @@ const TGiroFile kFiles[] = {
     {"ARBKMY_3", 0, "20240203140509.txt", "ARBKMY_3.txt", "OOOOIINOOOOOO"},
     {"ARBKMY_4", 0, "ARBKMY_AmAcessBiz_Salary.xlsx", "ARBKMY_4.cells", "OOOOIINOOOOOO"},
     {"ARBKMY_5", 0, "ARBKMY_AmAccessBiz_BulkTransfer.xlsx", "ARBKMY_5.cells", "OOOOIINOOOOOO"},
+    {"BIMBMY_0", 0, "SalaryCredit.txt", "BIMBMY_0.txt", "OOOOIINOOOIOO"},
+    {"BKCHMY_0", 0, "BKCHMY_IGTBPayroll.dat", "BKCHMY_0.txt", "OOOOIINOOOOOO"},
+    {"BMMBMY_0", 0, "MUAB20240205.txt", "BMMBMY_0.txt", "OOOOIINOOOOOO"},
+    {"BOTKMY_0", 0, "IBG567-89_20240203140509.txt", "BOTKMY_0.txt", "OOOOIINOOOIOO"},
+    {"BSNAMY_0", 0, "BSN_Payroll.txt", "BSNAMY_0.txt", "TTTTTTTTTOTTT"},
     {"CIBBMY_0", 0, "CIMB_ePayrollPayment.txt", "CIBBMY_0.txt", "OOOOIINOOOOOO"},
     {"CIBBMY_1", 0, "CIMB_BulkPaymentWithEmail.txt", "CIBBMY_1.txt", "OOOOIINOOOOOO"},
+    {"CITIMY_0", 0, "CITIMY_CitiDirect.txt", "CITIMY_0.txt", "OOOOIINOOOOOO"},
     {"HBMBMY_0", 0, "HUB.MRI.txt", "HBMBMY_0.txt", "OOOOIINOOOOOO"},
     {"HBMBMY_1", 0, "HUB.ACH.txt", "HBMBMY_1.txt", "OOOOIINOOOOOO"},
     {"HLBBMY_0", 0, "HLBBMY_ePayment_Payroll.xlsx", "HLBBMY_0.cells", "OOOOIINOOOIOO"},
@@ -318,13 +324,17 @@ struct TFieldWidths {
     // The amount's field in characters when it is written with two
     // decimals (0: AmountSen).
     int AmountChars = 0;
+    // The file's total holds fewer digits than one credit's amount, so the
+    // widest credit refuses the file (the bank's own test shows it).
+    bool AmountsInOwnTest = false;
 };
 
 const TFieldWidths kWidths[] = {
     {"AFBQMY_0", 0, 17, 0}, {"AGOBMY_0", 0, 20, 0}, {"ARBKMY_0", 0, 13, 9}, {"ARBKMY_1", 0, 18, 10},
     {"ARBKMY_2", 0, 16, 15}, {"ARBKMY_3", 0, 13, 0}, {"ARBKMY_4", 0, 19, 0}, {"ARBKMY_5", 0, 19, 0},
     {"CIBBMY_0", 0, 16, 11}, {"CIBBMY_1", 0, 16, 11}, {"HLBBMY_0", 0, 17, 0}, {"HLBBMY_1", 0, 17, 0},
-    {"HLBBMY_2", 0, 0, 0}, {"HBMBMY_0", 0, 20, 15, "Amount", false, 16}, {"HBMBMY_1", 0, 20, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
+    {"HLBBMY_2", 0, 0, 0}, {"BIMBMY_0", 0, 17, 11, "Amount", false, 12}, {"BKCHMY_0", 0, 35, 0, "Amount", false, 0, true},
+    {"BMMBMY_0", 0, 16, 11}, {"BOTKMY_0", 0, 17, 10}, {"BSNAMY_0", 0, 16, 9, "Amount", true}, {"CITIMY_0", 0, 35, 0}, {"HBMBMY_0", 0, 20, 15, "Amount", false, 16}, {"HBMBMY_1", 0, 20, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
     {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"MFBBMY_0", 0, 20, 0}, {"MFBBMY_1", 0, 19, 0}, {"MHCBMY_0", 0, 10, 0},
     {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
     {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
@@ -355,8 +365,10 @@ TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
         const int amountDigits = w.AmountSen > 0 ? w.AmountSen : 16;
         const Currency widest = Currency::FromRaw((QString(amountDigits, u'9').toLongLong()) * 100);
         const QString low = bank == u"BSNAMY" ? QStringLiteral("0000-1234-0000-1233") : QStringLiteral("0000-1234");
-        AddCredit(doc, "Widest amount", widest, bank).AccNo = low;
-        AddCredit(doc, "Large amount", widest + 0.01_cur, bank).AccNo = low;
+        if (!w.AmountsInOwnTest) {
+            AddCredit(doc, "Widest amount", widest, bank).AccNo = low;
+            AddCredit(doc, "Large amount", widest + 0.01_cur, bank).AccNo = low;
+        }
         const TExportFile f = RunKey(key, doc)[size_t(w.Entry)];
         QStringList lines = {"[Fits]: OK"};
         if (!w.ExactAccount)
@@ -364,10 +376,12 @@ TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
                                           .arg(QString(w.Account + 1, u'7'))
                                               .arg(w.Account)
                                     : QStringLiteral("[Long account]: OK"));
-        lines << "[Widest amount]: OK";
+        if (!w.AmountsInOwnTest)
+            lines << "[Widest amount]: OK";
         const QString field = QString::fromLatin1(w.AmountField);
         const QString value = field == u"Amount" ? (widest + 0.01_cur).ToString() : QString::number(Sen(widest) + 1);
-        lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
+        if (!w.AmountsInOwnTest)
+            lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
                                           .arg(field, value)
                                           .arg(w.AmountChars > 0 ? w.AmountChars : w.AmountSen)
                                   : QStringLiteral("[Large amount]: OK"));
