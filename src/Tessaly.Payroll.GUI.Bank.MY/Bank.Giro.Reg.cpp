@@ -23,6 +23,8 @@
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.PCBCMY.h"
 #include "Bank.Giro.PHBMMY.h"
+#include "Bank.Giro.RHBBMY.h"
+#include "Bank.Giro.UOVBMY.h"
 #include "Package.h"
 
 namespace Bank_Giro {
@@ -72,6 +74,12 @@ const std::vector<QString> kIDs = {
     QStringLiteral("PHBMMY_3"),
     QStringLiteral("PHBMMY_4"),
     QStringLiteral("PHBMMY_5"),
+    QStringLiteral("RHBBMY_0"),
+    QStringLiteral("RHBBMY_1"),
+    QStringLiteral("RHBBMY_4"),
+    QStringLiteral("UOVBMY_0"),
+    QStringLiteral("UOVBMY_1"),
+    QStringLiteral("UOVBMY_2"),
 };
 
 const TRegistrationUnit kUnit(RegisterWriters, UnregisterWriters);
@@ -123,6 +131,12 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_PHBMMY_Affin_CIB_BulkPayment>(),
         ExportGiroClassOf<TExport_PHBMMY_AffinMax_AutoPay_Excel>(),
         ExportGiroClassOf<TExport_PHBMMY_AffinMax_AutoPay_Txt>(),
+        ExportGiroClassOf<TExport_RHBBMY_ConsolidatedBulkPayment>(),
+        ExportGiroClassOf<TExport_RHBBMY_AutoCredit>(),
+        ExportGiroClassOf<TExport_RHBBMY_BulkPay>(),
+        ExportGiroClassOf<TExport_UOVBMY_IBG_Without_PaymentAdvice>(),
+        ExportGiroClassOf<TExport_UOVBMY_IBG_With_PaymentAdvice>(),
+        ExportGiroClassOf<TExport_UOVBMY_InstantTransfer>(),
     });
 }
 

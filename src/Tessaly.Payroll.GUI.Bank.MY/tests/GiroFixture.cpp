@@ -167,6 +167,27 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.OtherPaymentDetails = "Gaji Jan 2024";
         h.NotifyEmail = true;
         h.NotifySMS = true;
+    } else if (key == u"RHBBMY_0") {
+        h.CompanyCode = "AB1234";
+    } else if (key == u"RHBBMY_1") {
+        h.BranchNo = "00123";
+        h.ClientCode = "0456";
+        h.BatchNo = 7;
+    } else if (key == u"RHBBMY_4") {
+        h.CompanyCode = "123456";
+        h.CompanyName = "Lee, Tan and Co";
+        h.RecNo = 2;
+        h.DebitRef = "JAN2024";
+        h.OtherPaymentDetails = "Gaji, Jan 2024";
+    } else if (bank == u"UOVBMY") {
+        h.SeqNo = 1;
+        h.CompanyID = "tessaly01";
+        h.CompanyIDBIB = key == u"UOVBMY_1" ? "bib-0000000000001" : "bib001";
+        h.AccName = "Tessaly Demo";
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.DebitDesc = "Salary for January 2024";
+        h.PaymentType = "R";
     } else if (key == u"BIMBMY_0") {
         h.OtherPaymentDetails = "Salary January 2024";
     } else if (key == u"BKCHMY_0") {
@@ -291,8 +312,12 @@ void AddTwin(TGiroFormat& doc, bool controlCharacters, const QString& bank)
     d.Email = QStringLiteral("ali%1@x.com").arg(e);
     d.AccNo = CreditAccount(bank).insert(4, x);
     TGiroFormat_Header& h = doc.Header();
+    // RHB's AutoCredit reads its customer ID as a number (its own test shows
+    // the run stop on anything else).
+    if (bank != u"RHBBMY")
+        h.ClientCode += x;
     for (QString* text : {&h.CompanyName, &h.Description1, &h.DebitRef, &h.DebitDesc, &h.RecipientRef, &h.OtherPaymentDetails,
-             &h.ClientCode, &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName, &h.PayerReference,
+             &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName, &h.PayerReference,
              &h.PaymentDetails1, &h.PaymentDetails2, &h.CompanyID, &h.CompanyIDBIB, &h.EmployerNo})
         *text += x;
 }

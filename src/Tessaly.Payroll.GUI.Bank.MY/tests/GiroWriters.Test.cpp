@@ -81,6 +81,14 @@ const TGiroFile kFiles[] = {
     {"PHBMMY_3", 0, "CIBBulkPayment.txt", "PHBMMY_3.txt", "OOOOIINOOOIOO"},
     {"PHBMMY_4", 0, "AffinMax_AutoPay.xlsx", "PHBMMY_4.cells", "OOOOIINOOOOOO"},
     {"PHBMMY_5", 0, "AutoPayText.txt", "PHBMMY_5.txt", "OOOOTTNOOOOOO"},
+    {"RHBBMY_0", 0, "epay_AB1234_05022024_001.DAT", "RHBBMY_0.txt", "OOOOIINOOOIOO"},
+    {"RHBBMY_1", 0, "DATAFILE.txt", "RHBBMY_1.txt", "TTTTTTNTTTTTO"},
+    {"RHBBMY_4", 0, "PAYROLL_123456_05022024_002.CSV", "RHBBMY_4.txt", "OOOOIINOOOOOO"},
+    {"UOVBMY_0", 0, "UIBI050201.TXT", "UOVBMY_0.txt", "OOOOIINOOOOOO"},
+    // The interbank run of the pair the dialog writes; the transfers within
+    // UOB are the bank's own test.
+    {"UOVBMY_1", 0, "UIEI050201.TXT", "UOVBMY_1.txt", "OOOOIINOOOOSO"},
+    {"UOVBMY_2", 0, "PAITX0502001.txt", "UOVBMY_2.txt", "OOOODDNOOOOOO"},
 };
 
 bool IsWorkbook(const QString& fileName)
@@ -339,7 +347,8 @@ const TFieldWidths kWidths[] = {
     {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
     {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
     {"PCBCMY_0", 0, 0, 0}, {"PHBMMY_0", 0, 17, 0}, {"PHBMMY_1", 0, 35, 0}, {"PHBMMY_2", 0, 16, 10}, {"PHBMMY_3", 0, 17, 15},
-    {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0},
+    {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0}, {"RHBBMY_0", 0, 20, 14}, {"RHBBMY_1", 0, 14, 15}, {"RHBBMY_4", 0, 20, 0},
+    {"UOVBMY_0", 0, 17, 11}, {"UOVBMY_1", 0, 17, 11}, {"UOVBMY_2", 0, 34, 0},
 };
 
 TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
