@@ -1,6 +1,8 @@
 // Salary-credit files at the size of a large employer: AmBank's e-AmBiz Bulk
-// Payment (an MD5 digest per record) and Public Bank's PBeBank ECP Payment
-// Excel 1 workbook over 10,000 credits, each beside the same output built
+// Payment (an MD5 digest per record), Public Bank's PBeBank ECP Payment
+// Excel 1 workbook, UOB's GIRO file with payment advice (a check value per
+// record) and RHB's Bulk Pay (a hash total) over 10,000 credits, each beside
+// the same output built
 // directly (the records concatenated and hashed with nothing between, the
 // cells set on a TWorkbook alone). The two sides run in one process,
 // interleaved round by round; the program prints the median of each and
@@ -18,6 +20,8 @@
 
 #include "Bank.Giro.ARBKMY.h"
 #include "Bank.Giro.PBBEMY.h"
+#include "Bank.Giro.RHBBMY.h"
+#include "Bank.Giro.UOVBMY.h"
 #include "Export.Clock.h"
 #include "Export.Text.h"
 #include "Export.Workbook.h"
@@ -152,6 +156,72 @@ QByteArray BareExcel1(const TGiroFormat& doc)
     return book.SaveToBytes();
 }
 
+// UOB's GIRO file with payment advice built directly: records of 1,802
+// characters, each credit's check value added to the batch header's.
+QByteArray BareUOBAdvice(const TGiroFormat& doc)
+{
+    static const QHash<QString, QString> codes = {
+        {"MBBEMY", "0227"}, {"CIBBMY", "0205"}, {"RHBBMY", "0218"}, {"HLBBMY", "0224"}, {"PBBEMY", "0233"}};
+    const TGiroFormat_Header& h = doc.Header();
+    const QString company = Digits(h.AccNo).rightJustified(11, u'0');
+    int64_t checkSum = TExport_UOVBMY_IBG::CheckSummary_RecType1("0226", "000", company);
+    QString details;
+    int64_t totalSen = 0;
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        const QString code = codes.value(d.Bank);
+        const QString account = Digits(d.AccNo);
+        const QString sen = QString::number(Sen(d.Amount)).rightJustified(11, u'0');
+        details += u'2' + code + "000" + account.leftJustified(17) + d.AccName.toUpper().left(20).leftJustified(20) + "22" + sen
+            + QString(24, u' ') + "YN" + Digits(d.NewIC).leftJustified(20) + h.OtherPaymentDetails.left(20).leftJustified(20)
+            + h.RecipientRef.left(20).leftJustified(20) + "YE2" + QString(20, u' ') + d.AccName.left(35).leftJustified(35)
+            + QString(280, u' ') + d.Email.left(50).leftJustified(50) + QString(20, u' ') + "MYR" + QString(101, u' ') + u'N'
+            + (d.Amount <= 10000_cur ? "71100" : "14320") + h.DebitDesc.left(60).leftJustified(60) + u'N'
+            + d.Nationality.left(5).leftJustified(5) + QString(1074, u' ') + "\r\n";
+        checkSum += TExport_UOVBMY_IBG::CheckSummary_RecType2(code, "000", account.leftJustified(17, u'0'), "22", sen);
+        totalSen += Sen(d.Amount);
+    }
+    const QString today = kNow.ToDateTime().toString("yyyyMMdd");
+    const QString header = QStringLiteral("0UIEI%1%2").arg(DateDigits(h.ValueDate, u"ddmm")).arg(h.SeqNo, 2, 10, QLatin1Char('0'))
+        + today + kNow.ToDateTime().toString("HHmmss") + h.CompanyID.toUpper().left(12).leftJustified(12)
+        + QString::number(checkSum).rightJustified(15, u'0') + h.CompanyIDBIB.toUpper().left(19).leftJustified(19)
+        + QString(1731, u' ') + "\r\n";
+    const QString batch = "1IBGINORM  0226000" + company + h.AccName.toUpper().left(20).leftJustified(20) + today
+        + DateDigits(h.ValueDate, u"yyyymmdd") + QString(1737, u' ') + "\r\n";
+    const QString trailer = u'9' + QString(13, u'0') + QString::number(totalSen).rightJustified(13, u'0') + QString(7, u'0')
+        + QString::number(doc.DetailCount()).rightJustified(7, u'0') + QString(1761, u' ');
+    return ToAnsi(header + batch + details + trailer);
+}
+
+// RHB's Bulk Pay built directly: comma-separated lines and the hash total of
+// the accounts and whole ringgit.
+QByteArray BareRHBBulkPay(const TGiroFormat& doc)
+{
+    static const QHash<QString, QString> routing = {
+        {"MBBEMY", "MBBEMYKL"}, {"CIBBMY", "CIBBMYKL"}, {"RHBBMY", ""}, {"HLBBMY", "HLBBMYKL"}, {"PBBEMY", "PBBEMYKL"}};
+    const TGiroFormat_Header& h = doc.Header();
+    const QString batchRef = DateDigits(h.ValueDate, u"ddmmyy") + kNow.ToDateTime().toString("HHmm");
+    const QString recNo = QString::number(h.RecNo).rightJustified(3, u'0');
+    const QString reference = DateDigits(h.ValueDate, u"yyyymmdd") + recNo;
+    QString text = "00,01," + Digits(h.CompanyCode).left(6) + ",," + h.CompanyName.left(40) + u',' + Digits(h.AccNo) + u','
+        + DateDigits(h.ValueDate, u"ddmmyyyy") + u',' + batchRef + ",,,,,Y,,,,,,,\r\n";
+    Currency total;
+    int64_t sum = 0;
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        const QString account = Digits(d.AccNo);
+        text += "10,10," + reference + QString::number(i + 1).rightJustified(5, u'0') + u',' + TwoDecimals(d.Amount) + u','
+            + routing.value(d.Bank) + u',' + (d.Nationality == u"MY" ? u'1' : u'2') + u',' + d.AccName.left(96) + u',' + account
+            + ",01," + Digits(d.NewIC) + ",,,," + h.DebitRef.left(20) + u',' + h.OtherPaymentDetails.left(20) + QString(13, u',')
+            + QString(d.Email).replace(u',', u';').left(300) + ",,,,,,\r\n";
+        total += d.Amount;
+        sum += (WholeRinggit(d.Amount) % 1000000) * account.right(6).toLongLong();
+    }
+    text += "99," + batchRef + u',' + QString::number(doc.DetailCount()) + u',' + TwoDecimals(total) + u','
+        + QString::number((sum * 24 + 2994) / 285) + ",,,,,,";
+    return ToAnsi(text);
+}
+
 double Seconds(const std::function<void()>& fn)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -210,10 +280,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The direct Excel 1 cells differ from the writer's workbook.\n");
         return 2;
     }
+    const TExportFile uob = TExport_UOVBMY_IBG_With_PaymentAdvice(publicBank).Execute().front();
+    const TExportFile rhb = TExport_RHBBMY_BulkPay(publicBank).Execute().front();
+    if (uob.SuccessCount != kCredits || uob.Data != BareUOBAdvice(publicBank)) {
+        std::fprintf(stderr, "The direct UOB records differ from the writer's file.\n");
+        return 2;
+    }
+    if (rhb.SuccessCount != kCredits || rhb.Data != BareRHBBulkPay(publicBank)) {
+        std::fprintf(stderr, "The direct RHB Bulk Pay lines differ from the writer's file.\n");
+        return 2;
+    }
     std::printf("%d credits, %d rounds, medians:\n", kCredits, kRounds);
     bool met = Compare("AmBank Bulk Payment (text, MD5)", [&] { TExport_ARBKMY_BulkPayment(amBank).Execute(); },
         [&] { BareBulkPayment(amBank); });
     met &= Compare("Public Bank Excel 1 (workbook)", [&] { TExport_PBeBank_ECP_Payment_Excel_1(publicBank).Execute(); },
         [&] { BareExcel1(publicBank); });
+    met &= Compare("UOB GIRO with advice (check values)",
+        [&] { TExport_UOVBMY_IBG_With_PaymentAdvice(publicBank).Execute(); }, [&] { BareUOBAdvice(publicBank); });
+    met &= Compare("RHB Bulk Pay (hash total)", [&] { TExport_RHBBMY_BulkPay(publicBank).Execute(); },
+        [&] { BareRHBBulkPay(publicBank); });
     return met ? 0 : 1;
 }

@@ -89,6 +89,47 @@ QString DelimitedFirst(const QString& text, int n, QChar delimiter)
     return DelimitedText(text, delimiter).left(qMax(n, 0));
 }
 
+Currency WrittenCents(Currency amount)
+{
+    const int64_t raw = amount.Raw();
+    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
+}
+
+QString TwoDecimalsIn(Currency amount, int width, const QString& field)
+{
+    if (amount.Sign() < 0)
+        throw EExportFieldError(EExportFieldError::TReason::Negative, field, amount.ToString(), width);
+    const QString text = TwoDecimals(amount);
+    if (text.size() > width)
+        throw EExportFieldError(EExportFieldError::TReason::TooWide, field, amount.ToString(), width);
+    return text;
+}
+
+QString KeepOnly(const QString& text, QStringView allowed)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar ch : text)
+        if (allowed.contains(ch))
+            r += ch;
+    return r;
+}
+
+QString QuotedIfComma(const QString& text)
+{
+    const QString field = FieldText(text);
+    if (!field.contains(u','))
+        return field;
+    return u'"' + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QString Separated(const TDelimitedRecord& record)
+{
+    QString text = record.Text();
+    text.chop(1);
+    return text;
+}
+
 TIdentity IdentityOf(const TGiroFormat_Detail& d, TFilled filled, bool withOldIC)
 {
     auto isFilled = [filled](const QString& s) { return filled == TFilled::Trimmed ? IsPresent(s) : !s.isEmpty(); };
@@ -118,6 +159,25 @@ TBankTable BankTable(std::initializer_list<TBankRow> rows)
         for (const char* code : row.Codes)
             t.insert(QString::fromLatin1(code), QString::fromLatin1(row.Value));
     return t;
+}
+
+const QString* Payable(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound)
+{
+    const auto it = table.constFind(d.Bank);
+    if (it == table.cend()) {
+        log.Failed(notFound, d.AccName);
+        return nullptr;
+    }
+    if (d.Amount.Sign() < 0) {
+        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
+        return nullptr;
+    }
+    return &it.value();
+}
+
+QString ZeroFilledDecimals(Currency amount, int width, const QString& field)
+{
+    return TwoDecimalsIn(amount, width, field).rightJustified(width, u'0');
 }
 
 bool IsBank(const QString& bank, std::initializer_list<const char*> codes)

@@ -9,6 +9,7 @@
 
 #include "Bank.Giro.h"
 #include "Export.File.h"
+#include "Export.Record.h"
 #include "ResourceString.h"
 
 namespace Bank_Giro {
@@ -68,6 +69,28 @@ QString SenLeftNumber(Currency amount, int width, const QString& field);
 // by delimiter (ExportText::DelimitedText, then cut).
 QString DelimitedFirst(const QString& text, int n, QChar delimiter);
 
+// An amount as a file writes it with two decimals: brought to whole sen once,
+// half a sen away from zero ("%.2f"). A total of such a file is the sum of
+// these, so that it always equals the amounts its records show.
+Currency WrittenCents(Currency amount);
+
+// An amount with two decimals ("%.2f") for a field of at most width
+// characters; refused when negative or wider, never cut.
+QString TwoDecimalsIn(Currency amount, int width, const QString& field);
+
+// Only the characters of allowed kept, in order (a layout's character set).
+QString KeepOnly(const QString& text, QStringView allowed);
+
+// A field of a comma-separated record that protects itself: the text as is,
+// or, when it holds a comma, in double quotes with every double quote
+// doubled. A line break or other control character is a blank first, so
+// that the field never splits its record.
+QString QuotedIfComma(const QString& text);
+
+// A delimited record whose fields are separated, not each followed, by the
+// delimiter: the record's text without its last delimiter.
+QString Separated(const TDelimitedRecord& record);
+
 // The identity number an employee is known by in a file: the first filled of
 // the new IC (its digits), the old IC and the passport (their letters and
 // digits, upper-cased).
@@ -95,6 +118,15 @@ struct TBankRow {
     const char* Value;
 };
 TBankTable BankTable(std::initializer_list<TBankRow> rows);
+
+// The table's entry for a credit the file can pay, or nothing, with the
+// credit's failure line: a bank the table lacks (notFound), or a negative
+// net pay.
+const QString* Payable(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound);
+
+// An amount with two decimals filled with zeros on the left to width
+// ("0000000000000.00"); refused when negative or wider.
+QString ZeroFilledDecimals(Currency amount, int width, const QString& field);
 
 // Whether the bank code is exactly one of the codes.
 bool IsBank(const QString& bank, std::initializer_list<const char*> codes);

@@ -1,5 +1,7 @@
 #include "GiroFixture.h"
 
+#include "Payroll.Bank.h"
+
 using namespace Bank_Giro;
 
 namespace {
@@ -14,6 +16,19 @@ struct TCredit {
 
 void FillGiroFixture(TGiroFormat& doc)
 {
+    // The names the host registers for the banks of the credits, once.
+    static const bool banks = [] {
+        TBankCatalog::Add("MBBEMY", "Maybank", "Malayan Banking Berhad")
+            .Add("PBBEMY", "Public Bank", "Public Bank Berhad")
+            .Add("CIBBMY", "CIMB Bank", "CIMB Bank Berhad")
+            .Add("HLBBMY", "Hong Leong Bank", "Hong Leong Bank Berhad")
+            .Add("ARBKMY", "AmBank", "AmBank (M) Berhad")
+            .Add("AIBBMY", "Affin Islamic", "Affin Islamic Bank Berhad")
+            .Add("BSNAMY", "BSN", "Bank Simpanan Nasional Berhad")
+            .Add("UOVBMY", "UOB", "United Overseas Bank (Malaysia) Berhad");
+        return true;
+    }();
+    (void)banks;
     TGiroFormat_Header& h = doc.Header();
     h.CompanyName = QStringLiteral("Tessaly Demo Sdn. Bhd.");
     h.BRN = QStringLiteral("201901012345");
@@ -26,7 +41,7 @@ void FillGiroFixture(TGiroFormat& doc)
     h.PayYear = 2024;
     h.Description1 = QStringLiteral("Salary January 2024");
     h.ValueDate = TDateTime::EncodeDate(2024, 2, 5);
-    h.RecNo = 8;
+    h.RecNo = 13;
 
     const TCredit credits[] = {
         {"Ahmad bin Ali", "MBBEMY", "1122-3344-5566", 3500_cur, "850101-14-5566", "", "", "MY", "M", "ahmad@example.com",
@@ -41,6 +56,12 @@ void FillGiroFixture(TGiroFormat& doc)
         {"Negative Pay", "RHBBMY", "2123-4567-8901-23", -0.01_cur, "820101-01-0003", "", "", "MY", "S", "", "", "E007", ""},
         {"Line\r\nBreak\tName", "ARBKMY", "0123-4567-8901", 750.25_cur, "870707-07-7777", "", "", "MY", "M", "line@example.com",
             "", "E008", ""},
+        {"Affin Islamic Staff", "AIBBMY", "1055-0012-3456", 1000_cur, "", "k 123456", "", "MY", "S", "affin@example.com", "", "E009", ""},
+        {"BSN Saver", "BSNAMY", "1000-1234-5678-9015", 800_cur, "860606-06-6666", "", "", "MY", "S", "", "", "E010", ""},
+        {"Mizuho Staff", "MHCBMY", "4001-234567", 2500_cur, "", "", "A1234567", "JP", "M", "mz@example.com,second@example.com",
+            "", "E011", ""},
+        {"UOB Staff", "UOVBMY", "101-234-567-8", 10000.01_cur, "830303-03-3333", "", "", "SG", "S", "uob@example.com", "", "E012", ""},
+        {"RHB Staff", "RHBBMY", "2123-4567-8901", 600_cur, "880808-08-0808", "", "", "MY", "S", "", "", "E013", ""},
     };
     for (const TCredit& c : credits) {
         TGiroFormat_Detail& d = doc.NewDetail();
@@ -146,10 +167,125 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.OtherPaymentDetails = "Gaji Jan 2024";
         h.NotifyEmail = true;
         h.NotifySMS = true;
+    } else if (key == u"RHBBMY_0") {
+        h.CompanyCode = "AB1234";
+    } else if (key == u"RHBBMY_1") {
+        h.BranchNo = "00123";
+        h.ClientCode = "0456";
+        h.BatchNo = 7;
+    } else if (key == u"RHBBMY_4") {
+        h.CompanyCode = "123456";
+        h.CompanyName = "Lee, Tan and Co";
+        h.RecNo = 2;
+        h.DebitRef = "JAN2024";
+        h.OtherPaymentDetails = "Gaji, Jan 2024";
+    } else if (bank == u"UOVBMY") {
+        h.SeqNo = 1;
+        h.CompanyID = "tessaly01";
+        h.CompanyIDBIB = key == u"UOVBMY_1" ? "bib-0000000000001" : "bib001";
+        h.AccName = "Tessaly Demo";
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.DebitDesc = "Salary for January 2024";
+        h.PaymentType = "R";
+    } else if (key == u"BIMBMY_0") {
+        h.OtherPaymentDetails = "Salary January 2024";
+    } else if (key == u"BKCHMY_0") {
+        h.ClientCode = "C-1234567";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentDetails1 = "Salary";
+        h.PaymentDetails2 = "Payroll Jan 2024";
+    } else if (key == u"BMMBMY_0") {
+        h.OriginationPointID = "123";
+    } else if (key == u"BOTKMY_0") {
+        h.AccName = "Tessaly Demo";
+        h.OtherPaymentDetails = "Salary";
+        h.RecipientRef = "Jan 2024";
+    } else if (key == u"BSNAMY_0") {
+        h.CompanyCode = "TSD01";
+    } else if (key == u"CITIMY_0") {
+        h.PaymentType = "PLP";
+    } else if (key == u"HBMBMY_0") {
+        h.OriginationPointID = "123";
+        h.OtherPaymentDetails = "Salary Jan 2024";
+    } else if (key == u"HBMBMY_1") {
+        h.CustomerRefNo = "MYTESS00001";
+        h.OriginationPointID = "TESSALYNET";
+        h.AccName = "TESSALY DEMO";
+        h.PaymentMethodAccNo = "001";
+        h.OtherPaymentDetails = "Salary Jan 2024";
+    } else if (key == u"OCBCMY_0") {
+        h.TapeID = 1;
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+        h.IDCheck = true;
+    } else if (key == u"MFBBMY_0") {
+        h.CompanyCode = "TSD";
+    } else if (key == u"MFBBMY_1") {
+        h.DebitDesc = "Salary Jan 2024";
+        h.DebitRef = "JAN2024";
+        h.PaymentIndicator = "B";
+        h.OtherPaymentDetails = "Salary for January";
+    } else if (key == u"MHCBMY_0") {
+        h.OriginationPointID = "1234567890";
+        h.AccName = "TESSALY DEMO SDN BHD";
+        h.PayerReference = "PAY-2024-01";
+        h.OtherPaymentDetails = "Salary, Jan 2024";
+    } else if (key == u"PHBMMY_2") {
+        h.EmployerNo = "4321";
+        h.BranchNo = "0123";
+    } else if (key == u"PHBMMY_3") {
+        h.BatchNo = 7;
+        h.RecipientRef = "Salary Jan 2024";
+        h.OtherPaymentDetails = "Gaji Jan 2024";
+    } else if (key == u"PHBMMY_5") {
+        h.CompanyID = "TESSALYCORP";
+        h.PayerReference = "PAY-2024-01";
+        h.DebitDesc = "Salary Jan 2024";
+        h.RecipientRef = "Salary January 2024";
+        h.ChargesBorneBy = "01";
+    } else if (bank == u"PHBMMY") {
+        h.RecipientRef = "Salary Jan 2024";
     } else if (bank == u"AFBQMY" || bank == u"PCBCMY" || bank == u"HLBBMY") {
         h.RecipientRef = "Salary Jan 2024";
         h.OtherPaymentDetails = "Gaji Jan 2024";
     }
+}
+
+QString CreditBank(const QString& key, int entry)
+{
+    if (key == u"MHCBMY_0")
+        return entry == 0 ? QStringLiteral("MHCBMY") : QStringLiteral("ARBKMY");
+    if (key == u"PHBMMY_2")
+        return QStringLiteral("PHBMMY");
+    if (key == u"RHBBMY_1")
+        return QStringLiteral("RHBBMY");
+    if (key == u"BSNAMY_0")
+        return QStringLiteral("BSNAMY");
+    return QStringLiteral("ARBKMY");
+}
+
+QStringList CreditBanks(const QString& key, int entries)
+{
+    QStringList banks;
+    for (int e = 0; e < entries; ++e)
+        if (!banks.contains(CreditBank(key, e)))
+            banks << CreditBank(key, e);
+    return banks;
+}
+
+QString CreditAccount(const QString& bank)
+{
+    // BSN checks the last of sixteen digits.
+    return bank == u"BSNAMY" ? QStringLiteral("1140123456789012") : QStringLiteral("11401234");
+}
+
+TGiroFormat_Detail& AddCredit(TGiroFormat& doc, const QString& name, Currency amount, const QString& bank)
+{
+    TGiroFormat_Detail& d = AddAmBankCredit(doc, name, amount);
+    d.Bank = bank;
+    d.AccNo = CreditAccount(bank).insert(4, u'-');
+    return d;
 }
 
 TGiroFormat_Detail& AddAmBankCredit(TGiroFormat& doc, const QString& name, Currency amount)
@@ -165,18 +301,23 @@ TGiroFormat_Detail& AddAmBankCredit(TGiroFormat& doc, const QString& name, Curre
     return d;
 }
 
-void AddTwin(TGiroFormat& doc, bool controlCharacters)
+void AddTwin(TGiroFormat& doc, bool controlCharacters, const QString& bank)
 {
     // The delimiters of the delimited files too, except in the e-mail, where
     // a comma separates two addresses.
     const QString x = controlCharacters ? QStringLiteral("\r\n\t|~,") : QStringLiteral("QRSTUV");
     const QString e = controlCharacters ? QStringLiteral("\r\n\t") : QStringLiteral("QRS");
-    TGiroFormat_Detail& d = AddAmBankCredit(doc, QStringLiteral("Ali%1 Ba%1ba").arg(x), 321.09_cur);
+    TGiroFormat_Detail& d = AddCredit(doc, QStringLiteral("Ali%1 Ba%1ba").arg(x), 321.09_cur, bank);
     d.Code = QStringLiteral("E9%19").arg(x);
     d.Email = QStringLiteral("ali%1@x.com").arg(e);
-    d.AccNo = QStringLiteral("1140%11234").arg(x);
+    d.AccNo = CreditAccount(bank).insert(4, x);
     TGiroFormat_Header& h = doc.Header();
+    // RHB's AutoCredit reads its customer ID as a number (its own test shows
+    // the run stop on anything else).
+    if (bank != u"RHBBMY")
+        h.ClientCode += x;
     for (QString* text : {&h.CompanyName, &h.Description1, &h.DebitRef, &h.DebitDesc, &h.RecipientRef, &h.OtherPaymentDetails,
-             &h.ClientCode, &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName})
+             &h.PIRRefNo, &h.ClientBatchID, &h.CustomerRefNo, &h.AccName, &h.PayerReference,
+             &h.PaymentDetails1, &h.PaymentDetails2, &h.CompanyID, &h.CompanyIDBIB, &h.EmployerNo})
         *text += x;
 }

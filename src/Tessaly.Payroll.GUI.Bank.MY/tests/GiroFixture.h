@@ -36,6 +36,14 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 //   6 "Negative Pay"       RHBBMY  -0.01
 //   7 "Line<CR LF>Break<TAB>Name" ARBKMY 750.25 (a name typed with a line
 //                                  break and a tab)
+// and five credits for the layouts that pay within one bank only:
+//   8 "Affin Islamic Staff" AIBBMY 1,000.00, an old IC only ("k 123456")
+//   9 "BSN Saver"          BSNAMY  800.00, an account with BSN's check digit
+//  10 "Mizuho Staff"       MHCBMY  2,500.00, passport only, Japanese, two
+//                                  e-mail addresses
+//  11 "UOB Staff"          UOVBMY  10,000.01, Singaporean (a non-resident
+//                                  paid more than 10,000.00)
+//  12 "RHB Staff"          RHBBMY  600.00
 void FillGiroFixture(Bank_Giro::TGiroFormat& doc);
 
 // What each bank's dialog copies into the header for the format of a key
@@ -49,7 +57,20 @@ void DialogSettings(const QString& key, Bank_Giro::TGiroFormat_Header& h);
 // delimiters "|", "~" and "," (in the e-mail only the line break and the tab)
 // for the record that must not split, or as many letters for its twin. The
 // header's free texts get the same treatment.
-void AddTwin(Bank_Giro::TGiroFormat& doc, bool controlCharacters);
+void AddTwin(Bank_Giro::TGiroFormat& doc, bool controlCharacters, const QString& bank = QStringLiteral("ARBKMY"));
+
+// The bank of a credit that reaches entry entry of the files of a key: AmBank,
+// which most layouts pay, or the one bank a layout pays within (Mizuho's
+// in-house file, Affin's and RHB's AutoCredit texts, BSN).
+QString CreditBank(const QString& key, int entry);
+// The banks of the credits that reach every entry of a key's run of entries,
+// each once.
+QStringList CreditBanks(const QString& key, int entries);
+// An account at the bank its layouts accept (at BSN, one with its check
+// digit), without separators.
+QString CreditAccount(const QString& bank);
+// A credit at the bank, to CreditAccount(bank), as AddAmBankCredit else.
+Bank_Giro::TGiroFormat_Detail& AddCredit(Bank_Giro::TGiroFormat& doc, const QString& name, Currency amount, const QString& bank);
 
 // A credit at AmBank.
 Bank_Giro::TGiroFormat_Detail& AddAmBankCredit(Bank_Giro::TGiroFormat& doc, const QString& name, Currency amount);

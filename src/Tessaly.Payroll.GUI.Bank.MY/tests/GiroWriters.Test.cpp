@@ -23,7 +23,9 @@ const TDateTime kToday = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
 // outcome of each of the fixture's eight credits: 'O' written, 'I' "IBG bank
 // code not found", 'D' "DuitNow bank code not found", 'T' "Internal fund
 // transfer only", 'N' "Net Pay less than 0", 'A' an account too long for
-// its field.
+// its field; 'S' "Skip (IBG fund transfer only)" and 'K' "Skip (Internal
+// fund transfer only)", neither written nor counted; '-' a credit that
+// belongs to another file of the run.
 struct TGiroFile {
     const char* Key;
     int Entry;
@@ -33,33 +35,60 @@ struct TGiroFile {
 };
 
 const TGiroFile kFiles[] = {
-    {"AFBQMY_0", 0, "AFBQMY_BulkPayment.xlsx", "AFBQMY_0.cells", "OOOOIINO"},
-    {"AGOBMY_0", 0, "AGOBMY_BulkPayment.xlsx", "AGOBMY_0.cells", "OOOOIINO"},
-    {"ARBKMY_0", 0, "APASCII.DAT", "ARBKMY_0.txt", "TTTTTTTO"},
-    {"ARBKMY_1", 0, "APASCII.DAT", "ARBKMY_1.txt", "OOOOIINO"},
-    {"ARBKMY_2", 0, "NetSalary.txt", "ARBKMY_2.txt", "OOOOIINO"},
-    {"ARBKMY_3", 0, "20240203140509.txt", "ARBKMY_3.txt", "OOOOIINO"},
-    {"ARBKMY_4", 0, "ARBKMY_AmAcessBiz_Salary.xlsx", "ARBKMY_4.cells", "OOOOIINO"},
-    {"ARBKMY_5", 0, "ARBKMY_AmAccessBiz_BulkTransfer.xlsx", "ARBKMY_5.cells", "OOOOIINO"},
-    {"CIBBMY_0", 0, "CIMB_ePayrollPayment.txt", "CIBBMY_0.txt", "OOOOIINO"},
-    {"CIBBMY_1", 0, "CIMB_BulkPaymentWithEmail.txt", "CIBBMY_1.txt", "OOOOIINO"},
-    {"HLBBMY_0", 0, "HLBBMY_ePayment_Payroll.xlsx", "HLBBMY_0.cells", "OOOOIINO"},
+    {"AFBQMY_0", 0, "AFBQMY_BulkPayment.xlsx", "AFBQMY_0.cells", "OOOOIINOOOOOO"},
+    {"AGOBMY_0", 0, "AGOBMY_BulkPayment.xlsx", "AGOBMY_0.cells", "OOOOIINOOOOOO"},
+    {"ARBKMY_0", 0, "APASCII.DAT", "ARBKMY_0.txt", "TTTTTTTOTTTTT"},
+    {"ARBKMY_1", 0, "APASCII.DAT", "ARBKMY_1.txt", "OOOOIINOOOOOO"},
+    {"ARBKMY_2", 0, "NetSalary.txt", "ARBKMY_2.txt", "OOOOIINOOOOOO"},
+    {"ARBKMY_3", 0, "20240203140509.txt", "ARBKMY_3.txt", "OOOOIINOOOOOO"},
+    {"ARBKMY_4", 0, "ARBKMY_AmAcessBiz_Salary.xlsx", "ARBKMY_4.cells", "OOOOIINOOOOOO"},
+    {"ARBKMY_5", 0, "ARBKMY_AmAccessBiz_BulkTransfer.xlsx", "ARBKMY_5.cells", "OOOOIINOOOOOO"},
+    {"BIMBMY_0", 0, "SalaryCredit.txt", "BIMBMY_0.txt", "OOOOIINOOOIOO"},
+    {"BKCHMY_0", 0, "BKCHMY_IGTBPayroll.dat", "BKCHMY_0.txt", "OOOOIINOOOOOO"},
+    {"BMMBMY_0", 0, "MUAB20240205.txt", "BMMBMY_0.txt", "OOOOIINOOOOOO"},
+    {"BOTKMY_0", 0, "IBG567-89_20240203140509.txt", "BOTKMY_0.txt", "OOOOIINOOOIOO"},
+    {"BSNAMY_0", 0, "BSN_Payroll.txt", "BSNAMY_0.txt", "TTTTTTTTTOTTT"},
+    {"CIBBMY_0", 0, "CIMB_ePayrollPayment.txt", "CIBBMY_0.txt", "OOOOIINOOOOOO"},
+    {"CIBBMY_1", 0, "CIMB_BulkPaymentWithEmail.txt", "CIBBMY_1.txt", "OOOOIINOOOOOO"},
+    {"CITIMY_0", 0, "CITIMY_CitiDirect.txt", "CITIMY_0.txt", "OOOOIINOOOOOO"},
+    {"HBMBMY_0", 0, "HUB.MRI.txt", "HBMBMY_0.txt", "OOOOIINOOOOOO"},
+    {"HBMBMY_1", 0, "HUB.ACH.txt", "HBMBMY_1.txt", "OOOOIINOOOOOO"},
+    {"HLBBMY_0", 0, "HLBBMY_ePayment_Payroll.xlsx", "HLBBMY_0.cells", "OOOOIINOOOIOO"},
     // Hong Leong Bank's own account of twelve digits does not fit the eleven
     // of a fund transfer.
-    {"HLBBMY_1", 0, "HLBBMY_ConnectBIZ_Payroll.xlsx", "HLBBMY_1.cells", "OOOAIINO"},
-    {"HLBBMY_2", 0, "HLBBMY_ConnectFirst_Payroll.xlsx", "HLBBMY_2.cells", "OOOOIINO"},
-    {"MBBEMY_0", 0, "REF.txt", "MBBEMY_0.txt", "OOOOIINO"},
-    {"MBBEMY_1", 0, "MBB_SALARY_20240205.txt", "MBBEMY_1.txt", "OOOOIINO"},
-    {"MBBEMY_2", 0, "MBB_PAYMENT_20240205.txt", "MBBEMY_2.txt", "OOOOIINO"},
-    {"MBBEMY_3", 0, "MBB_RC_UNIVERSAL_PAYMENT_20240205.txt", "MBBEMY_3.txt", "OOOOIINO"},
-    {"MBBEMY_4", 0, "MBBEMY_BULKPAY.csv", "MBBEMY_4.txt", "OOOOIINO"},
-    {"PBBEMY_0", 0, "TSDPBB05022401.BIF", "PBBEMY_0.txt", "OOOOIINO"},
-    {"PBBEMY_0", 1, "Test Script - PB ECP File (UAT).XLSX", "PBBEMY_0_UAT.cells", "OOOOIINO"},
-    {"PBBEMY_1", 0, "3123456789PR05022401.TXT", "PBBEMY_1.txt", "OOOOIINO"},
-    {"PBBEMY_2", 0, "TSDPBB05022401.xlsx", "PBBEMY_2.cells", "OOOOIINO"},
-    {"PBBEMY_3", 0, "TSDPBB05022401.xlsx", "PBBEMY_3.cells", "OOOOIINO"},
-    {"PBBEMY_4", 0, "3123456789PR05022401.xlsx", "PBBEMY_4.cells", "OOOOIINO"},
-    {"PCBCMY_0", 0, "PCBCMY_IBG.xlsx", "PCBCMY_0.cells", "OOOOIINO"},
+    {"HLBBMY_1", 0, "HLBBMY_ConnectBIZ_Payroll.xlsx", "HLBBMY_1.cells", "OOOAIINOOOIOO"},
+    {"HLBBMY_2", 0, "HLBBMY_ConnectFirst_Payroll.xlsx", "HLBBMY_2.cells", "OOOOIINOOOIOO"},
+    {"MBBEMY_0", 0, "REF.txt", "MBBEMY_0.txt", "OOOOIINOOOIOO"},
+    {"MBBEMY_1", 0, "MBB_SALARY_20240205.txt", "MBBEMY_1.txt", "OOOOIINOOOOOO"},
+    {"MBBEMY_2", 0, "MBB_PAYMENT_20240205.txt", "MBBEMY_2.txt", "OOOOIINOOOOOO"},
+    {"MBBEMY_3", 0, "MBB_RC_UNIVERSAL_PAYMENT_20240205.txt", "MBBEMY_3.txt", "OOOOIINOOOOOO"},
+    {"MBBEMY_4", 0, "MBBEMY_BULKPAY.csv", "MBBEMY_4.txt", "OOOOIINOOOOOO"},
+    {"MFBBMY_0", 0, "PAYROLL.txt", "MFBBMY_0.txt", "OOOOIINOOOIOO"},
+    {"MFBBMY_1", 0, "BulkPayment.xlsx", "MFBBMY_1.cells", "OOOOIINOOOIOO"},
+    {"MHCBMY_0", 0, "MHCBMY_INHOUSE_20240203140509.CSV", "MHCBMY_0_INHOUSE.txt", "----------O--"},
+    {"MHCBMY_0", 1, "MHCBMY_IBG_20240203140509.txt", "MHCBMY_0_IBG.txt", "OOOOIINOOO-OO"},
+    {"OCBCMY_0", 0, "REF.TXT", "OCBCMY_0.txt", "OOOOIINOOOOOO"},
+    {"PBBEMY_0", 0, "TSDPBB05022401.BIF", "PBBEMY_0.txt", "OOOOIINOOOIOO"},
+    {"PBBEMY_0", 1, "Test Script - PB ECP File (UAT).XLSX", "PBBEMY_0_UAT.cells", "OOOOIINOOOIOO"},
+    {"PBBEMY_1", 0, "3123456789PR05022401.TXT", "PBBEMY_1.txt", "OOOOIINOOOIOO"},
+    {"PBBEMY_2", 0, "TSDPBB05022401.xlsx", "PBBEMY_2.cells", "OOOOIINOOOIOO"},
+    {"PBBEMY_3", 0, "TSDPBB05022401.xlsx", "PBBEMY_3.cells", "OOOOIINOOOIOO"},
+    {"PBBEMY_4", 0, "3123456789PR05022401.xlsx", "PBBEMY_4.cells", "OOOOIINOOOIOO"},
+    {"PCBCMY_0", 0, "PCBCMY_IBG.xlsx", "PCBCMY_0.cells", "OOOOIINOOOOOO"},
+    {"PHBMMY_0", 0, "AutoPayExcel.xlsx", "PHBMMY_0.cells", "OOOOIINOOOOOO"},
+    {"PHBMMY_1", 0, "AffinMax_CorporateIBG.xlsx", "PHBMMY_1.cells", "OOOOIINOOOOOO"},
+    {"PHBMMY_2", 0, "AutoPayText.txt", "PHBMMY_2.txt", "TTTTTTTTOTTTT"},
+    {"PHBMMY_3", 0, "CIBBulkPayment.txt", "PHBMMY_3.txt", "OOOOIINOOOIOO"},
+    {"PHBMMY_4", 0, "AffinMax_AutoPay.xlsx", "PHBMMY_4.cells", "OOOOIINOOOOOO"},
+    {"PHBMMY_5", 0, "AutoPayText.txt", "PHBMMY_5.txt", "OOOOTTNOOOOOO"},
+    {"RHBBMY_0", 0, "epay_AB1234_05022024_001.DAT", "RHBBMY_0.txt", "OOOOIINOOOIOO"},
+    {"RHBBMY_1", 0, "DATAFILE.txt", "RHBBMY_1.txt", "TTTTTTNTTTTTO"},
+    {"RHBBMY_4", 0, "PAYROLL_123456_05022024_002.CSV", "RHBBMY_4.txt", "OOOOIINOOOOOO"},
+    {"UOVBMY_0", 0, "UIBI050201.TXT", "UOVBMY_0.txt", "OOOOIINOOOOOO"},
+    // The interbank run of the pair the dialog writes; the transfers within
+    // UOB are the bank's own test.
+    {"UOVBMY_1", 0, "UIEI050201.TXT", "UOVBMY_1.txt", "OOOOIINOOOOSO"},
+    {"UOVBMY_2", 0, "PAITX0502001.txt", "UOVBMY_2.txt", "OOOODDNOOOOOO"},
 };
 
 bool IsWorkbook(const QString& fileName)
@@ -86,6 +115,8 @@ QStringList ExpectedLines(const TGiroFormat& doc, const char* outcome)
         case 'D': lines << QStringLiteral("[%1]: Failed (DuitNow bank code not found)").arg(name); break;
         case 'T': lines << QStringLiteral("[%1]: Failed (Internal fund transfer only)").arg(name); break;
         case 'N': lines << QStringLiteral("[%1]: Failed (Net Pay less than 0)").arg(name); break;
+        case 'S': lines << QStringLiteral("[%1]: Skip (IBG fund transfer only)").arg(name); break;
+        case 'K': lines << QStringLiteral("[%1]: Skip (Internal fund transfer only)").arg(name); break;
         case 'A':
             lines << QStringLiteral("[%1]: Failed (Account number %2 does not fit in 11 characters)")
                          .arg(name, QString(doc.Details(i).AccNo).remove(u'-'));
@@ -107,13 +138,16 @@ TEST(GiroFiles, EveryKeyToTheByte)
         ASSERT_GT(int(files.size()), file.Entry);
         const TExportFile& f = files[size_t(file.Entry)];
         EXPECT_EQ(f.FileName, QString::fromUtf8(file.FileName));
-        const int written = int(QByteArray(file.Outcome).count('O'));
+        const QByteArray outcome(file.Outcome);
+        ASSERT_EQ(outcome.size(), doc.DetailCount());
+        const int written = int(outcome.count('O'));
+        const int considered = int(outcome.size() - outcome.count('-') - outcome.count('S') - outcome.count('K'));
         EXPECT_EQ(f.SuccessCount, written);
-        EXPECT_EQ(f.ErrorCount, doc.DetailCount() - written);
+        EXPECT_EQ(f.ErrorCount, considered - written);
         EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), ExpectedLines(doc, file.Outcome));
         EXPECT_TRUE(f.Status.endsWith(QStringLiteral("Total records: %1\r\nFailed records: %2")
-                                          .arg(doc.DetailCount())
-                                          .arg(doc.DetailCount() - written)));
+                                          .arg(considered)
+                                          .arg(considered - written)));
         const bool workbook = IsWorkbook(f.FileName);
         const QByteArray content = workbook ? CellDump(f.Data) : f.Data;
         if (!WriteGoldenIfAsked(QString::fromLatin1(file.Golden), content)) {
@@ -142,15 +176,31 @@ TEST(GiroFiles, KeysInOrderAndNoneAfterUnload)
 // The files whose records are delimited, and by what: a line break in free
 // text becomes one blank there, so their records keep their fields but not
 // their lengths.
-QChar DelimiterOf(const QString& key)
+QChar DelimiterOf(const QString& key, size_t entry)
 {
-    if (key == u"MBBEMY_3")
+    if (key == u"MBBEMY_3" || key == u"MFBBMY_0" || key == u"CITIMY_0")
         return u'|';
-    if (key == u"MBBEMY_4")
+    if (key == u"MBBEMY_4" || key == u"PHBMMY_5" || key == u"HBMBMY_1" || key == u"RHBBMY_4")
         return u',';
+    if (key == u"MHCBMY_0")
+        return entry == 0 ? u',' : u';';
     if (key == u"ARBKMY_3")
         return u'~';
     return QChar();
+}
+
+// The delimiters of a record outside its quoted fields.
+qsizetype FieldDelimiters(const QByteArray& record, QChar delimiter)
+{
+    qsizetype n = 0;
+    bool quoted = false;
+    for (char ch : record) {
+        if (ch == '"')
+            quoted = !quoted;
+        else if (!quoted && ch == char(delimiter.unicode()))
+            ++n;
+    }
+    return n;
 }
 
 QStringList CellRefs(const QByteArray& dump)
@@ -171,14 +221,20 @@ TEST(GiroFiles, StoredLineBreaksNeverSplitARecordOfAnyFile)
     TExportClockOverride clock(kToday);
     for (const QString& key : TExport_GiroCatalog::GetKeys()) {
         SCOPED_TRACE(key.toStdString());
+        TGiroFormat plain;
+        FillGiroFixture(plain);
+        DialogSettings(key, plain.Header());
+        const QStringList banks = CreditBanks(key, int(RunKey(key, plain).size()));
         TGiroFormat twin;
         FillGiroFixture(twin);
         DialogSettings(key, twin.Header());
-        AddTwin(twin, false);
         TGiroFormat broken;
         FillGiroFixture(broken);
         DialogSettings(key, broken.Header());
-        AddTwin(broken, true);
+        for (const QString& bank : banks) {
+            AddTwin(twin, false, bank);
+            AddTwin(broken, true, bank);
+        }
         const std::vector<TExportFile> expected = RunKey(key, twin);
         const std::vector<TExportFile> actual = RunKey(key, broken);
         ASSERT_EQ(actual.size(), expected.size());
@@ -191,7 +247,7 @@ TEST(GiroFiles, StoredLineBreaksNeverSplitARecordOfAnyFile)
                 EXPECT_FALSE(dump.contains("\\r") || dump.contains("\\n") || dump.contains("\\t"));
                 continue;
             }
-            const QChar delimiter = DelimiterOf(key);
+            const QChar delimiter = DelimiterOf(key, e);
             const QList<QByteArray> records = Records(actual[e].Data);
             const QList<QByteArray> twins = Records(expected[e].Data);
             ASSERT_EQ(records.size(), twins.size());
@@ -199,8 +255,7 @@ TEST(GiroFiles, StoredLineBreaksNeverSplitARecordOfAnyFile)
                 if (delimiter.isNull()) {
                     EXPECT_EQ(records[i].size(), twins[i].size()) << "record " << i;
                 } else {
-                    EXPECT_EQ(records[i].count(char(delimiter.unicode())), twins[i].count(char(delimiter.unicode())))
-                        << "record " << i;
+                    EXPECT_EQ(FieldDelimiters(records[i], delimiter), FieldDelimiters(twins[i], delimiter)) << "record " << i;
                 }
                 for (char ch : records[i])
                     EXPECT_TRUE(uchar(ch) >= 0x20 && uchar(ch) != 0x7F) << "record " << i << " holds byte " << int(uchar(ch));
@@ -220,7 +275,8 @@ TEST(GiroFiles, ANegativeCreditFailsAloneInAnyFile)
         FillGiroFixture(doc);
         DialogSettings(key, doc.Header());
         const std::vector<TExportFile> before = RunKey(key, doc);
-        AddAmBankCredit(doc, QStringLiteral("Bee"), -5_cur);
+        for (const QString& bank : CreditBanks(key, int(before.size())))
+            AddCredit(doc, QStringLiteral("Bee"), -5_cur, bank);
         const std::vector<TExportFile> after = RunKey(key, doc);
         ASSERT_EQ(after.size(), before.size());
         for (size_t e = 0; e < after.size(); ++e) {
@@ -247,7 +303,7 @@ TEST(GiroFiles, AnEmptyDocumentGivesFilesOfNoCredit)
         TGiroFormat empty;
         empty.Header() = doc.Header();
         const std::vector<TExportFile> files = RunKey(key, empty);
-        EXPECT_EQ(files.size(), key == u"PBBEMY_0" ? 2u : 1u);
+        EXPECT_EQ(files.size(), key == u"PBBEMY_0" || key == u"MHCBMY_0" ? 2u : 1u);
         for (const TExportFile& f : files) {
             EXPECT_EQ(f.SuccessCount, 0);
             EXPECT_EQ(f.ErrorCount, 0);
@@ -270,16 +326,29 @@ struct TFieldWidths {
     int Account;
     int AmountSen;
     const char* AmountField = "Amount";
+    // The account must have exactly Account digits: another length stops
+    // the run (the bank's own test shows it).
+    bool ExactAccount = false;
+    // The amount's field in characters when it is written with two
+    // decimals (0: AmountSen).
+    int AmountChars = 0;
+    // The file's total holds fewer digits than one credit's amount, so the
+    // widest credit refuses the file (the bank's own test shows it).
+    bool AmountsInOwnTest = false;
 };
 
 const TFieldWidths kWidths[] = {
     {"AFBQMY_0", 0, 17, 0}, {"AGOBMY_0", 0, 20, 0}, {"ARBKMY_0", 0, 13, 9}, {"ARBKMY_1", 0, 18, 10},
     {"ARBKMY_2", 0, 16, 15}, {"ARBKMY_3", 0, 13, 0}, {"ARBKMY_4", 0, 19, 0}, {"ARBKMY_5", 0, 19, 0},
     {"CIBBMY_0", 0, 16, 11}, {"CIBBMY_1", 0, 16, 11}, {"HLBBMY_0", 0, 17, 0}, {"HLBBMY_1", 0, 17, 0},
-    {"HLBBMY_2", 0, 0, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
-    {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
+    {"HLBBMY_2", 0, 0, 0}, {"BIMBMY_0", 0, 17, 11, "Amount", false, 12}, {"BKCHMY_0", 0, 35, 0, "Amount", false, 0, true},
+    {"BMMBMY_0", 0, 16, 11}, {"BOTKMY_0", 0, 17, 10}, {"BSNAMY_0", 0, 16, 9, "Amount", true}, {"CITIMY_0", 0, 35, 0}, {"HBMBMY_0", 0, 20, 15, "Amount", false, 16}, {"HBMBMY_1", 0, 20, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
+    {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"MFBBMY_0", 0, 20, 0}, {"MFBBMY_1", 0, 19, 0}, {"MHCBMY_0", 0, 10, 0},
+    {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
     {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
-    {"PCBCMY_0", 0, 0, 0},
+    {"PCBCMY_0", 0, 0, 0}, {"PHBMMY_0", 0, 17, 0}, {"PHBMMY_1", 0, 35, 0}, {"PHBMMY_2", 0, 16, 10}, {"PHBMMY_3", 0, 17, 15},
+    {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0}, {"RHBBMY_0", 0, 20, 14}, {"RHBBMY_1", 0, 14, 15}, {"RHBBMY_4", 0, 20, 0},
+    {"UOVBMY_0", 0, 17, 11}, {"UOVBMY_1", 0, 17, 11}, {"UOVBMY_2", 0, 34, 0},
 };
 
 TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
@@ -296,26 +365,34 @@ TEST(GiroFiles, AnAccountOrAmountTooWideForItsFieldFailsTheCreditAlone)
         doc.Header().PayMonth = 1;
         doc.Header().PayYear = 2024;
         const int accountDigits = w.Account > 0 ? w.Account : 40;
-        AddAmBankCredit(doc, "Fits", 0_cur).AccNo = QString(accountDigits, u'7');
-        AddAmBankCredit(doc, "Long account", 0_cur).AccNo = QString(accountDigits + 1, u'7');
+        const QString bank = CreditBank(key, w.Entry);
+        AddCredit(doc, "Fits", 0_cur, bank).AccNo = QString(accountDigits, u'7');
+        if (!w.ExactAccount)
+            AddCredit(doc, "Long account", 0_cur, bank).AccNo = QString(accountDigits + 1, u'7');
         // The widest amount in sen of the field, and one sen more, to an
         // account whose first digits are zeros; the totals hold the widest.
         const int amountDigits = w.AmountSen > 0 ? w.AmountSen : 16;
         const Currency widest = Currency::FromRaw((QString(amountDigits, u'9').toLongLong()) * 100);
-        AddAmBankCredit(doc, "Widest amount", widest).AccNo = "0000-1234";
-        AddAmBankCredit(doc, "Large amount", widest + 0.01_cur).AccNo = "0000-1234";
+        const QString low = bank == u"BSNAMY" ? QStringLiteral("0000-1234-0000-1233") : QStringLiteral("0000-1234");
+        if (!w.AmountsInOwnTest) {
+            AddCredit(doc, "Widest amount", widest, bank).AccNo = low;
+            AddCredit(doc, "Large amount", widest + 0.01_cur, bank).AccNo = low;
+        }
         const TExportFile f = RunKey(key, doc)[size_t(w.Entry)];
         QStringList lines = {"[Fits]: OK"};
-        lines << (w.Account > 0 ? QStringLiteral("[Long account]: Failed (Account number %1 does not fit in %2 characters)")
+        if (!w.ExactAccount)
+            lines << (w.Account > 0 ? QStringLiteral("[Long account]: Failed (Account number %1 does not fit in %2 characters)")
                                           .arg(QString(w.Account + 1, u'7'))
-                                          .arg(w.Account)
-                                : QStringLiteral("[Long account]: OK"));
-        lines << "[Widest amount]: OK";
+                                              .arg(w.Account)
+                                    : QStringLiteral("[Long account]: OK"));
+        if (!w.AmountsInOwnTest)
+            lines << "[Widest amount]: OK";
         const QString field = QString::fromLatin1(w.AmountField);
         const QString value = field == u"Amount" ? (widest + 0.01_cur).ToString() : QString::number(Sen(widest) + 1);
-        lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
+        if (!w.AmountsInOwnTest)
+            lines << (w.AmountSen > 0 ? QStringLiteral("[Large amount]: Failed (%1 %2 does not fit in %3 characters)")
                                           .arg(field, value)
-                                          .arg(w.AmountSen)
+                                          .arg(w.AmountChars > 0 ? w.AmountChars : w.AmountSen)
                                   : QStringLiteral("[Large amount]: OK"));
         EXPECT_EQ(StatusLines(f).filter(QStringLiteral("[")), lines);
         EXPECT_EQ(f.SuccessCount, int(lines.filter(QStringLiteral(": OK")).size()));
