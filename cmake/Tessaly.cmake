@@ -31,6 +31,14 @@ add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # position-independent code (programs too), and GCC accepts a precompiled
 # header across targets whose visibility and defines differ, so one suffices.
 option(TESSALY_USE_PCH "Precompile the common headers once for all targets" ON)
+# A target's sources are compiled a batch at a time, each batch as one source
+# (a unity build): the precompiled header is loaded and the common templates
+# are instantiated once a batch instead of once a file, which takes most of
+# the cost of a clean build away. So no two sources of one target may define
+# the same name in an anonymous namespace (or the same inline function);
+# TESSALY_UNITY=OFF builds file by file.
+option(TESSALY_UNITY "Compile each target's sources in batches" ON)
+set(TESSALY_UNITY_BATCH 8 CACHE STRING "Sources compiled together in a unity build")
 set(TESSALY_PCH_HEADERS
   <memory> <vector> <string> <map> <unordered_map> <functional> <optional>
   <QtCore/QString> <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QStringList>)
@@ -50,7 +58,8 @@ function(_tessaly_common target)
   if(TESSALY_USE_PCH)
     target_precompile_headers(${target} REUSE_FROM tessaly_pch)
   endif()
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF
+    UNITY_BUILD ${TESSALY_UNITY} UNITY_BUILD_BATCH_SIZE ${TESSALY_UNITY_BATCH})
 endfunction()
 
 # A linked shared library: tessaly_add_library(<name> SOURCES ... [LIBS ...])

@@ -2,9 +2,11 @@
 
 #include "Export.Record.h"
 #include "Export.ResStr.h"
+#include "Export.Text.h"
+
+using ExportText::kLineBreak;
 
 namespace {
-const QString kLineBreak = QStringLiteral("\r\n");
 }
 
 QString BareFileName(const QString& name)

@@ -21,6 +21,9 @@
 
 namespace ExportText {
 
+// The line break of the agency, bank and tax text files.
+inline const QString kLineBreak = QStringLiteral("\r\n");
+
 // ---- Code page ----
 
 // The Windows-1252 bytes of a text; characters outside the code page become "?".

@@ -19,7 +19,6 @@ namespace {
 
 using K = TScriptValueKind;
 
-constexpr int64_t kMsPerDay = TDateTime::MsPerDay;
 const int64_t kEpochJulianDay = QDate(1899, 12, 30).toJulianDay();
 // The average month and year of DateUtils' MonthsBetween and YearsBetween
 // (30.4375 and 365.25 days), in milliseconds.
@@ -159,26 +158,26 @@ int64_t FloorDiv(int64_t a, int64_t b)
 
 QDate DateOfMs(int64_t ms)
 {
-    return QDate::fromJulianDay(FloorDiv(ms, kMsPerDay) + kEpochJulianDay);
+    return QDate::fromJulianDay(FloorDiv(ms, TDateTime::MsPerDay) + kEpochJulianDay);
 }
 
 int64_t TimeOfMs(int64_t ms)
 {
-    return ms - FloorDiv(ms, kMsPerDay) * kMsPerDay;
+    return ms - FloorDiv(ms, TDateTime::MsPerDay) * TDateTime::MsPerDay;
 }
 
 TScriptValue DateValue(const QDate& d, int64_t timeMs, const TPos& pos)
 {
     if (!d.isValid() || d.year() < 1 || d.year() > 9999)
         Fail(pos, QStringLiteral("Date out of range"));
-    return TScriptValue(TDateTime::FromMs((d.toJulianDay() - kEpochJulianDay) * kMsPerDay + timeMs));
+    return TScriptValue(TDateTime::FromMs((d.toJulianDay() - kEpochJulianDay) * TDateTime::MsPerDay + timeMs));
 }
 
 TScriptValue AddMs(int64_t dateMs, int64_t n, int64_t unit, const TPos& pos)
 {
     int64_t add = 0, ms = 0;
     if (__builtin_mul_overflow(n, unit, &add) || __builtin_add_overflow(dateMs, add, &ms)
-        || ms > 3000000LL * kMsPerDay || ms < -700000LL * kMsPerDay)
+        || ms > 3000000LL * TDateTime::MsPerDay || ms < -700000LL * TDateTime::MsPerDay)
         Fail(pos, QStringLiteral("Date out of range"));
     return TScriptValue(TDateTime::FromMs(ms));
 }
@@ -216,7 +215,7 @@ bool ValidTime(int64_t h, int64_t n, int64_t s, int64_t ms)
     return h >= 0 && h <= 23 && n >= 0 && n <= 59 && s >= 0 && s <= 59 && ms >= 0 && ms <= 999;
 }
 
-TScriptValue CheckedDouble(double d, const TPos& pos)
+TScriptValue CheckedReal(double d, const TPos& pos)
 {
     if (!std::isfinite(d))
         Fail(pos, QStringLiteral("Invalid floating point operation"));
@@ -256,7 +255,7 @@ Exact ExactOf(const TScriptValue& v, const TPos& pos, TRun* run)
     switch (v.Kind()) {
     case K::Currency: return Exact(*v.Get<Currency>());
     case K::Integer: return Exact(*v.Get<int64_t>());
-    case K::DateTime: return Exact::Ratio(v.Get<TDateTime>()->Ms(), kMsPerDay);
+    case K::DateTime: return Exact::Ratio(v.Get<TDateTime>()->Ms(), TDateTime::MsPerDay);
     default: {
         const double d = ToDouble(v, pos, run);
         if (!std::isfinite(d))
@@ -651,7 +650,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         switch (v.Kind()) {
         case K::Integer: return v;
         case K::Currency: return TScriptValue(Exact(*v.Get<Currency>()).ToInt64(mode));
-        case K::DateTime: return TScriptValue(Exact::Ratio(v.Get<TDateTime>()->Ms(), kMsPerDay).ToInt64(mode));
+        case K::DateTime: return TScriptValue(Exact::Ratio(v.Get<TDateTime>()->Ms(), TDateTime::MsPerDay).ToInt64(mode));
         default: {
             const double d = number(0);
             const double w = Id == TBuiltin::Trunc ? std::trunc(d)
@@ -704,7 +703,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         }
         default: {
             const double d = number(0);
-            return CheckedDouble(sqr ? d * d : std::fabs(d), Pos);
+            return CheckedReal(sqr ? d * d : std::fabs(d), Pos);
         }
         }
     }
@@ -757,7 +756,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
     case TBuiltin::Power: {
         const double b = number(0);
         const double e = number(1);
-        return CheckedDouble(std::pow(b, e), Pos);
+        return CheckedReal(std::pow(b, e), Pos);
     }
     case TBuiltin::RoundTo:
     case TBuiltin::SimpleRoundTo:
@@ -773,7 +772,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         if (v.Kind() == K::Currency)
             return TScriptValue(ToMoney(Exact(*v.Get<Currency>()).Round(-d, mode), Pos));
         if (Id == TBuiltin::SimpleRoundTo)
-            return CheckedDouble(SimpleRoundTo(number(0), d), Pos);
+            return CheckedReal(SimpleRoundTo(number(0), d), Pos);
         try {
             return TScriptValue::FromDouble(ScriptExactToDouble(ExactOf(v, argPos(0), &r).Round(-d, mode)));
         } catch (const EOverflow&) {
@@ -1090,7 +1089,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
             store(i + 1, TScriptValue(parts[i]));
         return TScriptValue();
     }
-    case TBuiltin::DateOf: return TScriptValue(TDateTime::FromMs(FloorDiv(dateMs(0), kMsPerDay) * kMsPerDay));
+    case TBuiltin::DateOf: return TScriptValue(TDateTime::FromMs(FloorDiv(dateMs(0), TDateTime::MsPerDay) * TDateTime::MsPerDay));
     case TBuiltin::TimeOf: return TScriptValue(TDateTime::FromMs(TimeOfMs(dateMs(0))));
     case TBuiltin::YearOf: return TScriptValue(DateOfMs(dateMs(0)).year());
     case TBuiltin::MonthOf: return TScriptValue(DateOfMs(dateMs(0)).month());
@@ -1105,7 +1104,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         const QDate d = DateOfMs(dateMs(0));
         if (Id == TBuiltin::StartOfTheMonth)
             return DateValue(QDate(d.year(), d.month(), 1), 0, Pos);
-        return DateValue(QDate(d.year(), d.month(), d.daysInMonth()), kMsPerDay - 1, Pos);
+        return DateValue(QDate(d.year(), d.month(), d.daysInMonth()), TDateTime::MsPerDay - 1, Pos);
     }
     case TBuiltin::StartOfAMonth:
     case TBuiltin::EndOfAMonth: {
@@ -1113,7 +1112,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         const int m = CheckedMonth(integer(1), argPos(1));
         if (Id == TBuiltin::StartOfAMonth)
             return DateValue(QDate(y, m, 1), 0, Pos);
-        return DateValue(QDate(y, m, QDate(y, m, 1).daysInMonth()), kMsPerDay - 1, Pos);
+        return DateValue(QDate(y, m, QDate(y, m, 1).daysInMonth()), TDateTime::MsPerDay - 1, Pos);
     }
     case TBuiltin::IncYear: {
         const int64_t ms = dateMs(0);
@@ -1130,7 +1129,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
     case TBuiltin::IncHour:
     case TBuiltin::IncMinute: {
         const int64_t ms = dateMs(0);
-        const int64_t unit = Id == TBuiltin::IncDay ? kMsPerDay : Id == TBuiltin::IncHour ? 3600000 : 60000;
+        const int64_t unit = Id == TBuiltin::IncDay ? TDateTime::MsPerDay : Id == TBuiltin::IncHour ? 3600000 : 60000;
         return AddMs(ms, optionalInt(1, 1), unit, Pos);
     }
     case TBuiltin::YearsBetween:
@@ -1146,15 +1145,15 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         const int64_t span = a > b ? a - b : b - a;
         const int64_t unit = Id == TBuiltin::YearsBetween ? kApproxMsPerYear
             : Id == TBuiltin::MonthsBetween               ? kApproxMsPerMonth
-            : Id == TBuiltin::DaysBetween                 ? kMsPerDay
+            : Id == TBuiltin::DaysBetween                 ? TDateTime::MsPerDay
             : Id == TBuiltin::HoursBetween                ? 3600000
                                                           : 60000;
         return TScriptValue(span / unit);
     }
     case TBuiltin::CompareDate:
     case TBuiltin::SameDate: {
-        const int64_t a = FloorDiv(dateMs(0), kMsPerDay);
-        const int64_t b = FloorDiv(dateMs(1), kMsPerDay);
+        const int64_t a = FloorDiv(dateMs(0), TDateTime::MsPerDay);
+        const int64_t b = FloorDiv(dateMs(1), TDateTime::MsPerDay);
         if (Id == TBuiltin::SameDate)
             return TScriptValue(a == b);
         return TScriptValue(int64_t(a < b ? -1 : a > b ? 1 : 0));
@@ -1167,7 +1166,7 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
             return TScriptValue(now);
         if (Id == TBuiltin::Time)
             return TScriptValue(TDateTime::FromMs(TimeOfMs(now.Ms())));
-        return TScriptValue(TDateTime::FromMs(FloorDiv(now.Ms(), kMsPerDay) * kMsPerDay));
+        return TScriptValue(TDateTime::FromMs(FloorDiv(now.Ms(), TDateTime::MsPerDay) * TDateTime::MsPerDay));
     }
 
     // ---- Variables, sets and arrays ----

@@ -124,27 +124,11 @@ const TBankTable& AmAccessBizBulkTransferCodes()
     return t;
 }
 
-const QString kText = QStringLiteral("@");
 
 // A transfer within AmBank, its Islamic arm included.
 bool IsAmBank(const QString& bank)
 {
     return IsBank(bank, {"ARBKMY", "AISLMY"});
-}
-
-// The bank's code from a writer's table, or the layout's refusal.
-const QString* Lookup(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound)
-{
-    const auto it = table.constFind(d.Bank);
-    if (it == table.cend()) {
-        log.Failed(notFound, d.AccName);
-        return nullptr;
-    }
-    if (d.Amount.Sign() < 0) {
-        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
-        return nullptr;
-    }
-    return &it.value();
 }
 
 } // namespace
@@ -186,7 +170,7 @@ std::vector<TExportFile> TExport_ARBKMY_AutoPayPayroll::Execute()
     QString text;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(AutoPayPayrollCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        const QString* code = Payable(AutoPayPayrollCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -222,7 +206,7 @@ std::vector<TExportFile> TExport_ARBKMY_NetSalary::Execute()
     Currency total;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(NetSalaryCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        const QString* code = Payable(NetSalaryCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -279,7 +263,7 @@ std::vector<TExportFile> TExport_ARBKMY_BulkPayment::Execute()
         const TGiroFormat_Detail& d = FDocument.Details(i);
         const bool amBank = IsAmBank(d.Bank);
         const bool rentas = d.Amount > 1000000_cur;
-        const QString* code = Lookup(rentas ? BulkPaymentRentasCodes() : BulkPaymentGiroCodes(), d, log,
+        const QString* code = Payable(rentas ? BulkPaymentRentasCodes() : BulkPaymentGiroCodes(), d, log,
             rentas ? rc_Employee_Failed_RentasBankCodeNotFound : rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
@@ -349,7 +333,7 @@ std::vector<TExportFile> TExport_ARBKMY_AmAccessBizPayroll::Execute()
     int row = TSpreadSheet_AmAccessBiz::DataRow;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(AmAccessBizPayrollCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        const QString* code = Payable(AmAccessBizPayrollCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -390,7 +374,7 @@ std::vector<TExportFile> TExport_ARBKMY_AmAccessBizBulkTransfer::Execute()
     int row = 1;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(AmAccessBizBulkTransferCodes(), d, log, notFound);
+        const QString* code = Payable(AmAccessBizBulkTransferCodes(), d, log, notFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {

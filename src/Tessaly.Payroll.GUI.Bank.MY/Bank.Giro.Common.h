@@ -15,6 +15,9 @@
 namespace Bank_Giro {
 
 inline const QString kLineBreak = QStringLiteral("\r\n");
+inline constexpr QChar kComma = u',';
+// The cell format that keeps digits as text.
+inline const QString kText = QStringLiteral("@");
 
 // The status and counts of one salary-credit file.
 //

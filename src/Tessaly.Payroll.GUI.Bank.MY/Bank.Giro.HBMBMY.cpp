@@ -26,7 +26,6 @@ const TBankTable& HSBCCodes()
     return t;
 }
 
-constexpr QChar kComma = u',';
 
 } // namespace
 

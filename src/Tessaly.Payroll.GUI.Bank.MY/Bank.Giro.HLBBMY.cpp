@@ -58,21 +58,6 @@ QString ContactNumber(const TGiroFormat_Detail& d)
     return QString();
 }
 
-// The bank's code, or the refusal of the credit.
-const QString* Lookup(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log, const TResStr& notFound)
-{
-    const auto it = table.constFind(d.Bank);
-    if (it == table.cend()) {
-        log.Failed(notFound, d.AccName);
-        return nullptr;
-    }
-    if (d.Amount.Sign() < 0) {
-        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
-        return nullptr;
-    }
-    return &it.value();
-}
-
 void Titles(TWorksheet& sheet, int row, std::initializer_list<const char*> titles)
 {
     int c = 0;
@@ -80,7 +65,6 @@ void Titles(TWorksheet& sheet, int row, std::initializer_list<const char*> title
         sheet.SetString(row, c++, QString::fromLatin1(t));
 }
 
-const QString kText = QStringLiteral("@");
 
 } // namespace
 
@@ -97,7 +81,7 @@ std::vector<TExportFile> TExport_HLBBMY_ePayment::Execute()
     int row = 2;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(Codes(TTable::ePayment), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        const QString* code = Payable(Codes(TTable::ePayment), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -129,7 +113,7 @@ std::vector<TExportFile> TExport_HLBBMY_ConnectBIZ::Execute()
     int row = 1;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(Codes(TTable::Connect), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
+        const QString* code = Payable(Codes(TTable::Connect), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -170,7 +154,7 @@ std::vector<TExportFile> TExport_HLBBMY_ConnectFirst::Execute()
     int row = 1;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(Codes(duitNow ? TTable::DuitNow : TTable::Connect), d, log,
+        const QString* code = Payable(Codes(duitNow ? TTable::DuitNow : TTable::Connect), d, log,
             duitNow ? rc_Employee_Failed_DuitNowBankCodeNotFound : rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;

@@ -13,7 +13,6 @@ namespace Bank_Giro {
 
 namespace {
 
-const QChar kComma(u',');
 const QChar kBar(u'|');
 
 // The beneficiary bank's interbank (IBG) participant code.
@@ -71,22 +70,6 @@ const TBankTable& BICs(TBICTable table)
     return table == TBICTable::HRPay ? hrPay : universal;
 }
 
-// The code or name a table gives the credit's bank, or the layout's refusal:
-// a bank the table lacks (looked up first), then a negative net pay.
-const QString* Lookup(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log)
-{
-    const auto it = table.constFind(d.Bank);
-    if (it == table.cend()) {
-        log.Failed(rc_Employee_Failed_IBGBankCodeNotFound, d.AccName);
-        return nullptr;
-    }
-    if (d.Amount.Sign() < 0) {
-        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
-        return nullptr;
-    }
-    return &it.value();
-}
-
 // The purpose code of a credit to a beneficiary who is not Malaysian:
 // "OA" up to 5,000.49, "BC" from 5,000.50 to 50,000.49, none above (nor for
 // the ten-thousandths between two bands).
@@ -135,7 +118,7 @@ std::vector<TExportFile> TExport_MBBEMY_AutoCredit::Execute()
     Currency total;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* code = Lookup(codes, d, log);
+        const QString* code = Payable(codes, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!code)
             continue;
         log.Detail(d.AccName, [&] {
@@ -218,7 +201,7 @@ std::vector<TExportFile> TExport_MBBEMY_BulkPayment::Execute()
     TGiroLog log;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* name = Lookup(names, d, log);
+        const QString* name = Payable(names, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!name)
             continue;
         log.Detail(d.AccName, [&] {
@@ -280,7 +263,7 @@ std::vector<TExportFile> TExport_MBBEMY_HRPay::Execute()
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* bic = Lookup(bics, d, log);
+        const QString* bic = Payable(bics, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!bic)
             continue;
         log.Detail(d.AccName, [&] {
@@ -362,7 +345,7 @@ std::vector<TExportFile> TExport_MBBEMY_UniversalPayment::Execute()
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* bic = Lookup(bics, d, log);
+        const QString* bic = Payable(bics, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!bic)
             continue;
         log.Detail(d.AccName, [&] {

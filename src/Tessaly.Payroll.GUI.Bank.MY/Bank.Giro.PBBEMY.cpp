@@ -12,7 +12,6 @@ namespace Bank_Giro {
 
 namespace {
 
-const QString kText = QStringLiteral("@");
 
 // The beneficiary bank's BIC. The BIF file lacks six of the banks, the
 // payment text file one.
@@ -85,21 +84,6 @@ QString SeqDigits(int seqNo)
     return Format(QStringLiteral("%.2d"), {seqNo});
 }
 
-// The bank's BIC, or the refusal of the credit.
-const QString* Lookup(const TBankTable& table, const TGiroFormat_Detail& d, TGiroLog& log)
-{
-    const auto it = table.constFind(d.Bank);
-    if (it == table.cend()) {
-        log.Failed(rc_Employee_Failed_IBGBankCodeNotFound, d.AccName);
-        return nullptr;
-    }
-    if (d.Amount.Sign() < 0) {
-        log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
-        return nullptr;
-    }
-    return &it.value();
-}
-
 // The number the bank's hash totals take of an account: its first four
 // digits, fewer when it has fewer.
 bool AccountPrefix(const QString& accNo, int64_t& prefix)
@@ -142,7 +126,7 @@ TExportFile TExport_PBeBank_ECP_BIF::Execute_BIF() const
     int64_t sumSen = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* bic = Lookup(bics, d, log);
+        const QString* bic = Payable(bics, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!bic)
             continue;
         log.Detail(d.AccName, [&] {
@@ -227,7 +211,7 @@ TExportFile TExport_PBeBank_ECP_BIF::Execute_UAT_XLS() const
     int n = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* name = Lookup(names, d, log);
+        const QString* name = Payable(names, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!name)
             continue;
         log.Detail(d.AccName, [&] {
@@ -267,7 +251,7 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
     Currency total;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* bic = Lookup(bics, d, log);
+        const QString* bic = Payable(bics, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!bic)
             continue;
         log.Detail(d.AccName, [&] {
@@ -345,7 +329,7 @@ TExportFile TExport_PBBEMY_XLS::WritePayments(const QString& fileName, const std
     int n = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
-        const QString* bic = Lookup(FBank, d, log);
+        const QString* bic = Payable(FBank, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
         if (!bic)
             continue;
         log.Detail(d.AccName, [&] {

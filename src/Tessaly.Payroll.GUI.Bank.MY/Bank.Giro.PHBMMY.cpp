@@ -10,8 +10,6 @@ namespace Bank_Giro {
 
 namespace {
 
-const QString kText = QStringLiteral("@");
-constexpr QChar kComma = u',';
 
 bool IsAffin(const QString& bank)
 {

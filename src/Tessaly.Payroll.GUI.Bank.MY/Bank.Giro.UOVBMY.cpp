@@ -59,7 +59,7 @@ void CheckLength(const QString& value, int length)
         throw EUserError(QStringLiteral("Check value input \"%1\" is not %2 characters").arg(value).arg(length));
 }
 
-const QString kTypes[] = {QStringLiteral(" "), QStringLiteral("N"), QStringLiteral("O"), QStringLiteral("T")};
+const QString kIdentityTypes[] = {QStringLiteral(" "), QStringLiteral("N"), QStringLiteral("O"), QStringLiteral("T")};
 
 // The residency block of a credit (72 characters): a resident "Y", blanks
 // and the layout's mark; a non-resident "N", the purpose code by the
@@ -167,7 +167,7 @@ std::vector<TExportFile> TExport_UOVBMY_IBG_Without_PaymentAdvice::Execute()
                 .Add(c.AmountSen)
                 .Blanks(24)
                 .Add(QStringLiteral("Y"))
-                .Add(kTypes[int(id.Kind)])
+                .Add(kIdentityTypes[int(id.Kind)])
                 .Left(id.Number, 20)
                 .Left(h.OtherPaymentDetails, 20)
                 .Left(h.RecipientRef, 20);
@@ -255,7 +255,7 @@ std::vector<TExportFile> TExport_UOVBMY_IBG_With_PaymentAdvice::Execute()
                 .Add(c.AmountSen)
                 .Blanks(24)
                 .Add(transfer ? QStringLiteral("N") : QStringLiteral("Y"))
-                .Add(transfer ? QStringLiteral(" ") : kTypes[int(id.Kind)])
+                .Add(transfer ? QStringLiteral(" ") : kIdentityTypes[int(id.Kind)])
                 .Left(transfer ? QString() : id.Number, 20)
                 .Left(h.OtherPaymentDetails, 20)
                 .Left(h.RecipientRef, 20)

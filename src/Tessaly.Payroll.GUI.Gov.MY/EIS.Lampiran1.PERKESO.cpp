@@ -11,7 +11,6 @@ namespace EIS_Lampiran1 {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // The employer code of both files: letters and digits of the header's Code,
 // at most 12.

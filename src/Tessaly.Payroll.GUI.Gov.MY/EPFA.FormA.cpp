@@ -12,7 +12,6 @@ namespace EPFA {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString Identity(const TA_Detail& d, TFormALayout::TIdentity rule)
 {

@@ -10,7 +10,6 @@ namespace EPFA {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // A number kept as digits, as a 64-bit integer; no digits, or more than a
 // 64-bit integer holds, give 0.

@@ -14,7 +14,6 @@ namespace EPFA {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // A share in whole ringgit as Universal Payment writes it: "0.00" for none.
 QString WholeRinggitText(int64_t ringgit)

@@ -14,7 +14,6 @@ namespace EPFA {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString ReflexFileName(const TA_Header& h, const char* extension)
 {

@@ -12,7 +12,6 @@ namespace SOCSO8A {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // "%.2f" of a share, or nothing for none.
 QString ShareText(Currency share)

@@ -13,7 +13,6 @@ namespace SOCSO8A {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // The identity of both layouts: the new identity card, else the old one,
 // else the SOCSO number.

@@ -10,7 +10,6 @@ namespace SOCSO8A {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString FileNameOr(const QString& name)
 {

@@ -13,7 +13,6 @@ namespace SOCSO8A {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString ReflexFileName(const T8A_Header& h, const char* extension)
 {

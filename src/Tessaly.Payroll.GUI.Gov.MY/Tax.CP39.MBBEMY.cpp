@@ -13,7 +13,6 @@ namespace CP39 {
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString AmountOrNothing(Currency amount)
 {

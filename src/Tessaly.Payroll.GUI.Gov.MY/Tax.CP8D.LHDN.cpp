@@ -16,7 +16,6 @@ namespace CP8D {
 namespace {
 
 const QChar kBar(u'|');
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QString Last(const QString& text, int n)
 {

@@ -13,7 +13,6 @@ namespace Lampiran2 {
 namespace {
 
 const QChar kBar(u'|');
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // A header line: the label cut and filled to 16 characters, ":", the value.
 QString HeaderLine(const char* label, const QString& value)

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Text(TDateTime date)
+std::string DateText(TDateTime date)
 {
     return date.ToDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
@@ -18,8 +18,8 @@ void CheckResult(int payYear, int payMonth, int cutOffDay, int dayFrom, int dayT
 {
     const IPayrollMonth_FrequencyDateRangePtr range = TPayrollMonth_FrequencyDateRange::New(payYear, payMonth, dayFrom, dayTo);
     range->Calculate(cutOffDay);
-    ASSERT_EQ(dateFrom, Text(range->GetDateFrom())) << "days " << dayFrom << "-" << dayTo;
-    ASSERT_EQ(dateTo, Text(range->GetDateTo())) << "days " << dayFrom << "-" << dayTo;
+    ASSERT_EQ(dateFrom, DateText(range->GetDateFrom())) << "days " << dayFrom << "-" << dayTo;
+    ASSERT_EQ(dateTo, DateText(range->GetDateTo())) << "days " << dayFrom << "-" << dayTo;
 }
 
 // The day ranges, in call order.

@@ -150,9 +150,7 @@ TTaxReliefRels TTaxReliefRelBuilder::TakeRels()
 
 namespace {
 
-using TCatalog = std::map<QString, const TTaxReliefRelClass*>;
-
-void Put(TCatalog& catalog, std::initializer_list<const char*> codes, const TTaxReliefRelClass& cls)
+void Put(std::map<QString, const TTaxReliefRelClass*>& catalog, std::initializer_list<const char*> codes, const TTaxReliefRelClass& cls)
 {
     for (const char* code : codes)
         catalog[QString::fromLatin1(code)] = &cls;
@@ -160,7 +158,7 @@ void Put(TCatalog& catalog, std::initializer_list<const char*> codes, const TTax
 
 } // namespace
 
-TCatalog TTaxReliefRelBuilder_2009::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2009::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.2500", "TD.3000" }, TaxReliefRelClassOf<TTaxReliefRel_2500>());
@@ -169,7 +167,7 @@ TCatalog TTaxReliefRelBuilder_2009::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2016::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2016::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.1000", "TD.1001", "TD.1002" }, TaxReliefRelClassOf<TTaxReliefRel_1000>());
@@ -179,7 +177,7 @@ TCatalog TTaxReliefRelBuilder_2016::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2019::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2019::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.1000", "TD.1001", "TD.1002" }, TaxReliefRelClassOf<TTaxReliefRel_1000>());
@@ -188,7 +186,7 @@ TCatalog TTaxReliefRelBuilder_2019::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2021::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2021::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.1000", "TD.1001", "TD.1002" }, TaxReliefRelClassOf<TTaxReliefRel_1000>());
@@ -198,7 +196,7 @@ TCatalog TTaxReliefRelBuilder_2021::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2022::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2022::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.2000", "TD.2001" }, TaxReliefRelClassOf<TTaxReliefRel_2000>());
@@ -207,7 +205,7 @@ TCatalog TTaxReliefRelBuilder_2022::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2023::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2023::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.2000", "TD.2001" }, TaxReliefRelClassOf<TTaxReliefRel_2000>());
@@ -219,7 +217,7 @@ TCatalog TTaxReliefRelBuilder_2023::CreateCatalog() const
     return c;
 }
 
-TCatalog TTaxReliefRelBuilder_2024::CreateCatalog() const
+TTaxReliefRelBuilder::TCatalog TTaxReliefRelBuilder_2024::CreateCatalog() const
 {
     TCatalog c;
     Put(c, { "TD.1000", "TD.1003" }, TaxReliefRelClassOf<TTaxReliefRel_1000>());

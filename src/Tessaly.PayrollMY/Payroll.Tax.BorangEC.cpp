@@ -5,7 +5,7 @@ using namespace BorangField;
 namespace {
 
 // The 2016 form; its part C differs from the 2021 form's.
-TBorangFields Fields2016(const TBorangFields& partC)
+TBorangFields FieldsEC2016(const TBorangFields& partC)
 {
     TBorangFields f {
         Text("HD_1", 20), Text("HD_2", 20), Text("HD_3", 20),
@@ -57,12 +57,12 @@ TBorangFields TBorangEC_2009::GetFields() const
 
 TBorangFields TBorangEC_2016::GetFields() const
 {
-    return Fields2016(Deductions2016('C'));
+    return FieldsEC2016(Deductions2016('C'));
 }
 
 TBorangFields TBorangEC_2021::GetFields() const
 {
-    return Fields2016(Deductions2021('C'));
+    return FieldsEC2016(Deductions2021('C'));
 }
 
 IBorangECPtr TBorangECFactory::New(int year)

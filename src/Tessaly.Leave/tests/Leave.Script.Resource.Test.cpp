@@ -15,7 +15,7 @@
 
 namespace {
 
-TDateTime D(int y, int m, int d)
+TDateTime Day(int y, int m, int d)
 {
     return TDateTime::EncodeDate(y, m, d);
 }
@@ -184,19 +184,19 @@ TEST(LeaveScriptResource, EntitlementProcessors)
     } cases[] = {
         // The anniversary cuts the year; both parts lie in the 3-4 years band.
         // (A reading of 15.2 days would take year 4 at 16 days: the bands give 12.)
-        {"joined 15 March 2020", D(2020, 3, 15), TDateTime(), 2023, {"12", "12", "12", "12"}},
-        {"29 February, common year", D(2000, 2, 29), TDateTime(), 2002, {"11.4", "11.36438356", "11", "8"}},
-        {"joined in the year", D(2005, 1, 20), TDateTime(), 2005, {"7.6", "7.58356164", "8", "8"}},
-        {"one day in the join year", D(2005, 12, 31), TDateTime(), 2005, {"0", "0.02191781", "0", "8"}},
-        {"resigned after the anniversary", D(2018, 2, 1), D(2022, 4, 8), 2022, {"4", "3.95616438", "4", "12"}},
-        {"joined and resigned in the year", D(2022, 2, 1), D(2022, 4, 8), 2022, {"1.5", "1.46849315", "1", "8"}},
-        {"resigned on the last day", D(2020, 1, 1), D(2022, 12, 31), 2022, {"12", "12", "12", "12"}},
+        {"joined 15 March 2020", Day(2020, 3, 15), TDateTime(), 2023, {"12", "12", "12", "12"}},
+        {"29 February, common year", Day(2000, 2, 29), TDateTime(), 2002, {"11.4", "11.36438356", "11", "8"}},
+        {"joined in the year", Day(2005, 1, 20), TDateTime(), 2005, {"7.6", "7.58356164", "8", "8"}},
+        {"one day in the join year", Day(2005, 12, 31), TDateTime(), 2005, {"0", "0.02191781", "0", "8"}},
+        {"resigned after the anniversary", Day(2018, 2, 1), Day(2022, 4, 8), 2022, {"4", "3.95616438", "4", "12"}},
+        {"joined and resigned in the year", Day(2022, 2, 1), Day(2022, 4, 8), 2022, {"1.5", "1.46849315", "1", "8"}},
+        {"resigned on the last day", Day(2020, 1, 1), Day(2022, 12, 31), 2022, {"12", "12", "12", "12"}},
         // Nothing, never less, for a resignation before the year starts or before the join date.
-        {"resigned before the year", D(2015, 3, 1), D(2021, 6, 30), 2022, {"0", "0", "0", "0"}},
-        {"resigned before the year, joined 1 January", D(2015, 1, 1), D(2021, 6, 30), 2022, {"0", "0", "0", "0"}},
-        {"resigned on the eve of the year", D(2015, 3, 1), D(2021, 12, 31), 2022, {"0", "0", "0", "0"}},
-        {"resigned before joining", D(2022, 5, 1), D(2022, 3, 1), 2022, {"0", "0", "0", "0"}},
-        {"joined after the year", D(2023, 1, 1), TDateTime(), 2022, {"0", "0", "0", "0"}},
+        {"resigned before the year", Day(2015, 3, 1), Day(2021, 6, 30), 2022, {"0", "0", "0", "0"}},
+        {"resigned before the year, joined 1 January", Day(2015, 1, 1), Day(2021, 6, 30), 2022, {"0", "0", "0", "0"}},
+        {"resigned on the eve of the year", Day(2015, 3, 1), Day(2021, 12, 31), 2022, {"0", "0", "0", "0"}},
+        {"resigned before joining", Day(2022, 5, 1), Day(2022, 3, 1), 2022, {"0", "0", "0", "0"}},
+        {"joined after the year", Day(2023, 1, 1), TDateTime(), 2022, {"0", "0", "0", "0"}},
         {"no join date", TDateTime(), TDateTime(), 2022, {"0", "0", "0", "0"}},
     };
     for (int p = 0; p < 4; ++p) {
@@ -213,7 +213,7 @@ TEST(LeaveScriptResource, EntitlementProcessors)
     TScriptResource::Load(medical, processors[0]);
     medical.AddUnit(QStringLiteral("EntitlePolicy"),
         TScriptResource::Text(QStringLiteral("Leave.Entitlement.Policy.Medical.14Days1Year.pas")));
-    EXPECT_EQ(Entitled(medical, D(2020, 3, 15), TDateTime(), 2021), QStringLiteral("17.2")); // 73 days at 14, 292 at 18
+    EXPECT_EQ(Entitled(medical, Day(2020, 3, 15), TDateTime(), 2021), QStringLiteral("17.2")); // 73 days at 14, 292 at 18
 }
 
 TEST(LeaveScriptResource, AmountAndCarryForward)
@@ -229,7 +229,7 @@ TEST(LeaveScriptResource, AmountAndCarryForward)
         TScripter s;
         TScriptResource::Load(s, QString::fromUtf8(name));
         s.SetDataset(QStringLiteral("AllowanceDS"), allowances);
-        s.SetVariable(QStringLiteral("TransDate"), D(2024, 3, 15));
+        s.SetVariable(QStringLiteral("TransDate"), Day(2024, 3, 15));
         s.SetVariable(QStringLiteral("PayYear"), 2024);
         s.SetVariable(QStringLiteral("PayMonth"), 3);
         s.SetVariable(QStringLiteral("DaysBetweenStartAndEndDate"), 31);
@@ -265,8 +265,8 @@ TEST(LeaveScriptResource, GeneratedScriptsRunWithTheTemplates)
     s.AddUnit(QStringLiteral("EntitlePolicy"),
         TLeaveEntitlePolicyScript::GetScript(
             std::make_shared<TScriptParams_EntitlePolicy>(QStringLiteral("1,2,8\r\n3,4,10.5"))));
-    EXPECT_EQ(Entitled(s, D(2000, 2, 29), TDateTime(), 2002), QStringLiteral("10.1")); // 58 days at 8, 307 at 10.5: 10.10
-    EXPECT_EQ(Entitled(s, D(2000, 2, 29), TDateTime(), 2009), QStringLiteral("0"));    // no band: 0 days
+    EXPECT_EQ(Entitled(s, Day(2000, 2, 29), TDateTime(), 2002), QStringLiteral("10.1")); // 58 days at 8, 307 at 10.5: 10.10
+    EXPECT_EQ(Entitled(s, Day(2000, 2, 29), TDateTime(), 2009), QStringLiteral("0"));    // no band: 0 days
 
     auto capped = std::make_shared<TScriptParams_CalcBF>();
     capped->SetCFLeaveBalanceMax(true);

@@ -7,7 +7,7 @@ namespace {
 
 // The wage a band stands for: the wage raised to the next multiple of the
 // band width (20.00 up to 5,000.00, 100.00 above); a multiple stays.
-Currency BandWage(Currency wage)
+Currency EPFBandWage(Currency wage)
 {
     const int64_t step = wage <= 5000_cur ? 20 : 100;
     return Currency::FromUnits((Exact(wage) / step).ToInt64(TRoundingMode::Ceiling) * step);
@@ -16,7 +16,7 @@ Currency BandWage(Currency wage)
 // wage * percent / 100 is money, held at four decimals (ties to even), and
 // only that amount is raised to the whole ringgit: a fraction beyond the
 // fourth decimal raises nothing.
-Currency ContributionOf(Currency wage, Currency percent)
+Currency EPFContributionOf(Currency wage, Currency percent)
 {
     return Exact((wage * percent / 100).ToCurrency()).ToCurrency(0, TRoundingMode::Ceiling);
 }
@@ -51,14 +51,14 @@ Currency TEPFCalculator_2004::ValueOf(Currency value)
 {
     if (value.Sign() < 0 || value <= 10_cur)
         return Currency();
-    return ContributionOf(BandWage(value), FPercent);
+    return EPFContributionOf(EPFBandWage(value), FPercent);
 }
 
 Currency TEPFCalculator_2011::ValueOf(Currency value)
 {
     if (value <= 10_cur)
         return Currency();
-    return ContributionOf(value <= 20000_cur ? BandWage(value) : value, FPercent);
+    return EPFContributionOf(value <= 20000_cur ? EPFBandWage(value) : value, FPercent);
 }
 
 TEnumerator_EPF_2004::TEnumerator_EPF_2004(IEPFCalculatorPtr calculator, const IVisitor_RangeValueListPtr& dataGenerator,

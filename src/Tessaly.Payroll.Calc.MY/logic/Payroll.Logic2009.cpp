@@ -18,7 +18,7 @@ using namespace PayrollLogic;
 
 namespace {
 
-Currency ToDateOf(const std::shared_ptr<IPI_ToDateContrib>& item)
+Currency ToDateValueOf(const std::shared_ptr<IPI_ToDateContrib>& item)
 {
     return item->GetToDateContrib()->GetValue();
 }
@@ -85,14 +85,14 @@ void EmployeeEPFWithBalancing(const IPayrollPtr& payroll)
     if (auto percent = Supports<IValuePercent>(rate)) {
         const Currency total = TEPFCalculatorFactory::New(year, percent->GetValue())
                                    ->ValueOf(my->GetToDate_RE_EPF()->GetValue() + my->GetRE_EPF());
-        my->GetEPF_Employee()->SetValue(total - ToDateOf(my->GetEPF_Employee()));
+        my->GetEPF_Employee()->SetValue(total - ToDateValueOf(my->GetEPF_Employee()));
         // The parts share one running sum, so they add up to the contribution
         // on the whole whatever bands the parts fall into.
         const IEPFCalculator_BalancePtr balance = TEPFCalculatorFactory::NewBalance(year, percent->GetValue());
         const Currency normal = balance->ValueOf(my->GetToDate_RE_Normal_EPF()->GetValue() + my->GetRE_Normal_EPF());
-        my->GetEPF_Employee_Normal()->SetValue(normal - ToDateOf(my->GetEPF_Employee_Normal()));
+        my->GetEPF_Employee_Normal()->SetValue(normal - ToDateValueOf(my->GetEPF_Employee_Normal()));
         const Currency additional = balance->ValueOf(my->GetToDate_RE_Additional_EPF()->GetValue() + SameYearAdditionalEPF(my, year));
-        my->GetEPF_Employee_Additional()->SetValue(additional - ToDateOf(my->GetEPF_Employee_Additional()));
+        my->GetEPF_Employee_Additional()->SetValue(additional - ToDateValueOf(my->GetEPF_Employee_Additional()));
         for (const IPayrollItemPtr& arrear : Iterate(ArrearsOf(my, year)))
             AddEPFArrear(my, arrear, balance->ValueOf(arrear->GetValue()));
     } else if (auto fixed = Supports<IValueCurrency>(rate)) {
@@ -100,7 +100,7 @@ void EmployeeEPFWithBalancing(const IPayrollPtr& payroll)
         Currency q;
         if ((my->GetToDate_RE_EPF()->GetValue() + my->GetRE_EPF()).Sign() > 0) {
             q = ApplyPercent(frequency->GetUTDContrib()->GetValue(), amount);
-            const Currency contributed = ToDateOf(my->GetEPF_Employee_Normal()) + ToDateOf(my->GetEPF_Employee_Additional());
+            const Currency contributed = ToDateValueOf(my->GetEPF_Employee_Normal()) + ToDateValueOf(my->GetEPF_Employee_Additional());
             if (contributed + q > amount)
                 q = amount - contributed;
         }
@@ -263,7 +263,7 @@ Currency EPFOfMonth(const IMY_Payroll_2009Ptr& my, bool calcEPF, Currency epfBas
     if (calcEPF)
         return TMY_Payroll::CalcEPFValue(FrequencyItemOf(my)->GetPayrollYear(), AttributeOf(my)->GetEmployeeEPFRate(), epfBase,
             TValuePercent::New(100_cur));
-    return my->GetEPF_Employee_Normal()->GetValue() + ToDateOf(my->GetEPF_Employee_Normal());
+    return my->GetEPF_Employee_Normal()->GetValue() + ToDateValueOf(my->GetEPF_Employee_Normal());
 }
 
 // The month's additional remuneration for PCB without the exempt part of a
@@ -275,12 +275,12 @@ Currency MonthAdditionalPCB(const IMY_Payroll_2009Ptr& my)
 
 Currency MonthAdditionalEPF(const IMY_Payroll_2009Ptr& my)
 {
-    return my->GetEPF_Employee_Additional()->GetValue() + ToDateOf(my->GetEPF_Employee_Additional());
+    return my->GetEPF_Employee_Additional()->GetValue() + ToDateValueOf(my->GetEPF_Employee_Additional());
 }
 
 Currency MonthZakat(const IMY_Payroll_2009Ptr& my)
 {
-    return my->GetZakat()->GetValue() + ToDateOf(my->GetZakat());
+    return my->GetZakat()->GetValue() + ToDateValueOf(my->GetZakat());
 }
 
 // The earlier months' zakat, with their levy or without.
@@ -329,15 +329,15 @@ void SettleMonthPCB(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
     const IPI_PCB_AdditionalPtr additional = my->GetPCB_Additional();
     const int net = info->Get_Stdnet().Sign();
     if (net > 0) {
-        normal->SetValue(info->Get_Stdnormalnet() - ToDateOf(normal));
-        additional->SetValue(info->Get_Stdadditional() - ToDateOf(additional));
+        normal->SetValue(info->Get_Stdnormalnet() - ToDateValueOf(normal));
+        additional->SetValue(info->Get_Stdadditional() - ToDateValueOf(additional));
         if (!normal->GetValue().IsZero())
             normal->SetValue(normal->GetValue() + info->Get_Stdadjustment());
         else
             additional->SetValue(additional->GetValue() + info->Get_Stdadjustment());
     } else if (net == 0) {
-        normal->SetValue(-ToDateOf(normal));
-        additional->SetValue(-ToDateOf(additional));
+        normal->SetValue(-ToDateValueOf(normal));
+        additional->SetValue(-ToDateValueOf(additional));
     }
 }
 
@@ -360,9 +360,9 @@ void SetTaxExemptAllowance(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& 
     const IPI_Tax_Exempted_AllowancePtr item = my->GetTax_Exempted_Allowance();
     const Currency month = info->Get_Taxexemptedallowance();
     if (isMonthEnd)
-        item->SetValue(month - ToDateOf(item));
+        item->SetValue(month - ToDateValueOf(item));
     else
-        item->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(month, ShareOf(my, month), ToDateOf(item)));
+        item->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(month, ShareOf(my, month), ToDateValueOf(item)));
 }
 
 // The benefits in kind of a list that enter the normal PCB base, by code.
@@ -475,8 +475,8 @@ void ComputerisedPCB(const IPayrollPtr& payroll, bool calcEPF, bool isMonthEnd, 
         SettleMonthPCB(my, sheet);
     } else if (sheet->Get_Stdnet().Sign() > 0) {
         const Currency net = sheet->Get_Stdnormalnet();
-        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, std::min(ShareOf(my, net), net), ToDateOf(my->GetPCB_Normal())));
-        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, std::min(ShareOf(my, net), net), ToDateValueOf(my->GetPCB_Normal())));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateValueOf(my->GetPCB_Additional()));
         if (rule.ZakatAgainstAdditional)
             ZakatAgainstAdditional(my, sheet);
     }
@@ -511,8 +511,8 @@ void NonResidentPCB(const IPayrollPtr& payroll, bool isMonthEnd, const TPCBNonRe
         SettleMonthPCB(my, sheet);
     } else if (sheet->Get_Stdnet().Sign() > 0) {
         const Currency net = sheet->Get_Stdnormalnet();
-        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, ShareOf(my, net), ToDateOf(my->GetPCB_Normal())));
-        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, ShareOf(my, net), ToDateValueOf(my->GetPCB_Normal())));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateValueOf(my->GetPCB_Additional()));
         if (rule.ZakatAgainstAdditional)
             ZakatAgainstAdditional(my, sheet);
     }
@@ -580,8 +580,8 @@ void TVisitor_MY_Payroll_PCB_STD::VisitPayroll(const IPayrollPtr& payroll)
     if (sheet->Get_Stdnet().Sign() > 0) {
         // The share is not capped: a run after runs that took more than the
         // month's net PCB gives the excess back.
-        my->GetPCB_Normal()->SetValue(ShareOf(my, sheet->Get_Stdnormalnet()) - ToDateOf(my->GetPCB_Normal()));
-        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateOf(my->GetPCB_Additional()));
+        my->GetPCB_Normal()->SetValue(ShareOf(my, sheet->Get_Stdnormalnet()) - ToDateValueOf(my->GetPCB_Normal()));
+        my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateValueOf(my->GetPCB_Additional()));
     }
     KeepSTDInfo(my, sheet);
 }

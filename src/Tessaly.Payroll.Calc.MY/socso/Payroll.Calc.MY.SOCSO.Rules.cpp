@@ -23,7 +23,7 @@ const TFixedRow FixedRows[] = {
 };
 
 // The middle of the RM100 band (N * 100, N * 100 + 100] that holds the wage.
-Currency BandWage(Currency value)
+Currency SOCSOBandWage(Currency value)
 {
     const int64_t t = Exact(value).ToInt64(TRoundingMode::TowardZero);
     const int64_t rest = t % 100;
@@ -47,7 +47,7 @@ Currency Category1(const TSOCSOCeiling& ceiling, Currency rate, Currency value)
         return employer ? ceiling.Employer : ceiling.Employee;
     // The amount is money at four decimals; of it the tenth of a ringgit is
     // kept and the last sen digit set to 5.
-    return Exact((rate * BandWage(value) / 100).ToCurrency()).ToCurrency(1, TRoundingMode::TowardZero) + 0.05_cur;
+    return Exact((rate * SOCSOBandWage(value) / 100).ToCurrency()).ToCurrency(1, TRoundingMode::TowardZero) + 0.05_cur;
 }
 
 Currency Contribution(const TSOCSOCeiling& ceiling, int category, Currency rate, Currency value)

@@ -12,9 +12,9 @@ using namespace Bank_Giro;
 
 namespace {
 
-const TDateTime kToday = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
+const TDateTime kAmBankToday = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
 
-struct TCredit {
+struct TAmBankCredit {
     QString Name = "Emp";
     QString Bank = "CIBBMY";
     QString AccNo = "8001234567";
@@ -22,14 +22,14 @@ struct TCredit {
     QString Nationality = "MY";
 };
 
-void Fill(TGiroFormat& doc, std::initializer_list<TCredit> credits)
+void FillAmBank(TGiroFormat& doc, std::initializer_list<TAmBankCredit> credits)
 {
     TGiroFormat_Header& h = doc.Header();
     h.AccNo = "8881-0001-2345";
     h.ValueDate = TDateTime::EncodeDate(2024, 2, 5);
     h.ProcDate = TDateTime::EncodeDate(2024, 1, 31);
     h.CustomerRefNo = "TESSALY";
-    for (const TCredit& c : credits) {
+    for (const TAmBankCredit& c : credits) {
         TGiroFormat_Detail& d = doc.NewDetail();
         d.AccName = c.Name;
         d.Bank = c.Bank;
@@ -47,11 +47,11 @@ QList<QByteArray> Fields(const QByteArray& record)
 
 TEST(AmBank, BulkPaymentRoutesAmountsAboveOneMillionByRentas)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kAmBankToday);
     const QString longName = QString(30, u'N');
     const QString account20 = QString(20, u'3');
     TGiroFormat doc;
-    Fill(doc, {
+    FillAmBank(doc, {
                   {.Name = longName, .Amount = 1000000_cur},                            // interbank GIRO
                   {.Name = longName, .AccNo = account20, .Amount = 1000000.01_cur},     // RENTAS
                   {.Name = "ABN", .Bank = "ABNAMY", .Amount = 1000000.01_cur},          // only RENTAS knows ABNAMY
@@ -113,9 +113,9 @@ TEST(AmBank, BulkPaymentRoutesAmountsAboveOneMillionByRentas)
 // the file does not hold; the bank checks it that way.
 TEST(AmBank, BulkPaymentDigestsEachRecordAsUTF8)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kAmBankToday);
     TGiroFormat doc;
-    Fill(doc, {{.Name = "Ali"}, {.Name = "Jos\u00e9"}, {.Name = "\u674e\u5c0f\u9f99"}});
+    FillAmBank(doc, {{.Name = "Ali"}, {.Name = "Jos\u00e9"}, {.Name = "\u674e\u5c0f\u9f99"}});
     const QList<QByteArray> r = Records(RunOne(Writer("ARBKMY_3"), doc).Data);
     ASSERT_EQ(r.size(), 5);
     for (int i = 1; i <= 3; ++i) {
@@ -135,7 +135,7 @@ TEST(AmBank, BulkPaymentDigestsEachRecordAsUTF8)
 TEST(AmBank, NetSalaryNumbersWrittenCreditsAndNamesForeignPurposes)
 {
     TGiroFormat doc;
-    Fill(doc, {
+    FillAmBank(doc, {
                   {.Name = "Unknown", .Bank = "XXXXMY"},
                   {.Name = "Negative", .Amount = -0.01_cur},
                   {.Name = "Foreign 5000", .Amount = 5000_cur, .Nationality = "PH"},
@@ -168,7 +168,7 @@ TEST(AmBank, NetSalaryNumbersWrittenCreditsAndNamesForeignPurposes)
 TEST(AmBank, AutoPayLinesByBeneficiary)
 {
     TGiroFormat doc;
-    Fill(doc, {{.Name = "At AmBank Islamic", .Bank = "AISLMY", .AccNo = "12-345"}, {.Name = "Elsewhere"}});
+    FillAmBank(doc, {{.Name = "At AmBank Islamic", .Bank = "AISLMY", .AccNo = "12-345"}, {.Name = "Elsewhere"}});
     doc.Details(0).MaritalStatus = "M";
     doc.Details(1).MaritalStatus = "m";
     doc.Details(1).NewIC = " ";
@@ -191,7 +191,7 @@ TEST(AmBank, AutoPayLinesByBeneficiary)
 TEST(AmBank, AmAccessBizPayrollFillsTheSalarySheet)
 {
     TGiroFormat doc;
-    Fill(doc, {{.Name = "In house", .Bank = "AISLMY"}, {.Name = "DuitNow", .Nationality = "SG"}, {.Name = "Chase", .Bank = "CHASMY"}});
+    FillAmBank(doc, {{.Name = "In house", .Bank = "AISLMY"}, {.Name = "DuitNow", .Nationality = "SG"}, {.Name = "Chase", .Bank = "CHASMY"}});
     doc.Header().RecipientRef = QString(45, u'R');
     doc.Header().OtherPaymentDetails = QString(150, u'O');
     const TExportFile f = RunOne(Writer("ARBKMY_4"), doc);
@@ -227,7 +227,7 @@ TEST(AmBank, AmAccessBizBulkTransferByMode)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.mode.toStdString());
         TGiroFormat doc;
-        Fill(doc, {{.Name = "Other bank"}, {.Name = "In house", .Bank = "ARBKMY"}, {.Name = "Unknown", .Bank = "cibbmy"}});
+        FillAmBank(doc, {{.Name = "Other bank"}, {.Name = "In house", .Bank = "ARBKMY"}, {.Name = "Unknown", .Bank = "cibbmy"}});
         doc.Header().PaymentMethod = c.mode;
         doc.Header().RecipientRef = QString(45, u'R');
         doc.Header().OtherPaymentDetails = QString(150, u'O');

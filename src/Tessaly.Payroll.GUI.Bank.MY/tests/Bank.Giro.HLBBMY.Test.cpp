@@ -7,7 +7,7 @@ using namespace Bank_Giro;
 
 namespace {
 
-struct TCredit {
+struct THongLeongCredit {
     QString Name = "Emp";
     QString Bank = "MBBEMY";
     QString AccNo = "1122-3344-5566";
@@ -16,11 +16,11 @@ struct TCredit {
     QString Passport{};
 };
 
-void Fill(TGiroFormat& doc, std::initializer_list<TCredit> credits)
+void FillHongLeong(TGiroFormat& doc, std::initializer_list<THongLeongCredit> credits)
 {
     doc.Header().RecipientRef = "Salary Jan";
     doc.Header().OtherPaymentDetails = "Gaji Jan";
-    for (const TCredit& c : credits) {
+    for (const THongLeongCredit& c : credits) {
         TGiroFormat_Detail& d = doc.NewDetail();
         d.AccName = c.Name;
         d.Bank = c.Bank;
@@ -32,7 +32,7 @@ void Fill(TGiroFormat& doc, std::initializer_list<TCredit> credits)
     }
 }
 
-QString Cell(const TXlsxReader& x, const char* ref)
+QString HongLeongCell(const TXlsxReader& x, const char* ref)
 {
     return x.Cell(0, ref).value_or(TXlsxReader::TCell()).Value;
 }
@@ -53,15 +53,15 @@ TEST(HongLeong, ConnectFirstByPaymentMode)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.mode.toStdString());
         TGiroFormat doc;
-        Fill(doc, {{.Name = "Own", .Bank = "HLBBMY"}, {.Name = "Other"}, {.Name = "Rakyat", .Bank = "BKRMMY"},
+        FillHongLeong(doc, {{.Name = "Own", .Bank = "HLBBMY"}, {.Name = "Other"}, {.Name = "Rakyat", .Bank = "BKRMMY"},
                       {.Name = "Agro", .Bank = "AGOBMY"}});
         doc.Header().PaymentMethod = c.mode;
         const TExportFile f = RunOne(Writer("HLBBMY_2"), doc);
         EXPECT_EQ(StatusLines(f), c.status);
         const TXlsxReader x(f.Data);
-        EXPECT_EQ(Cell(x, "A2") + "|" + Cell(x, "B2") + "|" + Cell(x, "C2"), c.row2);
-        EXPECT_EQ(Cell(x, "A3") + "|" + Cell(x, "B3") + "|" + Cell(x, "C3"), c.row3);
-        EXPECT_EQ(Cell(x, "F2"), "1234.5678");
+        EXPECT_EQ(HongLeongCell(x, "A2") + "|" + HongLeongCell(x, "B2") + "|" + HongLeongCell(x, "C2"), c.row2);
+        EXPECT_EQ(HongLeongCell(x, "A3") + "|" + HongLeongCell(x, "B3") + "|" + HongLeongCell(x, "C3"), c.row3);
+        EXPECT_EQ(HongLeongCell(x, "F2"), "1234.5678");
         EXPECT_EQ(x.Cell(0, "F2")->NumberFormat, "0.00");
     }
 }
@@ -69,7 +69,7 @@ TEST(HongLeong, ConnectFirstByPaymentMode)
 TEST(HongLeong, IdentityColumnsOfTheConnectSheets)
 {
     struct TCase {
-        TCredit credit;
+        THongLeongCredit credit;
         QString biz, first;
     } cases[] = {
         {{}, "New IC No.|850101145566", "Y|NEWIC|850101145566"},
@@ -81,12 +81,12 @@ TEST(HongLeong, IdentityColumnsOfTheConnectSheets)
     };
     for (const TCase& c : cases) {
         TGiroFormat doc;
-        Fill(doc, {c.credit});
+        FillHongLeong(doc, {c.credit});
         doc.Header().PaymentMethod = "IBG";
         const TXlsxReader biz(RunOne(Writer("HLBBMY_1"), doc).Data);
-        EXPECT_EQ(Cell(biz, "H2") + "|" + Cell(biz, "I2"), c.biz);
+        EXPECT_EQ(HongLeongCell(biz, "H2") + "|" + HongLeongCell(biz, "I2"), c.biz);
         const TXlsxReader first(RunOne(Writer("HLBBMY_2"), doc).Data);
-        EXPECT_EQ(Cell(first, "I2") + "|" + Cell(first, "J2") + "|" + Cell(first, "K2"), c.first);
+        EXPECT_EQ(HongLeongCell(first, "I2") + "|" + HongLeongCell(first, "J2") + "|" + HongLeongCell(first, "K2"), c.first);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(HongLeong, ConnectBIZAccountsOfTransfersAndGiro)
     // A fund transfer holds an account of 11 digits, interbank GIRO one of
     // 17: a longer account fails the credit rather than pay a cut number.
     TGiroFormat doc;
-    Fill(doc, {{.Name = "Own 11", .Bank = "HLIBMY", .AccNo = "123-4567-8901"}, {.Name = "Own 14", .Bank = "HLBBMY", .AccNo = "12345678901234"},
+    FillHongLeong(doc, {{.Name = "Own 11", .Bank = "HLIBMY", .AccNo = "123-4567-8901"}, {.Name = "Own 14", .Bank = "HLBBMY", .AccNo = "12345678901234"},
                   {.Name = "Giro 17", .AccNo = "12345678901234567"}, {.Name = "Giro 20", .AccNo = "12345678901234567890"}});
     const TExportFile f = RunOne(Writer("HLBBMY_1"), doc);
     EXPECT_EQ(StatusLines(f), QStringList({"[Own 11]: OK",
@@ -103,8 +103,8 @@ TEST(HongLeong, ConnectBIZAccountsOfTransfersAndGiro)
                                   "[Giro 17]: OK",
                                   "[Giro 20]: Failed (Account number 12345678901234567890 does not fit in 17 characters)"}));
     const TXlsxReader x(f.Data);
-    EXPECT_EQ(Cell(x, "A2") + "|" + Cell(x, "C2"), "FT|12345678901");
-    EXPECT_EQ(Cell(x, "A3") + "|" + Cell(x, "C3"), "IBG|12345678901234567");
+    EXPECT_EQ(HongLeongCell(x, "A2") + "|" + HongLeongCell(x, "C2"), "FT|12345678901");
+    EXPECT_EQ(HongLeongCell(x, "A3") + "|" + HongLeongCell(x, "C3"), "IBG|12345678901234567");
     EXPECT_EQ(x.Cell(0, "C3")->NumberFormat, "@");
 }
 
@@ -122,20 +122,20 @@ TEST(HongLeong, ePaymentContactNumbersAndReference)
     };
     for (const TCase& c : cases) {
         TGiroFormat doc;
-        Fill(doc, {{.Bank = c.bank}});
+        FillHongLeong(doc, {{.Bank = c.bank}});
         doc.Details(0).Phone1 = c.phone1;
         doc.Details(0).Phone2 = c.phone2;
         doc.Details(0).Mobile = c.mobile;
         const TXlsxReader x(RunOne(Writer("HLBBMY_0"), doc).Data);
-        EXPECT_EQ(Cell(x, "H3"), c.contact);
+        EXPECT_EQ(HongLeongCell(x, "H3"), c.contact);
     }
     TGiroFormat doc;
-    Fill(doc, {{.Bank = "RJHIMY"}});
+    FillHongLeong(doc, {{.Bank = "RJHIMY"}});
     doc.Header().RecipientRef.clear();
     const TXlsxReader ePayment(RunOne(Writer("HLBBMY_0"), doc).Data);
     EXPECT_FALSE(ePayment.Cell(0, "B1").has_value());
-    EXPECT_EQ(Cell(ePayment, "A3"), "ALRB");
-    EXPECT_EQ(Cell(TXlsxReader(RunOne(Writer("HLBBMY_1"), doc).Data), "B2"), "ARB");
+    EXPECT_EQ(HongLeongCell(ePayment, "A3"), "ALRB");
+    EXPECT_EQ(HongLeongCell(TXlsxReader(RunOne(Writer("HLBBMY_1"), doc).Data), "B2"), "ARB");
 }
 
 } // namespace

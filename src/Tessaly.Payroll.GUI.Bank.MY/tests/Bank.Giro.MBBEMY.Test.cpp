@@ -9,7 +9,7 @@ using namespace Bank_Giro;
 
 namespace {
 
-struct TCredit {
+struct TMaybankCredit {
     QString Name = "Emp";
     QString Bank = "CIBBMY";
     QString AccNo = "8001-2345-67";
@@ -17,7 +17,7 @@ struct TCredit {
     QString Nationality = "MY";
 };
 
-void Fill(TGiroFormat& doc, std::initializer_list<TCredit> credits)
+void FillMaybank(TGiroFormat& doc, std::initializer_list<TMaybankCredit> credits)
 {
     TGiroFormat_Header& h = doc.Header();
     h.AccNo = "5140-1234-5678";
@@ -26,7 +26,7 @@ void Fill(TGiroFormat& doc, std::initializer_list<TCredit> credits)
     h.PayYear = 2024;
     h.PaymentMethod = "015";
     h.RecipientRef = "%.5d";
-    for (const TCredit& c : credits) {
+    for (const TMaybankCredit& c : credits) {
         TGiroFormat_Detail& d = doc.NewDetail();
         d.AccName = c.Name;
         d.Bank = c.Bank;
@@ -57,7 +57,7 @@ TEST(Maybank, PurposeCodeOfAForeignBeneficiaryByAmount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount.ToString().toStdString() + " " + c.nationality.toStdString());
         TGiroFormat doc;
-        Fill(doc, {{.Amount = c.amount, .Nationality = c.nationality}});
+        FillMaybank(doc, {{.Amount = c.amount, .Nationality = c.nationality}});
         const QList<QByteArray> r = Records(RunOne(Writer("MBBEMY_1"), doc).Data);
         ASSERT_EQ(r.size(), 4);
         EXPECT_EQ(r[1].mid(281, 3), c.flagAndCode);
@@ -69,7 +69,7 @@ TEST(Maybank, RecordsAreNumberedByWrittenCreditsOnly)
     // The first credit is refused; the second is record 1 in the customer
     // reference and in the hash terms of both files.
     TGiroFormat doc;
-    Fill(doc, {{.Name = "Refused", .Bank = "XXXXMY"}, {.Name = "First", .AccNo = "8001-2345-67", .Amount = 1234.5678_cur},
+    FillMaybank(doc, {{.Name = "Refused", .Bank = "XXXXMY"}, {.Name = "First", .AccNo = "8001-2345-67", .Amount = 1234.5678_cur},
                   {.Name = "Second", .Bank = "MBISMY", .AccNo = "1122 3344 5566", .Amount = 0_cur}});
     const int64_t hash = int64_t(THash_MBBEMY::HashAmount(1234.5678_cur, 1)) + THash_MBBEMY::HashString("8001234567", 1)
         + THash_MBBEMY::HashAmount(0_cur, 2) + THash_MBBEMY::HashString("112233445566", 2);
@@ -90,7 +90,7 @@ TEST(Maybank, RecordsAreNumberedByWrittenCreditsOnly)
 TEST(Maybank, AutoCreditPaysMaybankAccountsByThePaymentMode)
 {
     TGiroFormat doc;
-    Fill(doc, {{.Bank = "MBISMY"}, {.Bank = "MBBEMY"}, {.Bank = "AGOBMY"}, {.Bank = "HLIBMY"}});
+    FillMaybank(doc, {{.Bank = "MBISMY"}, {.Bank = "MBBEMY"}, {.Bank = "AGOBMY"}, {.Bank = "HLIBMY"}});
     const QList<QByteArray> r = Records(RunOne(Writer("MBBEMY_0"), doc).Data);
     ASSERT_EQ(r.size(), 7);
     const QByteArray expected[][2] = {{"015001", "N"}, {"015001", "N"}, {"012025", "Y"}, {"012008", "Y"}};
@@ -105,7 +105,7 @@ TEST(Maybank, AutoCreditPaysMaybankAccountsByThePaymentMode)
 TEST(Maybank, FilesOfNoCredit)
 {
     TGiroFormat doc;
-    Fill(doc, {});
+    FillMaybank(doc, {});
     doc.Header().CompanyCode = "TESSALYCORP";
     doc.Header().ClientBatchID = "B1";
     const TExportFile up = RunOne(Writer("MBBEMY_3"), doc);
@@ -160,7 +160,7 @@ TEST(Maybank, CustomerReferencePatterns)
         SCOPED_TRACE(pattern);
         EXPECT_THROW(CustomerReference(pattern, 1), EConvertError);
         TGiroFormat doc;
-        Fill(doc, {});
+        FillMaybank(doc, {});
         doc.Header().RecipientRef = pattern;
         EXPECT_THROW(RunOne(Writer("MBBEMY_3"), doc), EConvertError) << "no file, even without credits";
     }
@@ -177,7 +177,7 @@ TEST(Maybank, TwoDecimalsRoundHalfAwayFromZeroOnTheExactValue)
         {1000000.995_cur, "1000001.00"}, {0_cur, "0.00"}};
     for (const auto& c : cases) {
         TGiroFormat doc;
-        Fill(doc, {{.Amount = c.amount}});
+        FillMaybank(doc, {{.Amount = c.amount}});
         EXPECT_EQ(Records(RunOne(Writer("MBBEMY_4"), doc).Data)[7].split(',').value(5), c.text);
         EXPECT_EQ(Records(RunOne(Writer("MBBEMY_3"), doc).Data)[1].split('|').value(11), c.text);
     }
@@ -186,7 +186,7 @@ TEST(Maybank, TwoDecimalsRoundHalfAwayFromZeroOnTheExactValue)
 TEST(Maybank, BulkPaymentNamesAndIdentities)
 {
     TGiroFormat doc;
-    Fill(doc, {{.Name = "Tan, Mei-Ling (Ms) 2"}, {.Name = "Jos\u00e9 \u674e"}});
+    FillMaybank(doc, {{.Name = "Tan, Mei-Ling (Ms) 2"}, {.Name = "Jos\u00e9 \u674e"}});
     doc.Details(0).NewIC = " 850101-14-5566 ";
     doc.Details(0).OldIC = "A1";
     doc.Details(1).NewIC = "  ";

@@ -9,7 +9,7 @@ using namespace Bank_Giro;
 
 namespace {
 
-QString Cell(const TXlsxReader& x, const QString& ref)
+QString AllianceCell(const TXlsxReader& x, const QString& ref)
 {
     return x.Cell(0, ref).value_or(TXlsxReader::TCell()).Value;
 }
@@ -54,11 +54,11 @@ TEST(Alliance, BizSmartModeAddressAndContacts)
         d.Address3 = "Kuala Lumpur";
     }
     const TXlsxReader x(RunOne(Writer("MFBBMY_1"), doc).Data);
-    EXPECT_EQ(QStringList({Cell(x, "A2"), Cell(x, "L2"), Cell(x, "M2"), Cell(x, "N2"), Cell(x, "O2"), Cell(x, "P2"), Cell(x, "BG2")}),
+    EXPECT_EQ(QStringList({AllianceCell(x, "A2"), AllianceCell(x, "L2"), AllianceCell(x, "M2"), AllianceCell(x, "N2"), AllianceCell(x, "O2"), AllianceCell(x, "P2"), AllianceCell(x, "BG2")}),
         QStringList({"LGP", "E", "", "a@x.com", "b@x.com", "Subject", ""}));
-    EXPECT_EQ(QStringList({Cell(x, "A3"), Cell(x, "L3"), Cell(x, "M3"), Cell(x, "N3"), Cell(x, "BG3")}),
+    EXPECT_EQ(QStringList({AllianceCell(x, "A3"), AllianceCell(x, "L3"), AllianceCell(x, "M3"), AllianceCell(x, "N3"), AllianceCell(x, "BG3")}),
         QStringList({"LSP", "S", "0123456789", "", "1 Jalan  Kuala Lumpur "}));
-    EXPECT_EQ(QStringList({Cell(x, "A4"), Cell(x, "L4"), Cell(x, "D4")}), QStringList({"LIP", "B", "ALSRMYKL"}));
+    EXPECT_EQ(QStringList({AllianceCell(x, "A4"), AllianceCell(x, "L4"), AllianceCell(x, "D4")}), QStringList({"LIP", "B", "ALSRMYKL"}));
 }
 
 // Own-bank accounts hold 15 digits, others 20; refused credits take no

@@ -8,7 +8,7 @@ using namespace Bank_Giro;
 
 namespace {
 
-QString Cell(const TXlsxReader& x, const QString& ref)
+QString AffinCell(const TXlsxReader& x, const QString& ref)
 {
     return x.Cell(0, ref).value_or(TXlsxReader::TCell()).Value;
 }
@@ -86,15 +86,15 @@ TEST(Affin, AffinMaxAdviceRowsAndTrailer)
     Credit(doc, "Mail", "MBISMY", 100.005_cur).Email = "no address,second@x.com";
     Credit(doc, "Plain", "PHBMMY", 100.005_cur).Nationality = "SG";
     const TXlsxReader corporate(RunOne(Writer("PHBMMY_1"), doc).Data);
-    EXPECT_EQ(Cell(corporate, "G3"), "MBBEMYKL");
-    EXPECT_EQ(Cell(corporate, "A4") + "|" + Cell(corporate, "B4") + "|" + Cell(corporate, "C4") + "|" + Cell(corporate, "D4"),
+    EXPECT_EQ(AffinCell(corporate, "G3"), "MBBEMYKL");
+    EXPECT_EQ(AffinCell(corporate, "A4") + "|" + AffinCell(corporate, "B4") + "|" + AffinCell(corporate, "C4") + "|" + AffinCell(corporate, "D4"),
         "02|100.005|Salary Jan|second@x.com");
-    EXPECT_EQ(Cell(corporate, "B5") + "|" + Cell(corporate, "D5") + "|" + Cell(corporate, "G5"), "AFF|2024013100002|");
-    EXPECT_EQ(Cell(corporate, "M5") + "|" + Cell(corporate, "N5"), "N|SG");
-    EXPECT_EQ(Cell(corporate, "A6") + "|" + Cell(corporate, "B6") + "|" + Cell(corporate, "C6"), "99|2|200.01");
+    EXPECT_EQ(AffinCell(corporate, "B5") + "|" + AffinCell(corporate, "D5") + "|" + AffinCell(corporate, "G5"), "AFF|2024013100002|");
+    EXPECT_EQ(AffinCell(corporate, "M5") + "|" + AffinCell(corporate, "N5"), "N|SG");
+    EXPECT_EQ(AffinCell(corporate, "A6") + "|" + AffinCell(corporate, "B6") + "|" + AffinCell(corporate, "C6"), "99|2|200.01");
     const TXlsxReader autoPay(RunOne(Writer("PHBMMY_4"), doc).Data);
-    EXPECT_EQ(Cell(autoPay, "G3"), "MBISMYKL");
-    EXPECT_EQ(Cell(autoPay, "A5") + "|" + Cell(autoPay, "B5"), "99|2");
+    EXPECT_EQ(AffinCell(autoPay, "G3"), "MBISMYKL");
+    EXPECT_EQ(AffinCell(autoPay, "A5") + "|" + AffinCell(autoPay, "B5"), "99|2");
 }
 
 // The CIB sheet takes identity fields as stored (blanks count) and names
@@ -107,10 +107,10 @@ TEST(Affin, CIBSheetIdentityAsStored)
     d.NewIC = "  ";
     d.OldIC = "A 1";
     const TXlsxReader cib(RunOne(Writer("PHBMMY_0"), doc).Data);
-    EXPECT_EQ(Cell(cib, "B1") + "|" + Cell(cib, "G3"), "PAYROLL|Mine");
-    EXPECT_EQ(Cell(cib, "D3") + "|" + Cell(cib, "E3"), "NEW IC NUMBER|");
+    EXPECT_EQ(AffinCell(cib, "B1") + "|" + AffinCell(cib, "G3"), "PAYROLL|Mine");
+    EXPECT_EQ(AffinCell(cib, "D3") + "|" + AffinCell(cib, "E3"), "NEW IC NUMBER|");
     const TXlsxReader affinMax(RunOne(Writer("PHBMMY_4"), doc).Data);
-    EXPECT_EQ(Cell(affinMax, "K3") + "|" + Cell(affinMax, "L3"), "Old IC Number|A1");
+    EXPECT_EQ(AffinCell(affinMax, "K3") + "|" + AffinCell(affinMax, "L3"), "Old IC Number|A1");
 }
 
 } // namespace

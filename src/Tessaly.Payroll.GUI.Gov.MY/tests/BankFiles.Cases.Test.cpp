@@ -15,23 +15,23 @@
 
 namespace {
 
-const TDateTime kToday = TDateTime::EncodeDateTime(2024, 4, 20, 9, 15, 0);
+const TDateTime kCasesToday = TDateTime::EncodeDateTime(2024, 4, 20, 9, 15, 0);
 
 TExportFile RunEPF(const QString& key, const EPFA::TA& a)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kCasesToday);
     return EPFA::TExport_ACatalog::Get(key)(a)->Execute();
 }
 
 TExportFile RunSOCSO(const QString& key, const SOCSO8A::T8A& a)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kCasesToday);
     return SOCSO8A::TExport_8ACatalog::Get(key)(a)->Execute();
 }
 
 TExportFile RunEIS(const QString& key, const EIS_Lampiran1::TLampiran1& a)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kCasesToday);
     return EIS_Lampiran1::TExport_Lampiran1Catalog::Get(key)(a)->Execute();
 }
 

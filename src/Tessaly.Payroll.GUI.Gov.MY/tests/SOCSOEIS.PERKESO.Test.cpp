@@ -38,7 +38,7 @@ TEST(PERKESOSOCSOEIS, JointFileToTheByte)
 {
     TSOCSOEIS a;
     Fill(a);
-    const TExportFile f = TExport_PERKESO_Text(a).Execute();
+    const TExportFile f = SOCSOEIS::TExport_PERKESO_Text(a).Execute();
     EXPECT_EQ(f.FileName, "SOCSOEIS_PERKESO.txt");
     EXPECT_TRUE(SameBytes(ReadGolden("SOCSOEIS_PERKESO.txt"), f.Data));
     EXPECT_EQ(f.SuccessCount, 3);
@@ -54,7 +54,7 @@ TEST(PERKESOSOCSOEIS, AContributionOfSevenDigitsIsNeverCut)
     Fill(a);
     AddEmployee(a, "Ali", "1", "", 1_cur, 1_cur, 10000_cur, 0_cur, 0_cur, 0_cur);
     AddEmployee(a, "Bee", "2", "", 1_cur, 1_cur, 0_cur, 0_cur, 0_cur, -0.5_cur);
-    const TExportFile f = TExport_PERKESO_Text(a).Execute();
+    const TExportFile f = SOCSOEIS::TExport_PERKESO_Text(a).Execute();
     EXPECT_TRUE(f.Data.isEmpty());
     EXPECT_EQ(f.SuccessCount, 0);
     EXPECT_EQ(f.ErrorCount, 5);
@@ -68,7 +68,7 @@ TEST(PERKESOSOCSOEIS, AContributionOfSevenDigitsIsNeverCut)
 TEST(PERKESOSOCSOEIS, EmptyDocumentGivesNoBytes)
 {
     TSOCSOEIS a;
-    const TExportFile f = TExport_PERKESO_Text(a).Execute();
+    const TExportFile f = SOCSOEIS::TExport_PERKESO_Text(a).Execute();
     EXPECT_TRUE(f.Data.isEmpty());
     EXPECT_EQ(f.SuccessCount, 0);
     EXPECT_EQ(f.Status, "Total records: 0\r\nFailed records: 0");

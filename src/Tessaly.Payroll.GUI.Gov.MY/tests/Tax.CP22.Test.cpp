@@ -11,7 +11,7 @@
 
 namespace {
 
-TDateTime Date(int y, int m, int d)
+TDateTime Day(int y, int m, int d)
 {
     return TDateTime::EncodeDate(y, m, d);
 }
@@ -47,9 +47,9 @@ void Fill(TDoc& doc)
     a.Passport = "A1234567";
     a.TaxNo = "SG 12345678090";
     a.Email = "tan@mail.com, ahkow@work.com";
-    a.JoinDate = Date(2015, 3, 1);
-    a.ResignDate = Date(2024, 1, 15);
-    a.DOB = Date(1985, 1, 1);
+    a.JoinDate = Day(2015, 3, 1);
+    a.ResignDate = Day(2024, 1, 15);
+    a.DOB = Day(1985, 1, 1);
     a.MaritalStatus = "M";
     a.ChildCount = 2;
     a.ChildTotal = 4000.99_cur;
@@ -73,8 +73,8 @@ void Fill(TDoc& doc)
     b.Passport = "k 12-34 56";
     b.TaxNo = "";
     b.Email = "none";
-    b.JoinDate = Date(2020, 7, 1);
-    b.ResignDate = Date(2024, 1, 31);
+    b.JoinDate = Day(2020, 7, 1);
+    b.ResignDate = Day(2024, 1, 31);
     b.MaritalStatus = "W";
     b.ChildTotal = 2000_cur;
     b.Mobile = "";
@@ -87,7 +87,7 @@ void Fill(TDoc& doc)
     c.NewIC = "900909-09-9999";
     c.TaxNo = "IG 1";
     c.Email = "a@b.com; c@d.com";
-    c.ResignDate = Date(2024, 1, 2);
+    c.ResignDate = Day(2024, 1, 2);
     c.MaritalStatus = "M";
     c.ChildCount = 2;
     c.SpouseName = "Devi";

@@ -3,7 +3,7 @@
 namespace {
 
 // "x" becomes CR LF and a tab in turn, or a letter of the same count.
-QString Twin(const QString& pattern, bool controlCharacters)
+QString CP39Twin(const QString& pattern, bool controlCharacters)
 {
     QString r;
     int n = 0;
@@ -86,8 +86,8 @@ void FillCP39(CP39::TCP39& a)
 
 void AddTwinCP39(CP39::TCP39& a, bool controlCharacters)
 {
-    Add(a, Twin("Alix Baxba", controlCharacters), Twin("E9x9", controlCharacters), "IG 98765432101", "851212-10-9999", "",
-        "", "MY", "M", "MBBEMY", Twin("1140x1234", controlCharacters), 50_cur, 25_cur);
+    Add(a, CP39Twin("Alix Baxba", controlCharacters), CP39Twin("E9x9", controlCharacters), "IG 98765432101", "851212-10-9999", "",
+        "", "MY", "M", "MBBEMY", CP39Twin("1140x1234", controlCharacters), 50_cur, 25_cur);
 }
 
 void AddGivenBackCP39(CP39::TCP39& a)

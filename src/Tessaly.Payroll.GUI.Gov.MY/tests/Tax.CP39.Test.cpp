@@ -20,7 +20,7 @@ using namespace CP39;
 
 namespace {
 
-const TDateTime kToday = TDateTime::EncodeDateTime(2024, 4, 20, 9, 15, 0);
+const TDateTime kCP39Today = TDateTime::EncodeDateTime(2024, 4, 20, 9, 15, 0);
 
 struct TKey {
     const char* Key;
@@ -59,7 +59,7 @@ bool IsWorkbook(const QString& fileName)
 
 TExportFile RunKey(const QString& key, const TCP39& doc)
 {
-    TExportClockOverride clock(kToday);
+    TExportClockOverride clock(kCP39Today);
     return TExport_CP39Catalog::Get(key)(doc)->Execute();
 }
 

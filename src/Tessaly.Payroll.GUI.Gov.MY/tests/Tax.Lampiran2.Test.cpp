@@ -10,7 +10,7 @@ using namespace Lampiran2;
 
 namespace {
 
-TVariant Date(int y, int m, int d)
+TVariant DateValue(int y, int m, int d)
 {
     return TVariant(TDateTime::EncodeDate(y, m, d));
 }
@@ -39,10 +39,10 @@ void Fill(TLampiran2& l)
     a.Name = "Tan Ah Kow, Jimmy";
     a.ICNo = "850101-14-5566";
     a.Religion = "B";
-    a.DOB = Date(1985, 1, 1);
+    a.DOB = DateValue(1985, 1, 1);
     a.Department = "Finance\r\nHQ";
-    a.JoinDate = Date(2015, 3, 5);
-    a.ResignDate = Date(2023, 3, 5);
+    a.JoinDate = DateValue(2015, 3, 5);
+    a.ResignDate = DateValue(2023, 3, 5);
     a.MaritalStatus = "m";
     a.SpouseName = "Lim Siew Lan";
     a.SpouseICNo = "870202-10-6677";
@@ -93,7 +93,7 @@ TEST(Lampiran2Files, MasterPayrollAndChartToTheByte)
 {
     TLampiran2 l;
     Fill(l);
-    const std::vector<TExportFile> files = TExport_LHDN(l).Execute();
+    const std::vector<TExportFile> files = Lampiran2::TExport_LHDN(l).Execute();
     ASSERT_EQ(files.size(), 3u);
     // Only digits and capitals name the files: "e" and the blanks go.
     EXPECT_EQ(files[0].FileName, "123456A MASTER.txt");
@@ -112,7 +112,7 @@ TEST(Lampiran2Files, AnEmptyAppendixStillGivesThreeFiles)
     TLampiran2 l;
     l.Header().CompanyName = "Acme";
     l.Header().Year = 2023;
-    const std::vector<TExportFile> files = TExport_LHDN(l).Execute();
+    const std::vector<TExportFile> files = Lampiran2::TExport_LHDN(l).Execute();
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0].FileName, " MASTER.txt");
     for (const TExportFile& f : files) {

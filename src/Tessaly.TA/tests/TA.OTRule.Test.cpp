@@ -44,7 +44,7 @@ IScriptParams_OTRule_TierPtr Tier(bool adHoc, int max1, int max2, int max3)
     return p;
 }
 
-IScriptParams_OTRule_ClockTimePtr ClockTime(bool adHoc, bool third)
+IScriptParams_OTRule_ClockTimePtr ClockTimeRule(bool adHoc, bool third)
 {
     auto p = std::make_shared<TScriptParams_OTRule_ClockTime>();
     p->SetAllowAdHoc(adHoc);
@@ -62,11 +62,11 @@ QString GeneratedRule(const char* section)
 {
     const QString s = QString::fromLatin1(section);
     if (s == u"clock-time ad-hoc 3")
-        return TWorkOTRule_Script::GetScript(ClockTime(true, true));
+        return TWorkOTRule_Script::GetScript(ClockTimeRule(true, true));
     if (s == u"clock-time no-ad-hoc 3")
-        return TWorkOTRule_Script::GetScript(ClockTime(false, true));
+        return TWorkOTRule_Script::GetScript(ClockTimeRule(false, true));
     if (s == u"clock-time ad-hoc 2")
-        return TWorkOTRule_Script::GetScript(ClockTime(true, false));
+        return TWorkOTRule_Script::GetScript(ClockTimeRule(true, false));
     if (s == u"tier ad-hoc 3")
         return TWorkOTRule_Script::GetScript(Tier(true, 60, 90, 60));
     if (s == u"tier no-ad-hoc 3")

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TA.Session.h"
-
-inline void PrintTo(const TSessionPair& p, std::ostream* os)
-{
-    *os << p.ClockIn.ToString().toStdString() << " - " << p.ClockOut.ToString().toStdString();
-}
+#include "TA.Session.Print.h"
 
 namespace {
 

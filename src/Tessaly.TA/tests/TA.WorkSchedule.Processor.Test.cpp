@@ -14,7 +14,7 @@ namespace {
 
 using TASession::TimeOfDay;
 
-TDateTime D(int y, int m, int d)
+TDateTime Day(int y, int m, int d)
 {
     return TDateTime::EncodeDate(y, m, d);
 }
@@ -78,7 +78,7 @@ protected:
     // "kept", without buffers).
     void Keep(std::vector<TTA_CalendarRow> rows, int year)
     {
-        auto seed = FStore->OpenCalendar(QStringLiteral("E1"), D(year, 1, 1), D(year, 12, 31));
+        auto seed = FStore->OpenCalendar(QStringLiteral("E1"), Day(year, 1, 1), Day(year, 12, 31));
         for (TTA_CalendarRow& r : rows) {
             seed->Append();
             seed->SetCalDate(r.CalDate);
@@ -118,7 +118,7 @@ protected:
     TTA_MemCalendarPtr Run(TWorkSchedule_Processor& p, F step)
     {
         const auto calendar = IntfCast<TTA_MemCalendar>(
-            FStore->OpenCalendar(QStringLiteral("E1"), D(p.Year(), 1, 1), D(p.Year(), 12, 31)));
+            FStore->OpenCalendar(QStringLiteral("E1"), Day(p.Year(), 1, 1), Day(p.Year(), 12, 31)));
         p.SetBO(calendar);
         step();
         EXPECT_EQ(calendar->UpdateDepth(), 0);
@@ -147,19 +147,19 @@ TEST_F(WorkScheduleProcessor, AYearAheadIsWrittenWhole)
 {
     TAppClockOverride today(TDateTime::EncodeDateTime(2024, 6, 15, 10, 0, 0));
     TWorkSchedule_Processor p(2025, FStore);
-    EXPECT_EQ(p.GetDate(), D(2025, 1, 1));
-    for (TDateTime d = D(2025, 1, 1); d.Year() == 2025; d = d.AddDays(1))
+    EXPECT_EQ(p.GetDate(), Day(2025, 1, 1));
+    for (TDateTime d = Day(2025, 1, 1); d.Year() == 2025; d = d.AddDays(1))
         if (TADate::DayOfWeek(d) <= 5)
             p.AddDate(d, TWorkSchedule_Info(3, QString()));
-    p.AddDate(D(2025, 1, 1), TWorkSchedule_Info(2, QString())); // a public holiday is never written
-    p.AddDate(D(2025, 1, 4), TWorkSchedule_Info(6, QString())); // a Saturday at special rate 3
+    p.AddDate(Day(2025, 1, 1), TWorkSchedule_Info(2, QString())); // a public holiday is never written
+    p.AddDate(Day(2025, 1, 4), TWorkSchedule_Info(6, QString())); // a Saturday at special rate 3
     p.ProcessCalendarDates(QStringLiteral("S08"));
     const auto calendar = Run(p, [&] { p.ProcessWorkSchedule(true, false, true); });
 
     EXPECT_EQ(calendar->RecordCount(), 364);
     EXPECT_EQ(calendar->UpdatesClosed(), 364);
     EXPECT_TRUE(p.Conflicts().empty());
-    EXPECT_EQ(Rows({D(2025, 1, 1), D(2025, 1, 2), D(2025, 1, 4), D(2025, 1, 5), D(2025, 12, 31)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 1), Day(2025, 1, 2), Day(2025, 1, 4), Day(2025, 1, 5), Day(2025, 12, 31)}),
         (TLines{"2025-01-01 none",
             "2025-01-02 3 S08 \"\" 08:00-17:00 480 10/-1 CG- 08:00-12:00 13:00-17:00",
             "2025-01-04 6 S08 \"Rest Day (Special Rate 3)\" 08:00-17:00 480 10/-1 CG- 08:00-12:00 13:00-17:00",
@@ -170,14 +170,14 @@ TEST_F(WorkScheduleProcessor, AYearAheadIsWrittenWhole)
 TEST_F(WorkScheduleProcessor, PastDaysWithASessionStayAsTheyAre)
 {
     TAppClockOverride today(TDateTime::EncodeDateTime(2024, 3, 15, 10, 0, 0));
-    Keep({Row(D(2024, 3, 13), 3), Row(D(2024, 3, 14), 3, "OLD", 9, 8)}, 2024);
+    Keep({Row(Day(2024, 3, 13), 3), Row(Day(2024, 3, 14), 3, "OLD", 9, 8)}, 2024);
     TWorkSchedule_Processor p(2024, FStore);
-    EXPECT_EQ(p.GetDate(), D(2024, 3, 15));
+    EXPECT_EQ(p.GetDate(), Day(2024, 3, 15));
     for (int d = 12; d <= 16; ++d)
-        p.AddDate(D(2024, 3, d), TWorkSchedule_Info(3, QString()));
+        p.AddDate(Day(2024, 3, d), TWorkSchedule_Info(3, QString()));
     p.ProcessCalendarDates(QStringLiteral("N22"));
     Run(p, [&] { p.ProcessWorkSchedule(false, true, false); });
-    EXPECT_EQ(Rows({D(2024, 3, 12), D(2024, 3, 13), D(2024, 3, 14), D(2024, 3, 15), D(2024, 3, 16)}),
+    EXPECT_EQ(Rows({Day(2024, 3, 12), Day(2024, 3, 13), Day(2024, 3, 14), Day(2024, 3, 15), Day(2024, 3, 16)}),
         (TLines{"2024-03-12 3 - \"\" 00:00-00:00+1 0 -1/-1 C--", // no row: an empty work day only
             "2024-03-13 3 - \"kept\" 00:00-00:00+1 0 -1/-1 C--",
             "2024-03-14 3 OLD \"kept\" 09:00-17:00 480 -1/-1 C-- 09:00-17:00",
@@ -186,14 +186,14 @@ TEST_F(WorkScheduleProcessor, PastDaysWithASessionStayAsTheyAre)
     EXPECT_EQ(FStore->Rows(QStringLiteral("E1")).size(), 366u);
 
     // The year is over: every day is past.
-    TAppClockOverride later(D(2026, 1, 2));
-    EXPECT_EQ(p.GetDate(), D(2026, 1, 2));
+    TAppClockOverride later(Day(2026, 1, 2));
+    EXPECT_EQ(p.GetDate(), Day(2026, 1, 2));
 }
 
 TEST_F(WorkScheduleProcessor, RestDaysHolidaysAndSessionsAreKeptAsAsked)
 {
-    TAppClockOverride today(D(2024, 12, 1));
-    const TDateTime rest = D(2025, 1, 6), holiday = D(2025, 1, 8), session = D(2025, 1, 10), empty = D(2025, 1, 12);
+    TAppClockOverride today(Day(2024, 12, 1));
+    const TDateTime rest = Day(2025, 1, 6), holiday = Day(2025, 1, 8), session = Day(2025, 1, 10), empty = Day(2025, 1, 12);
     const struct {
         bool SkipRestDay, Overwrite, SkipPublicHoliday;
         const char* Written; // R rest day, H holiday, S session, E empty day
@@ -227,44 +227,44 @@ TEST_F(WorkScheduleProcessor, RestDaysHolidaysAndSessionsAreKeptAsAsked)
 
 TEST_F(WorkScheduleProcessor, AnOverlapWithANeighbourIsAConflictTheUserMayOverwrite)
 {
-    TAppClockOverride today(D(2024, 12, 1));
+    TAppClockOverride today(Day(2024, 12, 1));
     // 22:00-06:00 on the 14th runs into the 15th's 05:00 session.
-    Keep({Row(D(2025, 1, 15), 3, "M05", 5, 8)}, 2025);
+    Keep({Row(Day(2025, 1, 15), 3, "M05", 5, 8)}, 2025);
     TWorkSchedule_Processor p(2025, FStore);
-    p.AddDate(D(2025, 1, 14), TWorkSchedule_Info(3, QString()));
+    p.AddDate(Day(2025, 1, 14), TWorkSchedule_Info(3, QString()));
     p.ProcessCalendarDates(QStringLiteral("N22"));
     Run(p, [&] { p.ProcessWorkSchedule(false, true, false); });
-    EXPECT_EQ(Rows({D(2025, 1, 14), D(2025, 1, 15)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 14), Day(2025, 1, 15)}),
         (TLines{"2025-01-14 none", "2025-01-15 3 M05 \"kept\" 05:00-13:00 480 -1/-1 C-- 05:00-13:00"}));
     ASSERT_EQ(p.Conflicts().size(), 1u);
     const auto& conflicts = p.Conflicts().at(QStringLiteral("E1"));
     ASSERT_EQ(conflicts.size(), 1u);
-    EXPECT_EQ(conflicts[0].Old->CalDate, D(2025, 1, 15));
+    EXPECT_EQ(conflicts[0].Old->CalDate, Day(2025, 1, 15));
     EXPECT_EQ(conflicts[0].Old->SessionCode(), QStringLiteral("M05"));
-    EXPECT_EQ(conflicts[0].New, p.CalendarDates().at(D(2025, 1, 14)));
+    EXPECT_EQ(conflicts[0].New, p.CalendarDates().at(Day(2025, 1, 14)));
 
     Run(p, [&] { p.OverwriteConflictSchedule({conflicts[0].New}); });
-    EXPECT_EQ(Rows({D(2025, 1, 14), D(2025, 1, 15)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 14), Day(2025, 1, 15)}),
         (TLines{"2025-01-14 3 N22 \"\" 22:00-06:00+1 480 -1/-1 CG- 22:00-06:00+1", "2025-01-15 3 - \"\" 00:00-00:00+1 0 -1/-1 C--"}));
 }
 
 TEST_F(WorkScheduleProcessor, TheDayBeforeHidesTheDayAfterButBothAreCleared)
 {
-    TAppClockOverride today(D(2024, 12, 1));
+    TAppClockOverride today(Day(2024, 12, 1));
     // 05:00 on the 20th to 06:00 on the 21st: the 19th's night runs to 06:00
     // on the 20th, and the 21st starts at 05:00.
-    Keep({Row(D(2025, 1, 19), 3, "N22", 22, 8), Row(D(2025, 1, 21), 3, "M05", 5, 8)}, 2025);
+    Keep({Row(Day(2025, 1, 19), 3, "N22", 22, 8), Row(Day(2025, 1, 21), 3, "M05", 5, 8)}, 2025);
     TWorkSchedule_Processor p(2025, FStore);
-    p.AddDate(D(2025, 1, 20), TWorkSchedule_Info(3, QString()));
+    p.AddDate(Day(2025, 1, 20), TWorkSchedule_Info(3, QString()));
     p.ProcessCalendarDates(QStringLiteral("LONG"));
     Run(p, [&] { p.ProcessWorkSchedule(false, false, false); });
     const auto& conflicts = p.Conflicts().at(QStringLiteral("E1"));
     ASSERT_EQ(conflicts.size(), 1u);
-    EXPECT_EQ(conflicts[0].Old->CalDate, D(2025, 1, 19));
-    EXPECT_EQ(Rows({D(2025, 1, 20)}), (TLines{"2025-01-20 none"}));
+    EXPECT_EQ(conflicts[0].Old->CalDate, Day(2025, 1, 19));
+    EXPECT_EQ(Rows({Day(2025, 1, 20)}), (TLines{"2025-01-20 none"}));
 
     Run(p, [&] { p.OverwriteConflictSchedule({conflicts[0].New}); });
-    EXPECT_EQ(Rows({D(2025, 1, 19), D(2025, 1, 20), D(2025, 1, 21)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 19), Day(2025, 1, 20), Day(2025, 1, 21)}),
         (TLines{"2025-01-19 3 - \"\" 00:00-00:00+1 0 -1/-1 C--", "2025-01-20 3 LONG \"\" 05:00-06:00+1 1500 -1/-1 CG- 05:00-06:00+1",
             "2025-01-21 3 - \"\" 00:00-00:00+1 0 -1/-1 C--"}));
 }
@@ -273,43 +273,43 @@ TEST_F(WorkScheduleProcessor, DayTypesWithoutSessions)
 {
     // Today a public holiday, tomorrow a rest day; clearing the year (work
     // day for every date) deletes the rest day and keeps the holiday.
-    TAppClockOverride today(D(2024, 5, 10));
-    Keep({Row(D(2024, 5, 10), 2), Row(D(2024, 5, 11), 1)}, 2024);
+    TAppClockOverride today(Day(2024, 5, 10));
+    Keep({Row(Day(2024, 5, 10), 2), Row(Day(2024, 5, 11), 1)}, 2024);
     TWorkSchedule_Processor clear(2024, FStore);
-    for (TDateTime d = D(2024, 1, 1); d.Year() == 2024; d = d.AddDays(1))
+    for (TDateTime d = Day(2024, 1, 1); d.Year() == 2024; d = d.AddDays(1))
         clear.AddDate(d, TWorkSchedule_Info(3, QString()));
     Run(clear, [&] { clear.ProcessNoWorkSchedule(true, false, true); });
-    EXPECT_EQ(Rows({D(2024, 5, 10), D(2024, 5, 11)}), (TLines{"2024-05-10 2 - \"kept\" 00:00-00:00+1 0 -1/-1 C--", "2024-05-11 none"}));
+    EXPECT_EQ(Rows({Day(2024, 5, 10), Day(2024, 5, 11)}), (TLines{"2024-05-10 2 - \"kept\" 00:00-00:00+1 0 -1/-1 C--", "2024-05-11 none"}));
     EXPECT_EQ(FStore->Rows(QStringLiteral("E1")).size(), 1u);
 
     // Rest days and holidays over sessions: past days with a session stay;
     // a description given replaces the day type's; aRemainSession keeps the
     // session and its times.
-    Keep({Row(D(2024, 5, 8), 3, "OLD", 9, 8), Row(D(2024, 5, 13), 3, "OLD", 9, 8), Row(D(2024, 5, 14), 3, "OLD", 9, 8)}, 2024);
+    Keep({Row(Day(2024, 5, 8), 3, "OLD", 9, 8), Row(Day(2024, 5, 13), 3, "OLD", 9, 8), Row(Day(2024, 5, 14), 3, "OLD", 9, 8)}, 2024);
     TWorkSchedule_Processor rest(2024, FStore);
-    rest.AddDate(D(2024, 5, 8), TWorkSchedule_Info(1, QString()));
-    rest.AddDate(D(2024, 5, 9), TWorkSchedule_Info(1, QString()));
-    rest.AddDate(D(2024, 5, 13), TWorkSchedule_Info(2, QStringLiteral("Wesak Day")));
-    rest.AddDate(D(2024, 5, 20), TWorkSchedule_Info(5, QString()));
-    rest.AddDate(D(2025, 1, 1), TWorkSchedule_Info(2, QString())); // another year
+    rest.AddDate(Day(2024, 5, 8), TWorkSchedule_Info(1, QString()));
+    rest.AddDate(Day(2024, 5, 9), TWorkSchedule_Info(1, QString()));
+    rest.AddDate(Day(2024, 5, 13), TWorkSchedule_Info(2, QStringLiteral("Wesak Day")));
+    rest.AddDate(Day(2024, 5, 20), TWorkSchedule_Info(5, QString()));
+    rest.AddDate(Day(2025, 1, 1), TWorkSchedule_Info(2, QString())); // another year
     Run(rest, [&] { rest.ProcessNoWorkSchedule(true, false, false); });
-    EXPECT_EQ(Rows({D(2024, 5, 8), D(2024, 5, 9), D(2024, 5, 13), D(2024, 5, 20)}),
+    EXPECT_EQ(Rows({Day(2024, 5, 8), Day(2024, 5, 9), Day(2024, 5, 13), Day(2024, 5, 20)}),
         (TLines{"2024-05-08 3 OLD \"kept\" 09:00-17:00 480 -1/-1 C-- 09:00-17:00",
             "2024-05-09 1 - \"Rest Day\" 00:00-00:00+1 0 -1/-1 C--",
             "2024-05-13 2 - \"Wesak Day\" 00:00-00:00+1 0 -1/-1 C--",
             "2024-05-20 5 - \"Rest Day (Special Rate 2)\" 00:00-00:00+1 0 -1/-1 C--"}));
 
     TWorkSchedule_Processor remain(2024, FStore);
-    remain.AddDate(D(2024, 5, 14), TWorkSchedule_Info(1, QString()));
+    remain.AddDate(Day(2024, 5, 14), TWorkSchedule_Info(1, QString()));
     Run(remain, [&] { remain.ProcessNoWorkSchedule(true, true, false); });
-    EXPECT_EQ(Rows({D(2024, 5, 14)}), (TLines{"2024-05-14 1 OLD \"Rest Day\" 09:00-17:00 480 -1/-1 C-- 09:00-17:00"}));
+    EXPECT_EQ(Rows({Day(2024, 5, 14)}), (TLines{"2024-05-14 1 OLD \"Rest Day\" 09:00-17:00 480 -1/-1 C-- 09:00-17:00"}));
 
     // Without aOverwrite a rest day and a day with a session are kept.
     TWorkSchedule_Processor keep(2024, FStore);
-    keep.AddDate(D(2024, 5, 14), TWorkSchedule_Info(2, QString()));
-    keep.AddDate(D(2024, 5, 20), TWorkSchedule_Info(2, QString()));
+    keep.AddDate(Day(2024, 5, 14), TWorkSchedule_Info(2, QString()));
+    keep.AddDate(Day(2024, 5, 20), TWorkSchedule_Info(2, QString()));
     Run(keep, [&] { keep.ProcessNoWorkSchedule(false, false, false); });
-    EXPECT_EQ(Rows({D(2024, 5, 14), D(2024, 5, 20)}),
+    EXPECT_EQ(Rows({Day(2024, 5, 14), Day(2024, 5, 20)}),
         (TLines{"2024-05-14 1 OLD \"Rest Day\" 09:00-17:00 480 -1/-1 C-- 09:00-17:00",
             "2024-05-20 5 - \"Rest Day (Special Rate 2)\" 00:00-00:00+1 0 -1/-1 C--"}));
 }
@@ -318,76 +318,76 @@ TEST_F(WorkScheduleProcessor, AnEmployeeWhoKeepsWorkDaysGetsWorkDaysWritten)
 {
     // Once the year has begun and the calendar holds work days, a work day is
     // written (without a session) rather than its row deleted.
-    TAppClockOverride today(D(2024, 5, 10));
-    Keep({Row(D(2024, 5, 20), 1), Row(D(2024, 5, 21), 3)}, 2024);
+    TAppClockOverride today(Day(2024, 5, 10));
+    Keep({Row(Day(2024, 5, 20), 1), Row(Day(2024, 5, 21), 3)}, 2024);
     TWorkSchedule_Processor p(2024, FStore);
-    p.AddDate(D(2024, 5, 20), TWorkSchedule_Info(3, QString()));
-    p.AddDate(D(2024, 5, 22), TWorkSchedule_Info(3, QString()));
+    p.AddDate(Day(2024, 5, 20), TWorkSchedule_Info(3, QString()));
+    p.AddDate(Day(2024, 5, 22), TWorkSchedule_Info(3, QString()));
     Run(p, [&] { p.ProcessNoWorkSchedule(true, false, false); });
-    EXPECT_EQ(Rows({D(2024, 5, 20), D(2024, 5, 22)}),
+    EXPECT_EQ(Rows({Day(2024, 5, 20), Day(2024, 5, 22)}),
         (TLines{"2024-05-20 3 - \"\" 00:00-00:00+1 0 -1/-1 C--", "2024-05-22 3 - \"\" 00:00-00:00+1 0 -1/-1 C--"}));
 
     // On 1 January nothing is kept yet: the work day clears the row.
-    TAppClockOverride newYear(D(2024, 1, 1));
+    TAppClockOverride newYear(Day(2024, 1, 1));
     TWorkSchedule_Processor q(2024, FStore);
-    q.AddDate(D(2024, 5, 22), TWorkSchedule_Info(3, QString()));
+    q.AddDate(Day(2024, 5, 22), TWorkSchedule_Info(3, QString()));
     Run(q, [&] { q.ProcessNoWorkSchedule(true, false, false); });
-    EXPECT_EQ(Rows({D(2024, 5, 22)}), (TLines{"2024-05-22 none"}));
+    EXPECT_EQ(Rows({Day(2024, 5, 22)}), (TLines{"2024-05-22 none"}));
 }
 
 TEST_F(WorkScheduleProcessor, AScheduleKeepsOnlyTheDatesItMatches)
 {
-    TAppClockOverride today(D(2024, 12, 1));
+    TAppClockOverride today(Day(2024, 12, 1));
     TWorkSchedule_Processor p(2025, FStore);
     for (int d = 1; d <= 14; ++d)
-        p.AddDate(D(2025, 1, d), TWorkSchedule_Info(3, QString()));
+        p.AddDate(Day(2025, 1, d), TWorkSchedule_Info(3, QString()));
     TWorkSchedule_WeekDay mondays;
     mondays.SetWeeksOfYear({1, 2, 3});
     mondays.SetDaysOfWeek({1});
-    mondays.AddSession(TSessionPair(D(2000, 1, 1), D(2000, 1, 2))); // replaced by the session's
+    mondays.AddSession(TSessionPair(Day(2000, 1, 1), Day(2000, 1, 2))); // replaced by the session's
     p.ProcessCalendarDates(QStringLiteral("S08"), mondays);
-    EXPECT_EQ(p.Dates(), (std::vector<TDateTime>{D(2025, 1, 6), D(2025, 1, 13)}));
+    EXPECT_EQ(p.Dates(), (std::vector<TDateTime>{Day(2025, 1, 6), Day(2025, 1, 13)}));
     EXPECT_EQ(p.CalendarDates().size(), 2u);
     EXPECT_EQ(mondays.Sessions().size(), 2u);
     EXPECT_EQ(mondays.LateInBuffer, 10);
     EXPECT_EQ(mondays.EarlyOutBuffer, -1);
     Run(p, [&] { p.ProcessWorkSchedule(false, true, false); });
-    EXPECT_EQ(Rows({D(2025, 1, 6), D(2025, 1, 7)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 6), Day(2025, 1, 7)}),
         (TLines{"2025-01-06 3 S08 \"\" 08:00-17:00 480 10/-1 CG- 08:00-12:00 13:00-17:00", "2025-01-07 3 - \"\" 00:00-00:00+1 0 -1/-1 C--"}));
 }
 
 TEST_F(WorkScheduleProcessor, ACalendarIsCopiedFromAnotherEmployee)
 {
-    TAppClockOverride today(D(2024, 12, 1));
-    auto other = FStore->OpenCalendar(QStringLiteral("E2"), D(2025, 1, 1), D(2025, 12, 31));
+    TAppClockOverride today(Day(2024, 12, 1));
+    auto other = FStore->OpenCalendar(QStringLiteral("E2"), Day(2025, 1, 1), Day(2025, 12, 31));
     other->Append();
-    other->SetCalDate(D(2025, 2, 3));
+    other->SetCalDate(Day(2025, 2, 3));
     other->SetSession(QStringLiteral("SPLIT"));
     other->SetDescription(QStringLiteral("Split shift"));
-    other->SetWorkStart(TASession::AddMinutes(D(2025, 2, 3), 7 * 60));
-    other->SetWorkEnd(TASession::AddMinutes(D(2025, 2, 3), 20 * 60));
+    other->SetWorkStart(TASession::AddMinutes(Day(2025, 2, 3), 7 * 60));
+    other->SetWorkEnd(TASession::AddMinutes(Day(2025, 2, 3), 20 * 60));
     other->SetWorkDuration(420);
     other->SetLateInBuffer(5);
-    other->SetSessionIn1(TASession::AddMinutes(D(2025, 2, 3), 7 * 60));
-    other->SetSessionOut1(TASession::AddMinutes(D(2025, 2, 3), 11 * 60));
-    other->SetSessionIn2(TASession::AddMinutes(D(2025, 2, 3), 17 * 60));
-    other->SetSessionOut2(TASession::AddMinutes(D(2025, 2, 3), 20 * 60));
-    other->SetSessionIn3(TASession::AddMinutes(D(2025, 2, 3), 21 * 60)); // no end: not a pair
+    other->SetSessionIn1(TASession::AddMinutes(Day(2025, 2, 3), 7 * 60));
+    other->SetSessionOut1(TASession::AddMinutes(Day(2025, 2, 3), 11 * 60));
+    other->SetSessionIn2(TASession::AddMinutes(Day(2025, 2, 3), 17 * 60));
+    other->SetSessionOut2(TASession::AddMinutes(Day(2025, 2, 3), 20 * 60));
+    other->SetSessionIn3(TASession::AddMinutes(Day(2025, 2, 3), 21 * 60)); // no end: not a pair
     other->SetLogPhoto(true);
     other->Post();
     FStore->Save(other);
 
     TWorkSchedule_Processor p(2025, FStore);
-    p.ProcessCalendarDates(QStringLiteral("E2"), D(2025, 2, 1), D(2025, 2, 28));
+    p.ProcessCalendarDates(QStringLiteral("E2"), Day(2025, 2, 1), Day(2025, 2, 28));
     Run(p, [&] { p.ProcessWorkSchedule(false, true, false); });
-    EXPECT_EQ(Rows({D(2025, 2, 3)}), (TLines{"2025-02-03 3 SPLIT \"Split shift\" 07:00-20:00 420 5/-1 --P 07:00-11:00 17:00-20:00"}));
+    EXPECT_EQ(Rows({Day(2025, 2, 3)}), (TLines{"2025-02-03 3 SPLIT \"Split shift\" 07:00-20:00 420 5/-1 --P 07:00-11:00 17:00-20:00"}));
 }
 
 TEST_F(WorkScheduleProcessor, AChangedSessionRebuildsItsFutureDays)
 {
-    TAppClockOverride today(D(2025, 1, 15));
-    Keep({Row(D(2025, 1, 14), 3, "S08", 8, 9), Row(D(2025, 1, 15), 3, "S08", 8, 9), Row(D(2025, 1, 16), 4, "S08", 8, 9),
-             Row(D(2025, 1, 17), 3, "OTHER", 8, 9), Row(D(2025, 1, 18), 3)},
+    TAppClockOverride today(Day(2025, 1, 15));
+    Keep({Row(Day(2025, 1, 14), 3, "S08", 8, 9), Row(Day(2025, 1, 15), 3, "S08", 8, 9), Row(Day(2025, 1, 16), 4, "S08", 8, 9),
+             Row(Day(2025, 1, 17), 3, "OTHER", 8, 9), Row(Day(2025, 1, 18), 3)},
         2025);
     // The session as its screen saves it: loaded as S08, now 09:00 to 18:00
     // with a half-hour break at 13:00; its days keep their code, day type and
@@ -409,7 +409,7 @@ TEST_F(WorkScheduleProcessor, AChangedSessionRebuildsItsFutureDays)
         p.ProcessCalendarDates(std::static_pointer_cast<IBO_TA_Session>(changed));
         p.ProcessWorkSchedule(false, true, true);
     });
-    EXPECT_EQ(Rows({D(2025, 1, 14), D(2025, 1, 15), D(2025, 1, 16), D(2025, 1, 17), D(2025, 1, 18)}),
+    EXPECT_EQ(Rows({Day(2025, 1, 14), Day(2025, 1, 15), Day(2025, 1, 16), Day(2025, 1, 17), Day(2025, 1, 18)}),
         (TLines{"2025-01-14 3 S08 \"kept\" 08:00-17:00 540 -1/-1 C-- 08:00-17:00",
             "2025-01-15 3 S08 \"kept\" 09:00-18:00 510 -1/15 --P 09:00-13:00 13:30-18:00",
             "2025-01-16 4 S08 \"kept\" 09:00-18:00 510 -1/15 --P 09:00-13:00 13:30-18:00",
@@ -422,11 +422,11 @@ TEST_F(WorkScheduleProcessor, AChangedSessionRebuildsItsFutureDays)
     changed->SetFieldValue(QStringLiteral("BreakEndTime1"), TimeOfDay(9, 30));
     TWorkSchedule_Processor whole(2025, FStore);
     Run(whole, [&] { whole.ProcessCalendarDates(std::static_pointer_cast<IBO_TA_Session>(changed)); });
-    const TCalendarDatePtr day = whole.CalendarDates().at(D(2025, 1, 15));
+    const TCalendarDatePtr day = whole.CalendarDates().at(Day(2025, 1, 15));
     EXPECT_EQ(day->WorkDuration, 1410);
-    EXPECT_EQ(day->WorkEnd, TASession::AddMinutes(D(2025, 1, 15), 33 * 60));
+    EXPECT_EQ(day->WorkEnd, TASession::AddMinutes(Day(2025, 1, 15), 33 * 60));
     EXPECT_EQ(day->Sessions().size(), 2u);
-    EXPECT_EQ(day->Sessions()[0].ClockOut, TASession::AddMinutes(D(2025, 1, 15), 33 * 60));
+    EXPECT_EQ(day->Sessions()[0].ClockOut, TASession::AddMinutes(Day(2025, 1, 15), 33 * 60));
 
     // A session saved for the first time owns no days.
     auto fresh = std::make_shared<TTA_MemSession>();

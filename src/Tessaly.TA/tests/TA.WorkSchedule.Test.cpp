@@ -5,11 +5,7 @@
 
 #include "Errors.h"
 #include "TA.WorkSchedule.h"
-
-inline void PrintTo(const TSessionPair& p, std::ostream* os)
-{
-    *os << p.ClockIn.ToString().toStdString() << " - " << p.ClockOut.ToString().toStdString();
-}
+#include "TA.Session.Print.h"
 
 namespace {
 
