@@ -44,6 +44,8 @@ std::vector<TExportFile> TExport_MSSHMY_TopUp::Execute()
     const QString fileName = QStringLiteral("PAY%1%2.txt")
                                  .arg(DateDigits(h.ValueDate, u"yyyymmdd"))
                                  .arg(h.SeqNo, 2, 10, QLatin1Char('0'));
+    // The description is the same on every line: cleaned once.
+    const QString description = DelimitedFirst(h.OtherPaymentDetails, 30, kTopUpComma);
     TGiroLog log;
     QString text = QStringLiteral("StaffId,CustomerName,Identificationnumber,MobileNumber,LastFourPan,SalaryAmount,PaymentDescription")
         + kLineBreak;
@@ -63,18 +65,14 @@ std::vector<TExportFile> TExport_MSSHMY_TopUp::Execute()
         log.Detail(d.AccName, [&] {
             const Currency written = WrittenCents(d.Amount);
             const Currency sum = WeightedTotal(weighted, written, weight);
+            // Free text loses the commas and line breaks typed into it; the
+            // other fields are digits and letters only.
             QString identity = Digits(d.NewIC);
             if (identity.isEmpty())
                 identity = UpperAlnum(d.OldIC);
-            TDelimitedRecord r(kTopUpComma, 7);
-            r.Set(1, d.Code, 11)
-                .Set(2, d.AccName, 40)
-                .Set(3, identity, 40)
-                .Set(4, Digits(d.Mobile), 15)
-                .Set(5, pan)
-                .Set(6, TwoDecimals(written))
-                .Set(7, h.OtherPaymentDetails, 30);
-            text += Separated(r) + kLineBreak;
+            text += DelimitedFirst(d.Code, 11, kTopUpComma) + kTopUpComma + DelimitedFirst(d.AccName, 40, kTopUpComma)
+                + kTopUpComma + identity.left(40) + kTopUpComma + Digits(d.Mobile).left(15) + kTopUpComma + pan + kTopUpComma
+                + TwoDecimals(written) + kTopUpComma + description + kLineBreak;
             weighted = sum;
         });
     }
