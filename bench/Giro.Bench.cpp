@@ -1,7 +1,9 @@
 // Salary-credit files at the size of a large employer: AmBank's e-AmBiz Bulk
 // Payment (an MD5 digest per record), Public Bank's PBeBank ECP Payment
 // Excel 1 workbook, UOB's GIRO file with payment advice (a check value per
-// record) and RHB's Bulk Pay (a hash total) over 10,000 credits, each beside
+// record), RHB's Bulk Pay (a hash total), the RHB Payroll workbook and
+// Merchantrade's top-up file (each amount weighed into a SHA-256 digest) over
+// 10,000 credits, each beside
 // the same output built
 // directly (the records concatenated and hashed with nothing between, the
 // cells set on a TWorkbook alone). The two sides run in one process,
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "Bank.Giro.ARBKMY.h"
+#include "Bank.Giro.MSSHMY.h"
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.RHBBMY.h"
 #include "Bank.Giro.UOVBMY.h"
@@ -222,6 +225,62 @@ QByteArray BareRHBBulkPay(const TGiroFormat& doc)
     return ToAnsi(text);
 }
 
+// Every credit of the document to the one bank a layout pays within.
+void FillWithin(TGiroFormat& doc, const char* bank)
+{
+    Fill(doc, bank);
+    TGiroFormat_Header& h = doc.Header();
+    h.PayMonth = 1;
+    h.PayYear = 2024;
+    h.BatchNo = 1;
+    h.DebitRef = "JAN2024";
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        TGiroFormat_Detail& d = doc.Details(i);
+        d.Bank = QString::fromLatin1(bank);
+        d.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+    }
+}
+
+// The RHB Payroll workbook built directly: the same cells on a TWorkbook.
+QByteArray BareRHBPayroll(const TGiroFormat& doc)
+{
+    const QString text = QStringLiteral("@");
+    TWorkbook book;
+    TWorksheet& s = book.ActiveSheet();
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        s.SetNumberFormat(i, 0, text);
+        s.SetString(i, 0, d.AccName.left(20));
+        s.SetNumberFormat(i, 1, text);
+        s.SetString(i, 1, Digits(d.NewIC).left(12));
+        s.SetNumberFormat(i, 2, text);
+        s.SetString(i, 2, Digits(d.AccNo));
+        s.SetNumberFormat(i, 3, "0.00");
+        s.SetNumber(i, 3, d.Amount);
+        s.SetNumberFormat(i, 6, text);
+        s.SetString(i, 6, doc.Header().DebitRef);
+    }
+    return book.SaveToBytes();
+}
+
+// Merchantrade's top-up file built directly: the lines, then the SHA-256
+// digest of the amounts weighed by the accounts' last four digits.
+QByteArray BareTopUp(const TGiroFormat& doc)
+{
+    QString text = "StaffId,CustomerName,Identificationnumber,MobileNumber,LastFourPan,SalaryAmount,PaymentDescription\r\n";
+    Currency weighted;
+    const QString description = DelimitedText(doc.Header().OtherPaymentDetails, u',').left(30);
+    for (int i = 0; i < doc.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = doc.Details(i);
+        const QString pan = Digits(d.AccNo).right(4);
+        text += DelimitedText(d.Code, u',').left(11) + u',' + DelimitedText(d.AccName, u',').left(40) + u',' + Digits(d.NewIC)
+            + u',' + Digits(d.Mobile) + u',' + pan + u',' + TwoDecimals(d.Amount) + u',' + description + "\r\n";
+        weighted += d.Amount * pan.toLongLong();
+    }
+    text += QString::fromLatin1(QCryptographicHash::hash(TwoDecimals(weighted).toUtf8(), QCryptographicHash::Sha256).toHex());
+    return ToAnsi(text);
+}
+
 double Seconds(const std::function<void()>& fn)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -290,6 +349,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The direct RHB Bulk Pay lines differ from the writer's file.\n");
         return 2;
     }
+    TGiroFormat rhbOwn;
+    FillWithin(rhbOwn, "RHBBMY");
+    TGiroFormat merchantrade;
+    FillWithin(merchantrade, "MSSHMY");
+    const TExportFile rhbPayroll = TExport_RHBBMY_Payroll(rhbOwn).Execute().front();
+    const TExportFile topUp = TExport_MSSHMY_TopUp(merchantrade).Execute().front();
+    if (rhbPayroll.SuccessCount != kCredits || rhbPayroll.Data != BareRHBPayroll(rhbOwn)) {
+        std::fprintf(stderr, "The direct RHB Payroll cells differ from the writer's workbook.\n");
+        return 2;
+    }
+    if (topUp.SuccessCount != kCredits || topUp.Data != BareTopUp(merchantrade)) {
+        std::fprintf(stderr, "The direct Merchantrade lines differ from the writer's file.\n");
+        return 2;
+    }
     std::printf("%d credits, %d rounds, medians:\n", kCredits, kRounds);
     bool met = Compare("AmBank Bulk Payment (text, MD5)", [&] { TExport_ARBKMY_BulkPayment(amBank).Execute(); },
         [&] { BareBulkPayment(amBank); });
@@ -299,5 +372,9 @@ int main(int argc, char** argv)
         [&] { TExport_UOVBMY_IBG_With_PaymentAdvice(publicBank).Execute(); }, [&] { BareUOBAdvice(publicBank); });
     met &= Compare("RHB Bulk Pay (hash total)", [&] { TExport_RHBBMY_BulkPay(publicBank).Execute(); },
         [&] { BareRHBBulkPay(publicBank); });
+    met &= Compare("RHB Payroll (workbook)", [&] { TExport_RHBBMY_Payroll(rhbOwn).Execute(); },
+        [&] { BareRHBPayroll(rhbOwn); });
+    met &= Compare("Merchantrade top-up (SHA-256)", [&] { TExport_MSSHMY_TopUp(merchantrade).Execute(); },
+        [&] { BareTopUp(merchantrade); });
     return met ? 0 : 1;
 }

@@ -147,6 +147,11 @@ QString Md5Hex(const QString& text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+QString Sha256Hex(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 QString TimeStampDigits(TDateTime at)
 {
     return at.ToDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));

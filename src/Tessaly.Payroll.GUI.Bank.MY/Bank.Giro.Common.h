@@ -109,6 +109,9 @@ TIdentity IdentityOf(const TGiroFormat_Detail& d, TFilled filled, bool withOldIC
 
 // The MD5 digest of the text's UTF-8 bytes, 32 lower-case hexadecimal digits.
 QString Md5Hex(const QString& text);
+// The SHA-256 digest of the text's UTF-8 bytes, 64 lower-case hexadecimal
+// digits.
+QString Sha256Hex(const QString& text);
 
 // The current local time as "yyyymmddhhnnss", from the writers' clock.
 QString TimeStampDigits(TDateTime at);

@@ -71,6 +71,53 @@ int64_t LastSixDigits(const TGiroFormat_Detail& d)
 
 const QString kTypes[] = {QString(), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
 
+const QString kRHBTextFormat = QStringLiteral("@");
+
+// Smart Payroll's interbank GIRO codes: Islamic subsidiaries through their
+// parent.
+const TBankTable& SmartPayrollIBG()
+{
+    static const TBankTable t = BankTable({
+        {{"PHBMMY", "AIBBMY"}, "PHBMMYKL"}, {{"RJHIMY"}, "RJHIMYKL"}, {{"MFBBMY", "ALSRMY"}, "MFBBMYKL"},
+        {{"ARBKMY", "AISLMY"}, "ARBKMYKL"}, {{"BIMBMY"}, "BIMBMYKL"}, {{"BKRMMY"}, "BKRMMYKL"}, {{"BMMBMY"}, "BMMBMYKL"},
+        {{"BKCHMY"}, "BKCHMYKL"}, {{"AGOBMY"}, "AGOBMYKL"}, {{"BSNAMY"}, "BSNAMYK1"}, {{"CIBBMY", "CTBBMY"}, "CIBBMYKL"},
+        {{"CITIMY"}, "CITIMYKL"}, {{"DEUTMY"}, "DEUTMYKL"}, {{"HLBBMY", "HLIBMY"}, "HLBBMYKL"},
+        {{"HBMBMY", "HMABMY"}, "HBMBMYKL"}, {{"KFHOMY"}, "KFHOMYKL"}, {{"MBBEMY", "MBISMY"}, "MBBEMYKL"},
+        {{"OCBCMY", "OABBMY"}, "OCBCMYKL"}, {{"PBBEMY", "PIBEMY"}, "PBBEMYKL"}, {{"RHBBMY", "RHBAMY"}, "RHBBMYKL"},
+        {{"SCBLMY", "SCSRMY"}, "SCBLMYKX"}, {{"UOVBMY"}, "UOVBMYKL"},
+    });
+    return t;
+}
+
+// Smart Payroll's RENTAS codes: every bank its own.
+const TBankTable& SmartPayrollRentas()
+{
+    static const TBankTable t = BankTable({
+        {{"PHBMMY"}, "PHBMMYKL"}, {{"AIBBMY"}, "AIBBMYKL"}, {{"RJHIMY"}, "RJHIMYKL"}, {{"MFBBMY"}, "MFBBMYKL"},
+        {{"ALSRMY"}, "ALSRMYKL"}, {{"ARBKMY"}, "ARBKMYKL"}, {{"AISLMY"}, "AISLMYKL"}, {{"BNPAMY"}, "BNPAMYKL"},
+        {{"BIMBMY"}, "BIMBMYKL"}, {{"BKRMMY"}, "BKRMMYKL"}, {{"BMMBMY"}, "BMMBMYKL"}, {{"BOFAMY"}, "BOFAMY2X"},
+        {{"BKCHMY"}, "BKCHMYKL"}, {{"BOTKMY"}, "BOTKMYKX"}, {{"AGOBMY"}, "AGOBMYKL"}, {{"BSNAMY"}, "BSNAMYK1"},
+        {{"CIBBMY"}, "CIBBMYKL"}, {{"CTBBMY"}, "CTBBMYKL"}, {{"CITIMY"}, "CITIMYKL"}, {{"DEUTMY"}, "DEUTMYKL"},
+        {{"HLBBMY"}, "HLBBMYKL"}, {{"HLIBMY"}, "HLIBMYKL"}, {{"HBMBMY"}, "HBMBMYKL"}, {{"HMABMY"}, "HMABMYKL"},
+        {{"ICBKMY"}, "ICBKMYKL"}, {{"CHASMY"}, "CHASMYKX"}, {{"KFHOMY"}, "KFHOMYKL"}, {{"MBBEMY"}, "MBBEMYKL"},
+        {{"MBISMY"}, "MBISMYKL"}, {{"MHCBMY"}, "MHCBMYKA"}, {{"OCBCMY"}, "OCBCMYKL"}, {{"OABBMY"}, "OABBMYKL"},
+        {{"PBBEMY"}, "PBBEMYKL"}, {{"PIBEMY"}, "PIBEMYK1"}, {{"RHBBMY"}, "RHBBMYKL"}, {{"RHBAMY"}, "RHBAMYKL"},
+        {{"SCBLMY"}, "SCBLMYKX"}, {{"SCSRMY"}, "SCSRMYKK"}, {{"SMBCMY"}, "SMBCMYKL"}, {{"ABNAMY"}, "ABNAMYKL"},
+        {{"UOVBMY"}, "UOVBMYKL"},
+    });
+    return t;
+}
+
+// Above this amount a credit to another bank goes by RENTAS.
+constexpr Currency kIBGLimit = 1000000_cur;
+
+// "<month name>_<year>_<batch>", the workbooks' file names after their
+// service's name.
+QString RHBWorkbookPeriod(const TGiroFormat_Header& h)
+{
+    return QStringLiteral("%1_%2_%3").arg(LongMonthName(h.PayMonth)).arg(h.PayYear).arg(h.BatchNo);
+}
+
 } // namespace
 
 int64_t RHBHashTotal(int64_t sumOfTerms)
@@ -215,6 +262,82 @@ std::vector<TExportFile> TExport_RHBBMY_AutoCredit::Execute()
         text = header.Text() + kLineBreak + details + trailer.Text();
     });
     return {log.Finish(QStringLiteral("DATAFILE.txt"), ToAnsi(text), FDocument.DetailCount())};
+}
+
+std::vector<TExportFile> TExport_RHBBMY_SmartPayroll::Execute()
+{
+    const TGiroFormat_Header& h = FDocument.Header();
+    const QString fileName = QStringLiteral("Smart_Payroll_%1.xlsx").arg(RHBWorkbookPeriod(h));
+    const QString period = QStringLiteral("%1%2").arg(h.PayYear).arg(h.PayMonth, 2, 10, QLatin1Char('0'));
+    TWorkbook book;
+    TWorksheet& sheet = book.ActiveSheet();
+    TGiroLog log;
+    int row = 0;
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = FDocument.Details(i);
+        const bool rhb = IsRHB(d.Bank);
+        const bool rentas = d.Amount > kIBGLimit;
+        const TBankTable& table = rentas ? SmartPayrollRentas() : SmartPayrollIBG();
+        const QString routing = table.value(d.Bank);
+        if (!rhb && routing.isEmpty()) {
+            log.Failed(rentas ? rc_Employee_Failed_RentasBankCodeNotFound : rc_Employee_Failed_IBGBankCodeNotFound, d.AccName);
+            continue;
+        }
+        if (d.Amount.Sign() < 0) {
+            log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
+            continue;
+        }
+        log.Detail(d.AccName, [&] {
+            const QString reference = period + ZeroFilled(row + 1, 5, QStringLiteral("Row number"));
+            const TIdentity id = IdentityOf(d, TFilled::Trimmed);
+            SetCellValueAsInteger(sheet, row, 0, rhb ? 10 : rentas ? 20 : 30);
+            SetCellValueAsString(sheet, row, 1, reference, kRHBTextFormat);
+            SetCellValueAsFloat(sheet, row, 2, d.Amount);
+            SetCellValueAsString(sheet, row, 3, rhb ? QString() : routing);
+            SetCellValueAsInteger(sheet, row, 5, d.Nationality == u"MY" ? 1 : 2);
+            SetCellValueAsString(sheet, row, 6, d.AccName, kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 7, Digits(d.AccNo), kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 8, id.Number, kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 12, kTypes[int(id.Kind)], kRHBTextFormat);
+            ++row;
+        });
+    }
+    return {Finish(log, book, fileName, FDocument.DetailCount())};
+}
+
+std::vector<TExportFile> TExport_RHBBMY_Payroll::Execute()
+{
+    const TGiroFormat_Header& h = FDocument.Header();
+    const QString fileName = QStringLiteral("Payroll_%1.xlsx").arg(RHBWorkbookPeriod(h));
+    TWorkbook book;
+    TWorksheet& sheet = book.ActiveSheet();
+    TGiroLog log;
+    int row = 0;
+    for (int i = 0; i < FDocument.DetailCount(); ++i) {
+        const TGiroFormat_Detail& d = FDocument.Details(i);
+        if (!IsRHB(d.Bank)) {
+            log.Failed(rc_Employee_Skip_InternalFundTransferOnly, d.AccName);
+            continue;
+        }
+        if (d.Amount.Sign() < 0) {
+            log.Failed(rc_Employee_Failed_NetPayLessThan0, d.AccName);
+            continue;
+        }
+        log.Detail(d.AccName, [&] {
+            // The account is checked before any cell: a failed credit leaves
+            // no part of a row.
+            const QString account = AccountDigits(d.AccNo, 14, QStringLiteral("Account number"));
+            SetCellValueAsString(sheet, row, 0, CellFirst(d.AccName, 20), kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 1, Digits(d.NewIC).left(12), kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 2, account, kRHBTextFormat);
+            SetCellValueAsFloat(sheet, row, 3, d.Amount);
+            SetCellValueAsString(sheet, row, 4, UpperAlnum(d.OldIC).left(12), kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 5, UpperAlnum(d.Passport).left(12), kRHBTextFormat);
+            SetCellValueAsString(sheet, row, 6, h.DebitRef, kRHBTextFormat);
+            ++row;
+        });
+    }
+    return {Finish(log, book, fileName, FDocument.DetailCount())};
 }
 
 std::vector<TExportFile> TExport_RHBBMY_BulkPay::Execute()

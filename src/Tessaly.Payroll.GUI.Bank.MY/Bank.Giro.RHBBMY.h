@@ -1,8 +1,9 @@
 #pragma once
 // RHB Bank's salary-credit files: Consolidated Bulk Payment (ePayment) and
-// AutoCredit, fixed width, and Bulk Pay, comma-separated.
+// AutoCredit, fixed width, Bulk Pay, comma-separated, and the Smart Payroll
+// and RHB Payroll workbooks.
 
-#include "Bank.Giro.h"
+#include "Bank.Giro.Excel.h"
 
 namespace Bank_Giro {
 
@@ -15,6 +16,21 @@ public:
 class TExport_RHBBMY_AutoCredit final : public TExport_Giro {
 public:
     using TExport_Giro::TExport_Giro;
+    std::vector<TExportFile> Execute() override;
+};
+
+// Credits within RHB, to other banks by IBG up to 1,000,000.00 and by
+// RENTAS above, one row each.
+class TExport_RHBBMY_SmartPayroll final : public TExport_Giro_Excel {
+public:
+    using TExport_Giro_Excel::TExport_Giro_Excel;
+    std::vector<TExportFile> Execute() override;
+};
+
+// Credits into RHB accounts only, one row each.
+class TExport_RHBBMY_Payroll final : public TExport_Giro_Excel {
+public:
+    using TExport_Giro_Excel::TExport_Giro_Excel;
     std::vector<TExportFile> Execute() override;
 };
 

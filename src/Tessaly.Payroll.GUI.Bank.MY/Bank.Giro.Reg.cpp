@@ -19,11 +19,15 @@
 #include "Bank.Giro.MBBEMY.h"
 #include "Bank.Giro.MFBBMY.h"
 #include "Bank.Giro.MHCBMY.h"
+#include "Bank.Giro.MSSHMY.h"
 #include "Bank.Giro.OCBCMY.h"
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.PCBCMY.h"
 #include "Bank.Giro.PHBMMY.h"
 #include "Bank.Giro.RHBBMY.h"
+#include "Bank.Giro.RJHIMY.h"
+#include "Bank.Giro.SCBLMY.h"
+#include "Bank.Giro.SMBCMY.h"
 #include "Bank.Giro.UOVBMY.h"
 #include "Package.h"
 
@@ -61,6 +65,7 @@ const std::vector<QString> kIDs = {
     QStringLiteral("MFBBMY_0"),
     QStringLiteral("MFBBMY_1"),
     QStringLiteral("MHCBMY_0"),
+    QStringLiteral("MSSHMY_0"),
     QStringLiteral("OCBCMY_0"),
     QStringLiteral("PBBEMY_0"),
     QStringLiteral("PBBEMY_1"),
@@ -76,7 +81,13 @@ const std::vector<QString> kIDs = {
     QStringLiteral("PHBMMY_5"),
     QStringLiteral("RHBBMY_0"),
     QStringLiteral("RHBBMY_1"),
+    QStringLiteral("RHBBMY_2"),
+    QStringLiteral("RHBBMY_3"),
     QStringLiteral("RHBBMY_4"),
+    QStringLiteral("RJHIMY_0"),
+    QStringLiteral("SCBLMY_0"),
+    QStringLiteral("SCBLMY_1"),
+    QStringLiteral("SMBCMY_0"),
     QStringLiteral("UOVBMY_0"),
     QStringLiteral("UOVBMY_1"),
     QStringLiteral("UOVBMY_2"),
@@ -118,6 +129,7 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_MFBBMY_BusinessPayrollModule>(),
         ExportGiroClassOf<TExport_MFBBMY_BizSmartBulkPayment>(),
         ExportGiroClassOf<TExport_MHCBMY_Mizuho>(),
+        ExportGiroClassOf<TExport_MSSHMY_TopUp>(),
         ExportGiroClassOf<TExport_OCBCMY_EasiGiro>(),
         ExportGiroClassOf<TExport_PBeBank_ECP_BIF>(),
         ExportGiroClassOf<TExport_PBenterprise_ECP_Payment_TXT>(),
@@ -133,7 +145,13 @@ void RegisterWriters()
         ExportGiroClassOf<TExport_PHBMMY_AffinMax_AutoPay_Txt>(),
         ExportGiroClassOf<TExport_RHBBMY_ConsolidatedBulkPayment>(),
         ExportGiroClassOf<TExport_RHBBMY_AutoCredit>(),
+        ExportGiroClassOf<TExport_RHBBMY_SmartPayroll>(),
+        ExportGiroClassOf<TExport_RHBBMY_Payroll>(),
         ExportGiroClassOf<TExport_RHBBMY_BulkPay>(),
+        ExportGiroClassOf<TExport_RJHIMY_Payment>(),
+        ExportGiroClassOf<TExport_SCBLMY_iPayment>(),
+        ExportGiroClassOf<TExport_SCBLMY_BulkPayroll>(),
+        ExportGiroClassOf<TExport_SMBCMY_Payroll>(),
         ExportGiroClassOf<TExport_UOVBMY_IBG_Without_PaymentAdvice>(),
         ExportGiroClassOf<TExport_UOVBMY_IBG_With_PaymentAdvice>(),
         ExportGiroClassOf<TExport_UOVBMY_InstantTransfer>(),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Bank.Giro.CIBBMY.h"
+#include "Bank.Giro.MBBEMY.h"
+#include "Bank.Giro.SCBLMY.h"
 #include "GiroFixture.h"
 
 using namespace Bank_Giro;
@@ -49,6 +51,10 @@ TEST(GiroCatalog, KeysAreExactAndAnUnknownKeyIsNamed)
     EXPECT_EQ(NotFound("cibbmy_0"), "Export Giro class (cibbmy_0) not found");
     EXPECT_EQ(NotFound("CIBBMY_0 "), "Export Giro class (CIBBMY_0 ) not found");
     EXPECT_EQ(NotFound(""), "Export Giro class () not found");
+    EXPECT_TRUE(Makes<TExport_SCBLMY_BulkPayroll>(TExport_GiroCatalog::Get("SCBLMY_1")));
+    EXPECT_TRUE(Makes<TExport_MBBEMY_AncillaryPay>(TExport_GiroCatalog::Get("MBBEMY_2")));
+    EXPECT_EQ(NotFound("RJHIMY_1"), "Export Giro class (RJHIMY_1) not found");
+    EXPECT_EQ(NotFound("rjhimy_0"), "Export Giro class (rjhimy_0) not found");
 }
 
 TEST(GiroCatalog, RegistrationRules)

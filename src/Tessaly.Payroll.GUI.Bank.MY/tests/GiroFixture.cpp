@@ -173,6 +173,30 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.BranchNo = "00123";
         h.ClientCode = "0456";
         h.BatchNo = 7;
+    } else if (key == u"RHBBMY_2") {
+        h.BatchNo = 1;
+    } else if (key == u"RHBBMY_3") {
+        h.BatchNo = 2;
+        h.DebitRef = "JAN2024";
+    } else if (key == u"RJHIMY_0") {
+        h.CompanyCode = "TESSALYCORP";
+        h.ClientBatchID = "SALARY-20240205";
+        h.ClientCode = "PAYROLL";
+        h.PayerReference = "B";
+        h.TestingMode = "L";
+        h.OtherPaymentDetails = "Salary January 2024";
+        h.DebitDesc = "Salary Jan 24";
+        h.DebitRef = "JAN2024";
+        h.RecipientRef = "Salary for January 2024";
+        h.PaymentIndicator = "C";
+    } else if (bank == u"SCBLMY") {
+        h.PaymentDetails1 = "Salary, January 2024";
+        h.PaymentDetails2 = "Tessaly Demo";
+    } else if (key == u"SMBCMY_0") {
+        h.RecipientRef = "SAL-2024-01";
+    } else if (key == u"MSSHMY_0") {
+        h.SeqNo = 1;
+        h.OtherPaymentDetails = "Salary, January 2024";
     } else if (key == u"RHBBMY_4") {
         h.CompanyCode = "123456";
         h.CompanyName = "Lee, Tan and Co";
@@ -258,8 +282,10 @@ QString CreditBank(const QString& key, int entry)
         return entry == 0 ? QStringLiteral("MHCBMY") : QStringLiteral("ARBKMY");
     if (key == u"PHBMMY_2")
         return QStringLiteral("PHBMMY");
-    if (key == u"RHBBMY_1")
+    if (key == u"RHBBMY_1" || key == u"RHBBMY_3")
         return QStringLiteral("RHBBMY");
+    if (key == u"MSSHMY_0")
+        return QStringLiteral("MSSHMY");
     if (key == u"BSNAMY_0")
         return QStringLiteral("BSNAMY");
     return QStringLiteral("ARBKMY");

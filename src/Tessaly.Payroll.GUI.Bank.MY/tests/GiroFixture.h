@@ -61,7 +61,8 @@ void AddTwin(Bank_Giro::TGiroFormat& doc, bool controlCharacters, const QString&
 
 // The bank of a credit that reaches entry entry of the files of a key: AmBank,
 // which most layouts pay, or the one bank a layout pays within (Mizuho's
-// in-house file, Affin's and RHB's AutoCredit texts, BSN).
+// in-house file, Affin's and RHB's AutoCredit texts, RHB Payroll, BSN,
+// Merchantrade).
 QString CreditBank(const QString& key, int entry);
 // The banks of the credits that reach every entry of a key's run of entries,
 // each once.

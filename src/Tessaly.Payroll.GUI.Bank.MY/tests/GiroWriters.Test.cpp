@@ -24,8 +24,9 @@ const TDateTime kToday = TDateTime::EncodeDateTime(2024, 2, 3, 14, 5, 9);
 // code not found", 'D' "DuitNow bank code not found", 'T' "Internal fund
 // transfer only", 'N' "Net Pay less than 0", 'A' an account too long for
 // its field; 'S' "Skip (IBG fund transfer only)" and 'K' "Skip (Internal
-// fund transfer only)", neither written nor counted; '-' a credit that
-// belongs to another file of the run.
+// fund transfer only)", neither written nor counted; 'R' "Skip (Internal
+// fund transfer only)" counted as failed; '-' a credit that belongs to
+// another file of the run.
 struct TGiroFile {
     const char* Key;
     int Entry;
@@ -67,6 +68,9 @@ const TGiroFile kFiles[] = {
     {"MFBBMY_1", 0, "BulkPayment.xlsx", "MFBBMY_1.cells", "OOOOIINOOOIOO"},
     {"MHCBMY_0", 0, "MHCBMY_INHOUSE_20240203140509.CSV", "MHCBMY_0_INHOUSE.txt", "----------O--"},
     {"MHCBMY_0", 1, "MHCBMY_IBG_20240203140509.txt", "MHCBMY_0_IBG.txt", "OOOOIINOOO-OO"},
+    // The fixture has no Merchantrade account: the heading and the digest
+    // of nothing (the bank's own test writes credits).
+    {"MSSHMY_0", 0, "PAY2024020501.txt", "MSSHMY_0.txt", "TTTTTTTTTTTTT"},
     {"OCBCMY_0", 0, "REF.TXT", "OCBCMY_0.txt", "OOOOIINOOOOOO"},
     {"PBBEMY_0", 0, "TSDPBB05022401.BIF", "PBBEMY_0.txt", "OOOOIINOOOIOO"},
     {"PBBEMY_0", 1, "Test Script - PB ECP File (UAT).XLSX", "PBBEMY_0_UAT.cells", "OOOOIINOOOIOO"},
@@ -83,7 +87,13 @@ const TGiroFile kFiles[] = {
     {"PHBMMY_5", 0, "AutoPayText.txt", "PHBMMY_5.txt", "OOOOTTNOOOOOO"},
     {"RHBBMY_0", 0, "epay_AB1234_05022024_001.DAT", "RHBBMY_0.txt", "OOOOIINOOOIOO"},
     {"RHBBMY_1", 0, "DATAFILE.txt", "RHBBMY_1.txt", "TTTTTTNTTTTTO"},
+    {"RHBBMY_2", 0, "Smart_Payroll_January_2024_1.xlsx", "RHBBMY_2.cells", "OOOOIINOOOIOO"},
+    {"RHBBMY_3", 0, "Payroll_January_2024_2.xlsx", "RHBBMY_3.cells", "RRRRRRNRRRRRO"},
     {"RHBBMY_4", 0, "PAYROLL_123456_05022024_002.CSV", "RHBBMY_4.txt", "OOOOIINOOOOOO"},
+    {"RJHIMY_0", 0, "Payment.txt", "RJHIMY_0.txt", "OOOOIINOOOIOO"},
+    {"SCBLMY_0", 0, "SCB_Payroll.csv", "SCBLMY_0.txt", "OOOOIINOOOIOO"},
+    {"SCBLMY_1", 0, "BulkPayroll.xlsx", "SCBLMY_1.cells", "OOOOIINOOOIOO"},
+    {"SMBCMY_0", 0, "FTPayroll.csv", "SMBCMY_0.txt", "OOOOIINOOOOOO"},
     {"UOVBMY_0", 0, "UIBI050201.TXT", "UOVBMY_0.txt", "OOOOIINOOOOOO"},
     // The interbank run of the pair the dialog writes; the transfers within
     // UOB are the bank's own test.
@@ -116,7 +126,8 @@ QStringList ExpectedLines(const TGiroFormat& doc, const char* outcome)
         case 'T': lines << QStringLiteral("[%1]: Failed (Internal fund transfer only)").arg(name); break;
         case 'N': lines << QStringLiteral("[%1]: Failed (Net Pay less than 0)").arg(name); break;
         case 'S': lines << QStringLiteral("[%1]: Skip (IBG fund transfer only)").arg(name); break;
-        case 'K': lines << QStringLiteral("[%1]: Skip (Internal fund transfer only)").arg(name); break;
+        case 'K':
+        case 'R': lines << QStringLiteral("[%1]: Skip (Internal fund transfer only)").arg(name); break;
         case 'A':
             lines << QStringLiteral("[%1]: Failed (Account number %2 does not fit in 11 characters)")
                          .arg(name, QString(doc.Details(i).AccNo).remove(u'-'));
@@ -162,6 +173,8 @@ TEST(GiroFiles, KeysInOrderAndNoneAfterUnload)
     for (const TGiroFile& file : kFiles)
         if (keys.isEmpty() || keys.last() != QLatin1String(file.Key))
             keys << QString::fromLatin1(file.Key);
+    // Every layout of the 25 banks' dialogs, by bank code and format number.
+    EXPECT_EQ(keys.size(), 55);
     EXPECT_EQ(TExport_GiroCatalog::GetKeys(), keys);
 
     UnregisterWriters();
@@ -180,7 +193,8 @@ QChar DelimiterOf(const QString& key, size_t entry)
 {
     if (key == u"MBBEMY_3" || key == u"MFBBMY_0" || key == u"CITIMY_0")
         return u'|';
-    if (key == u"MBBEMY_4" || key == u"PHBMMY_5" || key == u"HBMBMY_1" || key == u"RHBBMY_4")
+    if (key == u"MBBEMY_4" || key == u"PHBMMY_5" || key == u"HBMBMY_1" || key == u"RHBBMY_4" || key == u"SCBLMY_0"
+        || key == u"SMBCMY_0" || key == u"MSSHMY_0")
         return u',';
     if (key == u"MHCBMY_0")
         return entry == 0 ? u',' : u';';
@@ -344,10 +358,12 @@ const TFieldWidths kWidths[] = {
     {"HLBBMY_2", 0, 0, 0}, {"BIMBMY_0", 0, 17, 11, "Amount", false, 12}, {"BKCHMY_0", 0, 35, 0, "Amount", false, 0, true},
     {"BMMBMY_0", 0, 16, 11}, {"BOTKMY_0", 0, 17, 10}, {"BSNAMY_0", 0, 16, 9, "Amount", true}, {"CITIMY_0", 0, 35, 0}, {"HBMBMY_0", 0, 20, 15, "Amount", false, 16}, {"HBMBMY_1", 0, 20, 0}, {"MBBEMY_0", 0, 20, 15}, {"MBBEMY_1", 0, 20, 15}, {"MBBEMY_2", 0, 20, 15},
     {"MBBEMY_3", 0, 35, 0}, {"MBBEMY_4", 0, 0, 0}, {"MFBBMY_0", 0, 20, 0}, {"MFBBMY_1", 0, 19, 0}, {"MHCBMY_0", 0, 10, 0},
-    {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
+    {"MHCBMY_0", 1, 17, 10, "Amount", false, 11}, {"MSSHMY_0", 0, 0, 0, "Amount", false, 0, true}, {"OCBCMY_0", 0, 17, 0}, {"PBBEMY_0", 0, 20, 15, "Record hash"}, {"PBBEMY_0", 1, 0, 0},
     {"PBBEMY_1", 0, 20, 16}, {"PBBEMY_2", 0, 20, 0}, {"PBBEMY_3", 0, 20, 0}, {"PBBEMY_4", 0, 20, 0},
     {"PCBCMY_0", 0, 0, 0}, {"PHBMMY_0", 0, 17, 0}, {"PHBMMY_1", 0, 35, 0}, {"PHBMMY_2", 0, 16, 10}, {"PHBMMY_3", 0, 17, 15},
-    {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0}, {"RHBBMY_0", 0, 20, 14}, {"RHBBMY_1", 0, 14, 15}, {"RHBBMY_4", 0, 20, 0},
+    {"PHBMMY_4", 0, 0, 0}, {"PHBMMY_5", 0, 35, 0}, {"RHBBMY_0", 0, 20, 14}, {"RHBBMY_1", 0, 14, 15}, {"RHBBMY_2", 0, 0, 0},
+    {"RHBBMY_3", 0, 14, 0}, {"RHBBMY_4", 0, 20, 0}, {"RJHIMY_0", 0, 20, 15}, {"SCBLMY_0", 0, 34, 0}, {"SCBLMY_1", 0, 0, 0},
+    {"SMBCMY_0", 0, 17, 0},
     {"UOVBMY_0", 0, 17, 11}, {"UOVBMY_1", 0, 17, 11}, {"UOVBMY_2", 0, 34, 0},
 };
 
@@ -428,6 +444,9 @@ TEST(GiroFiles, AFileWhoseOwnRecordsDoNotFitIsRefusedWhole)
         {"AGOBMY_0", 1, 0, 1_cur, "1234-5678-9012-3456-7890-1", "Failed (Company account number 123456789012345678901 does not fit in 20 characters)"},
         {"PBBEMY_0", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
         {"PBBEMY_1", 1, 0, 1_cur, "3123-4567-890", "Failed (Company account number 31234567890 does not fit in 10 characters)"},
+        {"RJHIMY_0", 1, 0, 1_cur, "12345-6789-0123-4567-8901-23", "Failed (Company account number 678901234567890123 does not fit in 17 characters)"},
+        {"SCBLMY_0", 1, 0, 1_cur, "12222222222222222222222222222222222", "Failed (Company account number 12222222222222222222222222222222222 does not fit in 34 characters)"},
+        {"SMBCMY_0", 1, 0, 1_cur, "12222222222222222222222222222222222222222", "Failed (Company account number 12222222222222222222222222222222222222222 does not fit in 40 characters)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Key) + " " + c.Refusal);
