@@ -56,3 +56,11 @@ public:
     virtual ISQLClausesPtr GetSQLs() const = 0;
 };
 using IPayroll_PostingPtr = std::shared_ptr<IPayroll_Posting>;
+
+// What a finished pay run reports besides its rows: the employees it was
+// asked for that gave no employee row (no master row, or a wage type,
+// contribution set or payment method that does not exist).
+class IMY_PayRun_Report : public virtual IInterface {
+public:
+    virtual QStringList GetEmployeesNotLoaded() const = 0;
+};

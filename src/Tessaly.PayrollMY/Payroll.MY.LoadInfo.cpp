@@ -8,6 +8,8 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -256,5 +258,40 @@ void TVisitor_MY_Payroll_LoadInfo_Child::VisitPayroll(const IPayrollPtr& aPayrol
             a->SetQualifyChildren(qualifying);
     } else {
         a->SetQualifyChildren(TChildGenerator::Execute(a->GetChildren()));
+    }
+}
+
+TVisitor_MY_Payroll_LoadItem::TVisitor_MY_Payroll_LoadItem(IDBBrokerPtr aBroker, int64_t aPRKey, QString aEmployee)
+    : FBroker(std::move(aBroker))
+    , FEmployee(std::move(aEmployee))
+    , FPRKey(aPRKey)
+{
+}
+
+void TVisitor_MY_Payroll_LoadItem::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    static const QStringList computed { "GP", "GD", "GN", "AJ", "NP", "EE", "EW", "EA", "EB", "ED", "ER", "SE", "SR", "PC", "PA", "ZA", "TX", "IE",
+        "IR", "WF", "AF", "BF", "DF", "WS", "WP", "AP", "WI",
+        // The run writes these two as well; they are computed again too.
+        "XC", "RC" };
+    auto select = TSQLSelectClause::New();
+    for (const char* column : { "PIType", "PICode", "Amount", "ContribAttr" })
+        select->AddField(QLatin1String(column));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_Trans")));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(FEmployee)) }));
+    for (const IDSPtr ds = FBroker->Open(select); !ds->Eof(); ds->Next()) {
+        const QString type = Text(*ds, "PIType").trimmed();
+        if (computed.contains(type, Qt::CaseInsensitive))
+            continue;
+        TPayrollItemClass itemClass;
+        if (!TMY_Payroll::GetPayrollItemCatalog()->TryGetValue(type, itemClass))
+            throw EUserError(QStringLiteral("Pay item type %1 has no item class").arg(type));
+        const IPayrollItemPtr item = itemClass.Create(Money(*ds, "Amount").Abs());
+        SetContribAttr(item, Int(*ds, "ContribAttr"));
+        if (const auto code = Supports<IPICode>(item))
+            code->SetCode(Text(*ds, "PICode"));
+        aPayroll->GetPayrollItems()->Add(item);
     }
 }

@@ -92,3 +92,17 @@ public:
     using TVisitor_DS_To_Payroll::TVisitor_DS_To_Payroll;
     void VisitPayroll(const IPayrollPtr& aPayroll) override;
 };
+
+// The stored items of one employee of a finished run (PT_TRANS), as pay
+// items of their types; the totals, statutory amounts and remuneration
+// bases, which a computation makes again, are passed over.
+class TVisitor_MY_Payroll_LoadItem : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    TVisitor_MY_Payroll_LoadItem(IDBBrokerPtr aBroker, int64_t aPRKey, QString aEmployee);
+    void VisitPayroll(const IPayrollPtr& aPayroll) override;
+
+private:
+    IDBBrokerPtr FBroker;
+    QString FEmployee;
+    int64_t FPRKey;
+};
