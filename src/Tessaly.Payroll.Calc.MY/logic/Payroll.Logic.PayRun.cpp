@@ -253,9 +253,22 @@ void TMY_PayrollProcessor_Run::Execute()
     const IDBConnectionPtr connection = FBroker->GetConnection();
     const IPayrollProcessorPtr self = Self<IPayrollProcessor>(this);
     // The temporary tables are defined before the run's transaction: their
-    // definitions commit on their own.
-    TMY_Payroll_Loader_2016 loader(FBroker, *FTempTables, self);
-    loader.DefineTables();
+    // definitions commit on their own. Definitions made by two connections
+    // at once may collide in the database's catalogue; the later one is made
+    // again.
+    std::unique_ptr<TMY_Payroll_Loader_2016> defined;
+    for (int attempt = 1; !defined; ++attempt) {
+        auto loader = std::make_unique<TMY_Payroll_Loader_2016>(FBroker, *FTempTables, self);
+        try {
+            loader->DefineTables();
+            defined = std::move(loader);
+        } catch (const EDBError& e) {
+            if (attempt >= 5 || !e.IsLockConflict())
+                throw;
+            FTempTables->DropAll(connection);
+        }
+    }
+    TMY_Payroll_Loader_2016& loader = *defined;
     struct TDropTables {
         TTempTable& Tables;
         IDBConnectionPtr Connection;

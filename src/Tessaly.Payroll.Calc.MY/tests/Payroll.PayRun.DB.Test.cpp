@@ -11,6 +11,8 @@
 
 #include <QtCore/QThread>
 #include <csignal>
+#include <atomic>
+#include <string_view>
 #include <thread>
 
 #include "DB.MemDataSet.h"
@@ -39,7 +41,7 @@ class TRecordingBroker : public TDBBroker {
 public:
     using TDBBroker::TDBBroker;
     std::vector<QString> Tables;
-    int KillAt = -1;
+    QString KillOn; // ends the process at the first statement of this table
     int64_t Execute(const ISQLClausePtr& clause) override
     {
         QString table;
@@ -48,7 +50,7 @@ public:
         else if (const auto u = Supports<ISQLUpdateClause>(clause))
             table = QStringLiteral("UPDATE ") + u->GetTable();
         Tables.push_back(table);
-        if (KillAt >= 0 && int(Tables.size()) == KillAt)
+        if (!KillOn.isEmpty() && table.compare(KillOn, Qt::CaseInsensitive) == 0)
             ::raise(SIGKILL);
         return TDBBroker::Execute(clause);
     }
@@ -271,3 +273,218 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
 
 INSTANTIATE_TEST_SUITE_P(Years, PayRun, ::testing::Values(std::make_pair(2024, 3), std::make_pair(2019, 1), std::make_pair(2016, 6)),
     [](const auto& info) { return QStringLiteral("Y%1M%2").arg(info.param.first).arg(info.param.second).toStdString(); });
+
+namespace {
+QString RefusalOf(const IDBConnectionPtr& db, const TRunRequest& r)
+{
+    try {
+        RunPay(db, r);
+    } catch (const EUserError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+int64_t RunRows(const TPayrollSeed& s)
+{
+    return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS")) + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS"))
+        + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO")) + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO"));
+}
+} // namespace
+
+// A closed month, a newer run of the month, attendance error records (from
+// 2022): refused in that order, and a refused run leaves nothing, its loan
+// repayments included.
+TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.AttendanceSummary(QStringLiteral("E002"), Day(2024, 3, 5), 2);
+    TRunRequest midMonth;
+    midMonth.MonthEnd = false;
+    midMonth.DayTo = 15;
+    midMonth.UTD = Currency::FromUnits(50);
+    // Error records refuse a run of 2024 before anything is written.
+    EXPECT_EQ(RefusalOf(s.Db, midMonth), QStringLiteral("Unable to process payroll. There are still records with error for employee [E002] on "
+                                                         "2024-03-05.\r\nPlease fix the errors in the attendance records."));
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
+    s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 1"));
+
+    // A run made after this one holds the employee: the older key is refused.
+    TRunRequest later = midMonth;
+    later.PRKey = 500;
+    later.Description = QStringLiteral("Mid March");
+    later.Employees = { QStringLiteral("E001") };
+    RunPay(s.Db, later);
+    TRunRequest older = midMonth;
+    older.PRKey = 400;
+    EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] exists in payroll (Mid March) newer than current payroll"));
+
+    // A month-end run closes the month; the closed month is reported first.
+    TRunRequest monthEnd;
+    monthEnd.PRKey = 600;
+    RunPay(s.Db, monthEnd);
+    s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 2"));
+    const int64_t rows = RunRows(s);
+    EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] payroll (Mar 2024) already closed"));
+    EXPECT_EQ(RunRows(s), rows);
+
+    // Before 2022 error records do not refuse a run.
+    TRunRequest y2019;
+    y2019.Year = 2019;
+    y2019.Month = 3;
+    s.AttendanceSummary(QStringLiteral("E001"), Day(2019, 3, 5), 2);
+    EXPECT_NO_THROW(RunPay(s.Db, y2019));
+}
+
+// One employee that cannot be computed (the employer bears his SOCSO but no
+// allowance type takes it) ends the run naming him: nothing of the run is
+// left, not even the other employees' loan repayments or the HRDF row.
+TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
+    try {
+        RunPay(s.Db, TRunRequest());
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E003).\r\nPlease ensure that at least one allowance type")))
+            << e.what();
+    }
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 0")), 2);
+}
+
+// Requested employees the run could not load (no master row, or an unknown
+// payment method) are reported; the others run.
+TEST(PayRunFailure, EmployeesThatDidNotLoadAreReported)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E009");
+    e.PaymentMethod = QStringLiteral("GONE");
+    s.Employee(e);
+    TRunRequest r;
+    r.Employees = { QStringLiteral("E001"), QStringLiteral("E009"), QStringLiteral("NOBODY"), QStringLiteral("E001") };
+    QStringList notLoaded;
+    const int64_t prKey = RunPay(s.Db, r, nullptr, &notLoaded);
+    EXPECT_EQ(notLoaded, QStringList({ "E009", "NOBODY" }));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), { prKey }), 1);
+}
+
+// A mid-month run and the month-end run pay, together, what one month-end
+// run pays: the second run takes the first's wages, EPF, SOCSO, EIS and PCB
+// as its to-date figures.
+TEST(PayRunMonth, TwoRunsOfAMonthPayWhatOneRunPays)
+{
+    TPayrollSeed one(QStringLiteral("one.fdb")), two(QStringLiteral("two.fdb"));
+    SeedCompany(one, 2024, 3);
+    SeedCompany(two, 2024, 3);
+    RunPay(one.Db, TRunRequest());
+    TRunRequest mid;
+    mid.MonthEnd = false;
+    mid.DayTo = 15;
+    mid.UTD = Currency::FromUnits(50);
+    const int64_t first = RunPay(two.Db, mid);
+    TRunRequest end;
+    end.DayFrom = 16;
+    RunPay(two.Db, end);
+    auto total = [](const TPayrollSeed& s, const char* e, const char* type) {
+        return s.Value(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE Employee = ? AND PIType = ?"),
+                    { QString::fromLatin1(e), QString::fromLatin1(type) })
+            .AsCurrency();
+    };
+    for (const char* e : { "E001", "E002", "E003" })
+        for (const char* type : { "WA", "EE", "ER", "SE", "SR", "IE", "IR", "PC", "LO" })
+            EXPECT_EQ(total(two, e, type), total(one, e, type)) << e << " " << type;
+    EXPECT_EQ(Amount(two, first, "E001", "WA"), Currency::FromUnits(1500));
+    EXPECT_EQ(Amount(two, first, "E001", "LO"), Currency::FromUnits(-600));
+}
+
+// Two connections start a run of the same month at once: the second waits
+// for the first to commit and then runs on its rows, so every employee's
+// wages are paid once (both runs would pay the whole month on the same base).
+TEST(PayRunMonth, TwoRunsStartedAtOnceNeverShareABase)
+{
+    TPayrollSeed s;
+    s.Contribution(QStringLiteral("PLAIN"), 0);
+    for (const char* code : { "E001", "E002", "E003", "E004" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QString::fromLatin1(code);
+        s.Employee(e);
+    }
+    TRunRequest r;
+    r.MonthEnd = false;
+    NewPayrollProcessorFactory_MY(r.Year);
+    TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.Employee"));
+    const IDBConnectionPtr a = s.Connect(), b = s.Connect();
+    const int64_t keyA = a->NextValue(QStringLiteral("PT_PROCESS")), keyB = b->NextValue(QStringLiteral("PT_PROCESS"));
+    std::atomic<int> ready { 0 };
+    QString errors[2];
+    auto run = [&](int i, const IDBConnectionPtr& db, int64_t key) {
+        TRunRequest mine = r;
+        mine.PRKey = key;
+        ++ready;
+        while (ready < 2)
+            std::this_thread::yield();
+        try {
+            RunPay(db, mine);
+        } catch (const std::exception& e) {
+            errors[i] = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread ta(run, 0, a, keyA), tb(run, 1, b, keyB);
+    ta.join();
+    tb.join();
+    a->Close();
+    b->Close();
+    // A later run that finds the month taken is refused as newer, or runs.
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.isEmpty() || error.contains(QStringLiteral("newer than current payroll"))) << error.toStdString();
+    for (const char* code : { "E001", "E002", "E003", "E004" })
+        EXPECT_EQ(s.Value(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE Employee = ? AND PIType = 'WA'"), { QString::fromLatin1(code) })
+                      .AsCurrency(),
+            Currency::FromUnits(3000))
+            << code;
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 1);
+}
+
+// A run killed while its statements execute leaves no row of the run, and
+// the month's PT_HRDF row stays as it was.
+TEST(PayRunMonth, KilledRunLeavesNothing)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.Db->Execute(QStringLiteral("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (7, 3, 2024, 0.3, 0)"));
+    const QString name = s.DatabaseName();
+    s.Db->Close();
+    TTestChild child({ QStringLiteral("--kill-pay-run"), name });
+    EXPECT_EQ(child.Wait(), -1) << child.Output().toStdString();
+    s.Db = s.Connect();
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT Status FROM PT_HRDF WHERE AutoKey = 7")), 0);
+    EXPECT_EQ(s.Value(QStringLiteral("SELECT Rate FROM PT_HRDF WHERE AutoKey = 7")).AsCurrency(), Currency::Parse(u"0.3"));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+}
+
+int main(int argc, char** argv)
+{
+    // The child of KilledRunLeavesNothing: runs 2024-03 and dies at its first
+    // PT_TRANS insert, the entry rows already written in its transaction.
+    if (argc == 3 && std::string_view(argv[1]) == "--kill-pay-run") {
+        const IDBConnectionPtr db = TPayrollDB::Open(QString::fromUtf8(argv[2]));
+        auto broker = std::make_shared<TRecordingBroker>(db);
+        broker->KillOn = QStringLiteral("INSERT PT_TRANS");
+        RunPay(db, TRunRequest(), broker);
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
