@@ -21,6 +21,7 @@
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
 #include "Payroll.Logic.Calculators.h"
+#include "Payroll.Logic.PayRun.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "Payroll.MY2008.h"
 #include "Payroll.MY2009.h"
@@ -240,8 +241,15 @@ constexpr auto Operations = std::make_tuple(
         // Later years load the employee's payroll of the payment's year.
         { 2009, NotBuilt },
     }),
+    // The runs of 2012 to 2015 wait for their past-year PCB.
     Row(&I::New, Op::New, "New", From(2008), {
         { 2008, NotBuilt },
+        { 2016, ProductOf<TMY_PayrollProcessor_2016> },
+        { 2018, ProductOf<TMY_PayrollProcessor_2018> },
+        { 2019, ProductOf<TMY_PayrollProcessor_2019> },
+        { 2020, ProductOf<TMY_PayrollProcessor_2020> },
+        { 2022, ProductOf<TMY_PayrollProcessor_2022> },
+        { 2023, ProductOf<TMY_PayrollProcessor_2023> },
     }),
     Row(&I::NewEISCalculator, Op::NewEISCalculator, "NewEISCalculator", From(2008), {
         // Before 2018 there was no EIS: the first version answers 0.

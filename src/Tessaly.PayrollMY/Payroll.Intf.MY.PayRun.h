@@ -25,6 +25,17 @@ public:
     virtual int64_t NextValue(const QString& series) = 0;
     // Reserves count consecutive keys and answers the first.
     virtual int64_t Reserve(const QString& series, int count) = 0;
+    // The first and last key of a reserved block; a series that hands out a
+    // shorter block than asked answers a Last below First + count - 1.
+    struct TKeyBlock {
+        int64_t First = 0;
+        int64_t Last = -1;
+    };
+    virtual TKeyBlock ReserveBlock(const QString& series, int count)
+    {
+        const int64_t first = Reserve(series, count);
+        return { first, first + count - 1 };
+    }
 };
 using IDBBrokerPtr = std::shared_ptr<IDBBroker>;
 
@@ -45,3 +56,11 @@ public:
     virtual ISQLClausesPtr GetSQLs() const = 0;
 };
 using IPayroll_PostingPtr = std::shared_ptr<IPayroll_Posting>;
+
+// What a finished pay run reports besides its rows: the employees it was
+// asked for that gave no employee row (no master row, or a wage type,
+// contribution set or payment method that does not exist).
+class IMY_PayRun_Report : public virtual IInterface {
+public:
+    virtual QStringList GetEmployeesNotLoaded() const = 0;
+};

@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Enumerator.h"
+#include "SQL.Clauses.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.XML.h"
 #include "Payroll.Calc.MY.SOCSO.h"
@@ -387,4 +388,176 @@ void TVisitor_MY_Payroll_PCB::SetSTDInfo_TaxChild(const IXMLStdTypePtr& info, co
     info->Set_TC_3000_050(counts[4][1]);
     info->Set_TC_3500_100(counts[5][0]);
     info->Set_TC_3500_050(counts[5][1]);
+}
+
+// ---- Keys of a run's statements ----
+
+TSQL_AutoKey::TSQL_AutoKey(IDBBrokerPtr aBroker, QString aFieldName, QString aAutoKeyID)
+    : FAutoKeyID(std::move(aAutoKeyID))
+    , FBroker(std::move(aBroker))
+    , FFieldName(std::move(aFieldName))
+{
+}
+
+void TSQL_AutoKey::VisitSQLClause(const ISQLClausePtr& aClause)
+{
+    const IValuePtr value = IntfCast<ISQLInsertClause>(aClause)->GetValue(FFieldName);
+    IntfCast<IValueInt64>(value)->SetValue(FBroker->NextValue(FAutoKeyID));
+}
+
+TSQL_AutoKey_Range::TSQL_AutoKey_Range(IDBBrokerPtr aBroker, QString aFieldName, QString aAutoKeyID)
+    : FAutoKeyID(std::move(aAutoKeyID))
+    , FBroker(std::move(aBroker))
+    , FFieldName(std::move(aFieldName))
+{
+}
+
+void TSQL_AutoKey_Range::VisitSQLClauses(const ISQLClausesPtr& aList)
+{
+    const int n = aList->Count();
+    if (n == 0)
+        return;
+    const IDBBroker::TKeyBlock block = FBroker->ReserveBlock(FAutoKeyID, n);
+    for (int i = 0; i < n; ++i) {
+        if (block.First + i > block.Last)
+            throw Exception(QStringLiteral("%1 out of bound.").arg(FFieldName));
+        IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(aList->Get(i))->GetValue(FFieldName))->SetValue(block.First + i);
+    }
+}
+
+// ---- Deleting a run's rows ----
+
+QString RequireDeleteEmployee(const QString& aEmployee)
+{
+    if (aEmployee.trimmed().isEmpty())
+        throw EUserError(QStringLiteral("An employee code is required to delete one employee's rows of a run"));
+    return aEmployee;
+}
+
+TSQL_Delete_Trans::TSQL_Delete_Trans(IDBBrokerPtr aBroker, int64_t aPRKey)
+    : FBroker(std::move(aBroker))
+    , FPRKey(aPRKey)
+{
+}
+
+ISQLClausesPtr TSQL_Delete_Trans::GenerateSQLs(const TSourceTables* aSources, const QStringList* aTypes, bool aAllTypes) const
+{
+    const QString employee = GetEmployee();
+    const bool oneEmployee = !employee.trimmed().isEmpty();
+    auto runAndEmployee = [&] {
+        auto where = std::make_shared<TSQLAndBooleanExpr>();
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)));
+        if (oneEmployee)
+            where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(employee)));
+        return where;
+    };
+    const ISQLClausesPtr list = TSQLClauses::New();
+    if (aSources) {
+        QStringList types;
+        for (const auto& [type, table] : *aSources)
+            types << type;
+        auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("PIType")).AddField(QStringLiteral("PICode")).AddField(QStringLiteral("TransKey"));
+        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS")));
+        auto where = runAndEmployee();
+        where->Add(std::make_shared<TSQLINPredicate>(QStringLiteral("PIType"), types));
+        select->SetWhere(where);
+        for (const IDSPtr ds = FBroker->Open(select); !ds->Eof(); ds->Next()) {
+            const QString type = ds->FieldByName(QStringLiteral("PIType"))->AsString().trimmed();
+            QString table;
+            for (const auto& [t, name] : *aSources)
+                if (t == type)
+                    table = name;
+            TESSALY_ASSERT(!table.isEmpty(), "Item type without an entry table");
+            auto del = std::make_shared<TSQLDeleteClause>(table);
+            auto cond = std::make_shared<TSQLAndBooleanExpr>();
+            cond->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("TransKey"),
+                TValueInt64::New(ds->FieldByName(QStringLiteral("TransKey"))->AsInt64())));
+            if (GetFilterAutoPost())
+                cond->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoPost"), TValueInteger::New(1)));
+            del->SetWhere(cond);
+            list->Add(del);
+        }
+    }
+    auto del = std::make_shared<TSQLDeleteClause>(QStringLiteral("PT_TRANS"));
+    auto where = runAndEmployee();
+    if (aTypes && !aAllTypes)
+        where->Add(std::make_shared<TSQLINPredicate>(QStringLiteral("PIType"), *aTypes));
+    del->SetWhere(where);
+    list->Add(del);
+    return list;
+}
+
+ISQLClausesPtr TSQL_Delete_Wages::GetSQLs()
+{
+    const TSourceTables sources { { QStringLiteral("WA"), QStringLiteral("PT_WA") } };
+    const QStringList types { QStringLiteral("WA") };
+    return GenerateSQLs(&sources, &types, false);
+}
+
+ISQLClausesPtr TSQL_Delete_GrossPay_GrossDeduct_NetPay::GetSQLs()
+{
+    const QStringList types { "GP", "GD", "NP" };
+    return GenerateSQLs(nullptr, &types, false);
+}
+
+ISQLClausesPtr TSQL_Delete_GrossNetPay_Adjustment::GetSQLs()
+{
+    const QStringList types { "GN", "AJ" };
+    return GenerateSQLs(nullptr, &types, false);
+}
+
+ISQLClausesPtr TSQL_Delete_Remuneration::GetSQLs()
+{
+    const QStringList types { "WF", "AF", "BF", "DF", "WS", "WP", "AP", "WI" };
+    return GenerateSQLs(nullptr, &types, false);
+}
+
+ISQLClausesPtr TSQL_Delete_PIType_All::GetSQLs()
+{
+    const TSourceTables sources {
+        { "WA", "PT_WA" }, { "AL", "PT_AL" }, { "DE", "PT_DE" }, { "CO", "PT_CO" }, { "PC", "PT_PC" }, { "EE", "PT_EP" },
+        { "ER", "PT_EP" }, { "SE", "PT_SO" }, { "SR", "PT_SO" }, { "TB", "PT_TB" }, { "TD", "PT_TD" },
+    };
+    return GenerateSQLs(&sources, nullptr, true);
+}
+
+namespace {
+ISQLClausePtr DeleteOfRun(const QString& table, int64_t prKey, const QString& employee)
+{
+    auto del = std::make_shared<TSQLDeleteClause>(table);
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(prKey)));
+    if (!employee.isEmpty())
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(employee)));
+    del->SetWhere(where);
+    return del;
+}
+} // namespace
+
+ISQLClausePtr TSQL_Delete_PT_Process::GetSQL() const
+{
+    return DeleteOfRun(QStringLiteral("PT_PROCESS"), FPRKey, QString());
+}
+
+ISQLClausePtr TSQL_Delete_PT_Info::GetSQL() const
+{
+    return DeleteOfRun(QStringLiteral("PT_INFO"), FPRKey, GetEmployee());
+}
+
+TSQL_Delete_PT_Info_SingleEmp::TSQL_Delete_PT_Info_SingleEmp(int64_t aPRKey, const QString& aEmployee)
+    : TSQL_Delete_PT_Info(aPRKey)
+    , FEmployee(RequireDeleteEmployee(aEmployee))
+{
+}
+
+ISQLClausePtr TSQL_Delete_PT_Info_Child::GetSQL() const
+{
+    return DeleteOfRun(QStringLiteral("PT_INFO_CHILD"), FPRKey, GetEmployee());
+}
+
+TSQL_Delete_PT_Info_Child_SingleEmp::TSQL_Delete_PT_Info_Child_SingleEmp(int64_t aPRKey, const QString& aEmployee)
+    : TSQL_Delete_PT_Info_Child(aPRKey)
+    , FEmployee(RequireDeleteEmployee(aEmployee))
+{
 }

@@ -14,6 +14,7 @@
 #include "Payroll.Intf.MY.Items.h"
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.Intf.MY.SOCSO.h"
+#include "Payroll.Intf.MY.PayRun.h"
 
 // ---- Pay-month date ranges ----
 
@@ -287,4 +288,276 @@ public:
 
 protected:
     bool FCalcEPF;
+};
+
+// ---- Keys of a run's statements ----
+
+// Numbers the key column of one INSERT with the next key of a series.
+class TSQL_AutoKey : public TInterfacedObject, public virtual IVisitor_SQLClause {
+public:
+    TSQL_AutoKey(IDBBrokerPtr aBroker, QString aFieldName, QString aAutoKeyID);
+    void VisitSQLClause(const ISQLClausePtr& aClause) override;
+
+private:
+    QString FAutoKeyID;
+    IDBBrokerPtr FBroker;
+    QString FFieldName;
+};
+
+// Numbers the key column of every INSERT of a list from one block of keys,
+// reserved in one request: consecutive keys in list order, in place (the
+// column keeps its place). A block shorter than the list numbers what it can
+// and stops with "<column> out of bound."; an empty list takes no keys.
+class TSQL_AutoKey_Range : public TInterfacedObject, public virtual IVisitor_SQLClauses {
+public:
+    TSQL_AutoKey_Range(IDBBrokerPtr aBroker, QString aFieldName, QString aAutoKeyID);
+    void VisitSQLClauses(const ISQLClausesPtr& aList) override;
+
+private:
+    QString FAutoKeyID;
+    IDBBrokerPtr FBroker;
+    QString FFieldName;
+};
+
+// ---- Deleting a run's rows ----
+//
+// The statements that remove a run's rows (all of them, or one employee's)
+// before a run is deleted, an employee is taken out of it or an employee's
+// computed rows are computed again. Only the lookup of the source rows is
+// executed here; the caller executes the list in order (the source rows
+// first, the PT_TRANS rows last). A deleter of one employee refuses a blank
+// code: blank would otherwise select every employee of the run.
+
+class ISQL_Delete_Trans : public virtual IInterface {
+public:
+    virtual ISQLClausesPtr GetSQLs() = 0;
+};
+using ISQL_Delete_TransPtr = std::shared_ptr<ISQL_Delete_Trans>;
+
+class TSQL_Delete_Trans : public TInterfacedObject, public virtual ISQL_Delete_Trans {
+public:
+    TSQL_Delete_Trans(IDBBrokerPtr aBroker, int64_t aPRKey);
+
+protected:
+    // Empty: every employee of the run.
+    virtual QString GetEmployee() const { return QString(); }
+    // Whether source rows are deleted only where AutoPost = 1.
+    virtual bool GetFilterAutoPost() const = 0;
+
+    // item type -> entry table of the rows its PT_TRANS rows mirror.
+    using TSourceTables = std::vector<std::pair<QString, QString>>;
+    // The source-row deletes (when source tables are given), then the
+    // PT_TRANS delete of the types (of every type when allTypes or none given).
+    ISQLClausesPtr GenerateSQLs(const TSourceTables* aSources, const QStringList* aTypes, bool aAllTypes) const;
+
+    IDBBrokerPtr FBroker;
+    int64_t FPRKey;
+};
+
+// One employee's rows of a family of deleters.
+template <class TBase>
+class TSQL_Delete_Single_EmpOf : public TBase {
+public:
+    TSQL_Delete_Single_EmpOf(IDBBrokerPtr aBroker, int64_t aPRKey, const QString& aEmployee)
+        : TBase(std::move(aBroker), aPRKey)
+        , FEmployee(RequireEmployee(aEmployee))
+    {
+    }
+
+protected:
+    QString GetEmployee() const override { return FEmployee; }
+
+private:
+    static QString RequireEmployee(const QString& aEmployee);
+    QString FEmployee;
+};
+
+// The code of a deleter of one employee: a blank code is refused.
+QString RequireDeleteEmployee(const QString& aEmployee);
+
+template <class TBase>
+QString TSQL_Delete_Single_EmpOf<TBase>::RequireEmployee(const QString& aEmployee)
+{
+    return RequireDeleteEmployee(aEmployee);
+}
+
+// "WA" rows and the PT_WA rows they mirror.
+class TSQL_Delete_Wages : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+};
+class TSQL_Delete_Multi_Emp_Wages_All : public TSQL_Delete_Wages {
+public:
+    using TSQL_Delete_Wages::TSQL_Delete_Wages;
+
+protected:
+    bool GetFilterAutoPost() const override { return false; }
+};
+class TSQL_Delete_Single_Emp_Wages_All final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_Multi_Emp_Wages_All> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+class TSQL_Delete_Multi_Emp_Wages_AutoPost : public TSQL_Delete_Wages {
+public:
+    using TSQL_Delete_Wages::TSQL_Delete_Wages;
+
+protected:
+    bool GetFilterAutoPost() const override { return true; }
+};
+class TSQL_Delete_Single_Emp_Wages_AutoPost final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_Multi_Emp_Wages_AutoPost> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
+// "GP", "GD", "NP" rows.
+class TSQL_Delete_GrossPay_GrossDeduct_NetPay : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+
+protected:
+    bool GetFilterAutoPost() const override { return false; }
+};
+class TSQL_Delete_Multi_Emp_GP_GD_NP final : public TSQL_Delete_GrossPay_GrossDeduct_NetPay {
+public:
+    using TSQL_Delete_GrossPay_GrossDeduct_NetPay::TSQL_Delete_GrossPay_GrossDeduct_NetPay;
+};
+class TSQL_Delete_Single_Emp_GP_GD_NP final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_GrossPay_GrossDeduct_NetPay> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
+// "GN", "AJ" rows.
+class TSQL_Delete_GrossNetPay_Adjustment : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+
+protected:
+    bool GetFilterAutoPost() const override { return false; }
+};
+class TSQL_Delete_Multi_Emp_GN_AJ final : public TSQL_Delete_GrossNetPay_Adjustment {
+public:
+    using TSQL_Delete_GrossNetPay_Adjustment::TSQL_Delete_GrossNetPay_Adjustment;
+};
+class TSQL_Delete_Single_Emp_GN_AJ final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_GrossNetPay_Adjustment> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
+// The remuneration bases "WF", "AF", "BF", "DF", "WS", "WP", "AP", "WI".
+class TSQL_Delete_Remuneration : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+
+protected:
+    bool GetFilterAutoPost() const override { return false; }
+};
+class TSQL_Delete_Multi_Emp_Remuneration final : public TSQL_Delete_Remuneration {
+public:
+    using TSQL_Delete_Remuneration::TSQL_Delete_Remuneration;
+};
+class TSQL_Delete_Single_Emp_Remuneration final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_Remuneration> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
+// Every PT_TRANS row, and the auto-posted entry rows of the eleven types
+// with an entry table (rows a user keyed in stay, pending again).
+class TSQL_Delete_PIType_All : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+
+protected:
+    bool GetFilterAutoPost() const override { return true; }
+};
+class TSQL_Delete_Multi_Emp_PIType_All final : public TSQL_Delete_PIType_All {
+public:
+    using TSQL_Delete_PIType_All::TSQL_Delete_PIType_All;
+};
+class TSQL_Delete_Single_Emp_PIType_All final : public TSQL_Delete_Single_EmpOf<TSQL_Delete_PIType_All> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
+// The run header, and the employee snapshots of a run (or of one employee).
+class ISQL_Delete_PT_Process : public virtual IInterface {
+public:
+    virtual ISQLClausePtr GetSQL() const = 0;
+};
+class TSQL_Delete_PT_Process : public TInterfacedObject, public virtual ISQL_Delete_PT_Process {
+public:
+    explicit TSQL_Delete_PT_Process(int64_t aPRKey)
+        : FPRKey(aPRKey)
+    {
+    }
+    ISQLClausePtr GetSQL() const override;
+
+private:
+    int64_t FPRKey;
+};
+
+class ISQL_Delete_PT_Info : public virtual IInterface {
+public:
+    virtual ISQLClausePtr GetSQL() const = 0;
+};
+class TSQL_Delete_PT_Info : public TInterfacedObject, public virtual ISQL_Delete_PT_Info {
+public:
+    explicit TSQL_Delete_PT_Info(int64_t aPRKey)
+        : FPRKey(aPRKey)
+    {
+    }
+    ISQLClausePtr GetSQL() const override;
+
+protected:
+    virtual QString GetEmployee() const { return QString(); }
+    int64_t FPRKey;
+};
+class TSQL_Delete_PT_Info_MultiEmp final : public TSQL_Delete_PT_Info {
+public:
+    using TSQL_Delete_PT_Info::TSQL_Delete_PT_Info;
+};
+class TSQL_Delete_PT_Info_SingleEmp final : public TSQL_Delete_PT_Info {
+public:
+    TSQL_Delete_PT_Info_SingleEmp(int64_t aPRKey, const QString& aEmployee);
+
+protected:
+    QString GetEmployee() const override { return FEmployee; }
+
+private:
+    QString FEmployee;
+};
+
+class ISQL_Delete_PT_Info_Child : public virtual IInterface {
+public:
+    virtual ISQLClausePtr GetSQL() const = 0;
+};
+class TSQL_Delete_PT_Info_Child : public TInterfacedObject, public virtual ISQL_Delete_PT_Info_Child {
+public:
+    explicit TSQL_Delete_PT_Info_Child(int64_t aPRKey)
+        : FPRKey(aPRKey)
+    {
+    }
+    ISQLClausePtr GetSQL() const override;
+
+protected:
+    virtual QString GetEmployee() const { return QString(); }
+    int64_t FPRKey;
+};
+class TSQL_Delete_PT_Info_Child_MultiEmp final : public TSQL_Delete_PT_Info_Child {
+public:
+    using TSQL_Delete_PT_Info_Child::TSQL_Delete_PT_Info_Child;
+};
+class TSQL_Delete_PT_Info_Child_SingleEmp final : public TSQL_Delete_PT_Info_Child {
+public:
+    TSQL_Delete_PT_Info_Child_SingleEmp(int64_t aPRKey, const QString& aEmployee);
+
+protected:
+    QString GetEmployee() const override { return FEmployee; }
+
+private:
+    QString FEmployee;
 };

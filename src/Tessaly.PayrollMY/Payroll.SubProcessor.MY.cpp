@@ -1,10 +1,13 @@
 #include "Payroll.SubProcessor.MY.h"
 
+#include <QtCore/QSet>
 #include <algorithm>
 
 #include "Exact.h"
 #include "Options.h"
+#include "DB.TempTable.h"
 #include "Payroll.Claim.h"
+#include "Payroll.Loader.SQL.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.h"
@@ -831,4 +834,153 @@ void TPayroll_Sub_Processor_Remuneration_2008::VisitPayroll(const IPayrollPtr& a
 void TVisitor_DS_To_Payroll::ForEachRow(const IPayrollPtr& aPayroll, const std::function<void(const IDS&)>& fn) const
 {
     ::ForEachRow(FDS, Attr(aPayroll)->GetEmployee(), [&](IMemDataSet& row) { fn(row); });
+}
+
+// ---- The frame of a run ----
+
+TPayroll_Loader::TPayroll_Loader(IDBBrokerPtr aBroker, const TTempTable& aTempTables, IPayrollProcessorPtr aProcessor)
+    : FBroker(std::move(aBroker))
+    , FProcessor(std::move(aProcessor))
+    , FTempTables(std::make_unique<TTempTable>(aTempTables))
+{
+}
+
+TPayroll_Loader::~TPayroll_Loader() = default;
+
+void TPayroll_Loader::DefineTables()
+{
+    int size = 30;
+    for (const TFieldDef& d : FBroker->GetFieldDefs(QStringLiteral("HR_EMP")))
+        if (d.Name.compare(u"Code", Qt::CaseInsensitive) == 0)
+            size = d.Size;
+    const ISQLCreateTableClausePtr table = FTempTables->NewClause();
+    table->AddString(QStringLiteral("Code"), size, true).SetPrimaryKey({ QStringLiteral("Code") });
+    T_Employee = FTempTables->Add(FBroker->GetConnection(), table);
+}
+
+void TPayroll_Loader::Load()
+{
+    if (FProcessor->HasEmployees()) {
+        // Each code once: the table's key would refuse a code named twice.
+        QSet<QString> seen;
+        for (const QString& code : FProcessor->GetEmployees()) {
+            if (seen.contains(code))
+                continue;
+            seen.insert(code);
+            auto insert = std::make_shared<TSQLInsertClause>(T_Employee);
+            insert->AddValue(QStringLiteral("Code"), TValueString::New(code));
+            FBroker->Execute(insert);
+        }
+        return;
+    }
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
+    auto insert = std::make_shared<TSQLInsertClause>(T_Employee);
+    insert->AddColumn(QStringLiteral("Code"));
+    insert->SetSelect(select);
+    FBroker->Execute(insert);
+}
+
+ISQLClausePtr TPayroll_Loader::GetSQL(const QString& aId, const TLoaderArgs& aArgs) const
+{
+    return TPayroll_Loader_SQL_FactoryCatalog::Get(aId)->New(aArgs);
+}
+
+namespace {
+QString& SessionUser()
+{
+    static QString user;
+    return user;
+}
+} // namespace
+
+QString TPayRunSession::UserName()
+{
+    return SessionUser();
+}
+
+void TPayRunSession::SetUserName(const QString& aUserName)
+{
+    SessionUser() = aUserName;
+}
+
+TPayroll_Process_PT_Process::TPayroll_Process_PT_Process(IDBBrokerPtr aDBBroker, int64_t aPRKey, QString aUser, ISQLClausesPtr aSQLs)
+    : FDBBroker(std::move(aDBBroker))
+    , FPRKey(aPRKey)
+    , FSQLs(std::move(aSQLs))
+    , FUser(std::move(aUser))
+{
+}
+
+namespace {
+bool RunExists(const IDBBrokerPtr& broker, int64_t prKey)
+{
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("PRKey")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(prKey)));
+    return !broker->Open(select)->IsEmpty();
+}
+} // namespace
+
+void TPayroll_Process_PT_Process::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor)
+{
+    if (!RunExists(FDBBroker, FPRKey)) {
+        FSQLs->Add(Get_SQL_PT_Process(aProcessor, FPRKey, FUser));
+        return;
+    }
+    auto update = std::make_shared<TSQLUpdateClause>(QStringLiteral("PT_PROCESS"));
+    update->AddExpr(QStringLiteral("RowVer"), QStringLiteral("RowVer + 1"));
+    update->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)));
+    FSQLs->Add(update);
+}
+
+ISQLClausePtr TPayroll_Process_PT_Process::Get_SQL_PT_Process(const IPayrollProcessorPtr& aProcessor, int64_t aPRKey, const QString& aUser)
+{
+    const IPayrollFrequencyPtr frequency = aProcessor->GetFrequency();
+    const auto item = IntfCast<IMY_PayrollFrequencyItem>(frequency->FindItem(aProcessor->GetFrequencySeq()));
+    int contribAttr = 0;
+    if (item->GetCalcEPF())
+        contribAttr += 1;
+    if (item->GetCalcSOCSO())
+        contribAttr += 2;
+    if (item->GetCalcPCB())
+        contribAttr += 4 + 64;
+    if (item->GetCalcEIS())
+        contribAttr += 128;
+    return TMYPayroll_SQL::NewProcess(aPRKey, item->GetProcessDate(), aProcessor->GetDescription1(), aProcessor->GetDescription2(),
+        aProcessor->GetRef1(), aProcessor->GetRef2(), frequency->GetCode(), aProcessor->GetFrequencySeq(), item->GetCalcDateFrom(),
+        item->GetCalcDateTo(), item->GetCutOffDay(), aProcessor->GetPayrollMonth(), aProcessor->GetPayrollYear(),
+        item->GetUTDContrib()->GetValue(), contribAttr, item->GetCalcEPF() ? item->GetEPFOption() : 0, item->GetIsMonthEnd() ? 1 : 0, aUser);
+}
+
+void TPayroll_HRDF::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor)
+{
+    auto month = std::make_shared<TSQLSelectClause>();
+    month->AddField(QStringLiteral("AutoKey")).AddField(QStringLiteral("Status")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_HRDF")));
+    month->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PayMonth"), TValueInteger::New(aProcessor->GetPayrollMonth())),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PayYear"), TValueInteger::New(aProcessor->GetPayrollYear())) }));
+    const IDSPtr row = FDBBroker->Open(month);
+    auto profile = std::make_shared<TSQLSelectClause>();
+    profile->AddField(QStringLiteral("HRDFRate")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("SY_PROFILE")));
+    const IDSPtr profileRow = FDBBroker->Open(profile);
+    const Currency rate = profileRow->IsEmpty() ? Currency() : profileRow->FieldByName(QStringLiteral("HRDFRate"))->AsCurrency();
+    if (row->IsEmpty()) {
+        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("PT_HRDF"));
+        insert->AddValue(QStringLiteral("AutoKey"), TValueInt64::New(FDBBroker->NextValue(QStringLiteral("PT_HRDF"))));
+        insert->AddValue(QStringLiteral("PayMonth"), TValueInteger::New(aProcessor->GetPayrollMonth()));
+        insert->AddValue(QStringLiteral("PayYear"), TValueInteger::New(aProcessor->GetPayrollYear()));
+        insert->AddValue(QStringLiteral("Rate"), TValueCurrency::New(rate));
+        insert->AddValue(QStringLiteral("Status"), TValueInteger::New(1));
+        FDBBroker->Execute(insert);
+        return;
+    }
+    auto update = std::make_shared<TSQLUpdateClause>(QStringLiteral("PT_HRDF"));
+    update->AddValue(QStringLiteral("Status"), TValueInteger::New(1));
+    if (!RunExists(FDBBroker, aProcessor->GetPRKey()))
+        update->AddValue(QStringLiteral("Rate"), TValueCurrency::New(rate));
+    update->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"),
+        TValueInt64::New(row->FieldByName(QStringLiteral("AutoKey"))->AsInt64())));
+    FDBBroker->Execute(update);
 }

@@ -24,6 +24,7 @@
 #include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.Intf.MY.PayRun.h"
 #include "Payroll.Intf.MY.Payroll.h"
+#include "Payroll.Loader.SQL.h"
 
 class TClaim;
 
@@ -308,4 +309,71 @@ protected:
     void ForEachRow(const IPayrollPtr& aPayroll, const std::function<void(const IDS&)>& fn) const;
 
     IDSPtr FDS;
+};
+
+// ---- The frame of a run ----
+
+class TTempTable;
+
+// The base of the statute years' input loaders: the run's employees in a
+// temporary table (one column "Code"), and the statement of a loader id of
+// the loader catalog. An explicit employee list is taken as given (each code
+// once, bound); without one every active employee is taken.
+class TPayroll_Loader {
+public:
+    TPayroll_Loader(IDBBrokerPtr aBroker, const TTempTable& aTempTables, IPayrollProcessorPtr aProcessor);
+    virtual ~TPayroll_Loader();
+
+    virtual void DefineTables();
+    virtual void Load();
+    // The statement of a loader; an id the catalog lacks raises naming it.
+    ISQLClausePtr GetSQL(const QString& aId, const TLoaderArgs& aArgs) const;
+    const QString& EmployeeTable() const { return T_Employee; }
+
+protected:
+    IDBBrokerPtr FBroker;
+    IPayrollProcessorPtr FProcessor;
+    std::unique_ptr<TTempTable> FTempTables;
+    QString T_Employee;
+};
+
+// The user a run is made by (the header's user name); set by the program
+// when a user logs in, empty otherwise.
+class TPayRunSession {
+public:
+    static QString UserName();
+    static void SetUserName(const QString& aUserName);
+};
+
+// The run's header: an INSERT of its PT_PROCESS row, or, when the run
+// exists, an UPDATE that raises its row version by one; appended to the run's
+// list.
+class TPayroll_Process_PT_Process : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
+public:
+    TPayroll_Process_PT_Process(IDBBrokerPtr aDBBroker, int64_t aPRKey, QString aUser, ISQLClausesPtr aSQLs);
+    void VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor) override;
+    // The header row of a run (contribution bits: EPF 1, SOCSO 2, PCB 4 + 64,
+    // EIS 128).
+    static ISQLClausePtr Get_SQL_PT_Process(const IPayrollProcessorPtr& aProcessor, int64_t aPRKey, const QString& aUser);
+
+private:
+    IDBBrokerPtr FDBBroker;
+    int64_t FPRKey;
+    ISQLClausesPtr FSQLs;
+    QString FUser;
+};
+
+// Marks the pay month's HRDF levy to be computed again: its PT_HRDF row is
+// made (Status 1, the company's levy rate) or set back to Status 1 (a new
+// run also refreshes the rate). Written at once.
+class TPayroll_HRDF : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
+public:
+    explicit TPayroll_HRDF(IDBBrokerPtr aDBBroker)
+        : FDBBroker(std::move(aDBBroker))
+    {
+    }
+    void VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor) override;
+
+private:
+    IDBBrokerPtr FDBBroker;
 };

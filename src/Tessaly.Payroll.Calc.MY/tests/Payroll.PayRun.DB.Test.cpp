@@ -1,0 +1,490 @@
+// Pay runs end to end on a seeded company: three employees (fixed wages and
+// an allowance and a loan; automatic SOCSO and EIS reliefs; employer-borne
+// SOCSO and a net-pay rounding script) run for 2024-03, 2019-01 and
+// 2016-06 through the year plug-ins and the loader package. Every statutory
+// amount of the run equals the year's calculator chain over the items the
+// run stored; keys, mirrors, header, HRDF row and execution order; the
+// refusals in their order; a failing employee; two runs of a month; two runs
+// started at once; a run killed while its statements execute.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <csignal>
+#include <atomic>
+#include <string_view>
+#include <thread>
+
+#include "DB.MemDataSet.h"
+#include "DB.TempTable.h"
+#include "DB.TestDatabase.h"
+#include "Payroll.Core.MY.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.DB.h"
+#include "Payroll.Frequency.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.Payroll.h"
+#include "Payroll.Loader.SQL.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.LoadInfo.h"
+#include "Payroll.Seed.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+constexpr int Bases = 1 | 2 | 4 | 8 | 16 | 128;
+
+// A broker that records the table of every statement it executes and can
+// end the process at one of them.
+class TRecordingBroker : public TDBBroker {
+public:
+    using TDBBroker::TDBBroker;
+    std::vector<QString> Tables;
+    QString KillOn; // ends the process at the first statement of this table
+    int64_t Execute(const ISQLClausePtr& clause) override
+    {
+        QString table;
+        if (const auto i = Supports<ISQLInsertClause>(clause))
+            table = QStringLiteral("INSERT ") + i->GetTable();
+        else if (const auto u = Supports<ISQLUpdateClause>(clause))
+            table = QStringLiteral("UPDATE ") + u->GetTable();
+        Tables.push_back(table);
+        if (!KillOn.isEmpty() && table.compare(KillOn, Qt::CaseInsensitive) == 0)
+            ::raise(SIGKILL);
+        return TDBBroker::Execute(clause);
+    }
+    using TDBBroker::Execute;
+};
+
+struct TRunRequest {
+    int Year = 2024;
+    int Month = 3;
+    bool MonthEnd = true;
+    int DayFrom = 1;
+    int DayTo = 31;
+    Currency UTD = Currency::FromUnits(100);
+    QStringList Employees;
+    int64_t PRKey = 0;
+    QString Description = QStringLiteral("Run");
+};
+
+TDateTime Day(int year, int month, int day)
+{
+    return TDateTime::EncodeDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+}
+
+IMY_PayrollFrequencyItemPtr ItemOf(const TRunRequest& r)
+{
+    const auto item = TMY_PayrollFrequencyItem::New();
+    item->SetSeq(1);
+    item->SetPayrollYear(r.Year);
+    item->SetPayrollMonth(r.Month);
+    item->SetCutOffDay(31);
+    item->SetDayFrom(r.DayFrom);
+    item->SetDayTo(r.DayTo);
+    item->SetIsMonthEnd(r.MonthEnd);
+    item->GetUTDContrib()->SetValue(r.UTD);
+    item->SetEPFOption(1);
+    item->SetCalcDateFrom(Day(r.Year, r.Month, r.DayFrom));
+    item->SetCalcDateTo(Day(r.Year, r.Month, r.DayTo));
+    item->SetProcessDate(Day(r.Year, r.Month, r.DayTo));
+    return item;
+}
+
+// Runs the request; its run key.
+int64_t RunPay(const IDBConnectionPtr& db, TRunRequest r, IDBBrokerPtr broker = nullptr, QStringList* notLoaded = nullptr)
+{
+    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
+    frequency->Add(ItemOf(r));
+    if (!r.PRKey)
+        r.PRKey = db->NextValue(QStringLiteral("PT_PROCESS"));
+    TTempTable temp;
+    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(r.Year)->New(frequency, broker ? broker : TDBBroker::New(db), temp);
+    p->SetFrequencySeq(1);
+    p->SetPayrollYear(r.Year);
+    p->SetPayrollMonth(r.Month);
+    p->SetPRKey(r.PRKey);
+    p->SetEmployees(r.Employees);
+    p->SetDescription1(r.Description);
+    p->Execute();
+    if (notLoaded)
+        *notLoaded = IntfCast<IMY_PayRun_Report>(p)->GetEmployeesNotLoaded();
+    return r.PRKey;
+}
+
+// The seeded company: E001 with an allowance and a loan of 1,000.00 repaid
+// 600.00 and 600.00 within the month, E002 with automatic SOCSO and EIS
+// reliefs, E003 whose SOCSO the employer bears and whose net pay a script
+// cuts to the ringgit.
+void SeedCompany(TPayrollSeed& s, int year, int month)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("AUTO"), 2 | 16);
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    s.PaymentMethod(QStringLiteral("ROUND"), s.Script(QStringLiteral("Ringgit"), QStringLiteral("begin Amount := Trunc(Value); end."), "PR_ROUNDING"));
+    TPayrollSeed::TEmployee e1;
+    e1.Code = QStringLiteral("E001");
+    s.Employee(e1);
+    s.FixedAllowance(e1.Code, QStringLiteral("MEAL"), Currency::FromUnits(200), Bases);
+    s.Loan(e1.Code, Currency::FromUnits(1000), { { Day(year, month, 10), Currency::FromUnits(600) }, { Day(year, month, 25), Currency::FromUnits(600) } });
+    TPayrollSeed::TEmployee e2;
+    e2.Code = QStringLiteral("E002");
+    e2.Wages = Currency::FromUnits(5200);
+    e2.Contrib = QStringLiteral("AUTO");
+    e2.MaritalStatus = QStringLiteral("M");
+    e2.TaxCategory = QStringLiteral("C2.KA2");
+    s.Employee(e2);
+    TPayrollSeed::TEmployee e3;
+    e3.Code = QStringLiteral("E003");
+    e3.Wages = Currency::Parse(u"2450.55");
+    e3.Contrib = QStringLiteral("BORNE");
+    e3.PaymentMethod = QStringLiteral("ROUND");
+    e3.DOB = TDateTime::EncodeDate(1958, 2, 1);
+    s.Employee(e3);
+}
+
+Currency Amount(const TPayrollSeed& s, int64_t prKey, const char* employee, const char* type)
+{
+    return s.Value(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ?"),
+                { prKey, QString::fromLatin1(employee), QString::fromLatin1(type) })
+        .AsCurrency();
+}
+
+// The employee's payroll as the run stored it, computed again by the year's
+// calculator chain: his master row, fixed items and children, and the items
+// the run wrote (its statutory amounts, totals and bases left out).
+IMY_PayrollPtr ChainOf(const IDBConnectionPtr& db, const TRunRequest& r, int64_t prKey, const QString& employee)
+{
+    const IDBBrokerPtr broker = TDBBroker::New(db);
+    const IMY_PayrollPtr payroll = NewPayrollProcessorFactory_MY(r.Year)->NewPayroll(nullptr, ItemOf(r));
+    const TLoaderArgs one { TVariant(employee) };
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(
+        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Employee"))->New(one))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(broker->Open(
+        std::make_shared<TSQLTextClause>(QStringLiteral("SELECT * FROM HR_EMP_AL")))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Child>(
+        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Child"))->New(one))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadItem>(broker, prKey, employee));
+    payroll->Accept(NewPayrollProcessorFactory_MY(r.Year)->NewPayrollCalculators());
+    return payroll;
+}
+
+} // namespace
+
+class PayRun : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// Every employee's EPF, SOCSO, EIS and PCB rows equal the year's chain over
+// what the run stored for him; the rows, keys, mirrors, header and HRDF row
+// of the run; the loan repaid 600.00 and 400.00 and closed.
+TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
+{
+    const auto [year, month] = GetParam();
+    TPayrollSeed s;
+    SeedCompany(s, year, month);
+    s.Db->ExecuteDDL(QStringLiteral("SET GENERATOR PT_TRANS TO 1000"));
+    TRunRequest r;
+    r.Year = year;
+    r.Month = month;
+    auto broker = std::make_shared<TRecordingBroker>(s.Db);
+    const int64_t prKey = RunPay(s.Db, r, broker);
+
+    for (const char* e : { "E001", "E002", "E003" }) {
+        SCOPED_TRACE(e);
+        const IMY_PayrollPtr chain = ChainOf(s.Db, r, prKey, QString::fromLatin1(e));
+        EXPECT_EQ(Amount(s, prKey, e, "EE"), -chain->GetEPF_Employee()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "ER"), -chain->GetEPF_Employer()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "SE"), -chain->GetSOCSO_Employee()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "SR"), -chain->GetSOCSO_Employer()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "IE"), -chain->GetEIS_Employee()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "IR"), -chain->GetEIS_Employer()->GetValue());
+        EXPECT_EQ(Amount(s, prKey, e, "PC"), -chain->GetPCB_Normal()->GetValue());
+        if (QLatin1String(e) == u"E001")
+            EXPECT_FALSE(chain->GetEPF_Employee()->GetValue().IsZero());
+        // Net pay is gross-net pay plus the adjustment the chain does not make.
+        EXPECT_EQ(Amount(s, prKey, e, "NP"), Amount(s, prKey, e, "GN") + Amount(s, prKey, e, "AJ"));
+        EXPECT_EQ(Amount(s, prKey, e, "GN"), chain->GetGrossNetPay());
+    }
+    // The employer bears E003's SOCSO (an allowance of that type); a script
+    // cuts his net pay to the ringgit.
+    EXPECT_EQ(Amount(s, prKey, "E003", "AL"), -Amount(s, prKey, "E003", "SE"));
+    const Currency np3 = Amount(s, prKey, "E003", "NP");
+    EXPECT_EQ(np3, Exact(np3).ToCurrency(0, TRoundingMode::TowardZero));
+    EXPECT_FALSE(Amount(s, prKey, "E003", "AJ").IsZero());
+    // E002's automatic SOCSO relief is a TD.8000 row before his PCB (and, from
+    // 2022, the EIS one); the chain counts the same relief items.
+    EXPECT_GE(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD WHERE Employee = 'E002' AND Code = 'TD.8000'")), year >= 2022 ? 2 : 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD WHERE Employee <> 'E002'")), 0);
+
+    // Loan 1,000.00 with instalments of 600.00: repaid 600.00 and 400.00, closed.
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO")), 2);
+    EXPECT_EQ(s.Value(QStringLiteral("SELECT MIN(Amount) FROM PT_LO")).AsCurrency(), Currency::FromUnits(400));
+    EXPECT_EQ(s.Value(QStringLiteral("SELECT MAX(Amount) FROM PT_LO")).AsCurrency(), Currency::FromUnits(600));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT IsActive FROM HR_LO")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 1")), 2);
+    EXPECT_EQ(Amount(s, prKey, "E001", "LO"), Currency::FromUnits(-1000));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_TRANS L JOIN PT_LO P ON L.TransKey = P.TransKey AND P.HR_LO_TransNo = L.AutoKey")), 2);
+
+    // Keys of PT_TRANS: one block from 1001, consecutive.
+    const int64_t rows = s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT MIN(AutoKey) FROM PT_TRANS")), 1001);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT MAX(AutoKey) FROM PT_TRANS")), 1000 + rows);
+    // Every entry row has its mirror with its TransKey and amount.
+    for (const char* mirror : { "PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' AND T.Amount = W.Amount",
+             "PT_AL W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'AL' AND T.Amount = W.Amount",
+             "PT_SO W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = W.Code AND T.Amount = -W.Amount" }) {
+        const QString table = QString::fromLatin1(mirror).section(u' ', 0, 0);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(mirror)), s.Count(QStringLiteral("SELECT COUNT(*) FROM ") + table))
+            << mirror;
+    }
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), { prKey }), 3);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO_CHILD WHERE PRKey = ? AND Employee = 'E002'"), { prKey }), 2);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT ContribAttr FROM PT_PROCESS WHERE PRKey = ?"), { prKey }), 199);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { prKey }), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT Status FROM PT_HRDF WHERE PayYear = ? AND PayMonth = ?"), { year, month }), 1);
+    EXPECT_EQ(s.Value(QStringLiteral("SELECT Rate FROM PT_HRDF WHERE PayYear = ? AND PayMonth = ?"), { year, month }).AsCurrency(), Currency::Parse(u"0.5"));
+
+    // Execution order of the run's list: entry tables, PT_TRANS, employee
+    // information, header.
+    QStringList order;
+    for (const QString& t : broker->Tables)
+        if (order.isEmpty() || order.back() != t.toUpper())
+            order << t.toUpper();
+    const QStringList tail = order.mid(order.indexOf(QStringLiteral("INSERT PT_WA")));
+    const QStringList expected { "INSERT PT_WA", "INSERT PT_AL", "INSERT PT_TD", "INSERT PT_EP", "INSERT PT_SO", "INSERT PT_PC", "INSERT PT_TRANS",
+        "INSERT PT_INFO", "INSERT PT_INFO_CHILD", "INSERT PT_PROCESS" };
+    QStringList want = expected;
+    if (!tail.contains(QStringLiteral("INSERT PT_PC")))
+        want.removeAll(QStringLiteral("INSERT PT_PC"));
+    EXPECT_EQ(tail.join(u' ').toStdString(), want.join(u' ').toStdString());
+
+    // Run again under the same key (another employee added to the run): the
+    // header stays and its row version rises.
+    TPayrollSeed::TEmployee e4;
+    e4.Code = QStringLiteral("E004");
+    s.Employee(e4);
+    TRunRequest again = r;
+    again.PRKey = prKey;
+    again.Employees = { QStringLiteral("E004") };
+    again.MonthEnd = false;
+    RunPay(s.Db, again);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { prKey }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, PayRun, ::testing::Values(std::make_pair(2024, 3), std::make_pair(2019, 1), std::make_pair(2016, 6)),
+    [](const auto& info) { return QStringLiteral("Y%1M%2").arg(info.param.first).arg(info.param.second).toStdString(); });
+
+namespace {
+QString RefusalOf(const IDBConnectionPtr& db, const TRunRequest& r)
+{
+    try {
+        RunPay(db, r);
+    } catch (const EUserError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+int64_t RunRows(const TPayrollSeed& s)
+{
+    return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS")) + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS"))
+        + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO")) + s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO"));
+}
+} // namespace
+
+// A closed month, a newer run of the month, attendance error records (from
+// 2022): refused in that order, and a refused run leaves nothing, its loan
+// repayments included.
+TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.AttendanceSummary(QStringLiteral("E002"), Day(2024, 3, 5), 2);
+    TRunRequest midMonth;
+    midMonth.MonthEnd = false;
+    midMonth.DayTo = 15;
+    midMonth.UTD = Currency::FromUnits(50);
+    // Error records refuse a run of 2024 before anything is written.
+    EXPECT_EQ(RefusalOf(s.Db, midMonth), QStringLiteral("Unable to process payroll. There are still records with error for employee [E002] on "
+                                                         "2024-03-05.\r\nPlease fix the errors in the attendance records."));
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
+    s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 1"));
+
+    // A run made after this one holds the employee: the older key is refused.
+    TRunRequest later = midMonth;
+    later.PRKey = 500;
+    later.Description = QStringLiteral("Mid March");
+    later.Employees = { QStringLiteral("E001") };
+    RunPay(s.Db, later);
+    TRunRequest older = midMonth;
+    older.PRKey = 400;
+    EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] exists in payroll (Mid March) newer than current payroll"));
+
+    // A month-end run closes the month; the closed month is reported first.
+    TRunRequest monthEnd;
+    monthEnd.PRKey = 600;
+    RunPay(s.Db, monthEnd);
+    s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 2"));
+    const int64_t rows = RunRows(s);
+    EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] payroll (Mar 2024) already closed"));
+    EXPECT_EQ(RunRows(s), rows);
+
+    // Before 2022 error records do not refuse a run.
+    TRunRequest y2019;
+    y2019.Year = 2019;
+    y2019.Month = 3;
+    s.AttendanceSummary(QStringLiteral("E001"), Day(2019, 3, 5), 2);
+    EXPECT_NO_THROW(RunPay(s.Db, y2019));
+}
+
+// One employee that cannot be computed (the employer bears his SOCSO but no
+// allowance type takes it) ends the run naming him: nothing of the run is
+// left, not even the other employees' loan repayments or the HRDF row.
+TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
+    try {
+        RunPay(s.Db, TRunRequest());
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E003).\r\nPlease ensure that at least one allowance type")))
+            << e.what();
+    }
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 0")), 2);
+}
+
+// Requested employees the run could not load (no master row, or an unknown
+// payment method) are reported; the others run.
+TEST(PayRunFailure, EmployeesThatDidNotLoadAreReported)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E009");
+    e.PaymentMethod = QStringLiteral("GONE");
+    s.Employee(e);
+    TRunRequest r;
+    r.Employees = { QStringLiteral("E001"), QStringLiteral("E009"), QStringLiteral("NOBODY"), QStringLiteral("E001") };
+    QStringList notLoaded;
+    const int64_t prKey = RunPay(s.Db, r, nullptr, &notLoaded);
+    EXPECT_EQ(notLoaded, QStringList({ "E009", "NOBODY" }));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), { prKey }), 1);
+}
+
+// A mid-month run and the month-end run pay, together, what one month-end
+// run pays: the second run takes the first's wages, EPF, SOCSO, EIS and PCB
+// as its to-date figures.
+TEST(PayRunMonth, TwoRunsOfAMonthPayWhatOneRunPays)
+{
+    TPayrollSeed one(QStringLiteral("one.fdb")), two(QStringLiteral("two.fdb"));
+    SeedCompany(one, 2024, 3);
+    SeedCompany(two, 2024, 3);
+    RunPay(one.Db, TRunRequest());
+    TRunRequest mid;
+    mid.MonthEnd = false;
+    mid.DayTo = 15;
+    mid.UTD = Currency::FromUnits(50);
+    const int64_t first = RunPay(two.Db, mid);
+    TRunRequest end;
+    end.DayFrom = 16;
+    RunPay(two.Db, end);
+    auto total = [](const TPayrollSeed& s, const char* e, const char* type) {
+        return s.Value(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE Employee = ? AND PIType = ?"),
+                    { QString::fromLatin1(e), QString::fromLatin1(type) })
+            .AsCurrency();
+    };
+    for (const char* e : { "E001", "E002", "E003" })
+        for (const char* type : { "WA", "EE", "ER", "SE", "SR", "IE", "IR", "PC", "LO" })
+            EXPECT_EQ(total(two, e, type), total(one, e, type)) << e << " " << type;
+    EXPECT_EQ(Amount(two, first, "E001", "WA"), Currency::FromUnits(1500));
+    EXPECT_EQ(Amount(two, first, "E001", "LO"), Currency::FromUnits(-600));
+}
+
+// Two connections start a run of the same month at once: the second waits
+// for the first to commit and then runs on its rows, so every employee's
+// wages are paid once (both runs would pay the whole month on the same base).
+TEST(PayRunMonth, TwoRunsStartedAtOnceNeverShareABase)
+{
+    TPayrollSeed s;
+    s.Contribution(QStringLiteral("PLAIN"), 0);
+    for (const char* code : { "E001", "E002", "E003", "E004" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QString::fromLatin1(code);
+        s.Employee(e);
+    }
+    TRunRequest r;
+    r.MonthEnd = false;
+    NewPayrollProcessorFactory_MY(r.Year);
+    TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.Employee"));
+    const IDBConnectionPtr a = s.Connect(), b = s.Connect();
+    const int64_t keyA = a->NextValue(QStringLiteral("PT_PROCESS")), keyB = b->NextValue(QStringLiteral("PT_PROCESS"));
+    std::atomic<int> ready { 0 };
+    QString errors[2];
+    auto run = [&](int i, const IDBConnectionPtr& db, int64_t key) {
+        TRunRequest mine = r;
+        mine.PRKey = key;
+        ++ready;
+        while (ready < 2)
+            std::this_thread::yield();
+        try {
+            RunPay(db, mine);
+        } catch (const std::exception& e) {
+            errors[i] = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread ta(run, 0, a, keyA), tb(run, 1, b, keyB);
+    ta.join();
+    tb.join();
+    a->Close();
+    b->Close();
+    // A later run that finds the month taken is refused as newer, or runs.
+    for (const QString& error : errors)
+        EXPECT_TRUE(error.isEmpty() || error.contains(QStringLiteral("newer than current payroll"))) << error.toStdString();
+    for (const char* code : { "E001", "E002", "E003", "E004" })
+        EXPECT_EQ(s.Value(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE Employee = ? AND PIType = 'WA'"), { QString::fromLatin1(code) })
+                      .AsCurrency(),
+            Currency::FromUnits(3000))
+            << code;
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 1);
+}
+
+// A run killed while its statements execute leaves no row of the run, and
+// the month's PT_HRDF row stays as it was.
+TEST(PayRunMonth, KilledRunLeavesNothing)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    s.Db->Execute(QStringLiteral("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (7, 3, 2024, 0.3, 0)"));
+    const QString name = s.DatabaseName();
+    s.Db->Close();
+    TTestChild child({ QStringLiteral("--kill-pay-run"), name });
+    EXPECT_EQ(child.Wait(), -1) << child.Output().toStdString();
+    s.Db = s.Connect();
+    EXPECT_EQ(RunRows(s), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT Status FROM PT_HRDF WHERE AutoKey = 7")), 0);
+    EXPECT_EQ(s.Value(QStringLiteral("SELECT Rate FROM PT_HRDF WHERE AutoKey = 7")).AsCurrency(), Currency::Parse(u"0.3"));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+}
+
+int main(int argc, char** argv)
+{
+    // The child of KilledRunLeavesNothing: runs 2024-03 and dies at its first
+    // PT_TRANS insert, the entry rows already written in its transaction.
+    if (argc == 3 && std::string_view(argv[1]) == "--kill-pay-run") {
+        const IDBConnectionPtr db = TPayrollDB::Open(QString::fromUtf8(argv[2]));
+        auto broker = std::make_shared<TRecordingBroker>(db);
+        broker->KillOn = QStringLiteral("INSERT PT_TRANS");
+        RunPay(db, TRunRequest(), broker);
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,616 @@
+#include "Payroll.Loader.SQL.MY.h"
+
+#include "SQL.Clauses.h"
+
+namespace {
+
+ISQLClausePtr Rel(const QString& relation)
+{
+    return std::make_shared<TSQLTableClause>(relation);
+}
+
+// A table handed in by the caller (checked as an identifier) under an alias.
+ISQLClausePtr Placed(const QString& pattern, const QString& table)
+{
+    return std::make_shared<TSQLTableClause>(pattern, QStringList { table });
+}
+
+ISQLClausePtr Inner(ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr on)
+{
+    return std::make_shared<TSQLInnerJoinClause>(std::move(left), std::move(right), std::move(on));
+}
+
+ISQLClausePtr LeftOuter(ISQLClausePtr left, ISQLClausePtr right, ISQLClausePtr on)
+{
+    return std::make_shared<TSQLLeftOuterJoinClause>(std::move(left), std::move(right), std::move(on));
+}
+
+ISQLClausePtr Eq(const QString& left, TSQLOperand right)
+{
+    return std::make_shared<TSQLEqualsPredicate>(left, std::move(right));
+}
+
+ISQLClausePtr NotEq(const QString& left, TSQLOperand right)
+{
+    return std::make_shared<TSQLNotEqualsPredicate>(left, std::move(right));
+}
+
+ISQLClausePtr IsNull(const QString& column)
+{
+    return std::make_shared<TSQLNullPredicate>(column);
+}
+
+ISQLClausePtr IsNotNull(const QString& column)
+{
+    return std::make_shared<TSQLNullPredicate>(column, true);
+}
+
+ISQLClausePtr And(std::initializer_list<ISQLClausePtr> conditions)
+{
+    return std::make_shared<TSQLAndBooleanExpr>(conditions);
+}
+
+IValuePtr Int(int value)
+{
+    return TValueInteger::New(value);
+}
+
+IValuePtr Int64(int64_t value)
+{
+    return TValueInt64::New(value);
+}
+
+IValuePtr Text(const QString& value)
+{
+    return TValueString::New(value);
+}
+
+IValuePtr Date(TDateTime value)
+{
+    return TValueDate::New(value);
+}
+
+ISQLClausePtr Between(const QString& column, TDateTime from, TDateTime to)
+{
+    return std::make_shared<TSQLBetweenPredicate>(column, Date(from), Date(to));
+}
+
+// The conditions of a statement joined by AND in the order given; a single
+// one stands alone.
+void Where(const ISQLSelectClausePtr& s, std::initializer_list<ISQLClausePtr> conditions)
+{
+    if (conditions.size() == 1)
+        s->SetWhere(*conditions.begin());
+    else
+        s->SetWhere(And(conditions));
+}
+
+ISQLClausePtr Sum(const QString& column)
+{
+    return std::make_shared<TSQLField_Aggregate_Sum>(column);
+}
+
+// The sum of amount over the rows whose type column holds type (a constant
+// of this unit, written into the statement as a quoted literal).
+ISQLClausePtr SumFor(const QString& typeColumn, const QString& type, const QString& amount)
+{
+    return std::make_shared<TSQLField_Aggregate_Sum>(
+        std::make_shared<TSQLSimpleCaseClause>(typeColumn, u'\'' + type + u'\'', amount, QStringLiteral("0")));
+}
+
+// The columns of an employee with his wage type, contribution setting and
+// payment method: E is the employee table, W the wage type, C the
+// contribution setting, P the payment method.
+void EmployeeColumns(const ISQLSelectClausePtr& s, const QString& code, QChar e, QChar w, QChar c, QChar p)
+{
+    s->AddField(code, QStringLiteral("Employee"));
+    for (const char* column : { "Wages", "Gender", "DOB", "MaritalStatus", "SOCSOType", "EISType", "EISCategory", "TaxCategory",
+             "Disabled", "TaxResident", "SpouseWorking", "SpouseDisabled", "Project", "Job", "Task", "WagesType", "PaymentMethod",
+             "JoinDate", "ResignDate", "LeaveGroup" })
+        s->AddField(QStringLiteral("%1.%2").arg(e).arg(QLatin1String(column)));
+    for (const char* column : { "EE_EPFRate", "ER_EPFRate", "STD2009", "WorkingDayPerMonth", "WorkingHourPerDay", "WagesAsOTContrib", "Attr" })
+        s->AddField(QStringLiteral("%1.%2").arg(c).arg(QLatin1String(column)));
+    s->AddField(QStringLiteral("%1.Description").arg(w), QStringLiteral("WA_Description"));
+    s->AddField(QStringLiteral("%1.ContribAttr").arg(w), QStringLiteral("WA_Contrib"));
+    s->AddField(QStringLiteral("%1.UOM").arg(w), QStringLiteral("WA_UOM"));
+    s->AddField(QStringLiteral("%1.PayType").arg(p));
+    s->AddField(QStringLiteral("%1.NetPay").arg(p));
+}
+
+// The nine bases of the year's earlier months, as the year-to-date tax
+// figures read them.
+struct TYTDColumn {
+    const char* Type;
+    const char* Alias;
+};
+constexpr TYTDColumn YTDColumns[] = {
+    { "WP", "YTD_Remun_Normal" },
+    { "AP", "YTD_Remun_Additional" },
+    { "EW", "YTD_EPF_Normal" },
+    { "EA", "YTD_EPF_Additional" },
+    { "PC", "YTD_PCB_Normal" },
+    { "PA", "YTD_PCB_Additional" },
+    { "ZA", "YTD_Zakat" },
+    { "TX", "YTD_Tax_Exempted_Allowance" },
+    { "XC", "YTD_Tax_Exempted_Compensation" },
+};
+
+QStringList YTDTypes()
+{
+    QStringList types;
+    for (const TYTDColumn& c : YTDColumns)
+        types << QLatin1String(c.Type);
+    return types;
+}
+
+void YTDSums(const ISQLSelectClausePtr& s, const QString& typeColumn, const QString& amount)
+{
+    for (const TYTDColumn& c : YTDColumns)
+        s->AddField(SumFor(typeColumn, QLatin1String(c.Type), amount), QLatin1String(c.Alias));
+}
+
+// Pending records of a kind (overtime, unpaid or paid leave) posted in the
+// range that no transaction of their type has taken.
+ISQLSelectClausePtr PendingRecords(const QString& employees, const QString& table, const QString& transTable,
+    const QString& type, const QString& nullColumn, TDateTime from, TDateTime to)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("B.*"));
+    s->AddFrom(LeftOuter(Inner(Placed(QStringLiteral("%s A"), employees), Placed(QStringLiteral("%s B"), table), Eq("A.Code", "B.Employee")),
+        Rel(transTable + QStringLiteral(" C")), And({ Eq("B.TransKey", "C.TransKey"), Eq("C.PIType", Text(type)) })));
+    Where(s, { Between(QStringLiteral("B.PostDate"), from, to), IsNull(nullColumn) });
+    s->AddOrderBy(QStringLiteral("B.Employee"));
+    return s;
+}
+
+ISQLSelectClausePtr LeaveScripts(const QString& table, bool distinct, bool nullTestFirst)
+{
+    auto s = TSQLSelectClause::New();
+    s->SetDistinct(distinct);
+    s->AddField(QStringLiteral("B.Code"), QStringLiteral("LeaveGroup"));
+    s->AddField(QStringLiteral("B.LeaveType"));
+    s->AddField(QStringLiteral("B.CalcAmount"));
+    s->AddFrom(Inner(Rel(table + QStringLiteral(" A")), Rel(QStringLiteral("LV_GROUP_DTL B")), Eq("A.Code", "B.LeaveType")));
+    if (nullTestFirst)
+        Where(s, { IsNotNull(QStringLiteral("B.CalcAmount")), NotEq("B.CalcAmount", Text(QString())) });
+    else
+        Where(s, { NotEq("B.CalcAmount", Text(QString())), IsNotNull(QStringLiteral("B.CalcAmount")) });
+    return s;
+}
+
+// The rows of the month's runs of one detail kind (bonus, director's fee)
+// with the pay year of their detail row.
+ISQLSelectClausePtr ToDateDetailRows(const QString& employees, const QString& type, const QString& table, int year, int month)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "B.PIType", "B.PICode", "B.Employee", "B.Amount", "B.ContribAttr", "C.PayYear" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Inner(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
+                         Placed(QStringLiteral("%s C"), table), And({ Eq("B.TransKey", "C.TransKey"), Eq("B.PIType", Text(type)) })),
+        Placed(QStringLiteral("%s D"), employees), Eq("B.Employee", "D.Code")));
+    Where(s, { Eq("A.PayYear", Int(year)), Eq("A.PayMonth", Int(month)) });
+    return s;
+}
+
+} // namespace
+
+const std::vector<QString>& PayrollLoaderSQLMYIds()
+{
+    static const std::vector<QString> ids = [] {
+        std::vector<QString> v;
+        for (const char* name : { "Employee", "Allowance", "Deduction", "Child", "Pending", "Previous.Trans", "Overtime",
+                 "Overtime.Script", "UnpaidLeave", "UnpaidLeave.Script", "YTD.Tax", "YTD.Tax.Deduction", "YTD.Allowance.TaxCode",
+                 "Opening.Balance", "SingleEmp.Employee", "SingleEmp.Child", "SingleEmp.Opening.Balance", "SingleEmp.Arrear.YTD.Tax",
+                 "SingleEmp.Arrear.YTD.Tax.Deduction", "SingleEmp.Arrear.YTD.Allowance.TaxCode", "SingleEmp.PT.Info",
+                 "Previous.Trans.Allowance.TaxCode", "SingleEmp.Arrear.Bonus", "SingleEmp.Arrear.Director",
+                 "Previous.AutoTrans.TaxDeduction", "Employee.MonthEnd", "TaxBenefit", "PaidLeave", "PaidLeave.Script",
+                 "Allowance.Master", "Employee.SameMonthProcess", "ToDate.Remuneration", "TMS.ErrorRecords" })
+            v.push_back(QStringLiteral("Payroll.Loader.SQL.MY.") + QLatin1String(name));
+        return v;
+    }();
+    return ids;
+}
+
+// ---- Employees and master data ----
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Employee::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    EmployeeColumns(s, QStringLiteral("A.Code"), u'B', u'C', u'D', u'E');
+    s->AddFrom(Inner(Inner(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("HR_EMP B")), Eq("A.Code", "B.Code")),
+                               Rel(QStringLiteral("HR_WA C")), Eq("B.WagesType", "C.Code")),
+                         Rel(QStringLiteral("PR_Contrib D")), Eq("B.Contrib", "D.Code")),
+        Rel(QStringLiteral("PR_PM E")), Eq("B.PaymentMethod", "E.Code")));
+    s->AddOrderBy(QStringLiteral("A.Code"));
+    return s;
+}
+
+namespace {
+ISQLSelectClausePtr FixedLines(const TLoaderArgs& args, const QString& table, std::initializer_list<const char*> columns, bool byAutoKey)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : columns)
+        s->AddField(QStringLiteral("B.") + QLatin1String(column));
+    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(table + QStringLiteral(" B")), Eq("A.Code", "B.Code")));
+    s->AddOrderBy(QStringLiteral("B.Code"));
+    if (byAutoKey)
+        s->AddOrderBy(QStringLiteral("B.AutoKey"));
+    return s;
+}
+} // namespace
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Allowance::New(const TLoaderArgs& args)
+{
+    return FixedLines(args, QStringLiteral("HR_EMP_AL"),
+        { "Code", "Rate", "WorkUnit", "ContribAttr", "PICode", "Description", "AllowanceType", "TaxCode", "DateFrom", "DateTo" }, true);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Deduction::New(const TLoaderArgs& args)
+{
+    return FixedLines(args, QStringLiteral("HR_EMP_DE"),
+        { "Code", "PICode", "Description", "DeductionType", "DeductionAttr", "WorkUnit", "Rate", "ContribAttr", "DateFrom", "DateTo" }, true);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_TaxBenefit::New(const TLoaderArgs& args)
+{
+    return FixedLines(args, QStringLiteral("HR_EMP_TB"),
+        { "Code", "PICode", "Description", "Ref1", "Ref2", "Amount", "ContribAttr", "DateFrom", "DateTo" }, true);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Child::New(const TLoaderArgs& args)
+{
+    return FixedLines(args, QStringLiteral("HR_EMP_CHILD"), { "AutoKey", "Code", "DOB", "Rate", "TaxCode" }, false);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Allowance_Master::New(const TLoaderArgs&)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "Code", "Description", "AllowanceType", "ContribAttr" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Rel(QStringLiteral("PR_AL")));
+    Where(s, { Eq("IsActive", Int(1)) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Employee_MonthEnd::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "A.Code", "C.PayYear", "C.PayMonth" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_INFO B")), Eq("A.Code", "B.Employee")),
+        Rel(QStringLiteral("PT_PROCESS C")), Eq("B.PRKey", "C.PRKey")));
+    Where(s, { Eq("C.PayYear", Int(LoaderArg::Int(args, 1))), Eq("C.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("C.IsMonthEnd", Int(1)) });
+    s->AddOrderBy(QStringLiteral("A.Code"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Employee_SameMonthProcess::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->SetDistinct(true);
+    s->AddField(QStringLiteral("A.Description1"));
+    s->AddField(QStringLiteral("B.Employee"));
+    s->AddFrom(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_INFO B")), Eq("A.PRKey", "B.PRKey")),
+        Placed(QStringLiteral("%s C"), LoaderArg::Table(args, 0)), Eq("B.Employee", "C.Code")));
+    Where(s, { Eq("A.PayYear", Int(LoaderArg::Int(args, 1))), Eq("A.PayMonth", Int(LoaderArg::Int(args, 2))),
+                 std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("A.PRKey"), Int64(LoaderArg::Int64(args, 3))) });
+    return s;
+}
+
+// ---- Pending items ----
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Pending::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddAllFields();
+    s->AddFrom(Placed(QStringLiteral("%s"), LoaderArg::Table(args, 0)));
+    for (const char* column : { "Employee", "PIType", "TransKey" })
+        s->AddOrderBy(QLatin1String(column));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Overtime::New(const TLoaderArgs& args)
+{
+    return PendingRecords(LoaderArg::Table(args, 0), QStringLiteral("PT_OT"), QStringLiteral("PT_Trans"), QStringLiteral("OT"),
+        QStringLiteral("C.TransKey"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2));
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_UnpaidLeave::New(const TLoaderArgs& args)
+{
+    return PendingRecords(LoaderArg::Table(args, 0), QStringLiteral("PT_UL"), QStringLiteral("PT_Trans"), QStringLiteral("UL"),
+        QStringLiteral("C.TransKey"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2));
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_PaidLeave::New(const TLoaderArgs& args)
+{
+    return PendingRecords(LoaderArg::Table(args, 0), QStringLiteral("PT_PL"), QStringLiteral("PT_TRANS"), QStringLiteral("PL"),
+        QStringLiteral("C.AutoKey"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2));
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Overtime_Script::New(const TLoaderArgs&)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("A.Code"));
+    s->AddField(QStringLiteral("A.PayRate"));
+    s->AddFrom(Rel(QStringLiteral("PR_OT A")));
+    Where(s, { NotEq("A.PayRate", Text(QString())), IsNotNull(QStringLiteral("A.PayRate")) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_UnpaidLeave_Script::New(const TLoaderArgs&)
+{
+    return LeaveScripts(QStringLiteral("PT_UL"), true, false);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_PaidLeave_Script::New(const TLoaderArgs&)
+{
+    return LeaveScripts(QStringLiteral("PT_PL"), false, true);
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_TMS_ErrorRecords::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "A.AutoKey", "A.Employee", "A.TransDate" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Inner(Rel(QStringLiteral("TA_SUMMARY A")), Placed(QStringLiteral("%s B"), LoaderArg::Table(args, 0)), Eq("A.Employee", "B.Code")));
+    Where(s, { Between(QStringLiteral("TransDate"), LoaderArg::Date(args, 1), LoaderArg::Date(args, 2)), Eq("ClockStatus", Int(2)) });
+    return s;
+}
+
+// ---- To-date and year-to-date figures ----
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_Trans::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "B.Employee", "B.PIType", "B.PICode" })
+        s->AddField(QLatin1String(column));
+    s->AddField(Sum(QStringLiteral("Amount")), QStringLiteral("Amount"));
+    s->AddFrom(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
+        Rel(QStringLiteral("PT_Process C")), Eq("B.PRKey", "C.PRKey")));
+    Where(s, { Eq("C.PayYear", Int(LoaderArg::Int(args, 1))), Eq("C.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("C.IsMonthEnd", Int(0)) });
+    for (const char* column : { "B.Employee", "B.PIType", "B.PICode" })
+        s->AddGroupBy(QLatin1String(column));
+    return s;
+}
+
+namespace {
+ISQLClausePtr TransOfRuns(const TLoaderArgs& args)
+{
+    return Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
+        Rel(QStringLiteral("PT_PROCESS C")), Eq("B.PRKey", "C.PRKey"));
+}
+
+ISQLClausePtr AllowancesOfRuns(const TLoaderArgs& args)
+{
+    return Inner(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
+                     Rel(QStringLiteral("PT_AL C")), Eq("B.TransKey", "C.TransKey")),
+        Rel(QStringLiteral("PT_PROCESS D")), Eq("B.PRKey", "D.PRKey"));
+}
+
+ISQLClausePtr LessThan(const QString& column, int value)
+{
+    return std::make_shared<TSQLLessThanPredicate>(column, Int(value));
+}
+
+ISQLClausePtr AtMost(const QString& column, int value)
+{
+    return std::make_shared<TSQLLessThanOrEqualsPredicate>(column, Int(value));
+}
+} // namespace
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Tax::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("B.Employee"));
+    YTDSums(s, QStringLiteral("B.PIType"), QStringLiteral("B.Amount"));
+    s->AddFrom(TransOfRuns(args));
+    Where(s, { std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), YTDTypes()), Eq("C.PayYear", Int(LoaderArg::Int(args, 1))),
+                 LessThan(QStringLiteral("C.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("B.Employee"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Tax_Deduction::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("B.Employee"));
+    s->AddField(QStringLiteral("B.PICode"));
+    s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    s->AddFrom(TransOfRuns(args));
+    Where(s, { Eq("B.PIType", Text(QStringLiteral("TD"))), NotEq("B.PICode", Text(QStringLiteral("ZAKAT"))),
+                 Eq("C.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("C.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("B.Employee"));
+    s->AddGroupBy(QStringLiteral("B.PICode"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Allowance_TaxCode::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("B.Employee"));
+    s->AddField(QStringLiteral("C.TaxCode"));
+    s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    s->AddFrom(AllowancesOfRuns(args));
+    Where(s, { Eq("B.PIType", Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")),
+                 Eq("D.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("D.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("B.Employee"));
+    s->AddGroupBy(QStringLiteral("C.TaxCode"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Opening_Balance::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "B.Employee", "B.PIType", "B.PICode", "B.Amount" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS_OB B")), Eq("A.Code", "B.Employee")));
+    Where(s, { Eq("B.PayYear", Int(LoaderArg::Int(args, 1))) });
+    s->AddOrderBy(QStringLiteral("B.Employee"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_Trans_Allowance_TaxCode::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "B.Employee", "B.Amount", "B.ContribAttr", "C.TaxCode" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(AllowancesOfRuns(args));
+    Where(s, { Eq("B.PIType", Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")),
+                 Eq("D.PayYear", Int(LoaderArg::Int(args, 1))), Eq("D.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("D.IsMonthEnd", Int(0)) });
+    s->AddOrderBy(QStringLiteral("B.Employee"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_AutoTrans_TaxDeduction::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "B.Employee", "B.PICode", "B.Amount", "C.Attr" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Inner(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
+                         Rel(QStringLiteral("PT_TD C")), And({ Eq("B.TransKey", "C.TransKey"), Eq("B.PIType", Text(QStringLiteral("TD"))) })),
+        Placed(QStringLiteral("%s D"), LoaderArg::Table(args, 0)), Eq("B.Employee", "D.Code")));
+    Where(s, { Eq("A.PayYear", Int(LoaderArg::Int(args, 1))), Eq("A.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("A.IsMonthEnd", Int(0)),
+                 Eq("C.AutoPost", Int(1)) });
+    s->AddOrderBy(QStringLiteral("B.Employee"));
+    return s;
+}
+
+// UNION ALL, not UNION: two equal items of one month (the same amount of the
+// same code in two runs) are two payments and must both count.
+ISQLClausePtr TMY_Payroll_Loader_SQL_ToDate_Remuneration::New(const TLoaderArgs& args)
+{
+    const QString employees = LoaderArg::Table(args, 0);
+    const int year = LoaderArg::Int(args, 1), month = LoaderArg::Int(args, 2);
+    auto r = TSQLSelectClause::New();
+    for (const char* column : { "B.PIType", "B.PICode", "B.Employee", "B.Amount", "B.ContribAttr" })
+        r->AddField(QLatin1String(column));
+    r->AddField(QStringLiteral("CAST(NULL AS INTEGER)"), QStringLiteral("PayYear"));
+    r->AddFrom(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
+        Placed(QStringLiteral("%s C"), employees), Eq("B.Employee", "C.Code")));
+    Where(r, { Eq("A.PayYear", Int(year)), Eq("A.PayMonth", Int(month)),
+                 std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"),
+                     QStringList { "WA", "AL", "OT", "CO", "PL", "CP", "DE", "UL", "TB" }) });
+    auto outer = TSQLSelectClause::New();
+    outer->AddAllFields();
+    outer->AddFrom(Rel(QStringLiteral("T_RESULT")));
+    outer->AddOrderBy(QStringLiteral("Employee"));
+    auto w = std::make_shared<TSQLTextClauses>();
+    w->Add(QStringLiteral("WITH T_RESULT AS ("));
+    w->Add(r);
+    w->Add(QStringLiteral("UNION ALL"));
+    w->Add(ToDateDetailRows(employees, QStringLiteral("BO"), QStringLiteral("PT_BO"), year, month));
+    w->Add(QStringLiteral("UNION ALL"));
+    w->Add(ToDateDetailRows(employees, QStringLiteral("DT"), QStringLiteral("PT_DT"), year, month));
+    w->Add(QStringLiteral(")"));
+    w->Add(outer);
+    return w;
+}
+
+// ---- One employee of a past year ----
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Employee::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    EmployeeColumns(s, QStringLiteral("A.Code"), u'A', u'B', u'C', u'D');
+    s->AddFrom(Inner(Inner(Inner(Rel(QStringLiteral("HR_EMP A")), Rel(QStringLiteral("HR_WA B")), Eq("A.WagesType", "B.Code")),
+                         Rel(QStringLiteral("PR_Contrib C")), Eq("A.Contrib", "C.Code")),
+        Rel(QStringLiteral("PR_PM D")), Eq("A.PaymentMethod", "D.Code")));
+    Where(s, { Eq("A.Code", Text(LoaderArg::Text(args, 0))) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Child::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "AutoKey", "Code", "DOB", "Rate", "TaxCode" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Rel(QStringLiteral("HR_EMP_CHILD")));
+    Where(s, { Eq("Code", Text(LoaderArg::Text(args, 0))) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Opening_Balance::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "Employee", "PIType", "PICode", "Amount" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(Rel(QStringLiteral("PT_TRANS_OB")));
+    Where(s, { Eq("Employee", Text(LoaderArg::Text(args, 0))), Eq("PayYear", Int(LoaderArg::Int(args, 1))) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Arrear_YTD_Tax::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("A.Employee"));
+    YTDSums(s, QStringLiteral("A.PIType"), QStringLiteral("A.Amount"));
+    s->AddFrom(Inner(Rel(QStringLiteral("PT_TRANS A")), Rel(QStringLiteral("PT_PROCESS B")), Eq("A.PRKey", "B.PRKey")));
+    Where(s, { std::make_shared<TSQLINPredicate>(QStringLiteral("A.PIType"), YTDTypes()), Eq("A.Employee", Text(LoaderArg::Text(args, 0))),
+                 Eq("B.PayYear", Int(LoaderArg::Int(args, 1))), AtMost(QStringLiteral("B.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("A.Employee"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Arrear_YTD_Tax_Deduction::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("A.Employee"));
+    s->AddField(QStringLiteral("A.PICode"));
+    s->AddField(Sum(QStringLiteral("A.Amount")), QStringLiteral("Amount"));
+    s->AddFrom(Inner(Rel(QStringLiteral("PT_TRANS A")), Rel(QStringLiteral("PT_PROCESS B")), Eq("A.PRKey", "B.PRKey")));
+    Where(s, { Eq("A.PIType", Text(QStringLiteral("TD"))), NotEq("A.PICode", Text(QStringLiteral("ZAKAT"))),
+                 Eq("A.Employee", Text(LoaderArg::Text(args, 0))), Eq("B.PayYear", Int(LoaderArg::Int(args, 1))),
+                 AtMost(QStringLiteral("B.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("A.Employee"));
+    s->AddGroupBy(QStringLiteral("A.PICode"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Arrear_YTD_Allowance_TaxCode::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("A.Employee"));
+    s->AddField(QStringLiteral("B.TaxCode"));
+    s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    s->AddFrom(Inner(Inner(Rel(QStringLiteral("PT_TRANS A")), Rel(QStringLiteral("PT_AL B")), Eq("A.TransKey", "B.TransKey")),
+        Rel(QStringLiteral("PT_PROCESS C")), Eq("A.PRKey", "C.PRKey")));
+    Where(s, { Eq("A.PIType", Text(QStringLiteral("AL"))), NotEq("B.TaxCode", Text(QString())), IsNotNull(QStringLiteral("B.TaxCode")),
+                 Eq("A.Employee", Text(LoaderArg::Text(args, 0))), Eq("C.PayYear", Int(LoaderArg::Int(args, 1))),
+                 AtMost(QStringLiteral("C.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddGroupBy(QStringLiteral("A.Employee"));
+    s->AddGroupBy(QStringLiteral("B.TaxCode"));
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_PT_Info::New(const TLoaderArgs& args)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("A.*"));
+    s->AddFrom(Inner(Rel(QStringLiteral("PT_INFO A")), Rel(QStringLiteral("PT_PROCESS B")), Eq("A.PRKey", "B.PRKey")));
+    Where(s, { Eq("A.Employee", Text(LoaderArg::Text(args, 0))), Eq("B.PayYear", Int(LoaderArg::Int(args, 1))),
+                 LessThan(QStringLiteral("B.PayMonth"), LoaderArg::Int(args, 2)) });
+    return s;
+}
+
+ISQLClausePtr TMY_Payroll_Loader_SQL_SingleEmp_Arrear::New(const TLoaderArgs& args)
+{
+    const QString employee = LoaderArg::Text(args, 0);
+    const int year = LoaderArg::Int(args, 1);
+    const int currentPeriod = LoaderArg::Int(args, 2) * 100 + LoaderArg::Int(args, 3);
+    const QString period = QStringLiteral("A.PayYear * 100 + A.PayMonth");
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("C.Amount"));
+    s->AddField(QStringLiteral("C.ContribAttr"));
+    s->AddField(SumFor(QStringLiteral("B.PIType"), GetPIType_PCB(), QStringLiteral("B.Amount")), QStringLiteral("PCBAmount"));
+    s->AddField(SumFor(QStringLiteral("B.PIType"), GetPIType_EPF(), QStringLiteral("B.Amount")), QStringLiteral("EPFAmount"));
+    s->AddFrom(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
+        Placed(QStringLiteral("%s C"), CheckSQLIdentifier(GetTableName())),
+        And({ Eq("B.TransKey", "C.TransKey"),
+            std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), QStringList { GetPIType(), GetPIType_PCB(), GetPIType_EPF() }) })));
+    Where(s, { Eq("C.Employee", Text(employee)), Eq("C.PayYear", Int(year)),
+                 std::make_shared<TSQLGreaterThanPredicate>(period, Int(year * 100 + 12)),
+                 std::make_shared<TSQLLessThanOrEqualsPredicate>(period, Int(currentPeriod)), Eq("A.IsMonthEnd", Int(0)) });
+    for (const char* column : { "C.TransKey", "C.Amount", "C.ContribAttr" })
+        s->AddGroupBy(QLatin1String(column));
+    return s;
+}

@@ -1,0 +1,48 @@
+#include "Payroll.DBBroker.h"
+
+#include "DB.MemDataSet.h"
+
+TDBBroker::TDBBroker(IDBConnectionPtr aConnection)
+    : FConnection(std::move(aConnection))
+{
+}
+
+int64_t TDBBroker::Execute(const ISQLClausePtr& clause)
+{
+    return FConnection->Execute(clause);
+}
+
+void TDBBroker::Execute(const ISQLClausesPtr& list)
+{
+    for (int i = 0; i < list->Count(); ++i)
+        FConnection->Execute(list->Get(i));
+}
+
+IDSPtr TDBBroker::Open(const ISQLClausePtr& select, const TDBParams& params)
+{
+    const IDSPtr cursor = FConnection->Open(select, params);
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->CopyFrom(*cursor);
+    cursor->Close();
+    ds->First();
+    return ds;
+}
+
+TFieldDefs TDBBroker::GetFieldDefs(const QString& table)
+{
+    const QString key = table.toUpper();
+    auto it = FFieldDefs.find(key);
+    if (it == FFieldDefs.end())
+        it = FFieldDefs.insert(key, FConnection->GetFieldDefs(table));
+    return it.value();
+}
+
+int64_t TDBBroker::NextValue(const QString& series)
+{
+    return FConnection->NextValue(series);
+}
+
+int64_t TDBBroker::Reserve(const QString& series, int count)
+{
+    return FConnection->Reserve(series, count);
+}

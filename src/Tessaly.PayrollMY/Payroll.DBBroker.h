@@ -1,0 +1,42 @@
+#pragma once
+// The database broker of a pay run over one open connection: statements run
+// on the connection (in the caller's transaction when one is active),
+// selects are read at once into in-memory datasets (so a run reads each
+// employee's rows by bucket and never holds a cursor open), the columns of a
+// table are read once per broker, and keys come from the connection's series.
+
+#include <QtCore/QHash>
+
+#include "Payroll.Intf.MY.PayRun.h"
+
+class TDBBroker : public TInterfacedObject, public virtual IDBBroker {
+public:
+    explicit TDBBroker(IDBConnectionPtr aConnection);
+    static IDBBrokerPtr New(const IDBConnectionPtr& aConnection) { return std::make_shared<TDBBroker>(aConnection); }
+
+    IDBConnectionPtr GetConnection() const override { return FConnection; }
+    int64_t Execute(const ISQLClausePtr& clause) override;
+    void Execute(const ISQLClausesPtr& list) override;
+    // An in-memory copy of every row of the select, on its first row.
+    IDSPtr Open(const ISQLClausePtr& select, const TDBParams& params = {}) override;
+    TFieldDefs GetFieldDefs(const QString& table) override;
+    int64_t NextValue(const QString& series) override;
+    int64_t Reserve(const QString& series, int count) override;
+
+private:
+    IDBConnectionPtr FConnection;
+    QHash<QString, TFieldDefs> FFieldDefs;
+};
+
+class TDSFactory_DBBroker : public TInterfacedObject, public virtual IDSFactory {
+public:
+    explicit TDSFactory_DBBroker(IDBBrokerPtr aBroker)
+        : FBroker(std::move(aBroker))
+    {
+    }
+    IDBBrokerPtr GetBroker() const override { return FBroker; }
+    IDSPtr NewDS(const ISQLClausePtr& select, const TDBParams& params = {}) override { return FBroker->Open(select, params); }
+
+private:
+    IDBBrokerPtr FBroker;
+};

@@ -1,0 +1,297 @@
+#include "Payroll.MY.LoadInfo.h"
+
+#include "Payroll.Contrib.MY.h"
+#include "Payroll.Core.MY.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
+#include "Payroll.MY.Attribute.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+QString Text(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+int Int(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+Currency Money(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsCurrency() : Currency();
+}
+
+TBcd Bcd(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsBcd() : TBcd();
+}
+
+TDateTime Date(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsDate() : TDateTime();
+}
+
+bool IsNull(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return !f || f->IsNull();
+}
+
+IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll)
+{
+    return IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
+}
+
+void SetContribAttr(const IPayrollItemPtr& item, int bits)
+{
+    if (const auto attributes = Supports<IMY_PayrollItemAttributes>(item->GetAttributes()))
+        attributes->SetContribAttr(bits);
+}
+
+// The rows of the employee in a dataset whose employee column is "Code".
+template <class Fn>
+void ForEachCodeRow(const IDSPtr& ds, const QString& employee, Fn fn)
+{
+    if (!ds || ds->IsEmpty())
+        return;
+    const auto mem = IntfCast<IMemDataSet>(ds);
+    const std::vector<int> rows = mem->Bucket(QStringLiteral("Code"), employee);
+    for (int row : rows) {
+        mem->SetRecNo(row);
+        fn(*mem);
+    }
+}
+
+} // namespace
+
+void TVisitor_MY_Payroll_LoadInfo_Emp::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const IDS& row = *FDS;
+    const IMY_PayrollAttributePtr a = TMY_PayrollAttribute::New();
+    a->SetEmployee(Text(row, "Employee"));
+    a->SetGender(Text(row, "Gender"));
+    a->SetDOB(Date(row, "DOB"));
+    a->SetMaritalStatus(Text(row, "MaritalStatus"));
+    a->SetWifeWorking(Int(row, "SpouseWorking") == 1);
+    a->SetSpouseDisabled(Int(row, "SpouseDisabled") == 1);
+    a->SetDisabled(Int(row, "Disabled") == 1);
+    a->SetTaxResident(Int(row, "TaxResident") == 1);
+    a->SetProject(Text(row, "Project"));
+    a->SetJob(Text(row, "Job"));
+    a->SetTask(Text(row, "Task"));
+    const TMY_Payroll_ContributionAttr attr(Int(row, "Attr"));
+    a->SetPensionPublicSector(attr.PensionPublicSector);
+    a->SetCalcAutoTaxDeductionSOCSO(attr.CalcAutoTaxDeductionSOCSO);
+    a->SetCalcAutoTaxDeductionEIS(attr.CalcAutoTaxDeductionEIS);
+    a->SetEmployeeSOCSOBorneByEmployer(attr.EmployeeSOCSOBorneByEmployer);
+    a->SetEmployeeEISBorneByEmployer(attr.EmployeeEISBorneByEmployer);
+    a->SetDefaultEmployeeEPFRate(Text(row, "EE_EPFRate"));
+    a->SetDefaultEmployerEPFRate(Text(row, "ER_EPFRate"));
+    a->SetSOCSOCategory(Int(row, "SOCSOType"));
+    a->SetSTD2009(TSTD2009(Int(row, "STD2009")));
+    a->SetEISType(Int(row, "EISType"));
+    a->SetEISCategory(Int(row, "EISCategory"));
+    a->SetWorkingDayPerMonth(Money(row, "WorkingDayPerMonth"));
+    a->SetWorkingHourPerDay(Money(row, "WorkingHourPerDay"));
+    a->SetWagesAsOTContrib(Int(row, "WagesAsOTContrib"));
+    a->SetTaxCategory(Text(row, "TaxCategory"));
+    a->SetChildren(TPCBCategory::ChildrenOf(a->GetTaxCategory()));
+    a->SetJoinDate(Date(row, "JoinDate"));
+    a->SetResignDate(Date(row, "ResignDate"));
+    a->SetLeaveGroup(Text(row, "LeaveGroup"));
+    const IPayrollItemPtr wages = a->GetWages();
+    IntfCast<IPICode>(wages)->SetCode(Text(row, "WagesType"));
+    const auto w = IntfCast<IPI_Wages>(wages);
+    w->SetDescription(Text(row, "WA_Description"));
+    w->SetUOM(Text(row, "WA_UOM"));
+    w->SetRate(Bcd(row, "Wages"));
+    wages->SetValue(Money(row, "Wages"));
+    SetContribAttr(wages, Int(row, "WA_Contrib"));
+    aPayroll->SetPayrollAttr(a);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_ProcessInfo::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const IDS& row = *FDS;
+    const IMY_PayrollFrequencyItemPtr item = TMY_PayrollFrequencyItem::New();
+    const auto contrib = TPayroll_Contrib_MY::New(Int(row, "ContribAttr"));
+    item->SetCalcEPF(contrib->GetEPF());
+    item->SetCalcSOCSO(contrib->GetSOCSO());
+    item->SetCalcPCB(contrib->GetPCB_Normal());
+    item->SetCalcEIS((Int(row, "ContribAttr") & 128) != 0);
+    item->SetEPFOption(Int(row, "ContribAttrEx") & 15);
+    const TDateTime from = Date(row, "DateFrom"), to = Date(row, "DateTo");
+    item->SetDayFrom(from.IsNull() ? 0 : from.Day());
+    item->SetDayTo(to.IsNull() ? 0 : to.Day());
+    item->GetUTDContrib()->SetValue(Money(row, "UTDContrib"));
+    item->SetCalcDateFrom(from);
+    item->SetCalcDateTo(to);
+    item->SetProcessDate(Date(row, "ProcDate"));
+    item->SetIsMonthEnd(Int(row, "IsMonthEnd") == 1);
+    item->SetPayrollYear(Int(row, "PayYear"));
+    item->SetPayrollMonth(Int(row, "PayMonth"));
+    item->SetCutOffDay(Int(row, "CutOffDay"));
+    item->SetAttr(Int(row, "Attr"));
+    aPayroll->SetFrequency(item);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_FixedItems::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const IMY_PayrollAttributePtr attribute = AttributeOf(aPayroll);
+    const IPayrollFrequencyItemPtr run = aPayroll->GetFrequency();
+    const int64_t first = run->GetCalcDateFrom().Days(), last = run->GetCalcDateTo().Days();
+    ForEachCodeRow(FDS, attribute->GetEmployee(), [&](const IDS& row) {
+        if (!IsNull(row, "DateFrom") || !IsNull(row, "DateTo")) {
+            const int64_t from = IsNull(row, "DateFrom") ? std::numeric_limits<int64_t>::min() : Date(row, "DateFrom").Days();
+            const int64_t to = IsNull(row, "DateTo") ? std::numeric_limits<int64_t>::max() : Date(row, "DateTo").Days();
+            const bool firstIn = first >= from && first <= to, lastIn = last >= from && last <= to;
+            if (!firstIn && !lastIn)
+                return;
+        }
+        AddItem(attribute, row);
+    });
+}
+
+void TVisitor_MY_Payroll_LoadInfo_FixedAllowance::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
+{
+    const TBcd rate = Bcd(aRow, "Rate"), units = Bcd(aRow, "WorkUnit");
+    const auto item = std::make_shared<TPI_Allowance>((Exact(rate) * Exact(units)).ToCurrency());
+    SetContribAttr(item, Int(aRow, "ContribAttr"));
+    item->SetCode(Text(aRow, "PICode"));
+    item->SetDescription(Text(aRow, "Description"));
+    item->SetAllowanceType(TAllowanceType(Int(aRow, "AllowanceType")));
+    item->SetRate(rate);
+    item->SetWorkUnit(units);
+    item->SetTaxCode(Text(aRow, "TaxCode"));
+    aAttribute->GetFixedAllowance()->Add(item);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_FixedDeduction::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
+{
+    const TBcd rate = Bcd(aRow, "Rate"), units = Bcd(aRow, "WorkUnit");
+    const auto item = std::make_shared<TPI_Deduction>((Exact(rate) * Exact(units)).ToCurrency());
+    item->SetCode(Text(aRow, "PICode"));
+    SetContribAttr(item, Int(aRow, "ContribAttr"));
+    item->SetDescription(Text(aRow, "Description"));
+    item->SetDeductionType(TDeductionType(Int(aRow, "DeductionType")));
+    item->SetDeductionAttr(TDeductionAttribute(Int(aRow, "DeductionAttr")));
+    item->SetWorkUnit(units);
+    item->SetRate(rate);
+    aAttribute->GetFixedDeduction()->Add(item);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_FixedTaxBenefit::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
+{
+    const auto item = std::make_shared<TPI_Tax_Benefit>(Money(aRow, "Amount"));
+    item->SetCode(Text(aRow, "PICode"));
+    item->SetDescription(Text(aRow, "Description"));
+    item->SetRef1(Text(aRow, "Ref1"));
+    item->SetRef2(Text(aRow, "Ref2"));
+    SetContribAttr(item, Int(aRow, "ContribAttr"));
+    aAttribute->GetFixedTaxBenefit()->Add(item);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_PT_Info::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    if (FDS->Eof())
+        return;
+    const IDS& row = *FDS;
+    const IMY_PayrollAttributePtr a = AttributeOf(aPayroll);
+    a->SetEmployee(Text(row, "Employee"));
+    a->SetJoinDate(Date(row, "JoinDate"));
+    if (!IsNull(row, "EE_EPFRate"))
+        a->SetDefaultEmployeeEPFRate(Text(row, "EE_EPFRate"));
+    if (!IsNull(row, "ER_EPFRate"))
+        a->SetDefaultEmployerEPFRate(Text(row, "ER_EPFRate"));
+    a->SetSOCSOCategory(Int(row, "SOCSOType"));
+    if (!IsNull(row, "STD2009"))
+        a->SetSTD2009(TSTD2009(Int(row, "STD2009")));
+    a->SetTaxCategory(Text(row, "TaxCategory"));
+    a->SetEISType(Int(row, "EISType"));
+    a->SetEISCategory(Int(row, "EISCategory"));
+    a->SetChildren(TPCBCategory::ChildrenOf(a->GetTaxCategory()));
+    a->SetTaxResident(Int(row, "TaxResident") == 1);
+    const auto info = IntfCast<IMY_PayrollInfo>(aPayroll->GetPayrollInfo());
+    info->SetRE_Normal_EPF(Money(row, "RE_Normal_EPF"));
+    info->SetRE_Normal_PCB(Money(row, "RE_Normal_PCB"));
+}
+
+void TVisitor_MY_Payroll_LoadInfo_PT_Info_Child::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const IMY_PayrollAttributePtr a = AttributeOf(aPayroll);
+    TChildArray children = a->GetQualifyChildren();
+    for (; !FDS->Eof(); FDS->Next()) {
+        const IDSFieldPtr key = FDS->FindField(QStringLiteral("RefKey"));
+        children.push_back(TChild::New(TDateTime(), Text(*FDS, "TaxCode"), Money(*FDS, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
+    }
+    a->SetQualifyChildren(children);
+}
+
+void TVisitor_MY_Payroll_LoadInfo_Child::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const IMY_PayrollAttributePtr a = AttributeOf(aPayroll);
+    TChildArray children;
+    ForEachCodeRow(FDS, a->GetEmployee(), [&](const IDS& row) {
+        const IDSFieldPtr key = row.FindField(QStringLiteral("AutoKey"));
+        children.push_back(TChild::New(Date(row, "DOB"), Text(row, "TaxCode"), Money(row, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
+    });
+    if (a->GetTaxCategory().isEmpty()) {
+        const int year = aPayroll->GetFrequency()->GetPayrollYear();
+        const ITaxDeductChild_CalculatorPtr calculator = NewPayrollProcessorFactory_MY(year)->NewTaxDeductChild_Calculator(year);
+        const TChildArray qualifying = calculator->GetQualifyChildren(children);
+        const Currency count = calculator->GetNumberOfChildren(qualifying);
+        a->SetTaxCategory(TPCBCategory::GetTaxCategory(a->GetGender(), a->GetMaritalStatus(), count, a->GetWifeWorking()));
+        a->SetChildren(TPCBCategory::ChildrenOf(a->GetTaxCategory()));
+        if (!a->GetChildren().IsZero())
+            a->SetQualifyChildren(qualifying);
+    } else {
+        a->SetQualifyChildren(TChildGenerator::Execute(a->GetChildren()));
+    }
+}
+
+TVisitor_MY_Payroll_LoadItem::TVisitor_MY_Payroll_LoadItem(IDBBrokerPtr aBroker, int64_t aPRKey, QString aEmployee)
+    : FBroker(std::move(aBroker))
+    , FEmployee(std::move(aEmployee))
+    , FPRKey(aPRKey)
+{
+}
+
+void TVisitor_MY_Payroll_LoadItem::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    static const QStringList computed { "GP", "GD", "GN", "AJ", "NP", "EE", "EW", "EA", "EB", "ED", "ER", "SE", "SR", "PC", "PA", "ZA", "TX", "IE",
+        "IR", "WF", "AF", "BF", "DF", "WS", "WP", "AP", "WI",
+        // The run writes these two as well; they are computed again too.
+        "XC", "RC" };
+    auto select = TSQLSelectClause::New();
+    for (const char* column : { "PIType", "PICode", "Amount", "ContribAttr" })
+        select->AddField(QLatin1String(column));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_Trans")));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(FEmployee)) }));
+    for (const IDSPtr ds = FBroker->Open(select); !ds->Eof(); ds->Next()) {
+        const QString type = Text(*ds, "PIType").trimmed();
+        if (computed.contains(type, Qt::CaseInsensitive))
+            continue;
+        TPayrollItemClass itemClass;
+        if (!TMY_Payroll::GetPayrollItemCatalog()->TryGetValue(type, itemClass))
+            throw EUserError(QStringLiteral("Pay item type %1 has no item class").arg(type));
+        const IPayrollItemPtr item = itemClass.Create(Money(*ds, "Amount").Abs());
+        SetContribAttr(item, Int(*ds, "ContribAttr"));
+        if (const auto code = Supports<IPICode>(item))
+            code->SetCode(Text(*ds, "PICode"));
+        aPayroll->GetPayrollItems()->Add(item);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The program's tables of which package serves which name, registered before
+// main runs; the first request for a name loads its package. The name lists
+// are kept here so that tests can hold them against what the packages serve.
+
+#include <QtCore/QString>
+#include <vector>
+
+// The pay-run SQL loaders served by "Tessaly.Payroll.Loader.MY.bpl", in
+// registration order.
+const std::vector<QString>& PayrollLoaderSQLMYNames();
