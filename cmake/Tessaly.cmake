@@ -62,6 +62,19 @@ function(_tessaly_common target)
     UNITY_BUILD ${TESSALY_UNITY} UNITY_BUILD_BATCH_SIZE ${TESSALY_UNITY_BATCH})
 endfunction()
 
+# A plug-in's units compiled once into an object library that the plug-in and
+# its tests both take: tessaly_add_units(<name> SOURCES ... [LIBS ...]). Hidden
+# visibility, as in the plug-in; the tree's precompiled header and unity
+# batches like every other target.
+function(tessaly_add_units name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${A_SOURCES})
+  _tessaly_common(${name})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
 # A linked shared library: tessaly_add_library(<name> SOURCES ... [LIBS ...])
 function(tessaly_add_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})

@@ -13,37 +13,37 @@
 
 namespace {
 
-QString Text(const IDS& row, const char* field)
+QString RowText(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-int Int(const IDS& row, const char* field)
+int RowInt(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
-Currency Money(const IDS& row, const char* field)
+Currency RowMoney(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return f && !f->IsNull() ? f->AsCurrency() : Currency();
 }
 
-TBcd Bcd(const IDS& row, const char* field)
+TBcd RowBcd(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return f && !f->IsNull() ? f->AsBcd() : TBcd();
 }
 
-TDateTime Date(const IDS& row, const char* field)
+TDateTime RowDate(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return f && !f->IsNull() ? f->AsDate() : TDateTime();
 }
 
-bool IsNull(const IDS& row, const char* field)
+bool RowIsNull(const IDS& row, const char* field)
 {
     const IDSFieldPtr f = row.FindField(QLatin1String(field));
     return !f || f->IsNull();
@@ -54,7 +54,7 @@ IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll)
     return IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
 }
 
-void SetContribAttr(const IPayrollItemPtr& item, int bits)
+void SetItemContribAttr(const IPayrollItemPtr& item, int bits)
 {
     if (const auto attributes = Supports<IMY_PayrollItemAttributes>(item->GetAttributes()))
         attributes->SetContribAttr(bits);
@@ -80,45 +80,45 @@ void TVisitor_MY_Payroll_LoadInfo_Emp::VisitPayroll(const IPayrollPtr& aPayroll)
 {
     const IDS& row = *FDS;
     const IMY_PayrollAttributePtr a = TMY_PayrollAttribute::New();
-    a->SetEmployee(Text(row, "Employee"));
-    a->SetGender(Text(row, "Gender"));
-    a->SetDOB(Date(row, "DOB"));
-    a->SetMaritalStatus(Text(row, "MaritalStatus"));
-    a->SetWifeWorking(Int(row, "SpouseWorking") == 1);
-    a->SetSpouseDisabled(Int(row, "SpouseDisabled") == 1);
-    a->SetDisabled(Int(row, "Disabled") == 1);
-    a->SetTaxResident(Int(row, "TaxResident") == 1);
-    a->SetProject(Text(row, "Project"));
-    a->SetJob(Text(row, "Job"));
-    a->SetTask(Text(row, "Task"));
-    const TMY_Payroll_ContributionAttr attr(Int(row, "Attr"));
+    a->SetEmployee(RowText(row, "Employee"));
+    a->SetGender(RowText(row, "Gender"));
+    a->SetDOB(RowDate(row, "DOB"));
+    a->SetMaritalStatus(RowText(row, "MaritalStatus"));
+    a->SetWifeWorking(RowInt(row, "SpouseWorking") == 1);
+    a->SetSpouseDisabled(RowInt(row, "SpouseDisabled") == 1);
+    a->SetDisabled(RowInt(row, "Disabled") == 1);
+    a->SetTaxResident(RowInt(row, "TaxResident") == 1);
+    a->SetProject(RowText(row, "Project"));
+    a->SetJob(RowText(row, "Job"));
+    a->SetTask(RowText(row, "Task"));
+    const TMY_Payroll_ContributionAttr attr(RowInt(row, "Attr"));
     a->SetPensionPublicSector(attr.PensionPublicSector);
     a->SetCalcAutoTaxDeductionSOCSO(attr.CalcAutoTaxDeductionSOCSO);
     a->SetCalcAutoTaxDeductionEIS(attr.CalcAutoTaxDeductionEIS);
     a->SetEmployeeSOCSOBorneByEmployer(attr.EmployeeSOCSOBorneByEmployer);
     a->SetEmployeeEISBorneByEmployer(attr.EmployeeEISBorneByEmployer);
-    a->SetDefaultEmployeeEPFRate(Text(row, "EE_EPFRate"));
-    a->SetDefaultEmployerEPFRate(Text(row, "ER_EPFRate"));
-    a->SetSOCSOCategory(Int(row, "SOCSOType"));
-    a->SetSTD2009(TSTD2009(Int(row, "STD2009")));
-    a->SetEISType(Int(row, "EISType"));
-    a->SetEISCategory(Int(row, "EISCategory"));
-    a->SetWorkingDayPerMonth(Money(row, "WorkingDayPerMonth"));
-    a->SetWorkingHourPerDay(Money(row, "WorkingHourPerDay"));
-    a->SetWagesAsOTContrib(Int(row, "WagesAsOTContrib"));
-    a->SetTaxCategory(Text(row, "TaxCategory"));
+    a->SetDefaultEmployeeEPFRate(RowText(row, "EE_EPFRate"));
+    a->SetDefaultEmployerEPFRate(RowText(row, "ER_EPFRate"));
+    a->SetSOCSOCategory(RowInt(row, "SOCSOType"));
+    a->SetSTD2009(TSTD2009(RowInt(row, "STD2009")));
+    a->SetEISType(RowInt(row, "EISType"));
+    a->SetEISCategory(RowInt(row, "EISCategory"));
+    a->SetWorkingDayPerMonth(RowMoney(row, "WorkingDayPerMonth"));
+    a->SetWorkingHourPerDay(RowMoney(row, "WorkingHourPerDay"));
+    a->SetWagesAsOTContrib(RowInt(row, "WagesAsOTContrib"));
+    a->SetTaxCategory(RowText(row, "TaxCategory"));
     a->SetChildren(TPCBCategory::ChildrenOf(a->GetTaxCategory()));
-    a->SetJoinDate(Date(row, "JoinDate"));
-    a->SetResignDate(Date(row, "ResignDate"));
-    a->SetLeaveGroup(Text(row, "LeaveGroup"));
+    a->SetJoinDate(RowDate(row, "JoinDate"));
+    a->SetResignDate(RowDate(row, "ResignDate"));
+    a->SetLeaveGroup(RowText(row, "LeaveGroup"));
     const IPayrollItemPtr wages = a->GetWages();
-    IntfCast<IPICode>(wages)->SetCode(Text(row, "WagesType"));
+    IntfCast<IPICode>(wages)->SetCode(RowText(row, "WagesType"));
     const auto w = IntfCast<IPI_Wages>(wages);
-    w->SetDescription(Text(row, "WA_Description"));
-    w->SetUOM(Text(row, "WA_UOM"));
-    w->SetRate(Bcd(row, "Wages"));
-    wages->SetValue(Money(row, "Wages"));
-    SetContribAttr(wages, Int(row, "WA_Contrib"));
+    w->SetDescription(RowText(row, "WA_Description"));
+    w->SetUOM(RowText(row, "WA_UOM"));
+    w->SetRate(RowBcd(row, "Wages"));
+    wages->SetValue(RowMoney(row, "Wages"));
+    SetItemContribAttr(wages, RowInt(row, "WA_Contrib"));
     aPayroll->SetPayrollAttr(a);
 }
 
@@ -126,24 +126,24 @@ void TVisitor_MY_Payroll_LoadInfo_ProcessInfo::VisitPayroll(const IPayrollPtr& a
 {
     const IDS& row = *FDS;
     const IMY_PayrollFrequencyItemPtr item = TMY_PayrollFrequencyItem::New();
-    const auto contrib = TPayroll_Contrib_MY::New(Int(row, "ContribAttr"));
+    const auto contrib = TPayroll_Contrib_MY::New(RowInt(row, "ContribAttr"));
     item->SetCalcEPF(contrib->GetEPF());
     item->SetCalcSOCSO(contrib->GetSOCSO());
     item->SetCalcPCB(contrib->GetPCB_Normal());
-    item->SetCalcEIS((Int(row, "ContribAttr") & 128) != 0);
-    item->SetEPFOption(Int(row, "ContribAttrEx") & 15);
-    const TDateTime from = Date(row, "DateFrom"), to = Date(row, "DateTo");
+    item->SetCalcEIS((RowInt(row, "ContribAttr") & 128) != 0);
+    item->SetEPFOption(RowInt(row, "ContribAttrEx") & 15);
+    const TDateTime from = RowDate(row, "DateFrom"), to = RowDate(row, "DateTo");
     item->SetDayFrom(from.IsNull() ? 0 : from.Day());
     item->SetDayTo(to.IsNull() ? 0 : to.Day());
-    item->GetUTDContrib()->SetValue(Money(row, "UTDContrib"));
+    item->GetUTDContrib()->SetValue(RowMoney(row, "UTDContrib"));
     item->SetCalcDateFrom(from);
     item->SetCalcDateTo(to);
-    item->SetProcessDate(Date(row, "ProcDate"));
-    item->SetIsMonthEnd(Int(row, "IsMonthEnd") == 1);
-    item->SetPayrollYear(Int(row, "PayYear"));
-    item->SetPayrollMonth(Int(row, "PayMonth"));
-    item->SetCutOffDay(Int(row, "CutOffDay"));
-    item->SetAttr(Int(row, "Attr"));
+    item->SetProcessDate(RowDate(row, "ProcDate"));
+    item->SetIsMonthEnd(RowInt(row, "IsMonthEnd") == 1);
+    item->SetPayrollYear(RowInt(row, "PayYear"));
+    item->SetPayrollMonth(RowInt(row, "PayMonth"));
+    item->SetCutOffDay(RowInt(row, "CutOffDay"));
+    item->SetAttr(RowInt(row, "Attr"));
     aPayroll->SetFrequency(item);
 }
 
@@ -153,9 +153,9 @@ void TVisitor_MY_Payroll_LoadInfo_FixedItems::VisitPayroll(const IPayrollPtr& aP
     const IPayrollFrequencyItemPtr run = aPayroll->GetFrequency();
     const int64_t first = run->GetCalcDateFrom().Days(), last = run->GetCalcDateTo().Days();
     ForEachCodeRow(FDS, attribute->GetEmployee(), [&](const IDS& row) {
-        if (!IsNull(row, "DateFrom") || !IsNull(row, "DateTo")) {
-            const int64_t from = IsNull(row, "DateFrom") ? std::numeric_limits<int64_t>::min() : Date(row, "DateFrom").Days();
-            const int64_t to = IsNull(row, "DateTo") ? std::numeric_limits<int64_t>::max() : Date(row, "DateTo").Days();
+        if (!RowIsNull(row, "DateFrom") || !RowIsNull(row, "DateTo")) {
+            const int64_t from = RowIsNull(row, "DateFrom") ? std::numeric_limits<int64_t>::min() : RowDate(row, "DateFrom").Days();
+            const int64_t to = RowIsNull(row, "DateTo") ? std::numeric_limits<int64_t>::max() : RowDate(row, "DateTo").Days();
             const bool firstIn = first >= from && first <= to, lastIn = last >= from && last <= to;
             if (!firstIn && !lastIn)
                 return;
@@ -166,27 +166,27 @@ void TVisitor_MY_Payroll_LoadInfo_FixedItems::VisitPayroll(const IPayrollPtr& aP
 
 void TVisitor_MY_Payroll_LoadInfo_FixedAllowance::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
 {
-    const TBcd rate = Bcd(aRow, "Rate"), units = Bcd(aRow, "WorkUnit");
+    const TBcd rate = RowBcd(aRow, "Rate"), units = RowBcd(aRow, "WorkUnit");
     const auto item = std::make_shared<TPI_Allowance>((Exact(rate) * Exact(units)).ToCurrency());
-    SetContribAttr(item, Int(aRow, "ContribAttr"));
-    item->SetCode(Text(aRow, "PICode"));
-    item->SetDescription(Text(aRow, "Description"));
-    item->SetAllowanceType(TAllowanceType(Int(aRow, "AllowanceType")));
+    SetItemContribAttr(item, RowInt(aRow, "ContribAttr"));
+    item->SetCode(RowText(aRow, "PICode"));
+    item->SetDescription(RowText(aRow, "Description"));
+    item->SetAllowanceType(TAllowanceType(RowInt(aRow, "AllowanceType")));
     item->SetRate(rate);
     item->SetWorkUnit(units);
-    item->SetTaxCode(Text(aRow, "TaxCode"));
+    item->SetTaxCode(RowText(aRow, "TaxCode"));
     aAttribute->GetFixedAllowance()->Add(item);
 }
 
 void TVisitor_MY_Payroll_LoadInfo_FixedDeduction::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
 {
-    const TBcd rate = Bcd(aRow, "Rate"), units = Bcd(aRow, "WorkUnit");
+    const TBcd rate = RowBcd(aRow, "Rate"), units = RowBcd(aRow, "WorkUnit");
     const auto item = std::make_shared<TPI_Deduction>((Exact(rate) * Exact(units)).ToCurrency());
-    item->SetCode(Text(aRow, "PICode"));
-    SetContribAttr(item, Int(aRow, "ContribAttr"));
-    item->SetDescription(Text(aRow, "Description"));
-    item->SetDeductionType(TDeductionType(Int(aRow, "DeductionType")));
-    item->SetDeductionAttr(TDeductionAttribute(Int(aRow, "DeductionAttr")));
+    item->SetCode(RowText(aRow, "PICode"));
+    SetItemContribAttr(item, RowInt(aRow, "ContribAttr"));
+    item->SetDescription(RowText(aRow, "Description"));
+    item->SetDeductionType(TDeductionType(RowInt(aRow, "DeductionType")));
+    item->SetDeductionAttr(TDeductionAttribute(RowInt(aRow, "DeductionAttr")));
     item->SetWorkUnit(units);
     item->SetRate(rate);
     aAttribute->GetFixedDeduction()->Add(item);
@@ -194,12 +194,12 @@ void TVisitor_MY_Payroll_LoadInfo_FixedDeduction::AddItem(const IMY_PayrollAttri
 
 void TVisitor_MY_Payroll_LoadInfo_FixedTaxBenefit::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
 {
-    const auto item = std::make_shared<TPI_Tax_Benefit>(Money(aRow, "Amount"));
-    item->SetCode(Text(aRow, "PICode"));
-    item->SetDescription(Text(aRow, "Description"));
-    item->SetRef1(Text(aRow, "Ref1"));
-    item->SetRef2(Text(aRow, "Ref2"));
-    SetContribAttr(item, Int(aRow, "ContribAttr"));
+    const auto item = std::make_shared<TPI_Tax_Benefit>(RowMoney(aRow, "Amount"));
+    item->SetCode(RowText(aRow, "PICode"));
+    item->SetDescription(RowText(aRow, "Description"));
+    item->SetRef1(RowText(aRow, "Ref1"));
+    item->SetRef2(RowText(aRow, "Ref2"));
+    SetItemContribAttr(item, RowInt(aRow, "ContribAttr"));
     aAttribute->GetFixedTaxBenefit()->Add(item);
 }
 
@@ -209,23 +209,23 @@ void TVisitor_MY_Payroll_LoadInfo_PT_Info::VisitPayroll(const IPayrollPtr& aPayr
         return;
     const IDS& row = *FDS;
     const IMY_PayrollAttributePtr a = AttributeOf(aPayroll);
-    a->SetEmployee(Text(row, "Employee"));
-    a->SetJoinDate(Date(row, "JoinDate"));
-    if (!IsNull(row, "EE_EPFRate"))
-        a->SetDefaultEmployeeEPFRate(Text(row, "EE_EPFRate"));
-    if (!IsNull(row, "ER_EPFRate"))
-        a->SetDefaultEmployerEPFRate(Text(row, "ER_EPFRate"));
-    a->SetSOCSOCategory(Int(row, "SOCSOType"));
-    if (!IsNull(row, "STD2009"))
-        a->SetSTD2009(TSTD2009(Int(row, "STD2009")));
-    a->SetTaxCategory(Text(row, "TaxCategory"));
-    a->SetEISType(Int(row, "EISType"));
-    a->SetEISCategory(Int(row, "EISCategory"));
+    a->SetEmployee(RowText(row, "Employee"));
+    a->SetJoinDate(RowDate(row, "JoinDate"));
+    if (!RowIsNull(row, "EE_EPFRate"))
+        a->SetDefaultEmployeeEPFRate(RowText(row, "EE_EPFRate"));
+    if (!RowIsNull(row, "ER_EPFRate"))
+        a->SetDefaultEmployerEPFRate(RowText(row, "ER_EPFRate"));
+    a->SetSOCSOCategory(RowInt(row, "SOCSOType"));
+    if (!RowIsNull(row, "STD2009"))
+        a->SetSTD2009(TSTD2009(RowInt(row, "STD2009")));
+    a->SetTaxCategory(RowText(row, "TaxCategory"));
+    a->SetEISType(RowInt(row, "EISType"));
+    a->SetEISCategory(RowInt(row, "EISCategory"));
     a->SetChildren(TPCBCategory::ChildrenOf(a->GetTaxCategory()));
-    a->SetTaxResident(Int(row, "TaxResident") == 1);
+    a->SetTaxResident(RowInt(row, "TaxResident") == 1);
     const auto info = IntfCast<IMY_PayrollInfo>(aPayroll->GetPayrollInfo());
-    info->SetRE_Normal_EPF(Money(row, "RE_Normal_EPF"));
-    info->SetRE_Normal_PCB(Money(row, "RE_Normal_PCB"));
+    info->SetRE_Normal_EPF(RowMoney(row, "RE_Normal_EPF"));
+    info->SetRE_Normal_PCB(RowMoney(row, "RE_Normal_PCB"));
 }
 
 void TVisitor_MY_Payroll_LoadInfo_PT_Info_Child::VisitPayroll(const IPayrollPtr& aPayroll)
@@ -234,7 +234,7 @@ void TVisitor_MY_Payroll_LoadInfo_PT_Info_Child::VisitPayroll(const IPayrollPtr&
     TChildArray children = a->GetQualifyChildren();
     for (; !FDS->Eof(); FDS->Next()) {
         const IDSFieldPtr key = FDS->FindField(QStringLiteral("RefKey"));
-        children.push_back(TChild::New(TDateTime(), Text(*FDS, "TaxCode"), Money(*FDS, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
+        children.push_back(TChild::New(TDateTime(), RowText(*FDS, "TaxCode"), RowMoney(*FDS, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
     }
     a->SetQualifyChildren(children);
 }
@@ -245,7 +245,7 @@ void TVisitor_MY_Payroll_LoadInfo_Child::VisitPayroll(const IPayrollPtr& aPayrol
     TChildArray children;
     ForEachCodeRow(FDS, a->GetEmployee(), [&](const IDS& row) {
         const IDSFieldPtr key = row.FindField(QStringLiteral("AutoKey"));
-        children.push_back(TChild::New(Date(row, "DOB"), Text(row, "TaxCode"), Money(row, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
+        children.push_back(TChild::New(RowDate(row, "DOB"), RowText(row, "TaxCode"), RowMoney(row, "Rate"), key && !key->IsNull() ? key->AsInt64() : 0));
     });
     if (a->GetTaxCategory().isEmpty()) {
         const int year = aPayroll->GetFrequency()->GetPayrollYear();
@@ -282,16 +282,16 @@ void TVisitor_MY_Payroll_LoadItem::VisitPayroll(const IPayrollPtr& aPayroll)
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)),
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(FEmployee)) }));
     for (const IDSPtr ds = FBroker->Open(select); !ds->Eof(); ds->Next()) {
-        const QString type = Text(*ds, "PIType").trimmed();
+        const QString type = RowText(*ds, "PIType").trimmed();
         if (computed.contains(type, Qt::CaseInsensitive))
             continue;
         TPayrollItemClass itemClass;
         if (!TMY_Payroll::GetPayrollItemCatalog()->TryGetValue(type, itemClass))
             throw EUserError(QStringLiteral("Pay item type %1 has no item class").arg(type));
-        const IPayrollItemPtr item = itemClass.Create(Money(*ds, "Amount").Abs());
-        SetContribAttr(item, Int(*ds, "ContribAttr"));
+        const IPayrollItemPtr item = itemClass.Create(RowMoney(*ds, "Amount").Abs());
+        SetItemContribAttr(item, RowInt(*ds, "ContribAttr"));
         if (const auto code = Supports<IPICode>(item))
-            code->SetCode(Text(*ds, "PICode"));
+            code->SetCode(RowText(*ds, "PICode"));
         aPayroll->GetPayrollItems()->Add(item);
     }
 }
