@@ -24,6 +24,10 @@ public:
     bool IsAssigned(const QString& field) const;
     // The value after the edit.
     TVariant Value(int field) const;
+    int RecordCount() const { return int(FRows.size()); }
+    // The current row from 0.
+    int RecNo() const { return FRow; }
+    void SetRecNo(int row) { FRow = row < 0 ? 0 : row; }
 
     // IDS
     void First() override { FRow = 0; }

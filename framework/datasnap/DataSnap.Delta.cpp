@@ -1,0 +1,56 @@
+#include "DataSnap.Delta.h"
+
+TDSPDelta::TDSPDelta(QString name, TFieldDefs defs)
+    : FName(std::move(name))
+    , FRows(TDeltaDataSet::New(std::move(defs)))
+{
+}
+
+void TDSPDelta::Append(TUpdateKind kind)
+{
+    FRows->Append();
+    FKinds.push_back(kind);
+    FDetails.emplace_back();
+}
+
+bool TDSPDelta::IsChanged(const QString& field) const
+{
+    if (!IsAssigned(field))
+        return false;
+    const TVariant o = OldValue(field), n = NewValue(field);
+    if (o.IsNull() || n.IsNull())
+        return o.IsNull() != n.IsNull();
+    return o.AsString() != n.AsString();
+}
+
+TVariant TDSPDelta::Value(const QString& field) const
+{
+    return IsAssigned(field) ? NewValue(field) : OldValue(field);
+}
+
+TDSPDeltaPtr TDSPDelta::Detail(const QString& name) const
+{
+    for (const auto& [n, d] : FDetails.at(size_t(Row())))
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    return nullptr;
+}
+
+TDSPDeltaPtr TDSPDelta::AddDetail(const QString& name, const TFieldDefs& defs)
+{
+    auto& list = FDetails.at(size_t(Row()));
+    for (const auto& [n, d] : list)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    auto d = New(name, defs);
+    list.emplace_back(name, d);
+    return d;
+}
+
+QStringList TDSPDelta::DetailNames() const
+{
+    QStringList names;
+    for (const auto& [n, d] : FDetails.at(size_t(Row())))
+        names << n;
+    return names;
+}

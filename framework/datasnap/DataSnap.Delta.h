@@ -1,0 +1,80 @@
+#pragma once
+// The changes a client sends back for one dataset: per row its kind (insert,
+// update, delete), the old and new value of each field and whether the client
+// gave the field a new value; per row the changes of its nested details; and
+// the optional parameters the server handed out with the data, which come
+// back with every delta.
+//
+// A field counts as changed only when the client assigned it a value other
+// than its old one: "changed to empty" and "not changed" are never confused.
+
+#include <map>
+
+#include "DB.Delta.h"
+
+class TDataSnapSession;
+
+enum class TUpdateKind { Insert, Update, Delete };
+
+class TDSPDelta;
+using TDSPDeltaPtr = std::shared_ptr<TDSPDelta>;
+
+class TDSPDelta {
+public:
+    TDSPDelta(QString name, TFieldDefs defs);
+    static TDSPDeltaPtr New(const QString& name, const TFieldDefs& defs) { return std::make_shared<TDSPDelta>(name, defs); }
+
+    // The dataset's name: empty for the main dataset, else the detail's.
+    const QString& Name() const { return FName; }
+    TFieldDefs FieldDefs() const { return FRows->FieldDefs(); }
+    bool HasField(const QString& field) const { return FRows->FindField(field) != nullptr; }
+
+    // Adds a row of that kind and makes it the current one.
+    void Append(TUpdateKind kind);
+    int RowCount() const { return FRows->RecordCount(); }
+    int Row() const { return FRows->RecNo(); }
+    void SetRow(int row) { FRows->SetRecNo(row); }
+    TUpdateKind Kind() const { return FKinds.at(size_t(Row())); }
+
+    TVariant OldValue(const QString& field) const { return FRows->OldValue(field); }
+    TVariant NewValue(const QString& field) const { return FRows->NewValue(field); }
+    bool IsAssigned(const QString& field) const { return HasField(field) && FRows->IsAssigned(field); }
+    // Assigned a value that differs from the old one.
+    bool IsChanged(const QString& field) const;
+    // The new value where the row carries one, else the old one.
+    TVariant Value(const QString& field) const;
+    void SetOldValue(const QString& field, const TVariant& value) { FRows->SetOldValue(field, value); }
+    void SetNewValue(const QString& field, const TVariant& value) { FRows->SetNewValue(field, value); }
+
+    // The changes of a nested detail under the current row (nothing when
+    // the detail did not change).
+    TDSPDeltaPtr Detail(const QString& name) const;
+    TDSPDeltaPtr AddDetail(const QString& name, const TFieldDefs& defs);
+    // Every detail name under the current row, in the order added.
+    QStringList DetailNames() const;
+
+    // Name, value pairs handed out with the data and sent back unchanged.
+    TDBParams& OptionalParams() { return FOptional; }
+    const TDBParams& OptionalParams() const { return FOptional; }
+
+    // A field whose provider flags are cleared is neither written nor used
+    // to find the row (a value computed on read).
+    void ClearProviderFlags(const QString& field) { FNotWritten << field.toUpper(); }
+    bool IsWritten(const QString& field) const { return !FNotWritten.contains(field.toUpper()); }
+
+    // Who sends the changes (set by the apply).
+    const TDataSnapSession* Session() const { return FSession; }
+    void SetSession(const TDataSnapSession* session) { FSession = session; }
+
+    // The rows as a dataset (values after the edit).
+    TDeltaDataSet& Rows() { return *FRows; }
+
+private:
+    QString FName;
+    std::shared_ptr<TDeltaDataSet> FRows;
+    std::vector<TUpdateKind> FKinds;
+    std::vector<std::vector<std::pair<QString, TDSPDeltaPtr>>> FDetails;
+    TDBParams FOptional;
+    QStringList FNotWritten;
+    const TDataSnapSession* FSession = nullptr;
+};

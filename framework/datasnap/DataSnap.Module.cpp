@@ -1,0 +1,241 @@
+#include "DataSnap.Module.h"
+
+#include "DataAccess.Catalog.h"
+#include "DataSnap.ResStr.h"
+
+namespace {
+
+template <class R>
+std::vector<R*> DataSnapRulesOf(const IDSPRulesPtr& rules, const QString& dataSet)
+{
+    std::vector<R*> out;
+    for (int i = 0; i < rules->Count(); ++i)
+        if (rules->Get(i)->Serves(dataSet))
+            if (auto r = dynamic_cast<R*>(rules->Get(i).get()))
+                out.push_back(r);
+    return out;
+}
+
+ISQLClausePtr DataSnapKeyCondition(const TDSPDelta& delta, const QStringList& keys, const QString& version)
+{
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    for (const auto& k : keys)
+        where->Add(std::make_shared<TSQLEqualsPredicate>(CheckSQLIdentifier(k), SQLParam(delta.OldValue(k))));
+    if (!version.isEmpty()) {
+        const TVariant read = delta.OldValue(version);
+        if (read.IsNull())
+            where->Add(std::make_shared<TSQLNullPredicate>(version));
+        else
+            where->Add(std::make_shared<TSQLEqualsPredicate>(version, SQLParam(read)));
+    }
+    return where;
+}
+
+} // namespace
+
+IDataItemPtr TDSPModule::NewDataItem()
+{
+    return TDataAccessFactory::NewDataItem(GetDataAccessName());
+}
+
+const IDSPRulesPtr& TDSPModule::Rules()
+{
+    if (!FRules) {
+        auto rules = TDSPRules::New();
+        DoCreateServices(*rules);
+        FRules = rules;
+    }
+    return FRules;
+}
+
+TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& source)
+{
+    TFieldDefs fields = source;
+    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+        r->OnCreateFields(source, fields);
+    return fields;
+}
+
+void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest)
+{
+    dest.Append();
+    for (const auto& def : dest.FieldDefs())
+        if (def.DataType != TFieldType::DataSet)
+            if (auto f = source.FindField(def.Name))
+                dest.SetValue(def.Name, f->AsVariant());
+    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+        r->OnRead(source, dest);
+}
+
+IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBParams& params, std::vector<TDSPProperty>* properties)
+{
+    const IDBConnectionPtr c = broker.GetConnection();
+    if (!FItem)
+        FItem = NewDataItem();
+    if (!FItem)
+        RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
+    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
+        r->BeforeGetRecords(c, params);
+
+    IMemDataSetPtr main;
+    if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
+        main = TDataAccess::Fill(c, filled, params);
+    } else {
+        IDSPtr source;
+        if (auto table = Supports<IDataTable>(FItem))
+            source = TDataAccess::Open(c, table, params.Find(table->GetLinkField()) ? *params.Find(table->GetLinkField()) : TVariant());
+        else
+            source = TDataAccess::Open(c, IntfCast<IDataQuery>(FItem), params);
+        main = TMemDataSet::New(QStringLiteral("Main"));
+        main->AddFields(ReadFields(QString(), source->FieldDefs()));
+        std::vector<IDataTablePtr> details;
+        for (int i = 0; i < FItem->Count(); ++i)
+            if (auto d = Supports<IDataTable>(FItem->GetItem(i))) {
+                details.push_back(d);
+                main->AddDetail(d->GetName())->AddFields(ReadFields(d->GetName(), c->GetFieldDefs(d->GetTableName())));
+            }
+        for (; !source->Eof(); source->Next()) {
+            ReadRow(QString(), *source, *main);
+            for (const auto& d : details) {
+                auto rows = TDataAccess::Open(c, d, source->FieldByName(d->GetMasterField())->AsVariant());
+                auto dest = main->Detail(d->GetName());
+                for (; !rows->Eof(); rows->Next())
+                    ReadRow(d->GetName(), *rows, *dest);
+            }
+        }
+    }
+    main->Params() = params;
+    main->First();
+    if (properties)
+        for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
+            r->OnGetDataSetProperties(main, params, *properties);
+    return main;
+}
+
+const QHash<QString, TFieldDef>& TDSPModule::Columns(const IDBConnectionPtr& c, const QString& table)
+{
+    const QString key = table.toUpper();
+    auto it = FColumns.find(key);
+    if (it == FColumns.end()) {
+        QHash<QString, TFieldDef> columns;
+        for (const auto& def : c->GetFieldDefs(table))
+            columns.insert(def.Name.toUpper(), def);
+        it = FColumns.insert(key, columns);
+    }
+    return it.value();
+}
+
+void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version)
+{
+    const auto& columns = Columns(c, table);
+    const auto written = [&](const TFieldDef& f) { return columns.contains(f.Name.toUpper()) && delta.IsWritten(f.Name); };
+    const auto refuse = [&] {
+        const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString()
+                                                                       : (keys.isEmpty() ? QString() : delta.OldValue(keys.first()).AsString());
+        RaiseResString(rc_RecordChangedByAnotherUser, { table, record });
+    };
+    const QString ver = !version.isEmpty() && columns.contains(version.toUpper()) && delta.HasField(version) ? version : QString();
+    switch (delta.Kind()) {
+    case TUpdateKind::Insert: {
+        auto ins = std::make_shared<TSQLInsertClause>(table);
+        for (const auto& f : delta.FieldDefs())
+            if (written(f) && delta.IsAssigned(f.Name))
+                ins->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
+        c->Execute(ins);
+        break;
+    }
+    case TUpdateKind::Update: {
+        auto upd = std::make_shared<TSQLUpdateClause>(table);
+        bool any = false;
+        for (const auto& f : delta.FieldDefs())
+            if (written(f) && delta.IsChanged(f.Name)) {
+                upd->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
+                any = true;
+            }
+        if (!any)
+            return;
+        upd->SetWhere(DataSnapKeyCondition(delta, keys, ver));
+        if (c->Execute(upd) == 0)
+            refuse();
+        break;
+    }
+    case TUpdateKind::Delete: {
+        auto del = std::make_shared<TSQLDeleteClause>(table);
+        del->SetWhere(DataSnapKeyCondition(delta, keys, ver));
+        if (c->Execute(del) == 0)
+            refuse();
+        break;
+    }
+    }
+}
+
+void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable)
+{
+    const QString name = delta.Name();
+    const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), name);
+    QStringList keys;
+    QString version;
+    bool manual = false;
+    for (int i = 0; i < Rules()->Count(); ++i) {
+        const auto& r = Rules()->Get(i);
+        if (!r->Serves(name))
+            continue;
+        keys << r->KeyFields();
+        manual = manual || r->ManualApplied();
+        if (!r->VersionField().isEmpty())
+            version = r->VersionField();
+    }
+    // A new detail row belongs to the master row it came with.
+    if (master && table && !table->GetLinkField().isEmpty())
+        for (int r = 0; r < delta.RowCount(); ++r) {
+            delta.SetRow(r);
+            if (delta.Kind() == TUpdateKind::Insert && delta.HasField(table->GetLinkField()))
+                delta.SetNewValue(table->GetLinkField(), master->Value(table->GetMasterField()));
+        }
+
+    for (auto* r : writers)
+        r->OnUpdateData(c, delta);
+    for (auto* r : writers)
+        r->DoBeforeApplyUpdates(c, delta);
+    for (int row = 0; row < delta.RowCount(); ++row) {
+        delta.SetRow(row);
+        bool applied = false;
+        int options = 0;
+        for (auto* r : writers)
+            switch (delta.Kind()) {
+            case TUpdateKind::Insert: r->DoBeforeInsert(c, delta, applied, options); break;
+            case TUpdateKind::Update: r->DoBeforeUpdate(c, delta, applied, options); break;
+            case TUpdateKind::Delete: r->DoBeforeDelete(c, delta, applied, options); break;
+            }
+        if (!applied && !manual && table)
+            DefaultWrite(c, delta, table->GetTableName(), keys, version);
+        for (const auto& detailName : delta.DetailNames()) {
+            IDataTablePtr detailTable = FItem ? Supports<IDataTable>(FItem->Find(detailName)) : nullptr;
+            auto detail = delta.Detail(detailName);
+            detail->SetSession(delta.Session());
+            ApplyDataSet(c, *detail, detailTable, &delta, table);
+        }
+        delta.SetRow(row);
+        for (auto* r : writers)
+            switch (delta.Kind()) {
+            case TUpdateKind::Insert: r->DoAfterInsert(c, delta, options); break;
+            case TUpdateKind::Update: r->DoAfterUpdate(c, delta, options); break;
+            case TUpdateKind::Delete: r->DoAfterDelete(c, delta, options); break;
+            }
+    }
+    for (auto* r : writers)
+        r->DoAfterApplyUpdates(c, delta);
+    (void)masterTable;
+}
+
+void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
+{
+    const IDBConnectionPtr c = broker.GetConnection();
+    if (!FItem)
+        FItem = NewDataItem();
+    const auto session = broker.GetSession();
+    delta.SetSession(session.get());
+    auto tx = c->StartTransaction();
+    ApplyDataSet(c, delta, Supports<IDataTable>(FItem), nullptr, nullptr);
+    tx->Commit();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A server module: the rules of one entity over the data item that describes
+// its tables. It serves the entity's records (main dataset "Main" with its
+// nested details) and applies the changes a client sends back.
+//
+// An apply is one transaction (a savepoint when the caller holds one): the
+// rules run in the order added, the framework writes the rows that no rule
+// wrote, and the first refusal or failure undoes everything the apply did,
+// details and the rules' own statements included.
+
+#include "DataAccess.Items.h"
+#include "DataSnap.Rules.h"
+#include "DataSnap.Session.h"
+
+class TDSPModule : public TInterfacedObject {
+public:
+    TDSPModule() = default;
+    virtual ~TDSPModule() = default;
+
+    // Composes the rules, once, in the module's order.
+    virtual void DoCreateServices(IDSPRules& rules) {}
+    // The key of the module's data item (".DI").
+    virtual QString GetDataAccessName() const = 0;
+    // The data item; by default the one the data-access catalog serves.
+    virtual IDataItemPtr NewDataItem();
+
+    const IDSPRulesPtr& Rules();
+
+    // The records for the request's parameters; properties receives what the
+    // read rules hand out with them.
+    IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
+    // Applies the changes of the main dataset and its details, or none.
+    void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
+
+private:
+    void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable);
+    void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version);
+    const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
+    TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
+    void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
+
+    IDSPRulesPtr FRules;
+    IDataItemPtr FItem;
+    QHash<QString, QHash<QString, TFieldDef>> FColumns;
+};
+using TDSPModulePtr = std::shared_ptr<TDSPModule>;

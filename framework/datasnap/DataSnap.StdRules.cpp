@@ -1,0 +1,340 @@
+#include "DataSnap.StdRules.h"
+
+#include <QtCore/QXmlStreamReader>
+
+#include "DataSnap.ResStr.h"
+#include "DataSnap.Session.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+// Every row of the delta in turn, the delta left on the row it was on.
+template <class F>
+void DataSnapEachRow(TDSPDelta& delta, F f)
+{
+    const int keep = delta.Row();
+    for (int r = 0; r < delta.RowCount(); ++r) {
+        delta.SetRow(r);
+        f();
+    }
+    delta.SetRow(keep);
+}
+
+ISQLClausePtr DataSnapEquals(const QString& column, const TVariant& value)
+{
+    return std::make_shared<TSQLEqualsPredicate>(column, SQLParam(value));
+}
+
+} // namespace
+
+
+IDSPRules& TDSPRules::Add(const TDSPRulePtr& rule)
+{
+    TESSALY_ASSERT(rule, "Rule is nil");
+    FItems.push_back(rule);
+    return *this;
+}
+
+IDSPRules& TDSPRules::Add(const IDSPRulesPtr& rules)
+{
+    for (int i = 0; i < rules->Count(); ++i)
+        FItems.push_back(rules->Get(i));
+    return *this;
+}
+
+TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, const QString& field)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FGenerator(CheckSQLIdentifier(generator))
+    , FField(field)
+{
+}
+
+void TDSPRule_AutoInc::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int& options)
+{
+    delta.SetNewValue(FField, TVariant(broker->NextValue(FGenerator)));
+    options |= kDSPPropagateChanges;
+}
+
+TDSPRule_RowVersion::TDSPRule_RowVersion(const QString& id, const QString& keyField, const QString& table)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FKeyField(keyField)
+    , FTable(table)
+{
+}
+
+void TDSPRule_RowVersion::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
+{
+    delta.SetNewValue(VersionField(), TVariant(1));
+    options |= kDSPPropagateChanges;
+}
+
+void TDSPRule_RowVersion::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
+{
+    delta.SetNewValue(VersionField(), TVariant(delta.OldValue(VersionField()).AsInteger() + 1));
+    options |= kDSPPropagateChanges;
+}
+
+TDSPRule_SmallIntToBool::TDSPRule_SmallIntToBool(const QString& id, const QString& field)
+    : TDSPRule(id)
+    , TDSPRule_Read(id)
+    , TDSPRule_Write(id)
+    , FField(field)
+{
+}
+
+void TDSPRule_SmallIntToBool::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
+{
+    for (auto& f : fields)
+        if (f.Name.compare(FField, Qt::CaseInsensitive) == 0)
+            f.DataType = TFieldType::Boolean;
+}
+
+void TDSPRule_SmallIntToBool::OnRead(const IDS& source, IMemDataSet& dest)
+{
+    const auto f = source.FindField(FField);
+    if (f)
+        dest.SetValue(FField, f->IsNull() ? TVariant() : TVariant(f->AsInteger() != 0));
+}
+
+void TDSPRule_SmallIntToBool::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    if (!delta.HasField(FField))
+        return;
+    const auto toInt = [](const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsBoolean() ? 1 : 0); };
+    DataSnapEachRow(delta, [&] {
+        delta.SetOldValue(FField, toInt(delta.OldValue(FField)));
+        if (delta.IsAssigned(FField))
+            delta.SetNewValue(FField, toInt(delta.NewValue(FField)));
+    });
+}
+
+TDSPRule_IntegerOptions::TDSPRule_IntegerOptions(const QString& id, const QString& integerField, const QString& optionName, int bit)
+    : TDSPRule(id)
+    , TDSPRule_Read(id)
+    , TDSPRule_Write(id)
+    , FField(integerField)
+    , FOption(optionName)
+    , FBit(bit)
+{
+}
+
+void TDSPRule_IntegerOptions::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
+{
+    TFieldDef def;
+    def.Name = FOption;
+    def.DataType = TFieldType::Boolean;
+    fields.push_back(def);
+}
+
+void TDSPRule_IntegerOptions::OnRead(const IDS& source, IMemDataSet& dest)
+{
+    dest.SetValue(FOption, TVariant((source.FieldByName(FField)->AsInteger() & FBit) != 0));
+}
+
+void TDSPRule_IntegerOptions::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    if (!delta.HasField(FOption) || !delta.HasField(FField))
+        return;
+    DataSnapEachRow(delta, [&] {
+        delta.ClearProviderFlags(FOption);
+        if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssigned(FOption))
+            return;
+        int value = delta.Value(FField).AsInteger();
+        value = delta.NewValue(FOption).AsBoolean() ? (value | FBit) : (value & ~FBit);
+        delta.SetNewValue(FField, TVariant(value));
+    });
+}
+
+TDSPRule_NullToZero::TDSPRule_NullToZero(const QString& id, QStringList fields)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FFields(std::move(fields))
+{
+}
+
+void TDSPRule_NullToZero::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    DataSnapEachRow(delta, [&] {
+        if (delta.Kind() == TUpdateKind::Delete)
+            return;
+        for (const auto& f : FFields)
+            if (delta.HasField(f) && delta.Value(f).IsNull() && (delta.Kind() == TUpdateKind::Insert || delta.IsAssigned(f)))
+                delta.SetNewValue(f, TVariant(0));
+    });
+}
+
+TDSPRule_RequiredStringField_QC100619::TDSPRule_RequiredStringField_QC100619(const QString& id, const QString& table)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FTable(table)
+{
+}
+
+void TDSPRule_RequiredStringField_QC100619::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta)
+{
+    if (!FRead) {
+        for (const auto& def : broker->GetFieldDefs(FTable))
+            if (def.Required && (def.DataType == TFieldType::String || def.DataType == TFieldType::FixedChar))
+                FRequired << def.Name;
+        FRead = true;
+    }
+    for (const auto& f : FRequired)
+        if (delta.HasField(f) && delta.Value(f).AsString().trimmed().isEmpty())
+            RaiseResString(rc_FieldCannotLeaveBlank, { f });
+}
+
+void TDSPRule_RequiredStringField_QC100619::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    Check(broker, delta);
+}
+
+void TDSPRule_RequiredStringField_QC100619::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    Check(broker, delta);
+}
+
+void TDSPRule_DisableInserts::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta&, bool&, int&)
+{
+    RaiseResString(rc_InsertIsNotAllowed);
+}
+
+void TDSPRule_DisableEdits::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta&, bool&, int&)
+{
+    RaiseResString(rc_EditIsNotAllowed);
+}
+
+void TDSPRule_DisableDeletes::DoBeforeDelete(const IDBConnectionPtr&, TDSPDelta&, bool&, int&)
+{
+    RaiseResString(rc_DeleteIsNotAllowed);
+}
+
+TDSPRule_AccessRight_Entry::TDSPRule_AccessRight_Entry(const QString& id, const QString& rightID)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FRight(rightID)
+{
+}
+
+void TDSPRule_AccessRight_Entry::DoBeforeApplyUpdates(const IDBConnectionPtr&, TDSPDelta& delta)
+{
+    // No session is no user: nobody to grant the right to.
+    if (!delta.Session() || !delta.Session()->HasRight(FRight, kAccessActionBasic))
+        RaiseResString(rc_AccessDenied, { FRight });
+}
+
+TIntegrityDocument TIntegrityDocument::Parse(const QString& name, const QString& xml)
+{
+    TIntegrityDocument doc;
+    QXmlStreamReader r(xml);
+    // The root and its references; what follows the root is not read.
+    if (r.readNextStartElement() && r.name() == QStringLiteral("TableIntegrity")) {
+        doc.DataType = r.attributes().value(QStringLiteral("datatype")).toString();
+        while (r.readNextStartElement()) {
+            if (r.name() == QStringLiteral("Reference")) {
+                const auto a = r.attributes();
+                doc.References.push_back(TIntegrityReference { CheckSQLIdentifier(a.value(QStringLiteral("table")).toString()),
+                    CheckSQLIdentifier(a.value(QStringLiteral("field")).toString()),
+                    a.value(QStringLiteral("ismaster")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 });
+            }
+            r.skipCurrentElement();
+        }
+    }
+    if (r.hasError())
+        RaiseResString(rc_IntegrityDocumentInvalid, { name, r.errorString() });
+    int masters = 0;
+    for (const auto& ref : doc.References)
+        masters += ref.IsMaster ? 1 : 0;
+    if (masters != 1 || doc.DataType != name)
+        RaiseResString(rc_IntegrityDocumentInvalid, { name, QStringLiteral("one master reference and the datatype %1 expected").arg(name) });
+    return doc;
+}
+
+const TIntegrityReference& TIntegrityDocument::Master() const
+{
+    for (const auto& ref : References)
+        if (ref.IsMaster)
+            return ref;
+    throw EUserError(QStringLiteral("Integrity document %1 has no master").arg(DataType));
+}
+
+TDSPRule_CascadeUpdateIntegrity::TDSPRule_CascadeUpdateIntegrity(const QString& id, TIntegrityDocument document)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FDocument(std::move(document))
+{
+}
+
+void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
+{
+    const QString field = FDocument.Master().Field;
+    if (!delta.IsChanged(field))
+        return;
+    for (const auto& ref : FDocument.References) {
+        if (ref.IsMaster)
+            continue;
+        auto u = std::make_shared<TSQLUpdateClause>(ref.Table);
+        u->AddValue(ref.Field, SQLParam(delta.NewValue(field)));
+        u->SetWhere(DataSnapEquals(ref.Field, delta.OldValue(field)));
+        broker->Execute(u);
+    }
+}
+
+void TDSPRule_CascadeUpdateIntegrity::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    const auto& master = FDocument.Master();
+    const TVariant code = delta.OldValue(master.Field);
+    for (const auto& ref : FDocument.References) {
+        if (ref.IsMaster)
+            continue;
+        auto s = TSQLSelectClause::New();
+        s->AddField("1").AddFrom(std::make_shared<TSQLTableClause>(ref.Table));
+        s->SetWhere(DataSnapEquals(ref.Field, code));
+        if (!broker->Open(s)->Eof())
+            RaiseResString(rc_CodeIsInUse, { master.Table, code.AsString(), ref.Table });
+    }
+}
+
+TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FField(CheckSQLIdentifier(field))
+    , FTable(CheckSQLIdentifier(detailTable))
+{
+}
+
+void TDSPRule_CascadeDelete::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+{
+    auto d = std::make_shared<TSQLDeleteClause>(FTable);
+    d->SetWhere(DataSnapEquals(FField, delta.OldValue(FField)));
+    broker->Execute(d);
+}
+
+TDSPRule_IsDefault::TDSPRule_IsDefault(const QString& id, const QString& table, const QString& keyField)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FTable(CheckSQLIdentifier(table))
+    , FKeyField(CheckSQLIdentifier(keyField))
+{
+}
+
+void TDSPRule_IsDefault::Clear(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    if (!delta.IsAssigned(QStringLiteral("IsDefault")) || delta.NewValue(QStringLiteral("IsDefault")).AsInteger() == 0)
+        return;
+    auto u = std::make_shared<TSQLUpdateClause>(FTable);
+    u->AddValue("IsDefault", SQLParam(TVariant(0)));
+    u->SetWhere(std::make_shared<TSQLNotEqualsPredicate>(FKeyField, SQLParam(delta.Value(FKeyField))));
+    broker->Execute(u);
+}
+
+void TDSPRule_IsDefault::DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
+{
+    Clear(broker, delta);
+}
+
+void TDSPRule_IsDefault::DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
+{
+    Clear(broker, delta);
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "DB.TestDatabase.h"
+#include "DataSnap.Module.h"
+#include "DataSnap.StdRules.h"
+
+namespace {
+
+const QString kRight = QStringLiteral("{4C45A1CC-98FE-4A2B-92AA-AE03EE182ED9}");
+
+const char* kDocument = "<TableIntegrity datatype=\"D_CODE\">\r\n"
+                        "  <Reference table=\"ITEM_USE\" field=\"PICode\" ismaster=\"false\"/>\r\n"
+                        "  <Reference table=\"CODE_T\" field=\"Code\" ismaster=\"true\"/>\r\n"
+                        "</TableIntegrity>\r\n";
+
+// A code table with a detail, as the master data keep them: a key from a
+// series, a row version, a 0/1 flag and a set of option bits.
+class TTestModule : public TDSPModule {
+public:
+    std::function<void(IDSPRules&)> Extra;
+    QString GetDataAccessName() const override { return QStringLiteral("Test.Code.DI"); }
+    IDataItemPtr NewDataItem() override
+    {
+        auto t = std::make_shared<TDataTable>("", "CODE_T");
+        t->Add(std::make_shared<TDataTable>("Detail", "CODE_DTL", "Code", "Code", TFieldType::String));
+        return t;
+    }
+    void DoCreateServices(IDSPRules& rules) override
+    {
+        rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>("", kRight));
+        rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>("AutoKey"));
+        rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>("", "CODE_T"));
+        rules.Add(std::make_shared<TDSPRule_AutoInc>("", "CODE_T", "AutoKey"));
+        rules.Add(std::make_shared<TDSPRule_SmallIntToBool>("", "IsActive"));
+        rules.Add(std::make_shared<TDSPRule_IntegerOptions>("", "Attr", "EPF", 1));
+        rules.Add(std::make_shared<TDSPRule_IntegerOptions>("", "Attr", "PCB", 4));
+        rules.Add(std::make_shared<TDSPRule_RowVersion>("", "AutoKey", "CODE_T"));
+        rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>("", TIntegrityDocument::Parse("D_CODE", kDocument)));
+        rules.Add(std::make_shared<TDSPRule_DSPKeyField>("Detail", "AutoKey"));
+        rules.Add(std::make_shared<TDSPRule_AutoInc>("Detail", "CODE_DTL", "AutoKey"));
+        if (Extra)
+            Extra(rules);
+    }
+};
+
+class DataSnapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        C = Db.Connection;
+        C->ExecuteDDL({ "CREATE TABLE CODE_T (AutoKey BIGINT NOT NULL PRIMARY KEY, Code VARCHAR(20) NOT NULL, Description VARCHAR(160), "
+                        "IsActive SMALLINT, Attr INTEGER, RowVer INTEGER)",
+            "CREATE UNIQUE INDEX CODE_T_IDX ON CODE_T (Code)",
+            "CREATE TABLE CODE_DTL (AutoKey BIGINT NOT NULL PRIMARY KEY, Code VARCHAR(20) NOT NULL, Seq INTEGER)",
+            "CREATE TABLE ITEM_USE (AutoKey BIGINT NOT NULL PRIMARY KEY, PICode VARCHAR(20))", "CREATE SEQUENCE CODE_T", "CREATE SEQUENCE CODE_DTL" });
+        C->Execute("INSERT INTO CODE_T VALUES (1, 'A1', 'First', 1, 5, 3)");
+        C->Execute("INSERT INTO CODE_T VALUES (2, 'B1', 'Second', 0, 0, 1)");
+        C->Execute("INSERT INTO CODE_DTL VALUES (1, 'A1', 1)");
+        C->Execute("INSERT INTO ITEM_USE VALUES (1, 'A1')");
+        C->Execute("INSERT INTO ITEM_USE VALUES (2, 'B1x')");
+        // The next key a series gives after a restart with 10 is 11.
+        C->Execute("ALTER SEQUENCE CODE_T RESTART WITH 10");
+        C->Execute("ALTER SEQUENCE CODE_DTL RESTART WITH 10");
+        Broker = TDataSnapBroker::New(C, std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> { { kRight, 255 } }));
+    }
+    // A delta over the fields the module serves.
+    TDSPDeltaPtr NewDelta()
+    {
+        TFieldDefs defs;
+        for (const auto& f : Module.GetRecords(*Broker)->FieldDefs())
+            if (f.DataType != TFieldType::DataSet)
+                defs.push_back(f);
+        return TDSPDelta::New("", defs);
+    }
+    void ReadRow(TDSPDelta& d, int64_t key)
+    {
+        auto r = C->Open("SELECT AutoKey, Code, Description, IsActive, Attr, RowVer FROM CODE_T WHERE AutoKey = ?", { TVariant(key) });
+        d.SetOldValue("AutoKey", r->Field(0)->AsVariant());
+        d.SetOldValue("Code", r->Field(1)->AsVariant());
+        d.SetOldValue("Description", r->Field(2)->AsVariant());
+        d.SetOldValue("IsActive", TVariant(r->Field(3)->AsInteger() != 0));
+        d.SetOldValue("Attr", r->Field(4)->AsVariant());
+        d.SetOldValue("RowVer", r->Field(5)->AsVariant());
+    }
+    QString Rows(const QString& sql)
+    {
+        QStringList out;
+        for (auto r = C->Open(sql); !r->Eof(); r->Next()) {
+            QStringList row;
+            for (int i = 0; i < r->FieldCount(); ++i)
+                row << r->Field(i)->AsString();
+            out << row.join(u',');
+        }
+        return out.join(u';');
+    }
+    TTestDatabase Db;
+    IDBConnectionPtr C;
+    IDataSnapBrokerPtr Broker;
+    TTestModule Module;
+};
+
+TEST_F(DataSnapTest, ReadShowsFlagsAndOptionsWithNestedDetails)
+{
+    auto ds = Module.GetRecords(*Broker);
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("IsActive")->DataType(), TFieldType::Boolean);
+    ASSERT_TRUE(ds->Locate("Code", { TVariant("A1") }));
+    EXPECT_TRUE(ds->FieldByName("IsActive")->AsBoolean());
+    EXPECT_TRUE(ds->FieldByName("EPF")->AsBoolean());
+    EXPECT_TRUE(ds->FieldByName("PCB")->AsBoolean());
+    EXPECT_EQ(ds->Detail("Detail")->RecordCount(), 1);
+    ASSERT_TRUE(ds->Locate("Code", { TVariant("B1") }));
+    EXPECT_FALSE(ds->FieldByName("EPF")->AsBoolean());
+    EXPECT_EQ(ds->Detail("Detail")->RecordCount(), 0);
+}
+
+TEST_F(DataSnapTest, InsertTakesItsKeyFromTheSeriesAndStoresFlagsAsNumbers)
+{
+    auto d = NewDelta();
+    d->Append(TUpdateKind::Insert);
+    d->SetNewValue("AutoKey", TVariant(int64_t(-7))); // a provisional key
+    d->SetNewValue("Code", TVariant("C1"));
+    d->SetNewValue("IsActive", TVariant(true));
+    d->SetNewValue("PCB", TVariant(true));
+    auto detail = d->AddDetail("Detail", { { "AutoKey", TFieldType::BigInt }, { "Code", TFieldType::String, 20 }, { "Seq", TFieldType::Integer } });
+    detail->Append(TUpdateKind::Insert);
+    detail->SetNewValue("AutoKey", TVariant(int64_t(0)));
+    detail->SetNewValue("Seq", TVariant(1));
+    Module.ApplyUpdates(*Broker, *d);
+    EXPECT_EQ(Rows("SELECT AutoKey, Code, IsActive, Attr, RowVer FROM CODE_T WHERE Code = 'C1'"), "11,C1,1,4,1");
+    EXPECT_EQ(Rows("SELECT Code, Seq FROM CODE_DTL WHERE Code = 'C1'"), "C1,1");
+    d->SetRow(0);
+    EXPECT_EQ(d->NewValue("AutoKey").AsInt64(), 11); // goes back to the client
+}
+
+TEST_F(DataSnapTest, UpdateBumpsTheVersionAndRefusesAStaleRead)
+{
+    auto first = NewDelta(), second = NewDelta();
+    for (auto& d : { first, second }) {
+        d->Append(TUpdateKind::Update);
+        ReadRow(*d, 1);
+    }
+    first->SetNewValue("EPF", TVariant(false));
+    Module.ApplyUpdates(*Broker, *first);
+    EXPECT_EQ(Rows("SELECT Attr, RowVer FROM CODE_T WHERE AutoKey = 1"), "4,4");
+
+    // The second client read version 3: its change would overwrite the first.
+    second->SetNewValue("Description", TVariant("Mine"));
+    try {
+        Module.ApplyUpdates(*Broker, *second);
+        FAIL() << "a stale version was written";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().contains("CODE_T A1")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Rows("SELECT Description, Attr, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4,4");
+}
+
+TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefused)
+{
+    auto d = NewDelta();
+    d->Append(TUpdateKind::Update);
+    ReadRow(*d, 1);
+    d->SetNewValue("Code", TVariant("A2"));
+    Module.ApplyUpdates(*Broker, *d);
+    EXPECT_EQ(Rows("SELECT PICode FROM ITEM_USE ORDER BY AutoKey"), "A2;B1x");
+
+    auto del = NewDelta();
+    del->Append(TUpdateKind::Delete);
+    ReadRow(*del, 1);
+    EXPECT_THROW(Module.ApplyUpdates(*Broker, *del), EUserError);
+    auto unused = NewDelta();
+    unused->Append(TUpdateKind::Delete);
+    ReadRow(*unused, 2);
+    Module.ApplyUpdates(*Broker, *unused);
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A2");
+}
+
+TEST_F(DataSnapTest, ARefusalAnywhereLeavesTheDatabaseUnchanged)
+{
+    struct TRefuseAt : TDSPRule_Write {
+        TRefuseAt() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& d, bool&, int&) override
+        {
+            if (d.NewValue("Code").AsString() == "X500")
+                throw EUserError("refused");
+        }
+    };
+    Module.Extra = [](IDSPRules& r) { r.Add(std::make_shared<TRefuseAt>()); };
+    auto d = NewDelta();
+    for (int i = 0; i < 1000; ++i) {
+        d->Append(TUpdateKind::Insert);
+        d->SetNewValue("Code", TVariant(QStringLiteral("X%1").arg(i)));
+    }
+    d->Append(TUpdateKind::Update);
+    ReadRow(*d, 1);
+    d->SetNewValue("Code", TVariant("A9"));
+    const QString before = Rows("SELECT AutoKey, Code, Description, IsActive, Attr, RowVer FROM CODE_T ORDER BY AutoKey");
+    EXPECT_THROW(Module.ApplyUpdates(*Broker, *d), EUserError);
+    EXPECT_EQ(Rows("SELECT AutoKey, Code, Description, IsActive, Attr, RowVer FROM CODE_T ORDER BY AutoKey"), before);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ITEM_USE WHERE PICode = 'A1'"), "1");
+}
+
+TEST_F(DataSnapTest, RefusalsOfTheStandardRules)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TDSPDelta&)> Fill;
+    };
+    const TCase cases[] = {
+        { "blank required code", [](TDSPDelta& d) { d.Append(TUpdateKind::Insert); d.SetNewValue("Code", TVariant("  ")); } },
+        { "disabled deletes", [this](TDSPDelta& d) { d.Append(TUpdateKind::Delete); ReadRow(d, 2); } },
+    };
+    Module.Extra = [](IDSPRules& r) { r.Add(std::make_shared<TDSPRule_DisableDeletes>()); };
+    for (const auto& c : cases) {
+        auto d = NewDelta();
+        c.Fill(*d);
+        EXPECT_THROW(Module.ApplyUpdates(*Broker, *d), EUserError) << c.Name;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM CODE_T"), "2");
+}
+
+// Rights come from the user's own rows and from the groups the user is in;
+// without the right nothing is written.
+TEST_F(DataSnapTest, WritesNeedTheRightOfTheUserOrOfAGroup)
+{
+    C->ExecuteDDL({ "CREATE TABLE SY_USER (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USERGROUP (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL, UserGroup VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USER_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)",
+        "CREATE TABLE SY_GROUP_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)" });
+    // A company without users opens for anybody with every right.
+    EXPECT_TRUE(TDataSnapSession::Open(C, "anybody")->HasRight(kRight));
+
+    C->Execute("INSERT INTO SY_USER VALUES (1, 'CLERK')");
+    C->Execute("INSERT INTO SY_USER VALUES (2, 'HEAD')");
+    C->Execute("INSERT INTO SY_USERGROUP VALUES (1, 'HEAD', 'PAYROLL')");
+    C->Execute("INSERT INTO SY_USER_RIGHT VALUES (1, 'CLERK', 'AC', ?, 240)", { TVariant(kRight) }); // every action but the basic one
+    C->Execute("INSERT INTO SY_USER_RIGHT VALUES (2, 'HEAD', 'XX', ?, 255)", { TVariant(kRight) });  // another class of right
+    C->Execute("INSERT INTO SY_GROUP_RIGHT VALUES (1, 'PAYROLL', 'AC', ?, 1)", { TVariant(kRight.toLower()) });
+    EXPECT_THROW(TDataSnapSession::Open(C, "nobody"), EUserError);
+
+    auto insert = [&](const QString& user, const QString& code) {
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Insert);
+        d->SetNewValue("Code", TVariant(code));
+        Module.ApplyUpdates(*TDataSnapBroker::New(C, TDataSnapSession::Open(C, user)), *d);
+    };
+    try {
+        insert("clerk", "C1");
+        FAIL() << "written without the right";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().contains(kRight));
+    }
+    insert("head", "C2");
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T WHERE Code LIKE 'C%'"), "C2");
+}
+
+TEST(IntegrityDocument, RefusesDocumentsWithoutOneMaster)
+{
+    EXPECT_EQ(TIntegrityDocument::Parse("D_CODE", kDocument).Master().Table, QStringLiteral("CODE_T"));
+    EXPECT_THROW(TIntegrityDocument::Parse("D_OTHER", kDocument), EUserError);
+    EXPECT_THROW(TIntegrityDocument::Parse("D_X", "<TableIntegrity datatype=\"D_X\"><Reference table=\"A\" field=\"B\" ismaster=\"false\"/></TableIntegrity>"),
+        EUserError);
+    EXPECT_THROW(TIntegrityDocument::Parse("D_X", "<TableIntegrity datatype=\"D_X\"><Reference table=\"A;DROP\" field=\"B\" ismaster=\"true\"/></TableIntegrity>"),
+        Exception);
+}
+
+} // namespace
