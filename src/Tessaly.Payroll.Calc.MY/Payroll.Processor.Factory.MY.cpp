@@ -255,7 +255,7 @@ constexpr auto Operations = std::make_tuple(
         // Later years load the employee's payroll of the payment's year.
         { 2009, PastYearValue },
     }),
-    // The runs of 2012 to 2015 wait for their past-year PCB.
+    // The runs of 2008 to 2015 are not built yet.
     Row(&I::New, Op::New, "New", From(2008), {
         { 2008, NotBuilt },
         { 2016, ProductOf<TMY_PayrollProcessor_2016> },
