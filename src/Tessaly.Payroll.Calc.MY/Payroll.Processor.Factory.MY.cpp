@@ -21,6 +21,7 @@
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 #include "Payroll.Calc.MY.TaxItems.Rules.h"
 #include "Payroll.Logic.Calculators.h"
+#include "Payroll.Logic.PastYear.h"
 #include "Payroll.Logic.PayRun.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "Payroll.MY2008.h"
@@ -163,6 +164,19 @@ Currency BonusDirector2008(const TStatuteYearContext& context, const IDSFactoryP
     return TPCBBonusDirector_2008::ValueOf(context.Year, item);
 }
 
+// From 2009 an arrear is priced by the employee's payroll of its own year.
+Currency PastYearValue(const TStatuteYearContext&, const IDSFactoryPtr& dsFactory, const QString& employee, int payYear, int payMonth,
+    TDateTime processDate, const IPayrollItemPtr& item)
+{
+    return TPayroll_PCB_PastYear_2009::ValueOf(dsFactory, employee, item, processDate, payMonth, payYear);
+}
+
+IMY_Payroll_2009Ptr PastYearPayroll(const TStatuteYearContext&, const IDSFactoryPtr& dsFactory, const QString& employee, int pastPayYear,
+    int payYear, int payMonth, TDateTime processDate, const std::vector<IPayrollItemPtr>& items)
+{
+    return TPayroll_PCB_PastYear_2009::New(dsFactory, employee, pastPayYear, payYear, payMonth, processDate, items);
+}
+
 IEnumerablePtr<IEPFItemPtr> EPFRows(std::shared_ptr<TEnumerator_EPF_2004> enumerator)
 {
     enumerator->AddProperty(ThisModuleController());
@@ -239,9 +253,9 @@ constexpr auto Operations = std::make_tuple(
     Row(&I::CalcPCB_Bonus_Director, Op::CalcPCB_Bonus_Director, "CalcPCB_Bonus_Director", From(2008), {
         { 2008, BonusDirector2008 },
         // Later years load the employee's payroll of the payment's year.
-        { 2009, NotBuilt },
+        { 2009, PastYearValue },
     }),
-    // The runs of 2012 to 2015 wait for their past-year PCB.
+    // The runs of 2008 to 2015 are not built yet.
     Row(&I::New, Op::New, "New", From(2008), {
         { 2008, NotBuilt },
         { 2016, ProductOf<TMY_PayrollProcessor_2016> },
@@ -316,7 +330,7 @@ constexpr auto Operations = std::make_tuple(
         { 2008, Product<TVisitor_MY_Payroll_PCB_Bonus_Director_2008> },
     }),
     Row(&I::NewPayrollCalculator_PCB_PastYear, Op::NewPayrollCalculator_PCB_PastYear, "NewPayrollCalculator_PCB_PastYear", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, ProductOf<TVisitor_MY_Payroll_PCB_PastYear_2009> },
     }),
     Row(&I::NewPayrollCalculator_SOCSO, Op::NewPayrollCalculator_SOCSO, "NewPayrollCalculator_SOCSO", From(2008), {
         { 2008, Product<TVisitor_MY_Payroll_SOCSO_2008> },
@@ -367,7 +381,7 @@ constexpr auto Operations = std::make_tuple(
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction> },
     }),
     Row(&I::NewPayroll_PCB_PastYear, Op::NewPayroll_PCB_PastYear, "NewPayroll_PCB_PastYear", From(2009), {
-        { 2009, NotBuilt },
+        { 2009, PastYearPayroll },
     }),
     Row(&I::NewPayroll_Recalculate, Op::NewPayroll_Recalculate, "NewPayroll_Recalculate", From(2008), {
         { 2008, NotBuilt },

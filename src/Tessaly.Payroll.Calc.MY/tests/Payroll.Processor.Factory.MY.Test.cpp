@@ -7,6 +7,7 @@
 
 #include "Package.h"
 #include "Payroll.Core.MY.h"
+#include "Payroll.Intf.MY.PayRun.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Tax.Params.h"
@@ -59,6 +60,28 @@ TOutcome OutcomeOf(F call)
 // One call of every operation with placeholder arguments (the pay-run
 // processor's New takes a temporary-table record this test cannot make; it
 // is checked through Offers only).
+// A dataset factory that stops the caller at the first dataset it opens:
+// the operations that read an employee's earlier year from the database are
+// products here once they reach it (their figures are the database tests').
+class TReachedDatabase final : public TInterfacedObject, public virtual IDSFactory {
+public:
+    struct TReached { };
+    static IDSFactoryPtr New() { return std::make_shared<TReachedDatabase>(); }
+    IDBBrokerPtr GetBroker() const override { return nullptr; }
+    IDSPtr NewDS(const ISQLClausePtr&, const TDBParams&) override { throw TReached {}; }
+};
+
+// Whether the call made its product: it returned, or it reached the database.
+template <class F>
+bool Reaches(F call)
+{
+    try {
+        call();
+    } catch (const TReachedDatabase::TReached&) {
+    }
+    return true;
+}
+
 struct TOperationCall {
     Op op;
     std::function<bool(const IPayrollProcessorFactory_MYPtr&)> call;
@@ -68,7 +91,9 @@ std::vector<TOperationCall> OperationCalls()
 {
     using F = const IPayrollProcessorFactory_MYPtr&;
     return {
-        { Op::CalcPCB_Bonus_Director, [](F f) { f->CalcPCB_Bonus_Director(nullptr, "E1", 2015, 1, TDateTime(), std::make_shared<TPI_Bonus>(1000_cur)); return true; } },
+        { Op::CalcPCB_Bonus_Director, [](F f) {
+             return Reaches([&] { f->CalcPCB_Bonus_Director(TReachedDatabase::New(), "E1", 2015, 1, TDateTime(), std::make_shared<TPI_Bonus>(1000_cur)); });
+         } },
         { Op::NewEISCalculator, [](F f) { return bool(f->NewEISCalculator(1)); } },
         { Op::NewEISDataGenerator, [](F f) { return bool(f->NewEISDataGenerator(1)); } },
         { Op::NewEPFCalculator, [](F f) { return bool(f->NewEPFCalculator(11_cur)); } },
@@ -92,7 +117,9 @@ std::vector<TOperationCall> OperationCalls()
         { Op::NewPayroll_LoadInfo_YTD_Opening_Balance, [](F f) { return bool(f->NewPayroll_LoadInfo_YTD_Opening_Balance(nullptr)); } },
         { Op::NewPayroll_LoadInfo_YTD_Remuneration, [](F f) { return bool(f->NewPayroll_LoadInfo_YTD_Remuneration(nullptr)); } },
         { Op::NewPayroll_LoadInfo_YTD_Tax_Deduction, [](F f) { return bool(f->NewPayroll_LoadInfo_YTD_Tax_Deduction(nullptr)); } },
-        { Op::NewPayroll_PCB_PastYear, [](F f) { return bool(f->NewPayroll_PCB_PastYear(nullptr, "E1", 2014, 2015, 1, TDateTime(), {})); } },
+        { Op::NewPayroll_PCB_PastYear, [](F f) {
+             return Reaches([&] { f->NewPayroll_PCB_PastYear(TReachedDatabase::New(), "E1", 2014, 2015, 1, TDateTime(), {}); });
+         } },
         { Op::NewPayroll_Recalculate, [](F f) { return bool(f->NewPayroll_Recalculate(nullptr, "E1", 1)); } },
         { Op::NewPCBCalculator, [](F f) { return bool(f->NewPCBCalculator(1)); } },
         { Op::NewPCBDataGeneratorFactory, [](F f) { return bool(f->NewPCBDataGeneratorFactory()); } },
@@ -150,6 +177,7 @@ const TLacking LackingYears[] = {
 
 // The operations whose products this build makes.
 const Op BuiltOperations[] = {
+    Op::CalcPCB_Bonus_Director,
     Op::NewEISCalculator,
     Op::NewEISDataGenerator,
     Op::NewEPFCalculator,
@@ -161,6 +189,7 @@ const Op BuiltOperations[] = {
     Op::NewPayrollCalculator_EPF,
     Op::NewPayrollCalculator_PCB,
     Op::NewPayrollCalculator_PCB_Bonus_Director,
+    Op::NewPayrollCalculator_PCB_PastYear,
     Op::NewPayrollCalculator_SOCSO,
     Op::NewPayrollCalculator_Zakat,
     Op::NewPayrollContributionRules,
@@ -172,6 +201,7 @@ const Op BuiltOperations[] = {
     Op::NewPayroll_LoadInfo_YTD_Opening_Balance,
     Op::NewPayroll_LoadInfo_YTD_Remuneration,
     Op::NewPayroll_LoadInfo_YTD_Tax_Deduction,
+    Op::NewPayroll_PCB_PastYear,
     Op::NewPCBCalculator,
     Op::NewPCBDataGeneratorFactory,
     Op::NewSOCSOCalculator,
@@ -199,10 +229,6 @@ TOutcome Expected(int year, Op op)
     for (const TLacking& l : LackingYears)
         if (l.op == op && year >= l.first && year <= l.last)
             return TOutcome::NotSupported;
-    // The 2008 plug-in prices a past year's bonus itself; later years need
-    // the pay-run rules.
-    if (op == Op::CalcPCB_Bonus_Director)
-        return year == 2008 ? TOutcome::Product : TOutcome::NotBuilt;
     for (Op b : BuiltOperations)
         if (b == op)
             return TOutcome::Product;
