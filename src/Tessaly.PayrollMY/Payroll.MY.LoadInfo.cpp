@@ -1,5 +1,8 @@
 #include "Payroll.MY.LoadInfo.h"
 
+#include "DataAccess.Catalog.h"
+#include "DataAccess.Items.h"
+
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Factory.h"
@@ -294,4 +297,44 @@ void TVisitor_MY_Payroll_LoadItem::VisitPayroll(const IPayrollPtr& aPayroll)
             code->SetCode(RowText(*ds, "PICode"));
         aPayroll->GetPayrollItems()->Add(item);
     }
+}
+
+TVisitor_MY_Payroll_LoadInfo::TVisitor_MY_Payroll_LoadInfo(IDBBrokerPtr aBroker, int64_t aPRKey, QString aEmployee)
+    : FBroker(std::move(aBroker))
+    , FEmployee(std::move(aEmployee))
+    , FPRKey(aPRKey)
+{
+}
+
+IDSPtr TVisitor_MY_Payroll_LoadInfo::Open(const QString& name, const TDBParams& params) const
+{
+    const IDataQueryPtr query = Supports<IDataQuery>(TDataAccessFactory::NewDataItem(name));
+    if (!query)
+        throw EKeyNotFound(name);
+    return FBroker->Open(query->GetSelect(), params);
+}
+
+void TVisitor_MY_Payroll_LoadInfo::VisitPayroll(const IPayrollPtr& aPayroll)
+{
+    const TDBParams run = TDBParams().Set(QStringLiteral("PRKey"), FPRKey);
+    const TDBParams employee = TDBParams().Set(QStringLiteral("Code"), FEmployee);
+    const TDBParams both = TDBParams().Set(QStringLiteral("Code"), FEmployee).Set(QStringLiteral("PRKey"), FPRKey);
+    const auto step = [&](const QString& name, const TDBParams& params, auto makeVisitor) {
+        const IDSPtr ds = Open(name, params);
+        aPayroll->Accept(makeVisitor(ds));
+        ds->Close();
+    };
+    step(QStringLiteral("Payroll.LoadInfo.ProcessInfo"), run,
+        [](const IDSPtr& ds) { return std::make_shared<TVisitor_MY_Payroll_LoadInfo_ProcessInfo>(ds); });
+    step(QStringLiteral("Payroll.LoadInfo.EmpInfo"), employee,
+        [](const IDSPtr& ds) { return std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(ds); });
+    step(QStringLiteral("Payroll.LoadInfo.FixedAllowance"), employee,
+        [](const IDSPtr& ds) { return std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(ds); });
+    step(QStringLiteral("Payroll.LoadInfo.FixedDeduction"), employee,
+        [](const IDSPtr& ds) { return std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedDeduction>(ds); });
+    step(QStringLiteral("Payroll.LoadInfo.PT_Info"), both,
+        [](const IDSPtr& ds) { return std::make_shared<TVisitor_MY_Payroll_LoadInfo_PT_Info>(ds); });
+    const int year = aPayroll->GetFrequency()->GetPayrollYear();
+    step(QStringLiteral("Payroll.LoadInfo.ToDateContrib"), both,
+        [year](const IDSPtr& ds) { return NewPayrollProcessorFactory_MY(year)->NewPayroll_LoadInfo_ToDateContrib(ds); });
 }

@@ -93,6 +93,25 @@ public:
     void VisitPayroll(const IPayrollPtr& aPayroll) override;
 };
 
+// One employee of a finished run loaded again by itself, each part through
+// the data item of its name (served by the payroll data-item package): the
+// run's header, the employee's master row, fixed allowances and deductions,
+// his PT_INFO row of the run, and what the earlier runs of the pay month
+// paid him, read by the to-date visitor of the run's pay year. A name that
+// no package serves fails naming it.
+class TVisitor_MY_Payroll_LoadInfo : public TInterfacedObject, public virtual IVisitor_Payroll {
+public:
+    TVisitor_MY_Payroll_LoadInfo(IDBBrokerPtr aBroker, int64_t aPRKey, QString aEmployee);
+    void VisitPayroll(const IPayrollPtr& aPayroll) override;
+
+private:
+    IDSPtr Open(const QString& name, const TDBParams& params) const;
+
+    IDBBrokerPtr FBroker;
+    QString FEmployee;
+    int64_t FPRKey;
+};
+
 // The stored items of one employee of a finished run (PT_TRANS), as pay
 // items of their types; the totals, statutory amounts and remuneration
 // bases, which a computation makes again, are passed over.

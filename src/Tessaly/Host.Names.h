@@ -9,3 +9,7 @@
 // The pay-run SQL loaders served by "Tessaly.Payroll.Loader.MY.bpl", in
 // registration order.
 const std::vector<QString>& PayrollLoaderSQLMYNames();
+
+// The load-info queries and contribution flags served by
+// "Tessaly.Payroll.da.bpl", in registration order.
+const std::vector<QString>& PayrollPaySheetDataItemNames();

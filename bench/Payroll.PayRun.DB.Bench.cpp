@@ -1,0 +1,201 @@
+// A whole pay run of March 2024 on an embedded company database beside
+// writing the same rows directly: the run loads, computes and writes its
+// employees in one transaction; the direct side inserts the rows that run
+// wrote (read back beforehand, every PT_ table) through one prepared
+// statement per table in one transaction of the same mode. Both start from
+// copies of the same seeded company, alternately in one process, the order
+// swapped every round. Printed per company size: the median and spread of
+// run time over direct time, and the run's time per employee.
+//
+// Tessaly.Payroll.PayRun.DB.Bench [employees ...] (default 1000 5000 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 3).
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "DB.TempTable.h"
+#include "Payroll.DB.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.Frequency.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+void RunMarch(const IDBConnectionPtr& db)
+{
+    const auto item = TMY_PayrollFrequencyItem::New();
+    item->SetSeq(1);
+    item->SetPayrollYear(2024);
+    item->SetPayrollMonth(3);
+    item->SetCutOffDay(31);
+    item->SetDayFrom(1);
+    item->SetDayTo(31);
+    item->SetIsMonthEnd(true);
+    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
+    item->SetEPFOption(1);
+    item->SetCalcDateFrom(TDateTime::EncodeDate(2024, 3, 1));
+    item->SetCalcDateTo(TDateTime::EncodeDate(2024, 3, 31));
+    item->SetProcessDate(TDateTime::EncodeDate(2024, 3, 31));
+    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
+    frequency->Add(item);
+    TTempTable temp;
+    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
+    p->SetFrequencySeq(1);
+    p->SetPayrollYear(2024);
+    p->SetPayrollMonth(3);
+    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
+    p->SetDescription1(QStringLiteral("March"));
+    p->Execute();
+}
+
+// The company: employees of varied wages, a third with a fixed allowance,
+// a fifth with a fixed deduction, every seventh with employer-borne SOCSO.
+QString SeedCompany(TPayrollSeed& s, int employees)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    for (int i = 0; i < employees; ++i) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
+        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
+        if (i % 7 == 0)
+            e.Contrib = QStringLiteral("BORNE");
+        s.Employee(e);
+        if (i % 3 == 0)
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
+        if (i % 5 == 0)
+            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
+    }
+    tx->Commit();
+    const QString name = s.DatabaseName();
+    s.Db->Close();
+    s.Db.reset();
+    return name;
+}
+
+struct TTableRows {
+    QString Insert;
+    std::vector<TDBParams> Rows;
+};
+
+// Every row of every PT_ table of the database.
+std::vector<TTableRows> PayRunRows(const IDBConnectionPtr& db)
+{
+    std::vector<TTableRows> out;
+    const IDSPtr tables = db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                                  "AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME STARTING WITH 'PT_' ORDER BY 1"));
+    QStringList names;
+    for (; !tables->Eof(); tables->Next())
+        names << tables->Field(0)->AsString();
+    for (const QString& table : names) {
+        const IDSPtr rows = db->Open(QStringLiteral("SELECT * FROM %1").arg(table));
+        if (rows->IsEmpty())
+            continue;
+        TTableRows t;
+        const QStringList columns = rows->FieldNames();
+        t.Insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','));
+        for (; !rows->Eof(); rows->Next()) {
+            TDBParams p;
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                p.Add(rows->Field(i)->AsVariant());
+            t.Rows.push_back(std::move(p));
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+void InsertDirectly(const IDBConnectionPtr& db, const std::vector<TTableRows>& tables)
+{
+    const IDBTransactionPtr tx = db->StartTransaction();
+    for (const TTableRows& t : tables) {
+        const IDBStatementPtr s = db->Prepare(t.Insert);
+        for (const TDBParams& row : t.Rows)
+            s->Execute(row);
+    }
+    tx->Commit();
+}
+
+QString CopyOf(const QString& master, const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(master, path))
+        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
+    return path;
+}
+
+double Seconds(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 1000, 5000, 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 3);
+    qunsetenv("TESSALY_TEST_SERVER"); // an embedded company
+
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        const QString master = SeedCompany(seed, employees);
+        QTemporaryDir dir;
+
+        // The rows to insert directly: those of a first run, not timed.
+        std::vector<TTableRows> rows;
+        {
+            const IDBConnectionPtr db = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("warm.fdb")));
+            RunMarch(db);
+            rows = PayRunRows(db);
+            db->Close();
+        }
+        size_t count = 0;
+        for (const auto& t : rows)
+            count += t.Rows.size();
+
+        std::vector<double> ratios, perEmployee;
+        for (int r = 0; r < rounds; ++r) {
+            const IDBConnectionPtr run = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("run.fdb")));
+            const IDBConnectionPtr direct = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("direct.fdb")));
+            double runTime = 0, directTime = 0;
+            for (int side = 0; side < 2; ++side) {
+                QElapsedTimer t;
+                t.start();
+                if ((side == 0) == (r % 2 == 0)) {
+                    RunMarch(run);
+                    runTime = Seconds(t);
+                } else {
+                    InsertDirectly(direct, rows);
+                    directTime = Seconds(t);
+                }
+            }
+            run->Close();
+            direct->Close();
+            ratios.push_back(runTime / directTime);
+            perEmployee.push_back(runTime * 1000.0 / employees);
+            std::printf("  %d employees, round %d: run %.2f s, direct %.2f s, ratio %.2f\n", employees, r + 1, runTime, directTime, runTime / directTime);
+            std::fflush(stdout);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(perEmployee.begin(), perEmployee.end());
+        std::printf("%d employees, %zu rows: ratio median %.2f (%.2f .. %.2f), run %.3f ms per employee (median)\n", employees, count,
+            ratios[ratios.size() / 2], ratios.front(), ratios.back(), perEmployee[perEmployee.size() / 2]);
+        std::fflush(stdout);
+    }
+    return 0;
+}
