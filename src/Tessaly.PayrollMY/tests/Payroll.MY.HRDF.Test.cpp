@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "DB.TestDatabase.h"
 #include "Errors.h"
 #include "Payroll.MY.HRDF.UI.h"
@@ -140,6 +143,39 @@ TEST_F(HRDFMonth, AFailureLeavesTheMonthPendingAndItsRowsAsTheyWere)
     QStringList expected = kMarch;
     expected << "3 A HR 1 0 PR TK";
     EXPECT_EQ(Levies(), expected);
+}
+
+// A pay run of the month that has taken the month's row and not yet
+// committed: the computation waits for it and then either computes over the
+// run's rows or fails and leaves the month pending, never done with the
+// wages from before the run.
+TEST_F(HRDFMonth, APayRunCommittingMeanwhileNeverLeavesStaleLevies)
+{
+    const IDBConnectionPtr payRun = Seed.Connect(), levy = Seed.Connect();
+    const IDBTransactionPtr run = payRun->StartTransaction();
+    payRun->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE AutoKey = 50"));
+    payRun->Execute(QStringLiteral("UPDATE PT_TRANS SET Amount = 4000 WHERE PRKey = 1 AND Employee = 'C' AND PIType = 'WA'"));
+    QString error;
+    std::thread computation([&] {
+        try {
+            THRDFSubProcessor().Process(levy, 50, 2024, 3, TBcd(1));
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    payRun->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 1 WHERE AutoKey = 50"));
+    run->Commit();
+    computation.join();
+    if (Status() == 1) {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PIType IN ('WH', 'HR')")), 0);
+    } else {
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(Levies().contains(QStringLiteral("1 C WH 4000 0 PR TK"))) << Levies().join(QLatin1Char('|')).toStdString();
+    }
+    payRun->Close();
+    levy->Close();
 }
 
 TEST_F(HRDFMonth, AMonthWithoutPayRunsIsMarkedDone)
