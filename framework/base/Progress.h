@@ -1,0 +1,54 @@
+#pragma once
+// Where a long operation reports what it is doing: a caption when it starts,
+// a text per step, an end. The GUI hands in a sink that shows a progress
+// dialog on its own thread; everywhere else the null sink, and tests the
+// collecting one.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class IProgressSink {
+public:
+    virtual ~IProgressSink() = default;
+    virtual void Begin(const QString& caption) = 0;
+    virtual void SetText(const QString& text) = 0;
+    virtual void End() = 0;
+};
+
+class TNullProgressSink final : public IProgressSink {
+public:
+    void Begin(const QString&) override {}
+    void SetText(const QString&) override {}
+    void End() override {}
+};
+
+// Keeps every caption and text in the order they came.
+class TProgressTextSink final : public IProgressSink {
+public:
+    void Begin(const QString& caption) override
+    {
+        Captions << caption;
+        FOpen = true;
+    }
+    void SetText(const QString& text) override { Texts << text; }
+    void End() override { FOpen = false; }
+    bool IsOpen() const { return FOpen; }
+
+    QStringList Captions;
+    QStringList Texts;
+
+private:
+    bool FOpen = false;
+};
+
+// Begins on construction and ends on leaving the scope, a raise included.
+class TProgressScope {
+public:
+    TProgressScope(IProgressSink& aSink, const QString& aCaption) : FSink(aSink) { FSink.Begin(aCaption); }
+    ~TProgressScope() { FSink.End(); }
+    TProgressScope(const TProgressScope&) = delete;
+    TProgressScope& operator=(const TProgressScope&) = delete;
+
+private:
+    IProgressSink& FSink;
+};

@@ -1,0 +1,167 @@
+#include "Payroll.MY.HRDF.h"
+
+#include <map>
+#include <utility>
+
+#include "Errors.h"
+
+THRDFCalculator::THRDFCalculator(const Exact& aRate, int aPrecision, int aScale)
+    : FRate(aRate), FPrecision(aPrecision), FScale(aScale)
+{
+    if (aScale < 0 || aScale > 4 || aPrecision <= aScale)
+        throw EArgumentOutOfRange(QStringLiteral("An HRDF levy cannot be held with precision %1 and scale %2").arg(aPrecision).arg(aScale));
+}
+
+Currency THRDFCalculator::Levy(Currency aRemuneration) const
+{
+    const Currency levy = (Exact(aRemuneration) * FRate).ToCurrency(FScale, TRoundingMode::TowardZero);
+    Exact limit = 1;
+    for (int i = 0; i < FPrecision - FScale; ++i)
+        limit *= 10;
+    if (Exact(levy).Abs() >= limit)
+        throw EOverflow(QStringLiteral("HRDF levy %1 does not fit its column").arg(levy.ToString()));
+    return levy;
+}
+
+void THRDFCalculator::Calculate(const std::vector<THRDFItem*>& aItems) const
+{
+    for (THRDFItem* item : aItems)
+        if (item->Citizen())
+            item->SetAmount(Levy(item->Remuneration()));
+}
+
+namespace {
+
+using THRDFKey = std::pair<int64_t, QString>;
+
+// Keys of count consecutive values from a series, handed out in order; the
+// block may not be overrun.
+class THRDFKeyBlock {
+public:
+    THRDFKeyBlock(IDBConnection& aConn, const QString& aSeries, int aCount)
+        : FNext(aCount > 0 ? aConn.Reserve(aSeries, aCount) : 0), FLast(FNext + aCount - 1)
+    {
+    }
+    int64_t Take()
+    {
+        TESSALY_ASSERT(FNext <= FLast, "HRDF key block overrun");
+        return FNext++;
+    }
+
+private:
+    int64_t FNext;
+    int64_t FLast;
+};
+
+struct THRDFRow {
+    int64_t PRKey;
+    const THRDFItem* Item;
+    Currency Wages;
+};
+
+} // namespace
+
+bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey, int aYear, int aMonth, const TBcd& aRate)
+{
+    const IDBTransactionPtr transaction = aConn->StartTransaction();
+    // Taking the row first makes a pay run of the month that has not yet
+    // committed, or a second computation, wait or fail here rather than meet
+    // half a month. A month no longer pending is not ours to rewrite.
+    if (aConn->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE AutoKey = ? AND Status = 1"), { aAutoKey }) == 0) {
+        transaction->Commit();
+        return false;
+    }
+    const TDBParams period { aYear, aMonth };
+
+    // Who was paid: one item per net-pay row of each run of the month. The
+    // citizen test is on the stored code as it stands ("MY" only).
+    std::map<THRDFKey, THRDFItem> items;
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, B.Project, B.Job, B.Task, C.Nationality "
+                                                      "FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                                      "JOIN HR_EMP C ON B.Employee = C.Code "
+                                                      "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType = 'NP'"),
+             period);
+         !ds->Eof(); ds->Next()) {
+        const QString employee = ds->Field(1)->AsString();
+        items.try_emplace(THRDFKey(ds->Field(0)->AsInt64(), employee), employee, ds->Field(2)->AsString(), ds->Field(3)->AsString(),
+            ds->Field(4)->AsString(), ds->Field(5)->AsString() == QLatin1String("MY"));
+    }
+
+    aConn->Execute(QStringLiteral("DELETE FROM PT_TRANS WHERE PIType IN ('WH', 'HR') AND PRKey IN "
+                                  "(SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?)"),
+        period);
+
+    int precision = 18, scale = 2;
+    for (const TFieldDef& def : aConn->GetFieldDefs(QStringLiteral("PT_TRANS")))
+        if (def.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0) {
+            precision = def.Precision;
+            scale = def.Scale;
+        }
+    const THRDFCalculator calculator(Exact(aRate) * Exact::Ratio(1, 100), precision, scale);
+
+    std::vector<THRDFRow> rows;
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, "
+                                                      "SUM(CASE WHEN BIN_AND(B.ContribAttr, 16) <> 0 THEN B.Amount ELSE 0 END) "
+                                                      "FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                                      "WHERE A.PayYear = ? AND A.PayMonth = ? GROUP BY A.PRKey, B.Employee"),
+             period);
+         !ds->Eof(); ds->Next()) {
+        const auto found = items.find(THRDFKey(ds->Field(0)->AsInt64(), ds->Field(1)->AsString()));
+        if (found == items.end())
+            continue; // paid nothing in that run
+        THRDFItem& item = found->second;
+        const Currency wages = ds->Field(2)->IsNull() ? Currency() : ds->Field(2)->AsCurrency();
+        item.SetRemuneration(wages);
+        calculator.Calculate({ &item });
+        rows.push_back({ ds->Field(0)->AsInt64(), &item, wages });
+    }
+
+    const int count = static_cast<int>(rows.size());
+    THRDFKeyBlock whKeys(*aConn, QStringLiteral("PT_TRANS_WH"), count);
+    THRDFKeyBlock hrKeys(*aConn, QStringLiteral("PT_TRANS_HR"), count);
+    THRDFKeyBlock autoKeys(*aConn, QStringLiteral("PT_TRANS"), count * 2);
+    if (count > 0) {
+        const IDBStatementPtr insert = aConn->Prepare(QStringLiteral(
+            "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
+        for (const bool levy : { false, true })
+            for (const THRDFRow& r : rows) {
+                const int64_t autoKey = autoKeys.Take();
+                insert->Execute({ autoKey, r.PRKey, levy ? hrKeys.Take() : whKeys.Take(),
+                    levy ? QStringLiteral("HR") : QStringLiteral("WH"), r.Item->Employee(), r.Item->Project(), r.Item->Job(),
+                    r.Item->Task(), levy ? r.Item->Amount() : r.Wages });
+            }
+    }
+
+    aConn->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 0 WHERE AutoKey = ?"), { aAutoKey });
+    transaction->Commit();
+    return true;
+}
+
+namespace {
+
+THRDFProcessorFactory::TCreate& RegisteredHRDFProcessor()
+{
+    static THRDFProcessorFactory::TCreate create;
+    return create;
+}
+
+} // namespace
+
+void THRDFProcessorFactory::Register(TCreate aCreate)
+{
+    TESSALY_ASSERT(!RegisteredHRDFProcessor(), "An HRDF processor class is already registered");
+    RegisteredHRDFProcessor() = std::move(aCreate);
+}
+
+void THRDFProcessorFactory::UnRegister()
+{
+    RegisteredHRDFProcessor() = nullptr;
+}
+
+THRDFProcessorPtr THRDFProcessorFactory::New()
+{
+    if (!RegisteredHRDFProcessor())
+        throw Exception(QStringLiteral("HRDF processor class is not registered"));
+    return RegisteredHRDFProcessor()();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The HRDF levy. A pay run only marks its month pending in PT_HRDF (Status 1,
+// the rate in percent); the levy of all pays of that month is computed here
+// at once and written to PT_TRANS as a "WH" row (the wages that count for
+// HRDF, ContribAttr bit 16) and an "HR" row (the levy) per employee and pay
+// run, then the month is marked done (Status 0).
+//
+// THRDFProcessor is what reports and forms call before reading HRDF figures;
+// its one implementation is registered with THRDFProcessorFactory by the
+// program at start-up.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QtCore/QString>
+
+#include "Bcd.h"
+#include "Currency.h"
+#include "DB.Intf.h"
+#include "Exact.h"
+
+// One employee in one pay run of the month.
+class THRDFItem {
+public:
+    THRDFItem(const QString& aEmployee, const QString& aProject, const QString& aJob, const QString& aTask, bool aCitizen)
+        : FCitizen(aCitizen), FEmployee(aEmployee), FJob(aJob), FProject(aProject), FTask(aTask)
+    {
+    }
+
+    Currency Amount() const { return FAmount; }
+    void SetAmount(Currency value) { FAmount = value; }
+    Currency Remuneration() const { return FRemuneration; }
+    void SetRemuneration(Currency value) { FRemuneration = value; }
+    bool Citizen() const { return FCitizen; }
+    const QString& Employee() const { return FEmployee; }
+    const QString& Job() const { return FJob; }
+    const QString& Project() const { return FProject; }
+    const QString& Task() const { return FTask; }
+
+private:
+    Currency FAmount;
+    bool FCitizen;
+    QString FEmployee;
+    QString FJob;
+    QString FProject;
+    Currency FRemuneration;
+    QString FTask;
+};
+
+// The levy of citizens: remuneration times the rate (a fraction), cut to the
+// scale of the column it is stored in. Non-citizens keep their amount.
+class THRDFCalculator {
+public:
+    THRDFCalculator(const Exact& aRate, int aPrecision, int aScale);
+    void Calculate(const std::vector<THRDFItem*>& aItems) const;
+    Currency Levy(Currency aRemuneration) const;
+
+private:
+    Exact FRate;
+    int FPrecision;
+    int FScale;
+};
+
+// Computes and writes the levy of one pending month in one transaction (a
+// savepoint when the caller holds one). The month's PT_HRDF row is locked
+// and checked to be still pending inside that transaction: a month another
+// connection has already done, or whose row changed meanwhile, is left as
+// it is. A failure rolls everything back and leaves the month pending.
+class THRDFSubProcessor {
+public:
+    // aRate in percent. Answers whether the month was computed.
+    bool Process(const IDBConnectionPtr& aConn, int64_t aAutoKey, int aYear, int aMonth, const TBcd& aRate);
+};
+
+class THRDFProcessor {
+public:
+    virtual ~THRDFProcessor() = default;
+    // Every pending month, oldest first.
+    virtual void ProcessAll(const IDBConnectionPtr& aConn) = 0;
+    // The pending month of one pay period; nothing when it is not pending.
+    virtual void ProcessMonth(const IDBConnectionPtr& aConn, int aYear, int aMonth) = 0;
+};
+using THRDFProcessorPtr = std::unique_ptr<THRDFProcessor>;
+
+// Holds the one processor kind the program registers.
+class THRDFProcessorFactory {
+public:
+    using TCreate = std::function<THRDFProcessorPtr()>;
+
+    // A second registration fails an assertion; the first stays.
+    static void Register(TCreate aCreate);
+    template <class T>
+    static void Register()
+    {
+        Register([] { return THRDFProcessorPtr(std::make_unique<T>()); });
+    }
+    static void UnRegister();
+    // Raises when nothing is registered.
+    static THRDFProcessorPtr New();
+};

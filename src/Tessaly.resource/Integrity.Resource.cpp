@@ -1,0 +1,69 @@
+#include "Integrity.Resource.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QXmlStreamReader>
+
+namespace {
+
+const QString kIntegrityFolder = QStringLiteral(":/integrity/");
+const QString kMasterCatalogName = QStringLiteral("MASTER");
+
+// The resource path of a name, whatever its case; empty when none.
+QString IntegrityResourcePath(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    for (const QString& file : QDir(kIntegrityFolder).entryList(QDir::Files))
+        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
+            return kIntegrityFolder + file;
+    return {};
+}
+
+} // namespace
+
+QString TIntegrityResource::Text(const QString& name)
+{
+    const QString path = IntegrityResourcePath(name);
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        throw EIntegrityResourceNotFound(QStringLiteral("No integrity document %1").arg(name));
+    return QString::fromLatin1(f.readAll());
+}
+
+bool TIntegrityResource::Exists(const QString& name)
+{
+    return !IntegrityResourcePath(name).isEmpty();
+}
+
+QStringList TIntegrityResource::Names()
+{
+    return QDir(kIntegrityFolder).entryList(QDir::Files, QDir::Name);
+}
+
+TIntegrityDocument TIntegrityResource::Document(const QString& name)
+{
+    const QString path = IntegrityResourcePath(name);
+    // Parsed under the name it is stored as: the document names itself so.
+    return TIntegrityDocument::Parse(path.mid(kIntegrityFolder.size()), Text(name));
+}
+
+std::vector<TIntegrityMaster> TIntegrityResource::Masters()
+{
+    std::vector<TIntegrityMaster> r;
+    QXmlStreamReader xml(Text(kMasterCatalogName));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("item")) {
+            const auto a = xml.attributes();
+            r.push_back({ a.value(QLatin1String("name")).toString(), a.value(QLatin1String("value")).toString() });
+        }
+    TESSALY_ASSERT(!xml.hasError(), "shipped master catalogue is not well-formed");
+    return r;
+}
+
+QString TIntegrityResource::MasterField(const QString& table)
+{
+    for (const auto& m : Masters())
+        if (m.Table.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
+            return m.Field;
+    return {};
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "Integrity.Resource.h"
+
+namespace {
+
+QStringList IntegrityColumns(const TIntegrityDocument& doc, bool withMaster)
+{
+    QStringList r;
+    for (const auto& ref : doc.References)
+        if (withMaster || !ref.IsMaster)
+            r << ref.Table + u'.' + ref.Field;
+    return r;
+}
+
+} // namespace
+
+// Every document reads through the checked parser, names itself, has its
+// master in the catalogue of masters, and the catalogue has no master
+// without a document.
+TEST(IntegrityResource, EveryDocumentParsesAndMatchesTheMasterCatalogue)
+{
+    const auto masters = TIntegrityResource::Masters();
+    ASSERT_EQ(masters.size(), 27u);
+    EXPECT_EQ(masters.front().Table, QStringLiteral("HR_BRANCH"));
+    EXPECT_EQ(masters.back().Table, QStringLiteral("TA_SESSION"));
+
+    QStringList documentMasters;
+    int documents = 0;
+    for (const QString& name : TIntegrityResource::Names()) {
+        const QString text = TIntegrityResource::Text(name);
+        // As shipped: plain ASCII, CRLF line ends, no XML declaration.
+        EXPECT_FALSE(text.startsWith(QStringLiteral("<?xml"))) << name.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("\r\n")), text.count(u'\n')) << name.toStdString();
+        for (const QChar ch : text)
+            ASSERT_LT(ch.unicode(), 128) << name.toStdString();
+        if (name == QStringLiteral("MASTER"))
+            continue;
+        ++documents;
+        ASSERT_TRUE(name.startsWith(QStringLiteral("D_"))) << name.toStdString();
+        const TIntegrityDocument doc = TIntegrityResource::Document(name);
+        EXPECT_EQ(doc.DataType, name);
+        const auto& master = doc.Master();
+        EXPECT_EQ(TIntegrityResource::MasterField(master.Table.toLower()), master.Field) << name.toStdString();
+        documentMasters << master.Table.toUpper();
+    }
+    EXPECT_EQ(documents, 27);
+    QStringList catalogue;
+    for (const auto& m : masters) {
+        EXPECT_EQ(m.Field, QStringLiteral("Code"));
+        catalogue << m.Table.toUpper();
+    }
+    documentMasters.sort();
+    catalogue.sort();
+    EXPECT_EQ(documentMasters, catalogue);
+}
+
+TEST(IntegrityResource, DocumentsListTheColumnsThatHoldTheCode)
+{
+    struct TCase {
+        const char* Name;
+        QStringList Columns; // the referencing columns, in the document's order
+    };
+    const TCase cases[] = {
+        { "D_PR_FREQUENCY", { "HR_EMP.Frequency", "PR_FR_DTL.Code", "PT_Process.Frequency" } },
+        { "D_PR_OVERTIME", { "PT_OT.Code", "TA_OT_DTL.OT1", "TA_OT_DTL.OT2", "TA_OT_DTL.OT3" } },
+        // No employee table holds a commission code.
+        { "D_PR_COMMISSION", { "PT_CO.Code" } },
+        { "D_PR_ALLOWANCE", { "HR_EMP_AL.PICode", "PT_AL.Code" } },
+        { "D_STYLE", {} },
+        { "D_USERGROUP", { "SY_GROUP_RIGHT.Code", "SY_GROUP_DF.Code", "SY_USERGROUP.UserGroup" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IntegrityColumns(TIntegrityResource::Document(c.Name), false), c.Columns) << c.Name;
+
+    // The long ones: the employee code in 41 places, the job in the employee
+    // and in each of the twenty item tables.
+    const auto employee = TIntegrityResource::Document("D_HR_EMPLOYEE");
+    const QStringList all = IntegrityColumns(employee, true);
+    EXPECT_EQ(all.size(), 42);
+    EXPECT_EQ(all.indexOf("HR_EMP.Code"), all.indexOf("HR_EMP_TB.Code") + 1);
+    EXPECT_TRUE(all.contains("LV_ENTITLE_CALC.Employee"));
+    EXPECT_TRUE(all.contains("TA_TRANS.Employee"));
+    const QStringList job = IntegrityColumns(TIntegrityResource::Document("D_HR_JOB"), false);
+    EXPECT_EQ(job.size(), 21);
+    EXPECT_EQ(job.front(), QStringLiteral("HR_EMP.Job"));
+    EXPECT_EQ(job.back(), QStringLiteral("PT_WA.Job"));
+}
+
+TEST(IntegrityResource, NamesAreFoundWithoutRegardToCase)
+{
+    EXPECT_EQ(TIntegrityResource::Document("d_pr_frequency").DataType, QStringLiteral("D_PR_FREQUENCY"));
+    EXPECT_TRUE(TIntegrityResource::Exists("master"));
+    EXPECT_EQ(TIntegrityResource::MasterField("pr_contrib"), QStringLiteral("Code"));
+    EXPECT_TRUE(TIntegrityResource::MasterField("PT_AL").isEmpty());
+    EXPECT_FALSE(TIntegrityResource::Exists("D_NOTHING"));
+    EXPECT_THROW(TIntegrityResource::Document("D_NOTHING"), EIntegrityResourceNotFound);
+}
