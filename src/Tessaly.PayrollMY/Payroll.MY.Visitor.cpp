@@ -522,6 +522,24 @@ ISQLClausesPtr TSQL_Delete_PIType_All::GetSQLs()
     return GenerateSQLs(&sources, nullptr, true);
 }
 
+ISQLClausesPtr TSQL_Delete_EPF_SOCSO_PCB_2009::GetSQLs()
+{
+    const TSourceTables sources { { "EE", "PT_EP" }, { "ER", "PT_EP" }, { "SE", "PT_SO" }, { "SR", "PT_SO" }, { "PC", "PT_PC" } };
+    const QStringList types = GetTypes();
+    return GenerateSQLs(&sources, &types, false);
+}
+
+QStringList TSQL_Delete_EPF_SOCSO_PCB_2009::GetTypes() const
+{
+    return { "EE", "EW", "EA", "EB", "ED", "ER", "SE", "SR", "PC", "PA", "PB", "PD", "ZA", "TX", "XC", "RC", "IE", "IR", "WF", "AF",
+        "BF", "DF", "WS", "WP", "AP", "WI" };
+}
+
+QStringList TSQL_Delete_EPF_SOCSO_PCB_2008::GetTypes() const
+{
+    return { "EE", "EW", "EB", "ED", "ER", "SE", "SR", "PC", "IE", "IR", "WF", "BF", "DF", "WS", "WP", "WI" };
+}
+
 namespace {
 ISQLClausePtr DeleteOfRun(const QString& table, int64_t prKey, const QString& employee)
 {

@@ -484,6 +484,36 @@ public:
 };
 
 // The run header, and the employee snapshots of a run (or of one employee).
+// The statutory rows of a run (EPF, SOCSO, PCB and what the year's rules
+// derive from them) with the EPF, SOCSO and PCB entry rows they mirror,
+// before an employee's statutory amounts are computed again. The employee's
+// own pay items and the totals stay. The 2009 rules serve every year from
+// 2009; 2008 keeps fewer types.
+class TSQL_Delete_EPF_SOCSO_PCB_2009 : public TSQL_Delete_Trans {
+public:
+    using TSQL_Delete_Trans::TSQL_Delete_Trans;
+    ISQLClausesPtr GetSQLs() override;
+
+protected:
+    bool GetFilterAutoPost() const override { return false; }
+    virtual QStringList GetTypes() const;
+};
+class TSQL_Delete_Single_Emp_EPF_SOCSO_PCB_2009 : public TSQL_Delete_Single_EmpOf<TSQL_Delete_EPF_SOCSO_PCB_2009> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+class TSQL_Delete_EPF_SOCSO_PCB_2008 : public TSQL_Delete_EPF_SOCSO_PCB_2009 {
+public:
+    using TSQL_Delete_EPF_SOCSO_PCB_2009::TSQL_Delete_EPF_SOCSO_PCB_2009;
+
+protected:
+    QStringList GetTypes() const override;
+};
+class TSQL_Delete_Single_Emp_EPF_SOCSO_PCB_2008 : public TSQL_Delete_Single_EmpOf<TSQL_Delete_EPF_SOCSO_PCB_2008> {
+public:
+    using TSQL_Delete_Single_EmpOf::TSQL_Delete_Single_EmpOf;
+};
+
 class ISQL_Delete_PT_Process : public virtual IInterface {
 public:
     virtual ISQLClausePtr GetSQL() const = 0;
