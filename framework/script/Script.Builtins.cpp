@@ -843,6 +843,26 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
     case TBuiltin::TryStrToFloat: {
         const QString s = text(0);
         r.Work(s.size(), Pos);
+        if (Id == TBuiltin::TryStrToFloat && Args[1]->Type->Kind == TK::Currency) {
+            // A Currency variable takes the amount from its digits, as StrToCurr
+            // does: a double would lose the last digits of a large amount. Only
+            // a text with an exponent is read as a double, then written out.
+            const QStringView t = QStringView(s).trimmed();
+            Exact exact;
+            bool ok = Exact::TryParse(t, exact);
+            if (!ok) {
+                const double d = t.toDouble(&ok);
+                ok = ok && std::isfinite(d) && Exact::TryParse(QString::number(d, 'f', 4), exact);
+            }
+            if (ok) {
+                try {
+                    store(1, TScriptValue(exact.ToCurrency()));
+                } catch (const EOverflow&) {
+                    ok = false;
+                }
+            }
+            return TScriptValue(ok);
+        }
         bool ok = false;
         const double d = QStringView(s).trimmed().toDouble(&ok);
         ok = ok && std::isfinite(d);

@@ -307,6 +307,13 @@ const TCase kSysUtilsUnit[] = {
     {"uses SysUtils; begin R := StrToFloatDef('abc', 1.5) + StrToFloat(' 2.25 '); end.", "Double:3.75"},
     {"uses SysUtils; var d: Double; begin R := TryStrToFloat('1e3', d) and (d = 1000) and not TryStrToFloat('1,5', d); end.",
         "Boolean:True"},
+    // Into a Currency variable, every digit of the text counts (a double would
+    // read 92233720368547.5781); too large an amount is refused, not cut.
+    {"uses SysUtils; var c: Currency; begin if TryStrToFloat('92233720368547.5807', c) then R := c; end.",
+        "Currency:92233720368547.5807"},
+    {"uses SysUtils; var c: Currency; begin R := TryStrToFloat('1e3', c) and (c = 1000)"
+     " and not TryStrToFloat('1e300', c) and not TryStrToFloat('9999999999999999', c); end.",
+        "Boolean:True"},
     {"uses SysUtils; begin R := StrToCurr('1234.56789'); end.", "Currency:1234.5679"},
     {"uses SysUtils; begin R := StrToCurr('0.00005') + StrToCurrDef('n/a', 10.005); end.", "Currency:10.005"},
     {"uses SysUtils; begin R := BoolToStr(True) + BoolToStr(False, True); end.", "String:-1False"},
