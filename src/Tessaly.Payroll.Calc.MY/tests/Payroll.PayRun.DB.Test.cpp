@@ -395,6 +395,46 @@ TEST(PayRunByHand, ArrearOfAnEarlierYearKeepsItsKey)
         EXPECT_EQ(s.Db->NextValue(QString::fromLatin1(generator)), 1) << generator;
 }
 
+// 2008 takes over only the pending items its rules know (an advance stays
+// pending; 2009 pays it), and gives the EPF of a bonus a key of its own
+// while the bonus's PCB row carries the bonus's key; from 2009 a bonus of
+// the run's own year is additional remuneration (PA), without EB or PB rows.
+TEST(PayRunByHand, BonusRowsAndPendingItemsOf2008And2009)
+{
+    for (int year : { 2008, 2009 }) {
+        SCOPED_TRACE(year);
+        TPayrollSeed s;
+        SeedCompany(s, year, 6);
+        const TDateTime paid = Day(year, 6, 15);
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                     "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                     "VALUES (7001, ?, ?, ?, 'E001', '----', '----', '----', 5000, 3000, '11', 'C1', ?, 0, ?)"),
+            { paid, paid, paid, year, 1 | 4 | 64 });
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_AD (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Sign) "
+                                     "VALUES (7002, ?, ?, ?, 'E001', '----', '----', '----', 250, 1)"),
+            { paid, paid, paid });
+        TRunRequest r;
+        r.Year = year;
+        r.Month = 6;
+        r.Employees = { QStringLiteral("E001") };
+        const int64_t prKey = RunPay(s.Db, r);
+        const auto rows = [&](const char* type, const char* where = "1 = 1") {
+            return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ? AND ") + QLatin1String(where),
+                { prKey, QString::fromLatin1(type) });
+        };
+        EXPECT_EQ(rows("BO", "TransKey = 7001"), 1);
+        EXPECT_EQ(rows("AA", "TransKey = 7002"), year == 2008 ? 0 : 1);
+        EXPECT_EQ(rows("EB"), year == 2008 ? 1 : 0);
+        EXPECT_EQ(rows("EB", "TransKey = 7001"), 0);
+        EXPECT_EQ(rows("PB", "TransKey = 7001"), year == 2008 ? 1 : 0);
+        EXPECT_EQ(rows("PA"), year == 2008 ? 0 : 1);
+        if (year == 2008) {
+            EXPECT_LT(Amount(s, prKey, "E001", "EB"), Currency());
+            EXPECT_LT(Amount(s, prKey, "E001", "PB"), Currency());
+        }
+    }
+}
+
 namespace {
 QString RefusalOf(const IDBConnectionPtr& db, const TRunRequest& r)
 {
