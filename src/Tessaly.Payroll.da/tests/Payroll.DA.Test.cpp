@@ -357,3 +357,17 @@ TEST(PayrollDataItems, PayRunRequestHas56FieldsAndNoRows)
     EXPECT_EQ(find("FreqCalcTaxDeduction").DataType, TFieldType::Boolean);
     EXPECT_EQ(find("CutOffDay").DataType, TFieldType::Integer);
 }
+
+// The plug-in itself serves the names once a host names it for them: the
+// first request loads it, and its own catalog answers.
+TEST(PayrollDataItems, ThePlugInServesTheNamesAHostGivesIt)
+{
+    std::vector<QString> names = PayrollMasterDataItemNames();
+    names.insert(names.end(), PayrollTransDataItemNames().begin(), PayrollTransDataItemNames().end());
+    TDataAccessFactory::Register(names, QStringLiteral("Tessaly.Payroll.da.bpl"));
+    for (const QString& name : names)
+        EXPECT_TRUE(TDataAccessFactory::NewDataItem(name)) << name.toStdString();
+    EXPECT_TRUE(Supports<IDataItem_DataSet>(TDataAccessFactory::NewDataItem(QStringLiteral("Payroll.Type.MY.DI"))));
+    TDataAccessFactory::UnRegister(names);
+    EXPECT_FALSE(TDataAccessFactory::NewDataItem(QStringLiteral("Payroll.Type.MY.DI")));
+}
