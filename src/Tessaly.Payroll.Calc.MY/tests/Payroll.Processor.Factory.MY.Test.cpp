@@ -202,6 +202,7 @@ const Op BuiltOperations[] = {
     Op::NewPayroll_LoadInfo_YTD_Remuneration,
     Op::NewPayroll_LoadInfo_YTD_Tax_Deduction,
     Op::NewPayroll_PCB_PastYear,
+    Op::NewPayroll_Recalculate,
     Op::NewPCBCalculator,
     Op::NewPCBDataGeneratorFactory,
     Op::NewSOCSOCalculator,

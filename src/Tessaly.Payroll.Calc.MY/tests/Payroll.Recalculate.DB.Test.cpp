@@ -1,9 +1,13 @@
-// One employee of a finished run loaded again, on a seeded company run
+// One employee of a finished run computed again, on seeded companies run
 // through the year plug-ins, the loader package and the payroll data-item
 // package: February's month-end run, then March's mid-month run (1st to 15th)
 // and month-end run (16th to 31st). E001 has fixed wages and a fixed
 // allowance; E002, whose March wages are a keyed-in WA row, asks for
 // both automatic reliefs (SOCSO and EIS).
+//
+// A recalculation after E002's WA row changed must give the rows a fresh run
+// over the changed data gives (keys aside), in the changed run and in the
+// month-end run after it.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@
 #include "Payroll.Logic.Reload.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.Recalculate.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -98,7 +103,170 @@ struct TRecalcCompany {
         MonthEnd = RecalcRunPay(S.Db, year, { 3, 16, 31, true });
     }
 
+    // The keyed-in WA row changed, as the multi-employee grid writes it.
+    void ChangeWages(Currency amount)
+    {
+        S.Db->Execute(QStringLiteral("UPDATE PT_WA SET Amount = ?, Rate = ? WHERE TransKey = ?"), { amount, amount, WagesRow });
+        S.Db->Execute(QStringLiteral("UPDATE PT_TRANS SET Amount = ? WHERE TransKey = ? AND PIType = 'WA'"), { amount, WagesRow });
+    }
+
+    void Recalculate(int64_t run, const QString& employee, IDBBrokerPtr broker = nullptr)
+    {
+        TMY_Payroll_Recalculate_Single_Emp(broker ? broker : TDBBroker::New(S.Db), Year, run, employee).Execute();
+    }
+
+    // Every row of the employee in the run without its keys, sorted: the
+    // PT_TRANS rows with their entry rows' columns where they have one.
+    std::vector<std::string> Rows(int64_t run, const char* employee) const
+    {
+        std::vector<std::string> rows;
+        const IDSPtr ds = S.Db->Open(
+            QStringLiteral("SELECT A.PIType, A.PICode, A.Amount, A.ContribAttr, EP.Code AS EPCode, EP.Rate AS EPRate, EP.Amount AS EPAmount, "
+                           "SO.SOCSOType, SO.Amount AS SOAmount, PC.TaxCategory, PC.Amount AS PCAmount, TD.Code AS TDCode, TD.AutoPost, "
+                           "TD.Attr, TD.Amount AS TDAmount FROM PT_TRANS A "
+                           "LEFT JOIN PT_EP EP ON EP.TransKey = A.TransKey AND A.PIType IN ('EE', 'ER') "
+                           "LEFT JOIN PT_SO SO ON SO.TransKey = A.TransKey AND A.PIType IN ('SE', 'SR') "
+                           "LEFT JOIN PT_PC PC ON PC.TransKey = A.TransKey AND A.PIType = 'PC' "
+                           "LEFT JOIN PT_TD TD ON TD.TransKey = A.TransKey AND A.PIType = 'TD' "
+                           "WHERE A.PRKey = ? AND A.Employee = ?"),
+            { run, QString::fromLatin1(employee) });
+        for (; !ds->Eof(); ds->Next()) {
+            QStringList fields;
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                fields << (ds->Field(i)->IsNull() ? QStringLiteral("-") : ds->Field(i)->AsString().trimmed());
+            rows.push_back(fields.join(u'|').toStdString());
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The keys of the employee's rows in the run other than his pay items:
+    // AutoKeys, and TransKeys with their item type (the series are per type).
+    std::set<QString> ComputedKeys(int64_t run, const char* employee) const
+    {
+        std::set<QString> keys;
+        const IDSPtr ds = S.Db->Open(QStringLiteral("SELECT AutoKey, TransKey, PIType FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType NOT IN "
+                                                    "('WA', 'AL', 'LO')"),
+            { run, QString::fromLatin1(employee) });
+        for (; !ds->Eof(); ds->Next()) {
+            keys.insert(QStringLiteral("A%1").arg(ds->Field(0)->AsInt64()));
+            keys.insert(ds->Field(2)->AsString().trimmed() + QString::number(ds->Field(1)->AsInt64()));
+        }
+        return keys;
+    }
+    int64_t Count(const QString& sql, const TDBParams& params) const { return S.Count(sql, params); }
 };
+
+// A broker whose n-th list of statements fails.
+class TFailingBroker : public TDBBroker {
+public:
+    TFailingBroker(IDBConnectionPtr db, int failAt)
+        : TDBBroker(std::move(db))
+        , FFailAt(failAt)
+    {
+    }
+    void Execute(const ISQLClausesPtr& list) override
+    {
+        if (++FLists == FFailAt)
+            throw EDBError(QStringLiteral("Disk full"));
+        TDBBroker::Execute(list);
+    }
+    using TDBBroker::Execute;
+
+private:
+    int FFailAt;
+    int FLists = 0;
+};
+
+class Recalculation : public ::testing::TestWithParam<int> {};
+
+// After E002's March wages changed from 5,200.00 to 6,100.00 in the
+// mid-month run, his rows of that run and of the month-end run are the rows
+// of a company whose run paid 6,100.00 from the start; E001 is untouched;
+// a second recalculation gives the same rows with new keys.
+TEST_P(Recalculation, GivesTheRowsOfAFreshRunOverTheChangedData)
+{
+    const int year = GetParam();
+    TRecalcCompany changed(year, Currency::FromUnits(5200));
+    TRecalcCompany fresh(year, Currency::FromUnits(6100));
+    const auto e1Mid = changed.Rows(changed.Mid, "E001"), e1End = changed.Rows(changed.MonthEnd, "E001");
+    ASSERT_NE(changed.Rows(changed.Mid, "E002"), fresh.Rows(fresh.Mid, "E002"));
+
+    changed.ChangeWages(Currency::FromUnits(6100));
+    changed.Recalculate(changed.Mid, QStringLiteral("E002"));
+    EXPECT_EQ(changed.Rows(changed.Mid, "E002"), fresh.Rows(fresh.Mid, "E002"));
+    EXPECT_EQ(changed.Rows(changed.MonthEnd, "E002"), fresh.Rows(fresh.MonthEnd, "E002"));
+    EXPECT_EQ(changed.Rows(changed.Mid, "E001"), e1Mid);
+    EXPECT_EQ(changed.Rows(changed.MonthEnd, "E001"), e1End);
+    if (year >= 2016)
+        EXPECT_EQ(changed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E002' AND PIType = 'TD'"),
+                      { changed.Mid }),
+            year >= 2022 ? 2 : 1);
+
+    const std::set<QString> before = changed.ComputedKeys(changed.Mid, "E002");
+    const auto rows = changed.Rows(changed.Mid, "E002");
+    changed.Recalculate(changed.Mid, QStringLiteral("E002"));
+    EXPECT_EQ(changed.Rows(changed.Mid, "E002"), rows);
+    const std::set<QString> after = changed.ComputedKeys(changed.Mid, "E002");
+    std::vector<QString> common;
+    std::set_intersection(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(common));
+    EXPECT_EQ(before.size(), after.size());
+    EXPECT_TRUE(common.empty()) << common.size() << " keys kept";
+    // No entry row of a replaced row is left behind.
+    for (const char* table : { "PT_EP", "PT_SO", "PT_PC", "PT_TD" })
+        EXPECT_EQ(changed.Count(QStringLiteral("SELECT COUNT(*) FROM %1 E WHERE E.Employee = 'E002' AND E.AutoPost = 1 AND NOT EXISTS "
+                                               "(SELECT 1 FROM PT_TRANS T WHERE T.TransKey = E.TransKey)")
+                                    .arg(QLatin1String(table)),
+                      {}),
+            0)
+            << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(StatuteYears, Recalculation, ::testing::Values(2016, 2018, 2022, 2024));
+
+// Which runs a recalculation reaches: a month-end run alone; a mid-month run
+// and then the month-end run holding the employee; only the mid-month run
+// when no month-end run of the month holds him.
+TEST(RecalculationOfRuns, TheMonthEndRunFollowsAMidMonthRun)
+{
+    TRecalcCompany c(2024, Currency::FromUnits(5200));
+    c.ChangeWages(Currency::FromUnits(6100));
+    const auto midKeys = c.ComputedKeys(c.Mid, "E002"), endKeys = c.ComputedKeys(c.MonthEnd, "E002");
+    c.Recalculate(c.MonthEnd, QStringLiteral("E002"));
+    EXPECT_EQ(c.ComputedKeys(c.Mid, "E002"), midKeys); // the mid-month run is not reached
+    const auto endRecalculated = c.ComputedKeys(c.MonthEnd, "E002");
+    EXPECT_NE(endRecalculated, endKeys);
+
+    c.Recalculate(c.Mid, QStringLiteral("E002"));
+    EXPECT_NE(c.ComputedKeys(c.Mid, "E002"), midKeys);
+    const auto endAgain = c.ComputedKeys(c.MonthEnd, "E002");
+    EXPECT_NE(endAgain, endRecalculated); // the month-end run after it
+
+    c.S.Db->Execute(QStringLiteral("DELETE FROM PT_INFO WHERE PRKey = ? AND Employee = 'E002'"), { c.MonthEnd });
+    c.Recalculate(c.Mid, QStringLiteral("E002"));
+    EXPECT_EQ(c.ComputedKeys(c.MonthEnd, "E002"), endAgain); // no longer holds him
+}
+
+// A month-end recalculation that fails undoes the mid-month one too, and the
+// caller's own change with them when it holds the transaction.
+TEST(RecalculationOfRuns, AFailingMonthEndRecalculationUndoesEverything)
+{
+    TRecalcCompany c(2024, Currency::FromUnits(5200));
+    const auto mid = c.Rows(c.Mid, "E002"), end = c.Rows(c.MonthEnd, "E002");
+    {
+        const IDBTransactionPtr edit = c.S.Db->StartTransaction();
+        c.ChangeWages(Currency::FromUnits(6100));
+        EXPECT_THROW(c.Recalculate(c.Mid, QStringLiteral("E002"), std::make_shared<TFailingBroker>(c.S.Db, 2)), EDBError);
+        // The edit's transaction is released without a commit.
+    }
+    EXPECT_EQ(c.Rows(c.Mid, "E002"), mid);
+    EXPECT_EQ(c.Rows(c.MonthEnd, "E002"), end);
+    // Alone, the recalculation's own failure leaves the rows as they were.
+    c.ChangeWages(Currency::FromUnits(6100));
+    const auto changedMid = c.Rows(c.Mid, "E002");
+    EXPECT_THROW(c.Recalculate(c.Mid, QStringLiteral("E002"), std::make_shared<TFailingBroker>(c.S.Db, 2)), EDBError);
+    EXPECT_EQ(c.Rows(c.Mid, "E002"), changedMid);
+    EXPECT_EQ(c.Rows(c.MonthEnd, "E002"), end);
+}
 
 // One employee loaded again from the month-end run by the single-employee
 // loaders gives, through the year's chain, the figures the run stored; the
