@@ -221,7 +221,7 @@ TEST_P(Recalculation, GivesTheRowsOfAFreshRunOverTheChangedData)
             << table;
 }
 
-INSTANTIATE_TEST_SUITE_P(StatuteYears, Recalculation, ::testing::Values(2016, 2018, 2022, 2024));
+INSTANTIATE_TEST_SUITE_P(StatuteYears, Recalculation, ::testing::Values(2008, 2011, 2012, 2013, 2016, 2018, 2022, 2024));
 
 // Which runs a recalculation reaches: a month-end run alone; a mid-month run
 // and then the month-end run holding the employee; only the mid-month run
