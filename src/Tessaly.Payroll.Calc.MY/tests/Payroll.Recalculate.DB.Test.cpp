@@ -7,12 +7,15 @@
 //
 // A recalculation after E002's WA row changed must give the rows a fresh run
 // over the changed data gives (keys aside), in the changed run and in the
-// month-end run after it.
+// month-end run after it; two at once must end as one of them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "DB.TempTable.h"
 #include "Payroll.Core.MY.h"
@@ -316,6 +319,63 @@ TEST(ReloadOfOneEmployee, GivesTheFiguresTheRunHad)
         EXPECT_EQ(stored(e, "GP"), payroll->GetGrossPay());
         if (QLatin1String(e) == u"E001") // E002's PCB takes his reliefs, which the chain does not add
             EXPECT_EQ(stored(e, "PC"), -p->GetPCB_Normal()->GetValue());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two connections at the same employee of the same run: one recalculates
+// inside a transaction it holds open (after changing the WA row in it, or
+// with the change made before), the other recalculates meanwhile. The other
+// waits, and is refused by the database once the first commits (its own
+// work undone); the rows are then exactly one recalculation's, each key once.
+TEST(RecalculationAtOnce, TheSecondWaitsAndIsRefusedCleanly)
+{
+    const TRecalcCompany fresh(2024, Currency::FromUnits(6100));
+    const auto expected = fresh.Rows(fresh.Mid, "E002");
+    for (const bool editInTransaction : { false, true }) {
+        SCOPED_TRACE(editInTransaction ? "edit and recalculation in one transaction" : "edit committed before");
+        TRecalcCompany c(2024, Currency::FromUnits(5200));
+        if (!editInTransaction)
+            c.ChangeWages(Currency::FromUnits(6100));
+        const IDBConnectionPtr first = c.S.Connect(), second = c.S.Connect();
+        const IDBTransactionPtr held = first->StartTransaction();
+        if (editInTransaction) {
+            first->Execute(QStringLiteral("UPDATE PT_WA SET Amount = 6100, Rate = 6100 WHERE TransKey = ?"), { c.WagesRow });
+            first->Execute(QStringLiteral("UPDATE PT_TRANS SET Amount = 6100 WHERE TransKey = ? AND PIType = 'WA'"), { c.WagesRow });
+        }
+        TMY_Payroll_Recalculate_Single_Emp(TDBBroker::New(first), 2024, c.Mid, QStringLiteral("E002")).Execute();
+
+        // 1 done, 2 refused by the database (a lock conflict, or Firebird's
+        // "cannot update erased record" when the rows it meant to delete are
+        // gone), 3 anything else.
+        std::atomic<int> outcome { 0 };
+        std::string message;
+        std::thread other([&] {
+            try {
+                TMY_Payroll_Recalculate_Single_Emp(TDBBroker::New(second), 2024, c.Mid, QStringLiteral("E002")).Execute();
+                outcome = 1;
+            } catch (const EDBError& e) {
+                message = e.Message().toStdString();
+                outcome = 2;
+            } catch (const Exception& e) {
+                message = e.Message().toStdString();
+                outcome = 3;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(outcome.load(), 0); // still waiting
+        held->Commit();
+        other.join();
+        EXPECT_EQ(outcome.load(), 2) << message;
+
+        EXPECT_EQ(c.Rows(c.Mid, "E002"), expected);
+        EXPECT_EQ(c.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT TransKey, PIType FROM PT_TRANS GROUP BY TransKey, PIType HAVING COUNT(*) > 1)"),
+                      {}),
+            0);
+        EXPECT_EQ(c.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT AutoKey FROM PT_TRANS GROUP BY AutoKey HAVING COUNT(*) > 1)"), {}), 0);
     }
 }
 
