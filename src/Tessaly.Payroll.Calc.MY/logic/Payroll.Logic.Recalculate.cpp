@@ -35,20 +35,30 @@ TSQL_Delete_Single_Emp_AutoTaxDeduction::TSQL_Delete_Single_Emp_AutoTaxDeduction
 {
 }
 
+// The employee's relief rows of the run through the (PRKey, Employee) index,
+// then which of them the run posted by itself, by key: one join would walk
+// every employee's PT_TD rows.
 ISQLClausesPtr TSQL_Delete_Single_Emp_AutoTaxDeduction::GetSQLs()
 {
     auto s = TSQLSelectClause::New();
-    s->AddField(QStringLiteral("A.TransKey"));
-    s->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TD B")),
-        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            RecalcEquals("A.TransKey", "B.TransKey"), RecalcEquals("A.PIType", TValueString::New(QStringLiteral("TD"))) })));
-    s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        RecalcEquals("A.PRKey", TValueInt64::New(FPRKey)), RecalcEquals("A.Employee", TValueString::New(FEmployee)),
-        RecalcEquals("B.AutoPost", TValueInteger::New(1)), RecalcEquals("B.Code", TValueString::New(c_AutoTaxDeductionCode)) }));
-    std::vector<int64_t> keys;
+    s->AddField(QStringLiteral("TransKey")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS")));
+    s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { RecalcEquals("PRKey", TValueInt64::New(FPRKey)),
+        RecalcEquals("Employee", TValueString::New(FEmployee)), RecalcEquals("PIType", TValueString::New(QStringLiteral("TD"))) }));
+    std::vector<int64_t> reliefs;
     for (const IDSPtr ds = FBroker->Open(s); !ds->Eof(); ds->Next())
-        keys.push_back(ds->Field(0)->AsInt64());
+        reliefs.push_back(ds->Field(0)->AsInt64());
+    std::vector<int64_t> keys;
+    constexpr size_t Chunk = 500;
+    for (size_t from = 0; from < reliefs.size(); from += Chunk) {
+        auto auto_ = TSQLSelectClause::New();
+        auto_->AddField(QStringLiteral("TransKey")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TD")));
+        auto_->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLINPredicate>(QStringLiteral("TransKey"),
+                std::vector<int64_t>(reliefs.begin() + from, reliefs.begin() + std::min(reliefs.size(), from + Chunk))),
+            RecalcEquals("AutoPost", TValueInteger::New(1)), RecalcEquals("Code", TValueString::New(c_AutoTaxDeductionCode)) }));
+        for (const IDSPtr ds = FBroker->Open(auto_); !ds->Eof(); ds->Next())
+            keys.push_back(ds->Field(0)->AsInt64());
+    }
     const ISQLClausesPtr list = TSQLClauses::New();
     if (keys.empty())
         return list;

@@ -190,55 +190,97 @@ constexpr TReloadType ReloadTypes[] = {
 
 } // namespace
 
+// The run's rows of the employee are found through the (PRKey, Employee)
+// index first and their entry rows then by key: joined in one statement the
+// database walks the entry table, whose rows are every employee's.
 void TVisitor_MY_Payroll_LoadItem_Of::VisitPayroll(const IPayrollPtr& aPayroll)
 {
+    struct TTransRow {
+        int64_t TransKey;
+        QString PIType, PICode;
+        int ContribAttr;
+    };
+    QStringList types;
+    for (const TReloadType& t : ReloadTypes)
+        types << QLatin1String(t.Type);
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "TransKey", "PIType", "PICode", "ContribAttr" })
+        s->AddField(QLatin1String(column));
+    s->AddFrom(ReloadTable(QStringLiteral("PT_TRANS")));
+    s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        ReloadEquals(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)), ReloadEquals(QStringLiteral("Employee"), TValueString::New(FEmployee)),
+        std::make_shared<TSQLINPredicate>(QStringLiteral("PIType"), types) }));
+    s->AddOrderBy(QStringLiteral("AutoKey"));
+    std::vector<TTransRow> trans;
+    for (const IDSPtr ds = FBroker->Open(s); !ds->Eof(); ds->Next())
+        trans.push_back({ ds->FieldByName(QStringLiteral("TransKey"))->AsInt64(), ReloadText(*ds, "PIType").trimmed(), ReloadText(*ds, "PICode"),
+            ReloadInt(*ds, "ContribAttr") });
+
     for (const TReloadType& t : ReloadTypes) {
         const QString type = QLatin1String(t.Type);
-        auto s = TSQLSelectClause::New();
-        s->AddField("A.PIType").AddField("A.PICode").AddField("B.Amount").AddField("A.ContribAttr");
+        std::vector<int64_t> keys;
+        for (const TTransRow& row : trans)
+            if (row.PIType.compare(type, Qt::CaseInsensitive) == 0)
+                keys.push_back(row.TransKey);
+        if (keys.empty())
+            continue;
+        // The entry rows by key, a bounded list at a time.
+        std::unordered_map<int64_t, std::vector<TVariant>> entries;
+        QStringList columns { QStringLiteral("TransKey"), QStringLiteral("Amount") };
         if (t.Extra == TReloadExtra::TaxCode)
-            s->AddField("B.TaxCode");
+            columns << QStringLiteral("TaxCode");
         if (t.Extra == TReloadExtra::DeductionType)
-            s->AddField("B.DeductionType");
+            columns << QStringLiteral("DeductionType");
         if (t.Extra == TReloadExtra::Remuneration)
-            for (const char* column : { "B.TransKey", "B.PayYear", "B.Arrear", "B.TaxCategory", "B.EE_EPFRate", "B.Wages" })
-                s->AddField(QLatin1String(column));
-        s->AddFrom(std::make_shared<TSQLInnerJoinClause>(ReloadTable(QStringLiteral("PT_TRANS A")),
-            std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { QLatin1String(t.Table) }),
-            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { ReloadEquals(QStringLiteral("A.TransKey"), "B.TransKey"),
-                ReloadEquals(QStringLiteral("A.PIType"), TValueString::New(type)),
-                ReloadEquals(QStringLiteral("A.PRKey"), TValueInt64::New(FPRKey)) })));
-        auto where = std::make_shared<TSQLAndBooleanExpr>();
-        where->Add(ReloadEquals(QStringLiteral("A.Employee"), TValueString::New(FEmployee)));
-        if (t.Extra == TReloadExtra::NotAutoRelief)
-            where->Add(std::make_shared<TSQLNotBooleanExpr>(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                ReloadEquals(QStringLiteral("B.AutoPost"), TValueInteger::New(1)),
-                ReloadEquals(QStringLiteral("B.Code"), TValueString::New(c_AutoTaxDeductionCode)) })));
-        s->SetWhere(where);
-        s->AddOrderBy(QStringLiteral("A.AutoKey"));
+            columns << QStringLiteral("PayYear") << QStringLiteral("Arrear") << QStringLiteral("TaxCategory") << QStringLiteral("EE_EPFRate")
+                    << QStringLiteral("Wages");
+        constexpr size_t Chunk = 500;
+        for (size_t from = 0; from < keys.size(); from += Chunk) {
+            auto e = TSQLSelectClause::New();
+            for (const QString& column : columns)
+                e->AddField(column);
+            e->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s"), QStringList { QLatin1String(t.Table) }));
+            auto where = std::make_shared<TSQLAndBooleanExpr>();
+            where->Add(std::make_shared<TSQLINPredicate>(QStringLiteral("TransKey"),
+                std::vector<int64_t>(keys.begin() + from, keys.begin() + std::min(keys.size(), from + Chunk))));
+            if (t.Extra == TReloadExtra::NotAutoRelief)
+                where->Add(std::make_shared<TSQLNotBooleanExpr>(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                    ReloadEquals(QStringLiteral("AutoPost"), TValueInteger::New(1)),
+                    ReloadEquals(QStringLiteral("Code"), TValueString::New(c_AutoTaxDeductionCode)) })));
+            e->SetWhere(where);
+            for (const IDSPtr ds = FBroker->Open(e); !ds->Eof(); ds->Next()) {
+                std::vector<TVariant> values;
+                for (int i = 0; i < ds->FieldCount(); ++i)
+                    values.push_back(ds->Field(i)->IsNull() ? TVariant() : ds->Field(i)->AsVariant());
+                entries.emplace(ds->Field(0)->AsInt64(), std::move(values));
+            }
+        }
 
-        const IDSPtr ds = FBroker->Open(s);
-        for (; !ds->Eof(); ds->Next()) {
-            const IDS& row = *ds;
-            const IPayrollItemPtr item = TMY_Payroll::NewPayrollItem(ReloadText(row, "PIType").trimmed(),
-                row.FieldByName(QStringLiteral("Amount"))->IsNull() ? Currency() : row.FieldByName(QStringLiteral("Amount"))->AsCurrency(),
-                ReloadInt(row, "ContribAttr"), ReloadText(row, "PICode"));
+        for (const TTransRow& row : trans) {
+            if (row.PIType.compare(type, Qt::CaseInsensitive) != 0)
+                continue;
+            const auto found = entries.find(row.TransKey);
+            if (found == entries.end())
+                continue;
+            const std::vector<TVariant>& v = found->second;
+            const auto text = [&](int i) { return v[size_t(i)].IsNull() ? QString() : v[size_t(i)].AsString(); };
+            const auto integer = [&](int i) { return v[size_t(i)].IsNull() ? 0 : v[size_t(i)].AsInteger(); };
+            const auto money = [&](int i) { return v[size_t(i)].IsNull() ? Currency() : v[size_t(i)].AsCurrency(); };
+            const IPayrollItemPtr item = TMY_Payroll::NewPayrollItem(type, money(1), row.ContribAttr, row.PICode);
             if (t.Extra == TReloadExtra::TaxCode)
-                IntfCast<IPI_Allowance>(item)->SetTaxCode(ReloadText(row, "TaxCode"));
+                IntfCast<IPI_Allowance>(item)->SetTaxCode(text(2));
             if (t.Extra == TReloadExtra::DeductionType)
-                IntfCast<IPI_Deduction>(item)->SetDeductionType(TDeductionType(ReloadInt(row, "DeductionType")));
+                IntfCast<IPI_Deduction>(item)->SetDeductionType(TDeductionType(integer(2)));
             if (t.Extra == TReloadExtra::Remuneration) {
                 const auto info = IntfCast<IPI_Remuneration_Info>(item);
-                info->SetTransKey(row.FieldByName(QStringLiteral("TransKey"))->AsInt64());
-                info->SetPayYear(ReloadInt(row, "PayYear"));
-                info->SetArrear(ReloadInt(row, "Arrear") == 1);
-                info->SetTaxCategory(ReloadText(row, "TaxCategory"));
-                info->SetEE_EPFRate(TMY_Payroll::GetEPFValue(ReloadText(row, "EE_EPFRate")));
-                const IDSFieldPtr wages = row.FindField(QStringLiteral("Wages"));
-                info->SetWages(wages && !wages->IsNull() ? wages->AsCurrency() : Currency());
+                info->SetTransKey(row.TransKey);
+                info->SetPayYear(integer(2));
+                info->SetArrear(integer(3) == 1);
+                info->SetTaxCategory(text(4));
+                info->SetEE_EPFRate(TMY_Payroll::GetEPFValue(text(5)));
+                info->SetWages(money(6));
             }
             aPayroll->GetPayrollItems()->Add(item);
         }
-        ds->Close();
     }
 }
