@@ -79,7 +79,9 @@ struct TRecalcCompany {
     int64_t February = 0, Mid = 0, MonthEnd = 0;
     int64_t WagesRow = 0;
 
-    TRecalcCompany(int year, Currency marchWages)
+    // With arrear, E002 is also paid a bonus of the year before (key 7001)
+    // in March's mid-month run.
+    TRecalcCompany(int year, Currency marchWages, bool arrear = false)
         : Year(year)
     {
         S.StatutoryAllowanceTypes();
@@ -102,6 +104,16 @@ struct TRecalcCompany {
                                      "Description, WorkUnit, Rate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 0, 'E002', '----', '----', '----', "
                                      "'----', 'Wages', 1, ?, ?, ?)"),
             { WagesRow, posted, posted, posted, marchWages, marchWages, RecalcBases });
+        if (arrear) {
+            // The year before as its opening balances tell it, taxable.
+            for (const auto& [type, amount] : { std::pair { "WP", 90000_cur }, { "EW", 9900_cur }, { "PC", 6000_cur } })
+                S.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, ?, 'E002', ?, '', ?)"),
+                    { S.Db->NextValue(QStringLiteral("PT_TRANS_OB")), year - 1, QString::fromLatin1(type), amount });
+            S.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                         "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                         "VALUES (7001, ?, ?, ?, 'E002', '----', '----', '----', 4000, 5200, '11%', 'C2.KA2', ?, 1, ?)"),
+                { posted, posted, posted, year - 1, 1 | 64 });
+        }
         Mid = RecalcRunPay(S.Db, year, { 3, 1, 15, false });
         MonthEnd = RecalcRunPay(S.Db, year, { 3, 16, 31, true });
     }
@@ -225,6 +237,27 @@ TEST_P(Recalculation, GivesTheRowsOfAFreshRunOverTheChangedData)
 }
 
 INSTANTIATE_TEST_SUITE_P(StatuteYears, Recalculation, ::testing::Values(2008, 2011, 2012, 2013, 2016, 2018, 2022, 2024));
+
+// A bonus of the year before paid in a 2013 run: the recalculation writes
+// its EPF (EB) and its PCB priced by the year before (PB) again, keyed by
+// the bonus, as a fresh run does.
+TEST(RecalculationOfArrears, RowsOfAnEarlierYearsBonusKeepItsKey)
+{
+    TRecalcCompany changed(2013, Currency::FromUnits(5200), true);
+    const TRecalcCompany fresh(2013, Currency::FromUnits(6100), true);
+    const auto keyed = [](const TRecalcCompany& c, const char* type) {
+        return c.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'E002' AND PIType = ? AND TransKey = 7001 "
+                                      "AND Amount < 0"),
+            { c.Mid, QString::fromLatin1(type) });
+    };
+    ASSERT_EQ(keyed(fresh, "EB"), 1);
+    ASSERT_EQ(keyed(fresh, "PB"), 1);
+    changed.ChangeWages(Currency::FromUnits(6100));
+    changed.Recalculate(changed.Mid, QStringLiteral("E002"));
+    EXPECT_EQ(changed.Rows(changed.Mid, "E002"), fresh.Rows(fresh.Mid, "E002"));
+    EXPECT_EQ(keyed(changed, "EB"), 1);
+    EXPECT_EQ(keyed(changed, "PB"), 1);
+}
 
 // Which runs a recalculation reaches: a month-end run alone; a mid-month run
 // and then the month-end run holding the employee; only the mid-month run
