@@ -13,3 +13,7 @@ const std::vector<QString>& PayrollLoaderSQLMYNames();
 // The load-info queries and contribution flags served by
 // "Tessaly.Payroll.da.bpl", in registration order.
 const std::vector<QString>& PayrollPaySheetDataItemNames();
+
+// The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
+// in registration order.
+const std::vector<QString>& PayrollYTDDataItemNames();
