@@ -128,6 +128,25 @@ TEST_F(HRDFMonth, WritesOnePairPerEmployeeAndRunAndARerunReplacesIt)
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(DISTINCT AutoKey) FROM PT_TRANS WHERE PIType IN ('WH', 'HR')")), 8);
 }
 
+// Someone paid in a run without any HRDF wages (an HRDF item without an
+// amount does not count) still gets his pair, of nothing.
+TEST_F(HRDFMonth, SomeonePaidWithoutHRDFWagesGetsAPairOfNothing)
+{
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E");
+    Seed.Employee(e);
+    Item(1, "E", "OT", "300.00", 1);
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
+                                    "VALUES (?, 1, ?, 'AL', 'E', 'PR', 'JB', 'TK', NULL, 16)"),
+        { Seed.Db->NextValue(QStringLiteral("PT_TRANS")), ++FKey });
+    Item(1, "E", "NP", "300.00", 0);
+    ASSERT_TRUE(Process());
+    QStringList expected = kMarch;
+    expected.insert(6, QStringLiteral("1 E WH 0 0 PR TK"));
+    expected.insert(7, QStringLiteral("1 E HR 0 0 PR TK"));
+    EXPECT_EQ(Levies(), expected);
+}
+
 TEST_F(HRDFMonth, AFailureLeavesTheMonthPendingAndItsRowsAsTheyWere)
 {
     ASSERT_TRUE(Process());
