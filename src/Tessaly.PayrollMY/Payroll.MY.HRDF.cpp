@@ -87,9 +87,18 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
             ds->Field(4)->AsString(), ds->Field(5)->AsString() == QLatin1String("MY"));
     }
 
-    aConn->Execute(QStringLiteral("DELETE FROM PT_TRANS WHERE PIType IN ('WH', 'HR') AND PRKey IN "
-                                  "(SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?)"),
-        period);
+    // The month's old pairs, run by run: a run's key finds its rows through
+    // the (PRKey, Employee) index, where a sub-select of the month's runs
+    // was tried against every WH and HR row the company ever wrote.
+    std::vector<int64_t> runs;
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?"), period); !ds->Eof();
+         ds->Next())
+        runs.push_back(ds->Field(0)->AsInt64());
+    if (!runs.empty()) {
+        const IDBStatementPtr erase = aConn->Prepare(QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('WH', 'HR')"));
+        for (const int64_t run : runs)
+            erase->Execute({ run });
+    }
 
     int precision = 18, scale = 2;
     for (const TFieldDef& def : aConn->GetFieldDefs(QStringLiteral("PT_TRANS")))
