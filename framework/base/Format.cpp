@@ -356,3 +356,24 @@ QString FormatFloat(const QString& pattern, const Exact& value)
     r += sec.FracInside + sec.Suffix;
     return r;
 }
+
+QString NumericEditFormat(const QString& displayFormat)
+{
+    QString r;
+    QChar quote;
+    for (const QChar ch : displayFormat) {
+        if (!quote.isNull()) {
+            r += ch;
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == u';')
+            break;
+        if (ch == u'"' || ch == u'\'')
+            quote = ch;
+        if (ch != u',')
+            r += ch;
+    }
+    return r;
+}

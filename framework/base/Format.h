@@ -53,3 +53,9 @@ QString Format(const QString& pattern, std::initializer_list<TFormatArg> args);
 QString Format(const QString& pattern, const std::vector<TFormatArg>& args);
 
 QString FormatFloat(const QString& pattern, const Exact& value);
+
+// The format a number is typed in, made from its display format: the first
+// section alone and no thousands separators (",0.00;(,0.00);-" gives "0.00"),
+// so an edit box shows a negative with its minus sign and zero as a number,
+// and reads back exactly what it shows. Quoted text is kept as it stands.
+QString NumericEditFormat(const QString& displayFormat);

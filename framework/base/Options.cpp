@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Format.h"
+
 namespace {
 const std::map<QString, QString>& Defaults()
 {
@@ -49,6 +51,11 @@ QString TAppOptions::GetDisplayFormat(const QString& key) const
 void TAppOptions::SetDisplayFormat(const QString& key, const QString& format)
 {
     SetText(key, format);
+}
+
+QString TAppOptions::GetEditFormat(const QString& key) const
+{
+    return NumericEditFormat(GetDisplayFormat(key));
 }
 
 int TAppOptions::GetRoundingPrecision(const QString& key) const

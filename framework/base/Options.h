@@ -14,6 +14,9 @@ class IAppOptions : public virtual IInterface {
 public:
     virtual QString GetDisplayFormat(const QString& key) const = 0;
     virtual void SetDisplayFormat(const QString& key, const QString& format) = 0;
+    // The format the option's numbers are typed in: follows the display
+    // format, so there is nothing of its own to set.
+    virtual QString GetEditFormat(const QString& key) const = 0;
     // The power of ten a value is rounded to: -8 keeps eight decimals.
     virtual int GetRoundingPrecision(const QString& key) const = 0;
     virtual void SetRoundingPrecision(const QString& key, int precision) = 0;
@@ -29,6 +32,7 @@ public:
 
     QString GetDisplayFormat(const QString& key) const override;
     void SetDisplayFormat(const QString& key, const QString& format) override;
+    QString GetEditFormat(const QString& key) const override;
     int GetRoundingPrecision(const QString& key) const override;
     void SetRoundingPrecision(const QString& key, int precision) override;
     QString GetText(const QString& key) const override;

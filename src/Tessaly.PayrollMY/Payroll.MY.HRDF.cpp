@@ -87,9 +87,18 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
             ds->Field(4)->AsString(), ds->Field(5)->AsString() == QLatin1String("MY"));
     }
 
-    aConn->Execute(QStringLiteral("DELETE FROM PT_TRANS WHERE PIType IN ('WH', 'HR') AND PRKey IN "
-                                  "(SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?)"),
-        period);
+    // The month's old pairs, run by run: a run's key finds its rows through
+    // the (PRKey, Employee) index, where a sub-select of the month's runs
+    // was tried against every WH and HR row the company ever wrote.
+    std::vector<int64_t> runs;
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?"), period); !ds->Eof();
+         ds->Next())
+        runs.push_back(ds->Field(0)->AsInt64());
+    if (!runs.empty()) {
+        const IDBStatementPtr erase = aConn->Prepare(QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('WH', 'HR')"));
+        for (const int64_t run : runs)
+            erase->Execute({ run });
+    }
 
     int precision = 18, scale = 2;
     for (const TFieldDef& def : aConn->GetFieldDefs(QStringLiteral("PT_TRANS")))
@@ -99,21 +108,28 @@ bool THRDFSubProcessor::Process(const IDBConnectionPtr& aConn, int64_t aAutoKey,
         }
     const THRDFCalculator calculator(Exact(aRate) * Exact::Ratio(1, 100), precision, scale);
 
-    std::vector<THRDFRow> rows;
-    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, "
-                                                      "SUM(CASE WHEN BIN_AND(B.ContribAttr, 16) <> 0 THEN B.Amount ELSE 0 END) "
+    // The HRDF wages of each employee and run: only the rows carrying the
+    // HRDF bit are summed. Filtering them before the grouping keeps the sort
+    // to those few rows instead of every row of the month, which made this
+    // the dearest step of the levy. Someone paid in a run without such a row
+    // has wages of 0 and still gets his pair.
+    for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT A.PRKey, B.Employee, SUM(B.Amount) "
                                                       "FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                                      "WHERE A.PayYear = ? AND A.PayMonth = ? GROUP BY A.PRKey, B.Employee"),
+                                                      "WHERE A.PayYear = ? AND A.PayMonth = ? AND BIN_AND(B.ContribAttr, 16) <> 0 "
+                                                      "GROUP BY A.PRKey, B.Employee"),
              period);
          !ds->Eof(); ds->Next()) {
         const auto found = items.find(THRDFKey(ds->Field(0)->AsInt64(), ds->Field(1)->AsString()));
-        if (found == items.end())
-            continue; // paid nothing in that run
-        THRDFItem& item = found->second;
-        const Currency wages = ds->Field(2)->IsNull() ? Currency() : ds->Field(2)->AsCurrency();
-        item.SetRemuneration(wages);
+        if (found != items.end() && !ds->Field(2)->IsNull())
+            found->second.SetRemuneration(ds->Field(2)->AsCurrency());
+    }
+
+    // Keys are given in order of run and employee code.
+    std::vector<THRDFRow> rows;
+    rows.reserve(items.size());
+    for (auto& [key, item] : items) {
         calculator.Calculate({ &item });
-        rows.push_back({ ds->Field(0)->AsInt64(), &item, wages });
+        rows.push_back({ key.first, &item, item.Remuneration() });
     }
 
     const int count = static_cast<int>(rows.size());

@@ -81,4 +81,31 @@ TEST(FormatFloat, DisplayFormats)
     EXPECT_EQ(FormatFloat(QString(), Exact::Parse(u"12.50")), QStringLiteral("12.5"));
 }
 
+// An edit box shows the number plainly: no separators, no bracket or dash
+// of the other sections, so the text it shows reads back as the number.
+TEST(FormatFloat, EditFormatsOfDisplayFormats)
+{
+    struct Case {
+        const char* display;
+        const char* edit;
+        const char* shown; // -1234.5 in the edit format
+    } cases[] = {
+        { ",0.00;-,0.00;-", "0.00", "-1234.50" },
+        { ",0.00;(,0.00);-", "0.00", "-1234.50" },
+        { ",0.00;(,0.00)", "0.00", "-1234.50" },
+        { ",0;-,0;-", "0", "-1235" },
+        { ",0.0000;-,0.0000;-", "0.0000", "-1234.5000" },
+        { "0.00", "0.00", "-1234.50" },
+        { "#,##0.0", "###0.0", "-1234.5" },
+        { "\"RM,\" ,0.00;'(;)'", "\"RM,\" 0.00", "RM, -1234.50" }, // quoted text as it stands
+        { "", "", "-1234.5" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display);
+        const QString edit = NumericEditFormat(QString::fromUtf8(c.display));
+        EXPECT_EQ(edit, QString::fromUtf8(c.edit));
+        EXPECT_EQ(FormatFloat(edit, Exact::Parse(u"-1234.5")), QString::fromUtf8(c.shown));
+    }
+}
+
 } // namespace

@@ -128,6 +128,39 @@ TEST_F(HRDFMonth, WritesOnePairPerEmployeeAndRunAndARerunReplacesIt)
     EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(DISTINCT AutoKey) FROM PT_TRANS WHERE PIType IN ('WH', 'HR')")), 8);
 }
 
+// Rewriting March, twice, leaves the pairs of another month's run alone.
+TEST_F(HRDFMonth, ARewriteTouchesOnlyThePairsOfItsMonth)
+{
+    Item(3, "A", "WH", "5000.00", 0);
+    Item(3, "A", "HR", "50.00", 0);
+    QStringList expected = kMarch;
+    expected << "3 A WH 5000 0 PR TK" << "3 A HR 50 0 PR TK";
+    for (int pass = 0; pass < 2; ++pass) {
+        Seed.Db->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 1 WHERE AutoKey = 50"));
+        ASSERT_TRUE(Process());
+        EXPECT_EQ(Levies(), expected) << pass;
+    }
+}
+
+// Someone paid in a run without any HRDF wages (an HRDF item without an
+// amount does not count) still gets his pair, of nothing.
+TEST_F(HRDFMonth, SomeonePaidWithoutHRDFWagesGetsAPairOfNothing)
+{
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E");
+    Seed.Employee(e);
+    Item(1, "E", "OT", "300.00", 1);
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
+                                    "VALUES (?, 1, ?, 'AL', 'E', 'PR', 'JB', 'TK', NULL, 16)"),
+        { Seed.Db->NextValue(QStringLiteral("PT_TRANS")), ++FKey });
+    Item(1, "E", "NP", "300.00", 0);
+    ASSERT_TRUE(Process());
+    QStringList expected = kMarch;
+    expected.insert(6, QStringLiteral("1 E WH 0 0 PR TK"));
+    expected.insert(7, QStringLiteral("1 E HR 0 0 PR TK"));
+    EXPECT_EQ(Levies(), expected);
+}
+
 TEST_F(HRDFMonth, AFailureLeavesTheMonthPendingAndItsRowsAsTheyWere)
 {
     ASSERT_TRUE(Process());
