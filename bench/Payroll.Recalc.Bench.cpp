@@ -9,8 +9,11 @@
 // every round. Printed per company size: the median and spread of processor
 // time over direct time, and the processor's time per employee.
 //
-// Tessaly.Payroll.Recalc.Bench [hrdf] [employees ...] (default 1000 5000
-// 10000; TESSALY_BENCH_ROUNDS rounds, default 5).
+// Recalculation: one employee of a finished run computed again in a run of
+// many employees beside a run of 10 (Payroll.Recalc.Bench.Recalculate.cpp).
+//
+// Tessaly.Payroll.Recalc.Bench [hrdf] [recalc] [employees ...] (default 1000
+// 5000 10000; TESSALY_BENCH_ROUNDS rounds, default 5).
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -212,6 +215,8 @@ void BenchHRDF(const std::vector<int>& sizes, int rounds)
 
 } // namespace
 
+void BenchRecalculate(int large, int rounds);
+
 int main(int argc, char** argv)
 {
     // Parts named on the command line; none named runs every part.
@@ -231,5 +236,7 @@ int main(int argc, char** argv)
 
     if (wanted("hrdf"))
         BenchHRDF(sizes, rounds);
+    if (wanted("recalc"))
+        BenchRecalculate(*std::max_element(sizes.begin(), sizes.end()), rounds);
     return 0;
 }

@@ -7,8 +7,8 @@
 // median and spread of the large side's time over the small side's, and the
 // time of one recalculation.
 //
-// Tessaly.Payroll.Recalculate.MY.Bench [employees] (default 10000;
-// TESSALY_BENCH_ROUNDS rounds, default 5).
+// The part "recalc" of Tessaly.Payroll.Recalc.Bench; the largest size named
+// on its command line is the many side (default 10000).
 
 #include <QtCore/QElapsedTimer>
 #include <algorithm>
@@ -114,12 +114,9 @@ double RecalcSeconds(const QElapsedTimer& t)
 
 } // namespace
 
-int main(int argc, char** argv)
+void BenchRecalculate(int large, int rounds)
 {
-    const int large = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
     constexpr int Repeats = 5;
-    qunsetenv("TESSALY_TEST_SERVER"); // embedded companies
 
     TPayrollSeed small(QStringLiteral("small.fdb")), big(QStringLiteral("big.fdb"));
     int64_t smallRun = 0, bigRun = 0;
@@ -175,5 +172,4 @@ int main(int argc, char** argv)
     std::sort(bigTimes.begin(), bigTimes.end());
     std::printf("one employee in a run of %d beside a run of 10: ratio median %.2f (%.2f .. %.2f), %.1f ms a recalculation (median)\n", large,
         ratios[ratios.size() / 2], ratios.front(), ratios.back(), bigTimes[bigTimes.size() / 2] * 1000);
-    return 0;
 }
