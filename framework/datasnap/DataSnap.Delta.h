@@ -62,6 +62,11 @@ public:
     void ClearProviderFlags(const QString& field) { FNotWritten << field.toUpper(); }
     bool IsWritten(const QString& field) const { return !FNotWritten.contains(field.toUpper()); }
 
+    // The values the rules set in the row that go back to the client (a key
+    // from a series, a new row version), in the order set.
+    void SetReturned(const QString& field, const TVariant& value) { FReturned.at(size_t(Row())).emplace_back(field, value); }
+    const std::vector<std::pair<QString, TVariant>>& Returned() const { return FReturned.at(size_t(Row())); }
+
     // Who sends the changes (set by the apply).
     const TDataSnapSession* Session() const { return FSession; }
     void SetSession(const TDataSnapSession* session) { FSession = session; }
@@ -73,6 +78,7 @@ private:
     QString FName;
     std::shared_ptr<TDeltaDataSet> FRows;
     std::vector<TUpdateKind> FKinds;
+    std::vector<std::vector<std::pair<QString, TVariant>>> FReturned;
     std::vector<std::vector<std::pair<QString, TDSPDeltaPtr>>> FDetails;
     TDBParams FOptional;
     QStringList FNotWritten;

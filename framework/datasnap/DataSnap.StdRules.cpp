@@ -281,7 +281,7 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& brok
     }
 }
 
-void TDSPRule_CascadeUpdateIntegrity::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
 {
     const auto& master = FDocument.Master();
     const TVariant code = delta.OldValue(master.Field);

@@ -161,12 +161,14 @@ public:
 
 // Keeps the code references of a master in step: a changed code is changed
 // in every referencing column; a row whose code is still referenced cannot
-// be deleted (the refusal names the first table that holds it).
+// be deleted (the refusal names the first table that holds it). References
+// are looked for after the row's delete, so rows that the module's own rules
+// delete with it (a frequency's periods) do not hold it back.
 class TDSPRule_CascadeUpdateIntegrity : public TDSPRule_Write {
 public:
     TDSPRule_CascadeUpdateIntegrity(const QString& id, TIntegrityDocument document);
     void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
-    void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
 
 private:
     TIntegrityDocument FDocument;
