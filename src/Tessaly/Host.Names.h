@@ -13,3 +13,9 @@ const std::vector<QString>& PayrollLoaderSQLMYNames();
 // The load-info queries and contribution flags served by
 // "Tessaly.Payroll.da.bpl", in registration order.
 const std::vector<QString>& PayrollPaySheetDataItemNames();
+
+// The master client modules served by "Tessaly.Payroll.DSC.bpl" and the
+// master-data bindings served by "Tessaly.Payroll.OPF.bpl", in registration
+// order.
+const std::vector<QString>& PayrollMasterClientModuleNames();
+const std::vector<QString>& PayrollMasterBindingNames();
