@@ -31,6 +31,21 @@ ISQLClausePtr DataSnapKeyCondition(const TDSPDelta& delta, const QStringList& ke
     return where;
 }
 
+// Runs the statement of one row. A row another user changed at the same
+// moment (the database's update conflict, met after waiting for their
+// transaction) is refused like a row changed since it was read.
+template <class F>
+int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& clause, F refuse)
+{
+    try {
+        return c->Execute(clause);
+    } catch (const EDBError& e) {
+        if (e.IsLockConflict())
+            refuse();
+        throw;
+    }
+}
+
 } // namespace
 
 IDataItemPtr TDSPModule::NewDataItem()
@@ -158,14 +173,14 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
         if (!any)
             return;
         upd->SetWhere(DataSnapKeyCondition(delta, keys, ver));
-        if (c->Execute(upd) == 0)
+        if (DataSnapExecuteRow(c, upd, refuse) == 0)
             refuse();
         break;
     }
     case TUpdateKind::Delete: {
         auto del = std::make_shared<TSQLDeleteClause>(table);
         del->SetWhere(DataSnapKeyCondition(delta, keys, ver));
-        if (c->Execute(del) == 0)
+        if (DataSnapExecuteRow(c, del, refuse) == 0)
             refuse();
         break;
     }
