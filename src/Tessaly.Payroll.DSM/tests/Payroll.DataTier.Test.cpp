@@ -16,7 +16,8 @@ namespace {
 // The master data items the stand-in package serves (see the plug-in).
 const TRegistrationUnit kStandInNamesUnit(
     [] {
-        TDataAccessFactory::Register({ "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Claim.DI", "Payroll.PaymentMethod.DI", "Payroll.Contribution.DI" },
+        TDataAccessFactory::Register({ "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Claim.DI", "Payroll.PaymentMethod.DI", "Payroll.Contribution.DI",
+                                         "Payroll.Overtime.DI", "Payroll.Commission.DI" },
             QStringLiteral("Tessaly.Test.PayrollMasterDA.bpl"));
     },
     [] {});
@@ -78,7 +79,7 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
     rows->Post();
     pf->Save();
     const int64_t key = rows->FieldByName("AutoKey")->AsInt64();
-    EXPECT_GT(key, 0);
+    EXPECT_EQ(QString::number(key), Rows("SELECT GEN_ID(PR_AL, 0) FROM RDB$DATABASE")); // the series' last value
     EXPECT_EQ(Rows(QStringLiteral("SELECT AutoKey, Code, IsActive, IsDefault, ContribAttr, Rate, RowVer FROM PR_AL WHERE Code = 'A1'")),
         QStringLiteral("%1,A1,1,,5,0,1").arg(key));
     EXPECT_EQ(rows->FieldByName("RowVer")->AsInteger(), 1);
@@ -196,6 +197,43 @@ TEST_F(PayrollDataTierTest, FrequencyWithItsPeriods)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PR_FR_DTL WHERE Code = 'MTH'"), "0");
 }
 
+// A renamed code is renamed wherever its table's integrity document says it
+// is held, and nowhere else.
+TEST_F(PayrollDataTierTest, RenamedCodesFollowTheirReferences)
+{
+    Db->Execute("INSERT INTO PR_OT (AutoKey, Code, RowVer) VALUES (100, 'OT1', 1)");
+    Db->Execute("INSERT INTO PR_CO (AutoKey, Code, RowVer) VALUES (100, 'C1', 1)");
+    Db->Execute("INSERT INTO TA_OT_DTL (AutoKey, Code, DayType, OTPeriod, OT1, OT2, OT3) VALUES (1, 'R1', 1, 1, 'OT1', '----', 'OT1')");
+    Db->Execute("INSERT INTO TA_OT_DTL (AutoKey, Code, DayType, OTPeriod, OT1, OT2, OT3) VALUES (2, 'R1', 2, 1, '----', 'OT1', NULL)");
+    Db->Execute("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code) "
+                "VALUES (1, '2024-03-01', '2024-03-01', '2024-03-01', 'E1', '----', '----', '----', 'OT1')");
+    Db->Execute("INSERT INTO PT_CO (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code) "
+                "VALUES (1, '2024-03-01', '2024-03-01', '2024-03-01', 0, 'E1', '----', '----', '----', 'C1')");
+    // A commission code is held nowhere but in its items: a PT_OT row of the
+    // same text is another code and stays.
+    Db->Execute("UPDATE PT_OT SET Description = 'C1'");
+
+    struct TCase {
+        const char* Binding;
+        const char* From;
+        const char* To;
+        const char* Check;
+        const char* Expected;
+    } const cases[] = {
+        { "Payroll.Overtime.OPF", "OT1", "OT9", "SELECT OT1, OT2, OT3 FROM TA_OT_DTL ORDER BY AutoKey", "OT9,----,OT9;----,OT9," },
+        { "Payroll.Overtime.OPF", "OT9", "OT9", "SELECT Code FROM PT_OT", "OT9" },
+        { "Payroll.Commission.OPF", "C1", "C2", "SELECT Code FROM PT_CO", "C2" },
+        { "Payroll.Commission.OPF", "C2", "C2", "SELECT Code, Description FROM PT_OT", "OT9,C1" },
+    };
+    for (const auto& c : cases) {
+        auto pf = OpenBinding(QString::fromLatin1(c.Binding));
+        ASSERT_TRUE(pf->Records()->Locate("Code", { TVariant(QString::fromLatin1(c.From)) })) << c.From;
+        pf->Records()->SetValue("Code", QString::fromLatin1(c.To));
+        pf->Save();
+        EXPECT_EQ(Rows(QString::fromLatin1(c.Check)), QString::fromLatin1(c.Expected)) << c.Binding << " " << c.From;
+    }
+}
+
 // Single and default opens, and the display formats of amounts.
 TEST_F(PayrollDataTierTest, SingleAndDefaultOpens)
 {
@@ -241,6 +279,7 @@ TEST_F(PayrollDataTierTest, EveryMasterKeyReachesItsServerModule)
     // Master items the stand-in does not serve are named for the payroll
     // data-item package by the server package.
     EXPECT_EQ(TPackageNames::Find(PackageKind::DataItem, "Payroll.Wages.DI")->Package().FileName(), "Tessaly.Payroll.da.bpl");
+    EXPECT_EQ(TPackageNames::Find(PackageKind::DataItem, "Payroll.Type.MY.DI")->Package().FileName(), "Tessaly.Payroll.da.bpl");
     EXPECT_FALSE(TPackageNames::Find(PackageKind::DataItem, "System.Profile.DI"));
     EXPECT_EQ(TDSPModuleFactory::New("Payroll.PaySheet.2019.DSM"), nullptr);
     EXPECT_EQ(TDataSnapClientFactory::New("Payroll.NoSuch.DSC"), nullptr);

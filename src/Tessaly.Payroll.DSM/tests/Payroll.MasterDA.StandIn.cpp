@@ -28,13 +28,14 @@ private:
 };
 
 const std::vector<QString> kStandInNames { "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Claim.DI", "Payroll.PaymentMethod.DI",
-    "Payroll.Contribution.DI" };
+    "Payroll.Contribution.DI", "Payroll.Overtime.DI", "Payroll.Commission.DI" };
 
 const TRegistrationUnit kStandInUnit(
     [] {
         TDataItemFactoryCatalog::Register(kStandInNames,
             { std::make_shared<TStandInTable>("PR_AL"), std::make_shared<TStandInTable>("PR_FR", "FrequencyDetail", "PR_FR_DTL"),
-                std::make_shared<TStandInTable>("PR_CL"), std::make_shared<TStandInTable>("PR_PM"), std::make_shared<TStandInTable>("PR_CONTRIB") });
+                std::make_shared<TStandInTable>("PR_CL"), std::make_shared<TStandInTable>("PR_PM"), std::make_shared<TStandInTable>("PR_CONTRIB"),
+                std::make_shared<TStandInTable>("PR_OT"), std::make_shared<TStandInTable>("PR_CO") });
     },
     [] { TDataItemFactoryCatalog::UnRegister(kStandInNames); });
 
