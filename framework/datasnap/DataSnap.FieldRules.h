@@ -5,9 +5,10 @@
 
 #include "DataSnap.Rules.h"
 
-// The field "UpdateStatus" (label "Update Status"): what the client did to
-// the row. Every row reads as unmodified; the client module keeps it in step
-// with its change log; it is never written.
+// The field "UpdateStatus" (label "Update Status"): a place for screens to
+// show what the client did to a row. Every row reads as unmodified (0, the
+// value of TUpdateStatus::Unmodified); a row's state while it is edited is
+// its dataset's UpdateStatus. The field is never written.
 class TDSPRule_UpdateStatus : public TDSPRule_Read, public TDSPRule_Write {
 public:
     explicit TDSPRule_UpdateStatus(const QString& id = QString());

@@ -144,6 +144,9 @@ TEST_F(PayrollDataTierTest, FrequencyWithItsPeriods)
 {
     auto pf = OpenBinding("payroll.frequency.opf");
     EXPECT_EQ(pf->BOKey(), "Payroll.Frequency.BO");
+    // What the packages hand out keeps them loaded while it lives.
+    EXPECT_TRUE(Supports<IPackageControlled>(pf)->GetPackageController());
+    EXPECT_TRUE(Supports<IPackageControlled>(pf->Client())->GetPackageController());
     ASSERT_EQ(pf->Details().size(), 1u);
     EXPECT_EQ(pf->DetailBOKey("FrequencyDetail"), "Payroll.Frequency.Detail.BO");
     EXPECT_EQ(pf->Client()->DataSetNames(), QStringList({ "Main", "FrequencyDetail" }));
