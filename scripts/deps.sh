@@ -8,6 +8,8 @@ packages=(
   libxlsxwriter-dev libzip-dev
   # JSON that keeps member order, 64-bit integers and exact number text.
   nlohmann-json3-dev
+  # The ISO 3166-1 country list built into fw_base.
+  iso-codes
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird3.0-server-core firebird-dev libfbclient2
   # The server the database tests also run through (scripts/fbserver.sh),

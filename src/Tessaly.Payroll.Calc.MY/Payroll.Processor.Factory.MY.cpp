@@ -255,9 +255,11 @@ constexpr auto Operations = std::make_tuple(
         // Later years load the employee's payroll of the payment's year.
         { 2009, PastYearValue },
     }),
-    // The runs of 2008 to 2015 are not built yet.
     Row(&I::New, Op::New, "New", From(2008), {
-        { 2008, NotBuilt },
+        { 2008, ProductOf<TMY_PayrollProcessor_2008> },
+        { 2009, ProductOf<TMY_PayrollProcessor_2009> },
+        { 2012, ProductOf<TMY_PayrollProcessor_2012> },
+        { 2013, ProductOf<TMY_PayrollProcessor_2013> },
         { 2016, ProductOf<TMY_PayrollProcessor_2016> },
         { 2018, ProductOf<TMY_PayrollProcessor_2018> },
         { 2019, ProductOf<TMY_PayrollProcessor_2019> },

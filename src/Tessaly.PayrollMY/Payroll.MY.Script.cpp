@@ -4,6 +4,7 @@
 #include <QtCore/QJsonObject>
 #include <list>
 
+#include "DataSnap.Session.h"
 #include "Script.DBDataset.h"
 #include "Script.Provider.h"
 #include "Script.Scripter.h"
@@ -102,6 +103,13 @@ TBcd Rate(const TScriptValue& v)
     return TProcessor_Bcd_RoundTruncate(18, 8).Process(v.AsBcd(8, TRoundingMode::TowardZero));
 }
 
+// The connection of the data tier's broker, which the connection forms run on.
+IDBConnectionPtr ScriptBrokerConnection(const IDataSnapBrokerPtr& broker)
+{
+    TESSALY_ASSERT(broker && broker->GetConnection(), "Payroll.MY.Script: the broker has no database connection");
+    return broker->GetConnection();
+}
+
 // Rounding to two decimals as the exact-decimal value object does it.
 Currency ToSen(const TBcd& v)
 {
@@ -128,6 +136,14 @@ TBcd TMY_Payroll_CalcOvertime::GetPayRateByScript(const IDBConnectionPtr& broker
     run.Variable("PayRate", 0);
     run.Run();
     return Rate(run.Result("PayRate"));
+}
+
+TBcd TMY_Payroll_CalcOvertime::GetPayRateByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const QString& unitType, Currency otAmount, const IDSPtr& otContribDS, Currency workingDayPerMonth,
+    Currency workingHourPerDay, int payYear, int payMonth, int daysBetweenStartAndEndDate)
+{
+    return GetPayRateByScript(ScriptBrokerConnection(broker), scriptGUID, unitType, otAmount, otContribDS, workingDayPerMonth,
+        workingHourPerDay, payYear, payMonth, daysBetweenStartAndEndDate);
 }
 
 TBcd TMY_Payroll_CalcOvertime::GetPayRateByDefault(Currency otAmount, const QString& unitType,
@@ -168,6 +184,14 @@ TBcd TMY_Payroll_CalcLeave::GetRate(const IDBConnectionPtr& broker, const QStrin
     return Rate(run.Result("Amount"));
 }
 
+TBcd TMY_Payroll_CalcLeave::GetRate(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, TDateTime transDate,
+    int payYear, int payMonth, int daysBetweenStartAndEndDate, Currency workingDayPerMonth, Currency defaultWages,
+    Currency wages, const IDSPtr& allowanceDS)
+{
+    return GetRate(ScriptBrokerConnection(broker), scriptGUID, transDate, payYear, payMonth, daysBetweenStartAndEndDate,
+        workingDayPerMonth, defaultWages, wages, allowanceDS);
+}
+
 Currency TMY_Payroll_CalcLeave::GetAmount(const TBcd& leaveDays, const TBcd& rate)
 {
     return ToSen(leaveDays * rate);
@@ -182,6 +206,17 @@ Currency TMY_Payroll_CalcNetPay::GetAmount(const IDBConnectionPtr& broker, const
     run.Variable("Amount", 0);
     run.Run();
     return run.Result("Amount").AsCurrency();
+}
+
+Currency TMY_Payroll_CalcNetPay::GetAmount(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, Currency amount)
+{
+    return GetAmount(ScriptBrokerConnection(broker), scriptGUID, amount);
+}
+
+Currency TMY_Payroll_BonusWages::GetWagesByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    Currency defaultWages, Currency defaultAllowance, const IDSPtr& remunerationDS)
+{
+    return GetWagesByScript(ScriptBrokerConnection(broker), scriptGUID, defaultWages, defaultAllowance, remunerationDS);
 }
 
 Currency TMY_Payroll_BonusWages::GetWagesByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
@@ -234,6 +269,19 @@ IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, 
     return otProcessedDS;
 }
 
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    return GetOTCodeByScript(ScriptBrokerConnection(broker), scriptGUID, {}, otRulesDS, otDS, otProcessedDS, json);
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+    const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    return GetOTCodeByScript(ScriptBrokerConnection(broker), scriptGUID, variables, otRulesDS, otDS, otProcessedDS, json);
+}
+
 QString TTA_LeaveRule::GetJSON(const QString& name, const QString& script)
 {
     return TA_ScriptJSON(name, script, QDateTime::currentDateTime());
@@ -258,6 +306,15 @@ IMemDataSetPtr TTA_LeaveRule::Process(const IDBConnectionPtr& broker, const QStr
     run.Run();
     json = GetJSON(run.Source().Name, run.Source().Text);
     return leaveDS;
+}
+
+IMemDataSetPtr TTA_LeaveRule::Process(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
+    int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd, int workDuration,
+    QString& json)
+{
+    return Process(ScriptBrokerConnection(broker), scriptGUID, leaveDS, transDS, otDS, totalLateIn, totalEarlyOut, clockStatus,
+        locationStatus, workStart, workEnd, workDuration, json);
 }
 
 // ---- The engines kept ----

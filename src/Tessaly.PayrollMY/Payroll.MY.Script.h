@@ -26,6 +26,11 @@
 // (one call per employee of a pay run); every run starts from fresh globals.
 // Every run has the engine's limits; the attendance rules, which work on one
 // employee's day, have a million steps and 8 MB of texts, arrays and rows.
+//
+// Each hook has two forms: over a connection, and over the data tier's broker
+// (what server rules and client modules hold), which runs the connection form
+// on the broker's connection, so the script is read in the broker's
+// transaction. A broker without a connection is an assertion failure.
 
 #include <QtCore/QDateTime>
 
@@ -37,6 +42,9 @@
 #include "DB.MemDataSet.h"
 #include "Script.Value.h"
 
+class IDataSnapBroker;
+using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
+
 class TMY_Payroll_CalcOvertime {
 public:
     // The pay rate of an overtime code from its pay-rate script. The script
@@ -45,6 +53,9 @@ public:
     // "UnitType", "OTAmount" and "PayRate" (0; its answer), in that order.
     // "PayRate" is cut to 8 decimals (18 digits in all).
     static TBcd GetPayRateByScript(const IDBConnectionPtr& broker, const QString& scriptGUID, const QString& unitType,
+        Currency otAmount, const IDSPtr& otContribDS, Currency workingDayPerMonth, Currency workingHourPerDay,
+        int payYear, int payMonth, int daysBetweenStartAndEndDate);
+    static TBcd GetPayRateByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, const QString& unitType,
         Currency otAmount, const IDSPtr& otContribDS, Currency workingDayPerMonth, Currency workingHourPerDay,
         int payYear, int payMonth, int daysBetweenStartAndEndDate);
 
@@ -69,6 +80,9 @@ public:
     static TBcd GetRate(const IDBConnectionPtr& broker, const QString& scriptGUID, TDateTime transDate, int payYear,
         int payMonth, int daysBetweenStartAndEndDate, Currency workingDayPerMonth, Currency defaultWages,
         Currency wages, const IDSPtr& allowanceDS);
+    static TBcd GetRate(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, TDateTime transDate, int payYear,
+        int payMonth, int daysBetweenStartAndEndDate, Currency workingDayPerMonth, Currency defaultWages,
+        Currency wages, const IDSPtr& allowanceDS);
 
     // leave days x rate, rounded to the sen (half away from zero).
     static Currency GetAmount(const TBcd& leaveDays, const TBcd& rate);
@@ -80,6 +94,7 @@ public:
     // script: it sees "Value" (the net pay before adjustment) and "Amount"
     // (0; its answer). A script that leaves "Amount" alone pays 0.
     static Currency GetAmount(const IDBConnectionPtr& broker, const QString& scriptGUID, Currency amount);
+    static Currency GetAmount(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, Currency amount);
 };
 
 class TMY_Payroll_BonusWages {
@@ -88,6 +103,8 @@ public:
     // bonus-wages script: it sees "aDefaultWages", "aDefaultAllowance", the
     // dataset "aRemunerationDS" and "aWages" (0; its answer), in that order.
     static Currency GetWagesByScript(const IDBConnectionPtr& broker, const QString& scriptGUID, Currency defaultWages,
+        Currency defaultAllowance, const IDSPtr& remunerationDS);
+    static Currency GetWagesByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, Currency defaultWages,
         Currency defaultAllowance, const IDSPtr& remunerationDS);
 };
 
@@ -114,6 +131,12 @@ public:
     static IMemDataSetPtr GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
         const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
         const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json);
+    static IMemDataSetPtr GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+        const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS,
+        QString& json);
+    static IMemDataSetPtr GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+        const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+        const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json);
     static QString GetJSON(const QString& name, const QString& script);
 };
 
@@ -127,6 +150,10 @@ public:
     // "aWorkEnd" and "aWorkDuration". Returns leaveDS as the script left it;
     // json receives the record of the script.
     static IMemDataSetPtr Process(const IDBConnectionPtr& broker, const QString& scriptGUID,
+        const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
+        int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd,
+        int workDuration, QString& json);
+    static IMemDataSetPtr Process(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
         const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
         int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd,
         int workDuration, QString& json);

@@ -5,6 +5,10 @@
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Loan.DB.h"
+#include "Payroll.Logic2008.h"
+#include "Payroll.Logic2009.h"
+#include "Payroll.Logic2012.h"
+#include "Payroll.Logic2013.h"
 #include "Payroll.Logic2016.h"
 #include "Payroll.Logic2018.h"
 #include "Payroll.Logic2019.h"
@@ -70,7 +74,6 @@ void TMY_Payroll_Loader_2016::DefineTables()
 {
     TPayroll_Loader::DefineTables();
     const TFieldDefs trans = FBroker->GetFieldDefs(QStringLiteral("PT_TRANS"));
-    const TFieldDefs allowance = FBroker->GetFieldDefs(QStringLiteral("PR_AL"));
     const TFieldDefs contrib = FBroker->GetFieldDefs(QStringLiteral("PR_CONTRIB"));
     const TFieldDefs employee = FBroker->GetFieldDefs(QStringLiteral("HR_EMP"));
     const TFieldDef amount = FieldOf(trans, "Amount");
@@ -85,14 +88,17 @@ void TMY_Payroll_Loader_2016::DefineTables()
     t->AddString(QStringLiteral("Code"), FieldOf(trans, "PICode").Size);
     t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
     t->AddInteger(QStringLiteral("ContribAttr"));
-    t->AddString(QStringLiteral("TaxCode"), FieldOf(allowance, "TaxCode").Size);
-    t->AddInteger(QStringLiteral("DeductionType"));
+    if (HasPendingTaxColumns()) {
+        t->AddString(QStringLiteral("TaxCode"), FieldOf(FBroker->GetFieldDefs(QStringLiteral("PR_AL")), "TaxCode").Size);
+        t->AddInteger(QStringLiteral("DeductionType"));
+    }
     t->AddString(QStringLiteral("PIType"), FieldOf(trans, "PIType").Size, true);
     t->AddDecimal(QStringLiteral("Wages"), amount.Precision, amount.Scale);
     t->AddString(QStringLiteral("EE_EPFRate"), FieldOf(contrib, "EE_EPFRate").Size);
     t->AddString(QStringLiteral("TaxCategory"), FieldOf(employee, "TaxCategory").Size);
     t->AddInteger(QStringLiteral("PayYear"));
-    t->AddInteger(QStringLiteral("Arrear"));
+    if (HasPendingTaxColumns())
+        t->AddInteger(QStringLiteral("Arrear"));
     T_Pending_Trans = FTempTables->Add(FBroker->GetConnection(), t,
         { QStringLiteral("Employee"), QStringLiteral("PIType"), QStringLiteral("TransKey") });
 }
@@ -139,9 +145,8 @@ void TMY_Payroll_Loader_2016::Load()
     FDS.clear();
     for (const TOpen& o : opens) {
         const QString property = QLatin1String(o.Property);
-        if (!OpensAutoTransAndTMS() && (property == u"PreviousAutoTransTaxDeductionDS" || property == u"TMSErrorRecordsDS"))
-            continue;
-        FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
+        if (Opens(property))
+            FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
     }
 
     // The employee loader joins master data: a requested employee without it
@@ -157,6 +162,35 @@ void TMY_Payroll_Loader_2016::Load()
             FEmployeesNotLoaded << code;
     }
     employees->First();
+}
+
+bool TMY_Payroll_Loader_2016::Opens(const QString&) const
+{
+    return true;
+}
+
+bool TMY_Payroll_Loader_2016::TakesPending(const QString&) const
+{
+    return true;
+}
+
+bool TMY_Payroll_Loader_2012::Opens(const QString& aProperty) const
+{
+    return aProperty != u"PreviousAutoTransTaxDeductionDS" && aProperty != u"TMSErrorRecordsDS";
+}
+
+bool TMY_Payroll_Loader_2008::Opens(const QString& aProperty) const
+{
+    static const QStringList opened { "EmployeeDS", "AllowanceDS", "DeductionDS", "ChildDS", "PendingDS", "PrevTransDS", "OvertimeDS",
+        "OvertimeScriptDS", "UnpaidLeaveDS", "UnpaidLeaveScriptDS", "EmployeeMonthEndDS", "PaidLeaveDS", "PaidLeaveScriptDS",
+        "AllowanceMasterDS", "EmployeeSameMonthProcessDS" };
+    return opened.contains(aProperty);
+}
+
+bool TMY_Payroll_Loader_2008::TakesPending(const QString& aPIType) const
+{
+    static const QStringList taken { "WA", "BO", "CO", "AL", "DE", "LO", "DT", "TP" };
+    return taken.contains(aPIType);
 }
 
 IDSPtr TMY_Payroll_Loader_2016::DS(const QString& aName) const
@@ -192,7 +226,7 @@ void TMY_Payroll_Loader_2016::LoadPendingTrans(TDateTime aFrom, TDateTime aTo)
         { i->GetCalcTaxDeduction(), "TD", "PT_TD", true, false, false, false, {} },
     };
     for (const TRow& r : rows)
-        if (r.On)
+        if (r.On && TakesPending(QLatin1String(r.PIType)))
             InsertPendingTrans(QLatin1String(r.PIType), QLatin1String(r.Table), aFrom, aTo, r.Code, r.ContribAttr, r.TaxCode, r.DeductionType, r.Codes);
 }
 
@@ -206,11 +240,17 @@ void TMY_Payroll_Loader_2016::InsertPendingTrans(const QString& aPIType, const Q
     s->AddField(aCode ? QStringLiteral("A.Code") : QStringLiteral("NULL"), QStringLiteral("Code"));
     s->AddField(aPIType == u"AD" ? QStringLiteral("A.Amount * -1") : QStringLiteral("A.Amount"), QStringLiteral("Amount"));
     s->AddField(aContribAttr ? QStringLiteral("A.ContribAttr") : QStringLiteral("0"), QStringLiteral("ContribAttr"));
-    s->AddField(aTaxCode ? QStringLiteral("A.TaxCode") : QStringLiteral("NULL"), QStringLiteral("TaxCode"));
-    s->AddField(aDeductionType ? QStringLiteral("A.DeductionType") : QStringLiteral("0"), QStringLiteral("DeductionType"));
+    const bool taxColumns = HasPendingTaxColumns();
+    if (taxColumns) {
+        s->AddField(aTaxCode ? QStringLiteral("A.TaxCode") : QStringLiteral("NULL"), QStringLiteral("TaxCode"));
+        s->AddField(aDeductionType ? QStringLiteral("A.DeductionType") : QStringLiteral("0"), QStringLiteral("DeductionType"));
+    }
     s->AddField(std::make_shared<TSQLBoundText>(aPIType, 2), QStringLiteral("PIType"));
-    for (const char* column : { "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" })
-        s->AddField(remuneration ? QStringLiteral("A.") + QLatin1String(column) : QStringLiteral("NULL"), QLatin1String(column));
+    QStringList remunerationColumns { "Wages", "EE_EPFRate", "TaxCategory", "PayYear" };
+    if (taxColumns)
+        remunerationColumns << QStringLiteral("Arrear");
+    for (const QString& column : remunerationColumns)
+        s->AddField(remuneration ? QStringLiteral("A.") + column : QStringLiteral("NULL"), column);
     s->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(
         std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { aTable }),
             std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Employee }),
@@ -231,8 +271,11 @@ void TMY_Payroll_Loader_2016::InsertPendingTrans(const QString& aPIType, const Q
     s->SetWhere(where);
     auto insert = std::make_shared<TSQLInsertClause>(T_Pending_Trans);
     for (const char* column : { "TransKey", "Employee", "Project", "Job", "Task", "Code", "Amount", "ContribAttr", "TaxCode", "DeductionType",
-             "PIType", "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" })
-        insert->AddColumn(QLatin1String(column));
+             "PIType", "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" }) {
+        const QString name = QLatin1String(column);
+        if (taxColumns || (name != u"TaxCode" && name != u"DeductionType" && name != u"Arrear"))
+            insert->AddColumn(name);
+    }
     insert->SetSelect(s);
     FBroker->Execute(insert);
 }
@@ -258,7 +301,7 @@ void TMY_PayrollProcessor_Run::Execute()
     // again.
     std::unique_ptr<TMY_Payroll_Loader_2016> defined;
     for (int attempt = 1; !defined; ++attempt) {
-        auto loader = std::make_unique<TMY_Payroll_Loader_2016>(FBroker, *FTempTables, self);
+        std::unique_ptr<TMY_Payroll_Loader_2016> loader = NewLoader(*FTempTables, self);
         try {
             loader->DefineTables();
             defined = std::move(loader);
@@ -366,24 +409,37 @@ struct TVisitor_MY_PayrollProcessor_Run::TLists {
     ISQLClausesPtr PT_WA = TSQLClauses::New(), PT_AL = TSQLClauses::New(), PT_DE = TSQLClauses::New(), PT_TB = TSQLClauses::New(),
                    PT_TD = TSQLClauses::New(), PT_EP = TSQLClauses::New(), PT_SO = TSQLClauses::New(), PT_PC = TSQLClauses::New(),
                    PT_INFO = TSQLClauses::New(), PT_INFO_CHILD = TSQLClauses::New(), PT_TRANS = TSQLClauses::New();
-    // The computed PT_TRANS rows by item type, in the order they are keyed
-    // and appended.
-    std::vector<std::pair<QString, ISQLClausesPtr>> Computed;
+    // The computed PT_TRANS rows by item type, in the order they are
+    // appended, and whether the run keys them.
+    struct TComputed {
+        QString Type;
+        ISQLClausesPtr List;
+        bool Keyed;
+    };
+    std::vector<TComputed> Computed;
     ISQLClausesPtr operator[](const char* type) const
     {
-        for (const auto& [t, list] : Computed)
-            if (t == QLatin1String(type))
-                return list;
+        for (const TComputed& c : Computed)
+            if (c.Type == QLatin1String(type))
+                return c.List;
         throw EUserError(QStringLiteral("No list %1").arg(QLatin1String(type)));
     }
-    explicit TLists(bool eis)
+    explicit TLists(const std::vector<TComputedList>& computed)
     {
-        for (const char* type : { "EW", "EA", "PA", "ZA", "TX", "XC", "RC", "IE", "IR", "WF", "AF", "WS", "WP", "AP", "WI", "GP", "GD", "GN",
-                 "AJ", "NP" })
-            if (eis || (QLatin1String(type) != u"IE" && QLatin1String(type) != u"IR"))
-                Computed.emplace_back(QLatin1String(type), TSQLClauses::New());
+        for (const TComputedList& c : computed)
+            Computed.push_back({ QLatin1String(c.Type), TSQLClauses::New(), c.Keyed });
     }
 };
+
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_PayrollProcessor_Run::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EA", "PA", "ZA", "TX", "XC", "RC", "IE", "IR", "WF", "AF", "WS", "WP", "AP", "WI", "GP", "GD", "GN", "AJ",
+             "NP" })
+        if (HasEIS() || (QLatin1String(type) != u"IE" && QLatin1String(type) != u"IR"))
+            lists.push_back({ type, true });
+    return lists;
+}
 
 bool IsEmployedWithinPeriod(TDateTime aJoin, TDateTime aResign, TDateTime aFrom, TDateTime aTo)
 {
@@ -400,7 +456,8 @@ TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr 
 
 void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor)
 {
-    TLists l(HasEIS());
+    FPayYear = aProcessor->GetPayrollYear();
+    TLists l(ComputedLists());
     const int64_t prKey = aProcessor->GetPRKey();
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
     const IVisitor_PayrollPtr claims = std::make_shared<TPayroll_Sub_Processor_Claim>(prKey, item->GetClaimTrans(), FSQLList, l.PT_TRANS);
@@ -415,15 +472,16 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
         AssignAutoKeys(QLatin1String(table), QStringLiteral("TransKey"), list);
     AssignAutoKeys(QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), l.PT_INFO);
     AssignAutoKeys(QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), l.PT_INFO_CHILD);
-    for (const auto& [type, list] : l.Computed)
-        AssignAutoKeys(QStringLiteral("PT_TRANS_") + type, QStringLiteral("TransKey"), list);
+    for (const TLists::TComputed& c : l.Computed)
+        if (c.Keyed)
+            AssignAutoKeys(QStringLiteral("PT_TRANS_") + c.Type, QStringLiteral("TransKey"), c.List);
 
     const std::pair<const char*, ISQLClausesPtr> mirrors[] = { { "WA", l.PT_WA }, { "AL", l.PT_AL }, { "DE", l.PT_DE }, { "TB", l.PT_TB },
         { "TD", l.PT_TD }, { "EE", l.PT_EP }, { "SE", l.PT_SO }, { "PC", l.PT_PC } };
     for (const auto& [code, list] : mirrors)
         AppendPayrollTrans(QLatin1String(code), prKey, list, l.PT_TRANS);
-    for (const auto& [type, list] : l.Computed)
-        l.PT_TRANS->AddList(list);
+    for (const TLists::TComputed& c : l.Computed)
+        l.PT_TRANS->AddList(c.List);
     AssignAutoKeys(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), l.PT_TRANS);
 
     for (const ISQLClausesPtr& list : { l.PT_WA, l.PT_AL, l.PT_DE, l.PT_TB, l.PT_TD, l.PT_EP, l.PT_SO, l.PT_PC, l.PT_TRANS, l.PT_INFO, l.PT_INFO_CHILD })
@@ -436,7 +494,7 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
     TLists& l, const IVisitor_PayrollPtr& aClaims)
 {
     const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
-    QStringList wages, allowances, deductions, benefits;
+    TPendingCodes pending;
     QString code;
     try {
         code = TextOf(*employees, "Employee");
@@ -454,10 +512,9 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
         if (ds("ChildDS"))
             payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Child>(ds("ChildDS")));
         if (notEmpty(ds("PendingDS")))
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Pending_2009>(ds("PendingDS"), prKey, l.PT_TRANS, &wages, &allowances,
-                &deductions, &benefits));
+            payroll->Accept(NewPending(ds("PendingDS"), prKey, l, pending));
         if (notEmpty(ds("PrevTransDS")))
-            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009>(ds("PrevTransDS")));
+            payroll->Accept(NewToDateContrib(ds("PrevTransDS")));
         if (ds("PreviousTransAllowanceTaxCodeDS"))
             payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode>(ds("PreviousTransAllowanceTaxCodeDS")));
         if (ds("PreviousAutoTransTaxDeductionDS"))
@@ -476,13 +533,13 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
         const auto attribute = IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
         if (IsEmployedWithinPeriod(attribute->GetJoinDate(), attribute->GetResignDate(), aItem->GetCalcDateFrom(), aItem->GetCalcDateTo())) {
             if (aItem->GetCalcFixedWages())
-                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Wages>(aProcessor, l.PT_WA, wages));
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Wages>(aProcessor, l.PT_WA, pending.Wages));
             if (aItem->GetCalcFixedAllowance())
-                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Allowance>(aProcessor, l.PT_AL, allowances));
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Allowance>(aProcessor, l.PT_AL, pending.Allowances));
             if (aItem->GetCalcFixedDeduction())
-                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Deduction>(aProcessor, l.PT_DE, deductions));
-            if (aItem->GetCalcFixedTaxBenefit())
-                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxBenefit>(aProcessor, l.PT_TB, benefits));
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Deduction>(aProcessor, l.PT_DE, pending.Deductions));
+            if (HasFixedTaxBenefit() && aItem->GetCalcFixedTaxBenefit())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxBenefit>(aProcessor, l.PT_TB, pending.Benefits));
         }
         if (aItem->GetCalcPaidLeave())
             payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PaidLeave>(FBroker, prKey, ds("PaidLeaveDS"), ds("PaidLeaveScriptDS"), FSQLList,
@@ -500,14 +557,16 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
             return;
         payroll->Accept(NewContributionRules());
         if (aItem->GetCalcEPF())
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_EPF_2016>(prKey, l.PT_EP, l["EW"], l["EA"]));
+            payroll->Accept(NewEPF(prKey, l));
         if (aItem->GetCalcSOCSO())
             payroll->Accept(std::make_shared<TPayroll_Sub_Processor_SOCSO>(FBroker, ds("AllowanceMasterDS"), l.PT_SO, l.PT_AL));
         if (HasEIS() && aItem->GetCalcEIS())
             payroll->Accept(std::make_shared<TPayroll_Sub_Processor_EIS_2018>(FBroker, prKey, ds("AllowanceMasterDS"), l["IE"], l["IR"], l.PT_AL));
-        payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Zakat>(prKey, l["ZA"]));
+        if (HasZakat())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Zakat>(prKey, l["ZA"]));
         if (aItem->GetCalcPCB()) {
-            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016>(aProcessor, l.PT_TD));
+            if (HasSOCSOTaxDeduction())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016>(aProcessor, l.PT_TD));
             if (HasEISTaxDeduction())
                 payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_EIS_2022>(aProcessor, l.PT_TD));
             payroll->Accept(NewPCB(std::make_shared<TDSFactory_DBBroker>(FBroker), prKey, l, aItem->GetIsMonthEnd()));
@@ -518,8 +577,7 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
             const Currency target = TMY_Payroll_CalcNetPay::GetAmount(FBroker->GetConnection(), netPay, grossNet);
             payroll->GetAdjustment()->SetValue(target - grossNet);
         }
-        payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Remuneration_2009>(prKey, l["WF"], l["AF"], l["WS"], l["WP"], l["AP"], l["WI"],
-            l["GP"], l["GD"], l["GN"], l["AJ"], l["NP"]));
+        payroll->Accept(NewRemuneration(prKey, l));
         const IDSFieldPtr payType = employees->FindField(QStringLiteral("PayType"));
         payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PT_Info>(prKey, l.PT_INFO, TextOf(*employees, "PaymentMethod"),
             payType && !payType->IsNull() ? payType->AsInteger() : 0, aItem->GetProcessDate()));
@@ -529,6 +587,27 @@ void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPt
     } catch (const std::exception& e) {
         RaiseResString(rc_UnableToProcessEmployee, { code, QString::fromUtf8(e.what()) });
     }
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& l, TPendingCodes& c) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Pending_2009>(aDS, aPRKey, l.PT_TRANS, &c.Wages, &c.Allowances, &c.Deductions, &c.Benefits);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewToDateContrib(const IDSPtr& aDS) const
+{
+    return std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009>(aDS);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2016>(aPRKey, l.PT_EP, l["EW"], l["EA"]);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewRemuneration(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Remuneration_2009>(aPRKey, l["WF"], l["AF"], l["WS"], l["WP"], l["AP"], l["WI"], l["GP"],
+        l["GD"], l["GN"], l["AJ"], l["NP"]);
 }
 
 void TVisitor_MY_PayrollProcessor_Run::AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const
@@ -546,6 +625,21 @@ void TVisitor_MY_PayrollProcessor_Run::AppendPayrollTrans(const QString& aCode, 
 // ---- The members ----
 
 namespace {
+
+// The past-year PCB visitor of the pay year's plug-in, made with the run's
+// dataset factory for each employee.
+TPCBPastYearVisitorFactory PastYearOf(int payYear)
+{
+    return [payYear](const IDSFactoryPtr& f) { return NewPayrollProcessorFactory_MY(payYear)->NewPayrollCalculator_PCB_PastYear(f); };
+}
+
+template <class TPCB>
+IVisitor_PayrollPtr ArrearPCBOf(const IDSFactoryPtr& f, int64_t prKey, const TVisitor_MY_PayrollProcessor_Run::TLists& l, bool monthEnd,
+    int payYear)
+{
+    return std::make_shared<TPCB>(f, prKey, l.PT_PC, l["PA"], l["PB"], l["PD"], l["TX"], l["XC"], l["RC"], monthEnd, PastYearOf(payYear));
+}
+
 template <class TPCB>
 IVisitor_PayrollPtr PCBOf(const IDSFactoryPtr& f, int64_t prKey, const TVisitor_MY_PayrollProcessor_Run::TLists& l, bool monthEnd)
 {
@@ -605,4 +699,94 @@ IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2023::NewContributionRules() co
 IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2023::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
 {
     return PCBOf<TPayroll_Sub_Processor_PCB_2023>(f, k, l, m);
+}
+
+// 2008
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2008>();
+}
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_Processor_ProcessPayroll_2008::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EB", "ED", "WF", "BF", "DF", "WS", "WP", "WI", "GP", "GD", "GN", "AJ", "NP" })
+        lists.push_back({ type, true });
+    return lists;
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& l,
+    TPendingCodes& c) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Pending_2008>(aDS, aPRKey, l.PT_TRANS, &c.Wages, &c.Allowances, &c.Deductions);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewToDateContrib(const IDSPtr& aDS) const
+{
+    return std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008>(aDS);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2008>(aPRKey, l.PT_EP, l["EW"], l["EB"], l["ED"]);
+}
+// The 2008 PCB sub-processor writes its bonus and fee rows to the PT_TRANS
+// list itself; it takes no dataset factory and no month-end flag.
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewPCB(const IDSFactoryPtr&, int64_t aPRKey, const TLists& l, bool) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_PCB_2008>(l.PT_PC, l.PT_TRANS, aPRKey);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewRemuneration(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Remuneration_2008>(aPRKey, l["WF"], l["BF"], l["DF"], l["WS"], l["WP"], l["WI"], l["GP"],
+        l["GD"], l["GN"], l["AJ"], l["NP"]);
+}
+
+// 2009 to 2015
+
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_PayrollProcessor_Arrears::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EA", "EB", "ED", "PA", "PB", "PD", "ZA", "TX", "XC", "RC", "WF", "AF", "WS", "WP", "AP", "WI", "GP", "GD",
+             "GN", "AJ", "NP" }) {
+        const QLatin1String t(type);
+        lists.push_back({ type, t != u"EB" && t != u"ED" && t != u"PB" && t != u"PD" });
+    }
+    return lists;
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2009>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2009>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2009>(f, k, l, m, PayYear());
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2012>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2012>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2012>(f, k, l, m, PayYear());
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2013>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2012>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2013>(f, k, l, m, PayYear());
 }

@@ -1,7 +1,9 @@
 // Pay runs end to end on a seeded company: three employees (fixed wages and
 // an allowance and a loan; automatic SOCSO and EIS reliefs; employer-borne
-// SOCSO and a net-pay rounding script) run for 2024-03, 2019-01 and
-// 2016-06 through the year plug-ins and the loader package. Every statutory
+// SOCSO and a net-pay rounding script) run for 2024-03, 2019-01, 2016-06,
+// 2013-06, 2012-06, 2011-06 and 2008-06 through the year plug-ins and the
+// loader package; one employee's January figures of 2008, 2011, 2012 and
+// 2013 worked out by hand; a bonus arrear of an earlier year paid in 2012. Every statutory
 // amount of the run equals the year's calculator chain over the items the
 // run stored; keys, mirrors, header, HRDF row and execution order; the
 // refusals in their order; a failing employee; two runs of a month; two runs
@@ -27,6 +29,7 @@
 #include "Payroll.Loader.SQL.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
@@ -119,17 +122,21 @@ int64_t RunPay(const IDBConnectionPtr& db, TRunRequest r, IDBBrokerPtr broker = 
 // cuts to the ringgit.
 void SeedCompany(TPayrollSeed& s, int year, int month)
 {
+    // Employed since 2005, so that every statute year's run pays them.
+    const TDateTime joined = TDateTime::EncodeDate(2005, 1, 3);
     s.StatutoryAllowanceTypes();
     s.Contribution(QStringLiteral("AUTO"), 2 | 16);
     s.Contribution(QStringLiteral("BORNE"), 4);
     s.PaymentMethod(QStringLiteral("ROUND"), s.Script(QStringLiteral("Ringgit"), QStringLiteral("begin Amount := Trunc(Value); end."), "PR_ROUNDING"));
     TPayrollSeed::TEmployee e1;
     e1.Code = QStringLiteral("E001");
+    e1.JoinDate = joined;
     s.Employee(e1);
     s.FixedAllowance(e1.Code, QStringLiteral("MEAL"), Currency::FromUnits(200), Bases);
     s.Loan(e1.Code, Currency::FromUnits(1000), { { Day(year, month, 10), Currency::FromUnits(600) }, { Day(year, month, 25), Currency::FromUnits(600) } });
     TPayrollSeed::TEmployee e2;
     e2.Code = QStringLiteral("E002");
+    e2.JoinDate = joined;
     e2.Wages = Currency::FromUnits(5200);
     e2.Contrib = QStringLiteral("AUTO");
     e2.MaritalStatus = QStringLiteral("M");
@@ -137,6 +144,7 @@ void SeedCompany(TPayrollSeed& s, int year, int month)
     s.Employee(e2);
     TPayrollSeed::TEmployee e3;
     e3.Code = QStringLiteral("E003");
+    e3.JoinDate = joined;
     e3.Wages = Currency::Parse(u"2450.55");
     e3.Contrib = QStringLiteral("BORNE");
     e3.PaymentMethod = QStringLiteral("ROUND");
@@ -212,9 +220,25 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     EXPECT_EQ(np3, Exact(np3).ToCurrency(0, TRoundingMode::TowardZero));
     EXPECT_FALSE(Amount(s, prKey, "E003", "AJ").IsZero());
     // E002's automatic SOCSO relief is a TD.8000 row before his PCB (and, from
-    // 2022, the EIS one); the chain counts the same relief items.
-    EXPECT_GE(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD WHERE Employee = 'E002' AND Code = 'TD.8000'")), year >= 2022 ? 2 : 1);
+    // 2022, the EIS one); the chain counts the same relief items. Before 2016
+    // there is no automatic relief.
+    if (year >= 2016)
+        EXPECT_GE(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD WHERE Employee = 'E002' AND Code = 'TD.8000'")), year >= 2022 ? 2 : 1);
+    else
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD")), 0);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TD WHERE Employee <> 'E002'")), 0);
+    // Each year posts the computed types of its own rules, and no other.
+    const auto posts = [&](const char* type) {
+        return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ?"), { prKey, QString::fromLatin1(type) }) > 0;
+    };
+    EXPECT_EQ(posts("IE"), year >= 2018);
+    EXPECT_EQ(posts("ZA"), year >= 2009);
+    for (const char* type : { "AF", "AP", "PA", "TX", "XC", "RC" })
+        EXPECT_EQ(posts(type), year >= 2009) << type;
+    for (const char* type : { "BF", "DF" })
+        EXPECT_EQ(posts(type), year == 2008) << type;
+    for (const char* type : { "EW", "WF", "WS", "WP", "WI", "GP", "GD", "GN", "AJ", "NP" })
+        EXPECT_TRUE(posts(type)) << type;
 
     // Loan 1,000.00 with instalments of 600.00: repaid 600.00 and 400.00, closed.
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO")), 2);
@@ -256,6 +280,8 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     QStringList want = expected;
     if (!tail.contains(QStringLiteral("INSERT PT_PC")))
         want.removeAll(QStringLiteral("INSERT PT_PC"));
+    if (year < 2016)
+        want.removeAll(QStringLiteral("INSERT PT_TD"));
     EXPECT_EQ(tail.join(u' ').toStdString(), want.join(u' ').toStdString());
 
     // Run again under the same key (another employee added to the run): the
@@ -271,8 +297,143 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     EXPECT_EQ(s.Count(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { prKey }), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, PayRun, ::testing::Values(std::make_pair(2024, 3), std::make_pair(2019, 1), std::make_pair(2016, 6)),
+INSTANTIATE_TEST_SUITE_P(Years, PayRun,
+    ::testing::Values(std::make_pair(2024, 3), std::make_pair(2019, 1), std::make_pair(2016, 6), std::make_pair(2013, 6), std::make_pair(2012, 6),
+        std::make_pair(2011, 6), std::make_pair(2008, 6)),
     [](const auto& info) { return QStringLiteral("Y%1M%2").arg(info.param.first).arg(info.param.second).toStdString(); });
+
+// E001's January figures worked out by hand: wages 3,000.00 and a meal
+// allowance of 200.00 in every base, single, EPF at the statutory rates, a
+// loan repaid 1,000.00 in the month. The 20-ringgit EPF band of 3,200.00 is
+// 3,200.00 itself: the employee's 11 % is 352.00, the employer's 12 % (13 %
+// from 2012 for wages up to 5,000.00) 384.00 or 416.00; SOCSO above
+// 3,000.00 is 14.75 and 51.65 before June 2016.
+// PCB, computerised (2011 to 2013): P = (3,200.00 - 352.00) x 12 - 9,000.00
+// = 25,176.00 in the band from 20,000.00; 2010 scale (2011, 2012): (5,176.00
+// x 7 % + 75.00) / 12 = 36.4433, up to 36.45; 2013 scale: (5,176.00 x 6 %
+// - 100.00) / 12 = 17.5467, up to 17.55.
+// PCB, 2008 schedule: 3,200.00 - 352.00 = 2,848.00 lies in the RM50 band
+// from 2,801.00; (2,801.00 x 12 - 8,000.00) = 25,612.00, taxed
+// (5,612.00 x 7 % + 125.00) = 517.84, a twelfth 43.1533, 80 % of it
+// 34.5227, to the ringgit 35.00.
+TEST(PayRunByHand, JanuaryFiguresOfOneEmployee)
+{
+    const struct {
+        int year;
+        Currency ee, er, pcb;
+    } cases[] = {
+        { 2008, 352_cur, 384_cur, 35_cur },
+        { 2011, 352_cur, 384_cur, 36.45_cur },
+        { 2012, 352_cur, 416_cur, 36.45_cur },
+        { 2013, 352_cur, 416_cur, 17.55_cur },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        TPayrollSeed s;
+        SeedCompany(s, c.year, 1);
+        TRunRequest r;
+        r.Year = c.year;
+        r.Month = 1;
+        r.Employees = { QStringLiteral("E001") };
+        const int64_t prKey = RunPay(s.Db, r);
+        EXPECT_EQ(Amount(s, prKey, "E001", "WA"), 3000_cur);
+        EXPECT_EQ(Amount(s, prKey, "E001", "AL"), 200_cur);
+        EXPECT_EQ(Amount(s, prKey, "E001", "EE"), -c.ee);
+        EXPECT_EQ(Amount(s, prKey, "E001", "ER"), -c.er);
+        EXPECT_EQ(Amount(s, prKey, "E001", "SE"), -14.75_cur);
+        EXPECT_EQ(Amount(s, prKey, "E001", "SR"), -51.65_cur);
+        EXPECT_EQ(Amount(s, prKey, "E001", "PC"), -c.pcb);
+        EXPECT_EQ(Amount(s, prKey, "E001", "LO"), -1000_cur);
+        EXPECT_EQ(Amount(s, prKey, "E001", "NP"), 3200_cur - c.ee - 14.75_cur - c.pcb - 1000_cur);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_PC WHERE Employee = 'E001'")), 1);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_EP WHERE Employee = 'E001'")), 2);
+    }
+}
+
+// A bonus of 2010 paid as an arrear in a 2012 run: its EPF and PCB rows
+// carry the bonus's key, the PCB priced by the 2010 rules (the past-year
+// figures are the past-year tests'); the run gives them only their AutoKey.
+TEST(PayRunByHand, ArrearOfAnEarlierYearKeepsItsKey)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2012, 6);
+    // The employee's 2010, as its opening balances tell it.
+    const std::pair<const char*, Currency> balances[] = { { "WP", 44000_cur }, { "EW", 4840_cur }, { "PC", 1350_cur } };
+    for (const auto& [type, amount] : balances)
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, 2010, 'E001', ?, '', ?)"),
+            { s.Db->NextValue(QStringLiteral("PT_TRANS_OB")), QString::fromLatin1(type), amount });
+    const TDateTime paid = Day(2012, 6, 15);
+    s.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                 "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                 "VALUES (7001, ?, ?, ?, 'E001', '----', '----', '----', 5000, 3000, '11', 'C1', 2010, 1, ?)"),
+        { paid, paid, paid, 1 | 64 });
+    TRunRequest r;
+    r.Year = 2012;
+    r.Month = 6;
+    r.Employees = { QStringLiteral("E001") };
+    const int64_t prKey = RunPay(s.Db, r);
+    for (const char* type : { "BO", "EB", "PB" })
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ? AND TransKey = 7001"),
+                      { prKey, QString::fromLatin1(type) }),
+            1)
+            << type;
+    // Priced by the 2010 plug-in against the employee's December 2010.
+    auto bonus = std::make_shared<TPI_Bonus>(5000_cur);
+    IntfCast<IMY_PayrollItemAttributes>(bonus->GetAttributes())->SetContribAttr(1 | 64);
+    bonus->SetPayYear(2010);
+    bonus->SetArrear(true);
+    bonus->SetTransKey(7001);
+    bonus->SetWages(3000_cur);
+    bonus->SetTaxCategory(QStringLiteral("C1"));
+    const Currency pcb2010 = NewPayrollProcessorFactory_MY(2010)->CalcPCB_Bonus_Director(std::make_shared<TDSFactory_DBBroker>(TDBBroker::New(s.Db)),
+        QStringLiteral("E001"), 2012, 6, Day(2012, 6, 30), bonus);
+    EXPECT_GT(pcb2010, Currency());
+    EXPECT_EQ(Amount(s, prKey, "E001", "PB"), -pcb2010);
+    EXPECT_LT(Amount(s, prKey, "E001", "EB"), Currency());
+    // Keys of the generators of these rows stay untouched.
+    for (const char* generator : { "PT_TRANS_EB", "PT_TRANS_PB" })
+        EXPECT_EQ(s.Db->NextValue(QString::fromLatin1(generator)), 1) << generator;
+}
+
+// 2008 takes over only the pending items its rules know (an advance stays
+// pending; 2009 pays it), and gives the EPF of a bonus a key of its own
+// while the bonus's PCB row carries the bonus's key; from 2009 a bonus of
+// the run's own year is additional remuneration (PA), without EB or PB rows.
+TEST(PayRunByHand, BonusRowsAndPendingItemsOf2008And2009)
+{
+    for (int year : { 2008, 2009 }) {
+        SCOPED_TRACE(year);
+        TPayrollSeed s;
+        SeedCompany(s, year, 6);
+        const TDateTime paid = Day(year, 6, 15);
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                     "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                     "VALUES (7001, ?, ?, ?, 'E001', '----', '----', '----', 5000, 3000, '11', 'C1', ?, 0, ?)"),
+            { paid, paid, paid, year, 1 | 4 | 64 });
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_AD (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Sign) "
+                                     "VALUES (7002, ?, ?, ?, 'E001', '----', '----', '----', 250, 1)"),
+            { paid, paid, paid });
+        TRunRequest r;
+        r.Year = year;
+        r.Month = 6;
+        r.Employees = { QStringLiteral("E001") };
+        const int64_t prKey = RunPay(s.Db, r);
+        const auto rows = [&](const char* type, const char* where = "1 = 1") {
+            return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ? AND ") + QLatin1String(where),
+                { prKey, QString::fromLatin1(type) });
+        };
+        EXPECT_EQ(rows("BO", "TransKey = 7001"), 1);
+        EXPECT_EQ(rows("AA", "TransKey = 7002"), year == 2008 ? 0 : 1);
+        EXPECT_EQ(rows("EB"), year == 2008 ? 1 : 0);
+        EXPECT_EQ(rows("EB", "TransKey = 7001"), 0);
+        EXPECT_EQ(rows("PB", "TransKey = 7001"), year == 2008 ? 1 : 0);
+        EXPECT_EQ(rows("PA"), year == 2008 ? 0 : 1);
+        if (year == 2008) {
+            EXPECT_LT(Amount(s, prKey, "E001", "EB"), Currency());
+            EXPECT_LT(Amount(s, prKey, "E001", "PB"), Currency());
+        }
+    }
+}
 
 namespace {
 QString RefusalOf(const IDBConnectionPtr& db, const TRunRequest& r)
@@ -453,6 +614,69 @@ TEST(PayRunMonth, TwoRunsStartedAtOnceNeverShareABase)
             Currency::FromUnits(3000))
             << code;
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 1);
+}
+
+// The levy of a month has begun (it holds the month's row) when the
+// month-end run of that month starts: the run waits, starts again on the
+// levy's rows once the levy commits, and leaves the month pending (Status 1)
+// so that its levy is computed again; never done (Status 0) with the levies
+// of the wages before the run.
+TEST(PayRunMonth, LevyRunningWhileAPayRunCommitsLeavesTheMonthPending)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 3);
+    TRunRequest mid;
+    mid.MonthEnd = false;
+    mid.DayTo = 15;
+    mid.UTD = Currency::FromUnits(50);
+    RunPay(s.Db, mid);
+    const IDSPtr month = s.Db->Open(QStringLiteral("SELECT AutoKey, Rate FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3"));
+    const int64_t autoKey = month->Field(0)->AsInt64();
+    const TBcd rate = month->Field(1)->AsBcd();
+    ASSERT_TRUE(THRDFSubProcessor().Process(s.Db, autoKey, 2024, 3, rate));
+    s.Db->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = 1 WHERE AutoKey = ?"), { autoKey });
+
+    // A third connection holds a levy row, so the levy stops at its delete
+    // with the month's row already taken.
+    NewPayrollProcessorFactory_MY(2024);
+    TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.Employee"));
+    const IDBConnectionPtr holder = s.Connect(), levy = s.Connect(), payRun = s.Connect();
+    const IDBTransactionPtr hold = holder->StartTransaction();
+    holder->Execute(QStringLiteral("UPDATE PT_TRANS SET Amount = Amount WHERE PIType = 'WH'"));
+    QString levyError, runError;
+    std::thread levyThread([&] {
+        try {
+            THRDFSubProcessor().Process(levy, autoKey, 2024, 3, rate);
+        } catch (const std::exception& e) {
+            levyError = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::thread runThread([&] {
+        try {
+            TRunRequest end;
+            end.DayFrom = 16;
+            RunPay(payRun, end);
+        } catch (const std::exception& e) {
+            runError = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    hold->Rollback();
+    levyThread.join();
+    runThread.join();
+    holder->Close();
+    levy->Close();
+    payRun->Close();
+
+    EXPECT_TRUE(runError.isEmpty()) << runError.toStdString();
+    EXPECT_TRUE(levyError.isEmpty()) << levyError.toStdString();
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT Status FROM PT_HRDF WHERE AutoKey = ?"), { autoKey }), 1);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS WHERE PayYear = 2024 AND PayMonth = 3")), 2);
+    // Computed again, the month has a pair per employee and run.
+    ASSERT_TRUE(THRDFSubProcessor().Process(s.Db, autoKey, 2024, 3, rate));
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PIType = 'HR'")), 6);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT Status FROM PT_HRDF WHERE AutoKey = ?"), { autoKey }), 0);
 }
 
 // A run killed while its statements execute leaves no row of the run, and

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Package.h"
+#include "DB.TempTable.h"
 #include "Payroll.Core.MY.h"
+#include "Payroll.Frequency.h"
 #include "Payroll.Intf.MY.PayRun.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.Factory.h"
@@ -57,9 +59,6 @@ TOutcome OutcomeOf(F call)
     }
 }
 
-// One call of every operation with placeholder arguments (the pay-run
-// processor's New takes a temporary-table record this test cannot make; it
-// is checked through Offers only).
 // A dataset factory that stops the caller at the first dataset it opens:
 // the operations that read an employee's earlier year from the database are
 // products here once they reach it (their figures are the database tests').
@@ -87,6 +86,7 @@ struct TOperationCall {
     std::function<bool(const IPayrollProcessorFactory_MYPtr&)> call;
 };
 
+// One call of every operation with placeholder arguments.
 std::vector<TOperationCall> OperationCalls()
 {
     using F = const IPayrollProcessorFactory_MYPtr&;
@@ -94,6 +94,7 @@ std::vector<TOperationCall> OperationCalls()
         { Op::CalcPCB_Bonus_Director, [](F f) {
              return Reaches([&] { f->CalcPCB_Bonus_Director(TReachedDatabase::New(), "E1", 2015, 1, TDateTime(), std::make_shared<TPI_Bonus>(1000_cur)); });
          } },
+        { Op::New, [](F f) { return bool(f->New(TPayrollFrequency::New(QStringLiteral("MONTHLY")), nullptr, TTempTable())); } },
         { Op::NewEISCalculator, [](F f) { return bool(f->NewEISCalculator(1)); } },
         { Op::NewEISDataGenerator, [](F f) { return bool(f->NewEISDataGenerator(1)); } },
         { Op::NewEPFCalculator, [](F f) { return bool(f->NewEPFCalculator(11_cur)); } },
@@ -175,53 +176,11 @@ const TLacking LackingYears[] = {
     { Op::NewTaxCalculator_CSuite, 2008, 2022 },
 };
 
-// The operations whose products this build makes.
-const Op BuiltOperations[] = {
-    Op::CalcPCB_Bonus_Director,
-    Op::NewEISCalculator,
-    Op::NewEISDataGenerator,
-    Op::NewEPFCalculator,
-    Op::NewEPFEnumerable,
-    Op::NewEPFRateProvider,
-    Op::NewPayroll,
-    Op::NewPayrollCalculators,
-    Op::NewPayrollCalculator_EIS,
-    Op::NewPayrollCalculator_EPF,
-    Op::NewPayrollCalculator_PCB,
-    Op::NewPayrollCalculator_PCB_Bonus_Director,
-    Op::NewPayrollCalculator_PCB_PastYear,
-    Op::NewPayrollCalculator_SOCSO,
-    Op::NewPayrollCalculator_Zakat,
-    Op::NewPayrollContributionRules,
-    Op::NewPayroll_LoadInfo_ToDateContrib,
-    Op::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode,
-    Op::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction,
-    Op::NewPayroll_LoadInfo_ToDate_Remuneration,
-    Op::NewPayroll_LoadInfo_YTD_Allowance_TaxCode,
-    Op::NewPayroll_LoadInfo_YTD_Opening_Balance,
-    Op::NewPayroll_LoadInfo_YTD_Remuneration,
-    Op::NewPayroll_LoadInfo_YTD_Tax_Deduction,
-    Op::NewPayroll_PCB_PastYear,
-    Op::NewPCBCalculator,
-    Op::NewPCBDataGeneratorFactory,
-    Op::NewSOCSOCalculator,
-    Op::NewSOCSODataGenerator,
-    Op::NewSOCSOTaxDeductionCalculator,
-    Op::NewSTDCalculator_CSuite,
-    Op::NewSTDCalculator_KnowledgeWorker_IRDA,
-    Op::NewSTDCalculator_NonResident,
-    Op::NewSTDCalculator_ReturnExpertProgram,
-    Op::NewSTDComputerisedCalculator,
-    Op::NewSTDScheduleCalculator,
-    Op::NewTaxCalculator,
-    Op::NewTaxCalculator_CSuite,
-    Op::NewTaxCalculator_IRDA,
-    Op::NewTaxCalculator_REP,
-    Op::NewTaxDeductChild_Calculator,
-    Op::NewTaxDeductChild_Provider,
-    Op::NewTaxItemsProcessor_Allowance,
-    Op::NewTaxItemsProcessorFactory_Deduction,
-    Op::NewTaxParams,
+// The operations whose products this build does not make yet: single-employee
+// recalculation is being built on its own, and leaves this list when it lands.
+// Every other operation of every year gives its product or "Not supported".
+const Op NotBuiltYet[] = {
+    Op::NewPayroll_Recalculate,
 };
 
 TOutcome Expected(int year, Op op)
@@ -229,10 +188,10 @@ TOutcome Expected(int year, Op op)
     for (const TLacking& l : LackingYears)
         if (l.op == op && year >= l.first && year <= l.last)
             return TOutcome::NotSupported;
-    for (Op b : BuiltOperations)
+    for (Op b : NotBuiltYet)
         if (b == op)
-            return TOutcome::Product;
-    return TOutcome::NotBuilt;
+            return TOutcome::NotBuilt;
+    return TOutcome::Product;
 }
 
 QString PluginOf(const IInterfacePtr& product)
@@ -251,11 +210,10 @@ QString PluginFile(int year)
 TEST(StatuteYears, EveryYearHasExactlyItsOperations)
 {
     const auto calls = OperationCalls();
-    ASSERT_EQ(int(calls.size()) + 1, StatuteYearOperationCount); // all but the processor's New
+    ASSERT_EQ(int(calls.size()), StatuteYearOperationCount);
     for (int year = 2008; year <= 2024; ++year) {
         const IPayrollProcessorFactory_MYPtr factory = NewPayrollProcessorFactory_MY(year);
         EXPECT_EQ(PluginOf(factory), PluginFile(year));
-        EXPECT_TRUE(TPayrollProcessorFactory_MY::Offers(year, Op::New));
         int lacking = 0;
         for (int op = 0; op < StatuteYearOperationCount; ++op)
             lacking += TPayrollProcessorFactory_MY::Offers(year, Op(op)) ? 0 : 1;

@@ -13,6 +13,7 @@
 #include <QtCore/QUuid>
 #include <chrono>
 
+#include "DataSnap.Session.h"
 #include "Payroll.DB.h"
 #include "Payroll.MY.Script.h"
 #include "Script.Error.h"
@@ -373,6 +374,65 @@ end.)"),
         Currency::Parse(u"2620.75"));
     EXPECT_EQ(TMY_Payroll_BonusWages::GetWagesByScript(Db, walking, Currency::FromUnits(3000), Currency(), remuneration),
         Currency::FromUnits(3000));
+}
+
+// ---- The broker form ----
+
+// Each money hook over the data tier's broker gives what its connection form
+// gives for the same inputs (every input weighs in, so none is dropped or
+// swapped on the way), reading the script in the broker's transaction: a
+// script stored there and not committed is found. A broker without a
+// connection is an assertion failure naming the unit.
+TEST_F(ScriptHooks, TheBrokerFormRunsTheConnectionFormOnTheBrokersConnection)
+{
+    const IDataSnapBrokerPtr broker =
+        TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int> {}));
+    auto tx = Db->StartTransaction();
+    const QString payRate = Store(QStringLiteral("Weighed pay rate"), QStringLiteral(R"(
+uses DB;
+begin
+  PayRate := PayYear * 7 + PayMonth * 13 + DaysBetweenStartAndEndDate * 17 + WorkingDayPerMonth * 19 + WorkingHourPerDay * 23
+    + OTAmount * 29 + OTContribDS.FieldByName('Amount').AsCurrency * 31 + Length(UnitType);
+end.)"),
+        "PR_OT_PAYRATE");
+    const auto rate = [&](const auto& b) {
+        return TMY_Payroll_CalcOvertime::GetPayRateByScript(b, payRate, QStringLiteral("HH"), Currency::Parse(u"3000.5"), OvertimeBase(),
+            Currency::FromUnits(26), Currency::Parse(u"7.5"), 2024, 2, 29);
+    };
+    EXPECT_EQ(rate(broker), rate(Db));
+    EXPECT_NE(rate(Db), TBcd(0));
+
+    const QString leave = Store(QStringLiteral("Weighed leave rate"), QStringLiteral(R"(
+uses DateUtils;
+begin
+  Amount := DayOf(TransDate) * 3 + PayYear * 7 + PayMonth * 13 + DaysBetweenStartAndEndDate * 17 + WorkingDayPerMonth * 19
+    + DefaultWages * 23 + Wages * 29;
+end.)"),
+        "LV_CALC_AMOUNT");
+    const auto daily = [&](const auto& b) {
+        return TMY_Payroll_CalcLeave::GetRate(b, leave, TDateTime::EncodeDate(2024, 2, 10), 2024, 3, 31, Currency::FromUnits(26),
+            Currency::FromUnits(2900), Currency::FromUnits(3100), Allowances({}));
+    };
+    EXPECT_EQ(daily(broker), daily(Db));
+
+    const QString net = Store(QStringLiteral("Plus one"), QStringLiteral("begin Amount := Value + 1; end."), "PR_ROUNDING");
+    EXPECT_EQ(TMY_Payroll_CalcNetPay::GetAmount(broker, net, Currency::Parse(u"82.01")), Currency::Parse(u"83.01"));
+
+    const QString bonus = Store(QStringLiteral("Weighed wages"),
+        QStringLiteral("begin aWages := aDefaultWages * 2 + aDefaultAllowance * 3 + aRemunerationDS.RecordCount; end."), "PR_BONUSWAGES");
+    const IDSPtr remuneration = Db->Open(QStringLiteral("SELECT 1 AS One FROM RDB$DATABASE"));
+    EXPECT_EQ(TMY_Payroll_BonusWages::GetWagesByScript(broker, bonus, Currency::FromUnits(1000), Currency::FromUnits(100), remuneration),
+        Currency::FromUnits(2301));
+
+    const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int> {});
+    for (const IDataSnapBrokerPtr& none : { IDataSnapBrokerPtr(), TDataSnapBroker::New(nullptr, session) }) {
+        try {
+            TMY_Payroll_CalcNetPay::GetAmount(none, net, Currency::FromUnits(1));
+            ADD_FAILURE() << "ran without a connection";
+        } catch (const EAssertionFailed& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Payroll.MY.Script"))) << e.Message().toStdString();
+        }
+    }
 }
 
 // ---- Time attendance ----

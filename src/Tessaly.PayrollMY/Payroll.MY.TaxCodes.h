@@ -1,0 +1,14 @@
+#pragma once
+// Every tax-item code the Malaysian model knows, over all statute years:
+// tax-exempt allowances (TA), benefits in kind (TB), child reliefs (TC) and
+// reliefs and deductions (TD, with zakat and the two levies). A year's
+// catalogue offers some of them; a stored code must be one of these. The
+// lists live in the library, so whoever checks codes against them also has
+// the rest of the model loaded (the banks of the country among it).
+
+#include <array>
+
+extern const std::array<const char*, 18> c_TaxAllowances;
+extern const std::array<const char*, 11> c_TaxBenefits;
+extern const std::array<const char*, 6> c_TaxChildren;
+extern const std::array<const char*, 33> c_TaxDeductions;
