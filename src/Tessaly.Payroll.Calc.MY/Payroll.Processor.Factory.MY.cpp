@@ -23,6 +23,7 @@
 #include "Payroll.Logic.Calculators.h"
 #include "Payroll.Logic.PastYear.h"
 #include "Payroll.Logic.PayRun.h"
+#include "Payroll.Logic.Recalculate.h"
 #include "Payroll.MY.Tax.Params.Rules.h"
 #include "Payroll.MY2008.h"
 #include "Payroll.MY2009.h"
@@ -175,6 +176,13 @@ IMY_Payroll_2009Ptr PastYearPayroll(const TStatuteYearContext&, const IDSFactory
     int payYear, int payMonth, TDateTime processDate, const std::vector<IPayrollItemPtr>& items)
 {
     return TPayroll_PCB_PastYear_2009::New(dsFactory, employee, pastPayYear, payYear, payMonth, processDate, items);
+}
+
+// A recalculation posting takes the run key before the employee.
+template <class T>
+IVisitor_PayrollPtr Recalculation(const TStatuteYearContext&, const IDBBrokerPtr& broker, const QString& employee, int64_t prKey)
+{
+    return Controlled<IVisitor_Payroll>(std::make_shared<T>(broker, prKey, employee));
 }
 
 IEnumerablePtr<IEPFItemPtr> EPFRows(std::shared_ptr<TEnumerator_EPF_2004> enumerator)
@@ -386,7 +394,11 @@ constexpr auto Operations = std::make_tuple(
         { 2009, PastYearPayroll },
     }),
     Row(&I::NewPayroll_Recalculate, Op::NewPayroll_Recalculate, "NewPayroll_Recalculate", From(2008), {
-        { 2008, NotBuilt },
+        { 2008, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2008> },
+        { 2009, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2009> },
+        { 2012, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2012> },
+        { 2016, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2016> },
+        { 2018, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_EIS_2018> },
     }),
     Row(&I::NewPCBCalculator, Op::NewPCBCalculator, "NewPCBCalculator", From(2008), {
         { 2008, PCBCalculator2004 },

@@ -214,10 +214,13 @@ void TVisitor_MY_Payroll_LoadInfo_PT_Info::VisitPayroll(const IPayrollPtr& aPayr
     const IMY_PayrollAttributePtr a = AttributeOf(aPayroll);
     a->SetEmployee(RowText(row, "Employee"));
     a->SetJoinDate(RowDate(row, "JoinDate"));
-    if (!RowIsNull(row, "EE_EPFRate"))
-        a->SetDefaultEmployeeEPFRate(RowText(row, "EE_EPFRate"));
-    if (!RowIsNull(row, "ER_EPFRate"))
-        a->SetDefaultEmployerEPFRate(RowText(row, "ER_EPFRate"));
+    // The default rate texts the run worked from ("A" or the employee's own);
+    // the EE_ and ER_ columns hold the rates it resolved, written as bare
+    // numbers, which read as texts would be fixed amounts.
+    if (!RowIsNull(row, "DF_EE_EPFRate"))
+        a->SetDefaultEmployeeEPFRate(RowText(row, "DF_EE_EPFRate"));
+    if (!RowIsNull(row, "DF_ER_EPFRate"))
+        a->SetDefaultEmployerEPFRate(RowText(row, "DF_ER_EPFRate"));
     a->SetSOCSOCategory(RowInt(row, "SOCSOType"));
     if (!RowIsNull(row, "STD2009"))
         a->SetSTD2009(TSTD2009(RowInt(row, "STD2009")));

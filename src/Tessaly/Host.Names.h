@@ -19,3 +19,7 @@ const std::vector<QString>& PayrollPaySheetDataItemNames();
 // order.
 const std::vector<QString>& PayrollMasterClientModuleNames();
 const std::vector<QString>& PayrollMasterBindingNames();
+
+// The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
+// in registration order.
+const std::vector<QString>& PayrollYTDDataItemNames();

@@ -176,21 +176,12 @@ const TLacking LackingYears[] = {
     { Op::NewTaxCalculator_CSuite, 2008, 2022 },
 };
 
-// The operations whose products this build does not make yet: single-employee
-// recalculation is being built on its own, and leaves this list when it lands.
-// Every other operation of every year gives its product or "Not supported".
-const Op NotBuiltYet[] = {
-    Op::NewPayroll_Recalculate,
-};
-
 TOutcome Expected(int year, Op op)
 {
     for (const TLacking& l : LackingYears)
         if (l.op == op && year >= l.first && year <= l.last)
             return TOutcome::NotSupported;
-    for (Op b : NotBuiltYet)
-        if (b == op)
-            return TOutcome::NotBuilt;
+    // Every other operation of every year gives its product.
     return TOutcome::Product;
 }
 
