@@ -4,22 +4,26 @@
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.h"
 
 namespace {
 QString PayrollRight(const char16_t* id)
 {
     return QString::fromUtf16(id);
 }
-} // namespace
 
-IDSPRulesPtr NewPayrollCodeContribOptions(const QString& id)
+// A renamed pay-item code followed into the processed items of its type,
+// then the runs holding it under the new code get a new row version: the
+// rename comes first, the bump looks for the new code.
+void AddPayItemRename(IDSPRules& rules, const QString& piType)
 {
-    auto rules = TDSPRules::New();
-    const std::pair<const char*, int> bits[] = { { "EPF", 1 }, { "SOCSO", 2 }, { "PCB", 4 }, { "OT", 32 }, { "EA", 8 }, { "HRDF", 16 }, { "PA", 64 }, { "EIS", 128 } };
-    for (const auto& [name, bit] : bits)
-        rules->Add(std::make_shared<TDSPRule_IntegerOptions>(id, QStringLiteral("ContribAttr"), QString::fromLatin1(name), bit));
-    return rules;
+    rules.Add(std::make_shared<TDSPRule_Update_Payroll_Trans>(QString(), piType));
 }
+void AddRunRowVersions(IDSPRules& rules, const QString& piType)
+{
+    rules.Add(std::make_shared<TDSPRule_PI_IncProcessRowVer>(QString(), piType));
+}
+} // namespace
 
 void TDSM_PayrollCode::DoCreateServices(IDSPRules& rules)
 {
@@ -98,9 +102,14 @@ QString TDSM_Allowance::AccessRight() const
 
 void TDSM_Allowance::AddFurther(IDSPRules& rules)
 {
-    rules.Add(NewPayrollCodeContribOptions());
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    AddPayItemRename(rules, QStringLiteral("AL"));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), QStringLiteral("PR_AL")));
+    rules.Add(std::make_shared<TDSPRule_CheckAnalysisCode_TaxAllowance>(QString(), QStringLiteral("TaxCode")));
+    rules.Add(std::make_shared<TDSPRule_Allowance_CheckTaxCode>(QString(), QStringLiteral("Code")));
     rules.Add(std::make_shared<TDSPRule_NullToZero>(QString(), QStringList { QStringLiteral("Rate") }));
+    rules.Add(std::make_shared<TDSPRule_PI_IncEmployeeRowVer>(QString(), QStringLiteral("HR_EMP_AL")));
+    AddRunRowVersions(rules, QStringLiteral("AL"));
 }
 
 QString TDSM_Deduction::AccessRight() const
@@ -110,9 +119,12 @@ QString TDSM_Deduction::AccessRight() const
 
 void TDSM_Deduction::AddFurther(IDSPRules& rules)
 {
-    rules.Add(NewPayrollCodeContribOptions());
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    AddPayItemRename(rules, QStringLiteral("DE"));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), QStringLiteral("PR_DE")));
     rules.Add(std::make_shared<TDSPRule_NullToZero>(QString(), QStringList { QStringLiteral("Rate") }));
+    rules.Add(std::make_shared<TDSPRule_PI_IncEmployeeRowVer>(QString(), QStringLiteral("HR_EMP_DE")));
+    AddRunRowVersions(rules, QStringLiteral("DE"));
 }
 
 QString TDSM_Overtime::AccessRight() const
@@ -122,8 +134,10 @@ QString TDSM_Overtime::AccessRight() const
 
 void TDSM_Overtime::AddFurther(IDSPRules& rules)
 {
-    rules.Add(NewPayrollCodeContribOptions());
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    AddPayItemRename(rules, QStringLiteral("OT"));
     rules.Add(std::make_shared<TDSPRule_NullToZero>(QString(), QStringList { QStringLiteral("Rate") }));
+    AddRunRowVersions(rules, QStringLiteral("OT"));
 }
 
 QString TDSM_PaymentMethod::AccessRight() const
@@ -136,9 +150,16 @@ QString TDSM_Claim::AccessRight() const
     return PayrollRight(ar_Maintain_Claim);
 }
 
+void TDSM_Claim::AddBeforeRowVersion(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_Claim_CheckLimit>(QString(), QStringLiteral("Code")));
+}
+
 void TDSM_Claim::AddFurther(IDSPRules& rules)
 {
+    AddPayItemRename(rules, QStringLiteral("CL"));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), QStringLiteral("PR_CL")));
+    AddRunRowVersions(rules, QStringLiteral("CL"));
 }
 
 QString TDSM_Commission::AccessRight() const
@@ -148,9 +169,11 @@ QString TDSM_Commission::AccessRight() const
 
 void TDSM_Commission::AddFurther(IDSPRules& rules)
 {
-    rules.Add(NewPayrollCodeContribOptions());
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    AddPayItemRename(rules, QStringLiteral("CO"));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), QStringLiteral("PR_CO")));
     rules.Add(std::make_shared<TDSPRule_NullToZero>(QString(), QStringList { QStringLiteral("Rate") }));
+    AddRunRowVersions(rules, QStringLiteral("CO"));
 }
 
 QString TDSM_Wages::AccessRight() const
@@ -160,7 +183,13 @@ QString TDSM_Wages::AccessRight() const
 
 void TDSM_Wages::AddBeforeAccessRight(IDSPRules& rules)
 {
-    rules.Add(NewPayrollCodeContribOptions());
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+}
+
+void TDSM_Wages::AddFurther(IDSPRules& rules)
+{
+    AddPayItemRename(rules, QStringLiteral("WA"));
+    AddRunRowVersions(rules, QStringLiteral("WA"));
 }
 
 // --- Profile and pay-item types -----------------------------------------

@@ -27,10 +27,6 @@ protected:
     virtual void AddFurther(IDSPRules& rules) {}
 };
 
-// The contribution switches of a pay-item code: ContribAttr as the Booleans
-// EPF 1, SOCSO 2, PCB 4, OT 32, EA 8, HRDF 16, PA 64, EIS 128.
-IDSPRulesPtr NewPayrollCodeContribOptions(const QString& id = QString());
-
 class TDSM_Frequency : public TDSM_PayrollCode {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Frequency.DI"); }
@@ -107,6 +103,7 @@ protected:
     QString TableName() const override { return QStringLiteral("PR_CL"); }
     QString IntegrityName() const override { return QStringLiteral("D_PR_CLAIM"); }
     QString AccessRight() const override;
+    void AddBeforeRowVersion(IDSPRules& rules) override;
     void AddFurther(IDSPRules& rules) override;
 };
 
@@ -130,6 +127,7 @@ protected:
     QString IntegrityName() const override { return QStringLiteral("D_HR_WAGES"); }
     QString AccessRight() const override;
     void AddBeforeAccessRight(IDSPRules& rules) override;
+    void AddFurther(IDSPRules& rules) override;
 };
 
 // The company payroll profile over the framework's system-profile item.

@@ -13,15 +13,6 @@
 
 namespace {
 
-// The master data items the stand-in package serves (see the plug-in).
-const TRegistrationUnit kStandInNamesUnit(
-    [] {
-        TDataAccessFactory::Register({ "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Claim.DI", "Payroll.PaymentMethod.DI", "Payroll.Contribution.DI",
-                                         "Payroll.Overtime.DI", "Payroll.Commission.DI" },
-            QStringLiteral("Tessaly.Test.PayrollMasterDA.bpl"));
-    },
-    [] {});
-
 class PayrollDataTierTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,10 +75,26 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
         QStringLiteral("%1,A1,1,,5,0,1").arg(key));
     EXPECT_EQ(rows->FieldByName("RowVer")->AsInteger(), 1);
 
-    // References of A1; PT_TRANS rows are the posted items of every type.
+    // References of A1: E1's fixed allowance, a pending item, and processed
+    // items of two runs, where a deduction of the same code is another item.
+    // E2 and run 902 hold no A1 and keep their row versions.
+    for (const char* code : { "E1", "E2" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QString::fromLatin1(code);
+        Seed.Employee(e);
+    }
+    Db->Execute("UPDATE HR_EMP SET RowVer = 5");
     Db->Execute("INSERT INTO HR_EMP_AL (AutoKey, Code, PICode) VALUES (1, 'E1', 'A1')");
     Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code) "
                 "VALUES (1, '2024-03-01', '2024-03-01', '2024-03-01', 0, 'E1', '----', '----', '----', 'A1')");
+    for (int run : { 901, 902 })
+        Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, Frequency, RowVer) VALUES (%1, '2024-03-31', 3, 2024, '----', 7)").arg(run));
+    Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) "
+                "VALUES (1, 901, 1, 'AL', 'A1', 'E1', '----', '----', '----', 100)");
+    Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) "
+                "VALUES (2, 902, 2, 'DE', 'A1', 'E2', '----', '----', '----', 40)");
+    const QString versions = "SELECT Code, RowVer FROM HR_EMP ORDER BY Code";
+    const QString runVersions = "SELECT PRKey, RowVer FROM PT_PROCESS ORDER BY PRKey";
 
     rows->Edit();
     rows->SetValue("Code", "A2");
@@ -97,13 +104,22 @@ TEST_F(PayrollDataTierTest, AllowanceCodeThroughItsBinding)
     EXPECT_EQ(Rows("SELECT Code, ContribAttr, RowVer FROM PR_AL WHERE AutoKey = " + QString::number(key)), "A2,1,2");
     EXPECT_EQ(Rows("SELECT PICode FROM HR_EMP_AL"), "A2");
     EXPECT_EQ(Rows("SELECT Code FROM PT_AL"), "A2");
+    EXPECT_EQ(Rows("SELECT AutoKey, PIType, PICode FROM PT_TRANS ORDER BY AutoKey"), "1,AL,A2;2,DE,A1");
+    EXPECT_EQ(Rows(versions), "E1,6;E2,5");
+    EXPECT_EQ(Rows(runVersions), "901,8;902,7");
 
-    // A description-only change writes the row and no reference.
+    // A description-only change writes the row and no reference, and sends
+    // no employee or run anywhere again.
     Db->Execute("UPDATE HR_EMP_AL SET PICode = 'A1'"); // a stale reference the rename would rewrite
+    Db->Execute("UPDATE PT_TRANS SET PICode = 'A1' WHERE AutoKey = 1");
     rows->SetValue("Description", "Travel claim");
     pf->Save();
     EXPECT_EQ(Rows("SELECT Description, RowVer FROM PR_AL WHERE AutoKey = " + QString::number(key)), "Travel claim,3");
     EXPECT_EQ(Rows("SELECT PICode FROM HR_EMP_AL"), "A1");
+    EXPECT_EQ(Rows("SELECT AutoKey, PIType, PICode FROM PT_TRANS ORDER BY AutoKey"), "1,AL,A1;2,DE,A1");
+    EXPECT_EQ(Rows(versions), "E1,6;E2,5");
+    EXPECT_EQ(Rows(runVersions), "901,8;902,7");
+    Db->Execute("UPDATE PT_TRANS SET PICode = 'A2' WHERE AutoKey = 1");
 
     // A code still used cannot go; the refusal leaves everything in place.
     Db->Execute("UPDATE HR_EMP_AL SET PICode = 'A2'");
@@ -201,7 +217,7 @@ TEST_F(PayrollDataTierTest, FrequencyWithItsPeriods)
 }
 
 // A renamed code is renamed wherever its table's integrity document says it
-// is held, and nowhere else.
+// is held, and in the processed items of its own type, and nowhere else.
 TEST_F(PayrollDataTierTest, RenamedCodesFollowTheirReferences)
 {
     Db->Execute("INSERT INTO PR_OT (AutoKey, Code, RowVer) VALUES (100, 'OT1', 1)");
@@ -215,6 +231,20 @@ TEST_F(PayrollDataTierTest, RenamedCodesFollowTheirReferences)
     // A commission code is held nowhere but in its items: a PT_OT row of the
     // same text is another code and stays.
     Db->Execute("UPDATE PT_OT SET Description = 'C1'");
+    Db->Execute("INSERT INTO PR_CL (AutoKey, Code, RowVer) VALUES (100, 'K1', 1)");
+    Db->Execute("INSERT INTO PR_DE (AutoKey, Code, RowVer) VALUES (100, 'K1', 1)");
+    Db->Execute("INSERT INTO HR_WA (AutoKey, Code, RowVer) VALUES (100, 'W1', 1)");
+    // Processed items: each code followed only within its own type.
+    const std::pair<const char*, const char*> posted[] = { { "OT", "OT1" }, { "CO", "OT1" }, { "CO", "C1" }, { "CL", "K1" }, { "DE", "K1" }, { "WA", "W1" } };
+    int postedKey = 0;
+    for (const auto& [type, code] : posted) {
+        ++postedKey;
+        Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) "
+                                   "VALUES (%1, 1, %1, '%2', '%3', 'E1', '----', '----', '----', 1)")
+                        .arg(postedKey)
+                        .arg(QString::fromLatin1(type), QString::fromLatin1(code)));
+    }
+    const char* processed = "SELECT PIType, PICode FROM PT_TRANS ORDER BY AutoKey";
 
     struct TCase {
         const char* Binding;
@@ -227,6 +257,10 @@ TEST_F(PayrollDataTierTest, RenamedCodesFollowTheirReferences)
         { "Payroll.Overtime.OPF", "OT9", "OT9", "SELECT Code FROM PT_OT", "OT9" },
         { "Payroll.Commission.OPF", "C1", "C2", "SELECT Code FROM PT_CO", "C2" },
         { "Payroll.Commission.OPF", "C2", "C2", "SELECT Code, Description FROM PT_OT", "OT9,C1" },
+        { "Payroll.Commission.OPF", "C2", "C2", processed, "OT,OT9;CO,OT1;CO,C2;CL,K1;DE,K1;WA,W1" },
+        { "Payroll.Claim.OPF", "K1", "K2", processed, "OT,OT9;CO,OT1;CO,C2;CL,K2;DE,K1;WA,W1" },
+        { "Payroll.Deduction.OPF", "K1", "K3", processed, "OT,OT9;CO,OT1;CO,C2;CL,K2;DE,K3;WA,W1" },
+        { "Payroll.Wages.OPF", "W1", "W2", processed, "OT,OT9;CO,OT1;CO,C2;CL,K2;DE,K3;WA,W2" },
     };
     for (const auto& c : cases) {
         auto pf = OpenBinding(QString::fromLatin1(c.Binding));
@@ -234,6 +268,56 @@ TEST_F(PayrollDataTierTest, RenamedCodesFollowTheirReferences)
         pf->Records()->SetValue("Code", QString::fromLatin1(c.To));
         pf->Save();
         EXPECT_EQ(Rows(QString::fromLatin1(c.Check)), QString::fromLatin1(c.Expected)) << c.Binding << " " << c.From;
+    }
+}
+
+// The checks of the allowance and claim codes refuse a save whole, with a
+// message that names the code; the rows that pass are written.
+TEST_F(PayrollDataTierTest, AllowanceTaxCodeAndClaimLimitChecks)
+{
+    struct TCase {
+        const char* Binding;
+        const char* Code;
+        std::vector<std::pair<const char*, TVariant>> Values;
+        const char* Refusal; // empty: accepted
+    };
+    const TCase cases[] = {
+        { "Payroll.Allowance.OPF", "T1", { { "TaxCode", TVariant("TA.1000") }, { "EA", TVariant(true) } }, "Allowance (T1) must contribute to PCB as tax code is selected" },
+        { "Payroll.Allowance.OPF", "T2", { { "TaxCode", TVariant("TA.1000") }, { "PA", TVariant(true) } }, "Allowance (T2) must contribute to EA as tax code is selected" },
+        { "Payroll.Allowance.OPF", "T3", { { "TaxCode", TVariant("TB.1000") }, { "PCB", TVariant(true) }, { "EA", TVariant(true) } },
+            "TaxCode: \"TB.1000\" is not a valid code" },
+        { "Payroll.Allowance.OPF", "T4", { { "TaxCode", TVariant("TA.1000") }, { "PA", TVariant(true) }, { "EA", TVariant(true) } }, "" },
+        { "Payroll.Allowance.OPF", "T5", { { "EA", TVariant(false) } }, "" }, // no tax code, no demands
+        { "Payroll.Claim.OPF", "K1", { { "YearlyLimit", TVariant(Currency::FromUnits(99)) }, { "MonthlyLimit", TVariant(Currency::FromUnits(100)) } },
+            "Claim (K1) yearly limit must be greater than or equal to monthly limit" },
+        { "Payroll.Claim.OPF", "K2", { { "YearlyLimit", TVariant(Currency::FromUnits(100)) }, { "MonthlyLimit", TVariant(Currency::FromUnits(100)) } }, "" },
+        { "Payroll.Claim.OPF", "K3", { { "MonthlyLimit", TVariant(Currency::FromUnits(100)) } }, "" }, // no yearly limit
+    };
+    for (const auto& c : cases) {
+        const QString code = QString::fromLatin1(c.Code);
+        auto pf = OpenBinding(QString::fromLatin1(c.Binding));
+        auto rows = pf->Records();
+        rows->Append();
+        rows->SetValue("AutoKey", int64_t(0));
+        rows->SetValue("Code", code);
+        rows->SetValue("IsActive", true);
+        for (const auto& [field, value] : c.Values)
+            rows->SetValue(QString::fromLatin1(field), value);
+        rows->Post();
+        const QString table = QString::fromLatin1(c.Binding).contains("Claim") ? "PR_CL" : "PR_AL";
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code = '%2'").arg(table, code);
+        if (QString::fromLatin1(c.Refusal).isEmpty()) {
+            EXPECT_NO_THROW(pf->Save()) << c.Code;
+            EXPECT_EQ(Rows(count), "1") << c.Code;
+            continue;
+        }
+        try {
+            pf->Save();
+            ADD_FAILURE() << c.Code << " was accepted";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.Refusal)) << c.Code;
+        }
+        EXPECT_EQ(Rows(count), "0") << c.Code;
     }
 }
 
@@ -279,10 +363,10 @@ TEST_F(PayrollDataTierTest, EveryMasterKeyReachesItsServerModule)
         ASSERT_TRUE(server) << servers[i].first;
         EXPECT_EQ(server->GetDataAccessName(), QString::fromLatin1(servers[i].second));
     }
-    // Master items the stand-in does not serve are named for the payroll
-    // data-item package by the server package.
-    EXPECT_EQ(TPackageNames::Find(PackageKind::DataItem, "Payroll.Wages.DI")->Package().FileName(), "Tessaly.Payroll.da.bpl");
-    EXPECT_EQ(TPackageNames::Find(PackageKind::DataItem, "Payroll.Type.MY.DI")->Package().FileName(), "Tessaly.Payroll.da.bpl");
+    // The master items are named for the payroll data-item package by the
+    // server package.
+    for (const char* item : { "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Wages.DI", "Payroll.Type.MY.DI" })
+        EXPECT_EQ(TPackageNames::Find(PackageKind::DataItem, item)->Package().FileName(), "Tessaly.Payroll.da.bpl") << item;
     EXPECT_FALSE(TPackageNames::Find(PackageKind::DataItem, "System.Profile.DI"));
     EXPECT_EQ(TDSPModuleFactory::New("Payroll.PaySheet.2019.DSM"), nullptr);
     EXPECT_EQ(TDataSnapClientFactory::New("Payroll.NoSuch.DSC"), nullptr);
