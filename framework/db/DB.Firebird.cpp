@@ -58,6 +58,13 @@ EDBError ToError(const FbException& e, const QString& context = QString())
         i += (v[i] == isc_arg_cstring) ? 3 : 2;
     }
     const int sqlCode = int(isc_sqlcode(v));
+    // A row deleted by a transaction that committed while this one waited for
+    // it comes back as a bare engine text, not as an update conflict; it is
+    // the same situation for whoever tried to change the row.
+    constexpr int64_t kIscRandom = 335544382, kIscUpdateConflict = 335544451;
+    if (std::find(codes.begin(), codes.end(), kIscRandom) != codes.end()
+        && text.contains(QLatin1String("cannot update erased record"), Qt::CaseInsensitive))
+        codes.push_back(kIscUpdateConflict);
     EDBError error(text, sqlCode, codes);
     // Firebird's words for a row another user holds are about its own
     // machinery ("deadlock", "update conflicts with concurrent update").

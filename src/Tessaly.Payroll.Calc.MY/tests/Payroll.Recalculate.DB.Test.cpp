@@ -381,9 +381,9 @@ TEST(RecalculationAtOnce, TheSecondWaitsAndIsRefusedCleanly)
         }
         TMY_Payroll_Recalculate_Single_Emp(TDBBroker::New(first), 2024, c.Mid, QStringLiteral("E002")).Execute();
 
-        // 1 done, 2 refused by the database (a lock conflict, or Firebird's
-        // "cannot update erased record" when the rows it meant to delete are
-        // gone), 3 anything else.
+        // 1 done, 2 refused as a lock conflict (Firebird's "cannot update
+        // erased record", when the rows it meant to delete are gone, counts as
+        // one), 3 anything else, 4 a database error of another kind.
         std::atomic<int> outcome { 0 };
         std::string message;
         std::thread other([&] {
@@ -392,7 +392,7 @@ TEST(RecalculationAtOnce, TheSecondWaitsAndIsRefusedCleanly)
                 outcome = 1;
             } catch (const EDBError& e) {
                 message = e.Message().toStdString();
-                outcome = 2;
+                outcome = e.IsLockConflict() ? 2 : 4;
             } catch (const Exception& e) {
                 message = e.Message().toStdString();
                 outcome = 3;
@@ -403,6 +403,7 @@ TEST(RecalculationAtOnce, TheSecondWaitsAndIsRefusedCleanly)
         held->Commit();
         other.join();
         EXPECT_EQ(outcome.load(), 2) << message;
+        EXPECT_NE(message.find("Another user is changing the same data"), std::string::npos) << message;
 
         EXPECT_EQ(c.Rows(c.Mid, "E002"), expected);
         EXPECT_EQ(c.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT TransKey, PIType FROM PT_TRANS GROUP BY TransKey, PIType HAVING COUNT(*) > 1)"),
