@@ -10,6 +10,7 @@ void TDSPDelta::Append(TUpdateKind kind)
 {
     FRows->Append();
     FKinds.push_back(kind);
+    FReturned.emplace_back();
     FDetails.emplace_back();
 }
 

@@ -8,6 +8,7 @@
 // A field counts as changed only when the client assigned it a value other
 // than its old one: "changed to empty" and "not changed" are never confused.
 
+#include <QtCore/QSet>
 #include <map>
 
 #include "DB.Delta.h"
@@ -59,8 +60,13 @@ public:
 
     // A field whose provider flags are cleared is neither written nor used
     // to find the row (a value computed on read).
-    void ClearProviderFlags(const QString& field) { FNotWritten << field.toUpper(); }
+    void ClearProviderFlags(const QString& field) { FNotWritten.insert(field.toUpper()); }
     bool IsWritten(const QString& field) const { return !FNotWritten.contains(field.toUpper()); }
+
+    // The values the rules set in the row that go back to the client (a key
+    // from a series, a new row version), in the order set.
+    void SetReturned(const QString& field, const TVariant& value) { FReturned.at(size_t(Row())).emplace_back(field, value); }
+    const std::vector<std::pair<QString, TVariant>>& Returned() const { return FReturned.at(size_t(Row())); }
 
     // Who sends the changes (set by the apply).
     const TDataSnapSession* Session() const { return FSession; }
@@ -73,8 +79,9 @@ private:
     QString FName;
     std::shared_ptr<TDeltaDataSet> FRows;
     std::vector<TUpdateKind> FKinds;
+    std::vector<std::vector<std::pair<QString, TVariant>>> FReturned;
     std::vector<std::vector<std::pair<QString, TDSPDeltaPtr>>> FDetails;
     TDBParams FOptional;
-    QStringList FNotWritten;
+    QSet<QString> FNotWritten; // rules clear a field once per row: kept once
     const TDataSnapSession* FSession = nullptr;
 };

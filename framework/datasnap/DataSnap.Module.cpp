@@ -31,6 +31,21 @@ ISQLClausePtr DataSnapKeyCondition(const TDSPDelta& delta, const QStringList& ke
     return where;
 }
 
+// Runs the statement of one row. A row another user changed at the same
+// moment (the database's update conflict, met after waiting for their
+// transaction) is refused like a row changed since it was read.
+template <class F>
+int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& clause, F refuse)
+{
+    try {
+        return c->Execute(clause);
+    } catch (const EDBError& e) {
+        if (e.IsLockConflict())
+            refuse();
+        throw;
+    }
+}
+
 } // namespace
 
 IDataItemPtr TDSPModule::NewDataItem()
@@ -59,9 +74,10 @@ TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& sour
 void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest)
 {
     dest.Append();
+    // A field a rule retyped (hours shown as a time) is the rule's to fill.
     for (const auto& def : dest.FieldDefs())
         if (def.DataType != TFieldType::DataSet)
-            if (auto f = source.FindField(def.Name))
+            if (auto f = source.FindField(def.Name); f && f->DataType() == def.DataType)
                 dest.SetValue(def.Name, f->AsVariant());
     for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
         r->OnRead(source, dest);
@@ -106,9 +122,11 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     }
     main->Params() = params;
     main->First();
+    std::vector<TDSPProperty> handed;
+    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
+        r->OnGetDataSetProperties(main, params, handed);
     if (properties)
-        for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
-            r->OnGetDataSetProperties(main, params, *properties);
+        *properties = std::move(handed);
     return main;
 }
 
@@ -155,14 +173,14 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
         if (!any)
             return;
         upd->SetWhere(DataSnapKeyCondition(delta, keys, ver));
-        if (c->Execute(upd) == 0)
+        if (DataSnapExecuteRow(c, upd, refuse) == 0)
             refuse();
         break;
     }
     case TUpdateKind::Delete: {
         auto del = std::make_shared<TSQLDeleteClause>(table);
         del->SetWhere(DataSnapKeyCondition(delta, keys, ver));
-        if (c->Execute(del) == 0)
+        if (DataSnapExecuteRow(c, del, refuse) == 0)
             refuse();
         break;
     }
@@ -193,6 +211,16 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
                 delta.SetNewValue(table->GetLinkField(), master->Value(table->GetMasterField()));
         }
 
+    // What the client itself gave, row by row: a value a rule derives from
+    // others (an option set's integer) goes back to the client, a value a
+    // rule only converts (a flag stored as a number) does not.
+    const TFieldDefs defs = delta.FieldDefs();
+    std::vector<std::vector<bool>> given(size_t(delta.RowCount()));
+    for (int r = 0; r < delta.RowCount(); ++r) {
+        delta.SetRow(r);
+        for (const auto& f : defs)
+            given[size_t(r)].push_back(delta.IsAssigned(f.Name));
+    }
     for (auto* r : writers)
         r->OnUpdateData(c, delta);
     for (auto* r : writers)
@@ -201,6 +229,11 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
         delta.SetRow(row);
         bool applied = false;
         int options = 0;
+        // The values before the row's rules, to tell the values they set.
+        std::vector<std::pair<bool, TVariant>> sent;
+        sent.reserve(defs.size());
+        for (const auto& f : defs)
+            sent.emplace_back(delta.IsAssigned(f.Name), delta.NewValue(f.Name));
         for (auto* r : writers)
             switch (delta.Kind()) {
             case TUpdateKind::Insert: r->DoBeforeInsert(c, delta, applied, options); break;
@@ -209,6 +242,13 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
             }
         if (!applied && !manual && table)
             DefaultWrite(c, delta, table->GetTableName(), keys, version);
+        if (options & kDSPPropagateChanges)
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const QString& f = defs[i].Name;
+                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || delta.NewValue(f).IsNull() != sent[i].second.IsNull()
+                        || delta.NewValue(f).AsString() != sent[i].second.AsString()))
+                    delta.SetReturned(f, delta.NewValue(f));
+            }
         for (const auto& detailName : delta.DetailNames()) {
             IDataTablePtr detailTable = FItem ? Supports<IDataTable>(FItem->Find(detailName)) : nullptr;
             auto detail = delta.Detail(detailName);

@@ -50,9 +50,24 @@ TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, 
 {
 }
 
+void TDSPRule_AutoInc::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    int inserts = 0;
+    DataSnapEachRow(delta, [&] { inserts += delta.Kind() == TUpdateKind::Insert ? 1 : 0; });
+    FLeft = inserts;
+    FNext = inserts > 0 ? broker->Reserve(FGenerator, inserts) : 0;
+}
+
 void TDSPRule_AutoInc::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int& options)
 {
-    delta.SetNewValue(FField, TVariant(broker->NextValue(FGenerator)));
+    int64_t key = 0;
+    if (FLeft > 0) {
+        key = FNext++;
+        --FLeft;
+    } else {
+        key = broker->NextValue(FGenerator);
+    }
+    delta.SetNewValue(FField, TVariant(key));
     options |= kDSPPropagateChanges;
 }
 
@@ -281,7 +296,7 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterUpdate(const IDBConnectionPtr& brok
     }
 }
 
-void TDSPRule_CascadeUpdateIntegrity::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
+void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
 {
     const auto& master = FDocument.Master();
     const TVariant code = delta.OldValue(master.Field);

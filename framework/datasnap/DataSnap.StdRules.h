@@ -35,14 +35,18 @@ private:
 
 // An inserted row takes its key from the series (generator) named: whatever
 // key the client gave (0, or a provisional one) is replaced, and the key goes
-// back to the client.
+// back to the client. The keys of a delta's inserts are taken from the series
+// as one block, in row order.
 class TDSPRule_AutoInc : public TDSPRule_Write {
 public:
     TDSPRule_AutoInc(const QString& id, const QString& generator, const QString& field);
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
     QString FGenerator, FField;
+    int64_t FNext = 0;
+    int FLeft = 0;
 };
 
 // RowVer starts at 1 and goes up by one on each update; the update the
@@ -161,12 +165,14 @@ public:
 
 // Keeps the code references of a master in step: a changed code is changed
 // in every referencing column; a row whose code is still referenced cannot
-// be deleted (the refusal names the first table that holds it).
+// be deleted (the refusal names the first table that holds it). References
+// are looked for after the row's delete, so rows that the module's own rules
+// delete with it (a frequency's periods) do not hold it back.
 class TDSPRule_CascadeUpdateIntegrity : public TDSPRule_Write {
 public:
     TDSPRule_CascadeUpdateIntegrity(const QString& id, TIntegrityDocument document);
     void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
-    void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
 
 private:
     TIntegrityDocument FDocument;

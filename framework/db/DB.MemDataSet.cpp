@@ -111,12 +111,15 @@ IMemDataSetPtr TMemDataSet::NewDetail(int field)
             d->FTemplates[i] = tmpl->FTemplates[i];
     }
     d->FMaster = Self<IMemDataSet>(this);
+    d->FLogChanges = FLogChanges;
     return d;
 }
 
 TMemDataSet::Row TMemDataSet::NewRow()
 {
     Row r;
+    if (FLogChanges)
+        r.Status = TUpdateStatus::Inserted;
     r.Values.resize(FDefs.size());
     r.Details.resize(FDefs.size());
     for (size_t i = 0; i < FDefs.size(); ++i)
@@ -129,6 +132,10 @@ void TMemDataSet::Append()
 {
     FRows.push_back(NewRow());
     FRow = int(FRows.size()) - 1;
+    if (FLogChanges) {
+        FState = TEditState::Insert;
+        FEditRow = FRow;
+    }
     IndexAppended();
     if (FViewOn) {
         FView.push_back(FRow);
@@ -144,6 +151,10 @@ void TMemDataSet::Insert()
         return;
     }
     FRows.insert(FRows.begin() + FRow, NewRow());
+    if (FLogChanges) {
+        FState = TEditState::Insert;
+        FEditRow = FRow;
+    }
     if (FViewOn) {
         ViewRowsShifted(FRow, 1);
         FView.insert(FView.begin() + FViewPos, FRow);
@@ -155,6 +166,16 @@ void TMemDataSet::Delete()
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     RowsChanged();
+    if (FLogChanges) {
+        FState = TEditState::Browse;
+        Row& gone = FRows[size_t(FRow)];
+        if (gone.Status != TUpdateStatus::Inserted) {
+            if (gone.Status == TUpdateStatus::Modified)
+                gone.Values = gone.Old;
+            gone.Status = TUpdateStatus::Deleted;
+            FDeleted.push_back(std::move(gone));
+        }
+    }
     FRows.erase(FRows.begin() + FRow);
     if (FViewOn) {
         FView.erase(FView.begin() + FViewPos);
@@ -205,6 +226,8 @@ void TMemDataSet::SetValue(int field, const TVariant& value)
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(field));
     TVariant v = Coerce(field, value);
     IndexEdited(field, v);
+    if (FLogChanges)
+        RowEdited(FRows[size_t(FRow)]);
     FRows[size_t(FRow)].Values[size_t(field)] = std::move(v);
 }
 
@@ -276,6 +299,8 @@ void TMemDataSet::EmptyDataSet()
 {
     RowsChanged();
     FRows.clear();
+    FDeleted.clear();
+    FState = TEditState::Browse;
     FRow = 0;
     FView.clear();
     FViewPos = 0;

@@ -16,6 +16,10 @@
 class IMemDataSet;
 using IMemDataSetPtr = std::shared_ptr<IMemDataSet>;
 
+// What happened to a row since the changes were last merged (a dataset that
+// logs its changes).
+enum class TUpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
 // A typed condition on the rows of an in-memory dataset: every term must
 // hold. A value is taken in its field's kind (a date field compared with a
 // date-time compares the date; "2" finds an integer 2); texts compare with
@@ -138,6 +142,42 @@ public:
     // Shows every row again; the current row stays current.
     virtual void ClearFilter() = 0;
     virtual bool Filtered() const = 0;
+
+    // Change log (off unless switched on, so datasets that are only filled
+    // and read keep no old values). While it is on, a row appended or
+    // inserted is Inserted, a row edited keeps the values it had (its old
+    // values) and is Modified, and a deleted row leaves the rows but is kept,
+    // with its old values, among the deleted rows until the changes are
+    // merged. The details of a row log as their master does.
+    virtual void SetLogChanges(bool on) = 0;
+    virtual bool LogChanges() const = 0;
+    virtual TUpdateStatus UpdateStatus() const = 0;
+    // The value the field held when the changes were last merged; null for
+    // an inserted row.
+    virtual TVariant OldValue(const QString& field) const = 0;
+    // Edits are bracketed: Edit (or Append, Insert) starts one, Post keeps
+    // it, Cancel undoes it (a row appended or inserted goes again). SetValue
+    // outside a bracket is kept as if posted.
+    virtual void Edit() = 0;
+    virtual void Post() = 0;
+    virtual void Cancel() = 0;
+    // Whether any row, or any row's detail, holds an unmerged change.
+    virtual bool HasChanges() const = 0;
+    // The rows deleted since the merge: their old values by row and field.
+    virtual int DeletedCount() const = 0;
+    virtual TVariant DeletedValue(int row, const QString& field) const = 0;
+    // Accepts every change: rows Unmodified, old values and deleted rows
+    // dropped (details included).
+    virtual void MergeChangeLog() = 0;
+    // Undoes every change since the merge: edited rows take their old values
+    // again, inserted rows go, deleted rows come back at the end. Refused
+    // while a filter is on.
+    virtual void CancelUpdates() = 0;
+
+    // Display metadata of a field: the name of the format that shows it
+    // (empty: none). Kept by name; a field the dataset lacks is refused.
+    virtual void SetFieldMetadata(const QString& field, const QString& metadata) = 0;
+    virtual QString FieldMetadata(const QString& field) const = 0;
 };
 
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
@@ -185,6 +225,20 @@ public:
     void SetKeyView(const QString& fields, const std::vector<TVariant>& key) override;
     void ClearFilter() override;
     bool Filtered() const override { return FViewOn; }
+    void SetLogChanges(bool on) override;
+    bool LogChanges() const override { return FLogChanges; }
+    TUpdateStatus UpdateStatus() const override;
+    TVariant OldValue(const QString& field) const override;
+    void Edit() override;
+    void Post() override;
+    void Cancel() override;
+    bool HasChanges() const override;
+    int DeletedCount() const override { return int(FDeleted.size()); }
+    TVariant DeletedValue(int row, const QString& field) const override;
+    void MergeChangeLog() override;
+    void CancelUpdates() override;
+    void SetFieldMetadata(const QString& field, const QString& metadata) override;
+    QString FieldMetadata(const QString& field) const override;
 
     // The value of a field in the current row (used by the fields).
     const TVariant& Value(int field) const;
@@ -197,6 +251,8 @@ private:
     struct Row {
         std::vector<TVariant> Values;
         std::vector<IMemDataSetPtr> Details;
+        TUpdateStatus Status = TUpdateStatus::Unmodified;
+        std::vector<TVariant> Old; // kept from the first edit of a merged row
     };
     Row NewRow();
     // Rows changed: every index is stale.
@@ -239,4 +295,14 @@ private:
     bool FViewOn = false;
     std::vector<int> FView;
     int FViewPos = 0;
+
+    // The change log.
+    enum class TEditState { Browse, Edit, Insert };
+    void RowEdited(Row& row);
+    bool FLogChanges = false;
+    std::vector<Row> FDeleted;
+    TEditState FState = TEditState::Browse;
+    int FEditRow = 0; // the row the bracket edits
+    Row FEditCopy;
+    QHash<QString, QString> FMetadata;
 };

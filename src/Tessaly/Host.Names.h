@@ -14,6 +14,12 @@ const std::vector<QString>& PayrollLoaderSQLMYNames();
 // "Tessaly.Payroll.da.bpl", in registration order.
 const std::vector<QString>& PayrollPaySheetDataItemNames();
 
+// The master client modules served by "Tessaly.Payroll.DSC.bpl" and the
+// master-data bindings served by "Tessaly.Payroll.OPF.bpl", in registration
+// order.
+const std::vector<QString>& PayrollMasterClientModuleNames();
+const std::vector<QString>& PayrollMasterBindingNames();
+
 // The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
 // in registration order.
 const std::vector<QString>& PayrollYTDDataItemNames();

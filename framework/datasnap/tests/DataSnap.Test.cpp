@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "DB.TestDatabase.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.StdRules.h"
@@ -153,6 +157,62 @@ TEST_F(DataSnapTest, UpdateBumpsTheVersionAndRefusesAStaleRead)
         EXPECT_TRUE(e.Message().contains("CODE_T A1")) << e.Message().toStdString();
     }
     EXPECT_EQ(Rows("SELECT Description, Attr, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4,4");
+}
+
+// Two clients save the same record at the same moment: the second waits for
+// the first's transaction, then is refused naming the record; the first
+// client's change stays.
+TEST_F(DataSnapTest, TwoSavesAtTheSameMomentOneWinsTheOtherIsRefused)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool updated = false, go = false;
+    struct THold : TDSPRule_Write {
+        std::function<void()> Fn;
+        THold() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void DoAfterUpdate(const IDBConnectionPtr&, TDSPDelta&, int&) override { Fn(); }
+    };
+    auto hold = std::make_shared<THold>();
+    hold->Fn = [&] {
+        std::unique_lock<std::mutex> l(m);
+        updated = true;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(30), [&] { return go; });
+    };
+    Module.Extra = [&](IDSPRules& r) { r.Add(hold); };
+    auto first = NewDelta(), second = NewDelta();
+    for (auto& d : { first, second }) {
+        d->Append(TUpdateKind::Update);
+        ReadRow(*d, 1);
+    }
+    first->SetNewValue("Description", TVariant("First"));
+    second->SetNewValue("Description", TVariant("Second"));
+
+    std::thread a([&] { Module.ApplyUpdates(*Broker, *first); });
+    {
+        std::unique_lock<std::mutex> l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(30), [&] { return updated; }));
+    }
+    TTestModule other;
+    auto otherBroker = TDataSnapBroker::New(TFBDatabase::Open(Db.Params()), std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> { { kRight, 255 } }));
+    QString refusal;
+    std::thread b([&] {
+        try {
+            other.ApplyUpdates(*otherBroker, *second);
+        } catch (const Exception& e) {
+            refusal = e.Message();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // b is waiting for a's row
+    {
+        std::lock_guard<std::mutex> l(m);
+        go = true;
+    }
+    cv.notify_all();
+    a.join();
+    b.join();
+    EXPECT_TRUE(refusal.contains("CODE_T A1")) << refusal.toStdString();
+    EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4");
 }
 
 TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefused)

@@ -324,6 +324,91 @@ TEST(MemDataSet, IndexesFollowEditsAndAppends)
     }
 }
 
+// A client edits loaded rows: the log tells each row's state and the values
+// it was read with, so the changes can be sent back and the rest undone.
+TEST(MemDataSet, ChangeLogKeepsRowStatesAndOldValues)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddFields({ Def("Code", TFieldType::String, 0, 10), Def("Rate", TFieldType::Decimal, 2) });
+    ds->AddDetail("Detail")->AddFields({ Def("Seq", TFieldType::Integer) });
+    for (const char* code : { "A1", "B1", "C1" }) {
+        ds->Append();
+        ds->SetValue("Code", code);
+        ds->Detail("Detail")->Append();
+        ds->Detail("Detail")->SetValue("Seq", 1);
+    }
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+    EXPECT_FALSE(ds->HasChanges());
+
+    ds->First(); // A1: edited twice, old value is the one read
+    ds->Edit();
+    ds->SetValue("Code", "A2");
+    ds->SetValue("Code", "A3");
+    ds->Post();
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Modified);
+    EXPECT_EQ(ds->OldValue("Code").AsString(), "A1");
+    ds->Next(); // B1: deleted after an edit, kept with the values read
+    ds->SetValue("Code", "B9");
+    ds->Delete();
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "C1");
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Unmodified);
+    ds->Detail("Detail")->Append(); // C1 itself unchanged, its detail not
+    EXPECT_EQ(ds->Detail("Detail")->UpdateStatus(), TUpdateStatus::Inserted);
+    ds->Append();
+    EXPECT_TRUE(ds->OldValue("Code").IsNull());
+    ds->SetValue("Code", "D1");
+    ds->Post();
+
+    ASSERT_EQ(ds->DeletedCount(), 1);
+    EXPECT_EQ(ds->DeletedValue(0, "Code").AsString(), "B1");
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_TRUE(ds->HasChanges());
+
+    ds->CancelUpdates(); // read order first, the deleted row at the end
+    QStringList codes;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        codes << ds->FieldByName("Code")->AsString();
+        EXPECT_EQ(ds->Detail("Detail")->RecordCount(), 1);
+    }
+    EXPECT_EQ(codes.join(','), "A1,C1,B1");
+    EXPECT_FALSE(ds->HasChanges());
+}
+
+TEST(MemDataSet, CancelUndoesOneEditOrTheRowJustAdded)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddFields({ Def("Code", TFieldType::String, 0, 10) });
+    ds->Append();
+    ds->SetValue("Code", "A1");
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+
+    ds->First();
+    ds->Edit();
+    ds->SetValue("Code", "X");
+    ds->Cancel();
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "A1");
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Unmodified);
+    EXPECT_TRUE(ds->Locate("Code", { TVariant("A1") })); // indexes follow the undo
+
+    ds->Append();
+    ds->SetValue("Code", "B1");
+    ds->Cancel();
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->DeletedCount(), 0); // a row never sent leaves no delete behind
+    EXPECT_FALSE(ds->HasChanges());
+
+    // Without the log nothing is kept: a filled dataset stays as it was.
+    auto plain = TMemDataSet::New("Plain");
+    plain->AddFields({ Def("Code", TFieldType::String, 0, 10) });
+    plain->Append();
+    plain->SetValue("Code", "A1");
+    plain->Delete();
+    EXPECT_EQ(plain->DeletedCount(), 0);
+    EXPECT_FALSE(plain->HasChanges());
+}
+
 TEST(MemDataSet, RowsAreInsertedAndDeletedInPlace)
 {
     auto ds = TMemDataSet::New("Main");

@@ -1,0 +1,102 @@
+// The host side of the data tiers' catalogs: which package serves a key.
+
+#include "DataSnap.Catalog.h"
+
+#include "DataSnap.OPF.h"
+
+namespace {
+
+std::vector<QString> CatalogUpperKeys(const std::vector<QString>& keys)
+{
+    std::vector<QString> upper;
+    upper.reserve(keys.size());
+    for (const auto& k : keys)
+        upper.push_back(k.toUpper());
+    return upper;
+}
+
+template <class Fn>
+Fn CatalogExport(const QString& kind, const QString& key)
+{
+    const TPackageAddOnPtr addOn = TPackageNames::Find(kind, key.toUpper());
+    if (!addOn)
+        return nullptr;
+    auto fn = addOn->Package().Export<Fn>("New");
+    if (!fn)
+        throw EPackageError(QStringLiteral("Package %1 has no export New").arg(addOn->Package().FileName()));
+    return fn;
+}
+
+} // namespace
+
+void TDSPModuleFactory::Register(const std::vector<QString>& keys, const QString& packageFileName)
+{
+    TPackageNames::Register(PackageKind::ServerModule, CatalogUpperKeys(keys), packageFileName);
+}
+
+void TDSPModuleFactory::UnRegister(const std::vector<QString>& keys)
+{
+    TPackageNames::UnRegister(PackageKind::ServerModule, CatalogUpperKeys(keys));
+}
+
+bool TDSPModuleFactory::IsRegistered(const QString& key)
+{
+    return TPackageNames::Find(PackageKind::ServerModule, key.toUpper()) != nullptr;
+}
+
+TDSPModulePtr TDSPModuleFactory::New(const QString& key)
+{
+    auto fn = CatalogExport<TNewDSPModuleExport>(PackageKind::ServerModule, key);
+    TDSPModulePtr result;
+    if (fn)
+        fn(key, result);
+    return result;
+}
+
+void TDataSnapClientFactory::Register(const std::vector<QString>& keys, const QString& packageFileName)
+{
+    TPackageNames::Register(PackageKind::ClientModule, CatalogUpperKeys(keys), packageFileName);
+}
+
+void TDataSnapClientFactory::UnRegister(const std::vector<QString>& keys)
+{
+    TPackageNames::UnRegister(PackageKind::ClientModule, CatalogUpperKeys(keys));
+}
+
+bool TDataSnapClientFactory::IsRegistered(const QString& key)
+{
+    return TPackageNames::Find(PackageKind::ClientModule, key.toUpper()) != nullptr;
+}
+
+IDataSnapClientPtr TDataSnapClientFactory::New(const QString& key)
+{
+    auto fn = CatalogExport<TNewDataSnapClientExport>(PackageKind::ClientModule, key);
+    IDataSnapClientPtr result;
+    if (fn)
+        fn(key, result);
+    return result;
+}
+
+void TDataSnapOPFFactory::Register(const std::vector<QString>& keys, const QString& packageFileName)
+{
+    TPackageNames::Register(PackageKind::Binding, CatalogUpperKeys(keys), packageFileName);
+}
+
+void TDataSnapOPFFactory::UnRegister(const std::vector<QString>& keys)
+{
+    TPackageNames::UnRegister(PackageKind::Binding, CatalogUpperKeys(keys));
+}
+
+bool TDataSnapOPFFactory::IsRegistered(const QString& key)
+{
+    return TPackageNames::Find(PackageKind::Binding, key.toUpper()) != nullptr;
+}
+
+IBOPFPtr TDataSnapOPFFactory::New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& key)
+{
+    auto fn = CatalogExport<TNewDataSnapOPFExport>(PackageKind::Binding, key);
+    IBOPFPtr result;
+    if (fn)
+        fn(cls, broker, key, result);
+    return result;
+}

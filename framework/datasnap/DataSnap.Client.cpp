@@ -1,0 +1,222 @@
+#include "DataSnap.Client.h"
+
+#include "DataSnap.ResStr.h"
+
+namespace {
+
+const QString kMainDataSet = QStringLiteral("Main");
+
+TFieldDefs ClientDeltaFields(const IMemDataSet& ds)
+{
+    TFieldDefs defs;
+    for (const auto& f : ds.FieldDefs())
+        if (f.DataType != TFieldType::DataSet)
+            defs.push_back(f);
+    return defs;
+}
+
+bool ClientSameValue(const TVariant& a, const TVariant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() == b.IsNull();
+    return a.AsString() == b.AsString();
+}
+
+// Where each delta row came from, to take back what the server set.
+struct TClientDeltaRow {
+    TDSPDeltaPtr Delta;
+    int DeltaRow;
+    IMemDataSetPtr Rows;
+    int Row;
+};
+
+void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::vector<TClientDeltaRow>& rows)
+{
+    const TFieldDefs defs = ClientDeltaFields(*ds);
+    for (int d = 0; d < ds->DeletedCount(); ++d) {
+        delta->Append(TUpdateKind::Delete);
+        for (const auto& f : defs)
+            delta->SetOldValue(f.Name, ds->DeletedValue(d, f.Name));
+    }
+    if (ds->Filtered())
+        ds->ClearFilter();
+    for (int r = 0; r < ds->RecordCount(); ++r) {
+        ds->SetRecNo(r);
+        const TUpdateStatus status = ds->UpdateStatus();
+        std::vector<QString> changedDetails;
+        for (const auto& f : ds->FieldDefs())
+            if (f.DataType == TFieldType::DataSet && ds->Detail(f.Name)->HasChanges())
+                changedDetails.push_back(f.Name);
+        if (status == TUpdateStatus::Unmodified && changedDetails.empty())
+            continue;
+        if (status == TUpdateStatus::Inserted) {
+            delta->Append(TUpdateKind::Insert);
+            for (const auto& f : defs) {
+                const TVariant v = ds->FieldByName(f.Name)->AsVariant();
+                if (!v.IsNull())
+                    delta->SetNewValue(f.Name, v);
+            }
+        } else {
+            // An unchanged master of changed details goes as an update that
+            // changes nothing, so its rules see the details' changes.
+            delta->Append(TUpdateKind::Update);
+            for (const auto& f : defs) {
+                const TVariant old = ds->OldValue(f.Name), now = ds->FieldByName(f.Name)->AsVariant();
+                delta->SetOldValue(f.Name, old);
+                if (!ClientSameValue(old, now))
+                    delta->SetNewValue(f.Name, now);
+            }
+        }
+        rows.push_back({ delta, delta->Row(), ds, r });
+        for (const auto& name : changedDetails) {
+            const int at = delta->Row();
+            const auto detail = ds->Detail(name);
+            ClientBuildDelta(detail, delta->AddDetail(name, ClientDeltaFields(*detail)), rows);
+            delta->SetRow(at);
+            ds->SetRecNo(r);
+        }
+    }
+}
+
+} // namespace
+
+void TNestedDataSet::SetDataSetField(const IMemDataSetPtr& master, const QString& field)
+{
+    master->DetailTemplate(field); // refuses a field that is no nested dataset
+    FMaster = master;
+    FField = field;
+}
+
+IMemDataSetPtr TNestedDataSet::Rows() const
+{
+    const auto master = FMaster.lock();
+    if (!master)
+        return nullptr;
+    return master->Eof() ? master->DetailTemplate(FField) : master->Detail(FField);
+}
+
+TDataSnapClient::TDataSnapClient(QString key)
+    : FKey(std::move(key))
+{
+}
+
+TDSPModulePtr TDataSnapClient::NewServerModule() const
+{
+    return TDSPModuleFactory::New(DefaultServiceName());
+}
+
+TNestedDataSetPtr TDataSnapClient::AddDataSet(const QString& name)
+{
+    auto d = std::make_shared<TNestedDataSet>(name);
+    FNested.push_back(d);
+    return d;
+}
+
+void TDataSnapClient::SetupNestedDataSet()
+{
+    for (const auto& d : FNested)
+        d->SetDataSetField(FMain, d->Name());
+}
+
+void TDataSnapClient::Open(const TDBParams& params)
+{
+    if (!FBroker)
+        throw EUserError(QStringLiteral("Client module %1 has no broker").arg(FKey));
+    if (!FServer)
+        FServer = NewServerModule();
+    if (!FServer)
+        RaiseResString(rc_ServiceNotFound, { DefaultServiceName() });
+    if (!FCreated) {
+        DoCreateDataSets();
+        FCreated = true;
+    }
+    std::vector<TDSPProperty> properties;
+    auto main = FServer->GetRecords(*FBroker, params, &properties);
+    FParams = params;
+    FProperties = std::move(properties);
+    FOptional = TDBParams();
+    for (const auto& p : FProperties)
+        if (p.InDelta)
+            FOptional.Set(p.Name, p.Value);
+    FMain = main;
+    SetDataSetProperties(kMainDataSet, FMain);
+    SetupNestedDataSet();
+    for (const auto& d : FNested) {
+        if (!d->IsBound())
+            continue;
+        const auto tmpl = FMain->DetailTemplate(d->DataSetField());
+        SetDataSetProperties(d->Name(), tmpl);
+        // The rows read before the make-up show their fields the same way.
+        for (FMain->First(); !FMain->Eof(); FMain->Next()) {
+            const auto rows = FMain->Detail(d->DataSetField());
+            for (const auto& f : tmpl->FieldDefs())
+                if (const QString m = tmpl->FieldMetadata(f.Name); !m.isEmpty())
+                    rows->SetFieldMetadata(f.Name, m);
+        }
+    }
+    FMain->SetLogChanges(true);
+    FMain->MergeChangeLog();
+    FMain->First();
+}
+
+IMemDataSetPtr TDataSnapClient::GetDataSet(const QString& name) const
+{
+    if (name.compare(kMainDataSet, Qt::CaseInsensitive) == 0)
+        return FMain;
+    for (const auto& d : FNested)
+        if (d->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return d->Rows();
+    return nullptr;
+}
+
+QStringList TDataSnapClient::DataSetNames() const
+{
+    QStringList names { kMainDataSet };
+    for (const auto& d : FNested)
+        names << d->Name();
+    return names;
+}
+
+void TDataSnapClient::ApplyUpdates()
+{
+    if (!FMain || !FMain->HasChanges())
+        return;
+    FMain->Post();
+    const int current = FMain->Eof() ? -1 : FMain->RecNo();
+    auto delta = TDSPDelta::New(QString(), ClientDeltaFields(*FMain));
+    std::vector<TClientDeltaRow> rows;
+    ClientBuildDelta(FMain, delta, rows);
+    // The user stays on the row being edited, whether the server accepts
+    // the changes or refuses them.
+    const auto back = [&] {
+        if (current >= 0 && current < FMain->RecordCount())
+            FMain->SetRecNo(current);
+    };
+    back();
+    for (const auto& name : FOptional.Names())
+        delta->OptionalParams().Set(name, *FOptional.Find(name));
+    FServer->ApplyUpdates(*FBroker, *delta);
+    for (const auto& r : rows) {
+        r.Delta->SetRow(r.DeltaRow);
+        if (r.Delta->Returned().empty())
+            continue;
+        r.Rows->SetRecNo(r.Row);
+        for (const auto& [field, value] : r.Delta->Returned())
+            if (const auto f = r.Rows->FindField(field); f && f->DataType() != TFieldType::DataSet)
+                r.Rows->SetValue(field, value);
+    }
+    FMain->MergeChangeLog();
+    back();
+}
+
+void TDataSnapClient::CancelUpdates()
+{
+    if (FMain)
+        FMain->CancelUpdates();
+}
+
+void TMetadataToField::Makeup(const IMemDataSetPtr& dataSet, const QString& field, const QString& metadata)
+{
+    if (dataSet && dataSet->FindField(field))
+        dataSet->SetFieldMetadata(field, metadata);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The keys the master-data server-module package registers.
+
+#include <QtCore/QString>
+#include <vector>
+
+// The server-module keys, in registration order.
+const std::vector<QString>& PayrollMasterDSMKeys();
+// The data items those modules read, served by Tessaly.Payroll.da.
+const std::vector<QString>& PayrollMasterDataItemKeys();

@@ -1,0 +1,7 @@
+#pragma once
+// The keys of the master-data bindings, in registration order.
+
+#include <QtCore/QString>
+#include <vector>
+
+const std::vector<QString>& PayrollMasterOPFKeys();
