@@ -477,6 +477,41 @@ QString InsertHead(const QString& table, const QStringList& columns)
 
 } // namespace
 
+TSQLInsertClause::TInline TSQLInsertClause::ToInline(TVariant&& v)
+{
+    switch (v.GetKind()) {
+    case TVariant::Kind::Boolean: return *v.Get<bool>();
+    case TVariant::Kind::Integer: return *v.Get<int32_t>();
+    case TVariant::Kind::Int64: return *v.Get<int64_t>();
+    case TVariant::Kind::Currency: return *v.Get<Currency>();
+    case TVariant::Kind::DateTime: return *v.Get<TDateTime>();
+    case TVariant::Kind::String: return *v.Get<QString>();
+    case TVariant::Kind::Bcd: {
+        const TBcd& b = *v.Get<TBcd>();
+        const auto unscaled = static_cast<unsigned __int128>(b.Unscaled());
+        return TPackedBcd { uint64_t(unscaled), uint64_t(unscaled >> 64), int32_t(b.Scale()) };
+    }
+    case TVariant::Kind::Null:
+    case TVariant::Kind::Bytes: break;
+    }
+    throw ESQLError(QStringLiteral("An insert binds no null or byte string inline"));
+}
+
+TVariant TSQLInsertClause::ToVariant(const TInline& v)
+{
+    return std::visit(
+        [](const auto& x) -> TVariant {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::monostate>)
+                return TVariant();
+            else if constexpr (std::is_same_v<X, TPackedBcd>)
+                return TBcd::FromUnscaled(static_cast<int128_t>((static_cast<unsigned __int128>(x.High) << 64) | x.Low), x.Scale);
+            else
+                return TVariant(x);
+        },
+        v);
+}
+
 TSQLInsertShape::TSQLInsertShape(const QString& table, const QStringList& columns)
     : FTable(CheckSQLIdentifier(table))
     , FColumns(columns)
@@ -556,7 +591,7 @@ TSQLInsertClause& TSQLInsertClause::AddParam(const QString& column, TVariant val
     if (value.IsNull() || value.GetKind() == TVariant::Kind::Bytes)
         throw ESQLError(QStringLiteral("Column %1: an insert binds no null or byte string inline").arg(column));
     FColumns << CheckSQLIdentifier(column);
-    FParams.push_back(std::move(value));
+    FParams.push_back(ToInline(std::move(value)));
     if (!FBound.empty())
         FBound.emplace_back();
     FShape.reset();
@@ -569,7 +604,7 @@ TSQLInsertClause& TSQLInsertClause::AddParam(TVariant value)
         throw ESQLError(QStringLiteral("Insert statement has no column left for a value"));
     if (value.IsNull() || value.GetKind() == TVariant::Kind::Bytes)
         throw ESQLError(QStringLiteral("Column %1: an insert binds no null or byte string inline").arg(FColumns[qsizetype(FParams.size())]));
-    FParams.push_back(std::move(value));
+    FParams.push_back(ToInline(std::move(value)));
     if (!FBound.empty())
         FBound.emplace_back();
     return *this;
@@ -579,12 +614,12 @@ IValuePtr TSQLInsertClause::GetValue(const QString& column) const
 {
     for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FParams.size(); ++i)
         if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
-            TVariant& inlineValue = FParams[size_t(i)];
-            if (inlineValue.IsNull()) // an object, or an expression
+            TInline& inlineValue = FParams[size_t(i)];
+            if (inlineValue.index() == 0) // an object, or an expression
                 return FBound[size_t(i)].Object;
             NeedBound();
-            FBound[size_t(i)].Object = ValueObjectOf(inlineValue);
-            inlineValue = TVariant();
+            FBound[size_t(i)].Object = ValueObjectOf(ToVariant(inlineValue));
+            inlineValue = TInline();
             return FBound[size_t(i)].Object;
         }
     return nullptr;
@@ -599,10 +634,10 @@ void TSQLInsertClause::SetValue(const QString& column, const IValuePtr& value)
             TBound& bound = FBound[size_t(i)];
             // An expression column becomes a parameter: the shape's text
             // (all marks) never had the expression anyway.
-            if (FParams[size_t(i)].IsNull() && !bound.Object)
+            if (FParams[size_t(i)].index() == 0 && !bound.Object)
                 FShape.reset();
             bound = { value, QString() };
-            FParams[size_t(i)] = TVariant();
+            FParams[size_t(i)] = TInline();
             return;
         }
     throw ESQLError(QStringLiteral("Insert statement has no column %1").arg(column));
@@ -617,7 +652,7 @@ void TSQLInsertClause::Render(TSQLWriter& w) const
         w.Text(FShape->GetText());
         w.ReserveParams(FParams.size());
         for (size_t i = 0; i < FParams.size(); ++i)
-            w.MarkedParam(FParams[i].IsNull() ? FBound[i].Object->AsVariant() : FParams[i]);
+            w.MarkedParam(FParams[i].index() == 0 ? FBound[i].Object->AsVariant() : ToVariant(FParams[i]));
         return;
     }
     w.Text(InsertHead(FTable, FColumns));
@@ -633,8 +668,8 @@ void TSQLInsertClause::Render(TSQLWriter& w) const
     for (size_t i = 0; i < FParams.size(); ++i) {
         if (i)
             w.Text(QStringLiteral(", "));
-        if (!FParams[i].IsNull())
-            w.Param(FParams[i]);
+        if (FParams[i].index() != 0)
+            w.Param(ToVariant(FParams[i]));
         else if (FBound[i].Object)
             w.Param(FBound[i].Object->AsVariant());
         else

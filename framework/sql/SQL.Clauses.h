@@ -407,6 +407,17 @@ private:
         IValuePtr Object;
         QString Expression;
     };
+    // A quantity packed without its 16-byte alignment.
+    struct TPackedBcd {
+        uint64_t Low, High;
+        int32_t Scale;
+    };
+    // An inline value in 32 bytes, where a TVariant takes 48: the rows of a
+    // run are kept until the run writes them, so their size is what a run
+    // pays for in fresh memory.
+    using TInline = std::variant<std::monostate, bool, int32_t, int64_t, Currency, TDateTime, QString, TPackedBcd>;
+    static TInline ToInline(TVariant&& value);
+    static TVariant ToVariant(const TInline& value);
     // Makes FBound one per column.
     void NeedBound() const;
     QString FTable;
@@ -417,7 +428,7 @@ private:
     // the allocator serves from its quick lists). GetValue makes the object
     // of an inline value in place (a statement is built and read by one
     // thread at a time).
-    mutable std::vector<TVariant> FParams;
+    mutable std::vector<TInline> FParams;
     mutable std::vector<TBound> FBound;
     ISQLClausePtr FSelect;
     TSQLInsertShapePtr FShape;

@@ -371,13 +371,16 @@ TEST(SQLBuilder, InlineValuesGetTheirObjectWhenAsked)
         .AddParam("Amount", Currency::FromSen(-15050))
         .AddParam("EntryDate", date)
         .AddParam("WorkUnit", TBcd::Parse(u"1.5"))
+        .AddParam("Rate", TBcd::Parse(u"-12345678901234567890.12340"))
         .AddParam("ContribAttr", 7)
         .AddParam("Posted", true);
     insert->AddExpr("RowVer", "0");
     const TSQLStatement s = RenderSQL(insert);
     EXPECT_EQ(s.Text.toStdString(),
-        "INSERT INTO PT_TRANS (AutoKey, Employee, Amount, EntryDate, WorkUnit, ContribAttr, Posted, RowVer) VALUES (?, ?, ?, ?, ?, ?, ?, 0)");
-    EXPECT_EQ(Params(s), "0|E001|-150.5|2024-06-28|1.5|7|True");
+        "INSERT INTO PT_TRANS (AutoKey, Employee, Amount, EntryDate, WorkUnit, Rate, ContribAttr, Posted, RowVer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    EXPECT_EQ(Params(s), "0|E001|-150.5|2024-06-28|1.5|-12345678901234567890.1234|7|True");
+    ASSERT_TRUE(s.Params[5].Get<TBcd>());
+    EXPECT_EQ(s.Params[5].Get<TBcd>()->Scale(), 5); // a quantity keeps its scale: the data layer checks it against the column
 
     EXPECT_EQ(IntfCast<IValueString>(insert->GetValue("employee"))->GetValue(), "E001");
     EXPECT_EQ(IntfCast<IValueCurrency>(insert->GetValue("Amount"))->GetValue(), Currency::FromSen(-15050));
@@ -388,7 +391,7 @@ TEST(SQLBuilder, InlineValuesGetTheirObjectWhenAsked)
     const IValuePtr key = insert->GetValue("AutoKey");
     EXPECT_EQ(insert->GetValue("AUTOKEY"), key);
     IntfCast<IValueInt64>(key)->SetValue(9001);
-    EXPECT_EQ(Params(RenderSQL(insert)), "9001|E001|-150.5|2024-06-28|1.5|7|True");
+    EXPECT_EQ(Params(RenderSQL(insert)), "9001|E001|-150.5|2024-06-28|1.5|-12345678901234567890.1234|7|True");
     EXPECT_FALSE(insert->GetValue("RowVer"));
 
     EXPECT_THROW(insert->AddParam("Note", TVariant()), ESQLError);
