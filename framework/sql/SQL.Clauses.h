@@ -424,8 +424,7 @@ private:
     QStringList FColumns;
     // Per column its inline value, or null where FBound has its object or
     // expression. FBound stays empty until a column is bound otherwise, so
-    // the common row is one small block of values (kept under the size that
-    // the allocator serves from its quick lists). GetValue makes the object
+    // the common row is one small block of values. GetValue makes the object
     // of an inline value in place (a statement is built and read by one
     // thread at a time).
     mutable std::vector<TInline> FParams;
