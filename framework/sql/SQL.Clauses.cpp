@@ -451,33 +451,176 @@ void TSQLSelectClause::Render(TSQLWriter& w) const
         w.Text(QStringLiteral(" ORDER BY ") + FOrderBy.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// The value object of an inline value, of the value's own kind.
+IValuePtr ValueObjectOf(const TVariant& v)
+{
+    switch (v.GetKind()) {
+    case TVariant::Kind::Boolean: return TValueBoolean::New(*v.Get<bool>());
+    case TVariant::Kind::Integer: return TValueInteger::New(*v.Get<int32_t>());
+    case TVariant::Kind::Int64: return TValueInt64::New(*v.Get<int64_t>());
+    case TVariant::Kind::Currency: return TValueCurrency::New(*v.Get<Currency>());
+    case TVariant::Kind::Bcd: return TValueBCD::New(*v.Get<TBcd>());
+    case TVariant::Kind::DateTime: return TValueDate::New(*v.Get<TDateTime>());
+    case TVariant::Kind::String: return TValueString::New(*v.Get<QString>());
+    case TVariant::Kind::Null:
+    case TVariant::Kind::Bytes: break;
+    }
+    throw ESQLError(QStringLiteral("An insert binds no null or byte string inline"));
+}
+
+QString InsertHead(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) ").arg(table, columns.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+TSQLInsertClause::TInline TSQLInsertClause::ToInline(TVariant&& v)
+{
+    switch (v.GetKind()) {
+    case TVariant::Kind::Boolean: return *v.Get<bool>();
+    case TVariant::Kind::Integer: return *v.Get<int32_t>();
+    case TVariant::Kind::Int64: return *v.Get<int64_t>();
+    case TVariant::Kind::Currency: return *v.Get<Currency>();
+    case TVariant::Kind::DateTime: return *v.Get<TDateTime>();
+    case TVariant::Kind::String: return *v.Get<QString>();
+    case TVariant::Kind::Bcd: {
+        const TBcd& b = *v.Get<TBcd>();
+        const auto unscaled = static_cast<unsigned __int128>(b.Unscaled());
+        return TPackedBcd { uint64_t(unscaled), uint64_t(unscaled >> 64), int32_t(b.Scale()) };
+    }
+    case TVariant::Kind::Null:
+    case TVariant::Kind::Bytes: break;
+    }
+    throw ESQLError(QStringLiteral("An insert binds no null or byte string inline"));
+}
+
+TVariant TSQLInsertClause::ToVariant(const TInline& v)
+{
+    return std::visit(
+        [](const auto& x) -> TVariant {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, std::monostate>)
+                return TVariant();
+            else if constexpr (std::is_same_v<X, TPackedBcd>)
+                return TBcd::FromUnscaled(static_cast<int128_t>((static_cast<unsigned __int128>(x.High) << 64) | x.Low), x.Scale);
+            else
+                return TVariant(x);
+        },
+        v);
+}
+
+TSQLInsertShape::TSQLInsertShape(const QString& table, const QStringList& columns)
+    : FTable(CheckSQLIdentifier(table))
+    , FColumns(columns)
+{
+    if (FColumns.isEmpty())
+        throw ESQLError(QStringLiteral("Insert statement needs a table and columns"));
+    for (const QString& c : FColumns)
+        CheckSQLIdentifier(c);
+    QString marks = QStringLiteral("?");
+    for (qsizetype i = 1; i < FColumns.size(); ++i)
+        marks += QStringLiteral(", ?");
+    FText = InsertHead(FTable, FColumns) + QStringLiteral("VALUES (") + marks + u')';
+}
+
+TSQLInsertClause::TSQLInsertClause(TSQLInsertShapePtr shape)
+    : FTable(shape->GetTable())
+    , FColumns(shape->GetColumns())
+    , FShape(std::move(shape))
+{
+    FParams.reserve(size_t(FColumns.size()));
+}
+
+void TSQLInsertClause::SetTable(const QString& table)
+{
+    FTable = CheckSQLIdentifier(table);
+    FShape.reset();
+}
+
+void TSQLInsertClause::SetSelect(const ISQLClausePtr& select)
+{
+    FSelect = select;
+    FShape.reset();
+}
+
+void TSQLInsertClause::Reserve(int columns)
+{
+    FColumns.reserve(columns);
+    FParams.reserve(size_t(columns));
+}
+
+void TSQLInsertClause::NeedBound() const
+{
+    if (FBound.size() < FParams.size())
+        FBound.resize(FParams.size());
+}
+
 ISQLInsertClause& TSQLInsertClause::AddValue(const QString& column, const IValuePtr& value)
 {
     TESSALY_ASSERT(value, "Value is nil");
     FColumns << CheckSQLIdentifier(column);
-    FValues.emplace_back(value);
+    NeedBound();
+    FParams.emplace_back();
+    FBound.push_back({ value, QString() });
+    FShape.reset();
     return *this;
 }
 
 ISQLInsertClause& TSQLInsertClause::AddExpr(const QString& column, const QString& expression)
 {
     FColumns << CheckSQLIdentifier(column);
-    FValues.emplace_back(expression);
+    NeedBound();
+    FParams.emplace_back();
+    FBound.push_back({ nullptr, expression });
+    FShape.reset();
     return *this;
 }
 
 ISQLInsertClause& TSQLInsertClause::AddColumn(const QString& column)
 {
     FColumns << CheckSQLIdentifier(column);
+    FShape.reset();
+    return *this;
+}
+
+TSQLInsertClause& TSQLInsertClause::AddParam(const QString& column, TVariant value)
+{
+    if (value.IsNull() || value.GetKind() == TVariant::Kind::Bytes)
+        throw ESQLError(QStringLiteral("Column %1: an insert binds no null or byte string inline").arg(column));
+    FColumns << CheckSQLIdentifier(column);
+    FParams.push_back(ToInline(std::move(value)));
+    if (!FBound.empty())
+        FBound.emplace_back();
+    FShape.reset();
+    return *this;
+}
+
+TSQLInsertClause& TSQLInsertClause::AddParam(TVariant value)
+{
+    if (!FShape || FParams.size() >= size_t(FColumns.size()))
+        throw ESQLError(QStringLiteral("Insert statement has no column left for a value"));
+    if (value.IsNull() || value.GetKind() == TVariant::Kind::Bytes)
+        throw ESQLError(QStringLiteral("Column %1: an insert binds no null or byte string inline").arg(FColumns[qsizetype(FParams.size())]));
+    FParams.push_back(ToInline(std::move(value)));
+    if (!FBound.empty())
+        FBound.emplace_back();
     return *this;
 }
 
 IValuePtr TSQLInsertClause::GetValue(const QString& column) const
 {
-    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FValues.size(); ++i)
+    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FParams.size(); ++i)
         if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
-            const IValuePtr* value = FValues[size_t(i)].Value();
-            return value ? *value : nullptr;
+            TInline& inlineValue = FParams[size_t(i)];
+            if (inlineValue.index() == 0) // an object, or an expression
+                return FBound[size_t(i)].Object;
+            NeedBound();
+            FBound[size_t(i)].Object = ValueObjectOf(ToVariant(inlineValue));
+            inlineValue = TInline();
+            return FBound[size_t(i)].Object;
         }
     return nullptr;
 }
@@ -485,9 +628,16 @@ IValuePtr TSQLInsertClause::GetValue(const QString& column) const
 void TSQLInsertClause::SetValue(const QString& column, const IValuePtr& value)
 {
     TESSALY_ASSERT(value, "Value is nil");
-    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FValues.size(); ++i)
+    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FParams.size(); ++i)
         if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
-            FValues[size_t(i)] = TSQLOperand(value);
+            NeedBound();
+            TBound& bound = FBound[size_t(i)];
+            // An expression column becomes a parameter: the shape's text
+            // (all marks) never had the expression anyway.
+            if (FParams[size_t(i)].index() == 0 && !bound.Object)
+                FShape.reset();
+            bound = { value, QString() };
+            FParams[size_t(i)] = TInline();
             return;
         }
     throw ESQLError(QStringLiteral("Insert statement has no column %1").arg(column));
@@ -497,20 +647,33 @@ void TSQLInsertClause::Render(TSQLWriter& w) const
 {
     if (FTable.isEmpty() || FColumns.isEmpty())
         throw ESQLError(QStringLiteral("Insert statement needs a table and columns"));
-    w.Text(QStringLiteral("INSERT INTO %1 (%2) ").arg(FTable, FColumns.join(QStringLiteral(", "))));
+    // A shaped insert has no expression: every column is inline or an object.
+    if (FShape && !FSelect && FParams.size() == size_t(FColumns.size())) {
+        w.Text(FShape->GetText());
+        w.ReserveParams(FParams.size());
+        for (size_t i = 0; i < FParams.size(); ++i)
+            w.MarkedParam(FParams[i].index() == 0 ? FBound[i].Object->AsVariant() : ToVariant(FParams[i]));
+        return;
+    }
+    w.Text(InsertHead(FTable, FColumns));
     if (FSelect) {
-        if (!FValues.empty())
+        if (!FParams.empty())
             throw ESQLError(QStringLiteral("Insert statement has both values and a select"));
         w.Clause(FSelect);
         return;
     }
-    if (FValues.size() != size_t(FColumns.size()))
+    if (FParams.size() != size_t(FColumns.size()))
         throw ESQLError(QStringLiteral("Insert statement has columns without values"));
     w.Text(QStringLiteral("VALUES ("));
-    for (size_t i = 0; i < FValues.size(); ++i) {
+    for (size_t i = 0; i < FParams.size(); ++i) {
         if (i)
             w.Text(QStringLiteral(", "));
-        FValues[i].Render(w);
+        if (FParams[i].index() != 0)
+            w.Param(ToVariant(FParams[i]));
+        else if (FBound[i].Object)
+            w.Param(FBound[i].Object->AsVariant());
+        else
+            w.Text(FBound[i].Expression);
     }
     w.Text(QStringLiteral(")"));
 }

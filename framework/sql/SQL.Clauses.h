@@ -351,27 +351,86 @@ private:
     QStringList FGroupBy, FOrderBy;
 };
 
-class TSQLInsertClause : public TSQLClause, public virtual ISQLInsertClause {
+// The table and the columns of inserts that a builder makes many times over,
+// every column bound to a parameter: the names are checked and the statement
+// text is rendered once, and every insert of the shape shares them.
+class TSQLInsertShape {
 public:
-    TSQLInsertClause() = default;
-    explicit TSQLInsertClause(const QString& table) { SetTable(table); }
-
-    void SetTable(const QString& table) override { FTable = CheckSQLIdentifier(table); }
-    QString GetTable() const override { return FTable; }
-    ISQLInsertClause& AddValue(const QString& column, const IValuePtr& value) override;
-    ISQLInsertClause& AddExpr(const QString& column, const QString& expression) override;
-    ISQLInsertClause& AddColumn(const QString& column) override;
-    void SetSelect(const ISQLClausePtr& select) override { FSelect = select; }
-    QStringList Columns() const override { return FColumns; }
-    IValuePtr GetValue(const QString& column) const override;
-    void SetValue(const QString& column, const IValuePtr& value) override;
-    void Render(TSQLWriter& w) const override;
+    TSQLInsertShape(const QString& table, const QStringList& columns);
+    const QString& GetTable() const { return FTable; }
+    const QStringList& GetColumns() const { return FColumns; }
+    // "INSERT INTO table (columns) VALUES (?, ...)".
+    const QString& GetText() const { return FText; }
 
 private:
     QString FTable;
     QStringList FColumns;
-    std::vector<TSQLOperand> FValues;
+    QString FText;
+};
+using TSQLInsertShapePtr = std::shared_ptr<const TSQLInsertShape>;
+
+class TSQLInsertClause : public TSQLClause, public virtual ISQLInsertClause {
+public:
+    TSQLInsertClause() = default;
+    explicit TSQLInsertClause(const QString& table) { SetTable(table); }
+    // An insert of a shape: its values follow with AddParam(value), one per
+    // column in the shape's order. Adding a column afterwards, or replacing
+    // the table, leaves the shape's text aside.
+    explicit TSQLInsertClause(TSQLInsertShapePtr shape);
+
+    void SetTable(const QString& table) override;
+    QString GetTable() const override { return FTable; }
+    ISQLInsertClause& AddValue(const QString& column, const IValuePtr& value) override;
+    ISQLInsertClause& AddExpr(const QString& column, const QString& expression) override;
+    ISQLInsertClause& AddColumn(const QString& column) override;
+    void SetSelect(const ISQLClausePtr& select) override;
+    QStringList Columns() const override { return FColumns; }
+    // A value bound with AddParam gets its object here, on first ask, of the
+    // value's own kind (TValueInt64 for an Int64, TValueDate for a date,
+    // TValueString for a text ...); the statement shares that object from then
+    // on, as it shares one bound with AddValue.
+    IValuePtr GetValue(const QString& column) const override;
+    void SetValue(const QString& column, const IValuePtr& value) override;
+    void Render(TSQLWriter& w) const override;
+
+    // A column bound to a value that the statement holds itself: no value
+    // object is made unless GetValue asks for one. A null or a byte string is
+    // refused (ESQLError).
+    TSQLInsertClause& AddParam(const QString& column, TVariant value);
+    // The value of the shape's next column.
+    TSQLInsertClause& AddParam(TVariant value);
+    void Reserve(int columns);
+
+private:
+    // A column bound to a value object, or written as an expression.
+    struct TBound {
+        IValuePtr Object;
+        QString Expression;
+    };
+    // A quantity packed without its 16-byte alignment.
+    struct TPackedBcd {
+        uint64_t Low, High;
+        int32_t Scale;
+    };
+    // An inline value in 32 bytes, where a TVariant takes 48: the rows of a
+    // run are kept until the run writes them, so their size is what a run
+    // pays for in fresh memory.
+    using TInline = std::variant<std::monostate, bool, int32_t, int64_t, Currency, TDateTime, QString, TPackedBcd>;
+    static TInline ToInline(TVariant&& value);
+    static TVariant ToVariant(const TInline& value);
+    // Makes FBound one per column.
+    void NeedBound() const;
+    QString FTable;
+    QStringList FColumns;
+    // Per column its inline value, or null where FBound has its object or
+    // expression. FBound stays empty until a column is bound otherwise, so
+    // the common row is one small block of values. GetValue makes the object
+    // of an inline value in place (a statement is built and read by one
+    // thread at a time).
+    mutable std::vector<TInline> FParams;
+    mutable std::vector<TBound> FBound;
     ISQLClausePtr FSelect;
+    TSQLInsertShapePtr FShape;
 };
 
 class TSQLUpdateClause : public TSQLClause, public virtual ISQLUpdateClause {

@@ -60,6 +60,14 @@ public:
         FStatement.Params.push_back(value);
         return *this;
     }
+    // A parameter whose mark the text written already holds (a statement
+    // text rendered once for many statements).
+    TSQLWriter& MarkedParam(const TVariant& value)
+    {
+        FStatement.Params.push_back(value);
+        return *this;
+    }
+    void ReserveParams(size_t count) { FStatement.Params.reserve(FStatement.Params.size() + count); }
     TSQLWriter& Clause(const ISQLClausePtr& clause);
     // A clause that stands inside a larger expression: a sub-select is put in
     // parentheses.

@@ -1,21 +1,66 @@
 #include "Payroll.MY.SQL.h"
 
+#include <array>
+#include <cstring>
+#include <mutex>
+
 #include "SQL.Clauses.h"
 
 namespace {
 
+// The shape of the rows one builder makes (one for each column list it
+// writes): made from the names of the first row built, and used by every
+// later row that names the same columns, so a row's names are checked and
+// its statement text rendered once per process. A row naming other columns
+// is built on its own, never with a shape that is not its own.
+class TRowShape {
+public:
+    TSQLInsertShapePtr For(const char* table, const char* const* names, int count)
+    {
+        std::call_once(FMade, [&] {
+            QStringList columns;
+            columns.reserve(count);
+            for (int i = 0; i < count; ++i)
+                columns << QString::fromLatin1(names[i]);
+            FShape = std::make_shared<const TSQLInsertShape>(QString::fromLatin1(table), columns);
+            FTable = table;
+            FNames.assign(names, names + count);
+        });
+        if (count != int(FNames.size()) || !Same(table, FTable))
+            return nullptr;
+        for (int i = 0; i < count; ++i)
+            if (!Same(names[i], FNames[size_t(i)]))
+                return nullptr;
+        return FShape;
+    }
+
+private:
+    // The builders name their columns with literals: the same literal is
+    // nearly always the same pointer.
+    static bool Same(const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; }
+
+    std::once_flag FMade;
+    TSQLInsertShapePtr FShape;
+    const char* FTable = nullptr;
+    std::vector<const char*> FNames;
+};
+
+// Collects a row's columns and values on the stack, then makes the insert of
+// its shape with every value held inline: one statement object and one block
+// of values per row, whatever the number of columns.
 class TRow {
 public:
-    explicit TRow(const char* table)
-        : FInsert(std::make_shared<TSQLInsertClause>(QString::fromLatin1(table)))
+    TRow(const char* table, TRowShape& shape)
+        : FTable(table)
+        , FShape(shape)
     {
     }
-    TRow& Key(const char* column, int64_t v) { return Add(column, TValueInt64::New(v)); }
-    TRow& Date(const char* column, TDateTime v) { return Add(column, TValueDate::New(v)); }
-    TRow& Int(const char* column, int v) { return Add(column, TValueInteger::New(v)); }
-    TRow& Qty(const char* column, const TBcd& v) { return Add(column, TValueBCD::New(v)); }
-    TRow& Money(const char* column, Currency v) { return Add(column, TValueCurrency::New(v)); }
-    TRow& Text(const char* column, const QString& v) { return Add(column, TValueString::New(v)); }
+    TRow& Key(const char* column, int64_t v) { return Add(column, TVariant(v)); }
+    TRow& Date(const char* column, TDateTime v) { return Add(column, TVariant(v)); }
+    TRow& Int(const char* column, int v) { return Add(column, TVariant(v)); }
+    TRow& Qty(const char* column, const TBcd& v) { return Add(column, TVariant(v)); }
+    TRow& Money(const char* column, Currency v) { return Add(column, TVariant(v)); }
+    TRow& Text(const char* column, const QString& v) { return Add(column, TVariant(v)); }
     // The common head of the entry tables.
     TRow& Head(int64_t transKey, TDateTime entryDate, TDateTime transDate, TDateTime postDate, int autoPost,
         const QString& employee, const QString& project, const QString& job, const QString& task)
@@ -30,15 +75,36 @@ public:
             .Text("Job", job)
             .Text("Task", task);
     }
-    ISQLClausePtr Done() const { return FInsert; }
+    ISQLClausePtr Done()
+    {
+        if (TSQLInsertShapePtr shape = FShape.For(FTable, FNames.data(), FCount)) {
+            auto insert = std::make_shared<TSQLInsertClause>(std::move(shape));
+            for (int i = 0; i < FCount; ++i)
+                insert->AddParam(std::move(FValues[size_t(i)]));
+            return insert;
+        }
+        auto insert = std::make_shared<TSQLInsertClause>(QString::fromLatin1(FTable));
+        insert->Reserve(FCount);
+        for (int i = 0; i < FCount; ++i)
+            insert->AddParam(QString::fromLatin1(FNames[size_t(i)]), std::move(FValues[size_t(i)]));
+        return insert;
+    }
 
 private:
-    TRow& Add(const char* column, const IValuePtr& v)
+    static constexpr int MaxColumns = 24;
+    TRow& Add(const char* column, TVariant v)
     {
-        FInsert->AddValue(QString::fromLatin1(column), v);
+        TESSALY_ASSERT(FCount < MaxColumns, "Too many columns in a row");
+        FNames[size_t(FCount)] = column;
+        FValues[size_t(FCount)] = std::move(v);
+        ++FCount;
         return *this;
     }
-    std::shared_ptr<TSQLInsertClause> FInsert;
+    const char* FTable;
+    TRowShape& FShape;
+    std::array<const char*, MaxColumns> FNames {};
+    std::array<TVariant, MaxColumns> FValues;
+    int FCount = 0;
 };
 
 ISQLClausePtr TransKeyAndType(int64_t transKey, const QString& piType)
@@ -55,7 +121,8 @@ ISQLClausePtr TMYPayroll_SQL::NewWages(int64_t aTransKey, TDateTime aEntryDate, 
     const QString& aCode, const QString& aDescription, const TBcd& aWorkUnit, const TBcd& aTimeInMinute,
     const QString& aUOM, const TBcd& aRate, Currency aAmount, int aContribAttr)
 {
-    return TRow("PT_WA")
+    static TRowShape shape;
+    return TRow("PT_WA", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -73,7 +140,8 @@ ISQLClausePtr TMYPayroll_SQL::NewAllowance(int64_t aTransKey, TDateTime aEntryDa
     const QString& aTask, const QString& aCode, const QString& aDescription, int aAllowanceType, const TBcd& aWorkUnit,
     const TBcd& aTimeInMinute, const TBcd& aRate, Currency aAmount, int aContribAttr, const QString& aTaxCode)
 {
-    return TRow("PT_AL")
+    static TRowShape shape;
+    return TRow("PT_AL", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -91,7 +159,8 @@ ISQLClausePtr TMYPayroll_SQL::NewEPF(int64_t aTransKey, TDateTime aEntryDate, TD
     int aAutoPost, const QString& aEmployee, const QString& aProject, const QString& aJob, const QString& aTask,
     const QString& aCode, const QString& aDescription, Currency aRate, Currency aAmount)
 {
-    TRow row("PT_EP");
+    static TRowShape withRate, withoutRate;
+    TRow row("PT_EP", aRate.IsZero() ? withoutRate : withRate);
     row.Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription);
@@ -107,7 +176,8 @@ ISQLClausePtr TMYPayroll_SQL::NewDeduction(int64_t aTransKey, TDateTime aEntryDa
     const QString& aTask, const QString& aCode, const QString& aDescription, int aDeductionType, int aDeductionAttr,
     const TBcd& aWorkUnit, const TBcd& aTimeInMinute, const TBcd& aRate, Currency aAmount, int aContribAttr)
 {
-    return TRow("PT_DE")
+    static TRowShape shape;
+    return TRow("PT_DE", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -125,7 +195,8 @@ ISQLClausePtr TMYPayroll_SQL::NewSOCSO(int64_t aTransKey, TDateTime aEntryDate, 
     TDateTime aPostDate, int aAutoPost, const QString& aEmployee, const QString& aProject, const QString& aJob,
     const QString& aTask, const QString& aCode, const QString& aDescription, int aSOCSOType, Currency aAmount)
 {
-    return TRow("PT_SO")
+    static TRowShape shape;
+    return TRow("PT_SO", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -138,7 +209,8 @@ ISQLClausePtr TMYPayroll_SQL::NewPCB(int64_t aTransKey, TDateTime aEntryDate, TD
     int aAutoPost, const QString& aEmployee, const QString& aProject, const QString& aJob, const QString& aTask,
     const QString& aDescription, const QString& aTaxCategory, Currency aAmount)
 {
-    return TRow("PT_PC")
+    static TRowShape shape;
+    return TRow("PT_PC", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Description", aDescription)
         .Text("TaxCategory", aTaxCategory)
@@ -151,7 +223,8 @@ ISQLClausePtr TMYPayroll_SQL::NewTaxBenefit(int64_t aTransKey, TDateTime aEntryD
     const QString& aTask, const QString& aCode, const QString& aDescription, const QString& aRef1, const QString& aRef2,
     Currency aAmount, int aContribAttr)
 {
-    return TRow("PT_TB")
+    static TRowShape shape;
+    return TRow("PT_TB", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -166,7 +239,8 @@ ISQLClausePtr TMYPayroll_SQL::NewTaxDeduction(int64_t aTransKey, TDateTime aEntr
     TDateTime aPostDate, int aAutoPost, const QString& aEmployee, const QString& aProject, const QString& aJob,
     const QString& aTask, const QString& aCode, const QString& aDescription, Currency aAmount, int aAttr)
 {
-    return TRow("PT_TD")
+    static TRowShape shape;
+    return TRow("PT_TD", shape)
         .Head(aTransKey, aEntryDate, aTransDate, aPostDate, aAutoPost, aEmployee, aProject, aJob, aTask)
         .Text("Code", aCode)
         .Text("Description", aDescription)
@@ -179,7 +253,8 @@ ISQLClausePtr TMYPayroll_SQL::NewPayrollTrans_Insert(int64_t aAutoKey, int64_t a
     const QString& aPIType, const QString& aPICode, const QString& aEmployee, const QString& aProject, const QString& aJob,
     const QString& aTask, Currency aAmount, int aContribAttr)
 {
-    TRow row("PT_TRANS");
+    static TRowShape withCode, withoutCode;
+    TRow row("PT_TRANS", aPICode.isEmpty() ? withoutCode : withCode);
     row.Key("AutoKey", aAutoKey).Key("PRKey", aPRKey).Key("TransKey", aTransKey).Text("PIType", aPIType);
     if (!aPICode.isEmpty())
         row.Text("PICode", aPICode);
@@ -224,7 +299,8 @@ ISQLClausePtr TMYPayroll_SQL::NewProcess(int64_t aPRKey, TDateTime aProcDate, co
     TDateTime aDateFrom, TDateTime aDateTo, int aCutOffDay, int aPayMonth, int aPayYear, Currency aUTDContrib,
     int aContribAttr, int aContribAttrEx, int aIsMonthEnd, const QString& aUserName)
 {
-    return TRow("PT_PROCESS")
+    static TRowShape shape;
+    return TRow("PT_PROCESS", shape)
         .Key("PRKey", aPRKey)
         .Date("ProcDate", aProcDate)
         .Text("Description1", aDescription1)

@@ -187,10 +187,9 @@ const bool kCatalogsBuilt = [] {
 ISQLClausePtr InsertOf(const TOrderedCatalog<TP2P_Class>& catalog, const QString& id, int64_t prKey, const IPayrollPtr& payroll)
 {
     const std::shared_ptr<TPayroll_To_PayrollTrans> posting = catalog.Catalog->GetValue(id)(prKey);
-    payroll->Accept(posting);
-    auto writer = std::make_shared<TP2S_InsertSQL>();
-    posting->GetPayroll_Trans()->Accept(writer);
-    return writer->GetSQL();
+    // What payroll->Accept(posting) does, without looking the visitor up.
+    posting->VisitPayroll(payroll);
+    return posting->NewInsertSQL();
 }
 
 IMY_Payroll_2009Ptr My2009(const IPayrollPtr& payroll)
@@ -398,9 +397,40 @@ TPayroll_Posting::TPayroll_Posting(int64_t aPRKey)
 // ---- Payroll converters ----
 
 TPayroll_To_PayrollTrans::TPayroll_To_PayrollTrans(int64_t aPRKey)
-    : FPayroll_Trans(TPayroll_Trans::New(aPRKey))
-    , FPRKey(aPRKey)
+    : FPRKey(aPRKey)
 {
+}
+
+const IPayroll_TransPtr& TPayroll_To_PayrollTrans::Record() const
+{
+    if (!FRecord)
+        FRecord = TPayroll_Trans::New(FPRKey);
+    if (FFigure) {
+        const TFigure f = std::move(*FFigure);
+        FFigure.reset();
+        FRecord->SetTransKey(TValueInt64::New(0));
+        FRecord->SetPIType(TValueString::New(f.PIType));
+        FRecord->SetPICode(nullptr);
+        FRecord->SetEmployee(TValueString::New(f.Employee));
+        FRecord->SetProject(TValueString::New(f.Project));
+        FRecord->SetJob(TValueString::New(f.Job));
+        FRecord->SetTask(TValueString::New(f.Task));
+        FRecord->SetContribAttr(TValueInteger::New(0));
+        FRecord->SetAmount(TValueCurrency::New(f.Amount));
+    }
+    return FRecord;
+}
+
+ISQLClausePtr TPayroll_To_PayrollTrans::NewInsertSQL() const
+{
+    if (FFigure && !FRecord) {
+        const TFigure& f = *FFigure;
+        return TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, 0, f.PIType, QString(), f.Employee, f.Project, f.Job, f.Task,
+            f.Amount, 0);
+    }
+    auto writer = std::make_shared<TP2S_InsertSQL>();
+    Record()->Accept(writer);
+    return writer->GetSQL();
 }
 
 const ICatalog<QString, TP2P_Class>& TPayroll_To_PayrollTrans::GetCatalog()
@@ -408,60 +438,61 @@ const ICatalog<QString, TP2P_Class>& TPayroll_To_PayrollTrans::GetCatalog()
     return *PayrollConverters().Catalog;
 }
 
-void TPayroll_To_PayrollTrans::Fill(const IPayrollPtr& payroll, const char* piType, Currency amount)
+void TPayroll_To_PayrollTrans::Fill(const IPayrollPtr& payroll, const QString& piType, Currency amount)
 {
     const IMY_PayrollAttributePtr attribute = AttributeOfPayroll(payroll);
-    FPayroll_Trans->SetTransKey(TValueInt64::New(0));
-    FPayroll_Trans->SetPIType(TValueString::New(QString::fromLatin1(piType)));
-    FPayroll_Trans->SetPICode(nullptr);
-    FPayroll_Trans->SetEmployee(TValueString::New(attribute->GetEmployee()));
-    FPayroll_Trans->SetProject(TValueString::New(attribute->GetProject()));
-    FPayroll_Trans->SetJob(TValueString::New(attribute->GetJob()));
-    FPayroll_Trans->SetTask(TValueString::New(attribute->GetTask()));
-    FPayroll_Trans->SetContribAttr(TValueInteger::New(0));
-    FPayroll_Trans->SetAmount(TValueCurrency::New(amount));
+    // A record made before (asked for, or filled by another figure) takes
+    // the new figure when it is next read.
+    FFigure = TFigure { piType, attribute->GetEmployee(), attribute->GetProject(), attribute->GetJob(), attribute->GetTask(), amount };
+    if (FRecord)
+        Record();
 }
 
-void TP2P_RE_Normal_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, "WF", IntfCast<IMY_Payroll>(p)->GetRE_Normal_EPF()); }
-void TP2P_RE_Wages_SOCSO::VisitPayroll(const IPayrollPtr& p) { Fill(p, "WS", IntfCast<IMY_Payroll>(p)->GetRE_Wages_SOCSO()); }
-void TP2P_RE_Normal_PCB::VisitPayroll(const IPayrollPtr& p) { Fill(p, "WP", IntfCast<IMY_Payroll>(p)->GetRE_Normal_PCB()); }
-void TP2P_RE_EIS::VisitPayroll(const IPayrollPtr& p) { Fill(p, "WI", IntfCast<IMY_Payroll>(p)->GetRE_EIS()); }
+void TPayroll_To_PayrollTrans::Fill(const IPayrollPtr& payroll, const char* piType, Currency amount)
+{
+    Fill(payroll, QString::fromLatin1(piType), amount);
+}
+
+void TP2P_RE_Normal_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("WF"), IntfCast<IMY_Payroll>(p)->GetRE_Normal_EPF()); }
+void TP2P_RE_Wages_SOCSO::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("WS"), IntfCast<IMY_Payroll>(p)->GetRE_Wages_SOCSO()); }
+void TP2P_RE_Normal_PCB::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("WP"), IntfCast<IMY_Payroll>(p)->GetRE_Normal_PCB()); }
+void TP2P_RE_EIS::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("WI"), IntfCast<IMY_Payroll>(p)->GetRE_EIS()); }
 void TP2P_EPF_Employee_Normal::VisitPayroll(const IPayrollPtr& p)
 {
-    Fill(p, "EW", IntfCast<IMY_Payroll>(p)->GetEPF_Employee_Normal()->GetSignValue());
+    Fill(p, QStringLiteral("EW"), IntfCast<IMY_Payroll>(p)->GetEPF_Employee_Normal()->GetSignValue());
 }
-void TP2P_EIS_Employee::VisitPayroll(const IPayrollPtr& p) { Fill(p, "IE", IntfCast<IMY_Payroll>(p)->GetEIS_Employee()->GetSignValue()); }
-void TP2P_EIS_Employer::VisitPayroll(const IPayrollPtr& p) { Fill(p, "IR", IntfCast<IMY_Payroll>(p)->GetEIS_Employer()->GetSignValue()); }
-void TP2P_GrossPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, "GP", IntfCast<IMY_Payroll>(p)->GetGrossPay()); }
-void TP2P_GrossDeduct::VisitPayroll(const IPayrollPtr& p) { Fill(p, "GD", IntfCast<IMY_Payroll>(p)->GetGrossDeduct() * -1); }
-void TP2P_GrossNetPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, "GN", IntfCast<IMY_Payroll>(p)->GetGrossNetPay()); }
-void TP2P_Adjustment::VisitPayroll(const IPayrollPtr& p) { Fill(p, "AJ", IntfCast<IMY_Payroll>(p)->GetAdjustment()->GetValue()); }
-void TP2P_NetPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, "NP", IntfCast<IMY_Payroll>(p)->GetNetPay()); }
+void TP2P_EIS_Employee::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("IE"), IntfCast<IMY_Payroll>(p)->GetEIS_Employee()->GetSignValue()); }
+void TP2P_EIS_Employer::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("IR"), IntfCast<IMY_Payroll>(p)->GetEIS_Employer()->GetSignValue()); }
+void TP2P_GrossPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("GP"), IntfCast<IMY_Payroll>(p)->GetGrossPay()); }
+void TP2P_GrossDeduct::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("GD"), IntfCast<IMY_Payroll>(p)->GetGrossDeduct() * -1); }
+void TP2P_GrossNetPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("GN"), IntfCast<IMY_Payroll>(p)->GetGrossNetPay()); }
+void TP2P_Adjustment::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("AJ"), IntfCast<IMY_Payroll>(p)->GetAdjustment()->GetValue()); }
+void TP2P_NetPay::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("NP"), IntfCast<IMY_Payroll>(p)->GetNetPay()); }
 
 void TP2P_EPF_Employee_Additional::VisitPayroll(const IPayrollPtr& p)
 {
-    Fill(p, "EA", My2009(p)->GetEPF_Employee_Additional()->GetSignValue());
+    Fill(p, QStringLiteral("EA"), My2009(p)->GetEPF_Employee_Additional()->GetSignValue());
 }
-void TP2P_RE_Additional_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, "AF", My2009(p)->GetRE_Additional_EPF()); }
-void TP2P_RE_Additional_PCB::VisitPayroll(const IPayrollPtr& p) { Fill(p, "AP", My2009(p)->GetRE_Additional_PCB()); }
-void TP2P_PCB_Additional::VisitPayroll(const IPayrollPtr& p) { Fill(p, "PA", My2009(p)->GetPCB_Additional()->GetSignValue()); }
-void TP2P_Zakat::VisitPayroll(const IPayrollPtr& p) { Fill(p, "ZA", My2009(p)->GetZakat()->GetSignValue()); }
+void TP2P_RE_Additional_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("AF"), My2009(p)->GetRE_Additional_EPF()); }
+void TP2P_RE_Additional_PCB::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("AP"), My2009(p)->GetRE_Additional_PCB()); }
+void TP2P_PCB_Additional::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("PA"), My2009(p)->GetPCB_Additional()->GetSignValue()); }
+void TP2P_Zakat::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("ZA"), My2009(p)->GetZakat()->GetSignValue()); }
 void TP2P_Tax_Exempted_Allowance::VisitPayroll(const IPayrollPtr& p)
 {
-    Fill(p, "TX", My2009(p)->GetTax_Exempted_Allowance()->GetSignValue());
+    Fill(p, QStringLiteral("TX"), My2009(p)->GetTax_Exempted_Allowance()->GetSignValue());
 }
 void TP2P_Tax_Exempted_Compensation::VisitPayroll(const IPayrollPtr& p)
 {
-    Fill(p, "XC", My2009(p)->GetTax_Exempted_Compensation()->GetSignValue());
+    Fill(p, QStringLiteral("XC"), My2009(p)->GetTax_Exempted_Compensation()->GetSignValue());
 }
-void TP2P_Taxable_Compensation::VisitPayroll(const IPayrollPtr& p) { Fill(p, "RC", My2009(p)->GetTaxable_Compensation()->GetValue()); }
+void TP2P_Taxable_Compensation::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("RC"), My2009(p)->GetTaxable_Compensation()->GetValue()); }
 
-void TP2P_RE_Bonus_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, "BF", My2008(p)->GetRE_Bonus_EPF()); }
-void TP2P_RE_Director_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, "DF", My2008(p)->GetRE_Director_EPF()); }
-void TP2P_EPF_Employee_Bonus::VisitPayroll(const IPayrollPtr& p) { Fill(p, "EB", My2008(p)->GetEPF_Employee_Bonus()->GetSignValue()); }
+void TP2P_RE_Bonus_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("BF"), My2008(p)->GetRE_Bonus_EPF()); }
+void TP2P_RE_Director_EPF::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("DF"), My2008(p)->GetRE_Director_EPF()); }
+void TP2P_EPF_Employee_Bonus::VisitPayroll(const IPayrollPtr& p) { Fill(p, QStringLiteral("EB"), My2008(p)->GetEPF_Employee_Bonus()->GetSignValue()); }
 void TP2P_EPF_Employee_Director::VisitPayroll(const IPayrollPtr& p)
 {
-    Fill(p, "ED", My2008(p)->GetEPF_Employee_Director()->GetSignValue());
+    Fill(p, QStringLiteral("ED"), My2008(p)->GetEPF_Employee_Director()->GetSignValue());
 }
 
 const ICatalog<QString, TP2P_Class>& TPayroll_Postings_2009::GetCatalog()

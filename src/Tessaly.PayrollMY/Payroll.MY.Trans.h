@@ -10,6 +10,8 @@
 // layers are built once, when the package loads, and only read after that:
 // pay runs of two companies build their statement lists on two threads.
 
+#include <optional>
+
 #include "Catalog.h"
 #include "DB.Intf.h"
 #include "Payroll.Intf.MY.PayRun.h"
@@ -242,10 +244,20 @@ public:
 class TPayroll_To_PayrollTrans;
 using TP2P_Class = std::shared_ptr<TPayroll_To_PayrollTrans> (*)(int64_t aPRKey);
 
+// A converter keeps the figure it read as plain values: the record (value
+// objects) is made only when someone asks for it, and the insert of a
+// posting is bound straight from the figure (a run posts a score of figures
+// per employee).
 class TPayroll_To_PayrollTrans : public TInterfacedObject, public virtual IPayroll_To_PayrollTrans, public virtual IVisitor_Payroll {
 public:
     explicit TPayroll_To_PayrollTrans(int64_t aPRKey);
-    IPayroll_TransPtr GetPayroll_Trans() const override { return FPayroll_Trans; }
+    // Made from the figure read on first ask; the same record after that.
+    IPayroll_TransPtr GetPayroll_Trans() const override { return Record(); }
+
+    // The PT_TRANS insert of the figure read, as TP2S_InsertSQL writes the
+    // record (AutoKey 0, TransKey 0); once the record is made (and perhaps
+    // changed), the insert is written from the record.
+    ISQLClausePtr NewInsertSQL() const;
 
     // The general payroll converters, by item type.
     static const ICatalog<QString, TP2P_Class>& GetCatalog();
@@ -253,10 +265,21 @@ public:
 protected:
     // TransKey 0, the type, no item code, the attribute's cost allocation,
     // the amount, ContribAttr 0.
+    void Fill(const IPayrollPtr& payroll, const QString& piType, Currency amount);
     void Fill(const IPayrollPtr& payroll, const char* piType, Currency amount);
+    // The record, made from the figure first; a converter that sets more
+    // than Fill does sets it here after Fill.
+    const IPayroll_TransPtr& Record() const;
 
-    IPayroll_TransPtr FPayroll_Trans;
     int64_t FPRKey;
+
+private:
+    struct TFigure {
+        QString PIType, Employee, Project, Job, Task;
+        Currency Amount;
+    };
+    mutable IPayroll_TransPtr FRecord;
+    mutable std::optional<TFigure> FFigure;
 };
 
 // The general converters. Each posts one figure of the payroll.

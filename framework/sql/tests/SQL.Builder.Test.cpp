@@ -358,3 +358,83 @@ TEST(SQLBuilder, StatementListsKeepOrderAndAcceptBothVisitors)
     list->Clear();
     EXPECT_EQ(list->Count(), 0);
 }
+
+// A value bound inline renders as a parameter like a value object and gets an
+// object of its own kind only when asked, the same object at every ask, which
+// the statement then reads: a key numbered through it is the key written.
+TEST(SQLBuilder, InlineValuesGetTheirObjectWhenAsked)
+{
+    const TDateTime date = TDateTime::EncodeDate(2024, 6, 28);
+    auto insert = make_shared<TSQLInsertClause>("PT_TRANS");
+    insert->AddParam("AutoKey", int64_t(0))
+        .AddParam("Employee", QStringLiteral("E001"))
+        .AddParam("Amount", Currency::FromSen(-15050))
+        .AddParam("EntryDate", date)
+        .AddParam("WorkUnit", TBcd::Parse(u"1.5"))
+        .AddParam("Rate", TBcd::Parse(u"-12345678901234567890.12340"))
+        .AddParam("ContribAttr", 7)
+        .AddParam("Posted", true);
+    insert->AddExpr("RowVer", "0");
+    const TSQLStatement s = RenderSQL(insert);
+    EXPECT_EQ(s.Text.toStdString(),
+        "INSERT INTO PT_TRANS (AutoKey, Employee, Amount, EntryDate, WorkUnit, Rate, ContribAttr, Posted, RowVer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    EXPECT_EQ(Params(s), "0|E001|-150.5|2024-06-28|1.5|-12345678901234567890.1234|7|True");
+    ASSERT_TRUE(s.Params[5].Get<TBcd>());
+    EXPECT_EQ(s.Params[5].Get<TBcd>()->Scale(), 5); // a quantity keeps its scale: the data layer checks it against the column
+
+    EXPECT_EQ(IntfCast<IValueString>(insert->GetValue("employee"))->GetValue(), "E001");
+    EXPECT_EQ(IntfCast<IValueCurrency>(insert->GetValue("Amount"))->GetValue(), Currency::FromSen(-15050));
+    EXPECT_EQ(IntfCast<IValueDate>(insert->GetValue("EntryDate"))->GetValue(), date);
+    EXPECT_EQ(IntfCast<IValueBCD>(insert->GetValue("WorkUnit"))->GetValue(), TBcd::Parse(u"1.5"));
+    EXPECT_EQ(IntfCast<IValueInteger>(insert->GetValue("ContribAttr"))->GetValue(), 7);
+    EXPECT_TRUE(IntfCast<IValueBoolean>(insert->GetValue("Posted"))->GetValue());
+    const IValuePtr key = insert->GetValue("AutoKey");
+    EXPECT_EQ(insert->GetValue("AUTOKEY"), key);
+    IntfCast<IValueInt64>(key)->SetValue(9001);
+    EXPECT_EQ(Params(RenderSQL(insert)), "9001|E001|-150.5|2024-06-28|1.5|-12345678901234567890.1234|7|True");
+    EXPECT_FALSE(insert->GetValue("RowVer"));
+
+    EXPECT_THROW(insert->AddParam("Note", TVariant()), ESQLError);
+    EXPECT_THROW(insert->AddParam("Data", QByteArray("x")), ESQLError);
+    EXPECT_THROW(insert->AddParam("Bad Name", 1), ESQLError);
+    EXPECT_THROW(insert->AddParam(1), ESQLError); // no shape to take the column from
+}
+
+// Inserts of a shape render the text an insert built column by column renders,
+// each with its own values. Whatever leaves the shape (a column added, an
+// expression, another table) leaves its text aside; a replaced value keeps it.
+TEST(SQLBuilder, InsertsOfAShapeRenderAsBuiltByColumn)
+{
+    const auto shape = make_shared<const TSQLInsertShape>("PT_WA", QStringList { "TransKey", "Code", "Amount" });
+    EXPECT_EQ(shape->GetText().toStdString(), "INSERT INTO PT_WA (TransKey, Code, Amount) VALUES (?, ?, ?)");
+    auto ofShape = [&](const char* code) {
+        auto insert = make_shared<TSQLInsertClause>(shape);
+        insert->AddParam(int64_t(0)).AddParam(QString::fromLatin1(code)).AddParam(Currency::FromUnits(10));
+        return insert;
+    };
+    auto byColumn = make_shared<TSQLInsertClause>("PT_WA");
+    byColumn->AddValue("TransKey", TValueInt64::New(0)).AddValue("Code", TValueString::New("A")).AddValue("Amount", TValueCurrency::New(Currency::FromUnits(10)));
+    const auto a = ofShape("A"), b = ofShape("B");
+    EXPECT_EQ(RenderSQL(a).Text, RenderSQL(byColumn).Text);
+    EXPECT_EQ(Params(RenderSQL(a)), Params(RenderSQL(byColumn)));
+    EXPECT_EQ(Params(RenderSQL(b)), "0|B|10");
+    EXPECT_EQ(b->Columns(), shape->GetColumns());
+    EXPECT_EQ(b->GetTable(), "PT_WA");
+
+    b->SetValue("code", TValueString::New("C"));
+    EXPECT_EQ(RenderSQL(b).Text, shape->GetText());
+    EXPECT_EQ(Params(RenderSQL(b)), "0|C|10");
+    b->AddExpr("RowVer", "0");
+    EXPECT_EQ(RenderSQL(b).Text.toStdString(), "INSERT INTO PT_WA (TransKey, Code, Amount, RowVer) VALUES (?, ?, ?, 0)");
+    EXPECT_EQ(shape->GetColumns().size(), 3);
+    a->SetTable("PT_AL");
+    EXPECT_EQ(RenderSQL(a).Text.toStdString(), "INSERT INTO PT_AL (TransKey, Code, Amount) VALUES (?, ?, ?)");
+
+    EXPECT_THROW(ofShape("D")->AddParam(1), ESQLError); // one value too many
+    auto short_ = make_shared<TSQLInsertClause>(shape);
+    short_->AddParam(int64_t(0));
+    EXPECT_THROW(RenderSQL(short_), ESQLError);
+    EXPECT_THROW(TSQLInsertShape("PT_WA", QStringList { "Code", "1Amount" }), ESQLError);
+    EXPECT_THROW(TSQLInsertShape("PT WA", QStringList { "Code" }), ESQLError);
+    EXPECT_THROW(TSQLInsertShape("PT_WA", QStringList()), ESQLError);
+}

@@ -318,6 +318,44 @@ TEST(PayRunStatements, PostingsOfAComputedPayroll)
     EXPECT_THROW(TPayroll_Postings_2008::GetInsertSQL("EB", RunKey, payroll), EIntfCastError); // a 2009 payroll
 }
 
+// A posting binds its figure straight into the insert; that insert is the one
+// the writer makes of the converter's record, for every figure the layer
+// posts. Once the record is asked for, a change made to it is what is written,
+// and the keys of the insert are value objects a numbering can set.
+TEST(PayRunStatements, APostingWritesWhatItsRecordHolds)
+{
+    TRunFixture run;
+    const IMY_Payroll_2009Ptr payroll = NewPayroll(run, NewAttribute());
+    payroll->GetPayrollItems()->Add(std::make_shared<TPI_Wages>(1000_cur));
+    payroll->GetZakat()->SetValue(150_cur);
+    for (const QString& type : TPayroll_Postings_2009::GetCatalogKeys()) {
+        const auto posting = TPayroll_Postings_2009::GetCatalog().GetValue(type)(RunKey);
+        payroll->Accept(posting);
+        const auto recorded = TPayroll_Postings_2009::GetCatalog().GetValue(type)(RunKey);
+        payroll->Accept(recorded);
+        auto writer = std::make_shared<TP2S_InsertSQL>();
+        recorded->GetPayroll_Trans()->Accept(writer);
+        EXPECT_EQ(Dump(posting->NewInsertSQL()), Dump(writer->GetSQL())) << type.toStdString();
+        EXPECT_EQ(Dump(recorded->NewInsertSQL()), Dump(writer->GetSQL())) << type.toStdString();
+    }
+
+    const auto netPay = TPayroll_Postings_2009::GetCatalog().GetValue("NP")(RunKey);
+    payroll->Accept(netPay);
+    netPay->GetPayroll_Trans()->SetAmount(TValueCurrency::New(1.25_cur));
+    netPay->GetPayroll_Trans()->SetPICode(TValueString::New("BANK"));
+    EXPECT_EQ(Dump(netPay->NewInsertSQL()),
+        "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) | 0, 77, 0, NP, BANK, E001, P1, J1, T1, 1.25, 0");
+    payroll->Accept(netPay); // a second visit reads the figure anew, into the same record
+    EXPECT_EQ(Dump(netPay->NewInsertSQL()), Dump(TPayroll_Postings_2009::GetInsertSQL("NP", RunKey, payroll)));
+    EXPECT_EQ(netPay->GetPayroll_Trans()->GetAmount()->GetValue(), payroll->GetNetPay());
+
+    const ISQLClausePtr zakat = TPayroll_Postings_2009::GetInsertSQL("ZA", RunKey, payroll);
+    IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(zakat)->GetValue("AutoKey"))->SetValue(31);
+    IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(zakat)->GetValue("TransKey"))->SetValue(32);
+    EXPECT_NE(Dump(zakat).find("| 31, 77, 32, ZA, E001"), std::string::npos) << Dump(zakat);
+}
+
 // ---- Fixed items of the master data ----
 
 namespace {
