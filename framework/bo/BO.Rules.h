@@ -7,23 +7,22 @@
 // (masterName is "Main" for the detail's own master).
 class TBO_LinkField_Rule : public TRule_BO {
 public:
-  TBO_LinkField_Rule(QString masterName, QString detailField,
-                     QString masterField);
-  void DoNewBO(IBO &bo) override;
+    TBO_LinkField_Rule(QString masterName, QString detailField, QString masterField);
+    void DoNewBO(IBO& bo) override;
 
 private:
-  QString FMasterName, FDetailField, FMasterField;
+    QString FMasterName, FDetailField, FMasterField;
 };
 
 // Placed on a master field: a change is copied to the field of the same name
 // in every row of the detail, so the rows never keep the old value.
 class TValue_LinkField_Rule : public TRule_Value {
 public:
-  TValue_LinkField_Rule(QString detailName, QString field);
-  void DoChange(IBO &bo, const QString &field, const TVariant &value) override;
+    TValue_LinkField_Rule(QString detailName, QString field);
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 
 private:
-  QString FDetailName, FField;
+    QString FDetailName, FField;
 };
 
 // A decimal field is kept at a fixed precision and scale (by default the
@@ -32,11 +31,11 @@ private:
 // refused.
 class TBO_Rule_BcdField : public TRule_Value {
 public:
-  explicit TBO_Rule_BcdField(int precision = 18, int scale = 8);
-  void DoValidate(IBO &bo, const QString &field, TVariant &value) override;
+    explicit TBO_Rule_BcdField(int precision = 18, int scale = 8);
+    void DoValidate(IBO& bo, const QString& field, TVariant& value) override;
 
 private:
-  int FPrecision, FScale;
+    int FPrecision, FScale;
 };
 
 // Keeps the row's "UpdateStatus" field (an integer a screen shows) in step
@@ -44,10 +43,10 @@ private:
 // Records without the field are left alone.
 class TBO_Rule_UpdateStatus : public TRule_BO {
 public:
-  void DoAfterCancel(IBO &bo) override;
-  void DoBeforeEdit(IBO &bo) override;
-  void DoBeforePost(IBO &bo) override;
+    void DoAfterCancel(IBO& bo) override;
+    void DoBeforeEdit(IBO& bo) override;
+    void DoBeforePost(IBO& bo) override;
 
 private:
-  bool FEditing = false;
+    bool FEditing = false;
 };

@@ -4,4 +4,4 @@
 #include <QtCore/QString>
 #include <vector>
 
-const std::vector<QString> &PayrollMasterBOKeys();
+const std::vector<QString>& PayrollMasterBOKeys();

@@ -10,8 +10,8 @@
 // posted.
 class TBO_PR_Frequency_Rule : public TRule_BO {
 public:
-  void DoNewBO(IBO &bo) override;
-  void DoBeforePost(IBO &bo) override;
+    void DoNewBO(IBO& bo) override;
+    void DoBeforePost(IBO& bo) override;
 };
 
 // A new period of a frequency: a provisional key, from the first of the
@@ -19,12 +19,12 @@ public:
 // contribution deducted up to date.
 class TBO_PR_Frequency_Detail_Rule : public TRule_BO {
 public:
-  void DoNewBO(IBO &bo) override;
+    void DoNewBO(IBO& bo) override;
 };
 
 // No more than the whole month's contribution (100 percent) is deducted up to
 // date.
 class TBO_PR_Frequency_Detail_Rule_UTDContrib : public TRule_Value {
 public:
-  void DoChange(IBO &bo, const QString &field, const TVariant &value) override;
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };

@@ -8,6 +8,6 @@
 
 class IBO_PS_2012 : public virtual IBO_PS_2009 {
 public:
-  static constexpr const char *IID = "{0B390541-95EB-42F8-AED5-6CFF9D91A6ED}";
+    static constexpr const char* IID = "{0B390541-95EB-42F8-AED5-6CFF9D91A6ED}";
 };
 using IBO_PS_2012Ptr = std::shared_ptr<IBO_PS_2012>;

@@ -8,6 +8,6 @@
 
 class IBO_PS_2016Base : public virtual IBO_PS_2009Base {
 public:
-  static constexpr const char *IID = "{06D0EEDF-F16B-4C72-80CB-98627BB51C9F}";
+    static constexpr const char* IID = "{06D0EEDF-F16B-4C72-80CB-98627BB51C9F}";
 };
 using IBO_PS_2016BasePtr = std::shared_ptr<IBO_PS_2016Base>;

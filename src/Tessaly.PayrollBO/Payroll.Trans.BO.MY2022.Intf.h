@@ -8,6 +8,6 @@
 
 class IBO_PS_2022 : public virtual IBO_PS_2016Base {
 public:
-  static constexpr const char *IID = "{4AC9E1DB-2B6F-4C61-A479-453B06356929}";
+    static constexpr const char* IID = "{4AC9E1DB-2B6F-4C61-A479-453B06356929}";
 };
 using IBO_PS_2022Ptr = std::shared_ptr<IBO_PS_2022>;

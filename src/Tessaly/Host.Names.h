@@ -8,18 +8,18 @@
 
 // The pay-run SQL loaders served by "Tessaly.Payroll.Loader.MY.bpl", in
 // registration order.
-const std::vector<QString> &PayrollLoaderSQLMYNames();
+const std::vector<QString>& PayrollLoaderSQLMYNames();
 
 // The load-info queries and contribution flags served by
 // "Tessaly.Payroll.da.bpl", in registration order.
-const std::vector<QString> &PayrollPaySheetDataItemNames();
+const std::vector<QString>& PayrollPaySheetDataItemNames();
 
 // The master client modules served by "Tessaly.Payroll.DSC.bpl" and the
 // master-data bindings served by "Tessaly.Payroll.OPF.bpl", in registration
 // order.
-const std::vector<QString> &PayrollMasterClientModuleNames();
-const std::vector<QString> &PayrollMasterBindingNames();
+const std::vector<QString>& PayrollMasterClientModuleNames();
+const std::vector<QString>& PayrollMasterBindingNames();
 
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
-const std::vector<QString> &PayrollMasterBONames();
+const std::vector<QString>& PayrollMasterBONames();

@@ -3,7 +3,8 @@
 field access of the master-data business objects from interfaces.txt.
 
 The output is checked in and edited by hand from then on only through this
-script: run it from this folder, then format the headers (clang-format -i).
+script: run it from this folder, then format the headers:
+clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../*.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
 interfaces.txt: "unit <name>" lines, then one line per interface:
