@@ -24,9 +24,7 @@ IMemDataSetPtr TDataStore::Rows() const
 {
     if (FRows)
         return FRows;
-    const auto master = FMaster.lock();
-    TESSALY_ASSERT(master != nullptr, "A detail store outlived its master");
-    const auto rows = master->Rows();
+    const auto rows = FMaster->Rows();
     if (rows->IsEmpty() || rows->Eof())
         return rows->DetailTemplate(FField);
     return rows->Detail(FField);
@@ -45,7 +43,8 @@ IDataStorePtr TDataStore::Detail(const QString& name)
 {
     const QString upper = name.toUpper();
     if (auto it = FDetails.find(upper); it != FDetails.end())
-        return it.value();
+        if (auto store = it.value().lock())
+            return store;
     for (const auto& detail : DetailNames())
         if (detail.toUpper() == upper) {
             auto store = std::make_shared<TDataStore>(Self<IDataStore>(this), detail);

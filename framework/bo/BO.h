@@ -64,7 +64,7 @@ public:
     TDataStore(const IDataStorePtr& master, QString field);
 
     IMemDataSetPtr Rows() const override;
-    IDataStorePtr Master() const override { return FMaster.lock(); }
+    IDataStorePtr Master() const override { return FMaster; }
     QStringList DetailNames() const override;
     IDataStorePtr Detail(const QString& name) override;
     QString DetailBOKey(const QString& name) const override;
@@ -72,9 +72,11 @@ public:
 
 private:
     IMemDataSetPtr FRows; // main store
-    std::weak_ptr<IDataStore> FMaster; // detail store
+    // A detail store keeps its master's alive; the master only remembers
+    // its details' stores while they are used.
+    IDataStorePtr FMaster;
     QString FField;
-    QHash<QString, IDataStorePtr> FDetails; // by upper-case name
+    QHash<QString, std::weak_ptr<IDataStore>> FDetails; // by upper-case name
     QHash<QString, QString> FDetailKeys; // by upper-case name
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BO.Catalog.h"
 #include "BO.Rules.h"
 
 namespace {
@@ -390,6 +391,37 @@ TEST(BOTableRules, DecimalFieldsAreCutToTheirScaleAndRefusedBeyondTheirPrecision
     }
     EXPECT_THROW(bo->SetBcd("Units", TBcd::Parse(u"10000000000")), EOverflow);
     EXPECT_EQ(bo->GetBcd("Units").ToString(), "9999999999.99999999");
+}
+
+TEST(BOCatalog, KeysMatchWithoutCaseAndGoWithTheirUnregistration)
+{
+    const std::vector<QString> keys { "Test.Order.BO", "Test.Line.BO" };
+    TBOCatalog::Register(keys, { &NewBOOf<TOrderBO>, &NewBOOf<TLineBO> });
+    const auto store = TDataStore::New(NewOrders());
+    EXPECT_TRUE(std::dynamic_pointer_cast<TOrderBO>(TBOCatalog::New("test.order.bo", store)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLineBO>(TBOCatalog::New("TEST.LINE.BO", store)));
+    EXPECT_THROW(TBOCatalog::Register({ "TEST.ORDER.BO" }, { &NewBOOf<TLineBO> }), EDuplicateKey);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TOrderBO>(TBOCatalog::New("Test.Order.BO", store)));
+    TBOCatalog::UnRegister(keys);
+    EXPECT_FALSE(TBOCatalog::Contains("Test.Line.BO"));
+    EXPECT_EQ(TBOCatalog::New("Test.Order.BO", store), nullptr);
+    // Nothing on the host serves the key: the factory makes nothing.
+    EXPECT_EQ(TBOFactory::New("Test.Order.BO", store), nullptr);
+}
+
+// A detail whose store names a business-object key no package serves is
+// refused rather than handed out as a plain object without its rules.
+TEST(BODetailKeys, ADetailKeyNoPackageServesIsRefused)
+{
+    const auto store = TDataStore::New(NewOrders());
+    store->SetDetailBOKey("LINES", "Test.Unserved.Line.BO");
+    EXPECT_EQ(store->DetailBOKey("lines"), "Test.Unserved.Line.BO");
+    auto order = std::make_shared<TBO>(store);
+    EXPECT_THROW(order->Find("Lines"), EUserError);
+    // Without a key the detail is a plain business object on its rows.
+    auto lines = std::make_shared<TBO>(TDataStore::New(NewOrders()))->Find("Lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 2);
 }
 
 } // namespace
