@@ -72,3 +72,11 @@ void TBO_Rule_UpdateStatus::DoBeforePost(IBO& bo)
     const auto status = editing && store->Rows()->UpdateStatus() != TUpdateStatus::Inserted ? TUpdateStatus::Modified : TUpdateStatus::Inserted;
     store->Rows()->SetValue(QStringLiteral("UpdateStatus"), TVariant(int(status)));
 }
+
+QString TRuleValue_ScriptName::KindOf(TBO& bo, const QString& field)
+{
+    for (const auto& rule : bo.FieldRules(field))
+        if (auto marker = std::dynamic_pointer_cast<TRuleValue_ScriptName>(rule))
+            return marker->Kind();
+    return QString();
+}

@@ -50,3 +50,21 @@ public:
 private:
     bool FEditing = false;
 };
+
+// Marks a field as holding the name of a user script of a kind ("PR_ROUNDING"
+// for net-pay rounding, "PR_OT_PAYRATE" for overtime pay rates), so that a
+// screen offers the scripts of that kind for it. It checks nothing itself:
+// the script is found when it runs.
+class TRuleValue_ScriptName : public TRule_Value {
+public:
+    explicit TRuleValue_ScriptName(QString kind)
+        : FKind(std::move(kind))
+    {
+    }
+    const QString& Kind() const { return FKind; }
+    // The script kind a field of the object is marked with (empty: none).
+    static QString KindOf(TBO& bo, const QString& field);
+
+private:
+    QString FKind;
+};

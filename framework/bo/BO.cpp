@@ -114,6 +114,12 @@ bool TBO::HasRow() const
     return !rows->IsEmpty() && !rows->Eof();
 }
 
+std::vector<TRule_ValuePtr> TBO::FieldRules(const QString& field)
+{
+    const auto* rules = Rules().For(field);
+    return rules ? *rules : std::vector<TRule_ValuePtr>();
+}
+
 void TBO::AddProperty(const IInterfacePtr& property)
 {
     FProperties.push_back(property);

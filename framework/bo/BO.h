@@ -247,6 +247,9 @@ public:
     void SetDateTime(const QString& field, TDateTime v) { SetFieldValue(field, TVariant(v)); }
     void SetBlob(const QString& field, const IValueBlobPtr& v) { SetFieldValue(field, v ? TVariant(v->GetValue()) : TVariant()); }
 
+    // The rules of a field, in their order (a screen reads what they mark).
+    std::vector<TRule_ValuePtr> FieldRules(const QString& field);
+
 protected:
     // The rules of the class, added once, before the object's first use of
     // them. The base adds none.

@@ -26,7 +26,7 @@ IMemDataSetPtr NewOrders()
     auto ds = TMemDataSet::New("Main");
     ds->AddFields({ BODef("AutoKey", TFieldType::BigInt), BODef("Code", TFieldType::String), BODef("Amount", TFieldType::Decimal, 4),
         BODef("Rate", TFieldType::Decimal, 8), BODef("Qty", TFieldType::Integer), BODef("IsActive", TFieldType::Boolean), BODef("DocDate", TFieldType::Date),
-        BODef("Photo", TFieldType::Blob), BODef("UpdateStatus", TFieldType::Integer) });
+        BODef("Photo", TFieldType::Blob), BODef("UpdateStatus", TFieldType::Integer), BODef("Rounding", TFieldType::String) });
     ds->AddDetail("Lines")->AddFields({ BODef("AutoKey", TFieldType::BigInt), BODef("Code", TFieldType::String), BODef("Seq", TFieldType::Integer) });
     for (const auto& [code, lines] : { std::pair<const char*, int> { "A", 2 }, { "B", 1 } }) {
         ds->Append();
@@ -160,6 +160,7 @@ protected:
         rules.Add("Amount", std::make_shared<TAmountRule>());
         rules.Add("Rate", std::make_shared<TBO_Rule_BcdField>());
         rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+        rules.Add("Rounding", std::make_shared<TRuleValue_ScriptName>("PR_ROUNDING"));
     }
     IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override { return std::make_shared<TLineBO>(store); }
 };
@@ -204,6 +205,10 @@ TEST_F(BOTest, FieldsAreReadAndWrittenByNameInTheirKinds)
     EXPECT_TRUE(Order->GetValues("Rate")->AsVariant().IsNull());
     EXPECT_THROW(Order->GetValues("NoSuchField"), EUserError);
     EXPECT_THROW(Order->SetString("NoSuchField", "x"), EUserError);
+
+    // A field marked as naming a script says of which kind.
+    EXPECT_EQ(TRuleValue_ScriptName::KindOf(*Order, "rounding"), "PR_ROUNDING");
+    EXPECT_EQ(TRuleValue_ScriptName::KindOf(*Order, "Code"), "");
 
     Order->Hide("amount");
     EXPECT_FALSE(Order->GetVisible("Amount"));
