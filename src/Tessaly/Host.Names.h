@@ -23,3 +23,7 @@ const std::vector<QString>& PayrollMasterBindingNames();
 // The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
 // in registration order.
 const std::vector<QString>& PayrollYTDDataItemNames();
+
+// The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
+// registration order.
+const std::vector<QString>& PayrollMasterBONames();

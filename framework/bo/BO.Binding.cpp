@@ -1,0 +1,58 @@
+#include "BO.Binding.h"
+
+#include "BO.Catalog.h"
+
+IBOBindingPtr TBOBinding::New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& key)
+{
+    auto pf = TDataSnapOPFFactory::New(cls, broker, key);
+    return pf ? std::make_shared<TBOBinding>(pf) : nullptr;
+}
+
+TBOBinding::TBOBinding(IBOPFPtr persistence)
+    : FPersistence(std::move(persistence))
+{
+}
+
+IBOPtr TBOBinding::Open()
+{
+    FBO.reset();
+    FPersistence->Open(FParams);
+    auto store = TDataStore::New(FPersistence->Records());
+    for (const auto& [dataSet, boKey] : FPersistence->Details())
+        store->SetDetailBOKey(dataSet, boKey);
+    auto bo = TBOFactory::New(FPersistence->BOKey(), store);
+    if (!bo)
+        throw EUserError(QStringLiteral("Business object %1 not found").arg(FPersistence->BOKey()));
+    FBO = bo;
+    bo->AfterOpen();
+    return bo;
+}
+
+IBOPtr TBOBinding::Load()
+{
+    auto bo = Open();
+    // A default binding stands on the default record (or after the last).
+    if (FPersistence->GetPersistenceClass() != TPersistenceClass::Default)
+        IntfCast<IDataStoreController>(bo)->First();
+    return bo;
+}
+
+IBOPtr TBOBinding::Append()
+{
+    auto bo = FBO ? FBO : Open();
+    IntfCast<IDataStoreController>(bo)->Append();
+    return bo;
+}
+
+void TBOBinding::Save()
+{
+    if (FBO)
+        FBO->BeforeApplyUpdates();
+    FPersistence->Save();
+}
+
+void TBOBinding::Delete()
+{
+    if (FBO)
+        IntfCast<IDataStoreController>(FBO)->Delete();
+}

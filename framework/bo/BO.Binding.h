@@ -1,0 +1,50 @@
+#pragma once
+// Business objects through a persistence binding: the binding's client
+// module reads and saves the rows, its business object (the binding's ".BO"
+// key, through the business-object factory) stands on the client module's
+// main dataset, and each nested detail the binding lists gives the detail
+// objects that Find answers by the detail's business-object key.
+
+#include "BO.h"
+#include "DataSnap.OPF.h"
+
+class IBOBinding : public virtual IInterface {
+public:
+    // Parameters that select what Load reads ("Code", "PRKey", "DateFrom").
+    virtual TDBParams& Params() = 0;
+    // Reads the records and gives their business object on the first (for a
+    // default binding, on the default record).
+    virtual IBOPtr Load() = 0;
+    // Adds a new record with its defaults and gives the business object on
+    // it; reads the records the parameters select first when nothing was
+    // loaded yet.
+    virtual IBOPtr Append() = 0;
+    // Posts what is being edited (the rules may refuse) and sends every
+    // change in one apply; the keys the server gave come back into the rows.
+    virtual void Save() = 0;
+    // Deletes the current record (its details go with it on save).
+    virtual void Delete() = 0;
+    virtual IBOPFPtr Persistence() const = 0;
+};
+using IBOBindingPtr = std::shared_ptr<IBOBinding>;
+
+class TBOBinding : public TInterfacedObject, public virtual IBOBinding {
+public:
+    // The binding of a key (without regard to case); nothing when no package
+    // serves it.
+    static IBOBindingPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& key);
+    explicit TBOBinding(IBOPFPtr persistence);
+
+    TDBParams& Params() override { return FParams; }
+    IBOPtr Load() override;
+    IBOPtr Append() override;
+    void Save() override;
+    void Delete() override;
+    IBOPFPtr Persistence() const override { return FPersistence; }
+
+private:
+    IBOPtr Open();
+    IBOPFPtr FPersistence;
+    TDBParams FParams;
+    IBOPtr FBO;
+};

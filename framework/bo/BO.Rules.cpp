@@ -1,0 +1,82 @@
+#include "BO.Rules.h"
+
+#include "Bcd.h"
+
+TBO_LinkField_Rule::TBO_LinkField_Rule(QString masterName, QString detailField, QString masterField)
+    : FMasterName(std::move(masterName))
+    , FDetailField(std::move(detailField))
+    , FMasterField(std::move(masterField))
+{
+}
+
+void TBO_LinkField_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    const auto master = bo.Find(FMasterName);
+    if (master && master->IsFilled())
+        bo.SetFieldValue(FDetailField, master->GetFieldValue(FMasterField));
+}
+
+TValue_LinkField_Rule::TValue_LinkField_Rule(QString detailName, QString field)
+    : FDetailName(std::move(detailName))
+    , FField(std::move(field))
+{
+}
+
+void TValue_LinkField_Rule::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const auto detail = bo.Find(FDetailName);
+    const auto rows = Supports<IDataStoreController>(detail);
+    if (!rows)
+        return;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (detail->GetFieldValue(FField).AsString() != value.AsString() || detail->IsNull(FField) != value.IsNull())
+            detail->SetFieldValue(FField, value);
+}
+
+TBO_Rule_BcdField::TBO_Rule_BcdField(int precision, int scale)
+    : FPrecision(precision)
+    , FScale(scale)
+{
+}
+
+void TBO_Rule_BcdField::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    if (!value.IsNull())
+        value = TVariant(TProcessor_Bcd_RoundTruncate(FPrecision, FScale).Process(value.AsBcd()));
+}
+
+void TBO_Rule_UpdateStatus::DoAfterCancel(IBO& bo)
+{
+    TRule_BO::DoAfterCancel(bo);
+    FEditing = false;
+}
+
+void TBO_Rule_UpdateStatus::DoBeforeEdit(IBO& bo)
+{
+    TRule_BO::DoBeforeEdit(bo);
+    FEditing = true;
+}
+
+void TBO_Rule_UpdateStatus::DoBeforePost(IBO& bo)
+{
+    TRule_BO::DoBeforePost(bo);
+    const bool editing = FEditing;
+    FEditing = false;
+    const auto store = bo.DataStore();
+    if (!store || !store->Rows()->FindField(QStringLiteral("UpdateStatus")))
+        return;
+    // An edit of a row inserted since the last save is still an insert.
+    const auto status = editing && store->Rows()->UpdateStatus() != TUpdateStatus::Inserted ? TUpdateStatus::Modified : TUpdateStatus::Inserted;
+    store->Rows()->SetValue(QStringLiteral("UpdateStatus"), TVariant(int(status)));
+}
+
+QString TRuleValue_ScriptName::KindOf(TBO& bo, const QString& field)
+{
+    for (const auto& rule : bo.FieldRules(field))
+        if (auto marker = std::dynamic_pointer_cast<TRuleValue_ScriptName>(rule))
+            return marker->Kind();
+    return QString();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Ready-made rules of business objects.
+
+#include "BO.h"
+
+// A new detail row takes a field from its master's current row
+// (masterName is "Main" for the detail's own master).
+class TBO_LinkField_Rule : public TRule_BO {
+public:
+    TBO_LinkField_Rule(QString masterName, QString detailField, QString masterField);
+    void DoNewBO(IBO& bo) override;
+
+private:
+    QString FMasterName, FDetailField, FMasterField;
+};
+
+// Placed on a master field: a change is copied to the field of the same name
+// in every row of the detail, so the rows never keep the old value.
+class TValue_LinkField_Rule : public TRule_Value {
+public:
+    TValue_LinkField_Rule(QString detailName, QString field);
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    QString FDetailName, FField;
+};
+
+// A decimal field is kept at a fixed precision and scale (by default the
+// 18 digits and 8 decimals of work units, rates and leave days): a value is
+// cut to the scale before it is taken; one too large for the precision is
+// refused.
+class TBO_Rule_BcdField : public TRule_Value {
+public:
+    explicit TBO_Rule_BcdField(int precision = 18, int scale = 8);
+    void DoValidate(IBO& bo, const QString& field, TVariant& value) override;
+
+private:
+    int FPrecision, FScale;
+};
+
+// Keeps the row's "UpdateStatus" field (an integer a screen shows) in step
+// with what was done to the row: set when an insert or an edit is posted.
+// Records without the field are left alone.
+class TBO_Rule_UpdateStatus : public TRule_BO {
+public:
+    void DoAfterCancel(IBO& bo) override;
+    void DoBeforeEdit(IBO& bo) override;
+    void DoBeforePost(IBO& bo) override;
+
+private:
+    bool FEditing = false;
+};
+
+// Marks a field as holding the name of a user script of a kind ("PR_ROUNDING"
+// for net-pay rounding, "PR_OT_PAYRATE" for overtime pay rates), so that a
+// screen offers the scripts of that kind for it. It checks nothing itself:
+// the script is found when it runs.
+class TRuleValue_ScriptName : public TRule_Value {
+public:
+    explicit TRuleValue_ScriptName(QString kind)
+        : FKind(std::move(kind))
+    {
+    }
+    const QString& Kind() const { return FKind; }
+    // The script kind a field of the object is marked with (empty: none).
+    static QString KindOf(TBO& bo, const QString& field);
+
+private:
+    QString FKind;
+};

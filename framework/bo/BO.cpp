@@ -1,0 +1,416 @@
+#include "BO.h"
+
+#include <atomic>
+
+#include "BO.Catalog.h"
+#include "Errors.h"
+
+// --- Data store -------------------------------------------------------------
+
+IDataStorePtr TDataStore::New(const IMemDataSetPtr& rows) { return std::make_shared<TDataStore>(rows); }
+
+TDataStore::TDataStore(IMemDataSetPtr rows)
+    : FRows(std::move(rows))
+{
+}
+
+TDataStore::TDataStore(const IDataStorePtr& master, QString field)
+    : FMaster(master)
+    , FField(std::move(field))
+{
+}
+
+IMemDataSetPtr TDataStore::Rows() const
+{
+    if (FRows)
+        return FRows;
+    const auto rows = FMaster->Rows();
+    if (rows->IsEmpty() || rows->Eof())
+        return rows->DetailTemplate(FField);
+    return rows->Detail(FField);
+}
+
+QStringList TDataStore::DetailNames() const
+{
+    QStringList names;
+    for (const auto& def : Rows()->FieldDefs())
+        if (def.DataType == TFieldType::DataSet)
+            names << def.Name;
+    return names;
+}
+
+IDataStorePtr TDataStore::Detail(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (auto it = FDetails.find(upper); it != FDetails.end())
+        if (auto store = it.value().lock())
+            return store;
+    for (const auto& detail : DetailNames())
+        if (detail.toUpper() == upper) {
+            auto store = std::make_shared<TDataStore>(Self<IDataStore>(this), detail);
+            FDetails.insert(upper, store);
+            return store;
+        }
+    return nullptr;
+}
+
+QString TDataStore::DetailBOKey(const QString& name) const { return FDetailKeys.value(name.toUpper()); }
+
+void TDataStore::SetDetailBOKey(const QString& name, const QString& boKey) { FDetailKeys.insert(name.toUpper(), boKey); }
+
+// --- Rules ------------------------------------------------------------------
+
+class TBO::TRuleList : public IRules {
+public:
+    void Add(const TRule_BOPtr& rule) override { BORules.push_back(rule); }
+    void Add(const QString& field, const TRule_ValuePtr& rule) override { ValueRules[field.toUpper()].push_back(rule); }
+    const std::vector<TRule_ValuePtr>* For(const QString& field) const
+    {
+        auto it = ValueRules.constFind(field.toUpper());
+        return it == ValueRules.constEnd() ? nullptr : &it.value();
+    }
+    std::vector<TRule_BOPtr> BORules;
+    QHash<QString, std::vector<TRule_ValuePtr>> ValueRules;
+};
+
+// --- Business object --------------------------------------------------------
+
+TBO::TBO(IDataStorePtr store)
+    : FStore(std::move(store))
+{
+    TESSALY_ASSERT(FStore != nullptr, "A business object needs a data store");
+}
+
+TBO::TRuleList& TBO::Rules()
+{
+    if (!FRules) {
+        FRules = std::make_shared<TRuleList>();
+        CreateRules(*FRules);
+    }
+    return *FRules;
+}
+
+void TBO::ForEachRule(const std::function<void(TRule_BO&)>& fn)
+{
+    if (RulesDisabled())
+        return;
+    // A copy: a rule may not add rules, but it may run another event.
+    const auto rules = Rules().BORules;
+    for (const auto& r : rules)
+        fn(*r);
+}
+
+QString TBO::FieldName(const QString& field) const
+{
+    const auto f = Rows()->FindField(field);
+    if (!f)
+        throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
+    return f->Def().Name;
+}
+
+bool TBO::HasRow() const
+{
+    const auto rows = Rows();
+    return !rows->IsEmpty() && !rows->Eof();
+}
+
+std::vector<TRule_ValuePtr> TBO::FieldRules(const QString& field)
+{
+    const auto* rules = Rules().For(field);
+    return rules ? *rules : std::vector<TRule_ValuePtr>();
+}
+
+void TBO::AddProperty(const IInterfacePtr& property)
+{
+    FProperties.push_back(property);
+    if (auto controller = Supports<IPackageController>(property))
+        SetPackageController(controller);
+}
+
+void TBO::BeginUpdate()
+{
+    if (++FUpdating == 1 && FState == TState::Browse && HasRow())
+        Edit();
+}
+
+void TBO::EnableRules()
+{
+    if (FRulesDisabled > 0)
+        --FRulesDisabled;
+}
+
+void TBO::EndUpdate()
+{
+    if (FUpdating == 0)
+        return;
+    if (--FUpdating == 0)
+        Post();
+}
+
+bool TBO::IsEmpty() const { return Rows()->IsEmpty(); }
+
+bool TBO::IsFilled() const { return HasRow(); }
+
+IBOPtr TBO::Find(const QString& name)
+{
+    if (name.compare(QStringLiteral("Main"), Qt::CaseInsensitive) == 0)
+        return FMasterBO.lock();
+    for (const auto& [n, bo] : FDetails)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return bo;
+    const auto store = FStore->Detail(name);
+    if (!store)
+        return nullptr;
+    auto bo = NewDetailBO(name, store);
+    if (!bo)
+        return nullptr;
+    if (auto t = std::dynamic_pointer_cast<TBO>(bo))
+        t->FMasterBO = Self<IBO>(this);
+    FDetails.emplace_back(name, bo);
+    return bo;
+}
+
+IBOPtr TBO::NewDetailBO(const QString& name, const IDataStorePtr& store)
+{
+    const QString key = FStore->DetailBOKey(name);
+    if (!key.isEmpty()) {
+        if (auto bo = TBOFactory::New(key, store))
+            return bo;
+        throw EUserError(QStringLiteral("Business object %1 not found").arg(key));
+    }
+    return std::make_shared<TBO>(store);
+}
+
+IValuePtr TBO::GetValues(const QString& field)
+{
+    const TVariant v = GetFieldValue(field);
+    switch (v.GetKind()) {
+    case TVariant::Kind::Null:
+        return std::make_shared<TAnyValue>();
+    case TVariant::Kind::Boolean:
+        return TValueBoolean::New(v.AsBoolean());
+    case TVariant::Kind::Integer:
+        return TValueInteger::New(v.AsInteger());
+    case TVariant::Kind::Int64:
+        return TValueInt64::New(v.AsInt64());
+    case TVariant::Kind::Currency:
+        return TValueCurrency::New(v.AsCurrency());
+    case TVariant::Kind::Bcd:
+        return TValueBCD::New(v.AsBcd());
+    case TVariant::Kind::DateTime:
+        return TValueDate::New(v.AsDateTime());
+    case TVariant::Kind::String:
+        return TValueString::New(v.AsString());
+    case TVariant::Kind::Bytes:
+        return TValueBlob::New(v.AsBytes());
+    }
+    return std::make_shared<TAnyValue>();
+}
+
+void TBO::SetValues(const QString& field, const IValuePtr& value) { SetFieldValue(field, value ? value->AsVariant() : TVariant()); }
+
+bool TBO::GetVisible(const QString& field) const { return !FHidden.contains(field.toUpper()); }
+
+void TBO::SetVisible(const QString& field, bool visible)
+{
+    if (visible)
+        FHidden.remove(field.toUpper());
+    else
+        FHidden.insert(field.toUpper());
+}
+
+bool TBO::IsNull(const QString& field) const { return GetFieldValue(field).IsNull(); }
+
+bool TBO::Modified() const { return FState != TState::Browse || Rows()->HasChanges(); }
+
+TVariant TBO::GetFieldValue(const QString& field) const
+{
+    const auto f = Rows()->FindField(field);
+    if (!f)
+        throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
+    if (!HasRow())
+        return TVariant();
+    return f->AsVariant();
+}
+
+void TBO::SetFieldValue(const QString& field, const TVariant& value)
+{
+    const QString name = FieldName(field);
+    if (!HasRow())
+        throw EUserError(QStringLiteral("Cannot set '%1': there is no current record").arg(name));
+    if (FState == TState::Browse)
+        Edit();
+    const auto* rules = RulesDisabled() ? nullptr : Rules().For(name);
+    TVariant v = value;
+    if (rules)
+        for (const auto& r : std::vector<TRule_ValuePtr>(*rules))
+            r->DoValidate(*this, name, v);
+    const auto rows = Rows();
+    const TVariant old = rows->FieldByName(name)->AsVariant();
+    rows->SetValue(name, v);
+    if (!rules)
+        return;
+    try {
+        const TVariant taken = rows->FieldByName(name)->AsVariant();
+        for (const auto& r : std::vector<TRule_ValuePtr>(*rules))
+            r->DoChange(*this, name, taken);
+    } catch (...) {
+        // A change a rule refuses does not stay.
+        Rows()->SetValue(name, old);
+        throw;
+    }
+}
+
+QString TBO::GetDisplayText(const QString& field)
+{
+    const QString name = FieldName(field);
+    QString text = GetFieldValue(name).AsString();
+    if (const auto* rules = RulesDisabled() ? nullptr : Rules().For(name))
+        for (const auto& r : *rules)
+            r->DoGetDisplayText(*this, name, text);
+    return text;
+}
+
+QString TBO::GetEditingText(const QString& field)
+{
+    const QString name = FieldName(field);
+    QString text = GetFieldValue(name).AsString();
+    if (const auto* rules = RulesDisabled() ? nullptr : Rules().For(name))
+        for (const auto& r : *rules)
+            r->DoGetEditingText(*this, name, text);
+    return text;
+}
+
+void TBO::AfterOpen()
+{
+    ForEachRule([this](TRule_BO& r) { r.DoAfterOpen(*this); });
+}
+
+void TBO::BeforeApplyUpdates()
+{
+    Post();
+    ForEachRule([this](TRule_BO& r) { r.DoBeforeApplyUpdates(*this); });
+}
+
+// --- Row cursor -------------------------------------------------------------
+
+void TBO::Browse()
+{
+    if (FState != TState::Browse)
+        Post();
+}
+
+void TBO::First()
+{
+    Browse();
+    Rows()->First();
+}
+
+void TBO::Next()
+{
+    Browse();
+    Rows()->Next();
+}
+
+bool TBO::Eof() const { return Rows()->Eof(); }
+
+int TBO::RecordCount() const { return Rows()->RecordCount(); }
+
+void TBO::Append()
+{
+    Browse();
+    ForEachRule([this](TRule_BO& r) { r.DoBeforeInsert(*this); });
+    Rows()->Append();
+    FState = TState::Insert;
+    try {
+        ForEachRule([this](TRule_BO& r) { r.DoNewBO(*this); });
+        ForEachRule([this](TRule_BO& r) { r.DoAfterInsert(*this); });
+    } catch (...) {
+        Rows()->Cancel();
+        FState = TState::Browse;
+        throw;
+    }
+}
+
+void TBO::Edit()
+{
+    if (FState != TState::Browse)
+        return;
+    if (!HasRow())
+        throw EUserError(QStringLiteral("There is no current record to edit"));
+    ForEachRule([this](TRule_BO& r) { r.DoBeforeEdit(*this); });
+    Rows()->Edit();
+    FState = TState::Edit;
+}
+
+void TBO::PostDetails()
+{
+    for (const auto& [name, bo] : FDetails)
+        if (auto c = Supports<IDataStoreController>(bo))
+            c->Post();
+}
+
+void TBO::CancelDetails()
+{
+    for (const auto& [name, bo] : FDetails)
+        if (auto c = Supports<IDataStoreController>(bo))
+            c->Cancel();
+}
+
+void TBO::Post()
+{
+    PostDetails();
+    if (FState == TState::Browse)
+        return;
+    // A refusal leaves the row in edit, its values as entered.
+    ForEachRule([this](TRule_BO& r) { r.DoBeforePost(*this); });
+    Rows()->Post();
+    FState = TState::Browse;
+    ForEachRule([this](TRule_BO& r) { r.DoAfterPost(*this); });
+}
+
+void TBO::Cancel()
+{
+    CancelDetails();
+    if (FState == TState::Browse)
+        return;
+    ForEachRule([this](TRule_BO& r) { r.DoBeforeCancel(*this); });
+    Rows()->Cancel();
+    FState = TState::Browse;
+    FUpdating = 0;
+    ForEachRule([this](TRule_BO& r) { r.DoAfterCancel(*this); });
+}
+
+void TBO::Delete()
+{
+    if (!HasRow())
+        return;
+    ForEachRule([this](TRule_BO& r) { r.DoBeforeDelete(*this); });
+    if (FState != TState::Browse) {
+        Rows()->Cancel();
+        const bool inserted = FState == TState::Insert;
+        FState = TState::Browse;
+        if (inserted) { // the row went with the cancel
+            ForEachRule([this](TRule_BO& r) { r.DoAfterDelete(*this); });
+            return;
+        }
+    }
+    Rows()->Delete();
+    ForEachRule([this](TRule_BO& r) { r.DoAfterDelete(*this); });
+}
+
+void TBO::DeleteAll()
+{
+    Browse();
+    Rows()->First();
+    while (HasRow())
+        Delete();
+}
+
+// --- Provisional keys -------------------------------------------------------
+
+int64_t TAutoKey::New()
+{
+    static std::atomic<int64_t> last { 0 };
+    return --last;
+}

@@ -1,0 +1,432 @@
+// Business objects on a small fixture: an order with its lines, rules that
+// log what they see, refuse or fill values.
+
+#include <gtest/gtest.h>
+
+#include "BO.Catalog.h"
+#include "BO.Rules.h"
+
+namespace {
+
+TFieldDef BODef(const char* name, TFieldType type, int scale = 0)
+{
+    TFieldDef d;
+    d.Name = QString::fromLatin1(name);
+    d.DataType = type;
+    d.Scale = scale;
+    d.Precision = type == TFieldType::Decimal ? 18 : 0;
+    d.Size = type == TFieldType::String ? 20 : 0;
+    return d;
+}
+
+// An order "Main" with its lines ("Lines"); two orders, A with two lines and
+// B with one. The change log is on, as in a client module.
+IMemDataSetPtr NewOrders()
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddFields({ BODef("AutoKey", TFieldType::BigInt), BODef("Code", TFieldType::String), BODef("Amount", TFieldType::Decimal, 4),
+        BODef("Rate", TFieldType::Decimal, 8), BODef("Qty", TFieldType::Integer), BODef("IsActive", TFieldType::Boolean), BODef("DocDate", TFieldType::Date),
+        BODef("Photo", TFieldType::Blob), BODef("UpdateStatus", TFieldType::Integer), BODef("Rounding", TFieldType::String) });
+    ds->AddDetail("Lines")->AddFields({ BODef("AutoKey", TFieldType::BigInt), BODef("Code", TFieldType::String), BODef("Seq", TFieldType::Integer) });
+    for (const auto& [code, lines] : { std::pair<const char*, int> { "A", 2 }, { "B", 1 } }) {
+        ds->Append();
+        ds->SetValue("Code", code);
+        ds->SetValue("Amount", 10.5_cur);
+        auto d = ds->Detail("Lines");
+        for (int seq = 1; seq <= lines; ++seq) {
+            d->Append();
+            d->SetValue("Code", code);
+            d->SetValue("Seq", seq);
+        }
+    }
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+    ds->First();
+    return ds;
+}
+
+// Records, in one list shared by every rule of a fixture, each event a rule
+// sees.
+class TLogRule : public TRule_BO {
+public:
+    TLogRule(QString name, std::shared_ptr<QStringList> log)
+        : FName(std::move(name))
+        , FLog(std::move(log))
+    {
+    }
+    void DoBeforeEdit(IBO& bo) override { Note("BeforeEdit"); }
+    void DoBeforeInsert(IBO& bo) override { Note("BeforeInsert"); }
+    void DoNewBO(IBO& bo) override { Note("NewBO"); }
+    void DoAfterInsert(IBO& bo) override { Note("AfterInsert"); }
+    void DoBeforePost(IBO& bo) override { Note("BeforePost"); }
+    void DoAfterPost(IBO& bo) override { Note("AfterPost"); }
+    void DoBeforeCancel(IBO& bo) override { Note("BeforeCancel"); }
+    void DoAfterCancel(IBO& bo) override { Note("AfterCancel"); }
+    void DoBeforeDelete(IBO& bo) override { Note("BeforeDelete"); }
+    void DoAfterDelete(IBO& bo) override { Note("AfterDelete"); }
+
+private:
+    void Note(const char* event) { *FLog << FName + ":" + event; }
+    QString FName;
+    std::shared_ptr<QStringList> FLog;
+};
+
+class TLogValueRule : public TRule_Value {
+public:
+    TLogValueRule(QString name, std::shared_ptr<QStringList> log)
+        : FName(std::move(name))
+        , FLog(std::move(log))
+    {
+    }
+    void DoValidate(IBO&, const QString& field, TVariant& value) override { *FLog << FName + ":Validate " + field + "=" + value.AsString(); }
+    void DoChange(IBO&, const QString& field, const TVariant& value) override { *FLog << FName + ":Change " + field + "=" + value.AsString(); }
+
+private:
+    QString FName;
+    std::shared_ptr<QStringList> FLog;
+};
+
+// Refuses a quantity above 100 before it is taken, an amount above 1,000
+// after, and a post of an order without a code.
+class TOrderRule : public TRule_BO {
+public:
+    void DoNewBO(IBO& bo) override
+    {
+        TRule_BO::DoNewBO(bo);
+        bo.SetFieldValue("AutoKey", TVariant(TAutoKey::New()));
+        bo.SetFieldValue("IsActive", TVariant(true));
+        bo.SetFieldValue("Qty", TVariant(1));
+    }
+    void DoBeforePost(IBO& bo) override
+    {
+        TRule_BO::DoBeforePost(bo);
+        if (bo.GetFieldValue("Code").AsString().trimmed().isEmpty())
+            throw EUserError("Code cannot leave blank");
+    }
+};
+
+class TQtyRule : public TRule_Value {
+public:
+    void DoValidate(IBO& bo, const QString& field, TVariant& value) override
+    {
+        TRule_Value::DoValidate(bo, field, value);
+        if (value.AsInteger() > 100)
+            throw EUserError("Qty above 100");
+    }
+};
+
+class TAmountRule : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override
+    {
+        TRule_Value::DoChange(bo, field, value);
+        if (value.AsCurrency() > 1000_cur)
+            throw EUserError("Amount above 1,000");
+    }
+};
+
+class TLineBO : public TBO {
+public:
+    using TBO::TBO;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        TBO::CreateRules(rules);
+        rules.Add(std::make_shared<TBO_LinkField_Rule>("Main", "Code", "Code"));
+    }
+};
+
+class TOrderBO : public TBO {
+public:
+    TOrderBO(IDataStorePtr store, std::shared_ptr<QStringList> log = std::make_shared<QStringList>())
+        : TBO(std::move(store))
+        , Log(std::move(log))
+    {
+    }
+    std::shared_ptr<QStringList> Log;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        TBO::CreateRules(rules);
+        rules.Add(std::make_shared<TLogRule>("first", Log));
+        rules.Add(std::make_shared<TOrderRule>());
+        rules.Add(std::make_shared<TLogRule>("second", Log));
+        rules.Add("Code", std::make_shared<TLogValueRule>("first", Log));
+        rules.Add("code", std::make_shared<TLogValueRule>("second", Log));
+        rules.Add("Code", std::make_shared<TValue_LinkField_Rule>("Lines", "Code"));
+        rules.Add("Qty", std::make_shared<TQtyRule>());
+        rules.Add("Amount", std::make_shared<TAmountRule>());
+        rules.Add("Rate", std::make_shared<TBO_Rule_BcdField>());
+        rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+        rules.Add("Rounding", std::make_shared<TRuleValue_ScriptName>("PR_ROUNDING"));
+    }
+    IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override { return std::make_shared<TLineBO>(store); }
+};
+
+class BOTest : public ::testing::Test {
+protected:
+    IMemDataSetPtr Rows = NewOrders();
+    std::shared_ptr<TOrderBO> Order = std::make_shared<TOrderBO>(TDataStore::New(Rows));
+    QStringList& Log() { return *Order->Log; }
+};
+
+TEST_F(BOTest, FieldsAreReadAndWrittenByNameInTheirKinds)
+{
+    EXPECT_EQ(Order->GetString("code"), "A");
+    EXPECT_EQ(Order->GetCurrency("AMOUNT"), 10.5_cur);
+    EXPECT_TRUE(Order->IsNull("rate"));
+
+    Order->SetBcd("rate", TBcd::Parse(u"1.123456789"));
+    Order->SetInteger("QTY", 7);
+    Order->SetInt64("autokey", int64_t(1) << 40);
+    Order->SetBoolean("IsActive", true);
+    Order->SetDateTime("DocDate", TDateTime::FromDate(QDate(2026, 12, 17)));
+    Order->SetBlob("Photo", TValueBlob::New(QByteArray("\x01\x02", 2)));
+    Order->SetValues("Amount", TValueCurrency::New(12.34_cur));
+    Order->Post();
+
+    // Each value object answers in the field's kind.
+    EXPECT_NE(std::dynamic_pointer_cast<IValueBCD>(Order->GetValues("Rate")), nullptr);
+    EXPECT_EQ(Order->GetValues("Rate")->AsString(),
+        "1.12345678"); // cut to 8 decimals by its rule
+    EXPECT_EQ(std::dynamic_pointer_cast<IValueCurrency>(Order->GetValues("amount"))->GetValue(), 12.34_cur);
+    EXPECT_EQ(std::dynamic_pointer_cast<IValueInteger>(Order->GetValues("Qty"))->GetValue(), 7);
+    EXPECT_EQ(std::dynamic_pointer_cast<IValueInt64>(Order->GetValues("AutoKey"))->GetValue(), int64_t(1) << 40);
+    EXPECT_TRUE(std::dynamic_pointer_cast<IValueBoolean>(Order->GetValues("IsActive"))->GetValue());
+    EXPECT_EQ(std::dynamic_pointer_cast<IValueDate>(Order->GetValues("DocDate"))->GetValue(), TDateTime::FromDate(QDate(2026, 12, 17)));
+    EXPECT_EQ(Order->GetBlob("photo")->GetValue(), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(std::dynamic_pointer_cast<IValueString>(Order->GetValues("Code"))->GetValue(), "A");
+    EXPECT_TRUE(Order->GetValues("UpdateStatus") != nullptr);
+
+    Order->SetValues("Rate", nullptr);
+    EXPECT_TRUE(Order->IsNull("Rate"));
+    EXPECT_TRUE(Order->GetValues("Rate")->AsVariant().IsNull());
+    EXPECT_THROW(Order->GetValues("NoSuchField"), EUserError);
+    EXPECT_THROW(Order->SetString("NoSuchField", "x"), EUserError);
+
+    // A field marked as naming a script says of which kind.
+    EXPECT_EQ(TRuleValue_ScriptName::KindOf(*Order, "rounding"), "PR_ROUNDING");
+    EXPECT_EQ(TRuleValue_ScriptName::KindOf(*Order, "Code"), "");
+
+    Order->Hide("amount");
+    EXPECT_FALSE(Order->GetVisible("Amount"));
+    Order->Show("AMOUNT");
+    EXPECT_TRUE(Order->GetVisible("Amount"));
+}
+
+TEST_F(BOTest, RulesActInTheOrderAdded)
+{
+    Order->SetString("Code", "A2");
+    EXPECT_EQ(Log(),
+        QStringList(
+            { "first:BeforeEdit", "second:BeforeEdit", "first:Validate Code=A2", "second:Validate Code=A2", "first:Change Code=A2", "second:Change Code=A2" }));
+    Log().clear();
+    Order->Post();
+    EXPECT_EQ(Log(), QStringList({ "first:BeforePost", "second:BeforePost", "first:AfterPost", "second:AfterPost" }));
+
+    Log().clear();
+    Order->Append();
+    EXPECT_EQ(Log(), QStringList({ "first:BeforeInsert", "second:BeforeInsert", "first:NewBO", "second:NewBO", "first:AfterInsert", "second:AfterInsert" }));
+    Log().clear();
+    Order->Cancel();
+    EXPECT_EQ(Log(), QStringList({ "first:BeforeCancel", "second:BeforeCancel", "first:AfterCancel", "second:AfterCancel" }));
+    EXPECT_EQ(Rows->RecordCount(), 2); // the appended row went with the cancel
+
+    // Rules switched off: values go in unchecked, no event runs.
+    Log().clear();
+    Order->First();
+    Order->DisableRules();
+    Order->DisableRules();
+    Order->EnableRules();
+    EXPECT_TRUE(Order->RulesDisabled());
+    Order->SetInteger("Qty", 500);
+    Order->Post();
+    Order->EnableRules();
+    EXPECT_FALSE(Order->RulesDisabled());
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_EQ(Order->GetInteger("Qty"), 500);
+}
+
+TEST_F(BOTest, TheUpdateBracketPostsOnceAtItsOutermostEnd)
+{
+    Order->BeginUpdate();
+    Order->BeginUpdate();
+    EXPECT_TRUE(Order->IsUpdating());
+    Order->SetString("Code", "X");
+    Order->SetInteger("Qty", 3);
+    Order->EndUpdate();
+    EXPECT_TRUE(Order->IsUpdating());
+    EXPECT_FALSE(Log().contains("first:BeforePost"));
+    Order->EndUpdate();
+    EXPECT_FALSE(Order->IsUpdating());
+    EXPECT_EQ(Log().count("first:BeforePost"), 1);
+    EXPECT_EQ(Log().count("first:BeforeEdit"), 1);
+    EXPECT_EQ(Rows->UpdateStatus(), TUpdateStatus::Modified);
+    EXPECT_EQ(Rows->OldValue("Code").AsString(), "A");
+    EXPECT_EQ(Order->GetInteger("UpdateStatus"), int(TUpdateStatus::Modified));
+    EXPECT_TRUE(Order->Modified());
+}
+
+// A value refused before it is taken and one refused after both leave the
+// field as it was; a refused post leaves the row in edit with what the user
+// typed, and goes through once corrected.
+TEST_F(BOTest, ARefusingRuleAbortsWithItsMessage)
+{
+    try {
+        Order->SetInteger("Qty", 101);
+        FAIL() << "accepted";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), "Qty above 100");
+    }
+    EXPECT_TRUE(Order->IsNull("Qty"));
+    Order->SetInteger("Qty", 100);
+
+    EXPECT_THROW(Order->SetCurrency("Amount", 1000.01_cur), EUserError);
+    EXPECT_EQ(Order->GetCurrency("Amount"), 10.5_cur);
+    Order->SetCurrency("Amount", 1000_cur);
+
+    Order->SetString("Code", " ");
+    Order->BeginUpdate();
+    try {
+        Order->EndUpdate();
+        FAIL() << "posted";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), "Code cannot leave blank");
+    }
+    EXPECT_FALSE(Log().contains("first:AfterPost"));
+    EXPECT_EQ(Order->GetString("Code"), " ");
+    EXPECT_TRUE(Order->Modified());
+    // Moving on tries the post again and is refused the same way.
+    EXPECT_THROW(Order->Next(), EUserError);
+    EXPECT_EQ(Rows->RecNo(), 0);
+
+    Order->SetString("Code", "A1");
+    Order->Post();
+    EXPECT_TRUE(Log().contains("first:AfterPost"));
+    EXPECT_EQ(Order->GetInteger("Qty"), 100);
+    EXPECT_EQ(Order->GetCurrency("Amount"), 1000_cur);
+}
+
+TEST_F(BOTest, DetailsFollowTheirMasterRowByRow)
+{
+    auto lines = Order->Find("lines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(Order->Find("Lines"), lines);
+    EXPECT_EQ(Order->Find("NoSuchDetail"), nullptr);
+    EXPECT_EQ(Order->Find("Main"), nullptr);
+    EXPECT_EQ(lines->Find("Main"), Order);
+
+    auto walk = [&] {
+        QStringList seen;
+        auto c = IntfCast<IDataStoreController>(lines);
+        for (c->First(); !c->Eof(); c->Next())
+            seen << lines->GetFieldValue("Code").AsString() + lines->GetFieldValue("Seq").AsString();
+        return seen.join(',');
+    };
+    EXPECT_EQ(walk(), "A1,A2");
+    Order->Next();
+    EXPECT_EQ(walk(), "B1");
+
+    // A new line takes its order's code; renaming the order renames every line.
+    auto c = IntfCast<IDataStoreController>(lines);
+    c->Append();
+    EXPECT_EQ(lines->GetFieldValue("Code").AsString(), "B");
+    lines->SetFieldValue("Seq", TVariant(2));
+    Order->SetString("Code", "C");
+    Order->Post(); // posts the line first
+    EXPECT_EQ(walk(), "C1,C2");
+    Order->First();
+    EXPECT_EQ(walk(), "A1,A2");
+
+    c->DeleteAll();
+    EXPECT_TRUE(lines->IsEmpty());
+    EXPECT_FALSE(lines->IsFilled());
+    EXPECT_EQ(Rows->Detail("Lines")->DeletedCount(), 2);
+    Order->Next();
+    EXPECT_EQ(c->RecordCount(), 2);
+}
+
+TEST_F(BOTest, ANewRecordTakesItsDefaultsAndAProvisionalKey)
+{
+    Order->Append();
+    const int64_t first = Order->GetInt64("AutoKey");
+    EXPECT_TRUE(TAutoKey::IsProvisional(first));
+    EXPECT_TRUE(Order->GetBoolean("IsActive"));
+    EXPECT_EQ(Order->GetInteger("Qty"), 1);
+    Order->SetString("Code", "N");
+    Order->Post();
+    EXPECT_EQ(Order->GetInteger("UpdateStatus"), int(TUpdateStatus::Inserted));
+
+    Order->Append();
+    const int64_t second = Order->GetInt64("AutoKey");
+    EXPECT_TRUE(TAutoKey::IsProvisional(second));
+    EXPECT_NE(first, second);
+    // A new record refused on post can still be deleted.
+    EXPECT_THROW(Order->Post(), EUserError);
+    IntfCast<IDataStoreController>(Order)->Delete();
+    EXPECT_EQ(Rows->RecordCount(), 3);
+    EXPECT_TRUE(Log().contains("first:AfterDelete"));
+}
+
+TEST(BOTableRules, DecimalFieldsAreCutToTheirScaleAndRefusedBeyondTheirPrecision)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddField(BODef("Units", TFieldType::Decimal, 8));
+    ds->Append();
+    class TUnitsBO : public TBO {
+    public:
+        using TBO::TBO;
+        void CreateRules(IRules& rules) override { rules.Add("Units", std::make_shared<TBO_Rule_BcdField>(18, 8)); }
+    };
+    auto bo = std::make_shared<TUnitsBO>(TDataStore::New(ds));
+    const struct {
+        const char* In;
+        const char* Out;
+    } cases[] = {
+        { "1.5", "1.50000000" },
+        { "0.123456789", "0.12345678" },
+        { "-2.000000019", "-2.00000001" },
+        { "9999999999.99999999", "9999999999.99999999" },
+    };
+    for (const auto& c : cases) {
+        bo->SetBcd("Units", TBcd::Parse(QString::fromLatin1(c.In)));
+        EXPECT_EQ(bo->GetBcd("Units").ToString(), c.Out) << c.In;
+    }
+    EXPECT_THROW(bo->SetBcd("Units", TBcd::Parse(u"10000000000")), EOverflow);
+    EXPECT_EQ(bo->GetBcd("Units").ToString(), "9999999999.99999999");
+}
+
+TEST(BOCatalog, KeysMatchWithoutCaseAndGoWithTheirUnregistration)
+{
+    const std::vector<QString> keys { "Test.Order.BO", "Test.Line.BO" };
+    TBOCatalog::Register(keys, { &NewBOOf<TOrderBO>, &NewBOOf<TLineBO> });
+    const auto store = TDataStore::New(NewOrders());
+    EXPECT_TRUE(std::dynamic_pointer_cast<TOrderBO>(TBOCatalog::New("test.order.bo", store)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TLineBO>(TBOCatalog::New("TEST.LINE.BO", store)));
+    EXPECT_THROW(TBOCatalog::Register({ "TEST.ORDER.BO" }, { &NewBOOf<TLineBO> }), EDuplicateKey);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TOrderBO>(TBOCatalog::New("Test.Order.BO", store)));
+    TBOCatalog::UnRegister(keys);
+    EXPECT_FALSE(TBOCatalog::Contains("Test.Line.BO"));
+    EXPECT_EQ(TBOCatalog::New("Test.Order.BO", store), nullptr);
+    // Nothing on the host serves the key: the factory makes nothing.
+    EXPECT_EQ(TBOFactory::New("Test.Order.BO", store), nullptr);
+}
+
+// A detail whose store names a business-object key no package serves is
+// refused rather than handed out as a plain object without its rules.
+TEST(BODetailKeys, ADetailKeyNoPackageServesIsRefused)
+{
+    const auto store = TDataStore::New(NewOrders());
+    store->SetDetailBOKey("LINES", "Test.Unserved.Line.BO");
+    EXPECT_EQ(store->DetailBOKey("lines"), "Test.Unserved.Line.BO");
+    auto order = std::make_shared<TBO>(store);
+    EXPECT_THROW(order->Find("Lines"), EUserError);
+    // Without a key the detail is a plain business object on its rows.
+    auto lines = std::make_shared<TBO>(TDataStore::New(NewOrders()))->Find("Lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 2);
+}
+
+} // namespace
