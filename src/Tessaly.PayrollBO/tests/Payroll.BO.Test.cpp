@@ -7,21 +7,11 @@
 
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
-#include "DataAccess.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.Seed.h"
 
 namespace {
-
-// The master data items the stand-in package serves.
-const TRegistrationUnit kBOTestStandInNamesUnit(
-    [] {
-        TDataAccessFactory::Register({ "Payroll.Allowance.DI", "Payroll.Frequency.DI", "Payroll.Claim.DI", "Payroll.PaymentMethod.DI",
-                                         "Payroll.Contribution.DI", "Payroll.Overtime.DI", "Payroll.Commission.DI" },
-            QStringLiteral("Tessaly.Test.PayrollMasterDA.bpl"));
-    },
-    [] {});
 
 class PayrollBOTest : public ::testing::Test {
 protected:
