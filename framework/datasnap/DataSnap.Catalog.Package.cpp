@@ -40,7 +40,11 @@ bool TDSPModuleCatalog::Contains(const QString& key)
 TDSPModulePtr TDSPModuleCatalog::New(const QString& key)
 {
     const auto cls = DSMStore().value(key.toUpper());
-    return cls ? cls() : nullptr;
+    if (!cls)
+        return nullptr;
+    TDSPModulePtr module = cls();
+    module->SetModuleKey(key);
+    return module;
 }
 
 TESSALY_EXPORT_C void New(const QString& key, TDSPModulePtr& result)

@@ -2,6 +2,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.ResStr.h"
+#include "DataSnap.RuleFactory.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ const IDSPRulesPtr& TDSPModule::Rules()
     if (!FRules) {
         auto rules = TDSPRules::New();
         DoCreateServices(*rules);
+        if (!FModuleKey.isEmpty())
+            TDSPRuleFactory::AddRules(FModuleKey, *rules);
         FRules = rules;
     }
     return FRules;

@@ -24,6 +24,12 @@ public:
     // The data item; by default the one the data-access catalog serves.
     virtual IDataItemPtr NewDataItem();
 
+    // The key the module is served under (set by the catalog that made it):
+    // rules other packages registered for that key join the module's own.
+    const QString& ModuleKey() const { return FModuleKey; }
+    void SetModuleKey(const QString& key) { FModuleKey = key; }
+
+    // The module's own rules, then the plugged ones of its key.
     const IDSPRulesPtr& Rules();
 
     // The records for the request's parameters; properties receives what the
@@ -39,6 +45,7 @@ private:
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
 
+    QString FModuleKey;
     IDSPRulesPtr FRules;
     IDataItemPtr FItem;
     QHash<QString, QHash<QString, TFieldDef>> FColumns;

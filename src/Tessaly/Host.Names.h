@@ -27,3 +27,13 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
+
+// The client modules and bindings of the store of customisation objects
+// (user scripts and the objects filing them), served by
+// "Tessaly.System.DIY.DSC.bpl" and "Tessaly.System.DIY.OPF.bpl".
+const std::vector<QString>& SystemDIYClientModuleNames();
+const std::vector<QString>& SystemDIYBindingNames();
+
+// The packages the program loads at start-up: the customisation catalogs,
+// whose registrations must exist before any screen or server module asks.
+const std::vector<QString>& StartUpPackageNames();

@@ -10,6 +10,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 
+#include "Host.Names.h"
 #include "Package.h"
 #include "Payroll.DB.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QString company = parser.positionalArguments().value(0, DefaultCompanyPath());
     try {
+        for (const QString& name : StartUpPackageNames())
+            TPackage(name).Load();
         IDBConnectionPtr db;
         TDBConnectionParams where;
         where.Database = company;

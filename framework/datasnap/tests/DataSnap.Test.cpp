@@ -6,6 +6,7 @@
 
 #include "DB.TestDatabase.h"
 #include "DataSnap.Module.h"
+#include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
 
 namespace {
@@ -325,3 +326,80 @@ TEST(IntegrityDocument, RefusesDocumentsWithoutOneMaster)
 }
 
 } // namespace
+
+namespace {
+
+// Refuses every delete, as a package that owns a table using the codes
+// would plug its check into a module it does not own.
+class TRefuseUsedDelete : public TDSPRule_Write {
+public:
+    TRefuseUsedDelete()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override
+    {
+        throw EUserError("used by " + delta.OldValue("Code").AsString());
+    }
+};
+
+class TRefuseUsedDeleteFactory : public TInterfacedObject, public virtual IDSPRulesFactory {
+public:
+    QStringList Asked;
+    void New(const QString& moduleKey, const TDSPAddRule& add) override
+    {
+        Asked << moduleKey;
+        add(std::make_shared<TRefuseUsedDelete>(), -1);
+    }
+};
+
+} // namespace
+
+// A factory registered under a module's key adds its rules to every module
+// made for that key (the key's case aside), after the module's own, and to
+// no other; once unregistered it adds nothing to the modules made later.
+TEST_F(DataSnapTest, RulesPluggedUnderTheModuleKeyJoinItsOwn)
+{
+    auto factory = std::make_shared<TRefuseUsedDeleteFactory>();
+    TDSPRuleFactory::Register("Test.Code.DSM", factory);
+    struct TUnregister {
+        IDSPRulesFactoryPtr F;
+        ~TUnregister() { TDSPRuleFactory::UnRegister(F); }
+    } unregister { factory };
+
+    const auto deleteB1 = [&](TTestModule& module) {
+        TFieldDefs defs;
+        for (const auto& f : module.GetRecords(*Broker)->FieldDefs())
+            if (f.DataType != TFieldType::DataSet)
+                defs.push_back(f);
+        auto d = TDSPDelta::New("", defs);
+        d->Append(TUpdateKind::Delete);
+        ReadRow(*d, 2);
+        module.ApplyUpdates(*Broker, *d);
+    };
+
+    TTestModule other;
+    other.SetModuleKey("Test.Other.DSM");
+    EXPECT_EQ(other.Rules()->Count(), Module.Rules()->Count());
+
+    TTestModule plugged;
+    plugged.SetModuleKey("TEST.CODE.dsm");
+    ASSERT_EQ(plugged.Rules()->Count(), Module.Rules()->Count() + 1);
+    EXPECT_NE(dynamic_cast<TRefuseUsedDelete*>(plugged.Rules()->Get(plugged.Rules()->Count() - 1).get()), nullptr);
+    EXPECT_EQ(factory->Asked, QStringList { "TEST.CODE.dsm" });
+    try {
+        deleteB1(plugged);
+        FAIL() << "the plugged rule did not run";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), "used by B1");
+    }
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A1;B1");
+
+    TDSPRuleFactory::UnRegister(factory);
+    TTestModule later;
+    later.SetModuleKey("Test.Code.DSM");
+    EXPECT_EQ(later.Rules()->Count(), Module.Rules()->Count());
+    deleteB1(later);
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A1");
+}

@@ -65,6 +65,16 @@ void TPayrollSeed::Allowance(const QString& code, int allowanceType, int contrib
         { Db->NextValue(QStringLiteral("PR_AL")), code, code, allowanceType, contribAttr });
 }
 
+void TPayrollSeed::Frequency(const QString& code, const std::vector<TPeriod>& periods)
+{
+    Db->Execute(QStringLiteral("INSERT INTO PR_FR (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)"),
+        { Db->NextValue(QStringLiteral("PR_FR")), code, code });
+    for (const TPeriod& p : periods)
+        Db->Execute(QStringLiteral("INSERT INTO PR_FR_DTL (AutoKey, Code, Seq, DayFrom, DayTo, UTDContrib, CalcEPF, CalcSOCSO, CalcPCB, CalcEIS, "
+                                   "CalcAllowance, CalcDeduction, CalcTaxBenefit, RowVer) VALUES (?, ?, ?, ?, ?, ?, 1, 1, 1, 1, 1, 1, 1, 0)"),
+            { Db->NextValue(QStringLiteral("PR_FR_DTL")), code, p.Seq, p.DayFrom, p.DayTo, p.UTDContrib });
+}
+
 void TPayrollSeed::StatutoryAllowanceTypes()
 {
     Allowance(QStringLiteral("SOCSOB"), 2, 4);

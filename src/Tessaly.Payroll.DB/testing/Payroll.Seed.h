@@ -54,6 +54,14 @@ public:
     // share stops the run.
     void StatutoryAllowanceTypes();
     void Allowance(const QString& code, int allowanceType, int contribAttr);
+    // A pay frequency with its periods (every calculation on in each).
+    struct TPeriod {
+        int Seq = 1;
+        int DayFrom = 1;
+        int DayTo = 99; // 99: the month's last day
+        int UTDContrib = 100;
+    };
+    void Frequency(const QString& code, const std::vector<TPeriod>& periods);
     void FixedAllowance(const QString& employee, const QString& code, Currency rate, int contribAttr,
         TDateTime from = TDateTime(), TDateTime to = TDateTime());
     void FixedDeduction(const QString& employee, const QString& code, Currency rate, int contribAttr);

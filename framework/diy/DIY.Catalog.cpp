@@ -1,0 +1,116 @@
+#include "DIY.Catalog.h"
+
+#include <mutex>
+
+#include "Errors.h"
+
+namespace {
+
+struct TDIYCatalogStore {
+    std::mutex Lock;
+    std::vector<std::pair<QString, TAppDIYPtr>> Items;
+    std::vector<std::pair<QString, QString>> Groups; // group, id
+};
+
+TDIYCatalogStore& DIYStore()
+{
+    static TDIYCatalogStore store;
+    return store;
+}
+
+bool DIYSameID(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void TAppDIYCatalog::Register(const QStringList& ids, const std::vector<TAppDIYPtr>& items)
+{
+    TESSALY_ASSERT(size_t(ids.size()) == items.size(), "Assertion failure");
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        for (const auto& [id, item] : s.Items)
+            if (DIYSameID(id, ids[i]))
+                throw EDuplicateKey(ids[i]);
+        s.Items.emplace_back(ids[i], items[size_t(i)]);
+    }
+}
+
+void TAppDIYCatalog::UnRegister(const QStringList& ids)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& id : ids)
+        std::erase_if(s.Items, [&](const auto& e) { return DIYSameID(e.first, id); });
+}
+
+TAppDIYPtr TAppDIYCatalog::Get(const QString& id)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& [key, item] : s.Items)
+        if (DIYSameID(key, id))
+            return item;
+    return nullptr;
+}
+
+QStringList TAppDIYCatalog::IDs()
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    QStringList out;
+    for (const auto& e : s.Items)
+        out << e.first;
+    return out;
+}
+
+void TAppDIYGroup::Register(const QStringList& groups, const QStringList& ids)
+{
+    TESSALY_ASSERT(groups.size() == ids.size(), "Assertion failure");
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        s.Groups.emplace_back(groups[i], ids[i]);
+}
+
+void TAppDIYGroup::UnRegister(const QStringList& ids)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& id : ids)
+        std::erase_if(s.Groups, [&](const auto& e) { return DIYSameID(e.second, id); });
+}
+
+QStringList TAppDIYGroup::Groups()
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    QStringList out;
+    for (const auto& e : s.Groups)
+        if (!out.contains(e.first))
+            out << e.first;
+    return out;
+}
+
+QStringList TAppDIYGroup::IDsOf(const QString& group)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    QStringList out;
+    for (const auto& e : s.Groups)
+        if (e.first == group)
+            out << e.second;
+    return out;
+}
+
+QString TAppDIYGroup::GroupOf(const QString& id)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& e : s.Groups)
+        if (DIYSameID(e.second, id))
+            return e.first;
+    return QString();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The customisation points of the modules: what a company may customise
+// (a registered form, a kind of user script), under an ID, with a caption and
+// the properties the customisation editor offers, filed under named groups.
+// Each module registers its points while its catalog package is loaded; the
+// store is one for the whole program, so the editor lists every module's.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+#include <vector>
+
+// A property of a customisation point.
+class TDIYProperty {
+public:
+    virtual ~TDIYProperty() = default;
+};
+using TDIYPropertyPtr = std::shared_ptr<TDIYProperty>;
+
+// Events of a customised form the user may attach scripts to, by the
+// framework's event numbers.
+class TDIYProperty_Event : public TDIYProperty {
+public:
+    explicit TDIYProperty_Event(std::vector<int> events)
+        : FEvents(std::move(events))
+    {
+    }
+    const std::vector<int>& Events() const { return FEvents; }
+
+private:
+    std::vector<int> FEvents;
+};
+
+// A user script of the point's kind (stored as a customisation object whose
+// object ID is the point's ID).
+class TDIYProperty_Script : public TDIYProperty {
+};
+
+class TAppDIY {
+public:
+    TAppDIY(QString caption, std::vector<TDIYPropertyPtr> properties)
+        : FCaption(std::move(caption))
+        , FProperties(std::move(properties))
+    {
+    }
+    const QString& Caption() const { return FCaption; }
+    const std::vector<TDIYPropertyPtr>& Properties() const { return FProperties; }
+
+private:
+    QString FCaption;
+    std::vector<TDIYPropertyPtr> FProperties;
+};
+using TAppDIYPtr = std::shared_ptr<TAppDIY>;
+
+// Points by ID (without regard to case).
+class TAppDIYCatalog {
+public:
+    // Parallel lists; unequal lengths fail an assertion, an ID registered
+    // twice raises EDuplicateKey.
+    static void Register(const QStringList& ids, const std::vector<TAppDIYPtr>& items);
+    static void UnRegister(const QStringList& ids);
+    // The point of the ID, or nothing.
+    static TAppDIYPtr Get(const QString& id);
+    // The IDs registered, in registration order.
+    static QStringList IDs();
+};
+
+// Groups of points by name: a group holds the IDs registered under it, in
+// order; a group name may be registered again with more IDs.
+class TAppDIYGroup {
+public:
+    // Parallel lists: the group of each ID.
+    static void Register(const QStringList& groups, const QStringList& ids);
+    // Removes the IDs from their groups; a group left empty goes.
+    static void UnRegister(const QStringList& ids);
+    static QStringList Groups();
+    static QStringList IDsOf(const QString& group);
+    // The group an ID is filed under (empty: none).
+    static QString GroupOf(const QString& id);
+};

@@ -1,0 +1,61 @@
+#include "DIY.Scripts.h"
+
+#include "DataSnap.OPF.h"
+
+namespace {
+IBOPFPtr DIYBinding(const IDataSnapBrokerPtr& broker, const QString& key, TPersistenceClass cls)
+{
+    IBOPFPtr pf = TDataSnapOPFFactory::New(cls, broker, key);
+    if (!pf)
+        throw EUserError(QStringLiteral("%1 is not served").arg(key));
+    return pf;
+}
+
+TDBParams DIYByGuid(const QString& guid)
+{
+    TDBParams params;
+    params.Set(QStringLiteral("GUID"), TVariant(guid.trimmed()));
+    return params;
+}
+} // namespace
+
+QString TDIYScripts::Create(const IDataSnapBrokerPtr& broker, const QString& kind, const QString& description, const QString& text, const QString& guid)
+{
+    IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
+    script->Open(DIYByGuid(guid));
+    IMemDataSetPtr row = script->Records();
+    row->Append();
+    row->SetValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
+    if (!guid.trimmed().isEmpty())
+        row->SetValue(QStringLiteral("GUID"), TVariant(guid.trimmed()));
+    row->SetValue(QStringLiteral("Description"), TVariant(description));
+    row->SetValue(QStringLiteral("Data"), TVariant(text.toUtf8()));
+    row->Post();
+    script->Save();
+    const QString stored = row->FieldByName(QStringLiteral("GUID"))->AsString().trimmed();
+
+    IBOPFPtr object = DIYBinding(broker, QStringLiteral("System.DIY.Object.OPF"), TPersistenceClass::Multi);
+    object->Open(DIYByGuid(stored));
+    IMemDataSetPtr filed = object->Records();
+    filed->Append();
+    filed->SetValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
+    filed->SetValue(QStringLiteral("ObjectID"), TVariant(kind));
+    filed->SetValue(QStringLiteral("DIYType"), TVariant(int64_t(4)));
+    filed->SetValue(QStringLiteral("GUID"), TVariant(stored));
+    filed->Post();
+    object->Save();
+    return stored;
+}
+
+bool TDIYScripts::Delete(const IDataSnapBrokerPtr& broker, const QString& guid)
+{
+    IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
+    script->Open(DIYByGuid(guid));
+    IMemDataSetPtr row = script->Records();
+    if (row->RecordCount() == 0)
+        return false;
+    row->First();
+    row->Delete();
+    script->Save();
+    return true;
+}

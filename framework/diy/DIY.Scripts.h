@@ -1,0 +1,18 @@
+#pragma once
+// Writing user scripts as every writer does: through the store's bindings
+// ("System.DIY.Script.OPF" for the script, "System.DIY.Object.OPF" for the
+// object filing it under its kind), over the caller's broker.
+
+#include "DataSnap.Session.h"
+
+class TDIYScripts {
+public:
+    // Stores a script and files it under the kind (an object ID such as
+    // "PR_ROUNDING"); its GUID. A GUID given is kept (a shipped template is
+    // stored under its index GUID); otherwise the store makes one.
+    static QString Create(const IDataSnapBrokerPtr& broker, const QString& kind, const QString& description, const QString& text,
+        const QString& guid = QString());
+    // Deletes the script of the GUID with the objects filing it; the delete
+    // rules of those objects may refuse. False when there is no such script.
+    static bool Delete(const IDataSnapBrokerPtr& broker, const QString& guid);
+};

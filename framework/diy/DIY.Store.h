@@ -1,0 +1,90 @@
+#pragma once
+// The company's store of customisation objects: user scripts (SY_DIY rows of
+// type 4: a description, the text as UTF-8 in "Data", a GUID given when the
+// row is first saved) and the objects that file them under a customisation
+// point (SY_DIY_OBJECT: ObjectID, DIYType and the script's GUID). Both are
+// reached through their bindings, "System.DIY.Script.OPF" and
+// "System.DIY.Object.OPF", opened with the parameter "GUID"; this is the one
+// writer of those tables, and TScriptProvider the one reader of the scripts.
+//
+// Deleting a script deletes the objects that file it, through the objects'
+// own module ("System.DIY.Object.DSM"), in the same transaction: the delete
+// rules other packages plug into that module (a script an overtime code
+// still uses) judge every way a script goes.
+
+#include "DataSnap.Client.h"
+#include "DataSnap.OPF.h"
+
+namespace SystemDIY {
+inline const QString ScriptDSM = QStringLiteral("System.DIY.Script.DSM");
+inline const QString ObjectDSM = QStringLiteral("System.DIY.Object.DSM");
+inline const QString ScriptDSC = QStringLiteral("System.DIY.Script.DSC");
+inline const QString ObjectDSC = QStringLiteral("System.DIY.Object.DSC");
+inline const QString ScriptOPF = QStringLiteral("System.DIY.Script.OPF");
+inline const QString ObjectOPF = QStringLiteral("System.DIY.Object.OPF");
+// The DIYType of a script.
+constexpr int DIYType_Script = 4;
+} // namespace SystemDIY
+
+class TDSM_System_DIY_Script : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("System.DIY.Script.DI"); }
+    IDataItemPtr NewDataItem() override;
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+class TDSM_System_DIY_Object : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("System.DIY.Object.DI"); }
+    IDataItemPtr NewDataItem() override;
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// A new script: its GUID (upper case, in braces) unless the writer brought
+// one (a shipped template is kept under its index GUID), DIYType 4 and the
+// first data version; the GUID goes back to the client.
+class TDSPRule_DIY_Script_New : public TDSPRule_Write {
+public:
+    TDSPRule_DIY_Script_New();
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// A deleted script takes the objects that file it with it, through their
+// module, so that module's delete rules run.
+class TDSPRule_DIY_Script_DeleteObjects : public TDSPRule_Write {
+public:
+    TDSPRule_DIY_Script_DeleteObjects();
+    void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+class TDSC_System_DIY_Script : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return SystemDIY::ScriptDSM; }
+};
+
+class TDSC_System_DIY_Object : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return SystemDIY::ObjectDSM; }
+};
+
+class TOPF_System_DIY_Script : public TDataSnapOPF {
+public:
+    IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override
+    {
+        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.DIY.Script.BO"), SystemDIY::ScriptDSC);
+    }
+};
+
+class TOPF_System_DIY_Object : public TDataSnapOPF {
+public:
+    IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override
+    {
+        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.DIY.Object.BO"), SystemDIY::ObjectDSC);
+    }
+};
