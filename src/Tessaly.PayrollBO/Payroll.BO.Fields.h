@@ -353,7 +353,7 @@ public:
     bool GetIsDefault() override { return GetBoolean(QStringLiteral("IsDefault")); }
     QString GetPayRate() override { return GetString(QStringLiteral("PayRate")); }
     TBcd GetRate() override { return GetBcd(QStringLiteral("Rate")); }
-    int32_t GetUnitType() override { return GetInteger(QStringLiteral("UnitType")); }
+    QString GetUnitType() override { return GetString(QStringLiteral("UnitType")); }
     void SetAutoKey(int64_t value) override { SetInt64(QStringLiteral("AutoKey"), value); }
     void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
     void SetDescription(const QString& value) override { SetString(QStringLiteral("Description"), value); }
@@ -361,7 +361,7 @@ public:
     void SetIsDefault(bool value) override { SetBoolean(QStringLiteral("IsDefault"), value); }
     void SetPayRate(const QString& value) override { SetString(QStringLiteral("PayRate"), value); }
     void SetRate(const TBcd& value) override { SetBcd(QStringLiteral("Rate"), value); }
-    void SetUnitType(int32_t value) override { SetInteger(QStringLiteral("UnitType"), value); }
+    void SetUnitType(const QString& value) override { SetString(QStringLiteral("UnitType"), value); }
 
 protected:
     void CreateRules(IRules& rules) override;
@@ -492,9 +492,9 @@ public:
     bool GetIsActive() override { return GetBoolean(QStringLiteral("IsActive")); }
     bool GetIsDefault() override { return GetBoolean(QStringLiteral("IsDefault")); }
     Currency GetMonthlyLimit() override { return GetCurrency(QStringLiteral("MonthlyLimit")); }
-    bool GetMonthlyUnlimited() override { return GetBoolean(QStringLiteral("MonthlyUnlimited")); }
+    bool GetMonthlyUnlimited() override { return IsNull(QStringLiteral("MonthlyLimit")); }
     Currency GetYearlyLimit() override { return GetCurrency(QStringLiteral("YearlyLimit")); }
-    bool GetYearlyUnlimited() override { return GetBoolean(QStringLiteral("YearlyUnlimited")); }
+    bool GetYearlyUnlimited() override { return IsNull(QStringLiteral("YearlyLimit")); }
     void SetAutoKey(int64_t value) override { SetInt64(QStringLiteral("AutoKey"), value); }
     void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
     void SetDescription(const QString& value) override { SetString(QStringLiteral("Description"), value); }

@@ -309,7 +309,7 @@ public:
     virtual bool GetIsDefault() = 0;
     virtual QString GetPayRate() = 0;
     virtual TBcd GetRate() = 0;
-    virtual int32_t GetUnitType() = 0;
+    virtual QString GetUnitType() = 0;
     virtual void SetAutoKey(int64_t value) = 0;
     virtual void SetCode(const QString& value) = 0;
     virtual void SetDescription(const QString& value) = 0;
@@ -317,7 +317,7 @@ public:
     virtual void SetIsDefault(bool value) = 0;
     virtual void SetPayRate(const QString& value) = 0;
     virtual void SetRate(const TBcd& value) = 0;
-    virtual void SetUnitType(int32_t value) = 0;
+    virtual void SetUnitType(const QString& value) = 0;
 };
 using IBO_PR_OvertimePtr = std::shared_ptr<IBO_PR_Overtime>;
 

@@ -1,5 +1,12 @@
 #include "Payroll.BO.h"
 
+#include <QtCore/QTimeZone>
+
+#include "App.Clock.h"
+#include "Payroll.BO.Rules.h"
+#include "Payroll.Common.h"
+#include "Payroll.TypedRate.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.ResStr.h"
 
 // The last day of a period given as 99 stands for the last day of the month,
@@ -49,7 +56,36 @@ void TBO_PR_Frequency_Detail_Rule_UTDContrib::DoChange(IBO& bo, const QString& f
         RaiseResString(rc_YouAreNotAllowToEnterMoreThan100PercentForUTDContrib);
 }
 
-void TBO_PR_Profile::CreateRules(IRules& rules) { TBO_System_Profile::CreateRules(rules); }
+// --- Company profile ---------------------------------------------------------
+
+void TBO_PR_Profile_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    bo.SetFieldValue(QStringLiteral("MultiApproval"), TVariant(false));
+    bo.SetFieldValue(QStringLiteral("EmailNotif_Ombrel"), TVariant(true));
+}
+
+void TBO_PR_Profile_Rule_TimeZone::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString name = value.AsString();
+    const QTimeZone zone(name.toUtf8());
+    if (!zone.isValid())
+        throw EUserError(QStringLiteral("Unknown time zone \"%1\"").arg(name));
+    // The offset in force now: a zone keeping summer time gives its summer
+    // offset in summer.
+    const QDateTime now = TAppClock::Now().ToDateTime().toUTC();
+    bo.SetFieldValue(QStringLiteral("TimeZoneBias"), TVariant(zone.offsetFromUtc(now) / 60));
+}
+
+void TBO_PR_Profile::CreateRules(IRules& rules)
+{
+    TBO_System_Profile::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_PR_Profile_Rule>());
+    rules.Add(QStringLiteral("TimeZone"), std::make_shared<TBO_PR_Profile_Rule_TimeZone>());
+}
+
+// --- Pay frequencies -----------------------------------------------------------
 
 void TBO_PR_Frequency::CreateRules(IRules& rules)
 {
@@ -66,20 +102,228 @@ void TBO_PR_Frequency_Detail::CreateRules(IRules& rules)
     rules.Add(QStringLiteral("UTDContrib"), std::make_shared<TBO_PR_Frequency_Detail_Rule_UTDContrib>());
 }
 
-// The codes, contribution settings, payment methods and the profile keep
-// their field access here; their own rules come with their screens' rules.
-void TBO_PR_Contribution::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+// --- Contribution settings ------------------------------------------------------
 
-void TBO_PR_PaymentMethod::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+namespace {
+// The switches of a contribution group, in the order of the bit set.
+const char* const kContributionSwitches[] = { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" };
 
-void TBO_PR_Wages::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+struct TContributionGroup {
+    const char* Prefix;
+    bool Counts[8]; // in the order of kContributionSwitches
+};
 
-void TBO_PR_Overtime::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+// What each kind of pay counts for in a new setting: a bonus and a director's
+// fee are additional remuneration (PA), paid and unpaid leave normal pay.
+constexpr TContributionGroup kContributionGroups[] = {
+    { "BO_", { true, false, false, true, true, false, false, false } },
+    { "DT_", { false, false, false, true, true, false, false, false } },
+    { "PL_", { true, true, true, false, true, true, false, true } },
+    { "UL_", { true, true, true, false, true, true, false, true } },
+};
+} // namespace
 
-void TBO_PR_Allowance::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+void TBO_PR_Contribution_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
+    bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
+    bo.SetFieldValue(QStringLiteral("IsDefault"), TVariant(false));
+    for (const auto& group : kContributionGroups)
+        for (int i = 0; i < 8; ++i)
+            bo.SetFieldValue(QLatin1String(group.Prefix) + QLatin1String(kContributionSwitches[i]), TVariant(group.Counts[i]));
+    bo.SetFieldValue(QStringLiteral("EE_EPFRate"), TVariant(QStringLiteral("A")));
+    bo.SetFieldValue(QStringLiteral("ER_EPFRate"), TVariant(QStringLiteral("A")));
+    bo.SetFieldValue(QStringLiteral("STD2009"), TVariant(3)); // computerised
+    bo.SetFieldValue(QStringLiteral("WorkingDayPerMonth"), TVariant(Currency::FromUnits(26)));
+    bo.SetFieldValue(QStringLiteral("WorkingHourPerDay"), TVariant(Currency::FromUnits(8)));
+    bo.SetFieldValue(QStringLiteral("WagesAsOTContrib"), TVariant(true));
+    for (const char* attr : { "PensionPublicSector", "CalcAutoTaxDeductionSOCSO", "EmployeeSOCSOBorneByEmployer", "EmployeeEISBorneByEmployer", "CalcAutoTaxDeductionEIS" })
+        bo.SetFieldValue(QString::fromLatin1(attr), TVariant(false));
+}
 
-void TBO_PR_Deduction::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+void TBO_PR_Contribution_Rule_DisableEdit::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    if (!FAfterChange)
+        RaiseResString(rc_YouAreNotAllowedToChange, { FName });
+}
 
-void TBO_PR_Commission::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+void TBO_PR_Contribution_Rule_DisableEdit::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (FAfterChange)
+        RaiseResString(rc_YouAreNotAllowedToChange, { FName });
+}
 
-void TBO_PR_Claim::CreateRules(IRules& rules) { TBO::CreateRules(rules); }
+bool TBO_PR_Contribution_Rule_EPFRate::IsValidRate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    if (text == QLatin1String("A"))
+        return true;
+    const bool percent = text.endsWith(u'%');
+    const QStringView number = percent ? QStringView(text).chopped(1) : QStringView(text);
+    Currency rate;
+    return TryReadTypedRate(number, rate, !percent);
+}
+
+void TBO_PR_Contribution_Rule_EPFRate::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    const QString text = value.IsNull() ? QString() : value.AsString();
+    if (text.trimmed().isEmpty())
+        RaiseResString(FEmployee ? rc_EmployeeEPFRateCannotLeaveBlank : rc_EmployerEPFRateCannotLeaveBlank);
+    if (!IsValidRate(text))
+        RaiseResString(FEmployee ? rc_EmployeeEPFRateIsInvalid : rc_EmployerEPFRateIsInvalid, { text });
+}
+
+void TBO_PR_Contribution::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_PR_Contribution_Rule>());
+    for (const auto& group : kContributionGroups) {
+        const QString prefix = QLatin1String(group.Prefix);
+        // The director's-fee lock refuses after the value was taken; the
+        // framework puts the previous value back either way.
+        const QString bits = prefix + QStringLiteral("Contrib");
+        rules.Add(bits, std::make_shared<TBO_PR_Contribution_Rule_DisableEdit>(bits, prefix == QLatin1String("DT_")));
+        rules.Add(prefix + QStringLiteral("PCB"), std::make_shared<TBO_Rule_PC_PA>(prefix + QStringLiteral("PA")));
+        rules.Add(prefix + QStringLiteral("PA"), std::make_shared<TBO_Rule_PC_PA>(prefix + QStringLiteral("PCB")));
+    }
+    rules.Add(QStringLiteral("EE_EPFRate"), std::make_shared<TBO_PR_Contribution_Rule_EPFRate>(true));
+    rules.Add(QStringLiteral("ER_EPFRate"), std::make_shared<TBO_PR_Contribution_Rule_EPFRate>(false));
+    rules.Add(QStringLiteral("Attr"), std::make_shared<TBO_PR_Contribution_Rule_DisableEdit>(QStringLiteral("Attr"), false));
+}
+
+// --- Pay-item codes and payment methods -------------------------------------------
+
+void TBO_PR_Contrib_MY_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    for (const char* name : kContributionSwitches)
+        bo.SetFieldValue(QString::fromLatin1(name), TVariant(QLatin1String(name) != QLatin1String("PA")));
+}
+
+void TBO_PR_Code_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(FProvisionalKey ? TAutoKey::New() : int64_t(0)));
+    bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
+    bo.SetFieldValue(QStringLiteral("IsDefault"), TVariant(false));
+    for (const auto& [field, value] : FDefaults)
+        bo.SetFieldValue(field, value);
+}
+
+void TBO_PR_Allowance_Rule_AllowanceType::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const int type = value.AsInteger();
+    if (type != at_SOCSO && type != at_EIS)
+        return;
+    // Paid back to the employee as a refund of a statutory contribution:
+    // taxable and reported, counted for nothing else.
+    for (const char* name : kContributionSwitches)
+        bo.SetFieldValue(QString::fromLatin1(name), TVariant(QLatin1String(name) == QLatin1String("PCB") || QLatin1String(name) == QLatin1String("EA")));
+}
+
+void TBO_PR_Rule_AssignCode::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (!bo.GetFieldValue(QStringLiteral("Code")).AsString().isEmpty())
+        return;
+    const int type = value.AsInteger();
+    for (const auto& [t, code] : FCodes)
+        if (t == type)
+            bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
+}
+
+void TBO_PR_Claim_Rule_Limit::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetDisplayText(bo, field, text);
+    if (bo.IsNull(field))
+        text = LoadResString(rc_UnlimitedAmount);
+}
+
+namespace {
+// The rules every code with statutory switches shares, then the member's
+// defaults (which run after the shared ones and so override their switches).
+void AddContribMYRules(IRules& rules, std::vector<std::pair<QString, TVariant>> defaults)
+{
+    rules.Add(std::make_shared<TBO_PR_Contrib_MY_Rule>());
+    rules.Add(QStringLiteral("ContribAttr"), std::make_shared<TBO_Rule_DisableEdit_ContribAttr>());
+    rules.Add(QStringLiteral("PCB"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PA")));
+    rules.Add(QStringLiteral("PA"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PCB")));
+    rules.Add(std::make_shared<TBO_PR_Code_Rule>(std::move(defaults), true));
+}
+
+TVariant ZeroRate() { return TVariant(TBcd()); }
+} // namespace
+
+void TBO_PR_Wages::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    AddContribMYRules(rules, {});
+}
+
+void TBO_PR_Allowance::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    AddContribMYRules(rules, { { QStringLiteral("AllowanceType"), TVariant(int(at_General)) }, { QStringLiteral("Rate"), ZeroRate() } });
+    rules.Add(QStringLiteral("AllowanceType"), std::make_shared<TBO_PR_Allowance_Rule_AllowanceType>());
+    rules.Add(QStringLiteral("AllowanceType"),
+        std::make_shared<TBO_PR_Rule_AssignCode>(std::vector<std::pair<int, QString>> { { at_SOCSO, QStringLiteral("SOCSO") }, { at_EIS, QStringLiteral("EIS") } }));
+    rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
+    rules.Add(QStringLiteral("TaxCode"), std::make_shared<TBO_Allowance_Rule_TaxCode>());
+}
+
+void TBO_PR_Deduction::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    AddContribMYRules(rules,
+        { { QStringLiteral("DeductionType"), TVariant(int(dt_General)) }, { QStringLiteral("DeductionAttr"), TVariant(int(da_None)) },
+            { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("OT"), TVariant(false) }, { QStringLiteral("HRDF"), TVariant(false) } });
+    rules.Add(QStringLiteral("DeductionType"), std::make_shared<TBO_Deduction_Rule_DeductionType>());
+    rules.Add(QStringLiteral("DeductionType"),
+        std::make_shared<TBO_PR_Rule_AssignCode>(std::vector<std::pair<int, QString>> {
+            { dt_Zakat, QStringLiteral("ZAKAT") }, { dt_TabungHaji, QStringLiteral("TH") }, { dt_PTPTN, QStringLiteral("PTPTN") } }));
+    rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
+}
+
+void TBO_PR_Overtime::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    AddContribMYRules(rules,
+        { { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("UnitType"), TVariant(QStringLiteral("H")) }, { QStringLiteral("EPF"), TVariant(false) },
+            { QStringLiteral("OT"), TVariant(false) }, { QStringLiteral("HRDF"), TVariant(false) } });
+    rules.Add(QStringLiteral("PayRate"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("PR_OT_PAYRATE")));
+    rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
+}
+
+void TBO_PR_Commission::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    // A commission is additional remuneration: PA, which clears PCB.
+    AddContribMYRules(rules,
+        { { QStringLiteral("Rate"), ZeroRate() }, { QStringLiteral("PA"), TVariant(true) }, { QStringLiteral("OT"), TVariant(false) },
+            { QStringLiteral("HRDF"), TVariant(false) } });
+    rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
+}
+
+void TBO_PR_Claim::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_PR_Code_Rule>(std::vector<std::pair<QString, TVariant>> {}, false));
+    rules.Add(QStringLiteral("YearlyLimit"), std::make_shared<TBO_PR_Claim_Rule_Limit>());
+    rules.Add(QStringLiteral("MonthlyLimit"), std::make_shared<TBO_PR_Claim_Rule_Limit>());
+}
+
+void TBO_PR_PaymentMethod::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_PR_Code_Rule>(
+        std::vector<std::pair<QString, TVariant>> { { QStringLiteral("PayType"), TVariant(int(pt_Cash)) }, { QStringLiteral("BankCharge"), TVariant(Currency()) } },
+        false));
+    rules.Add(QStringLiteral("Bank"), std::make_shared<TBO_Rule_Bank>());
+    rules.Add(QStringLiteral("NetPay"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("PR_ROUNDING")));
+}

@@ -111,14 +111,14 @@ public:
     virtual TBcd GetRate() = 0;
     virtual int64_t GetSourceKey() = 0;
     virtual TBcd GetTimeInMinute() = 0;
-    virtual int32_t GetUnitType() = 0;
+    virtual QString GetUnitType() = 0;
     virtual TBcd GetWorkUnit() = 0;
     virtual void SetCalc_PayRate(const TBcd& value) = 0;
     virtual void SetPayRate(const TBcd& value) = 0;
     virtual void SetRate(const TBcd& value) = 0;
     virtual void SetSourceKey(int64_t value) = 0;
     virtual void SetTimeInMinute(const TBcd& value) = 0;
-    virtual void SetUnitType(int32_t value) = 0;
+    virtual void SetUnitType(const QString& value) = 0;
     virtual void SetWorkUnit(const TBcd& value) = 0;
 };
 using IBO_OvertimePtr = std::shared_ptr<IBO_Overtime>;

@@ -1,6 +1,7 @@
 #include "Payroll.MY.h"
 
 #include "Exact.h"
+#include "Payroll.TypedRate.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Enumerator.h"
@@ -111,9 +112,14 @@ IValuePtr TMY_Payroll::GetEPFValue(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return nullptr;
-    if (t.endsWith(u'%'))
-        return TValuePercent::New(Currency::Parse(QStringView(t).chopped(1).trimmed()));
-    return TValueCurrency::New(Currency::Parse(t));
+    const bool percent = t.endsWith(u'%');
+    const QStringView number = percent ? QStringView(t).chopped(1).trimmed() : QStringView(t);
+    Currency value;
+    if (!TryReadTypedRate(number, value, !percent))
+        throw EConvertError(QStringLiteral("'%1' is not a valid rate").arg(text));
+    if (percent)
+        return TValuePercent::New(value);
+    return TValueCurrency::New(value);
 }
 
 Currency TMY_Payroll::CalcEPFValue(int payYear, const IValuePtr& rate, Currency amount, const IValuePercentPtr& share)

@@ -67,7 +67,8 @@ public:
 
     // An EPF rate as the user types it: nothing for an empty text, a
     // percentage (IValuePercent) for a number followed by "%", otherwise a
-    // fixed amount (IValueCurrency). A malformed number is EConvertError.
+    // fixed amount (IValueCurrency), each read by TryReadTypedRate. A
+    // malformed number ("10,5" among them) is EConvertError.
     static IValuePtr GetEPFValue(const QString& text);
 
     // The EPF amount of a rate set on the employee: for a percentage, the

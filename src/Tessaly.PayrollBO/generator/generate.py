@@ -35,7 +35,7 @@ DATE_FIELDS = {
 INT_FIELDS = {
     "Seq", "DayFrom", "DayTo", "STD2009", "TimeZoneBias", "PayYear", "PayMonth", "PayrollYear", "PayrollMonth",
     "FreqSeq", "FreqDayFrom", "FreqDayTo", "CutOffDay", "Attr", "ContribAttrEx", "DeductionAttr", "GroupNo", "Sign",
-    "NumOfChildren", "EAYear", "ECYear", "Status", "UnitType", "AllowanceType", "DeductionType", "PayType",
+    "NumOfChildren", "EAYear", "ECYear", "Status", "AllowanceType", "DeductionType", "PayType",
     "TaxCategory", "SOCSOType", "EISType", "EISCategory", "FreqEPFOption",
 }
 # Exact decimals: rates of items, work units, minutes and days.
@@ -183,7 +183,7 @@ INCLUDES_OF_UNIT = {
     "Payroll.Trans.BO.MY2022": ['"Payroll.Trans.BO.MY2016.Intf.h"'],
 }
 COMMENT_OF_UNIT = {
-    "Payroll.BO": "The business objects of payroll master data: the company profile, contribution\n// settings, frequencies, pay-item codes and payment methods.",
+    "Payroll.BO": "The business objects of payroll master data: the company profile,\n// contribution settings, frequencies, pay-item codes and payment methods.",
     "Payroll.Trans.BO": "The business objects of payroll transactions: pending and processed items,\n// pay runs, run information, EA and EC records and the pay sheet.",
     "Payroll.Trans.BO.MY2008": "The pay sheet of the 2008 layout.",
     "Payroll.Trans.BO.MY2009": "Tax benefits and deductions, and the pay sheet of the 2009 layout and after.",
@@ -201,7 +201,8 @@ def write_headers(units, intfs):
                "// Each interface carries its identity (IID); an interface with no",
                "// operation of its own tells what kind of row or action an object is.",
                ""]
-        for inc in sorted(INCLUDES_OF_UNIT[unit], key=lambda s: (not s.startswith("<"), s)):
+        # Project headers first, then the standard ones, as the tree writes them.
+        for inc in sorted(INCLUDES_OF_UNIT[unit], key=lambda s: (s.startswith("<"), s)):
             out.append(f"#include {inc}")
         out.append("")
         if unit == "Payroll.Trans.BO":
@@ -241,6 +242,11 @@ MASTER = [
 ]
 # Operations named otherwise than the field behind them.
 FIELD_OF = {"SOCSO_": "SOC_", "Tax_": "TAX_"}
+# Getters with no field behind them: an empty claim limit is no limit.
+DERIVED = {
+    "GetMonthlyUnlimited": 'IsNull(QStringLiteral("MonthlyLimit"))',
+    "GetYearlyUnlimited": 'IsNull(QStringLiteral("YearlyLimit"))',
+}
 ACCESS = {
     "QString": ("GetString", "SetString"), "bool": ("GetBoolean", "SetBoolean"), "int32_t": ("GetInteger", "SetInteger"),
     "int64_t": ("GetInt64", "SetInt64"), "Currency": ("GetCurrency", "SetCurrency"), "TBcd": ("GetBcd", "SetBcd"),
@@ -282,7 +288,9 @@ def write_master(intfs):
                 t = field_type(n, f)
                 get, set_ = ACCESS[t]
                 name = field_of(intf, f)
-                if op.startswith("Get"):
+                if op in DERIVED:
+                    out.append(f'    {t} {op}() override {{ return {DERIVED[op]}; }}')
+                elif op.startswith("Get"):
                     out.append(f'    {t} {op}() override {{ return {get}(QStringLiteral("{name}")); }}')
                 else:
                     out.append(f'    void {op}({param(t)} value) override {{ {set_}(QStringLiteral("{name}"), value); }}')

@@ -173,6 +173,7 @@ TEST(MYPayroll, EPFRateTexts)
         { "12.5%", "%", 12.5_cur },
         { "250", "$", 250_cur },
         { "1,250.50", "$", 1250.5_cur },
+        { "12,500,000", "$", 12500000_cur },
         { "0", "$", 0_cur },
         { "", "", 0_cur },
         { "   ", "", 0_cur },
@@ -191,7 +192,9 @@ TEST(MYPayroll, EPFRateTexts)
             EXPECT_EQ(IntfCast<IValueCurrency>(v)->GetValue(), c.value);
         }
     }
-    for (const char* bad : { "%", "abc", "11%%", "1.23456", "RM250" })
+    // Never the user's locale: a comma groups an amount's thousands by
+    // three and is nothing else.
+    for (const char* bad : { "%", "abc", "11%%", "1.23456", "RM250", "10,5", "10,5%", "1,2", "12,50.00", ",250", "1,250%", "1.250,50", "1,2345" })
         EXPECT_THROW(TMY_Payroll::GetEPFValue(bad), EConvertError) << bad;
 }
 
