@@ -9,6 +9,7 @@
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.MY.Visitor.h"
 #include "Values.h"
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +197,7 @@ constexpr TReloadType ReloadTypes[] = {
 void TVisitor_MY_Payroll_LoadItem_Of::VisitPayroll(const IPayrollPtr& aPayroll)
 {
     struct TTransRow {
+        int64_t AutoKey;
         int64_t TransKey;
         QString PIType, PICode;
         int ContribAttr;
@@ -204,17 +206,20 @@ void TVisitor_MY_Payroll_LoadItem_Of::VisitPayroll(const IPayrollPtr& aPayroll)
     for (const TReloadType& t : ReloadTypes)
         types << QLatin1String(t.Type);
     auto s = TSQLSelectClause::New();
-    for (const char* column : { "TransKey", "PIType", "PICode", "ContribAttr" })
+    for (const char* column : { "AutoKey", "TransKey", "PIType", "PICode", "ContribAttr" })
         s->AddField(QLatin1String(column));
     s->AddFrom(ReloadTable(QStringLiteral("PT_TRANS")));
     s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         ReloadEquals(QStringLiteral("PRKey"), TValueInt64::New(FPRKey)), ReloadEquals(QStringLiteral("Employee"), TValueString::New(FEmployee)),
         std::make_shared<TSQLINPredicate>(QStringLiteral("PIType"), types) }));
-    s->AddOrderBy(QStringLiteral("AutoKey"));
     std::vector<TTransRow> trans;
     for (const IDSPtr ds = FBroker->Open(s); !ds->Eof(); ds->Next())
-        trans.push_back({ ds->FieldByName(QStringLiteral("TransKey"))->AsInt64(), ReloadText(*ds, "PIType").trimmed(), ReloadText(*ds, "PICode"),
-            ReloadInt(*ds, "ContribAttr") });
+        trans.push_back({ ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(), ds->FieldByName(QStringLiteral("TransKey"))->AsInt64(),
+            ReloadText(*ds, "PIType").trimmed(), ReloadText(*ds, "PICode"), ReloadInt(*ds, "ContribAttr") });
+    // Posting order, sorted here: an ORDER BY AutoKey lets the database walk
+    // the whole table along its primary key instead of the (PRKey, Employee)
+    // index, which costs in proportion to the company's history.
+    std::sort(trans.begin(), trans.end(), [](const TTransRow& a, const TTransRow& b) { return a.AutoKey < b.AutoKey; });
 
     for (const TReloadType& t : ReloadTypes) {
         const QString type = QLatin1String(t.Type);
