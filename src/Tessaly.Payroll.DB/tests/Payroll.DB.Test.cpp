@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
+#include "App.DocNo.h"
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
@@ -214,6 +216,22 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
 // message and leaves nothing, and tried again it is kept on top of the
 // first. When the first rolls back instead, the second goes through. The sum
 // of the two rows never changes: nothing is lost or half-written.
+// The first employee and the first loan of a new company are numbered from
+// the sets the company starts with; the numbers are given back here.
+TEST_F(CompanyDB, NumbersTheFirstEmployeeAndLoanFromItsOwnSets)
+{
+    auto tx = Db->StartTransaction();
+    for (const auto& [type, first, second] : { std::tuple { "EE", "00001", "00002" }, { "LO", "LO-00001", "LO-00002" } }) {
+        TDocNo_NextNo next;
+        next.SetDocKey(TDocNo_NextNo::DefaultSetKey(Db, QString::fromLatin1(type)));
+        next.SetDate(TDateTime::EncodeDate(2024, 6, 15));
+        next.SetCommit(true);
+        EXPECT_EQ(next.Execute(Db), QString::fromLatin1(first));
+        EXPECT_EQ(next.Execute(Db), QString::fromLatin1(second));
+    }
+    tx->Rollback();
+}
+
 TEST_F(CompanyDB, TwoUsersChangingTheSameRowsWaitOrAreRefusedCleanly)
 {
     auto first = TPayrollDB::Open(Path);
