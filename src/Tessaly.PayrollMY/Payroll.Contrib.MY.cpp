@@ -17,6 +17,25 @@ void TPayroll_Contrib_MY::SetValue(const QString& name, bool value)
     throw EArgumentOutOfRange(Format(QStringLiteral("Invalid name: %s"), { name }));
 }
 
+int TMY_PayrollItemAttributes::Add(const IPayrollItemAttributePtr& attribute)
+{
+    const int index = TPayrollItemAttributes::Add(attribute);
+    const IPayrollItemAttribute* a = attribute.get();
+    auto note = [&](TKind kind, bool isKind) {
+        if (isKind && !FKinds[kind])
+            FKinds[kind] = IntfCast<IValueBoolean>(attribute).get();
+    };
+    note(k_EPF, dynamic_cast<const TPayrollItemAttribute_EPF*>(a));
+    note(k_SOCSO, dynamic_cast<const TPayrollItemAttribute_SOCSO*>(a));
+    note(k_PCB_Normal, dynamic_cast<const TPayrollItemAttribute_PCB_Normal*>(a));
+    note(k_PCB_Additional, dynamic_cast<const TPayrollItemAttribute_PCB_Additional*>(a));
+    note(k_Overtime, dynamic_cast<const TPayrollItemAttribute_Overtime*>(a));
+    note(k_EA, dynamic_cast<const TPayrollItemAttribute_EA*>(a));
+    note(k_HRDF, dynamic_cast<const TPayrollItemAttribute_HRDF*>(a));
+    note(k_EIS, dynamic_cast<const TPayrollItemAttribute_EIS*>(a));
+    return index;
+}
+
 int TMY_PayrollItemAttributes::GetContribAttr() const
 {
     int bits = 0;
