@@ -21,18 +21,29 @@ int TMY_PayrollItemAttributes::Add(const IPayrollItemAttributePtr& attribute)
 {
     const int index = TPayrollItemAttributes::Add(attribute);
     const IPayrollItemAttribute* a = attribute.get();
-    auto note = [&](TKind kind, bool isKind) {
-        if (isKind && !FKinds[kind])
-            FKinds[kind] = IntfCast<IValueBoolean>(attribute).get();
-    };
-    note(k_EPF, dynamic_cast<const TPayrollItemAttribute_EPF*>(a));
-    note(k_SOCSO, dynamic_cast<const TPayrollItemAttribute_SOCSO*>(a));
-    note(k_PCB_Normal, dynamic_cast<const TPayrollItemAttribute_PCB_Normal*>(a));
-    note(k_PCB_Additional, dynamic_cast<const TPayrollItemAttribute_PCB_Additional*>(a));
-    note(k_Overtime, dynamic_cast<const TPayrollItemAttribute_Overtime*>(a));
-    note(k_EA, dynamic_cast<const TPayrollItemAttribute_EA*>(a));
-    note(k_HRDF, dynamic_cast<const TPayrollItemAttribute_HRDF*>(a));
-    note(k_EIS, dynamic_cast<const TPayrollItemAttribute_EIS*>(a));
+    // An attribute is of one kind at most (two kinds would make its value
+    // ambiguous), so the search stops at the first class it is of.
+    TKind kind = k_Count;
+    if (!a)
+        return index;
+    if (dynamic_cast<const TPayrollItemAttribute_EPF*>(a))
+        kind = k_EPF;
+    else if (dynamic_cast<const TPayrollItemAttribute_SOCSO*>(a))
+        kind = k_SOCSO;
+    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Normal*>(a))
+        kind = k_PCB_Normal;
+    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Additional*>(a))
+        kind = k_PCB_Additional;
+    else if (dynamic_cast<const TPayrollItemAttribute_Overtime*>(a))
+        kind = k_Overtime;
+    else if (dynamic_cast<const TPayrollItemAttribute_EA*>(a))
+        kind = k_EA;
+    else if (dynamic_cast<const TPayrollItemAttribute_HRDF*>(a))
+        kind = k_HRDF;
+    else if (dynamic_cast<const TPayrollItemAttribute_EIS*>(a))
+        kind = k_EIS;
+    if (kind != k_Count && !FKinds[kind])
+        FKinds[kind] = IntfCast<IValueBoolean>(attribute).get();
     return index;
 }
 
