@@ -49,7 +49,66 @@ IPayrollItemsPtr TPayrollItems::Find(const TIntfId& intf) const
 
 IPayrollItemPtr TPayrollItems::GetItem(int index) const
 {
-    return IntfCast<IPayrollItem>(Get(index));
+    const IInterfacePtr element = Get(index);
+    IPayrollItem* item = FPayItems[size_t(index)];
+    if (!item)
+        throw EIntfCastError();
+    // Shares the element's ownership: the same object as the cast would give.
+    return IPayrollItemPtr(element, item);
+}
+
+namespace {
+IPayrollItem* PayItemOf(const IInterfacePtr& element)
+{
+    return dynamic_cast<IPayrollItem*>(element.get());
+}
+} // namespace
+
+void TPayrollItems::Put(int index, const IInterfacePtr& item)
+{
+    TInterfaceList::Put(index, item);
+    FPayItems[size_t(index)] = PayItemOf(item);
+}
+
+void TPayrollItems::Clear()
+{
+    TInterfaceList::Clear();
+    FPayItems.clear();
+}
+
+void TPayrollItems::Delete(int index)
+{
+    TInterfaceList::Delete(index);
+    FPayItems.erase(FPayItems.begin() + index);
+}
+
+void TPayrollItems::Exchange(int index1, int index2)
+{
+    TInterfaceList::Exchange(index1, index2);
+    std::swap(FPayItems[size_t(index1)], FPayItems[size_t(index2)]);
+}
+
+int TPayrollItems::Add(const IInterfacePtr& item)
+{
+    IPayrollItem* payItem = PayItemOf(item);
+    const int index = TInterfaceList::Add(item);
+    FPayItems.push_back(payItem);
+    return index;
+}
+
+void TPayrollItems::Insert(int index, const IInterfacePtr& item)
+{
+    IPayrollItem* payItem = PayItemOf(item);
+    TInterfaceList::Insert(index, item);
+    FPayItems.insert(FPayItems.begin() + index, payItem);
+}
+
+int TPayrollItems::Remove(const IInterfacePtr& item)
+{
+    const int index = TInterfaceList::Remove(item);
+    if (index >= 0)
+        FPayItems.erase(FPayItems.begin() + index);
+    return index;
 }
 
 Currency TPayrollItems::SumOf(const IEnumerablePtr<Currency>& values) const

@@ -93,6 +93,22 @@ public:
     IPayrollItemsPtr Find(const TIntfId& intf) const override;
     IPayrollItemPtr GetItem(int index) const override;
     Currency SumOf(const IEnumerablePtr<Currency>& values) const override;
+
+    // The list's changes keep the pay-item view beside it.
+    void Put(int index, const IInterfacePtr& item) override;
+    void Clear() override;
+    void Delete(int index) override;
+    void Exchange(int index1, int index2) override;
+    int Add(const IInterfacePtr& item) override;
+    void Insert(int index, const IInterfacePtr& item) override;
+    int Remove(const IInterfacePtr& item) override;
+
+private:
+    // Each element as a pay item (nothing for an element that is not one),
+    // found once when it enters the list: every base sum walks the items, and
+    // an interface cast per item per sum cost as much as the sums. The list
+    // holds the elements, so the view never outlives them.
+    std::vector<IPayrollItem*> FPayItems;
 };
 
 class TChild : public TInterfacedObject, public virtual IChild {

@@ -17,6 +17,36 @@ void TPayroll_Contrib_MY::SetValue(const QString& name, bool value)
     throw EArgumentOutOfRange(Format(QStringLiteral("Invalid name: %s"), { name }));
 }
 
+int TMY_PayrollItemAttributes::Add(const IPayrollItemAttributePtr& attribute)
+{
+    const int index = TPayrollItemAttributes::Add(attribute);
+    const IPayrollItemAttribute* a = attribute.get();
+    // An attribute is of one kind at most (two kinds would make its value
+    // ambiguous), so the search stops at the first class it is of.
+    TKind kind = k_Count;
+    if (!a)
+        return index;
+    if (dynamic_cast<const TPayrollItemAttribute_EPF*>(a))
+        kind = k_EPF;
+    else if (dynamic_cast<const TPayrollItemAttribute_SOCSO*>(a))
+        kind = k_SOCSO;
+    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Normal*>(a))
+        kind = k_PCB_Normal;
+    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Additional*>(a))
+        kind = k_PCB_Additional;
+    else if (dynamic_cast<const TPayrollItemAttribute_Overtime*>(a))
+        kind = k_Overtime;
+    else if (dynamic_cast<const TPayrollItemAttribute_EA*>(a))
+        kind = k_EA;
+    else if (dynamic_cast<const TPayrollItemAttribute_HRDF*>(a))
+        kind = k_HRDF;
+    else if (dynamic_cast<const TPayrollItemAttribute_EIS*>(a))
+        kind = k_EIS;
+    if (kind != k_Count && !FKinds[kind])
+        FKinds[kind] = IntfCast<IValueBoolean>(attribute).get();
+    return index;
+}
+
 int TMY_PayrollItemAttributes::GetContribAttr() const
 {
     int bits = 0;

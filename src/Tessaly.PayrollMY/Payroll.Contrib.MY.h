@@ -72,50 +72,54 @@ class TMY_PayrollItemAttributes : public TPayrollItemAttributes, public virtual 
 public:
     static IMY_PayrollItemAttributesPtr New() { return std::make_shared<TMY_PayrollItemAttributes>(); }
 
+    // Also notes the attribute as its kind's, when the kind has none yet.
+    int Add(const IPayrollItemAttributePtr& attribute) override;
+
     // The bits of the kinds that are present and on.
     int GetContribAttr() const override;
     // False for a kind the list does not hold, else the first such attribute's value.
-    bool GetContribToEPF() const override { return ContribTo<TPayrollItemAttribute_EPF>(); }
-    bool GetContribToOvertime() const override { return ContribTo<TPayrollItemAttribute_Overtime>(); }
-    bool GetContribToPCB_Normal() const override { return ContribTo<TPayrollItemAttribute_PCB_Normal>(); }
-    bool GetContribToPCB_Additional() const override { return ContribTo<TPayrollItemAttribute_PCB_Additional>(); }
-    bool GetContribToSOCSO() const override { return ContribTo<TPayrollItemAttribute_SOCSO>(); }
-    bool GetContribToEA() const override { return ContribTo<TPayrollItemAttribute_EA>(); }
-    bool GetContribToEIS() const override { return ContribTo<TPayrollItemAttribute_EIS>(); }
-    bool GetContribToHRDF() const override { return ContribTo<TPayrollItemAttribute_HRDF>(); }
-    bool GetHasEPF() const override { return Find<TPayrollItemAttribute_EPF>() != nullptr; }
-    bool GetHasOvertime() const override { return Find<TPayrollItemAttribute_Overtime>() != nullptr; }
-    bool GetHasPCB_Normal() const override { return Find<TPayrollItemAttribute_PCB_Normal>() != nullptr; }
-    bool GetHasPCB_Additional() const override { return Find<TPayrollItemAttribute_PCB_Additional>() != nullptr; }
-    bool GetHasSOCSO() const override { return Find<TPayrollItemAttribute_SOCSO>() != nullptr; }
-    bool GetHasEA() const override { return Find<TPayrollItemAttribute_EA>() != nullptr; }
-    bool GetHasEIS() const override { return Find<TPayrollItemAttribute_EIS>() != nullptr; }
-    bool GetHasHRDF() const override { return Find<TPayrollItemAttribute_HRDF>() != nullptr; }
+    bool GetContribToEPF() const override { return ContribTo(k_EPF); }
+    bool GetContribToOvertime() const override { return ContribTo(k_Overtime); }
+    bool GetContribToPCB_Normal() const override { return ContribTo(k_PCB_Normal); }
+    bool GetContribToPCB_Additional() const override { return ContribTo(k_PCB_Additional); }
+    bool GetContribToSOCSO() const override { return ContribTo(k_SOCSO); }
+    bool GetContribToEA() const override { return ContribTo(k_EA); }
+    bool GetContribToEIS() const override { return ContribTo(k_EIS); }
+    bool GetContribToHRDF() const override { return ContribTo(k_HRDF); }
+    bool GetHasEPF() const override { return FKinds[k_EPF] != nullptr; }
+    bool GetHasOvertime() const override { return FKinds[k_Overtime] != nullptr; }
+    bool GetHasPCB_Normal() const override { return FKinds[k_PCB_Normal] != nullptr; }
+    bool GetHasPCB_Additional() const override { return FKinds[k_PCB_Additional] != nullptr; }
+    bool GetHasSOCSO() const override { return FKinds[k_SOCSO] != nullptr; }
+    bool GetHasEA() const override { return FKinds[k_EA] != nullptr; }
+    bool GetHasEIS() const override { return FKinds[k_EIS] != nullptr; }
+    bool GetHasHRDF() const override { return FKinds[k_HRDF] != nullptr; }
     // Every kind the list holds takes its bit; bits of other kinds are ignored.
     void SetContribAttr(int bits) override;
     // A kind the list does not hold is silently ignored.
-    void SetContribToEPF(bool value) override { ContribTo<TPayrollItemAttribute_EPF>(value); }
-    void SetContribToOvertime(bool value) override { ContribTo<TPayrollItemAttribute_Overtime>(value); }
-    void SetContribToPCB_Normal(bool value) override { ContribTo<TPayrollItemAttribute_PCB_Normal>(value); }
-    void SetContribToPCB_Additional(bool value) override { ContribTo<TPayrollItemAttribute_PCB_Additional>(value); }
-    void SetContribToSOCSO(bool value) override { ContribTo<TPayrollItemAttribute_SOCSO>(value); }
-    void SetContribToEA(bool value) override { ContribTo<TPayrollItemAttribute_EA>(value); }
-    void SetContribToEIS(bool value) override { ContribTo<TPayrollItemAttribute_EIS>(value); }
-    void SetContribToHRDF(bool value) override { ContribTo<TPayrollItemAttribute_HRDF>(value); }
+    void SetContribToEPF(bool value) override { ContribTo(k_EPF, value); }
+    void SetContribToOvertime(bool value) override { ContribTo(k_Overtime, value); }
+    void SetContribToPCB_Normal(bool value) override { ContribTo(k_PCB_Normal, value); }
+    void SetContribToPCB_Additional(bool value) override { ContribTo(k_PCB_Additional, value); }
+    void SetContribToSOCSO(bool value) override { ContribTo(k_SOCSO, value); }
+    void SetContribToEA(bool value) override { ContribTo(k_EA, value); }
+    void SetContribToEIS(bool value) override { ContribTo(k_EIS, value); }
+    void SetContribToHRDF(bool value) override { ContribTo(k_HRDF, value); }
 
 private:
-    template <class K>
-    bool ContribTo() const
+    enum TKind { k_EPF, k_SOCSO, k_PCB_Normal, k_PCB_Additional, k_Overtime, k_EA, k_HRDF, k_EIS, k_Count };
+
+    // The first attribute of each kind (of the kind's class or a descendant),
+    // found once when it is added: every base sum asks each item's kinds, and
+    // a class test per attribute per question cost as much as the sums. The
+    // attributes are held by the list and never leave it.
+    bool ContribTo(TKind kind) const { return FKinds[kind] && FKinds[kind]->GetValue(); }
+    void ContribTo(TKind kind, bool value)
     {
-        auto a = Find<K>();
-        return a && IntfCast<IValueBoolean>(a)->GetValue();
+        if (FKinds[kind])
+            FKinds[kind]->SetValue(value);
     }
-    template <class K>
-    void ContribTo(bool value)
-    {
-        if (auto a = Find<K>())
-            IntfCast<IValueBoolean>(a)->SetValue(value);
-    }
+    IValueBoolean* FKinds[k_Count] = {};
 };
 
 class TMY_PayrollContribSet : public TPayrollContribSet, public virtual IMY_PayrollContribSet {

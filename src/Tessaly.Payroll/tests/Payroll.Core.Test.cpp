@@ -201,6 +201,43 @@ TEST(PayrollItems, TypedAccessAndItsErrors)
     EXPECT_THROW(items->GetItem(-1), EArgumentOutOfRange);
 }
 
+TEST(PayrollItems, TypedAccessFollowsEveryChangeOfTheList)
+{
+    auto items = TPayrollItems::New();
+    auto a = Item<TEarning>(1_cur), b = Item<TEarning>(2_cur), c = Item<TDeduct>(3_cur), d = Item<TDeduct>(4_cur);
+    const IInterfacePtr other = std::make_shared<TPayrollItemAttributes>(); // not a pay item
+    auto values = [&items] {
+        std::vector<Currency> v;
+        for (int i = 0; i < items->Count(); ++i)
+            v.push_back(items->GetItem(i)->GetValue());
+        return v;
+    };
+    items->Add(a);
+    items->Add(b);
+    items->Insert(0, c);
+    EXPECT_EQ(values(), (std::vector<Currency> { 3_cur, 1_cur, 2_cur }));
+    items->Exchange(0, 2);
+    EXPECT_EQ(values(), (std::vector<Currency> { 2_cur, 1_cur, 3_cur }));
+    EXPECT_EQ(items->GetItem(2), c);
+    items->Put(1, d);
+    EXPECT_EQ(values(), (std::vector<Currency> { 2_cur, 4_cur, 3_cur }));
+    items->Delete(0);
+    EXPECT_EQ(values(), (std::vector<Currency> { 4_cur, 3_cur }));
+    EXPECT_EQ(items->Remove(d), 0);
+    EXPECT_EQ(items->Remove(a), -1); // put over earlier: not in the list
+    EXPECT_EQ(values(), (std::vector<Currency> { 3_cur }));
+    items->Insert(1, other);
+    EXPECT_THROW(items->GetItem(1), EIntfCastError);
+    items->Put(1, b);
+    EXPECT_EQ(items->GetItem(1), b);
+    items->Put(0, other);
+    EXPECT_THROW(items->GetItem(0), EIntfCastError);
+    items->Clear();
+    items->Add(a);
+    EXPECT_EQ(values(), (std::vector<Currency> { 1_cur }));
+    EXPECT_THROW(items->GetItem(1), EArgumentOutOfRange);
+}
+
 // A sequence of amounts, as the enumerators of a country model yield them.
 class TAmounts : public TEnumerator<Currency, TAmounts> {
 public:

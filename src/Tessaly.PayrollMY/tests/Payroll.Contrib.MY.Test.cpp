@@ -195,6 +195,35 @@ TEST(ItemAttributes, ContribAttrReplacesEveryFlag)
     }
 }
 
+namespace {
+class TEPFAttributeOfOwnKind : public TPayrollItemAttribute_EPF {};
+}
+
+TEST(ItemAttributes, TheFirstAttributeOfAKindAnswersForIt)
+{
+    // A descendant of a kind's class is of that kind; a later attribute of
+    // the same kind is held but never asked.
+    const auto a = TMY_PayrollItemAttributes::New();
+    const auto first = std::make_shared<TEPFAttributeOfOwnKind>();
+    const auto second = std::make_shared<TPayrollItemAttribute_EPF>();
+    const auto eis = std::make_shared<TPayrollItemAttribute_EIS>();
+    a->Add(first);
+    a->Add(eis);
+    a->Add(second);
+    EXPECT_TRUE(a->GetHasEPF());
+    EXPECT_TRUE(a->GetHasEIS());
+    EXPECT_FALSE(a->GetHasSOCSO());
+    a->SetContribToEPF(true);
+    EXPECT_TRUE(first->GetValue());
+    EXPECT_FALSE(second->GetValue());
+    // The attribute object is the state: a change made through it is read back.
+    first->SetValue(false);
+    second->SetValue(true);
+    EXPECT_FALSE(a->GetContribToEPF());
+    eis->SetValue(true);
+    EXPECT_EQ(a->GetContribAttr(), 128);
+}
+
 TEST(ItemAttributes, ItemsWithoutKindsHaveNoList)
 {
     for (const IPayrollItemPtr& item : std::initializer_list<IPayrollItemPtr> { std::make_shared<TPI_Claims>(1_cur),
