@@ -340,7 +340,24 @@ void TMY_PayrollProcessor_Run::Execute()
         }
         RunInTransaction(loader);
         transaction->Commit();
+        if (own)
+            MeasureTransIndexes(connection);
         return;
+    }
+}
+
+// Firebird keeps the selectivity an index had when it was last measured, and
+// a company's indexes were measured when its tables were empty: with those
+// figures the optimizer reads one employee's year to date by walking a whole
+// entry table. A run adds the most rows, so it measures the PT_TRANS indexes
+// again once it has committed. Only the plans depend on it, so a refusal
+// (a server user without the right to do it) leaves the run as it stands.
+void TMY_PayrollProcessor_Run::MeasureTransIndexes(const IDBConnectionPtr& connection)
+{
+    try {
+        connection->ExecuteDDL(QStringList { QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX1"),
+            QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX2"), QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX3") });
+    } catch (const EDBError&) {
     }
 }
 

@@ -106,6 +106,7 @@ protected:
 private:
     void RunInTransaction(TMY_Payroll_Loader_2016& aLoader);
     void TakeMonth();
+    static void MeasureTransIndexes(const IDBConnectionPtr& connection);
     void Refuse(TMY_Payroll_Loader_2016& aLoader) const;
 
     std::unique_ptr<TTempTable> FTempTables;

@@ -350,6 +350,24 @@ TEST(PayRunByHand, JanuaryFiguresOfOneEmployee)
     }
 }
 
+// The indexes of a new company were measured empty; once a run has
+// committed, the optimizer has their real selectivity (without it the
+// year-to-date reads of one employee walk whole entry tables).
+TEST(PayRunIndexes, ARunMeasuresThePostingIndexesAgain)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 1);
+    const QString measured = QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'PT_TRANS' AND RDB$INDEX_NAME STARTING WITH 'PT_TRANS_INDEX' "
+        "AND RDB$STATISTICS > 0");
+    EXPECT_EQ(s.Count(measured), 0);
+    TRunRequest r;
+    r.Year = 2024;
+    r.Month = 1;
+    RunPay(s.Db, r);
+    EXPECT_EQ(s.Count(measured), 3);
+}
+
 // A bonus of 2010 paid as an arrear in a 2012 run: its EPF and PCB rows
 // carry the bonus's key, the PCB priced by the 2010 rules (the past-year
 // figures are the past-year tests'); the run gives them only their AutoKey.
