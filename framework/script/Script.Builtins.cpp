@@ -8,6 +8,7 @@
 // that work (and the text's memory) against the run's limits.
 
 #include <QtCore/QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "Format.h"
@@ -441,6 +442,53 @@ QString Replace(const QString& s, const QString& from, const QString& to, bool a
     return r;
 }
 
+// A decimal text with an optional exponent ("1.5E3", "-2.5e-3"), read
+// exactly: the exponent moves the decimal point within the digits, so no
+// digit passes through a double. Digits beyond twelve decimals are kept as
+// one sticky digit, which leaves every rounding to four decimals as the full
+// text would give it.
+bool ScriptTryParseExact(QStringView t, Exact& out)
+{
+    const qsizetype e = t.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return Exact::TryParse(t, out);
+    bool ok = false;
+    const int exponent = t.mid(e + 1).toInt(&ok);
+    QStringView m = t.left(e);
+    if (!ok || !Exact::TryParse(m, out))
+        return false;
+    const bool negative = m.startsWith(u'-');
+    if (m.startsWith(u'-') || m.startsWith(u'+'))
+        m = m.mid(1);
+    const qsizetype dot = m.indexOf(u'.');
+    QString digits = dot < 0 ? m.toString() : m.left(dot).toString() + m.mid(dot + 1).toString();
+    int64_t point = (dot < 0 ? m.size() : dot) + int64_t(exponent); // digits before the point
+    qsizetype lead = 0;
+    while (lead < digits.size() && digits[lead] == u'0')
+        ++lead;
+    digits.remove(0, lead);
+    point -= lead;
+    if (digits.isEmpty() || point < -12) { // zero, or below every decimal kept
+        out = Exact();
+        return true;
+    }
+    if (point > 20) // beyond any amount
+        return false;
+    QString whole = QStringLiteral("0"), fraction;
+    if (point > 0) {
+        whole = digits.left(point).leftJustified(int(point), u'0');
+        fraction = digits.mid(point);
+    } else {
+        fraction = QString(int(-point), u'0') + digits;
+    }
+    if (fraction.size() > 12) {
+        const QStringView cut = QStringView(fraction).mid(12);
+        const bool rest = std::any_of(cut.begin(), cut.end(), [](QChar c) { return c != u'0'; });
+        fraction = fraction.left(12) + (rest ? QStringLiteral("1") : QString());
+    }
+    return Exact::TryParse(QString(negative ? QStringLiteral("-") : QString()) + whole + u'.' + fraction, out);
+}
+
 } // namespace
 
 const TBuiltinInfo* FindBuiltin(const QString& lowerName)
@@ -845,15 +893,9 @@ TScriptValue TBuiltinExpr::Eval(TRun& r) const
         r.Work(s.size(), Pos);
         if (Id == TBuiltin::TryStrToFloat && Args[1]->Type->Kind == TK::Currency) {
             // A Currency variable takes the amount from its digits, as StrToCurr
-            // does: a double would lose the last digits of a large amount. Only
-            // a text with an exponent is read as a double, then written out.
-            const QStringView t = QStringView(s).trimmed();
+            // does, an exponent included.
             Exact exact;
-            bool ok = Exact::TryParse(t, exact);
-            if (!ok) {
-                const double d = t.toDouble(&ok);
-                ok = ok && std::isfinite(d) && Exact::TryParse(QString::number(d, 'f', 4), exact);
-            }
+            bool ok = ScriptTryParseExact(QStringView(s).trimmed(), exact);
             if (ok) {
                 try {
                     store(1, TScriptValue(exact.ToCurrency()));

@@ -314,6 +314,14 @@ const TCase kSysUtilsUnit[] = {
     {"uses SysUtils; var c: Currency; begin R := TryStrToFloat('1e3', c) and (c = 1000)"
      " and not TryStrToFloat('1e300', c) and not TryStrToFloat('9999999999999999', c); end.",
         "Boolean:True"},
+    // An exponent moves the point within the digits; the amount is rounded
+    // once, to even, from every digit of the text.
+    {"uses SysUtils; var c: Currency; begin if TryStrToFloat('9.22337203685475807E13', c) then R := c; end.",
+        "Currency:92233720368547.5807"},
+    {"uses SysUtils; var c: Currency; begin if TryStrToFloat('-1.23456789e+3', c) then R := c; end.", "Currency:-1234.5679"},
+    {"uses SysUtils; var a, b, z: Currency; begin R := TryStrToFloat('5E-5', a) and (a = 0) and TryStrToFloat('5.0000000000000000001e-5', b)"
+     " and (b = 0.0001) and TryStrToFloat('1e-300', z) and (z = 0) and not TryStrToFloat('1e', z) and not TryStrToFloat('1e1.5', z); end.",
+        "Boolean:True"},
     {"uses SysUtils; begin R := StrToCurr('1234.56789'); end.", "Currency:1234.5679"},
     {"uses SysUtils; begin R := StrToCurr('0.00005') + StrToCurrDef('n/a', 10.005); end.", "Currency:10.005"},
     {"uses SysUtils; begin R := BoolToStr(True) + BoolToStr(False, True); end.", "String:-1False"},
