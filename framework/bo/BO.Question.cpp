@@ -63,6 +63,11 @@ void TQuestions::Inform(const QString& text)
 
 void TScriptedQuestions::OnForm(const QString& formId, std::function<bool(const IInterfacePtr&)> handler)
 {
+    for (auto& [id, h] : FFormHandlers)
+        if (id.compare(formId, Qt::CaseInsensitive) == 0) {
+            h = std::move(handler);
+            return;
+        }
     FFormHandlers.emplace_back(formId, std::move(handler));
 }
 

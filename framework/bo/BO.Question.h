@@ -65,8 +65,8 @@ public:
     };
 
     void Answer(int button) { FAnswers.push_back(button); }
-    // How a form is answered: the handler gets the element and says whether
-    // the form closed with OK.
+    // How a form is answered from now on: the handler gets the element and
+    // says whether the form closed with OK.
     void OnForm(const QString& formId, std::function<bool(const IInterfacePtr&)> handler);
 
     int Ask(TQuestionKind kind, const QString& text, int buttons) override;
