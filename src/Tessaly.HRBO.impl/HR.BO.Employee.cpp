@@ -64,22 +64,26 @@ void EmpCopyFields(IBO& from, IBO& to, std::initializer_list<const char*> fields
         to.SetFieldValue(QString::fromLatin1(f), from.GetFieldValue(QString::fromLatin1(f)));
 }
 
-// The payroll master record of an item code through its binding; nothing
-// when the rows were not read through a client module or no record has
-// the code.
+// The payroll master record of an item code through its binding, on the
+// record with the code; nothing when the rows were not read through a
+// session or no record has the code.
 IBOPtr EmpMasterItem(IBO& bo, const QString& binding, const QString& code)
 {
     const auto broker = THR_BOContext::BrokerOf(bo);
     if (!broker)
         return nullptr;
-    auto b = TBOBinding::New(TPersistenceClass::Single, broker, binding);
+    auto b = TBOBinding::New(TPersistenceClass::Multi, broker, binding);
     if (!b)
         return nullptr;
     b->Params().Set(QStringLiteral("Code"), TVariant(code));
     auto item = b->Load();
-    if (!item || !item->IsFilled())
+    auto rows = Supports<IDataStoreController>(item);
+    if (!rows)
         return nullptr;
-    return item;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (item->GetFieldValue(QStringLiteral("Code")).AsString() == code)
+            return item;
+    return nullptr;
 }
 
 } // namespace
