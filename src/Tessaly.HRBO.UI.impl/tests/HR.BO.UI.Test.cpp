@@ -158,6 +158,21 @@ TEST_F(HREmployeeCompanyTest, ItemCodesBringWhatTheirPayrollMastersSay)
     EXPECT_TRUE(al->GetPA());
     EXPECT_FALSE(al->GetPCB());
 
+    // The company's default deduction: a general one that counts for all
+    // but overtime and additional PCB.
+    auto de = IntfCast<IBO_HR_EMP_DE>(Employee->Find("Deduction"));
+    RowsOf(de)->Append();
+    de->SetDescription("typed");
+    de->SetPICode("----");
+    EXPECT_EQ(de->GetDescription(), "Default Deduction");
+    EXPECT_EQ(de->GetDeductionType(), 1);
+    EXPECT_EQ(de->GetRate(), TBcd(0));
+    EXPECT_TRUE(de->GetEPF() && de->GetSOCSO() && de->GetPCB() && de->GetEIS());
+    EXPECT_FALSE(de->GetPA() || de->GetOT());
+    // A code no master has leaves the row as it was.
+    de->SetPICode("NOSUCH");
+    EXPECT_EQ(de->GetDescription(), "Default Deduction");
+
     auto claim = IntfCast<IBO_HR_EMP_Claim>(Employee->Find("Claim"));
     RowsOf(claim)->Append();
     EXPECT_EQ(claim->GetPICode(), "----");
