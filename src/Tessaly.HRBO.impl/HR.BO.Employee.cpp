@@ -25,18 +25,24 @@ namespace {
 const QString kBonusWagesScript = QStringLiteral("{434EDE25-23CD-49D5-BEBF-883D19DB2B92}");
 const QString kEmployeeDocType = QStringLiteral("EE");
 
-// Sets a field inside an update bracket, so that the field's own rules
-// know the change came from a rule and not from the user.
+// Set while a rule writes a field itself, so that the field's own rules
+// know the change came from a rule and not from the user. An update bracket
+// would tell them too, but its end posts the row: a new employee would be
+// kept before the user typed anything, and a Cancel could no longer drop it.
+thread_local int tEmpRuleWriting = 0;
+
+bool EmpRuleWriting(IBO& bo) { return bo.IsUpdating() || tEmpRuleWriting > 0; }
+
 void EmpSetQuietly(IBO& bo, const QString& field, const TVariant& value)
 {
-    bo.BeginUpdate();
+    ++tEmpRuleWriting;
     try {
         bo.SetFieldValue(field, value);
     } catch (...) {
-        bo.EndUpdate();
+        --tEmpRuleWriting;
         throw;
     }
-    bo.EndUpdate();
+    --tEmpRuleWriting;
 }
 
 bool EmpAllDigits(const QString& text)
@@ -219,7 +225,7 @@ void TBO_HR_EMP_Rule_DOB::DoChange(IBO& bo, const QString& field, const TVariant
 void TBO_HR_EMP_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    if (bo.IsUpdating())
+    if (EmpRuleWriting(bo))
         return;
     bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant());
     if (value.IsNull() || value.AsString().isEmpty())
@@ -335,7 +341,7 @@ void TBO_HR_EMP_Rule_Mobile::DoChange(IBO& bo, const QString& field, const TVari
 {
     TRule_Value::DoChange(bo, field, value);
     const QString text = value.IsNull() ? QString() : value.AsString();
-    if (text.isEmpty() || bo.IsUpdating() || !EmpAllDigits(text))
+    if (text.isEmpty() || EmpRuleWriting(bo) || !EmpAllDigits(text))
         return;
     EmpSetQuietly(bo, field, TVariant(FormatDigits(text)));
 }
@@ -343,7 +349,7 @@ void TBO_HR_EMP_Rule_Mobile::DoChange(IBO& bo, const QString& field, const TVari
 void TBO_HR_EMP_Rule_Photo::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    if (bo.IsUpdating() || value.IsNull())
+    if (EmpRuleWriting(bo) || value.IsNull())
         return;
     const QByteArray bytes = value.AsBytes();
     if (bytes.isEmpty())

@@ -130,8 +130,10 @@ TEST_F(HREmployeeCompanyTest, ANewEmployeeTakesTheCompanysDefaultsAndAPreviewedC
     EXPECT_EQ(Employee->GetPaymentMethod(), "----");
     EXPECT_EQ(Employee->GetContrib(), "----");
     EXPECT_EQ(Employee->GetWorkOT(), "----");
-    // A preview takes nothing: the next one is still the first.
-    Rows->Cancel();
+    // Abandoned, the new employee is gone; a preview took nothing, so the
+    // next one is still the first.
+    Cursor->Cancel();
+    EXPECT_EQ(Cursor->RecordCount(), 0);
     Cursor->Append();
     EXPECT_EQ(Employee->GetCode(), "00001");
 
