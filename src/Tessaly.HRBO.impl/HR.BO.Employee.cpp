@@ -8,17 +8,14 @@
 #include "BO.Binding.h"
 #include "HR.BO.Default.h"
 #include "HR.BO.Employee.Context.h"
+#include "Export.Phone.h"
 #include "HR.BO.Photo.h"
-#include "Payroll.BO.Intf.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Common.h"
 #include "Payroll.Core.h"
-#include "Payroll.Intf.MY.Factory.h"
-#include "Payroll.Intf.MY.TaxDeductChild.h"
-#include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.ResStr.h"
-#include "Export.Phone.h"
 
 namespace {
 
