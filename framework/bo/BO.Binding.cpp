@@ -22,7 +22,8 @@ IBOPtr TBOBinding::Open()
         store->SetBroker(client->GetBroker());
     for (const auto& [dataSet, boKey] : FPersistence->Details())
         store->SetDetailBOKey(dataSet, boKey);
-    auto bo = TBOFactory::New(FPersistence->BOKey(), store);
+    // A binding that names no business object puts a plain one on the rows.
+    auto bo = FPersistence->BOKey().isEmpty() ? std::make_shared<TBO>(store) : TBOFactory::New(FPersistence->BOKey(), store);
     if (!bo)
         throw EUserError(QStringLiteral("Business object %1 not found").arg(FPersistence->BOKey()));
     FBO = bo;

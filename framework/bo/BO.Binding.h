@@ -1,9 +1,10 @@
 #pragma once
 // Business objects through a persistence binding: the binding's client
 // module reads and saves the rows, its business object (the binding's ".BO"
-// key, through the business-object factory) stands on the client module's
-// main dataset, and each nested detail the binding lists gives the detail
-// objects that Find answers by the detail's business-object key.
+// key, through the business-object factory; a plain TBO when the binding
+// names none) stands on the client module's main dataset, and each nested
+// detail the binding lists gives the detail objects that Find answers by the
+// detail's business-object key (a plain TBO for a detail without one).
 
 #include "BO.h"
 #include "DataSnap.OPF.h"

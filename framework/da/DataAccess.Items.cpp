@@ -15,6 +15,13 @@ TDataTable::TDataTable(const QString& name, const QString& table, const QString&
 {
 }
 
+void TDataTable::SetFilterFields(const QStringList& fields)
+{
+    FFilterFields.clear();
+    for (const auto& f : fields)
+        FFilterFields << CheckSQLIdentifier(f);
+}
+
 TDataQuery::TDataQuery(const QString& name, ISQLSelectClausePtr select, TDBParams params)
     : TDataItem(name)
     , FSelect(std::move(select))
@@ -29,6 +36,27 @@ IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr
     s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table->GetTableName()));
     if (!table->GetLinkField().isEmpty())
         s->SetWhere(std::make_shared<TSQLEqualsPredicate>(table->GetLinkField(), SQLParam(linkValue)));
+    return connection->Open(s);
+}
+
+IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TDBParams& params)
+{
+    const QStringList filters = table->GetFilterFields();
+    if (filters.isEmpty()) {
+        const QString link = table->GetLinkField();
+        return Open(connection, table, !link.isEmpty() && params.Find(link) ? *params.Find(link) : TVariant());
+    }
+    auto s = TSQLSelectClause::New();
+    s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table->GetTableName()));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    bool any = false;
+    for (const auto& f : filters)
+        if (const TVariant* v = params.Find(f)) {
+            where->Add(std::make_shared<TSQLEqualsPredicate>(f, SQLParam(*v)));
+            any = true;
+        }
+    if (any)
+        s->SetWhere(where);
     return connection->Open(s);
 }
 

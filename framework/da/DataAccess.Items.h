@@ -4,6 +4,9 @@
 // TDataTable        a whole table; or a detail table linked to its master by a
 //                   field (link field = the master's master field), or a
 //                   table read by one key field when no master field is named;
+//                   a whole table may name filter fields: a request's
+//                   parameters of those names select its rows (none given,
+//                   every row);
 // TDataQuery        a select statement of the SQL builder with its parameters;
 // TDataItem_DataSet an item that defines and fills an in-memory dataset itself.
 //
@@ -19,6 +22,8 @@ public:
     virtual QString GetLinkField() const = 0;
     virtual QString GetMasterField() const = 0;
     virtual TFieldType GetLinkFieldType() const = 0;
+    // The fields a request's parameters may select the rows by.
+    virtual QStringList GetFilterFields() const = 0;
 };
 using IDataTablePtr = std::shared_ptr<IDataTable>;
 
@@ -31,10 +36,13 @@ public:
     QString GetLinkField() const override { return FLinkField; }
     QString GetMasterField() const override { return FMasterField; }
     TFieldType GetLinkFieldType() const override { return FLinkType; }
+    QStringList GetFilterFields() const override { return FFilterFields; }
+    void SetFilterFields(const QStringList& fields);
 
 private:
     QString FTable, FLinkField, FMasterField;
     TFieldType FLinkType = TFieldType::Unknown;
+    QStringList FFilterFields;
 };
 
 class IDataQuery : public virtual IDataItem {
@@ -83,6 +91,10 @@ public:
     // field holds linkValue (the master's value of the master field); for a
     // keyed table, the row whose link field is linkValue.
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TVariant& linkValue = TVariant());
+    // The rows of a table item for a request: by its filter fields that the
+    // parameters name (all rows when they name none), else as Open with the
+    // link field's parameter.
+    static IDSPtr Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TDBParams& params);
     // The rows of a query item; params add to (or replace) the item's own.
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataQueryPtr& query, const TDBParams& params = TDBParams());
     // A dataset filled by its item: fields first, then rows.

@@ -102,7 +102,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     } else {
         IDSPtr source;
         if (auto table = Supports<IDataTable>(FItem))
-            source = TDataAccess::Open(c, table, params.Find(table->GetLinkField()) ? *params.Find(table->GetLinkField()) : TVariant());
+            source = TDataAccess::Open(c, table, params);
         else
             source = TDataAccess::Open(c, IntfCast<IDataQuery>(FItem), params);
         main = TMemDataSet::New(QStringLiteral("Main"));

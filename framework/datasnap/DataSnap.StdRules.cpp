@@ -312,17 +312,23 @@ void TDSPRule_CascadeUpdateIntegrity::DoAfterDelete(const IDBConnectionPtr& brok
 }
 
 TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable)
+    : TDSPRule_CascadeDelete(id, field, detailTable, field)
+{
+}
+
+TDSPRule_CascadeDelete::TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField)
     : TDSPRule(id)
     , TDSPRule_Write(id)
-    , FField(CheckSQLIdentifier(field))
+    , FField(field)
     , FTable(CheckSQLIdentifier(detailTable))
+    , FDetailField(CheckSQLIdentifier(detailField))
 {
 }
 
 void TDSPRule_CascadeDelete::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
 {
     auto d = std::make_shared<TSQLDeleteClause>(FTable);
-    d->SetWhere(DataSnapEquals(FField, delta.OldValue(FField)));
+    d->SetWhere(DataSnapEquals(FDetailField, delta.OldValue(FField)));
     broker->Execute(d);
 }
 

@@ -178,14 +178,16 @@ private:
     TIntegrityDocument FDocument;
 };
 
-// Deleting a master row deletes the detail rows holding its value of field.
+// Deleting a master row deletes the detail rows holding its value of field
+// (in the detail's column of the same name, or of the name given).
 class TDSPRule_CascadeDelete : public TDSPRule_Write {
 public:
     TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable);
+    TDSPRule_CascadeDelete(const QString& id, const QString& field, const QString& detailTable, const QString& detailField);
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
-    QString FField, FTable;
+    QString FField, FTable, FDetailField;
 };
 
 // Maintains the default flag: a row saved with IsDefault set takes the flag

@@ -1,8 +1,9 @@
 // The employee's client module, by key.
 
 #include "HR.DSC.Reg.h"
+#include "HR.Employee.DSC.h"
 
 THRDSCClasses HREmployeeDSCClasses()
 {
-    return {};
+    return { { QStringLiteral("HR.Employee.DSC"), &NewDataSnapClientOf<TDSC_Employee> } };
 }

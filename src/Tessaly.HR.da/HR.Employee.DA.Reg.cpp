@@ -1,8 +1,9 @@
 // The employee's data item, by name.
 
 #include "HR.DA.Reg.h"
+#include "HR.Employee.DA.h"
 
 THRDataItems HREmployeeDataItems()
 {
-    return {};
+    return { { QStringLiteral("HR.Employee.DI"), std::make_shared<TDI_Employee>() } };
 }

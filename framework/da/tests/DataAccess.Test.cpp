@@ -53,6 +53,41 @@ TEST_F(DataAccessTest, TableItemsWithADetail)
     EXPECT_THROW(TDataTable("", "PR_FR; DROP TABLE PR_FR"), ESQLError);
 }
 
+// A whole table read by the parameters of a request: those that name a
+// filter field select, others are not read; none selects every row. A
+// request is never pasted into the statement.
+TEST_F(DataAccessTest, TableItemsSelectedByTheirFilterFields)
+{
+    auto table = std::make_shared<TDataTable>("", "PR_FR");
+    table->SetFilterFields({ "Code", "AutoKey" });
+    const auto codes = [&](const TDBParams& params) {
+        QStringList out;
+        for (auto rows = TDataAccess::Open(C, IDataTablePtr(table), params); !rows->Eof(); rows->Next())
+            out << rows->FieldByName("Code")->AsString();
+        out.sort();
+        return out.join(u',');
+    };
+    const struct {
+        TDBParams Params;
+        const char* Codes;
+    } cases[] = {
+        { TDBParams(), "H,M" },
+        { TDBParams().Set("Code", "M"), "M" },
+        { TDBParams().Set("code", "H").Set("AutoKey", int64_t(2)), "H" },
+        { TDBParams().Set("Code", "H").Set("AutoKey", int64_t(1)), "" },
+        { TDBParams().Set("Description", "Monthly"), "H,M" },
+        { TDBParams().Set("Code", "M' OR '1' = '1"), "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codes(c.Params), QString::fromLatin1(c.Codes)) << c.Codes;
+
+    // Without filter fields a request reads what it always read.
+    auto keyed = std::make_shared<TDataTable>("", "PR_FR", "AutoKey", "", TFieldType::BigInt);
+    EXPECT_TRUE(TDataAccess::Open(C, IDataTablePtr(keyed), TDBParams())->Eof());
+    EXPECT_EQ(TDataAccess::Open(C, IDataTablePtr(keyed), TDBParams().Set("AutoKey", int64_t(1)))->FieldByName("Code")->AsString(), "M");
+    EXPECT_THROW(table->SetFilterFields({ "Code; DROP TABLE PR_FR" }), ESQLError);
+}
+
 TEST_F(DataAccessTest, QueryItemsKeepTheirStatement)
 {
     auto s = TSQLSelectClause::New();
