@@ -9,6 +9,7 @@
 #include "BO.Catalog.h"
 #include "BO.Question.h"
 #include "BO.Binding.h"
+#include "DataSnap.OPF.h"
 #include "HR.BO.Employee.Fixture.h"
 #include "HR.BO.Employee.Intf.h"
 #include "HR.History.h"
@@ -384,6 +385,71 @@ TEST_F(HREmployeeCompanyTest, DeletingAnEmployeeWithAttendanceRecordsIsConfirmed
     EXPECT_EQ(answers->Texts(), QStringList({ "Deleting employee (CLOCKS) will also delete all time attendance records.\r\nDo you still want to continue?",
                                     "Deleting employee (CLOCKS) will also delete all time attendance records.\r\nDo you still want to continue?" }));
     EXPECT_EQ(Cursor->RecordCount(), 0);
+}
+
+// The entry screen's flow: the screen's employee on the rows of the
+// employee's binding, saved through it; the history lines the user keeps go
+// with the save.
+TEST_F(HREmployeeCompanyTest, TheEntryScreensEmployeeSavesWithTheHistoryTheUserKeeps)
+{
+    auto answers = std::make_shared<TScriptedQuestions>();
+    TQuestionsOverride scope(answers);
+    answers->OnForm("Employee.ChangeHistory.Form", [](const IInterfacePtr& element) {
+        // The user keeps all but the job title's line, and files a line the
+        // default type does not reach under the company's "----".
+        struct TKeep : TInterfacedObject, IVisitor<std::vector<THistory>> {
+            void Visit(std::vector<THistory>& items) override
+            {
+                for (auto& i : items) {
+                    i.Selected = !i.Description.startsWith("Revise Job Title");
+                    if (i.HistoryType.isEmpty())
+                        i.HistoryType = "----";
+                }
+            }
+        };
+        IntfCast<IElement>(element)->Accept(std::make_shared<TKeep>());
+        return true;
+    });
+    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Single, Broker, "HR.Employee.OPF");
+    ASSERT_TRUE(pf);
+    pf->Open(TDBParams().Set("Code", "NOBODY"));
+    auto store = TDataStore::New(pf->Records());
+    store->SetBroker(Broker);
+    for (const auto& [dataSet, key] : pf->Details())
+        store->SetDetailBOKey(dataSet, key);
+    auto e = IntfCast<IBO_HR_EMP>(TBOFactory::New("HR.Employee.UI.BO", store));
+    auto cursor = IntfCast<IDataStoreController>(e);
+    cursor->Append();
+    const QString code = e->GetCode();
+    EXPECT_EQ(code, "00001");
+    e->SetName("Baru");
+    e->SetJoinDate(TDateTime::EncodeDate(2024, 1, 2));
+    // Codes of tables that offer no default yet are chosen as a user would.
+    for (const char* f : { "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task", "Race", "WagesType", "Calendar", "LeaveGroup" })
+        if (IntfCast<TBO>(e)->GetString(f).isEmpty())
+            IntfCast<TBO>(e)->SetString(f, "----");
+    e->BeforeApplyUpdates();
+    pf->Save();
+    // A new employee proposes no history.
+    EXPECT_TRUE(answers->FormsShown().isEmpty());
+    EXPECT_EQ(Company->Db->Open("SELECT Code FROM HR_EMP WHERE Name = 'Baru'")->Field(0)->AsString(), code);
+
+    e->SetJobTitle("Clerk");
+    e->SetWages(TBcd::Parse(u"4200"));
+    auto al = IntfCast<IBO_HR_EMP_AL>(e->Find("Allowance"));
+    RowsOf(al)->Append();
+    al->SetPICode("TRAVEL");
+    e->BeforeApplyUpdates();
+    pf->Save();
+    EXPECT_EQ(answers->FormsShown(), QStringList({ "Employee.ChangeHistory.Form" }));
+    QStringList stored;
+    TDBParams byCode;
+    byCode.Set("Code", code);
+    for (auto r = Company->Db->Open("SELECT Description, PostDate, HistoryType FROM HR_EMP_HISTORY WHERE Code = :Code ORDER BY AutoKey", byCode); !r->Eof();
+         r->Next())
+        stored << r->Field(0)->AsString() + " @ " + r->Field(1)->AsDateTime().ToDate().toString(Qt::ISODate) + " " + r->Field(2)->AsString();
+    // Wages of 0 show as "-" in the company's value format.
+    EXPECT_EQ(stored, QStringList({ "Revise Wages from - to 4,200.00 @ 2024-03-15 ----", "Entitle Allowance (TRAVEL) with Rate (150.00) @ 2024-03-15 ----" }));
 }
 
 } // namespace
