@@ -42,6 +42,14 @@ void EmpSetQuietly(IBO& bo, const QString& field, const TVariant& value)
     --tEmpRuleWriting;
 }
 
+// A default code, when the table offers one; a table without a default
+// leaves the field empty (null), for the user or the caller to fill.
+void EmpSetDefaultCode(IBO& bo, const QString& field, const QString& code)
+{
+    if (!code.isEmpty())
+        bo.SetFieldValue(field, TVariant(code));
+}
+
 bool EmpAllDigits(const QString& text)
 {
     for (const QChar c : text)
@@ -102,26 +110,26 @@ void TBO_HR_EMP_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("MaritalStatus"), TVariant(QStringLiteral("S")));
     const IBOPtr self = Self<IBO>(&bo);
     for (const auto& [field, defaultOf] : THR_BOContext::CodeTableDefaults())
-        bo.SetFieldValue(field, TVariant(defaultOf(self)));
+        EmpSetDefaultCode(bo, field, defaultOf(self));
     bo.SetFieldValue(QStringLiteral("Nationality"), TVariant(QStringLiteral("MY")));
     bo.SetFieldValue(QStringLiteral("Religion"), TVariant(QStringLiteral("O")));
-    bo.SetFieldValue(QStringLiteral("Calendar"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("LV.Calendar.OPF"))));
-    bo.SetFieldValue(QStringLiteral("LeaveGroup"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("LV.LeaveGroup.OPF"))));
+    EmpSetDefaultCode(bo, QStringLiteral("Calendar"), THR_BOContext::DefaultCode(bo, QStringLiteral("LV.Calendar.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("LeaveGroup"), THR_BOContext::DefaultCode(bo, QStringLiteral("LV.LeaveGroup.OPF")));
     for (const char* f : { "IsManager", "MgrApproval", "MgrReview", "LeaveMY" })
         bo.SetFieldValue(QString::fromLatin1(f), TVariant(false));
-    bo.SetFieldValue(QStringLiteral("WagesType"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Wages.OPF"))));
+    EmpSetDefaultCode(bo, QStringLiteral("WagesType"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Wages.OPF")));
     bo.SetFieldValue(QStringLiteral("Wages"), TVariant(TBcd()));
     bo.SetFieldValue(QStringLiteral("BonusWages"), TVariant(kBonusWagesScript));
-    bo.SetFieldValue(QStringLiteral("Frequency"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Frequency.OPF"))));
-    bo.SetFieldValue(QStringLiteral("PaymentMethod"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.PaymentMethod.OPF"))));
-    bo.SetFieldValue(QStringLiteral("Contrib"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Contribution.OPF"))));
+    EmpSetDefaultCode(bo, QStringLiteral("Frequency"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Frequency.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("PaymentMethod"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.PaymentMethod.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("Contrib"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Contribution.OPF")));
     bo.SetFieldValue(QStringLiteral("SpouseWorking"), TVariant(false));
     bo.SetFieldValue(QStringLiteral("SOCSOType"), TVariant(1));
     bo.SetFieldValue(QStringLiteral("Disabled"), TVariant(false));
     bo.SetFieldValue(QStringLiteral("TaxResident"), TVariant(true));
     bo.SetFieldValue(QStringLiteral("SpouseDisabled"), TVariant(false));
     bo.SetFieldValue(QStringLiteral("IsTraveller"), TVariant(false));
-    bo.SetFieldValue(QStringLiteral("WorkOT"), TVariant(THR_BOContext::DefaultWorkOT(bo)));
+    EmpSetDefaultCode(bo, QStringLiteral("WorkOT"), THR_BOContext::DefaultWorkOT(bo));
     bo.SetFieldValue(QStringLiteral("Classification"), TVariant(int(cls_Permanent)));
     // Last: its rule fills the code with the set's next number.
     bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant(THR_BOContext::DefaultDocNoSet(bo, kEmployeeDocType)));
@@ -394,7 +402,7 @@ void TBO_HR_EMP_PI_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    bo.SetFieldValue(QStringLiteral("PICode"), TVariant(THR_BOContext::DefaultCode(bo, FMasterBinding)));
+    EmpSetDefaultCode(bo, QStringLiteral("PICode"), THR_BOContext::DefaultCode(bo, FMasterBinding));
     bo.SetFieldValue(QStringLiteral("WorkUnit"), TVariant(TBcd(1)));
 }
 
@@ -572,7 +580,7 @@ void TBO_HR_EMP_Claim_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    bo.SetFieldValue(QStringLiteral("PICode"), TVariant(THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Claim.OPF"))));
+    EmpSetDefaultCode(bo, QStringLiteral("PICode"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Claim.OPF")));
 }
 
 void TBO_HR_EMP_Claim_Rule_PICode::DoChange(IBO& bo, const QString& field, const TVariant& value)
@@ -611,7 +619,7 @@ void TBO_HR_EMP_History_Rule::DoNewBO(IBO& bo)
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
     bo.SetFieldValue(QStringLiteral("PostDate"), TVariant(TAppClock::Today()));
-    bo.SetFieldValue(QStringLiteral("HistoryType"), TVariant(TBO_HR_Default::NewHistoryType(Self<IBO>(&bo))));
+    EmpSetDefaultCode(bo, QStringLiteral("HistoryType"), TBO_HR_Default::NewHistoryType(Self<IBO>(&bo)));
 }
 
 void TBO_HR_EMP_History::CreateRules(IRules& rules)

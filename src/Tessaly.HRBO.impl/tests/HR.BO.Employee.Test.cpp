@@ -64,7 +64,7 @@ TEST_F(HREmployeeBOTest, ANewEmployeeWithoutCompanyDefaultsKeepsTheFixedOnes)
     // No company to ask: the codes of tables and numbering stay empty.
     for (const char* f : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Race", "Calendar", "LeaveGroup", "WagesType",
              "Frequency", "PaymentMethod", "Contrib", "WorkOT", "Code" })
-        EXPECT_EQ(Employee->GetString(f), "") << f;
+        EXPECT_TRUE(Employee->IsNull(f)) << f;
     EXPECT_EQ(Employee->GetInt64("DocNoSetKey"), 0);
 }
 
