@@ -18,6 +18,8 @@ IBOPtr TBOBinding::Open()
     FBO.reset();
     FPersistence->Open(FParams);
     auto store = TDataStore::New(FPersistence->Records());
+    if (auto client = FPersistence->Client())
+        store->SetBroker(client->GetBroker());
     for (const auto& [dataSet, boKey] : FPersistence->Details())
         store->SetDetailBOKey(dataSet, boKey);
     auto bo = TBOFactory::New(FPersistence->BOKey(), store);

@@ -15,6 +15,14 @@ TDataTable::TDataTable(const QString& name, const QString& table, const QString&
 {
 }
 
+void TDataTable::SetOrderBy(const QStringList& columns)
+{
+    QStringList checked;
+    for (const auto& c : columns)
+        checked << CheckSQLIdentifier(c);
+    FOrderBy = checked;
+}
+
 TDataQuery::TDataQuery(const QString& name, ISQLSelectClausePtr select, TDBParams params)
     : TDataItem(name)
     , FSelect(std::move(select))
@@ -27,8 +35,10 @@ IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr
 {
     auto s = TSQLSelectClause::New();
     s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table->GetTableName()));
-    if (!table->GetLinkField().isEmpty())
+    if (!table->GetLinkField().isEmpty() && !(table->GetKeyOptional() && linkValue.IsNull()))
         s->SetWhere(std::make_shared<TSQLEqualsPredicate>(table->GetLinkField(), SQLParam(linkValue)));
+    for (const auto& c : table->GetOrderBy())
+        s->AddOrderBy(c);
     return connection->Open(s);
 }
 

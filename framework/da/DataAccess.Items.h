@@ -19,6 +19,10 @@ public:
     virtual QString GetLinkField() const = 0;
     virtual QString GetMasterField() const = 0;
     virtual TFieldType GetLinkFieldType() const = 0;
+    // The columns the rows are read in order of (none: the database's order).
+    virtual QStringList GetOrderBy() const { return {}; }
+    // A keyed table read without a key value gives every row rather than none.
+    virtual bool GetKeyOptional() const { return false; }
 };
 using IDataTablePtr = std::shared_ptr<IDataTable>;
 
@@ -31,10 +35,20 @@ public:
     QString GetLinkField() const override { return FLinkField; }
     QString GetMasterField() const override { return FMasterField; }
     TFieldType GetLinkFieldType() const override { return FLinkType; }
+    QStringList GetOrderBy() const override { return FOrderBy; }
+    // Rows that carry a meaning in their order (a ledger's running balance)
+    // are read in the order of these columns, never left to the database.
+    void SetOrderBy(const QStringList& columns);
+    bool GetKeyOptional() const override { return FKeyOptional; }
+    // A table opened by its key or whole (the records of a code table: one
+    // by its code, or every one).
+    void SetKeyOptional(bool optional) { FKeyOptional = optional; }
 
 private:
     QString FTable, FLinkField, FMasterField;
     TFieldType FLinkType = TFieldType::Unknown;
+    QStringList FOrderBy;
+    bool FKeyOptional = false;
 };
 
 class IDataQuery : public virtual IDataItem {
@@ -81,7 +95,8 @@ class TDataAccess {
 public:
     // The rows of a table item: all of them; for a detail, those whose link
     // field holds linkValue (the master's value of the master field); for a
-    // keyed table, the row whose link field is linkValue.
+    // keyed table, the row whose link field is linkValue (every row when the
+    // key is optional and linkValue null).
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TVariant& linkValue = TVariant());
     // The rows of a query item; params add to (or replace) the item's own.
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataQueryPtr& query, const TDBParams& params = TDBParams());
