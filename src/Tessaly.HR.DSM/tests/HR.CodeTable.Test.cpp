@@ -10,6 +10,7 @@
 #include "HR.BO.Default.h"
 #include "HR.BO.Intf.h"
 #include "Host.Names.h"
+#include "Leave.BO.h"
 #include "Payroll.AccessRight.h"
 
 namespace {
@@ -111,6 +112,30 @@ TEST_F(HRTierTest, NewRecordsTakeEachTablesDefaultCode)
     // A record made without a session has no table to ask.
     EXPECT_EQ(TBO_HR_Default::NewBranch(TBOFactory::New("HR.Race.BO", TDataStore::New(TMemDataSet::New("Main")))), QString());
     EXPECT_EQ(TBO_HR_Default::NewBranch(nullptr), QString());
+}
+
+// A new employee's holiday calendar and leave group are those marked
+// default: "----" on a new company; the leave types have no binding yet.
+TEST_F(HRTierTest, NewRecordsTakeTheDefaultCalendarAndLeaveGroup)
+{
+    auto anyRecord = Binding("HR.Race.OPF")->Load();
+    EXPECT_EQ(TBO_Leave_Default::NewCalendar(anyRecord), "----");
+    EXPECT_EQ(TBO_Leave_Default::NewGroup(anyRecord), "----");
+    EXPECT_EQ(TBO_Leave_Default::NewType(anyRecord), QString());
+
+    auto calendars = TDataSnapOPFFactory::New(TPersistenceClass::Multi, Broker, "LV.Calendar.OPF");
+    calendars->Open();
+    auto rows = calendars->Records();
+    rows->Append();
+    rows->SetValue("AutoKey", TVariant(int64_t(0)));
+    rows->SetValue("Code", TVariant(QStringLiteral("SEL")));
+    rows->SetValue("IsDefault", TVariant(true));
+    rows->SetValue("IsActive", TVariant(true));
+    rows->Post();
+    calendars->Save();
+    EXPECT_EQ(TBO_Leave_Default::NewCalendar(anyRecord), "SEL");
+    EXPECT_EQ(Rows("SELECT Code FROM LV_CALENDAR WHERE IsDefault = 1"), "SEL");
+    EXPECT_EQ(TBO_Leave_Default::NewGroup(nullptr), QString());
 }
 
 // A renamed code is followed into every table that stores it, in the same
