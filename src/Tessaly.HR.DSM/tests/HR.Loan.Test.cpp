@@ -152,7 +152,14 @@ TEST_F(HRLoanTest, ALoanReadsBackNumberedWithItsLedgerAndSchedule)
         "LA,1000,0;PR,0,200;PR,0,200");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE ParentKey = ? AND IsPaid = 0", { TVariant(key) }), "3");
 
-    auto read = IntfCast<IBO_HR_Loan>(Open(key)->Load());
+    auto opened = Open(key);
+    auto read = IntfCast<IBO_HR_Loan>(opened->Load());
+    // Every amount shows in the payroll's money format.
+    const auto client = opened->Persistence()->Client();
+    EXPECT_EQ(client->GetMainDataSet()->FieldMetadata("UTDBalance"), "PayrollValueDisplayFormat");
+    for (const char* field : { "DR", "CR", "Balance" })
+        EXPECT_EQ(client->GetDataSet("Transaction")->FieldMetadata(QString::fromLatin1(field)), "PayrollValueDisplayFormat") << field;
+    EXPECT_EQ(client->GetDataSet("Schedule")->FieldMetadata("Amount"), "PayrollValueDisplayFormat");
     EXPECT_EQ(read->GetCode(), "E1");
     EXPECT_EQ(read->GetUTDBalance(), Sen(60000));
     EXPECT_EQ(Balances(read), QStringList({ "1000", "800", "600" }));
