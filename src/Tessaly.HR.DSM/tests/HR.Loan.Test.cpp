@@ -175,6 +175,22 @@ TEST_F(HRLoanTest, ALoanReadsBackNumberedWithItsLedgerAndSchedule)
     EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO ORDER BY AutoKey"), "LO-00001;LO-00002");
 }
 
+// The number is taken in the save's transaction: a refused save gives it
+// back, and a loan that brings its own number keeps it and takes none.
+TEST_F(HRLoanTest, ALoanIsNumberedOnlyWhenItIsSaved)
+{
+    auto refused = Binding("HR.Loan.OPF");
+    NewLoan(refused, { { "LA", 0, 100 } });
+    EXPECT_THROW(refused->Save(), EUserError);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM HR_LO"), "0");
+
+    auto own = Binding("HR.Loan.OPF");
+    NewLoan(own)->SetFieldValue("DocNo", TVariant(QStringLiteral("MANUAL-1")));
+    own->Save();
+    SavedLoan({ { "LA", 100000, 0 } });
+    EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO ORDER BY AutoKey"), "MANUAL-1;LO-00001");
+}
+
 // Loan amounts and interest are debits only, repayments credits only; other
 // types are left alone.
 TEST_F(HRLoanTest, EachKindOfRowKeepsToItsSide)
