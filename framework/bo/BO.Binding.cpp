@@ -18,6 +18,8 @@ IBOPtr TBOBinding::Open()
     FBO.reset();
     FPersistence->Open(FParams);
     auto store = TDataStore::New(FPersistence->Records());
+    if (auto client = FPersistence->Client())
+        store->SetBroker(client->GetBroker());
     for (const auto& [dataSet, boKey] : FPersistence->Details())
         store->SetDetailBOKey(dataSet, boKey);
     // A binding that names no business object puts a plain one on the rows.

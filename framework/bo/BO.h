@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
 #include "Values.h"
 
 class IBO;
@@ -53,6 +54,11 @@ public:
     // registered, a plain business object).
     virtual QString DetailBOKey(const QString& name) const = 0;
     virtual void SetDetailBOKey(const QString& name, const QString& boKey) = 0;
+    // The broker the rows were read through (a detail's: its master's), so
+    // rules can read other records in the same session; nothing for rows
+    // made without one.
+    virtual IDataSnapBrokerPtr Broker() const = 0;
+    virtual void SetBroker(const IDataSnapBrokerPtr& broker) = 0;
 };
 
 class TDataStore : public TInterfacedObject, public virtual IDataStore {
@@ -69,9 +75,12 @@ public:
     IDataStorePtr Detail(const QString& name) override;
     QString DetailBOKey(const QString& name) const override;
     void SetDetailBOKey(const QString& name, const QString& boKey) override;
+    IDataSnapBrokerPtr Broker() const override { return FMaster ? FMaster->Broker() : FBroker; }
+    void SetBroker(const IDataSnapBrokerPtr& broker) override { FBroker = broker; }
 
 private:
     IMemDataSetPtr FRows; // main store
+    IDataSnapBrokerPtr FBroker;
     // A detail store keeps its master's alive; the master only remembers
     // its details' stores while they are used.
     IDataStorePtr FMaster;

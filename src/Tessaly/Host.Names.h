@@ -43,6 +43,16 @@ const std::vector<QString>& HRBONames();
 const std::vector<QString>& SystemDIYClientModuleNames();
 const std::vector<QString>& SystemDIYBindingNames();
 
+// The leave client modules served by "Tessaly.Leave.DSC.bpl" and the leave
+// bindings served by "Tessaly.Leave.OPF.bpl", in registration order.
+const std::vector<QString>& LeaveClientModuleNames();
+const std::vector<QString>& LeaveBindingNames();
+
+// The client module and binding of the document-number sets, served by
+// "Tessaly.System.DocNo.DSC.bpl" and "Tessaly.System.DocNo.OPF.bpl".
+const std::vector<QString>& SystemDocNoClientModuleNames();
+const std::vector<QString>& SystemDocNoBindingNames();
+
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
 const std::vector<QString>& StartUpPackageNames();
