@@ -2,6 +2,8 @@
 // company with the rows the suites assume, its date pinned, the options and
 // exception helpers, and a scenario that leaves the company as it found it.
 
+#include <QtCore/QRegularExpression>
+
 #include "DIY.Scripts.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Database.h"
@@ -217,6 +219,31 @@ TEST_F(TTestCase_Persistence, Test_DetailRows)
     clearing->Save();
     EXPECT_EQ(periods(), "");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PR_FR_DTL WHERE Code = ?", { code }), "0");
+}
+
+// A user script through its binding's business object: the text in "Data",
+// and once saved its GUID, which the one reader of scripts finds; deleted
+// through the same binding.
+TEST_F(TTestCase_Persistence, Test_ScriptThroughItsBinding)
+{
+    const QString text = "begin Amount := Value; end.";
+    auto binding = NewBinding("System.DIY.Script.OPF");
+    IBOPtr script = binding->Append();
+    script->SetValues("Description", TValueString::New("Pass through"));
+    script->SetValues("Data", TValueBlob::New(text.toUtf8()));
+    binding->Save();
+    const QString guid = script->GetFieldValue("GUID").AsString().trimmed();
+    EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$").match(guid).hasMatch()) << guid.toStdString();
+    EXPECT_EQ(TScriptProvider::Get(*GetDb(), guid).Text, text);
+
+    auto remove = NewBinding("System.DIY.Script.OPF");
+    remove->Params().Set("GUID", TVariant(guid));
+    IBOPtr loaded = remove->Load();
+    ASSERT_TRUE(loaded->IsFilled());
+    EXPECT_EQ(loaded->GetFieldValue("Description").AsString(), "Pass through");
+    remove->Delete();
+    remove->Save();
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?", { guid }), "0");
 }
 
 // A save the server refuses raises and leaves the company as it was.

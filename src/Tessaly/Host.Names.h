@@ -28,11 +28,13 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
 
-// The client modules and bindings of the store of customisation objects
-// (user scripts and the objects filing them), served by
-// "Tessaly.System.DIY.DSC.bpl" and "Tessaly.System.DIY.OPF.bpl".
+// The client modules, bindings and business objects of the store of
+// customisation objects (user scripts and the objects filing them), served
+// by "Tessaly.System.DIY.DSC.bpl", "Tessaly.System.DIY.OPF.bpl" and
+// "Tessaly.System.DIY.BO.bpl".
 const std::vector<QString>& SystemDIYClientModuleNames();
 const std::vector<QString>& SystemDIYBindingNames();
+const std::vector<QString>& SystemDIYBONames();
 
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
