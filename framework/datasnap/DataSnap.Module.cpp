@@ -47,6 +47,28 @@ int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& claus
     }
 }
 
+// The rows of a table the request's parameters select: a parameter that
+// names a column of the table (a code, a key) keeps the rows holding its
+// value; the others select nothing here.
+IDSPtr DataSnapOpenByKey(const IDBConnectionPtr& c, const QString& table, const TDBParams& params)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table));
+    if (!params.Names().isEmpty()) {
+        auto where = std::make_shared<TSQLAndBooleanExpr>();
+        bool any = false;
+        for (const auto& def : c->GetFieldDefs(table))
+            for (const auto& n : params.Names())
+                if (n.compare(def.Name, Qt::CaseInsensitive) == 0) {
+                    where->Add(std::make_shared<TSQLEqualsPredicate>(CheckSQLIdentifier(def.Name), SQLParam(*params.Find(n))));
+                    any = true;
+                }
+        if (any)
+            s->SetWhere(where);
+    }
+    return c->Open(s);
+}
+
 } // namespace
 
 IDataItemPtr TDSPModule::NewDataItem()
@@ -102,7 +124,11 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     } else {
         IDSPtr source;
         if (auto table = Supports<IDataTable>(FItem))
-            source = TDataAccess::Open(c, table, params);
+            // A root table without filter fields of its own is selected by
+            // whatever columns the request names.
+            source = table->GetLinkField().isEmpty() && table->GetFilterFields().isEmpty()
+                ? DataSnapOpenByKey(c, table->GetTableName(), params)
+                : TDataAccess::Open(c, table, params);
         else
             source = TDataAccess::Open(c, IntfCast<IDataQuery>(FItem), params);
         main = TMemDataSet::New(QStringLiteral("Main"));

@@ -37,11 +37,13 @@ const std::vector<QString>& HRBindingNames();
 // order.
 const std::vector<QString>& HRBONames();
 
-// The client modules and bindings of the store of customisation objects
-// (user scripts and the objects filing them), served by
-// "Tessaly.System.DIY.DSC.bpl" and "Tessaly.System.DIY.OPF.bpl".
+// The client modules, bindings and business objects of the store of
+// customisation objects (user scripts and the objects filing them), served
+// by "Tessaly.System.DIY.DSC.bpl", "Tessaly.System.DIY.OPF.bpl" and
+// "Tessaly.System.DIY.BO.bpl".
 const std::vector<QString>& SystemDIYClientModuleNames();
 const std::vector<QString>& SystemDIYBindingNames();
+const std::vector<QString>& SystemDIYBONames();
 
 // The leave client modules served by "Tessaly.Leave.DSC.bpl" and the leave
 // bindings served by "Tessaly.Leave.OPF.bpl", in registration order.
