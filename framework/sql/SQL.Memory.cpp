@@ -109,10 +109,10 @@ void* TStatementMemory::Allocate(size_t bytes)
     ++c.Handed;
     // The next pieces follow this one: ask for their lines now, so that
     // filling them does not wait on memory (a run writes every statement it
-    // keeps into memory nobody touched for a long time). A prefetch past the
-    // block's end is harmless.
-    for (size_t line = 0; line < need; line += PrefetchLine)
-        __builtin_prefetch(c.Next + PrefetchAhead + line, 1, 3);
+    // keeps into memory nobody touched for a long time).
+    const size_t left = size_t(c.End - c.Next);
+    for (size_t line = PrefetchAhead; line < PrefetchAhead + need && line < left; line += PrefetchLine)
+        __builtin_prefetch(c.Next + line, 1, 3);
     return piece;
 }
 
