@@ -290,6 +290,19 @@ TEST_F(PayrollTransTierTest, ProcessedItemsWithinAcceptableDates)
     clerk->CancelUpdates();
     c->SetOptionalParam("OverrideAllowDate", true);
     EXPECT_EQ(insert(c), "(accepted)");
+    // Posted to the run as a run posts it, the row is one of the run's.
+    Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) "
+                "SELECT 1, ?, TransKey, 'WA', Code, Employee, Project, Job, Task, Amount FROM PT_WA",
+        { run });
+    auto plain = Client("Payroll.Trans.Wages.DSC", OfRun(run));
+    ASSERT_EQ(plain->GetMainDataSet()->RecordCount(), 1);
+    plain->GetMainDataSet()->Edit();
+    plain->GetMainDataSet()->SetValue("Amount", 60_cur);
+    plain->GetMainDataSet()->Post();
+    EXPECT_EQ(Refusal<EAllowDate>([&] { plain->ApplyUpdates(); }), "The payroll falls outside acceptable transaction date, edit is not allowed.");
+    plain->CancelUpdates();
+    plain->GetMainDataSet()->Delete();
+    EXPECT_EQ(Refusal<EAllowDate>([&] { plain->ApplyUpdates(); }), "The payroll falls outside acceptable transaction date, delete is not allowed.");
 
     // Inside a range the write passes without an override.
     ranges->Records()->Edit();

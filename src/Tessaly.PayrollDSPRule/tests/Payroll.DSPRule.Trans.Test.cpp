@@ -9,6 +9,7 @@
 #include "DataSnap.Module.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.DSPRule.Advance.h"
+#include "Payroll.DSPRule.Fields.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DBBroker.h"
@@ -400,6 +401,35 @@ TEST_F(PayrollTransRules, ProcessedLoanEditRecomputesItsEmployees)
     EXPECT_EQ(Refusal([&] { apply({ { "Employee", "E009" } }); }), "Employee \"E009\" not found in current payroll.");
     EXPECT_EQ(Rows("SELECT AutoKey, PIType, Employee, Amount FROM PT_TRANS ORDER BY AutoKey"), all);
     EXPECT_EQ(Rows("SELECT Employee FROM PT_LO"), "E002");
+}
+
+// Item rows get a fresh GUID on every read, never written; the pay sheet
+// is handed the user's name in Base64.
+TEST_F(PayrollTransRules, ReadSideFieldsOfPaySheets)
+{
+    S.Db->Execute("INSERT INTO PT_CP (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount) "
+                  "VALUES (1, '2024-03-01', '2024-03-01', '2024-03-01', 'E001', '----', '----', '----', 10)");
+    TTransRuleModule rows("PT_CP", [](IDSPRules& r) {
+        r.Add(std::make_shared<TDSPRule_DSPKeyField_Master>("TransKey"));
+        r.Add(TDSPRule_GUID::New(QString()));
+        r.Add(std::make_shared<TDSPRule_PaySheet_GetProperties>());
+    });
+    TDBParams params;
+    params.Set("UserName", "Ali");
+    std::vector<TDSPProperty> properties;
+    const QString first = rows.GetRecords(*Broker, params, &properties)->FieldByName("GUID")->AsString();
+    const QString second = rows.GetRecords(*Broker, params)->FieldByName("GUID")->AsString();
+    EXPECT_EQ(first.size(), 38);
+    EXPECT_NE(first, second);
+    ASSERT_EQ(properties.size(), 1u);
+    EXPECT_EQ(properties[0].Name, "UserName");
+    EXPECT_EQ(properties[0].Value.AsString(), "QWxp");
+
+    auto d = RowOf("PT_CP", TUpdateKind::Update, { { "TransKey", int64_t(1) }, { "Amount", 10_cur } }, { { "Amount", 12_cur } },
+        { { "GUID", TFieldType::String, 38 } });
+    d->SetNewValue("GUID", first);
+    rows.ApplyUpdates(*Broker, *d);
+    EXPECT_EQ(Rows("SELECT Amount FROM PT_CP"), "12");
 }
 
 } // namespace
