@@ -216,7 +216,8 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     }
 }
 
-void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable)
+void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
+    const QString& updateTable)
 {
     const QString name = delta.Name();
     const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), name);
@@ -269,8 +270,8 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
             case TUpdateKind::Update: r->DoBeforeUpdate(c, delta, applied, options); break;
             case TUpdateKind::Delete: r->DoBeforeDelete(c, delta, applied, options); break;
             }
-        if (!applied && !manual && table)
-            DefaultWrite(c, delta, table->GetTableName(), keys, version);
+        if (!applied && !manual && (table || !updateTable.isEmpty()))
+            DefaultWrite(c, delta, table ? table->GetTableName() : updateTable, keys, version);
         if (options & kDSPPropagateChanges)
             for (size_t i = 0; i < defs.size(); ++i) {
                 const QString& f = defs[i].Name;
@@ -305,6 +306,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     const auto session = broker.GetSession();
     delta.SetSession(session.get());
     auto tx = c->StartTransaction();
-    ApplyDataSet(c, delta, Supports<IDataTable>(FItem), nullptr, nullptr);
+    const IDataTablePtr table = Supports<IDataTable>(FItem);
+    ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();
 }

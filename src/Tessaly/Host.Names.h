@@ -20,6 +20,13 @@ const std::vector<QString>& PayrollPaySheetDataItemNames();
 const std::vector<QString>& PayrollMasterClientModuleNames();
 const std::vector<QString>& PayrollMasterBindingNames();
 
+// The client modules and bindings of payroll transactions, run records,
+// year-end documents, pay sheets and the acceptable dates, served by
+// "Tessaly.Payroll.DSC.bpl" and "Tessaly.Payroll.OPF.bpl", in registration
+// order.
+const std::vector<QString>& PayrollTransClientModuleNames();
+const std::vector<QString>& PayrollTransBindingNames();
+
 // The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
 // in registration order.
 const std::vector<QString>& PayrollYTDDataItemNames();

@@ -22,8 +22,9 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // 768 messages of the system, rc_DatabaseVersionNotSupported, added for
     // a company database of another schema version than the program's, and
     // rc_TaxReliefsOfYearNeedTaxParameters, for the reliefs of a pay year
-    // whose statute year has no tax parameters.
-    EXPECT_EQ(rc, 770);
+    // whose statute year has no tax parameters, and the captions of the two
+    // acceptable-date rights, rc_Maintain_AllowDate and rc_Override_AllowDate.
+    EXPECT_EQ(rc, 772);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
