@@ -388,7 +388,7 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
         TLoanRepaymentProcessor(item->GetCalcDateFrom(), item->GetCalcDateTo(), GetDescription1(), employees).Process(FBroker->GetConnection());
     }
     if (GetAppendPendingTrans())
-        throw EUserError(QStringLiteral("Appending pending transactions to a pay run is not available yet."));
+        AppendPendingTrans();
     aLoader.Load();
     FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
     Refuse(aLoader);
@@ -396,6 +396,36 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
     Accept(NewRunVisitor(aLoader, list));
     for (int i = 0; i < list->Count(); ++i)
         FBroker->Execute(list->Get(i));
+}
+
+// The zero rows of every kind the run computes, written before it loads its
+// pending items, on the run's connection inside its transaction, for the user
+// who asked for the run (without a request, the run's user).
+void TMY_PayrollProcessor_Run::AppendPendingTrans()
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
+    const IDBConnectionPtr connection = FBroker->GetConnection();
+    const IDataSnapBrokerPtr broker = FRequester && FRequester->GetConnection() == connection
+        ? FRequester
+        : TDataSnapBroker::New(connection, TDataSnapSession::Open(connection, TPayRunSession::UserName()));
+    TPendingTransGenerator()
+        .SetPostDate(item->GetCalcDateTo())
+        .SetWage(item->GetCalcWages())
+        .SetAllowance(item->GetCalcAllowance())
+        .SetAllowanceList(item->GetAllowances())
+        .SetOvertime(item->GetCalcOT())
+        .SetCommission(item->GetCalcCommission())
+        .SetDirectorFee(item->GetCalcDirector())
+        .SetBonus(item->GetCalcBonus())
+        .SetPaidLeave(item->GetCalcPaidLeave())
+        .SetCompensation(item->GetCalcCompensation())
+        .SetLoan(item->GetCalcLoan())
+        .SetDeduction(item->GetCalcDeduction())
+        .SetDeductionList(item->GetDeductions())
+        .SetTaxCP38(item->GetCalcTaxCP38())
+        .SetUnpaidLeave(item->GetCalcUnpaidLeave())
+        .SetEmployees(GetEmployees())
+        .Execute(broker);
 }
 
 void TMY_PayrollProcessor_Run::Refuse(TMY_Payroll_Loader_2016& aLoader) const
