@@ -8,3 +8,6 @@
 const std::vector<QString>& PayrollMasterDSCKeys();
 // The server modules they name, served by Tessaly.Payroll.DSM.
 const std::vector<QString>& PayrollMasterDSMServiceNames();
+// The pay-run client modules and the server modules they name.
+const std::vector<QString>& PayrollPayRunDSCKeys();
+const std::vector<QString>& PayrollPayRunDSMServiceNames();

@@ -27,6 +27,11 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
+// The pay-run request, run headers and documents of runs and the year end:
+// client modules, bindings and business objects.
+const std::vector<QString>& PayrollPayRunClientModuleNames();
+const std::vector<QString>& PayrollPayRunBindingNames();
+const std::vector<QString>& PayrollPayRunBONames();
 
 // The client modules and bindings of the store of customisation objects
 // (user scripts and the objects filing them), served by
