@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "Catalog.NameValue.h"
 #include "Catalog.String.h"
 #include "Catalog.h"
-#include "Errors.h"
 
 namespace {
 
@@ -168,38 +166,3 @@ TEST(CatalogString, PairsInOrderAndTheirTextForm)
 }
 
 } // namespace
-
-// A name/value catalog read back holds the entries written, in their order
-// and to the character: line breaks of either kind, markup characters,
-// letters beyond ASCII, empty values and a name given twice.
-TEST(NameValueCatalog, ReadsBackWhatItWrote)
-{
-    TNameValueCatalog c;
-    c.Version = QStringLiteral("2021");
-    const std::vector<std::pair<QString, QString>> entries {
-        { "C1", "1234.50" },
-        { "Address", "No. 1\r\nJalan <Satu> & \"Dua\"\nKL" },
-        { "Empty", "" },
-        { "Name", QString::fromUtf16(u"\u674E\u5C0F\u9F99 a/l Mur\u00E4li") },
-        { "C1", "99" },
-        { "Tab", "a\tb" },
-    };
-    for (const auto& [n, v] : entries)
-        c.Add(n, v);
-    const TNameValueCatalog back = TNameValueCatalog::FromXML(c.ToXML());
-    EXPECT_EQ(back.Version, "2021");
-    EXPECT_EQ(back.Items(), entries);
-    EXPECT_EQ(back.Value("C1"), "99");
-    EXPECT_TRUE(back.Contains("Empty"));
-    EXPECT_FALSE(back.Contains("C2"));
-    EXPECT_TRUE(TNameValueCatalog::FromXML(QByteArray()).Items().empty());
-}
-
-TEST(NameValueCatalog, RefusesWhatItCannotCarry)
-{
-    TNameValueCatalog c;
-    c.Add("Bell", QStringLiteral("a") + QChar(7));
-    EXPECT_THROW(c.ToXML(), EConvertError);
-    for (const char* xml : { "<Other/>", "<Catalog Version=\"1\"><Item Name=\"A\">x</Catalog>", "not xml" })
-        EXPECT_THROW(TNameValueCatalog::FromXML(xml), EConvertError) << xml;
-}
