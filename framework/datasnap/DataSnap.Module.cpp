@@ -93,8 +93,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
-        r->BeforeGetRecords(c, params);
+    // Every read rule, those of the nested datasets too, learns the read's
+    // connection first: a rule that looks rows up (a child's name) reads
+    // through it.
+    for (int i = 0; i < Rules()->Count(); ++i)
+        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
+            r->BeforeGetRecords(c, params);
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {

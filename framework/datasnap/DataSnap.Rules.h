@@ -57,6 +57,8 @@ public:
         : TDSPRule(id)
     {
     }
+    // Before any record is read, for the rules of every dataset of the
+    // module: the read's connection and the request's parameters.
     virtual void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) {}
     // The fields of the dataset sent to the client: a rule adds or retypes.
     virtual void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) {}
