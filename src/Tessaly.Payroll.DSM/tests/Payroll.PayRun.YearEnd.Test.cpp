@@ -257,3 +257,49 @@ TEST_F(PayRunYearEnd, NewDocumentsStartEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// A run header through its binding: the contribution switches read as
+// Booleans over its bit set, an edit counts a version; the levy record of a
+// month keeps its version the same way; a computed item added through the
+// listing takes its key from the series.
+TEST_F(PayRunYearEnd, HeadersLevyRecordsAndItems)
+{
+    Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, IsMonthEnd, ContribAttr, Description1, RowVer) "
+                "VALUES (7, '2024-03-31', 3, 2024, 1, 129, 'March', 1)");
+    auto header = Binding("Payroll.Process.OPF", { { "PRKEY", TVariant(int64_t(7)) } });
+    const auto run = IntfCast<IBO_Process>(header->Load());
+    EXPECT_TRUE(run->GetEPF());
+    EXPECT_TRUE(run->GetEIS());
+    EXPECT_FALSE(run->GetSOCSO());
+    EXPECT_FALSE(run->GetPCB_Normal());
+    EXPECT_TRUE(run->GetIsMonthEnd());
+    EXPECT_EQ(run->GetDescription(), "March");
+    run->SetDescription(QStringLiteral("March, corrected"));
+    header->Save();
+    EXPECT_EQ(Rows("SELECT Description1, ContribAttr, IsMonthEnd, RowVer FROM PT_PROCESS"), "March, corrected,129,1,2");
+
+    Db->Execute("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status, RowVer) VALUES (3, 3, 2024, 1, 1, 1)");
+    auto levy = Binding("Payroll.HRDF.OPF", {});
+    const auto month = IntfCast<IBO_PT_HRDF>(levy->Load());
+    month->SetStatus(0);
+    levy->Save();
+    EXPECT_EQ(Rows("SELECT Status, RowVer FROM PT_HRDF"), "0,2");
+
+    Db->ExecuteDDL("SET GENERATOR PT_TRANS TO 40");
+    auto items = Binding("Payroll.Trans.OPF", {});
+    items->Load();
+    const auto item = IntfCast<IBO_Payroll_Trans>(items->Append());
+    item->SetPRKey(7);
+    item->SetPIType(QStringLiteral("AJ"));
+    item->SetEmployee(QStringLiteral("E001"));
+    for (const char* field : { "PICode", "Project", "Job", "Task" })
+        item->SetFieldValue(QLatin1String(field), TVariant(QStringLiteral("----")));
+    item->SetAmount(Currency::Parse(u"-0.35"));
+    items->Save();
+    EXPECT_EQ(Rows("SELECT AutoKey, PRKey, TransKey, PIType, Employee, Amount FROM PT_TRANS"), "41,7,0,AJ,E001,-0.35");
+    EXPECT_EQ(item->GetAutoKey(), 41);
+}
+
+} // namespace
