@@ -33,6 +33,15 @@ const std::vector<QString>& PayrollPayRunClientModuleNames();
 const std::vector<QString>& PayrollPayRunBindingNames();
 const std::vector<QString>& PayrollPayRunBONames();
 
+// The HR client modules served by "Tessaly.HR.DSC.bpl" and the HR bindings
+// served by "Tessaly.HR.OPF.bpl", in registration order.
+const std::vector<QString>& HRClientModuleNames();
+const std::vector<QString>& HRBindingNames();
+
+// The HR business objects served by "Tessaly.HRBO.impl.bpl", in registration
+// order.
+const std::vector<QString>& HRBONames();
+
 // The client modules and bindings of the store of customisation objects
 // (user scripts and the objects filing them), served by
 // "Tessaly.System.DIY.DSC.bpl" and "Tessaly.System.DIY.OPF.bpl".

@@ -1,0 +1,90 @@
+// Makes the HR client modules reachable by key, and names the server package
+// for the server modules they name: the first module opened loads it.
+
+#include "HR.DSC.Reg.h"
+
+const std::vector<QString>& HRDSMServiceNames()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.DSM",
+        "HR.Employee.DSM",
+        "HR.Branch.DSM",
+        "HR.Department.DSM",
+        "HR.Group.DSM",
+        "HR.Category.DSM",
+        "HR.Job.DSM",
+        "HR.Task.DSM",
+        "HR.Race.DSM",
+        "HR.Employee.AL.DSM",
+        "HR.Employee.DE.DSM",
+        "HR.Employee.TB.DSM",
+        "HR.History.Type.DSM",
+        "HR.Employee.CheckField.DSM",
+        "HR.Loan.DSM",
+    };
+    return keys;
+}
+
+const std::vector<QString>& HRDSCKeys()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.DSC",
+        "HR.Employee.DSC",
+        "HR.Branch.DSC",
+        "HR.Department.DSC",
+        "HR.Group.DSC",
+        "HR.Category.DSC",
+        "HR.Job.DSC",
+        "HR.Task.DSC",
+        "HR.Race.DSC",
+        "HR.Employee.AL.DSC",
+        "HR.Employee.DE.DSC",
+        "HR.Employee.TB.DSC",
+        "HR.History.Type.DSC",
+        "HR.Loan.DSC",
+    };
+    return keys;
+}
+
+THRDSCClasses HRCodeTableDSCClasses()
+{
+    return {};
+}
+
+namespace {
+
+std::vector<QString>& HRDSCKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+// Server-module keys first, so a module made at once finds its server.
+const TRegistrationUnit kHRDSMCatalogUnit(
+    [] { TDSPModuleFactory::Register(HRDSMServiceNames(), QStringLiteral("Tessaly.HR.DSM.bpl")); },
+    [] { TDSPModuleFactory::UnRegister(HRDSMServiceNames()); });
+
+const TRegistrationUnit kHRDSCRegUnit(
+    [] {
+        THRDSCClasses served = HREmployeeDSCClasses();
+        for (auto& c : HRCodeTableDSCClasses())
+            served.push_back(std::move(c));
+        std::vector<QString> keys;
+        std::vector<TDataSnapClientClass> classes;
+        for (const auto& key : HRDSCKeys())
+            for (const auto& [k, cls] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    classes.push_back(cls);
+                }
+        if (keys.empty())
+            return;
+        TDataSnapClientCatalog::Register(keys, classes);
+        HRDSCKeysRegistered() = keys;
+    },
+    [] {
+        TDataSnapClientCatalog::UnRegister(HRDSCKeysRegistered());
+        HRDSCKeysRegistered().clear();
+    });
+
+} // namespace

@@ -1,0 +1,8 @@
+// The employee's client module, by key.
+
+#include "HR.DSC.Reg.h"
+
+THRDSCClasses HREmployeeDSCClasses()
+{
+    return {};
+}

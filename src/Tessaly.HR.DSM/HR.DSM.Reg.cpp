@@ -1,0 +1,110 @@
+// Registers the HR server modules under their keys in the package's catalog,
+// in the one order of the key list, and names the HR data-item package for
+// the data items they read, so the first module that opens loads it.
+
+#include "DataAccess.Catalog.h"
+#include "HR.DSM.Reg.h"
+
+const std::vector<QString>& HRDSMKeys()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.DSM",
+        "HR.Employee.DSM",
+        "HR.Branch.DSM",
+        "HR.Department.DSM",
+        "HR.Group.DSM",
+        "HR.Category.DSM",
+        "HR.Job.DSM",
+        "HR.Task.DSM",
+        "HR.Race.DSM",
+        "HR.Employee.AL.DSM",
+        "HR.Employee.DE.DSM",
+        "HR.Employee.TB.DSM",
+        "HR.History.Type.DSM",
+        "HR.Employee.CheckField.DSM",
+        "HR.Loan.DSM",
+    };
+    return keys;
+}
+
+const std::vector<QString>& HRDSMDataItemKeys()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.DI",
+        "HR.Employee.DI",
+        "HR.Branch.DI",
+        "HR.Department.DI",
+        "HR.Group.DI",
+        "HR.Category.DI",
+        "HR.Job.DI",
+        "HR.Task.DI",
+        "HR.Race.DI",
+        "HR.Employee.AL.DI",
+        "HR.Employee.DE.DI",
+        "HR.Employee.TB.DI",
+        "HR.History.Type.DI",
+        "HR.Loan.DI",
+    };
+    return keys;
+}
+
+THRDSMClasses HRCodeTableDSMClasses()
+{
+    return {};
+}
+
+namespace {
+
+// A name the program's own tables already give to a package stays with it:
+// only the names registered here are removed again.
+std::vector<QString>& HRDataItemsNamedHere()
+{
+    static std::vector<QString> names;
+    return names;
+}
+
+std::vector<QString>& HRDSMKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+const TRegistrationUnit kHRDataAccessUnit(
+    [] {
+        auto& mine = HRDataItemsNamedHere();
+        for (const auto& n : HRDSMDataItemKeys())
+            if (!TPackageNames::Find(PackageKind::DataItem, n))
+                mine.push_back(n);
+        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.HR.da.bpl"));
+    },
+    [] {
+        TDataAccessFactory::UnRegister(HRDataItemsNamedHere());
+        HRDataItemsNamedHere().clear();
+    });
+
+const TRegistrationUnit kHRDSMRegUnit(
+    [] {
+        THRDSMClasses served = HREmployeeDSMClasses();
+        for (auto& c : HREmployeeCheckFieldDSMClasses())
+            served.push_back(std::move(c));
+        for (auto& c : HRCodeTableDSMClasses())
+            served.push_back(std::move(c));
+        std::vector<QString> keys;
+        std::vector<TDSPModuleClass> classes;
+        for (const auto& key : HRDSMKeys())
+            for (const auto& [k, cls] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    classes.push_back(cls);
+                }
+        if (keys.empty())
+            return;
+        TDSPModuleCatalog::Register(keys, classes);
+        HRDSMKeysRegistered() = keys;
+    },
+    [] {
+        TDSPModuleCatalog::UnRegister(HRDSMKeysRegistered());
+        HRDSMKeysRegistered().clear();
+    });
+
+} // namespace

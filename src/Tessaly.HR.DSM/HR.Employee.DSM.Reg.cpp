@@ -1,0 +1,8 @@
+// The employee's server module, by key.
+
+#include "HR.DSM.Reg.h"
+
+THRDSMClasses HREmployeeDSMClasses()
+{
+    return {};
+}

@@ -1,0 +1,22 @@
+// The HR records through the three tiers, as the program reaches them by key:
+// bindings, client modules and server modules, each loaded from its package
+// on first use.
+
+#include <gtest/gtest.h>
+
+#include "DataSnap.Catalog.h"
+#include "Host.Names.h"
+
+namespace {
+
+TEST(HRDataTierTest, EachTierPackageLoadsAndOffersItsCreator)
+{
+    for (const char* file : { "Tessaly.HR.DSM.bpl", "Tessaly.HR.DSC.bpl", "Tessaly.HR.OPF.bpl", "Tessaly.HR.da.bpl" }) {
+        TPackage package(QString::fromLatin1(file));
+        ASSERT_TRUE(package.IsPresent()) << file;
+        EXPECT_NE(package.GetProcAddress("New"), nullptr) << file;
+    }
+    EXPECT_EQ(HRClientModuleNames().size(), 14u);
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+// The employee's binding, by key.
+
+#include "HR.OPF.Reg.h"
+
+THRBindings HREmployeeBindings()
+{
+    return {};
+}

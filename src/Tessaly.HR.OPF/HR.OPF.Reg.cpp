@@ -1,0 +1,62 @@
+// Registers the HR bindings in the package's binding catalog, one instance
+// per key, and removes the same keys at unload.
+
+#include "HR.OPF.Reg.h"
+
+const std::vector<QString>& HROPFKeys()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.OPF",
+        "HR.Employee.OPF",
+        "HR.Branch.OPF",
+        "HR.Department.OPF",
+        "HR.Group.OPF",
+        "HR.Category.OPF",
+        "HR.Job.OPF",
+        "HR.Task.OPF",
+        "HR.Race.OPF",
+        "HR.History.Type.OPF",
+        "HR.Loan.OPF",
+    };
+    return keys;
+}
+
+THRBindings HRCodeTableBindings()
+{
+    return {};
+}
+
+namespace {
+
+std::vector<QString>& HROPFKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+const TRegistrationUnit kHROPFRegUnit(
+    [] {
+        THRBindings served = HREmployeeBindings();
+        for (auto& b : HRCodeTableBindings())
+            served.push_back(std::move(b));
+        std::vector<QString> keys;
+        std::vector<IDataSnapOPFPtr> bindings;
+        for (const auto& key : HROPFKeys())
+            for (const auto& [k, b] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    bindings.push_back(b);
+                }
+        if (keys.empty())
+            return;
+        TDataSnapOPFCatalog::Register(keys, bindings, int(keys.size()) - 1);
+        HROPFKeysRegistered() = keys;
+    },
+    [] {
+        auto& keys = HROPFKeysRegistered();
+        if (!keys.empty())
+            TDataSnapOPFCatalog::UnRegister(keys, int(keys.size()) - 1);
+        keys.clear();
+    });
+
+} // namespace

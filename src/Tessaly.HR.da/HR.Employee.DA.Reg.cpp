@@ -1,0 +1,8 @@
+// The employee's data item, by name.
+
+#include "HR.DA.Reg.h"
+
+THRDataItems HREmployeeDataItems()
+{
+    return {};
+}

@@ -1,0 +1,71 @@
+// Registers the HR business objects under their keys in the package's
+// catalog, in the one order of the key list, and removes the same keys at
+// unload.
+
+#include "HR.BO.Reg.h"
+
+const std::vector<QString>& HRBOKeys()
+{
+    static const std::vector<QString> keys {
+        "HR.Project.BO",
+        "HR.Employee.BO",
+        "HR.Employee.Allowance.BO",
+        "HR.Employee.Deduction.BO",
+        "HR.Employee.Child.BO",
+        "HR.Employee.History.BO",
+        "HR.Employee.Manager.BO",
+        "HR.Employee.Claim.BO",
+        "HR.Employee.TaxBenefit.BO",
+        "HR.Branch.BO",
+        "HR.Department.BO",
+        "HR.Group.BO",
+        "HR.Category.BO",
+        "HR.Job.BO",
+        "HR.Task.BO",
+        "HR.Race.BO",
+        "HR.History.Type.BO",
+        "HR.Loan.BO",
+        "HR.Loan.Transaction.BO",
+        "HR.Loan.Schedule.BO",
+    };
+    return keys;
+}
+
+THRBOClasses HRCodeTableBOClasses()
+{
+    return {};
+}
+
+namespace {
+
+// The keys registered by this load, so unload removes exactly those.
+std::vector<QString>& HRBOKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+const TRegistrationUnit kHRBORegUnit(
+    [] {
+        THRBOClasses served = HREmployeeBOClasses();
+        for (auto& c : HRCodeTableBOClasses())
+            served.push_back(std::move(c));
+        std::vector<QString> keys;
+        std::vector<TBOClass> classes;
+        for (const auto& key : HRBOKeys())
+            for (const auto& [k, cls] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    classes.push_back(cls);
+                }
+        if (keys.empty())
+            return;
+        TBOCatalog::Register(keys, classes);
+        HRBOKeysRegistered() = keys;
+    },
+    [] {
+        TBOCatalog::UnRegister(HRBOKeysRegistered());
+        HRBOKeysRegistered().clear();
+    });
+
+} // namespace

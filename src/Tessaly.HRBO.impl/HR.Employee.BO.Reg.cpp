@@ -1,0 +1,8 @@
+// The employee and its detail objects, by key.
+
+#include "HR.BO.Reg.h"
+
+THRBOClasses HREmployeeBOClasses()
+{
+    return {};
+}
