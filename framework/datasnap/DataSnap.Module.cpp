@@ -282,7 +282,14 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
         FItem = NewDataItem();
     const auto session = broker.GetSession();
     delta.SetSession(session.get());
+    const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
     ApplyDataSet(c, delta, Supports<IDataTable>(FItem), nullptr, nullptr);
     tx->Commit();
+    if (own)
+        for (auto* r : DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name()))
+            try {
+                r->DoAfterCommit(c, delta);
+            } catch (const std::exception&) {
+            }
 }

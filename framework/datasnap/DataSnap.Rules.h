@@ -83,6 +83,10 @@ public:
     virtual void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) {}
     // Once over the whole delta before any row is applied.
     virtual void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
+    // Once the apply's own transaction has committed (never when the apply
+    // ran inside a transaction of the caller's): work that needs the rows
+    // committed. The apply stands whatever happens here.
+    virtual void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
 };
 
 class IDSPRules;

@@ -228,6 +228,15 @@ void TDSPRule_PayrollProcessor_Write::DoBeforeInsert(const IDBConnectionPtr& bro
         }
         delta.SetNewValue(QStringLiteral("PRKey"), TVariant(processor->GetPRKey()));
         applied = true;
+        FRan = true;
         return;
     }
+}
+
+void TDSPRule_PayrollProcessor_Write::DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoAfterCommit(broker, delta);
+    if (FRan)
+        MeasurePayRunIndexes(broker);
+    FRan = false;
 }

@@ -88,6 +88,12 @@ public:
     {
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    // The run ran inside the apply, so the apply's commit is the run's: the
+    // index figures are measured again then, as a run of its own does.
+    void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+
+private:
+    bool FRan = false;
 };
 
 // The codes of a list blob of the request: UTF-8 (a byte-order mark is

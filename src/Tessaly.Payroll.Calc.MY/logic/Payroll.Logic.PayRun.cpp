@@ -346,19 +346,12 @@ void TMY_PayrollProcessor_Run::Execute()
     }
 }
 
-// Firebird keeps the selectivity an index had when it was last measured, and
-// a company's indexes were measured when its tables were empty: with those
-// figures the optimizer reads one employee's year to date by walking a whole
-// entry table. A run adds the most rows, so it measures the PT_TRANS indexes
-// again once it has committed. Only the plans depend on it, so a refusal
-// (a server user without the right to do it) leaves the run as it stands.
+// A run adds the most rows, so it measures the PT_TRANS indexes again once
+// it has committed (a run inside a caller's transaction leaves that to the
+// caller, who commits).
 void TMY_PayrollProcessor_Run::MeasureTransIndexes(const IDBConnectionPtr& connection)
 {
-    try {
-        connection->ExecuteDDL(QStringList { QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX1"),
-            QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX2"), QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX3") });
-    } catch (const EDBError&) {
-    }
+    MeasurePayRunIndexes(connection);
 }
 
 // The pay month's PT_HRDF row, taken first: another run of the month waits
