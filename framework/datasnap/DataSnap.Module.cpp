@@ -115,8 +115,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
-        r->BeforeGetRecords(c, params);
+    // Every read rule, those of the nested datasets too, learns the read's
+    // connection first: a rule that looks rows up (a child's name) reads
+    // through it.
+    for (int i = 0; i < Rules()->Count(); ++i)
+        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
+            r->BeforeGetRecords(c, params);
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
@@ -305,8 +309,15 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
         FItem = NewDataItem();
     const auto session = broker.GetSession();
     delta.SetSession(session.get());
+    const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
     const IDataTablePtr table = Supports<IDataTable>(FItem);
     ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();
+    if (own)
+        for (auto* r : DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name()))
+            try {
+                r->DoAfterCommit(c, delta);
+            } catch (const std::exception&) {
+            }
 }

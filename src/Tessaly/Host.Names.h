@@ -34,6 +34,10 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
+// The pay-run request, run headers and documents of runs and the year end:
+// client modules, bindings and business objects.
+const std::vector<QString>& PayrollPayRunBindingNames();
+const std::vector<QString>& PayrollPayRunBONames();
 
 // The HR client modules served by "Tessaly.HR.DSC.bpl" and the HR bindings
 // served by "Tessaly.HR.OPF.bpl", in registration order.
