@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev
   libxlsxwriter-dev libzip-dev
+  # Secrets kept in the company database are sealed with it (framework/crypto).
+  libsodium-dev
   # JSON that keeps member order, 64-bit integers and exact number text.
   nlohmann-json3-dev
   # The ISO 3166-1 country list built into fw_base.

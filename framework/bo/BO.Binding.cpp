@@ -26,6 +26,8 @@ IBOPtr TBOBinding::Open()
     auto bo = FPersistence->BOKey().isEmpty() ? std::make_shared<TBO>(store) : TBOFactory::New(FPersistence->BOKey(), store);
     if (!bo)
         throw EUserError(QStringLiteral("Business object %1 not found").arg(FPersistence->BOKey()));
+    if (auto broker = FPersistence->Client() ? FPersistence->Client()->GetBroker() : nullptr)
+        bo->AddProperty(broker);
     FBO = bo;
     bo->AfterOpen();
     return bo;
@@ -58,4 +60,18 @@ void TBOBinding::Delete()
 {
     if (FBO)
         IntfCast<IDataStoreController>(FBO)->Delete();
+}
+
+IDataSnapBrokerPtr BrokerOf(IBO& bo)
+{
+    return FindBOProperty<IDataSnapBroker>(bo);
+}
+
+IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return nullptr;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Default, broker, bindingKey);
+    return binding ? binding->Load() : nullptr;
 }

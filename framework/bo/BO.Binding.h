@@ -29,6 +29,10 @@ public:
 };
 using IBOBindingPtr = std::shared_ptr<IBOBinding>;
 
+// The business objects a binding loads carry its broker as a property, so
+// their rules reach the company the object came from (BrokerOf).
+IDataSnapBrokerPtr BrokerOf(IBO& bo);
+
 class TBOBinding : public TInterfacedObject, public virtual IBOBinding {
 public:
     // The binding of a key (without regard to case); nothing when no package
@@ -48,4 +52,14 @@ private:
     IBOPFPtr FPersistence;
     TDBParams FParams;
     IBOPtr FBO;
+};
+
+// The default-key service: the record an entity's master data marks as its
+// default (IsDefault), read through the entity's binding over the broker of
+// the business object being made. The object given stands on no row when
+// no record is marked; nothing comes back when the business object came
+// through no binding or no package serves the key.
+class TDataSnapOPFDefaultKeyFactory {
+public:
+    static IBOPtr New(IBO& bo, const QString& bindingKey);
 };

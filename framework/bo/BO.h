@@ -110,8 +110,10 @@ using IDataStoreControllerPtr = std::shared_ptr<IDataStoreController>;
 
 class IBO : public virtual IInterface {
 public:
-    // An interface kept for the object's lifetime (a package's controller).
+    // An interface kept for the object's lifetime (a package's controller,
+    // the broker of the binding that loaded it), in the order added.
     virtual void AddProperty(const IInterfacePtr& property) = 0;
+    virtual const std::vector<IInterfacePtr>& Properties() const = 0;
     // The update bracket: the outermost BeginUpdate starts an edit of the
     // current row, the outermost EndUpdate posts it.
     virtual void BeginUpdate() = 0;
@@ -151,6 +153,18 @@ public:
     virtual void AfterOpen() = 0;
     virtual void BeforeApplyUpdates() = 0;
 };
+
+// The first property of the object of that interface; a detail object
+// asks its master when it holds none itself.
+template <class I>
+std::shared_ptr<I> FindBOProperty(IBO& bo)
+{
+    for (const auto& p : bo.Properties())
+        if (auto found = Supports<I>(p))
+            return found;
+    const IBOPtr master = bo.Find(QStringLiteral("Main"));
+    return master && master.get() != &bo ? FindBOProperty<I>(*master) : nullptr;
+}
 
 // A rule on the whole record. Each event gets the business object; an
 // exception aborts the operation and its message reaches the user. An
@@ -201,6 +215,7 @@ public:
 
     // IBO
     void AddProperty(const IInterfacePtr& property) override;
+    const std::vector<IInterfacePtr>& Properties() const override { return FProperties; }
     void BeginUpdate() override;
     void DisableRules() override { ++FRulesDisabled; }
     void EnableRules() override;

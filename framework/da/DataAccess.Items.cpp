@@ -22,6 +22,14 @@ void TDataTable::SetFilterFields(const QStringList& fields)
         FFilterFields << CheckSQLIdentifier(f);
 }
 
+void TDataTable::SetOrderBy(const QStringList& columns)
+{
+    QStringList checked;
+    for (const auto& c : columns)
+        checked << CheckSQLIdentifier(c);
+    FOrderBy = checked;
+}
+
 TDataQuery::TDataQuery(const QString& name, ISQLSelectClausePtr select, TDBParams params)
     : TDataItem(name)
     , FSelect(std::move(select))
@@ -34,8 +42,10 @@ IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr
 {
     auto s = TSQLSelectClause::New();
     s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table->GetTableName()));
-    if (!table->GetLinkField().isEmpty())
+    if (!table->GetLinkField().isEmpty() && !(table->GetKeyOptional() && linkValue.IsNull()))
         s->SetWhere(std::make_shared<TSQLEqualsPredicate>(table->GetLinkField(), SQLParam(linkValue)));
+    for (const auto& c : table->GetOrderBy())
+        s->AddOrderBy(c);
     return connection->Open(s);
 }
 
@@ -57,6 +67,8 @@ IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataTablePtr
         }
     if (any)
         s->SetWhere(where);
+    for (const auto& c : table->GetOrderBy())
+        s->AddOrderBy(c);
     return connection->Open(s);
 }
 

@@ -24,6 +24,10 @@ public:
     virtual TFieldType GetLinkFieldType() const = 0;
     // The fields a request's parameters may select the rows by.
     virtual QStringList GetFilterFields() const = 0;
+    // The columns the rows are read in order of (none: the database's order).
+    virtual QStringList GetOrderBy() const { return {}; }
+    // A keyed table read without a key value gives every row rather than none.
+    virtual bool GetKeyOptional() const { return false; }
 };
 using IDataTablePtr = std::shared_ptr<IDataTable>;
 
@@ -38,11 +42,21 @@ public:
     TFieldType GetLinkFieldType() const override { return FLinkType; }
     QStringList GetFilterFields() const override { return FFilterFields; }
     void SetFilterFields(const QStringList& fields);
+    QStringList GetOrderBy() const override { return FOrderBy; }
+    // Rows that carry a meaning in their order (a ledger's running balance)
+    // are read in the order of these columns, never left to the database.
+    void SetOrderBy(const QStringList& columns);
+    bool GetKeyOptional() const override { return FKeyOptional; }
+    // A table opened by its key or whole (the records of a code table: one
+    // by its code, or every one).
+    void SetKeyOptional(bool optional) { FKeyOptional = optional; }
 
 private:
     QString FTable, FLinkField, FMasterField;
     TFieldType FLinkType = TFieldType::Unknown;
     QStringList FFilterFields;
+    QStringList FOrderBy;
+    bool FKeyOptional = false;
 };
 
 class IDataQuery : public virtual IDataItem {
@@ -89,7 +103,8 @@ class TDataAccess {
 public:
     // The rows of a table item: all of them; for a detail, those whose link
     // field holds linkValue (the master's value of the master field); for a
-    // keyed table, the row whose link field is linkValue.
+    // keyed table, the row whose link field is linkValue (every row when the
+    // key is optional and linkValue null).
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TVariant& linkValue = TVariant());
     // The rows of a table item for a request: by its filter fields that the
     // parameters name (all rows when they name none), else as Open with the

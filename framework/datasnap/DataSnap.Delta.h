@@ -65,7 +65,15 @@ public:
 
     // The values the rules set in the row that go back to the client (a key
     // from a series, a new row version), in the order set.
-    void SetReturned(const QString& field, const TVariant& value) { FReturned.at(size_t(Row())).emplace_back(field, value); }
+    void SetReturned(const QString& field, const TVariant& value)
+    {
+        if (IsReturnable(field))
+            FReturned.at(size_t(Row())).emplace_back(field, value);
+    }
+    // A field whose value as written never goes back to the client (a
+    // secret stored in a protected form the client must not see).
+    void SetNotReturned(const QString& field) { FNotReturned.insert(field.toUpper()); }
+    bool IsReturnable(const QString& field) const { return !FNotReturned.contains(field.toUpper()); }
     const std::vector<std::pair<QString, TVariant>>& Returned() const { return FReturned.at(size_t(Row())); }
 
     // Who sends the changes (set by the apply).
@@ -83,5 +91,6 @@ private:
     std::vector<std::vector<std::pair<QString, TDSPDeltaPtr>>> FDetails;
     TDBParams FOptional;
     QSet<QString> FNotWritten; // rules clear a field once per row: kept once
+    QSet<QString> FNotReturned;
     const TDataSnapSession* FSession = nullptr;
 };

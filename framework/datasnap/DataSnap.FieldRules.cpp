@@ -1,6 +1,7 @@
 #include "DataSnap.FieldRules.h"
 
 #include "DataSnap.ResStr.h"
+#include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -306,7 +307,8 @@ TDSPRule_AllowDate_Write::TDSPRule_AllowDate_Write(const QString& id)
 bool TDSPRule_AllowDate_Write::CanAccept(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TDateTime& date, const QString&) const
 {
     if (const TVariant* o = delta.OptionalParams().Find(QStringLiteral("OverrideAllowDate")); o && !o->IsNull() && o->AsBoolean())
-        return true;
+        if (delta.Session() && delta.Session()->HasRight(QString::fromUtf16(kAllowDateOverrideRight)))
+            return true;
     const auto ranges = AllowDateRanges(broker);
     if (ranges.empty())
         return true;

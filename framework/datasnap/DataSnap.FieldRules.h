@@ -105,10 +105,17 @@ public:
     using EUserError::EUserError;
 };
 
+// The access-right item whose holder may write outside the acceptable dates.
+inline constexpr char16_t kAllowDateOverrideRight[] = u"{6668F87C-6FCD-487F-905A-AE6723760AC0}";
+// The access-right item that maintains the acceptable ranges themselves.
+inline constexpr char16_t kAllowDateMaintainRight[] = u"{5EED324D-6E42-44F1-811C-61152507CA77}";
+
 // The acceptable transaction dates: the ranges of SY_ALLOWDATE (DateFrom to
-// DateTo, an empty end open). A company with no range accepts every date; a
+// DateTo, an empty end open). A company with no range accepts every date. A
 // delta that carries the optional parameter "OverrideAllowDate" = True
-// accepts every date for that write.
+// accepts every date for that write, but only when the user of the apply
+// holds the override right: the parameter comes from the client, and a
+// client could otherwise lift the company's limit by itself.
 class TDSPRule_AllowDate_Write : public TDSPRule_Write {
 public:
     explicit TDSPRule_AllowDate_Write(const QString& id = QString());

@@ -47,6 +47,28 @@ int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& claus
     }
 }
 
+// The rows of a table the request's parameters select: a parameter that
+// names a column of the table (a code, a key) keeps the rows holding its
+// value; the others select nothing here.
+IDSPtr DataSnapOpenByKey(const IDBConnectionPtr& c, const QString& table, const TDBParams& params)
+{
+    auto s = TSQLSelectClause::New();
+    s->AddAllFields().AddFrom(std::make_shared<TSQLTableClause>(table));
+    if (!params.Names().isEmpty()) {
+        auto where = std::make_shared<TSQLAndBooleanExpr>();
+        bool any = false;
+        for (const auto& def : c->GetFieldDefs(table))
+            for (const auto& n : params.Names())
+                if (n.compare(def.Name, Qt::CaseInsensitive) == 0) {
+                    where->Add(std::make_shared<TSQLEqualsPredicate>(CheckSQLIdentifier(def.Name), SQLParam(*params.Find(n))));
+                    any = true;
+                }
+        if (any)
+            s->SetWhere(where);
+    }
+    return c->Open(s);
+}
+
 } // namespace
 
 IDataItemPtr TDSPModule::NewDataItem()
@@ -93,8 +115,12 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
-        r->BeforeGetRecords(c, params);
+    // Every read rule, those of the nested datasets too, learns the read's
+    // connection first: a rule that looks rows up (a child's name) reads
+    // through it.
+    for (int i = 0; i < Rules()->Count(); ++i)
+        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
+            r->BeforeGetRecords(c, params);
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
@@ -102,7 +128,11 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     } else {
         IDSPtr source;
         if (auto table = Supports<IDataTable>(FItem))
-            source = TDataAccess::Open(c, table, params);
+            // A root table without filter fields of its own is selected by
+            // whatever columns the request names.
+            source = table->GetLinkField().isEmpty() && table->GetFilterFields().isEmpty()
+                ? DataSnapOpenByKey(c, table->GetTableName(), params)
+                : TDataAccess::Open(c, table, params);
         else
             source = TDataAccess::Open(c, IntfCast<IDataQuery>(FItem), params);
         main = TMemDataSet::New(QStringLiteral("Main"));
@@ -190,7 +220,8 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     }
 }
 
-void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable)
+void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
+    const QString& updateTable)
 {
     const QString name = delta.Name();
     const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), name);
@@ -243,8 +274,8 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
             case TUpdateKind::Update: r->DoBeforeUpdate(c, delta, applied, options); break;
             case TUpdateKind::Delete: r->DoBeforeDelete(c, delta, applied, options); break;
             }
-        if (!applied && !manual && table)
-            DefaultWrite(c, delta, table->GetTableName(), keys, version);
+        if (!applied && !manual && (table || !updateTable.isEmpty()))
+            DefaultWrite(c, delta, table ? table->GetTableName() : updateTable, keys, version);
         if (options & kDSPPropagateChanges)
             for (size_t i = 0; i < defs.size(); ++i) {
                 const QString& f = defs[i].Name;
@@ -278,7 +309,15 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
         FItem = NewDataItem();
     const auto session = broker.GetSession();
     delta.SetSession(session.get());
+    const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
-    ApplyDataSet(c, delta, Supports<IDataTable>(FItem), nullptr, nullptr);
+    const IDataTablePtr table = Supports<IDataTable>(FItem);
+    ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();
+    if (own)
+        for (auto* r : DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name()))
+            try {
+                r->DoAfterCommit(c, delta);
+            } catch (const std::exception&) {
+            }
 }

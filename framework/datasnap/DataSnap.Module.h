@@ -23,6 +23,10 @@ public:
     virtual QString GetDataAccessName() const = 0;
     // The data item; by default the one the data-access catalog serves.
     virtual IDataItemPtr NewDataItem();
+    // The table the main dataset's rows are written to when the data item
+    // is a query (a view or a select over several tables): none by default,
+    // so such a module writes only what its rules write.
+    virtual QString GetUpdateTableName() const { return {}; }
 
     // The key the module is served under (set by the catalog that made it):
     // rules other packages registered for that key join the module's own.
@@ -39,7 +43,8 @@ public:
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
 private:
-    void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable);
+    void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
+        const QString& updateTable = QString());
     void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version);
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);

@@ -35,7 +35,9 @@ void TCustom_BOPF_DSC::Open(const TDBParams& params)
     auto rows = FClient->GetMainDataSet();
     switch (FClass) {
     case TPersistenceClass::Single:
-        if (rows->RecordCount() > 1)
+        // Opened without key parameters (to append a record) it holds what
+        // it read; asked for a key, it must find one record at most.
+        if (!params.Names().isEmpty() && rows->RecordCount() > 1)
             throw EUserError(QStringLiteral("%1 found %2 records where one was asked for").arg(FBOKey).arg(rows->RecordCount()));
         break;
     case TPersistenceClass::Default:

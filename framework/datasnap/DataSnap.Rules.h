@@ -57,6 +57,8 @@ public:
         : TDSPRule(id)
     {
     }
+    // Before any record is read, for the rules of every dataset of the
+    // module: the read's connection and the request's parameters.
     virtual void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) {}
     // The fields of the dataset sent to the client: a rule adds or retypes.
     virtual void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) {}
@@ -81,6 +83,10 @@ public:
     virtual void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) {}
     // Once over the whole delta before any row is applied.
     virtual void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
+    // Once the apply's own transaction has committed (never when the apply
+    // ran inside a transaction of the caller's): work that needs the rows
+    // committed. The apply stands whatever happens here.
+    virtual void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
 };
 
 class IDSPRules;

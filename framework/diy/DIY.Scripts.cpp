@@ -19,7 +19,8 @@ TDBParams DIYByGuid(const QString& guid)
 }
 } // namespace
 
-QString TDIYScripts::Create(const IDataSnapBrokerPtr& broker, const QString& kind, const QString& description, const QString& text, const QString& guid)
+QString TDIYScripts::Create(
+    const IDataSnapBrokerPtr& broker, const QString& kind, const QString& description, const QString& text, const QString& guid, int diyType)
 {
     IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
     script->Open(DIYByGuid(guid));
@@ -29,22 +30,42 @@ QString TDIYScripts::Create(const IDataSnapBrokerPtr& broker, const QString& kin
     if (!guid.trimmed().isEmpty())
         row->SetValue(QStringLiteral("GUID"), TVariant(guid.trimmed()));
     row->SetValue(QStringLiteral("Description"), TVariant(description));
+    row->SetValue(QStringLiteral("DIYType"), TVariant(int64_t(diyType)));
     row->SetValue(QStringLiteral("Data"), TVariant(text.toUtf8()));
     row->Post();
     script->Save();
     const QString stored = row->FieldByName(QStringLiteral("GUID"))->AsString().trimmed();
+    if (!kind.isEmpty())
+        File(broker, kind, stored, diyType);
+    return stored;
+}
 
+void TDIYScripts::File(const IDataSnapBrokerPtr& broker, const QString& kind, const QString& guid, int diyType)
+{
     IBOPFPtr object = DIYBinding(broker, QStringLiteral("System.DIY.Object.OPF"), TPersistenceClass::Multi);
-    object->Open(DIYByGuid(stored));
+    object->Open(DIYByGuid(guid));
     IMemDataSetPtr filed = object->Records();
     filed->Append();
     filed->SetValue(QStringLiteral("AutoKey"), TVariant(int64_t(0)));
     filed->SetValue(QStringLiteral("ObjectID"), TVariant(kind));
-    filed->SetValue(QStringLiteral("DIYType"), TVariant(int64_t(4)));
-    filed->SetValue(QStringLiteral("GUID"), TVariant(stored));
+    filed->SetValue(QStringLiteral("DIYType"), TVariant(int64_t(diyType)));
+    filed->SetValue(QStringLiteral("GUID"), TVariant(guid.trimmed()));
     filed->Post();
     object->Save();
-    return stored;
+}
+
+bool TDIYScripts::SetText(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& text)
+{
+    IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
+    script->Open(DIYByGuid(guid));
+    IMemDataSetPtr row = script->Records();
+    if (row->RecordCount() == 0)
+        return false;
+    row->First();
+    row->SetValue(QStringLiteral("Data"), TVariant(text.toUtf8()));
+    row->Post();
+    script->Save();
+    return true;
 }
 
 bool TDIYScripts::Delete(const IDataSnapBrokerPtr& broker, const QString& guid)

@@ -1,7 +1,12 @@
 // Registers the store's server modules, client modules and bindings in the
-// catalog of the package being built (one of the three store packages).
+// catalog of the package being built (one of the four store packages),
+// and its business objects.
 
 #include "DIY.Store.h"
+
+#if defined(TESSALY_CATALOG_BO)
+#include "BO.Catalog.h"
+#endif
 
 namespace {
 
@@ -31,6 +36,22 @@ const TRegistrationUnit kSystemDIYOPFUnit(
             kSystemDIYOPFKeys, { std::make_shared<TOPF_System_DIY_Script>(), std::make_shared<TOPF_System_DIY_Object>() }, 1);
     },
     [] { TDataSnapOPFCatalog::UnRegister(kSystemDIYOPFKeys, 1); });
+#elif defined(TESSALY_CATALOG_BO)
+// The store's rows as business objects, for scenarios and screens that reach
+// the store through its bindings: plain objects, the store's server rules
+// give a new script its GUID, type and version.
+class TBO_System_DIY_Script : public TBO {
+public:
+    using TBO::TBO;
+};
+class TBO_System_DIY_Object : public TBO {
+public:
+    using TBO::TBO;
+};
+const std::vector<QString> kSystemDIYBOKeys { SystemDIY::ScriptBO, SystemDIY::ObjectBO };
+const TRegistrationUnit kSystemDIYBOUnit(
+    [] { TBOCatalog::Register(kSystemDIYBOKeys, { &NewBOOf<TBO_System_DIY_Script>, &NewBOOf<TBO_System_DIY_Object> }); },
+    [] { TBOCatalog::UnRegister(kSystemDIYBOKeys); });
 #endif
 
 } // namespace

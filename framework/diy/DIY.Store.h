@@ -22,6 +22,8 @@ inline const QString ScriptDSC = QStringLiteral("System.DIY.Script.DSC");
 inline const QString ObjectDSC = QStringLiteral("System.DIY.Object.DSC");
 inline const QString ScriptOPF = QStringLiteral("System.DIY.Script.OPF");
 inline const QString ObjectOPF = QStringLiteral("System.DIY.Object.OPF");
+inline const QString ScriptBO = QStringLiteral("System.DIY.Script.BO");
+inline const QString ObjectBO = QStringLiteral("System.DIY.Object.BO");
 // The DIYType of a script.
 constexpr int DIYType_Script = 4;
 } // namespace SystemDIY
@@ -77,7 +79,7 @@ class TOPF_System_DIY_Script : public TDataSnapOPF {
 public:
     IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override
     {
-        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.DIY.Script.BO"), SystemDIY::ScriptDSC);
+        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, SystemDIY::ScriptBO, SystemDIY::ScriptDSC);
     }
 };
 
@@ -85,6 +87,6 @@ class TOPF_System_DIY_Object : public TDataSnapOPF {
 public:
     IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override
     {
-        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, QStringLiteral("System.DIY.Object.BO"), SystemDIY::ObjectDSC);
+        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, SystemDIY::ObjectBO, SystemDIY::ObjectDSC);
     }
 };

@@ -534,6 +534,11 @@ TSQLInsertClause::TSQLInsertClause(TSQLInsertShapePtr shape)
     FParams.reserve(size_t(FColumns.size()));
 }
 
+std::shared_ptr<TSQLInsertClause> TSQLInsertClause::New(TSQLInsertShapePtr shape)
+{
+    return std::allocate_shared<TSQLInsertClause>(TStatementAllocator<TSQLInsertClause>(), std::move(shape));
+}
+
 void TSQLInsertClause::SetTable(const QString& table)
 {
     FTable = CheckSQLIdentifier(table);

@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "SQL.Intf.h"
+#include "SQL.Memory.h"
 
 // The right side of a comparison: a column text, a typed value (bound as a
 // parameter) or a sub-select (rendered in parentheses).
@@ -377,6 +378,9 @@ public:
     // column in the shape's order. Adding a column afterwards, or replacing
     // the table, leaves the shape's text aside.
     explicit TSQLInsertClause(TSQLInsertShapePtr shape);
+    // An insert of a shape in statement memory (TStatementMemory): what a
+    // builder that makes thousands of rows for a run uses.
+    static std::shared_ptr<TSQLInsertClause> New(TSQLInsertShapePtr shape);
 
     void SetTable(const QString& table) override;
     QString GetTable() const override { return FTable; }
@@ -427,7 +431,7 @@ private:
     // the common row is one small block of values. GetValue makes the object
     // of an inline value in place (a statement is built and read by one
     // thread at a time).
-    mutable std::vector<TInline> FParams;
+    mutable std::vector<TInline, TStatementAllocator<TInline>> FParams;
     mutable std::vector<TBound> FBound;
     ISQLClausePtr FSelect;
     TSQLInsertShapePtr FShape;

@@ -2,6 +2,7 @@
 // for the server modules they name: the first module opened loads it.
 
 #include "HR.DSC.Reg.h"
+#include "HR.DSC.h"
 
 const std::vector<QString>& HRDSMServiceNames()
 {
@@ -48,7 +49,21 @@ const std::vector<QString>& HRDSCKeys()
 
 THRDSCClasses HRCodeTableDSCClasses()
 {
-    return {};
+    return {
+        { "HR.Project.DSC", &NewDataSnapClientOf<TDSC_Project> },
+        { "HR.Branch.DSC", &NewDataSnapClientOf<TDSC_Branch> },
+        { "HR.Department.DSC", &NewDataSnapClientOf<TDSC_Department> },
+        { "HR.Group.DSC", &NewDataSnapClientOf<TDSC_Group> },
+        { "HR.Category.DSC", &NewDataSnapClientOf<TDSC_Category> },
+        { "HR.Job.DSC", &NewDataSnapClientOf<TDSC_Job> },
+        { "HR.Task.DSC", &NewDataSnapClientOf<TDSC_Task> },
+        { "HR.Race.DSC", &NewDataSnapClientOf<TDSC_Race> },
+        { "HR.Employee.AL.DSC", &NewDataSnapClientOf<TDSC_Employee_AL> },
+        { "HR.Employee.DE.DSC", &NewDataSnapClientOf<TDSC_Employee_DE> },
+        { "HR.Employee.TB.DSC", &NewDataSnapClientOf<TDSC_Employee_TB> },
+        { "HR.History.Type.DSC", &NewDataSnapClientOf<TDSC_History_Type> },
+        { "HR.Loan.DSC", &NewDataSnapClientOf<TDSC_Loan> },
+    };
 }
 
 namespace {

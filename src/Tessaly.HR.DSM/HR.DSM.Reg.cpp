@@ -4,6 +4,8 @@
 
 #include "DataAccess.Catalog.h"
 #include "HR.DSM.Reg.h"
+#include "HR.DSM.h"
+#include "HR.Loan.DSM.h"
 
 const std::vector<QString>& HRDSMKeys()
 {
@@ -50,7 +52,21 @@ const std::vector<QString>& HRDSMDataItemKeys()
 
 THRDSMClasses HRCodeTableDSMClasses()
 {
-    return {};
+    return {
+        { "HR.Project.DSM", &NewDSPModuleOf<TDSM_Project> },
+        { "HR.Branch.DSM", &NewDSPModuleOf<TDSM_Branch> },
+        { "HR.Department.DSM", &NewDSPModuleOf<TDSM_Department> },
+        { "HR.Group.DSM", &NewDSPModuleOf<TDSM_Group> },
+        { "HR.Category.DSM", &NewDSPModuleOf<TDSM_Category> },
+        { "HR.Job.DSM", &NewDSPModuleOf<TDSM_Job> },
+        { "HR.Task.DSM", &NewDSPModuleOf<TDSM_Task> },
+        { "HR.Race.DSM", &NewDSPModuleOf<TDSM_Race> },
+        { "HR.Employee.AL.DSM", &NewDSPModuleOf<TDSM_Employee_AL> },
+        { "HR.Employee.DE.DSM", &NewDSPModuleOf<TDSM_Employee_DE> },
+        { "HR.Employee.TB.DSM", &NewDSPModuleOf<TDSM_Employee_TB> },
+        { "HR.History.Type.DSM", &NewDSPModuleOf<TDSM_History_Type> },
+        { "HR.Loan.DSM", &NewDSPModuleOf<TDSM_Loan> },
+    };
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // data-item catalog, and removes the same names at unload.
 
 #include "HR.DA.Reg.h"
+#include "HR.DA.h"
 
 const std::vector<QString>& HRDataItemNames()
 {
@@ -26,7 +27,23 @@ const std::vector<QString>& HRDataItemNames()
 
 THRDataItems HRCodeTableDataItems()
 {
-    return {};
+    using namespace HRDA;
+    const auto code = [](const char* table) { return std::make_shared<TDI_CodeTable>(QString::fromLatin1(table), 20); };
+    return {
+        { "HR.Project.DI", code("HR_PROJECT") },
+        { "HR.Branch.DI", code("HR_BRANCH") },
+        { "HR.Department.DI", code("HR_DEPARTMENT") },
+        { "HR.Group.DI", code("HR_GROUP") },
+        { "HR.Category.DI", code("HR_CATEGORY") },
+        { "HR.Job.DI", code("HR_JOB") },
+        { "HR.Task.DI", code("HR_TASK") },
+        { "HR.Race.DI", code("HR_RACE") },
+        { "HR.Employee.AL.DI", std::make_shared<TDI_EmployeeDetail>(QStringLiteral("HR_EMP_AL")) },
+        { "HR.Employee.DE.DI", std::make_shared<TDI_EmployeeDetail>(QStringLiteral("HR_EMP_DE")) },
+        { "HR.Employee.TB.DI", std::make_shared<TDI_EmployeeDetail>(QStringLiteral("HR_EMP_TB")) },
+        { "HR.History.Type.DI", code("HR_HISTORY_TYPE") },
+        { "HR.Loan.DI", std::make_shared<TDI_Loan>() },
+    };
 }
 
 namespace {

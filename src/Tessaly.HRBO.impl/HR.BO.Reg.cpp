@@ -4,6 +4,9 @@
 
 #include "HR.BO.Reg.h"
 
+#include "HR.BO.Impl.h"
+#include "HR.BO.Loan.h"
+
 const std::vector<QString>& HRBOKeys()
 {
     static const std::vector<QString> keys {
@@ -33,7 +36,20 @@ const std::vector<QString>& HRBOKeys()
 
 THRBOClasses HRCodeTableBOClasses()
 {
-    return {};
+    return {
+        { "HR.Project.BO", &NewBOOf<TBO_HR_Project> },
+        { "HR.Branch.BO", &NewBOOf<TBO_HR_Branch> },
+        { "HR.Department.BO", &NewBOOf<TBO_HR_Department> },
+        { "HR.Group.BO", &NewBOOf<TBO_HR_Group> },
+        { "HR.Category.BO", &NewBOOf<TBO_HR_Category> },
+        { "HR.Job.BO", &NewBOOf<TBO_HR_Job> },
+        { "HR.Task.BO", &NewBOOf<TBO_HR_Task> },
+        { "HR.Race.BO", &NewBOOf<TBO_HR_Race> },
+        { "HR.History.Type.BO", &NewBOOf<TBO_HR_History_Type> },
+        { "HR.Loan.BO", &NewBOOf<TBO_HR_Loan> },
+        { "HR.Loan.Transaction.BO", &NewBOOf<TBO_HR_Loan_Trans> },
+        { "HR.Loan.Schedule.BO", &NewBOOf<TBO_HR_Loan_Schedule> },
+    };
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
-// The code a new record takes by default from each HR code table; empty when
-// the table offers none.
+// The code a new record takes by default from each HR code table: the code
+// of the table's row marked IsDefault, read through the table's binding in
+// the session the record's rows came from. Empty when the table marks no row
+// or the record was made without a session.
 
 #include "BO.h"
 
@@ -15,4 +17,7 @@ public:
     static QString NewTask(const IBOPtr& aBO);
     static QString NewRace(const IBOPtr& aBO);
     static QString NewHistoryType(const IBOPtr& aBO);
+
+    // The code of the default record of any binding with a "Code" field.
+    static QString DefaultCode(const IBOPtr& aBO, const QString& bindingKey);
 };

@@ -1,5 +1,8 @@
 #include "Leave.BO.h"
 
+#include "DataSnap.Catalog.h"
+#include "DataSnap.OPF.h"
+
 ILeaveAppPtr TLeaveApp::New(TDateTime aDate, TDateTime aPostDate, const QString& aCode, const TBcd& aDay,
     const TBcd& aTimeInMinute)
 {
@@ -10,4 +13,36 @@ ILeaveAppPtr TLeaveApp::New(TDateTime aDate, TDateTime aPostDate, const QString&
     r->SetDay(aDay);
     r->SetTimeInMinute(aTimeInMinute);
     return r;
+}
+
+namespace {
+
+QString LeaveDefaultCode(const IBOPtr& aBO, const QString& bindingKey)
+{
+    const IDataSnapBrokerPtr broker = aBO && aBO->DataStore() ? aBO->DataStore()->Broker() : nullptr;
+    if (!broker)
+        return {};
+    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
+    if (!pf)
+        return {};
+    pf->Open();
+    const auto rows = pf->Records();
+    return rows && !rows->Eof() ? rows->FieldByName(QStringLiteral("Code"))->AsString() : QString();
+}
+
+} // namespace
+
+QString TBO_Leave_Default::NewType(const IBOPtr& aBO)
+{
+    return LeaveDefaultCode(aBO, QStringLiteral("LV.LeaveType.OPF"));
+}
+
+QString TBO_Leave_Default::NewGroup(const IBOPtr& aBO)
+{
+    return LeaveDefaultCode(aBO, QStringLiteral("LV.LeaveGroup.OPF"));
+}
+
+QString TBO_Leave_Default::NewCalendar(const IBOPtr& aBO)
+{
+    return LeaveDefaultCode(aBO, QStringLiteral("LV.Calendar.OPF"));
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <memory>
 
+#include "BO.h"
 #include "Bcd.h"
 #include "DateTime.h"
 #include "Intf.h"
@@ -48,4 +49,16 @@ private:
     TBcd FDay;
     TDateTime FPostDate;
     TBcd FTimeInMinute;
+};
+
+// The codes a new record takes by default: the leave type, leave group and
+// holiday calendar marked default, each read through its binding's default
+// record in the session the record's rows came from ("LV.LeaveType.OPF",
+// "LV.LeaveGroup.OPF", "LV.Calendar.OPF"). Empty when no record is marked,
+// no package serves the binding, or the record was made without a session.
+class TBO_Leave_Default {
+public:
+    static QString NewType(const IBOPtr& aBO);
+    static QString NewGroup(const IBOPtr& aBO);
+    static QString NewCalendar(const IBOPtr& aBO);
 };

@@ -1,5 +1,7 @@
 #include "Payroll.DSM.h"
 
+#include "DataSnap.ProfileRules.h"
+
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
@@ -194,13 +196,24 @@ void TDSM_Wages::AddFurther(IDSPRules& rules)
 
 // --- Profile and pay-item types -----------------------------------------
 
+IDataItemPtr TDSM_Profile::NewDataItem()
+{
+    if (IDataItemPtr served = TDSPModule::NewDataItem())
+        return served;
+    return std::make_shared<TDataTable>(GetDataAccessName(), QStringLiteral("SY_PROFILE"));
+}
+
 void TDSM_Profile::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_PROFILE"), QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("SY_PROFILE")));
+    rules.Add(std::make_shared<TDSPRule_Profile_AccessRight_Entry>());
+    rules.Add(std::make_shared<TDSPRule_RemarkMarkup>());
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("MultiApproval")));
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("EmailNotif_Ombrel")));
+    rules.Add(std::make_shared<TDSPRule_SMTP_URI>(QStringLiteral("SMTP_URI")));
+    rules.Add(std::make_shared<TDSPRule_APIKey>(QStringLiteral("GoogleMapsAPIKey"), QStringLiteral("CompanyName")));
 }
 
 void TDSM_Type_MY::DoCreateServices(IDSPRules& rules)

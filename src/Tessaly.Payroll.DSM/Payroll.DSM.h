@@ -130,10 +130,13 @@ protected:
     void AddFurther(IDSPRules& rules) override;
 };
 
-// The company payroll profile over the framework's system-profile item.
+// The company payroll profile over the system-profile item ("System.Profile.DI":
+// every column of SY_PROFILE, keyed by AutoKey), which the module makes
+// itself when no package serves that key.
 class TDSM_Profile : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("System.Profile.DI"); }
+    IDataItemPtr NewDataItem() override;
     void DoCreateServices(IDSPRules& rules) override;
 };
 

@@ -5,3 +5,5 @@
 #include <vector>
 
 const std::vector<QString>& PayrollMasterOPFKeys();
+// The keys of the pay-run bindings, in registration order.
+const std::vector<QString>& PayrollPayRunOPFKeys();

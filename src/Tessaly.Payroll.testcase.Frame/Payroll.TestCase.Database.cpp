@@ -128,7 +128,13 @@ std::map<QString, int64_t> TTestCompany::RowCounts(const IDBConnectionPtr& conne
 
 TTestCompany& AddTestCompany(TDateTime today)
 {
-    auto* company = new TTestCompany(today);
+    // Every unit of a program names the one company it shares.
+    static TTestCompany* company = nullptr;
+    if (company) {
+        TESSALY_ASSERT(today == company->Today(), "one test company per program, pinned to one date");
+        return *company;
+    }
+    company = new TTestCompany(today);
     ::testing::AddGlobalTestEnvironment(company);
     return *company;
 }
@@ -175,4 +181,30 @@ void TOptionsOverride::SetText(const QString& key, const QString& value)
 {
     FRestore.push_back([o = FOptions, key, was = FOptions->GetText(key)] { o->SetText(key, was); });
     FOptions->SetText(key, value);
+}
+
+IBOBindingPtr TTestCase_OPF::NewBinding(const QString& key)
+{
+    IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, GetBroker(), key);
+    if (!binding)
+        throw EUserError(QStringLiteral("No binding is registered under %1").arg(key));
+    return binding;
+}
+
+IBOBindingPtr TTestCase_OPF::NewMultiBinding(const QString& key)
+{
+    IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, GetBroker(), key);
+    if (!binding)
+        throw EUserError(QStringLiteral("No binding is registered under %1").arg(key));
+    return binding;
+}
+
+IBOPtr TTestCase_OPF::OpenByCode(const IBOBindingPtr& binding, const QString& code)
+{
+    binding->Params() = TDBParams();
+    binding->Params().Set(QStringLiteral("Code"), TVariant(code));
+    IBOPtr bo = binding->Load();
+    if (!bo->IsFilled() || bo->GetFieldValue(QStringLiteral("Code")).AsString() != code)
+        throw EUserError(QStringLiteral("No record of the code %1").arg(code));
+    return bo;
 }

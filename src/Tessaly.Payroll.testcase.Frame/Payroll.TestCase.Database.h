@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "DateTime.h"
 #include "Options.h"
@@ -40,6 +41,7 @@ public:
 
     // The program's company; a failed assertion when none is set up.
     static TTestCompany& Current();
+    TDateTime Today() const { return FToday; }
 
     IDBConnectionPtr Db() const;
     IDataSnapBrokerPtr Broker() const { return FBroker; }
@@ -69,7 +71,8 @@ private:
     IDataSnapBrokerPtr FBroker;
 };
 
-// Adds the program's company (once, when the program starts).
+// Adds the program's company when the program starts; every unit that asks
+// gets the same one.
 TTestCompany& AddTestCompany(TDateTime today = TTestCompany::DefaultToday());
 
 // Pins today and the session's working date for a scope and gives both back
@@ -123,9 +126,30 @@ template <class E = Exception>
     return ::testing::AssertionFailure() << "raised nothing";
 }
 
-// Base of the database suites: the program's company and its broker.
+// An empty value given through generic field access: the field is left
+// without a value.
+class TValueNull : public TInterfacedObject, public virtual IValue {
+public:
+    static IValuePtr New() { return std::make_shared<TValueNull>(); }
+    TVariant AsVariant() const override { return TVariant(); }
+};
+
+// Base of the database suites: the program's company and its broker, and
+// the bindings a scenario reaches the data tiers through.
 class TTestCase_OPF : public ::testing::Test {
 protected:
     static IDataSnapBrokerPtr GetBroker() { return TTestCompany::Current().Broker(); }
     static IDBConnectionPtr GetDb() { return TTestCompany::Current().Db(); }
+
+    // A binding of one record of the entity a catalog key names, over the
+    // program's broker; a key no package serves raises.
+    static IBOBindingPtr NewBinding(const QString& key);
+    // A binding of several records, written together.
+    static IBOBindingPtr NewMultiBinding(const QString& key);
+    // Looks the record of the code up: the key parameters are cleared and
+    // "Code" set, and the business object comes back on that record; a code
+    // with no record raises.
+    static IBOPtr OpenByCode(const IBOBindingPtr& binding, const QString& code);
+    // The rows of the business object, first to last, for a scenario to walk.
+    static IDataStoreControllerPtr RowsOf(const IBOPtr& bo) { return IntfCast<IDataStoreController>(bo); }
 };

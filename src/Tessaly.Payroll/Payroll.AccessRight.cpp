@@ -4,6 +4,7 @@
 
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.FieldRules.h"
 #include "Payroll.ResStr.h"
 
 namespace {
@@ -30,6 +31,8 @@ const TPayrollAccessRightDef kPayrollAccessRights[] = {
     { ar_New_Payroll_Frequency, 1, &rc_Payroll, &rc_New_Payroll_Frequency },
     { ar_New_Payroll_AdHoc, 1, &rc_Payroll, &rc_New_Payroll_AdHoc },
     { ar_Open_Payroll, 1, &rc_Payroll, &rc_Open_Payroll },
+    { kAllowDateMaintainRight, 255, &rc_Payroll, &rc_Maintain_AllowDate },
+    { kAllowDateOverrideRight, 1, &rc_Payroll, &rc_Override_AllowDate },
     { ar_Open_Pending_Payroll, 1, &rc_Payroll, &rc_Open_Pending_Payroll },
     { ar_Pending_Wages, 255, &rc_Payroll, &rc_Pending_Wages },
     { ar_Pending_Allowance, 255, &rc_Payroll, &rc_Pending_Allowance },

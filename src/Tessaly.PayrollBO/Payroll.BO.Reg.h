@@ -5,3 +5,5 @@
 #include <vector>
 
 const std::vector<QString>& PayrollMasterBOKeys();
+// The keys of the pay-run request and the documents of runs and the year end.
+const std::vector<QString>& PayrollPayRunBOKeys();

@@ -6,6 +6,7 @@
 // operation of its own tells what kind of row or action an object is.
 
 #include "BO.h"
+#include "Payroll.Claim.h"
 #include "Payroll.Intf.h"
 #include <functional>
 
@@ -287,9 +288,9 @@ public:
     virtual bool GetAutoCalc() = 0;
     virtual bool GetCalcAutoTrans_If_HasPending() = 0;
     virtual int32_t GetCutOffDay() = 0;
-    virtual bool GetFreqCalcDateFrom() = 0;
+    virtual TDateTime GetFreqCalcDateFrom() = 0;
     virtual QString GetDescription1() = 0;
-    virtual bool GetFreqCalcDateTo() = 0;
+    virtual TDateTime GetFreqCalcDateTo() = 0;
     virtual QString GetDescription2() = 0;
     virtual int32_t GetFreqDayTo() = 0;
     virtual int32_t GetFreqDayFrom() = 0;
@@ -301,12 +302,12 @@ public:
     virtual int32_t GetPayrollYear() = 0;
     virtual int32_t GetPayrollMonth() = 0;
     virtual bool GetFreqIsMonthEnd() = 0;
-    virtual QString GetEmployeeList() = 0;
-    virtual QString GetFreqDeductionList() = 0;
-    virtual QString GetFreqAllowanceList() = 0;
+    virtual QStringList GetEmployeeList() = 0;
+    virtual QStringList GetFreqDeductionList() = 0;
+    virtual QStringList GetFreqAllowanceList() = 0;
     virtual bool GetFreqCalcAdvanceDeduct() = 0;
-    virtual QString GetFreqFixedDeductionList() = 0;
-    virtual QString GetFreqFixedAllowanceList() = 0;
+    virtual QStringList GetFreqFixedDeductionList() = 0;
+    virtual QStringList GetFreqFixedAllowanceList() = 0;
     virtual bool GetFreqCalcAdvancePaid() = 0;
     virtual bool GetFreqCalcTaxCP38() = 0;
     virtual bool GetFreqCalcDeduction() = 0;
@@ -342,9 +343,9 @@ public:
     virtual void SetAutoCalc(bool value) = 0;
     virtual void SetCalcAutoTrans_If_HasPending(bool value) = 0;
     virtual void SetCutOffDay(int32_t value) = 0;
-    virtual void SetFreqCalcDateFrom(bool value) = 0;
+    virtual void SetFreqCalcDateFrom(TDateTime value) = 0;
     virtual void SetDescription1(const QString& value) = 0;
-    virtual void SetFreqCalcDateTo(bool value) = 0;
+    virtual void SetFreqCalcDateTo(TDateTime value) = 0;
     virtual void SetDescription2(const QString& value) = 0;
     virtual void SetFreqDayTo(int32_t value) = 0;
     virtual void SetFreqDayFrom(int32_t value) = 0;
@@ -356,12 +357,12 @@ public:
     virtual void SetPayrollYear(int32_t value) = 0;
     virtual void SetPayrollMonth(int32_t value) = 0;
     virtual void SetFreqIsMonthEnd(bool value) = 0;
-    virtual void SetEmployeeList(const QString& value) = 0;
-    virtual void SetFreqDeductionList(const QString& value) = 0;
-    virtual void SetFreqAllowanceList(const QString& value) = 0;
+    virtual void SetEmployeeList(const QStringList& value) = 0;
+    virtual void SetFreqDeductionList(const QStringList& value) = 0;
+    virtual void SetFreqAllowanceList(const QStringList& value) = 0;
     virtual void SetFreqCalcAdvanceDeduct(bool value) = 0;
-    virtual void SetFreqFixedDeductionList(const QString& value) = 0;
-    virtual void SetFreqFixedAllowanceList(const QString& value) = 0;
+    virtual void SetFreqFixedDeductionList(const QStringList& value) = 0;
+    virtual void SetFreqFixedAllowanceList(const QStringList& value) = 0;
     virtual void SetFreqCalcAdvancePaid(bool value) = 0;
     virtual void SetFreqCalcTaxCP38(bool value) = 0;
     virtual void SetFreqCalcDeduction(bool value) = 0;
@@ -390,7 +391,7 @@ public:
     virtual void SetFreqCalcTaxBenefit(bool value) = 0;
     virtual void SetFreqCalcTaxDeduction(bool value) = 0;
     virtual void SetFreqCalcUnpaidLeaveAmount(bool value) = 0;
-    virtual void SetFreqClaimTrans(const QString& value) = 0;
+    virtual void SetFreqClaimTrans(const TClaimArray& value) = 0;
     virtual void SetFreqEPFOption(int32_t value) = 0;
     virtual void SetPRKey(int64_t value) = 0;
 };

@@ -285,3 +285,17 @@ public:
 protected:
     bool ContainsAnalysisCode(const IDBConnectionPtr& broker, const QString& code) override;
 };
+
+// A new record of a numbered document type takes the next number of a
+// document-number set into its number field, in the save's transaction: the
+// set the row names in setKeyField (when given and not 0), else the type's
+// default set; dated by the server session's working date. A row that
+// brings its own number keeps it; the number taken goes back to the client.
+class TDSPRule_DocNo : public TDSPRule_Write {
+public:
+    TDSPRule_DocNo(const QString& id, QString docType, QString numberField, QString setKeyField = QString());
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+private:
+    QString FDocType, FNumberField, FSetKeyField;
+};

@@ -46,3 +46,12 @@ int64_t TDBBroker::Reserve(const QString& series, int count)
 {
     return FConnection->Reserve(series, count);
 }
+
+void MeasurePayRunIndexes(const IDBConnectionPtr& connection)
+{
+    try {
+        connection->ExecuteDDL(QStringList { QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX1"),
+            QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX2"), QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX3") });
+    } catch (const EDBError&) {
+    }
+}

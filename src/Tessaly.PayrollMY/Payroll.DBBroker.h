@@ -28,6 +28,14 @@ private:
     QHash<QString, TFieldDefs> FFieldDefs;
 };
 
+// Firebird keeps the selectivity an index had when it was last measured, and
+// a company's indexes were measured when its tables were empty: with those
+// figures the optimizer reads one employee's year to date by walking a whole
+// entry table. Whatever commits a pay run measures the PT_TRANS indexes again
+// afterwards. Only the plans depend on it, so a refusal (a server user
+// without the right to do it) is ignored.
+void MeasurePayRunIndexes(const IDBConnectionPtr& connection);
+
 class TDSFactory_DBBroker : public TInterfacedObject, public virtual IDSFactory {
 public:
     explicit TDSFactory_DBBroker(IDBBrokerPtr aBroker)

@@ -78,7 +78,7 @@ public:
     ISQLClausePtr Done()
     {
         if (TSQLInsertShapePtr shape = FShape.For(FTable, FNames.data(), FCount)) {
-            auto insert = std::make_shared<TSQLInsertClause>(std::move(shape));
+            auto insert = TSQLInsertClause::New(std::move(shape));
             for (int i = 0; i < FCount; ++i)
                 insert->AddParam(std::move(FValues[size_t(i)]));
             return insert;
@@ -292,6 +292,49 @@ ISQLClausePtr TMYPayroll_SQL::NewPayrollTrans_Delete(int64_t aTransKey, const QS
     del->SetTable(QStringLiteral("PT_TRANS"));
     del->SetWhere(TransKeyAndType(aTransKey, aPIType));
     return del;
+}
+
+ISQLClausePtr TMYPayroll_SQL::NewInfo(int64_t aAutoKey, int64_t aPRKey, const QString& aEmployee, TDateTime aJoinDate,
+    const QString& aDF_EE_EPFRate, const QString& aDF_ER_EPFRate, const QString& aEE_EPFRate, const QString& aER_EPFRate,
+    int aSOCSOType, int aSTD2009, const QString& aTaxCategory, int aEISType, int aEISCategory, int aTaxResident,
+    Currency aRE_Normal_EPF, Currency aRE_Normal_PCB, const QString& aPaymentMethod, int aPayType, TDateTime aChequeDate)
+{
+    static TRowShape withJoinDate, withoutJoinDate;
+    TRow row("PT_Info", aJoinDate.IsNull() ? withoutJoinDate : withJoinDate);
+    row.Key("AutoKey", aAutoKey).Key("PRKey", aPRKey).Text("Employee", aEmployee);
+    if (!aJoinDate.IsNull())
+        row.Date("JoinDate", aJoinDate);
+    return row.Text("DF_EE_EPFRate", aDF_EE_EPFRate)
+        .Text("DF_ER_EPFRate", aDF_ER_EPFRate)
+        .Text("EE_EPFRate", aEE_EPFRate)
+        .Text("ER_EPFRate", aER_EPFRate)
+        .Int("SOCSOType", aSOCSOType)
+        .Int("STD2009", aSTD2009)
+        .Text("TaxCategory", aTaxCategory)
+        .Int("EISType", aEISType)
+        .Int("EISCategory", aEISCategory)
+        .Int("TaxResident", aTaxResident)
+        .Money("RE_Normal_EPF", aRE_Normal_EPF)
+        .Money("RE_Normal_PCB", aRE_Normal_PCB)
+        .Text("PaymentMethod", aPaymentMethod)
+        .Int("PayType", aPayType)
+        .Date("ChequeDate", aChequeDate)
+        .Done();
+}
+
+ISQLClausePtr TMYPayroll_SQL::NewInfoChild(int64_t aAutoKey, int64_t aPRKey, int aAutoPost, const QString& aEmployee,
+    int64_t aRefKey, const QString& aTaxCode, Currency aRate)
+{
+    static TRowShape shape;
+    return TRow("PT_INFO_CHILD", shape)
+        .Key("AutoKey", aAutoKey)
+        .Key("PRKey", aPRKey)
+        .Int("AutoPost", aAutoPost)
+        .Text("Employee", aEmployee)
+        .Key("RefKey", aRefKey)
+        .Text("TaxCode", aTaxCode)
+        .Money("Rate", aRate)
+        .Done();
 }
 
 ISQLClausePtr TMYPayroll_SQL::NewProcess(int64_t aPRKey, TDateTime aProcDate, const QString& aDescription1,

@@ -58,6 +58,15 @@ public:
         const QString& aPICode, const QString& aEmployee, const QString& aProject, const QString& aJob, const QString& aTask,
         Currency aAmount, int aContribAttr);
     static ISQLClausePtr NewPayrollTrans_Delete(int64_t aTransKey, const QString& aPIType);
+    // The employee's settings of a run (PT_Info); a null join date leaves
+    // JoinDate out.
+    static ISQLClausePtr NewInfo(int64_t aAutoKey, int64_t aPRKey, const QString& aEmployee, TDateTime aJoinDate,
+        const QString& aDF_EE_EPFRate, const QString& aDF_ER_EPFRate, const QString& aEE_EPFRate, const QString& aER_EPFRate,
+        int aSOCSOType, int aSTD2009, const QString& aTaxCategory, int aEISType, int aEISCategory, int aTaxResident,
+        Currency aRE_Normal_EPF, Currency aRE_Normal_PCB, const QString& aPaymentMethod, int aPayType, TDateTime aChequeDate);
+    // One qualifying child of the employee in a run (PT_INFO_CHILD).
+    static ISQLClausePtr NewInfoChild(int64_t aAutoKey, int64_t aPRKey, int aAutoPost, const QString& aEmployee,
+        int64_t aRefKey, const QString& aTaxCode, Currency aRate);
     // Attr and RowVer are written as 0.
     static ISQLClausePtr NewProcess(int64_t aPRKey, TDateTime aProcDate, const QString& aDescription1,
         const QString& aDescription2, const QString& aRef1, const QString& aRef2, const QString& aFrequency, int aFreqSeq,

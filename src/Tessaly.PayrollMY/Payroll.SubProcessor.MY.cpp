@@ -481,6 +481,8 @@ Currency TPayroll_Sub_Processor_Overtime::OvertimeBase(const IPayrollPtr& aPayro
 {
     const IMY_PayrollAttributePtr attribute = Attr(aPayroll);
     auto add = [&](const char* type, const QString& code, bool nullCode, Currency amount, bool isDefault) {
+        if (!aOTContribDS)
+            return;
         aOTContribDS->Append();
         aOTContribDS->SetValue(QStringLiteral("PIType"), QString::fromLatin1(type));
         aOTContribDS->SetValue(QStringLiteral("PICode"), nullCode ? TVariant() : TVariant(code));
@@ -530,8 +532,6 @@ TBcd RoundRate(const TBcd& rate)
 void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
 {
     const IMY_PayrollAttributePtr attribute = Attr(aPayroll);
-    const IMemDataSetPtr contrib = NewOTContribDS(FDBBroker);
-    const Currency base = OvertimeBase(aPayroll, contrib);
     const auto& rows = EmployeeRows(FOvertimeDS, attribute->GetEmployee());
     if (rows.empty())
         return;
@@ -540,6 +540,11 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
     const int days = range->GetTotalDays();
     const bool calcAll = ItemOf(aPayroll)->GetCalcOTAmount();
     const auto scripts = Supports<IMemDataSet>(FOvertimeScriptDS);
+    // The base is taken before the first row adds its item. What it is made
+    // of is only ever read by a pay-rate script, so without scripts it is
+    // not written down.
+    const IMemDataSetPtr contrib = scripts && !scripts->IsEmpty() ? NewOTContribDS(FDBBroker) : nullptr;
+    const Currency base = OvertimeBase(aPayroll, contrib);
 
     ForEachRow(FOvertimeDS, attribute->GetEmployee(), [&](IMemDataSet& row) {
         Currency amount = row.FieldByName(QStringLiteral("Amount"))->AsCurrency();
@@ -684,29 +689,12 @@ void TPayroll_Sub_Processor_PT_Info::VisitPayroll(const IPayrollPtr& aPayroll)
 {
     const IMY_PayrollAttributePtr attribute = Attr(aPayroll);
     const IMY_PayrollInfoPtr info = IntfCast<IMY_PayrollInfo>(aPayroll->GetPayrollInfo());
-    auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("PT_Info"));
-    insert->AddValue(QStringLiteral("AutoKey"), TValueInt64::New(0))
-        .AddValue(QStringLiteral("PRKey"), TValueInt64::New(FPRKey))
-        .AddValue(QStringLiteral("Employee"), TValueString::New(attribute->GetEmployee()));
-    if (!attribute->GetJoinDate().IsNull())
-        insert->AddValue(QStringLiteral("JoinDate"), TValueDate::New(attribute->GetJoinDate()));
-    insert->AddValue(QStringLiteral("DF_EE_EPFRate"), TValueString::New(attribute->GetDefaultEmployeeEPFRate()))
-        .AddValue(QStringLiteral("DF_ER_EPFRate"), TValueString::New(attribute->GetDefaultEmployerEPFRate()))
-        .AddValue(QStringLiteral("EE_EPFRate"), TValueString::New(RateText(attribute->GetEmployeeEPFRate())))
-        .AddValue(QStringLiteral("ER_EPFRate"), TValueString::New(RateText(attribute->GetEmployerEPFRate())))
-        .AddValue(QStringLiteral("SOCSOType"), TValueInteger::New(attribute->GetSOCSOCategory()))
-        .AddValue(QStringLiteral("STD2009"), TValueInteger::New(int(attribute->GetSTD2009())))
-        .AddValue(QStringLiteral("TaxCategory"), TValueString::New(attribute->GetTaxCategory()))
-        .AddValue(QStringLiteral("EISType"), TValueInteger::New(attribute->GetEISType()))
-        .AddValue(QStringLiteral("EISCategory"), TValueInteger::New(attribute->GetEISCategory()))
-        .AddValue(QStringLiteral("TaxResident"), TValueInteger::New(attribute->GetTaxResident() ? 1 : 0))
-        // The estimates are held at four decimals; the columns keep two.
-        .AddValue(QStringLiteral("RE_Normal_EPF"), TValueCurrency::New(ToSen(info->GetRE_Normal_EPF())))
-        .AddValue(QStringLiteral("RE_Normal_PCB"), TValueCurrency::New(ToSen(info->GetRE_Normal_PCB())))
-        .AddValue(QStringLiteral("PaymentMethod"), TValueString::New(FPaymentMethod))
-        .AddValue(QStringLiteral("PayType"), TValueInteger::New(FPayType))
-        .AddValue(QStringLiteral("ChequeDate"), TValueDate::New(FProcessDate));
-    FPT_Info_SQLs->Add(insert);
+    // The estimates are held at four decimals; the columns keep two.
+    FPT_Info_SQLs->Add(TMYPayroll_SQL::NewInfo(0, FPRKey, attribute->GetEmployee(), attribute->GetJoinDate(),
+        attribute->GetDefaultEmployeeEPFRate(), attribute->GetDefaultEmployerEPFRate(), RateText(attribute->GetEmployeeEPFRate()),
+        RateText(attribute->GetEmployerEPFRate()), attribute->GetSOCSOCategory(), int(attribute->GetSTD2009()),
+        attribute->GetTaxCategory(), attribute->GetEISType(), attribute->GetEISCategory(), attribute->GetTaxResident() ? 1 : 0,
+        ToSen(info->GetRE_Normal_EPF()), ToSen(info->GetRE_Normal_PCB()), FPaymentMethod, FPayType, FProcessDate));
 }
 
 TPayroll_Sub_Processor_PT_Info_Child::TPayroll_Sub_Processor_PT_Info_Child(int64_t aPRKey, ISQLClausesPtr aSQLs)
@@ -719,15 +707,8 @@ void TPayroll_Sub_Processor_PT_Info_Child::VisitPayroll(const IPayrollPtr& aPayr
 {
     const IMY_PayrollAttributePtr attribute = Attr(aPayroll);
     for (const IChildPtr& child : attribute->GetQualifyChildren()) {
-        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("PT_INFO_CHILD"));
-        insert->AddValue(QStringLiteral("AutoKey"), TValueInt64::New(0))
-            .AddValue(QStringLiteral("PRKey"), TValueInt64::New(FPRKey))
-            .AddValue(QStringLiteral("AutoPost"), TValueInteger::New(AutoPost))
-            .AddValue(QStringLiteral("Employee"), TValueString::New(attribute->GetEmployee()))
-            .AddValue(QStringLiteral("RefKey"), TValueInt64::New(child->GetRefKey()))
-            .AddValue(QStringLiteral("TaxCode"), TValueString::New(child->GetTaxCode()))
-            .AddValue(QStringLiteral("Rate"), TValueCurrency::New(child->GetRate()));
-        FSQLs->Add(insert);
+        FSQLs->Add(TMYPayroll_SQL::NewInfoChild(0, FPRKey, AutoPost, attribute->GetEmployee(), child->GetRefKey(),
+            child->GetTaxCode(), child->GetRate()));
     }
 }
 

@@ -143,7 +143,8 @@ public:
     void VisitPayroll(const IPayrollPtr& aPayroll) override;
 
     // The overtime base and what it is made of (master rows, then this run's
-    // items), as the pay-rate script sees them.
+    // items), as the pay-rate script sees them; a null dataset is given
+    // nothing.
     static Currency OvertimeBase(const IPayrollPtr& aPayroll, const IMemDataSetPtr& aOTContribDS);
     static IMemDataSetPtr NewOTContribDS(const IDBBrokerPtr& aDBBroker);
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include "DIY.Scripts.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "Script.Resource.h"
@@ -19,15 +20,13 @@ public:
         FDir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(FDir->isValid());
         Db = TPayrollDB::Create(FDir->filePath(QStringLiteral("company.fdb")));
+        const auto broker = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
         for (const char* name : kTemplates) {
             const TScriptTemplateInfo* info = TScriptResource::FindByName(QString::fromLatin1(name));
             ASSERT_TRUE(info != nullptr && TScriptResource::Exists(info->Name))
                 << "Tessaly - Time Attendance Tests: the shipped template " << name << " is not in the program";
-            Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
-                {Db->NextValue(QStringLiteral("SY_DIY")), info->Guid, info->Description, TScriptProvider::DIYType_Script,
-                    TScriptResource::Text(info->Name).toUtf8()});
-            Db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (?, ?, ?, ?)"),
-                {Db->NextValue(QStringLiteral("SY_DIY_OBJECT")), info->ScriptType, TScriptProvider::DIYType_Script, info->Guid});
+            // Through the store of user scripts, under the template's index GUID.
+            TDIYScripts::Create(broker, info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
         }
     }
     void TearDown() override

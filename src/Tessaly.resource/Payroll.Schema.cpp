@@ -1540,8 +1540,11 @@ std::vector<TSchemaTable> Tables()
                 VarChar("DealerPhone2", 200),
                 VarChar("DealerFax", 200),
                 VarChar("DealerEmail", 200),
-                DefaultCharSet(VarChar("GoogleMapsAPIKey", 64)),
-                VarChar("SMTP_URI", 200),
+                // Both hold a secret in its protected form (TSecret): a
+                // map key of 64 characters once sealed, and a mail server's
+                // URI with its sealed password, need the room.
+                DefaultCharSet(VarChar("GoogleMapsAPIKey", 160)),
+                VarChar("SMTP_URI", 400),
                 SmallInt("MultiApproval"),
                 SmallInt("EmailNotif_Ombrel"),
                 VarChar("URL_Quarvel", 200),

@@ -20,6 +20,13 @@ const std::vector<QString>& PayrollPaySheetDataItemNames();
 const std::vector<QString>& PayrollMasterClientModuleNames();
 const std::vector<QString>& PayrollMasterBindingNames();
 
+// The client modules and bindings of payroll transactions, run records,
+// year-end documents, pay sheets and the acceptable dates, served by
+// "Tessaly.Payroll.DSC.bpl" and "Tessaly.Payroll.OPF.bpl", in registration
+// order.
+const std::vector<QString>& PayrollTransClientModuleNames();
+const std::vector<QString>& PayrollTransBindingNames();
+
 // The year-to-date and to-date queries served by "Tessaly.Payroll.da.bpl",
 // in registration order.
 const std::vector<QString>& PayrollYTDDataItemNames();
@@ -27,6 +34,10 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
+// The pay-run request, run headers and documents of runs and the year end:
+// client modules, bindings and business objects.
+const std::vector<QString>& PayrollPayRunBindingNames();
+const std::vector<QString>& PayrollPayRunBONames();
 
 // The HR client modules served by "Tessaly.HR.DSC.bpl" and the HR bindings
 // served by "Tessaly.HR.OPF.bpl", in registration order.
@@ -40,11 +51,23 @@ const std::vector<QString>& HRBONames();
 // "Tessaly.HRBO.UI.impl.bpl".
 const std::vector<QString>& HRBOUINames();
 
-// The client modules and bindings of the store of customisation objects
-// (user scripts and the objects filing them), served by
-// "Tessaly.System.DIY.DSC.bpl" and "Tessaly.System.DIY.OPF.bpl".
+// The client modules, bindings and business objects of the store of
+// customisation objects (user scripts and the objects filing them), served
+// by "Tessaly.System.DIY.DSC.bpl", "Tessaly.System.DIY.OPF.bpl" and
+// "Tessaly.System.DIY.BO.bpl".
 const std::vector<QString>& SystemDIYClientModuleNames();
 const std::vector<QString>& SystemDIYBindingNames();
+const std::vector<QString>& SystemDIYBONames();
+
+// The leave client modules served by "Tessaly.Leave.DSC.bpl" and the leave
+// bindings served by "Tessaly.Leave.OPF.bpl", in registration order.
+const std::vector<QString>& LeaveClientModuleNames();
+const std::vector<QString>& LeaveBindingNames();
+
+// The client module and binding of the document-number sets, served by
+// "Tessaly.System.DocNo.DSC.bpl" and "Tessaly.System.DocNo.OPF.bpl".
+const std::vector<QString>& SystemDocNoClientModuleNames();
+const std::vector<QString>& SystemDocNoBindingNames();
 
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.

@@ -1,6 +1,7 @@
 // The company's store of customisation objects: its client modules and
 // bindings, registered against the packages that serve them.
 
+#include "BO.Catalog.h"
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
 
@@ -16,15 +17,23 @@ const std::vector<QString>& SystemDIYBindingNames()
     return names;
 }
 
+const std::vector<QString>& SystemDIYBONames()
+{
+    static const std::vector<QString> names { "System.DIY.Script.BO", "System.DIY.Object.BO" };
+    return names;
+}
+
 namespace {
 const TRegistrationUnit kSystemDIYNamesUnit(
     [] {
         TDataSnapClientFactory::Register(SystemDIYClientModuleNames(), QStringLiteral("Tessaly.System.DIY.DSC.bpl"));
         TDataSnapOPFFactory::Register(SystemDIYBindingNames(), QStringLiteral("Tessaly.System.DIY.OPF.bpl"));
+        TBOFactory::Register(SystemDIYBONames(), QStringLiteral("Tessaly.System.DIY.BO.bpl"));
     },
     [] {
         TDataSnapClientFactory::UnRegister(SystemDIYClientModuleNames());
         TDataSnapOPFFactory::UnRegister(SystemDIYBindingNames());
+        TBOFactory::UnRegister(SystemDIYBONames());
     });
 } // namespace
 

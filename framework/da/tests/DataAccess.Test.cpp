@@ -47,9 +47,28 @@ TEST_F(DataAccessTest, TableItemsWithADetail)
     seen.sort();
     EXPECT_EQ(seen, QStringList({ "H=100", "M=100" }));
 
+    // A detail read in the order of its columns, whatever order the rows
+    // were stored in.
+    C->Execute("INSERT INTO PR_FR_DTL VALUES (4, 'H', 0, 25)");
+    auto ordered = std::make_shared<TDataTable>("FrequencyDetail", "PR_FR_DTL", "Code", "Code", TFieldType::String);
+    ordered->SetOrderBy({ "Seq", "AutoKey" });
+    QStringList seqs;
+    for (auto d = TDataAccess::Open(C, ordered, QStringLiteral("H")); !d->Eof(); d->Next())
+        seqs << d->FieldByName("Seq")->AsString();
+    EXPECT_EQ(seqs, QStringList({ "0", "1", "2" }));
+    EXPECT_THROW(ordered->SetOrderBy({ "Seq; DROP TABLE PR_FR" }), ESQLError);
+
     // A table read by one key field.
     auto keyed = std::make_shared<TDataTable>("", "PR_FR", "AutoKey", "", TFieldType::BigInt);
     EXPECT_EQ(TDataAccess::Open(C, keyed, int64_t(2))->FieldByName("Description")->AsString(), QStringLiteral("Half month"));
+    EXPECT_TRUE(TDataAccess::Open(C, keyed, TVariant())->Eof());
+    // An optional key reads the whole table when no key is given.
+    keyed->SetKeyOptional(true);
+    int all = 0;
+    for (auto r = TDataAccess::Open(C, keyed, TVariant()); !r->Eof(); r->Next())
+        ++all;
+    EXPECT_EQ(all, 2);
+    EXPECT_EQ(TDataAccess::Open(C, keyed, int64_t(1))->FieldByName("Description")->AsString(), QStringLiteral("Monthly"));
     EXPECT_THROW(TDataTable("", "PR_FR; DROP TABLE PR_FR"), ESQLError);
 }
 

@@ -248,8 +248,18 @@ TEST_F(DataSnapClientTest, AcceptableTransactionDates)
     };
     for (const auto& c : cases)
         EXPECT_EQ(rule.CanAccept(C, delta, c.Date), c.Accepted) << c.Date.ToString().toStdString();
+    // The override counts only for a user who holds its right; a delta
+    // nobody answers for (no session) gets no override either.
     delta.OptionalParams().Set("OverrideAllowDate", TVariant(true));
+    EXPECT_FALSE(rule.CanAccept(C, delta, day(4, 1)));
+    const TDataSnapSession clerk("CLERK", {});
+    delta.SetSession(&clerk);
+    EXPECT_FALSE(rule.CanAccept(C, delta, day(4, 1)));
+    const TDataSnapSession supervisor("SUPER", { { QString::fromUtf16(kAllowDateOverrideRight).toUpper(), kAccessActionBasic } });
+    delta.SetSession(&supervisor);
     EXPECT_TRUE(rule.CanAccept(C, delta, day(4, 1)));
+    delta.OptionalParams().Set("OverrideAllowDate", TVariant(false));
+    EXPECT_FALSE(rule.CanAccept(C, delta, day(4, 1)));
 
     Client->Server->Extra = [](IDSPRules& r) { r.Add(std::make_shared<TDSPRule_AllowDate_Read>()); };
     Client->Open();

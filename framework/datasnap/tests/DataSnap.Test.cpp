@@ -261,6 +261,40 @@ TEST_F(DataSnapTest, ARefusalAnywhereLeavesTheDatabaseUnchanged)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ITEM_USE WHERE PICode = 'A1'"), "1");
 }
 
+// Work after the commit sees the apply's rows committed, runs once per
+// apply, and never when the apply was a savepoint of the caller's
+// transaction (whose commit is still to come) or was refused.
+TEST_F(DataSnapTest, AfterCommitOnlyWhenTheApplyCommittedOnItsOwn)
+{
+    struct TAfterCommit : TDSPRule_Write {
+        TAfterCommit() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void DoAfterCommit(const IDBConnectionPtr& c, TDSPDelta&) override
+        {
+            // The apply's rows are committed by then.
+            Seen << c->Open("SELECT COUNT(*) FROM CODE_T")->Field(0)->AsString();
+        }
+        QStringList Seen;
+    };
+    auto rule = std::make_shared<TAfterCommit>();
+    Module.Extra = [rule](IDSPRules& r) { r.Add(rule); };
+    const auto insert = [&](const char* code) {
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Insert);
+        d->SetNewValue("Code", TVariant(QLatin1String(code)));
+        return d;
+    };
+    Module.ApplyUpdates(*Broker, *insert("N1"));
+    EXPECT_EQ(rule->Seen, QStringList({ "3" }));
+    {
+        const auto outer = C->StartTransaction();
+        Module.ApplyUpdates(*Broker, *insert("N2"));
+        outer->Rollback();
+    }
+    EXPECT_THROW(Module.ApplyUpdates(*Broker, *insert("N1")), std::exception);
+    EXPECT_EQ(rule->Seen, QStringList({ "3" }));
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY Code"), "A1;B1;N1");
+}
+
 TEST_F(DataSnapTest, RefusalsOfTheStandardRules)
 {
     struct TCase {

@@ -1,8 +1,6 @@
-// The HR records through the three tiers, as the program reaches them by key:
-// bindings, client modules and server modules, each loaded from its package
-// on first use.
+// The HR tier packages as the program loads them.
 
-#include <gtest/gtest.h>
+#include "HR.DataTier.Test.h"
 
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
@@ -11,7 +9,7 @@ namespace {
 
 TEST(HRDataTierTest, EachTierPackageLoadsAndOffersItsCreator)
 {
-    for (const char* file : { "Tessaly.HR.DSM.bpl", "Tessaly.HR.DSC.bpl", "Tessaly.HR.OPF.bpl", "Tessaly.HR.da.bpl" }) {
+    for (const char* file : { "Tessaly.HR.DSM.bpl", "Tessaly.HR.DSC.bpl", "Tessaly.HR.OPF.bpl", "Tessaly.HR.da.bpl", "Tessaly.HRBO.impl.bpl" }) {
         TPackage package(QString::fromLatin1(file));
         ASSERT_TRUE(package.IsPresent()) << file;
         EXPECT_NE(package.GetProcAddress("New"), nullptr) << file;

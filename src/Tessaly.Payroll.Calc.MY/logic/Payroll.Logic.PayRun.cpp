@@ -346,19 +346,12 @@ void TMY_PayrollProcessor_Run::Execute()
     }
 }
 
-// Firebird keeps the selectivity an index had when it was last measured, and
-// a company's indexes were measured when its tables were empty: with those
-// figures the optimizer reads one employee's year to date by walking a whole
-// entry table. A run adds the most rows, so it measures the PT_TRANS indexes
-// again once it has committed. Only the plans depend on it, so a refusal
-// (a server user without the right to do it) leaves the run as it stands.
+// A run adds the most rows, so it measures the PT_TRANS indexes again once
+// it has committed (a run inside a caller's transaction leaves that to the
+// caller, who commits).
 void TMY_PayrollProcessor_Run::MeasureTransIndexes(const IDBConnectionPtr& connection)
 {
-    try {
-        connection->ExecuteDDL(QStringList { QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX1"),
-            QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX2"), QStringLiteral("SET STATISTICS INDEX PT_TRANS_INDEX3") });
-    } catch (const EDBError&) {
-    }
+    MeasurePayRunIndexes(connection);
 }
 
 // The pay month's PT_HRDF row, taken first: another run of the month waits
@@ -388,7 +381,7 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
         TLoanRepaymentProcessor(item->GetCalcDateFrom(), item->GetCalcDateTo(), GetDescription1(), employees).Process(FBroker->GetConnection());
     }
     if (GetAppendPendingTrans())
-        throw EUserError(QStringLiteral("Appending pending transactions to a pay run is not available yet."));
+        AppendPendingTrans();
     aLoader.Load();
     FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
     Refuse(aLoader);
@@ -396,6 +389,36 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
     Accept(NewRunVisitor(aLoader, list));
     for (int i = 0; i < list->Count(); ++i)
         FBroker->Execute(list->Get(i));
+}
+
+// The zero rows of every kind the run computes, written before it loads its
+// pending items, on the run's connection inside its transaction, for the user
+// who asked for the run (without a request, the run's user).
+void TMY_PayrollProcessor_Run::AppendPendingTrans()
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
+    const IDBConnectionPtr connection = FBroker->GetConnection();
+    const IDataSnapBrokerPtr broker = FRequester && FRequester->GetConnection() == connection
+        ? FRequester
+        : TDataSnapBroker::New(connection, TDataSnapSession::Open(connection, TPayRunSession::UserName()));
+    TPendingTransGenerator()
+        .SetPostDate(item->GetCalcDateTo())
+        .SetWage(item->GetCalcWages())
+        .SetAllowance(item->GetCalcAllowance())
+        .SetAllowanceList(item->GetAllowances())
+        .SetOvertime(item->GetCalcOT())
+        .SetCommission(item->GetCalcCommission())
+        .SetDirectorFee(item->GetCalcDirector())
+        .SetBonus(item->GetCalcBonus())
+        .SetPaidLeave(item->GetCalcPaidLeave())
+        .SetCompensation(item->GetCalcCompensation())
+        .SetLoan(item->GetCalcLoan())
+        .SetDeduction(item->GetCalcDeduction())
+        .SetDeductionList(item->GetDeductions())
+        .SetTaxCP38(item->GetCalcTaxCP38())
+        .SetUnpaidLeave(item->GetCalcUnpaidLeave())
+        .SetEmployees(GetEmployees())
+        .Execute(broker);
 }
 
 void TMY_PayrollProcessor_Run::Refuse(TMY_Payroll_Loader_2016& aLoader) const

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "DB.TempTable.h"
+#include "Payroll.Pending.Generator.h"
 #include "Payroll.Processor.h"
 #include "Payroll.SubProcessor.MY.h"
 
@@ -89,12 +90,13 @@ protected:
 // The year processor of the 2008 to 2024 statute years; the members differ
 // in their loader, their run visitor and in whether attendance error
 // records refuse a run.
-class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report {
+class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report, public virtual IPayrollProcessor_Requester {
 public:
     TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables);
     ~TMY_PayrollProcessor_Run() override;
     void Execute() override;
     QStringList GetEmployeesNotLoaded() const override { return FEmployeesNotLoaded; }
+    void SetRequester(const IDataSnapBrokerPtr& broker) override { FRequester = broker; }
 
 protected:
     virtual bool RefusesTMSErrorRecords() const = 0;
@@ -109,8 +111,11 @@ private:
     static void MeasureTransIndexes(const IDBConnectionPtr& connection);
     void Refuse(TMY_Payroll_Loader_2016& aLoader) const;
 
+    void AppendPendingTrans();
+
     std::unique_ptr<TTempTable> FTempTables;
     QStringList FEmployeesNotLoaded;
+    IDataSnapBrokerPtr FRequester;
 };
 
 // The run visitor of 2008 to 2024: every employee of the employee dataset

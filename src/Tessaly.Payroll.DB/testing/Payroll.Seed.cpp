@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 
 #include "DB.Settings.h"
+#include "DIY.Scripts.h"
 #include "Payroll.DB.h"
 
 namespace {
@@ -121,12 +122,10 @@ int64_t TPayrollSeed::Loan(const QString& employee, Currency amount, const std::
 
 QString TPayrollSeed::Script(const QString& description, const QString& text, const char* category)
 {
-    const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-    Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, 4, 1, ?)"),
-        { Db->NextValue(QStringLiteral("SY_DIY")), guid, description, text.toUtf8() });
-    Db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (?, ?, 4, ?)"),
-        { Db->NextValue(QStringLiteral("SY_DIY_OBJECT")), QString::fromLatin1(category), guid });
-    return guid;
+    // Through the store, as every writer of user scripts: a session that may
+    // do everything, as the company's first user can.
+    const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true);
+    return TDIYScripts::Create(TDataSnapBroker::New(Db, session), QString::fromLatin1(category), description, text);
 }
 
 void TPayrollSeed::AttendanceSummary(const QString& employee, TDateTime date, int clockStatus)

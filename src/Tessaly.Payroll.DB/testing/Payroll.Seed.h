@@ -69,7 +69,9 @@ public:
     int64_t PendingAllowance(const QString& employee, const QString& code, Currency amount, TDateTime postDate, int contribAttr);
     // A loan of the amount with instalments (due date, amount); its key.
     int64_t Loan(const QString& employee, Currency amount, const std::vector<std::pair<TDateTime, Currency>>& instalments);
-    // A user script of SY_DIY (type 4); its GUID.
+    // A user script filed under its kind, written through the store of user
+    // scripts (the program's names for the store's packages must be
+    // registered, as Tessaly.HostNames does); its GUID.
     QString Script(const QString& description, const QString& text, const char* category);
     // A daily attendance summary row with its clock status (2: an error).
     void AttendanceSummary(const QString& employee, TDateTime date, int clockStatus);

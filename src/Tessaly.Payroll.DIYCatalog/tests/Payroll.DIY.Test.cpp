@@ -136,8 +136,7 @@ TEST_F(PayrollDIYTest, ObjectsOtherThanScriptsPassTheCheck)
 {
     const QString guid = "{11111111-2222-3333-4444-555555555555}";
     Overtime("OT1", guid);
-    Db->Execute("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID, RowVer) VALUES (?, 'PR_OT_PAYRATE', 3, ?, 0)",
-        { Db->NextValue("SY_DIY_OBJECT"), guid });
+    TDIYScripts::File(Broker, "PR_OT_PAYRATE", guid, 3);
     auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, Broker, "System.DIY.Object.OPF");
     TDBParams byGuid;
     byGuid.Set("GUID", TVariant(guid));
@@ -149,8 +148,7 @@ TEST_F(PayrollDIYTest, ObjectsOtherThanScriptsPassTheCheck)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE GUID = ?", { guid }), "0");
 
     // The same object as a script is refused.
-    Db->Execute("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID, RowVer) VALUES (?, 'PR_OT_PAYRATE', 4, ?, 0)",
-        { Db->NextValue("SY_DIY_OBJECT"), guid });
+    TDIYScripts::File(Broker, "PR_OT_PAYRATE", guid, 4);
     pf->Open(byGuid);
     pf->Records()->First();
     pf->Records()->Delete();

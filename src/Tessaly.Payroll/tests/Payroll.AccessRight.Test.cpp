@@ -29,8 +29,8 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     auto& repository = TAccessRightItem_Repository::Instance();
     size_t count = 0;
     const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
-    ASSERT_EQ(count, 155u);
-    ASSERT_EQ(repository.Count(), 155);
+    ASSERT_EQ(count, 157u);
+    ASSERT_EQ(repository.Count(), 157);
     for (size_t i = 0; i < count; ++i) {
         const auto& item = repository.Items()[i];
         EXPECT_EQ(item.ID, ArID(defs[i].ID)) << i;
@@ -48,9 +48,9 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     ASSERT_EQ(repository.Count(), 1);
     EXPECT_EQ(repository.Items()[0].ID, other);
     RegisterPayrollAccessRights();
-    EXPECT_EQ(repository.Count(), 156);
+    EXPECT_EQ(repository.Count(), 158);
     repository.UnRegister(other);
-    EXPECT_EQ(repository.Count(), 155);
+    EXPECT_EQ(repository.Count(), 157);
     EXPECT_EQ(repository.Items()[0].ID, ArID(defs[0].ID));
 }
 

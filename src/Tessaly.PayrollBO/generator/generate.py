@@ -57,6 +57,13 @@ OVERRIDES = {
     "IBO_PR_PaymentMethod": {"NetPay": "QString"},
     "IBO_PT_HRDF": {"Rate": "Currency"},
     "IBO_PSD_Child": {"Rate": "Currency"},
+    # The pay-run request: its code lists are lists (one code a line in the
+    # record's blob), its calculation dates dates, the claims to pay claims.
+    "IBO_PayrollProcessor": {
+        "FreqCalcDateFrom": "TDateTime", "FreqCalcDateTo": "TDateTime", "EmployeeList": "QStringList",
+        "FreqDeductionList": "QStringList", "FreqAllowanceList": "QStringList", "FreqFixedDeductionList": "QStringList",
+        "FreqFixedAllowanceList": "QStringList", "FreqClaimTrans": "TClaimArray",
+    },
 }
 
 
@@ -122,7 +129,8 @@ SPECIAL = {
 
 
 def param(t):
-    return {"QString": "const QString&", "TBcd": "const TBcd&", "IValueBlobPtr": "const IValueBlobPtr&"}.get(t, t)
+    return {"QString": "const QString&", "TBcd": "const TBcd&", "IValueBlobPtr": "const IValueBlobPtr&", "QStringList": "const QStringList&",
+            "TClaimArray": "const TClaimArray&"}.get(t, t)
 
 
 def read_table():
@@ -175,7 +183,7 @@ HEADER_OF_UNIT = {
 }
 INCLUDES_OF_UNIT = {
     "Payroll.BO": ['"BO.SystemProfile.h"'],
-    "Payroll.Trans.BO": ['<functional>', '"BO.h"', '"Payroll.Intf.h"'],
+    "Payroll.Trans.BO": ['<functional>', '"BO.h"', '"Payroll.Claim.h"', '"Payroll.Intf.h"'],
     "Payroll.Trans.BO.MY2008": ['"Payroll.Trans.BO.Intf.h"'],
     "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.h"'],
     "Payroll.Trans.BO.MY2012": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
@@ -251,10 +259,22 @@ ACCESS = {
     "QString": ("GetString", "SetString"), "bool": ("GetBoolean", "SetBoolean"), "int32_t": ("GetInteger", "SetInteger"),
     "int64_t": ("GetInt64", "SetInt64"), "Currency": ("GetCurrency", "SetCurrency"), "TBcd": ("GetBcd", "SetBcd"),
     "TDateTime": ("GetDateTime", "SetDateTime"), "IValueBlobPtr": ("GetBlob", "SetBlob"),
+    "QStringList": ("GetList", "SetList"), "TClaimArray": (None, "SetClaims"),
+}
+
+
+# Operations of the pay-run documents named otherwise than their fields.
+FIELD_OF_INTF = {
+    "IBO_Process": {"Description": "Description1", "PCB_Additional": "PA", "PCB_Normal": "PCB"},
+    "IBO_PayrollProcessor": {"CalcAutoTrans_If_HasPending": "CalcAuto_IfHasPending"},
+    "IBO_OpeningPayrollTrans": {"EPF_Employee_Additional": "EA", "EPF_Employee_Normal": "EW", "PCB_Additional": "PA", "PCB_Normal": "PC",
+                                "RE_Additional_PCB": "AP", "RE_Normal_PCB": "WP"},
 }
 
 
 def field_of(intf, name):
+    if name in FIELD_OF_INTF.get(intf, {}):
+        return FIELD_OF_INTF[intf][name]
     if intf == "IBO_PR_Profile":
         for a, b in FIELD_OF.items():
             if name.startswith(a):
@@ -271,14 +291,41 @@ def chain(intfs, name):
 
 
 def write_master(intfs):
-    out = ["#pragma once",
-           "// The master-data business objects of payroll: field access by the operations",
-           "// of their interfaces. Written by generator/generate.py; their rules are in",
-           "// Payroll.BO.cpp.",
-           "",
-           '#include "Payroll.BO.Intf.h"',
-           ""]
-    for cls, intf, base in MASTER:
+    write_fields(intfs, MASTER, "Payroll.BO.Fields.h", [
+        "// The master-data business objects of payroll: field access by the operations",
+        "// of their interfaces. Written by generator/generate.py; their rules are in",
+        "// Payroll.BO.cpp."], ['"Payroll.BO.Intf.h"'])
+
+
+# The pay-run request, the run header and the year-end, history and
+# maintenance documents. The base TBO_PayRunDocument (Payroll.Trans.BO.h)
+# reads and writes the code lists and the claims.
+PAYRUN = [
+    ("TBO_PayrollProcessor", "IBO_PayrollProcessor", "TBO_PayRunDocument"),
+    ("TBO_Process", "IBO_Process", "TBO_PayRunDocument"),
+    ("TBO_EA", "IBO_EA", "TBO_PayRunDocument"),
+    ("TBO_EC", "IBO_EC", "TBO_PayRunDocument"),
+    ("TBO_Info", "IBO_Info", "TBO_PayRunDocument"),
+    ("TBO_Payroll_Trans", "IBO_Payroll_Trans", "TBO_PayRunDocument"),
+    ("TBO_OpeningPayrollTrans", "IBO_OpeningPayrollTrans", "TBO_PayRunDocument"),
+    ("TBO_PT_HRDF", "IBO_PT_HRDF", "TBO_PayRunDocument"),
+    ("TBO_Tax_Receipt", "IBO_Tax_Receipt", "TBO_PayRunDocument"),
+    ("TBO_Delete_Payroll", "IBO_Delete_Payroll", "TBO_PayRunDocument"),
+    ("TBO_Delete_Single_Employee", "IBO_Delete_Single_Employee", "TBO_PayRunDocument"),
+    ("TBO_Reset_Single_Employee", "IBO_Reset_Single_Employee", "TBO_PayRunDocument"),
+]
+
+
+def write_payrun(intfs):
+    write_fields(intfs, PAYRUN, "Payroll.Trans.BO.Fields.h", [
+        "// The pay-run request, the run header and the year-end, history and",
+        "// maintenance documents: field access by the operations of their interfaces.",
+        "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."], ['"Payroll.Trans.BO.h"'])
+
+
+def write_fields(intfs, classes, header, comment, includes):
+    out = ["#pragma once"] + comment + [""] + [f"#include {i}" for i in includes] + [""]
+    for cls, intf, base in classes:
         out.append(f"class {cls} : public {base}, public virtual {intf} {{")
         out.append("public:")
         out.append(f"    using {base}::{base};")
@@ -288,6 +335,8 @@ def write_master(intfs):
                 t = field_type(n, f)
                 get, set_ = ACCESS[t]
                 name = field_of(intf, f)
+                if get is None and op.startswith("Get"):
+                    raise SystemExit(f"{intf}.{op}: no getter for {t}")
                 if op in DERIVED:
                     out.append(f'    {t} {op}() override {{ return {DERIVED[op]}; }}')
                 elif op.startswith("Get"):
@@ -299,7 +348,7 @@ def write_master(intfs):
         out.append("    void CreateRules(IRules& rules) override;")
         out.append("};")
         out.append("")
-    with open(os.path.join(OUT, "Payroll.BO.Fields.h"), "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, header), "w", encoding="utf-8") as f:
         f.write("\n".join(out).rstrip("\n") + "\n")
 
 
@@ -308,3 +357,4 @@ if __name__ == "__main__":
     assert sum(len(n) for _, n in units) == 101
     write_headers(units, intfs)
     write_master(intfs)
+    write_payrun(intfs)

@@ -13,6 +13,7 @@
 #include <QtCore/QUuid>
 #include <chrono>
 
+#include "DIY.Scripts.h"
 #include "DataSnap.Session.h"
 #include "Payroll.DB.h"
 #include "Payroll.MY.Script.h"
@@ -62,17 +63,16 @@ protected:
         delete Dir;
     }
 
-    // Stores a script as the setup screens do: a SY_DIY row of type 4 and its
-    // binding to the script category. Answers its GUID.
+    // Stores a script as the setup screens do, through the store of user
+    // scripts: filed under the script category. Answers its GUID.
     static QString Store(const QString& description, const QString& text, const char* category,
         int diyType = TScriptProvider::DIYType_Script)
     {
-        const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
-            {Db->NextValue(QStringLiteral("SY_DIY")), guid, description, diyType, text.toUtf8()});
-        Db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, GUID) VALUES (?, ?, ?, ?)"),
-            {Db->NextValue(QStringLiteral("SY_DIY_OBJECT")), QString::fromLatin1(category), diyType, guid});
-        return guid;
+        return TDIYScripts::Create(StoreBroker(), QString::fromLatin1(category), description, text, QString(), diyType);
+    }
+    static IDataSnapBrokerPtr StoreBroker()
+    {
+        return TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
     }
     static QString StoreFixture(const char* path, const char* category)
     {
@@ -290,8 +290,7 @@ TEST_F(ScriptHooks, TheShippedRoundingScriptRoundsNetPayToFiveSen)
     EXPECT_EQ(TMY_ScriptHookCache::CompileCount(), compiled + 1);
 
     // A changed script is read and compiled afresh.
-    Db->Execute(QStringLiteral("UPDATE SY_DIY SET Data = ? WHERE GUID = ?"),
-        {QByteArray("begin Amount := Value + 1; end."), guid});
+    ASSERT_TRUE(TDIYScripts::SetText(StoreBroker(), guid, QStringLiteral("begin Amount := Value + 1; end.")));
     EXPECT_EQ(TMY_Payroll_CalcNetPay::GetAmount(Db, guid, Currency::Parse(u"82.01")), Currency::Parse(u"83.01"));
     EXPECT_EQ(TMY_ScriptHookCache::CompileCount(), compiled + 2);
 }

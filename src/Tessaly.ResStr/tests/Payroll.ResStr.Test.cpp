@@ -22,8 +22,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // 768 messages of the system, rc_DatabaseVersionNotSupported, added for
     // a company database of another schema version than the program's, and
     // rc_TaxReliefsOfYearNeedTaxParameters, for the reliefs of a pay year
-    // whose statute year has no tax parameters.
-    EXPECT_EQ(rc, 770);
+    // whose statute year has no tax parameters; the captions of the two
+    // acceptable-date rights, rc_Maintain_AllowDate and rc_Override_AllowDate;
+    // and the three refusals of a pay-run request naming a frequency, an
+    // employee or a run that is not there (rc_PayRunFrequencyNotFound,
+    // rc_PayRunEmployeeNotFound, rc_PayRunNotFound).
+    EXPECT_EQ(rc, 775);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 
+#include "DIY.Scripts.h"
 #include "App.Clock.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
@@ -63,10 +64,12 @@ protected:
                 TDateTime::FromMs(date.Ms() + 8 * 3600000) });
     }
 
+    // A script under the GUID, through the store of user scripts, filed
+    // under no kind.
     static void AddScript(const QString& guid, const QString& text)
     {
-        Db->Execute(QStringLiteral("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data) VALUES (?, ?, ?, ?, 1, ?)"),
-            { Db->NextValue(QStringLiteral("SY_DIY")), guid, guid, TScriptProvider::DIYType_Script, text.toUtf8() });
+        const auto session = std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true);
+        TDIYScripts::Create(TDataSnapBroker::New(Db, session), QString(), guid, text, guid);
     }
 
     static IMemDataSetPtr ClockRecords()

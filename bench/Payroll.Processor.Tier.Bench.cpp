@@ -1,0 +1,182 @@
+// The month end of March 2024 requested through the pay-run binding
+// ("Payroll.Processor.OPF": the request object, its client module and the
+// server module that starts the run) beside the pay year's processor run
+// directly, each on a copy of the same seeded embedded company, alternately
+// in one process, the order swapped every round. Printed per company size:
+// the median and spread of tier time over direct time (goal: at most 1.10)
+// and the tier's time per employee.
+//
+// Tessaly.Payroll.Processor.Tier.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 3).
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "BO.Binding.h"
+#include "DB.TempTable.h"
+#include "Host.Names.h"
+#include "Payroll.DB.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.Frequency.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Trans.BO.Intf.h"
+
+namespace {
+
+TDateTime TierBenchDay(int day)
+{
+    return TDateTime::EncodeDate(2024, 3, day);
+}
+
+void DirectMarch(const IDBConnectionPtr& db)
+{
+    const auto item = TMY_PayrollFrequencyItem::New();
+    item->SetSeq(1);
+    item->SetPayrollYear(2024);
+    item->SetPayrollMonth(3);
+    item->SetCutOffDay(31);
+    item->SetDayFrom(1);
+    item->SetDayTo(31);
+    item->SetIsMonthEnd(true);
+    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
+    item->SetEPFOption(1);
+    item->SetCalcDateFrom(TierBenchDay(1));
+    item->SetCalcDateTo(TierBenchDay(31));
+    item->SetProcessDate(TierBenchDay(31));
+    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
+    frequency->Add(item);
+    TTempTable temp;
+    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
+    p->SetFrequencySeq(1);
+    p->SetPayrollYear(2024);
+    p->SetPayrollMonth(3);
+    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
+    p->SetDescription1(QStringLiteral("March"));
+    p->Execute();
+}
+
+void RequestedMarch(const IDBConnectionPtr& db)
+{
+    const auto broker = TDataSnapBroker::New(db, TDataSnapSession::Open(db, QStringLiteral("ADMIN")));
+    const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Processor.OPF"));
+    const auto r = IntfCast<IBO_PayrollProcessor>(b->Append());
+    r->SetPayrollYear(2024);
+    r->SetPayrollMonth(3);
+    r->SetFreqCode(QStringLiteral("MONTHLY"));
+    r->SetFreqSeq(1);
+    r->SetFreqCalcDateFrom(TierBenchDay(1));
+    r->SetFreqCalcDateTo(TierBenchDay(31));
+    r->SetFreqProcessDate(TierBenchDay(31));
+    r->SetFreqDayFrom(1);
+    r->SetFreqDayTo(31);
+    r->SetDescription1(QStringLiteral("March"));
+    b->Save();
+}
+
+// The company of the pay-run benchmark: varied wages, a third with a fixed
+// allowance, a fifth with a fixed deduction, every seventh with
+// employer-borne SOCSO; the frequency the request names.
+QString TierBenchCompany(TPayrollSeed& s, int employees)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    s.Frequency(QStringLiteral("MONTHLY"), { {} });
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    for (int i = 0; i < employees; ++i) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
+        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
+        if (i % 7 == 0)
+            e.Contrib = QStringLiteral("BORNE");
+        s.Employee(e);
+        if (i % 3 == 0)
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
+        if (i % 5 == 0)
+            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
+    }
+    tx->Commit();
+    const QString name = s.DatabaseName();
+    s.Db->Close();
+    s.Db.reset();
+    return name;
+}
+
+QString TierBenchCopy(const QString& master, const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(master, path))
+        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 3);
+    qunsetenv("TESSALY_TEST_SERVER"); // an embedded company
+
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        const QString master = TierBenchCompany(seed, employees);
+        QTemporaryDir dir;
+        // Both sides once, untimed: the packages loaded, the plug-in read.
+        {
+            const IDBConnectionPtr warm = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("warm.fdb")));
+            RequestedMarch(warm);
+            warm->Close();
+            const IDBConnectionPtr warm2 = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("warm.fdb")));
+            DirectMarch(warm2);
+            warm2->Close();
+        }
+        std::vector<double> ratios, perEmployee;
+        for (int r = 0; r < rounds; ++r) {
+            const IDBConnectionPtr tier = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("tier.fdb")));
+            const IDBConnectionPtr direct = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("direct.fdb")));
+            double tierTime = 0, directTime = 0;
+            for (int side = 0; side < 2; ++side) {
+                QElapsedTimer t;
+                t.start();
+                if ((side == 0) == (r % 2 == 0)) {
+                    RequestedMarch(tier);
+                    tierTime = double(t.nsecsElapsed()) / 1e9;
+                } else {
+                    DirectMarch(direct);
+                    directTime = double(t.nsecsElapsed()) / 1e9;
+                }
+            }
+            if (tier->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))->Field(0)->AsInteger()
+                != direct->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))->Field(0)->AsInteger()) {
+                std::fprintf(stderr, "the two runs wrote different rows\n");
+                return 1;
+            }
+            tier->Close();
+            direct->Close();
+            ratios.push_back(tierTime / directTime);
+            perEmployee.push_back(tierTime * 1000.0 / employees);
+            std::printf("  %d employees, round %d: through the tier %.2f s, direct %.2f s, ratio %.3f\n", employees, r + 1, tierTime, directTime,
+                tierTime / directTime);
+            std::fflush(stdout);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(perEmployee.begin(), perEmployee.end());
+        std::printf("%d employees: ratio median %.3f (%.3f .. %.3f), through the tier %.3f ms per employee (median); goal 1.10\n", employees,
+            ratios[ratios.size() / 2], ratios.front(), ratios.back(), perEmployee[perEmployee.size() / 2]);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "HR.DSM.h"
+
+#include "DataSnap.FieldRules.h"
+#include "DataSnap.StdRules.h"
+#include "Integrity.Resource.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.h"
+
+void TDSM_HRCode::DoCreateServices(IDSPRules& rules)
+{
+    const QString table = TableName();
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
+    rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>(QString(), table));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), table, QStringLiteral("AutoKey")));
+    rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("IsDefault")));
+    rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("IsActive")));
+    rules.Add(std::make_shared<TDSPRule_IsDefault>(QString(), table, QStringLiteral("AutoKey")));
+    rules.Add(std::make_shared<TDSPRule_CascadeUpdateIntegrity>(QString(), TIntegrityResource::Document(QStringLiteral("D_") + table)));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), table));
+    if (const QString right = AccessRight(); !right.isEmpty())
+        rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), right));
+    if (DataFormat())
+        rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), table));
+    AddFurther(rules);
+}
+
+QString TDSM_Branch::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Branch);
+}
+
+void TDSM_Branch::AddFurther(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_GeoCoordinate>(QString(), QStringLiteral("GeoLat"), QStringLiteral("GeoLong")));
+}
+
+QString TDSM_Department::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Department);
+}
+
+QString TDSM_Group::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Group);
+}
+
+QString TDSM_Category::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Category);
+}
+
+QString TDSM_Job::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Job);
+}
+
+QString TDSM_Task::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Task);
+}
+
+QString TDSM_Race::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Race);
+}
+
+QString TDSM_History_Type::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_History_Type);
+}
+
+void TDSM_Employee_AL::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+void TDSM_Employee_DE::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(TDSPRule_Payroll::NewContribServices(QString()));
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+void TDSM_Employee_TB::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_IntegerOptions>(QString(), QStringLiteral("ContribAttr"), QStringLiteral("PCB"), 4));
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}

@@ -1,0 +1,190 @@
+#include "Payroll.YearEnd.DSM.h"
+
+#include "DataSnap.FieldRules.h"
+#include "DataSnap.StdRules.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.MY.OpeningBalance.h"
+#include "Payroll.MY.Visitor.h"
+#include "Payroll.ResStr.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+QString YearEndParamText(const TDBParams& params, const char* name)
+{
+    const TVariant* v = params.Find(QLatin1String(name));
+    return v && !v->IsNull() ? v->AsString() : QString();
+}
+
+TVariant YearEndOptional(const TDSPDelta& delta, const char* name)
+{
+    const TVariant* v = delta.OptionalParams().Find(QLatin1String(name));
+    if (!v || v->IsNull())
+        throw EUserError(QStringLiteral("Parameter %1 not found").arg(QLatin1String(name)));
+    return *v;
+}
+
+QString YearEndBase64(const QString& text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+QString YearEndFromBase64(const TVariant& value)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(value.AsString().toLatin1()));
+}
+
+// Zero and no value are both an empty balance.
+bool YearEndEmpty(const TVariant& v)
+{
+    return v.IsNull() || v.AsCurrency() == Currency();
+}
+
+QString PayrollRightOf(const char16_t* id)
+{
+    return QString::fromUtf16(id);
+}
+
+} // namespace
+
+void TDSM_Tax_Receipt::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
+    rules.Add(std::make_shared<TDSPRule_UpdateStatus>());
+    rules.Add(std::make_shared<TDSPRule_DisableInserts>());
+    rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
+    rules.Add(std::make_shared<TDSPRule_Tax_Receipt_GetProperties>());
+    rules.Add(std::make_shared<TDSPRule_Tax_Receipt_Write>());
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+void TDSPRule_Tax_Receipt_GetProperties::OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties)
+{
+    TDSPRule_Read::OnGetDataSetProperties(dataSet, params, properties);
+    const TVariant* year = params.Find(QStringLiteral("Year"));
+    properties.push_back({ QStringLiteral("Year"), year ? *year : TVariant(), true });
+}
+
+void TDSPRule_Tax_Receipt_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    const char* const kinds[] = { "PCB", "CP38" };
+    for (int type = 0; type < 2; ++type) {
+        const QString k = QLatin1String(kinds[type]);
+        const QString autoKey = k + QStringLiteral("_AutoKey"), docNo = k + QStringLiteral("_DocNo"), docDate = k + QStringLiteral("_DocDate"),
+                      amount = k + QStringLiteral("_Amount");
+        if (!delta.IsAssigned(docNo) && !delta.IsAssigned(docDate) && !delta.IsAssigned(amount))
+            continue;
+        const TVariant oldKey = delta.OldValue(autoKey);
+        if (oldKey.IsNull()) {
+            const int64_t key = broker->NextValue(QStringLiteral("TAX_RECEIPT"));
+            delta.SetNewValue(autoKey, TVariant(key));
+            broker->Execute(QStringLiteral("INSERT INTO TAX_RECEIPT (AutoKey, PayYear, PayMonth, DocType, DocNo, DocDate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                { key, YearEndOptional(delta, "Year"), delta.OldValue(QStringLiteral("PayMonth")), type, delta.Value(docNo), delta.Value(docDate),
+                    delta.Value(amount) });
+        } else if (delta.Value(docDate).IsNull() && delta.Value(amount).IsNull() && delta.Value(docNo).AsString().isEmpty()) {
+            broker->Execute(QStringLiteral("DELETE FROM TAX_RECEIPT WHERE AutoKey = ?"), { oldKey });
+            delta.SetNewValue(autoKey, TVariant());
+        } else {
+            auto update = std::make_shared<TSQLUpdateClause>(QStringLiteral("TAX_RECEIPT"));
+            for (const auto& [field, column] : { std::pair { docNo, "DocNo" }, std::pair { docDate, "DocDate" }, std::pair { amount, "Amount" } })
+                if (delta.IsAssigned(field))
+                    update->AddValue(QLatin1String(column), SQLParam(delta.NewValue(field)));
+            update->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(oldKey)));
+            broker->Execute(update);
+        }
+    }
+    options |= kDSPPropagateChanges;
+    applied = true;
+}
+
+void TDSM_OpeningPayrollTrans::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
+    rules.Add(std::make_shared<TDSPRule_OpeningPayrollTrans_Read>());
+    rules.Add(std::make_shared<TDSPRule_OpeningPayrollTrans_Write>());
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+    rules.Add(std::make_shared<TDSPRule_OpeningPayrollTrans_LifeInsurance>());
+}
+
+void TDSPRule_OpeningPayrollTrans_Read::OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties)
+{
+    TDSPRule_Read::OnGetDataSetProperties(dataSet, params, properties);
+    const TVariant* year = params.Find(QStringLiteral("PayYear"));
+    properties.push_back({ QStringLiteral("PayYear"), year ? *year : TVariant(), true });
+    properties.push_back({ QStringLiteral("Employee"), TVariant(YearEndBase64(YearEndParamText(params, "Employee"))), true });
+    // The lists as the data item made them for the year asked.
+    const int y = year && !year->IsNull() ? year->AsInteger() : 0;
+    properties.push_back({ QStringLiteral("TA_Fields"), TVariant(YearEndBase64(TOpeningBalanceColumns::Text(TOpeningBalanceColumns::TaxAllowances(y)))), true });
+    properties.push_back({ QStringLiteral("TD_Fields"), TVariant(YearEndBase64(TOpeningBalanceColumns::Text(TOpeningBalanceColumns::TaxDeductions(y)))), true });
+}
+
+void TDSPRule_OpeningPayrollTrans_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    const int year = YearEndOptional(delta, "PayYear").AsInteger();
+    const QString employee = YearEndFromBase64(YearEndOptional(delta, "Employee"));
+    if (employee.trimmed().isEmpty() || broker->Open(QStringLiteral("SELECT 1 FROM HR_EMP WHERE Code = ?"), { employee })->Eof())
+        RaiseResString(rc_PayRunEmployeeNotFound, { employee });
+    broker->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE PayYear = ? AND Employee = ?"), { year, employee });
+
+    const ISQLClausesPtr inserts = TSQLClauses::New();
+    const auto add = [&](const QString& field, const QString& type, const QString& code) {
+        if (!delta.HasField(field))
+            return;
+        const TVariant amount = delta.IsAssigned(field) ? delta.NewValue(field) : delta.OldValue(field);
+        if (YearEndEmpty(amount))
+            return;
+        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("PT_TRANS_OB"));
+        insert->AddValue(QStringLiteral("AutoKey"), TValueInt64::New(0));
+        insert->AddValue(QStringLiteral("PayYear"), TValueInteger::New(year));
+        insert->AddValue(QStringLiteral("Employee"), TValueString::New(employee));
+        insert->AddValue(QStringLiteral("PIType"), TValueString::New(type));
+        insert->AddValue(QStringLiteral("PICode"), code.isEmpty() ? SQLParam(TVariant()) : TValueString::New(code));
+        insert->AddValue(QStringLiteral("Amount"), TValueCurrency::New(amount.AsCurrency()));
+        inserts->Add(insert);
+    };
+    for (const QString& balance : TOpeningBalanceColumns::Balances())
+        add(balance, balance, QString());
+    for (const auto& c : TOpeningBalanceColumns::TaxAllowances(year))
+        add(c.Field, QStringLiteral("AL"), c.ItemID);
+    for (const auto& c : TOpeningBalanceColumns::TaxDeductions(year))
+        if (c.ItemID.compare(QStringLiteral("ZAKAT"), Qt::CaseInsensitive) == 0)
+            add(c.Field, QStringLiteral("ZA"), QString());
+        else
+            add(c.Field, QStringLiteral("TD"), c.ItemID);
+    const IDBBrokerPtr runBroker = TDBBroker::New(broker);
+    inserts->Accept(std::make_shared<TSQL_AutoKey_Range>(runBroker, QStringLiteral("AutoKey"), QStringLiteral("PT_TRANS_OB")));
+    runBroker->Execute(inserts);
+    applied = true;
+}
+
+void TDSPRule_OpeningPayrollTrans_LifeInsurance::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    const auto given = [&](const char* field) { return delta.HasField(QLatin1String(field)) && !YearEndEmpty(delta.Value(QLatin1String(field))); };
+    if (delta.HasField(QStringLiteral("TD_6000")) && delta.HasField(QStringLiteral("TD_6001")) && given("TD_6000") && given("TD_6001"))
+        RaiseResString(rc_YouCannotEnterBothReliefLifeInsuranceAndRetiredCivilServantLifeInsurance);
+    if (given("TD_6001") && (given("EW") || given("EA")))
+        RaiseResString(rc_YouCannotEnterBothReliefRetiredCivilServantLifeInsuranceAndEPF);
+}
+
+void TDSM_Payroll_Trans::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey")));
+}
+
+void TDSM_LastProcess::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
+void TDSM_HRDF::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("PT_HRDF")));
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The server modules of the year's tax documents and balances: the receipts
+// of the monthly tax remitted ("Tax.Receipt.DSM", TAX_RECEIPT laid out by
+// month) and an employee's opening balances of a year
+// ("Payroll.Trans.Opening.DSM", PT_TRANS_OB as one row of columns); and the
+// modules over a run's computed items, the last run of a period and the HRDF
+// levy records.
+
+#include "DataSnap.Module.h"
+
+class TDSM_Tax_Receipt : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Tax.Receipt.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+class TDSM_OpeningPayrollTrans : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Opening.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// "Payroll.Trans.DSM": PT_TRANS rows, keys from the series of PT_TRANS.
+class TDSM_Payroll_Trans : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// "Payroll.LastProcess.DSM": read only.
+class TDSM_LastProcess : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.LastProcess.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// "Payroll.HRDF.DSM": the levy records with their row versions.
+class TDSM_HRDF : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.HRDF.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// The year the months are of goes out with the data and comes back with
+// every delta ("Year").
+class TDSPRule_Tax_Receipt_GetProperties : public TDSPRule_Read {
+public:
+    TDSPRule_Tax_Receipt_GetProperties()
+        : TDSPRule(QString())
+        , TDSPRule_Read(QString())
+    {
+    }
+    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+};
+
+// A month's row written back: per kind (PCB, then CP38), a receipt given
+// where the month had none is inserted (its key goes back to the client), one
+// cleared of number, date and amount is deleted (its key cleared), any other
+// change updates the receipt.
+class TDSPRule_Tax_Receipt_Write : public TDSPRule_Write {
+public:
+    TDSPRule_Tax_Receipt_Write()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// The year and the employee go out with the balances and come back with
+// every delta, with the lists of tax-item columns ("TA_Fields",
+// "TD_Fields"; the employee and the lists as Base64 text).
+class TDSPRule_OpeningPayrollTrans_Read : public TDSPRule_Read {
+public:
+    TDSPRule_OpeningPayrollTrans_Read()
+        : TDSPRule(QString())
+        , TDSPRule_Read(QString())
+    {
+    }
+    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+};
+
+// An employee's balances of a year written back by replacing all his rows of
+// the year: one row per column that holds an amount. The columns and the
+// items they store are those of the year's lists, worked out here again:
+// the lists the client sends back are not read, and the employee must be
+// one the company has.
+class TDSPRule_OpeningPayrollTrans_Write : public TDSPRule_Write {
+public:
+    TDSPRule_OpeningPayrollTrans_Write()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// Life insurance and the retired civil servant's life insurance exclude each
+// other, and the latter excludes EPF balances.
+class TDSPRule_OpeningPayrollTrans_LifeInsurance : public TDSPRule_Write {
+public:
+    TDSPRule_OpeningPayrollTrans_LifeInsurance()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};

@@ -1,0 +1,27 @@
+// Registers the bindings of the pay-run request and tax receipts in the package's binding catalog, one
+// instance per key, and removes the same keys at unload.
+
+#include "DataSnap.Catalog.h"
+#include "Payroll.OPF.Reg.h"
+#include "Payroll.Processor.OPF.h"
+
+const std::vector<QString>& PayrollPayRunOPFKeys()
+{
+    static const std::vector<QString> keys {
+        "Payroll.Processor.OPF",
+        "Tax.Receipt.OPF",
+    };
+    return keys;
+}
+
+namespace {
+const TRegistrationUnit kPayrollPayRunOPFRegUnit(
+    [] {
+        const std::vector<IDataSnapOPFPtr> bindings {
+            std::make_shared<TOPF_PayrollProcessor>(),
+            std::make_shared<TOPF_Tax_Receipt>(),
+        };
+        TDataSnapOPFCatalog::Register(PayrollPayRunOPFKeys(), bindings, int(bindings.size()) - 1);
+    },
+    [] { TDataSnapOPFCatalog::UnRegister(PayrollPayRunOPFKeys(), int(PayrollPayRunOPFKeys().size()) - 1); });
+} // namespace

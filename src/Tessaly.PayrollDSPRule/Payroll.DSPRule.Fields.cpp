@@ -1,0 +1,298 @@
+#include "Payroll.DSPRule.Fields.h"
+
+#include <QtCore/QUuid>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
+
+#include "Payroll.Tax.BorangEA.h"
+
+namespace {
+
+int FieldsParamYear(const TVariant* v)
+{
+    if (!v || v->IsNull())
+        return 0;
+    bool ok = false;
+    const int year = v->AsString().trimmed().toInt(&ok);
+    return ok ? year : 0;
+}
+
+const TFieldDef* FieldsFind(const TFieldDefs& defs, const QString& name)
+{
+    for (const auto& d : defs)
+        if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+void FieldsAdd(TFieldDefs& fields, TFieldDef def)
+{
+    if (!FieldsFind(fields, def.Name))
+        fields.push_back(std::move(def));
+}
+
+} // namespace
+
+int PayrollEAYear(const TDBParams& params)
+{
+    return FieldsParamYear(params.Find(QStringLiteral("EAYear")));
+}
+
+// ---- Catalogue -----------------------------------------------------------
+
+QByteArray TPayrollCatalogXML::Save() const
+{
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.writeStartDocument(QStringLiteral("1.0"));
+    w.writeStartElement(QStringLiteral("Catalog"));
+    w.writeAttribute(QStringLiteral("Year"), QString::number(Year));
+    for (const auto& [name, value] : Entries) {
+        w.writeStartElement(QStringLiteral("Item"));
+        w.writeAttribute(QStringLiteral("Name"), name);
+        w.writeAttribute(QStringLiteral("Value"), value);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+TPayrollCatalogXML TPayrollCatalogXML::Load(const QByteArray& bytes)
+{
+    TPayrollCatalogXML c;
+    if (bytes.trimmed().isEmpty())
+        return c;
+    QXmlStreamReader r(bytes);
+    if (r.readNextStartElement() && r.name() == QLatin1String("Catalog")) {
+        c.Year = r.attributes().value(QLatin1String("Year")).toInt();
+        while (r.readNextStartElement()) {
+            if (r.name() == QLatin1String("Item"))
+                c.Entries.emplace_back(r.attributes().value(QLatin1String("Name")).toString(), r.attributes().value(QLatin1String("Value")).toString());
+            r.skipCurrentElement();
+        }
+    } else if (!r.hasError())
+        r.raiseError(QStringLiteral("not a catalogue"));
+    if (r.hasError())
+        throw EUserError(QStringLiteral("Catalog: %1").arg(r.errorString()));
+    return c;
+}
+
+QString TPayrollCatalogXML::ValueText(const TVariant& value)
+{
+    switch (value.GetKind()) {
+    case TVariant::Kind::DateTime:
+        return value.AsDateTime().ToDate().toString(Qt::ISODate);
+    case TVariant::Kind::Bcd:
+        return value.AsBcd().ToString(true);
+    case TVariant::Kind::Currency:
+        return value.AsCurrency().ToString();
+    default:
+        return value.AsString();
+    }
+}
+
+bool TPayrollCatalogXML::TextValue(const QString& text, const TFieldDef& def, TVariant& value)
+{
+    switch (def.DataType) {
+    case TFieldType::Decimal: {
+        TBcd bcd;
+        if (!TBcd::TryParse(text, bcd))
+            return false;
+        value = TVariant(bcd);
+        return true;
+    }
+    case TFieldType::Date:
+    case TFieldType::DateTime: {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        if (!d.isValid())
+            return false;
+        value = TVariant(TDateTime::FromDate(d));
+        return true;
+    }
+    default:
+        value = TVariant(text);
+        return true;
+    }
+}
+
+// ---- PCB amount, overtime pay rate, GUID -----------------------------------
+
+IDSPRulesPtr TDSPRule_PCBAmount::New(const QString& id)
+{
+    auto rules = TDSPRules::New();
+    rules->Add(std::make_shared<TDSPRule_PCBAmount_Read>(id));
+    rules->Add(std::make_shared<TDSPRule_PCBAmount_Write>(id));
+    return rules;
+}
+
+void TDSPRule_PCBAmount_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
+{
+    TDSPRule_Read::OnCreateFields(source, fields);
+    FieldsAdd(fields, { QStringLiteral("PCBAmount"), TFieldType::Decimal, 0, 18, 2 });
+}
+
+void TDSPRule_PCBAmount_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::OnUpdateData(broker, delta);
+    delta.ClearProviderFlags(QStringLiteral("PCBAmount"));
+}
+
+void TDSPRule_Overtime_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
+{
+    TDSPRule_Read::OnCreateFields(source, fields);
+    TFieldDef def { QStringLiteral("Calc_PayRate"), TFieldType::Decimal, 0, 18, 8 };
+    if (const TFieldDef* payRate = FieldsFind(source, QStringLiteral("PayRate"))) {
+        def.Precision = payRate->Precision;
+        def.Scale = payRate->Scale;
+    }
+    FieldsAdd(fields, def);
+}
+
+void TDSPRule_Overtime_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::OnUpdateData(broker, delta);
+    delta.ClearProviderFlags(QStringLiteral("Calc_PayRate"));
+}
+
+IDSPRulesPtr TDSPRule_GUID::New(const QString& id)
+{
+    auto rules = TDSPRules::New();
+    rules->Add(std::make_shared<TDSPRule_GUID_Read>(id));
+    rules->Add(std::make_shared<TDSPRule_GUID_Write>(id));
+    return rules;
+}
+
+void TDSPRule_GUID_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
+{
+    TDSPRule_Read::OnCreateFields(source, fields);
+    FieldsAdd(fields, { QStringLiteral("GUID"), TFieldType::String, 38 });
+}
+
+void TDSPRule_GUID_Read::OnRead(const IDS& source, IMemDataSet& dest)
+{
+    TDSPRule_Read::OnRead(source, dest);
+    dest.SetValue(QStringLiteral("GUID"), TVariant(QUuid::createUuid().toString(QUuid::WithBraces).toUpper()));
+}
+
+void TDSPRule_GUID_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::OnUpdateData(broker, delta);
+    delta.ClearProviderFlags(QStringLiteral("GUID"));
+}
+
+// ---- EA ------------------------------------------------------------------
+
+void TDSPRule_EA_GetProperties::OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties)
+{
+    TDSPRule_Read::OnGetDataSetProperties(dataSet, params, properties);
+    const TVariant* employee = params.Find(QStringLiteral("Employee"));
+    const QString code = employee && !employee->IsNull() ? employee->AsString() : QString();
+    properties.push_back({ QStringLiteral("Employee"), TVariant(QString::fromLatin1(code.toUtf8().toBase64())), true });
+    const TVariant* year = params.Find(QStringLiteral("EAYear"));
+    properties.push_back({ QStringLiteral("EAYear"), year ? *year : TVariant(), true });
+}
+
+void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    const TVariant* employee = delta.OptionalParams().Find(QStringLiteral("Employee"));
+    const QByteArray encoded = employee && !employee->IsNull() ? employee->AsString().toLatin1() : QByteArray();
+    const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    delta.SetNewValue(QStringLiteral("Employee"), TVariant(decoded ? QString::fromUtf8(*decoded) : QString()));
+    delta.SetNewValue(QStringLiteral("EAYear"), TVariant(PayrollEAYear(delta.OptionalParams())));
+    options |= kDSPPropagateChanges;
+}
+
+IDSPRulesPtr TDSPRule_EAInfo::New(const QString& id)
+{
+    auto rules = TDSPRules::New();
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Read>(id));
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Write>(id));
+    return rules;
+}
+
+TFieldDefs TDSPRule_EAInfo::LayoutFields(int year)
+{
+    TFieldDefs defs;
+    TBorangEAFactory::New(year)->ForEach([&](const TBorangField& f) {
+        switch (f.DataType) {
+        case TFieldType::Decimal:
+            defs.push_back({ f.Name, TFieldType::Decimal, 0, f.Precision > 0 ? f.Precision : 18, f.Size });
+            break;
+        case TFieldType::Date:
+            defs.push_back({ f.Name, TFieldType::Date });
+            break;
+        case TFieldType::String:
+            defs.push_back({ f.Name, TFieldType::String, f.Size });
+            break;
+        default:
+            throw EUserError(QStringLiteral("Not implemented"));
+        }
+    });
+    return defs;
+}
+
+void TDSPRule_EAInfo_Read::BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params)
+{
+    TDSPRule_Read::BeforeGetRecords(broker, params);
+    FYear = PayrollEAYear(params);
+    FFields = TDSPRule_EAInfo::LayoutFields(FYear);
+}
+
+void TDSPRule_EAInfo_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
+{
+    TDSPRule_Read::OnCreateFields(source, fields);
+    for (const auto& def : FFields)
+        FieldsAdd(fields, def);
+}
+
+void TDSPRule_EAInfo_Read::OnRead(const IDS& source, IMemDataSet& dest)
+{
+    TDSPRule_Read::OnRead(source, dest);
+    const auto blob = source.FindField(QStringLiteral("EAInfo"));
+    if (!blob || blob->IsNull())
+        return;
+    for (const auto& [name, text] : TPayrollCatalogXML::Load(blob->AsVariant().AsBytes()).Entries) {
+        const TFieldDef* def = FieldsFind(FFields, name);
+        TVariant value;
+        if (def && !text.isEmpty() && TPayrollCatalogXML::TextValue(text, *def, value))
+            dest.SetValue(def->Name, value);
+    }
+}
+
+void TDSPRule_EAInfo_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::OnUpdateData(broker, delta);
+    for (const auto& def : TDSPRule_EAInfo::LayoutFields(PayrollEAYear(delta.OptionalParams())))
+        delta.ClearProviderFlags(def.Name);
+}
+
+void TDSPRule_EAInfo_Write::Write(TDSPDelta& delta, int& options) const
+{
+    const int year = PayrollEAYear(delta.OptionalParams());
+    TPayrollCatalogXML catalog;
+    catalog.Year = TBorangEAFactory::New(year)->GetYear();
+    for (const auto& def : TDSPRule_EAInfo::LayoutFields(year)) {
+        if (!delta.HasField(def.Name))
+            continue;
+        const TVariant v = delta.Value(def.Name);
+        if (v.IsNull() || (def.DataType == TFieldType::String && v.AsString().isEmpty()))
+            continue;
+        catalog.Entries.emplace_back(def.Name, TPayrollCatalogXML::ValueText(v));
+    }
+    delta.SetNewValue(QStringLiteral("EAInfo"), TVariant(catalog.Save()));
+    options |= kDSPPropagateChanges;
+}
+
+void TDSPRule_EAInfo_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    Write(delta, options);
+}
+
+void TDSPRule_EAInfo_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    Write(delta, options);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Fields that exist only in the datasets exchanged with the client: computed
+// on read or sent by the client for the rules, never written as columns.
+// The PCB amount of bonus and director-fee rows, the overtime pay rate the
+// screen computes, a fresh GUID per item row on every read (the pay-sheet
+// item cache is keyed by it), and the fields of the yearly remuneration
+// statement (form EA), whose layout changes by year and which are kept as
+// one name-value catalogue per row (PT_EA.EAInfo).
+
+#include "DataSnap.Rules.h"
+
+class IBorangLayout;
+
+// A name-value catalogue stamped with a year, kept as XML:
+// <Catalog Year="2016"><Item Name="B_1_1" Value="1250.00"/>...</Catalog>.
+// Read with QXmlStreamReader, written with QXmlStreamWriter, UTF-8.
+class TPayrollCatalogXML {
+public:
+    int Year = 0;
+    std::vector<std::pair<QString, QString>> Entries;
+
+    QByteArray Save() const;
+    // Nothing (Year 0, no entry) for an empty blob; a malformed document
+    // raises EUserError.
+    static TPayrollCatalogXML Load(const QByteArray& bytes);
+    // The text of a value, and the value of a text for a field type: decimals
+    // as plain digits with "." ("1250.50"), dates as ISO dates; false when
+    // the text does not convert.
+    static QString ValueText(const TVariant& value);
+    static bool TextValue(const QString& text, const TFieldDef& def, TVariant& value);
+};
+
+class TDSPRule_PCBAmount {
+public:
+    static IDSPRulesPtr New(const QString& id);
+};
+class TDSPRule_PCBAmount_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_PCBAmount_Read(const QString& id) : TDSPRule(id), TDSPRule_Read(id) {}
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
+};
+class TDSPRule_PCBAmount_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_PCBAmount_Write(const QString& id) : TDSPRule(id), TDSPRule_Write(id) {}
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+};
+
+// "Calc_PayRate", shaped like the row's "PayRate".
+class TDSPRule_Overtime_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_Overtime_Read(const QString& id = QString()) : TDSPRule(id), TDSPRule_Read(id) {}
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
+};
+class TDSPRule_Overtime_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_Overtime_Write(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+};
+
+class TDSPRule_GUID {
+public:
+    static IDSPRulesPtr New(const QString& id);
+};
+class TDSPRule_GUID_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_GUID_Read(const QString& id) : TDSPRule(id), TDSPRule_Read(id) {}
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
+    void OnRead(const IDS& source, IMemDataSet& dest) override;
+};
+class TDSPRule_GUID_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_GUID_Write(const QString& id) : TDSPRule(id), TDSPRule_Write(id) {}
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+};
+
+// The EA dataset's properties: the request's employee (Base64) and year.
+class TDSPRule_EA_GetProperties : public TDSPRule_Read {
+public:
+    explicit TDSPRule_EA_GetProperties(const QString& id = QString()) : TDSPRule(id), TDSPRule_Read(id) {}
+    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+};
+
+// A new EA row takes its employee (decoded from Base64) and year from the
+// delta's parameters; whatever the client put in the row is replaced.
+class TDSPRule_EA_Params_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_EA_Params_Write(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// The form's fields of the layout of the year "EAYear".
+class TDSPRule_EAInfo {
+public:
+    static IDSPRulesPtr New(const QString& id);
+    // The layout's fields as dataset fields; an unknown type raises "Not
+    // implemented".
+    static TFieldDefs LayoutFields(int year);
+};
+class TDSPRule_EAInfo_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_EAInfo_Read(const QString& id) : TDSPRule(id), TDSPRule_Read(id) {}
+    void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) override;
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
+    void OnRead(const IDS& source, IMemDataSet& dest) override;
+
+private:
+    int FYear = 0;
+    TFieldDefs FFields;
+};
+class TDSPRule_EAInfo_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_EAInfo_Write(const QString& id) : TDSPRule(id), TDSPRule_Write(id) {}
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+private:
+    void Write(TDSPDelta& delta, int& options) const;
+};
+
+// The year of a dataset's "EAYear" parameter; 0 when absent.
+int PayrollEAYear(const TDBParams& params);
