@@ -1,5 +1,7 @@
 #include "DataSnap.Client.h"
 
+#include "DataSnap.Client.Delta.h"
+
 #include "DataSnap.ResStr.h"
 
 namespace {
@@ -207,6 +209,17 @@ void TDataSnapClient::ApplyUpdates()
     }
     FMain->MergeChangeLog();
     back();
+}
+
+TDSPDeltaPtr ClientChangesOf(const IMemDataSetPtr& main)
+{
+    auto delta = TDSPDelta::New(QString(), ClientDeltaFields(*main));
+    const int current = main->Eof() ? -1 : main->RecNo();
+    std::vector<TClientDeltaRow> rows;
+    ClientBuildDelta(main, delta, rows);
+    if (current >= 0 && current < main->RecordCount())
+        main->SetRecNo(current);
+    return delta;
 }
 
 void TDataSnapClient::CancelUpdates()

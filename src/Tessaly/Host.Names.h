@@ -47,6 +47,9 @@ const std::vector<QString>& HRBindingNames();
 // The HR business objects served by "Tessaly.HRBO.impl.bpl", in registration
 // order.
 const std::vector<QString>& HRBONames();
+// The business objects of the HR entry screens, served by
+// "Tessaly.HRBO.UI.impl.bpl".
+const std::vector<QString>& HRBOUINames();
 
 // The client modules, bindings and business objects of the store of
 // customisation objects (user scripts and the objects filing them), served

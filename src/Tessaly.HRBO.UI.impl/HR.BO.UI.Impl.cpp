@@ -1,0 +1,255 @@
+#include "HR.BO.UI.Impl.h"
+
+#include <QtCore/QHash>
+
+#include "BO.Question.h"
+#include "DataSnap.Catalog.h"
+#include "DataSnap.Client.Delta.h"
+#include "DataSnap.Module.h"
+#include "DataSnap.ResStr.h"
+#include "Element.h"
+#include "Handle.Registry.h"
+#include "HR.BO.Default.h"
+#include "HR.BO.Employee.Context.h"
+#include "HR.History.List.h"
+#include "Payroll.Core.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.ResStr.h"
+
+namespace {
+
+// Ten-thousandths in one ringgit (one child).
+constexpr int64_t kUICurrencyUnit = 10000;
+const QString kChangeHistoryForm = QStringLiteral("Employee.ChangeHistory.Form");
+const QString kCheckFieldModule = QStringLiteral("HR.Employee.CheckField.DSM");
+
+// Sets a field only when its value differs: the tax-category rules set each
+// other's fields, and an equal value must not start the other rule again.
+void UISetIfChanged(IBO& bo, const QString& field, const TVariant& value)
+{
+    const TVariant now = bo.GetFieldValue(field);
+    if (now.IsNull() == value.IsNull() && (now.IsNull() || now.AsString() == value.AsString()))
+        return;
+    bo.SetFieldValue(field, value);
+}
+
+// The number of children a category counts ("C2.KA2.5": 2.5).
+Currency UIChildrenOf(IBO& bo)
+{
+    return TPCBCategory::ChildrenOf(bo.GetFieldValue(QStringLiteral("TaxCategory")).AsString());
+}
+
+int UIChildRows(IBO& bo)
+{
+    const auto child = bo.Find(QStringLiteral("Child"));
+    const auto rows = Supports<IDataStoreController>(child);
+    return rows ? rows->RecordCount() : 0;
+}
+
+QString UITaxCategory(IBO& bo, Currency children)
+{
+    return TPCBCategory::GetTaxCategory(bo.GetFieldValue(QStringLiteral("Gender")).AsString(), bo.GetFieldValue(QStringLiteral("MaritalStatus")).AsString(),
+        children, bo.GetFieldValue(QStringLiteral("SpouseWorking")).AsBoolean());
+}
+
+} // namespace
+
+// --- Save and delete ------------------------------------------------------------------
+
+void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
+{
+    TRule_BO::DoBeforeApplyUpdates(bo);
+    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto rows = bo.DataStore()->Rows();
+    if (!broker || !rows->HasChanges())
+        return;
+    const auto module = TDSPModuleFactory::New(kCheckFieldModule);
+    if (!module)
+        RaiseResString(rc_ServiceNotFound, { kCheckFieldModule });
+
+    // The check sees the changes as the save will send them, and the list by
+    // a handle that ends with this step.
+    auto list = std::make_shared<THistoryList>();
+    {
+        THandleLease lease(list);
+        auto delta = ClientChangesOf(rows);
+        delta->OptionalParams().Set(QStringLiteral("HistoryList"), TVariant(lease.Handle()));
+        module->ApplyUpdates(*broker, *delta);
+    }
+    if (list->Items.empty())
+        return;
+    const QString type = TBO_HR_Default::NewHistoryType(Self<IBO>(&bo));
+    for (auto& entry : list->Items)
+        entry.HistoryType = type;
+
+    auto* cursor = dynamic_cast<IDataStoreController*>(&bo);
+    if (!TQuestions::Current()->ShowForm(kChangeHistoryForm, std::make_shared<TElement<std::vector<THistory>>>(list->Items))) {
+        if (cursor)
+            cursor->Edit();
+        throw EAbort();
+    }
+
+    QHash<int64_t, std::vector<const THistory*>> byEmployee;
+    for (const auto& entry : list->Items)
+        if (entry.Selected)
+            byEmployee[entry.Key].push_back(&entry);
+    if (byEmployee.isEmpty() || !cursor)
+        return;
+    const int current = rows->Eof() ? -1 : rows->RecNo();
+    const auto history = bo.Find(QStringLiteral("History"));
+    const auto historyRows = Supports<IDataStoreController>(history);
+    for (cursor->First(); !cursor->Eof(); cursor->Next()) {
+        const auto it = byEmployee.constFind(bo.GetFieldValue(QStringLiteral("AutoKey")).AsInt64());
+        if (it == byEmployee.constEnd())
+            continue;
+        cursor->Edit();
+        for (const THistory* entry : *it) {
+            historyRows->Append();
+            history->SetFieldValue(QStringLiteral("HistoryType"), TVariant(entry->HistoryType));
+            history->SetFieldValue(QStringLiteral("Description"), TVariant(entry->Description));
+            historyRows->Post();
+        }
+        cursor->Post();
+    }
+    if (current >= 0 && current < rows->RecordCount())
+        rows->SetRecNo(current);
+}
+
+void TBO_HR_EMP_UI_Rule::DoBeforeDelete(IBO& bo)
+{
+    TRule_BO::DoBeforeDelete(bo);
+    const auto broker = THR_BOContext::BrokerOf(bo);
+    if (!broker)
+        return;
+    const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
+    TDBParams params;
+    params.Set(QStringLiteral("Employee"), TVariant(code));
+    const auto count = broker->GetConnection()->Open(
+        QStringLiteral("SELECT COUNT(AutoKey) FROM TA_CALENDAR WHERE Employee = :Employee AND Session IS NOT NULL AND Session <> ''"), params);
+    if (count->Field(0)->AsInteger() == 0)
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation,
+            FormatResString(rc_DeletingEmployeeWillAlsoDeleteAllTimeAttendanceRecords_DoYouStillWantToContinue, { code })))
+        throw EAbort();
+}
+
+// --- Fields --------------------------------------------------------------------------
+
+void TBO_HR_EMP_UI_Rule_Name::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    const auto broker = THR_BOContext::BrokerOf(bo);
+    if (!broker || value.IsNull())
+        return;
+    const QString name = value.AsString();
+    TDBParams params;
+    params.Set(QStringLiteral("Name"), TVariant(name));
+    params.Set(QStringLiteral("AutoKey"), TVariant(bo.GetFieldValue(QStringLiteral("AutoKey")).AsInt64()));
+    const auto same = broker->GetConnection()->Open(QStringLiteral("SELECT Name FROM HR_EMP WHERE Name = :Name AND AutoKey <> :AutoKey"), params);
+    if (same->Eof())
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Information, FormatResString(rc_EmployeeNameAlreadyExists, { name })))
+        throw EAbort();
+}
+
+void TBO_HR_EMP_UI_Rule_IsActive::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const auto broker = THR_BOContext::BrokerOf(bo);
+    if (!broker || value.IsNull() || value.AsBoolean())
+        return;
+    const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
+    TDBParams params;
+    params.Set(QStringLiteral("Code"), TVariant(code));
+    const auto sum = broker->GetConnection()->Open(QStringLiteral("SELECT SUM(B.DR - B.CR) FROM HR_LO A INNER JOIN HR_LO_TRANS B ON A.AutoKey = B.ParentKey "
+                                                                  "WHERE A.IsActive = 1 AND A.Code = :Code"),
+        params);
+    const Currency balance = sum->Eof() || sum->Field(0)->IsNull() ? Currency() : sum->Field(0)->AsCurrency();
+    if (balance <= Currency())
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, balance })))
+        bo.SetFieldValue(field, TVariant(true));
+}
+
+void TBO_HR_EMP_UI_Rule_Nationality::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString nationality = value.IsNull() ? QString() : value.AsString();
+    if (nationality == QLatin1String("MY") || bo.GetFieldValue(QStringLiteral("SOCSOType")).AsInteger() == 2)
+        return;
+    bo.SetFieldValue(QStringLiteral("SOCSOType"), TVariant(2));
+    TQuestions::Inform(LoadResString(rc_EmployerMustMakeSOCSOContributionForForeignWorkers));
+}
+
+void TBO_HR_EMP_UI_Rule_TaxCategory::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    UISetIfChanged(bo, QStringLiteral("OverrideTaxCategory"), TVariant(!value.IsNull() && !value.AsString().isEmpty()));
+}
+
+void TBO_HR_EMP_UI_Rule_OverrideTaxCategory::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    if (value.IsNull() || value.AsBoolean())
+        return;
+    const Currency children = UIChildrenOf(bo);
+    if (children <= Currency() || UIChildRows(bo) > 0)
+        return;
+    // Half a child asks for a row of its own: 2.5 children are 3 rows.
+    const int rows = int((children.Raw() + kUICurrencyUnit / 2) / kUICurrencyUnit);
+    if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_DoYouWantToAddRowsInChildDetail, { rows })))
+        throw EAbort();
+}
+
+void TBO_HR_EMP_UI_Rule_OverrideTaxCategory::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const Currency children = UIChildrenOf(bo);
+    if (!value.IsNull() && value.AsBoolean()) {
+        UISetIfChanged(bo, QStringLiteral("TaxCategory"), TVariant(UITaxCategory(bo, children)));
+        return;
+    }
+    if (children > Currency() && UIChildRows(bo) == 0) {
+        const auto child = bo.Find(QStringLiteral("Child"));
+        const auto rows = IntfCast<IDataStoreController>(child);
+        const int64_t whole = children.Raw() / kUICurrencyUnit;
+        for (int64_t i = 0; i < whole; ++i) {
+            rows->Append();
+            rows->Post();
+        }
+        if (children - Currency::FromUnits(whole) > Currency()) {
+            rows->Append();
+            child->SetFieldValue(QStringLiteral("Rate"), TVariant(Currency::Parse(u"0.5")));
+            rows->Post();
+        }
+    }
+    UISetIfChanged(bo, QStringLiteral("TaxCategory"), TVariant(QString()));
+}
+
+void TBO_HR_EMP_UI_Rule_SysCalcTaxCategory::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetDisplayText(bo, field, text);
+    if (bo.GetFieldValue(QStringLiteral("OverrideTaxCategory")).AsBoolean())
+        return;
+    const auto child = bo.Find(QStringLiteral("Child"));
+    const auto rows = Supports<IDataStoreController>(child);
+    if (!rows)
+        return;
+    TChildArray children;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        children.push_back(TChild::New(child->GetFieldValue(QStringLiteral("DOB")).AsDateTime(), child->GetFieldValue(QStringLiteral("TaxCode")).AsString(),
+            child->GetFieldValue(QStringLiteral("Rate")).AsCurrency(), 0));
+    text = UITaxCategory(bo, THR_BOContext::ChildrenCount(children));
+}
+
+void TBO_HR_EMP_UI::CreateRules(IRules& rules)
+{
+    TBO_HR_EMP::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_EMP_UI_Rule>());
+    rules.Add(QStringLiteral("Name"), std::make_shared<TBO_HR_EMP_UI_Rule_Name>());
+    rules.Add(QStringLiteral("IsActive"), std::make_shared<TBO_HR_EMP_UI_Rule_IsActive>());
+    rules.Add(QStringLiteral("Nationality"), std::make_shared<TBO_HR_EMP_UI_Rule_Nationality>());
+    rules.Add(QStringLiteral("TaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_TaxCategory>());
+    rules.Add(QStringLiteral("OverrideTaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_OverrideTaxCategory>());
+    rules.Add(QStringLiteral("SysCalcTaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_SysCalcTaxCategory>());
+}

@@ -1,0 +1,74 @@
+#include "HR.BO.Employee.Context.h"
+
+#include "App.Clock.h"
+#include "App.DocNo.h"
+#include "DataSnap.OPF.h"
+#include "HR.BO.Default.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
+#include "Payroll.MY.Processor.AddOn.h"
+#include "SQL.Clauses.h"
+
+IDataSnapBrokerPtr THR_BOContext::BrokerOf(IBO& bo)
+{
+    const auto store = bo.DataStore();
+    return store ? store->Broker() : nullptr;
+}
+
+QString THR_BOContext::DefaultCode(IBO& bo, const QString& binding)
+{
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return QString();
+    const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, binding);
+    if (!pf)
+        return QString();
+    pf->Open();
+    const auto rows = pf->Records();
+    if (!rows || rows->Eof())
+        return QString();
+    return rows->FieldByName(QStringLiteral("Code"))->AsString();
+}
+
+const std::vector<std::pair<QString, THR_BOContext::TDefaultOf>>& THR_BOContext::CodeTableDefaults()
+{
+    static const std::vector<std::pair<QString, TDefaultOf>> fields {
+        { "Branch", &TBO_HR_Default::NewBranch },
+        { "Department", &TBO_HR_Default::NewDepartment },
+        { "HRGroup", &TBO_HR_Default::NewHRGroup },
+        { "Category", &TBO_HR_Default::NewCategory },
+        { "Project", &TBO_HR_Default::NewProject },
+        { "Job", &TBO_HR_Default::NewJob },
+        { "Task", &TBO_HR_Default::NewTask },
+        { "Race", &TBO_HR_Default::NewRace },
+    };
+    return fields;
+}
+
+QString THR_BOContext::DefaultWorkOT(IBO& bo)
+{
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return QString();
+    // Attendance has no binding of its overtime rules yet: their table is
+    // read directly, the value bound.
+    auto select = std::make_shared<TSQLSelectClause>();
+    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_OT")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsDefault"), TValueInteger::New(1)));
+    select->AddOrderBy(QStringLiteral("Code"));
+    const auto rows = broker->GetConnection()->Open(select);
+    return rows->Eof() ? QString() : rows->FieldByName(QStringLiteral("Code"))->AsString();
+}
+
+int64_t THR_BOContext::DefaultDocNoSet(IBO& bo, const QString& docType)
+{
+    const auto broker = BrokerOf(bo);
+    return broker ? TDocNo_NextNo::DefaultSetKey(broker->GetConnection(), docType) : 0;
+}
+
+Currency THR_BOContext::ChildrenCount(const TChildArray& children)
+{
+    const int year = TAppClock::Today().Year();
+    const auto factory = IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
+    return factory->NewTaxDeductChild_Calculator(year)->GetNumberOfChildren(children);
+}

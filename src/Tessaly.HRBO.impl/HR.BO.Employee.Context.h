@@ -1,0 +1,30 @@
+#pragma once
+// What the employee's rules ask of the company beyond the rows they stand
+// on: the broker the rows came through, the default code
+// of a table (its binding opened on the default record), the default
+// numbering set of a document type and the child relief of this year. Rows
+// that no client module read (a business object over rows of its own) have
+// no company to ask: every default is then empty.
+
+#include "BO.h"
+#include "DataSnap.Session.h"
+#include "Payroll.Intf.h"
+
+class THR_BOContext {
+public:
+    static IDataSnapBrokerPtr BrokerOf(IBO& bo);
+    // The code of the record a binding marks as default; empty when none.
+    static QString DefaultCode(IBO& bo, const QString& binding);
+    // The employee fields that take the default code of an HR code table,
+    // with the table's default.
+    using TDefaultOf = QString (*)(const IBOPtr&);
+    static const std::vector<std::pair<QString, TDefaultOf>>& CodeTableDefaults();
+    // The default overtime rule of attendance (TA_OT).
+    static QString DefaultWorkOT(IBO& bo);
+    // The key of the set that numbers a document type by default; 0 when
+    // none.
+    static int64_t DefaultDocNoSet(IBO& bo, const QString& docType);
+    // How many children the list counts for in this calendar year's child
+    // relief.
+    static Currency ChildrenCount(const TChildArray& children);
+};
