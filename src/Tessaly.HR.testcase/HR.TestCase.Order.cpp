@@ -26,20 +26,11 @@ const char* const kHRSuites[] = {
     "TTestCase_ServiceYear",
 };
 
-// The employee's suites join with the employee's units; until then they are
-// absent, and once they are in, this list must be emptied.
-const char* const kHRSuitesToCome[] = {
-    "TTestCase_OPF_HR_Employee",
-    "TTestCase_OPF_HR_Employee_Code",
-};
-
 TEST(HRTestCasePackage, TheSuitesRunInTheirOrder)
 {
     QStringList expected;
     for (const char* name : kHRSuites)
-        if (std::find_if(std::begin(kHRSuitesToCome), std::end(kHRSuitesToCome), [&](const char* c) { return QLatin1String(c) == QLatin1String(name); })
-            == std::end(kHRSuitesToCome))
-            expected << QString::fromLatin1(name);
+        expected << QString::fromLatin1(name);
     QStringList registered;
     const auto& unit = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < unit.total_test_suite_count(); ++i) {
