@@ -35,8 +35,32 @@ QStringList TPendingTransGenerator::BindingNames() const
 
 namespace {
 
+// The code of a master table's record the company marks as its default.
+QString PendingDefaultCode(const IDBConnectionPtr& connection, const char* table)
+{
+    if (!connection)
+        return QString();
+    const auto r = connection->Open(QStringLiteral("SELECT Code FROM %1 WHERE IsDefault = ? ORDER BY Code").arg(QLatin1String(table)), { 1 });
+    return r->Eof() ? QString() : r->Field(0)->AsString().trimmed();
+}
+
+// The project, job and task a new row takes: the codes the company marks as
+// its defaults, as a row a user keys in starts with. The bindings refuse a
+// row without them.
+using TAnalysisDefaults = std::vector<std::pair<QString, QString>>;
+TAnalysisDefaults PendingAnalysisDefaults(const IDataSnapBrokerPtr& broker)
+{
+    const std::pair<const char*, const char*> masters[] = { { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
+    TAnalysisDefaults defaults;
+    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    for (const auto& [field, table] : masters)
+        defaults.emplace_back(QLatin1String(field), PendingDefaultCode(connection, table));
+    return defaults;
+}
+
 // The rows of one kind: one per employee, or one per employee and code.
-void AppendPendingRows(const IBOPFPtr& pf, const QString& binding, const QStringList& employees, const QStringList* codes, TDateTime postDate)
+void AppendPendingRows(const IBOPFPtr& pf, const QString& binding, const QStringList& employees, const QStringList* codes, TDateTime postDate,
+    const TAnalysisDefaults& analysis)
 {
     if (!pf)
         throw EUserError(QStringLiteral("No binding %1").arg(binding));
@@ -56,6 +80,12 @@ void AppendPendingRows(const IBOPFPtr& pf, const QString& binding, const QString
             if (codes)
                 bo->SetValues(QStringLiteral("Code"), TValueString::New(code));
             bo->SetValues(QStringLiteral("Amount"), TValueCurrency::New(Currency()));
+            // A row keyed in by a user is not one the run posted itself.
+            if (pf->Records()->FindField(QStringLiteral("AutoPost")))
+                bo->SetValues(QStringLiteral("AutoPost"), TValueBoolean::New(false));
+            for (const auto& [field, code] : analysis)
+                if (pf->Records()->FindField(field) && pf->Records()->FieldByName(field)->AsString().trimmed().isEmpty())
+                    bo->SetValues(field, TValueString::New(code));
             bo->Post();
         }
     bo->BeforeApplyUpdates();
@@ -71,12 +101,26 @@ void TPendingTransGenerator::Execute(const IDataSnapBrokerPtr& broker) const
 
 void TPendingTransGenerator::Execute(const IDataSnapBrokerPtr& broker, const TPersistenceMaker& persistenceOf) const
 {
-    for (const QString& name : BindingNames()) {
+    const QStringList names = BindingNames();
+    const TAnalysisDefaults analysis = names.isEmpty() ? TAnalysisDefaults() : PendingAnalysisDefaults(broker);
+    for (const QString& name : names) {
         const QStringList* codes = nullptr;
         if (name == u"Payroll.Trans.Allowance.Pending.OPF")
             codes = &FAllowanceList;
         else if (name == u"Payroll.Trans.Deduction.Pending.OPF")
             codes = &FDeductionList;
-        AppendPendingRows(persistenceOf(TPersistenceClass::Multi, broker, name), name, FEmployees, codes, FPostDate);
+        // Kinds whose rows name an item of their own master take the
+        // company's default item, as a user's new row does.
+        QStringList itemDefault;
+        if (!codes) {
+            const std::pair<const char*, const char*> masters[] = { { "Payroll.Trans.Wages.Pending.OPF", "HR_WA" },
+                { "Payroll.Trans.Overtime.Pending.OPF", "PR_OT" }, { "Payroll.Trans.Commission.Pending.OPF", "PR_CO" } };
+            for (const auto& [binding, table] : masters)
+                if (name == QLatin1String(binding))
+                    itemDefault << PendingDefaultCode(broker ? broker->GetConnection() : nullptr, table);
+            if (!itemDefault.isEmpty())
+                codes = &itemDefault;
+        }
+        AppendPendingRows(persistenceOf(TPersistenceClass::Multi, broker, name), name, FEmployees, codes, FPostDate, analysis);
     }
 }

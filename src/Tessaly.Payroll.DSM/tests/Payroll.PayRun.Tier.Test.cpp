@@ -23,6 +23,7 @@
 #include "Payroll.Loader.SQL.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.Pending.Generator.h"
 #include "Payroll.Processor.DSM.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.h"
@@ -46,6 +47,8 @@ struct TPayRunAsk {
     bool AppendPending = false;
     QStringList Allowances;
     QString Description = QStringLiteral("March");
+    // Any further setting of the request, made last.
+    std::function<void(IBO_PayrollProcessor&)> Adjust;
 };
 
 // A company with what a run reads: employees E001 to E003 on plain
@@ -99,6 +102,8 @@ struct TPayRunCompany {
             r->SetFreqAllowanceList(a.Allowances);
         if (a.PRKey)
             r->SetPRKey(a.PRKey);
+        if (a.Adjust)
+            a.Adjust(*r);
         b->Save();
         return r->GetPRKey();
     }
@@ -359,6 +364,92 @@ TEST_F(PayRunTier, TwoRequestsOfOneMonthWriteOneRun)
     EXPECT_TRUE(refusal.contains(QStringLiteral("(Mar 2024) already closed"))) << refusal.toStdString();
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "1");
     EXPECT_EQ(Rows("SELECT Employee, COUNT(*) FROM PT_TRANS WHERE PIType = 'WA' GROUP BY Employee ORDER BY Employee"), "E001,1;E002,1;E003,1");
+}
+
+// The zero pending rows through the pending items' own bindings, as their
+// packages serve them: one row per employee for wages, one per employee and
+// code for allowances, each in its kind's entry table, dated the post date,
+// complete enough for the bindings' rules to accept.
+TEST_F(PayRunTier, PendingGeneratorWritesThroughTheBindings)
+{
+    for (const char* code : { "A1", "A2", "A3" })
+        Seed.Allowance(QLatin1String(code), 1, 1 | 2 | 4 | 128);
+    TPendingTransGenerator()
+        .SetWage(true)
+        .SetAllowance(true)
+        .SetAllowanceList({ "A1", "A2", "A3" })
+        .SetEmployees({ "E001", "E002" })
+        .SetPostDate(Day(3, 31))
+        .Execute(Broker);
+    // Wages take the company's default wages code; every row the default
+    // project, job and task.
+    EXPECT_EQ(Rows("SELECT Employee, Code, Amount, PostDate, AutoPost FROM PT_WA ORDER BY Employee"), "E001,----,0,2024-03-31,0;E002,----,0,2024-03-31,0");
+    EXPECT_EQ(Rows("SELECT DISTINCT Project, Job, Task FROM PT_AL"), "----,----,----");
+    EXPECT_EQ(Rows("SELECT Employee, Code, Amount, PostDate, AutoPost FROM PT_AL ORDER BY Employee, Code"),
+        "E001,A1,0,2024-03-31,0;E001,A2,0,2024-03-31,0;E001,A3,0,2024-03-31,0;"
+        "E002,A1,0,2024-03-31,0;E002,A2,0,2024-03-31,0;E002,A3,0,2024-03-31,0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_OT"), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_DE"), "0");
+}
+
+// A run asked to append pending rows writes them for its employees and the
+// kinds it computes, inside its own transaction: a refused run, before or
+// after the rows are appended, leaves none.
+TEST_F(PayRunTier, RunAppendsPendingRowsInItsTransaction)
+{
+    for (const char* code : { "A1", "A2", "A3" })
+        Seed.Allowance(QLatin1String(code), 1, 1 | 2 | 4 | 128);
+    const auto appending = [](QStringList employees) {
+        TPayRunAsk a;
+        a.Employees = std::move(employees);
+        a.AppendPending = true;
+        a.Adjust = [](IBO_PayrollProcessor& r) {
+            r.SetFreqCalcWages(false);
+            r.SetFreqCalcOT(false);
+            r.SetFreqCalcCommission(false);
+            r.SetFreqCalcDirector(false);
+            r.SetFreqCalcBonus(false);
+            r.SetFreqCalcPaidLeave(false);
+            r.SetFreqCalcCompensation(false);
+            r.SetFreqCalcLoan(false);
+            r.SetFreqCalcTaxCP38(false);
+            r.SetFreqCalcUnpaidLeave(false);
+            r.SetFreqCalcDeduction(false);
+            r.SetFreqCalcAllowance(true);
+            r.SetFreqAllowanceList({ "A1", "A2", "A3" });
+        };
+        return a;
+    };
+    const QString pending = "SELECT Employee, Code, Amount, PostDate FROM PT_AL WHERE AutoPost = 0 ORDER BY Employee, Code";
+
+    // E003's month is closed first: a run that includes E003 is refused by
+    // the run's own checks after it appended its rows.
+    TPayRunAsk closing;
+    closing.Employees = QStringList { "E003" };
+    Request(closing);
+    const struct {
+        const char* Name;
+        QStringList Employees;
+        const char* Refusal;
+    } refused[] = {
+        { "unknown employee", { "E001", "NOPE" }, "NOPE" },
+        { "employee already closed", { "E001", "E003" }, "already closed" },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Name);
+        const QString before = Everything();
+        const QString message = RefusalOf([&] { Request(appending(c.Employees)); });
+        EXPECT_TRUE(message.contains(QLatin1String(c.Refusal))) << message.toStdString();
+        EXPECT_EQ(Rows(pending), "");
+        EXPECT_EQ(Everything(), before);
+    }
+
+    const int64_t key = Request(appending({ "E001", "E002" }));
+    EXPECT_EQ(Rows(pending),
+        "E001,A1,0,2024-03-31;E001,A2,0,2024-03-31;E001,A3,0,2024-03-31;"
+        "E002,A1,0,2024-03-31;E002,A2,0,2024-03-31;E002,A3,0,2024-03-31");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_WA WHERE AutoPost = 0"), "0");
+    EXPECT_EQ(Rows("SELECT Employee FROM PT_INFO WHERE PRKey = ? ORDER BY Employee", { key }), "E001;E002");
 }
 
 } // namespace
