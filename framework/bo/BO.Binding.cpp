@@ -64,7 +64,23 @@ void TBOBinding::Delete()
 
 IDataSnapBrokerPtr BrokerOf(IBO& bo)
 {
-    return FindBOProperty<IDataSnapBroker>(bo);
+    if (auto broker = FindBOProperty<IDataSnapBroker>(bo))
+        return broker;
+    const auto store = bo.DataStore();
+    return store ? store->Broker() : nullptr;
+}
+
+QString DefaultCodeOf(IBO& bo, const QString& bindingKey)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return QString();
+    const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
+    if (!pf)
+        return QString();
+    pf->Open();
+    const auto rows = pf->Records();
+    return rows && !rows->Eof() ? rows->FieldByName(QStringLiteral("Code"))->AsString() : QString();
 }
 
 IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)

@@ -29,9 +29,15 @@ public:
 };
 using IBOBindingPtr = std::shared_ptr<IBOBinding>;
 
-// The business objects a binding loads carry its broker as a property, so
-// their rules reach the company the object came from (BrokerOf).
+// The broker of the company a business object came from: the one its
+// binding gave it as a property, else the one its rows were read through.
+// Nothing for an object that came through neither.
 IDataSnapBrokerPtr BrokerOf(IBO& bo);
+
+// The code of the record an entity's master data marks as its default,
+// read through the entity's binding over the object's broker; empty when
+// none is marked, the object has no broker or no package serves the key.
+QString DefaultCodeOf(IBO& bo, const QString& bindingKey);
 
 class TBOBinding : public TInterfacedObject, public virtual IBOBinding {
 public:

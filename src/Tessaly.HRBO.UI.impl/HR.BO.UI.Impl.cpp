@@ -1,5 +1,7 @@
 #include "HR.BO.UI.Impl.h"
 
+#include "BO.Binding.h"
+
 #include <QtCore/QHash>
 
 #include "BO.Question.h"
@@ -59,7 +61,7 @@ QString UITaxCategory(IBO& bo, Currency children)
 void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
 {
     TRule_BO::DoBeforeApplyUpdates(bo);
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     const auto rows = bo.DataStore()->Rows();
     if (!broker || !rows->HasChanges())
         return;
@@ -118,7 +120,7 @@ void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
 void TBO_HR_EMP_UI_Rule::DoBeforeDelete(IBO& bo)
 {
     TRule_BO::DoBeforeDelete(bo);
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     if (!broker)
         return;
     const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
@@ -138,7 +140,7 @@ void TBO_HR_EMP_UI_Rule::DoBeforeDelete(IBO& bo)
 void TBO_HR_EMP_UI_Rule_Name::DoValidate(IBO& bo, const QString& field, TVariant& value)
 {
     TRule_Value::DoValidate(bo, field, value);
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     if (!broker || value.IsNull())
         return;
     const QString name = value.AsString();
@@ -155,7 +157,7 @@ void TBO_HR_EMP_UI_Rule_Name::DoValidate(IBO& bo, const QString& field, TVariant
 void TBO_HR_EMP_UI_Rule_IsActive::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     if (!broker || value.IsNull() || value.AsBoolean())
         return;
     const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();

@@ -2,33 +2,13 @@
 
 #include "App.Clock.h"
 #include "App.DocNo.h"
+#include "BO.Binding.h"
 #include "DataSnap.OPF.h"
 #include "HR.BO.Default.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "SQL.Clauses.h"
-
-IDataSnapBrokerPtr THR_BOContext::BrokerOf(IBO& bo)
-{
-    const auto store = bo.DataStore();
-    return store ? store->Broker() : nullptr;
-}
-
-QString THR_BOContext::DefaultCode(IBO& bo, const QString& binding)
-{
-    const auto broker = BrokerOf(bo);
-    if (!broker)
-        return QString();
-    const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, binding);
-    if (!pf)
-        return QString();
-    pf->Open();
-    const auto rows = pf->Records();
-    if (!rows || rows->Eof())
-        return QString();
-    return rows->FieldByName(QStringLiteral("Code"))->AsString();
-}
 
 const std::vector<std::pair<QString, THR_BOContext::TDefaultOf>>& THR_BOContext::CodeTableDefaults()
 {

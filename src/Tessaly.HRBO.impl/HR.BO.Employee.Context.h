@@ -1,7 +1,7 @@
 #pragma once
 // What the employee's rules ask of the company beyond the rows they stand
-// on: the broker the rows came through, the default code
-// of a table (its binding opened on the default record), the default
+// on (the broker and a table's default code are the framework's BrokerOf
+// and DefaultCodeOf): the default
 // numbering set of a document type and the child relief of this year. Rows
 // that no client module read (a business object over rows of its own) have
 // no company to ask: every default is then empty.
@@ -12,9 +12,6 @@
 
 class THR_BOContext {
 public:
-    static IDataSnapBrokerPtr BrokerOf(IBO& bo);
-    // The code of the record a binding marks as default; empty when none.
-    static QString DefaultCode(IBO& bo, const QString& binding);
     // The employee fields that take the default code of an HR code table,
     // with the table's default.
     using TDefaultOf = QString (*)(const IBOPtr&);

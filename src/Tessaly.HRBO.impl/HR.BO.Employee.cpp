@@ -80,7 +80,7 @@ void EmpCopyFields(IBO& from, IBO& to, std::initializer_list<const char*> fields
 // session or no record has the code.
 IBOPtr EmpMasterItem(IBO& bo, const QString& binding, const QString& code)
 {
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     if (!broker)
         return nullptr;
     auto b = TBOBinding::New(TPersistenceClass::Multi, broker, binding);
@@ -113,16 +113,16 @@ void TBO_HR_EMP_Rule::DoNewBO(IBO& bo)
         EmpSetDefaultCode(bo, field, defaultOf(self));
     bo.SetFieldValue(QStringLiteral("Nationality"), TVariant(QStringLiteral("MY")));
     bo.SetFieldValue(QStringLiteral("Religion"), TVariant(QStringLiteral("O")));
-    EmpSetDefaultCode(bo, QStringLiteral("Calendar"), THR_BOContext::DefaultCode(bo, QStringLiteral("LV.Calendar.OPF")));
-    EmpSetDefaultCode(bo, QStringLiteral("LeaveGroup"), THR_BOContext::DefaultCode(bo, QStringLiteral("LV.LeaveGroup.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("Calendar"), DefaultCodeOf(bo, QStringLiteral("LV.Calendar.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("LeaveGroup"), DefaultCodeOf(bo, QStringLiteral("LV.LeaveGroup.OPF")));
     for (const char* f : { "IsManager", "MgrApproval", "MgrReview", "LeaveMY" })
         bo.SetFieldValue(QString::fromLatin1(f), TVariant(false));
-    EmpSetDefaultCode(bo, QStringLiteral("WagesType"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Wages.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("WagesType"), DefaultCodeOf(bo, QStringLiteral("Payroll.Wages.OPF")));
     bo.SetFieldValue(QStringLiteral("Wages"), TVariant(TBcd()));
     bo.SetFieldValue(QStringLiteral("BonusWages"), TVariant(kBonusWagesScript));
-    EmpSetDefaultCode(bo, QStringLiteral("Frequency"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Frequency.OPF")));
-    EmpSetDefaultCode(bo, QStringLiteral("PaymentMethod"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.PaymentMethod.OPF")));
-    EmpSetDefaultCode(bo, QStringLiteral("Contrib"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Contribution.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("Frequency"), DefaultCodeOf(bo, QStringLiteral("Payroll.Frequency.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("PaymentMethod"), DefaultCodeOf(bo, QStringLiteral("Payroll.PaymentMethod.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("Contrib"), DefaultCodeOf(bo, QStringLiteral("Payroll.Contribution.OPF")));
     bo.SetFieldValue(QStringLiteral("SpouseWorking"), TVariant(false));
     bo.SetFieldValue(QStringLiteral("SOCSOType"), TVariant(1));
     bo.SetFieldValue(QStringLiteral("Disabled"), TVariant(false));
@@ -242,7 +242,7 @@ void TBO_HR_EMP_Rule_DocNoSetKey::DoChange(IBO& bo, const QString& field, const 
     TRule_Value::DoChange(bo, field, value);
     if (value.IsNull() || value.AsInt64() == 0)
         return;
-    const auto broker = THR_BOContext::BrokerOf(bo);
+    const auto broker = BrokerOf(bo);
     if (!broker)
         return;
     // A preview: the server takes the number when the employee is saved.
@@ -402,7 +402,7 @@ void TBO_HR_EMP_PI_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    EmpSetDefaultCode(bo, QStringLiteral("PICode"), THR_BOContext::DefaultCode(bo, FMasterBinding));
+    EmpSetDefaultCode(bo, QStringLiteral("PICode"), DefaultCodeOf(bo, FMasterBinding));
     bo.SetFieldValue(QStringLiteral("WorkUnit"), TVariant(TBcd(1)));
 }
 
@@ -580,7 +580,7 @@ void TBO_HR_EMP_Claim_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
     bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
-    EmpSetDefaultCode(bo, QStringLiteral("PICode"), THR_BOContext::DefaultCode(bo, QStringLiteral("Payroll.Claim.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("PICode"), DefaultCodeOf(bo, QStringLiteral("Payroll.Claim.OPF")));
 }
 
 void TBO_HR_EMP_Claim_Rule_PICode::DoChange(IBO& bo, const QString& field, const TVariant& value)

@@ -1,23 +1,10 @@
 #include "HR.BO.Default.h"
 
-#include "DataSnap.Catalog.h"
-#include "DataSnap.OPF.h"
+#include "BO.Binding.h"
 
 QString TBO_HR_Default::DefaultCode(const IBOPtr& aBO, const QString& bindingKey)
 {
-    if (!aBO || !aBO->DataStore())
-        return {};
-    const IDataSnapBrokerPtr broker = aBO->DataStore()->Broker();
-    if (!broker)
-        return {};
-    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
-    if (!pf)
-        return {};
-    pf->Open();
-    const auto rows = pf->Records();
-    if (!rows || rows->Eof())
-        return {};
-    return rows->FieldByName(QStringLiteral("Code"))->AsString();
+    return aBO ? DefaultCodeOf(*aBO, bindingKey) : QString();
 }
 
 QString TBO_HR_Default::NewBranch(const IBOPtr& aBO) { return DefaultCode(aBO, QStringLiteral("HR.Branch.OPF")); }

@@ -1,7 +1,6 @@
 #include "Leave.BO.h"
 
-#include "DataSnap.Catalog.h"
-#include "DataSnap.OPF.h"
+#include "BO.Binding.h"
 
 ILeaveAppPtr TLeaveApp::New(TDateTime aDate, TDateTime aPostDate, const QString& aCode, const TBcd& aDay,
     const TBcd& aTimeInMinute)
@@ -19,15 +18,7 @@ namespace {
 
 QString LeaveDefaultCode(const IBOPtr& aBO, const QString& bindingKey)
 {
-    const IDataSnapBrokerPtr broker = aBO && aBO->DataStore() ? aBO->DataStore()->Broker() : nullptr;
-    if (!broker)
-        return {};
-    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
-    if (!pf)
-        return {};
-    pf->Open();
-    const auto rows = pf->Records();
-    return rows && !rows->Eof() ? rows->FieldByName(QStringLiteral("Code"))->AsString() : QString();
+    return aBO ? DefaultCodeOf(*aBO, bindingKey) : QString();
 }
 
 } // namespace
