@@ -10,6 +10,7 @@
 #include "DataSnap.Module.h"
 #include "DataSnap.ResStr.h"
 #include "Element.h"
+#include "Format.h"
 #include "Handle.Registry.h"
 #include "HR.BO.Default.h"
 #include "HR.BO.Employee.Context.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int64_t kUICurrencyUnit = 10000;
 const QString kChangeHistoryForm = QStringLiteral("Employee.ChangeHistory.Form");
 const QString kCheckFieldModule = QStringLiteral("HR.Employee.CheckField.DSM");
+const QString kLoanScheduleQuestion =
+    QStringLiteral("Total loan amount and interest is %.2f but\r\nTotal schedule repayment is %.2f\r\nAre you sure want to proceed ?");
 
 // Sets a field only when its value differs: the tax-category rules set each
 // other's fields, and an equal value must not start the other rule again.
@@ -254,4 +257,49 @@ void TBO_HR_EMP_UI::CreateRules(IRules& rules)
     rules.Add(QStringLiteral("TaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_TaxCategory>());
     rules.Add(QStringLiteral("OverrideTaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_OverrideTaxCategory>());
     rules.Add(QStringLiteral("SysCalcTaxCategory"), std::make_shared<TBO_HR_EMP_UI_Rule_SysCalcTaxCategory>());
+}
+
+// --- Loans ---------------------------------------------------------------------------
+
+namespace {
+
+// The sum of a field over a detail's rows, those a filter takes; the
+// detail's cursor is left where it stood.
+Currency UIDetailSum(IBO& bo, const QString& detail, const QString& field, const std::function<bool(const IDS&)>& takes = {})
+{
+    const auto child = bo.Find(detail);
+    if (!child)
+        return Currency();
+    const IMemDataSetPtr rows = child->DataStore()->Rows();
+    const int current = rows->RecNo();
+    Currency sum;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (!takes || takes(*rows))
+            if (const auto value = rows->FieldByName(field); !value->IsNull())
+                sum = sum + value->AsCurrency();
+    if (current >= 0 && current < rows->RecordCount())
+        rows->SetRecNo(current);
+    return sum;
+}
+
+} // namespace
+
+void TBO_HR_Loan_UI_Rule::DoBeforePost(IBO& bo)
+{
+    TRule_BO::DoBeforePost(bo);
+    const Currency scheduled = UIDetailSum(bo, QStringLiteral("Schedule"), QStringLiteral("Amount"));
+    const Currency lent = UIDetailSum(bo, QStringLiteral("Transaction"), QStringLiteral("DR"), [](const IDS& row) {
+        const QString type = row.FieldByName(QStringLiteral("TransType"))->AsString();
+        return type == QLatin1String("LA") || type == QLatin1String("LI");
+    });
+    if (lent == scheduled)
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Information, Format(kLoanScheduleQuestion, { lent, scheduled })))
+        throw EAbort();
+}
+
+void TBO_HR_Loan_UI::CreateRules(IRules& rules)
+{
+    TBO_HR_Loan::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_HR_Loan_UI_Rule>());
 }

@@ -4,8 +4,11 @@
 // another employee has, a deactivation with a loan balance, a foreign
 // worker's SOCSO category, the PCB tax category set by hand, the change
 // history proposed on save and a delete that takes attendance records.
+// The loan as its entry screen edits it: a schedule that does not repay the
+// loan and its interest is posted only when the user says so.
 
 #include "HR.BO.Employee.h"
+#include "HR.BO.Loan.h"
 
 class TBO_HR_EMP_UI : public TBO_HR_EMP {
 public:
@@ -61,4 +64,19 @@ public:
 class TBO_HR_EMP_UI_Rule_SysCalcTaxCategory : public TRule_Value {
 public:
     void DoGetDisplayText(IBO& bo, const QString& field, QString& text) override;
+};
+
+class TBO_HR_Loan_UI : public TBO_HR_Loan {
+public:
+    using TBO_HR_Loan::TBO_HR_Loan;
+
+protected:
+    void CreateRules(IRules& rules) override;
+};
+
+// The loan amount and interest ("LA" and "LI" debits) against the sum of
+// every instalment of the schedule, paid or not.
+class TBO_HR_Loan_UI_Rule : public TRule_BO {
+public:
+    void DoBeforePost(IBO& bo) override;
 };

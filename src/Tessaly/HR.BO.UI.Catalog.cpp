@@ -1,13 +1,12 @@
 // The business objects of the HR entry screens: their keys, registered
-// against the package that makes them. The loan's joins with the loan
-// object.
+// against the package that makes them.
 
 #include "BO.Catalog.h"
 #include "Host.Names.h"
 
 const std::vector<QString>& HRBOUINames()
 {
-    static const std::vector<QString> names { "HR.Employee.UI.BO" };
+    static const std::vector<QString> names { "HR.Employee.UI.BO", "HR.Loan.UI.BO" };
     return names;
 }
 

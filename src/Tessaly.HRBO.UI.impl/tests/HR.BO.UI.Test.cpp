@@ -12,6 +12,7 @@
 #include "DataSnap.OPF.h"
 #include "HR.BO.Employee.Fixture.h"
 #include "HR.BO.Employee.Intf.h"
+#include "HR.BO.Intf.h"
 #include "HR.History.h"
 #include "Host.Names.h"
 #include "Payroll.BO.Intf.h"
@@ -119,7 +120,7 @@ TEST_F(HREmployeeCompanyTest, EveryEmployeeKeyMakesItsClassFromThePackages)
     // The fixed items share the contribution switches; the benefits do not.
     EXPECT_TRUE(Supports<IBO_HR_Contrib_MY>(TBOFactory::New("HR.Employee.Deduction.BO", Store)));
     EXPECT_FALSE(Supports<IBO_HR_EMP_PI>(TBOFactory::New("HR.Employee.TaxBenefit.BO", Store)));
-    EXPECT_EQ(HRBOUINames(), std::vector<QString>({ "HR.Employee.UI.BO" }));
+    EXPECT_EQ(HRBOUINames(), std::vector<QString>({ "HR.Employee.UI.BO", "HR.Loan.UI.BO" }));
 }
 
 TEST_F(HREmployeeCompanyTest, ANewEmployeeTakesTheCompanysDefaultsAndAPreviewedCode)
@@ -450,6 +451,68 @@ TEST_F(HREmployeeCompanyTest, TheEntryScreensEmployeeSavesWithTheHistoryTheUserK
         stored << r->Field(0)->AsString() + " @ " + r->Field(1)->AsDateTime().ToDate().toString(Qt::ISODate) + " " + r->Field(2)->AsString();
     // Wages of 0 show as "-" in the company's value format.
     EXPECT_EQ(stored, QStringList({ "Revise Wages from - to 4,200.00 @ 2024-03-15 ----", "Entitle Allowance (TRAVEL) with Rate (150.00) @ 2024-03-15 ----" }));
+}
+
+TEST_F(HREmployeeCompanyTest, ALoanWhoseScheduleDoesNotRepayItIsPostedOnlyWhenConfirmed)
+{
+    auto answers = std::make_shared<TScriptedQuestions>();
+    TQuestionsOverride scope(answers);
+    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Single, Broker, "HR.Loan.OPF");
+    ASSERT_TRUE(pf);
+    pf->Open(TDBParams().Set("AutoKey", TVariant(int64_t(-1))));
+    auto store = TDataStore::New(pf->Records());
+    store->SetBroker(Broker);
+    for (const auto& [dataSet, key] : pf->Details())
+        store->SetDetailBOKey(dataSet, key);
+    auto loan = IntfCast<IBO_HR_Loan>(TBOFactory::New("HR.Loan.UI.BO", store));
+    ASSERT_TRUE(loan);
+    auto cursor = IntfCast<IDataStoreController>(loan);
+    cursor->Append();
+    loan->SetCode("E90");
+    auto trans = IntfCast<IBO_HR_Loan_Trans>(loan->Find("Transaction"));
+    const auto ledger = [&](const char* type, Currency dr, Currency cr = Currency()) {
+        RowsOf(trans)->Append();
+        trans->SetTransType(QString::fromLatin1(type));
+        trans->SetDR(dr);
+        trans->SetCR(cr);
+        RowsOf(trans)->Post();
+    };
+    ledger("LA", 1200_cur);
+    ledger("LI", 100_cur);
+    // Repayments and other debits are not what was lent.
+    ledger("PR", Currency(), 108_cur);
+    ledger("AD", 50_cur);
+    auto schedule = IntfCast<IBO_HR_Loan_Schedule>(loan->Find("Schedule"));
+    for (int i = 0; i < 12; ++i) {
+        RowsOf(schedule)->Append();
+        schedule->SetSchDate(TDateTime::EncodeDate(2024 + (1 + i) / 12, (1 + i) % 12 + 1, 28));
+        schedule->SetAmount(Currency::Parse(u"108.33"));
+        schedule->SetIsPaid(i == 0);
+        RowsOf(schedule)->Post();
+    }
+    const auto scheduleRows = schedule->DataStore()->Rows();
+    scheduleRows->SetRecNo(4);
+
+    // 1,300.00 lent against 1,299.96 scheduled: No keeps the loan in edit.
+    answers->Answer(qb_No);
+    EXPECT_EQ(Refusal([&] { cursor->Post(); }), "(aborted)");
+    EXPECT_EQ(answers->Texts(),
+        QStringList({ "Total loan amount and interest is 1300.00 but\r\nTotal schedule repayment is 1299.96\r\nAre you sure want to proceed ?" }));
+    EXPECT_EQ(answers->Asked()[0].Buttons, int(qb_Yes | qb_No));
+    // The question read the schedule without moving its cursor.
+    EXPECT_EQ(scheduleRows->RecNo(), 4);
+    answers->Answer(qb_Yes);
+    cursor->Post();
+    EXPECT_EQ(answers->Asked().size(), 2u);
+
+    // The last instalment taking up the cents: nothing to ask.
+    cursor->Edit();
+    scheduleRows->SetRecNo(11);
+    RowsOf(schedule)->Edit();
+    schedule->SetAmount(Currency::Parse(u"108.37"));
+    RowsOf(schedule)->Post();
+    cursor->Post();
+    EXPECT_EQ(answers->Asked().size(), 2u);
 }
 
 } // namespace
