@@ -2,7 +2,8 @@
 // company and read back by code: every field written, and the defaults a
 // new record takes; what the save must refuse (a period's day range, a
 // claim whose monthly limit passes its yearly one, a contribution without
-// an EPF rate); and which texts a contribution takes as an EPF rate.
+// an EPF rate); which texts a contribution takes as an EPF rate; and an
+// employee's fixed allowances and deductions taking their masters' rates.
 //
 // The round trips keep what they save under fixed codes of their own; the
 // refusals use codes of 20 hexadecimal digits, a different one each.
@@ -10,6 +11,7 @@
 #include <QtCore/QLocale>
 
 #include "Bcd.h"
+#include "HR.BO.Employee.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.MY.h"
 #include "Payroll.TestCase.Database.h"
@@ -34,7 +36,8 @@ QString RateText(const QString& text)
 struct TSixFlags {
     bool EPF, SOCSO, PCB, OT, EA, HRDF;
 };
-void CheckFlags(const IBO_PR_Contrib_MYPtr& bo, const TSixFlags& f)
+template <class I>
+void CheckFlags(const std::shared_ptr<I>& bo, const TSixFlags& f)
 {
     EXPECT_EQ(bo->GetEPF(), f.EPF);
     EXPECT_EQ(bo->GetSOCSO(), f.SOCSO);
@@ -246,6 +249,72 @@ TEST_F(TTestCase_OPF_PR_Claim, Test_Bug_5461)
     equal->Save();
     DoCheckOPF("5A1C0E7D93B24F6A8C22", "5A1C0E7D93B24F6A8C22", 150_cur);
     EXPECT_TRUE(Raises([] { OpenByCode(NewBinding("Payroll.Claim.OPF"), "5A1C0E7D93B24F6A8C21"); }));
+}
+
+// --- An employee's fixed allowances and deductions -------------------------
+
+// Rows given only their item code take rate and contribution flags from the
+// item master when the employee is saved, and come back in the order added.
+template <class IMaster, class IRow>
+class TTestCase_OPF_HR_EMP_Item : public TTestCase_OPF {
+protected:
+    void DoTestSave(const QString& masterKey, const QString& detail, const QString& employee, std::initializer_list<const char*> rates,
+        const TSixFlags& flags)
+    {
+        auto masters = NewMultiBinding(masterKey);
+        QStringList codes, rateTexts;
+        int n = 0;
+        for (const char* rate : rates) {
+            auto item = IntfCast<IMaster>(masters->Append());
+            const QString code = QStringLiteral("T%1").arg(++n, 2, 10, QLatin1Char('0'));
+            item->SetCode(code);
+            item->SetDescription(code);
+            item->SetValues("Rate", TValueBCD::New(TBcd::Parse(QString::fromLatin1(rate))));
+            codes << item->GetCode();
+            rateTexts << RateText(item->GetFieldValue("Rate").AsBcd());
+        }
+        masters->Save();
+
+        auto employees = NewMultiBinding("HR.Employee.OPF");
+        auto e = IntfCast<IBO_HR_EMP>(employees->Append());
+        e->SetCode(employee);
+        e->SetName(employee);
+        e->SetGender("F");
+        auto rows = e->Find(detail);
+        for (const QString& code : codes) {
+            RowsOf(rows)->Append();
+            IntfCast<IBO_HR_EMP_PI>(rows)->SetPICode(code);
+            RowsOf(rows)->Post();
+        }
+        employees->Save();
+
+        auto back = OpenByCode(NewBinding("HR.Employee.OPF"), employee);
+        auto items = IntfCast<IRow>(back->Find(detail));
+        auto walk = RowsOf(items);
+        ASSERT_EQ(walk->RecordCount(), codes.size());
+        int i = 0;
+        for (walk->First(); !walk->Eof(); walk->Next(), ++i) {
+            SCOPED_TRACE(codes[i].toStdString());
+            EXPECT_EQ(items->GetCode(), employee);
+            EXPECT_EQ(items->GetPICode(), codes[i]);
+            EXPECT_EQ(RateText(items->GetRate()), rateTexts[i]);
+            CheckFlags(items, flags);
+        }
+    }
+};
+
+class TTestCase_OPF_HR_EMP_AL : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Allowance, IBO_HR_EMP_AL> {};
+
+TEST_F(TTestCase_OPF_HR_EMP_AL, Test_Save)
+{
+    DoTestSave("Payroll.Allowance.OPF", "Allowance", "EE01", { "550", "700" }, { true, true, true, true, true, true });
+}
+
+class TTestCase_OPF_HR_EMP_DE : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Deduction, IBO_HR_EMP_DE> {};
+
+TEST_F(TTestCase_OPF_HR_EMP_DE, Test_Save)
+{
+    DoTestSave("Payroll.Deduction.OPF", "Deduction", "EE02", { "7.19", "381.87" }, { true, true, true, false, true, false });
 }
 
 // --- Wages and payment methods ---------------------------------------------
