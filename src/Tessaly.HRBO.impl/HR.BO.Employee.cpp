@@ -10,6 +10,7 @@
 #include "HR.BO.Employee.Context.h"
 #include "Export.Phone.h"
 #include "HR.BO.Photo.h"
+#include "Leave.BO.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Common.h"
 #include "Payroll.Core.h"
@@ -113,8 +114,8 @@ void TBO_HR_EMP_Rule::DoNewBO(IBO& bo)
         EmpSetDefaultCode(bo, field, defaultOf(self));
     bo.SetFieldValue(QStringLiteral("Nationality"), TVariant(QStringLiteral("MY")));
     bo.SetFieldValue(QStringLiteral("Religion"), TVariant(QStringLiteral("O")));
-    EmpSetDefaultCode(bo, QStringLiteral("Calendar"), DefaultCodeOf(bo, QStringLiteral("LV.Calendar.OPF")));
-    EmpSetDefaultCode(bo, QStringLiteral("LeaveGroup"), DefaultCodeOf(bo, QStringLiteral("LV.LeaveGroup.OPF")));
+    EmpSetDefaultCode(bo, QStringLiteral("Calendar"), TBO_Leave_Default::NewCalendar(self));
+    EmpSetDefaultCode(bo, QStringLiteral("LeaveGroup"), TBO_Leave_Default::NewGroup(self));
     for (const char* f : { "IsManager", "MgrApproval", "MgrReview", "LeaveMY" })
         bo.SetFieldValue(QString::fromLatin1(f), TVariant(false));
     EmpSetDefaultCode(bo, QStringLiteral("WagesType"), DefaultCodeOf(bo, QStringLiteral("Payroll.Wages.OPF")));
