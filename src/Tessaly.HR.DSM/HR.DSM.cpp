@@ -49,6 +49,11 @@ QString TDSM_Category::AccessRight() const
     return QString::fromUtf16(ar_Maintain_Category);
 }
 
+QString TDSM_Project::AccessRight() const
+{
+    return QString::fromUtf16(ar_Maintain_Project);
+}
+
 QString TDSM_Job::AccessRight() const
 {
     return QString::fromUtf16(ar_Maintain_Job);

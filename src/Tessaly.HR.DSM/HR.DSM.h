@@ -59,15 +59,16 @@ protected:
     QString AccessRight() const override;
 };
 
-// Projects have no right of their own to maintain them: whoever may open the
-// module may write it.
+// Projects are guarded like the other code tables, by the right to maintain
+// them: a module open to every user would let anyone rename the project that
+// pay items are booked to.
 class TDSM_Project : public TDSM_HRCode {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("HR.Project.DI"); }
 
 protected:
     QString TableName() const override { return QStringLiteral("HR_PROJECT"); }
-    QString AccessRight() const override { return {}; }
+    QString AccessRight() const override;
 };
 
 class TDSM_Job : public TDSM_HRCode {

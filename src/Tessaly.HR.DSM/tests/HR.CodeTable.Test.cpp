@@ -162,27 +162,26 @@ TEST_F(HRTierTest, ARenamedCodeIsFollowedIntoItsReferences)
     EXPECT_EQ(Rows("SELECT Project, Job FROM PT_TRANS"), "P1,----");
 }
 
-// The maintenance rights of the HR group guard the code tables; projects
-// have no right of their own and stay open to every user.
+// The maintenance rights of the HR group guard the code tables, projects
+// included.
 TEST_F(HRTierTest, CodeTablesNeedTheirMaintenanceRight)
 {
     Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (1, 'ADMIN', 'Administrator')");
     Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (2, 'CLERK', 'Clerk')");
     auto clerk = TDataSnapBroker::New(Db, TDataSnapSession::Open(Db, "CLERK"));
-    auto branch = Binding("HR.Branch.OPF", TPersistenceClass::Multi, clerk);
-    branch->Append()->SetFieldValue("Code", TVariant(QStringLiteral("B1")));
-    try {
-        branch->Save();
-        FAIL() << "a branch saved without the right";
-    } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().contains(QString::fromUtf16(ar_Maintain_Branch))) << e.Message().toStdString();
+    for (const auto& [key, table, right] : std::vector<std::tuple<const char*, const char*, const char16_t*>> {
+             { "HR.Branch.OPF", "HR_BRANCH", ar_Maintain_Branch }, { "HR.Project.OPF", "HR_PROJECT", ar_Maintain_Project } }) {
+        SCOPED_TRACE(key);
+        auto binding = Binding(key, TPersistenceClass::Multi, clerk);
+        binding->Append()->SetFieldValue("Code", TVariant(QStringLiteral("B1")));
+        try {
+            binding->Save();
+            FAIL() << "saved without the right";
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf16(right))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Code = 'B1'").arg(QLatin1String(table))), "0");
     }
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM HR_BRANCH WHERE Code = 'B1'"), "0");
-
-    auto project = Binding("HR.Project.OPF", TPersistenceClass::Multi, clerk);
-    project->Append()->SetFieldValue("Code", TVariant(QStringLiteral("P1")));
-    project->Save();
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM HR_PROJECT WHERE Code = 'P1'"), "1");
 
     Db->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (1, 'CLERK', 'AC', ?, 255)",
         { TVariant(QString::fromUtf16(ar_Maintain_Branch)) });
