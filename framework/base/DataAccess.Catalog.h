@@ -32,6 +32,7 @@ class TDataAccessFactory {
 public:
     static void Register(const std::vector<QString>& names, const QString& packageFileName);
     static void UnRegister(const std::vector<QString>& names);
+    static bool IsRegistered(const QString& name);
     // Nothing when no package serves the name.
     static IDataItemPtr NewDataItem(const QString& name) { return TDataItemFactory::New(name); }
 };

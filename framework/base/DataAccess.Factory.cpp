@@ -22,3 +22,8 @@ void TDataAccessFactory::UnRegister(const std::vector<QString>& names)
 {
     TPackageNames::UnRegister(PackageKind::DataItem, names);
 }
+
+bool TDataAccessFactory::IsRegistered(const QString& name)
+{
+    return TPackageNames::Find(PackageKind::DataItem, name) != nullptr;
+}

@@ -13,6 +13,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
 #include <vector>
 
 #include "Catalog.h"
@@ -141,4 +142,33 @@ public:
 
 private:
     std::function<void()> FFini;
+};
+
+// A unit's share of a host-level table where another unit may name some of
+// the same keys first (the program's name tables and a package's own
+// registration both list them): the first keeps a name, and each unit
+// removes only the names it registered. TFactory is the table's factory,
+// with static Register(names, packageFileName), UnRegister(names) and
+// IsRegistered(name), which compare names as the table does.
+template <class TFactory>
+class TSharedNamesUnit {
+public:
+    TSharedNamesUnit(std::function<std::vector<QString>()> names, QString packageFileName)
+        : FUnit(
+            [this, names = std::move(names), packageFileName = std::move(packageFileName)] {
+                for (const auto& n : names())
+                    if (!TFactory::IsRegistered(n))
+                        FMine.push_back(n);
+                TFactory::Register(FMine, packageFileName);
+            },
+            [this] {
+                TFactory::UnRegister(FMine);
+                FMine.clear();
+            })
+    {
+    }
+
+private:
+    std::vector<QString> FMine; // made before the unit runs, gone after it
+    TRegistrationUnit FUnit;
 };

@@ -71,32 +71,15 @@ THRDSMClasses HRCodeTableDSMClasses()
 
 namespace {
 
-// A name the program's own tables already give to a package stays with it:
-// only the names registered here are removed again.
-std::vector<QString>& HRDataItemsNamedHere()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
 std::vector<QString>& HRDSMKeysRegistered()
 {
     static std::vector<QString> keys;
     return keys;
 }
 
-const TRegistrationUnit kHRDataAccessUnit(
-    [] {
-        auto& mine = HRDataItemsNamedHere();
-        for (const auto& n : HRDSMDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.HR.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(HRDataItemsNamedHere());
-        HRDataItemsNamedHere().clear();
-    });
+// A name the program's own tables already give to a package stays with it:
+// only the names registered here are removed again.
+const TSharedNamesUnit<TDataAccessFactory> kHRDataAccessUnit(HRDSMDataItemKeys, QStringLiteral("Tessaly.HR.da.bpl"));
 
 const TRegistrationUnit kHRDSMRegUnit(
     [] {

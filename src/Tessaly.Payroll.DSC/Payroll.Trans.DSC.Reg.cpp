@@ -191,24 +191,7 @@ std::vector<TDataSnapClientClass> PayrollTransDSCClasses()
 // Server-module keys first, so a module made at once finds its server. A
 // key the program's tables or another unit already give to a package stays
 // with it: only the keys registered here are removed again.
-std::vector<QString>& PayrollTransDSMServicesRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPayrollTransDSMCatalogUnit(
-    [] {
-        auto& mine = PayrollTransDSMServicesRegistered();
-        for (const auto& n : PayrollTransDSMServiceNames())
-            if (!TPackageNames::Find(PackageKind::ServerModule, n))
-                mine.push_back(n);
-        TDSPModuleFactory::Register(mine, QStringLiteral("Tessaly.Payroll.DSM.bpl"));
-    },
-    [] {
-        TDSPModuleFactory::UnRegister(PayrollTransDSMServicesRegistered());
-        PayrollTransDSMServicesRegistered().clear();
-    });
+const TSharedNamesUnit<TDSPModuleFactory> kPayrollTransDSMCatalogUnit(PayrollTransDSMServiceNames, QStringLiteral("Tessaly.Payroll.DSM.bpl"));
 
 const TRegistrationUnit kPayrollTransDSCRegUnit([] { TDataSnapClientCatalog::Register(PayrollTransDSCKeys(), PayrollTransDSCClasses()); },
     [] { TDataSnapClientCatalog::UnRegister(PayrollTransDSCKeys()); });

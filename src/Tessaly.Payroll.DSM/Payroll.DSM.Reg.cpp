@@ -63,24 +63,7 @@ std::vector<TDSPModuleClass> PayrollMasterDSMClasses()
 
 // A name the program's own tables already give to a package stays with it:
 // only the names registered here are removed again.
-std::vector<QString>& PayrollMasterDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPayrollMasterDataAccessUnit(
-    [] {
-        auto& mine = PayrollMasterDataItemsRegistered();
-        for (const auto& n : PayrollMasterDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Payroll.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(PayrollMasterDataItemsRegistered());
-        PayrollMasterDataItemsRegistered().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kPayrollMasterDataAccessUnit(PayrollMasterDataItemKeys, QStringLiteral("Tessaly.Payroll.da.bpl"));
 
 const TRegistrationUnit kPayrollMasterDSMUnit([] { TDSPModuleCatalog::Register(PayrollMasterDSMKeys(), PayrollMasterDSMClasses()); },
     [] { TDSPModuleCatalog::UnRegister(PayrollMasterDSMKeys()); });

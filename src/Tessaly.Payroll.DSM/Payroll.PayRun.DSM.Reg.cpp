@@ -62,24 +62,7 @@ std::vector<TDSPModuleClass> PayrollPayRunDSMClasses()
     };
 }
 
-std::vector<QString>& PayrollPayRunDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPayrollPayRunDataAccessUnit(
-    [] {
-        auto& mine = PayrollPayRunDataItemsRegistered();
-        for (const auto& n : PayrollPayRunDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Payroll.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(PayrollPayRunDataItemsRegistered());
-        PayrollPayRunDataItemsRegistered().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kPayrollPayRunDataAccessUnit(PayrollPayRunDataItemKeys, QStringLiteral("Tessaly.Payroll.da.bpl"));
 
 const TRegistrationUnit kPayrollPayRunDSMUnit([] { TDSPModuleCatalog::Register(PayrollPayRunDSMKeys(), PayrollPayRunDSMClasses()); },
     [] { TDSPModuleCatalog::UnRegister(PayrollPayRunDSMKeys()); });

@@ -118,24 +118,7 @@ std::vector<TDSPModuleClass> PayrollTransDSMClasses()
 
 // A name the program's tables or another unit already give to a package
 // stays with it: only the names registered here are removed again.
-std::vector<QString>& PayrollTransDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPayrollTransDataAccessUnit(
-    [] {
-        auto& mine = PayrollTransDataItemsRegistered();
-        for (const auto& n : PayrollTransDSMDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Payroll.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(PayrollTransDataItemsRegistered());
-        PayrollTransDataItemsRegistered().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kPayrollTransDataAccessUnit(PayrollTransDSMDataItemKeys, QStringLiteral("Tessaly.Payroll.da.bpl"));
 
 const TRegistrationUnit kPayrollTransDSMUnit([] { TDSPModuleCatalog::Register(PayrollTransDSMKeys(), PayrollTransDSMClasses()); },
     [] { TDSPModuleCatalog::UnRegister(PayrollTransDSMKeys()); });

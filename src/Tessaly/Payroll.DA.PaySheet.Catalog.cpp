@@ -27,22 +27,5 @@ namespace {
 // The contribution flags are also named by the server modules that read
 // them; whichever registers first keeps a name, and only the names
 // registered here are removed again.
-std::vector<QString>& PaySheetNamesRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPaySheetNamesUnit(
-    [] {
-        auto& mine = PaySheetNamesRegistered();
-        for (const auto& n : PayrollPaySheetDataItemNames())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Payroll.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(PaySheetNamesRegistered());
-        PaySheetNamesRegistered().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kPaySheetNamesUnit(PayrollPaySheetDataItemNames, QStringLiteral("Tessaly.Payroll.da.bpl"));
 } // namespace

@@ -105,4 +105,26 @@ TEST_F(PackageTest, HostTablesRefuseDuplicates)
     EXPECT_FALSE(TPackageNames::Find(PackageKind::InterfacedClass, "Test.Gamma"));
 }
 
+// Two units naming the same keys: the first keeps a shared name, and
+// whichever goes first removes only what it registered.
+TEST_F(PackageTest, SharedNamesStayWithTheUnitThatRegisteredThemFirst)
+{
+    auto first = std::make_unique<TSharedNamesUnit<TDataAccessFactory>>(
+        [] { return std::vector<QString> { "Test.One.DI", "Test.Both.DI" }; }, kPackageA);
+    auto second = std::make_unique<TSharedNamesUnit<TDataAccessFactory>>(
+        [] { return std::vector<QString> { "Test.Both.DI", "Test.Two.DI" }; }, kPackageB);
+    const auto packageOf = [](const char* name) {
+        const auto addOn = TPackageNames::Find(PackageKind::DataItem, QString::fromLatin1(name));
+        return addOn ? addOn->Package().FileName() : QString();
+    };
+    EXPECT_EQ(packageOf("Test.Both.DI"), kPackageA);
+    EXPECT_EQ(packageOf("Test.Two.DI"), kPackageB);
+    first.reset();
+    EXPECT_TRUE(packageOf("Test.One.DI").isEmpty());
+    EXPECT_TRUE(packageOf("Test.Both.DI").isEmpty());
+    EXPECT_EQ(packageOf("Test.Two.DI"), kPackageB);
+    second.reset();
+    EXPECT_TRUE(packageOf("Test.Two.DI").isEmpty());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "DB.TestDatabase.h"
+#include "DataSnap.Catalog.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
@@ -436,4 +437,19 @@ TEST_F(DataSnapTest, RulesPluggedUnderTheModuleKeyJoinItsOwn)
     EXPECT_EQ(later.Rules()->Count(), Module.Rules()->Count());
     deleteB1(later);
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY AutoKey"), "A1");
+}
+
+// Server-module keys compare without regard to case: a unit naming a key
+// another unit registered in other letters leaves it alone.
+TEST(DataSnapCatalogTest, ASharedServerModuleKeyIsMatchedWithoutRegardToCase)
+{
+    TDSPModuleFactory::Register({ "TEST.SHARED.DSM" }, QStringLiteral("Tessaly.Test.First.bpl"));
+    {
+        TSharedNamesUnit<TDSPModuleFactory> unit([] { return std::vector<QString> { "Test.Shared.DSM", "Test.Own.DSM" }; },
+            QStringLiteral("Tessaly.Test.Second.bpl"));
+        EXPECT_TRUE(TDSPModuleFactory::IsRegistered("test.own.dsm"));
+    }
+    EXPECT_FALSE(TDSPModuleFactory::IsRegistered("Test.Own.DSM"));
+    EXPECT_TRUE(TDSPModuleFactory::IsRegistered("Test.Shared.DSM"));
+    TDSPModuleFactory::UnRegister({ "TEST.SHARED.DSM" });
 }
