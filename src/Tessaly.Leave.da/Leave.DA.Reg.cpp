@@ -4,6 +4,7 @@
 
 #include "Leave.DA.Reg.h"
 
+#include "Leave.DA.App.h"
 #include "Leave.DA.h"
 
 const std::vector<QString>& LeaveDataItemNames()
@@ -25,9 +26,12 @@ TLeaveDataItems LeaveSetupDataItems()
 {
     return {
         { "LV.LeaveType.DI", std::make_shared<TDI_LeaveType>() },
+        { "LV.LeaveApp.DI", std::make_shared<TDI_LeaveApp>() },
+        { "LV.LeaveBalance.DI", std::make_shared<TDI_LeaveBalance>() },
         { "LV.LeaveGroup.DI", std::make_shared<TDI_LeaveGroup>() },
         { "LV.Calendar.DI", std::make_shared<TDI_LeaveCalendar>() },
         { "LV.Delete.LeaveEntitle.DI", std::make_shared<TDI_Delete_LeaveEntitle>() },
+        { "LV.LeaveApp.Batch.DI", std::make_shared<TDI_LeaveApp_Batch>() },
     };
 }
 
