@@ -187,9 +187,9 @@ void TDI_LeaveBalance_DataSet::DefineData(const IDBConnectionPtr& connection, co
     const TDateTime first = TDateTime::EncodeDate(year, 1, 1);
     const TDateTime last = TDateTime::EncodeDate(year, 12, 31);
 
-    std::map<QString, TLeave> leaves;
+    std::map<QString, LeaveDA::TLeave> leaves;
     for (auto rows = LeaveEntitlements(connection, employee, year); !rows->Eof(); rows->Next()) {
-        TLeave& l = leaves[rows->Field(0)->AsString()];
+        LeaveDA::TLeave& l = leaves[rows->Field(0)->AsString()];
         l.Days = LeaveDays(rows, 2);
         l.BFDays = LeaveDays(rows, 1);
     }
@@ -202,7 +202,7 @@ void TDI_LeaveBalance_DataSet::DefineData(const IDBConnectionPtr& connection, co
         std::make_shared<TSQLBetweenPredicate>(QStringLiteral("PostDate"), SQLParam(TVariant(first)), SQLParam(TVariant(last))),
     }));
     for (auto rows = connection->Open(s); !rows->Eof(); rows->Next()) {
-        TLeave& l = leaves[rows->Field(1)->AsString()];
+        LeaveDA::TLeave& l = leaves[rows->Field(1)->AsString()];
         const TBcd day = LeaveDays(rows, 2);
         l.Taken += day;
         const TDateTime date = rows->Field(0)->IsNull() ? TDateTime() : TDateTime::FromDate(rows->Field(0)->AsDateTime().ToDate());
@@ -213,7 +213,7 @@ void TDI_LeaveBalance_DataSet::DefineData(const IDBConnectionPtr& connection, co
     for (auto types = LeaveGroupTypes(connection, employee); !types->Eof(); types->Next()) {
         const QString type = types->Field(0)->AsString();
         const auto it = leaves.find(type);
-        const TLeave l = it == leaves.end() ? TLeave() : it->second;
+        const LeaveDA::TLeave l = it == leaves.end() ? LeaveDA::TLeave() : it->second;
         dataSet->Append();
         dataSet->SetValue(QStringLiteral("LeaveType"), TVariant(type));
         dataSet->SetValue(QStringLiteral("Entitle"), TVariant(l.Days));

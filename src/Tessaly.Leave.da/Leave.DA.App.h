@@ -11,13 +11,16 @@
 
 #include "DataAccess.Items.h"
 
+namespace LeaveDA {
 // One leave type's figures while a balance is summed (all 0 when made).
 // TakenFromNotSameYear is part of Taken: leave posted into the year but
-// taken on a day of another year.
+// taken on a day of another year. Not the leave record of the monthly limit
+// (Leave.Limit.h), hence the namespace.
 class TLeave {
 public:
     TBcd Days, BFDays, Taken, TakenFromNotSameYear;
 };
+} // namespace LeaveDA
 
 // The applications of the employee "Code" from "DateFrom" to "DateTo"
 // (whole days, both included), read from the live applications; beside them

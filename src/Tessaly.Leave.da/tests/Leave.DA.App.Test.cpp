@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Leave.DA.App.h"
+#include "Leave.DA.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -148,6 +149,33 @@ TEST_F(LeaveDataSetTest, TheBalanceCountsLeaveByItsPostDate)
     App("E1", "2024-03-07", "2024-03-31", QString(QChar(0x5220)), "0");
     auto ds = Fill(std::make_shared<TDI_LeaveBalance_DataSet>(), { { "Code", TVariant(QStringLiteral("E1")) }, { "EntitleYear", TVariant(2024) } });
     EXPECT_EQ(Text(ds, { "LeaveType", "Entitle", "BF", "Taken", "TakenFromNotSameYear", "Balance" }), "AL,14,2.5,1.5,1,15;MC,0,0,2,0,-2");
+}
+
+// A year of entitlements stands as one row, whatever the number of its
+// employees' rows; a year without any is no row. An employee holds one row
+// of a type and year at most.
+TEST_F(LeaveDataSetTest, AYearOfEntitlementsIsOneRowAndEachEmployeeTypeAndYearIsOnce)
+{
+    Employee("E1");
+    Employee("E2");
+    Entitle("E1", 2014, "AL", "14", "0");
+    Entitle("E1", 2014, "MC", "14", "0");
+    Entitle("E2", 2014, "AL", "8", "0");
+    Entitle("E2", 2015, "AL", "8", "0");
+    const auto item = Supports<IDataQuery>(TDI_Delete_LeaveEntitle().New());
+    ASSERT_TRUE(item);
+    const auto year = [&](int y) {
+        TDBParams params;
+        params.Set("Year", TVariant(y));
+        QStringList out;
+        for (auto rows = TDataAccess::Open(Db, item, params); !rows->Eof(); rows->Next())
+            out << rows->Field(0)->AsString();
+        return out.join(u',');
+    };
+    EXPECT_EQ(year(2014), "2014");
+    EXPECT_EQ(year(2016), QString());
+    EXPECT_ANY_THROW(Entitle("E2", 2014, "AL", "9", "0"));
+    EXPECT_EQ(Seed.Count("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = 2014"), 3);
 }
 
 } // namespace
