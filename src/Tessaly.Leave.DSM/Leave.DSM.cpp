@@ -195,8 +195,9 @@ bool TDSPRule_LeaveCalendar_Days_Read::AcceptRecord(const IDS& source)
 {
     if (FYear == 0)
         return true;
+    // The calendar itself (no day) is always served.
     const auto day = source.FindField(QStringLiteral("CalDay"));
-    return day && !day->IsNull() && day->AsDateTime().ToDate().year() == FYear;
+    return !day || (!day->IsNull() && day->AsDateTime().ToDate().year() == FYear);
 }
 
 void TDSPRule_LeaveCalendar_Days_Read::OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties)
@@ -254,6 +255,8 @@ void TDSM_LeaveCalendar::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_MakeDirty>());
     LeaveDetailRules(rules, kLeaveCalendarDays, QStringLiteral("LV_CALENDAR_DAYS"));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Read>(kLeaveCalendarDays));
+    // The year read goes out with the main dataset's properties.
+    rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Read>(QString()));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_CalDay_Read>(kLeaveCalendarDays));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_CalDay_Write>(kLeaveCalendarDays));
 }

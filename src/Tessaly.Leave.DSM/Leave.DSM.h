@@ -69,7 +69,8 @@ public:
 // The days of a calendar read for one year: a request naming "Year" reads
 // only the days from 1 January to 31 December of that year (without it,
 // every day); the year read goes back to the client as the property "Year",
-// never sent back with the changes.
+// never sent back with the changes. The module adds it for the days (what
+// is read) and for the main dataset (what is handed out).
 class TDSPRule_LeaveCalendar_Days_Read : public TDSPRule_Read {
 public:
     explicit TDSPRule_LeaveCalendar_Days_Read(const QString& id);

@@ -289,7 +289,13 @@ TEST_F(LeaveCalendarTest, DaysAreReadByYearAndADateIsTakenOnce)
     };
     EXPECT_EQ(days(Params({ { "Code", TVariant(QStringLiteral("----")) }, { "Year", TVariant(2024) } })),
         "2024-01-01 Monday,2024-05-01 Wednesday,2024-12-31 Tuesday");
+    const auto& handed = Held.back()->Persistence()->Client()->Properties();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].Name, "Year");
+    EXPECT_EQ(handed[0].Value.AsInteger(), 2024);
+    EXPECT_FALSE(handed[0].InDelta);
     EXPECT_EQ(days(Params({ { "Code", TVariant(QStringLiteral("----")) } })).count(u','), 4);
+    EXPECT_TRUE(Held.back()->Persistence()->Client()->Properties().empty());
     EXPECT_EQ(Held.back()->Persistence()->Client()->GetMainDataSet()->Detail("CalendarDays")->RecordCount(), 5);
 
     auto cal = IntfCast<IBO_LV_Calendar>(Held.back()->Load());
