@@ -429,4 +429,59 @@ TEST(BODetailKeys, ADetailKeyNoPackageServesIsRefused)
     EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 2);
 }
 
+class TDirtyBO : public TBO {
+public:
+    using TBO::TBO;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        TBO::CreateRules(rules);
+        rules.Add(std::make_shared<TBO_SetDirty_Rule>());
+    }
+};
+
+// A record whose only change is in its details is marked dirty before the
+// changes are sent, so it goes with them; a record without changes, or
+// without the flag, is left as it is.
+TEST(BOSetDirtyTest, ARecordWithChangedDetailsIsMarkedDirty)
+{
+    const auto rows = [](bool withFlag) {
+        auto ds = TMemDataSet::New("Main");
+        ds->AddField(BODef("Code", TFieldType::String));
+        if (withFlag)
+            ds->AddField(BODef("Dirty", TFieldType::Boolean));
+        ds->AddDetail("Lines")->AddField(BODef("Seq", TFieldType::Integer));
+        ds->Append();
+        ds->SetValue("Code", "A");
+        ds->Detail("Lines")->Append();
+        ds->Detail("Lines")->SetValue("Seq", 1);
+        ds->SetLogChanges(true);
+        ds->MergeChangeLog();
+        ds->First();
+        return ds;
+    };
+    auto ds = rows(true);
+    auto bo = std::make_shared<TDirtyBO>(TDataStore::New(ds));
+    bo->BeforeApplyUpdates();
+    EXPECT_TRUE(bo->IsNull("Dirty"));
+    EXPECT_FALSE(ds->HasChanges());
+
+    auto lines = ds->Detail("Lines");
+    lines->Edit();
+    lines->SetValue("Seq", 2);
+    lines->Post();
+    bo->BeforeApplyUpdates();
+    EXPECT_TRUE(bo->GetBoolean("Dirty"));
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Modified);
+
+    auto plain = rows(false);
+    auto noFlag = std::make_shared<TDirtyBO>(TDataStore::New(plain));
+    plain->Detail("Lines")->Edit();
+    plain->Detail("Lines")->SetValue("Seq", 3);
+    plain->Detail("Lines")->Post();
+    EXPECT_NO_THROW(noFlag->BeforeApplyUpdates());
+    EXPECT_EQ(plain->UpdateStatus(), TUpdateStatus::Unmodified);
+}
+
 } // namespace

@@ -1,0 +1,11 @@
+// The server modules of the entitlement grid ("LV.LeaveEntitle.DSM") and of
+// the deletion of a year's entitlements ("LV.Delete.LeaveEntitle.DSM"), which
+// the package registers in their places among the leave server modules once
+// they are built.
+
+#include "Leave.DSM.Reg.h"
+
+TLeaveDSMClasses LeaveEntitleDSMClasses()
+{
+    return {};
+}
