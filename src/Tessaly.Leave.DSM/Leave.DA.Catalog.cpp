@@ -24,23 +24,6 @@ namespace {
 
 // A name the program's own tables already give to a package stays with it:
 // only the names registered here are removed again.
-std::vector<QString>& LeaveDataItemsNamedHere()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kLeaveDataAccessUnit(
-    [] {
-        auto& mine = LeaveDataItemsNamedHere();
-        for (const auto& n : LeaveDSMDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Leave.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(LeaveDataItemsNamedHere());
-        LeaveDataItemsNamedHere().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kLeaveDataAccessUnit(LeaveDSMDataItemKeys, QStringLiteral("Tessaly.Leave.da.bpl"));
 
 } // namespace
