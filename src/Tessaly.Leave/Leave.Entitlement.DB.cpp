@@ -1,5 +1,6 @@
 #include "Leave.Entitlement.DB.h"
 
+#include <algorithm>
 #include <set>
 
 #include "App.Clock.h"
@@ -82,7 +83,7 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std
                                             "B.CalcEntitle, B.CalcBF, C.IsBF FROM HR_EMP A "
                                             "INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
                                             "INNER JOIN LV_TYPE C ON B.LeaveType = C.Code "
-                                            "WHERE %1 AND (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL) ORDER BY A.Code, B.LeaveType")
+                                            "WHERE %1 AND (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL)")
                                  .arg(where),
         params);
     for (; !ds->Eof(); ds->Next()) {
@@ -96,11 +97,19 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std
         e.ScriptCalcEntitle = ds->Field(6)->AsString();
         e.ScriptCalcBF = ds->Field(7)->AsString();
         e.IsBF = ds->Field(8)->AsInteger() == 1;
-        index.insert(EntitleKey(e.Employee, e.LeaveType), items.size());
         items.push_back(std::move(e));
     }
     if (items.size() == first)
         return;
+    // Ordered here rather than by the database: the rows are wide (three
+    // GUIDs each), and sorting tens of thousands of them there costs more
+    // than the rest of the load.
+    std::sort(items.begin() + std::ptrdiff_t(first), items.end(), [](const TLVEntitlement& a, const TLVEntitlement& b) {
+        const int byCode = QString::compare(a.Employee, b.Employee);
+        return byCode != 0 ? byCode < 0 : QString::compare(a.LeaveType, b.LeaveType) < 0;
+    });
+    for (size_t i = first; i < items.size(); ++i)
+        index.insert(EntitleKey(items[i].Employee, items[i].LeaveType), i);
 
     QString codes;
     TDBParams codeParams;
@@ -322,6 +331,8 @@ void TLVEntitlementTran_Insert::Execute(IDBConnection& aConnection, std::vector<
     const int count = int(aTrans.size());
     const int64_t first = aConnection.Reserve(QStringLiteral("LV_ENTITLE"), count);
     const int64_t last = first + count - 1;
+    // One prepared statement for every row. (Several rows per statement were
+    // tried: the engine's work per row is what costs, not the statement.)
     const IDBStatementPtr insert = aConnection.Prepare(
         QStringLiteral("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, Days, BFDays, RowVer) VALUES (?, ?, ?, ?, ?, ?, 0)"));
     for (int i = 0; i < count; ++i) {
