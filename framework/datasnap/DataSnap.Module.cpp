@@ -153,7 +153,14 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
             }
         }
     }
-    main->Params() = params;
+    // A dataset item has its request's named parameters already, with the
+    // ones it hands back beside them (the index texts of a pivot): those stay.
+    if (Supports<IDataItem_DataSet>(FItem)) {
+        for (const TVariant& v : params.Positional())
+            main->Params().Add(v);
+    } else {
+        main->Params() = params;
+    }
     main->First();
     std::vector<TDSPProperty> handed;
     for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
