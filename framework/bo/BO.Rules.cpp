@@ -73,6 +73,25 @@ void TBO_Rule_UpdateStatus::DoBeforePost(IBO& bo)
     store->Rows()->SetValue(QStringLiteral("UpdateStatus"), TVariant(int(status)));
 }
 
+void TBO_SetDirty_Rule::DoBeforeApplyUpdates(IBO& bo)
+{
+    TRule_BO::DoBeforeApplyUpdates(bo);
+    const auto store = bo.DataStore();
+    const QString dirty = QStringLiteral("Dirty");
+    if (!store || !store->Rows()->FindField(dirty) || !bo.IsFilled() || !bo.Modified())
+        return;
+    if (bo.GetFieldValue(dirty).AsBoolean())
+        return;
+    bo.BeginUpdate();
+    try {
+        bo.SetFieldValue(dirty, TVariant(true));
+    } catch (...) {
+        bo.EndUpdate();
+        throw;
+    }
+    bo.EndUpdate();
+}
+
 QString TRuleValue_ScriptName::KindOf(TBO& bo, const QString& field)
 {
     for (const auto& rule : bo.FieldRules(field))

@@ -51,6 +51,16 @@ private:
     bool FEditing = false;
 };
 
+// Marks a record with changes as changed as a whole before they are sent:
+// its "Dirty" flag (a field the server adds on reading and never writes) is
+// set on the current row, so the record goes to the server with the changes
+// of its details even when none of its own fields changed. Records without
+// the field, or without changes, are left alone.
+class TBO_SetDirty_Rule : public TRule_BO {
+public:
+    void DoBeforeApplyUpdates(IBO& bo) override;
+};
+
 // Marks a field as holding the name of a user script of a kind ("PR_ROUNDING"
 // for net-pay rounding, "PR_OT_PAYRATE" for overtime pay rates), so that a
 // screen offers the scripts of that kind for it. It checks nothing itself:

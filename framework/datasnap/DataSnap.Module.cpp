@@ -96,6 +96,14 @@ TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& sour
     return fields;
 }
 
+bool TDSPModule::AcceptRow(const QString& dataSet, const IDS& source)
+{
+    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+        if (!r->AcceptRecord(source))
+            return false;
+    return true;
+}
+
 void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest)
 {
     dest.Append();
@@ -124,6 +132,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
+        // The item may have set out parameters beside the request's.
         main = TDataAccess::Fill(c, filled, params);
     } else {
         IDSPtr source;
@@ -144,23 +153,20 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
                 main->AddDetail(d->GetName())->AddFields(ReadFields(d->GetName(), c->GetFieldDefs(d->GetTableName())));
             }
         for (; !source->Eof(); source->Next()) {
+            if (!AcceptRow(QString(), *source))
+                continue;
             ReadRow(QString(), *source, *main);
             for (const auto& d : details) {
                 auto rows = TDataAccess::Open(c, d, source->FieldByName(d->GetMasterField())->AsVariant());
                 auto dest = main->Detail(d->GetName());
                 for (; !rows->Eof(); rows->Next())
-                    ReadRow(d->GetName(), *rows, *dest);
+                    if (AcceptRow(d->GetName(), *rows))
+                        ReadRow(d->GetName(), *rows, *dest);
             }
         }
     }
-    // A dataset item has its request's named parameters already, with the
-    // ones it hands back beside them (the index texts of a pivot): those stay.
-    if (Supports<IDataItem_DataSet>(FItem)) {
-        for (const TVariant& v : params.Positional())
-            main->Params().Add(v);
-    } else {
+    if (!Supports<IDataItem_DataSet>(FItem))
         main->Params() = params;
-    }
     main->First();
     std::vector<TDSPProperty> handed;
     for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))

@@ -48,6 +48,7 @@ private:
     void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version);
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
+    bool AcceptRow(const QString& dataSet, const IDS& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
 
     QString FModuleKey;

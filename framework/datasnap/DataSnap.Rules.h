@@ -65,6 +65,9 @@ public:
     virtual void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) {}
     // Fills the added fields of the record just copied from the source.
     virtual void OnRead(const IDS& source, IMemDataSet& dest) {}
+    // Whether a record read from the source is served at all (a detail's
+    // rows of one year only); every rule of the dataset must accept it.
+    virtual bool AcceptRecord(const IDS& source) { return true; }
 };
 
 class TDSPRule_Write : public virtual TDSPRule {

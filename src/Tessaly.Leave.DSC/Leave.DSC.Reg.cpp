@@ -1,32 +1,52 @@
-// The leave client modules: each names its server module; the server keys
-// are named for the leave server package, so the first module opened loads it.
+// Registers the leave client modules in the package's catalog, and names the
+// leave server package for the server keys they use, so the first module
+// opened loads it; both removed at unload.
+
+#include "Leave.DSC.Reg.h"
 
 #include "DataSnap.Catalog.h"
-#include "DataSnap.Client.h"
+#include "Leave.DSC.h"
 
-class TDSC_LV_Group : public TDataSnapClient {
-public:
-    using TDataSnapClient::TDataSnapClient;
+const std::vector<QString>& LeaveDSCKeys()
+{
+    static const std::vector<QString> keys {
+        "LV.LeaveType.DSC",
+        "LV.LeaveApp.DSC",
+        "LV.LeaveEntitle.DSC",
+        "LV.LeaveBalance.DSC",
+        "LV.LeaveGroup.DSC",
+        "LV.Calendar.DSC",
+        "LV.Delete.LeaveEntitle.DSC",
+        "LV.LeaveApp.Batch.DSC",
+    };
+    return keys;
+}
 
-protected:
-    QString DefaultServiceName() const override { return QStringLiteral("LV.LeaveGroup.DSM"); }
-};
-
-class TDSC_LV_Calendar : public TDataSnapClient {
-public:
-    using TDataSnapClient::TDataSnapClient;
-
-protected:
-    QString DefaultServiceName() const override { return QStringLiteral("LV.Calendar.DSM"); }
-};
+const std::vector<QString>& LeaveDSCServerKeys()
+{
+    static const std::vector<QString> keys {
+        "LV.LeaveType.DSM",
+        "LV.LeaveApp.DSM",
+        "LV.LeaveEntitle.DSM",
+        "LV.LeaveBalance.DSM",
+        "LV.LeaveGroup.DSM",
+        "LV.Calendar.DSM",
+        "LV.Delete.LeaveEntitle.DSM",
+        "LV.LeaveApp.Batch.DSM",
+    };
+    return keys;
+}
 
 namespace {
-const std::vector<QString> kLeaveServerKeys { "LV.LeaveGroup.DSM", "LV.Calendar.DSM" };
-const std::vector<QString> kLeaveDSCKeys { "LV.LeaveGroup.DSC", "LV.Calendar.DSC" };
 // Server-module keys first, so a module made at once finds its server.
-const TRegistrationUnit kLeaveServerUnit([] { TDSPModuleFactory::Register(kLeaveServerKeys, QStringLiteral("Tessaly.Leave.DSM.bpl")); },
-    [] { TDSPModuleFactory::UnRegister(kLeaveServerKeys); });
+const TRegistrationUnit kLeaveServerUnit([] { TDSPModuleFactory::Register(LeaveDSCServerKeys(), QStringLiteral("Tessaly.Leave.DSM.bpl")); },
+    [] { TDSPModuleFactory::UnRegister(LeaveDSCServerKeys()); });
 const TRegistrationUnit kLeaveDSCUnit(
-    [] { TDataSnapClientCatalog::Register(kLeaveDSCKeys, { &NewDataSnapClientOf<TDSC_LV_Group>, &NewDataSnapClientOf<TDSC_LV_Calendar> }); },
-    [] { TDataSnapClientCatalog::UnRegister(kLeaveDSCKeys); });
+    [] {
+        TDataSnapClientCatalog::Register(LeaveDSCKeys(),
+            { &NewDataSnapClientOf<TDSC_LeaveType>, &NewDataSnapClientOf<TDSC_LeaveApp>, &NewDataSnapClientOf<TDSC_LeaveEntitle>,
+                &NewDataSnapClientOf<TDSC_LeaveBalance>, &NewDataSnapClientOf<TDSC_LeaveGroup>, &NewDataSnapClientOf<TDSC_LeaveCalendar>,
+                &NewDataSnapClientOf<TDSC_Delete_LeaveEntitle>, &NewDataSnapClientOf<TDSC_LeaveApp_Batch> });
+    },
+    [] { TDataSnapClientCatalog::UnRegister(LeaveDSCKeys()); });
 } // namespace

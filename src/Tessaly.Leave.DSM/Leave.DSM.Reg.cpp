@@ -1,19 +1,63 @@
 // Registers the leave server modules under their keys in the package's
-// catalog, and removes the same keys at unload.
+// catalog, in the one order of the key list, and removes the same keys at
+// unload.
 
-#include "DataSnap.Catalog.h"
-#include "Leave.DSM.Entitle.h"
+#include "Leave.DSM.Reg.h"
+
 #include "Leave.DSM.h"
 
-namespace {
-const std::vector<QString> kLeaveDSMKeys { "LV.LeaveGroup.DSM", "LV.Calendar.DSM" };
-const TRegistrationUnit kLeaveDSMUnit(
-    [] { TDSPModuleCatalog::Register(kLeaveDSMKeys, { &NewDSPModuleOf<TDSM_LV_Group>, &NewDSPModuleOf<TDSM_LV_Calendar> }); },
-    [] { TDSPModuleCatalog::UnRegister(kLeaveDSMKeys); });
+const std::vector<QString>& LeaveDSMKeys()
+{
+    static const std::vector<QString> keys {
+        "LV.LeaveType.DSM",
+        "LV.LeaveApp.DSM",
+        "LV.LeaveEntitle.DSM",
+        "LV.LeaveBalance.DSM",
+        "LV.LeaveGroup.DSM",
+        "LV.Calendar.DSM",
+        "LV.Delete.LeaveEntitle.DSM",
+        "LV.LeaveApp.Batch.DSM",
+    };
+    return keys;
+}
 
-// The entitlement grid of a year and the deletion of a year.
-const std::vector<QString> kLeaveEntitleDSMKeys { "LV.LeaveEntitle.DSM", "LV.Delete.LeaveEntitle.DSM" };
-const TRegistrationUnit kLeaveEntitleDSMUnit(
-    [] { TDSPModuleCatalog::Register(kLeaveEntitleDSMKeys, { &NewDSPModuleOf<TDSM_LeaveEntitle>, &NewDSPModuleOf<TDSM_Delete_LeaveEntitle> }); },
-    [] { TDSPModuleCatalog::UnRegister(kLeaveEntitleDSMKeys); });
+TLeaveDSMClasses LeaveSetupDSMClasses()
+{
+    return {
+        { "LV.LeaveType.DSM", &NewDSPModuleOf<TDSM_LeaveType> },
+        { "LV.LeaveBalance.DSM", &NewDSPModuleOf<TDSM_LeaveBalance> },
+        { "LV.LeaveGroup.DSM", &NewDSPModuleOf<TDSM_LeaveGroup> },
+        { "LV.Calendar.DSM", &NewDSPModuleOf<TDSM_LeaveCalendar> },
+    };
+}
+
+namespace {
+
+std::vector<QString>& LeaveDSMKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+const TRegistrationUnit kLeaveDSMRegUnit(
+    [] {
+        TLeaveDSMClasses served = LeaveSetupDSMClasses();
+        for (auto& c : LeaveEntitleDSMClasses())
+            served.push_back(std::move(c));
+        std::vector<QString> keys;
+        std::vector<TDSPModuleClass> classes;
+        for (const auto& key : LeaveDSMKeys())
+            for (const auto& [k, cls] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    classes.push_back(cls);
+                }
+        TDSPModuleCatalog::Register(keys, classes);
+        LeaveDSMKeysRegistered() = keys;
+    },
+    [] {
+        TDSPModuleCatalog::UnRegister(LeaveDSMKeysRegistered());
+        LeaveDSMKeysRegistered().clear();
+    });
+
 } // namespace

@@ -1,32 +1,111 @@
 #pragma once
-// The server modules of the holiday calendars (LV_CALENDAR) and leave groups
-// (LV_GROUP): each read whole or by "Code", written with the rules of a code
-// table (key from the series, Booleans, default flag, references followed on
-// a rename, row version). Their days and per-type lines are not served yet.
+// The server modules of the leave setups and the balance: leave types, leave
+// groups with their per-type lines, holiday calendars with their days, and
+// the read-only balance of an employee's year.
 
 #include "DataSnap.Module.h"
+#include "Payroll.DSPRule.h"
 
-class TDSM_LeaveCode : public TDSPModule {
+// --- Leave types ---------------------------------------------------------
+
+// Before an update: a type that entitlement rows already name may not stop
+// being entitled (turning it on is always allowed).
+class TDSPRule_LeaveType_CheckIsEntitle : public TDSPRule_Write {
 public:
-    IDataItemPtr NewDataItem() override;
+    explicit TDSPRule_LeaveType_CheckIsEntitle(const QString& id = QString());
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// Before an update: a type in use (a leave application, deleted ones aside,
+// or a pending unpaid-leave item names it) may not change between paid and
+// unpaid, either way.
+class TDSPRule_LeaveType_CheckIsUnpaid : public TDSPRule_Write {
+public:
+    explicit TDSPRule_LeaveType_CheckIsUnpaid(const QString& id = QString());
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// After an update that changed the code of an unpaid type: the processed
+// unpaid-leave items (PT_TRANS of PIType "UL") take the new code.
+class TDSPRule_LeaveType_Update : public TDSPRule_Update_Payroll_Trans {
+public:
+    explicit TDSPRule_LeaveType_Update(const QString& id = QString());
+    void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
+};
+
+// After an update that changed the code: every leave group listing the type
+// (under its new code, which the references already carry) gets a new row
+// version, so the cloud copy sends those groups again.
+class TDSPRule_LeaveType_IncLeaveGroupRowVer : public TDSPRule_Write {
+public:
+    explicit TDSPRule_LeaveType_IncLeaveGroupRowVer(const QString& id = QString());
+    void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
+};
+
+// After an update that changed the code of an unpaid type: every pay run
+// holding an unpaid-leave item under the new code gets a new row version.
+class TDSPRule_LeaveType_IncProcessRowVer : public TDSPRule_PI_IncProcessRowVer {
+public:
+    explicit TDSPRule_LeaveType_IncProcessRowVer(const QString& id = QString());
+    void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
+};
+
+class TDSM_LeaveType : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveType.DI"); }
     void DoCreateServices(IDSPRules& rules) override;
-
-protected:
-    virtual QString TableName() const = 0;
 };
 
-class TDSM_LV_Calendar : public TDSM_LeaveCode {
-public:
-    QString GetDataAccessName() const override { return QStringLiteral("LV.Calendar.DI"); }
+// --- Leave groups --------------------------------------------------------
 
-protected:
-    QString TableName() const override { return QStringLiteral("LV_CALENDAR"); }
-};
-
-class TDSM_LV_Group : public TDSM_LeaveCode {
+class TDSM_LeaveGroup : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveGroup.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
 
-protected:
-    QString TableName() const override { return QStringLiteral("LV_GROUP"); }
+// --- Holiday calendars ---------------------------------------------------
+
+// The days of a calendar read for one year: a request naming "Year" reads
+// only the days from 1 January to 31 December of that year (without it,
+// every day); the year read goes back to the client as the property "Year",
+// never sent back with the changes.
+class TDSPRule_LeaveCalendar_Days_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_LeaveCalendar_Days_Read(const QString& id);
+    void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) override;
+    bool AcceptRecord(const IDS& source) override;
+    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+
+private:
+    int FYear = 0;
+};
+
+// Each day read carries "DayOfTheWeek", the weekday's long name (empty when
+// the day has no date).
+class TDSPRule_LeaveCalendar_Days_CalDay_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_LeaveCalendar_Days_CalDay_Read(const QString& id);
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
+    void OnRead(const IDS& source, IMemDataSet& dest) override;
+};
+
+// "DayOfTheWeek" is shown only: never written.
+class TDSPRule_LeaveCalendar_Days_CalDay_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_LeaveCalendar_Days_CalDay_Write(const QString& id);
+    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+};
+
+class TDSM_LeaveCalendar : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("LV.Calendar.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// --- Balance -------------------------------------------------------------
+
+class TDSM_LeaveBalance : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("LV.LeaveBalance.DI"); }
 };

@@ -1,34 +1,46 @@
-// The leave bindings: per key, the business object and the client module.
-// So far the holiday calendars and leave groups, whose default records new
-// employees take.
+// Registers the leave bindings in the package's binding catalog, one
+// instance per key, and removes the same keys at unload.
 
-#include "DataSnap.Catalog.h"
-#include "DataSnap.OPF.h"
+#include "Leave.OPF.Reg.h"
 
-class TOPF_LV_Code : public TDataSnapOPF {
-public:
-    TOPF_LV_Code(QString boKey, QString dscKey)
-        : FBOKey(std::move(boKey))
-        , FDSCKey(std::move(dscKey))
-    {
-    }
-    IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override
-    {
-        return std::make_shared<TCustom_BOPF_DSC>(cls, broker, FBOKey, FDSCKey);
-    }
+#include "Leave.OPF.h"
 
-private:
-    QString FBOKey, FDSCKey;
-};
+const std::vector<QString>& LeaveOPFKeys()
+{
+    static const std::vector<QString> keys {
+        "LV.LeaveType.OPF",
+        "LV.LeaveGroup.OPF",
+        "LV.Calendar.OPF",
+        "LV.LeaveApp.OPF",
+        "LV.LeaveApp.Batch.OPF",
+        "LV.Entitle.OPF",
+        "LV.Delete.LeaveEntitle.OPF",
+    };
+    return keys;
+}
 
 namespace {
-const std::vector<QString> kLeaveOPFKeys { "LV.LeaveGroup.OPF", "LV.Calendar.OPF" };
+
+std::vector<IDataSnapOPFPtr> LeaveBindings()
+{
+    const auto plain = [](const char* bo, const char* dsc) {
+        return std::make_shared<TOPF_Leave>(QString::fromLatin1(bo), QString::fromLatin1(dsc));
+    };
+    return {
+        plain("LV.LeaveType.BO", "LV.LeaveType.DSC"),
+        std::make_shared<TOPF_Leave>(QStringLiteral("LV.LeaveGroup.BO"), QStringLiteral("LV.LeaveGroup.DSC"),
+            std::vector<std::pair<QString, QString>> { { QStringLiteral("LeaveGroupDetail"), QStringLiteral("LV.LeaveGroup.Detail.BO") } }),
+        std::make_shared<TOPF_Leave>(QStringLiteral("LV.Calendar.BO"), QStringLiteral("LV.Calendar.DSC"),
+            std::vector<std::pair<QString, QString>> { { QStringLiteral("CalendarDays"), QStringLiteral("LV.Calendar.Days.BO") } }),
+        plain("LV.LeaveApp.BO", "LV.LeaveApp.DSC"),
+        plain("LV.LeaveApp.Batch.BO", "LV.LeaveApp.Batch.DSC"),
+        plain("LV.LeaveEntitle.BO", "LV.LeaveEntitle.DSC"),
+        plain("LV.Delete.LeaveEntitle.BO", "LV.Delete.LeaveEntitle.DSC"),
+    };
+}
+
 const TRegistrationUnit kLeaveOPFUnit(
-    [] {
-        TDataSnapOPFCatalog::Register(kLeaveOPFKeys,
-            { std::make_shared<TOPF_LV_Code>(QStringLiteral("LV.LeaveGroup.BO"), QStringLiteral("LV.LeaveGroup.DSC")),
-                std::make_shared<TOPF_LV_Code>(QStringLiteral("LV.Calendar.BO"), QStringLiteral("LV.Calendar.DSC")) },
-            1);
-    },
-    [] { TDataSnapOPFCatalog::UnRegister(kLeaveOPFKeys, 1); });
+    [] { TDataSnapOPFCatalog::Register(LeaveOPFKeys(), LeaveBindings(), int(LeaveOPFKeys().size()) - 1); },
+    [] { TDataSnapOPFCatalog::UnRegister(LeaveOPFKeys(), int(LeaveOPFKeys().size()) - 1); });
+
 } // namespace

@@ -59,10 +59,12 @@ const std::vector<QString>& SystemDIYClientModuleNames();
 const std::vector<QString>& SystemDIYBindingNames();
 const std::vector<QString>& SystemDIYBONames();
 
-// The leave client modules served by "Tessaly.Leave.DSC.bpl" and the leave
-// bindings served by "Tessaly.Leave.OPF.bpl", in registration order.
+// The leave client modules served by "Tessaly.Leave.DSC.bpl", the leave
+// bindings served by "Tessaly.Leave.OPF.bpl" and the leave business objects
+// served by "Tessaly.LeaveBO.impl.bpl", in registration order.
 const std::vector<QString>& LeaveClientModuleNames();
 const std::vector<QString>& LeaveBindingNames();
+const std::vector<QString>& LeaveBONames();
 
 // The client module and binding of the document-number sets, served by
 // "Tessaly.System.DocNo.DSC.bpl" and "Tessaly.System.DocNo.OPF.bpl".

@@ -115,13 +115,13 @@ TEST_F(HRTierTest, NewRecordsTakeEachTablesDefaultCode)
 }
 
 // A new employee's holiday calendar and leave group are those marked
-// default: "----" on a new company; the leave types have no binding yet.
+// default: "----" on a new company, whose default leave type is "AL".
 TEST_F(HRTierTest, NewRecordsTakeTheDefaultCalendarAndLeaveGroup)
 {
     auto anyRecord = Binding("HR.Race.OPF")->Load();
     EXPECT_EQ(TBO_Leave_Default::NewCalendar(anyRecord), "----");
     EXPECT_EQ(TBO_Leave_Default::NewGroup(anyRecord), "----");
-    EXPECT_EQ(TBO_Leave_Default::NewType(anyRecord), QString());
+    EXPECT_EQ(TBO_Leave_Default::NewType(anyRecord), "AL");
 
     auto calendars = TDataSnapOPFFactory::New(TPersistenceClass::Multi, Broker, "LV.Calendar.OPF");
     calendars->Open();

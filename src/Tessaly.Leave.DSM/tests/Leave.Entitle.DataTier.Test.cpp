@@ -1,14 +1,12 @@
-// The entitlement grid of a year over a seeded company: its columns and index
-// texts, its rows, every kind of cell edit written back to LV_ENTITLE, the
+// The entitlement grid of a year over a seeded company, its data items served
+// by the data-access package: its columns and index texts, its rows, every kind of cell edit written back to LV_ENTITLE, the
 // refusals of a row changed by somebody else, and the deletion of a year.
 
 #include <gtest/gtest.h>
 
 #include "App.Clock.h"
-#include "Leave.DA.Entitle.h"
 #include "Leave.DSM.Entitle.h"
 #include "Payroll.Seed.h"
-#include "SQL.Clauses.h"
 
 namespace {
 
@@ -16,23 +14,6 @@ TDateTime D(int y, int m, int d)
 {
     return TDateTime::EncodeDate(y, m, d);
 }
-
-// The grid's module over its dataset item, as the data-access package
-// serves it.
-class TGridModule : public TDSM_LeaveEntitle {
-public:
-    IDataItemPtr NewDataItem() override { return TDI_LeaveEntitle().New(); }
-};
-
-class TYearModule : public TDSM_Delete_LeaveEntitle {
-public:
-    IDataItemPtr NewDataItem() override
-    {
-        auto s = std::make_shared<TSQLSelectClause>();
-        s->AddField(QStringLiteral("DISTINCT EntitleYear")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("LV_ENTITLE")));
-        return std::make_shared<TDataQuery>(QString(), s);
-    }
-};
 
 // The seeded leave types: AL (entitled, brings days forward), MC (entitled),
 // UL and T/O (not entitled).
@@ -98,7 +79,7 @@ protected:
     TAppClockOverride Clock;
     TPayrollSeed S;
     IDataSnapBrokerPtr Broker;
-    TGridModule Module;
+    TDSM_LeaveEntitle Module;
     std::vector<TDSPProperty> Properties;
 };
 
@@ -259,7 +240,7 @@ TEST_F(LeaveEntitleGrid, DeletingAYearRemovesItsRowsOnly)
     Stored(QStringLiteral("E01"), QStringLiteral("AL"), "5", "0", 2023);
     Stored(QStringLiteral("E02"), QStringLiteral("MC"), "5", "0", 2023);
     Stored(QStringLiteral("E01"), QStringLiteral("AL"), "8", "0", 2024);
-    TYearModule years;
+    TDSM_Delete_LeaveEntitle years;
     auto d = TDSPDelta::New(QString(), { { "EntitleYear", TFieldType::Integer } });
     d->Append(TUpdateKind::Delete);
     d->SetOldValue("EntitleYear", 2023);

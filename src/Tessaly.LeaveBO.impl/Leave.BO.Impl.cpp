@@ -1,0 +1,207 @@
+#include "Leave.BO.Impl.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QSet>
+
+#include "BO.Binding.h"
+#include "Payroll.ResStr.h"
+
+namespace {
+
+const QString kLeaveGroupDetail = QStringLiteral("LeaveGroupDetail");
+const QString kCalendarDays = QStringLiteral("CalendarDays");
+
+void LeaveCodeDefaults(IBO& bo, const TVariant& key)
+{
+    bo.SetFieldValue(QStringLiteral("AutoKey"), key);
+    bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
+    bo.SetFieldValue(QStringLiteral("IsDefault"), TVariant(false));
+}
+
+bool LeaveHasField(IBO& bo, const QString& field)
+{
+    const auto rows = bo.DataStore() ? bo.DataStore()->Rows() : nullptr;
+    return rows && rows->FindField(field);
+}
+
+} // namespace
+
+// --- Leave types ---------------------------------------------------------
+
+void TBO_LV_Type_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    LeaveCodeDefaults(bo, TVariant(int64_t(0)));
+    for (const char* flag : { "IsEntitle", "IsUnpaid", "IsBF" })
+        bo.SetFieldValue(QString::fromLatin1(flag), TVariant(false));
+}
+
+void TBO_LV_Type_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString caption = QStringLiteral("Caption");
+    if (bo.GetFieldValue(caption).AsString().isEmpty() && !value.IsNull())
+        bo.SetFieldValue(caption, TVariant(value.AsString().left(3)));
+}
+
+void TBO_LV_Type_Rule_Color::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetDisplayText(bo, field, text);
+    text = bo.IsNull(field) ? LoadResString(rc_NoColorSelected) : QString();
+}
+
+void TBO_LV_Type_Rule_Color::DoGetEditingText(IBO& bo, const QString& field, QString& text)
+{
+    TRule_Value::DoGetEditingText(bo, field, text);
+    text.clear();
+}
+
+void TBO_LV_Type::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_Type_Rule>());
+    rules.Add(QStringLiteral("Code"), std::make_shared<TBO_LV_Type_Rule_Code>());
+    rules.Add(QStringLiteral("Color"), std::make_shared<TBO_LV_Type_Rule_Color>());
+}
+
+// --- Leave groups --------------------------------------------------------
+
+void TBO_LV_Group_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    LeaveCodeDefaults(bo, TVariant(TAutoKey::New()));
+}
+
+void TBO_LV_Group::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_Group_Rule>());
+    rules.Add(std::make_shared<TBO_SetDirty_Rule>());
+    rules.Add(QStringLiteral("Code"), std::make_shared<TValue_LinkField_Rule>(kLeaveGroupDetail, QStringLiteral("Code")));
+}
+
+void TBO_LV_Group_Detail_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
+    // The row being made is already among the rows: it is the first line
+    // when it is the only one.
+    const auto* lines = dynamic_cast<IDataStoreController*>(&bo);
+    if (lines && lines->RecordCount() <= 1) {
+        const QString type = TBO_Leave_Default::NewType(Self<IBO>(&bo));
+        if (!type.isEmpty())
+            bo.SetFieldValue(QStringLiteral("LeaveType"), TVariant(type));
+    }
+}
+
+void TBO_LV_Group_Detail_Rule_LeaveType::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return;
+    bool entitled = false;
+    if (!value.IsNull() && !value.AsString().isEmpty()) {
+        const auto types = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("LV.LeaveType.OPF"));
+        if (!types)
+            return;
+        types->Params().Set(QStringLiteral("Code"), value);
+        const auto type = types->Load();
+        entitled = type && type->IsFilled() && type->GetFieldValue(QStringLiteral("IsEntitle")).AsBoolean();
+    }
+    bo.SetFieldValue(QStringLiteral("CalcEntitle"), entitled ? TVariant(QString::fromLatin1(kLeaveShippedEntitlementProcessor)) : TVariant());
+}
+
+void TBO_LV_Group_Detail::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_Group_Detail_Rule>());
+    rules.Add(std::make_shared<TBO_LinkField_Rule>(QStringLiteral("Main"), QStringLiteral("Code"), QStringLiteral("Code")));
+    rules.Add(QStringLiteral("LeaveType"), std::make_shared<TBO_LV_Group_Detail_Rule_LeaveType>());
+    rules.Add(QStringLiteral("GetEntitlePolicy"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_ENTITLE_POLICY")));
+    rules.Add(QStringLiteral("CalcEntitle"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_ENTITLE_PROCESSOR")));
+    rules.Add(QStringLiteral("CalcBF"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_CALC_BF")));
+    rules.Add(QStringLiteral("CalcAmount"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_CALC_AMOUNT")));
+}
+
+// --- Holiday calendars ---------------------------------------------------
+
+void TBO_LV_Calendar_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    LeaveCodeDefaults(bo, TVariant(int64_t(0)));
+}
+
+void TBO_LV_Calendar_Rule::DoBeforeApplyUpdates(IBO& bo)
+{
+    TRule_BO::DoBeforeApplyUpdates(bo);
+    const auto days = bo.Find(kCalendarDays);
+    const auto rows = Supports<IDataStoreController>(days);
+    if (!rows)
+        return;
+    QSet<int64_t> seen;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (days->IsNull(QStringLiteral("CalDay")))
+            continue;
+        const QDate date = days->GetFieldValue(QStringLiteral("CalDay")).AsDateTime().ToDate();
+        if (seen.contains(date.toJulianDay()))
+            RaiseResString(rc_DuplicateDateNotAllowed, { date.toString(QStringLiteral("dd/MM/yyyy")) });
+        seen.insert(date.toJulianDay());
+    }
+}
+
+void TBO_LV_Calendar::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_Calendar_Rule>());
+    rules.Add(std::make_shared<TBO_SetDirty_Rule>());
+    rules.Add(QStringLiteral("Code"), std::make_shared<TValue_LinkField_Rule>(kCalendarDays, QStringLiteral("Code")));
+}
+
+void TBO_LV_Calendar_Days_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    bo.SetFieldValue(QStringLiteral("AutoKey"), TVariant(TAutoKey::New()));
+}
+
+void TBO_LV_Calendar_Days_Rule_CalDay::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString weekday = QStringLiteral("DayOfTheWeek");
+    // The weekday is a field the server adds on reading; a day made from no
+    // read has nowhere to show it.
+    if (value.IsNull() || !LeaveHasField(bo, weekday))
+        return;
+    const QDate date = value.AsDateTime().ToDate();
+    if (date.isValid())
+        bo.SetFieldValue(weekday, TVariant(QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat)));
+}
+
+void TBO_LV_Calendar_Days::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_Calendar_Days_Rule>());
+    rules.Add(std::make_shared<TBO_LinkField_Rule>(QStringLiteral("Main"), QStringLiteral("Code"), QStringLiteral("Code")));
+    rules.Add(QStringLiteral("CalDay"), std::make_shared<TBO_LV_Calendar_Days_Rule_CalDay>());
+}
+
+// --- Balance and entitlement ---------------------------------------------
+
+void TBO_LV_Balance_Rule_Taken::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const auto amount = [&](const char* name) { return bo.GetFieldValue(QString::fromLatin1(name)).AsCurrency(); };
+    bo.SetFieldValue(QStringLiteral("Balance"), TVariant(amount("Entitle") + amount("BFDays") - amount("Taken")));
+}
+
+void TBO_LV_Balance::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(QStringLiteral("Taken"), std::make_shared<TBO_LV_Balance_Rule_Taken>());
+}
+
+void TBO_LV_Entitle::CreateRules(IRules& rules)
+{
+    TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+}

@@ -1,0 +1,68 @@
+// Registers the leave business objects under their keys in the package's
+// catalog, in the one order of the key list, and removes the same keys at
+// unload.
+
+#include "Leave.BO.Reg.h"
+
+#include "Leave.BO.Impl.h"
+
+const std::vector<QString>& LeaveBOKeys()
+{
+    static const std::vector<QString> keys {
+        "LV.LeaveType.BO",
+        "LV.LeaveApp.BO",
+        "LV.Calendar.BO",
+        "LV.Calendar.Days.BO",
+        "LV.LeaveEntitle.BO",
+        "LV.Balance.BO",
+        "LV.LeaveGroup.BO",
+        "LV.LeaveGroup.Detail.BO",
+        "LV.Delete.LeaveEntitle.BO",
+        "LV.LeaveApp.Batch.BO",
+    };
+    return keys;
+}
+
+TLeaveBOClasses LeaveSetupBOClasses()
+{
+    return {
+        { "LV.LeaveType.BO", &NewBOOf<TBO_LV_Type> },
+        { "LV.Calendar.BO", &NewBOOf<TBO_LV_Calendar> },
+        { "LV.Calendar.Days.BO", &NewBOOf<TBO_LV_Calendar_Days> },
+        { "LV.LeaveEntitle.BO", &NewBOOf<TBO_LV_Entitle> },
+        { "LV.Balance.BO", &NewBOOf<TBO_LV_Balance> },
+        { "LV.LeaveGroup.BO", &NewBOOf<TBO_LV_Group> },
+        { "LV.LeaveGroup.Detail.BO", &NewBOOf<TBO_LV_Group_Detail> },
+        { "LV.Delete.LeaveEntitle.BO", &NewBOOf<TBO_Delete_LeaveEntitle> },
+    };
+}
+
+namespace {
+
+// The keys registered by this load, so unload removes exactly those.
+std::vector<QString>& LeaveBOKeysRegistered()
+{
+    static std::vector<QString> keys;
+    return keys;
+}
+
+const TRegistrationUnit kLeaveBORegUnit(
+    [] {
+        const TLeaveBOClasses served = LeaveSetupBOClasses();
+        std::vector<QString> keys;
+        std::vector<TBOClass> classes;
+        for (const auto& key : LeaveBOKeys())
+            for (const auto& [k, cls] : served)
+                if (k == key) {
+                    keys.push_back(key);
+                    classes.push_back(cls);
+                }
+        TBOCatalog::Register(keys, classes);
+        LeaveBOKeysRegistered() = keys;
+    },
+    [] {
+        TBOCatalog::UnRegister(LeaveBOKeysRegistered());
+        LeaveBOKeysRegistered().clear();
+    });
+
+} // namespace
