@@ -350,6 +350,48 @@ TEST_F(DataSnapTest, WritesNeedTheRightOfTheUserOrOfAGroup)
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T WHERE Code LIKE 'C%'"), "C2");
 }
 
+// A dataset item that hands a parameter back with its rows (an index of its
+// columns) and a read rule that passes it on to the client.
+class TDI_Handing : public TDataItem_DataSet {
+public:
+    void DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override { ds->AddField({ "Code", TFieldType::String, 20 }); }
+    void DefineData(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override
+    {
+        ds->Params().Set("Index", QStringLiteral("0=%1").arg(ds->Params().Find("Year")->AsInteger()));
+        ds->Append();
+        ds->SetValue("Code", QStringLiteral("A1"));
+        ds->Post();
+    }
+};
+
+class TRule_HandIndex : public TDSPRule_Read {
+public:
+    TRule_HandIndex() : TDSPRule(QString()), TDSPRule_Read(QString()) {}
+    void OnGetDataSetProperties(const IMemDataSetPtr& ds, const TDBParams&, std::vector<TDSPProperty>& properties) override
+    {
+        const TVariant* index = ds->Params().Find("Index");
+        properties.push_back({ "Index", index ? *index : TVariant() });
+    }
+};
+
+class THandingModule : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Test.Handing.DI"); }
+    IDataItemPtr NewDataItem() override { return std::make_shared<TDI_Handing>(); }
+    void DoCreateServices(IDSPRules& rules) override { rules.Add(std::make_shared<TRule_HandIndex>()); }
+};
+
+TEST_F(DataSnapTest, ParametersADatasetItemHandsBackReachTheReadRules)
+{
+    THandingModule m;
+    std::vector<TDSPProperty> properties;
+    const IMemDataSetPtr ds = m.GetRecords(*Broker, TDBParams().Set("Year", 2024), &properties);
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->Params().Find("Year")->AsInteger(), 2024);
+    ASSERT_EQ(properties.size(), 1u);
+    EXPECT_EQ(properties[0].Value.AsString(), QStringLiteral("0=2024"));
+}
+
 TEST(IntegrityDocument, RefusesDocumentsWithoutOneMaster)
 {
     EXPECT_EQ(TIntegrityDocument::Parse("D_CODE", kDocument).Master().Table, QStringLiteral("CODE_T"));

@@ -1,0 +1,414 @@
+#include "Leave.Entitlement.DB.h"
+
+#include <algorithm>
+#include <set>
+
+#include "App.Clock.h"
+#include "Payroll.ResStr.h"
+#include "Script.Scripter.h"
+
+namespace {
+
+// Employee lists go into IN lists of bound marks, a block at a time: the
+// database takes no more than 1,500 items in one list.
+constexpr int kEntitleListBlock = 1000;
+
+QString EntitleKey(const QString& employee, const QString& leaveType)
+{
+    // A separator no code holds, so that no two pairs make one key.
+    return employee + QChar(0x1F) + leaveType;
+}
+
+QString EntitleMarks(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The list without repeats, in its order, cut into blocks.
+std::vector<QStringList> EntitleBlocks(const QStringList& list)
+{
+    std::vector<QStringList> blocks;
+    QSet<QString> seen;
+    for (const QString& code : list) {
+        if (seen.contains(code))
+            continue;
+        seen.insert(code);
+        if (blocks.empty() || blocks.back().size() == kEntitleListBlock)
+            blocks.emplace_back();
+        blocks.back() << code;
+    }
+    return blocks;
+}
+
+TDateTime StartOfYear(int32_t year)
+{
+    return TDateTime::EncodeDate(year, 1, 1);
+}
+
+TScriptValue EntitleDateValue(TDateTime d)
+{
+    // The scripts test an empty date as 0.
+    return d.IsNull() ? TScriptValue(0) : TScriptValue(d);
+}
+
+IDBConnectionPtr EntitleConnectionOf(const IDataSnapBrokerPtr& broker)
+{
+    IDBConnectionPtr c = broker ? broker->GetConnection() : nullptr;
+    TESSALY_ASSERT(c != nullptr, "The broker offers no database connection for the entitlement run");
+    return c;
+}
+
+void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std::vector<TLVEntitlement>& items,
+    QHash<QString, size_t>& index)
+{
+    const size_t first = items.size();
+    QString where;
+    TDBParams params;
+    if (employees) {
+        where = QStringLiteral("A.Code IN (%1)").arg(EntitleMarks(employees->size()));
+        for (const QString& code : *employees)
+            params.Add(code);
+    } else if (year >= TAppClock::Today().Year()) {
+        where = QStringLiteral("A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate >= ?)");
+        params.Add(StartOfYear(year));
+    } else {
+        // A past year: whoever worked in it, whether he is still here or not.
+        where = QStringLiteral("(A.JoinDate IS NULL OR A.JoinDate < ?) AND (A.ResignDate IS NULL OR A.ResignDate >= ?)");
+        params.Add(StartOfYear(year + 1)).Add(StartOfYear(year));
+    }
+    const IDSPtr ds = c.Open(QStringLiteral("SELECT A.Code, A.JoinDate, A.ConfirmDate, A.ResignDate, B.LeaveType, B.GetEntitlePolicy, "
+                                            "B.CalcEntitle, B.CalcBF, C.IsBF FROM HR_EMP A "
+                                            "INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
+                                            "INNER JOIN LV_TYPE C ON B.LeaveType = C.Code "
+                                            "WHERE %1 AND (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL)")
+                                 .arg(where),
+        params);
+    for (; !ds->Eof(); ds->Next()) {
+        TLVEntitlement e;
+        e.Employee = ds->Field(0)->AsString();
+        e.JoinDate = ds->Field(1)->AsDateTime();
+        e.ConfirmDate = ds->Field(2)->AsDateTime();
+        e.ResignDate = ds->Field(3)->AsDateTime();
+        e.LeaveType = ds->Field(4)->AsString();
+        e.ScriptProcessor = ds->Field(5)->AsString();
+        e.ScriptCalcEntitle = ds->Field(6)->AsString();
+        e.ScriptCalcBF = ds->Field(7)->AsString();
+        e.IsBF = ds->Field(8)->AsInteger() == 1;
+        items.push_back(std::move(e));
+    }
+    if (items.size() == first)
+        return;
+    // Ordered here rather than by the database: the rows are wide (three
+    // GUIDs each), and sorting tens of thousands of them there costs more
+    // than the rest of the load.
+    std::sort(items.begin() + std::ptrdiff_t(first), items.end(), [](const TLVEntitlement& a, const TLVEntitlement& b) {
+        const int byCode = QString::compare(a.Employee, b.Employee);
+        return byCode != 0 ? byCode < 0 : QString::compare(a.LeaveType, b.LeaveType) < 0;
+    });
+    for (size_t i = first; i < items.size(); ++i)
+        index.insert(EntitleKey(items[i].Employee, items[i].LeaveType), i);
+
+    QString codes;
+    TDBParams codeParams;
+    if (employees) {
+        codes = QStringLiteral(" AND Code IN (%1)").arg(EntitleMarks(employees->size()));
+        for (const QString& code : *employees)
+            codeParams.Add(code);
+    }
+    auto withCodes = [&](TDBParams p) {
+        for (const TVariant& v : codeParams.Positional())
+            p.Add(v);
+        return p;
+    };
+    auto each = [&](const IDSPtr& rows, const std::function<void(TLVEntitlement&, const IDSPtr&)>& set) {
+        for (; !rows->Eof(); rows->Next()) {
+            const auto it = index.constFind(EntitleKey(rows->Field(0)->AsString(), rows->Field(1)->AsString()));
+            if (it != index.constEnd())
+                set(items[*it], rows);
+        }
+    };
+    const QString stored = QStringLiteral("SELECT Code, LeaveType, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?") + codes;
+    each(c.Open(stored, withCodes({ year })), [](TLVEntitlement& e, const IDSPtr& r) {
+        e.Days = r->Field(2)->AsBcd();
+        e.BFDays = r->Field(3)->AsBcd();
+    });
+    each(c.Open(stored, withCodes({ year - 1 })), [](TLVEntitlement& e, const IDSPtr& r) {
+        e.LYDays = r->Field(2)->AsBcd();
+        e.LYBFDays = r->Field(3)->AsBcd();
+    });
+    // Leave belongs to the year it is posted in, as in every balance: a day
+    // taken on 31 December and posted in January counts in January's year.
+    each(c.Open(QStringLiteral("SELECT Code, LeaveType, SUM(LeaveDay) FROM LV_APP WHERE PostDate >= ? AND PostDate < ?") + codes
+                 + QStringLiteral(" GROUP BY Code, LeaveType"),
+             withCodes({ StartOfYear(year - 1), StartOfYear(year) })),
+        [](TLVEntitlement& e, const IDSPtr& r) {
+            if (!r->Field(2)->IsNull())
+                e.LYTaken = r->Field(2)->AsBcd();
+        });
+}
+
+// Serialises the runs of a year across connections: a registry row per year
+// that every run changes first, inside its transaction. A second run of the
+// year waits here until the first one ends; when the first one committed,
+// the database refuses the second, which then says so.
+void HoldEntitleYear(IDBConnection& c, int32_t year)
+{
+    try {
+        c.Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, ?, ?, ?) MATCHING (RName)"),
+            { QStringLiteral("Leave.Entitlement.Run.%1").arg(year), 1, QString::number(year), 0 });
+    } catch (const EDBError& e) {
+        if (e.IsLockConflict() || e.IsUniqueViolation())
+            RaiseResString(rc_LeaveEntitlementInProcessByAnotherUser, { year });
+        throw;
+    }
+}
+
+std::vector<int64_t> QueuedKeys(IDBConnection& c, int32_t year)
+{
+    std::vector<int64_t> keys;
+    for (IDSPtr ds = c.Open(QStringLiteral("SELECT AutoKey FROM LV_ENTITLE_CALC WHERE EntitleYear = ?"), { year }); !ds->Eof(); ds->Next())
+        keys.push_back(ds->Field(0)->AsInt64());
+    return keys;
+}
+
+void DeleteQueued(IDBConnection& c, const std::vector<int64_t>& keys)
+{
+    for (size_t from = 0; from < keys.size(); from += kEntitleListBlock) {
+        const size_t n = std::min(keys.size() - from, size_t(kEntitleListBlock));
+        TDBParams p;
+        for (size_t i = 0; i < n; ++i)
+            p.Add(keys[from + i]);
+        c.Execute(QStringLiteral("DELETE FROM LV_ENTITLE_CALC WHERE AutoKey IN (%1)").arg(EntitleMarks(qsizetype(n))), p);
+    }
+}
+
+// One run of a year in one transaction: hold the year, note the queue,
+// load, clear what is rewritten, calculate, write, clear the queue, commit.
+void RunEntitleYear(IDBConnection& c, const TLVEntitlementProcessor& p, const std::function<void()>& beforeLoad,
+    const std::function<void()>& afterLoad, const std::function<void()>& afterWrite)
+{
+    const IDBTransactionPtr t = c.StartTransaction();
+    HoldEntitleYear(c, p.Year());
+    try {
+        beforeLoad();
+        std::vector<TLVEntitlement> items = TLVEntitlementLoader::Execute(c, p.Year(), p.Employees());
+        afterLoad();
+        std::vector<TLVEntitlementTran> trans;
+        // Scripts are read through the run's connection, so inside its transaction.
+        auto calculator = std::make_shared<TLVEntitlement_Calculator>(
+            [&c](const QString& guid) { return TScriptProvider::Get(c, guid); }, p.Year(), p.CalcBF());
+        auto maker = std::make_shared<TLVEntitlement_CreateTran>(p.Year(), [&trans](TLVEntitlementTran r) { trans.push_back(std::move(r)); });
+        p.Process(items, { calculator, maker });
+        TLVEntitlementTran_Insert::Execute(c, trans);
+        afterWrite();
+        t->Commit();
+    } catch (const EDBError& e) {
+        // Rows of the year written or held by another user since this run
+        // started (an edit of the entitlement grid): refused as a whole.
+        if (e.IsUniqueViolation() || e.IsLockConflict())
+            RaiseResString(rc_LeaveEntitlementChangedWhileProcessing, { p.Year() });
+        throw;
+    }
+}
+
+} // namespace
+
+std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees)
+{
+    std::vector<TLVEntitlement> items;
+    QHash<QString, size_t> index;
+    if (aEmployees.isEmpty()) {
+        LoadBlock(aConnection, aYear, nullptr, items, index);
+        return items;
+    }
+    // Each block's records come in code order; the blocks follow the list.
+    for (const QStringList& block : EntitleBlocks(aEmployees))
+        LoadBlock(aConnection, aYear, &block, items, index);
+    return items;
+}
+
+std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees)
+{
+    return Execute(*EntitleConnectionOf(aBroker), aYear, aEmployees);
+}
+
+TLVEntitlement_Calculator::TLVEntitlement_Calculator(TLVScriptSourceFunc aSource, int32_t aYear, bool aCalcBF)
+    : FSource(std::move(aSource))
+    , FYear(aYear)
+    , FCalcBF(aCalcBF)
+{
+}
+
+TLVEntitlement_Calculator::TLVEntitlement_Calculator(const IDBConnectionPtr& aConnection, int32_t aYear, bool aCalcBF)
+    : TLVEntitlement_Calculator([aConnection](const QString& guid) { return TScriptProvider::Get(*aConnection, guid); }, aYear, aCalcBF)
+{
+    TESSALY_ASSERT(aConnection != nullptr, "The entitlement calculator needs a database connection");
+}
+
+TLVEntitlement_Calculator::TLVEntitlement_Calculator(const IDataSnapBrokerPtr& aBroker, int32_t aYear, bool aCalcBF)
+    : TLVEntitlement_Calculator(EntitleConnectionOf(aBroker), aYear, aCalcBF)
+{
+}
+
+TLVEntitlement_Calculator::~TLVEntitlement_Calculator() = default;
+
+const TScriptSource& TLVEntitlement_Calculator::Source(const QString& guid)
+{
+    auto it = FSources.find(guid);
+    if (it == FSources.end())
+        it = FSources.insert(guid, FSource(guid));
+    return *it;
+}
+
+TScripter& TLVEntitlement_Calculator::Scripter(const QString& key)
+{
+    std::unique_ptr<TScripter>& s = FScripters[key];
+    if (!s)
+        s = std::make_unique<TScripter>();
+    return *s;
+}
+
+void TLVEntitlement_Calculator::Visit(TLVEntitlement& item)
+{
+    item.CalcDays = item.Days;
+    const QString policy = item.ScriptProcessor.trimmed();
+    const QString processor = item.ScriptCalcEntitle.trimmed();
+    if (!policy.isEmpty() && !processor.isEmpty()) {
+        // One scripter per pair: the policy is compiled into the processor
+        // as its unit, so each pair is compiled once and run for every record.
+        TScripter& s = Scripter(QStringLiteral("E:") + processor + u'|' + policy);
+        if (s.Script().isEmpty()) {
+            const TScriptSource& main = Source(processor);
+            const TScriptSource& unit = Source(policy);
+            s.AddUnit(QStringLiteral("EntitlePolicy"), unit.Text);
+            s.SetScript(main.Text, QStringLiteral("%1, %2").arg(unit.Name, main.Name));
+        }
+        s.SetVariable(QStringLiteral("lYear"), int(FYear));
+        s.SetVariable(QStringLiteral("lJoinDate"), EntitleDateValue(item.JoinDate));
+        s.SetVariable(QStringLiteral("lConfirmDate"), EntitleDateValue(item.ConfirmDate));
+        s.SetVariable(QStringLiteral("lResignDate"), EntitleDateValue(item.ResignDate));
+        s.SetVariable(QStringLiteral("EntitleDays"), 0);
+        s.Run();
+        item.CalcDays = s.Variable(QStringLiteral("EntitleDays")).AsBcd(8, TRoundingMode::HalfEven);
+    }
+
+    item.CalcBFDays = item.BFDays;
+    const QString bf = item.ScriptCalcBF.trimmed();
+    if (FCalcBF && item.IsBF && !bf.isEmpty()) {
+        TScripter& s = Scripter(QStringLiteral("B:") + bf);
+        if (s.Script().isEmpty()) {
+            const TScriptSource& source = Source(bf);
+            s.SetScript(source.Text, source.Name);
+        }
+        s.SetVariable(QStringLiteral("Entitle"), TScriptValue::FromBcd(item.LYDays));
+        s.SetVariable(QStringLiteral("LeaveBalance"), TScriptValue::FromBcd(item.LYBalance()));
+        s.SetVariable(QStringLiteral("Amount"), 0);
+        s.Run();
+        item.CalcBFDays = s.Variable(QStringLiteral("Amount")).AsBcd(8, TRoundingMode::HalfEven);
+    }
+}
+
+TLVEntitlement_CreateTran::TLVEntitlement_CreateTran(int32_t aYear, std::function<void(TLVEntitlementTran)> aAdd)
+    : FYear(aYear)
+    , FAdd(std::move(aAdd))
+{
+}
+
+void TLVEntitlement_CreateTran::Visit(TLVEntitlement& item)
+{
+    if (item.CalcDays.IsZero() && item.CalcBFDays.IsZero())
+        return;
+    FAdd(TLVEntitlementTran::New(FYear, item.Employee, item.LeaveType, item.CalcDays, item.CalcBFDays));
+}
+
+void TLVEntitlementTran_Insert::Execute(IDBConnection& aConnection, std::vector<TLVEntitlementTran>& aTrans)
+{
+    if (aTrans.empty())
+        return;
+    const int count = int(aTrans.size());
+    const int64_t first = aConnection.Reserve(QStringLiteral("LV_ENTITLE"), count);
+    const int64_t last = first + count - 1;
+    // One prepared statement for every row. (Several rows per statement were
+    // tried: the engine's work per row is what costs, not the statement.)
+    const IDBStatementPtr insert = aConnection.Prepare(
+        QStringLiteral("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, Days, BFDays, RowVer) VALUES (?, ?, ?, ?, ?, ?, 0)"));
+    for (int i = 0; i < count; ++i) {
+        TLVEntitlementTran& t = aTrans[size_t(i)];
+        t.TransNo = first + i;
+        TESSALY_ASSERT(t.TransNo <= last, "The block of entitlement keys is shorter than the rows");
+        insert->Execute({ t.TransNo, int(t.EntitleYear), t.Employee, t.LeaveType, t.Days, t.BFDays });
+    }
+}
+
+void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor)
+{
+    const int32_t year = aProcessor.Year();
+    std::vector<int64_t> queued;
+    RunEntitleYear(
+        aConnection, aProcessor,
+        // Read before the employees are: an entry queued after this was
+        // perhaps not seen by the load, so it stays for the next recalculation.
+        [&] { queued = QueuedKeys(aConnection, year); },
+        [&] {
+            aConnection.Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { year });
+        },
+        [&] { DeleteQueued(aConnection, queued); });
+}
+
+void TLVEntitlementProcessor_DB::Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor)
+{
+    Process(*EntitleConnectionOf(aBroker), aProcessor);
+}
+
+void TLVEntitlementProcessor_DB::Recalculate(IDBConnection& aConnection)
+{
+    std::set<int32_t> processed;
+    for (IDSPtr ds = aConnection.Open(QStringLiteral("SELECT DISTINCT EntitleYear FROM LV_ENTITLE")); !ds->Eof(); ds->Next())
+        processed.insert(ds->Field(0)->AsInteger());
+
+    struct TQueuedYear {
+        QStringList Employees;
+        QSet<QString> Seen;
+        std::vector<int64_t> Keys;
+    };
+    std::map<int32_t, TQueuedYear> queue; // oldest year first
+    for (IDSPtr ds = aConnection.Open(QStringLiteral("SELECT AutoKey, Employee, EntitleYear FROM LV_ENTITLE_CALC ORDER BY EntitleYear, AutoKey"));
+         !ds->Eof(); ds->Next()) {
+        TQueuedYear& y = queue[ds->Field(2)->AsInteger()];
+        y.Keys.push_back(ds->Field(0)->AsInt64());
+        const QString employee = ds->Field(1)->AsString();
+        if (!y.Seen.contains(employee)) {
+            y.Seen.insert(employee);
+            y.Employees << employee;
+        }
+    }
+
+    for (const auto& [year, queued] : queue) {
+        if (!processed.count(year)) {
+            Process(aConnection, TLVEntitlementProcessor(year, {}, true));
+            continue;
+        }
+        // Carried-forward days as stored: they may have been entered by hand.
+        const TLVEntitlementProcessor p(year, queued.Employees, false);
+        RunEntitleYear(
+            aConnection, p, [] {},
+            [&] {
+                for (const QStringList& block : EntitleBlocks(queued.Employees)) {
+                    TDBParams params { year };
+                    for (const QString& code : block)
+                        params.Add(code);
+                    aConnection.Execute(
+                        QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ? AND Code IN (%1)").arg(EntitleMarks(block.size())), params);
+                }
+            },
+            [&] { DeleteQueued(aConnection, queued.Keys); });
+    }
+}
+
+void TLVEntitlementProcessor_DB::Recalculate(const IDataSnapBrokerPtr& aBroker)
+{
+    Recalculate(*EntitleConnectionOf(aBroker));
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Yearly leave entitlement against the company database: the loader that
+// reads one record per employee and leave type with this year's and last
+// year's figures, the calculator that runs the leave group's scripts, the
+// row maker and the writer of LV_ENTITLE, and the two runs: a whole year
+// (Process) and the queue of recalculations LV_ENTITLE_CALC (Recalculate).
+//
+// A run is one transaction: a script that fails on any employee leaves the
+// year's LV_ENTITLE rows and its queue as they were. Runs of one year are
+// serialised: a second run of a year that another connection is running
+// waits for it and is then refused with a message saying so, never with the
+// unique index of LV_ENTITLE.
+
+#include <QtCore/QHash>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "DB.Intf.h"
+#include "DataSnap.Session.h"
+#include "Leave.Entitlement.h"
+#include "Script.Provider.h"
+
+class TScripter;
+
+// Reads the records of a year. Four set queries per run (employees with
+// their group's leave types, this year's and last year's LV_ENTITLE, last
+// year's leave taken), joined in memory by employee and leave type.
+class TLVEntitlementLoader {
+public:
+    // aEmployees empty: for this year and later years the active employees
+    // not resigned before the year starts; for a year before today's, every
+    // employee employed at some time in that year (a whole-year run of a past
+    // year then keeps the entitlements of those who have left since).
+    // Otherwise exactly the employees named. Leave types flagged unpaid are
+    // never loaded. Records come in the order employee code, leave type.
+    static std::vector<TLVEntitlement> Execute(IDBConnection& aConnection, int32_t aYear, const QStringList& aEmployees);
+    static std::vector<TLVEntitlement> Execute(const IDataSnapBrokerPtr& aBroker, int32_t aYear, const QStringList& aEmployees);
+};
+
+// The script stored under a GUID; the calculator asks once per GUID.
+using TLVScriptSourceFunc = std::function<TScriptSource(const QString& guid)>;
+
+// Visitor that computes a record's entitled days (the group line's
+// processor script, with its policy script imported as the unit
+// "EntitlePolicy") and, when the run carries balances forward, its
+// carried-forward days (the carry-forward script). Each script is read once
+// and each combination of scripts compiled once per calculator, however
+// many records use it. A script that fails raises its engine's message.
+class TLVEntitlement_Calculator : public TInterfacedObject, public virtual IVisitor<TLVEntitlement> {
+public:
+    // Scripts read from SY_DIY through the connection (inside its
+    // transaction when one is active).
+    TLVEntitlement_Calculator(const IDataSnapBrokerPtr& aBroker, int32_t aYear, bool aCalcBF);
+    TLVEntitlement_Calculator(const IDBConnectionPtr& aConnection, int32_t aYear, bool aCalcBF);
+    // Scripts from elsewhere (a screen's unsaved script, a benchmark).
+    TLVEntitlement_Calculator(TLVScriptSourceFunc aSource, int32_t aYear, bool aCalcBF);
+    ~TLVEntitlement_Calculator() override;
+
+    void Visit(TLVEntitlement& item) override;
+
+private:
+    const TScriptSource& Source(const QString& guid);
+    TScripter& Scripter(const QString& key);
+
+    TLVScriptSourceFunc FSource;
+    int32_t FYear;
+    bool FCalcBF;
+    QHash<QString, TScriptSource> FSources;
+    std::map<QString, std::unique_ptr<TScripter>> FScripters;
+};
+
+// Visitor that turns a record into the row to write, unless its calculated
+// days and carried-forward days are both 0.
+class TLVEntitlement_CreateTran : public TInterfacedObject, public virtual IVisitor<TLVEntitlement> {
+public:
+    TLVEntitlement_CreateTran(int32_t aYear, std::function<void(TLVEntitlementTran)> aAdd);
+    void Visit(TLVEntitlement& item) override;
+
+private:
+    int32_t FYear;
+    std::function<void(TLVEntitlementTran)> FAdd;
+};
+
+// Inserts the rows into LV_ENTITLE with keys from one block of the series
+// "LV_ENTITLE", numbered in list order; each row gets its key.
+class TLVEntitlementTran_Insert {
+public:
+    static void Execute(IDBConnection& aConnection, std::vector<TLVEntitlementTran>& aTrans);
+};
+
+class TLVEntitlementProcessor_DB {
+public:
+    // The whole year of aProcessor: every LV_ENTITLE row of the year is
+    // replaced by the rows its employees' scripts give (whichever employees
+    // the processor names), and the queue entries of the year that were
+    // there when the run started are removed.
+    static void Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor);
+    static void Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor);
+
+    // Works off the queue read when it starts, oldest year first, each year
+    // in a transaction of its own: a year that already has rows gets its
+    // queued employees' rows rewritten (their stored carried-forward days
+    // kept), a year without rows a whole-year run. An error stops the loop
+    // with the earlier years committed; entries queued while it runs stay for
+    // the next time.
+    static void Recalculate(IDBConnection& aConnection);
+    static void Recalculate(const IDataSnapBrokerPtr& aBroker);
+};
