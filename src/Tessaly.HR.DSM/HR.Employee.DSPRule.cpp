@@ -344,8 +344,10 @@ void TDSPRule_Employee_PostPendingLVEntitle::Post(const IDBConnectionPtr& broker
         return;
     const TVariant employee = delta.Value(kEmployeeCodeField);
     const int year = EmployeeRuleWorkingDate(delta).Year();
-    if (!broker->Open(QStringLiteral("SELECT AutoKey FROM LV_ENTITLE_CALC WHERE Employee = ? AND EntitleYear = ?"), { employee, year })->Eof())
-        return;
+    // The row is replaced, never kept: an entitlement run removes exactly the
+    // queue rows it read when it started, so a row it read while this change
+    // was being saved must not stand for the change.
+    broker->Execute(QStringLiteral("DELETE FROM LV_ENTITLE_CALC WHERE Employee = ? AND EntitleYear = ?"), { employee, year });
     broker->Execute(QStringLiteral("INSERT INTO LV_ENTITLE_CALC (AutoKey, Employee, EntitleYear) VALUES (?, ?, ?)"),
         { broker->NextValue(QStringLiteral("LV_ENTITLE_CALC")), employee, year });
 }

@@ -579,6 +579,16 @@ TEST_F(HREmployeeDataTier, EntitlementQueuedOncePerDateChange)
     later->Records()->Post();
     later->Save();
     EXPECT_EQ(Rows(queue), "E1,2024;E1,2025");
+
+    // A run that read the queue before this save removes the rows it read
+    // when it ends: the change saved meanwhile stays queued.
+    const QString readByRun = Rows("SELECT AutoKey FROM LV_ENTITLE_CALC WHERE EntitleYear = 2024");
+    auto again = Binding(TDBParams().Set("Code", "E1"), TPersistenceClass::Single);
+    again->Records()->SetValue("ResignDate", EmpDay(2024, 8, 31));
+    again->Records()->Post();
+    again->Save();
+    Db->Execute("DELETE FROM LV_ENTITLE_CALC WHERE AutoKey = ?", { TVariant(readByRun.toLongLong()) });
+    EXPECT_EQ(Rows(queue), "E1,2024;E1,2025");
 }
 
 // Writing an employee needs the right to maintain employees.
