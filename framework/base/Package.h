@@ -14,6 +14,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Catalog.h"
@@ -170,5 +171,48 @@ public:
 
 private:
     std::vector<QString> FMine; // made before the unit runs, gone after it
+    TRegistrationUnit FUnit;
+};
+
+// A package's key list whose classes several of its units serve: each gives
+// (key, class) pairs, and the package's catalog gets those its list names,
+// in the list's one order; the same keys are removed at unload.
+template <class TClass>
+class TOrderedKeysUnit {
+public:
+    using TServed = std::vector<std::pair<QString, TClass>>;
+    using TAdd = std::function<void(const std::vector<QString>&, const std::vector<TClass>&)>;
+    using TRemove = std::function<void(const std::vector<QString>&)>;
+
+    TOrderedKeysUnit(std::function<std::vector<QString>()> keys, std::vector<std::function<TServed()>> servers, TAdd add, TRemove remove)
+        : FUnit(
+            [this, keys = std::move(keys), servers = std::move(servers), add = std::move(add)] {
+                TServed served;
+                for (const auto& server : servers)
+                    for (auto& pair : server())
+                        served.push_back(std::move(pair));
+                std::vector<QString> names;
+                std::vector<TClass> classes;
+                for (const auto& key : keys())
+                    for (const auto& [k, cls] : served)
+                        if (k == key) {
+                            names.push_back(key);
+                            classes.push_back(cls);
+                        }
+                if (names.empty())
+                    return;
+                add(names, classes);
+                FKeys = std::move(names);
+            },
+            [this, remove = std::move(remove)] {
+                if (!FKeys.empty())
+                    remove(FKeys);
+                FKeys.clear();
+            })
+    {
+    }
+
+private:
+    std::vector<QString> FKeys; // made before the unit runs, gone after it
     TRegistrationUnit FUnit;
 };

@@ -68,38 +68,12 @@ THRDSCClasses HRCodeTableDSCClasses()
 
 namespace {
 
-std::vector<QString>& HRDSCKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
 // Server-module keys first, so a module made at once finds its server.
 const TRegistrationUnit kHRDSMCatalogUnit(
     [] { TDSPModuleFactory::Register(HRDSMServiceNames(), QStringLiteral("Tessaly.HR.DSM.bpl")); },
     [] { TDSPModuleFactory::UnRegister(HRDSMServiceNames()); });
 
-const TRegistrationUnit kHRDSCRegUnit(
-    [] {
-        THRDSCClasses served = HREmployeeDSCClasses();
-        for (auto& c : HRCodeTableDSCClasses())
-            served.push_back(std::move(c));
-        std::vector<QString> keys;
-        std::vector<TDataSnapClientClass> classes;
-        for (const auto& key : HRDSCKeys())
-            for (const auto& [k, cls] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    classes.push_back(cls);
-                }
-        if (keys.empty())
-            return;
-        TDataSnapClientCatalog::Register(keys, classes);
-        HRDSCKeysRegistered() = keys;
-    },
-    [] {
-        TDataSnapClientCatalog::UnRegister(HRDSCKeysRegistered());
-        HRDSCKeysRegistered().clear();
-    });
+const TOrderedKeysUnit<TDataSnapClientClass> kHRDSCRegUnit(HRDSCKeys, { HREmployeeDSCClasses, HRCodeTableDSCClasses },
+    &TDataSnapClientCatalog::Register, &TDataSnapClientCatalog::UnRegister);
 
 } // namespace

@@ -71,39 +71,11 @@ THRDSMClasses HRCodeTableDSMClasses()
 
 namespace {
 
-std::vector<QString>& HRDSMKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
 // A name the program's own tables already give to a package stays with it:
 // only the names registered here are removed again.
 const TSharedNamesUnit<TDataAccessFactory> kHRDataAccessUnit(HRDSMDataItemKeys, QStringLiteral("Tessaly.HR.da.bpl"));
 
-const TRegistrationUnit kHRDSMRegUnit(
-    [] {
-        THRDSMClasses served = HREmployeeDSMClasses();
-        for (auto& c : HREmployeeCheckFieldDSMClasses())
-            served.push_back(std::move(c));
-        for (auto& c : HRCodeTableDSMClasses())
-            served.push_back(std::move(c));
-        std::vector<QString> keys;
-        std::vector<TDSPModuleClass> classes;
-        for (const auto& key : HRDSMKeys())
-            for (const auto& [k, cls] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    classes.push_back(cls);
-                }
-        if (keys.empty())
-            return;
-        TDSPModuleCatalog::Register(keys, classes);
-        HRDSMKeysRegistered() = keys;
-    },
-    [] {
-        TDSPModuleCatalog::UnRegister(HRDSMKeysRegistered());
-        HRDSMKeysRegistered().clear();
-    });
+const TOrderedKeysUnit<TDSPModuleClass> kHRDSMRegUnit(HRDSMKeys, { HREmployeeDSMClasses, HREmployeeCheckFieldDSMClasses, HRCodeTableDSMClasses },
+    &TDSPModuleCatalog::Register, &TDSPModuleCatalog::UnRegister);
 
 } // namespace

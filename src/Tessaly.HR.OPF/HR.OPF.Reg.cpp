@@ -43,35 +43,8 @@ THRBindings HRCodeTableBindings()
 
 namespace {
 
-std::vector<QString>& HROPFKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
-const TRegistrationUnit kHROPFRegUnit(
-    [] {
-        THRBindings served = HREmployeeBindings();
-        for (auto& b : HRCodeTableBindings())
-            served.push_back(std::move(b));
-        std::vector<QString> keys;
-        std::vector<IDataSnapOPFPtr> bindings;
-        for (const auto& key : HROPFKeys())
-            for (const auto& [k, b] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    bindings.push_back(b);
-                }
-        if (keys.empty())
-            return;
-        TDataSnapOPFCatalog::Register(keys, bindings, int(keys.size()) - 1);
-        HROPFKeysRegistered() = keys;
-    },
-    [] {
-        auto& keys = HROPFKeysRegistered();
-        if (!keys.empty())
-            TDataSnapOPFCatalog::UnRegister(keys, int(keys.size()) - 1);
-        keys.clear();
-    });
+const TOrderedKeysUnit<IDataSnapOPFPtr> kHROPFRegUnit(HROPFKeys, { HREmployeeBindings, HRCodeTableBindings },
+    [](const auto& keys, const auto& classes) { TDataSnapOPFCatalog::Register(keys, classes, int(keys.size()) - 1); },
+    [](const auto& keys) { TDataSnapOPFCatalog::UnRegister(keys, int(keys.size()) - 1); });
 
 } // namespace

@@ -48,33 +48,7 @@ THRDataItems HRCodeTableDataItems()
 
 namespace {
 
-std::vector<QString>& HRDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kHRDataItemsUnit(
-    [] {
-        THRDataItems served = HREmployeeDataItems();
-        for (auto& d : HRCodeTableDataItems())
-            served.push_back(std::move(d));
-        std::vector<QString> names;
-        std::vector<IDataItemFactoryPtr> factories;
-        for (const auto& name : HRDataItemNames())
-            for (const auto& [n, f] : served)
-                if (n == name) {
-                    names.push_back(name);
-                    factories.push_back(f);
-                }
-        if (names.empty())
-            return;
-        TDataItemFactoryCatalog::Register(names, factories);
-        HRDataItemsRegistered() = names;
-    },
-    [] {
-        TDataItemFactoryCatalog::UnRegister(HRDataItemsRegistered());
-        HRDataItemsRegistered().clear();
-    });
+const TOrderedKeysUnit<IDataItemFactoryPtr> kHRDataItemsUnit(HRDataItemNames, { HREmployeeDataItems, HRCodeTableDataItems },
+    &TDataItemFactoryCatalog::Register, &TDataItemFactoryCatalog::UnRegister);
 
 } // namespace

@@ -55,33 +55,7 @@ THRBOClasses HRCodeTableBOClasses()
 namespace {
 
 // The keys registered by this load, so unload removes exactly those.
-std::vector<QString>& HRBOKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
-const TRegistrationUnit kHRBORegUnit(
-    [] {
-        THRBOClasses served = HREmployeeBOClasses();
-        for (auto& c : HRCodeTableBOClasses())
-            served.push_back(std::move(c));
-        std::vector<QString> keys;
-        std::vector<TBOClass> classes;
-        for (const auto& key : HRBOKeys())
-            for (const auto& [k, cls] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    classes.push_back(cls);
-                }
-        if (keys.empty())
-            return;
-        TBOCatalog::Register(keys, classes);
-        HRBOKeysRegistered() = keys;
-    },
-    [] {
-        TBOCatalog::UnRegister(HRBOKeysRegistered());
-        HRBOKeysRegistered().clear();
-    });
+const TOrderedKeysUnit<TBOClass> kHRBORegUnit(HRBOKeys, { HREmployeeBOClasses, HRCodeTableBOClasses },
+    &TBOCatalog::Register, &TBOCatalog::UnRegister);
 
 } // namespace

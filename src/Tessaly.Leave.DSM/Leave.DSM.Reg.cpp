@@ -33,31 +33,7 @@ TLeaveDSMClasses LeaveSetupDSMClasses()
 
 namespace {
 
-std::vector<QString>& LeaveDSMKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
-const TRegistrationUnit kLeaveDSMRegUnit(
-    [] {
-        TLeaveDSMClasses served = LeaveSetupDSMClasses();
-        for (auto& c : LeaveEntitleDSMClasses())
-            served.push_back(std::move(c));
-        std::vector<QString> keys;
-        std::vector<TDSPModuleClass> classes;
-        for (const auto& key : LeaveDSMKeys())
-            for (const auto& [k, cls] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    classes.push_back(cls);
-                }
-        TDSPModuleCatalog::Register(keys, classes);
-        LeaveDSMKeysRegistered() = keys;
-    },
-    [] {
-        TDSPModuleCatalog::UnRegister(LeaveDSMKeysRegistered());
-        LeaveDSMKeysRegistered().clear();
-    });
+const TOrderedKeysUnit<TDSPModuleClass> kLeaveDSMRegUnit(LeaveDSMKeys, { LeaveSetupDSMClasses, LeaveEntitleDSMClasses },
+    &TDSPModuleCatalog::Register, &TDSPModuleCatalog::UnRegister);
 
 } // namespace

@@ -37,31 +37,7 @@ TLeaveDataItems LeaveSetupDataItems()
 
 namespace {
 
-std::vector<QString>& LeaveDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kLeaveDataItemsUnit(
-    [] {
-        TLeaveDataItems served = LeaveSetupDataItems();
-        for (auto& d : LeaveEntitleDataItems())
-            served.push_back(std::move(d));
-        std::vector<QString> names;
-        std::vector<IDataItemFactoryPtr> factories;
-        for (const auto& name : LeaveDataItemNames())
-            for (const auto& [n, f] : served)
-                if (n == name) {
-                    names.push_back(name);
-                    factories.push_back(f);
-                }
-        TDataItemFactoryCatalog::Register(names, factories);
-        LeaveDataItemsRegistered() = names;
-    },
-    [] {
-        TDataItemFactoryCatalog::UnRegister(LeaveDataItemsRegistered());
-        LeaveDataItemsRegistered().clear();
-    });
+const TOrderedKeysUnit<IDataItemFactoryPtr> kLeaveDataItemsUnit(LeaveDataItemNames, { LeaveSetupDataItems, LeaveEntitleDataItems },
+    &TDataItemFactoryCatalog::Register, &TDataItemFactoryCatalog::UnRegister);
 
 } // namespace

@@ -39,30 +39,6 @@ TLeaveBOClasses LeaveSetupBOClasses()
 
 namespace {
 
-// The keys registered by this load, so unload removes exactly those.
-std::vector<QString>& LeaveBOKeysRegistered()
-{
-    static std::vector<QString> keys;
-    return keys;
-}
-
-const TRegistrationUnit kLeaveBORegUnit(
-    [] {
-        const TLeaveBOClasses served = LeaveSetupBOClasses();
-        std::vector<QString> keys;
-        std::vector<TBOClass> classes;
-        for (const auto& key : LeaveBOKeys())
-            for (const auto& [k, cls] : served)
-                if (k == key) {
-                    keys.push_back(key);
-                    classes.push_back(cls);
-                }
-        TBOCatalog::Register(keys, classes);
-        LeaveBOKeysRegistered() = keys;
-    },
-    [] {
-        TBOCatalog::UnRegister(LeaveBOKeysRegistered());
-        LeaveBOKeysRegistered().clear();
-    });
+const TOrderedKeysUnit<TBOClass> kLeaveBORegUnit(LeaveBOKeys, { LeaveSetupBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
 
 } // namespace
