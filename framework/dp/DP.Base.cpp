@@ -161,11 +161,16 @@ void TDBDataProcessor::DoExecute(const IDataProcessorBrokerPtr& broker)
     if (!connection)
         throw EDataProcessorError(QStringLiteral("A data processor runs on a connection"));
     FConnection = connection;
+    const TReadSnapshot* caller = SnapshotOf(connection);
+    const bool nested = caller && caller->Transaction;
     EnterRun(connection);
     try {
         DefineTables(broker, connection);
         WriteSteps(broker, connection);
-        RenewSnapshot(connection);
+        // A nested run reads in its caller's snapshot unless it made tables
+        // the snapshot cannot see.
+        if (!nested || !FTempTable.Names().isEmpty())
+            RenewSnapshot(connection);
         BeforeProcess(broker, connection);
         Process(broker, connection);
         PublishStandardItems(connection);

@@ -66,6 +66,16 @@ struct TCatalogScope {
     ~TCatalogScope() { TDataProcessorCatalog::UnRegister(kTestKeys); }
 };
 
+
+int64_t CountOf(const IDBConnectionPtr& c, const QString& sql) { return c->Open(sql)->Field(0)->AsInt64(); }
+
+bool TableExists(const IDBConnectionPtr& c, const QString& table)
+{
+    return CountOf(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table.toUpper())) == 1;
+}
+
+} // namespace
+
 class DataProcessor : public ::testing::Test {
 protected:
     void SetUp() override
@@ -87,15 +97,6 @@ protected:
     IDBConnectionPtr C;
     IDataProcessorBrokerPtr Broker;
 };
-
-int64_t CountOf(const IDBConnectionPtr& c, const QString& sql) { return c->Open(sql)->Field(0)->AsInt64(); }
-
-bool TableExists(const IDBConnectionPtr& c, const QString& table)
-{
-    return CountOf(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table.toUpper())) == 1;
-}
-
-} // namespace
 
 // Names compare without regard to case, values are replaced by the caller's
 // own objects, and a misspelt or repeated name is refused rather than lost.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DB.TestDatabase.h"
+#include "DB.MemDataSet.Copy.h"
 #include "DP.Base.h"
 
 namespace {
@@ -11,6 +12,9 @@ class TDP_Branches : public TDP_Table {
 public:
     QString GetTableName() const override { return QStringLiteral("HR_BRANCH"); }
 };
+
+
+} // namespace
 
 class Tables : public ::testing::Test {
 protected:
@@ -34,8 +38,6 @@ protected:
     TTestDatabase Db;
     IDBConnectionPtr C;
 };
-
-} // namespace
 
 // A table processor lists the rows by key, or the rows of the chosen codes,
 // sorted by known fields only.
@@ -139,4 +141,93 @@ TEST_F(Tables, NestedRunInsideTheCallersSnapshot)
     const auto outer = TDataProcessor::Create<TOuter>();
     outer->Execute(TDataProcessorBroker::New(C));
     EXPECT_EQ(outer->Count, 3);
+}
+
+// A nested run that makes no table reads in its caller's snapshot: a row
+// that another user commits during the caller's run is seen by neither.
+TEST_F(Tables, NestedRunWithoutTablesKeepsTheCallersSnapshot)
+{
+    struct TCounter : TDBDataProcessor {
+        int Count = -1;
+        void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::Process(b, c);
+            Count = c->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"))->Field(0)->AsInteger();
+        }
+    };
+    struct TCaller : TDBDataProcessor {
+        IDBConnectionPtr Other;
+        std::shared_ptr<TCounter> Inner;
+        int Count = -1;
+        void BeforeProcess(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::BeforeProcess(b, c);
+            c->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"))->Field(0)->AsInteger();
+            Other->Execute("INSERT INTO HR_EMP VALUES ('E9', 'KL')");
+            Inner = TDataProcessor::Create<TCounter>();
+            Inner->Execute(b);
+        }
+        void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+        {
+            TDBDataProcessor::Process(b, c);
+            Count = c->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"))->Field(0)->AsInteger();
+        }
+    };
+    const auto caller = TDataProcessor::Create<TCaller>();
+    caller->Other = TFBDatabase::Open(Db.Params());
+    caller->Execute(TDataProcessorBroker::New(C));
+    EXPECT_EQ(caller->Inner->Count, 3);
+    EXPECT_EQ(caller->Count, 3);
+}
+
+// A stream copy keeps every kind of value and outlives its source; a second
+// cursor reads the rows without moving the dataset's own place.
+TEST_F(Tables, StreamCopiesAndSecondCursors)
+{
+    const IMemDataSetPtr source = TMemDataSet::New("Source");
+    const auto field = [&](const char* name, TFieldType type, int size = 0, int precision = 0, int scale = 0) {
+        TFieldDef d;
+        d.Name = name;
+        d.DataType = type;
+        d.Size = size;
+        d.Precision = precision;
+        d.Scale = scale;
+        source->AddField(d);
+    };
+    field("Code", TFieldType::String, 20);
+    field("Seq", TFieldType::Integer);
+    field("Amount", TFieldType::Decimal, 0, 18, 4);
+    field("Rate", TFieldType::Decimal, 0, 18, 8);
+    field("Paid", TFieldType::Date);
+    const std::vector<std::vector<TVariant>> rows {
+        { QStringLiteral("陈美玲"), 1, Currency::Parse(u"1234.5678"), TBcd::Parse(u"0.12345678"), TDateTime::EncodeDate(2024, 2, 29) },
+        { QStringLiteral("E2"), TVariant(), Currency::Parse(u"-0.0001"), TVariant(), TVariant() },
+    };
+    for (const auto& r : rows) {
+        source->Append();
+        for (size_t i = 0; i < r.size(); ++i)
+            source->SetValue(int(i), r[i]);
+        source->Post();
+    }
+    source->SetRecNo(1);
+    IMemDataSetPtr copy = TMemDataSetStream::Load(TMemDataSetStream::Save(*source), "Copy");
+    EXPECT_EQ(source->RecNo(), 1);
+    ASSERT_EQ(copy->RecordCount(), 2);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        copy->SetRecNo(int(r));
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            EXPECT_EQ(copy->Field(int(i))->IsNull(), rows[r][i].IsNull()) << r << "/" << i;
+            EXPECT_EQ(copy->Field(int(i))->AsString(), rows[r][i].AsString()) << r << "/" << i;
+        }
+    }
+    EXPECT_THROW(TMemDataSetStream::Load(QByteArray("not a dataset")), EDBError);
+
+    source->First();
+    const IDSPtr second = TMemDataSetCursor::New(source);
+    QStringList seen;
+    for (second->First(); !second->Eof(); second->Next())
+        seen << second->FieldByName("Code")->AsString();
+    EXPECT_EQ(seen, (QStringList { "陈美玲", "E2" }));
+    EXPECT_EQ(source->RecNo(), 0);
+    EXPECT_THROW(second->FieldByName("Code")->AsString(), EDBError);
 }
