@@ -69,6 +69,10 @@ const std::vector<QString>& LeaveBindingNames();
 const std::vector<QString>& SystemDocNoClientModuleNames();
 const std::vector<QString>& SystemDocNoBindingNames();
 
+// The payroll report data processors served by "Tessaly.Payroll.DP.bpl", in
+// registration order.
+const std::vector<QString>& PayrollDataProcessorNames();
+
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
 const std::vector<QString>& StartUpPackageNames();
