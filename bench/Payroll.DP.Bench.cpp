@@ -7,7 +7,8 @@
 // through TTaxCategoryDB, its rows written through one prepared insert),
 // beside a temporary table of the same columns created and filled by one
 // INSERT ... SELECT of the same rows over PT_PROCESS and PT_INFO. Both with
-// "AllMonths" false (each employee's December) and true (every month).
+// "AllMonths" false (each employee's latest month of the year, found over
+// the whole year on both sides) and true (every month).
 // Printed: the median and spread of the ratio of processor time to direct
 // time, and the processor's time per employee.
 //
@@ -94,21 +95,19 @@ QString InsertSelect(const IDBConnectionPtr& db, TTempTable& tables, bool allMon
     const auto clause = tables.NewClause();
     clause->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayMonth")).AddString(QStringLiteral("Employee"), 20).AddString(QStringLiteral("TaxCategory"), 20);
     const QString table = tables.Add(db, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
-    const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.PRKey")).AddField(QStringLiteral("A.PayYear * 100 + A.PayMonth")).AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.TaxCategory"));
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))));
-    const auto where = std::make_shared<TSQLAndBooleanExpr>();
-    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.IsMonthEnd"), TValueInteger::New(1)));
+    // The same rows as the processor: every month-end run of the window, or
+    // each employee's latest month of it (found over the whole window, as
+    // the processor must).
+    const QString period = QStringLiteral("A.PayYear * 100 + A.PayMonth");
+    QString sql = QStringLiteral("INSERT INTO %1 SELECT A.PRKey, %2, B.Employee, B.TaxCategory FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey ")
+                      .arg(table, period);
     if (allMonths)
-        where->Add(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.PayYear * 100 + A.PayMonth"), TValueInteger::New(kDPBenchYear * 100 + 1),
-            TValueInteger::New(kDPBenchYear * 100 + 12)));
+        sql += QStringLiteral("WHERE A.IsMonthEnd = 1 AND %1 BETWEEN ? AND ?").arg(period);
     else
-        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear * 100 + A.PayMonth"), TValueInteger::New(kDPBenchYear * 100 + 12)));
-    select->SetWhere(where);
-    const auto insert = std::make_shared<TSQLInsertClause>(table);
-    insert->SetSelect(select);
-    db->Execute(insert);
+        sql += QStringLiteral("INNER JOIN (SELECT B.Employee, MAX(%1) AS P FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
+                              "WHERE %1 BETWEEN ? AND ? GROUP BY B.Employee) L ON L.Employee = B.Employee AND L.P = %1 WHERE A.IsMonthEnd = 1")
+                   .arg(period);
+    db->Execute(sql, { kDPBenchYear * 100 + 1, kDPBenchYear * 100 + 12 });
     return table;
 }
 
