@@ -1,5 +1,7 @@
 #include "Payroll.DB.h"
 
+#include "DB.TempTable.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -255,6 +257,12 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     } catch (...) {
         c->Close();
         throw;
+    }
+    // Temporary tables that a program which ended part-way left behind;
+    // a live user's tables stay. A sweep that fails waits for the next open.
+    try {
+        TTempTable::DropOrphans(c);
+    } catch (const EDBError&) {
     }
     return c;
 }

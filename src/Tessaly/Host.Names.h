@@ -71,6 +71,10 @@ const std::vector<QString>& LeaveBONames();
 const std::vector<QString>& SystemDocNoClientModuleNames();
 const std::vector<QString>& SystemDocNoBindingNames();
 
+// The payroll report data processors served by "Tessaly.Payroll.DP.bpl", in
+// registration order.
+const std::vector<QString>& PayrollDataProcessorNames();
+
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
 const std::vector<QString>& StartUpPackageNames();

@@ -1,0 +1,51 @@
+// The keys of the payroll report data processors and their classes, in
+// registration order; the program names the same keys against this package
+// (PayrollDataProcessorNames).
+
+#include "DP.Catalog.h"
+#include "Payroll.DP.h"
+#include "Payroll.Yearly.TaxCategory.DP.h"
+
+namespace {
+const std::vector<QString> kPayrollDPKeys {
+    "App.DP",
+    "Payroll.Wages.DP",
+    "Payroll.Allowance.DP",
+    "Payroll.Deduction.DP",
+    "Payroll.Overtime.DP",
+    "Payroll.Frequency.DP",
+    "Payroll.Contribution.DP",
+    "Payroll.PaymentMethod.DP",
+    "Payroll.Claim.DP",
+    "Payroll.Commission.DP",
+    "Payroll.Yearly.TaxCategory.DP",
+};
+
+const TRegistrationUnit kPayrollDPReg(
+    [] {
+        TDataProcessorCatalog::Register(kPayrollDPKeys,
+            {
+                &NewDataProcessorOf<TDP_App>,
+                &NewDataProcessorOf<TDP_Wages>,
+                &NewDataProcessorOf<TDP_Allowance>,
+                &NewDataProcessorOf<TDP_Deduction>,
+                &NewDataProcessorOf<TDP_Overtime>,
+                &NewDataProcessorOf<TDP_Frequency>,
+                &NewDataProcessorOf<TDP_Contribution>,
+                &NewDataProcessorOf<TDP_PaymentMethod>,
+                &NewDataProcessorOf<TDP_Claim>,
+                &NewDataProcessorOf<TDP_Commission>,
+                &NewDataProcessorOf<TDP_PayrollYearly_TaxCategory>,
+            });
+    },
+    [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });
+} // namespace
+
+// What the package serves, for the test that holds the program's list to it.
+TESSALY_EXPORT_C void PayrollDPKeys(std::vector<QString>& keys)
+{
+    keys.clear();
+    for (const auto& k : kPayrollDPKeys)
+        if (TDataProcessorCatalog::Contains(k))
+            keys.push_back(k);
+}

@@ -1,0 +1,55 @@
+#include "Payroll.Yearly.TaxCategory.DP.h"
+
+#include "Payroll.MY.PCBCategory.h"
+
+void TDP_PayrollYearly_TaxCategory::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0))
+        .Add(QStringLiteral("Month"), TValueInteger::New(12))
+        .Add(QStringLiteral("AllMonths"), TValueBoolean::New(false))
+        .Add(QStringLiteral("T_Info"), TValueString::New());
+}
+
+void TDP_PayrollYearly_TaxCategory::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::DefineTables(broker, connection);
+    const auto clause = TempTable().NewClause();
+    clause->AddInt64(QStringLiteral("PRKey"))
+        .AddInteger(QStringLiteral("PayMonth"))
+        .AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_INFO"), QStringLiteral("Employee")))
+        .AddString(QStringLiteral("TaxCategory"), ColumnSize(connection, QStringLiteral("PT_INFO"), QStringLiteral("TaxCategory")));
+    T_Info = TempTable().Add(connection, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+    GetParams().Set(QStringLiteral("T_Info"), TValueString::New(T_Info));
+}
+
+void TDP_PayrollYearly_TaxCategory::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+    Pump_T_Info(connection);
+}
+
+void TDP_PayrollYearly_TaxCategory::Pump_T_Info(const IDBConnectionPtr& connection)
+{
+    const int month = GetParams().AsInteger(QStringLiteral("Month"));
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    const bool allMonths = GetParams().AsBoolean(QStringLiteral("AllMonths"));
+    // A month outside the year would make a window of no pay months (or of
+    // the wrong ones) without a word.
+    if (month < 1 || month > 12)
+        throw EDataProcessorError(QStringLiteral("Month %1 is not a pay month").arg(month));
+
+    const TTaxCategoryDataList data = TTaxCategoryDB::Get(connection, year, month);
+    const TSQLInsertShape shape(T_Info, { QStringLiteral("PRKey"), QStringLiteral("PayMonth"), QStringLiteral("Employee"), QStringLiteral("TaxCategory") });
+    const IDBStatementPtr insert = connection->Prepare(shape.GetText());
+    for (const auto& employee : data) {
+        for (int i = 1; i <= 12; ++i) {
+            const TTaxCategoryItem& item = employee->GetData(i);
+            if (item.TaxCategory().isEmpty())
+                continue;
+            insert->Execute({ TVariant(item.PRKey()), TVariant(item.Month()), TVariant(employee->Employee()), TVariant(item.TaxCategory()) });
+            if (!allMonths)
+                break;
+        }
+    }
+}
