@@ -239,6 +239,25 @@ const std::vector<unsigned char>& WriteTpb()
     return tpb;
 }
 
+const std::vector<unsigned char>& SnapshotTpb()
+{
+    // One snapshot: every statement sees the database as it stood when the
+    // transaction started, whatever others commit meanwhile.
+    static const std::vector<unsigned char> tpb = [] {
+        ThrowStatusWrapper st(Master()->getStatus());
+        IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        b->insertTag(&st, isc_tpb_write);
+        b->insertTag(&st, isc_tpb_concurrency);
+        b->insertTag(&st, isc_tpb_wait);
+        b->insertInt(&st, isc_tpb_lock_timeout, 60);
+        std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
+        b->dispose();
+        st.dispose();
+        return r;
+    }();
+    return tpb;
+}
+
 const std::vector<unsigned char>& ReadTpb()
 {
     static const std::vector<unsigned char> tpb = [] {
@@ -319,10 +338,10 @@ public:
             throw EDBError(QStringLiteral("The connection to %1 is closed").arg(Name));
     }
 
-    ITransaction* Start(bool write)
+    ITransaction* Start(bool write) { return Start(write ? WriteTpb() : ReadTpb()); }
+    ITransaction* Start(const std::vector<unsigned char>& tpb)
     {
         CheckOpen();
-        const auto& tpb = write ? WriteTpb() : ReadTpb();
         return Guard([&] { return Att->startTransaction(&St, unsigned(tpb.size()), tpb.data()); });
     }
 
@@ -1276,14 +1295,17 @@ public:
     bool Connected() const override { return FSession->Att != nullptr; }
     void Close() override { FSession->Close(); }
 
-    IDBTransactionPtr StartTransaction() override
+    IDBTransactionPtr StartTransaction() override { return Begin(WriteTpb()); }
+    IDBTransactionPtr StartSnapshot() override { return Begin(SnapshotTpb()); }
+
+    IDBTransactionPtr Begin(const std::vector<unsigned char>& tpb)
     {
         auto& s = *FSession;
         s.CheckOpen();
         const uint64_t id = s.NextLevelId++;
         const size_t level = s.Levels.size();
         if (level == 0) {
-            s.Tra = s.Start(true);
+            s.Tra = s.Start(tpb);
         } else {
             const QByteArray sql = "SAVEPOINT TESSALY_SP" + QByteArray::number(qulonglong(level));
             Guard([&] { s.Att->execute(&s.St, s.Tra, 0, sql.constData(), kDialect, nullptr, nullptr, nullptr, nullptr); });

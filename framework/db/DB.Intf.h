@@ -200,6 +200,11 @@ public:
     virtual void Close() = 0;
 
     virtual IDBTransactionPtr StartTransaction() = 0;
+    // A transaction whose statements all read the database as it stood when
+    // it started (a report whose statements must agree while others commit
+    // meanwhile); it writes and waits like StartTransaction. Started inside
+    // another transaction it is a savepoint of that one and reads as it does.
+    virtual IDBTransactionPtr StartSnapshot() = 0;
     virtual bool InTransaction() const = 0;
 
     virtual IDBStatementPtr Prepare(const QString& sql) = 0;

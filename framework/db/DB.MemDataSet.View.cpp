@@ -25,6 +25,7 @@ int Order(const T& a, const T& b)
 
 void TMemDataSet::First()
 {
+    FollowMaster();
     if (FViewOn) {
         FViewPos = 0;
         FRow = FView.empty() ? int(FRows.size()) : FView.front();
@@ -243,4 +244,60 @@ void TMemDataSet::ClearFilter()
     FViewPos = 0;
     if (FRow > int(FRows.size()))
         FRow = int(FRows.size());
+}
+
+void TMemDataSet::SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields)
+{
+    FLinkMaster.reset();
+    FLinkKeyValid = false;
+    if (!master) {
+        ClearFilter();
+        return;
+    }
+    const QStringList m = masterFields.split(u';', Qt::SkipEmptyParts);
+    const QStringList d = detailFields.split(u';', Qt::SkipEmptyParts);
+    if (m.isEmpty() || d.size() < m.size())
+        throw EDBError(QStringLiteral("A link of %1 needs a detail field for each master field (\"%2\" to \"%3\")").arg(FName, masterFields, detailFields));
+    for (const auto& f : d)
+        if (IndexOf(f.trimmed()) < 0)
+            throw EDBError(QStringLiteral("%1 has no field %2").arg(FName, f.trimmed()));
+    for (const auto& f : m)
+        master->FieldByName(f.trimmed()); // an absent master field is refused now, not at the first read
+    FLinkMasterFields.clear();
+    for (const auto& f : m)
+        FLinkMasterFields << f.trimmed();
+    FLinkDetailFields = detailFields;
+    FLinkMaster = master;
+    Follow();
+}
+
+void TMemDataSet::Follow()
+{
+    FFollowing = true;
+    try {
+        std::vector<TVariant> key;
+        const bool onRow = !FLinkMaster->Eof();
+        if (onRow)
+            for (const auto& f : FLinkMasterFields)
+                key.push_back(FLinkMaster->FieldByName(f)->AsVariant());
+        if (!FLinkKeyValid || key.size() != FLinkKey.size() || !std::equal(key.begin(), key.end(), FLinkKey.begin(), [](const TVariant& a, const TVariant& b) {
+                return a.IsNull() == b.IsNull() && a.AsString() == b.AsString();
+            })) {
+            if (onRow) {
+                SetKeyView(FLinkDetailFields, key);
+            } else {
+                // No master row: no detail row either.
+                FViewOn = true;
+                FView.clear();
+                FViewPos = 0;
+                FRow = int(FRows.size());
+            }
+            FLinkKey = std::move(key);
+            FLinkKeyValid = true;
+        }
+    } catch (...) {
+        FFollowing = false;
+        throw;
+    }
+    FFollowing = false;
 }

@@ -241,6 +241,9 @@ void TMemDataSet::SetValue(const QString& field, const TVariant& value)
 
 const TVariant& TMemDataSet::Value(int field) const
 {
+    static const TVariant kNoDetailRow;
+    if (Eof() && FLinkMaster)
+        return kNoDetailRow;
     if (Eof())
         throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
     return FRows[size_t(FRow)].Values[size_t(field)];

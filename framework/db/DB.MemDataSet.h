@@ -178,6 +178,14 @@ public:
     // (empty: none). Kept by name; a field the dataset lacks is refused.
     virtual void SetFieldMetadata(const QString& field, const QString& metadata) = 0;
     virtual QString FieldMetadata(const QString& field) const = 0;
+
+    // Links the dataset as a detail of another: from then on it shows only
+    // the rows whose leading fields of detailFields (names separated by ';')
+    // equal the master's masterFields in the master's current row, ordered
+    // by the further detail fields, and follows the master as it moves. A
+    // field read while the master's row has no detail rows reads as null (0
+    // or the empty text). A null master ends the link and shows every row.
+    virtual void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) = 0;
 };
 
 class TMemDataSet : public TInterfacedObject, public virtual IMemDataSet {
@@ -187,9 +195,17 @@ public:
 
     // IDS
     void First() override;
-    bool Eof() const override { return FViewOn ? FViewPos >= int(FView.size()) : FRow >= int(FRows.size()); }
+    bool Eof() const override
+    {
+        FollowMaster();
+        return FViewOn ? FViewPos >= int(FView.size()) : FRow >= int(FRows.size());
+    }
     void Next() override;
-    bool IsEmpty() const override { return FViewOn ? FView.empty() : FRows.empty(); }
+    bool IsEmpty() const override
+    {
+        FollowMaster();
+        return FViewOn ? FView.empty() : FRows.empty();
+    }
     int FieldCount() const override { return int(FDefs.size()); }
     IDSFieldPtr Field(int index) const override;
     IDSFieldPtr FieldByName(const QString& name) const override;
@@ -212,7 +228,11 @@ public:
     void CopyFrom(IDS& source) override;
     IMemDataSetPtr Detail(const QString& field) const override;
     IMemDataSetPtr DetailTemplate(const QString& field) const override;
-    int RecordCount() const override { return FViewOn ? int(FView.size()) : int(FRows.size()); }
+    int RecordCount() const override
+    {
+        FollowMaster();
+        return FViewOn ? int(FView.size()) : int(FRows.size());
+    }
     int RecNo() const override { return FViewOn ? FViewPos : FRow; }
     void SetRecNo(int row) override;
     void EmptyDataSet() override;
@@ -239,6 +259,7 @@ public:
     void CancelUpdates() override;
     void SetFieldMetadata(const QString& field, const QString& metadata) override;
     QString FieldMetadata(const QString& field) const override;
+    void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) override;
 
     // The value of a field in the current row (used by the fields).
     const TVariant& Value(int field) const;
@@ -305,4 +326,19 @@ private:
     int FEditRow = 0; // the row the bracket edits
     Row FEditCopy;
     QHash<QString, QString> FMetadata;
+
+    // The master link: the detail's view follows the master's key, read
+    // again whenever the detail is read.
+    void FollowMaster() const
+    {
+        if (FLinkMaster && !FFollowing)
+            const_cast<TMemDataSet*>(this)->Follow();
+    }
+    void Follow();
+    IDSPtr FLinkMaster;
+    QStringList FLinkMasterFields;
+    QString FLinkDetailFields;
+    std::vector<TVariant> FLinkKey;
+    bool FLinkKeyValid = false;
+    bool FFollowing = false;
 };

@@ -1,11 +1,75 @@
 #include "DB.TempTable.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
+#include <map>
+#include <mutex>
+#include <set>
 
 #include "SQL.Clauses.h"
 
+namespace {
+
+// The names issued per live connection. A connection is known by its
+// address while it lives; the weak reference tells an address reused by a
+// later connection from the one that had it.
+struct TIssued {
+    std::weak_ptr<IDBConnection> Connection;
+    std::set<QString> Names; // upper case
+};
+
+std::mutex& IssuedLock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<const IDBConnection*, TIssued>& IssuedNames()
+{
+    static std::map<const IDBConnection*, TIssued> names;
+    return names;
+}
+
+void ForgetExpired()
+{
+    std::erase_if(IssuedNames(), [](const auto& e) { return e.second.Connection.expired(); });
+}
+
+void NoteIssued(const IDBConnectionPtr& c, const QString& name)
+{
+    std::lock_guard lock(IssuedLock());
+    ForgetExpired();
+    TIssued& i = IssuedNames()[c.get()];
+    i.Connection = c;
+    i.Names.insert(name.toUpper());
+}
+
+void NoteDropped(const IDBConnectionPtr& c, const QString& name)
+{
+    std::lock_guard lock(IssuedLock());
+    auto it = IssuedNames().find(c.get());
+    if (it != IssuedNames().end())
+        it->second.Names.erase(name.toUpper());
+}
+
+int64_t AttachmentOf(const IDBConnectionPtr& c)
+{
+    return c->Open(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))->Field(0)->AsInt64();
+}
+
+const QRegularExpression& GeneratedName()
+{
+    static const QRegularExpression re(QStringLiteral("^T_C([0-9A-Z]{1,13})_[0-9A-F]{6}_[0-9]+$"));
+    return re;
+}
+
+} // namespace
+
 struct TTempTable::State {
     QString Name;
+    QString Random;
+    // The stem of the connection the last table was made on.
+    std::weak_ptr<IDBConnection> StemOf;
     QString Stem;
     QStringList Tables;
     int Next = 0;
@@ -15,8 +79,8 @@ TTempTable::TTempTable(const QString& name)
     : FState(std::make_shared<State>())
 {
     FState->Name = name;
-    // 12 hexadecimal digits make the names of concurrent runs distinct.
-    FState->Stem = QStringLiteral("T_") + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper() + u'_';
+    // Six hexadecimal digits keep apart the registries of one attachment.
+    FState->Random = QUuid::createUuid().toString(QUuid::Id128).left(6).toUpper();
 }
 
 const QString& TTempTable::Name() const
@@ -32,6 +96,10 @@ ISQLCreateTableClausePtr TTempTable::NewClause() const
 QString TTempTable::Add(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields)
 {
     TESSALY_ASSERT(connection && clause, "Temporary table needs a connection and a definition");
+    if (FState->StemOf.lock() != connection) {
+        FState->Stem = QStringLiteral("T_C") + QString::number(AttachmentOf(connection), 36).toUpper() + u'_' + FState->Random + u'_';
+        FState->StemOf = connection;
+    }
     const QString table = FState->Stem + QString::number(++FState->Next);
     clause->SetTable(table);
     clause->SetTemporary(true);
@@ -39,6 +107,7 @@ QString TTempTable::Add(const IDBConnectionPtr& connection, const ISQLCreateTabl
     TESSALY_ASSERT(s.Params.empty(), "A table definition has no values");
     connection->ExecuteDDL(s.Text);
     FState->Tables << table;
+    NoteIssued(connection, table);
     if (!indexFields.isEmpty()) {
         for (const auto& f : indexFields)
             CheckSQLIdentifier(f);
@@ -59,6 +128,7 @@ void TTempTable::DropAll(const IDBConnectionPtr& connection)
         const QString t = FState->Tables.takeLast();
         try {
             connection->ExecuteDDL(QStringLiteral("DROP TABLE ") + t);
+            NoteDropped(connection, t);
         } catch (const EDBError& e) {
             if (!first)
                 first = e;
@@ -66,4 +136,44 @@ void TTempTable::DropAll(const IDBConnectionPtr& connection)
     }
     if (first)
         throw *first;
+}
+
+bool TTempTable::IsIssued(const IDBConnectionPtr& connection, const QString& name)
+{
+    if (!connection)
+        return false;
+    std::lock_guard lock(IssuedLock());
+    const auto it = IssuedNames().find(connection.get());
+    return it != IssuedNames().end() && it->second.Connection.lock() == connection && it->second.Names.count(name.trimmed().toUpper()) > 0;
+}
+
+QStringList TTempTable::DropOrphans(const IDBConnectionPtr& connection)
+{
+    // A user who is no administrator sees only the attachments of his own
+    // account, so only the tables that account owns are judged: another
+    // account's live tables are never taken for orphans.
+    std::set<int64_t> live;
+    for (auto ds = connection->Open(QStringLiteral("SELECT MON$ATTACHMENT_ID FROM MON$ATTACHMENTS")); !ds->Eof(); ds->Next())
+        live.insert(ds->Field(0)->AsInt64());
+    QStringList candidates;
+    for (auto ds = connection->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_TYPE IN (4, 5) "
+                                                   "AND RDB$RELATION_NAME STARTING WITH 'T_C' AND TRIM(RDB$OWNER_NAME) = CURRENT_USER"));
+         !ds->Eof(); ds->Next()) {
+        const QString name = ds->Field(0)->AsString();
+        const auto m = GeneratedName().match(name);
+        bool ok = false;
+        const int64_t attachment = m.hasMatch() ? m.captured(1).toLongLong(&ok, 36) : 0;
+        if (ok && !live.count(attachment))
+            candidates << name;
+    }
+    QStringList dropped;
+    for (const auto& t : candidates) {
+        try {
+            connection->ExecuteDDL(QStringLiteral("DROP TABLE ") + CheckSQLIdentifier(t));
+            dropped << t;
+        } catch (const EDBError&) {
+            // Still in use somewhere: the next sweep tries again.
+        }
+    }
+    return dropped;
 }

@@ -6,6 +6,12 @@
 // that wrote them, so runs of several users never see each other's rows.
 // Their names are made here ("T_" and letters and digits), never taken from
 // outside. A copy of a TTempTable shares its tables with the original.
+//
+// A name carries the attachment that made it ("T_C<attachment>_<random>_<n>",
+// the attachment in base 36), so the start-up sweep can tell a table left by
+// a program that died from one that a live user is working with. The process
+// keeps which names it issued on which connection, so a table name handed in
+// as a parameter can be checked before it reaches a statement.
 
 #include <QtCore/QStringList>
 
@@ -25,6 +31,16 @@ public:
     QStringList Names() const;
     // Drops every table of the run.
     void DropAll(const IDBConnectionPtr& connection);
+
+    // Whether a TTempTable of this process made the table on this connection
+    // and has not dropped it yet (names compare without regard to case).
+    static bool IsIssued(const IDBConnectionPtr& connection, const QString& name);
+    // Drops the temporary tables of this system's naming whose attachment is
+    // gone (left by a program that ended without dropping them), among the
+    // tables the connection's user owns, whose attachments that user sees.
+    // A table that cannot be dropped is left for the next sweep. Answers the
+    // names dropped.
+    static QStringList DropOrphans(const IDBConnectionPtr& connection);
 
 private:
     struct State;

@@ -188,9 +188,20 @@ TSQLComparisonPredicate::TSQLComparisonPredicate(QString op, QString left, TSQLO
 {
 }
 
+TSQLComparisonPredicate::TSQLComparisonPredicate(QString op, ISQLClausePtr left, TSQLOperand right)
+    : FOperator(std::move(op))
+    , FLeftClause(std::move(left))
+    , FRight(std::move(right))
+{
+    TESSALY_ASSERT(FLeftClause, "SQL operand is nil");
+}
+
 void TSQLComparisonPredicate::Render(TSQLWriter& w) const
 {
-    w.Text(FLeft + u' ' + FOperator + u' ');
+    if (FLeftClause)
+        w.Operand(FLeftClause).Text(u' ' + FOperator + u' ');
+    else
+        w.Text(FLeft + u' ' + FOperator + u' ');
     FRight.Render(w);
 }
 
@@ -324,13 +335,31 @@ void TSQLNotBooleanExpr::Render(TSQLWriter& w) const
 
 void TSQLField_Aggregate::Render(TSQLWriter& w) const
 {
-    w.Text(FFunction + u'(');
+    w.Text(FFunction + (FDistinct ? QStringLiteral("(DISTINCT ") : QStringLiteral("(")));
     FArgument.Render(w);
     w.Text(QStringLiteral(")"));
 }
 
+TSQLSimpleCaseClause::TSQLSimpleCaseClause(ISQLClausePtr condition, TSQLOperand then, std::optional<TSQLOperand> otherwise)
+    : FCondition(std::move(condition))
+    , FThenOperand(std::move(then))
+    , FElseOperand(std::move(otherwise))
+{
+    TESSALY_ASSERT(FCondition, "CASE needs a condition");
+}
+
 void TSQLSimpleCaseClause::Render(TSQLWriter& w) const
 {
+    if (FCondition) {
+        w.Text(QStringLiteral("CASE WHEN ")).Clause(FCondition).Text(QStringLiteral(" THEN "));
+        FThenOperand->Render(w);
+        if (FElseOperand) {
+            w.Text(QStringLiteral(" ELSE "));
+            FElseOperand->Render(w);
+        }
+        w.Text(QStringLiteral(" END"));
+        return;
+    }
     QString t = QStringLiteral("CASE %1 WHEN %2 THEN %3").arg(FOperand, FWhen, FThen);
     if (!FElse.isEmpty())
         t += QStringLiteral(" ELSE ") + FElse;
@@ -447,6 +476,11 @@ void TSQLSelectClause::Render(TSQLWriter& w) const
     RenderWhere(w, FWhere);
     if (!FGroupBy.isEmpty())
         w.Text(QStringLiteral(" GROUP BY ") + FGroupBy.join(QStringLiteral(", ")));
+    if (FHaving && !IsEmptyGroup(FHaving)) {
+        if (FGroupBy.isEmpty())
+            throw ESQLError(QStringLiteral("HAVING needs a GROUP BY"));
+        w.Text(QStringLiteral(" HAVING ")).Clause(FHaving);
+    }
     if (!FOrderBy.isEmpty())
         w.Text(QStringLiteral(" ORDER BY ") + FOrderBy.join(QStringLiteral(", ")));
 }
@@ -650,6 +684,12 @@ void TSQLInsertClause::SetValue(const QString& column, const IValuePtr& value)
 
 void TSQLInsertClause::Render(TSQLWriter& w) const
 {
+    if (!FTable.isEmpty() && FColumns.isEmpty() && FSelect) {
+        // The select's columns go in the table's column order.
+        w.Text(QStringLiteral("INSERT INTO %1 ").arg(FTable));
+        w.Clause(FSelect);
+        return;
+    }
     if (FTable.isEmpty() || FColumns.isEmpty())
         throw ESQLError(QStringLiteral("Insert statement needs a table and columns"));
     // A shaped insert has no expression: every column is inline or an object.
@@ -820,4 +860,30 @@ ISQLClauses& TSQLClauses::AddList(const ISQLClausesPtr& list)
     for (int i = 0; i < n; ++i)
         FItems.push_back(list->Get(i));
     return *this;
+}
+
+void TSQLSelectClause::SetFrom(int index, const ISQLClausePtr& relation)
+{
+    TESSALY_ASSERT(relation, "Relation is nil");
+    FFrom.at(size_t(index)) = relation;
+}
+
+TSQLWithClause& TSQLWithClause::Add(const QString& name, const ISQLClausePtr& select)
+{
+    TESSALY_ASSERT(select, "WITH needs a select");
+    FQueries.emplace_back(CheckSQLIdentifier(name), select);
+    return *this;
+}
+
+void TSQLWithClause::Render(TSQLWriter& w) const
+{
+    if (FQueries.empty() || !FStatement)
+        throw ESQLError(QStringLiteral("WITH needs its queries and a statement"));
+    w.Text(QStringLiteral("WITH "));
+    for (size_t i = 0; i < FQueries.size(); ++i) {
+        if (i)
+            w.Text(QStringLiteral(", "));
+        w.Text(FQueries[i].first + QStringLiteral(" AS (")).Clause(FQueries[i].second).Text(QStringLiteral(")"));
+    }
+    w.Text(QStringLiteral(" ")).Clause(FStatement);
 }

@@ -10,6 +10,7 @@
 // parameter 2024.
 
 #include <array>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -130,13 +131,17 @@ public:
 class TSQLComparisonPredicate : public TSQLClause {
 public:
     TSQLComparisonPredicate(QString op, QString left, TSQLOperand right);
+    // An expression clause on the left (an aggregate in HAVING).
+    TSQLComparisonPredicate(QString op, ISQLClausePtr left, TSQLOperand right);
     void Render(TSQLWriter& w) const override;
+    // The left column text (empty when the left side is a clause).
     const QString& GetLeft() const { return FLeft; }
     const TSQLOperand& GetRight() const { return FRight; }
 
 private:
     QString FOperator;
     QString FLeft;
+    ISQLClausePtr FLeftClause;
     TSQLOperand FRight;
 };
 
@@ -145,10 +150,20 @@ template <char... Op>
 class TSQLComparisonOf : public TSQLComparisonPredicate {
 public:
     TSQLComparisonOf(QString left, TSQLOperand right)
-        : TSQLComparisonPredicate(QString::fromLatin1(std::array<char, sizeof...(Op)> { Op... }.data(), sizeof...(Op)),
-            std::move(left), std::move(right))
+        : TSQLComparisonPredicate(OpText(), std::move(left), std::move(right))
     {
     }
+    TSQLComparisonOf(const char* left, TSQLOperand right)
+        : TSQLComparisonPredicate(OpText(), QString::fromUtf8(left), std::move(right))
+    {
+    }
+    TSQLComparisonOf(ISQLClausePtr left, TSQLOperand right)
+        : TSQLComparisonPredicate(OpText(), std::move(left), std::move(right))
+    {
+    }
+
+private:
+    static QString OpText() { return QString::fromLatin1(std::array<char, sizeof...(Op)> { Op... }.data(), sizeof...(Op)); }
 };
 class TSQLEqualsPredicate final : public TSQLComparisonOf<'='> {
 public:
@@ -273,12 +288,14 @@ private:
     ISQLClausePtr FCondition;
 };
 
-// SUM(x) / MAX(x) over a column text or a clause.
+// SUM(x) / MAX(x) / MIN(x) / COUNT(x) over a column text or a clause;
+// distinct aggregates only the distinct values (COUNT(DISTINCT x)).
 class TSQLField_Aggregate : public TSQLClause {
 public:
-    TSQLField_Aggregate(QString function, TSQLOperand argument)
+    TSQLField_Aggregate(QString function, TSQLOperand argument, bool distinct = false)
         : FFunction(std::move(function))
         , FArgument(std::move(argument))
+        , FDistinct(distinct)
     {
     }
     void Render(TSQLWriter& w) const override;
@@ -286,6 +303,7 @@ public:
 private:
     QString FFunction;
     TSQLOperand FArgument;
+    bool FDistinct;
 };
 
 class TSQLField_Aggregate_Sum : public TSQLField_Aggregate {
@@ -304,8 +322,30 @@ public:
     }
 };
 
+class TSQLField_Aggregate_Min : public TSQLField_Aggregate {
+public:
+    explicit TSQLField_Aggregate_Min(TSQLOperand argument)
+        : TSQLField_Aggregate(QStringLiteral("MIN"), std::move(argument))
+    {
+    }
+};
+
+// COUNT(x), COUNT(*) for the text "*", COUNT(DISTINCT x) when distinct.
+class TSQLField_Aggregate_Count : public TSQLField_Aggregate {
+public:
+    explicit TSQLField_Aggregate_Count(TSQLOperand argument, bool distinct = false)
+        : TSQLField_Aggregate(QStringLiteral("COUNT"), std::move(argument), distinct)
+    {
+    }
+};
+
 // CASE operand WHEN value THEN result [ELSE other] END, from four texts; an
 // empty else text leaves the ELSE branch out.
+//
+// The searched form, CASE WHEN condition THEN result [ELSE other] END, is made
+// from a condition clause; its results are texts or typed values (bound). A
+// bound result needs a cast in the text around it when nothing else tells
+// the database its type.
 class TSQLSimpleCaseClause : public TSQLClause {
 public:
     TSQLSimpleCaseClause(QString operand, QString when, QString then, QString otherwise)
@@ -315,10 +355,13 @@ public:
         , FElse(std::move(otherwise))
     {
     }
+    TSQLSimpleCaseClause(ISQLClausePtr condition, TSQLOperand then, std::optional<TSQLOperand> otherwise = std::nullopt);
     void Render(TSQLWriter& w) const override;
 
 private:
     QString FOperand, FWhen, FThen, FElse;
+    ISQLClausePtr FCondition;
+    std::optional<TSQLOperand> FThenOperand, FElseOperand;
 };
 
 class TSQLSelectClause : public TSQLClause, public virtual ISQLSelectClause {
@@ -337,7 +380,10 @@ public:
     void SetWhere(const ISQLClausePtr& condition) override { FWhere = condition; }
     ISQLClausePtr GetWhere() const override { return FWhere; }
     ISQLSelectClause& AddGroupBy(const QString& text) override;
+    void SetHaving(const ISQLClausePtr& condition) override { FHaving = condition; }
+    ISQLClausePtr GetHaving() const override { return FHaving; }
     ISQLSelectClause& AddOrderBy(const QString& text) override;
+    void SetFrom(int index, const ISQLClausePtr& relation) override;
     void Render(TSQLWriter& w) const override;
 
 private:
@@ -349,6 +395,7 @@ private:
     bool FDistinct = false;
     std::vector<ISQLClausePtr> FFrom;
     ISQLClausePtr FWhere;
+    ISQLClausePtr FHaving;
     QStringList FGroupBy, FOrderBy;
 };
 
@@ -497,6 +544,21 @@ private:
     std::vector<Column> FColumns;
     QStringList FKey;
     bool FTemporary = false;
+};
+
+// WITH name AS (select), ... statement: named queries that the statement
+// after them reads as relations. The names are plain identifiers.
+class TSQLWithClause : public TSQLClause {
+public:
+    TSQLWithClause() = default;
+    explicit TSQLWithClause(ISQLClausePtr statement) : FStatement(std::move(statement)) {}
+    TSQLWithClause& Add(const QString& name, const ISQLClausePtr& select);
+    void SetStatement(const ISQLClausePtr& statement) { FStatement = statement; }
+    void Render(TSQLWriter& w) const override;
+
+private:
+    std::vector<std::pair<QString, ISQLClausePtr>> FQueries;
+    ISQLClausePtr FStatement;
 };
 
 // The statement list.

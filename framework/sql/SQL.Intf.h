@@ -123,7 +123,13 @@ public:
     virtual void SetWhere(const ISQLClausePtr& condition) = 0;
     virtual ISQLClausePtr GetWhere() const = 0;
     virtual ISQLSelectClause& AddGroupBy(const QString& text) = 0;
+    // A condition on the groups, rendered after GROUP BY; its values are bound.
+    virtual void SetHaving(const ISQLClausePtr& condition) = 0;
+    virtual ISQLClausePtr GetHaving() const = 0;
     virtual ISQLSelectClause& AddOrderBy(const QString& text) = 0;
+    // Replaces a relation of the table expression (a filter joining a key
+    // table to it).
+    virtual void SetFrom(int index, const ISQLClausePtr& relation) = 0;
 };
 using ISQLSelectClausePtr = std::shared_ptr<ISQLSelectClause>;
 
@@ -134,7 +140,9 @@ public:
     // A column with a typed value (a parameter) or an expression text.
     virtual ISQLInsertClause& AddValue(const QString& column, const IValuePtr& value) = 0;
     virtual ISQLInsertClause& AddExpr(const QString& column, const QString& expression) = 0;
-    // INSERT INTO table (columns) SELECT ...: the columns named by AddColumn.
+    // INSERT INTO table (columns) SELECT ...: the columns named by AddColumn;
+    // with none, INSERT INTO table SELECT ... fills the table's columns in
+    // their order.
     virtual ISQLInsertClause& AddColumn(const QString& column) = 0;
     virtual void SetSelect(const ISQLClausePtr& select) = 0;
     // The columns in the order added.

@@ -119,6 +119,25 @@ TEST(SQLBuilder, RendersEachClauseKind)
             "CREATE GLOBAL TEMPORARY TABLE T_RUN_1 (Code VARCHAR(30) CHARACTER SET UTF8 NOT NULL, Amount DECIMAL(18,2), RefKey BIGINT NOT NULL, "
             "PRIMARY KEY (Code)) ON COMMIT PRESERVE ROWS",
             "" },
+        { "count", [] { return C<TSQLField_Aggregate_Count>("*"); }, "COUNT(*)", "" },
+        { "count distinct", [] { return C<TSQLField_Aggregate_Count>("B.Employee", true); }, "COUNT(DISTINCT B.Employee)", "" },
+        { "min", [] { return C<TSQLField_Aggregate_Min>("A.PRKey"); }, "MIN(A.PRKey)", "" },
+        { "searched case with texts",
+            [] { return C<TSQLSimpleCaseClause>(C<TSQLEqualsPredicate>("B.PIType", TValueString::New("WA")), "B.Amount", "0"); },
+            "CASE WHEN B.PIType = ? THEN B.Amount ELSE 0 END", "WA" },
+        { "searched case without else, bound result",
+            [] { return C<TSQLSimpleCaseClause>(C<TSQLNullPredicate>("A.Bank"), TValueString::New("-")); }, "CASE WHEN A.Bank IS NULL THEN ? END", "-" },
+        { "aggregate compared in HAVING", [] { return C<TSQLGreaterThanPredicate>(C<TSQLField_Aggregate_Sum>("B.Amount"), TValueCurrency::New(Currency::FromUnits(100))); },
+            "SUM(B.Amount) > ?", "100" },
+        { "insert-select in the table's column order",
+            [] {
+                auto s = TSQLSelectClause::New();
+                s->AddField("Code").AddFrom(C<TSQLTableClause>("HR_EMP"));
+                auto i = make_shared<TSQLInsertClause>("T_EMP_1");
+                i->SetSelect(s);
+                return ISQLClausePtr(i);
+            },
+            "INSERT INTO T_EMP_1 SELECT Code FROM HR_EMP", "" },
     };
     for (const auto& c : cases) {
         const TSQLStatement s = RenderSQL(c.build());
@@ -153,6 +172,35 @@ TEST(SQLBuilder, SelectWithAllParts)
         "WHERE (A.PayYear * 100 + A.PayMonth = (SELECT PayYear * 100 + PayMonth FROM PT_PROCESS WHERE PRKey = ?) AND B.Employee = :Code AND B.PIType IN (?, ?)) "
         "GROUP BY B.Employee ORDER BY B.Employee");
     EXPECT_EQ(Params(r), "42|42|WA|AL");
+}
+
+// Groups kept by a condition on an aggregate whose value is bound, and named
+// queries ahead of the statement that reads them.
+TEST(SQLBuilder, HavingAndWith)
+{
+    auto grouped = TSQLSelectClause::New();
+    grouped->AddField("Employee").AddField(C<TSQLField_Aggregate_Count>("PRKey", true), "Runs").AddFrom(C<TSQLTableClause>("PT_INFO"));
+    grouped->AddGroupBy("Employee");
+    grouped->SetHaving(C<TSQLGreaterThanOrEqualsPredicate>(C<TSQLField_Aggregate_Count>("PRKey", true), TValueInteger::New(2)));
+    auto main = TSQLSelectClause::New();
+    main->AddField("R.Employee").AddFrom(C<TSQLTableClause>("RUNS R"));
+    main->SetWhere(C<TSQLLessThanPredicate>("R.Runs", TValueInteger::New(12)));
+    auto with = make_shared<TSQLWithClause>(main);
+    with->Add("RUNS", grouped);
+    const TSQLStatement r = RenderSQL(with);
+    EXPECT_EQ(r.Text.toStdString(),
+        "WITH RUNS AS (SELECT Employee, COUNT(DISTINCT PRKey) AS Runs FROM PT_INFO GROUP BY Employee HAVING COUNT(DISTINCT PRKey) >= ?) "
+        "SELECT R.Employee FROM RUNS R WHERE R.Runs < ?");
+    EXPECT_EQ(Params(r), "2|12");
+
+    // A condition on groups without groups, a WITH without its statement and
+    // a name that is not an identifier are the caller's faults.
+    auto ungrouped = TSQLSelectClause::New();
+    ungrouped->AddField("Employee").AddFrom(C<TSQLTableClause>("PT_INFO"));
+    ungrouped->SetHaving(C<TSQLGreaterThanPredicate>(C<TSQLField_Aggregate_Count>("*"), TValueInteger::New(1)));
+    EXPECT_THROW(RenderSQL(ungrouped), ESQLError);
+    EXPECT_THROW(RenderSQL(make_shared<TSQLWithClause>()), ESQLError);
+    EXPECT_THROW(TSQLWithClause(main).Add("R; DROP TABLE HR_EMP", grouped), ESQLError);
 }
 
 // The WITH statement of the to-date remuneration: texts and statements in order.

@@ -1,0 +1,208 @@
+#pragma once
+// The base classes of the data processors.
+//
+// TDataProcessor runs the steps: CreateParams when it is made (through
+// Create or a catalog), then, for each run, DoExecute. TDBDataProcessor's
+// run is
+//   DefineTables -> WriteSteps -> (one snapshot transaction) BeforeProcess
+//   -> Process -> "Profile" published -> commit
+// A processor with parameters publishes them as "Parameter" (PublishParams).
+// so every statement of BeforeProcess and Process reads the database as it
+// stood when the snapshot began: a pay run that another user commits
+// meanwhile cannot make "Main" and its details disagree. Writes that the
+// reads must see (the HRDF levy of the month) go in WriteSteps, before the
+// snapshot.
+//
+// A processor run inside another's run (a nested processor, by key, on the
+// same broker) shares the caller's snapshot. The database cannot see from a
+// snapshot a table made after it began, so a temporary table made once the
+// reads began (a key table in Process, a nested processor's tables) renews
+// the snapshot: make such tables through AddTempTable or NewKeyTable, and
+// run nested processors before the reads that must agree with each other.
+// The temporary tables keep their rows over the renewal.
+//
+// Overrides of CreateParams, DefineTables, BeforeProcess and Process call
+// the inherited step first.
+
+#include "DB.TempTable.h"
+#include "DP.Intf.h"
+#include "SQL.Clauses.h"
+
+class TDataProcessor : public TInterfacedObjectEx, public virtual IDataProcessor {
+public:
+    TDataProcessor() = default;
+    ~TDataProcessor() override = default;
+
+    // A new processor of class T with its parameters declared.
+    template <class T>
+    static std::shared_ptr<T> Create()
+    {
+        auto p = std::make_shared<T>();
+        p->AfterConstruction();
+        return p;
+    }
+    // Declares the parameters (what a constructor cannot do through the
+    // virtual CreateParams); Create and the catalogs call it once.
+    void AfterConstruction();
+
+    TDataProcessorParams& GetParams() override { return FParams; }
+    TDataItems& GetDataItems() override { return FItems; }
+    void Execute(const IDataProcessorBrokerPtr& broker) override;
+    QString GetTitle() override { return QString(); }
+    int GetGroupLevel() override;
+    void AddProperty(const IInterfacePtr& property) override;
+
+protected:
+    virtual void DoExecute(const IDataProcessorBrokerPtr& broker);
+    virtual void CreateParams(TDataProcessorParams& params);
+    // Releases what a run made (its datasets); the next run starts anew.
+    virtual void Cleanup();
+    // Publishes the parameters as the one-row data item "Parameter".
+    void PublishParams();
+
+private:
+    TDataProcessorParams FParams;
+    TDataItems FItems;
+    std::vector<IInterfacePtr> FProperties;
+    bool FConstructed = false;
+};
+
+// A data source over a dataset: what a detail links to.
+class IDataSource : public virtual IInterface {
+public:
+    virtual IDSPtr DataSet() const = 0;
+};
+using IDataSourcePtr = std::shared_ptr<IDataSource>;
+
+class TDataSourceFactory {
+public:
+    static IDataSourcePtr New(const IDSPtr& dataset);
+};
+
+// Links a detail dataset to a master source (field names separated by ';',
+// see IMemDataSet::SetMasterLink).
+void LinkDetail(const IMemDataSetPtr& detail, const IDataSourcePtr& master, const QString& masterFields, const QString& detailFields);
+
+class TDBDataProcessor : public TDataProcessor {
+public:
+    // Drops the processor's temporary tables.
+    ~TDBDataProcessor() override;
+
+    // A data source over "Main" (raises when "Main" is not published).
+    IDataSourcePtr GetMainDataSource();
+
+    // Another data processor by key, to be run with this one's broker; a key
+    // nobody serves raises "Data processor %s is not registered".
+    static IDataProcessorPtr NewDataProcessor(const QString& key);
+
+protected:
+    void DoExecute(const IDataProcessorBrokerPtr& broker) override;
+    void Cleanup() override;
+    virtual void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
+    // Writes that must be done, and committed, before the reads begin.
+    virtual void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
+    virtual void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
+    virtual void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
+
+    // The run's temporary tables (dropped with the processor). Tables made
+    // in DefineTables may be made here directly; later ones go through
+    // AddTempTable.
+    TTempTable& TempTable() { return FTempTable; }
+    // Makes a temporary table during the reads, renewing the snapshot so
+    // the reads see it.
+    QString AddTempTable(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields = QStringList());
+    // Starts the run's snapshot anew (after a table was made or a write the
+    // reads must see was committed).
+    static void RenewSnapshot(const IDBConnectionPtr& connection);
+    // A temporary table of the list's codes, its one column named, typed and
+    // sized like the key column of the source table (PRKey for PT_PROCESS,
+    // Code otherwise); answers its name. Codes are bound, repeats dropped.
+    QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QStringList& codes);
+    QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const IValuePtr& list);
+    // A text column of a temporary table sized like the source column.
+    static int ColumnSize(const IDBConnectionPtr& connection, const QString& table, const QString& column);
+    // The text of a string parameter that names a table (an employee table
+    // another processor filled): empty stays empty; a name that no
+    // temporary-table registry of this process issued on this connection
+    // raises EDataProcessorError, so nothing else reaches a statement.
+    QString TempTableParam(const IDBConnectionPtr& connection, const QString& name) const;
+    // Field names separated by ';' checked against the dataset's fields (an
+    // unknown name raises EDataProcessorError naming the parameter), in
+    // the dataset's spelling.
+    static QString CheckedFieldList(const IDS& dataset, const QString& fields, const QString& parameter);
+
+    IDBConnectionPtr Connection() const { return FConnection; }
+
+private:
+    void PublishStandardItems(const IDBConnectionPtr& connection);
+    TTempTable FTempTable;
+    IDBConnectionPtr FConnection;
+};
+
+// The rows of a table as a data processor: its parameter "Code" (a list of
+// codes, empty = every row) selects by the key field; "SortBy" orders
+// "Main" by known field names. Members name their table.
+class TDP_Table : public TDBDataProcessor {
+public:
+    virtual QString GetTableName() const = 0;
+    virtual QString KeyField() const { return QStringLiteral("Code"); }
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+};
+
+// A select accepting it keeps only the rows whose column is among the key
+// table's values: the key table ("T_... K": a generated name and an alias)
+// is joined to the select's first relation.
+class TVisitor_SQLClause_Filter : public TInterfacedObject, public virtual IVisitor_SQLClause {
+public:
+    TVisitor_SQLClause_Filter(const QString& keyTableWithAlias, QString column, QString keyColumn);
+    static std::shared_ptr<TVisitor_SQLClause_Filter> New(const QString& keyTableWithAlias, const QString& column, const QString& keyColumn)
+    {
+        return std::make_shared<TVisitor_SQLClause_Filter>(keyTableWithAlias, column, keyColumn);
+    }
+    void VisitSQLClause(const ISQLClausePtr& clause) override;
+
+private:
+    QString FTable, FAlias, FColumn, FKeyColumn;
+};
+
+// Fills a dataset with one row, one field per parameter (lists as their
+// codes joined by commas).
+class TDataProcessorParamsToMemDS : public TInterfacedObject, public virtual IVisitor_DataProcessorParams {
+public:
+    explicit TDataProcessorParamsToMemDS(IMemDataSetPtr dataset) : FDataSet(std::move(dataset)) {}
+    void VisitParam(const QString& name, const IValuePtr& value) override;
+    // Creates the row from the fields visited.
+    IMemDataSetPtr Finish();
+
+private:
+    IMemDataSetPtr FDataSet;
+    std::vector<std::pair<QString, TVariant>> FValues;
+};
+
+class TTableToMemDS {
+public:
+    // Every column of the table's rows; with a key table only the rows whose
+    // key field (Code) is in it. Table names are the system's own or
+    // generated ones.
+    static IMemDataSetPtr New(const IDBConnectionPtr& connection, const QString& table, const QString& keyTable = QString(),
+        const QString& keyField = QStringLiteral("Code"));
+};
+
+class TCalcGroupLevel {
+public:
+    // The number of grouping fields that "GroupBy" names (0 without one):
+    // the group level of a summary template.
+    static int ForSummary(const TDataProcessorParams& params);
+};
+
+// The company profile as the templates see it: one row of SY_PROFILE's
+// columns that carry no secret.
+class TDataProcessorProfile {
+public:
+    static IMemDataSetPtr New(const IDBConnectionPtr& connection);
+    // The columns offered, in order; what is not listed never leaves.
+    static const QStringList& Columns();
+};

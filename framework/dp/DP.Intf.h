@@ -1,0 +1,115 @@
+#pragma once
+// Data processors: objects that turn the company database into named
+// in-memory datasets ("data items") for report templates, exports and other
+// data processors, steered by named typed parameters.
+//
+// A data processor is made by key (TDataProcessorFactoryCatalog), which
+// gives it its parameters with their defaults; the caller sets parameters by
+// name and runs it with a broker; afterwards it reads the data items and
+// the output parameters.
+
+#include <QtCore/QStringList>
+#include <vector>
+
+#include "DB.Intf.h"
+#include "DB.MemDataSet.h"
+#include "Values.h"
+
+class EDataProcessorError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// What a run is given: the company connection.
+class IDataProcessorBroker : public virtual IInterface {
+public:
+    virtual IDBConnectionPtr GetConnection() const = 0;
+};
+using IDataProcessorBrokerPtr = std::shared_ptr<IDataProcessorBroker>;
+
+class TDataProcessorBroker : public TInterfacedObject, public virtual IDataProcessorBroker {
+public:
+    explicit TDataProcessorBroker(IDBConnectionPtr connection) : FConnection(std::move(connection)) {}
+    static IDataProcessorBrokerPtr New(const IDBConnectionPtr& connection) { return std::make_shared<TDataProcessorBroker>(connection); }
+    IDBConnectionPtr GetConnection() const override { return FConnection; }
+
+private:
+    IDBConnectionPtr FConnection;
+};
+
+class TDataProcessorParams;
+
+// Visits every parameter in declaration order.
+class IVisitor_DataProcessorParams : public virtual IInterface {
+public:
+    virtual void VisitParam(const QString& name, const IValuePtr& value) = 0;
+};
+using IVisitor_DataProcessorParamsPtr = std::shared_ptr<IVisitor_DataProcessorParams>;
+
+// The parameters: names (compared without regard to case) to value objects,
+// in the order declared. A caller replaces a value by name, handing over a
+// value object of its own; a value is read as the kind its reader asks.
+class TDataProcessorParams {
+public:
+    // Declares a parameter; a name declared twice raises EDuplicateKey.
+    TDataProcessorParams& Add(const QString& name, const IValuePtr& value);
+    // The value, or nothing for an undeclared name.
+    IValuePtr Find(const QString& name) const;
+    // The value; an undeclared name raises EDataProcessorError.
+    IValuePtr Get(const QString& name) const;
+    // Replaces the value of a declared parameter (an undeclared name raises
+    // EDataProcessorError: a misspelt name never passes silently).
+    void Set(const QString& name, const IValuePtr& value);
+    bool Contains(const QString& name) const { return Find(name) != nullptr; }
+    int Count() const { return int(FItems.size()); }
+    const QString& Name(int index) const { return FItems.at(size_t(index)).first; }
+    const IValuePtr& Value(int index) const { return FItems.at(size_t(index)).second; }
+    void Accept(IVisitor_DataProcessorParams& visitor) const;
+
+    // Readers: the value in the kind asked.
+    int32_t AsInteger(const QString& name) const;
+    int64_t AsInt64(const QString& name) const;
+    QString AsString(const QString& name) const;
+    bool AsBoolean(const QString& name) const;
+    Currency AsCurrency(const QString& name) const;
+    TDateTime AsDate(const QString& name) const;
+    // The codes of a list parameter (a text value counts as a list of its
+    // one code, an empty text as none); blanks around codes are cut and
+    // empty codes and repeats dropped.
+    QStringList AsCodes(const QString& name) const;
+
+private:
+    std::vector<std::pair<QString, IValuePtr>> FItems;
+};
+
+// The published datasets by name (compared without regard to case), in the
+// order published.
+class TDataItems {
+public:
+    // Publishes a dataset; a name published again takes the new one.
+    void Add(const QString& name, const IMemDataSetPtr& dataset);
+    // The dataset, or nothing.
+    IMemDataSetPtr Find(const QString& name) const;
+    // The dataset; an absent name raises EDataProcessorError.
+    IMemDataSetPtr Get(const QString& name) const;
+    bool Contains(const QString& name) const { return Find(name) != nullptr; }
+    QStringList Names() const;
+    int Count() const { return int(FItems.size()); }
+
+private:
+    std::vector<std::pair<QString, IMemDataSetPtr>> FItems;
+};
+
+class IDataProcessor : public virtual IInterface {
+public:
+    virtual TDataProcessorParams& GetParams() = 0;
+    virtual TDataItems& GetDataItems() = 0;
+    // Runs the processor on the broker's connection.
+    virtual void Execute(const IDataProcessorBrokerPtr& broker) = 0;
+    virtual QString GetTitle() = 0;
+    virtual int GetGroupLevel() = 0;
+    // Keeps an object alive as long as the processor (the package
+    // controller of the package that made it).
+    virtual void AddProperty(const IInterfacePtr& property) = 0;
+};
+using IDataProcessorPtr = std::shared_ptr<IDataProcessor>;

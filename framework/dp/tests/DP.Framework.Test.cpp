@@ -1,0 +1,373 @@
+// The contract of the data processors: parameters, the run's steps, the
+// package-local catalog, nested processors by key and the published data
+// items, on a throwaway database.
+
+#include <gtest/gtest.h>
+
+#include "DB.Firebird.h"
+#include "DB.TestDatabase.h"
+#include "DP.Catalog.h"
+
+namespace {
+
+// Records the steps in the order they ran and what each saw.
+class TDP_Steps : public TDBDataProcessor {
+public:
+    QStringList Steps;
+    std::function<void(const IDBConnectionPtr&)> OnBeforeProcess;
+    std::function<void(TDP_Steps&, const IDBConnectionPtr&)> OnProcess;
+    QString Table;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override
+    {
+        TDBDataProcessor::CreateParams(params);
+        Steps << "CreateParams";
+        params.Add("Year", TValueInteger::New(0)).Add("Employee", TValueList::New()).Add("T_Out", TValueString::New());
+    }
+    void DefineTables(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+    {
+        TDBDataProcessor::DefineTables(b, c);
+        Steps << "DefineTables";
+        const auto clause = TempTable().NewClause();
+        clause->AddString("Code", 20);
+        Table = TempTable().Add(c, clause);
+        GetParams().Set("T_Out", TValueString::New(Table));
+    }
+    void WriteSteps(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+    {
+        TDBDataProcessor::WriteSteps(b, c);
+        Steps << QStringLiteral("WriteSteps in transaction %1").arg(c->InTransaction());
+    }
+    void BeforeProcess(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+    {
+        TDBDataProcessor::BeforeProcess(b, c);
+        Steps << QStringLiteral("BeforeProcess in transaction %1").arg(c->InTransaction());
+        if (OnBeforeProcess)
+            OnBeforeProcess(c);
+    }
+    void Process(const IDataProcessorBrokerPtr& b, const IDBConnectionPtr& c) override
+    {
+        TDBDataProcessor::Process(b, c);
+        Steps << "Process";
+        if (OnProcess)
+            OnProcess(*this, c);
+        PublishParams();
+    }
+};
+
+class TDP_Other : public TDBDataProcessor {};
+
+const std::vector<QString> kTestKeys { "Test.Steps.DP", "Test.Other.DP", "Test.Again.DP" };
+
+// The catalog of this program stands for a package's own.
+struct TCatalogScope {
+    TCatalogScope() { TDataProcessorCatalog::Register(kTestKeys, { &NewDataProcessorOf<TDP_Steps>, &NewDataProcessorOf<TDP_Other>, &NewDataProcessorOf<TDP_Steps> }); }
+    ~TCatalogScope() { TDataProcessorCatalog::UnRegister(kTestKeys); }
+};
+
+class DataProcessor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        C = Db.Connection;
+        C->ExecuteDDL(QStringList { "CREATE TABLE HR_EMP (Code VARCHAR(20) NOT NULL PRIMARY KEY, Name VARCHAR(100), Branch VARCHAR(20))",
+            "CREATE TABLE HR_BRANCH (Code VARCHAR(20) NOT NULL PRIMARY KEY, Description VARCHAR(100))",
+            "CREATE TABLE PT_PROCESS (PRKey BIGINT NOT NULL PRIMARY KEY, PayYear INTEGER, PayMonth INTEGER)",
+            "CREATE TABLE SY_PROFILE (AutoKey BIGINT NOT NULL PRIMARY KEY, CompanyName VARCHAR(160), BRN VARCHAR(30), TAX_EmployerNo VARCHAR(20), "
+            "GoogleMapsAPIKey VARCHAR(160), SMTP_URI VARCHAR(400), URL_Quarvel VARCHAR(200))" });
+        for (const auto& [code, name, branch] : std::vector<std::tuple<QString, QString, QString>> {
+                 { "E001", "Aminah", "KL" }, { "E002", "陈美玲", "PG" }, { "E003", "சுப்பிரமணியம்", "KL" }, { "E004", "Ravi", "" } })
+            C->Execute("INSERT INTO HR_EMP VALUES (?, ?, ?)", { code, name, branch });
+        C->Execute("INSERT INTO SY_PROFILE VALUES (1, 'Syarikat Maju', '123-A', 'E 1234', 'sealed-key', 'smtp://u:sealed@host', 'https://x/?key=1')");
+        Broker = TDataProcessorBroker::New(C);
+    }
+
+    TTestDatabase Db;
+    IDBConnectionPtr C;
+    IDataProcessorBrokerPtr Broker;
+};
+
+int64_t CountOf(const IDBConnectionPtr& c, const QString& sql) { return c->Open(sql)->Field(0)->AsInt64(); }
+
+bool TableExists(const IDBConnectionPtr& c, const QString& table)
+{
+    return CountOf(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(table.toUpper())) == 1;
+}
+
+} // namespace
+
+// Names compare without regard to case, values are replaced by the caller's
+// own objects, and a misspelt or repeated name is refused rather than lost.
+TEST(DataProcessorParams, DeclareReplaceAndRead)
+{
+    TDataProcessorParams p;
+    p.Add("Year", TValueInteger::New(2023)).Add("AllMonths", TValueBoolean::New(false)).Add("Employee", TValueList::New()).Add("T_Emp", TValueString::New());
+    EXPECT_THROW(p.Add("year", TValueInteger::New(1)), EDuplicateKey);
+    EXPECT_THROW(p.Set("Yaer", TValueInteger::New(1)), EDataProcessorError);
+    EXPECT_THROW(p.Get("Month"), EDataProcessorError);
+    EXPECT_EQ(p.Find("Month"), nullptr);
+
+    const auto mine = TValueInteger::New(2024);
+    p.Set("YEAR", mine);
+    mine->SetValue(2025); // the processor reads the caller's object
+    EXPECT_EQ(p.AsInteger("Year"), 2025);
+
+    const auto list = TValueList::New();
+    for (const char* c : { " E001", "E002", "", "E001", "E003 " })
+        std::dynamic_pointer_cast<TValueList>(list)->AddString(c);
+    p.Set("Employee", list);
+    EXPECT_EQ(p.AsCodes("Employee"), (QStringList { "E001", "E002", "E003" }));
+    p.Set("Employee", TValueString::New("E009"));
+    EXPECT_EQ(p.AsCodes("Employee"), QStringList { "E009" });
+    p.Set("Employee", TValueString::New(""));
+    EXPECT_TRUE(p.AsCodes("Employee").isEmpty());
+
+    QStringList order;
+    struct TNames : IVisitor_DataProcessorParams {
+        QStringList* Out;
+        void VisitParam(const QString& n, const IValuePtr&) override { *Out << n; }
+    } names;
+    names.Out = &order;
+    p.Accept(names);
+    EXPECT_EQ(order, (QStringList { "Year", "AllMonths", "Employee", "T_Emp" }));
+}
+
+// Keys are exact, with case; a key maps to one class, a class may serve
+// several keys and each request makes a new object; unregistered keys and
+// keys removed answer nothing.
+TEST(DataProcessorCatalog, ExactKeysDuplicatesAndRemoval)
+{
+    {
+        TCatalogScope scope;
+        EXPECT_EQ(TDataProcessorCatalog::Count(), 3);
+        const auto a = TDataProcessorCatalog::New("Test.Steps.DP");
+        const auto b = TDataProcessorCatalog::New("Test.Again.DP");
+        ASSERT_TRUE(a && b);
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(std::dynamic_pointer_cast<TDP_Steps>(a) && std::dynamic_pointer_cast<TDP_Steps>(b));
+        // The parameters exist as soon as the object does.
+        EXPECT_EQ(std::dynamic_pointer_cast<TDP_Steps>(a)->Steps, QStringList { "CreateParams" });
+        EXPECT_TRUE(a->GetParams().Contains("Year"));
+        for (const char* k : { "test.steps.dp", "TEST.STEPS.DP", "Test.Steps.DP ", "Test.Steps", "" })
+            EXPECT_EQ(TDataProcessorCatalog::New(k), nullptr) << k;
+
+        // A duplicate stops the call there: the pairs before it stay.
+        EXPECT_THROW(TDataProcessorCatalog::Register({ "Test.New1.DP", "Test.Other.DP", "Test.New2.DP" },
+                         { &NewDataProcessorOf<TDP_Other>, &NewDataProcessorOf<TDP_Other>, &NewDataProcessorOf<TDP_Other> }),
+            EDuplicateKey);
+        EXPECT_TRUE(TDataProcessorCatalog::Contains("Test.New1.DP"));
+        EXPECT_FALSE(TDataProcessorCatalog::Contains("Test.New2.DP"));
+        TDataProcessorCatalog::UnRegister({ "Test.New1.DP", "Test.Never.DP" });
+
+        TDataProcessorCatalog::UnRegister({ "Test.Other.DP" });
+        EXPECT_EQ(TDataProcessorCatalog::New("Test.Other.DP"), nullptr);
+        EXPECT_TRUE(TDataProcessorCatalog::New("Test.Steps.DP"));
+    }
+    EXPECT_EQ(TDataProcessorCatalog::Count(), 0);
+}
+
+// The steps run in their order; the reads happen inside one snapshot that
+// begins after the tables are defined and the writes are done.
+TEST_F(DataProcessor, StepsRunInOrderInsideOneSnapshot)
+{
+    const auto dp = TDataProcessor::Create<TDP_Steps>();
+    const IDBConnectionPtr other = TFBDatabase::Open(Db.Params());
+    dp->OnBeforeProcess = [&](const IDBConnectionPtr&) {
+        // Another user commits a new employee between two statements of the run.
+        other->Execute("INSERT INTO HR_EMP VALUES ('E099', 'Late', 'KL')");
+    };
+    int64_t seen = -1;
+    dp->OnProcess = [&](TDP_Steps&, const IDBConnectionPtr& c) { seen = CountOf(c, "SELECT COUNT(*) FROM HR_EMP"); };
+    dp->Execute(Broker);
+    EXPECT_EQ(dp->Steps, (QStringList { "CreateParams", "DefineTables", "WriteSteps in transaction 0", "BeforeProcess in transaction 1", "Process" }));
+    EXPECT_EQ(seen, 4) << "the run saw a row committed after its snapshot began";
+    EXPECT_FALSE(C->InTransaction());
+    EXPECT_EQ(CountOf(C, "SELECT COUNT(*) FROM HR_EMP"), 5);
+    // The output parameter names the table the run made.
+    EXPECT_EQ(dp->GetParams().AsString("T_Out"), dp->Table);
+}
+
+// A run publishes its parameters as one row, and every run the company
+// profile without the columns that hold secrets.
+TEST_F(DataProcessor, ParameterAndProfileItems)
+{
+    const auto dp = TDataProcessor::Create<TDP_Steps>();
+    dp->GetParams().Set("Year", TValueInteger::New(2024));
+    const auto codes = TValueList::New();
+    codes->Add(TValueString::New("E001"));
+    codes->Add(TValueString::New("E002"));
+    dp->GetParams().Set("Employee", codes);
+    dp->Execute(Broker);
+
+    const auto params = dp->GetDataItems().Get("Parameter");
+    ASSERT_EQ(params->RecordCount(), 1);
+    EXPECT_EQ(params->FieldByName("Year")->AsInteger(), 2024);
+    EXPECT_EQ(params->FieldByName("Employee")->AsString(), "E001,E002");
+
+    const auto profile = dp->GetDataItems().Get("Profile");
+    ASSERT_EQ(profile->RecordCount(), 1);
+    EXPECT_EQ(profile->FieldByName("CompanyName")->AsString(), "Syarikat Maju");
+    EXPECT_EQ(profile->FieldByName("TAX_EmployerNo")->AsString(), "E 1234");
+    for (const char* secret : { "GoogleMapsAPIKey", "SMTP_URI", "URL_Quarvel", "AutoKey" })
+        EXPECT_EQ(profile->FindField(secret), nullptr) << secret;
+}
+
+// The temporary tables live as long as the processor: a caller reads a
+// nested processor's table while it holds it, and the table is gone once
+// the processor is released.
+TEST_F(DataProcessor, TemporaryTablesGoWithTheProcessor)
+{
+    QString table;
+    {
+        const auto dp = TDataProcessor::Create<TDP_Steps>();
+        dp->OnProcess = [](TDP_Steps& self, const IDBConnectionPtr& c) { c->Execute(QStringLiteral("INSERT INTO %1 VALUES ('E001')").arg(self.Table)); };
+        dp->Execute(Broker);
+        table = dp->GetParams().AsString("T_Out");
+        EXPECT_TRUE(TableExists(C, table));
+        EXPECT_EQ(CountOf(C, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1);
+        // A second run starts anew: the first run's table goes.
+        dp->Execute(Broker);
+        EXPECT_FALSE(TableExists(C, table));
+        table = dp->GetParams().AsString("T_Out");
+        EXPECT_TRUE(TableExists(C, table));
+    }
+    EXPECT_FALSE(TableExists(C, table));
+}
+
+// A table name handed in as a parameter is taken only when this process
+// made it on this connection: a nested processor may read its caller's
+// employee table, nobody can make it read HR_EMP or SQL of his own.
+TEST_F(DataProcessor, TableParametersOnlyFromTheRegistry)
+{
+    struct TProbe : TDBDataProcessor {
+        QString Check(const IDBConnectionPtr& c, const QString& n) const { return TempTableParam(c, n); }
+    };
+    const auto mine = TDataProcessor::Create<TDP_Steps>();
+    mine->Execute(Broker);
+    const QString issued = mine->GetParams().AsString("T_Out");
+    const auto probe = TDataProcessor::Create<TProbe>();
+    EXPECT_EQ(probe->Check(C, issued), issued);
+    EXPECT_EQ(probe->Check(C, issued.toLower()), issued.toLower());
+    EXPECT_EQ(probe->Check(C, ""), "");
+
+    const IDBConnectionPtr other = TFBDatabase::Open(Db.Params());
+    for (const auto& [name, connection] : std::vector<std::pair<QString, IDBConnectionPtr>> {
+             { "HR_EMP", C }, { issued + "; DELETE FROM HR_EMP", C }, { "T_C1_ABCDEF_1", C }, { issued, other } }) {
+        try {
+            probe->Check(connection, name);
+            ADD_FAILURE() << "accepted " << name.toStdString();
+        } catch (const EDataProcessorError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Table %1 is not a temporary table of this connection").arg(name.trimmed()));
+        }
+    }
+}
+
+// A nested processor by a key nobody serves is a clear error, not a null.
+TEST_F(DataProcessor, MissingNestedProcessorIsNamed)
+{
+    try {
+        TDBDataProcessor::NewDataProcessor("Payroll.Nothing.DP");
+        FAIL();
+    } catch (const EDataProcessorError& e) {
+        EXPECT_STREQ(e.what(), "Data processor Payroll.Nothing.DP is not registered");
+    }
+}
+
+// The start-up sweep drops the tables whose attachment ended without
+// dropping them, and never a live attachment's table.
+TEST_F(DataProcessor, SweepDropsOnlyTablesOfEndedAttachments)
+{
+    const IDBConnectionPtr live = TFBDatabase::Open(Db.Params());
+    const IDBConnectionPtr dying = TFBDatabase::Open(Db.Params());
+    TTempTable liveTables, deadTables;
+    const auto def = [&] {
+        auto c = liveTables.NewClause();
+        c->AddInteger("N");
+        return c;
+    };
+    const QString liveTable = liveTables.Add(live, def());
+    live->Execute(QStringLiteral("INSERT INTO %1 VALUES (1)").arg(liveTable));
+    const QString deadTable = deadTables.Add(dying, def());
+    // A table of another shape of name is never the sweep's.
+    C->ExecuteDDL("CREATE GLOBAL TEMPORARY TABLE T_CUSTOMER (N INTEGER) ON COMMIT PRESERVE ROWS");
+
+    EXPECT_TRUE(TTempTable::DropOrphans(C).isEmpty());
+    dying->Close(); // the program ended without dropping its table
+    EXPECT_EQ(TTempTable::DropOrphans(C), QStringList { deadTable });
+    EXPECT_FALSE(TableExists(C, deadTable));
+    EXPECT_TRUE(TableExists(C, liveTable));
+    EXPECT_TRUE(TableExists(C, "T_CUSTOMER"));
+    EXPECT_EQ(CountOf(live, QStringLiteral("SELECT COUNT(*) FROM %1").arg(liveTable)), 1);
+    liveTables.DropAll(live);
+}
+
+// Key tables hold the list's codes once each, typed like the source's key;
+// the filter joins them to a select.
+TEST_F(DataProcessor, KeyTablesFilterSelects)
+{
+    struct TKeys : TDBDataProcessor {
+        using TDBDataProcessor::NewKeyTable;
+    };
+    const auto dp = TDataProcessor::Create<TKeys>();
+    const QString keys = dp->NewKeyTable(C, "HR_EMP", QStringList { "E003", "E001", "E003", " ", "E404" });
+    EXPECT_EQ(CountOf(C, QStringLiteral("SELECT COUNT(*) FROM %1").arg(keys)), 3);
+
+    const auto select = TSQLSelectClause::New();
+    select->AddField("A.Code").AddFrom(std::make_shared<TSQLTableClause>("HR_EMP A"));
+    select->AddOrderBy("A.Code");
+    select->Accept(TVisitor_SQLClause_Filter::New(keys + " K", "A.Code", "Code"));
+    QStringList codes;
+    for (auto ds = C->Open(select); !ds->Eof(); ds->Next())
+        codes << ds->Field(0)->AsString();
+    EXPECT_EQ(codes, (QStringList { "E001", "E003" }));
+
+    C->Execute("INSERT INTO PT_PROCESS VALUES (7, 2024, 3)");
+    const QString runs = dp->NewKeyTable(C, "PT_PROCESS", QStringList { "7", "8" });
+    EXPECT_EQ(C->GetFieldDefs(runs).at(0).Name, "PRKEY");
+    EXPECT_EQ(C->GetFieldDefs(runs).at(0).DataType, TFieldType::BigInt);
+    EXPECT_THROW(dp->NewKeyTable(C, "PT_PROCESS", QStringList { "7 OR 1=1" }), EDataProcessorError);
+    EXPECT_THROW(TVisitor_SQLClause_Filter(keys, "A.Code", "Code"), ESQLError);
+}
+
+// Temporary text columns are UTF8: Chinese and Tamil names come back as
+// they went in.
+TEST_F(DataProcessor, TemporaryTextKeepsEveryScript)
+{
+    TTempTable t;
+    const auto def = t.NewClause();
+    def->AddString("Name", 100);
+    const QString table = t.Add(C, def);
+    C->Execute(QStringLiteral("INSERT INTO %1 SELECT Name FROM HR_EMP").arg(table));
+    QStringList names;
+    for (auto ds = C->Open(QStringLiteral("SELECT Name FROM %1 ORDER BY Name").arg(table)); !ds->Eof(); ds->Next())
+        names << ds->Field(0)->AsString();
+    EXPECT_TRUE(names.contains("陈美玲"));
+    EXPECT_TRUE(names.contains("சுப்பிரமணியம்"));
+    t.DropAll(C);
+}
+
+// The builder's aggregates, HAVING with a bound value, the searched CASE and
+// WITH run as the database reads them.
+TEST_F(DataProcessor, BuilderAdditionsRunOnTheDatabase)
+{
+    const auto grouped = TSQLSelectClause::New();
+    grouped->AddField("Branch").AddField(std::make_shared<TSQLField_Aggregate_Count>("Code", true), "N");
+    grouped->AddField(std::make_shared<TSQLField_Aggregate_Min>("Code"), "FirstCode");
+    grouped->AddField(std::make_shared<TSQLSimpleCaseClause>(std::make_shared<TSQLEqualsPredicate>("Branch", TValueString::New("KL")), "'HQ'", "'Outstation'"), "Kind");
+    grouped->AddFrom(std::make_shared<TSQLTableClause>("HR_EMP"));
+    grouped->AddGroupBy("Branch");
+    grouped->SetHaving(std::make_shared<TSQLGreaterThanOrEqualsPredicate>(std::make_shared<TSQLField_Aggregate_Count>("*"), TValueInteger::New(2)));
+    const auto outer = TSQLSelectClause::New();
+    outer->AddField("G.Branch").AddField("G.N").AddField("G.FirstCode").AddField("G.Kind").AddFrom(std::make_shared<TSQLTableClause>("GROUPS G"));
+    TSQLWithClause with(outer);
+    with.Add("GROUPS", grouped);
+    const auto ds = C->Open(std::make_shared<TSQLWithClause>(with));
+    ASSERT_FALSE(ds->Eof());
+    EXPECT_EQ(ds->Field(0)->AsString(), "KL");
+    EXPECT_EQ(ds->Field(1)->AsInteger(), 2);
+    EXPECT_EQ(ds->Field(2)->AsString(), "E001");
+    EXPECT_EQ(ds->Field(3)->AsString().trimmed(), "HQ");
+    ds->Next();
+    EXPECT_TRUE(ds->Eof());
+}
