@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "App.Clock.h"
+#include "DB.TestDatabase.h"
 #include "DP.Catalog.h"
 #include "HR.Report.Seed.h"
 
