@@ -239,6 +239,12 @@ QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const 
 QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QStringList& codes)
 {
     const QString key = sourceTable.compare(QStringLiteral("PT_PROCESS"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PRKey") : QStringLiteral("Code");
+    return NewKeyTable(connection, sourceTable, key, codes);
+}
+
+QString TDBDataProcessor::NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QString& keyColumn, const QStringList& codes)
+{
+    const QString& key = CheckSQLIdentifier(keyColumn);
     const TFieldDef def = ColumnDefOf(connection, sourceTable, key);
     const auto clause = FTempTable.NewClause();
     const bool number = def.DataType == TFieldType::BigInt || def.DataType == TFieldType::Integer || def.DataType == TFieldType::SmallInt;

@@ -119,6 +119,9 @@ protected:
     // Code otherwise); answers its name. Codes are bound, repeats dropped.
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QStringList& codes);
     QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const IValuePtr& list);
+    // The same over a key column named by the caller (AutoKey of a document
+    // table whose Code is another table's key).
+    QString NewKeyTable(const IDBConnectionPtr& connection, const QString& sourceTable, const QString& keyColumn, const QStringList& codes);
     // A text column of a temporary table sized like the source column.
     static int ColumnSize(const IDBConnectionPtr& connection, const QString& table, const QString& column);
     // The text of a string parameter that names a table (an employee table

@@ -78,3 +78,7 @@ const std::vector<QString>& PayrollDataProcessorNames();
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.
 const std::vector<QString>& StartUpPackageNames();
+
+// The HR report data processors served by "Tessaly.HR.DP.bpl", in
+// registration order.
+const std::vector<QString>& HRDataProcessorNames();
