@@ -345,6 +345,12 @@ TEST_F(PayrollItemKindsTest, TheRemunerationFiguresComeFromTheEmployee)
     bonus->SetEmployee("R1");
     EXPECT_EQ(bonus->GetTaxCategory(), "C3.K");
     EXPECT_EQ(bonus->GetWages(), 250_cur);
+    // A category on the record stands, even where the single employee
+    // without children would be worked out as "C1".
+    c.Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C2.KA1' WHERE Code = 'B1'");
+    bonus->SetEmployee("B1");
+    EXPECT_EQ(bonus->GetTaxCategory(), "C2.KA1");
+    c.Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C1' WHERE Code = 'B1'");
     bonus->SetEmployee("R2");
     EXPECT_EQ(bonus->GetTaxCategory(), "C1");
     EXPECT_EQ(bonus->GetWages(), Currency());
