@@ -49,6 +49,9 @@ private:
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
+    // Copies a filled dataset and its nested ones through the read rules
+    // (fields defined on the first call, when dest has none).
+    void ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest);
 
     QString FModuleKey;
     IDSPRulesPtr FRules;
