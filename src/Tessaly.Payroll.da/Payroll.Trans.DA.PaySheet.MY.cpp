@@ -47,22 +47,6 @@ Currency LayoutAmount(const IDSPtr& ds, const QString& field)
     return f->IsNull() ? Currency() : f->AsCurrency();
 }
 
-// The allowances of the run and employee whose type the condition keeps,
-// summed at PT_AL's amount.
-IDSPtr LayoutAllowances(const IDBConnectionPtr& connection, int64_t prKey, const QString& employee, const ISQLClausePtr& ofType)
-{
-    auto s = TSQLSelectClause::New();
-    s->AddField("A.Employee");
-    s->AddField(std::make_shared<TSQLField_Aggregate_Sum>("B.Amount"), "Amount");
-    s->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("PT_AL B"),
-        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            LayoutEquals("A.TransKey", "B.TransKey"), LayoutEquals("A.PIType", TValueString::New(QStringLiteral("AL"))) })));
-    s->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        LayoutEquals("A.PRKey", TValueInt64::New(prKey)), LayoutEquals("A.Employee", TValueString::New(employee)), ofType }));
-    s->AddGroupBy("A.PRKey").AddGroupBy("A.Employee");
-    return connection->Open(s);
-}
-
 TFieldDef LayoutAmountField(const char* name)
 {
     TFieldDef f;
@@ -133,17 +117,38 @@ std::vector<TPaySheetColumn> LayoutColumnsFrom2009(bool bonusContributions)
 
 // ---- Master row ------------------------------------------------------------
 
+IDSPtr TDI_PaySheet_DataSet::OpenTotals(const IDBConnectionPtr& connection) const
+{
+    // One pass over the employee's rows of the run: a conditional sum per
+    // item type. An employee without an HR_EMP row sums nothing.
+    auto totals = TSQLSelectClause::New();
+    for (const char* f : { "B.Code", "B.Name", "B.Project", "B.Job", "B.Task" })
+        totals->AddField(QLatin1String(f));
+    for (const QString& code : SummedCodes())
+        totals->AddField(LayoutSumOfType(code), code);
+    totals->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("HR_EMP B"), LayoutEquals("A.Employee", "B.Code")));
+    totals->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        LayoutEquals("A.PRKey", TValueInt64::New(FPayrollKey)), LayoutEquals("A.Employee", TValueString::New(FCode)) }));
+    // B.Code is the requested employee: grouping by it changes no row.
+    for (const char* f : { "B.Code", "B.Name", "B.Project", "B.Job", "B.Task" })
+        totals->AddGroupBy(QLatin1String(f));
+    return connection->Open(totals);
+}
+
 void TDI_PaySheet_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
+    FPayrollKey = LayoutRunKey(dataSet->Params());
+    FCode = LayoutEmployee(dataSet->Params());
+    FTotals = OpenTotals(connection);
     TFieldDef key;
     key.Name = QStringLiteral("PRKey");
     key.DataType = TFieldType::BigInt;
     dataSet->AddField(key);
-    const TFieldDefs employee = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
-    for (const auto& [column, field] : { std::pair { "Code", "Employee" }, { "Name", "Name" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } }) {
-        const auto def = std::find_if(employee.begin(), employee.end(), [&](const TFieldDef& f) { return f.Name.compare(QLatin1String(column), Qt::CaseInsensitive) == 0; });
-        TESSALY_ASSERT(def != employee.end(), "HR_EMP lacks an employee column of the pay sheet");
-        TFieldDef f = *def;
+    // The employee's fields as HR_EMP types its columns.
+    const TFieldDefs employee = FTotals->FieldDefs();
+    int i = 0;
+    for (const char* field : { "Employee", "Name", "Project", "Job", "Task" }) {
+        TFieldDef f = employee.at(size_t(i++));
         f.Name = QLatin1String(field);
         f.Required = false;
         dataSet->AddField(f);
@@ -154,35 +159,40 @@ void TDI_PaySheet_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, c
 
 void TDI_PaySheet_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
-    FPayrollKey = LayoutRunKey(dataSet->Params());
-    FCode = LayoutEmployee(dataSet->Params());
+    const int64_t key = LayoutRunKey(dataSet->Params());
+    const QString code = LayoutEmployee(dataSet->Params());
+    IDSPtr sums = std::exchange(FTotals, nullptr);
+    if (!sums || key != FPayrollKey || code != FCode) {
+        FPayrollKey = key;
+        FCode = code;
+        sums = OpenTotals(connection);
+    }
 
+    // The allowances at PT_AL's amount: general ones (type 1), and those
+    // the employer bears (types 2 and 3); type 0 and none enter neither.
+    // Summed without grouping, the statement answers one row whatever it
+    // finds, so the run's pay year rides along with it.
     auto year = TSQLSelectClause::New();
     year->AddField("PayYear").AddFrom(LayoutTable("PT_PROCESS"));
     year->SetWhere(LayoutEquals("PRKey", TValueInt64::New(FPayrollKey)));
-    const IDSPtr run = connection->Open(year);
-    dataSet->Params().Set(QStringLiteral("PayYear"), run->Eof() || run->Field(0)->IsNull() ? 0 : run->Field(0)->AsInteger());
-
-    // One pass over the employee's rows of the run: a conditional sum per
-    // item type. An employee without an HR_EMP row sums nothing.
-    auto totals = TSQLSelectClause::New();
-    for (const char* f : { "B.Name", "B.Project", "B.Job", "B.Task" })
-        totals->AddField(QLatin1String(f));
-    for (const QString& code : SummedCodes())
-        totals->AddField(LayoutSumOfType(code), code);
-    totals->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("HR_EMP B"), LayoutEquals("A.Employee", "B.Code")));
-    totals->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+    auto allowances = TSQLSelectClause::New();
+    allowances->AddField(year, QStringLiteral("PayYear"));
+    for (const auto& [type, alias] : { std::pair { "1", "General" }, { "2", "Borne2" }, { "3", "Borne3" } })
+        allowances->AddField(std::make_shared<TSQLField_Aggregate_Sum>(ISQLClausePtr(std::make_shared<TSQLSimpleCaseClause>(
+                                 QStringLiteral("B.AllowanceType"), QLatin1String(type), QStringLiteral("B.Amount"), QStringLiteral("0")))),
+            QLatin1String(alias));
+    allowances->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("PT_AL B"),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            LayoutEquals("A.TransKey", "B.TransKey"), LayoutEquals("A.PIType", TValueString::New(QStringLiteral("AL"))) })));
+    allowances->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         LayoutEquals("A.PRKey", TValueInt64::New(FPayrollKey)), LayoutEquals("A.Employee", TValueString::New(FCode)) }));
-    for (const char* f : { "B.Name", "B.Project", "B.Job", "B.Task" })
-        totals->AddGroupBy(QLatin1String(f));
-    const IDSPtr sums = connection->Open(totals);
-    const IDSPtr general = LayoutAllowances(connection, FPayrollKey, FCode, LayoutEquals("B.AllowanceType", TValueInteger::New(1)));
-    const IDSPtr borne = LayoutAllowances(
-        connection, FPayrollKey, FCode, std::make_shared<TSQLINPredicate>(QStringLiteral("B.AllowanceType"), std::vector<int64_t> { 2, 3 }));
+    const IDSPtr al = connection->Open(allowances);
+    const IDSFieldPtr payYear = al->Eof() ? nullptr : al->FieldByName(QStringLiteral("PayYear"));
+    dataSet->Params().Set(QStringLiteral("PayYear"), !payYear || payYear->IsNull() ? 0 : payYear->AsInteger());
+    const Currency general = LayoutAmount(al, QStringLiteral("General"));
+    const Currency borne = LayoutAmount(al, QStringLiteral("Borne2")) + LayoutAmount(al, QStringLiteral("Borne3"));
 
-    const auto raw = [&](const QString& code) {
-        return code == QLatin1String("AL23") ? LayoutAmount(borne, QStringLiteral("Amount")) : LayoutAmount(sums, code);
-    };
+    const auto raw = [&](const QString& code) { return code == QLatin1String("AL23") ? borne : LayoutAmount(sums, code); };
     dataSet->Append();
     dataSet->SetValue(QStringLiteral("PRKey"), FPayrollKey);
     dataSet->SetValue(QStringLiteral("Employee"), FCode);
@@ -194,8 +204,8 @@ void TDI_PaySheet_DataSet::DefineData(const IDBConnectionPtr& connection, const 
         Currency value;
         switch (c.Kind) {
         case TLayoutKind::Sum: value = raw(QLatin1String(c.Code)) * c.Sign; break;
-        case TLayoutKind::General: value = LayoutAmount(general, QStringLiteral("Amount")) * c.Sign; break;
-        case TLayoutKind::Borne: value = LayoutAmount(borne, QStringLiteral("Amount")) * c.Sign; break;
+        case TLayoutKind::General: value = general * c.Sign; break;
+        case TLayoutKind::Borne: value = borne * c.Sign; break;
         case TLayoutKind::Unsigned:
             for (const char* p : c.Parts)
                 value = value + raw(QLatin1String(p));

@@ -43,6 +43,11 @@ struct TPaySheetColumn {
 // columns and the item types its run-totals query sums. DefineData adds the
 // request parameter "PayYear" (the run's pay year, 0 for no run), which the
 // server module hands to the client.
+//
+// Two statements make the row: the run-totals query (opened while the
+// fields are defined: its HR_EMP columns type the employee's fields), and
+// the allowance sums (general, and borne by the employer, in one pass over
+// the employee's allowances of the run) with the run's pay year.
 class TDI_PaySheet_DataSet : public TDataItem_DataSet {
 public:
     void DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
@@ -55,6 +60,10 @@ public:
 protected:
     int64_t FPayrollKey = 0;
     QString FCode;
+
+private:
+    IDSPtr OpenTotals(const IDBConnectionPtr& connection) const;
+    IDSPtr FTotals;
 };
 
 class TDI_PaySheet_DataSet_MY2008 final : public TDI_PaySheet_DataSet {
