@@ -80,6 +80,44 @@ IDSPtr TDataAccess::Open(const IDBConnectionPtr& connection, const IDataQueryPtr
     return connection->Open(query->GetSelect(), named);
 }
 
+namespace {
+
+// The fields of the dataset items nested in an item, one detail field each,
+// defined on the templates before any row exists. A template has no master
+// row, so it gets the request's parameters to define its fields with.
+void DataAccessDefineNested(const IDBConnectionPtr& connection, const IDataItemPtr& item, const IMemDataSetPtr& ds)
+{
+    for (int i = 0; i < item->Count(); ++i) {
+        const IDataItemPtr child = item->GetItem(i);
+        const auto filled = Supports<IDataItem_DataSet>(child);
+        if (!filled)
+            continue;
+        const IMemDataSetPtr tmpl = ds->AddDetail(child->GetName());
+        tmpl->Params() = ds->Params();
+        filled->DefineFieldDefs(connection, tmpl);
+        DataAccessDefineNested(connection, child, tmpl);
+    }
+}
+
+// The rows of the nested items under every row of the dataset; a nested
+// dataset reads the request's parameters through its master.
+void DataAccessFillNested(const IDBConnectionPtr& connection, const IDataItemPtr& item, const IMemDataSetPtr& ds)
+{
+    for (ds->First(); !ds->Eof(); ds->Next())
+        for (int i = 0; i < item->Count(); ++i) {
+            const IDataItemPtr child = item->GetItem(i);
+            const auto filled = Supports<IDataItem_DataSet>(child);
+            if (!filled)
+                continue;
+            const IMemDataSetPtr rows = ds->Detail(child->GetName());
+            filled->DefineData(connection, rows);
+            DataAccessFillNested(connection, child, rows);
+        }
+    ds->First();
+}
+
+} // namespace
+
 IMemDataSetPtr TDataAccess::Fill(const IDBConnectionPtr& connection, const IDataItem_DataSetPtr& item, const TDBParams& params)
 {
     auto ds = TMemDataSet::New(item->GetName());
@@ -89,7 +127,8 @@ IMemDataSetPtr TDataAccess::Fill(const IDBConnectionPtr& connection, const IData
     for (const auto& n : params.Names())
         ds->Params().Set(n, *params.Find(n));
     item->DefineFieldDefs(connection, ds);
+    DataAccessDefineNested(connection, item, ds);
     item->DefineData(connection, ds);
-    ds->First();
+    DataAccessFillNested(connection, item, ds);
     return ds;
 }

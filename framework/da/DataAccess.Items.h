@@ -112,6 +112,9 @@ public:
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataTablePtr& table, const TDBParams& params);
     // The rows of a query item; params add to (or replace) the item's own.
     static IDSPtr Open(const IDBConnectionPtr& connection, const IDataQueryPtr& query, const TDBParams& params = TDBParams());
-    // A dataset filled by its item: fields first, then rows.
+    // A dataset filled by its item: fields first, then rows. Dataset items
+    // nested in the item (and in those, to any depth) are detail fields of
+    // their name, filled under every row of their master with the request's
+    // parameters.
     static IMemDataSetPtr Fill(const IDBConnectionPtr& connection, const IDataItem_DataSetPtr& item, const TDBParams& params = TDBParams());
 };

@@ -144,17 +144,21 @@ void TDataSnapClient::Open(const TDBParams& params)
     SetDataSetProperties(kMainDataSet, FMain);
     SetupNestedDataSet();
     for (const auto& d : FNested) {
-        if (!d->IsBound())
+        const auto master = d->MasterDataSet();
+        if (!master)
             continue;
-        const auto tmpl = FMain->DetailTemplate(d->DataSetField());
+        const auto tmpl = master->DetailTemplate(d->DataSetField());
         SetDataSetProperties(d->Name(), tmpl);
         // The rows read before the make-up show their fields the same way.
-        for (FMain->First(); !FMain->Eof(); FMain->Next()) {
-            const auto rows = FMain->Detail(d->DataSetField());
+        const int at = master->Eof() ? -1 : master->RecNo();
+        for (master->First(); !master->Eof(); master->Next()) {
+            const auto rows = master->Detail(d->DataSetField());
             for (const auto& f : tmpl->FieldDefs())
                 if (const QString m = tmpl->FieldMetadata(f.Name); !m.isEmpty())
                     rows->SetFieldMetadata(f.Name, m);
         }
+        if (at >= 0)
+            master->SetRecNo(at);
     }
     FMain->SetLogChanges(true);
     FMain->MergeChangeLog();

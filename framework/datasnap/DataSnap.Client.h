@@ -23,9 +23,11 @@ public:
     {
     }
     const QString& Name() const { return FName; }
-    // Binds it to the main dataset's nested-dataset field.
+    // Binds it to a nested-dataset field of its master: the main dataset,
+    // or a dataset nested in it (a group of details under the main row).
     void SetDataSetField(const IMemDataSetPtr& master, const QString& field);
     bool IsBound() const { return !FMaster.expired(); }
+    IMemDataSetPtr MasterDataSet() const { return FMaster.lock(); }
     const QString& DataSetField() const { return FField; }
     // The rows of the master's current row (the detail template when the
     // master has no current row); nothing while unbound.

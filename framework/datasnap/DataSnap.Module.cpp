@@ -116,6 +116,24 @@ void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet&
         r->OnRead(source, dest);
 }
 
+void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest)
+{
+    if (dest->FieldCount() == 0) {
+        dest->AddFields(ReadFields(dataSet, source.FieldDefs()));
+        for (const auto& f : source.FieldDefs())
+            if (f.DataType == TFieldType::DataSet)
+                ReadTree(f.Name, *source.DetailTemplate(f.Name), dest->DetailTemplate(f.Name));
+    }
+    for (source.First(); !source.Eof(); source.Next()) {
+        ReadRow(dataSet, source, *dest);
+        for (const auto& f : source.FieldDefs())
+            if (f.DataType == TFieldType::DataSet)
+                ReadTree(f.Name, *source.Detail(f.Name), dest->Detail(f.Name));
+    }
+    source.First();
+    dest->First();
+}
+
 IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBParams& params, std::vector<TDSPProperty>* properties)
 {
     const IDBConnectionPtr c = broker.GetConnection();
@@ -132,8 +150,18 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
 
     IMemDataSetPtr main;
     if (auto filled = Supports<IDataItem_DataSet>(FItem)) {
-        // The item may have set out parameters beside the request's.
+        // The request's parameters stay on the dataset with those its item
+        // added while filling it (the pay year of a run).
         main = TDataAccess::Fill(c, filled, params);
+        // A tree of datasets (a master with groups of details) goes through
+        // the read rules of each of its datasets, named by its field.
+        const TFieldDefs defs = main->FieldDefs();
+        if (std::any_of(defs.begin(), defs.end(), [](const TFieldDef& f) { return f.DataType == TFieldType::DataSet; })) {
+            auto read = TMemDataSet::New(QStringLiteral("Main"));
+            read->Params() = main->Params();
+            ReadTree(QString(), *main, read);
+            main = read;
+        }
     } else {
         IDSPtr source;
         if (auto table = Supports<IDataTable>(FItem))
@@ -145,6 +173,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         else
             source = TDataAccess::Open(c, IntfCast<IDataQuery>(FItem), params);
         main = TMemDataSet::New(QStringLiteral("Main"));
+        main->Params() = params;
         main->AddFields(ReadFields(QString(), source->FieldDefs()));
         std::vector<IDataTablePtr> details;
         for (int i = 0; i < FItem->Count(); ++i)
@@ -165,8 +194,6 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
             }
         }
     }
-    if (!Supports<IDataItem_DataSet>(FItem))
-        main->Params() = params;
     main->First();
     std::vector<TDSPProperty> handed;
     for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))

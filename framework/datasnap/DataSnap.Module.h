@@ -50,6 +50,9 @@ private:
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
+    // Copies a filled dataset and its nested ones through the read rules
+    // (fields defined on the first call, when dest has none).
+    void ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest);
 
     QString FModuleKey;
     IDSPRulesPtr FRules;

@@ -158,8 +158,11 @@ IDSPtr TDI_PaySheet_Detail::OpenRows(const IDBConnectionPtr& connection, int64_t
         std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { GetTableName() }),
         std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
             PaySheetEquals("A.TransKey", "B.TransKey"), PaySheetEquals("A.PIType", TValueString::New(GetPIType())) })));
+    // The run's rows of the employee are found through PT_TRANS's index on
+    // (PRKey, Employee); the posting carries its item's employee. Asked of
+    // the item table, the employee would be looked for in every row of it.
     auto where = std::make_shared<TSQLAndBooleanExpr>(
-        std::initializer_list<ISQLClausePtr> { PaySheetEquals("A.PRKey", TValueInt64::New(prKey)), PaySheetEquals("B.Employee", TValueString::New(employee)) });
+        std::initializer_list<ISQLClausePtr> { PaySheetEquals("A.PRKey", TValueInt64::New(prKey)), PaySheetEquals("A.Employee", TValueString::New(employee)) });
     if (also)
         where->Add(also);
     s->SetWhere(where);

@@ -1,6 +1,7 @@
 #include "Payroll.DSPRule.RunInfo.h"
 
 #include "DataSnap.FieldRules.h"
+#include "DataSnap.ResStr.h"
 #include "Payroll.Core.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
@@ -58,8 +59,32 @@ void TDSPRule_PT_Info_Update::DoBeforeUpdate(const IDBConnectionPtr& broker, TDS
     // The version is counted here: a client that sends one of its own does
     // not move the row's version back or ahead.
     update->AddExpr(QStringLiteral("RowVer"), QStringLiteral("COALESCE(RowVer, 0) + 1"));
-    update->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(delta.OldValue(QStringLiteral("AutoKey")))));
-    broker->Execute(update);
+    // The row is found only with the version the client read: a second sheet
+    // of the same employee saved on an older reading is refused whole,
+    // never written over the first.
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(delta.OldValue(QStringLiteral("AutoKey")))));
+    const bool versioned = delta.HasField(QStringLiteral("RowVer"));
+    if (versioned) {
+        const TVariant read = delta.OldValue(QStringLiteral("RowVer"));
+        if (read.IsNull())
+            where->Add(std::make_shared<TSQLNullPredicate>(QStringLiteral("RowVer")));
+        else
+            where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("RowVer"), SQLParam(read)));
+    }
+    update->SetWhere(where);
+    const auto refuse = [&] { RaiseResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_INFO"), delta.OldValue(QStringLiteral("Employee")).AsString() }); };
+    int64_t written = 0;
+    try {
+        written = broker->Execute(update);
+    } catch (const EDBError& e) {
+        // Another apply holds the row (it waited for that one to end).
+        if (e.IsLockConflict())
+            refuse();
+        throw;
+    }
+    if (versioned && written == 0)
+        refuse();
     applied = true;
     (void)options;
 }

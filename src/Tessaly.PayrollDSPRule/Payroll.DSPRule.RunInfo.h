@@ -13,7 +13,9 @@
 
 // The employee's run row written from the sheet: the rates, types, payment
 // method, texts and flags the write changes. The row's version is the
-// server's: one up on every write, whatever version the client sends.
+// server's: one up on every write, whatever version the client sends; a row
+// whose version is no longer the one the client read is refused ("changed
+// by another user"), and the whole apply with it.
 class TDSPRule_PT_Info_Update : public TDSPRule_Write {
 public:
     explicit TDSPRule_PT_Info_Update(const QString& id)

@@ -163,6 +163,58 @@ TEST_F(DataAccessTest, DataSetItemsFillTheirDataSet)
     EXPECT_EQ(periods->FieldByName("UTDContrib")->AsCurrency(), 50_cur);
 }
 
+// A dataset item that writes one row per value of the request's "Code"
+// parameter as seen from where it is nested, and the rows of its level.
+class TDI_Echo : public TDataItem_DataSet {
+public:
+    TDI_Echo(const QString& name, int rows)
+        : TDataItem_DataSet(name)
+        , FRows(rows)
+    {
+    }
+    void DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override
+    {
+        // Fields named after the request: a template that lost the
+        // parameters would define another field.
+        TFieldDef f;
+        f.Name = QStringLiteral("F_") + ds->Params().Find("Code")->AsString();
+        f.DataType = TFieldType::Integer;
+        ds->AddField(f);
+    }
+    void DefineData(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override
+    {
+        for (int i = 0; i < FRows; ++i) {
+            ds->Append();
+            ds->SetValue(0, i);
+        }
+    }
+
+private:
+    int FRows;
+};
+
+// Groups of details under a master, two levels deep: every level is filled
+// under every row of its master with the request's parameters.
+TEST_F(DataAccessTest, NestedDataSetItemsFillUnderEveryMasterRow)
+{
+    auto root = std::make_shared<TDI_Echo>("Main", 2);
+    auto group = std::make_shared<TDI_Echo>("G", 1);
+    group->Add(std::make_shared<TDI_Echo>("D1", 3));
+    group->Add(std::make_shared<TDI_Echo>("D2", 0));
+    root->Add(group);
+    auto ds = TDataAccess::Fill(C, root, TDBParams().Set("Code", "H"));
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldNames(), (QStringList { "F_H", "G" }));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto g = ds->Detail("G");
+        ASSERT_EQ(g->RecordCount(), 1);
+        EXPECT_EQ(g->FieldNames(), (QStringList { "F_H", "D1", "D2" }));
+        EXPECT_EQ(g->Detail("D1")->RecordCount(), 3);
+        EXPECT_EQ(g->Detail("D1")->FieldNames(), QStringList { "F_H" });
+        EXPECT_EQ(g->Detail("D2")->RecordCount(), 0);
+    }
+}
+
 TEST(DataItem, ValidFieldNamesFromTexts)
 {
     const struct {

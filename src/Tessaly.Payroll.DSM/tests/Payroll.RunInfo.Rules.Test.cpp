@@ -155,6 +155,34 @@ TEST_F(RunInfoRules, RunRowAndHeaderVersions)
     EXPECT_EQ(Rows("SELECT Description1, RowVer FROM PT_PROCESS"), "March,6");
 }
 
+// The run row is written only over the version the client read: a second
+// client that read it before the first saved is refused and writes nothing.
+TEST_F(RunInfoRules, RunRowSavedOnAStaleReadingIsRefused)
+{
+    Seed.Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, Ref1, PayType, RowVer) VALUES (1, 7, 'E001', '----', 'A', 1, 5)");
+    const auto rules = [](IDSPRules& r) {
+        r.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
+        r.Add(std::make_shared<TDSPRule_PT_Info_Update>(QString()));
+    };
+    const auto first = Open(QStringLiteral("PT_INFO"), rules);
+    const auto second = Open(QStringLiteral("PT_INFO"), rules);
+    for (const auto& [client, text] : { std::pair { first, "first" }, { second, "second" } }) {
+        auto rows = client->GetMainDataSet();
+        rows->Edit();
+        rows->SetValue("Ref1", TVariant(QString::fromLatin1(text)));
+        rows->Post();
+    }
+    first->ApplyUpdates();
+    QString refusal;
+    try {
+        second->ApplyUpdates();
+    } catch (const EUserError& e) {
+        refusal = e.Message();
+    }
+    EXPECT_EQ(refusal, "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change");
+    EXPECT_EQ(Rows("SELECT Ref1, RowVer FROM PT_INFO"), "first,6");
+}
+
 // An overtime row's day type is the employee's calendar day on its post
 // date, 0 without one; the sheet's recalculation flags read false.
 TEST_F(RunInfoRules, DayTypeAndDirtyFlags)
