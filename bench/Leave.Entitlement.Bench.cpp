@@ -39,6 +39,7 @@ public:
     bool Connected() const override { return FC->Connected(); }
     void Close() override { FC->Close(); }
     IDBTransactionPtr StartTransaction() override { return FC->StartTransaction(); }
+    IDBTransactionPtr StartSnapshot() override { return FC->StartSnapshot(); }
     bool InTransaction() const override { return FC->InTransaction(); }
     IDBStatementPtr Prepare(const QString& sql) override
     {

@@ -39,24 +39,7 @@ std::vector<TDataSnapClientClass> PaySheetDSCClasses()
     };
 }
 
-std::vector<QString>& PaySheetDSMServicesRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPaySheetDSMCatalogUnit(
-    [] {
-        auto& mine = PaySheetDSMServicesRegistered();
-        for (const auto& n : PaySheetDSMServiceNames())
-            if (!TPackageNames::Find(PackageKind::ServerModule, n))
-                mine.push_back(n);
-        TDSPModuleFactory::Register(mine, QStringLiteral("Tessaly.Payroll.DSM.bpl"));
-    },
-    [] {
-        TDSPModuleFactory::UnRegister(PaySheetDSMServicesRegistered());
-        PaySheetDSMServicesRegistered().clear();
-    });
+const TSharedNamesUnit<TDSPModuleFactory> kPaySheetDSMCatalogUnit(PaySheetDSMServiceNames, QStringLiteral("Tessaly.Payroll.DSM.bpl"));
 
 const TRegistrationUnit kPaySheetDSCRegUnit([] { TDataSnapClientCatalog::Register(PaySheetDSCKeys(), PaySheetDSCClasses()); },
     [] { TDataSnapClientCatalog::UnRegister(PaySheetDSCKeys()); });

@@ -41,24 +41,7 @@ std::vector<TDSPModuleClass> PaySheetDSMClasses()
 
 // A name another unit or the program's tables already give to a package
 // stays with it: only the names registered here are removed again.
-std::vector<QString>& PaySheetDataItemsRegistered()
-{
-    static std::vector<QString> names;
-    return names;
-}
-
-const TRegistrationUnit kPaySheetDataAccessUnit(
-    [] {
-        auto& mine = PaySheetDataItemsRegistered();
-        for (const auto& n : PaySheetDSMDataItemKeys())
-            if (!TPackageNames::Find(PackageKind::DataItem, n))
-                mine.push_back(n);
-        TDataAccessFactory::Register(mine, QStringLiteral("Tessaly.Payroll.da.bpl"));
-    },
-    [] {
-        TDataAccessFactory::UnRegister(PaySheetDataItemsRegistered());
-        PaySheetDataItemsRegistered().clear();
-    });
+const TSharedNamesUnit<TDataAccessFactory> kPaySheetDataAccessUnit(PaySheetDSMDataItemKeys, QStringLiteral("Tessaly.Payroll.da.bpl"));
 
 const TRegistrationUnit kPaySheetDSMUnit([] { TDSPModuleCatalog::Register(PaySheetDSMKeys(), PaySheetDSMClasses()); },
     [] { TDSPModuleCatalog::UnRegister(PaySheetDSMKeys()); });
