@@ -104,3 +104,11 @@ IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Default, broker, bindingKey);
     return binding ? binding->Load() : nullptr;
 }
+
+IDSPtr TDataSnapClient_BO::Open(IBO& bo, const ISQLClausePtr& select)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker || !broker->GetConnection())
+        return nullptr;
+    return broker->GetConnection()->Open(select);
+}

@@ -45,6 +45,15 @@ TVariant ClientPropertyOf(IBO& bo, const QString& name);
 // none is marked, the object has no broker or no package serves the key.
 QString DefaultCodeOf(IBO& bo, const QString& bindingKey);
 
+// Reads other records of the company a business object came from: a select
+// built from query clauses (every outside value bound), run on the
+// connection of the object's broker. An object that came through no broker
+// has no company to read: nothing comes back.
+class TDataSnapClient_BO {
+public:
+    static IDSPtr Open(IBO& bo, const ISQLClausePtr& select);
+};
+
 class TBOBinding : public TInterfacedObject, public virtual IBOBinding {
 public:
     // The binding of a key (without regard to case); nothing when no package

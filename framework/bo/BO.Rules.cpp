@@ -80,3 +80,55 @@ QString TRuleValue_ScriptName::KindOf(TBO& bo, const QString& field)
             return marker->Kind();
     return QString();
 }
+
+namespace {
+thread_local int tBORuleWriting = 0;
+
+TBcd BORuleDecimal(const Exact& value)
+{
+    return TProcessor_Bcd_RoundTruncate(18, 8).Process(TBcd::FromExact(value, 8, TRoundingMode::TowardZero));
+}
+} // namespace
+
+void TBORuleWrite::Set(IBO& bo, const QString& field, const TVariant& value)
+{
+    ++tBORuleWriting;
+    try {
+        bo.SetFieldValue(field, value);
+    } catch (...) {
+        --tBORuleWriting;
+        throw;
+    }
+    --tBORuleWriting;
+}
+
+bool BORuleWriting(IBO& bo) { return bo.IsUpdating() || tBORuleWriting > 0; }
+
+void TBO_Rule_Bcd2TimeMinute::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (BORuleWriting(bo))
+        return;
+    TBORuleWrite::Set(bo, FMinuteField, TVariant(BORuleDecimal(Exact(value.AsBcd()) * 60)));
+}
+
+void TBO_Rule_TimeMinute2Bcd::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (BORuleWriting(bo))
+        return;
+    TBORuleWrite::Set(bo, FBcdField, TVariant(BORuleDecimal(Exact(value.AsBcd()) / 60)));
+}
+
+TBcd TBO_Rule_Time2TimeMinute::MinutesOf(TDateTime value)
+{
+    // Milliseconds in a minute: the length is exact, with no day fraction
+    // taken through a binary float.
+    return BORuleDecimal(Exact::Ratio(value.Ms(), 60000));
+}
+
+void TBO_Rule_Time2TimeMinute::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    bo.SetFieldValue(FMinuteField, TVariant(MinutesOf(value.AsDateTime())));
+}

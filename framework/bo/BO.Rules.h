@@ -68,3 +68,70 @@ public:
 private:
     QString FKind;
 };
+
+// A field a rule writes of its own accord: while it is being written, the
+// rules of that field (and of whatever it sets off) see BORuleWriting true
+// and hold back, as they would inside an update bracket, whose end would
+// post the row (a new record would be kept before the user typed anything).
+class TBORuleWrite {
+public:
+    static void Set(IBO& bo, const QString& field, const TVariant& value);
+};
+// Inside an update bracket or a rule's own write.
+bool BORuleWriting(IBO& bo);
+
+// Keeps a minutes field at the 18 digits and 8 decimals of the quantities it
+// stands for.
+class TBO_Rule_TimeMinute : public TBO_Rule_BcdField {
+public:
+    TBO_Rule_TimeMinute()
+        : TBO_Rule_BcdField(18, 8)
+    {
+    }
+};
+
+// A quantity in hours and its minutes kept in step: a change of the quantity
+// writes the minutes field (hours x 60), a change of the minutes the quantity
+// field (minutes / 60). Each writes as a rule's own write, so the paired rule
+// on the other field does not feed back.
+class TBO_Rule_Bcd2TimeMinute : public TRule_Value {
+public:
+    explicit TBO_Rule_Bcd2TimeMinute(QString minuteField)
+        : FMinuteField(std::move(minuteField))
+    {
+    }
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    QString FMinuteField;
+};
+
+class TBO_Rule_TimeMinute2Bcd : public TRule_Value {
+public:
+    explicit TBO_Rule_TimeMinute2Bcd(QString bcdField)
+        : FBcdField(std::move(bcdField))
+    {
+    }
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    QString FBcdField;
+};
+
+// A time of day (or a length given as one) written into a minutes field: the
+// value's whole length in minutes, exactly, at 8 decimals. The minutes' own
+// rules then run as for a typed value.
+class TBO_Rule_Time2TimeMinute : public TRule_Value {
+public:
+    explicit TBO_Rule_Time2TimeMinute(QString minuteField)
+        : FMinuteField(std::move(minuteField))
+    {
+    }
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+    // The minutes a date-time value stands for (a day is 1440), cut to 18
+    // digits and 8 decimals.
+    static TBcd MinutesOf(TDateTime value);
+
+private:
+    QString FMinuteField;
+};

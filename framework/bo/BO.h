@@ -306,6 +306,14 @@ private:
     int FRulesDisabled = 0;
 };
 
+// A visitor of business objects: made for one visit of one record (the
+// current row of the object handed to it) and dropped after it.
+class IVisitor_BO : public virtual IInterface {
+public:
+    virtual void VisitBO(IBO& bo) = 0;
+};
+using IVisitor_BOPtr = std::shared_ptr<IVisitor_BO>;
+
 // Fresh provisional keys for new rows whose key the server gives on save:
 // negative, so a provisional key is never taken for one the series gave.
 class TAutoKey {

@@ -151,13 +151,13 @@ public:
     virtual QString GetEE_EPFRate() = 0;
     virtual int32_t GetPayYear() = 0;
     virtual Currency GetPCBAmount() = 0;
-    virtual int32_t GetTaxCategory() = 0;
+    virtual QString GetTaxCategory() = 0;
     virtual Currency GetWages() = 0;
     virtual void SetArrear(bool value) = 0;
     virtual void SetEE_EPFRate(const QString& value) = 0;
     virtual void SetPayYear(int32_t value) = 0;
     virtual void SetPCBAmount(Currency value) = 0;
-    virtual void SetTaxCategory(int32_t value) = 0;
+    virtual void SetTaxCategory(const QString& value) = 0;
     virtual void SetWages(Currency value) = 0;
 };
 using IBO_DirectorPtr = std::shared_ptr<IBO_Director>;
@@ -184,14 +184,14 @@ public:
     virtual int32_t GetPayYear() = 0;
     virtual Currency GetPCBAmount() = 0;
     virtual TBcd GetRate() = 0;
-    virtual int32_t GetTaxCategory() = 0;
+    virtual QString GetTaxCategory() = 0;
     virtual Currency GetWages() = 0;
     virtual void SetArrear(bool value) = 0;
     virtual void SetEE_EPFRate(const QString& value) = 0;
     virtual void SetPayYear(int32_t value) = 0;
     virtual void SetPCBAmount(Currency value) = 0;
     virtual void SetRate(const TBcd& value) = 0;
-    virtual void SetTaxCategory(int32_t value) = 0;
+    virtual void SetTaxCategory(const QString& value) = 0;
     virtual void SetWages(Currency value) = 0;
 };
 using IBO_BonusPtr = std::shared_ptr<IBO_Bonus>;
@@ -199,9 +199,9 @@ using IBO_BonusPtr = std::shared_ptr<IBO_Bonus>;
 class IBO_AdvancePaid : public virtual IBO_PayrollItem {
 public:
     static constexpr const char* IID = "{D88EDA53-4F91-4FF7-A419-3426F959D723}";
-    virtual int32_t GetGroupNo() = 0;
+    virtual int64_t GetGroupNo() = 0;
     virtual int32_t GetSign() = 0;
-    virtual void SetGroupNo(int32_t value) = 0;
+    virtual void SetGroupNo(int64_t value) = 0;
     virtual void SetSign(int32_t value) = 0;
 };
 using IBO_AdvancePaidPtr = std::shared_ptr<IBO_AdvancePaid>;
@@ -227,8 +227,8 @@ using IBO_DeductionPtr = std::shared_ptr<IBO_Deduction>;
 class IBO_Loan : public virtual IBO_PayrollItem {
 public:
     static constexpr const char* IID = "{D303FB2C-66AE-48D0-B5BF-F5E8FD025FD1}";
-    virtual QString GetHR_LO_TransNo() = 0;
-    virtual void SetHR_LO_TransNo(const QString& value) = 0;
+    virtual int64_t GetHR_LO_TransNo() = 0;
+    virtual void SetHR_LO_TransNo(int64_t value) = 0;
 };
 using IBO_LoanPtr = std::shared_ptr<IBO_Loan>;
 

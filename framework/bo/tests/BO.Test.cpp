@@ -430,3 +430,61 @@ TEST(BODetailKeys, ADetailKeyNoPackageServesIsRefused)
 }
 
 } // namespace
+
+namespace {
+// A quantity in hours, its minutes and its time of day, with the framework's
+// conversions on each.
+class TTimedBO : public TBO {
+public:
+    using TBO::TBO;
+    void CreateRules(IRules& rules) override
+    {
+        rules.Add("Units", std::make_shared<TBO_Rule_Bcd2TimeMinute>("Minutes"));
+        rules.Add("Minutes", std::make_shared<TBO_Rule_TimeMinute2Bcd>("Units"));
+        rules.Add("Minutes", std::make_shared<TBO_Rule_TimeMinute>());
+        rules.Add("AsTime", std::make_shared<TBO_Rule_Time2TimeMinute>("Minutes"));
+    }
+};
+
+std::shared_ptr<TTimedBO> NewTimedBO()
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddFields({ BODef("Units", TFieldType::Decimal, 8), BODef("Minutes", TFieldType::Decimal, 8), BODef("AsTime", TFieldType::DateTime) });
+    ds->Append();
+    return std::make_shared<TTimedBO>(TDataStore::New(ds));
+}
+} // namespace
+
+// Hours, minutes and a time of day stay in step whichever is typed; each
+// conversion writes the other field once, and a time of day counts exactly
+// (07:31 is 451 minutes, not 450.99999999 from a binary day fraction).
+TEST(BOTimeRules, QuantityMinutesAndTimeOfDayStayInStep)
+{
+    auto bo = NewTimedBO();
+    const struct {
+        const char* Field;
+        const char* Typed;
+        const char* Units;
+        const char* Minutes;
+    } cases[] = {
+        { "Units", "1.5", "1.5", "90" },
+        { "Units", "0.333", "0.333", "19.98" },
+        { "Minutes", "45", "0.75", "45" },
+        { "Minutes", "100", "1.66666666", "100" },
+        { "Minutes", "0", "0", "0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        bo->SetBcd(c.Field, TBcd::Parse(QString::fromLatin1(c.Typed)));
+        EXPECT_EQ(bo->GetBcd("Units"), TBcd::Parse(QString::fromLatin1(c.Units)));
+        EXPECT_EQ(bo->GetBcd("Minutes"), TBcd::Parse(QString::fromLatin1(c.Minutes)));
+    }
+    bo->SetDateTime("AsTime", TDateTime::EncodeDateTime(1899, 12, 30, 7, 31, 0));
+    EXPECT_EQ(bo->GetBcd("Minutes"), TBcd(451));
+    EXPECT_EQ(bo->GetBcd("Units"), TBcd::Parse(u"7.51666666"));
+    EXPECT_EQ(TBO_Rule_Time2TimeMinute::MinutesOf(TDateTime::EncodeDateTime(1899, 12, 30, 7, 30, 0)), TBcd(450));
+    // A rule's own write leaves the paired rule out, as an update bracket does.
+    TBORuleWrite::Set(*bo, "Units", TVariant(TBcd(3)));
+    EXPECT_EQ(bo->GetBcd("Minutes"), TBcd(451));
+    EXPECT_FALSE(BORuleWriting(*bo));
+}

@@ -56,6 +56,13 @@ OVERRIDES = {
     "IBO_PR_Overtime": {"Rate": "TBcd", "PayRate": "QString"},
     "IBO_PR_PaymentMethod": {"NetPay": "QString"},
     "IBO_PT_HRDF": {"Rate": "Currency"},
+    # A fee's or bonus's PCB tax category is its code ("C1", "K2").
+    "IBO_Director": {"TaxCategory": "QString"},
+    "IBO_Bonus": {"TaxCategory": "QString"},
+    # An advance's group number comes from a 64-bit series; a loan repayment
+    # names the key of the loan transaction it settles.
+    "IBO_AdvancePaid": {"GroupNo": "int64_t"},
+    "IBO_Loan": {"HR_LO_TransNo": "int64_t"},
     "IBO_PSD_Child": {"Rate": "Currency"},
     # The pay-run request: its code lists are lists (one code a line in the
     # record's blob), its calculation dates dates, the claims to pay claims.
