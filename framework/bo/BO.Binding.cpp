@@ -28,8 +28,6 @@ IBOPtr TBOBinding::Open()
         throw EUserError(QStringLiteral("Business object %1 not found").arg(FPersistence->BOKey()));
     if (auto broker = FPersistence->Client() ? FPersistence->Client()->GetBroker() : nullptr)
         bo->AddProperty(broker);
-    if (auto client = FPersistence->Client())
-        bo->AddProperty(client);
     FBO = bo;
     bo->AfterOpen();
     return bo;
@@ -70,17 +68,6 @@ IDataSnapBrokerPtr BrokerOf(IBO& bo)
         return broker;
     const auto store = bo.DataStore();
     return store ? store->Broker() : nullptr;
-}
-
-TVariant ClientPropertyOf(IBO& bo, const QString& name)
-{
-    const auto client = FindBOProperty<IDataSnapClient>(bo);
-    if (!client)
-        return TVariant();
-    for (const auto& p : client->Properties())
-        if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return p.Value;
-    return TVariant();
 }
 
 QString DefaultCodeOf(IBO& bo, const QString& bindingKey)

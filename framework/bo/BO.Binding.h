@@ -34,12 +34,6 @@ using IBOBindingPtr = std::shared_ptr<IBOBinding>;
 // Nothing for an object that came through neither.
 IDataSnapBrokerPtr BrokerOf(IBO& bo);
 
-// A property the server handed out with the rows of a business object's
-// client module (the run "PRKey" of a processed pay item), found without
-// regard to case; null when the object came through no binding or the
-// server handed out no such property. A detail asks its master's module.
-TVariant ClientPropertyOf(IBO& bo, const QString& name);
-
 // The code of the record an entity's master data marks as its default,
 // read through the entity's binding over the object's broker; empty when
 // none is marked, the object has no broker or no package serves the key.
