@@ -76,6 +76,13 @@ TPayrollItemData::TRun TPayrollItemData::RunOf(const IDBConnectionPtr& db, int64
     return run;
 }
 
+int64_t TPayrollItemData::RunKeyOf(IBO& bo)
+{
+    const auto store = bo.DataStore();
+    const TVariant* prKey = store ? store->Rows()->Params().Find(QStringLiteral("PRKey")) : nullptr;
+    return prKey && !prKey->IsNull() ? prKey->AsInt64() : 0;
+}
+
 int TPayrollItemData::PayMonthDays(const TRun& run)
 {
     const IPayrollMonth_DateRangePtr range = TPayrollMonth_DateRange::New(run.PayYear, run.PayMonth);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "BO.h"
 #include "Currency.h"
 #include "DB.Intf.h"
 #include "DB.MemDataSet.h"
@@ -55,6 +56,9 @@ public:
         int CutOffDay = 0;
     };
     static TRun RunOf(const IDBConnectionPtr& db, int64_t prKey);
+    // The run an open item's rows were read for: the request parameter
+    // "PRKey" of its dataset; 0 for rows read for no run.
+    static int64_t RunKeyOf(IBO& bo);
     // The days of the run's pay month under its cut-off day (both ends
     // counted; the calendar month for 31).
     static int PayMonthDays(const TRun& run);

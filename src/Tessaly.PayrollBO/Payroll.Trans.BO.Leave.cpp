@@ -1,7 +1,13 @@
 #include "Payroll.Trans.BO.Leave.h"
 
+#include "BO.Binding.h"
+#include "Format.h"
+#include "Options.h"
+#include "Payroll.Contrib.MY.h"
+#include "Payroll.BO.Rules.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.Trans.BO.ItemData.h"
+#include "Payroll.Trans.BO.RuleSets.h"
 
 std::optional<TBcd> TLeaveDailyRate::Calculate(const IDataSnapBrokerPtr& broker, const TItem& item)
 {
@@ -66,4 +72,322 @@ bool TLeaveTypes::DescriptionOf(const IDBConnectionPtr& db, const QString& code,
     const IDSFieldPtr f = rows->FieldByName(QStringLiteral("Description"));
     description = f->IsNull() ? QString() : f->AsString();
     return true;
+}
+
+// ---- The business objects ----
+
+namespace {
+// The item's figures as the daily rate reads them, its period and days from
+// the class.
+template <class TLeave>
+void CalculateLeaveRate(TLeave& leave)
+{
+    TLeaveDailyRate::TItem item;
+    item.Employee = leave.GetEmployee();
+    item.Code = leave.GetPayrollCode();
+    const IDataSnapBrokerPtr broker = BrokerOf(leave);
+    if (item.Employee.isEmpty() || item.Code.isEmpty() || !broker)
+        return;
+    item.TransDate = leave.GetTransDate();
+    item.PostDate = leave.GetPostDate();
+    leave.GetDateRange(item.PeriodStart, item.PeriodEnd);
+    item.DaysBetweenStartAndEndDate = leave.GetDaysBetweenStartAndEndDate();
+    item.RunWages = [&leave] { return leave.GetWages(); };
+    item.AddRunAllowances = [&leave](const IMemDataSetPtr& ds) { leave.GetAllowance(ds); };
+    if (const auto rate = TLeaveDailyRate::Calculate(broker, item))
+        leave.SetRate(*rate);
+}
+
+// What an open item reads of its run: the run's allowances, its wages, the
+// days of its pay month.
+void LeaveRunAllowances(IBO& bo, const IMemDataSetPtr& dataSet)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return;
+    const QString employee = bo.GetFieldValue(QStringLiteral("Employee")).AsString();
+    for (const auto& row : TPayrollItemData::RunRows(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo), employee, QStringLiteral("AL"))) {
+        dataSet->Append();
+        dataSet->SetValue(QStringLiteral("PICode"), TVariant(row.PICode));
+        dataSet->SetValue(QStringLiteral("Amount"), TVariant(row.Amount));
+        dataSet->Post();
+    }
+}
+
+Currency LeaveRunWages(IBO& bo)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    return broker ? TPayrollItemData::RunSum(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo),
+                        bo.GetFieldValue(QStringLiteral("Employee")).AsString(), QStringLiteral("WA"))
+                  : Currency();
+}
+
+int LeaveRunDays(IBO& bo)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    return TPayrollItemData::PayMonthDays(
+        broker ? TPayrollItemData::RunOf(broker->GetConnection(), TPayrollItemData::RunKeyOf(bo)) : TPayrollItemData::TRun());
+}
+} // namespace
+
+void TBO_PaidLeave::CalculateRate() { CalculateLeaveRate(*this); }
+void TBO_PaidLeave::GetAllowance(const IMemDataSetPtr&) {}
+void TBO_PaidLeave::GetDateRange(TDateTime& start, TDateTime& end) { TPayrollItemData::MonthOf(GetPostDate(), start, end); }
+int TBO_PaidLeave::GetDaysBetweenStartAndEndDate() { return TPayrollItemData::DaysInMonthOf(GetPostDate()); }
+Currency TBO_PaidLeave::GetWages() { return Currency(); }
+
+void TBO_UnpaidLeave::CalculateRate() { CalculateLeaveRate(*this); }
+void TBO_UnpaidLeave::GetAllowance(const IMemDataSetPtr&) {}
+void TBO_UnpaidLeave::GetDateRange(TDateTime& start, TDateTime& end) { TPayrollItemData::MonthOf(GetPostDate(), start, end); }
+int TBO_UnpaidLeave::GetDaysBetweenStartAndEndDate() { return TPayrollItemData::DaysInMonthOf(GetPostDate()); }
+Currency TBO_UnpaidLeave::GetWages() { return Currency(); }
+
+void TBO_PaidLeave_Pending::CreateRules(IRules& rules) { InstallRuleSet<TRule_Pending_PaidLeave>(rules); }
+
+void TBO_PaidLeave_Open::GetAllowance(const IMemDataSetPtr& dataSet) { LeaveRunAllowances(*this, dataSet); }
+int TBO_PaidLeave_Open::GetDaysBetweenStartAndEndDate() { return LeaveRunDays(*this); }
+Currency TBO_PaidLeave_Open::GetWages() { return LeaveRunWages(*this); }
+void TBO_PaidLeave_Open::CreateRules(IRules& rules) { InstallRuleSet<TRule_Open_PaidLeave>(rules); }
+
+void TBO_UnpaidLeave_Pending::CreateRules(IRules& rules) { InstallRuleSet<TRule_Pending_UnpaidLeave>(rules); }
+
+void TBO_UnpaidLeave_Open::GetAllowance(const IMemDataSetPtr& dataSet) { LeaveRunAllowances(*this, dataSet); }
+int TBO_UnpaidLeave_Open::GetDaysBetweenStartAndEndDate() { return LeaveRunDays(*this); }
+Currency TBO_UnpaidLeave_Open::GetWages() { return LeaveRunWages(*this); }
+void TBO_UnpaidLeave_Open::CreateRules(IRules& rules) { InstallRuleSet<TRule_Open_UnpaidLeave>(rules); }
+
+void TBO_UnpaidLeave_SingleRecord_Internal::CreateRules(IRules& rules) { InstallRuleSet<TRule_Internal_UnpaidLeave>(rules); }
+
+// ---- Rules ----
+
+namespace {
+void NewLeaveItem(IBO& bo, const QString& code)
+{
+    bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
+    bo.SetFieldValue(QStringLiteral("LeaveDay"), TVariant(TBcd(1)));
+    bo.SetFieldValue(QStringLiteral("Rate"), TVariant(TBcd()));
+}
+
+IDBConnectionPtr LeaveConnection(IBO& bo)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    return broker ? broker->GetConnection() : nullptr;
+}
+
+void LeaveDescription(IBO& bo, const TVariant& code)
+{
+    const IDBConnectionPtr db = LeaveConnection(bo);
+    if (!db)
+        return;
+    // A code that names no leave type has no description to show.
+    QString description;
+    TLeaveTypes::DescriptionOf(db, code.AsString(), description);
+    bo.SetFieldValue(QStringLiteral("Description"), TVariant(description));
+}
+
+void LeaveAmount(IBO& bo)
+{
+    bo.SetFieldValue(QStringLiteral("Amount"), TVariant(TMY_Payroll_CalcLeave::GetAmount(bo.GetFieldValue(QStringLiteral("LeaveDay")).AsBcd(),
+                                                   bo.GetFieldValue(QStringLiteral("Rate")).AsBcd())));
+}
+
+void LeaveCalculateRate(IBO& bo)
+{
+    if (auto* paid = dynamic_cast<IBO_PaidLeave*>(&bo))
+        paid->CalculateRate();
+    else if (auto* unpaid = dynamic_cast<IBO_UnpaidLeave*>(&bo))
+        unpaid->CalculateRate();
+}
+} // namespace
+
+void TBO_PaidLeave_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    const IDBConnectionPtr db = LeaveConnection(bo);
+    NewLeaveItem(bo, db ? TLeaveTypes::FirstPaid(db) : QString());
+}
+
+void TBO_UnpaidLeave_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    const IDBConnectionPtr db = LeaveConnection(bo);
+    NewLeaveItem(bo, db ? TLeaveTypes::FirstUnpaid(db) : QString());
+}
+
+namespace {
+// The contribution visit of a leave item: the first field of the module's
+// first record is the employee's bit set for the kind.
+void LeaveContribVisit(IBO& bo, const QString& clientKey)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    const IDataSnapClientPtr client = broker ? TDataSnapClientFactory::New(clientKey) : nullptr;
+    if (!client)
+        return;
+    client->SetBroker(broker);
+    client->Open(TDBParams().Set(QStringLiteral("Code"), TVariant(bo.GetFieldValue(QStringLiteral("Employee")).AsString())));
+    const IMemDataSetPtr rows = client->GetMainDataSet();
+    int bits = 0;
+    if (rows && !rows->IsEmpty() && rows->FieldCount() > 0) {
+        rows->First();
+        if (!rows->Field(0)->IsNull())
+            bits = rows->Field(0)->AsInteger();
+    }
+    const TPayroll_Contrib_MY contrib(bits);
+    const std::pair<const char*, bool> switches[] = { { "EPF", contrib.GetEPF() }, { "SOCSO", contrib.GetSOCSO() }, { "PCB", contrib.GetPCB_Normal() },
+        { "PA", contrib.GetPCB_Additional() }, { "EA", contrib.GetEA() }, { "HRDF", contrib.GetHRDF() }, { "OT", contrib.GetOT() }, { "EIS", contrib.GetEIS() } };
+    for (const auto& [name, on] : switches)
+        bo.SetFieldValue(QLatin1String(name), TVariant(on));
+}
+} // namespace
+
+void TBO_PaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveContribVisit(bo, QStringLiteral("Payroll.Contrib.PaidLeave.DSC"));
+}
+
+void TBO_UnpaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveContribVisit(bo, QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC"));
+}
+
+void TBO_PaidLeave_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveDescription(bo, value);
+}
+
+void TBO_UnpaidLeave_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveDescription(bo, value);
+}
+
+void TBO_PaidLeave_Rule_LeaveDay::DoGetDisplayText(IBO& bo, const QString& field, QString& text)
+{
+    TBO_Rule_BcdField::DoGetDisplayText(bo, field, text);
+    if (!bo.IsNull(field))
+        text = FormatFloat(GetDisplayFormat(), bo.GetFieldValue(field).AsBcd().ToExact());
+}
+
+QString TBO_PaidLeave_Rule_LeaveDay::GetDisplayFormat() const { return TAppOptions::Current()->GetDisplayFormat(QStringLiteral("DayDisplayFormat")); }
+
+void TBO_PaidLeave_Rule_CalculateAmount::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveAmount(bo);
+}
+
+void TBO_UnpaidLeave_Rule_CalculateAmount::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveAmount(bo);
+}
+
+void TBO_PaidLeave_Processed_Rule_CalculateRate::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveCalculateRate(bo);
+}
+
+void TBO_UnpaidLeave_Processed_Rule_CalculateRate::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    LeaveCalculateRate(bo);
+}
+
+void TBO_UnpaidLeave_Processed_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    LeaveCalculateRate(bo);
+}
+
+// ---- Rule sets ----
+
+namespace {
+void SetupPaidLeave(IRules& rules)
+{
+    rules.Add(std::make_shared<TBO_PaidLeave_Rule>());
+    rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+    const auto amount = std::make_shared<TBO_PaidLeave_Rule_CalculateAmount>();
+    const auto minutes = std::make_shared<TBO_PaidLeave_Rule_Bcd2TimeMinute>();
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_PayrollItem_Rule_Employee>());
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_PaidLeave_Rule_Employee>());
+    rules.Add(QStringLiteral("Employee"), minutes);
+    rules.Add(QStringLiteral("LeaveDay"), std::make_shared<TBO_PaidLeave_Rule_LeaveDay>());
+    rules.Add(QStringLiteral("LeaveDay"), amount);
+    rules.Add(QStringLiteral("LeaveDay"), minutes);
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_PaidLeave_Rule_TimeMinute2Bcd>());
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
+    rules.Add(QStringLiteral("Rate"), amount);
+    rules.Add(QStringLiteral("LeaveDayAsTime"), std::make_shared<TBO_PayrollItem_Rule_Time2TimeMinute>());
+    AddContribSwitchRules(rules);
+}
+
+// The unpaid sets; open adds the rate worked out on a new item and on each
+// change of employee or code, and computes the amount after the minutes.
+void SetupUnpaidLeave(IRules& rules, bool open)
+{
+    rules.Add(std::make_shared<TBO_UnpaidLeave_Rule>());
+    if (open)
+        rules.Add(std::make_shared<TBO_UnpaidLeave_Processed_Rule>());
+    rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+    const auto amount = std::make_shared<TBO_UnpaidLeave_Rule_CalculateAmount>();
+    const auto minutes = std::make_shared<TBO_UnpaidLeave_Rule_Bcd2TimeMinute>();
+    const auto rate = std::make_shared<TBO_UnpaidLeave_Processed_Rule_CalculateRate>();
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_PayrollItem_Rule_Employee>());
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_UnpaidLeave_Rule_Employee>());
+    rules.Add(QStringLiteral("Employee"), minutes);
+    if (open)
+        rules.Add(QStringLiteral("Employee"), rate);
+    rules.Add(QStringLiteral("Code"), std::make_shared<TBO_UnpaidLeave_Rule_Code>());
+    if (open)
+        rules.Add(QStringLiteral("Code"), rate);
+    rules.Add(QStringLiteral("LeaveDay"), std::make_shared<TBO_UnpaidLeave_Rule_LeaveDay>());
+    if (open) {
+        rules.Add(QStringLiteral("LeaveDay"), minutes);
+        rules.Add(QStringLiteral("LeaveDay"), amount);
+    } else {
+        rules.Add(QStringLiteral("LeaveDay"), amount);
+        rules.Add(QStringLiteral("LeaveDay"), minutes);
+    }
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_UnpaidLeave_Rule_TimeMinute2Bcd>());
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
+    rules.Add(QStringLiteral("Rate"), std::make_shared<TBO_Rule_Rate>(QStringLiteral("Rate")));
+    rules.Add(QStringLiteral("Rate"), amount);
+    rules.Add(QStringLiteral("LeaveDayAsTime"), std::make_shared<TBO_PayrollItem_Rule_Time2TimeMinute>());
+    AddContribSwitchRules(rules);
+}
+} // namespace
+
+void TRule_Pending_PaidLeave::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    SetupPaidLeave(rules);
+}
+
+void TRule_Open_PaidLeave::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    SetupPaidLeave(rules);
+}
+
+void TRule_Pending_UnpaidLeave::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    SetupUnpaidLeave(rules, false);
+}
+
+void TRule_Open_UnpaidLeave::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    SetupUnpaidLeave(rules, true);
+}
+
+void TRule_Internal_UnpaidLeave::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_PayrollItem_Rule_Employee>());
+    rules.Add(QStringLiteral("Employee"), std::make_shared<TBO_UnpaidLeave_Rule_Employee>());
 }
