@@ -36,16 +36,6 @@ void FieldRulesAdd(TFieldDefs& fields, const QString& name, TFieldType type, int
     fields.push_back(d);
 }
 
-void FieldRulesRetype(TFieldDefs& fields, const QString& name, TFieldType type)
-{
-    for (auto& f : fields)
-        if (f.Name.compare(name, Qt::CaseInsensitive) == 0) {
-            f.DataType = type;
-            f.Scale = 0;
-            f.Precision = 0;
-        }
-}
-
 } // namespace
 
 // --- UpdateStatus -------------------------------------------------------
@@ -161,26 +151,19 @@ void TDSPRule_BcdAsTime::OnCreateFields(const TFieldDefs& source, TFieldDefs& fi
     for (const auto& f : source)
         if (f.Name.compare(FField, Qt::CaseInsensitive) == 0 && f.DataType == TFieldType::Decimal)
             FScale = f.Scale;
-    FieldRulesRetype(fields, FField, TFieldType::DateTime);
+    FieldRulesAdd(fields, TimeField(), TFieldType::DateTime);
 }
 
 void TDSPRule_BcdAsTime::OnRead(const IDS& source, IMemDataSet& dest)
 {
     const auto f = source.FindField(FField);
     if (f)
-        dest.SetValue(FField, f->IsNull() ? TVariant() : TVariant(HoursToTime(f->AsVariant().AsBcd())));
+        dest.SetValue(TimeField(), f->IsNull() ? TVariant() : TVariant(HoursToTime(f->AsVariant().AsBcd())));
 }
 
 void TDSPRule_BcdAsTime::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
-    if (!delta.HasField(FField))
-        return;
-    const auto toHours = [this](const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(TimeToHours(v.AsDateTime(), FScale)); };
-    FieldRulesEachRow(delta, [&] {
-        delta.SetOldValue(FField, toHours(delta.OldValue(FField)));
-        if (delta.IsAssigned(FField))
-            delta.SetNewValue(FField, toHours(delta.NewValue(FField)));
-    });
+    delta.ClearProviderFlags(TimeField());
 }
 
 // --- GeoCoordinate ------------------------------------------------------

@@ -44,9 +44,12 @@ private:
     TFieldDefs FColumns;
 };
 
-// A decimal count of hours exchanged as a time value: 1.5 reads as 01:30 and
-// 01:30 is written as 1.50000000. A value may pass a day (26 hours read as a
-// day and two hours), so the field is a date-time counted from day 0.
+// A decimal count of hours shown beside itself as a time value: the field
+// keeps its decimal and the rows gain "<field>AsTime" (1.5 reads as 01:30),
+// a date-time counted from day 0, since a value may pass a day (26 hours read
+// as a day and two hours). The time is computed on read and never written:
+// what a screen types there reaches the decimal through the business
+// object's rules.
 class TDSPRule_BcdAsTime : public TDSPRule_Read, public TDSPRule_Write {
 public:
     TDSPRule_BcdAsTime(const QString& id, const QString& field);
@@ -56,6 +59,8 @@ public:
 
     static TDateTime HoursToTime(const TBcd& hours);
     static TBcd TimeToHours(const TDateTime& time, int scale);
+    // The time field beside the decimal: its name followed by "AsTime".
+    QString TimeField() const { return FField + QStringLiteral("AsTime"); }
 
 private:
     QString FField;

@@ -14,6 +14,7 @@
 #include "Payroll.ResStr.h"
 #include "Payroll.Schema.h"
 #include "SQL.Clauses.h"
+#include "Script.Resource.h"
 
 namespace {
 
@@ -133,6 +134,16 @@ void Seed(const IDBConnectionPtr& c)
                 { "Format", s.format }, { "RowVer", 0 } });
         Insert(c, "SY_DOCNO_DTL", { { "ParentKey", key }, { "NextNumber", 1 }, { "RowVer", 0 } });
     }
+
+    // The bonus-wages script a new employee is given: no template is shipped
+    // under its GUID, so the company keeps the shipped default (default wages
+    // plus default allowances) under it, and an employee's first bonus finds
+    // a script to run.
+    const TScriptTemplateInfo* bonusWages = TScriptResource::FindByName(QStringLiteral("Payroll.BonusWages.DefaultWagesAllowance.pas"));
+    TESSALY_ASSERT(bonusWages, "The default bonus-wages template is not in the program");
+    Insert(c, "SY_DIY",
+        { { "GUID", QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript) }, { "Description", bonusWages->Description }, { "DIYType", 4 }, { "DataVer", 1 },
+            { "Data", TScriptResource::Text(bonusWages->Name).toUtf8() }, { "RowVer", 1 } });
 
     // The company profile with Malaysian defaults; the company-wide option set.
     Insert(c, "SY_PROFILE",

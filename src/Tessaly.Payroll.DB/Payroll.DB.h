@@ -7,6 +7,10 @@
 
 class TPayrollDB {
 public:
+    // The bonus-wages script a new employee is given; a new company keeps the
+    // shipped default (default wages plus default allowances) under it.
+    static constexpr const char* NewEmployeeBonusWagesScript = "{434EDE25-23CD-49D5-BEBF-883D19DB2B92}";
+
     // Creates a new company database: every table, index, view and key series
     // of the current version, the default rows a new company starts with, and
     // the version in the registry. An existing file is refused; a creation

@@ -98,12 +98,13 @@ TEST_F(DataSnapClientTest, OpensTheMainDatasetWithItsBoundDetailAndFieldMetadata
     EXPECT_EQ(Client->DataSetNames(), QStringList({ "Main", "Periods" }));
     ASSERT_TRUE(Main()->Locate("Code", { TVariant("M") }));
     EXPECT_TRUE(Main()->FieldByName("IsActive")->AsBoolean());
-    EXPECT_EQ(Main()->FieldByName("Hours")->AsVariant().AsDateTime(), TDateTime::FromMs(90 * 60000));
+    EXPECT_EQ(Main()->FieldByName("Hours")->AsBcd(), TBcd::Parse(u"1.5"));
+    EXPECT_EQ(Main()->FieldByName("HoursAsTime")->AsVariant().AsDateTime(), TDateTime::FromMs(90 * 60000));
     EXPECT_EQ(Main()->FieldByName("GeoCoordinate")->AsString(), "3.139003,101.686855");
     EXPECT_EQ(Main()->FieldByName("UpdateStatus")->AsInteger(), 0);
     EXPECT_FALSE(Main()->FieldByName("Dirty")->AsBoolean());
     EXPECT_EQ(Main()->FieldMetadata("Amount"), "PayrollValueDisplayFormat"); // from the table's columns
-    EXPECT_EQ(Main()->FieldMetadata("Hours"), "");                           // shown as a time, not a number
+    EXPECT_EQ(Main()->FieldMetadata("HoursAsTime"), "");                     // shown as a time, not a number
     // The nested dataset follows the main dataset's row and shows its fields
     // as the module made them up.
     auto periods = Client->GetDataSet("periods");
@@ -122,7 +123,8 @@ TEST_F(DataSnapClientTest, ChangesGoBackAsOneDeltaAndKeysAndVersionsComeBack)
     Client->Open();
     ASSERT_TRUE(Main()->Locate("Code", { TVariant("M") }));
     Main()->Edit();
-    Main()->SetValue("Hours", TDateTime::FromMs(26 * 3600000LL + 15 * 60000)); // more than a day
+    Main()->SetValue("Hours", TBcd::Parse(u"26.25"));
+    Main()->SetValue("HoursAsTime", TDateTime::FromMs(60000)); // computed on read, never written
     Main()->SetValue("GeoCoordinate", " -6.5 , 106.75 ");
     Main()->Post();
     ASSERT_TRUE(Main()->Locate("Code", { TVariant("W") }));

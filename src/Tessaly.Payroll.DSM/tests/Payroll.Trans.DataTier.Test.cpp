@@ -246,7 +246,7 @@ TEST_F(PayrollTransTierTest, CodeChecksOfTheKinds)
         if (rows->FindField("AutoPost"))
             rows->SetValue("AutoPost", false);
         if (rows->FindField("LeaveDay"))
-            rows->SetValue("LeaveDay", TDSPRule_BcdAsTime::HoursToTime(TBcd::Parse(u"1")));
+            rows->SetValue("LeaveDay", TBcd(1));
         if (rows->FindField("TaxCode"))
             rows->SetValue("TaxCode", "");
         rows->Post();
@@ -450,7 +450,7 @@ TEST_F(PayrollTransTierTest, UnpaidLeaveMirror)
         NewItem(rows, "E001", TransDay(2024, 5, 6), 100_cur);
         rows->SetValue("Code", QString::fromLatin1(type));
         // The grid shows leave days as a time.
-        rows->SetValue("LeaveDay", TDSPRule_BcdAsTime::HoursToTime(TBcd::Parse(QString::fromLatin1(days))));
+        rows->SetValue("LeaveDay", TBcd::Parse(QString::fromLatin1(days)));
         rows->SetValue("TimeInMinute", TBcd::Parse(u"240"));
         rows->SetValue("Description", "Away");
         rows->Post();
@@ -493,7 +493,7 @@ TEST_F(PayrollTransTierTest, UnpaidLeaveMirror)
     auto internal = Client("Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DSC", TDBParams());
     NewItem(internal->GetMainDataSet(), "E002", TransDay(2024, 5, 7), 100_cur);
     internal->GetMainDataSet()->SetValue("Code", "UL");
-    internal->GetMainDataSet()->SetValue("LeaveDay", TDSPRule_BcdAsTime::HoursToTime(TBcd::Parse(u"1")));
+    internal->GetMainDataSet()->SetValue("LeaveDay", TBcd(1));
     internal->GetMainDataSet()->SetValue("LeaveDocKey", int64_t(4242));
     internal->GetMainDataSet()->Post();
     internal->ApplyUpdates();
