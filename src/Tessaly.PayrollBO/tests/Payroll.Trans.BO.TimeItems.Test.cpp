@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BO.Binding.h"
 #include "BO.Catalog.h"
 #include "BO.Question.h"
 #include "DataSnap.Catalog.h"
@@ -363,6 +364,35 @@ TEST_F(TimeItemsTest, AnOvertimeItemTakesTheDayTypeOfItsPostDate)
     EXPECT_NO_THROW(pending->SetEmployee("E1"));
 }
 
+// Through the bindings a screen uses: a pending item priced, quantified and
+// saved; an item of an opened run priced from the run its rows were read for.
+TEST_F(TimeItemsTest, OvertimeItemsThroughTheirBindings)
+{
+    auto pending = TBOBinding::New(TPersistenceClass::Multi, Broker, "Payroll.Trans.Overtime.Pending.OPF");
+    ASSERT_TRUE(pending);
+    pending->Params().Set("DateFrom", TVariant(Day(2024, 1, 1))).Set("DateTo", TVariant(Day(2024, 12, 31)));
+    auto item = IntfCast<IBO_Overtime>(pending->Append());
+    item->SetEmployee("E1");
+    item->SetPayrollCode("OTH");
+    item->CalculatePayRate();
+    item->SetWorkUnit(TBcd(3));
+    pending->Save();
+    EXPECT_EQ(Company->Value("SELECT Employee || ',' || Code || ',' || UnitType || ',' || Rate || ',' || PayRate || ',' || WorkUnit || ',' || "
+                             "TimeInMinute || ',' || Amount || ',' || ContribAttr || ',' || Description FROM PT_OT WHERE TransKey = ?",
+                  { item->GetTransKey() })
+                  .AsString(),
+        "E1,OTH,H,1.50000000,13.75000000,3.00000000,180.00000000,61.88,13,Overtime OTH");
+
+    auto open = TBOBinding::New(TPersistenceClass::Multi, Broker, "Payroll.Trans.Overtime.OPF");
+    ASSERT_TRUE(open);
+    open->Params().Set("PRKey", TVariant(int64_t(1)));
+    auto run = IntfCast<IBO_Overtime>(open->Append());
+    EXPECT_TRUE(Supports<IBO_Overtime_Open>(run));
+    run->SetPayrollCode("OTH");
+    run->SetEmployee("E3");
+    EXPECT_EQ(run->GetPayRate(), Dec("13.75"));
+}
+
 // ---- Leave ----
 
 TEST_F(TimeItemsTest, ANewLeaveItemIsOneDayOfTheFirstActiveLeaveType)
@@ -494,6 +524,26 @@ TEST_F(TimeItemsTest, TheLeaveModulesUnpaidLeaveSetsItsOwnFigures)
     item->SetRate(Dec("50"));
     EXPECT_EQ(item->GetAmount(), Currency());
     EXPECT_TRUE(item->IsNull("TimeInMinute"));
+}
+
+// A paid-leave item priced by its group's script and saved through the
+// binding a screen uses: the switches become the row's contribution bits.
+TEST_F(TimeItemsTest, APaidLeaveItemThroughItsBinding)
+{
+    auto binding = TBOBinding::New(TPersistenceClass::Multi, Broker, "Payroll.Trans.PaidLeave.Pending.OPF");
+    ASSERT_TRUE(binding);
+    binding->Params().Set("DateFrom", TVariant(Day(2024, 1, 1))).Set("DateTo", TVariant(Day(2024, 12, 31)));
+    auto item = IntfCast<IBO_PaidLeave>(binding->Append());
+    item->SetEmployee("E8");
+    item->SetPayrollCode("MC");
+    item->CalculateRate();
+    item->SetLeaveDay(Dec("1.5"));
+    binding->Save();
+    EXPECT_EQ(Company->Value("SELECT Employee || ',' || Code || ',' || LeaveDay || ',' || TimeInMinute || ',' || Rate || ',' || Amount || ',' || "
+                             "ContribAttr FROM PT_PL WHERE TransKey = ?",
+                  { item->GetTransKey() })
+                  .AsString(),
+        "E8,MC,1.50000000,720.00000000,110.00000000,165.00,5");
 }
 
 // ---- What every set of these kinds carries ----
