@@ -15,6 +15,7 @@
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Leave.h"
 #include "Payroll.Trans.BO.Overtime.h"
+#include "Payroll.Trans.BO.RuleSets.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ public:
 
 private:
     IAppOptionsPtr FPrevious;
+};
+
+// An item kind without switches that installs the set it is given, as a
+// loan repayment or a CP38 deduction does.
+template <class TSet>
+class TKeyedAmountItem : public TBO_PayrollItem {
+public:
+    using TBO_PayrollItem::TBO_PayrollItem;
+
+protected:
+    void CreateRules(IRules& rules) override { InstallRuleSet<TSet>(rules); }
 };
 
 TDateTime Day(int y, int m, int d) { return TDateTime::EncodeDate(y, m, d); }
@@ -576,6 +588,26 @@ TEST_F(TimeItemsTest, EveryKindGuardsItsContributionBitsAndExclusivePCB)
         }
         EXPECT_TRUE(item->IsNull("ContribAttr"));
     }
+}
+
+// A loan repayment or CP38 deduction: the shared defaults and the
+// employee's codes, the amount as keyed, the row's update status kept.
+TEST_F(TimeItemsTest, LoanAndCP38ItemsCarryOnlyTheSharedRules)
+{
+    auto check = [](const std::shared_ptr<TBO_PayrollItem>& item) {
+        EXPECT_LT(item->GetTransKey(), 0);
+        EXPECT_EQ(item->GetPostDate(), Day(2024, 3, 15));
+        for (const char* f : { "Project", "Job", "Task" })
+            item->SetFieldValue(f, TVariant("X"));
+        item->SetEmployee("E1");
+        EXPECT_EQ(item->GetProject(), "----");
+        item->SetAmount(Currency::Parse(u"123.45"));
+        item->Post();
+        EXPECT_EQ(item->GetAmount(), Currency::Parse(u"123.45"));
+        EXPECT_EQ(item->GetInteger("UpdateStatus"), int(TUpdateStatus::Inserted));
+    };
+    check(NewItem<TKeyedAmountItem<TRule_Loan>>(RowsOf("PT_LO")));
+    check(NewItem<TKeyedAmountItem<TRule_CP38>>(RowsOf("PT_TP")));
 }
 
 // Each key gives its class from the package.
