@@ -7,5 +7,9 @@
 const std::vector<QString>& PayrollMasterBOKeys();
 // The keys of the pay-run request and the documents of runs and the year end.
 const std::vector<QString>& PayrollPayRunBOKeys();
+// The pay items of the quantity kinds (wages, allowances, commissions,
+// deductions) and of the payment kinds (claims, fees, bonuses, advances,
+// loans, CP38).
+const std::vector<QString>& PayrollItemBOKeys();
 // The keys of the overtime and leave items.
 const std::vector<QString>& PayrollTimeItemBOKeys();

@@ -41,6 +41,9 @@ const std::vector<QString>& PayrollTimeItemBONames();
 // client modules, bindings and business objects.
 const std::vector<QString>& PayrollPayRunBindingNames();
 const std::vector<QString>& PayrollPayRunBONames();
+// The pay items of the quantity and payment kinds served by
+// "Tessaly.PayrollBO.impl.bpl", in registration order.
+const std::vector<QString>& PayrollItemBONames();
 
 // The HR client modules served by "Tessaly.HR.DSC.bpl" and the HR bindings
 // served by "Tessaly.HR.OPF.bpl", in registration order.

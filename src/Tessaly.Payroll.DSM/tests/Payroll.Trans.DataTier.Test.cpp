@@ -626,7 +626,10 @@ TEST_F(PayrollTransTierTest, ClientModulesFormatTheirKindsFields)
         { "Payroll.Trans.Overtime.DSC", false, "Calc_PayRate", "" },
         { "Payroll.Trans.Overtime.DSC", false, "PayRate", "RateDisplayFormat" },
         { "Payroll.Trans.UnpaidLeave.Pending.DSC", true, "LeaveDay", "DayDisplayFormat" },
-        { "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DSC", true, "LeaveDay", "" },
+        // The internal module gives no pairs of its own: its days keep the
+        // table's decimal format, their time beside them none.
+        { "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DSC", true, "LeaveDay", "RateDisplayFormat" },
+        { "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DSC", true, "LeaveDayAsTime", "" },
         { "Payroll.Trans.PaidLeave.DSC", false, "LeaveDay", "DayDisplayFormat" },
         { "Payroll.Trans.Wages.DSC", false, "WorkUnit", "WorkUnitDisplayFormat" },
         { "Payroll.Trans.Claim.Pending.DSC", true, "Amount", "PayrollValueDisplayFormat" },

@@ -15,7 +15,7 @@
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Leave.h"
 #include "Payroll.Trans.BO.Overtime.h"
-#include "Payroll.Trans.BO.RuleSets.h"
+#include "Payroll.Item.BO.Payment.h"
 
 namespace {
 
@@ -31,17 +31,6 @@ public:
 
 private:
     IAppOptionsPtr FPrevious;
-};
-
-// An item kind without switches that installs the set it is given, as a
-// loan repayment or a CP38 deduction does.
-template <class TSet>
-class TKeyedAmountItem : public TBO_PayrollItem {
-public:
-    using TBO_PayrollItem::TBO_PayrollItem;
-
-protected:
-    void CreateRules(IRules& rules) override { InstallRuleSet<TSet>(rules); }
 };
 
 TDateTime Day(int y, int m, int d) { return TDateTime::EncodeDate(y, m, d); }
@@ -606,8 +595,8 @@ TEST_F(TimeItemsTest, LoanAndCP38ItemsCarryOnlyTheSharedRules)
         EXPECT_EQ(item->GetAmount(), Currency::Parse(u"123.45"));
         EXPECT_EQ(item->GetInteger("UpdateStatus"), int(TUpdateStatus::Inserted));
     };
-    check(NewItem<TKeyedAmountItem<TRule_Loan>>(RowsOf("PT_LO")));
-    check(NewItem<TKeyedAmountItem<TRule_CP38>>(RowsOf("PT_TP")));
+    check(NewItem<TBO_Loan>(RowsOf("PT_LO")));
+    check(NewItem<TBO_CP38>(RowsOf("PT_TP")));
 }
 
 // Each key gives its class from the package.

@@ -1,0 +1,288 @@
+#include "Payroll.Item.BO.Quantity.h"
+
+#include "BO.Binding.h"
+#include "DataSnap.Client.h"
+#include "Payroll.BO.Default.h"
+#include "Payroll.BO.Rules.h"
+#include "Payroll.Item.BO.Visitor.h"
+
+namespace {
+
+const QString kWorkUnit = QStringLiteral("WorkUnit");
+const QString kRate = QStringLiteral("Rate");
+
+// The defaults every quantity kind shares; the code last, as its rules read
+// the rest.
+void NewQuantityItem(IBO& bo, const QString& code)
+{
+    bo.SetFieldValue(QStringLiteral("AutoPost"), TVariant(false));
+    bo.SetFieldValue(kRate, TVariant(TBcd()));
+    bo.SetFieldValue(kWorkUnit, TVariant(TBcd(1)));
+    if (!code.isEmpty())
+        bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
+}
+
+// The master record of a code through its binding; nothing when the item came
+// through no company, no package serves the binding or the code has no record.
+IBOPtr MasterRecordOf(IBO& bo, const char* bindingKey, const QString& code)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return nullptr;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, QLatin1String(bindingKey));
+    if (!binding)
+        return nullptr;
+    binding->Params().Set(QStringLiteral("Code"), TVariant(code));
+    const IBOPtr record = binding->Load();
+    return record && record->IsFilled() ? record : nullptr;
+}
+
+void CopyFields(IBO& item, IBO& master, std::initializer_list<const char*> fields)
+{
+    for (const char* name : fields)
+        item.SetFieldValue(QLatin1String(name), master.GetFieldValue(QLatin1String(name)));
+}
+
+// Rows of a client module opened on the item's broker.
+IMemDataSetPtr ClientRows(const IDataSnapBrokerPtr& broker, const char* clientKey, const TDBParams& params)
+{
+    const IDataSnapClientPtr client = TDataSnapClientFactory::New(QLatin1String(clientKey));
+    if (!client)
+        throw EUserError(QStringLiteral("Client module %1 not found").arg(QLatin1String(clientKey)));
+    client->SetBroker(broker);
+    client->Open(params);
+    return client->GetMainDataSet();
+}
+
+// The employee's fixed item of the code that applies on the item's post
+// date, else the master code's record: the row to copy from, current.
+IMemDataSetPtr FixedOrMasterRow(IBO& bo, const QString& code, const char* fixedClient, const char* masterClient)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return nullptr;
+    TDBParams fixedParams;
+    fixedParams.Set(QStringLiteral("Code"), TVariant(bo.GetFieldValue(QStringLiteral("Employee")).AsString()));
+    fixedParams.Set(QStringLiteral("PICode"), TVariant(code));
+    const IMemDataSetPtr fixed = ClientRows(broker, fixedClient, fixedParams);
+    const TDateTime post = bo.GetFieldValue(QStringLiteral("PostDate")).AsDateTime();
+    // Rows that do not apply are dropped from this local copy only.
+    fixed->First();
+    while (!fixed->Eof()) {
+        if (PayrollFixedItemApplies(fixed->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
+                fixed->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), post))
+            return fixed;
+        fixed->Delete();
+    }
+    TDBParams masterParams;
+    masterParams.Set(QStringLiteral("Code"), TVariant(code));
+    const IMemDataSetPtr master = ClientRows(broker, masterClient, masterParams);
+    master->First();
+    return master->Eof() ? nullptr : master;
+}
+
+void CopyFixedOrMaster(IBO& bo, const IMemDataSetPtr& row, const char* typeField, bool taxCode)
+{
+    if (!row)
+        return;
+    QStringList fields { QStringLiteral("Description"), QLatin1String(typeField) };
+    if (row->FindField(kWorkUnit))
+        fields << kWorkUnit;
+    fields << kRate;
+    for (const char* name : { "EPF", "SOCSO", "PCB", "EA", "HRDF", "OT", "PA", "EIS" })
+        fields << QLatin1String(name);
+    if (taxCode)
+        fields << QStringLiteral("TaxCode");
+    for (const QString& name : fields)
+        bo.SetFieldValue(name, row->FieldByName(name)->AsVariant());
+}
+
+} // namespace
+
+bool PayrollFixedItemApplies(TDateTime dateFrom, TDateTime dateTo, TDateTime postDate)
+{
+    if (dateFrom.IsNull() && dateTo.IsNull())
+        return true;
+    const TDateTime day = postDate.DateOnly();
+    return dateFrom.DateOnly() <= day && day <= dateTo.DateOnly();
+}
+
+// ---- New items ---------------------------------------------------------------------
+
+void TBO_Wages_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    NewQuantityItem(bo, TBO_Payroll_Default::NewWages(bo));
+}
+
+void TBO_Allowance_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    NewQuantityItem(bo, TBO_Payroll_Default::NewAllowance(bo));
+}
+
+void TBO_Commission_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    NewQuantityItem(bo, TBO_Payroll_Default::NewCommission(bo));
+}
+
+void TBO_Deduction_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    NewQuantityItem(bo, TBO_Payroll_Default::NewDeduction(bo));
+}
+
+// ---- Employee and code ------------------------------------------------------------
+
+void TBO_Wages_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TBO_PayrollItem_Rule_Employee::DoChange(bo, field, value);
+    std::make_shared<TVisitor_BO_Wages>()->VisitBO(bo);
+}
+
+void TBO_Wages_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (const IBOPtr master = MasterRecordOf(bo, "Payroll.Wages.OPF", value.AsString()))
+        CopyFields(bo, *master, { "Description", "EPF", "SOCSO", "PCB", "PA", "OT", "EA", "HRDF", "EIS", "UOM" });
+}
+
+void TBO_Commission_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (const IBOPtr master = MasterRecordOf(bo, "Payroll.Commission.OPF", value.AsString()))
+        CopyFields(bo, *master, { "Description", "Rate", "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
+}
+
+void TBO_Allowance_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.AL.DSC", "Payroll.Allowance.DSC"), "AllowanceType", true);
+}
+
+void TBO_Deduction_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.DE.DSC", "Payroll.Deduction.DSC"), "DeductionType", false);
+}
+
+// ---- Amount -------------------------------------------------------------------------
+
+Currency TBO_QuantityItem_Rule_CalculateAmount::AmountOf(const TBcd& workUnit, const TBcd& rate)
+{
+    return (Exact(workUnit) * Exact(rate)).ToCurrency(2, TRoundingMode::HalfAwayFromZero);
+}
+
+void TBO_QuantityItem_Rule_CalculateAmount::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    bo.SetFieldValue(QStringLiteral("Amount"), TVariant(AmountOf(bo.GetFieldValue(kWorkUnit).AsBcd(), bo.GetFieldValue(kRate).AsBcd())));
+}
+
+// ---- Rule sets -----------------------------------------------------------------------
+
+namespace {
+
+// The field rules of a quantity kind after its record rule, in their order:
+// employee, code (and deduction type), the amount on quantity and rate, the
+// update status, the quantity's display and minutes, the minutes, the time
+// of day, the tax code, then the locked bit set and the PCB/PA pair.
+struct TQuantitySet {
+    TRule_ValuePtr Employee, Code, DeductionType, Amount, Bcd2TimeMinute, TimeMinute2Bcd, TaxCode;
+};
+
+void AddQuantityRules(IRules& rules, const TQuantitySet& set)
+{
+    rules.Add(QStringLiteral("Employee"), set.Employee);
+    rules.Add(QStringLiteral("Code"), set.Code);
+    if (set.DeductionType)
+        rules.Add(QStringLiteral("DeductionType"), set.DeductionType);
+    rules.Add(kWorkUnit, set.Amount);
+    rules.Add(kRate, std::make_shared<TBO_Rule_Rate>(kRate));
+    rules.Add(kRate, set.Amount);
+    rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+    rules.Add(kWorkUnit, std::make_shared<TBO_Rule_WorkUnit>());
+    rules.Add(kWorkUnit, set.Bcd2TimeMinute);
+    rules.Add(QStringLiteral("TimeInMinute"), set.TimeMinute2Bcd);
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
+    rules.Add(QStringLiteral("WorkUnitAsTime"), std::make_shared<TBO_Rule_Time2TimeMinute>(QStringLiteral("TimeInMinute")));
+    if (set.TaxCode)
+        rules.Add(QStringLiteral("TaxCode"), set.TaxCode);
+    rules.Add(QStringLiteral("ContribAttr"), std::make_shared<TBO_Rule_DisableEdit_ContribAttr>());
+    rules.Add(QStringLiteral("PCB"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PA")));
+    rules.Add(QStringLiteral("PA"), std::make_shared<TBO_Rule_PC_PA>(QStringLiteral("PCB")));
+}
+
+// Allowances, commissions and deductions count their quantity in hours,
+// through the framework's conversions.
+TQuantitySet HoursSet(TRule_ValuePtr employee, TRule_ValuePtr code, TRule_ValuePtr amount)
+{
+    TQuantitySet set;
+    set.Employee = std::move(employee);
+    set.Code = std::move(code);
+    set.Amount = std::move(amount);
+    set.Bcd2TimeMinute = std::make_shared<TBO_Rule_Bcd2TimeMinute>(QStringLiteral("TimeInMinute"));
+    set.TimeMinute2Bcd = std::make_shared<TBO_Rule_TimeMinute2Bcd>(kWorkUnit);
+    return set;
+}
+
+} // namespace
+
+void TRule_Wages::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(std::make_shared<TBO_Wages_Rule>());
+    TQuantitySet set;
+    set.Employee = std::make_shared<TBO_Wages_Rule_Employee>();
+    set.Code = std::make_shared<TBO_Wages_Rule_Code>();
+    set.Amount = std::make_shared<TBO_Wages_Rule_CalculateAmount>();
+    set.Bcd2TimeMinute = std::make_shared<TBO_Wages_Rule_Bcd2TimeMinute>();
+    set.TimeMinute2Bcd = std::make_shared<TBO_Wages_Rule_TimeMinute2Bcd>();
+    AddQuantityRules(rules, set);
+}
+
+void TRule_Pending_Allowance::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(std::make_shared<TBO_Allowance_Rule>());
+    TQuantitySet set = HoursSet(std::make_shared<TBO_PayrollItem_Rule_Employee>(), std::make_shared<TBO_Allowance_Rule_Code>(),
+        std::make_shared<TBO_Allowance_Rule_CalculateAmount>());
+    set.TaxCode = std::make_shared<TBO_Allowance_Pending_Rule_TaxCode_DisplayText>();
+    AddQuantityRules(rules, set);
+}
+
+void TRule_Open_Allowance::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(std::make_shared<TBO_Allowance_Rule>());
+    TQuantitySet set = HoursSet(std::make_shared<TBO_PayrollItem_Rule_Employee>(), std::make_shared<TBO_Allowance_Rule_Code>(),
+        std::make_shared<TBO_Allowance_Rule_CalculateAmount>());
+    set.TaxCode = std::make_shared<TBO_Allowance_Processed_Rule_TaxCode_DisplayText>();
+    AddQuantityRules(rules, set);
+}
+
+void TRule_Commission::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(std::make_shared<TBO_Commission_Rule>());
+    AddQuantityRules(rules, HoursSet(std::make_shared<TBO_PayrollItem_Rule_Employee>(), std::make_shared<TBO_Commission_Rule_Code>(),
+                               std::make_shared<TBO_Commission_Rule_CalculateAmount>()));
+}
+
+void TRule_Deduction::Setup(IRules& rules)
+{
+    TRule_PayrollItem_Contrib::Setup(rules);
+    rules.Add(std::make_shared<TBO_Deduction_Rule>());
+    TQuantitySet set = HoursSet(std::make_shared<TBO_PayrollItem_Rule_Employee>(), std::make_shared<TBO_Deduction_Rule_Code>(),
+        std::make_shared<TBO_Deduction_Rule_CalculateAmount>());
+    set.DeductionType = std::make_shared<TBO_Deduction_Rule_DeductionType>();
+    AddQuantityRules(rules, set);
+}
+
+void TBO_Wages::CreateRules(IRules& rules) { InstallRuleSet<TRule_Wages>(rules); }
+void TBO_Allowance_Pending::CreateRules(IRules& rules) { InstallRuleSet<TRule_Pending_Allowance>(rules); }
+void TBO_Allowance_Open::CreateRules(IRules& rules) { InstallRuleSet<TRule_Open_Allowance>(rules); }
+void TBO_Commission::CreateRules(IRules& rules) { InstallRuleSet<TRule_Commission>(rules); }
+void TBO_Deduction::CreateRules(IRules& rules) { InstallRuleSet<TRule_Deduction>(rules); }
+void TBO_BorneAllowance::CreateRules(IRules&) {}

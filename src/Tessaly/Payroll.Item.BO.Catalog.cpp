@@ -1,0 +1,30 @@
+// The pay items of the quantity and payment kinds: their business-object
+// keys, registered against the package that makes them.
+
+#include "BO.Catalog.h"
+#include "Host.Names.h"
+
+const std::vector<QString>& PayrollItemBONames()
+{
+    static const std::vector<QString> names {
+        "Payroll.Trans.Wages.BO",
+        "Payroll.Trans.Allowance.Pending.BO",
+        "Payroll.Trans.Allowance.Open.BO",
+        "Payroll.Trans.Commission.BO",
+        "Payroll.Trans.Deduction.BO",
+        "Payroll.Trans.Claim.BO",
+        "Payroll.Trans.Director.BO",
+        "Payroll.Trans.Bonus.BO",
+        "Payroll.Trans.AdvancePaid.BO",
+        "Payroll.Trans.AdvanceDeduct.BO",
+        "Payroll.Trans.Loan.BO",
+        "Payroll.Trans.CP38.BO",
+    };
+    return names;
+}
+
+namespace {
+const TRegistrationUnit kPayrollItemBONamesUnit(
+    [] { TBOFactory::Register(PayrollItemBONames(), QStringLiteral("Tessaly.PayrollBO.impl.bpl")); },
+    [] { TBOFactory::UnRegister(PayrollItemBONames()); });
+} // namespace
