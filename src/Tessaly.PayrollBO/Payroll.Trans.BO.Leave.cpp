@@ -3,7 +3,7 @@
 #include "BO.Binding.h"
 #include "Format.h"
 #include "Options.h"
-#include "Payroll.Contrib.MY.h"
+#include "Payroll.Item.BO.Visitor.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.Trans.BO.ItemData.h"
@@ -214,42 +214,16 @@ void TBO_UnpaidLeave_Rule::DoNewBO(IBO& bo)
     NewLeaveItem(bo, db ? TLeaveTypes::FirstUnpaid(db) : QString());
 }
 
-namespace {
-// The contribution visit of a leave item: the first field of the module's
-// first record is the employee's bit set for the kind.
-void LeaveContribVisit(IBO& bo, const QString& clientKey)
-{
-    const IDataSnapBrokerPtr broker = BrokerOf(bo);
-    const IDataSnapClientPtr client = broker ? TDataSnapClientFactory::New(clientKey) : nullptr;
-    if (!client)
-        return;
-    client->SetBroker(broker);
-    client->Open(TDBParams().Set(QStringLiteral("Code"), TVariant(bo.GetFieldValue(QStringLiteral("Employee")).AsString())));
-    const IMemDataSetPtr rows = client->GetMainDataSet();
-    int bits = 0;
-    if (rows && !rows->IsEmpty() && rows->FieldCount() > 0) {
-        rows->First();
-        if (!rows->Field(0)->IsNull())
-            bits = rows->Field(0)->AsInteger();
-    }
-    const TPayroll_Contrib_MY contrib(bits);
-    const std::pair<const char*, bool> switches[] = { { "EPF", contrib.GetEPF() }, { "SOCSO", contrib.GetSOCSO() }, { "PCB", contrib.GetPCB_Normal() },
-        { "PA", contrib.GetPCB_Additional() }, { "EA", contrib.GetEA() }, { "HRDF", contrib.GetHRDF() }, { "OT", contrib.GetOT() }, { "EIS", contrib.GetEIS() } };
-    for (const auto& [name, on] : switches)
-        bo.SetFieldValue(QLatin1String(name), TVariant(on));
-}
-} // namespace
-
 void TBO_PaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    LeaveContribVisit(bo, QStringLiteral("Payroll.Contrib.PaidLeave.DSC"));
+    std::make_shared<TVisitor_BO_Contrib>(QStringLiteral("Payroll.Contrib.PaidLeave.DSC"))->VisitBO(bo);
 }
 
 void TBO_UnpaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    LeaveContribVisit(bo, QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC"));
+    std::make_shared<TVisitor_BO_Contrib>(QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC"))->VisitBO(bo);
 }
 
 void TBO_PaidLeave_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)

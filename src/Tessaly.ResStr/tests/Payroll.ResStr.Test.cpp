@@ -26,8 +26,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // acceptable-date rights, rc_Maintain_AllowDate and rc_Override_AllowDate;
     // and the three refusals of a pay-run request naming a frequency, an
     // employee or a run that is not there (rc_PayRunFrequencyNotFound,
-    // rc_PayRunEmployeeNotFound, rc_PayRunNotFound).
-    EXPECT_EQ(rc, 775);
+    // rc_PayRunEmployeeNotFound, rc_PayRunNotFound); and the notice of an
+    // overtime pay rate that a contribution group without working days or
+    // hours cannot give (rc_OvertimePayRateWithoutWorkingTime).
+    EXPECT_EQ(rc, 776);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
