@@ -11,3 +11,5 @@ const std::vector<QString>& PayrollPayRunBOKeys();
 // deductions) and of the payment kinds (claims, fees, bonuses, advances,
 // loans, CP38).
 const std::vector<QString>& PayrollItemBOKeys();
+// The keys of the overtime and leave items.
+const std::vector<QString>& PayrollTimeItemBOKeys();

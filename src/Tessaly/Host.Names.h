@@ -34,6 +34,9 @@ const std::vector<QString>& PayrollYTDDataItemNames();
 // The master-data business objects served by "Tessaly.PayrollBO.impl.bpl", in
 // registration order.
 const std::vector<QString>& PayrollMasterBONames();
+// The overtime and leave items served by the same package, in registration
+// order.
+const std::vector<QString>& PayrollTimeItemBONames();
 // The pay-run request, run headers and documents of runs and the year end:
 // client modules, bindings and business objects.
 const std::vector<QString>& PayrollPayRunBindingNames();

@@ -26,11 +26,13 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // acceptable-date rights, rc_Maintain_AllowDate and rc_Override_AllowDate;
     // and the three refusals of a pay-run request naming a frequency, an
     // employee or a run that is not there (rc_PayRunFrequencyNotFound,
-    // rc_PayRunEmployeeNotFound, rc_PayRunNotFound); and the two refusals of
-    // a yearly entitlement run meeting another user's
+    // rc_PayRunEmployeeNotFound, rc_PayRunNotFound); the two refusals of a
+    // yearly entitlement run meeting another user's
     // (rc_LeaveEntitlementInProcessByAnotherUser,
-    // rc_LeaveEntitlementChangedWhileProcessing).
-    EXPECT_EQ(rc, 777);
+    // rc_LeaveEntitlementChangedWhileProcessing); and the notice of an
+    // overtime pay rate that a contribution group without working days or
+    // hours cannot give (rc_OvertimePayRateWithoutWorkingTime).
+    EXPECT_EQ(rc, 778);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
