@@ -306,6 +306,25 @@ private:
     int FRulesDisabled = 0;
 };
 
+// The shape every code table shares (HR branches, leave types, calendars):
+// each property reads and writes the field of its own name. I is the
+// entity's interface, which declares these accessors.
+template <class I>
+class TBO_CodeTableOf : public TBO, public virtual I {
+public:
+    using TBO::TBO;
+    int64_t GetAutoKey() override { return GetInt64(QStringLiteral("AutoKey")); }
+    QString GetCode() override { return GetString(QStringLiteral("Code")); }
+    QString GetDescription() override { return GetString(QStringLiteral("Description")); }
+    bool GetIsActive() override { return GetBoolean(QStringLiteral("IsActive")); }
+    bool GetIsDefault() override { return GetBoolean(QStringLiteral("IsDefault")); }
+    void SetAutoKey(int64_t value) override { SetInt64(QStringLiteral("AutoKey"), value); }
+    void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
+    void SetDescription(const QString& value) override { SetString(QStringLiteral("Description"), value); }
+    void SetIsActive(bool value) override { SetBoolean(QStringLiteral("IsActive"), value); }
+    void SetIsDefault(bool value) override { SetBoolean(QStringLiteral("IsDefault"), value); }
+};
+
 // A visitor of business objects: made for one visit of one record (the
 // current row of the object handed to it) and dropped after it.
 class IVisitor_BO : public virtual IInterface {

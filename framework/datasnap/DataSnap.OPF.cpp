@@ -59,3 +59,12 @@ void TCustom_BOPF_DSC::Save()
     if (FClient)
         FClient->ApplyUpdates();
 }
+
+IBOPFPtr TKeyedDataSnapOPF::Make(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& boKey, const QString& dscKey,
+    const std::vector<std::pair<QString, QString>>& details)
+{
+    auto pf = std::make_shared<TCustom_BOPF_DSC>(cls, broker, boKey, dscKey);
+    for (const auto& [dataSet, bo] : details)
+        pf->RegisterDetail(dataSet, bo);
+    return pf;
+}

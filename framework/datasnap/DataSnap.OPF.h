@@ -64,3 +64,22 @@ class TDataSnapOPF : public TInterfacedObject, public virtual IDataSnapOPF {
 public:
     IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override = 0;
 };
+
+// A binding named by its keys: the business object, the client module and
+// the nested details (dataset name, business-object key), in order.
+class TKeyedDataSnapOPF : public TDataSnapOPF {
+public:
+    TKeyedDataSnapOPF(QString boKey, QString dscKey, std::vector<std::pair<QString, QString>> details = {})
+        : FBOKey(std::move(boKey))
+        , FDSCKey(std::move(dscKey))
+        , FDetails(std::move(details))
+    {
+    }
+    IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override { return Make(cls, broker, FBOKey, FDSCKey, FDetails); }
+    static IBOPFPtr Make(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& boKey, const QString& dscKey,
+        const std::vector<std::pair<QString, QString>>& details);
+
+private:
+    QString FBOKey, FDSCKey;
+    std::vector<std::pair<QString, QString>> FDetails;
+};

@@ -2,7 +2,6 @@
 // per key, and removes the same keys at unload.
 
 #include "HR.OPF.Reg.h"
-#include "HR.OPF.h"
 
 const std::vector<QString>& HROPFKeys()
 {
@@ -27,13 +26,13 @@ THRBindings HRCodeTableBindings()
     const auto entity = [](const char* name) {
         const QString n = QString::fromLatin1(name);
         return std::make_pair(QStringLiteral("HR.%1.OPF").arg(n),
-            std::make_shared<TOPF_HR>(QStringLiteral("HR.%1.BO").arg(n), QStringLiteral("HR.%1.DSC").arg(n)));
+            std::make_shared<TKeyedDataSnapOPF>(QStringLiteral("HR.%1.BO").arg(n), QStringLiteral("HR.%1.DSC").arg(n)));
     };
     THRBindings bindings;
     for (const char* name : { "Project", "Branch", "Department", "Group", "Category", "Job", "Task", "Race", "History.Type" })
         bindings.push_back(entity(name));
     bindings.emplace_back(QStringLiteral("HR.Loan.OPF"),
-        std::make_shared<TOPF_HR>(QStringLiteral("HR.Loan.BO"), QStringLiteral("HR.Loan.DSC"),
+        std::make_shared<TKeyedDataSnapOPF>(QStringLiteral("HR.Loan.BO"), QStringLiteral("HR.Loan.DSC"),
             std::vector<std::pair<QString, QString>> {
                 { QStringLiteral("Transaction"), QStringLiteral("HR.Loan.Transaction.BO") },
                 { QStringLiteral("Schedule"), QStringLiteral("HR.Loan.Schedule.BO") },

@@ -3,7 +3,8 @@
 
 #include "Leave.OPF.Reg.h"
 
-#include "Leave.OPF.h"
+#include "DataSnap.Catalog.h"
+#include "DataSnap.OPF.h"
 
 const std::vector<QString>& LeaveOPFKeys()
 {
@@ -24,13 +25,13 @@ namespace {
 std::vector<IDataSnapOPFPtr> LeaveBindings()
 {
     const auto plain = [](const char* bo, const char* dsc) {
-        return std::make_shared<TOPF_Leave>(QString::fromLatin1(bo), QString::fromLatin1(dsc));
+        return std::make_shared<TKeyedDataSnapOPF>(QString::fromLatin1(bo), QString::fromLatin1(dsc));
     };
     return {
         plain("LV.LeaveType.BO", "LV.LeaveType.DSC"),
-        std::make_shared<TOPF_Leave>(QStringLiteral("LV.LeaveGroup.BO"), QStringLiteral("LV.LeaveGroup.DSC"),
+        std::make_shared<TKeyedDataSnapOPF>(QStringLiteral("LV.LeaveGroup.BO"), QStringLiteral("LV.LeaveGroup.DSC"),
             std::vector<std::pair<QString, QString>> { { QStringLiteral("LeaveGroupDetail"), QStringLiteral("LV.LeaveGroup.Detail.BO") } }),
-        std::make_shared<TOPF_Leave>(QStringLiteral("LV.Calendar.BO"), QStringLiteral("LV.Calendar.DSC"),
+        std::make_shared<TKeyedDataSnapOPF>(QStringLiteral("LV.Calendar.BO"), QStringLiteral("LV.Calendar.DSC"),
             std::vector<std::pair<QString, QString>> { { QStringLiteral("CalendarDays"), QStringLiteral("LV.Calendar.Days.BO") } }),
         plain("LV.LeaveApp.BO", "LV.LeaveApp.DSC"),
         plain("LV.LeaveApp.Batch.BO", "LV.LeaveApp.Batch.DSC"),

@@ -9,24 +9,6 @@
 #include "BO.Rules.h"
 #include "Leave.BO.Intf.h"
 
-// What the leave types, groups and calendars share: each property reads and
-// writes the field of its own name.
-template <class I>
-class TBO_LV_CodeOf : public TBO, public virtual I {
-public:
-    using TBO::TBO;
-    int64_t GetAutoKey() override { return GetInt64(QStringLiteral("AutoKey")); }
-    QString GetCode() override { return GetString(QStringLiteral("Code")); }
-    QString GetDescription() override { return GetString(QStringLiteral("Description")); }
-    bool GetIsActive() override { return GetBoolean(QStringLiteral("IsActive")); }
-    bool GetIsDefault() override { return GetBoolean(QStringLiteral("IsDefault")); }
-    void SetAutoKey(int64_t value) override { SetInt64(QStringLiteral("AutoKey"), value); }
-    void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
-    void SetDescription(const QString& value) override { SetString(QStringLiteral("Description"), value); }
-    void SetIsActive(bool value) override { SetBoolean(QStringLiteral("IsActive"), value); }
-    void SetIsDefault(bool value) override { SetBoolean(QStringLiteral("IsDefault"), value); }
-};
-
 // --- Leave types ---------------------------------------------------------
 
 // A new leave type: numbered by the server (key 0), active, neither default,
@@ -50,9 +32,9 @@ public:
     void DoGetEditingText(IBO& bo, const QString& field, QString& text) override;
 };
 
-class TBO_LV_Type : public TBO_LV_CodeOf<IBO_LV_Type> {
+class TBO_LV_Type : public TBO_CodeTableOf<IBO_LV_Type> {
 public:
-    using TBO_LV_CodeOf::TBO_LV_CodeOf;
+    using TBO_CodeTableOf::TBO_CodeTableOf;
     QString GetCaption() override { return GetString(QStringLiteral("Caption")); }
     int32_t GetColor() override { return GetInteger(QStringLiteral("Color")); }
     bool GetIsBF() override { return GetBoolean(QStringLiteral("IsBF")); }
@@ -77,9 +59,9 @@ public:
     void DoNewBO(IBO& bo) override;
 };
 
-class TBO_LV_Group : public TBO_LV_CodeOf<IBO_LV_Group> {
+class TBO_LV_Group : public TBO_CodeTableOf<IBO_LV_Group> {
 public:
-    using TBO_LV_CodeOf::TBO_LV_CodeOf;
+    using TBO_CodeTableOf::TBO_CodeTableOf;
 
 protected:
     void CreateRules(IRules& rules) override;
@@ -137,9 +119,9 @@ public:
     void DoBeforeApplyUpdates(IBO& bo) override;
 };
 
-class TBO_LV_Calendar : public TBO_LV_CodeOf<IBO_LV_Calendar> {
+class TBO_LV_Calendar : public TBO_CodeTableOf<IBO_LV_Calendar> {
 public:
-    using TBO_LV_CodeOf::TBO_LV_CodeOf;
+    using TBO_CodeTableOf::TBO_CodeTableOf;
 
 protected:
     void CreateRules(IRules& rules) override;
