@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "DB.TempTable.h"
 #include "DP.Catalog.h"
 #include "Payroll.DBBroker.h"
@@ -31,34 +32,6 @@
 namespace {
 
 constexpr int kDPBenchYear = 2023;
-
-void RunDPBenchMonth(const IDBConnectionPtr& db, int month)
-{
-    const int last = QDate(kDPBenchYear, month, 1).daysInMonth();
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(kDPBenchYear);
-    item->SetPayrollMonth(month);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(last);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(kDPBenchYear, month, 1));
-    item->SetCalcDateTo(TDateTime::EncodeDate(kDPBenchYear, month, last));
-    item->SetProcessDate(TDateTime::EncodeDate(kDPBenchYear, month, last));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(kDPBenchYear)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(kDPBenchYear);
-    p->SetPayrollMonth(month);
-    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
-    p->SetDescription1(QStringLiteral("Month"));
-    p->Execute();
-}
 
 void SeedDPBenchCompany(TPayrollSeed& s, int employees)
 {
@@ -75,7 +48,7 @@ void SeedDPBenchCompany(TPayrollSeed& s, int employees)
         tx->Commit();
     }
     for (int month = 1; month <= 12; ++month)
-        RunDPBenchMonth(s.Db, month);
+        BenchRunMonth(s.Db, kDPBenchYear, month);
 }
 
 double DPBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "DB.TempTable.h"
 #include "Payroll.DB.h"
 #include "Payroll.DBBroker.h"
@@ -26,33 +27,6 @@
 #include "Payroll.Seed.h"
 
 namespace {
-
-void RunMarch(const IDBConnectionPtr& db)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(2024, 3, 1));
-    item->SetCalcDateTo(TDateTime::EncodeDate(2024, 3, 31));
-    item->SetProcessDate(TDateTime::EncodeDate(2024, 3, 31));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
-    p->SetDescription1(QStringLiteral("March"));
-    p->Execute();
-}
 
 // The company: employees of varied wages, a third with a fixed allowance,
 // a fifth with a fixed deduction, every seventh with employer-borne SOCSO.
@@ -160,7 +134,7 @@ int main(int argc, char** argv)
         std::vector<TTableRows> rows;
         {
             const IDBConnectionPtr db = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("warm.fdb")));
-            RunMarch(db);
+            BenchRunMonth(db, 2024, 3);
             rows = PayRunRows(db);
             db->Close();
         }
@@ -177,7 +151,7 @@ int main(int argc, char** argv)
                 QElapsedTimer t;
                 t.start();
                 if ((side == 0) == (r % 2 == 0)) {
-                    RunMarch(run);
+                    BenchRunMonth(run, 2024, 3);
                     runTime = Seconds(t);
                 } else {
                     InsertDirectly(direct, rows);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "DB.MemDataSet.h"
 #include "DB.TempTable.h"
 #include "DataAccess.Catalog.h"
@@ -30,35 +31,6 @@
 namespace {
 
 constexpr int SheetSample = 100;
-
-int64_t SheetBenchRun(const IDBConnectionPtr& db)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(2024, 3, 1));
-    item->SetCalcDateTo(TDateTime::EncodeDate(2024, 3, 31));
-    item->SetProcessDate(TDateTime::EncodeDate(2024, 3, 31));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(key);
-    p->SetDescription1(QStringLiteral("March"));
-    p->Execute();
-    return key;
-}
 
 QString SheetBenchCode(int i)
 {
@@ -199,7 +171,7 @@ int main(int argc, char** argv)
     QElapsedTimer seeded;
     seeded.start();
     SheetBenchSeed(seed, employees);
-    const int64_t run = SheetBenchRun(seed.Db);
+    const int64_t run = BenchRunMonth(seed.Db, 2024, 3);
     std::printf("seeded and ran %d employees in %.1f s, %lld PT_TRANS rows\n", employees, SheetSeconds(seeded),
         static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), { TVariant(run) })));
     std::fflush(stdout);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "BO.Binding.h"
 #include "DB.TempTable.h"
 #include "Host.Names.h"
@@ -32,33 +33,6 @@ namespace {
 TDateTime TierBenchDay(int day)
 {
     return TDateTime::EncodeDate(2024, 3, day);
-}
-
-void DirectMarch(const IDBConnectionPtr& db)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TierBenchDay(1));
-    item->SetCalcDateTo(TierBenchDay(31));
-    item->SetProcessDate(TierBenchDay(31));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
-    p->SetDescription1(QStringLiteral("March"));
-    p->Execute();
 }
 
 void RequestedMarch(const IDBConnectionPtr& db)
@@ -140,7 +114,7 @@ int main(int argc, char** argv)
             RequestedMarch(warm);
             warm->Close();
             const IDBConnectionPtr warm2 = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("warm.fdb")));
-            DirectMarch(warm2);
+            BenchRunMonth(warm2, 2024, 3);
             warm2->Close();
         }
         std::vector<double> ratios, perEmployee;
@@ -155,7 +129,7 @@ int main(int argc, char** argv)
                     RequestedMarch(tier);
                     tierTime = double(t.nsecsElapsed()) / 1e9;
                 } else {
-                    DirectMarch(direct);
+                    BenchRunMonth(direct, 2024, 3);
                     directTime = double(t.nsecsElapsed()) / 1e9;
                 }
             }

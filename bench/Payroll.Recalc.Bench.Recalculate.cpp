@@ -15,6 +15,7 @@
 #include <map>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "DB.TempTable.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Frequency.h"
@@ -25,35 +26,6 @@
 #include "Payroll.Seed.h"
 
 namespace {
-
-int64_t RecalcBenchRun(const IDBConnectionPtr& db)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(2024, 3, 1));
-    item->SetCalcDateTo(TDateTime::EncodeDate(2024, 3, 31));
-    item->SetProcessDate(TDateTime::EncodeDate(2024, 3, 31));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(key);
-    p->SetDescription1(QStringLiteral("March"));
-    p->Execute();
-    return key;
-}
 
 // Employees of varied wages, a third with a fixed allowance, every other
 // one with both automatic reliefs; the run done. The code of the middle one.
@@ -75,7 +47,7 @@ QString RecalcBenchSeed(TPayrollSeed& s, int employees, int64_t& run)
         }
         tx->Commit();
     }
-    run = RecalcBenchRun(s.Db);
+    run = BenchRunMonth(s.Db, 2024, 3);
     return QStringLiteral("E%1").arg(employees / 2 | 1, 5, 10, QLatin1Char('0'));
 }
 

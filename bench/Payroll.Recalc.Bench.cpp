@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 
+#include "Bench.PayRun.h"
 #include "DB.TempTable.h"
 #include "Payroll.DB.h"
 #include "Payroll.DBBroker.h"
@@ -38,33 +39,6 @@ namespace {
 
 constexpr int kBenchYear = 2024;
 constexpr int kBenchMonth = 3;
-
-void RunMonth(const IDBConnectionPtr& db)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(kBenchYear);
-    item->SetPayrollMonth(kBenchMonth);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(kBenchYear, kBenchMonth, 1));
-    item->SetCalcDateTo(TDateTime::EncodeDate(kBenchYear, kBenchMonth, 31));
-    item->SetProcessDate(TDateTime::EncodeDate(kBenchYear, kBenchMonth, 31));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(kBenchYear)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(kBenchYear);
-    p->SetPayrollMonth(kBenchMonth);
-    p->SetPRKey(db->NextValue(QStringLiteral("PT_PROCESS")));
-    p->SetDescription1(QStringLiteral("March"));
-    p->Execute();
-}
 
 // The company after its March run: employees of varied wages, a third with
 // a fixed allowance, a fifth with a fixed deduction, every seventh with
@@ -94,7 +68,7 @@ QString SeedPaidCompany(TPayrollSeed& s, int employees)
         s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'ID' WHERE MOD(AutoKey, 10) = 0"));
         tx->Commit();
     }
-    RunMonth(s.Db);
+    BenchRunMonth(s.Db, kBenchYear, kBenchMonth);
     const QString name = s.DatabaseName();
     s.Db->Close();
     s.Db.reset();
