@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 
+#include "App.Clock.h"
 #include "BO.Question.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.Delta.h"
@@ -16,6 +17,7 @@
 #include "HR.BO.Employee.Context.h"
 #include "HR.History.List.h"
 #include "Payroll.Core.h"
+#include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.ResStr.h"
 
@@ -244,7 +246,9 @@ void TBO_HR_EMP_UI_Rule_SysCalcTaxCategory::DoGetDisplayText(IBO& bo, const QStr
     for (rows->First(); !rows->Eof(); rows->Next())
         children.push_back(TChild::New(child->GetFieldValue(QStringLiteral("DOB")).AsDateTime(), child->GetFieldValue(QStringLiteral("TaxCode")).AsString(),
             child->GetFieldValue(QStringLiteral("Rate")).AsCurrency(), 0));
-    text = UITaxCategory(bo, THR_BOContext::ChildrenCount(children));
+    text = TTaxCategoryResolver(TAppClock::Today().Year())
+               .CategoryOf(bo.GetFieldValue(QStringLiteral("Gender")).AsString(), bo.GetFieldValue(QStringLiteral("MaritalStatus")).AsString(), children,
+                   bo.GetFieldValue(QStringLiteral("SpouseWorking")).AsBoolean());
 }
 
 void TBO_HR_EMP_UI::CreateRules(IRules& rules)

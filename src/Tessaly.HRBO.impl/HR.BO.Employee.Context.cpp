@@ -46,9 +46,3 @@ int64_t THR_BOContext::DefaultDocNoSet(IBO& bo, const QString& docType)
     return broker ? TDocNo_NextNo::DefaultSetKey(broker->GetConnection(), docType) : 0;
 }
 
-Currency THR_BOContext::ChildrenCount(const TChildArray& children)
-{
-    const int year = TAppClock::Today().Year();
-    const auto factory = IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
-    return factory->NewTaxDeductChild_Calculator(year)->GetNumberOfChildren(children);
-}

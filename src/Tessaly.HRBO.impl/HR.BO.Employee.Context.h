@@ -21,7 +21,4 @@ public:
     // The key of the set that numbers a document type by default; 0 when
     // none.
     static int64_t DefaultDocNoSet(IBO& bo, const QString& docType);
-    // How many children the list counts for in this calendar year's child
-    // relief.
-    static Currency ChildrenCount(const TChildArray& children);
 };

@@ -15,6 +15,7 @@
 #include "Payroll.Common.h"
 #include "Payroll.Core.h"
 #include "Payroll.MY.Common.h"
+#include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.ResStr.h"
 
@@ -563,7 +564,7 @@ void TBO_HR_EMP_Child_Rule_NumOfChildren::DoGetDisplayText(IBO& bo, const QStrin
     TRule_Value::DoGetDisplayText(bo, field, text);
     const TChildArray one { TChild::New(bo.GetFieldValue(QStringLiteral("DOB")).AsDateTime(), bo.GetFieldValue(QStringLiteral("TaxCode")).AsString(),
         bo.GetFieldValue(QStringLiteral("Rate")).AsCurrency(), 0) };
-    text = THR_BOContext::ChildrenCount(one).ToString();
+    text = TTaxCategoryResolver(TAppClock::Today().Year()).ChildUnits(one).ToString();
 }
 
 void TBO_HR_EMP_Child::CreateRules(IRules& rules)

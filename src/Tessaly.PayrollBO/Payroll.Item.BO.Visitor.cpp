@@ -9,6 +9,7 @@
 #include "Payroll.Item.BO.Quantity.h"
 #include "Payroll.MY.Attribute.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Visitor.h"
@@ -105,16 +106,11 @@ void TVisitor_BO_Remuneration_Info::VisitBO(IBO& aBO)
 
     QString category = text("TaxCategory");
     if (category.isEmpty()) {
-        TChildArray children;
         const IDSPtr rows = SelectOfEmployee(aBO, { QStringLiteral("DOB"), QStringLiteral("Rate"), QStringLiteral("TaxCode") }, Table("HR_EMP_CHILD"),
             QStringLiteral("Code"));
-        for (; rows && !rows->Eof(); rows->Next())
-            children.push_back(TChild::New(rows->FieldByName(QStringLiteral("DOB"))->AsDateTime(), rows->FieldByName(QStringLiteral("TaxCode"))->AsString(),
-                rows->FieldByName(QStringLiteral("Rate"))->AsCurrency(), 0));
-        const auto factory = IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
-        const Currency count = factory->NewTaxDeductChild_Calculator(year)->GetNumberOfChildren(children);
-        const bool spouseWorking = found && employee->FieldByName(QStringLiteral("SpouseWorking"))->AsInteger() == 1;
-        category = TPCBCategory::GetTaxCategory(text("Gender"), text("MaritalStatus"), count, spouseWorking);
+        const TChildArray children = rows ? TTaxCategoryResolver::ChildrenOf(*rows) : TChildArray();
+        const bool spouseWorking = found && TTaxCategoryResolver::SpouseWorks(employee->FieldByName(QStringLiteral("SpouseWorking"))->AsVariant());
+        category = TTaxCategoryResolver(year).CategoryOf(text("Gender"), text("MaritalStatus"), children, spouseWorking);
     }
 
     aBO.SetFieldValue(QStringLiteral("TaxCategory"), TVariant(category));
