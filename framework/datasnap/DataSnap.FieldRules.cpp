@@ -2,6 +2,7 @@
 
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
+#include "DB.FieldDefs.h"
 #include "SQL.Clauses.h"
 
 namespace {
@@ -17,25 +18,6 @@ void FieldRulesEachRow(TDSPDelta& delta, F f)
     delta.SetRow(keep);
 }
 
-bool FieldRulesHasField(const TFieldDefs& fields, const QString& name)
-{
-    for (const auto& f : fields)
-        if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-void FieldRulesAdd(TFieldDefs& fields, const QString& name, TFieldType type, int size = 0)
-{
-    if (FieldRulesHasField(fields, name))
-        return;
-    TFieldDef d;
-    d.Name = name;
-    d.DataType = type;
-    d.Size = size;
-    fields.push_back(d);
-}
-
 } // namespace
 
 // --- UpdateStatus -------------------------------------------------------
@@ -49,7 +31,7 @@ TDSPRule_UpdateStatus::TDSPRule_UpdateStatus(const QString& id)
 
 void TDSPRule_UpdateStatus::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 {
-    FieldRulesAdd(fields, QStringLiteral("UpdateStatus"), TFieldType::Integer);
+    AddFieldDefOnce(fields, QStringLiteral("UpdateStatus"), TFieldType::Integer);
 }
 
 void TDSPRule_UpdateStatus::OnRead(const IDS&, IMemDataSet& dest)
@@ -74,7 +56,7 @@ TDSPRule_MakeDirty::TDSPRule_MakeDirty(const QString& id, const QString& field)
 
 void TDSPRule_MakeDirty::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 {
-    FieldRulesAdd(fields, FField, TFieldType::Boolean);
+    AddFieldDefOnce(fields, FField, TFieldType::Boolean);
 }
 
 void TDSPRule_MakeDirty::OnRead(const IDS&, IMemDataSet& dest)
@@ -151,7 +133,7 @@ void TDSPRule_BcdAsTime::OnCreateFields(const TFieldDefs& source, TFieldDefs& fi
     for (const auto& f : source)
         if (f.Name.compare(FField, Qt::CaseInsensitive) == 0 && f.DataType == TFieldType::Decimal)
             FScale = f.Scale;
-    FieldRulesAdd(fields, TimeField(), TFieldType::DateTime);
+    AddFieldDefOnce(fields, TimeField(), TFieldType::DateTime);
 }
 
 void TDSPRule_BcdAsTime::OnRead(const IDS& source, IMemDataSet& dest)
@@ -197,7 +179,7 @@ bool TDSPRule_GeoCoordinate::Parse(const QString& text, TBcd& lat, TBcd& lng)
 
 void TDSPRule_GeoCoordinate::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 {
-    FieldRulesAdd(fields, FField, TFieldType::String, 60);
+    AddFieldDefOnce(fields, FField, TFieldType::String, 60);
 }
 
 void TDSPRule_GeoCoordinate::OnRead(const IDS& source, IMemDataSet& dest)

@@ -5,6 +5,7 @@
 #include <QtCore/QUrlQuery>
 
 #include "DataSnap.ResStr.h"
+#include "DB.FieldDefs.h"
 #include "Secret.h"
 
 namespace {
@@ -18,18 +19,6 @@ void ProfileEachRow(TDSPDelta& delta, F f)
         f();
     }
     delta.SetRow(keep);
-}
-
-void ProfileAddField(TFieldDefs& fields, const QString& name, TFieldType type, int size = 0)
-{
-    for (const auto& f : fields)
-        if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return;
-    TFieldDef d;
-    d.Name = name;
-    d.DataType = type;
-    d.Size = size;
-    fields.push_back(d);
 }
 
 // Whether the row gives the field a value to write: any value on insert, a
@@ -123,7 +112,7 @@ void TDSPRule_RemarkMarkup::BeforeGetRecords(const IDBConnectionPtr& broker, con
 
 void TDSPRule_RemarkMarkup::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 {
-    ProfileAddField(fields, QString::fromLatin1(Field), TFieldType::String, 255);
+    AddFieldDefOnce(fields, QString::fromLatin1(Field), TFieldType::String, 255);
 }
 
 void TDSPRule_RemarkMarkup::OnRead(const IDS&, IMemDataSet& dest)
@@ -216,12 +205,12 @@ TDSPRule_SMTP_URI::TDSPRule_SMTP_URI(const QString& field)
 
 void TDSPRule_SMTP_URI::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
 {
-    ProfileAddField(fields, Part("_Host"), TFieldType::String, 160);
-    ProfileAddField(fields, Part("_Port"), TFieldType::Integer);
-    ProfileAddField(fields, Part("_UserName"), TFieldType::String, 160);
-    ProfileAddField(fields, Part("_Passwd"), TFieldType::String, 160);
-    ProfileAddField(fields, Part("_UseTLS"), TFieldType::Boolean);
-    ProfileAddField(fields, Part("_SenderName"), TFieldType::String, 160);
+    AddFieldDefOnce(fields, Part("_Host"), TFieldType::String, 160);
+    AddFieldDefOnce(fields, Part("_Port"), TFieldType::Integer);
+    AddFieldDefOnce(fields, Part("_UserName"), TFieldType::String, 160);
+    AddFieldDefOnce(fields, Part("_Passwd"), TFieldType::String, 160);
+    AddFieldDefOnce(fields, Part("_UseTLS"), TFieldType::Boolean);
+    AddFieldDefOnce(fields, Part("_SenderName"), TFieldType::String, 160);
 }
 
 void TDSPRule_SMTP_URI::OnRead(const IDS& source, IMemDataSet& dest)

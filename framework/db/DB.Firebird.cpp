@@ -219,23 +219,27 @@ std::vector<TFBColumn> ColumnsOf(ThrowStatusWrapper* st, IMessageMetadata* meta)
     return cols;
 }
 
+// A write transaction of an isolation that waits up to 60 seconds for a row
+// another user is changing.
+std::vector<unsigned char> BuildWriteTpb(std::initializer_list<unsigned char> isolation)
+{
+    ThrowStatusWrapper st(Master()->getStatus());
+    IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+    b->insertTag(&st, isc_tpb_write);
+    for (const unsigned char tag : isolation)
+        b->insertTag(&st, tag);
+    b->insertTag(&st, isc_tpb_wait);
+    b->insertInt(&st, isc_tpb_lock_timeout, 60);
+    std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
+    b->dispose();
+    st.dispose();
+    return r;
+}
+
 const std::vector<unsigned char>& WriteTpb()
 {
-    // Read committed (each statement sees what others committed), waiting up
-    // to 60 seconds for a row another user is changing.
-    static const std::vector<unsigned char> tpb = [] {
-        ThrowStatusWrapper st(Master()->getStatus());
-        IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        b->insertTag(&st, isc_tpb_write);
-        b->insertTag(&st, isc_tpb_read_committed);
-        b->insertTag(&st, isc_tpb_rec_version);
-        b->insertTag(&st, isc_tpb_wait);
-        b->insertInt(&st, isc_tpb_lock_timeout, 60);
-        std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
-        b->dispose();
-        st.dispose();
-        return r;
-    }();
+    // Read committed: each statement sees what others committed.
+    static const std::vector<unsigned char> tpb = BuildWriteTpb({ isc_tpb_read_committed, isc_tpb_rec_version });
     return tpb;
 }
 
@@ -243,18 +247,7 @@ const std::vector<unsigned char>& SnapshotTpb()
 {
     // One snapshot: every statement sees the database as it stood when the
     // transaction started, whatever others commit meanwhile.
-    static const std::vector<unsigned char> tpb = [] {
-        ThrowStatusWrapper st(Master()->getStatus());
-        IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        b->insertTag(&st, isc_tpb_write);
-        b->insertTag(&st, isc_tpb_concurrency);
-        b->insertTag(&st, isc_tpb_wait);
-        b->insertInt(&st, isc_tpb_lock_timeout, 60);
-        std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
-        b->dispose();
-        st.dispose();
-        return r;
-    }();
+    static const std::vector<unsigned char> tpb = BuildWriteTpb({ isc_tpb_concurrency });
     return tpb;
 }
 

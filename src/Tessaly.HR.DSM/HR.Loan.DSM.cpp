@@ -1,6 +1,7 @@
 #include "HR.Loan.DSM.h"
 
 #include "DataSnap.StdRules.h"
+#include "DB.FieldDefs.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.h"
 #include "Payroll.ResStr.h"
@@ -13,9 +14,6 @@ const QString kLoanSchedule = QStringLiteral("Schedule");
 
 void LoanAddField(TFieldDefs& fields, const QString& name, TFieldType type, int size = 0)
 {
-    for (const auto& f : fields)
-        if (f.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return;
     TFieldDef d;
     d.Name = name;
     d.DataType = type;
@@ -24,7 +22,7 @@ void LoanAddField(TFieldDefs& fields, const QString& name, TFieldType type, int 
         d.Precision = 18;
         d.Scale = 2;
     }
-    fields.push_back(d);
+    AddFieldDefOnce(fields, std::move(d));
 }
 
 int64_t LoanCount(const IDBConnectionPtr& broker, const QString& sql, int64_t key)

@@ -4,6 +4,7 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 
+#include "DB.FieldDefs.h"
 #include "Payroll.Tax.BorangEA.h"
 
 namespace {
@@ -15,20 +16,6 @@ int FieldsParamYear(const TVariant* v)
     bool ok = false;
     const int year = v->AsString().trimmed().toInt(&ok);
     return ok ? year : 0;
-}
-
-const TFieldDef* FieldsFind(const TFieldDefs& defs, const QString& name)
-{
-    for (const auto& d : defs)
-        if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &d;
-    return nullptr;
-}
-
-void FieldsAdd(TFieldDefs& fields, TFieldDef def)
-{
-    if (!FieldsFind(fields, def.Name))
-        fields.push_back(std::move(def));
 }
 
 } // namespace
@@ -129,7 +116,7 @@ IDSPRulesPtr TDSPRule_PCBAmount::New(const QString& id)
 void TDSPRule_PCBAmount_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    FieldsAdd(fields, { QStringLiteral("PCBAmount"), TFieldType::Decimal, 0, 18, 2 });
+    AddFieldDefOnce(fields, { QStringLiteral("PCBAmount"), TFieldType::Decimal, 0, 18, 2 });
 }
 
 void TDSPRule_PCBAmount_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
@@ -142,11 +129,11 @@ void TDSPRule_Overtime_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs
 {
     TDSPRule_Read::OnCreateFields(source, fields);
     TFieldDef def { QStringLiteral("Calc_PayRate"), TFieldType::Decimal, 0, 18, 8 };
-    if (const TFieldDef* payRate = FieldsFind(source, QStringLiteral("PayRate"))) {
+    if (const TFieldDef* payRate = FindFieldDef(source, QStringLiteral("PayRate"))) {
         def.Precision = payRate->Precision;
         def.Scale = payRate->Scale;
     }
-    FieldsAdd(fields, def);
+    AddFieldDefOnce(fields, def);
 }
 
 void TDSPRule_Overtime_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
@@ -166,7 +153,7 @@ IDSPRulesPtr TDSPRule_GUID::New(const QString& id)
 void TDSPRule_GUID_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    FieldsAdd(fields, { QStringLiteral("GUID"), TFieldType::String, 38 });
+    AddFieldDefOnce(fields, { QStringLiteral("GUID"), TFieldType::String, 38 });
 }
 
 void TDSPRule_GUID_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -244,7 +231,7 @@ void TDSPRule_EAInfo_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& 
 {
     TDSPRule_Read::OnCreateFields(source, fields);
     for (const auto& def : FFields)
-        FieldsAdd(fields, def);
+        AddFieldDefOnce(fields, def);
 }
 
 void TDSPRule_EAInfo_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -254,7 +241,7 @@ void TDSPRule_EAInfo_Read::OnRead(const IDS& source, IMemDataSet& dest)
     if (!blob || blob->IsNull())
         return;
     for (const auto& [name, text] : TPayrollCatalogXML::Load(blob->AsVariant().AsBytes()).Entries) {
-        const TFieldDef* def = FieldsFind(FFields, name);
+        const TFieldDef* def = FindFieldDef(FFields, name);
         TVariant value;
         if (def && !text.isEmpty() && TPayrollCatalogXML::TextValue(text, *def, value))
             dest.SetValue(def->Name, value);

@@ -2,6 +2,7 @@
 
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ResStr.h"
+#include "DB.FieldDefs.h"
 #include "Payroll.Core.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
@@ -25,14 +26,6 @@ TFieldDef RunInfoField(const QString& name, TFieldType type, int size = 0, int s
         d.Scale = scale;
     }
     return d;
-}
-
-void AddRunInfoField(TFieldDefs& fields, const TFieldDef& def)
-{
-    for (const auto& f : fields)
-        if (f.Name.compare(def.Name, Qt::CaseInsensitive) == 0)
-            return;
-    fields.push_back(def);
 }
 
 // An update that sets no column is no statement.
@@ -134,7 +127,7 @@ void TDSPRule_ChildName_Read::BeforeGetRecords(const IDBConnectionPtr& broker, c
 void TDSPRule_ChildName_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddRunInfoField(fields, RunInfoField(QStringLiteral("Name"), TFieldType::String, 160));
+    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("Name"), TFieldType::String, 160));
 }
 
 void TDSPRule_ChildName_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -173,7 +166,7 @@ void TDSPRule_NumOfChildren_Read::BeforeGetRecords(const IDBConnectionPtr& broke
 void TDSPRule_NumOfChildren_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddRunInfoField(fields, RunInfoField(QStringLiteral("NumOfChildren"), TFieldType::Decimal, 0, 1));
+    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("NumOfChildren"), TFieldType::Decimal, 0, 1));
 }
 
 void TDSPRule_NumOfChildren_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -225,7 +218,7 @@ void TDSPRule_DayType_Read::BeforeGetRecords(const IDBConnectionPtr& broker, con
 void TDSPRule_DayType_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddRunInfoField(fields, RunInfoField(QStringLiteral("DayType"), TFieldType::Integer));
+    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("DayType"), TFieldType::Integer));
 }
 
 int TDSPRule_DayType_Read::GetDayType(const IDBConnectionPtr& broker, const QString& employee, TDateTime date)
