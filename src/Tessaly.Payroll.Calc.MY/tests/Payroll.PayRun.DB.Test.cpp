@@ -29,6 +29,7 @@
 #include "Payroll.Loader.SQL.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.Seed.h"
@@ -37,6 +38,11 @@
 namespace {
 
 constexpr int Bases = 1 | 2 | 4 | 8 | 16 | 128;
+
+TDateTime Day(int year, int month, int day)
+{
+    return TDateTime::EncodeDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+}
 
 // A broker that records the table of every statement it executes and can
 // end the process at one of them.
@@ -60,61 +66,6 @@ public:
     using TDBBroker::Execute;
 };
 
-struct TRunRequest {
-    int Year = 2024;
-    int Month = 3;
-    bool MonthEnd = true;
-    int DayFrom = 1;
-    int DayTo = 31;
-    Currency UTD = Currency::FromUnits(100);
-    QStringList Employees;
-    int64_t PRKey = 0;
-    QString Description = QStringLiteral("Run");
-};
-
-TDateTime Day(int year, int month, int day)
-{
-    return TDateTime::EncodeDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
-}
-
-IMY_PayrollFrequencyItemPtr ItemOf(const TRunRequest& r)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(r.Year);
-    item->SetPayrollMonth(r.Month);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(r.DayFrom);
-    item->SetDayTo(r.DayTo);
-    item->SetIsMonthEnd(r.MonthEnd);
-    item->GetUTDContrib()->SetValue(r.UTD);
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(Day(r.Year, r.Month, r.DayFrom));
-    item->SetCalcDateTo(Day(r.Year, r.Month, r.DayTo));
-    item->SetProcessDate(Day(r.Year, r.Month, r.DayTo));
-    return item;
-}
-
-// Runs the request; its run key.
-int64_t RunPay(const IDBConnectionPtr& db, TRunRequest r, IDBBrokerPtr broker = nullptr, QStringList* notLoaded = nullptr)
-{
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(ItemOf(r));
-    if (!r.PRKey)
-        r.PRKey = db->NextValue(QStringLiteral("PT_PROCESS"));
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(r.Year)->New(frequency, broker ? broker : TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(r.Year);
-    p->SetPayrollMonth(r.Month);
-    p->SetPRKey(r.PRKey);
-    p->SetEmployees(r.Employees);
-    p->SetDescription1(r.Description);
-    p->Execute();
-    if (notLoaded)
-        *notLoaded = IntfCast<IMY_PayRun_Report>(p)->GetEmployeesNotLoaded();
-    return r.PRKey;
-}
 
 // The seeded company: E001 with an allowance and a loan of 1,000.00 repaid
 // 600.00 and 600.00 within the month, E002 with automatic SOCSO and EIS
@@ -162,10 +113,10 @@ Currency Amount(const TPayrollSeed& s, int64_t prKey, const char* employee, cons
 // The employee's payroll as the run stored it, computed again by the year's
 // calculator chain: his master row, fixed items and children, and the items
 // the run wrote (its statutory amounts, totals and bases left out).
-IMY_PayrollPtr ChainOf(const IDBConnectionPtr& db, const TRunRequest& r, int64_t prKey, const QString& employee)
+IMY_PayrollPtr ChainOf(const IDBConnectionPtr& db, const TDirectRun& r, int64_t prKey, const QString& employee)
 {
     const IDBBrokerPtr broker = TDBBroker::New(db);
-    const IMY_PayrollPtr payroll = NewPayrollProcessorFactory_MY(r.Year)->NewPayroll(nullptr, ItemOf(r));
+    const IMY_PayrollPtr payroll = NewPayrollProcessorFactory_MY(r.Year)->NewPayroll(nullptr, DirectRunItem(r));
     const TLoaderArgs one { TVariant(employee) };
     payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(
         broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Employee"))->New(one))));
@@ -191,11 +142,12 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     TPayrollSeed s;
     SeedCompany(s, year, month);
     s.Db->ExecuteDDL(QStringLiteral("SET GENERATOR PT_TRANS TO 1000"));
-    TRunRequest r;
+    TDirectRun r;
     r.Year = year;
     r.Month = month;
     auto broker = std::make_shared<TRecordingBroker>(s.Db);
-    const int64_t prKey = RunPay(s.Db, r, broker);
+    r.Broker = broker;
+    const int64_t prKey = DirectRunPay(s.Db, r);
 
     for (const char* e : { "E001", "E002", "E003" }) {
         SCOPED_TRACE(e);
@@ -289,11 +241,13 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     TPayrollSeed::TEmployee e4;
     e4.Code = QStringLiteral("E004");
     s.Employee(e4);
-    TRunRequest again = r;
+    TDirectRun again = r;
     again.PRKey = prKey;
     again.Employees = { QStringLiteral("E004") };
     again.MonthEnd = false;
-    RunPay(s.Db, again);
+    again.UTD = Currency::FromUnits(100);
+    again.Broker = nullptr;
+    DirectRunPay(s.Db, again);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT RowVer FROM PT_PROCESS WHERE PRKey = ?"), { prKey }), 1);
 }
 
@@ -331,11 +285,11 @@ TEST(PayRunByHand, JanuaryFiguresOfOneEmployee)
         SCOPED_TRACE(c.year);
         TPayrollSeed s;
         SeedCompany(s, c.year, 1);
-        TRunRequest r;
+        TDirectRun r;
         r.Year = c.year;
         r.Month = 1;
         r.Employees = { QStringLiteral("E001") };
-        const int64_t prKey = RunPay(s.Db, r);
+        const int64_t prKey = DirectRunPay(s.Db, r);
         EXPECT_EQ(Amount(s, prKey, "E001", "WA"), 3000_cur);
         EXPECT_EQ(Amount(s, prKey, "E001", "AL"), 200_cur);
         EXPECT_EQ(Amount(s, prKey, "E001", "EE"), -c.ee);
@@ -361,10 +315,10 @@ TEST(PayRunIndexes, ARunMeasuresThePostingIndexesAgain)
         "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$RELATION_NAME = 'PT_TRANS' AND RDB$INDEX_NAME STARTING WITH 'PT_TRANS_INDEX' "
         "AND RDB$STATISTICS > 0");
     EXPECT_EQ(s.Count(measured), 0);
-    TRunRequest r;
+    TDirectRun r;
     r.Year = 2024;
     r.Month = 1;
-    RunPay(s.Db, r);
+    DirectRunPay(s.Db, r);
     EXPECT_EQ(s.Count(measured), 3);
 }
 
@@ -385,11 +339,11 @@ TEST(PayRunByHand, ArrearOfAnEarlierYearKeepsItsKey)
                                  "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
                                  "VALUES (7001, ?, ?, ?, 'E001', '----', '----', '----', 5000, 3000, '11', 'C1', 2010, 1, ?)"),
         { paid, paid, paid, 1 | 64 });
-    TRunRequest r;
+    TDirectRun r;
     r.Year = 2012;
     r.Month = 6;
     r.Employees = { QStringLiteral("E001") };
-    const int64_t prKey = RunPay(s.Db, r);
+    const int64_t prKey = DirectRunPay(s.Db, r);
     for (const char* type : { "BO", "EB", "PB" })
         EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ? AND TransKey = 7001"),
                       { prKey, QString::fromLatin1(type) }),
@@ -431,11 +385,11 @@ TEST(PayRunByHand, BonusRowsAndPendingItemsOf2008And2009)
         s.Db->Execute(QStringLiteral("INSERT INTO PT_AD (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Sign) "
                                      "VALUES (7002, ?, ?, ?, 'E001', '----', '----', '----', 250, 1)"),
             { paid, paid, paid });
-        TRunRequest r;
+        TDirectRun r;
         r.Year = year;
         r.Month = 6;
         r.Employees = { QStringLiteral("E001") };
-        const int64_t prKey = RunPay(s.Db, r);
+        const int64_t prKey = DirectRunPay(s.Db, r);
         const auto rows = [&](const char* type, const char* where = "1 = 1") {
             return s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND PIType = ? AND ") + QLatin1String(where),
                 { prKey, QString::fromLatin1(type) });
@@ -454,10 +408,10 @@ TEST(PayRunByHand, BonusRowsAndPendingItemsOf2008And2009)
 }
 
 namespace {
-QString RefusalOf(const IDBConnectionPtr& db, const TRunRequest& r)
+QString RefusalOf(const IDBConnectionPtr& db, const TDirectRun& r)
 {
     try {
-        RunPay(db, r);
+        DirectRunPay(db, r);
     } catch (const EUserError& e) {
         return e.Message();
     }
@@ -479,7 +433,7 @@ TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
     TPayrollSeed s;
     SeedCompany(s, 2024, 3);
     s.AttendanceSummary(QStringLiteral("E002"), Day(2024, 3, 5), 2);
-    TRunRequest midMonth;
+    TDirectRun midMonth;
     midMonth.MonthEnd = false;
     midMonth.DayTo = 15;
     midMonth.UTD = Currency::FromUnits(50);
@@ -492,30 +446,30 @@ TEST(PayRunRefusals, InTheirOrderAndLeavingNothing)
     s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 1"));
 
     // A run made after this one holds the employee: the older key is refused.
-    TRunRequest later = midMonth;
+    TDirectRun later = midMonth;
     later.PRKey = 500;
     later.Description = QStringLiteral("Mid March");
     later.Employees = { QStringLiteral("E001") };
-    RunPay(s.Db, later);
-    TRunRequest older = midMonth;
+    DirectRunPay(s.Db, later);
+    TDirectRun older = midMonth;
     older.PRKey = 400;
     EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] exists in payroll (Mid March) newer than current payroll"));
 
     // A month-end run closes the month; the closed month is reported first.
-    TRunRequest monthEnd;
+    TDirectRun monthEnd;
     monthEnd.PRKey = 600;
-    RunPay(s.Db, monthEnd);
+    DirectRunPay(s.Db, monthEnd);
     s.Db->Execute(QStringLiteral("UPDATE TA_SUMMARY SET ClockStatus = 2"));
     const int64_t rows = RunRows(s);
     EXPECT_EQ(RefusalOf(s.Db, older), QStringLiteral("Unable to process payroll, employee [E001] payroll (Mar 2024) already closed"));
     EXPECT_EQ(RunRows(s), rows);
 
     // Before 2022 error records do not refuse a run.
-    TRunRequest y2019;
+    TDirectRun y2019;
     y2019.Year = 2019;
     y2019.Month = 3;
     s.AttendanceSummary(QStringLiteral("E001"), Day(2019, 3, 5), 2);
-    EXPECT_NO_THROW(RunPay(s.Db, y2019));
+    EXPECT_NO_THROW(DirectRunPay(s.Db, y2019));
 }
 
 // One employee that cannot be computed (the employer bears his SOCSO but no
@@ -527,7 +481,7 @@ TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
     SeedCompany(s, 2024, 3);
     s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
     try {
-        RunPay(s.Db, TRunRequest());
+        DirectRunPay(s.Db, TDirectRun());
         FAIL();
     } catch (const EUserError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E003).\r\nPlease ensure that at least one allowance type")))
@@ -549,10 +503,10 @@ TEST(PayRunFailure, EmployeesThatDidNotLoadAreReported)
     e.Code = QStringLiteral("E009");
     e.PaymentMethod = QStringLiteral("GONE");
     s.Employee(e);
-    TRunRequest r;
+    TDirectRun r;
     r.Employees = { QStringLiteral("E001"), QStringLiteral("E009"), QStringLiteral("NOBODY"), QStringLiteral("E001") };
     QStringList notLoaded;
-    const int64_t prKey = RunPay(s.Db, r, nullptr, &notLoaded);
+    const int64_t prKey = DirectRunPay(s.Db, r, &notLoaded);
     EXPECT_EQ(notLoaded, QStringList({ "E009", "NOBODY" }));
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), { prKey }), 1);
 }
@@ -565,15 +519,15 @@ TEST(PayRunMonth, TwoRunsOfAMonthPayWhatOneRunPays)
     TPayrollSeed one(QStringLiteral("one.fdb")), two(QStringLiteral("two.fdb"));
     SeedCompany(one, 2024, 3);
     SeedCompany(two, 2024, 3);
-    RunPay(one.Db, TRunRequest());
-    TRunRequest mid;
+    DirectRunPay(one.Db, TDirectRun());
+    TDirectRun mid;
     mid.MonthEnd = false;
     mid.DayTo = 15;
     mid.UTD = Currency::FromUnits(50);
-    const int64_t first = RunPay(two.Db, mid);
-    TRunRequest end;
+    const int64_t first = DirectRunPay(two.Db, mid);
+    TDirectRun end;
     end.DayFrom = 16;
-    RunPay(two.Db, end);
+    DirectRunPay(two.Db, end);
     auto total = [](const TPayrollSeed& s, const char* e, const char* type) {
         return s.Value(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE Employee = ? AND PIType = ?"),
                     { QString::fromLatin1(e), QString::fromLatin1(type) })
@@ -598,8 +552,9 @@ TEST(PayRunMonth, TwoRunsStartedAtOnceNeverShareABase)
         e.Code = QString::fromLatin1(code);
         s.Employee(e);
     }
-    TRunRequest r;
+    TDirectRun r;
     r.MonthEnd = false;
+    r.UTD = Currency::FromUnits(100);
     NewPayrollProcessorFactory_MY(r.Year);
     TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.Employee"));
     const IDBConnectionPtr a = s.Connect(), b = s.Connect();
@@ -607,13 +562,13 @@ TEST(PayRunMonth, TwoRunsStartedAtOnceNeverShareABase)
     std::atomic<int> ready { 0 };
     QString errors[2];
     auto run = [&](int i, const IDBConnectionPtr& db, int64_t key) {
-        TRunRequest mine = r;
+        TDirectRun mine = r;
         mine.PRKey = key;
         ++ready;
         while (ready < 2)
             std::this_thread::yield();
         try {
-            RunPay(db, mine);
+            DirectRunPay(db, mine);
         } catch (const std::exception& e) {
             errors[i] = QString::fromUtf8(e.what());
         }
@@ -643,11 +598,11 @@ TEST(PayRunMonth, LevyRunningWhileAPayRunCommitsLeavesTheMonthPending)
 {
     TPayrollSeed s;
     SeedCompany(s, 2024, 3);
-    TRunRequest mid;
+    TDirectRun mid;
     mid.MonthEnd = false;
     mid.DayTo = 15;
     mid.UTD = Currency::FromUnits(50);
-    RunPay(s.Db, mid);
+    DirectRunPay(s.Db, mid);
     const IDSPtr month = s.Db->Open(QStringLiteral("SELECT AutoKey, Rate FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3"));
     const int64_t autoKey = month->Field(0)->AsInt64();
     const TBcd rate = month->Field(1)->AsBcd();
@@ -672,9 +627,9 @@ TEST(PayRunMonth, LevyRunningWhileAPayRunCommitsLeavesTheMonthPending)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::thread runThread([&] {
         try {
-            TRunRequest end;
+            TDirectRun end;
             end.DayFrom = 16;
-            RunPay(payRun, end);
+            DirectRunPay(payRun, end);
         } catch (const std::exception& e) {
             runError = QString::fromUtf8(e.what());
         }
@@ -724,7 +679,9 @@ int main(int argc, char** argv)
         const IDBConnectionPtr db = TPayrollDB::Open(QString::fromUtf8(argv[2]));
         auto broker = std::make_shared<TRecordingBroker>(db);
         broker->KillOn = QStringLiteral("INSERT PT_TRANS");
-        RunPay(db, TRunRequest(), broker);
+        TDirectRun run;
+        run.Broker = broker;
+        DirectRunPay(db, run);
         return 0;
     }
     ::testing::InitGoogleTest(&argc, argv);

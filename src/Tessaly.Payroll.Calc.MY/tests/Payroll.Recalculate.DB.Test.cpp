@@ -27,6 +27,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.Recalculate.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -43,32 +44,13 @@ struct TRecalcRun {
 // Runs one run of the year; its key.
 int64_t RecalcRunPay(const IDBConnectionPtr& db, int year, const TRecalcRun& r)
 {
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(year);
-    item->SetPayrollMonth(r.Month);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(r.DayFrom);
-    item->SetDayTo(r.DayTo);
-    item->SetIsMonthEnd(r.MonthEnd);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(r.MonthEnd ? 100 : 50));
-    item->SetEPFOption(1);
-    const int last = std::min(r.DayTo, QDate(year, r.Month, 1).daysInMonth());
-    item->SetCalcDateFrom(TDateTime::EncodeDate(year, r.Month, r.DayFrom));
-    item->SetCalcDateTo(TDateTime::EncodeDate(year, r.Month, last));
-    item->SetProcessDate(TDateTime::EncodeDate(year, r.Month, last));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(year)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(year);
-    p->SetPayrollMonth(r.Month);
-    p->SetPRKey(key);
-    p->SetDescription1(QStringLiteral("Run"));
-    p->Execute();
-    return key;
+    TDirectRun run;
+    run.Year = year;
+    run.Month = r.Month;
+    run.DayFrom = r.DayFrom;
+    run.DayTo = r.DayTo;
+    run.MonthEnd = r.MonthEnd;
+    return DirectRunPay(db, run);
 }
 
 // A company of the year whose E002 is paid aWages in March by a keyed-in WA

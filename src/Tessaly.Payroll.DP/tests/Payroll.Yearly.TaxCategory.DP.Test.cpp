@@ -12,6 +12,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -28,31 +29,15 @@ struct TTaxRun {
 // Runs the pay month through the year's processor under the given key.
 void RunTaxPay(const IDBConnectionPtr& db, const TTaxRun& r, int64_t key)
 {
-    const int last = std::min(r.DayTo, QDate(r.Year, r.Month, 1).daysInMonth());
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(r.Year);
-    item->SetPayrollMonth(r.Month);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(r.DayFrom);
-    item->SetDayTo(last);
-    item->SetIsMonthEnd(r.MonthEnd);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(r.MonthEnd ? 100 : 50));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(r.Year, r.Month, r.DayFrom));
-    item->SetCalcDateTo(TDateTime::EncodeDate(r.Year, r.Month, last));
-    item->SetProcessDate(TDateTime::EncodeDate(r.Year, r.Month, last));
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(r.Year)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(r.Year);
-    p->SetPayrollMonth(r.Month);
-    p->SetPRKey(key);
-    p->SetEmployees(r.Employees);
-    p->SetDescription1(QStringLiteral("Run"));
-    p->Execute();
+    TDirectRun run;
+    run.Year = r.Year;
+    run.Month = r.Month;
+    run.DayFrom = r.DayFrom;
+    run.DayTo = std::min(r.DayTo, QDate(r.Year, r.Month, 1).daysInMonth());
+    run.MonthEnd = r.MonthEnd;
+    run.Employees = r.Employees;
+    run.PRKey = key;
+    DirectRunPay(db, run);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.Processor.DSM.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.h"
 
@@ -174,32 +175,13 @@ QString RefusalOf(F step)
 // settings directly, on another company seeded alike.
 QString DirectRun(const TPayRunAsk& a, const std::function<QString(int64_t)>& rows, const IDBConnectionPtr& db)
 {
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(a.Frequency);
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(a.DayTo);
-    item->SetIsMonthEnd(a.MonthEnd);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(a.MonthEnd ? 100 : 50));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(Day(3, 1));
-    item->SetCalcDateTo(Day(3, a.DayTo));
-    item->SetProcessDate(Day(3, a.DayTo));
-    frequency->Add(item);
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(key);
-    p->SetEmployees(a.Employees);
-    p->SetDescription1(a.Description);
-    p->Execute();
-    return rows(key);
+    TDirectRun run;
+    run.Frequency = a.Frequency;
+    run.DayTo = a.DayTo;
+    run.MonthEnd = a.MonthEnd;
+    run.Employees = a.Employees;
+    run.Description = a.Description;
+    return rows(DirectRunPay(db, run));
 }
 
 // A request without a run key gets the next key of the series and writes the

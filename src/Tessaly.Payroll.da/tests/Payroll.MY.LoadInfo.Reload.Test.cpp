@@ -16,43 +16,20 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.LoadInfo.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.DA.PaySheet.h"
 
 namespace {
 
-IMY_PayrollFrequencyItemPtr ReloadRunItem(int dayFrom, int dayTo, bool monthEnd)
-{
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(3);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(dayFrom);
-    item->SetDayTo(dayTo);
-    item->SetIsMonthEnd(monthEnd);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(monthEnd ? 100 : 50));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(TDateTime::EncodeDate(2024, 3, dayFrom));
-    item->SetCalcDateTo(TDateTime::EncodeDate(2024, 3, dayTo));
-    item->SetProcessDate(TDateTime::EncodeDate(2024, 3, dayTo));
-    return item;
-}
 
 int64_t ReloadRun(const IDBConnectionPtr& db, int dayFrom, int dayTo, bool monthEnd)
 {
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(ReloadRunItem(dayFrom, dayTo, monthEnd));
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(3);
-    p->SetPRKey(key);
-    p->SetDescription1(QStringLiteral("Run"));
-    p->Execute();
-    return key;
+    TDirectRun run;
+    run.DayFrom = dayFrom;
+    run.DayTo = dayTo;
+    run.MonthEnd = monthEnd;
+    return DirectRunPay(db, run);
 }
 
 Currency ToDateOf(const IPayrollItemPtr& item)

@@ -17,6 +17,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 
 // Texts printed as text when a comparison fails.
@@ -315,30 +316,10 @@ TEST_F(PayrollTransRules, PaySheetLoanRowKeepsTheLedger)
 // The month-end run of a month of 2024 over the seeded employees; its key.
 int64_t TransRulesRunMonth(const IDBConnectionPtr& db, int month)
 {
-    const auto item = TMY_PayrollFrequencyItem::New();
-    item->SetSeq(1);
-    item->SetPayrollYear(2024);
-    item->SetPayrollMonth(month);
-    item->SetCutOffDay(31);
-    item->SetDayFrom(1);
-    item->SetDayTo(31);
-    item->SetIsMonthEnd(true);
-    item->GetUTDContrib()->SetValue(Currency::FromUnits(100));
-    item->SetEPFOption(1);
-    item->SetCalcDateFrom(RuleDay(2024, month, 1));
-    item->SetCalcDateTo(TDateTime::EndOfMonth(2024, month).DateOnly());
-    item->SetProcessDate(TDateTime::EndOfMonth(2024, month).DateOnly());
-    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(QStringLiteral("MONTHLY"));
-    frequency->Add(item);
-    const int64_t key = db->NextValue(QStringLiteral("PT_PROCESS"));
-    TTempTable temp;
-    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(2024)->New(frequency, TDBBroker::New(db), temp);
-    p->SetFrequencySeq(1);
-    p->SetPayrollYear(2024);
-    p->SetPayrollMonth(month);
-    p->SetPRKey(key);
-    p->Execute();
-    return key;
+    TDirectRun run;
+    run.Month = month;
+    run.Description.clear();
+    return DirectRunPay(db, run);
 }
 
 // A processed repayment edited in its grid on a computed run: the posting

@@ -1,0 +1,59 @@
+#include "Payroll.MY.DirectRun.h"
+
+#include <algorithm>
+
+#include <QtCore/QDate>
+
+#include "DB.TempTable.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.Frequency.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.Frequency.h"
+
+namespace {
+
+TDateTime DirectRunDay(const TDirectRun& r, int day)
+{
+    return TDateTime::EncodeDate(r.Year, r.Month, std::min(day, QDate(r.Year, r.Month, 1).daysInMonth()));
+}
+
+} // namespace
+
+IMY_PayrollFrequencyItemPtr DirectRunItem(const TDirectRun& r)
+{
+    const auto item = TMY_PayrollFrequencyItem::New();
+    item->SetSeq(1);
+    item->SetPayrollYear(r.Year);
+    item->SetPayrollMonth(r.Month);
+    item->SetCutOffDay(31);
+    item->SetDayFrom(r.DayFrom);
+    item->SetDayTo(r.DayTo);
+    item->SetIsMonthEnd(r.MonthEnd);
+    item->GetUTDContrib()->SetValue(r.UTD ? *r.UTD : Currency::FromUnits(r.MonthEnd ? 100 : 50));
+    item->SetEPFOption(1);
+    item->SetCalcDateFrom(DirectRunDay(r, r.DayFrom));
+    item->SetCalcDateTo(DirectRunDay(r, r.DayTo));
+    item->SetProcessDate(DirectRunDay(r, r.DayTo));
+    return item;
+}
+
+int64_t DirectRunPay(const IDBConnectionPtr& db, TDirectRun r, QStringList* notLoaded)
+{
+    const IPayrollFrequencyPtr frequency = TPayrollFrequency::New(r.Frequency);
+    frequency->Add(DirectRunItem(r));
+    if (!r.PRKey)
+        r.PRKey = db->NextValue(QStringLiteral("PT_PROCESS"));
+    TTempTable temp;
+    const IPayrollProcessorPtr p = NewPayrollProcessorFactory_MY(r.Year)->New(frequency, r.Broker ? r.Broker : TDBBroker::New(db), temp);
+    p->SetFrequencySeq(1);
+    p->SetPayrollYear(r.Year);
+    p->SetPayrollMonth(r.Month);
+    p->SetPRKey(r.PRKey);
+    p->SetEmployees(r.Employees);
+    p->SetDescription1(r.Description);
+    p->Execute();
+    if (notLoaded)
+        *notLoaded = IntfCast<IMY_PayRun_Report>(p)->GetEmployeesNotLoaded();
+    return r.PRKey;
+}
