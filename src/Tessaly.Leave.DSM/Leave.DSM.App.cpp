@@ -1,5 +1,6 @@
 #include "Leave.DSM.App.h"
 
+#include "Leave.DSM.Posting.h"
 #include "Leave.DSM.Reg.h"
 
 #include "App.ResStr.h"
@@ -290,6 +291,7 @@ void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveDay>());
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), true));
+    rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
     rules.Add(TDSPRule_ZevodavIviri_AttachmentCount::New(QString(), QStringLiteral("Attachments")));
 }
@@ -307,6 +309,7 @@ void TDSM_LeaveApp_Batch::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveType>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), false));
+    rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), kLeaveAppTable));
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
     rules.Add(TDSPRule_ZevodavIviri_AttachmentCount::New(QString(), QStringLiteral("Attachments")));

@@ -16,7 +16,8 @@
 // the second sees (or is refused by) the first.
 //
 // The server computes no leave days: LeaveDay and TimeInMinute are stored as
-// the client sends them.
+// the client sends them. An application of an unpaid type keeps its pending
+// unpaid-leave item in step (Leave.DSM.Posting.h).
 
 #include "DataSnap.Module.h"
 #include "DataSnap.Rules.h"
