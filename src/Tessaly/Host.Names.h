@@ -78,6 +78,9 @@ const std::vector<QString>& LeaveBONames();
 const std::vector<QString>& TAClientModuleNames();
 const std::vector<QString>& TABindingNames();
 const std::vector<QString>& TABONames();
+// The business objects of the attendance screens, served by
+// "Tessaly.TABO.UI.impl.bpl".
+const std::vector<QString>& TABOUINames();
 
 // The client module and binding of the document-number sets, served by
 // "Tessaly.System.DocNo.DSC.bpl" and "Tessaly.System.DocNo.OPF.bpl".
