@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QLocale>
+
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
 #include "Package.h"
 #include "Payroll.Seed.h"
-#include "TA.BO.Intf.h"
+#include "App.Clock.h"
+#include "TA.BO.h"
 #include "TA.DSM.Reg.h"
 #include "TA.DSM.h"
 #include "TA.Session.h"
@@ -251,6 +254,54 @@ TEST_F(TADataTierTest, AnOvertimeRowNamesASessionOnlyOnAWorkDay)
             << dayType;
     }
     EXPECT_EQ(Rows("SELECT Code, DayType, Session FROM TA_OT_DTL"), "TOT3,3,S1");
+}
+
+// --- Traveller locations ----------------------------------------------------
+
+// A location is stored as its latitude and longitude and read back with the
+// GUID that names it while it is edited and its weekday; a new one belongs to
+// the employee the list was read for.
+TEST_F(TADataTierTest, ALocationRoundTrip)
+{
+    const TDateTime today = TDateTime::EncodeDate(2025, 6, 18); // a Wednesday
+    TAppClockOverride clock(today);
+    const auto open = [&] {
+        auto b = Binding("TA.WorkLocation.OPF");
+        b->Params().Set(QStringLiteral("Employee"), TVariant(QStringLiteral("E001")));
+        b->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2025, 1, 1)));
+        b->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(2025, 12, 31, 23, 59, 59, 999)));
+        return b;
+    };
+    {
+        const auto b = open();
+        const auto l = IntfCast<IBO_TA_Location>(b->Append());
+        EXPECT_EQ(l->GetEmployee(), "E001");
+        EXPECT_EQ(l->GetCalDate(), today);
+        EXPECT_EQ(l->GetRadius(), 60);
+        l->SetDescription(QStringLiteral("Head office"));
+        l->SetFieldValue(QStringLiteral("GeoCoordinate"), TVariant(QStringLiteral("3.139003,101.686855")));
+        b->Save();
+    }
+    EXPECT_EQ(Rows("SELECT Employee, CalDate, Description, GeoLat, GeoLong, Radius FROM TA_LOCATION"),
+        "E001,2025-06-18,Head office,3.139003,101.686855,60");
+    const auto b = open();
+    const auto l = IntfCast<IBO_TA_Location>(b->Load());
+    EXPECT_EQ(l->GetGUID().size(), 38);
+    EXPECT_EQ(l->GetFieldValue(QStringLiteral("DayOfTheWeek")).AsString(), QLocale().dayName(3, QLocale::LongFormat));
+    EXPECT_EQ(l->GetFieldValue(QStringLiteral("GeoCoordinate")).AsString(), "3.139003,101.686855");
+    ASSERT_EQ(l->GetItems().size(), 1u);
+    EXPECT_EQ(l->GetItems().at(l->GetGUID())->GetCoordinate(), "3.139003,101.686855");
+}
+
+// Other modules give new records the codes the company marks as default.
+TEST_F(TADataTierTest, TheDefaultSessionAndOvertimeCode)
+{
+    const auto b = Binding("TA.WorkSession.OPF", TPersistenceClass::Single);
+    const IBOPtr any = b->Append();
+    EXPECT_EQ(TBO_TA_Default::NewSession(*any), "----");
+    EXPECT_EQ(TBO_TA_Default::NewOT(*any), "----");
+    Db->Execute("UPDATE TA_OT SET IsDefault = 0");
+    EXPECT_EQ(TBO_TA_Default::NewOT(*any), "");
 }
 
 } // namespace
