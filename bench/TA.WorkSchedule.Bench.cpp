@@ -92,7 +92,7 @@ TSteady::duration Direct(const TWorkSchedule_Processor& p, int employees, TCalen
     const auto start = TSteady::now();
     for (int e = 0; e < employees; ++e) {
         const auto calendar = std::make_shared<TTA_MemCalendar>(Employee(e));
-        IBO_TA_Calendar& bo = *calendar;
+        TTA_MemCalendar& bo = *calendar;
         for (const auto& [date, day] : p.CalendarDates()) {
             bo.Append();
             bo.SetCalDate(date);

@@ -51,9 +51,17 @@ IBOPtr TBOBinding::Append()
 
 void TBOBinding::Save()
 {
+    try {
+        if (FBO)
+            FBO->BeforeApplyUpdates();
+        FPersistence->Save();
+    } catch (...) {
+        if (FBO)
+            FBO->AfterApplyUpdates(false);
+        throw;
+    }
     if (FBO)
-        FBO->BeforeApplyUpdates();
-    FPersistence->Save();
+        FBO->AfterApplyUpdates(true);
 }
 
 void TBOBinding::Delete()

@@ -22,6 +22,8 @@ public:
     virtual IBOPtr Append() = 0;
     // Posts what is being edited (the rules may refuse) and sends every
     // change in one apply; the keys the server gave come back into the rows.
+    // The object's "after apply" rules then hear whether it was applied, a
+    // refusal of a "before apply" rule counting as not applied.
     virtual void Save() = 0;
     // Deletes the current record (its details go with it on save).
     virtual void Delete() = 0;

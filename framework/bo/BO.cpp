@@ -292,6 +292,11 @@ void TBO::BeforeApplyUpdates()
     ForEachRule([this](TRule_BO& r) { r.DoBeforeApplyUpdates(*this); });
 }
 
+void TBO::AfterApplyUpdates(bool applied)
+{
+    ForEachRule([this, applied](TRule_BO& r) { r.DoAfterApplyUpdates(*this, applied); });
+}
+
 // --- Row cursor -------------------------------------------------------------
 
 void TBO::Browse()

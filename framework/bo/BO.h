@@ -152,6 +152,10 @@ public:
     // sent (bindings call them).
     virtual void AfterOpen() = 0;
     virtual void BeforeApplyUpdates() = 0;
+    // Runs the rules once the changes were sent, or failed to be (the
+    // "before apply" rules included): what a rule began for the save (a
+    // transaction around it) it ends here.
+    virtual void AfterApplyUpdates(bool applied) = 0;
 };
 
 // The first property of the object of that interface; a detail object
@@ -177,6 +181,8 @@ public:
     virtual void DoAfterInsert(IBO&) {}
     virtual void DoAfterPost(IBO&) {}
     virtual void DoAfterOpen(IBO&) {}
+    // After the changes were sent (applied) or failed to be.
+    virtual void DoAfterApplyUpdates(IBO&, bool applied) {}
     virtual void DoBeforeApplyUpdates(IBO&) {}
     virtual void DoBeforeCancel(IBO&) {}
     virtual void DoBeforeDelete(IBO&) {}
@@ -240,6 +246,7 @@ public:
     IDataStorePtr DataStore() const override { return FStore; }
     void AfterOpen() override;
     void BeforeApplyUpdates() override;
+    void AfterApplyUpdates(bool applied) override;
 
     // IDataStoreController
     void First() override;
@@ -273,6 +280,8 @@ public:
 
     // The rules of a field, in their order (a screen reads what they mark).
     std::vector<TRule_ValuePtr> FieldRules(const QString& field);
+    // The current row was appended and is not posted yet.
+    bool IsInserting() const { return FState == TState::Insert; }
 
 protected:
     // The rules of the class, added once, before the object's first use of

@@ -1,30 +1,29 @@
 #pragma once
-// What the attendance engine reads and writes through the attendance
-// business objects: one work session (TA_SESSION) and one employee's
-// calendar rows (TA_CALENDAR), and the store that opens them.
-//
-// The typed accessors read and write the field of the same name. The rest
-// stands in for the framework's business-object interface until that layer
-// comes: a field's value by name as it stands and as it was loaded, whether
-// a field is empty, and, for the calendar (an object over many rows), its
-// row cursor and the bracket around one row's change. TA.Calendar.Mem.h
-// serves all of it in memory.
+// The attendance records as business objects: a work session (TA_SESSION),
+// an employee's calendar days (TA_CALENDAR), clock-log pairs, daily
+// summaries, overtime codes with their rows, and traveller locations. Each
+// is a business object (IBO) whose typed accessors read and write the field
+// of the same name; the row cursor, the update bracket and access by field
+// name are the business object's own (a calendar is also the cursor of its
+// rows, IDataStoreController). Tessaly.TABO.impl makes them by key; the
+// engine's in-memory stand-ins are TA.Calendar.Mem.h.
 
 #include <QtCore/QString>
+#include <map>
 #include <memory>
 
+#include "BO.h"
 #include "DateTime.h"
-#include "Intf.h"
-#include "Variant.h"
 
 // One work session.
-class IBO_TA_Session : public virtual IInterface {
+class IBO_TA_Session : public virtual IBO {
 public:
     virtual int64_t GetAutoKey() const = 0;
     virtual QString GetCode() const = 0;
     virtual QString GetDescription() const = 0;
     virtual bool GetIsActive() const = 0;
     virtual bool GetIsDefault() const = 0;
+    // Null: no colour.
     virtual int GetColor() const = 0;
     virtual bool GetLogClock() const = 0;
     virtual bool GetLogGPS() const = 0;
@@ -33,7 +32,7 @@ public:
     virtual TDateTime GetWorkStart() const = 0;
     // Gross minutes, breaks included.
     virtual int GetWorkDuration() const = 0;
-    // Minutes tolerated; an empty buffer (IsEmpty) is unlimited.
+    // Minutes tolerated; a null buffer (IsNull) is unlimited.
     virtual int GetLateInBuffer() const = 0;
     virtual int GetEarlyOutBuffer() const = 0;
     // Minutes after WorkStart; 0: no such break.
@@ -66,23 +65,12 @@ public:
     virtual void SetBreakStart3(int value) = 0;
     virtual void SetBreakDuration3(int value) = 0;
     virtual void SetLeaveRules(const QString& value) = 0;
-
-    // By field name, without regard to case: the value as it stands (a null
-    // TVariant for an empty field), the value as loaded, and whether the field
-    // is empty. The screen's session also carries the clock times "WorkEnd",
-    // "BreakStartTime1".."3" and "BreakEndTime1".."3".
-    virtual TVariant GetFieldValue(const QString& name) const = 0;
-    virtual TVariant GetOldFieldValue(const QString& name) const = 0;
-    virtual bool IsEmpty(const QString& name) const = 0;
 };
 using IBO_TA_SessionPtr = std::shared_ptr<IBO_TA_Session>;
 
-// One employee's calendar days, one row per date.
-//
-// Date-times of 0 are empty fields (a session slot without a pair). A new
-// row (Append) gets a new key, day type 3 (work day), the employee the
-// calendar was opened for and buffers of -1 (none).
-class IBO_TA_Calendar : public virtual IInterface {
+// One employee's calendar days, one row per date. Date-times of 0 are empty
+// fields (a session slot without a pair).
+class IBO_TA_Calendar : public virtual IBO {
 public:
     virtual int64_t GetAutoKey() const = 0;
     virtual TDateTime GetCalDate() const = 0;
@@ -131,34 +119,178 @@ public:
     virtual void SetLogClock(bool value) = 0;
     virtual void SetLogGPS(bool value) = 0;
     virtual void SetLogPhoto(bool value) = 0;
-
-    // The row cursor. Rows are numbered from 0; RecNo is -1 on an empty
-    // calendar. Values are set between Edit or Append and Post; moving to
-    // another row posts a pending change.
-    virtual int RecordCount() const = 0;
-    virtual int RecNo() const = 0;
-    virtual void SetRecNo(int value) = 0;
-    virtual void First() = 0;
-    virtual void Next() = 0;
-    virtual void Last() = 0;
-    virtual bool Eof() const = 0;
-    virtual void Append() = 0;
-    virtual void Edit() = 0;
-    virtual void Post() = 0;
-    virtual void Delete() = 0;
-    // Around each row's change, so that the object's reactions to a change
-    // run once per row; brackets nest.
-    virtual void BeginUpdate() = 0;
-    virtual void EndUpdate() = 0;
 };
 using IBO_TA_CalendarPtr = std::shared_ptr<IBO_TA_Calendar>;
+
+// One pair of clock-in and clock-out.
+class IBO_TA_Log_Pair : public virtual IBO {
+public:
+    virtual int64_t GetAutoKey() const = 0;
+    virtual int64_t GetCalKey() const = 0;
+    virtual TDateTime GetTransDate() const = 0;
+    virtual QString GetEmployee() const = 0;
+    virtual int64_t GetInKey() const = 0;
+    virtual int64_t GetOutKey() const = 0;
+    virtual TDateTime GetExpectedInTime() const = 0;
+    virtual TDateTime GetExpectedOutTime() const = 0;
+    virtual TDateTime GetActualInTime() const = 0;
+    virtual TDateTime GetActualOutTime() const = 0;
+    virtual int GetWorkDuration() const = 0;
+    virtual int GetDiffInTime() const = 0;
+    virtual int GetDiffOutTime() const = 0;
+    virtual int GetLocationStatus() const = 0;
+
+    virtual void SetAutoKey(int64_t value) = 0;
+    virtual void SetCalKey(int64_t value) = 0;
+    virtual void SetTransDate(TDateTime value) = 0;
+    virtual void SetEmployee(const QString& value) = 0;
+    virtual void SetInKey(int64_t value) = 0;
+    virtual void SetOutKey(int64_t value) = 0;
+    virtual void SetExpectedInTime(TDateTime value) = 0;
+    virtual void SetExpectedOutTime(TDateTime value) = 0;
+    virtual void SetActualInTime(TDateTime value) = 0;
+    virtual void SetActualOutTime(TDateTime value) = 0;
+    virtual void SetWorkDuration(int value) = 0;
+    virtual void SetDiffInTime(int value) = 0;
+    virtual void SetDiffOutTime(int value) = 0;
+    virtual void SetLocationStatus(int value) = 0;
+};
+
+// One day's summary of one employee. The setter of TotalLateIn is named
+// without the Set prefix, as the records' other users call it.
+class IBO_TA_Summary : public virtual IBO {
+public:
+    virtual int64_t GetAutoKey() const = 0;
+    virtual int64_t GetCalKey() const = 0;
+    virtual TDateTime GetTransDate() const = 0;
+    virtual QString GetEmployee() const = 0;
+    virtual int GetTotalWork() const = 0;
+    virtual int GetTotalOT() const = 0;
+    virtual int GetTotalLateIn() const = 0;
+    virtual int GetTotalEarlyOut() const = 0;
+    virtual int GetClockStatus() const = 0;
+    virtual int GetLocationStatus() const = 0;
+
+    virtual void SetAutoKey(int64_t value) = 0;
+    virtual void SetCalKey(int64_t value) = 0;
+    virtual void SetTransDate(TDateTime value) = 0;
+    virtual void SetEmployee(const QString& value) = 0;
+    virtual void SetTotalWork(int value) = 0;
+    virtual void SetTotalOT(int value) = 0;
+    virtual void TotalLateIn(int value) = 0;
+    virtual void SetTotalEarlyOut(int value) = 0;
+    virtual void SetClockStatus(int value) = 0;
+    virtual void SetLocationStatus(int value) = 0;
+};
+
+// One overtime code, the master of its rows ("WorkOTDetail").
+class IBO_TA_OT : public virtual IBO {
+public:
+    virtual int64_t GetAutoKey() const = 0;
+    virtual QString GetCode() const = 0;
+    virtual QString GetDescription() const = 0;
+    virtual bool GetIsActive() const = 0;
+    virtual bool GetIsDefault() const = 0;
+
+    virtual void SetAutoKey(int64_t value) = 0;
+    virtual void SetCode(const QString& value) = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetIsActive(bool value) = 0;
+    virtual void SetIsDefault(bool value) = 0;
+};
+
+// One row of an overtime code.
+class IBO_TA_OT_Detail : public virtual IBO {
+public:
+    virtual int64_t GetAutoKey() const = 0;
+    virtual int GetDayType() const = 0;
+    virtual int GetMinOT() const = 0;
+    virtual QString GetOT1() const = 0;
+    virtual QString GetOT2() const = 0;
+    virtual QString GetOT3() const = 0;
+    // 1 all day, 2 before work, 3 after work.
+    virtual int GetOTPeriod() const = 0;
+    // GUID of the overtime-rule script.
+    virtual QString GetOTRule() const = 0;
+    virtual QString GetSession() const = 0;
+
+    virtual void SetAutoKey(int64_t value) = 0;
+    virtual void SetDayType(int value) = 0;
+    virtual void SetMinOT(int value) = 0;
+    virtual void SetOT1(const QString& value) = 0;
+    virtual void SetOT2(const QString& value) = 0;
+    virtual void SetOT3(const QString& value) = 0;
+    virtual void SetOTPeriod(int value) = 0;
+    virtual void SetOTRule(const QString& value) = 0;
+    virtual void SetSession(const QString& value) = 0;
+};
+
+// A snapshot of one traveller location, detached from any dataset: the
+// values as plain fields, each setter replacing its field without checks.
+class ITALocation : public virtual IInterface {
+public:
+    virtual TDateTime GetCalDate() const = 0;
+    // The "GeoCoordinate" text ("latitude,longitude").
+    virtual QString GetCoordinate() const = 0;
+    virtual QString GetEmployee() const = 0;
+    virtual QString GetDescription() const = 0;
+    // Metres around the coordinate.
+    virtual int GetRadius() const = 0;
+    virtual void SetCalDate(TDateTime value) = 0;
+    virtual void SetCoordinate(const QString& value) = 0;
+    virtual void SetEmployee(const QString& value) = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRadius(int value) = 0;
+};
+using ITALocationPtr = std::shared_ptr<ITALocation>;
+// Snapshots by the GUID text of their record.
+using TTALocationItems = std::map<QString, ITALocationPtr>;
+
+// One traveller location of one employee for one day. The coordinate has no
+// accessor: it travels in the dataset field "GeoCoordinate".
+class IBO_TA_Location_Common : public virtual IBO {
+public:
+    virtual int64_t GetAutoKey() const = 0;
+    virtual TDateTime GetCalDate() const = 0;
+    virtual QString GetEmployee() const = 0;
+    virtual QString GetDescription() const = 0;
+    virtual int GetRadius() const = 0;
+
+    virtual void SetAutoKey(int64_t value) = 0;
+    virtual void SetCalDate(TDateTime value) = 0;
+    virtual void SetEmployee(const QString& value) = 0;
+    virtual void SetDescription(const QString& value) = 0;
+    virtual void SetRadius(int value) = 0;
+};
+
+// The locations of one employee over a date range, with two collections of
+// snapshots by record GUID: Items (as edited) and OldItems (as loaded or last
+// saved), both owned by the object and never absent.
+class IBO_TA_Location : public virtual IBO_TA_Location_Common {
+public:
+    // Run when the date, coordinate or radius of the current record changed.
+    virtual void Calculate() = 0;
+    virtual void ClearItems() = 0;
+    // The field "GUID" of the current record.
+    virtual QString GetGUID() const = 0;
+    virtual TTALocationItems& GetItems() = 0;
+    virtual TTALocationItems& GetOldItems() = 0;
+    // Items become copies of OldItems.
+    virtual void ResetItems() = 0;
+    // OldItems become snapshots of the records.
+    virtual void ResetOldItems() = 0;
+    // Items become snapshots of the records.
+    virtual void Revert() = 0;
+    virtual void SetGUID(const QString& value) = 0;
+};
+using IBO_TA_LocationPtr = std::shared_ptr<IBO_TA_Location>;
 
 // Opens the attendance records the schedule processor reads besides the
 // calendar it writes.
 class ITA_CalendarStore : public virtual IInterface {
 public:
-    // The work session of the code; a code without one gives an empty
-    // session (every field empty).
+    // The work session of the code; a code without one gives a session on no
+    // row (every field null).
     virtual IBO_TA_SessionPtr OpenSession(const QString& code) = 0;
     // The employee's calendar rows from dateFrom through dateTo, in date
     // order.

@@ -94,9 +94,18 @@ TCalendarDatePtr DayOfSession(TDateTime date, const QString& sessionCode, const 
     return day;
 }
 
+// A field's value as the object's row was loaded (null on a new row).
+TVariant LoadedValue(IBO& bo, const QString& field)
+{
+    const IMemDataSetPtr rows = bo.DataStore()->Rows();
+    if (rows->IsEmpty() || rows->Eof())
+        return TVariant();
+    return rows->OldValue(field);
+}
+
 int Buffer(const IBO_TA_Session& session, const QString& name, int value)
 {
-    return session.IsEmpty(name) ? -1 : value;
+    return session.IsNull(name) ? -1 : value;
 }
 
 TSession SessionOn(TDateTime date, const IBO_TA_Session& s)
@@ -129,6 +138,27 @@ std::vector<TDateTime> TWorkSchedule_Processor::Dates() const
 void TWorkSchedule_Processor::SetBO(const IBO_TA_CalendarPtr& aBO)
 {
     FBO = aBO;
+    FCursor = aBO ? IntfCast<IDataStoreController>(aBO) : nullptr;
+}
+
+int TWorkSchedule_Processor::RecNo() const
+{
+    return FBO->DataStore()->Rows()->RecNo();
+}
+
+void TWorkSchedule_Processor::SetRecNo(int recNo) const
+{
+    // Moving posts the row being written first, as the cursor's own moves do.
+    FCursor->Post();
+    FBO->DataStore()->Rows()->SetRecNo(recNo);
+}
+
+void TWorkSchedule_Processor::Last() const
+{
+    FCursor->Post();
+    const IMemDataSetPtr rows = FBO->DataStore()->Rows();
+    if (rows->RecordCount() > 0)
+        rows->SetRecNo(rows->RecordCount() - 1);
 }
 
 TDateTime TWorkSchedule_Processor::GetDate() const
@@ -192,7 +222,8 @@ void TWorkSchedule_Processor::ProcessCalendarDates(const QString& aSession, TWor
 void TWorkSchedule_Processor::ProcessCalendarDates(const QString& aEmployee, TDateTime aDateFrom, TDateTime aDateTo)
 {
     const IBO_TA_CalendarPtr rows = Store().OpenCalendar(aEmployee, aDateFrom, aDateTo);
-    for (rows->First(); !rows->Eof(); rows->Next()) {
+    const IDataStoreControllerPtr cursor = IntfCast<IDataStoreController>(rows);
+    for (cursor->First(); !cursor->Eof(); cursor->Next()) {
         auto day = std::make_shared<TCalendarDate>(rows->GetCalDate(), rows->GetSession(), rows->GetDescription(),
             rows->GetDayType());
         day->WorkDuration = rows->GetWorkDuration();
@@ -218,7 +249,7 @@ void TWorkSchedule_Processor::ProcessCalendarDates(const IBO_TA_SessionPtr& aBO)
     TESSALY_ASSERT(FBO != nullptr, "the work-schedule processor has no calendar");
     // A session saved for the first time has no code as loaded, and so no
     // days: the days without a session are not its days.
-    const QString code = aBO->GetOldFieldValue(QStringLiteral("Code")).AsString();
+    const QString code = LoadedValue(*aBO, QStringLiteral("Code")).AsString();
     if (code.isEmpty())
         return;
     const auto value = [&](const QString& name) { return aBO->GetFieldValue(name); };
@@ -238,7 +269,7 @@ void TWorkSchedule_Processor::ProcessCalendarDates(const IBO_TA_SessionPtr& aBO)
         breakDuration[k] = MinutesBetweenTimes(from.AsDateTime(), to.AsDateTime());
     }
     const TDateTime first = GetDate();
-    for (FBO->First(); !FBO->Eof(); FBO->Next()) {
+    for (FCursor->First(); !FCursor->Eof(); FCursor->Next()) {
         if (FBO->GetSession() != code || FBO->GetCalDate() < first)
             continue;
         const TDateTime date = FBO->GetCalDate().DateOnly();
@@ -260,8 +291,8 @@ TWorkSchedule_Processor::TRowIndex TWorkSchedule_Processor::BuildIndex() const
 {
     TESSALY_ASSERT(FBO != nullptr, "the work-schedule processor has no calendar");
     TRowIndex index;
-    for (FBO->First(); !FBO->Eof(); FBO->Next())
-        index.emplace(FBO->GetCalDate().DateOnly(), FBO->RecNo());
+    for (FCursor->First(); !FCursor->Eof(); FCursor->Next())
+        index.emplace(FBO->GetCalDate().DateOnly(), RecNo());
     return index;
 }
 
@@ -270,7 +301,7 @@ int TWorkSchedule_Processor::MoveTo(const TRowIndex& index, TDateTime date) cons
     const auto it = index.find(date);
     if (it == index.end())
         return -1;
-    FBO->SetRecNo(it->second);
+    SetRecNo(it->second);
     return it->second;
 }
 
@@ -289,25 +320,25 @@ void TWorkSchedule_Processor::Write(const TRowIndex& index, const TCalendarDate&
 {
     if (MoveTo(index, day.CalDate.DateOnly()) >= 0) {
         TRowUpdate update(*FBO);
-        FBO->Edit();
+        FCursor->Edit();
         WriteDay(*FBO, day, true);
-        FBO->Post();
+        FCursor->Post();
         return;
     }
-    FBO->Last();
+    Last();
     TRowUpdate update(*FBO);
-    FBO->Append();
+    FCursor->Append();
     FBO->SetCalDate(day.CalDate.DateOnly());
     WriteDay(*FBO, day, false);
-    FBO->Post();
+    FCursor->Post();
 }
 
 void TWorkSchedule_Processor::ResetRow(int recNo)
 {
-    FBO->SetRecNo(recNo);
+    SetRecNo(recNo);
     const TDateTime date = FBO->GetCalDate().DateOnly();
     TRowUpdate update(*FBO);
-    FBO->Edit();
+    FCursor->Edit();
     WriteEmptyTimes(*FBO, date);
     FBO->SetSession(QString());
     FBO->SetDescription(QString());
@@ -316,18 +347,18 @@ void TWorkSchedule_Processor::ResetRow(int recNo)
     FBO->SetLateInBuffer(-1);
     FBO->SetEarlyOutBuffer(-1);
     ClearSlots(*FBO);
-    FBO->Post();
+    FCursor->Post();
 }
 
 void TWorkSchedule_Processor::AppendEmptyWorkDay(TDateTime date)
 {
-    FBO->Last();
+    Last();
     TRowUpdate update(*FBO);
-    FBO->Append();
+    FCursor->Append();
     FBO->SetCalDate(date);
     FBO->SetDayType(TADayType::WorkDay);
     WriteEmptyTimes(*FBO, date);
-    FBO->Post();
+    FCursor->Post();
 }
 
 // A neighbouring day that keeps its own session (it is not being rewritten)
@@ -356,7 +387,7 @@ bool TWorkSchedule_Processor::AllowChange(const TRowIndex& index, TDateTime date
 {
     if (date >= GetDate())
         return true;
-    return FBO->RecordCount() == 0 || MoveTo(index, date) < 0 || FBO->GetSession().isEmpty();
+    return FCursor->RecordCount() == 0 || MoveTo(index, date) < 0 || FBO->GetSession().isEmpty();
 }
 
 // ---- Writing ----
@@ -407,7 +438,7 @@ void TWorkSchedule_Processor::ProcessNoWorkSchedule(bool aOverwrite, bool aRemai
 {
     const TRowIndex index = BuildIndex();
     bool someWorkDay = false;
-    for (FBO->First(); !FBO->Eof(); FBO->Next())
+    for (FCursor->First(); !FCursor->Eof(); FCursor->Next())
         someWorkDay = someWorkDay || FBO->GetDayType() == TADayType::WorkDay;
     const bool keepWorkDays = someWorkDay && TAppClock::Today() > TDateTime::EncodeDate(FYear, 1, 1);
 
@@ -424,13 +455,13 @@ void TWorkSchedule_Processor::ProcessNoWorkSchedule(bool aOverwrite, bool aRemai
             continue;
         if (info.DayType == TADayType::WorkDay && !keepWorkDays) {
             if (found)
-                deleted.push_back(FBO->RecNo());
+                deleted.push_back(RecNo());
             continue;
         }
         const QString description = info.Description.isEmpty() ? TADayType::Description(info.DayType) : info.Description;
         if (found) {
             TRowUpdate update(*FBO);
-            FBO->Edit();
+            FCursor->Edit();
             FBO->SetDayType(info.DayType);
             FBO->SetDescription(description);
             if (!aRemainSession) {
@@ -441,22 +472,22 @@ void TWorkSchedule_Processor::ProcessNoWorkSchedule(bool aOverwrite, bool aRemai
                 FBO->SetEarlyOutBuffer(-1);
                 ClearSlots(*FBO);
             }
-            FBO->Post();
+            FCursor->Post();
         } else {
-            FBO->Last();
+            Last();
             TRowUpdate update(*FBO);
-            FBO->Append();
+            FCursor->Append();
             FBO->SetCalDate(date);
             FBO->SetDayType(info.DayType);
             FBO->SetDescription(description);
             WriteEmptyTimes(*FBO, date);
-            FBO->Post();
+            FCursor->Post();
         }
     }
     // From the highest row down, so the numbers of the rows still to go stay valid.
     std::sort(deleted.begin(), deleted.end());
     for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
-        FBO->SetRecNo(*it);
-        FBO->Delete();
+        SetRecNo(*it);
+        FCursor->Delete();
     }
 }

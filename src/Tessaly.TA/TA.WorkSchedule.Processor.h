@@ -114,9 +114,14 @@ private:
     void ResetRow(int recNo);
     void AppendEmptyWorkDay(TDateTime date);
     TCalendarDatePtr OldDay() const;
+    // The calendar's row number, moves to a row and to the last row.
+    int RecNo() const;
+    void SetRecNo(int recNo) const;
+    void Last() const;
     ITA_CalendarStore& Store() const;
 
     IBO_TA_CalendarPtr FBO;
+    IDataStoreControllerPtr FCursor;
     std::map<TDateTime, TCalendarDatePtr> FCalendarDates;
     std::map<QString, std::vector<TWorkSchedule_Conflict>> FConflicts;
     std::map<TDateTime, TWorkSchedule_Info> FDates;

@@ -72,6 +72,16 @@ const std::vector<QString>& LeaveClientModuleNames();
 const std::vector<QString>& LeaveBindingNames();
 const std::vector<QString>& LeaveBONames();
 
+// The attendance client modules served by "Tessaly.TA.DSC.bpl", the
+// attendance bindings served by "Tessaly.TA.OPF.bpl" and the attendance
+// business objects served by "Tessaly.TABO.impl.bpl", in registration order.
+const std::vector<QString>& TAClientModuleNames();
+const std::vector<QString>& TABindingNames();
+const std::vector<QString>& TABONames();
+// The business objects of the attendance screens, served by
+// "Tessaly.TABO.UI.impl.bpl".
+const std::vector<QString>& TABOUINames();
+
 // The client module and binding of the document-number sets, served by
 // "Tessaly.System.DocNo.DSC.bpl" and "Tessaly.System.DocNo.OPF.bpl".
 const std::vector<QString>& SystemDocNoClientModuleNames();

@@ -39,6 +39,6 @@ const TRegistrationUnit kSystemDIYNamesUnit(
 
 const std::vector<QString>& StartUpPackageNames()
 {
-    static const std::vector<QString> names { "Tessaly.Payroll.DIYCatalog.bpl", "Tessaly.Leave.DIYCatalog.bpl" };
+    static const std::vector<QString> names { "Tessaly.Payroll.DIYCatalog.bpl", "Tessaly.Leave.DIYCatalog.bpl", "Tessaly.TA.DIYCatalog.bpl" };
     return names;
 }

@@ -78,7 +78,7 @@ protected:
     // "kept", without buffers).
     void Keep(std::vector<TTA_CalendarRow> rows, int year)
     {
-        auto seed = FStore->OpenCalendar(QStringLiteral("E1"), Day(year, 1, 1), Day(year, 12, 31));
+        auto seed = IntfCast<TTA_MemCalendar>(FStore->OpenCalendar(QStringLiteral("E1"), Day(year, 1, 1), Day(year, 12, 31)));
         for (TTA_CalendarRow& r : rows) {
             seed->Append();
             seed->SetCalDate(r.CalDate);
@@ -359,7 +359,7 @@ TEST_F(WorkScheduleProcessor, AScheduleKeepsOnlyTheDatesItMatches)
 TEST_F(WorkScheduleProcessor, ACalendarIsCopiedFromAnotherEmployee)
 {
     TAppClockOverride today(Day(2024, 12, 1));
-    auto other = FStore->OpenCalendar(QStringLiteral("E2"), Day(2025, 1, 1), Day(2025, 12, 31));
+    auto other = IntfCast<TTA_MemCalendar>(FStore->OpenCalendar(QStringLiteral("E2"), Day(2025, 1, 1), Day(2025, 12, 31)));
     other->Append();
     other->SetCalDate(Day(2025, 2, 3));
     other->SetSession(QStringLiteral("SPLIT"));

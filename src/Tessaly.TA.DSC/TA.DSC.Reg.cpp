@@ -1,0 +1,47 @@
+// Registers the attendance client modules in the package's catalog, and
+// names the attendance server package for the server keys they use, so the
+// first module opened loads it; both removed at unload.
+
+#include "TA.DSC.Reg.h"
+
+#include "DataSnap.Catalog.h"
+#include "TA.DSC.h"
+
+const std::vector<QString>& TADSCKeys()
+{
+    static const std::vector<QString> keys {
+        "TA.WorkSession.DSC",
+        "TA.WorkCalendar.DSC",
+        "TA.WorkLocation.DSC",
+        "TA.WorkLogPair.DSC",
+        "TA.WorkSummary.DSC",
+        "TA.WorkOT.DSC",
+    };
+    return keys;
+}
+
+const std::vector<QString>& TADSCServerKeys()
+{
+    static const std::vector<QString> keys {
+        "TA.WorkSession.DSM",
+        "TA.WorkCalendar.DSM",
+        "TA.WorkLocation.DSM",
+        "TA.WorkLogPair.DSM",
+        "TA.WorkSummary.DSM",
+        "TA.WorkOT.DSM",
+    };
+    return keys;
+}
+
+namespace {
+// Server-module keys first, so a module made at once finds its server.
+const TRegistrationUnit kTAServerUnit([] { TDSPModuleFactory::Register(TADSCServerKeys(), QStringLiteral("Tessaly.TA.DSM.bpl")); },
+    [] { TDSPModuleFactory::UnRegister(TADSCServerKeys()); });
+const TRegistrationUnit kTADSCUnit(
+    [] {
+        TDataSnapClientCatalog::Register(TADSCKeys(),
+            { &NewDataSnapClientOf<TDSC_WorkSession>, &NewDataSnapClientOf<TDSC_WorkCalendar>, &NewDataSnapClientOf<TDSC_WorkLocation>,
+                &NewDataSnapClientOf<TDSC_WorkLogPair>, &NewDataSnapClientOf<TDSC_WorkSummary>, &NewDataSnapClientOf<TDSC_WorkOT> });
+    },
+    [] { TDataSnapClientCatalog::UnRegister(TADSCKeys()); });
+} // namespace
