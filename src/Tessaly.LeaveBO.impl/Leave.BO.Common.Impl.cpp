@@ -136,7 +136,7 @@ void TBO_LV_App::Calculate()
     SetCalcLeaveDay(false);
     SetCalcTimeMinute(false);
     try {
-        const auto hours = LeaveAppData::WorkingHourPerDay(*this, Employee());
+        const auto hours = LeaveAppData::WorkingHours(*this, Employee());
         BeginUpdate();
         SetLeaveDay(one - sumDay);
         if (hours && !hours->IsZero())
@@ -181,10 +181,14 @@ void TBO_LV_App_Rule::DoNewBO(IBO& bo)
     auto* app = LeaveAppOf(bo);
     if (!app)
         return;
-    const QString employee = app->Employee();
-    QString type = TBO_Leave_Default::NewType(Self<IBO>(&bo));
-    if (LeaveGroupType(bo, employee, type).isEmpty())
-        type = LeaveGroupType(bo, employee, QString());
+    if (!FNewType) {
+        const QString employee = app->Employee();
+        QString type = app->Lookups().DefaultType(bo);
+        if (LeaveGroupType(bo, employee, type).isEmpty())
+            type = LeaveGroupType(bo, employee, QString());
+        FNewType = type;
+    }
+    const QString type = *FNewType;
     const TDateTime date = LeaveWorkingDate(bo);
     // The defaults are written as one: the row is trimmed once it is whole.
     app->BeginFill();
@@ -302,15 +306,12 @@ void TBO_LV_App_Rule_LeaveDate::DoChange(IBO& bo, const QString& field, const TV
 void TBO_LV_App_Rule_LeaveType::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto broker = BrokerOf(bo);
-    if (!broker)
+    if (!BrokerOf(bo))
         return;
-    const auto types = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("LV.LeaveType.OPF"));
-    if (!types)
-        return;
-    types->Params().Set(QStringLiteral("Code"), value);
-    const auto type = types->Load();
-    bo.SetFieldValue(QStringLiteral("Description"), type && type->IsFilled() ? type->GetFieldValue(QStringLiteral("Description")) : TVariant());
+    auto* owner = dynamic_cast<ILeaveAppLookups*>(&bo);
+    TLeaveAppLookups once;
+    TLeaveAppLookups& lookups = owner ? owner->Lookups() : once;
+    bo.SetFieldValue(QStringLiteral("Description"), lookups.TypeDescription(bo, value.AsString()));
 }
 
 QString TBO_LV_App_Rule_Day2TimeMinute::GetEmployee(IBO& bo)

@@ -10,9 +10,11 @@
 #include "Leave.BO.Intf.h"
 #include "Leave.BO.Rules.h"
 
-class TBO_LV_App_Common : public TBO, public virtual IBO_LV_App_Common {
+class TBO_LV_App_Common : public TBO, public virtual IBO_LV_App_Common, public ILeaveAppLookups {
 public:
     using TBO::TBO;
+
+    TLeaveAppLookups& Lookups() override { return FLookups; }
 
     QByteArray GetAttachments() override { return GetFieldValue(QStringLiteral("Attachments")).AsBytes(); }
     bool GetCalcLeaveDay() override { return FCalcLeaveDay; }
@@ -40,6 +42,7 @@ public:
 private:
     bool FCalcLeaveDay = true;
     bool FCalcTimeMinute = true;
+    TLeaveAppLookups FLookups;
 };
 
 // One employee's applications: one row per date and leave type. The
@@ -106,6 +109,9 @@ class TBO_LV_App_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
     void DoBeforeApplyUpdates(IBO& bo) override;
+
+private:
+    std::optional<QString> FNewType; // found once per document
 };
 
 // The items follow the rows: filled on opening, a deleted row's item goes, a

@@ -218,7 +218,8 @@ void TBO_LV_App_Batch_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("DocKey"), TVariant(TAutoKey::New()));
     bo.SetFieldValue(QStringLiteral("LeaveDate"), date);
     bo.SetFieldValue(QStringLiteral("PostDate"), date);
-    bo.SetFieldValue(QStringLiteral("LeaveType"), TVariant(TBO_Leave_Default::NewType(Self<IBO>(&bo))));
+    auto* owner = dynamic_cast<ILeaveAppLookups*>(&bo);
+    bo.SetFieldValue(QStringLiteral("LeaveType"), TVariant(owner ? owner->Lookups().DefaultType(bo) : TBO_Leave_Default::NewType(Self<IBO>(&bo))));
     bo.SetFieldValue(QStringLiteral("LeaveDay"), TVariant(TBcd(1)));
 }
 

@@ -5,6 +5,7 @@
 #include "Errors.h"
 #include "Format.h"
 #include "Leave.BO.Intf.h"
+#include "Leave.BO.h"
 #include "Options.h"
 #include "SQL.Clauses.h"
 
@@ -73,7 +74,44 @@ QString DecodedProperty(IBO& bo, const QString& name)
     return v.IsNull() ? QString() : QString::fromUtf8(QByteArray::fromBase64(v.AsString().toLatin1()));
 }
 
+std::optional<TBcd> WorkingHours(IBO& bo, const QString& employee)
+{
+    if (auto* owner = dynamic_cast<ILeaveAppLookups*>(&bo))
+        return owner->Lookups().WorkingHourPerDay(bo, employee);
+    return WorkingHourPerDay(bo, employee);
+}
+
 } // namespace LeaveAppData
+
+std::optional<TBcd> TLeaveAppLookups::WorkingHourPerDay(IBO& bo, const QString& employee)
+{
+    auto it = FHours.find(employee);
+    if (it == FHours.end())
+        it = FHours.emplace(employee, LeaveAppData::WorkingHourPerDay(bo, employee)).first;
+    return it->second;
+}
+
+TVariant TLeaveAppLookups::TypeDescription(IBO& bo, const QString& type)
+{
+    if (const auto it = FDescriptions.find(type); it != FDescriptions.end())
+        return it->second;
+    const auto broker = BrokerOf(bo);
+    const auto types = broker ? TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("LV.LeaveType.OPF")) : nullptr;
+    if (!types)
+        return TVariant();
+    types->Params().Set(QStringLiteral("Code"), TVariant(type));
+    const auto read = types->Load();
+    const TVariant description = read && read->IsFilled() ? read->GetFieldValue(QStringLiteral("Description")) : TVariant();
+    FDescriptions.emplace(type, description);
+    return description;
+}
+
+QString TLeaveAppLookups::DefaultType(IBO& bo)
+{
+    if (!FDefaultType)
+        FDefaultType = TBO_Leave_Default::NewType(Self<IBO>(&bo));
+    return *FDefaultType;
+}
 
 namespace {
 
@@ -84,7 +122,7 @@ std::optional<TBcd> LeaveRuleHours(IBO& bo, const QString& employee)
 {
     if (employee.isEmpty())
         return std::nullopt;
-    const auto hours = LeaveAppData::WorkingHourPerDay(bo, employee);
+    const auto hours = LeaveAppData::WorkingHours(bo, employee);
     if (hours && !hours->IsZero())
         return hours;
     TQuestions::Inform(LeaveAppData::NoWorkingHoursText(employee));

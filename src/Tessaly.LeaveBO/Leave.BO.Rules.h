@@ -11,6 +11,7 @@
 // on, a change of the minutes rewrites the days; each rule switches the other
 // direction off while it writes, so one change never converts back.
 
+#include <map>
 #include <optional>
 
 #include "BO.Rules.h"
@@ -46,6 +47,41 @@ QString NoWorkingHoursText(const QString& employee);
 // A text the application's dataset carries Base64-encoded ("Code", "Entitle",
 // "BF"), decoded; empty when it carries none.
 QString DecodedProperty(IBO& bo, const QString& name);
+
+} // namespace LeaveAppData
+
+// What the rules of one open leave document read of other records, read
+// once while it is open: an employee's working hours, a leave type's
+// description, the default leave type. A row entered while the document is
+// open sees the records as they were when it first asked (a document is
+// reopened after a save).
+class TLeaveAppLookups {
+public:
+    std::optional<TBcd> WorkingHourPerDay(IBO& bo, const QString& employee);
+    // Null when no type of the code is read.
+    TVariant TypeDescription(IBO& bo, const QString& type);
+    QString DefaultType(IBO& bo);
+
+private:
+    std::map<QString, std::optional<TBcd>> FHours;
+    std::map<QString, TVariant> FDescriptions;
+    std::optional<QString> FDefaultType;
+};
+
+// A leave document that keeps its lookups.
+class ILeaveAppLookups {
+public:
+    virtual TLeaveAppLookups& Lookups() = 0;
+
+protected:
+    ~ILeaveAppLookups() = default;
+};
+
+namespace LeaveAppData {
+
+// The working hours through the document's lookups, or read when the object
+// keeps none.
+std::optional<TBcd> WorkingHours(IBO& bo, const QString& employee);
 
 } // namespace LeaveAppData
 
