@@ -31,8 +31,9 @@ void LeaveAppCheckRows(const IBOPtr& apps, const std::vector<TLeaveAppRead>& exp
         EXPECT_EQ(app->GetLeaveType(), QString::fromLatin1(e.Type));
         EXPECT_EQ(app->GetLeaveDate(), e.Date);
         EXPECT_EQ(app->GetLeaveDay().ToString(true), QString::fromLatin1(e.Day));
-        if (e.Minutes)
+        if (e.Minutes) {
             EXPECT_EQ(app->GetTimeInMinute().ToString(true), QString::fromLatin1(e.Minutes));
+        }
         rows->Next();
     }
 }

@@ -178,10 +178,8 @@ TEST_F(LeaveAppUITest, MoreThanADayOnADateIsConfirmed)
         app->SetLeaveDate(D(2024, 3, 20));
         EXPECT_EQ(Questions->Texts().back(), FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { "20/03/2024" }));
         EXPECT_EQ(Questions->Asked().back().Kind, TQuestionKind::Warning);
-        if (answer == qb_No)
-            EXPECT_EQ(app->GetLeaveDate(), D(2024, 3, 15)); // the edit went
-        else
-            EXPECT_EQ(app->GetLeaveDate(), D(2024, 3, 20));
+        // No: the edit went.
+        EXPECT_EQ(app->GetLeaveDate(), answer == qb_No ? D(2024, 3, 15) : D(2024, 3, 20));
     }
 }
 
