@@ -28,6 +28,10 @@ IBOPtr TBOBinding::Open()
         throw EUserError(QStringLiteral("Business object %1 not found").arg(FPersistence->BOKey()));
     if (auto broker = FPersistence->Client() ? FPersistence->Client()->GetBroker() : nullptr)
         bo->AddProperty(broker);
+    // The rules read what the server handed out with the rows (a dataset's
+    // properties) through the client module.
+    if (auto client = FPersistence->Client())
+        bo->AddProperty(client);
     FBO = bo;
     bo->AfterOpen();
     return bo;
@@ -76,6 +80,20 @@ IDataSnapBrokerPtr BrokerOf(IBO& bo)
         return broker;
     const auto store = bo.DataStore();
     return store ? store->Broker() : nullptr;
+}
+
+TVariant DataSetPropertyOf(IBO& bo, const QString& name)
+{
+    if (const auto client = FindBOProperty<IDataSnapClient>(bo))
+        for (const auto& p : client->Properties())
+            if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+                return p.Value;
+    const auto store = bo.DataStore();
+    const auto rows = store ? store->Rows() : nullptr;
+    if (!rows)
+        return TVariant();
+    const TVariant* v = rows->Params().Find(name);
+    return v ? *v : TVariant();
 }
 
 QString DefaultCodeOf(IBO& bo, const QString& bindingKey)

@@ -36,6 +36,12 @@ using IBOBindingPtr = std::shared_ptr<IBOBinding>;
 // Nothing for an object that came through neither.
 IDataSnapBrokerPtr BrokerOf(IBO& bo);
 
+// A value handed out with the object's rows (a property of its dataset, such
+// as the employee a document was opened for), by name without regard to
+// case: from the client module the rows were read through, else from the
+// rows' own parameters (rows made without a client). Null when neither has it.
+TVariant DataSetPropertyOf(IBO& bo, const QString& name);
+
 // The code of the record an entity's master data marks as its default,
 // read through the entity's binding over the object's broker; empty when
 // none is marked, the object has no broker or no package serves the key.

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "DataSnap.AccessRight.h"
+#include "Element.h"
+
 namespace {
 
 // The answers of a process without a user to ask.
@@ -20,6 +23,7 @@ class TSafeQuestions : public TInterfacedObject, public virtual IQuestions {
 public:
     int Ask(TQuestionKind, const QString&, int buttons) override { return SafeAnswer(buttons); }
     bool ShowForm(const QString&, const IInterfacePtr&) override { return false; }
+    int Choose(const QString&, const QString&, const QStringList&) override { return -1; }
 };
 
 struct TQuestionsSlot {
@@ -90,6 +94,17 @@ bool TScriptedQuestions::ShowForm(const QString& formId, const IInterfacePtr& el
     return false;
 }
 
+int TScriptedQuestions::Choose(const QString&, const QString& text, const QStringList& choices)
+{
+    FAsked.push_back({ TQuestionKind::Confirmation, text, qb_None });
+    FChoices.push_back(choices);
+    if (FAnswers.empty())
+        return -1;
+    const int answer = FAnswers.front();
+    FAnswers.pop_front();
+    return answer;
+}
+
 QStringList TScriptedQuestions::Texts() const
 {
     QStringList out;
@@ -107,4 +122,14 @@ TQuestionsOverride::TQuestionsOverride(const IQuestionsPtr& questions)
 TQuestionsOverride::~TQuestionsOverride()
 {
     TQuestions::SetCurrent(FPrevious);
+}
+
+bool HasRightOrGranted(const TDataSnapSessionPtr& session, TRightRequest request)
+{
+    if (!session)
+        return false;
+    if (TAccessRight(session).HasRight(request.ID, request.Action))
+        return true;
+    request.User = session->User();
+    return TQuestions::Current()->ShowForm(QString::fromLatin1(kGrantRightForm), std::make_shared<TElement<TRightRequest>>(request));
 }

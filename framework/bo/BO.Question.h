@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 
+#include "DataSnap.Session.h"
 #include "Errors.h"
 #include "Intf.h"
 
@@ -38,6 +39,9 @@ public:
     // Shows a form modally over the element it visits; true when the user
     // closed it with OK.
     virtual bool ShowForm(const QString& formId, const IInterfacePtr& element) = 0;
+    // Offers the choices (in their order) under a title and gives the index
+    // of the one taken, from 0; -1 when the user closed it without a choice.
+    virtual int Choose(const QString& title, const QString& text, const QStringList& choices) = 0;
 };
 using IQuestionsPtr = std::shared_ptr<IQuestions>;
 
@@ -53,6 +57,28 @@ public:
     static bool Confirm(TQuestionKind kind, const QString& text);
     static void Inform(const QString& text);
 };
+
+// What a rule asks when the user may lack an access right: the item and
+// action, the refusal to show, the question that asks for the right to be
+// granted ("<<User>>" stands for the user), and lines that tell the granting
+// user what is being allowed ("Employee=E01").
+struct TRightRequest {
+    QString ID;
+    int Action = kAccessActionBasic;
+    QString Message;
+    QString Prompt;
+    QStringList Details;
+    QString User;
+};
+
+// The form that shows a refused right and lets another user grant it; it
+// visits the TRightRequest (IVisitor<TRightRequest>).
+inline constexpr char kGrantRightForm[] = "AccessRight.Grant.Form";
+
+// Whether the session's user holds the right; when not, whether it was
+// granted through the grant form (not without a handler that grants it).
+// No session is no user, who holds nothing.
+bool HasRightOrGranted(const TDataSnapSessionPtr& session, TRightRequest request);
 
 // Answers given in advance, in order, and a record of every question asked.
 // A question with no answer left takes the safe answer.
@@ -71,16 +97,23 @@ public:
 
     int Ask(TQuestionKind kind, const QString& text, int buttons) override;
     bool ShowForm(const QString& formId, const IInterfacePtr& element) override;
+    // Takes the next answer as the index chosen (the safe -1 when none is
+    // left); the text is recorded as a question of kind Confirmation with
+    // no buttons, and the choices offered in Choices().
+    int Choose(const QString& title, const QString& text, const QStringList& choices) override;
 
     const std::vector<TAsked>& Asked() const { return FAsked; }
     // The texts asked, in order.
     QStringList Texts() const;
     const QStringList& FormsShown() const { return FForms; }
+    // The choices of each Choose, in order.
+    const std::vector<QStringList>& Choices() const { return FChoices; }
 
 private:
     std::deque<int> FAnswers;
     std::vector<TAsked> FAsked;
     QStringList FForms;
+    std::vector<QStringList> FChoices;
     std::vector<std::pair<QString, std::function<bool(const IInterfacePtr&)>>> FFormHandlers;
 };
 

@@ -153,15 +153,14 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         // The request's parameters stay on the dataset with those its item
         // added while filling it (the pay year of a run).
         main = TDataAccess::Fill(c, filled, params);
-        // A tree of datasets (a master with groups of details) goes through
-        // the read rules of each of its datasets, named by its field.
-        const TFieldDefs defs = main->FieldDefs();
-        if (std::any_of(defs.begin(), defs.end(), [](const TFieldDef& f) { return f.DataType == TFieldType::DataSet; })) {
-            auto read = TMemDataSet::New(QStringLiteral("Main"));
-            read->Params() = main->Params();
-            ReadTree(QString(), *main, read);
-            main = read;
-        }
+        // The rows go through the read rules (the fields they add, the
+        // values they compute), and a tree of datasets (a master with groups
+        // of details) through those of each of its datasets, named by its
+        // field.
+        auto read = TMemDataSet::New(QStringLiteral("Main"));
+        read->Params() = main->Params();
+        ReadTree(QString(), *main, read);
+        main = read;
     } else {
         IDSPtr source;
         if (auto table = Supports<IDataTable>(FItem))

@@ -3,6 +3,7 @@
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
 
+#include "App.Clock.h"
 #include "BO.Binding.h"
 #include "Payroll.ResStr.h"
 
@@ -203,5 +204,47 @@ void TBO_LV_Balance::CreateRules(IRules& rules)
 void TBO_LV_Entitle::CreateRules(IRules& rules)
 {
     TBO::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+}
+
+// --- Batch applications ----------------------------------------------------
+
+void TBO_LV_App_Batch_Rule::DoNewBO(IBO& bo)
+{
+    TRule_BO::DoNewBO(bo);
+    const auto broker = BrokerOf(bo);
+    const auto session = broker ? broker->GetSession() : nullptr;
+    const TVariant date(TDateTime::FromDate((session ? session->WorkingDate() : TAppClock::Today()).ToDate()));
+    bo.SetFieldValue(QStringLiteral("DocKey"), TVariant(TAutoKey::New()));
+    bo.SetFieldValue(QStringLiteral("LeaveDate"), date);
+    bo.SetFieldValue(QStringLiteral("PostDate"), date);
+    auto* owner = dynamic_cast<ILeaveAppLookups*>(&bo);
+    bo.SetFieldValue(QStringLiteral("LeaveType"), TVariant(owner ? owner->Lookups().DefaultType(bo) : TBO_Leave_Default::NewType(Self<IBO>(&bo))));
+    bo.SetFieldValue(QStringLiteral("LeaveDay"), TVariant(TBcd(1)));
+}
+
+void TBO_LV_App_Batch_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString day = QStringLiteral("LeaveDay");
+    const TVariant kept = bo.GetFieldValue(day);
+    bo.SetFieldValue(day, TVariant(TBcd()));
+    bo.SetFieldValue(day, kept);
+}
+
+void TBO_LV_App_Batch::CreateRules(IRules& rules)
+{
+    TBO_LV_App_Common::CreateRules(rules);
+    rules.Add(std::make_shared<TBO_LV_App_Batch_Rule>());
+    rules.Add(QStringLiteral("Code"), std::make_shared<TBO_LV_App_Batch_Rule_Code>());
+    rules.Add(QStringLiteral("LeaveDate"), std::make_shared<TBO_LV_App_Rule_LeaveDate>());
+    rules.Add(QStringLiteral("LeaveType"), std::make_shared<TBO_LV_App_Rule_LeaveType>());
+    rules.Add(QStringLiteral("LeaveDay"), std::make_shared<TBO_Rule_Day>());
+    rules.Add(QStringLiteral("LeaveDay"), std::make_shared<TBO_LV_App_Batch_Rule_Day2TimeMinute>());
+    // The conversion first: the minutes are kept at their scale as they were
+    // given.
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_LV_App_Batch_Rule_TimeMinute2Day>());
+    rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
+    rules.Add(QStringLiteral("LeaveDayAsTime"), std::make_shared<TBO_LV_App_Batch_Rule_Time2TimeMinute>());
     rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
 }

@@ -7,6 +7,7 @@
 // entry screens derive.
 
 #include "BO.Rules.h"
+#include "Leave.BO.Common.Impl.h"
 #include "Leave.BO.Intf.h"
 
 // --- Leave types ---------------------------------------------------------
@@ -197,4 +198,48 @@ protected:
 class TBO_Delete_LeaveEntitle : public TBO, public virtual IBO_Delete_LeaveEntitle {
 public:
     using TBO::TBO;
+};
+
+// --- Batch applications ----------------------------------------------------
+
+
+// One row of a batch of applications, naming its employee in Code. A new
+// row: a provisional key, the working date, the default leave type as it
+// is (no leave-group check), a full day. No items, no trimming.
+class TBO_LV_App_Batch_Rule : public TRule_BO {
+public:
+    void DoNewBO(IBO& bo) override;
+};
+
+// Another employee: the days convert again by his working hours.
+class TBO_LV_App_Batch_Rule_Code : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
+// The conversions of a batch row: the working hours of the row's employee.
+class TBO_LV_App_Batch_Rule_Day2TimeMinute : public TBO_Rule_Day2TimeMinute {
+public:
+    QString GetEmployee(IBO& bo) override { return bo.GetFieldValue(QStringLiteral("Code")).AsString(); }
+};
+class TBO_LV_App_Batch_Rule_TimeMinute2Day : public TBO_Rule_TimeMinute2Day {
+public:
+    QString GetEmployee(IBO& bo) override { return bo.GetFieldValue(QStringLiteral("Code")).AsString(); }
+};
+class TBO_LV_App_Batch_Rule_Time2TimeMinute : public TBO_Rule_Time2TimeMinute {
+public:
+    TBO_LV_App_Batch_Rule_Time2TimeMinute()
+        : TBO_Rule_Time2TimeMinute(QStringLiteral("TimeInMinute"))
+    {
+    }
+};
+
+class TBO_LV_App_Batch : public TBO_LV_App_Common, public virtual IBO_LV_App_Batch {
+public:
+    using TBO_LV_App_Common::TBO_LV_App_Common;
+    QString GetCode() override { return GetString(QStringLiteral("Code")); }
+    void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
+
+protected:
+    void CreateRules(IRules& rules) override;
 };

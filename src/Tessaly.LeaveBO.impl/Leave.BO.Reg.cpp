@@ -37,8 +37,16 @@ TLeaveBOClasses LeaveSetupBOClasses()
     };
 }
 
+TLeaveBOClasses LeaveAppBOClasses()
+{
+    return {
+        { "LV.LeaveApp.BO", &NewBOOf<TBO_LV_App> },
+        { "LV.LeaveApp.Batch.BO", &NewBOOf<TBO_LV_App_Batch> },
+    };
+}
+
 namespace {
 
-const TOrderedKeysUnit<TBOClass> kLeaveBORegUnit(LeaveBOKeys, { LeaveSetupBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
+const TOrderedKeysUnit<TBOClass> kLeaveBORegUnit(LeaveBOKeys, { LeaveSetupBOClasses, LeaveAppBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
 
 } // namespace

@@ -15,3 +15,5 @@ const std::vector<QString>& LeaveBOKeys();
 // The classes of the setup records, the balance, the entitlement rows and
 // the deletion of a year.
 TLeaveBOClasses LeaveSetupBOClasses();
+// The classes of the leave applications, one employee's and a batch's.
+TLeaveBOClasses LeaveAppBOClasses();

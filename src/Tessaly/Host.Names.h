@@ -71,6 +71,9 @@ const std::vector<QString>& SystemDIYBONames();
 const std::vector<QString>& LeaveClientModuleNames();
 const std::vector<QString>& LeaveBindingNames();
 const std::vector<QString>& LeaveBONames();
+// The leave objects of the entry screens, served by
+// "Tessaly.LeaveBO.UI.impl.bpl".
+const std::vector<QString>& LeaveBOUINames();
 
 // The attendance client modules served by "Tessaly.TA.DSC.bpl", the
 // attendance bindings served by "Tessaly.TA.OPF.bpl" and the attendance

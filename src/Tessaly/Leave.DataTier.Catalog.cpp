@@ -36,9 +36,9 @@ const std::vector<QString>& LeaveBindingNames()
 
 const std::vector<QString>& LeaveBONames()
 {
-    // The leave applications' objects join when they are built.
     static const std::vector<QString> names {
         "LV.LeaveType.BO",
+        "LV.LeaveApp.BO",
         "LV.Calendar.BO",
         "LV.Calendar.Days.BO",
         "LV.LeaveEntitle.BO",
@@ -46,6 +46,7 @@ const std::vector<QString>& LeaveBONames()
         "LV.LeaveGroup.BO",
         "LV.LeaveGroup.Detail.BO",
         "LV.Delete.LeaveEntitle.BO",
+        "LV.LeaveApp.Batch.BO",
     };
     return names;
 }

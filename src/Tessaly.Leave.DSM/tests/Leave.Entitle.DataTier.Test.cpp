@@ -96,7 +96,8 @@ TEST_F(LeaveEntitleGrid, ColumnsAndIndexTextsFollowTheEntitledActiveTypes)
     LeaveType(QStringLiteral("X.1"), 1, 1, 0); // not a field name as it stands
     LeaveType(QStringLiteral("OLD"), 1, 0, 1); // inactive
     const IMemDataSetPtr ds = Grid();
-    EXPECT_EQ(ds->FieldNames(), QStringList({ "Code", "Name", "AL_T", "AL_R", "AL_", "AL_BF", "MC_T", "MC_R", "MC_", "X_1_T", "X_1_R", "X_1_" }));
+    EXPECT_EQ(ds->FieldNames(), QStringList({ "Code", "Name", "AL_T", "AL_R", "AL_", "AL_BF", "MC_T", "MC_R", "MC_", "X_1_T", "X_1_R", "X_1_",
+                                     "UpdateStatus" })); // the module's row status, computed on reading
     EXPECT_EQ(ds->FieldByName("AL_")->Def().Scale, 8);
     EXPECT_EQ(ds->FieldByName("Code")->Def().Size, 30);
     EXPECT_EQ(PropertyText(Properties, "Year"), QStringLiteral("2024"));
@@ -124,7 +125,8 @@ TEST_F(LeaveEntitleGrid, RowsShowEachEmployeesRowsOfTheYear)
     for (ds->First(); !ds->Eof(); ds->Next()) {
         QStringList cells;
         for (int i = 0; i < ds->FieldCount(); ++i)
-            cells << (ds->Field(i)->DataType() == TFieldType::Decimal ? ds->Field(i)->AsBcd().ToString(true) : ds->Field(i)->AsString());
+            if (ds->Field(i)->Def().Name != QLatin1String("UpdateStatus")) // computed on reading, no cell
+                cells << (ds->Field(i)->DataType() == TFieldType::Decimal ? ds->Field(i)->AsBcd().ToString(true) : ds->Field(i)->AsString());
         rows << cells.join(u' ');
     }
     // Resigned on the year's first day: not listed; on its second: listed.

@@ -21,6 +21,7 @@ TEST(LeaveBORegTest, EachKeyMakesItsOwnKindOfObject)
 {
     const std::pair<const char*, std::function<bool(const IBOPtr&)>> kinds[] = {
         { "LV.LeaveType.BO", &LeaveBOIs<IBO_LV_Type> },
+        { "LV.LeaveApp.BO", &LeaveBOIs<IBO_LV_App> },
         { "LV.Calendar.BO", &LeaveBOIs<IBO_LV_Calendar> },
         { "LV.Calendar.Days.BO", &LeaveBOIs<IBO_LV_Calendar_Days> },
         { "LV.LeaveEntitle.BO", &LeaveBOIs<IBO_LV_Entitle> },
@@ -28,6 +29,7 @@ TEST(LeaveBORegTest, EachKeyMakesItsOwnKindOfObject)
         { "lv.leavegroup.bo", &LeaveBOIs<IBO_LV_Group> },
         { "LV.LeaveGroup.Detail.BO", &LeaveBOIs<IBO_LV_Group_Detail> },
         { "LV.Delete.LeaveEntitle.BO", &LeaveBOIs<IBO_Delete_LeaveEntitle> },
+        { "LV.LeaveApp.Batch.BO", &LeaveBOIs<IBO_LV_App_Batch> },
     };
     auto store = TDataStore::New(TMemDataSet::New("Main"));
     for (const auto& [key, is] : kinds) {
@@ -40,6 +42,8 @@ TEST(LeaveBORegTest, EachKeyMakesItsOwnKindOfObject)
     // A group is not its line, a calendar not its day.
     EXPECT_FALSE(LeaveBOIs<IBO_LV_Group_Detail>(TBOFactory::New("LV.LeaveGroup.BO", store)));
     EXPECT_FALSE(LeaveBOIs<IBO_LV_Calendar_Days>(TBOFactory::New("LV.Calendar.BO", store)));
+    // A batch row is no employee's document.
+    EXPECT_FALSE(LeaveBOIs<IBO_LV_App>(TBOFactory::New("LV.LeaveApp.Batch.BO", store)));
 }
 
 // The balance follows a change of the days taken, exactly.

@@ -1,0 +1,51 @@
+#pragma once
+// The leave objects of the entry screens: one employee's applications that
+// hold a day of an entitled type to the month's accrued limit (asking the
+// user, under an access right, whether to exceed it) and warn of more than a
+// day on one date; and the holiday calendar that tells the user a save will
+// rewrite its employees' attendance calendars.
+
+#include "Leave.BO.Impl.h"
+#include "Leave.Limit.h"
+
+class TBO_LV_App_UI : public TBO_LV_App, public virtual IBO_LV_App_GUI {
+public:
+    using TBO_LV_App::TBO_LV_App;
+
+    void SetPromptExceedLimit(bool value) override { FPromptExceedLimit = value; }
+    // The trimming, then the month's limit of an entitled type, then the
+    // warning when the date holds more than a day: answered other than Yes,
+    // the row's pending change is cancelled.
+    void Calculate() override;
+    // The month's limit of the row's leave type: nothing for a type that is
+    // not entitled or a row outside the document's year; a day over the
+    // limit is allowed (under the right), cancelled, or moved to the
+    // employee's first active unpaid type, as the user chooses (without the
+    // prompt: allowed under the right, else cancelled).
+    void CalcEntitleDaysOfAMonth();
+
+private:
+    // The right to exceed the limit, or its grant by another user.
+    bool MayExceedLimit(const QString& employeeName, const QString& typeName, const TLeaveLimitResult& r);
+    // The first active unpaid type of the employee's leave group; empty when
+    // the group has none.
+    QString UnpaidType(const QString& employee);
+
+    bool FPromptExceedLimit = true;
+};
+
+// Before a calendar's changed days are saved: the user is told that the
+// save may take a while when employees use the calendar (their attendance
+// calendars are rewritten).
+class TBO_LV_Calendar_UI_Rule : public TRule_BO {
+public:
+    void DoBeforeApplyUpdates(IBO& bo) override;
+};
+
+class TBO_LV_Calendar_UI : public TBO_LV_Calendar {
+public:
+    using TBO_LV_Calendar::TBO_LV_Calendar;
+
+protected:
+    void CreateRules(IRules& rules) override;
+};

@@ -1,0 +1,16 @@
+// The leave objects of the entry screens: their keys, registered against the
+// package that makes them.
+
+#include "BO.Catalog.h"
+#include "Host.Names.h"
+
+const std::vector<QString>& LeaveBOUINames()
+{
+    static const std::vector<QString> names { "LV.LeaveApp.UI.BO", "LV.Calendar.UI.BO" };
+    return names;
+}
+
+namespace {
+const TRegistrationUnit kLeaveBOUINamesUnit(
+    [] { TBOFactory::Register(LeaveBOUINames(), QStringLiteral("Tessaly.LeaveBO.UI.impl.bpl")); }, [] { TBOFactory::UnRegister(LeaveBOUINames()); });
+} // namespace
