@@ -5,6 +5,7 @@
 
 #include "BO.Catalog.h"
 #include "Payroll.BO.Reg.h"
+#include "Payroll.Trans.BO.MY2012.Impl.h"
 #include "Payroll.Trans.BO.PS.Info.h"
 
 const std::vector<QString>& PayrollPaySheetBOKeys()
@@ -60,6 +61,8 @@ namespace {
 TOrderedKeysUnit<TBOClass>::TServed PaySheetInfoBOClasses()
 {
     return {
+        { "Payroll.PaySheet.2009.BO", &NewBOOf<TBO_PS_2009> },
+        { "Payroll.PaySheet.2012.BO", &NewBOOf<TBO_PS_2012> },
         { "Payroll.PaySheet.EmpInfo.BO", &NewBOOf<TBO_PSD_EmpInfo> },
         { "Payroll.PaySheet.FixedAL.BO", &NewBOOf<TBO_PSD_FixedAL> },
         { "Payroll.PaySheet.FixedDE.BO", &NewBOOf<TBO_PSD_FixedDE> },
@@ -68,6 +71,14 @@ TOrderedKeysUnit<TBOClass>::TServed PaySheetInfoBOClasses()
         { "Payroll.PaySheet.PTInfo.BO", &NewBOOf<TBO_PSD_Info> },
         { "Payroll.PaySheet.PTInfoChild.BO", &NewBOOf<TBO_PSD_Child> },
         { "Payroll.PaySheet.ToDateContrib.BO", &NewBOOf<TBO_PSD_ToDateContrib> },
+        { "Payroll.PaySheet.FixedTB.BO", &NewBOOf<TBO_PSD_FixedTB> },
+        { "Payroll.PaySheet.PTInfo.2009.BO", &NewBOOf<TBO_PSD_Info_2009> },
+        { "Payroll.PaySheet.YTD.Tax.BO", &NewBOOf<TBO_PSD_YTD_Tax> },
+        { "Payroll.PaySheet.YTD.TaxDeduction.BO", &NewBOOf<TBO_PSD_YTD_Tax_Deduction> },
+        { "Payroll.PaySheet.YTD.OpeningBalance.BO", &NewBOOf<TBO_PSD_YTD_Opening_Balance> },
+        { "Payroll.PaySheet.YTD.Allowance.TaxCode.BO", &NewBOOf<TBO_PSD_YTD_Allowance_TaxCode> },
+        { "Payroll.PaySheet.ToDate.Allowance.TaxCode.BO", &NewBOOf<TBO_PSD_ToDate_Allowance_TaxCode> },
+        { "Payroll.PaySheet.ToDate.Remuneration.BO", &NewBOOf<TBO_PSD_ToDate_Remuneration> },
     };
 }
 
