@@ -106,7 +106,7 @@ void TBO_PS_Rule::DoBeforeApplyUpdates(IBO& bo)
     ForEachPaySheetRow(children, [&] { counted += IntfCast<IBO_PSD_Child>(children)->GetNumOfChildren(); });
     const Currency expected = TPCBCategory::ChildrenOf(info->GetTaxCategory());
     if (counted != expected)
-        throw EUserError(FormatResString(rc_TotalNumOfChildrenMustEqual, { expected.ToString(2) }));
+        throw EUserError(FormatResString(rc_TotalNumOfChildrenMustEqual, { expected.ToString() }));
 
     if (bo.DataStore()->Rows()->HasChanges() && TAppOptions::Current()->GetText(QStringLiteral("FinalizePaySheet")) == QLatin1String("1")) {
         info->SetFinalize(true);
