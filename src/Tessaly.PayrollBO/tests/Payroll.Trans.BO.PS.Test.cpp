@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.MY2009.h"
@@ -541,6 +542,125 @@ TEST(PaySheet2012, AnswersToTheInterfacesOfEveryLayoutItDerivesFrom)
     EXPECT_TRUE(Supports<IBO_PS_2009>(bo));
     EXPECT_TRUE(Supports<IBO_PS_2009Base>(bo));
     EXPECT_TRUE(Supports<IBO_PS>(bo));
+}
+
+// ---- Information and child rows ---------------------------------------------------
+
+TEST(PaySheetInfo, EISTypeAndCategoryShowTheirTexts)
+{
+    auto sheet = NewTestPaySheet();
+    const IBOPtr info = sheet->Find("D_PT_Info");
+    TBO_PSD_Info_Rule_EISType type;
+    TBO_PSD_Info_Rule_EISCategory category;
+    for (const auto& [value, text] : std::vector<std::pair<int, QString>> { { 1, "Yes" }, { 0, "No" }, { 2, "No" }, { -1, "No" } }) {
+        info->SetFieldValue("EISType", TVariant(value));
+        QString shown;
+        type.DoGetDisplayText(*info, "EISType", shown);
+        EXPECT_EQ(shown, text) << value;
+    }
+    for (int value : { 1, 4, 9, 0, 42 }) {
+        info->SetFieldValue("EISCategory", TVariant(value));
+        QString shown = "?";
+        category.DoGetDisplayText(*info, "EISCategory", shown);
+        EXPECT_EQ(shown, TEISCategories::Instance().GetDescription(value)) << value;
+        EXPECT_EQ(shown.isEmpty(), value == 0 || value == 42) << value;
+    }
+    // The employer's EPF rate fed to the payroll is its own field.
+    const auto i = IntfCast<IBO_PSD_Info>(info);
+    i->SetER_EPFRate("A");
+    i->SetDF_ER_EPFRate("13");
+    EXPECT_EQ(i->GetDF_ER_EPFRate(), "13");
+    EXPECT_EQ(i->GetER_EPFRate(), "A");
+}
+
+// A child row with the child rules in the order the child rule set adds them.
+class TTestChildRow : public TBO_PSD_Child {
+public:
+    using TBO_PSD_Child::TBO_PSD_Child;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        rules.Add(std::make_shared<TBO_PSD_PT_Info_Child_Rule>());
+        for (const char* f : { "TaxCode", "Rate" }) {
+            rules.Add(QLatin1String(f), std::make_shared<TBO_PSD_PT_Info_Child_Rule_Check_AutoPost>());
+            rules.Add(QLatin1String(f), std::make_shared<TBO_PSD_PT_Info_Child_Rule_Calculate_NumOfChildren>());
+        }
+        rules.Add("RefKey", std::make_shared<TBO_PSD_PT_Info_Child_Rule_Check_AutoPost>());
+    }
+};
+
+class TChildPaySheet : public TTestPaySheet {
+public:
+    using TTestPaySheet::TTestPaySheet;
+
+protected:
+    IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override
+    {
+        if (name.compare(QLatin1String("D_PT_Info_Child"), Qt::CaseInsensitive) == 0)
+            return std::make_shared<TTestChildRow>(store);
+        return TTestPaySheet::NewDetailBO(name, store);
+    }
+};
+
+TEST(PaySheetChildRows, ANewRowCountsOneWholeChildAndItsCountFollowsTheRelief)
+{
+    auto sheet = std::make_shared<TChildPaySheet>(TDataStore::New(NewPaySheetRows()));
+    const auto child = IntfCast<IBO_PSD_Child>(sheet->Find("D_PT_Info_Child"));
+    const auto rows = IntfCast<IDataStoreController>(child);
+    rows->Append();
+    EXPECT_EQ(child->GetTaxCode(), "TC.1000");
+    EXPECT_EQ(child->GetRate(), 1_cur);
+    EXPECT_EQ(child->GetRefKey(), 0);
+    EXPECT_FALSE(child->GetAutoPost());
+    EXPECT_TRUE(TAutoKey::IsProvisional(child->GetAutoKey()));
+    const int64_t first = child->GetAutoKey();
+    rows->Post();
+    rows->Append();
+    EXPECT_NE(child->GetAutoKey(), first);
+
+    // The relief of the sheet's pay year (2024) for the one child.
+    struct TCase {
+        const char* TaxCode;
+        Currency Rate, Children;
+    };
+    for (const TCase& c : { TCase { "TC.1000", 0.5_cur, 0.5_cur }, TCase { "TC.3000", 1_cur, 3_cur }, TCase { "TC.2000", 0.5_cur, 2_cur },
+             TCase { "TC.9999", 1_cur, Currency() } }) {
+        child->SetTaxCode(c.TaxCode);
+        child->SetRate(c.Rate);
+        EXPECT_EQ(child->GetNumOfChildren(), c.Children) << c.TaxCode;
+    }
+}
+
+TEST(PaySheetChildRows, ARowThePayRunWroteCanBeNeitherEditedNorDeleted)
+{
+    auto rows = NewPaySheetRows();
+    auto children = rows->Detail("D_PT_Info_Child");
+    children->Append();
+    children->SetValue("AutoKey", int64_t(5));
+    children->SetValue("TaxCode", "TC.1000");
+    children->SetValue("Rate", 1_cur);
+    children->SetValue("NumOfChildren", 1_cur);
+    children->SetValue("AutoPost", true);
+    rows->MergeChangeLog();
+    auto sheet = std::make_shared<TChildPaySheet>(TDataStore::New(rows));
+    const auto child = IntfCast<IBO_PSD_Child>(sheet->Find("D_PT_Info_Child"));
+    for (const char* field : { "Rate", "TaxCode", "RefKey" }) {
+        try {
+            child->SetFieldValue(QLatin1String(field), TVariant(field == QLatin1String("TaxCode") ? TVariant("TC.3000") : TVariant(int64_t(2))));
+            ADD_FAILURE() << field << " was taken";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), "This record posted from payroll process, edit is not allowed");
+        }
+    }
+    EXPECT_EQ(child->GetRate(), 1_cur);
+    try {
+        IntfCast<IDataStoreController>(child)->Delete();
+        ADD_FAILURE() << "deleted";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), "This record posted from payroll process, delete is not allowed");
+    }
+    EXPECT_EQ(IntfCast<IDataStoreController>(child)->RecordCount(), 1);
 }
 
 } // namespace
