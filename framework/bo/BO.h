@@ -47,8 +47,9 @@ public:
     virtual IDataStorePtr Master() const = 0;
     // The nested details the rows carry (fields holding datasets).
     virtual QStringList DetailNames() const = 0;
-    // The store of a nested detail (name matched without regard to case);
-    // nothing when the rows carry no such detail.
+    // The store of a nested detail (name matched without regard to case),
+    // or of one kept inside a group (a nested dataset whose row carries the
+    // detail); nothing when the rows carry no such detail.
     virtual IDataStorePtr Detail(const QString& name) = 0;
     // The business-object key a detail's rows are made with (empty: none
     // registered, a plain business object).

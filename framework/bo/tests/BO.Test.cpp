@@ -543,3 +543,33 @@ TEST(BOTimeRules, QuantityMinutesAndTimeOfDayStayInStep)
     EXPECT_EQ(bo->GetBcd("Minutes"), TBcd(451));
     EXPECT_FALSE(BORuleWriting(*bo));
 }
+
+// A detail kept inside a group row is found by its own name, follows its
+// master's row and knows its master.
+TEST(BODetails, ADetailInsideAGroupIsFoundByItsName)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddField(BODef("Code", TFieldType::String));
+    ds->AddDetail("G")->AddDetail("Lines")->AddField(BODef("Seq", TFieldType::Integer));
+    for (const auto& [code, lines] : { std::pair<const char*, int> { "A", 2 }, { "B", 1 } }) {
+        ds->Append();
+        ds->SetValue("Code", code);
+        auto group = ds->Detail("G");
+        group->Append();
+        auto d = group->Detail("Lines");
+        for (int seq = 1; seq <= lines; ++seq) {
+            d->Append();
+            d->SetValue("Seq", seq);
+        }
+    }
+    ds->First();
+    auto order = std::make_shared<TBO>(TDataStore::New(ds));
+    const IBOPtr lines = order->Find("lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->Find("Main"), order);
+    EXPECT_EQ(order->Find("Lines"), lines);
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 2);
+    order->Next();
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 1);
+    EXPECT_EQ(order->Find("Nothing"), nullptr);
+}
