@@ -1,0 +1,31 @@
+#include "Payroll.Trans.BO.MY2009.Impl.h"
+
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.LoadInfo.h"
+#include "Payroll.Trans.BO.Rules.MY2009.h"
+
+void TBO_PS_2009Base::DoLoadInfo(const IMY_PayrollPtr& payroll)
+{
+    TBO_PS::DoLoadInfo(payroll);
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedTaxBenefit>(GetDS(QStringLiteral("D_FixedTB"))));
+    const auto factory = NewPayrollProcessorFactory_MY(payroll->GetFrequency()->GetPayrollYear());
+    payroll->Accept(factory->NewPayroll_LoadInfo_YTD_Remuneration(GetDS(QStringLiteral("D_YTD_Tax"))));
+    payroll->Accept(factory->NewPayroll_LoadInfo_YTD_Tax_Deduction(GetDS(QStringLiteral("D_YTD_Tax_Deduction"))));
+    payroll->Accept(factory->NewPayroll_LoadInfo_YTD_Opening_Balance(GetDS(QStringLiteral("D_YTD_Opening_Balance"))));
+    payroll->Accept(factory->NewPayroll_LoadInfo_YTD_Allowance_TaxCode(GetDS(QStringLiteral("D_YTD_Allowance_TaxCode"))));
+    payroll->Accept(factory->NewPayroll_LoadInfo_ToDate_Allowance_TaxCode(GetDS(QStringLiteral("D_ToDate_Allowance_TaxCode"))));
+    payroll->Accept(factory->NewPayroll_LoadInfo_ToDate_Remuneration(GetDS(QStringLiteral("D_ToDate_Remuneration"))));
+}
+
+ILoad_PI_FactoryPtr TBO_PS_2009::NewLoad_PI_Factory()
+{
+    // The 2009 loader catalog answers here once the loaders' unit is in.
+    return nullptr;
+}
+
+void TBO_PS_2009::CreateRules(IRules& rules)
+{
+    TBO_PS_2009Base::CreateRules(rules);
+    InstallRuleSet<TRule_PS_2009>(rules);
+}
