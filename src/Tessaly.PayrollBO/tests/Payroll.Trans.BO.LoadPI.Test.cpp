@@ -7,6 +7,7 @@
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.Trans.BO.LoadPI.h"
 #include "Payroll.Trans.BO.MY2009.Compensation.h"
+#include "Payroll.Trans.BO.MY2009.LoadPI.h"
 #include "Payroll.Trans.BO.PS.Fixture.h"
 #include "Payroll.Trans.BO.PS.Rows.h"
 
@@ -173,6 +174,25 @@ TEST(LoadPI, TheBaseFactoryHoldsNoLoaderAndAStatutoryRowHasNone)
     EXPECT_EQ(common.New(nullptr), nullptr);
     // Director fees and bonuses are the layout years' own loaders.
     EXPECT_EQ(common.New(LoadRow<TBO_PSD_Bonus>(1_cur, "B")), nullptr);
+}
+
+// The catalogs of 2009 add compensation (and benefits in kind and reliefs to
+// the item factory); a compensation row is nothing to the generic ones.
+TEST(LoadPI, TheCatalogsOf2009KnowCompensation)
+{
+    const IBOPtr row = LoadRow<TBO_PSD_Compensation>(700_cur, "CMP");
+    EXPECT_EQ(TPI_Factory().New(row), nullptr);
+    EXPECT_EQ(TLoad_PI_Factory_Common().New(row), nullptr);
+    const IPayrollItemPtr bare = TPI_Factory_2009().New(row);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(Supports<IPI_Compensation>(bare));
+    EXPECT_EQ(bare->GetValue(), 700_cur);
+    const ILoad_PIPtr loader = TLoad_PI_Factory_2009().New(row);
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(Supports<IPI_Compensation>(loader->New()->GetItem(0)));
+    // Every kind of the generic loaders is still there.
+    for (const auto& c : kLoadCases)
+        EXPECT_NE(TLoad_PI_Factory_2009().New(c.Row()), nullptr) << c.Name;
 }
 
 // Setting the switches of a row that has none is a broken assumption.

@@ -15,6 +15,7 @@
 #include "Payroll.ResStr.h"
 #include "Payroll.Trans.BO.LoadPI.h"
 #include "Payroll.Trans.BO.MY2009.Compensation.h"
+#include "Payroll.Trans.BO.MY2009.LoadPI.h"
 #include "Payroll.Trans.BO.PS.Fixture.h"
 #include "Payroll.Trans.BO.PS.Info.h"
 #include "Payroll.Trans.BO.PS.Rows.h"
@@ -22,36 +23,14 @@
 
 namespace {
 
-class TRowsLoadFactory : public TLoad_PI_Factory {
-protected:
-    TCatalog CreateCatalog() override
-    {
-        TCatalog catalog;
-        AddCommonLoaders(catalog);
-        catalog.Add<IBO_Compensation>(&NewLoad_PIOf<TLoad_PI_CP>);
-        return catalog;
-    }
-};
-
-// The item factory of the 2009 layouts knows compensation too.
-class TRowsItemFactory : public TPI_Factory {
-protected:
-    TCatalog CreateCatalog() override
-    {
-        TCatalog catalog = TPI_Factory::CreateCatalog();
-        catalog.Add<IBO_Compensation>(TPayrollItemClass::Of<TPI_Compensation>());
-        return catalog;
-    }
-};
-
 // A pay sheet of March 2024 (calculation period 1 to 31 March, cut-off day
-// 31) whose details are the row classes by name; its payroll's run is set
-// here instead of loaded.
+// 31) with the item catalogs of the 2009 layouts, whose details are the row
+// classes by name; its payroll's run is set here instead of loaded.
 class TRowsPaySheet : public TBO_PS {
 public:
     using TBO_PS::TBO_PS;
-    ILoad_PI_FactoryPtr NewLoad_PI_Factory() override { return std::make_shared<TRowsLoadFactory>(); }
-    IPI_FactoryPtr NewPI_Factory() override { return std::make_shared<TRowsItemFactory>(); }
+    ILoad_PI_FactoryPtr NewLoad_PI_Factory() override { return std::make_shared<TLoad_PI_Factory_2009>(); }
+    IPI_FactoryPtr NewPI_Factory() override { return std::make_shared<TPI_Factory_2009>(); }
 
 protected:
     void DoLoadInfo(const IMY_PayrollPtr& payroll) override
@@ -560,6 +539,44 @@ TEST_F(PaySheetRowsTest, TheZakatMarkingOfADeductionSetsDirty)
     rows->SetFieldValue("Zakat", TVariant(false));
     rows->EndUpdate();
     EXPECT_TRUE(PS->GetDirty());
+}
+
+// ---- Children of the run ------------------------------------------------------------------
+
+// A child the pay run wrote is locked: no field of its relief changes and it
+// cannot be deleted. A child the user adds is his to change.
+TEST_F(PaySheetRowsTest, AChildThePayRunWroteIsLocked)
+{
+    const IBOPtr children = Detail("D_PT_Info_Child");
+    Cursor(children)->First();
+    for (const auto& [field, value] : { std::pair<const char*, TVariant> { "TaxCode", TVariant(QStringLiteral("TC.2000")) },
+             { "Rate", TVariant(0.5_cur) }, { "RefKey", TVariant(int64_t(502)) } }) {
+        SCOPED_TRACE(field);
+        try {
+            children->SetFieldValue(QLatin1String(field), value);
+            ADD_FAILURE() << "a locked child was changed";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), LoadResString(rc_RecordPostedFromPayrollProcess_EditIsNotAllowed));
+        }
+    }
+    Cursor(children)->Cancel();
+    EXPECT_EQ(children->GetFieldValue("TaxCode").AsString(), "TC.1000");
+    EXPECT_EQ(children->GetFieldValue("Rate").AsCurrency(), 1_cur);
+    EXPECT_THROW(Cursor(children)->Delete(), EUserError);
+    EXPECT_EQ(children->DataStore()->Rows()->RecordCount(), 1);
+
+    // A new child: the sheet's employee and run, one whole child of the
+    // default category, posted at once; its share counts as given.
+    Cursor(children)->Append();
+    EXPECT_EQ(children->GetFieldValue("Employee").AsString(), "E1");
+    EXPECT_EQ(children->GetFieldValue("PRKey").AsInt64(), 7);
+    EXPECT_FALSE(children->GetFieldValue("AutoPost").AsBoolean());
+    EXPECT_EQ(children->DataStore()->Rows()->RecordCount(), 2);
+    children->SetFieldValue("Rate", TVariant(0.5_cur));
+    EXPECT_EQ(children->GetFieldValue("NumOfChildren").AsCurrency(), 0.5_cur);
+    Cursor(children)->Post();
+    Cursor(children)->Delete();
+    EXPECT_EQ(children->DataStore()->Rows()->RecordCount(), 1);
 }
 
 } // namespace
