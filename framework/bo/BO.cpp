@@ -418,6 +418,22 @@ void TBO::DeleteAll()
         Delete();
 }
 
+// --- Update hold --------------------------------------------------------------
+
+TBOUpdateHold::TBOUpdateHold(IBO& bo)
+    : FBO(dynamic_cast<TBO*>(&bo))
+{
+    if (FBO)
+        ++FBO->FUpdating;
+}
+
+TBOUpdateHold::~TBOUpdateHold()
+{
+    // A cancel inside the hold has already ended every bracket.
+    if (FBO && FBO->FUpdating > 0)
+        --FBO->FUpdating;
+}
+
 // --- Provisional keys -------------------------------------------------------
 
 int64_t TAutoKey::New()

@@ -3,6 +3,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.LoadInfo.h"
+#include "Payroll.Trans.BO.MY2009.LoadPI.h"
 #include "Payroll.Trans.BO.Rules.MY2009.h"
 
 void TBO_PS_2009Base::DoLoadInfo(const IMY_PayrollPtr& payroll)
@@ -18,11 +19,9 @@ void TBO_PS_2009Base::DoLoadInfo(const IMY_PayrollPtr& payroll)
     payroll->Accept(factory->NewPayroll_LoadInfo_ToDate_Remuneration(GetDS(QStringLiteral("D_ToDate_Remuneration"))));
 }
 
-ILoad_PI_FactoryPtr TBO_PS_2009::NewLoad_PI_Factory()
-{
-    // The 2009 loader catalog answers here once the loaders' unit is in.
-    return nullptr;
-}
+IPI_FactoryPtr TBO_PS_2009Base::NewPI_Factory() { return std::make_shared<TPI_Factory_2009>(); }
+
+ILoad_PI_FactoryPtr TBO_PS_2009::NewLoad_PI_Factory() { return std::make_shared<TLoad_PI_Factory_2009>(); }
 
 void TBO_PS_2009::CreateRules(IRules& rules)
 {

@@ -35,6 +35,8 @@ public:
     void SetTax_Exempted_Allowance(Currency value) override { SetCurrency(QStringLiteral("TX"), value); }
     void SetTax_Exempted_Compensation(Currency value) override { SetCurrency(QStringLiteral("XC"), value); }
     void SetZakat(Currency value) override { SetCurrency(QStringLiteral("ZA"), value); }
+    // Benefits in kind, tax reliefs and compensation besides the generic kinds.
+    IPI_FactoryPtr NewPI_Factory() override;
 
 protected:
     // The generic information, the fixed tax benefits, then the six

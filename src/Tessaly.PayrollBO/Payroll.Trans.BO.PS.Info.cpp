@@ -9,6 +9,7 @@
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.ResStr.h"
+#include "Payroll.Trans.BO.PS.RuleSets.h"
 #include "Payroll.Trans.BO.PS.h"
 
 void TBO_PSD_Info::CreateRules(IRules& rules)
@@ -46,6 +47,8 @@ void TBO_PSD_Info_Rule_PaymentMethod::DoChange(IBO& bo, const QString& field, co
 }
 
 // ---- Child rows ------------------------------------------------------------------
+
+void TBO_PSD_Child::CreateRules(IRules& rules) { InstallRuleSet<TRule_PSD_Child>(rules); }
 
 void TBO_PSD_PT_Info_Child_Rule::DoNewBO(IBO& bo)
 {

@@ -89,6 +89,9 @@ public:
     void SetRate(Currency value) override { SetCurrency(QStringLiteral("Rate"), value); }
     void SetRefKey(int64_t value) override { SetInt64(QStringLiteral("RefKey"), value); }
     void SetTaxCode(const QString& value) override { SetString(QStringLiteral("TaxCode"), value); }
+
+protected:
+    void CreateRules(IRules& rules) override;
 };
 
 // ---- Rules of the information row ----------------------------------------

@@ -3,6 +3,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.LoadInfo.h"
+#include "Payroll.Trans.BO.LoadPI.h"
 
 void TBO_PS::AddPayrollItem(const QString& key, const IPayrollItemPtr& item)
 {
@@ -81,11 +82,7 @@ Currency TBO_PS::SumOf(const TIntfId& intf)
     return sum;
 }
 
-IPI_FactoryPtr TBO_PS::NewPI_Factory()
-{
-    // The pay-item factory of the rows answers here once its unit is in.
-    return nullptr;
-}
+IPI_FactoryPtr TBO_PS::NewPI_Factory() { return std::make_shared<TPI_Factory>(); }
 
 IDSPtr TBO_PS::GetDS(const QString& detail)
 {

@@ -216,6 +216,72 @@ TEST_F(BOTest, FieldsAreReadAndWrittenByNameInTheirKinds)
     EXPECT_TRUE(Order->GetVisible("Amount"));
 }
 
+// Rules that treat a new row apart from an edited one ask the cursor which it
+// is, also while their events run.
+class TStateLogRule : public TRule_BO {
+public:
+    explicit TStateLogRule(std::shared_ptr<QStringList> log)
+        : FLog(std::move(log))
+    {
+    }
+    void DoAfterInsert(IBO& bo) override { Note(bo, "AfterInsert"); }
+    void DoBeforeCancel(IBO& bo) override { Note(bo, "BeforeCancel"); }
+    void DoAfterCancel(IBO& bo) override { Note(bo, "AfterCancel"); }
+    void DoBeforePost(IBO& bo) override { Note(bo, "BeforePost"); }
+
+private:
+    void Note(IBO& bo, const char* event)
+    {
+        const auto* c = dynamic_cast<IDataStoreController*>(&bo);
+        *FLog << QStringLiteral("%1 %2%3").arg(QLatin1String(event)).arg(QChar(c->IsInserting() ? 'I' : '-')).arg(QChar(c->IsEditing() ? 'E' : '-'));
+    }
+    std::shared_ptr<QStringList> FLog;
+};
+
+class TStateBO : public TBO {
+public:
+    using TBO::TBO;
+    std::shared_ptr<QStringList> Log = std::make_shared<QStringList>();
+
+protected:
+    void CreateRules(IRules& rules) override { rules.Add(std::make_shared<TStateLogRule>(Log)); }
+};
+
+TEST(BOState, TheCursorTellsAnInsertedRowFromAnEditedOne)
+{
+    const auto bo = std::make_shared<TStateBO>(TDataStore::New(NewOrders()));
+    EXPECT_FALSE(bo->IsInserting());
+    EXPECT_FALSE(bo->IsEditing());
+    bo->Append();
+    bo->SetString("Code", "C");
+    bo->Post();
+    bo->SetString("Code", "C2");
+    EXPECT_TRUE(bo->IsEditing());
+    bo->Cancel();
+    bo->Append();
+    bo->Cancel();
+    EXPECT_EQ(*bo->Log, QStringList({ "AfterInsert I-", "BeforePost I-", "BeforeCancel -E", "AfterCancel --", "AfterInsert I-", "BeforeCancel I-", "AfterCancel --" }));
+}
+
+TEST(BOState, AnUpdateHoldNeitherEditsNorPostsTheRow)
+{
+    const auto bo = std::make_shared<TStateBO>(TDataStore::New(NewOrders()));
+    {
+        TBOUpdateHold hold(*bo);
+        EXPECT_TRUE(bo->IsUpdating());
+        EXPECT_FALSE(bo->IsEditing()); // a browsed row stays browsed
+    }
+    EXPECT_FALSE(bo->IsUpdating());
+    bo->Append();
+    {
+        TBOUpdateHold hold(*bo);
+        bo->SetString("Code", "N");
+    }
+    // The new row is still being entered: the hold's end posted nothing.
+    EXPECT_TRUE(bo->IsInserting());
+    EXPECT_EQ(*bo->Log, QStringList({ "AfterInsert I-" }));
+}
+
 TEST_F(BOTest, RulesActInTheOrderAdded)
 {
     Order->SetString("Code", "A2");
