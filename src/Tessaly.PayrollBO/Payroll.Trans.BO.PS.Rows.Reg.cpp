@@ -33,6 +33,5 @@ TOrderedKeysUnit<TBOClass>::TServed PaySheetRowBOClasses()
     };
 }
 
-const TOrderedKeysUnit<TBOClass> kPayrollPaySheetRowBORegUnit(PayrollPaySheetBOKeys, { PaySheetRowBOClasses },
-    &TBOCatalog::Register, &TBOCatalog::UnRegister);
+const TOrderedKeysUnit<TBOClass> kPayrollPaySheetRowBORegUnit(PayrollPaySheetBOKeys, { PaySheetRowBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
 } // namespace

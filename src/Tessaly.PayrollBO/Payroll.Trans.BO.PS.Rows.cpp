@@ -657,6 +657,6 @@ void TBO_PSD_BorneAllowance_Rule_CalculateAmount::DoChange(IBO& bo, const QStrin
 {
     TRule_Value::DoChange(bo, field, value);
     bo.SetFieldValue(QStringLiteral("Amount"),
-        TVariant(TBO_QuantityItem_Rule_CalculateAmount::AmountOf(bo.GetFieldValue(QStringLiteral("WorkUnit")).AsBcd(),
-            bo.GetFieldValue(QStringLiteral("Rate")).AsBcd())));
+        TVariant(TBO_QuantityItem_Rule_CalculateAmount::AmountOf(
+            bo.GetFieldValue(QStringLiteral("WorkUnit")).AsBcd(), bo.GetFieldValue(QStringLiteral("Rate")).AsBcd())));
 }

@@ -158,8 +158,8 @@ void TRule_PSD_Deduction::Setup(IRules& rules)
     rules.Add(std::make_shared<TBO_Deduction_Rule>());
     rules.Add(std::make_shared<TBO_PSD_Deduction_Rule>());
     rules.Add(std::make_shared<TBO_PSD_Post_Rule>());
-    TPSDQuantitySet set = PSDHoursSet(std::make_shared<TBO_Deduction_Rule_Code>(), std::make_shared<TBO_Deduction_Rule_CalculateAmount>(),
-        std::make_shared<TBO_PSD_Deduction_Rule_Amount>());
+    TPSDQuantitySet set = PSDHoursSet(
+        std::make_shared<TBO_Deduction_Rule_Code>(), std::make_shared<TBO_Deduction_Rule_CalculateAmount>(), std::make_shared<TBO_PSD_Deduction_Rule_Amount>());
     set.DeductionType = std::make_shared<TBO_Deduction_Rule_DeductionType>();
     set.PSDeductionType = std::make_shared<TBO_PSD_Deduction_Rule_DeductionType>();
     AddPSDQuantityRules(rules, set);

@@ -1,5 +1,7 @@
 #include "Payroll.Trans.BO.PS.Rules.h"
 
+#include <optional>
+
 #include "BO.Binding.h"
 #include "Errors.h"
 #include "Options.h"
@@ -33,6 +35,8 @@ void ForEachPaySheetRow(const IBOPtr& detail, const std::function<void()>& fn)
     auto& rows = PaySheetAs<IDataStoreController>(*detail);
     for (rows.First(); !rows.Eof(); rows.Next())
         fn();
+    // Back on a row, so that the detail is edited where a screen shows it.
+    rows.First();
 }
 
 IBOPtr PaySheetDetail(IBO& bo, const QString& name)
@@ -108,7 +112,11 @@ void TBO_PS_Rule::DoBeforeApplyUpdates(IBO& bo)
     if (counted != expected)
         throw EUserError(FormatResString(rc_TotalNumOfChildrenMustEqual, { expected.ToString() }));
 
-    if (bo.DataStore()->Rows()->HasChanges() && TAppOptions::Current()->GetText(QStringLiteral("FinalizePaySheet")) == QLatin1String("1")) {
+    // A save with nothing to send neither finalises the sheet nor marks the
+    // run.
+    if (!bo.DataStore()->Rows()->HasChanges())
+        return;
+    if (TAppOptions::Current()->GetText(QStringLiteral("FinalizePaySheet")) == QLatin1String("1")) {
         info->SetFinalize(true);
         PaySheetAs<IDataStoreController>(*info).Post();
     }
@@ -131,17 +139,20 @@ void TBO_PS_Rule_Value::CalculateTotals(IBO& bo)
     const Currency gp = t("WA") + t("AL") + t("OT") + t("CO") + t("CL") + t("DT") + t("BO") + t("AA") + t("OtherPay");
     const Currency gd = t("LO") + t("DE") + t("TP") + t("UL") + t("AD") + t("EE") + t("SE") + t("TotalPCB") + t("IE");
     const Currency gn = gp - gd;
+    // The rounding runs before anything is written: a script that fails
+    // leaves every total as it was.
+    const QString script = PaySheetRoundingScript(bo);
+    const std::optional<Currency> rounded
+        = script.isEmpty() ? std::nullopt : std::optional<Currency>(TMY_Payroll_CalcNetPay::GetAmount(BrokerOf(bo), script, gn));
     bo.SetFieldValue(QStringLiteral("GP"), TVariant(gp));
     bo.SetFieldValue(QStringLiteral("GD"), TVariant(gd));
     bo.SetFieldValue(QStringLiteral("GN"), TVariant(gn));
-    bo.SetFieldValue(QStringLiteral("NP"), TVariant(gn + t("AJ")));
-
-    const QString script = PaySheetRoundingScript(bo);
-    if (script.isEmpty())
+    if (!rounded) {
+        bo.SetFieldValue(QStringLiteral("NP"), TVariant(gn + t("AJ")));
         return;
-    const Currency np = TMY_Payroll_CalcNetPay::GetAmount(BrokerOf(bo), script, gn);
-    bo.SetFieldValue(QStringLiteral("NP"), TVariant(np));
-    bo.SetFieldValue(QStringLiteral("AJ"), TVariant(np - gn));
+    }
+    bo.SetFieldValue(QStringLiteral("NP"), TVariant(*rounded));
+    bo.SetFieldValue(QStringLiteral("AJ"), TVariant(*rounded - gn));
 }
 
 void TBO_PS_Rule_PI::DoChange(IBO& bo, const QString& field, const TVariant& value)

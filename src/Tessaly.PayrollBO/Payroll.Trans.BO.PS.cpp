@@ -1,5 +1,6 @@
 #include "Payroll.Trans.BO.PS.h"
 
+#include "BO.Catalog.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.LoadInfo.h"
@@ -109,4 +110,17 @@ void TBO_PS::DoLoadInfo(const IMY_PayrollPtr& payroll)
     payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_PT_Info_Child>(GetDS(QStringLiteral("D_PT_Info_Child"))));
     const auto factory = NewPayrollProcessorFactory_MY(payroll->GetFrequency()->GetPayrollYear());
     payroll->Accept(factory->NewPayroll_LoadInfo_ToDateContrib(GetDS(QStringLiteral("D_ToDateContrib"))));
+}
+
+IBOPtr TBO_PS::NewDetailBO(const QString& name, const IDataStorePtr& store)
+{
+    static const QStringList later { QStringLiteral("Payroll.PaySheet.Director.2009.BO"), QStringLiteral("Payroll.PaySheet.Bonus.2009.BO"),
+        QStringLiteral("Payroll.PaySheet.TaxBenefit.BO"), QStringLiteral("Payroll.PaySheet.TaxDeduction.BO") };
+    const QString key = DataStore()->DetailBOKey(name);
+    if (later.contains(key, Qt::CaseInsensitive)) {
+        if (auto bo = TBOFactory::New(key, store))
+            return bo;
+        return std::make_shared<TBO>(store);
+    }
+    return TBO::NewDetailBO(name, store);
 }

@@ -100,15 +100,45 @@ protected:
         }
         return out.join(u';');
     }
+    // The run's rows and postings by value (a row written again may take a
+    // new key).
+    QString Postings()
+    {
+        return Rows("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS ORDER BY Employee, PIType, PICode, Amount") + "\n"
+            + Rows("SELECT Amount, Rate FROM PT_WA ORDER BY Amount");
+    }
     // Everything a sheet's save may write.
     QString Everything()
     {
         QStringList parts;
         for (const char* sql : { "SELECT PRKey, RowVer FROM PT_PROCESS ORDER BY PRKey",
                  "SELECT AutoKey, PRKey, TransKey, PIType, PICode, Employee, Amount FROM PT_TRANS ORDER BY AutoKey",
-                 "SELECT AutoKey, PRKey, Employee, Finalize FROM PT_INFO ORDER BY AutoKey", "SELECT TransKey, Amount, Rate FROM PT_WA ORDER BY TransKey" })
+                 "SELECT AutoKey, PRKey, Employee, TaxCategory FROM PT_INFO ORDER BY AutoKey", "SELECT TransKey, Amount, Rate FROM PT_WA ORDER BY TransKey" })
             parts << Rows(QLatin1String(sql));
         return parts.join(u'\n');
+    }
+    // Deletes, through a removal binding, the row of the run (and employee).
+    void Remove(const QString& binding, const IDataSnapBrokerPtr& broker, const QString& employee = QString())
+    {
+        auto b = Binding(binding, broker);
+        if (employee.isEmpty())
+            b->Params().Set(QStringLiteral("PRKEY"), TVariant(Run));
+        const IBOPtr bo = b->Load();
+        const auto rows = IntfCast<IDataStoreController>(bo);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (bo->GetFieldValue("PRKey").AsInt64() == Run && (employee.isEmpty() || bo->GetFieldValue("Employee").AsString() == employee))
+                break;
+        ASSERT_FALSE(rows->Eof());
+        b->Delete();
+        b->Save();
+    }
+    // The sheet in edit, its cache rebuilt from the rows.
+    static void Edit(const IBO_PSPtr& sheet) { IntfCast<IDataStoreController>(sheet)->Edit(); }
+    static IBO_PayrollItemPtr WagesRow(const IBO_PSPtr& sheet) { return IntfCast<IBO_PayrollItem>(sheet->Find("D_Wages")); }
+    QString Postings(const char* employee, const char* type)
+    {
+        return Rows(QStringLiteral("SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ? ORDER BY AutoKey"),
+            { Run, QString::fromLatin1(employee), QString::fromLatin1(type) });
     }
     QString Refusal(const std::function<void()>& step)
     {
@@ -144,6 +174,104 @@ TEST_F(PaySheetDB, BothLayoutsOpenASheetOfTheRunWithThePayrollOfItsPayYear)
         EXPECT_EQ(payroll->GetFrequency()->GetPayrollMonth(), 3);
         EXPECT_TRUE(payroll->GetFrequency()->GetIsMonthEnd());
         EXPECT_EQ(payroll->GetPayrollItems()->Count(), 0); // the items come with the cache
+    }
+}
+
+TEST_F(PaySheetDB, AChangedWagesAmountReachesTheCacheTheTotalsAndTheRunsRows)
+{
+    const QString before = Postings("E002", "WA") + "|" + Postings("E002", "GP");
+    const IBO_PSPtr sheet = Open("E001");
+    Edit(sheet);
+    EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3000_cur);
+    const Currency grossPay = sheet->GetGrossPay();
+    WagesRow(sheet)->SetAmount(3100_cur);
+    EXPECT_EQ(sheet->GetWages(), 3100_cur);
+    EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3100_cur);
+    EXPECT_EQ(sheet->GetGrossPay(), grossPay + 100_cur);
+    EXPECT_TRUE(sheet->GetDirty());
+    SheetBinding->Save();
+
+    EXPECT_EQ(
+        Rows("SELECT W.Amount FROM PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' WHERE T.PRKey = ? AND T.Employee = 'E001'", { Run }),
+        "3100");
+    EXPECT_EQ(Postings("E001", "WA"), "3100");
+    EXPECT_EQ(Postings("E002", "WA") + "|" + Postings("E002", "GP"), before);
+    EXPECT_EQ(Open("E001")->GetWages(), 3100_cur);
+}
+
+TEST_F(PaySheetDB, ATypedWagesTotalLeavesOneRowOfThatAmountAndZeroNone)
+{
+    const IBO_PSPtr sheet = Open("E002");
+    Edit(sheet);
+    sheet->SetWages(1500_cur);
+    const auto rows = IntfCast<IDataStoreController>(sheet->Find("D_Wages"));
+    ASSERT_EQ(rows->RecordCount(), 1);
+    rows->First();
+    EXPECT_EQ(WagesRow(sheet)->GetAmount(), 1500_cur);
+    EXPECT_EQ(IntfCast<IBO_Wages>(sheet->Find("D_Wages"))->GetRate(), TBcd::FromCurrency(1500_cur));
+    EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 1500_cur);
+    sheet->SetWages(Currency());
+    EXPECT_EQ(rows->RecordCount(), 0);
+    EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), Currency());
+}
+
+TEST_F(PaySheetDB, TheRoundingScriptRoundsNetPayAndTheAdjustmentTakesTheDifference)
+{
+    const IBO_PSPtr sheet = Open("E003");
+    Edit(sheet);
+    WagesRow(sheet)->SetAmount(3333.45_cur);
+    const Currency gn = sheet->GetGrossNetPay();
+    EXPECT_EQ(sheet->GetNetPay(), Currency::FromUnits(gn.Raw() / Currency::Scale));
+    EXPECT_EQ(sheet->GetAdjustment(), sheet->GetNetPay() - gn);
+    EXPECT_NE(sheet->GetAdjustment(), Currency());
+    sheet->SetAdjustment(1_cur);
+    EXPECT_EQ(sheet->GetNetPay(), gn + 1_cur);
+}
+
+// A change whose totals cannot be computed (the rounding script is broken) is
+// refused; a save refused before it is sent (the children the tax category
+// claims are not there) sends nothing: the run's rows stay as they were and
+// the sheet keeps its edit.
+TEST_F(PaySheetDB, ASaveThatFailsLeavesTheRunsRowsAndKeepsTheEdit)
+{
+    const QString everything = Postings();
+    {
+        const IBO_PSPtr sheet = Open("E004");
+        Edit(sheet);
+        EXPECT_FALSE(Refusal([&] { WagesRow(sheet)->SetAmount(2600_cur); }).isEmpty());
+        EXPECT_EQ(sheet->GetWages(), 2500_cur);
+        SheetBinding->Save();
+        EXPECT_EQ(Postings().toStdString(), everything.toStdString());
+    }
+    Db->Execute("UPDATE PT_INFO SET TaxCategory = 'KA2' WHERE Employee = 'E001'");
+    const QString withCategory = Everything();
+    const IBO_PSPtr sheet = Open("E001");
+    Edit(sheet);
+    WagesRow(sheet)->SetAmount(3100_cur);
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }), "Total number of children must equal 2");
+    EXPECT_EQ(Everything(), withCategory);
+    EXPECT_TRUE(sheet->Modified());
+    EXPECT_EQ(sheet->GetWages(), 3100_cur);
+}
+
+// Another client removes the run, or the employee from it, while the sheet
+// is open: its save is refused and leaves no posting behind.
+TEST_F(PaySheetDB, ASaveAfterAnotherClientRemovedTheRunOrTheEmployeeIsRefused)
+{
+    const auto other = TDataSnapBroker::New(Seed.Connect(), TDataSnapSession::Open(Seed.Connect(), "ADMIN"));
+    for (const auto& [removal, employee] :
+        { std::pair<const char*, const char*> { "Payroll.Delete.Single.Employee.OPF", "E001" }, { "Payroll.Delete.OPF", "E002" } }) {
+        SCOPED_TRACE(removal);
+        const IBO_PSPtr sheet = Open(employee);
+        Edit(sheet);
+        WagesRow(sheet)->SetAmount(3100_cur);
+        Remove(QLatin1String(removal), other, QLatin1String(removal).contains(QLatin1String("Single")) ? QString::fromLatin1(employee) : QString());
+        const QString after = Everything();
+        EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }),
+            QStringLiteral("PT_INFO %1 was changed or deleted by another user since it was read; read it again and redo the change")
+                .arg(QLatin1String(employee)));
+        EXPECT_EQ(Everything(), after);
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_TRANS T WHERE NOT EXISTS (SELECT 1 FROM PT_INFO I WHERE I.PRKey = T.PRKey AND I.Employee = T.Employee)"), "0");
     }
 }
 

@@ -434,7 +434,8 @@ TEST_F(PaySheetRowsTest, LeaveRowsReadTheWagesAndAllowancesOfThePayroll)
     const auto leave = std::dynamic_pointer_cast<TBO_PSD_PaidLeave>(Detail("D_PaidLeave"));
     EXPECT_EQ(leave->GetWages(), 3250_cur);
     auto allowances = TMemDataSet::New("AL");
-    allowances->AddFields({ PSFieldDef("PICode", TFieldType::String), PSFieldDef("Amount", TFieldType::Decimal, 4), PSFieldDef("IsDefault", TFieldType::Boolean) });
+    allowances->AddFields(
+        { PSFieldDef("PICode", TFieldType::String), PSFieldDef("Amount", TFieldType::Decimal, 4), PSFieldDef("IsDefault", TFieldType::Boolean) });
     leave->GetAllowance(allowances);
     ASSERT_EQ(allowances->RecordCount(), 1);
     allowances->First();
@@ -549,8 +550,8 @@ TEST_F(PaySheetRowsTest, AChildThePayRunWroteIsLocked)
 {
     const IBOPtr children = Detail("D_PT_Info_Child");
     Cursor(children)->First();
-    for (const auto& [field, value] : { std::pair<const char*, TVariant> { "TaxCode", TVariant(QStringLiteral("TC.2000")) },
-             { "Rate", TVariant(0.5_cur) }, { "RefKey", TVariant(int64_t(502)) } }) {
+    for (const auto& [field, value] : { std::pair<const char*, TVariant> { "TaxCode", TVariant(QStringLiteral("TC.2000")) }, { "Rate", TVariant(0.5_cur) },
+             { "RefKey", TVariant(int64_t(502)) } }) {
         SCOPED_TRACE(field);
         try {
             children->SetFieldValue(QLatin1String(field), value);

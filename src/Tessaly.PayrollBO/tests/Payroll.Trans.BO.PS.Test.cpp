@@ -98,7 +98,7 @@ IMemDataSetPtr NewPaySheetRows(int payYear = 2024)
     auto i = main->Detail("D_PT_Info");
     i->Append();
     i->SetValue("Employee", "E1");
-    i->SetValue("TaxCategory", "KA2");
+    i->SetValue("TaxCategory", "K");
     for (const char* d : { "D_EE", "D_ER", "D_SE", "D_SR", "D_PC" }) {
         auto s = main->Detail(QLatin1String(d));
         s->Append();
@@ -358,6 +358,7 @@ TEST_F(PaySheetRulesTest, TheChildRowsMustCountTheTaxCategorysChildren)
         }
         rows->MergeChangeLog();
         Sheet = std::make_shared<TTestPaySheet>(TDataStore::New(rows));
+        Sheet->SetAdjustment(1_cur);
         if (*c.Refusal) {
             try {
                 Sheet->BeforeApplyUpdates();
@@ -372,6 +373,10 @@ TEST_F(PaySheetRulesTest, TheChildRowsMustCountTheTaxCategorysChildren)
             EXPECT_TRUE(Sheet->Find("D_ProcessInfo")->GetFieldValue("Dirty").AsBoolean());
         }
     }
+    // A sheet without changes sends nothing: the run is not marked.
+    Open();
+    Sheet->BeforeApplyUpdates();
+    EXPECT_FALSE(Sheet->Find("D_ProcessInfo")->GetFieldValue("Dirty").AsBoolean());
 }
 
 TEST_F(PaySheetRulesTest, EPFAndPCBTotalsFollowTheirParts)
