@@ -45,12 +45,23 @@ IDataStorePtr TDataStore::Detail(const QString& name)
     if (auto it = FDetails.find(upper); it != FDetails.end())
         if (auto store = it.value().lock())
             return store;
-    for (const auto& detail : DetailNames())
+    const QStringList names = DetailNames();
+    for (const auto& detail : names)
         if (detail.toUpper() == upper) {
             auto store = std::make_shared<TDataStore>(Self<IDataStore>(this), detail);
             FDetails.insert(upper, store);
             return store;
         }
+    // A detail kept inside a group: a nested dataset whose one row carries
+    // the detail (a pay sheet groups its details so).
+    for (const auto& group : names) {
+        const IDataStorePtr groupStore = Detail(group);
+        if (!groupStore->DetailNames().contains(name, Qt::CaseInsensitive))
+            continue;
+        auto store = groupStore->Detail(name);
+        FDetails.insert(upper, store);
+        return store;
+    }
     return nullptr;
 }
 
@@ -410,6 +421,22 @@ void TBO::DeleteAll()
     Rows()->First();
     while (HasRow())
         Delete();
+}
+
+// --- Update hold --------------------------------------------------------------
+
+TBOUpdateHold::TBOUpdateHold(IBO& bo)
+    : FBO(dynamic_cast<TBO*>(&bo))
+{
+    if (FBO)
+        ++FBO->FUpdating;
+}
+
+TBOUpdateHold::~TBOUpdateHold()
+{
+    // A cancel inside the hold has already ended every bracket.
+    if (FBO && FBO->FUpdating > 0)
+        --FBO->FUpdating;
 }
 
 // --- Provisional keys -------------------------------------------------------

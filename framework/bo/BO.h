@@ -47,8 +47,9 @@ public:
     virtual IDataStorePtr Master() const = 0;
     // The nested details the rows carry (fields holding datasets).
     virtual QStringList DetailNames() const = 0;
-    // The store of a nested detail (name matched without regard to case);
-    // nothing when the rows carry no such detail.
+    // The store of a nested detail (name matched without regard to case),
+    // or of one kept inside a group (a nested dataset whose row carries the
+    // detail); nothing when the rows carry no such detail.
     virtual IDataStorePtr Detail(const QString& name) = 0;
     // The business-object key a detail's rows are made with (empty: none
     // registered, a plain business object).
@@ -105,6 +106,10 @@ public:
     // Deletes the current row; the row after it becomes current.
     virtual void Delete() = 0;
     virtual void DeleteAll() = 0;
+    // The current row is being inserted (appended and not yet posted), or
+    // being edited (an edit of a row that was posted before).
+    virtual bool IsInserting() const = 0;
+    virtual bool IsEditing() const = 0;
 };
 using IDataStoreControllerPtr = std::shared_ptr<IDataStoreController>;
 
@@ -259,6 +264,8 @@ public:
     void Cancel() override;
     void Delete() override;
     void DeleteAll() override;
+    bool IsInserting() const override { return FState == TState::Insert; }
+    bool IsEditing() const override { return FState == TState::Edit; }
 
     // Typed field access by name.
     QString GetString(const QString& field) const { return GetFieldValue(field).AsString(); }
@@ -292,6 +299,7 @@ protected:
     virtual IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store);
 
 private:
+    friend class TBOUpdateHold;
     enum class TState { Browse, Edit, Insert };
     class TRuleList;
     TRuleList& Rules();
@@ -313,6 +321,23 @@ private:
     TState FState = TState::Browse;
     int FUpdating = 0;
     int FRulesDisabled = 0;
+};
+
+// An update bracket that leaves the row as it is: while it lasts the object
+// IsUpdating, so its own rules and its master's hold back as inside
+// BeginUpdate, but it neither starts an edit nor posts the row at its end
+// (an outermost EndUpdate would post a new row before the user typed
+// anything). For rules that write another record on a row's behalf while
+// the row is still being entered. An object that is no TBO is left alone.
+class TBOUpdateHold {
+public:
+    explicit TBOUpdateHold(IBO& bo);
+    ~TBOUpdateHold();
+    TBOUpdateHold(const TBOUpdateHold&) = delete;
+    TBOUpdateHold& operator=(const TBOUpdateHold&) = delete;
+
+private:
+    TBO* FBO;
 };
 
 // The shape every code table shares (HR branches, leave types, calendars):

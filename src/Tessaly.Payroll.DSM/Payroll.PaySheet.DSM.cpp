@@ -15,10 +15,7 @@
 
 namespace {
 
-int64_t SheetKey(const TVariant& v)
-{
-    return v.IsNull() ? 0 : v.AsInt64();
-}
+int64_t SheetKey(const TVariant& v) { return v.IsNull() ? 0 : v.AsInt64(); }
 
 // The employee's remuneration-base rows of the run, all of them: the bases
 // are posted again together.
@@ -93,7 +90,10 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
                 refuse();
             throw;
         }
-        if (versioned && taken == 0)
+        // No row at all: another client removed the run or the employee from
+        // it since the sheet was read; writing the sheet's rows now would
+        // leave postings of a run that is gone.
+        if (taken == 0)
             refuse();
     }
     if (delta.RowCount() > 0)
@@ -187,8 +187,8 @@ void TDSPRule_Payment_Contrib_Update::DoBeforeDelete(const IDBConnectionPtr& bro
 
 TDSPRule_TB_Update::TDSPRule_TB_Update(const QString& id)
     : TDSPRule(id)
-    , TDSPRule_PI_UpdateMember(id, QStringLiteral("TB"), QStringLiteral("PT_TB"), { "AutoPost", "Code", "Ref1", "Ref2", "ContribAttr" },
-          { "Code", "Ref1", "Ref2", "ContribAttr" })
+    , TDSPRule_PI_UpdateMember(
+          id, QStringLiteral("TB"), QStringLiteral("PT_TB"), { "AutoPost", "Code", "Ref1", "Ref2", "ContribAttr" }, { "Code", "Ref1", "Ref2", "ContribAttr" })
 {
 }
 
@@ -236,11 +236,7 @@ namespace {
 
 enum class TSheetLayout { MY2008, MY2009, MY2016 };
 
-template <class T, class... A>
-void SheetAdd(IDSPRules& rules, const QString& id, A&&... args)
-{
-    rules.Add(std::make_shared<T>(id, std::forward<A>(args)...));
-}
+template <class T, class... A> void SheetAdd(IDSPRules& rules, const QString& id, A&&... args) { rules.Add(std::make_shared<T>(id, std::forward<A>(args)...)); }
 
 // The chain of an item detail: its key from the table's generator, what
 // lies between, then the manual-applied rule and the row's GUID; the
@@ -264,10 +260,7 @@ void SheetRowVer(IDSPRules& rules, const QString& id, const char* table)
     SheetAdd<TDSPRule_RowVersion>(rules, id, QStringLiteral("TransKey"), QLatin1String(table));
 }
 
-void SheetZero(IDSPRules& rules, const QString& id, QStringList fields)
-{
-    SheetAdd<TDSPRule_NullToZero>(rules, id, std::move(fields));
-}
+void SheetZero(IDSPRules& rules, const QString& id, QStringList fields) { SheetAdd<TDSPRule_NullToZero>(rules, id, std::move(fields)); }
 
 // Boolean AutoPost (or Arrear), status, contribution switches, zeros and the
 // row version, in the order most chains take them.
@@ -288,8 +281,7 @@ void SheetPayItem(IDSPRules& rules, const char* dataSet, const char* table, cons
     });
 }
 
-template <class TRead, class TUpdate>
-void SheetMain(IDSPRules& rules)
+template <class TRead, class TUpdate> void SheetMain(IDSPRules& rules)
 {
     const QString id;
     SheetAdd<TDSPRule_PaySheet_GetProperties>(rules, id);
@@ -405,7 +397,8 @@ void SheetDetails(IDSPRules& rules, TSheetLayout layout)
                     else
                         SheetAdd<TDSPRule_BO_MY2009_Update>(r, id);
                     break;
-                case TSheetLayout::MY2016: break;
+                case TSheetLayout::MY2016:
+                    break;
                 }
             },
             [&](IDSPRules& r, const QString& id) {

@@ -13,3 +13,7 @@ const std::vector<QString>& PayrollPayRunBOKeys();
 const std::vector<QString>& PayrollItemBOKeys();
 // The keys of the overtime and leave items.
 const std::vector<QString>& PayrollTimeItemBOKeys();
+// The pay sheets of the 2009 and 2012 layouts and every detail their
+// bindings name; the object, information and row units each register the
+// keys their classes serve.
+const std::vector<QString>& PayrollPaySheetBOKeys();

@@ -439,7 +439,7 @@ using IBO_ProcessPtr = std::shared_ptr<IBO_Process>;
 class ILoad_PI : public virtual IInterface {
 public:
     static constexpr const char* IID = "{5CCBFD6F-961B-48DF-B783-D3DAF27D868E}";
-    virtual void New() = 0;
+    virtual IPayrollItemsPtr New() = 0;
 };
 using ILoad_PIPtr = std::shared_ptr<ILoad_PI>;
 
@@ -492,7 +492,7 @@ public:
     virtual Currency GetPaidLeave() = 0;
     virtual IPayrollPtr GetPayroll() = 0;
     virtual IPayrollItemPtr GetPayrollItem(const QString& key) = 0;
-    virtual IPayrollItemPtr GetPayrollItem(const IBOPtr& row) = 0;
+    virtual IPayrollItemPtr GetPayrollItem(const QString& key, const TIntfId& intf) = 0;
     virtual Currency GetPCB() = 0;
     virtual int64_t GetPRKey() = 0;
     virtual Currency GetRE_EIS() = 0;
@@ -550,7 +550,7 @@ public:
     virtual void SetTotalPCB(Currency value) = 0;
     virtual void SetUnpaidLeave(Currency value) = 0;
     virtual void SetWages(Currency value) = 0;
-    virtual Currency SumOf(const QString& piType) = 0;
+    virtual Currency SumOf(const TIntfId& intf) = 0;
 };
 using IBO_PSPtr = std::shared_ptr<IBO_PS>;
 
@@ -720,7 +720,7 @@ public:
     virtual int32_t GetPayType() = 0;
     virtual int32_t GetSOCSOType() = 0;
     virtual int32_t GetSTD2009() = 0;
-    virtual int32_t GetTaxCategory() = 0;
+    virtual QString GetTaxCategory() = 0;
     virtual void SetDF_EE_EPFRate(const QString& value) = 0;
     virtual void SetDF_ER_EPFRate(const QString& value) = 0;
     virtual void SetEE_EPFRate(const QString& value) = 0;
@@ -730,7 +730,7 @@ public:
     virtual void SetPayType(int32_t value) = 0;
     virtual void SetSOCSOType(int32_t value) = 0;
     virtual void SetSTD2009(int32_t value) = 0;
-    virtual void SetTaxCategory(int32_t value) = 0;
+    virtual void SetTaxCategory(const QString& value) = 0;
 };
 using IBO_PSD_InfoPtr = std::shared_ptr<IBO_PSD_Info>;
 
@@ -746,14 +746,14 @@ public:
     virtual int64_t GetAutoKey() = 0;
     virtual bool GetAutoPost() = 0;
     virtual QString GetName() = 0;
-    virtual int32_t GetNumOfChildren() = 0;
+    virtual Currency GetNumOfChildren() = 0;
     virtual Currency GetRate() = 0;
     virtual int64_t GetRefKey() = 0;
     virtual QString GetTaxCode() = 0;
     virtual void SetAutoKey(int64_t value) = 0;
     virtual void SetAutoPost(bool value) = 0;
     virtual void SetName(const QString& value) = 0;
-    virtual void SetNumOfChildren(int32_t value) = 0;
+    virtual void SetNumOfChildren(Currency value) = 0;
     virtual void SetRate(Currency value) = 0;
     virtual void SetRefKey(int64_t value) = 0;
     virtual void SetTaxCode(const QString& value) = 0;

@@ -44,6 +44,9 @@ const std::vector<QString>& PayrollPayRunBONames();
 // The pay items of the quantity and payment kinds served by
 // "Tessaly.PayrollBO.impl.bpl", in registration order.
 const std::vector<QString>& PayrollItemBONames();
+// The pay sheets of the 2009 and 2012 layouts and their details, served by
+// the same package, in registration order.
+std::vector<QString> PayrollPaySheetBONames();
 
 // The HR client modules served by "Tessaly.HR.DSC.bpl" and the HR bindings
 // served by "Tessaly.HR.OPF.bpl", in registration order.

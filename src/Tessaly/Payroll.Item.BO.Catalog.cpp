@@ -19,6 +19,7 @@ const std::vector<QString>& PayrollItemBONames()
         "Payroll.Trans.AdvanceDeduct.BO",
         "Payroll.Trans.Loan.BO",
         "Payroll.Trans.CP38.BO",
+        "Payroll.Trans.Compensation.BO",
     };
     return names;
 }

@@ -216,6 +216,72 @@ TEST_F(BOTest, FieldsAreReadAndWrittenByNameInTheirKinds)
     EXPECT_TRUE(Order->GetVisible("Amount"));
 }
 
+// Rules that treat a new row apart from an edited one ask the cursor which it
+// is, also while their events run.
+class TStateLogRule : public TRule_BO {
+public:
+    explicit TStateLogRule(std::shared_ptr<QStringList> log)
+        : FLog(std::move(log))
+    {
+    }
+    void DoAfterInsert(IBO& bo) override { Note(bo, "AfterInsert"); }
+    void DoBeforeCancel(IBO& bo) override { Note(bo, "BeforeCancel"); }
+    void DoAfterCancel(IBO& bo) override { Note(bo, "AfterCancel"); }
+    void DoBeforePost(IBO& bo) override { Note(bo, "BeforePost"); }
+
+private:
+    void Note(IBO& bo, const char* event)
+    {
+        const auto* c = dynamic_cast<IDataStoreController*>(&bo);
+        *FLog << QStringLiteral("%1 %2%3").arg(QLatin1String(event)).arg(QChar(c->IsInserting() ? 'I' : '-')).arg(QChar(c->IsEditing() ? 'E' : '-'));
+    }
+    std::shared_ptr<QStringList> FLog;
+};
+
+class TStateBO : public TBO {
+public:
+    using TBO::TBO;
+    std::shared_ptr<QStringList> Log = std::make_shared<QStringList>();
+
+protected:
+    void CreateRules(IRules& rules) override { rules.Add(std::make_shared<TStateLogRule>(Log)); }
+};
+
+TEST(BOState, TheCursorTellsAnInsertedRowFromAnEditedOne)
+{
+    const auto bo = std::make_shared<TStateBO>(TDataStore::New(NewOrders()));
+    EXPECT_FALSE(bo->IsInserting());
+    EXPECT_FALSE(bo->IsEditing());
+    bo->Append();
+    bo->SetString("Code", "C");
+    bo->Post();
+    bo->SetString("Code", "C2");
+    EXPECT_TRUE(bo->IsEditing());
+    bo->Cancel();
+    bo->Append();
+    bo->Cancel();
+    EXPECT_EQ(*bo->Log, QStringList({ "AfterInsert I-", "BeforePost I-", "BeforeCancel -E", "AfterCancel --", "AfterInsert I-", "BeforeCancel I-", "AfterCancel --" }));
+}
+
+TEST(BOState, AnUpdateHoldNeitherEditsNorPostsTheRow)
+{
+    const auto bo = std::make_shared<TStateBO>(TDataStore::New(NewOrders()));
+    {
+        TBOUpdateHold hold(*bo);
+        EXPECT_TRUE(bo->IsUpdating());
+        EXPECT_FALSE(bo->IsEditing()); // a browsed row stays browsed
+    }
+    EXPECT_FALSE(bo->IsUpdating());
+    bo->Append();
+    {
+        TBOUpdateHold hold(*bo);
+        bo->SetString("Code", "N");
+    }
+    // The new row is still being entered: the hold's end posted nothing.
+    EXPECT_TRUE(bo->IsInserting());
+    EXPECT_EQ(*bo->Log, QStringList({ "AfterInsert I-" }));
+}
+
 TEST_F(BOTest, RulesActInTheOrderAdded)
 {
     Order->SetString("Code", "A2");
@@ -542,4 +608,34 @@ TEST(BOTimeRules, QuantityMinutesAndTimeOfDayStayInStep)
     TBORuleWrite::Set(*bo, "Units", TVariant(TBcd(3)));
     EXPECT_EQ(bo->GetBcd("Minutes"), TBcd(451));
     EXPECT_FALSE(BORuleWriting(*bo));
+}
+
+// A detail kept inside a group row is found by its own name, follows its
+// master's row and knows its master.
+TEST(BODetails, ADetailInsideAGroupIsFoundByItsName)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddField(BODef("Code", TFieldType::String));
+    ds->AddDetail("G")->AddDetail("Lines")->AddField(BODef("Seq", TFieldType::Integer));
+    for (const auto& [code, lines] : { std::pair<const char*, int> { "A", 2 }, { "B", 1 } }) {
+        ds->Append();
+        ds->SetValue("Code", code);
+        auto group = ds->Detail("G");
+        group->Append();
+        auto d = group->Detail("Lines");
+        for (int seq = 1; seq <= lines; ++seq) {
+            d->Append();
+            d->SetValue("Seq", seq);
+        }
+    }
+    ds->First();
+    auto order = std::make_shared<TBO>(TDataStore::New(ds));
+    const IBOPtr lines = order->Find("lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->Find("Main"), order);
+    EXPECT_EQ(order->Find("Lines"), lines);
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 2);
+    order->Next();
+    EXPECT_EQ(IntfCast<IDataStoreController>(lines)->RecordCount(), 1);
+    EXPECT_EQ(order->Find("Nothing"), nullptr);
 }

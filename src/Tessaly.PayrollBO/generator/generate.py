@@ -63,7 +63,10 @@ OVERRIDES = {
     # names the key of the loan transaction it settles.
     "IBO_AdvancePaid": {"GroupNo": "int64_t"},
     "IBO_Loan": {"HR_LO_TransNo": "int64_t"},
-    "IBO_PSD_Child": {"Rate": "Currency"},
+    # A child row may count for part of a child; the run's tax category is
+    # its code ("KA2").
+    "IBO_PSD_Child": {"Rate": "Currency", "NumOfChildren": "Currency"},
+    "IBO_PSD_Info": {"TaxCategory": "QString"},
     # The pay-run request: its code lists are lists (one code a line in the
     # record's blob), its calculation dates dates, the claims to pay claims.
     "IBO_PayrollProcessor": {
@@ -118,18 +121,18 @@ SPECIAL = {
         "GetPayroll": "virtual IPayrollPtr GetPayroll() = 0;",
         "GetPayrollItem": [
             "virtual IPayrollItemPtr GetPayrollItem(const QString& key) = 0;",
-            "virtual IPayrollItemPtr GetPayrollItem(const IBOPtr& row) = 0;",
+            "virtual IPayrollItemPtr GetPayrollItem(const QString& key, const TIntfId& intf) = 0;",
         ],
         "NewLoad_PI_Factory": "virtual ILoad_PI_FactoryPtr NewLoad_PI_Factory() = 0;",
         "NewPI_Factory": "virtual IPI_FactoryPtr NewPI_Factory() = 0;",
         "RemovePayrollItem": "virtual void RemovePayrollItem(const QString& key) = 0;",
-        "SumOf": "virtual Currency SumOf(const QString& piType) = 0;",
+        "SumOf": "virtual Currency SumOf(const TIntfId& intf) = 0;",
     },
     "IBO_Overtime": {"CalculatePayRate": "virtual void CalculatePayRate() = 0;"},
     "IBO_PaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_UnpaidLeave": {"CalculateRate": "virtual void CalculateRate() = 0;"},
     "IBO_PSD_Claim": {"CheckLimit": "virtual void CheckLimit() = 0;"},
-    "ILoad_PI": {"New": "virtual void New() = 0;"},
+    "ILoad_PI": {"New": "virtual IPayrollItemsPtr New() = 0;"},
     "ILoad_PI_Factory": {"New": "virtual ILoad_PIPtr New(const IBOPtr& bo) = 0;"},
     "IPI_Factory": {"New": "virtual IPayrollItemPtr New(const IBOPtr& bo) = 0;"},
 }

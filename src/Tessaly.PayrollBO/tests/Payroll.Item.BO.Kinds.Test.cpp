@@ -13,6 +13,7 @@
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.MY2009.Intf.h"
 #include "Script.Resource.h"
 
 namespace {
@@ -132,6 +133,7 @@ TEST_F(PayrollItemKindsTest, EveryItemKeyMakesItsKindFromThePackage)
         { "Payroll.Trans.AdvanceDeduct.BO", [](const IBOPtr& b) { return Supports<IBO_AdvanceDeduct>(b) != nullptr; } },
         { "Payroll.Trans.Loan.BO", [](const IBOPtr& b) { return Supports<IBO_Loan>(b) != nullptr; } },
         { "Payroll.Trans.CP38.BO", [](const IBOPtr& b) { return Supports<IBO_CP38>(b) && !Supports<IBO_PayrollItem_Contrib_MY>(b); } },
+        { "Payroll.Trans.Compensation.BO", [](const IBOPtr& b) { return Supports<IBO_Compensation>(b) && !Supports<IBO_PayrollItem_Contrib_MY>(b); } },
     };
     ASSERT_EQ(std::size(kinds), PayrollItemBONames().size());
     for (const auto& k : kinds)

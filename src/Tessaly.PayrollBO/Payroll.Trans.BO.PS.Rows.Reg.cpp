@@ -1,0 +1,37 @@
+// Registers the pay sheet's item rows in the package's business-object
+// catalog, in the one order of the pay-sheet key list, and removes the same
+// keys at unload.
+
+#include "BO.Catalog.h"
+#include "Payroll.BO.Reg.h"
+#include "Payroll.Trans.BO.MY2009.Compensation.h"
+
+namespace {
+TOrderedKeysUnit<TBOClass>::TServed PaySheetRowBOClasses()
+{
+    return {
+        { "Payroll.PaySheet.Wages.BO", &NewBOOf<TBO_PSD_Wages> },
+        { "Payroll.PaySheet.Allowance.BO", &NewBOOf<TBO_PSD_Allowance> },
+        { "Payroll.PaySheet.Overtime.BO", &NewBOOf<TBO_PSD_Overtime> },
+        { "Payroll.PaySheet.Commission.BO", &NewBOOf<TBO_PSD_Commission> },
+        { "Payroll.PaySheet.Claim.BO", &NewBOOf<TBO_PSD_Claim> },
+        { "Payroll.PaySheet.PaidLeave.BO", &NewBOOf<TBO_PSD_PaidLeave> },
+        { "Payroll.PaySheet.AdvancePaid.BO", &NewBOOf<TBO_PSD_AdvancePaid> },
+        { "Payroll.PaySheet.Loan.BO", &NewBOOf<TBO_PSD_Loan> },
+        { "Payroll.PaySheet.Deduction.BO", &NewBOOf<TBO_PSD_Deduction> },
+        { "Payroll.PaySheet.Deduction.2009.BO", &NewBOOf<TBO_PSD_Deduction_2009> },
+        { "Payroll.PaySheet.CP38.BO", &NewBOOf<TBO_PSD_CP38> },
+        { "Payroll.PaySheet.UnpaidLeave.BO", &NewBOOf<TBO_PSD_UnpaidLeave> },
+        { "Payroll.PaySheet.AdvanceDeduct.BO", &NewBOOf<TBO_PSD_AdvanceDeduct> },
+        { "Payroll.PaySheet.Compensation.BO", &NewBOOf<TBO_PSD_Compensation> },
+        { "Payroll.PaySheet.BorneAllowance.BO", &NewBOOf<TBO_PSD_BorneAllowance> },
+        { "Payroll.PaySheet.EE.BO", &NewBOOf<TBO_PSD_EE> },
+        { "Payroll.PaySheet.ER.BO", &NewBOOf<TBO_PSD_ER> },
+        { "Payroll.PaySheet.SE.BO", &NewBOOf<TBO_PSD_SE> },
+        { "Payroll.PaySheet.SR.BO", &NewBOOf<TBO_PSD_SR> },
+        { "Payroll.PaySheet.PC.BO", &NewBOOf<TBO_PSD_PC> },
+    };
+}
+
+const TOrderedKeysUnit<TBOClass> kPayrollPaySheetRowBORegUnit(PayrollPaySheetBOKeys, { PaySheetRowBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
+} // namespace
