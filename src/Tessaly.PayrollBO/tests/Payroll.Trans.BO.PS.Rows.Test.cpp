@@ -18,6 +18,7 @@
 #include "Payroll.Trans.BO.MY2009.LoadPI.h"
 #include "Payroll.Trans.BO.PS.Fixture.h"
 #include "Payroll.Trans.BO.PS.Info.h"
+#include "Payroll.Trans.BO.PS.Rules.h"
 #include "Payroll.Trans.BO.PS.Rows.h"
 #include "Payroll.Trans.BO.PS.h"
 
@@ -80,7 +81,7 @@ protected:
 
 class PaySheetRowsTest : public ::testing::Test {
 protected:
-    std::shared_ptr<TRowsPaySheet> PS = std::make_shared<TRowsPaySheet>(TDataStore::New(NewPaySheetRows()));
+    std::shared_ptr<TBO_PS> PS = std::make_shared<TRowsPaySheet>(TDataStore::New(NewPaySheetRows()));
 
     IBOPtr Detail(const char* name) { return PS->Find(QLatin1String(name)); }
     static IDataStoreControllerPtr Cursor(const IBOPtr& bo) { return IntfCast<IDataStoreController>(bo); }
@@ -578,6 +579,104 @@ TEST_F(PaySheetRowsTest, AChildThePayRunWroteIsLocked)
     Cursor(children)->Post();
     Cursor(children)->Delete();
     EXPECT_EQ(children->DataStore()->Rows()->RecordCount(), 1);
+}
+
+// ---- With the sheet's rules on the totals ---------------------------------------------------
+
+// The same sheet with the main-record rules of the totals the rows write:
+// a total typed on the main record rewrites its detail; the advance
+// deducted is never typed; the loan total refuses rows the loan module
+// posted.
+class TRulesPaySheet : public TRowsPaySheet {
+public:
+    using TRowsPaySheet::TRowsPaySheet;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        rules.Add("WA", std::make_shared<TBO_PS_Rule_PI>("D_Wages"));
+        rules.Add("AL", std::make_shared<TBO_PS_Rule_PI>("D_Allowance"));
+        rules.Add("LO", std::make_shared<TBO_PS_Rule_LO>());
+        rules.Add("LO", std::make_shared<TBO_PS_Rule_PI>("D_Loan"));
+        rules.Add("AD", std::make_shared<TBO_PS_Rule_AD>());
+    }
+};
+
+class PaySheetRowsWithRulesTest : public PaySheetRowsTest {
+protected:
+    PaySheetRowsWithRulesTest() { PS = std::make_shared<TRulesPaySheet>(TDataStore::New(NewPaySheetRows())); }
+    QStringList WagesRows()
+    {
+        QStringList out;
+        const IBOPtr rows = Detail("D_Wages");
+        for (Cursor(rows)->First(); !Cursor(rows)->Eof(); Cursor(rows)->Next())
+            out << QStringLiteral("%1 %2").arg(rows->GetFieldValue("Rate").AsCurrency().ToString(), rows->GetFieldValue("Amount").AsCurrency().ToString());
+        return out;
+    }
+};
+
+// Typing a wages total replaces the rows by one row of that rate and
+// amount; typing 0 leaves none. The cache follows the rows each time.
+TEST_F(PaySheetRowsWithRulesTest, ATypedTotalReplacesItsRows)
+{
+    AddRow("D_Wages", 1000_cur);
+    AddRow("D_Wages", 200_cur);
+    AddRow("D_Wages", 300_cur);
+    EXPECT_EQ(Total("WA"), 1500_cur);
+    PS->SetFieldValue("WA", TVariant(1600_cur));
+    EXPECT_EQ(WagesRows(), QStringList({ "1600 1600" }));
+    EXPECT_EQ(Total("WA"), 1600_cur);
+    EXPECT_EQ(PS->SumOf(TIntfId::Of<IPI_Wages>()), 1600_cur);
+    EXPECT_EQ(PS->GetPayroll()->GetPayrollItems()->Find<IPI_Wages>()->Count(), 1);
+    ExpectCacheMatchesPayroll();
+
+    PS->SetFieldValue("WA", TVariant(Currency()));
+    EXPECT_EQ(WagesRows(), QStringList());
+    EXPECT_EQ(Total("WA"), Currency());
+    EXPECT_EQ(PS->GetPayroll()->GetPayrollItems()->Find<IPI_Wages>()->Count(), 0);
+    ExpectCacheMatchesPayroll();
+
+    // Another kind's total typed leaves the wages alone.
+    AddRow("D_Wages", 800_cur);
+    PS->SetFieldValue("AL", TVariant(50_cur));
+    EXPECT_EQ(Total("WA"), 800_cur);
+    EXPECT_EQ(PS->SumOf(TIntfId::Of<IPI_Allowance>()), 50_cur);
+}
+
+// The advance deducted is written by its rows and never typed: a row's
+// amount reaches AD, a typed AD is refused and leaves it as it was.
+TEST_F(PaySheetRowsWithRulesTest, TheAdvanceDeductedIsWrittenByItsRowsOnly)
+{
+    const IBOPtr rows = AddRow("D_AdvanceDeduct", 250_cur);
+    EXPECT_EQ(Total("AD"), 250_cur);
+    try {
+        PS->SetFieldValue("AD", TVariant(10_cur));
+        ADD_FAILURE() << "a typed AD was taken";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), LoadResString(rc_AdvanceDeductAlreadyProcessed_EditIsNotAllowed));
+    }
+    EXPECT_EQ(Total("AD"), 250_cur);
+    Cursor(rows)->Delete();
+    EXPECT_EQ(Total("AD"), Currency());
+}
+
+// A loan total is refused while a row the loan module posted is there; the
+// rows stay as they were.
+TEST_F(PaySheetRowsWithRulesTest, TheLoanTotalIsRefusedOverRowsOfTheLoanModule)
+{
+    const IBOPtr rows = AddRow("D_Loan", 300_cur);
+    rows->SetFieldValue("HR_LO_TransNo", TVariant(int64_t(42)));
+    Cursor(rows)->Post();
+    AddRow("D_Loan", 100_cur);
+    try {
+        PS->SetFieldValue("LO", TVariant(50_cur));
+        ADD_FAILURE() << "the loan total was taken";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), LoadResString(rc_ThereIsRecordPostedFromLoan));
+    }
+    EXPECT_EQ(rows->DataStore()->Rows()->RecordCount(), 2);
+    EXPECT_EQ(Total("LO"), 400_cur);
+    EXPECT_EQ(PS->SumOf(TIntfId::Of<IPI_Loan>()), 400_cur);
 }
 
 } // namespace
