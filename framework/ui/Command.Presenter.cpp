@@ -65,3 +65,6 @@ void TCommandPresenter::Update()
             action->setText(text);
     }
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_Command.Presenter.cpp"

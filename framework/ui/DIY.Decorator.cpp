@@ -51,3 +51,6 @@ QStringList TVisitor_XMLMapType::TablesOf(const QDomElement& map)
         tables << e.attribute(QStringLiteral("Name"));
     return tables;
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_DIY.Decorator.cpp"

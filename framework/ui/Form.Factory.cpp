@@ -116,3 +116,6 @@ QStringList TFormFactoryCatalog::FormList(const QString& packageFileName)
         fn(list);
     return list;
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_Form.Factory.cpp"

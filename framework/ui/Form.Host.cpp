@@ -137,3 +137,6 @@ bool TMDIDocumentHost::Close(const QString& formId)
     delete w;
     return true;
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_Form.Host.cpp"

@@ -108,3 +108,6 @@ IMVPFormSetDocumentPtr TMVPFormSetDocument::New(const IMVPFormSetDocumentSetupPt
             doc->DockSite().DockForm(setup->MasterFormID(), master, setup->Caption());
     return doc;
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_MVP.Services.cpp"

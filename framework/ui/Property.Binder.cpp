@@ -55,3 +55,6 @@ void TPropertyBinder::WidgetChanged()
         }
     }
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_Property.Binder.cpp"

@@ -12,3 +12,6 @@ TSplitterPresenter::TSplitterPresenter(QWidget* navigator, QWidget* client, QWid
     setStretchFactor(1, 1);
     setSizes({ navigatorWidth, qMax(1, width() - navigatorWidth) });
 }
+
+// The meta-object code of the header, compiled with this source.
+#include "moc_Splitter.cpp"

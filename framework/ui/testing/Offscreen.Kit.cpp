@@ -19,8 +19,10 @@ QApplication& TOffscreenKit::App()
     static int argc = 1;
     static char name[] = "tessaly-offscreen";
     static char* argv[] = { name, nullptr };
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit, a static QApplication would be torn down
+    // after statics of Qt's own that it still uses.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 QString TOffscreenKit::ScreenshotDirectory()

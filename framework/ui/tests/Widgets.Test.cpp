@@ -263,3 +263,6 @@ TEST_F(WidgetsTest, CapturesAreWrittenAtTheFixedSizeUnlessBlank)
 }
 
 } // namespace
+
+// The meta-object code of the test forms, compiled with this source.
+#include "moc_UI.Test.Forms.cpp"

@@ -30,3 +30,5 @@ const TRegistrationUnit kTestFormsUnit(
     },
     [] { TFormClassCatalog::UnRegister(kTestForms); });
 } // namespace
+
+#include "moc_TestForms.cpp"
