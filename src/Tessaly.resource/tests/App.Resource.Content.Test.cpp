@@ -48,10 +48,12 @@ void ExpectCommandsAndImagesResolve(const std::vector<TXmlElement>& elements)
     for (const auto& e : elements) {
         const QString command = e.Attributes.value("command").toString();
         const QString image = e.Attributes.value("image").toString();
-        if (!command.isEmpty())
+        if (!command.isEmpty()) {
             EXPECT_TRUE(GuidForm().match(command).hasMatch()) << command.toStdString();
-        if (!image.isEmpty())
+        }
+        if (!image.isEmpty()) {
             EXPECT_TRUE(TAppResource::Exists(AppResourceType::Images, image)) << image.toStdString();
+        }
     }
 }
 
@@ -77,8 +79,9 @@ TEST(ShellResources, TheRibbonHasItsFourTabsAndResolvesEveryCommandAndImage)
     const QStringList labels = NamesOf(ribbon, "button", "label");
     EXPECT_TRUE(labels.contains("Company Profile"));
     for (const auto& e : ribbon)
-        if (e.Attributes.value("label") == QLatin1String("Style"))
+        if (e.Attributes.value("label") == QLatin1String("Style")) {
             EXPECT_EQ(e.Attributes.value("enabled"), QLatin1String("false"));
+        }
     EXPECT_EQ(NamesOf(ribbon, "toggleButton", "autocheck"), (QStringList { "false", "false", "false" }));
 }
 
@@ -122,8 +125,8 @@ TEST(ShellResources, OptionDefaultsReadAsTheShippedTexts)
 
 TEST(ShellResources, ImagesAreFoundWhateverTheCaseOfTheirName)
 {
-    for (const QString name : { "Report.Listing", "REPORT.LISTING", "homescreen.main", "HomeScreen.Dashboard.Leave", "Edit.Cut.16" }) {
-        SCOPED_TRACE(name.toStdString());
+    for (const char* name : { "Report.Listing", "REPORT.LISTING", "homescreen.main", "HomeScreen.Dashboard.Leave", "Edit.Cut.16" }) {
+        SCOPED_TRACE(name);
         const TAppImage image = TAppResource::Image(name);
         EXPECT_EQ(image.Format, "png");
         EXPECT_TRUE(image.Data.startsWith("\x89PNG"));
@@ -143,8 +146,8 @@ TEST(ShellResources, GridStylesAndExcludedFields)
     const auto employee = ResourceElements(AppResourceType::Excludes, "HR.Employee.DSC");
     EXPECT_EQ(NamesOf(employee, "exclude", "id"), (QStringList { "", "Allowance", "Deduction", "Child", "Manager", "Claim", "TaxBenefit" }));
     EXPECT_TRUE(NamesOf(employee, "item", "name").contains("PASSWD"));
-    for (const QString module : { "PAYROLL.TRANS.CP38.DSC", "PAYROLL.TRANS.CP38.PENDING.DSC", "PAYROLL.TRANS.UNPAIDLEAVE.PENDING.DSC", "SYSTEM.USER.DSC" })
-        EXPECT_TRUE(TAppResource::Exists(AppResourceType::Excludes, module)) << module.toStdString();
+    for (const char* module : { "PAYROLL.TRANS.CP38.DSC", "PAYROLL.TRANS.CP38.PENDING.DSC", "PAYROLL.TRANS.UNPAIDLEAVE.PENDING.DSC", "SYSTEM.USER.DSC" })
+        EXPECT_TRUE(TAppResource::Exists(AppResourceType::Excludes, module)) << module;
     EXPECT_EQ(NamesOf(ResourceElements(AppResourceType::Excludes, "PAYROLL.TRANS.UNPAIDLEAVE.DSC"), "item", "name"),
         (QStringList { "TRANSKEY", "CONTRIBATTR", "LEAVETRANSNO", "ROWVER" }));
 }
