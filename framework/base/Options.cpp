@@ -30,6 +30,14 @@ QString TAppOptions::DefaultOf(const QString& key)
     return it == Defaults().end() ? QString() : it->second;
 }
 
+QStringList TAppOptions::DefaultKeys()
+{
+    QStringList r;
+    for (const auto& [key, value] : Defaults())
+        r << key;
+    return r;
+}
+
 QString TAppOptions::GetText(const QString& key) const
 {
     std::lock_guard g(FLock);

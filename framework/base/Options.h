@@ -4,6 +4,7 @@
 // replace the in-memory defaults once its database is opened.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,8 @@ public:
 
     // The shipped default of a key (empty when none).
     static QString DefaultOf(const QString& key);
+    // The keys that have a shipped default, as they are spelt.
+    static QStringList DefaultKeys();
 
     // The options in effect for this process.
     static IAppOptionsPtr Current();

@@ -1,0 +1,163 @@
+#include "App.Command.h"
+
+#include "Errors.h"
+#include "Package.h"
+
+QString NormalizedCommandGuid(const QString& guid)
+{
+    QString g = guid.trimmed().toUpper();
+    if (!g.startsWith(QLatin1Char('{')))
+        g.prepend(QLatin1Char('{'));
+    if (!g.endsWith(QLatin1Char('}')))
+        g.append(QLatin1Char('}'));
+    return g;
+}
+
+QString CommandExportName(const QString& guid)
+{
+    QString hex;
+    for (const QChar c : NormalizedCommandGuid(guid))
+        if (c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+            hex += c;
+    return QStringLiteral("Command_") + hex;
+}
+
+namespace {
+TCommandResult CommandResultOf(TCommandOutcome outcome, QString message = {})
+{
+    return { outcome, std::move(message) };
+}
+
+// Runs a command's code, turning what it raises into a failed result.
+template <class Fn>
+TCommandResult RunGuarded(const QString& guid, Fn&& fn)
+{
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed: %2").arg(guid, QString::fromUtf8(e.what())));
+    } catch (...) {
+        return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed").arg(guid));
+    }
+}
+} // namespace
+
+TCommand_Package::TCommand_Package(const QString& guid, QString packageFileName)
+    : FGuid(NormalizedCommandGuid(guid))
+    , FPackageFileName(std::move(packageFileName))
+{
+}
+
+TCommandResult TCommand_Package::Execute(TCommandCall& call)
+{
+    return RunGuarded(FGuid, [&] {
+        TPackage package(FPackageFileName);
+        if (!package.IsPresent())
+            return CommandResultOf(TCommandOutcome::PackageAbsent,
+                QStringLiteral("Package %1 is not installed").arg(FPackageFileName));
+        const QString exportName = CommandExportName(FGuid);
+        auto fn = package.Export<TCommandExport>(exportName.toLatin1().constData());
+        if (!fn)
+            return CommandResultOf(TCommandOutcome::ExportAbsent,
+                QStringLiteral("Package %1 does not implement command %2").arg(FPackageFileName, FGuid));
+        call.Guid = FGuid;
+        fn(call);
+        return CommandResultOf(TCommandOutcome::Done);
+    });
+}
+
+TCommand_Nop::TCommand_Nop(const QString& guid)
+    : FGuid(NormalizedCommandGuid(guid))
+{
+}
+
+TCommandResult TCommand_Nop::Execute(TCommandCall&)
+{
+    return CommandResultOf(TCommandOutcome::Nothing);
+}
+
+TCommand_Action::TCommand_Action(const QString& guid, TProc onExecute, TProc onUpdate)
+    : FGuid(NormalizedCommandGuid(guid))
+    , FOnExecute(std::move(onExecute))
+    , FOnUpdate(std::move(onUpdate))
+{
+}
+
+TCommandResult TCommand_Action::Execute(TCommandCall& call)
+{
+    return RunGuarded(FGuid, [&] {
+        call.Guid = FGuid;
+        if (FOnExecute)
+            FOnExecute(call);
+        return CommandResultOf(TCommandOutcome::Done);
+    });
+}
+
+void TCommand_Action::Update(TCommandCall& call)
+{
+    call.Guid = FGuid;
+    if (FOnUpdate)
+        FOnUpdate(call);
+}
+
+void TCommandRegistry::Add(const ICommandPtr& command, const QString& caption)
+{
+    TESSALY_ASSERT(command != nullptr, "no command to register");
+    const QString guid = NormalizedCommandGuid(command->GetGuid());
+    if (Find(guid))
+        throw EDuplicateKey(QStringLiteral("Command %1 is already registered").arg(guid));
+    FEntries.push_back({ guid, command, caption });
+}
+
+bool TCommandRegistry::Remove(const QString& guid)
+{
+    const QString g = NormalizedCommandGuid(guid);
+    for (auto it = FEntries.begin(); it != FEntries.end(); ++it)
+        if (it->Guid == g) {
+            FEntries.erase(it);
+            return true;
+        }
+    return false;
+}
+
+ICommandPtr TCommandRegistry::Find(const QString& guid) const
+{
+    const QString g = NormalizedCommandGuid(guid);
+    for (const auto& e : FEntries)
+        if (e.Guid == g)
+            return e.Command;
+    return nullptr;
+}
+
+QString TCommandRegistry::Caption(const QString& guid) const
+{
+    const QString g = NormalizedCommandGuid(guid);
+    for (const auto& e : FEntries)
+        if (e.Guid == g)
+            return e.Caption;
+    return {};
+}
+
+std::vector<ICommandPtr> TCommandRegistry::Commands() const
+{
+    std::vector<ICommandPtr> r;
+    r.reserve(FEntries.size());
+    for (const auto& e : FEntries)
+        r.push_back(e.Command);
+    return r;
+}
+
+TCommandResult TCommandRegistry::Execute(const QString& guid, const IInterfacePtr& app) const
+{
+    const auto command = Find(guid);
+    if (!command)
+        return CommandResultOf(TCommandOutcome::Unknown, QStringLiteral("Command %1 is not registered").arg(NormalizedCommandGuid(guid)));
+    TCommandCall call { NormalizedCommandGuid(guid), app };
+    return command->Execute(call);
+}
+
+TCommandRegistry& TCommandRegistry::Application()
+{
+    static TCommandRegistry registry;
+    return registry;
+}
