@@ -1,0 +1,103 @@
+#include "Dialog.Service.h"
+
+#include <mutex>
+
+namespace {
+
+int DialogSafeAnswer(int buttons)
+{
+    if (buttons & qb_No)
+        return qb_No;
+    if (buttons & qb_Cancel)
+        return qb_Cancel;
+    if (buttons & qb_OK)
+        return qb_OK;
+    return qb_None;
+}
+
+class TSilentDialogs : public TInterfacedObject, public virtual IDialogService {
+public:
+    int Ask(TQuestionKind, const QString&, int buttons) override { return DialogSafeAnswer(buttons); }
+    bool ShowForm(const QString&, const IInterfacePtr&) override { return false; }
+    void ShowMessage(TQuestionKind, const QString&) override {}
+    QString ChooseFile(const QString&, const QString&, bool) override { return QString(); }
+};
+
+struct TDialogSlot {
+    std::mutex Lock;
+    IDialogServicePtr Current;
+};
+
+TDialogSlot& DialogSlot()
+{
+    static TDialogSlot slot;
+    return slot;
+}
+
+} // namespace
+
+IDialogServicePtr TDialogs::Current()
+{
+    auto& slot = DialogSlot();
+    std::lock_guard<std::mutex> guard(slot.Lock);
+    if (!slot.Current)
+        slot.Current = std::make_shared<TSilentDialogs>();
+    return slot.Current;
+}
+
+void TDialogs::SetCurrent(const IDialogServicePtr& service)
+{
+    {
+        auto& slot = DialogSlot();
+        std::lock_guard<std::mutex> guard(slot.Lock);
+        slot.Current = service;
+    }
+    TQuestions::SetCurrent(service);
+}
+
+void TDialogs::ShowException(const std::exception& e)
+{
+    if (dynamic_cast<const EAbort*>(&e))
+        return;
+    if (auto ex = dynamic_cast<const Exception*>(&e))
+        Current()->ShowMessage(TQuestionKind::Error, ex->Message());
+    else
+        Current()->ShowMessage(TQuestionKind::Error, QString::fromLocal8Bit(e.what()));
+}
+
+void TDialogs::Guard(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        ShowException(e);
+    }
+}
+
+void TScriptedDialogs::ShowMessage(TQuestionKind kind, const QString& text)
+{
+    Ask(kind, text, qb_OK);
+}
+
+QString TScriptedDialogs::ChooseFile(const QString& caption, const QString&, bool)
+{
+    FFilesAsked.push_back(caption);
+    if (FFiles.empty())
+        return QString();
+    QString path = FFiles.front();
+    FFiles.pop_front();
+    return path;
+}
+
+TDialogsOverride::TDialogsOverride(const IDialogServicePtr& service)
+    : FPrevious(TDialogs::Current())
+    , FPreviousQuestions(TQuestions::Current())
+{
+    TDialogs::SetCurrent(service);
+}
+
+TDialogsOverride::~TDialogsOverride()
+{
+    TDialogs::SetCurrent(FPrevious);
+    TQuestions::SetCurrent(FPreviousQuestions);
+}

@@ -1,0 +1,87 @@
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "UI.ResStr.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(TQuestionKind kind)
+{
+    switch (kind) {
+    case TQuestionKind::Information:
+        return QMessageBox::Information;
+    case TQuestionKind::Confirmation:
+        return QMessageBox::Question;
+    case TQuestionKind::Warning:
+        return QMessageBox::Warning;
+    case TQuestionKind::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*" as the file dialog's ";;" list.
+QString QtFilterOf(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        entries << parts[i];
+    return entries.join(QStringLiteral(";;"));
+}
+
+QWidget* DialogParent()
+{
+    if (auto w = QApplication::activeWindow())
+        return w;
+    return TApplicationForms::MainForm();
+}
+
+} // namespace
+
+int TWidgetDialogs::Ask(TQuestionKind kind, const QString& text, int buttons)
+{
+    QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton, DialogParent());
+    const std::pair<int, QMessageBox::StandardButton> map[] = {
+        { qb_Yes, QMessageBox::Yes }, { qb_No, QMessageBox::No }, { qb_OK, QMessageBox::Ok }, { qb_Cancel, QMessageBox::Cancel }
+    };
+    for (const auto& [ours, theirs] : map)
+        if (buttons & ours)
+            box.addButton(theirs);
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const auto& [ours, theirs] : map)
+        if (pressed == theirs)
+            return ours;
+    return buttons & qb_Cancel ? qb_Cancel : (buttons & qb_No ? qb_No : qb_None);
+}
+
+bool TWidgetDialogs::ShowForm(const QString& formId, const IInterfacePtr& element)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(formId, nullptr));
+    if (!form) {
+        ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { formId }));
+        return false;
+    }
+    if (auto host = dynamic_cast<IElementForm*>(form.get()))
+        host->SetElement(element);
+    auto dialog = qobject_cast<QDialog*>(form.get());
+    if (!dialog)
+        return false;
+    return dialog->exec() == QDialog::Accepted;
+}
+
+void TWidgetDialogs::ShowMessage(TQuestionKind kind, const QString& text)
+{
+    Ask(kind, text, qb_OK);
+}
+
+QString TWidgetDialogs::ChooseFile(const QString& caption, const QString& filter, bool forSave)
+{
+    return forSave ? QFileDialog::getSaveFileName(DialogParent(), caption, QString(), QtFilterOf(filter))
+                   : QFileDialog::getOpenFileName(DialogParent(), caption, QString(), QtFilterOf(filter));
+}

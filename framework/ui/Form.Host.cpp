@@ -1,0 +1,139 @@
+#include "Form.Host.h"
+
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "UI.ResStr.h"
+
+namespace {
+void TellNotInThisBuild(const QString& formId)
+{
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { formId }));
+}
+} // namespace
+
+TFormHost::TFormHost(QWidget* container)
+    : QObject(container)
+    , FContainer(container)
+{
+    if (!FContainer->layout()) {
+        auto layout = new QVBoxLayout(FContainer);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+}
+
+QString TFormHost::CurrentID() const
+{
+    return FCurrent ? FCurrentID : QString();
+}
+
+QWidget* TFormHost::Open(const QString& formId)
+{
+    if (FCurrent && FCurrentID == formId)
+        return FCurrent.data();
+    QWidget* form = TFormFactoryCatalog::New(formId, FContainer);
+    if (!form) {
+        TellNotInThisBuild(formId);
+        return nullptr;
+    }
+    Show(formId, form);
+    return form;
+}
+
+void TFormHost::Show(const QString& formId, QWidget* form)
+{
+    Clear();
+    form->setParent(FContainer);
+    form->setWindowFlags(Qt::Widget);
+    FContainer->layout()->addWidget(form);
+    form->show();
+    FCurrent = form;
+    FCurrentID = formId;
+}
+
+void TFormHost::Clear()
+{
+    if (FCurrent) {
+        FContainer->layout()->removeWidget(FCurrent.data());
+        delete FCurrent.data();
+    }
+    FCurrentID.clear();
+}
+
+TMDIDocumentHost::TMDIDocumentHost(QMdiArea* area)
+    : QObject(area)
+    , FArea(area)
+{
+}
+
+QMdiSubWindow* TMDIDocumentHost::WindowOf(const QString& formId) const
+{
+    for (auto w : FArea->subWindowList(QMdiArea::CreationOrder))
+        if (w->property("FormID").toString() == formId)
+            return w;
+    return nullptr;
+}
+
+QWidget* TMDIDocumentHost::Find(const QString& formId) const
+{
+    auto w = WindowOf(formId);
+    return w ? w->widget() : nullptr;
+}
+
+bool TMDIDocumentHost::Activate(const QString& formId)
+{
+    auto w = WindowOf(formId);
+    if (!w)
+        return false;
+    if (w->isMinimized())
+        w->showNormal();
+    FArea->setActiveSubWindow(w);
+    return true;
+}
+
+QWidget* TMDIDocumentHost::Open(const QString& formId)
+{
+    if (Activate(formId))
+        return Find(formId);
+    QWidget* form = TFormFactoryCatalog::New(formId, nullptr);
+    if (!form) {
+        TellNotInThisBuild(formId);
+        return nullptr;
+    }
+    return Add(formId, form);
+}
+
+QWidget* TMDIDocumentHost::Add(const QString& formId, QWidget* form)
+{
+    auto w = FArea->addSubWindow(form);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("FormID", formId);
+    if (form->windowTitle().isEmpty())
+        w->setWindowTitle(formId);
+    w->show();
+    FArea->setActiveSubWindow(w);
+    return form;
+}
+
+QStringList TMDIDocumentHost::Documents() const
+{
+    QStringList ids;
+    for (auto w : FArea->subWindowList(QMdiArea::CreationOrder))
+        ids << w->property("FormID").toString();
+    return ids;
+}
+
+bool TMDIDocumentHost::Close(const QString& formId)
+{
+    auto w = WindowOf(formId);
+    if (!w)
+        return false;
+    FArea->removeSubWindow(w);
+    delete w;
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Places where forms made by form ID are shown.
+//
+// TFormHost shows one form at a time inside a container widget (the client
+// area beside a navigator); opening another ID replaces it. TMDIDocumentHost
+// keeps several document windows in an MDI area, one per form ID: opening an
+// ID again activates its window. Either tells the user through the dialog
+// service when no package of this build serves the ID, and answers nothing.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class TFormHost : public QObject {
+    Q_OBJECT
+public:
+    explicit TFormHost(QWidget* container);
+    // The form of the ID, made (owned by the container) or kept if it is the
+    // one shown; nothing, after a notice, when no package serves the ID.
+    QWidget* Open(const QString& formId);
+    // Shows a form made elsewhere under an ID; the host takes it.
+    void Show(const QString& formId, QWidget* form);
+    QWidget* Current() const { return FCurrent.data(); }
+    QString CurrentID() const;
+    void Clear();
+
+private:
+    QWidget* FContainer;
+    QPointer<QWidget> FCurrent;
+    QString FCurrentID;
+};
+
+class TMDIDocumentHost : public QObject {
+    Q_OBJECT
+public:
+    explicit TMDIDocumentHost(QMdiArea* area);
+    QMdiArea* Area() const { return FArea; }
+    // The document window's form of the ID, activated, or made and shown;
+    // nothing, after a notice, when no package serves the ID.
+    QWidget* Open(const QString& formId);
+    // Adds a form made elsewhere as the document of an ID.
+    QWidget* Add(const QString& formId, QWidget* form);
+    // The form of the ID's document window, or nothing.
+    QWidget* Find(const QString& formId) const;
+    bool Activate(const QString& formId);
+    // The IDs of the open documents, in the order they were opened.
+    QStringList Documents() const;
+    bool Close(const QString& formId);
+
+private:
+    QMdiSubWindow* WindowOf(const QString& formId) const;
+    QMdiArea* FArea;
+};
