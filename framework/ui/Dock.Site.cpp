@@ -1,0 +1,129 @@
+#include "Dock.Site.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QTabWidget>
+
+struct TDockSitePresenter::TGuard {
+    QPointer<QTabWidget> Control;
+};
+
+namespace {
+const char* const kDockPageID = "DockPageID";
+}
+
+TDockSitePresenter::TDockSitePresenter(QTabWidget* control)
+    : FControl(std::make_unique<TGuard>())
+{
+    FControl->Control = control;
+}
+
+TDockSitePresenter::~TDockSitePresenter()
+{
+    auto presenters = std::move(FPresenters);
+    for (auto& [page, presenter] : presenters)
+        presenter->Close();
+}
+
+int TDockSitePresenter::IndexOf(const QString& id) const
+{
+    auto tabs = FControl->Control.data();
+    if (!tabs || id.isEmpty())
+        return -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->property(kDockPageID).toString() == id)
+            return i;
+    return -1;
+}
+
+QWidget* TDockSitePresenter::DockForm(const QString& id, QWidget* form, const QString& caption)
+{
+    auto tabs = FControl->Control.data();
+    TESSALY_ASSERT(tabs, "Dock site without its control");
+    const int existing = IndexOf(id);
+    if (existing >= 0) {
+        if (form != tabs->widget(existing))
+            delete form;
+        tabs->setCurrentIndex(existing);
+        return tabs->widget(existing);
+    }
+    form->setProperty(kDockPageID, id);
+    form->setWindowFlags(Qt::Widget);
+    const int index = tabs->addTab(form, caption.isEmpty() ? form->windowTitle() : caption);
+    tabs->setCurrentIndex(index);
+    return form;
+}
+
+QWidget* TDockSitePresenter::DockPresenter(const QString& id, const IMVPPresenterPtr& presenter, const QString& caption)
+{
+    if (IndexOf(id) >= 0) {
+        Activate(id);
+        return Find(id);
+    }
+    QWidget* view = presenter->GetView() ? presenter->GetView()->GetWidget() : nullptr;
+    TESSALY_ASSERT(view, "A docked presenter needs a view with a widget");
+    QWidget* page = DockForm(id, view, caption);
+    FPresenters[page] = presenter;
+    return page;
+}
+
+QWidget* TDockSitePresenter::Find(const QString& id) const
+{
+    const int i = IndexOf(id);
+    return i >= 0 ? FControl->Control->widget(i) : nullptr;
+}
+
+IMVPPresenterPtr TDockSitePresenter::FindPresenter(const QString& id) const
+{
+    auto it = FPresenters.find(Find(id));
+    return it != FPresenters.end() ? it->second : nullptr;
+}
+
+bool TDockSitePresenter::Activate(const QString& id)
+{
+    const int i = IndexOf(id);
+    if (i < 0)
+        return false;
+    FControl->Control->setCurrentIndex(i);
+    return true;
+}
+
+void TDockSitePresenter::Forget(QWidget* page)
+{
+    auto it = FPresenters.find(page);
+    if (it == FPresenters.end())
+        return;
+    auto presenter = it->second;
+    FPresenters.erase(it);
+    presenter->Close();
+}
+
+bool TDockSitePresenter::ClosePage(const QString& id)
+{
+    const int i = IndexOf(id);
+    if (i < 0)
+        return false;
+    QWidget* page = FControl->Control->widget(i);
+    FControl->Control->removeTab(i);
+    Forget(page);
+    delete page;
+    return true;
+}
+
+QStringList TDockSitePresenter::Pages() const
+{
+    QStringList ids;
+    auto tabs = FControl->Control.data();
+    if (!tabs)
+        return ids;
+    for (int i = 0; i < tabs->count(); ++i)
+        ids << tabs->widget(i)->property(kDockPageID).toString();
+    return ids;
+}
+
+QString TDockSitePresenter::ActivePage() const
+{
+    auto tabs = FControl->Control.data();
+    if (!tabs || !tabs->currentWidget())
+        return QString();
+    return tabs->currentWidget()->property(kDockPageID).toString();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A dock site: pages of a screen (forms or presenters) docked in a tab
+// control under an ID. Docking under an ID already docked activates that
+// page instead; a page docked without an ID is always added (each print of a
+// worksheet adds one). The site owns its pages: a presenter docked here is
+// kept until its page is closed or the site goes, and is closed then.
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <map>
+
+#include "MVP.h"
+
+class QTabWidget;
+class QWidget;
+
+class IDockSitePresenter : public virtual IInterface {
+public:
+    // Docks the form as a page under the ID (an empty ID: always a new page)
+    // and activates it; answers the page's form (the one already docked
+    // under the ID when there is one, and the given form is then deleted).
+    virtual QWidget* DockForm(const QString& id, QWidget* form, const QString& caption) = 0;
+    // Docks the presenter's view; the site keeps the presenter.
+    virtual QWidget* DockPresenter(const QString& id, const IMVPPresenterPtr& presenter, const QString& caption) = 0;
+    // The form docked under the ID, or nothing.
+    virtual QWidget* Find(const QString& id) const = 0;
+    virtual IMVPPresenterPtr FindPresenter(const QString& id) const = 0;
+    virtual bool Activate(const QString& id) = 0;
+    virtual bool ClosePage(const QString& id) = 0;
+    // The pages' IDs in tab order (an empty text for a page without one).
+    virtual QStringList Pages() const = 0;
+    virtual QString ActivePage() const = 0;
+};
+using IDockSitePresenterPtr = std::shared_ptr<IDockSitePresenter>;
+
+class TDockSitePresenter : public TInterfacedObject, public virtual IDockSitePresenter {
+public:
+    explicit TDockSitePresenter(QTabWidget* control);
+    ~TDockSitePresenter() override;
+    static IDockSitePresenterPtr New(QTabWidget* control) { return std::make_shared<TDockSitePresenter>(control); }
+
+    QWidget* DockForm(const QString& id, QWidget* form, const QString& caption) override;
+    QWidget* DockPresenter(const QString& id, const IMVPPresenterPtr& presenter, const QString& caption) override;
+    QWidget* Find(const QString& id) const override;
+    IMVPPresenterPtr FindPresenter(const QString& id) const override;
+    bool Activate(const QString& id) override;
+    bool ClosePage(const QString& id) override;
+    QStringList Pages() const override;
+    QString ActivePage() const override;
+
+private:
+    int IndexOf(const QString& id) const;
+    void Forget(QWidget* page);
+
+    struct TGuard;
+    std::unique_ptr<TGuard> FControl;
+    std::map<QWidget*, IMVPPresenterPtr> FPresenters;
+};
