@@ -123,6 +123,15 @@ public:
 namespace PackageKind {
 inline const QString InterfacedClass = QStringLiteral("Intf");
 inline const QString DataItem = QStringLiteral("DI");
+// The screen side: forms, report parameter providers (a form name followed
+// by ".Params.Report"), form decorators, drag-and-drop actions ("source,
+// target", each a form class, a point and a control name) and grid-column
+// creators.
+inline const QString Form = QStringLiteral("Form");
+inline const QString ParamsProvider = QStringLiteral("ParamsProvider");
+inline const QString Decorator = QStringLiteral("Decorator");
+inline const QString DragDropAction = QStringLiteral("DragDropAction");
+inline const QString TableFieldColumns = QStringLiteral("TableFieldColumns");
 } // namespace PackageKind
 
 // Records the failure of a unit initialisation while a package loads; the

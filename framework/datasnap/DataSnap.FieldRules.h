@@ -104,10 +104,20 @@ private:
     QString FField;
 };
 
-// Refusal of a date outside the acceptable transaction dates.
+// Refusal of a date outside the acceptable transaction dates. The code is
+// the name of the refusal's message ("rc_..."), by which a client recognises
+// the refusal whatever language its text is in.
 class EAllowDate : public EUserError {
 public:
-    using EUserError::EUserError;
+    explicit EAllowDate(const QString& message, QString code = {})
+        : EUserError(message)
+        , FCode(std::move(code))
+    {
+    }
+    const QString& Code() const noexcept { return FCode; }
+
+private:
+    QString FCode;
 };
 
 // The access-right item whose holder may write outside the acceptable dates.

@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 
 #include <ibase.h>
@@ -1488,4 +1489,156 @@ IDBConnectionPtr TFBDatabase::Open(const TDBConnectionParams& params)
 IDBConnectionPtr TFBDatabase::Create(const TDBConnectionParams& params)
 {
     return Attach(params, true);
+}
+
+namespace {
+
+// A service of the engine that serves the database: in-process for a local
+// file, the server's service manager for "host:path".
+class TFBService {
+public:
+    explicit TFBService(const TDBConnectionParams& params)
+        : FSt(Master()->getStatus())
+    {
+        const QString name = params.Database.trimmed();
+        QString manager = QStringLiteral("service_mgr");
+        FDatabase = name;
+        if (!params.IsEmbedded()) {
+            const qsizetype colon = name.indexOf(u':');
+            manager = name.left(colon + 1) + manager;
+            FDatabase = name.mid(colon + 1);
+        }
+        IXpbBuilder* b = Util()->getXpbBuilder(&FSt, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        b->insertString(&FSt, isc_spb_user_name, params.UserName.toUtf8().constData());
+        if (!params.Password.isEmpty())
+            b->insertString(&FSt, isc_spb_password, params.Password.toUtf8().constData());
+        b->insertTag(&FSt, isc_spb_utf8_filename);
+        if (params.IsEmbedded())
+            b->insertString(&FSt, isc_spb_config, "Providers=Engine12");
+        IProvider* provider = Master()->getDispatcher();
+        try {
+            FService = provider->attachServiceManager(&FSt, manager.toUtf8().constData(), b->getBufferLength(&FSt), b->getBuffer(&FSt));
+        } catch (const FbException& e) {
+            provider->release();
+            b->dispose();
+            throw ToError(e, QStringLiteral("Cannot reach the database service for %1").arg(name));
+        }
+        provider->release();
+        b->dispose();
+    }
+    ~TFBService()
+    {
+        if (FService) {
+            try {
+                FService->detach(&FSt);
+            } catch (const FbException&) {
+                FService->release();
+            }
+        }
+        FSt.dispose();
+    }
+    TFBService(const TFBService&) = delete;
+    TFBService& operator=(const TFBService&) = delete;
+
+    const QString& Database() const { return FDatabase; }
+    ThrowStatusWrapper& Status() { return FSt; }
+
+    void Start(IXpbBuilder* spb) { FService->start(&FSt, spb->getBufferLength(&FSt), spb->getBuffer(&FSt)); }
+
+    // Runs the service to its end, handing each piece of its output to sink
+    // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
+    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink)
+    {
+        // The engine reads the buffer's length as 16 bits.
+        std::vector<unsigned char> buffer(32 * 1024);
+        const unsigned char items[] = { item };
+        for (;;) {
+            FService->query(&FSt, 0, nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
+            const unsigned char* p = buffer.data();
+            const unsigned char* end = p + buffer.size();
+            bool more = false;
+            unsigned got = 0;
+            while (p < end && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                if (tag == isc_info_truncated) {
+                    more = true; // nothing follows in this answer
+                    break;
+                }
+                if (tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
+                    more = true;
+                    continue;
+                }
+                if (tag != item)
+                    throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
+                const unsigned length = unsigned(isc_portable_integer(p, 2));
+                p += 2;
+                if (length)
+                    sink(reinterpret_cast<const char*>(p), length);
+                got += length;
+                p += length;
+            }
+            if (!more && got == 0)
+                return;
+        }
+    }
+
+private:
+    ThrowStatusWrapper FSt;
+    IService* FService = nullptr;
+    QString FDatabase;
+};
+
+} // namespace
+
+void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile)
+{
+    QFile out(backupFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+    Guard(
+        [&] {
+            TFBService service(params);
+            auto& st = service.Status();
+            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            b->insertTag(&st, isc_action_svc_backup);
+            b->insertString(&st, isc_spb_dbname, service.Database().toUtf8().constData());
+            // The backup comes through the service itself, so a server's
+            // backup is written here by this program, not on the server.
+            b->insertString(&st, isc_spb_bkp_file, "stdout");
+            service.Start(b);
+            b->dispose();
+            service.Drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
+                if (out.write(data, length) != qint64(length))
+                    throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+            });
+        },
+        QStringLiteral("Cannot back up the database %1").arg(params.Database));
+    if (!out.flush() || out.size() == 0)
+        throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
+}
+
+void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params)
+{
+    if (!params.IsEmbedded())
+        throw EDBError(QStringLiteral("Cannot restore into %1: a copy is restored into a local file").arg(params.Database));
+    if (QFileInfo::exists(params.Database))
+        throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
+    if (!QFileInfo(backupFile).isFile())
+        throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
+    Guard(
+        [&] {
+            TFBService service(params);
+            auto& st = service.Status();
+            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+            b->insertTag(&st, isc_action_svc_restore);
+            b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
+            b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
+            b->insertInt(&st, isc_spb_options, isc_spb_res_create);
+            service.Start(b);
+            b->dispose();
+            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
+        },
+        QStringLiteral("Cannot restore the database %1").arg(params.Database));
+    if (!QFileInfo::exists(params.Database))
+        throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
 }

@@ -20,4 +20,12 @@ public:
     // Creates a new, empty database (SQL dialect 3, default character set
     // UTF8) and opens it. An existing file is refused with EDBError.
     static IDBConnectionPtr Create(const TDBConnectionParams& params);
+
+    // A backup of the database, taken by the engine that serves it (so an
+    // open database is copied consistently, never byte by byte) and written
+    // to a local file.
+    static void Backup(const TDBConnectionParams& params, const QString& backupFile);
+    // A new local database restored from a backup; an existing file is
+    // refused with EDBError.
+    static void Restore(const QString& backupFile, const TDBConnectionParams& params);
 };

@@ -23,7 +23,7 @@ int64_t PostDateAsKey(const TVariant& v)
 
 [[noreturn]] void RaiseAllowDate(const TResStr& message)
 {
-    throw EAllowDate(LoadResString(message));
+    throw EAllowDate(LoadResString(message), QString::fromLatin1(message.Name));
 }
 
 } // namespace

@@ -88,3 +88,19 @@ const std::vector<QString>& StartUpPackageNames();
 // The HR report data processors served by "Tessaly.HR.DP.bpl", in
 // registration order.
 const std::vector<QString>& HRDataProcessorNames();
+
+// The screen side's name tables, in registration order: forms and report
+// parameter providers of every screen package, the employee entry's
+// decorator, the grid-column creators and the drag-and-drop actions (one
+// list per registration, each with its own add-on).
+struct TScreenNameList {
+    const char* Unit;
+    QString Kind; // a PackageKind
+    QString PackageFileName;
+    std::vector<QString> Names;
+};
+const std::vector<TScreenNameList>& ScreenNameLists();
+
+// The codes of the date-range refusals that the client hands to the
+// acceptable-date handler: the names of their messages.
+const std::vector<QString>& AllowDateRefusalCodes();

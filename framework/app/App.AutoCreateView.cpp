@@ -1,0 +1,91 @@
+#include "App.AutoCreateView.h"
+
+#include <QtCore/QUuid>
+
+namespace {
+TAutoCreateViewFactory::TClass& AutoCreateViewClass()
+{
+    static TAutoCreateViewFactory::TClass viewClass;
+    return viewClass;
+}
+
+QString SQLLiteralOf(const TVariant& v)
+{
+    switch (v.GetKind()) {
+    case TVariant::Kind::Null:
+        return QStringLiteral("NULL");
+    case TVariant::Kind::Boolean:
+        return v.AsBoolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case TVariant::Kind::Integer:
+    case TVariant::Kind::Int64:
+        return QString::number(v.AsInt64());
+    case TVariant::Kind::Currency:
+        return v.AsCurrency().ToString();
+    case TVariant::Kind::Bcd:
+        return v.AsBcd().ToString();
+    case TVariant::Kind::DateTime: {
+        const QDateTime dt = v.AsDateTime().ToDateTime();
+        if (!dt.isValid())
+            return QStringLiteral("NULL");
+        return QStringLiteral("TIMESTAMP '%1'").arg(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+    }
+    case TVariant::Kind::String: {
+        QString text = v.AsString();
+        if (text.contains(QChar(0)))
+            throw ESQLError(QStringLiteral("A text with a NUL character cannot be written into a definition"));
+        text.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    }
+    case TVariant::Kind::Bytes:
+        break;
+    }
+    throw ESQLError(QStringLiteral("A value of this kind cannot be written into a definition"));
+}
+} // namespace
+
+void TAutoCreateViewFactory::Register(TClass viewClass)
+{
+    AutoCreateViewClass() = std::move(viewClass);
+}
+
+void TAutoCreateViewFactory::UnRegister()
+{
+    AutoCreateViewClass() = nullptr;
+}
+
+TAutoCreateViewPtr TAutoCreateViewFactory::New()
+{
+    return AutoCreateViewClass() ? AutoCreateViewClass()() : nullptr;
+}
+
+QString TUniqueName::New(const QString& prefix)
+{
+    return prefix + QUuid::createUuid().toString(QUuid::Id128).toUpper().left(16);
+}
+
+QString SQLWithLiterals(const ISQLClausePtr& clause)
+{
+    const TSQLStatement s = RenderSQL(clause);
+    QString out;
+    size_t next = 0;
+    QChar quote; // inside a quoted literal or identifier of the text itself
+    for (const QChar c : s.Text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            if (next >= s.Params.size())
+                throw ESQLError(QStringLiteral("The condition has more marks than values"));
+            out += SQLLiteralOf(s.Params[next++]);
+        } else {
+            out += c;
+        }
+    }
+    if (next != s.Params.size())
+        throw ESQLError(QStringLiteral("The condition has more values than marks"));
+    return out;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Views that restrict a user to part of the data. When a user may see only
+// some employees, the application asks the registered view maker to create,
+// for that user, views over the tables that hold employees' rows, showing only
+// the rows of the permitted employees, and to drop them again.
+
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+
+#include "DB.Intf.h"
+#include "SQL.Intf.h"
+
+class TAutoCreateView {
+public:
+    virtual ~TAutoCreateView() = default;
+    // objectId names the restricted table; whereCondition selects its
+    // permitted rows.
+    virtual void CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
+        const ISQLClausePtr& whereCondition)
+        = 0;
+    virtual void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) = 0;
+};
+using TAutoCreateViewPtr = std::shared_ptr<TAutoCreateView>;
+
+class TAutoCreateViewFactory {
+public:
+    using TClass = std::function<TAutoCreateViewPtr()>;
+    // Registering replaces the earlier maker.
+    static void Register(TClass viewClass);
+    static void UnRegister();
+    // A new view maker, or nothing when none is registered.
+    static TAutoCreateViewPtr New();
+};
+
+class TUniqueName {
+public:
+    // The prefix followed by sixteen upper-case hexadecimal digits, unique
+    // for practical purposes; a plain SQL identifier when the prefix is one.
+    static QString New(const QString& prefix);
+};
+
+// The text of a rendered condition with each value written in place as an
+// SQL literal (text quoted with its quotes doubled, numbers as digits, dates
+// as timestamps), for a definition such as a view, which cannot carry bound
+// values. A value of another kind raises ESQLError.
+QString SQLWithLiterals(const ISQLClausePtr& clause);

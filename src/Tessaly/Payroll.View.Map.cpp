@@ -1,0 +1,96 @@
+#include "Payroll.View.Map.h"
+
+#include "Package.h"
+
+namespace {
+const QString kEmployeeTable = QStringLiteral("HR_EMP");
+
+bool IsEmployeeTable(const QString& objectId)
+{
+    return objectId.trimmed().compare(kEmployeeTable, Qt::CaseInsensitive) == 0;
+}
+
+bool ViewExists(const IDBConnectionPtr& broker, const QString& name)
+{
+    auto ds = broker->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL"),
+        { name.toUpper() });
+    const bool exists = ds->Field(0)->AsInt64() > 0;
+    ds->Close();
+    return exists;
+}
+
+// A recorded view name goes into a statement only as a plain identifier.
+void DropViewIfPresent(const IDBConnectionPtr& broker, const QString& name)
+{
+    if (ViewExists(broker, name))
+        broker->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(name));
+}
+} // namespace
+
+const QStringList& TPayroll_AutoCreateView::FilteredTables()
+{
+    static const QStringList tables { "PT_WA", "PT_AL", "PT_OT", "PT_CO", "V_PT_CL", "PT_PL", "PT_BO", "PT_DT", "PT_AD", "PT_LO",
+        "PT_DE", "PT_TP", "PT_UL", "PT_TB", "PT_TD", "PT_EA", "PT_EC" };
+    return tables;
+}
+
+TPayroll_AutoCreateView::TPayroll_AutoCreateView(QStringList tables)
+    : FTables(std::move(tables))
+{
+}
+
+void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
+    const ISQLClausePtr& whereCondition)
+{
+    if (!IsEmployeeTable(objectId))
+        return;
+    const QString permitted = whereCondition ? QStringLiteral(" WHERE ") + SQLWithLiterals(whereCondition) : QString();
+    auto tx = broker->StartTransaction();
+    for (const QString& table : FTables) {
+        CheckSQLIdentifier(table);
+        int64_t key = 0;
+        QString earlier;
+        auto row = broker->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND ObjectID = ? AND FilterKey = 0"),
+            { userName, table });
+        if (!row->Eof()) {
+            key = row->Field(0)->AsInt64();
+            earlier = row->Field(1)->AsString().trimmed();
+        }
+        row->Close();
+        if (!earlier.isEmpty())
+            DropViewIfPresent(broker, earlier);
+
+        const QString view = TUniqueName::New(QStringLiteral("V_"));
+        broker->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE Employee IN (SELECT Code FROM HR_EMP%3)")
+                            .arg(CheckSQLIdentifier(view), table, permitted));
+        if (key == 0)
+            broker->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) "
+                                           "VALUES (?, ?, 0, ?, ?, 0, 0)"),
+                { broker->NextValue(QStringLiteral("SY_VIEW")), userName, view, table });
+        else
+            broker->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, key });
+    }
+    tx->Commit();
+}
+
+void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName)
+{
+    if (!IsEmployeeTable(objectId))
+        return;
+    auto tx = broker->StartTransaction();
+    std::vector<std::pair<int64_t, QString>> recorded;
+    auto rows = broker->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"), { userName });
+    for (; !rows->Eof(); rows->Next())
+        recorded.emplace_back(rows->Field(0)->AsInt64(), rows->Field(1)->AsString().trimmed());
+    rows->Close();
+    for (const auto& [key, view] : recorded) {
+        DropViewIfPresent(broker, view);
+        broker->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
+    }
+    tx->Commit();
+}
+
+namespace {
+const TRegistrationUnit kPayrollViewMapUnit([] { TAutoCreateViewFactory::Register([] { return std::make_shared<TPayroll_AutoCreateView>(); }); },
+    [] { TAutoCreateViewFactory::UnRegister(); });
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The views that restrict a user to some employees: one view per pay-item
+// table showing only the rows of the permitted employees, recorded per user
+// and table in SY_VIEW (FilterKey 0).
+//
+// A new set replaces the user's earlier one: for each table the earlier view
+// is dropped first and its SY_VIEW row pointed at the new view. The whole set
+// is made in one transaction (the database's definitions are transactional),
+// so a failure at any table leaves the earlier set in force, rows and views.
+// The condition's values are written into the definitions as escaped
+// literals (a view cannot carry bound values); the user name is always bound.
+
+#include <QtCore/QStringList>
+
+#include "App.AutoCreateView.h"
+
+class TPayroll_AutoCreateView : public TAutoCreateView {
+public:
+    // The 17 tables with an Employee column that the views filter, in order.
+    static const QStringList& FilteredTables();
+
+    explicit TPayroll_AutoCreateView(QStringList tables = FilteredTables());
+
+    // Only for the employee table (HR_EMP); any other object does nothing.
+    void CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
+        const ISQLClausePtr& whereCondition) override;
+    // Drops every view recorded for the user with FilterKey 0, and its row,
+    // in one transaction.
+    void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) override;
+
+private:
+    QStringList FTables;
+};

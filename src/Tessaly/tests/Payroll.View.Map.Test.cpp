@@ -1,0 +1,220 @@
+// The views that restrict a user to some employees: 17 views with their
+// SY_VIEW rows made in one transaction, the earlier set dropped and its rows
+// repointed, a failure part-way leaving the earlier set in force, values of
+// the condition written as literals that cannot break out of the definition.
+
+#include <gtest/gtest.h>
+
+#include "App.AutoCreateView.h"
+#include "DB.TestDatabase.h"
+#include "Payroll.Seed.h"
+#include "Payroll.View.Map.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+const QString kUser = QStringLiteral("o'neil");
+
+ISQLClausePtr CodeIs(const QString& code)
+{
+    return std::make_shared<TSQLEqualsPredicate>("Code", SQLParam(TVariant(code)));
+}
+
+struct TViewRow {
+    int64_t AutoKey;
+    QString ViewName;
+    QString ObjectID;
+};
+
+std::vector<TViewRow> ViewRows(const IDBConnectionPtr& db, const QString& user)
+{
+    std::vector<TViewRow> r;
+    auto ds = db->Open(QStringLiteral("SELECT AutoKey, ViewName, ObjectID, FilterKey, StateSet, RowVer FROM SY_VIEW WHERE Code = ? ORDER BY AutoKey"), { user });
+    for (; !ds->Eof(); ds->Next()) {
+        EXPECT_EQ(ds->Field(3)->AsInt64(), 0);
+        EXPECT_EQ(ds->Field(4)->AsInt64(), 0);
+        EXPECT_EQ(ds->Field(5)->AsInt64(), 0);
+        r.push_back({ ds->Field(0)->AsInt64(), ds->Field(1)->AsString().trimmed(), ds->Field(2)->AsString().trimmed() });
+    }
+    ds->Close();
+    return r;
+}
+
+// The views made for users: named "V_" and sixteen hexadecimal digits (the
+// schema's own views have names of their own).
+QStringList Views(const IDBConnectionPtr& db)
+{
+    QStringList r;
+    auto ds = db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NOT NULL "
+                                      "AND TRIM(RDB$RELATION_NAME) SIMILAR TO 'V\\_[0-9A-F]{16}' ESCAPE '\\' ORDER BY 1"));
+    for (; !ds->Eof(); ds->Next())
+        r << ds->Field(0)->AsString();
+    ds->Close();
+    return r;
+}
+
+QStringList EmployeesIn(const IDBConnectionPtr& db, const QString& view)
+{
+    QStringList r;
+    auto ds = db->Open(QStringLiteral("SELECT Employee FROM %1 ORDER BY Employee").arg(CheckSQLIdentifier(view)));
+    for (; !ds->Eof(); ds->Next())
+        r << ds->Field(0)->AsString().trimmed();
+    ds->Close();
+    return r;
+}
+
+class PayrollViewMap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* id : { "E1", "E2", "E3" }) {
+            const QString code = QString::fromLatin1(id);
+            TPayrollSeed::TEmployee e;
+            e.Code = code;
+            Seed.Employee(e);
+            Seed.Db->Execute(QStringLiteral("INSERT INTO PT_WA (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code) "
+                                            "VALUES (?, ?, ?, ?, 0, ?, '----', '----', '----', '----')"),
+                { Seed.Db->NextValue("PT_WA"), TDateTime::EncodeDate(2024, 1, 31), TDateTime::EncodeDate(2024, 1, 31),
+                    TDateTime::EncodeDate(2024, 1, 31), code });
+        }
+        // The views are read through a connection of their own: a connection
+        // that has read a view holds it, and the database refuses to drop a
+        // view in use.
+        Reader = Seed.Connect();
+    }
+    void TearDown() override { Reader->Close(); }
+
+    // The reader's own cached statements would hold the views it read.
+    IDBConnectionPtr FreshReader()
+    {
+        Reader->Close();
+        Reader = Seed.Connect();
+        return Reader;
+    }
+
+    TPayrollSeed Seed;
+    IDBConnectionPtr Reader;
+};
+
+TEST_F(PayrollViewMap, MakesOneViewPerTableAndRecordsItForTheUser)
+{
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "hr_emp", kUser, std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { CodeIs("E1"), CodeIs("E3") }));
+
+    const auto rows = ViewRows(Seed.Db, kUser);
+    ASSERT_EQ(rows.size(), 17u);
+    QStringList tables;
+    for (const auto& r : rows)
+        tables << r.ObjectID;
+    EXPECT_EQ(tables, TPayroll_AutoCreateView::FilteredTables());
+    QStringList names;
+    for (const auto& r : rows) {
+        EXPECT_TRUE(r.ViewName.startsWith("V_")) << r.ViewName.toStdString();
+        names << r.ViewName;
+    }
+    names.sort();
+    EXPECT_EQ(Views(Seed.Db), names);
+    EXPECT_EQ(EmployeesIn(Reader, rows[0].ViewName), (QStringList { "E1", "E3" }));
+    EXPECT_TRUE(ViewRows(Seed.Db, "o").empty());
+}
+
+TEST_F(PayrollViewMap, ASecondSetReplacesTheFirstOnTheSameRows)
+{
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
+    const auto first = ViewRows(Seed.Db, kUser);
+    EXPECT_EQ(EmployeesIn(Reader, first[0].ViewName), QStringList { "E1" });
+
+    FreshReader();
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E2"));
+    const auto second = ViewRows(Seed.Db, kUser);
+    ASSERT_EQ(second.size(), 17u);
+    QStringList names;
+    for (size_t i = 0; i < second.size(); ++i) {
+        EXPECT_EQ(second[i].AutoKey, first[i].AutoKey);
+        EXPECT_NE(second[i].ViewName, first[i].ViewName);
+        names << second[i].ViewName;
+    }
+    names.sort();
+    EXPECT_EQ(Views(Seed.Db), names); // the earlier views are gone
+    EXPECT_EQ(EmployeesIn(Reader, second[0].ViewName), QStringList { "E2" });
+}
+
+TEST_F(PayrollViewMap, AFailureAtTheNinthTableLeavesTheEarlierSetInForce)
+{
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
+    const auto before = ViewRows(Seed.Db, kUser);
+    const QStringList viewsBefore = Views(Seed.Db);
+
+    QStringList broken = TPayroll_AutoCreateView::FilteredTables();
+    broken[8] = QStringLiteral("PT_NOSUCH");
+    TPayroll_AutoCreateView failing(broken);
+    EXPECT_THROW(failing.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E2")), EDBError);
+
+    const auto after = ViewRows(Seed.Db, kUser);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].ViewName, before[i].ViewName) << after[i].ObjectID.toStdString();
+    EXPECT_EQ(Views(Seed.Db), viewsBefore);
+    EXPECT_EQ(EmployeesIn(FreshReader(), after[0].ViewName), QStringList { "E1" });
+    EXPECT_FALSE(Seed.Db->InTransaction());
+}
+
+TEST_F(PayrollViewMap, OtherObjectsWriteNothingAndDroppingRemovesOnlyTheUsersViews)
+{
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "HR_BRANCH", kUser, CodeIs("E1"));
+    EXPECT_TRUE(ViewRows(Seed.Db, kUser).empty());
+    EXPECT_TRUE(Views(Seed.Db).isEmpty());
+
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
+    views.CreateViews(Seed.Db, "HR_EMP", "clerk", CodeIs("E2"));
+    views.DropViews(Seed.Db, "HR_BRANCH", kUser);
+    EXPECT_EQ(ViewRows(Seed.Db, kUser).size(), 17u);
+
+    views.DropViews(Seed.Db, "HR_EMP", kUser);
+    EXPECT_TRUE(ViewRows(Seed.Db, kUser).empty());
+    const auto clerk = ViewRows(Seed.Db, "clerk");
+    ASSERT_EQ(clerk.size(), 17u);
+    QStringList names;
+    for (const auto& r : clerk)
+        names << r.ViewName;
+    names.sort();
+    EXPECT_EQ(Views(Seed.Db), names);
+}
+
+TEST_F(PayrollViewMap, ConditionValuesStayLiteralsInTheDefinition)
+{
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1') OR (1=1"));
+    const auto rows = ViewRows(Seed.Db, kUser);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_TRUE(EmployeesIn(Reader, rows[0].ViewName).isEmpty());
+}
+
+TEST(SQLWithLiterals, WritesEachValueAsAnEscapedLiteral)
+{
+    struct Case {
+        ISQLClausePtr Clause;
+        QString Text;
+    };
+    const std::vector<Case> cases {
+        { CodeIs("E1"), "Code = 'E1'" },
+        { CodeIs("O'Brien"), "Code = 'O''Brien'" },
+        { std::make_shared<TSQLEqualsPredicate>("Active", SQLParam(TVariant(7))), "Active = 7" },
+        { std::make_shared<TSQLEqualsPredicate>("Wage", SQLParam(TVariant(Currency::FromUnits(1500)))), "Wage = 1500" },
+        { std::make_shared<TSQLEqualsPredicate>("Note", SQLParam(TVariant())), "Note = NULL" },
+        { std::make_shared<TSQLEqualsPredicate>("JoinDate", SQLParam(TVariant(TDateTime::EncodeDate(2024, 2, 29)))),
+            "JoinDate = TIMESTAMP '2024-02-29 00:00:00.000'" },
+        { std::make_shared<TSQLEqualsPredicate>("Name", SQLParam(TVariant("what?"))), "Name = 'what?'" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SQLWithLiterals(c.Clause), c.Text);
+    EXPECT_THROW(SQLWithLiterals(std::make_shared<TSQLEqualsPredicate>("Photo", SQLParam(TVariant(QByteArray("\x01\x02"))))), ESQLError);
+    EXPECT_EQ(TUniqueName::New("V_").size(), 18);
+    EXPECT_TRUE(IsSQLIdentifier(TUniqueName::New("V_")));
+    EXPECT_NE(TUniqueName::New("V_"), TUniqueName::New("V_"));
+}
+
+} // namespace
