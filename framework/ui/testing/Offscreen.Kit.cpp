@@ -19,8 +19,10 @@ QApplication& TOffscreenKit::App()
     static int argc = 1;
     static char name[] = "tessaly-offscreen";
     static char* argv[] = { name, nullptr };
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals (the input devices) are gone
+    // before a static application would be, and its destructor crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 QString TOffscreenKit::ScreenshotDirectory()
