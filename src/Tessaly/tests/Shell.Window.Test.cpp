@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -23,7 +24,9 @@
 #include "Host.Names.h"
 #include "Offscreen.Kit.h"
 #include "Package.h"
+#include "Payroll.AppCommands.h"
 #include "Payroll.Menu.XML.h"
+#include "Payroll.Setup.Commands.h"
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
 #include "Shell.SignIn.h"
@@ -240,4 +243,35 @@ TEST(ShellDisplay, NeedsAPlatformOrADisplay)
     restore("QT_QPA_PLATFORM", platform);
     restore("DISPLAY", display);
     restore("WAYLAND_DISPLAY", wayland);
+}
+
+TEST(ShellCommands, EveryMenuItemAndTileNamesACommandOfTheTableOrOfTheFramework)
+{
+    QSet<QString> table;
+    for (const auto& e : PayrollCommandTable())
+        table.insert(NormalizedCommandGuid(QString::fromLatin1(e.Guid)));
+    auto system = TXMLMenubar::New();
+    TSystemMenuXML::New(*system);
+    QSet<QString> framework;
+    for (const auto& item : MenubarItems(*system))
+        framework.insert(NormalizedCommandGuid(item->CommandID()));
+
+    auto bar = TXMLMenubar::New();
+    TPayrollMenuXML::New(*bar);
+    for (const auto& item : MenubarItems(*bar)) {
+        const QString id = NormalizedCommandGuid(item->CommandID());
+        EXPECT_TRUE(table.contains(id) || framework.contains(id)) << item->Caption().toStdString() << " " << id.toStdString();
+    }
+    const auto tree = TAppCommands_Payroll::New();
+    int tiles = 0;
+    for (const auto& node : tree->Items()) {
+        if (node->HomeScreenHidden || node->HomeScreenCaption().isEmpty())
+            continue;
+        const auto& children = node->Items();
+        for (const auto& tile : children.empty() ? std::vector<TAppCommandPtr> { node } : children) {
+            EXPECT_TRUE(table.contains(NormalizedCommandGuid(tile->CommandID()))) << tile->HomeScreenCaption().toStdString();
+            ++tiles;
+        }
+    }
+    EXPECT_EQ(tiles, 12);
 }

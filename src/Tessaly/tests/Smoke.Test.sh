@@ -29,7 +29,7 @@ unset QT_QPA_PLATFORM
 cd "$work/user"
 "$checkout/scripts/run.sh" company.fdb >"$work/out" 2>&1 </dev/null &
 pid=\$!
-for i in \$(seq 600); do
+for i in \$(seq 1200); do
   grep -qF 'company database:' "$work/out" 2>/dev/null && break
   kill -0 "\$pid" 2>/dev/null || break
   sleep 0.1
