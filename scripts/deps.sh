@@ -17,6 +17,9 @@ packages=(
   # The server the database tests also run through (scripts/fbserver.sh),
   # and Firebird's command-line tools (isql-fb, gfix, gbak).
   firebird3.0-server firebird3.0-utils
+  # The window's smoke test runs the program on a virtual X display
+  # (xvfb-run needs xauth); screenshots are drawn with these fonts.
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()

@@ -19,4 +19,11 @@ eval "$server_env"
 echo "Firebird test server: $TESSALY_TEST_SERVER"
 
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" || status=$?
+# The screens the tests captured, to look at.
+if compgen -G "screenshots/*.png" >/dev/null; then
+  echo "Screenshots:"
+  for png in screenshots/*.png; do echo "  $root/build/$png"; done
+fi
+exit "$status"

@@ -1,0 +1,23 @@
+#pragma once
+// The pages of the options dialog. A package registers a page (its caption,
+// the form that shows it, found by id in the form catalog, and its kind)
+// while it is loaded; the dialog lists the pages in registration order.
+
+#include <QtCore/QString>
+#include <vector>
+
+struct TAppOptionPage {
+    QString Caption; // compared without regard to case
+    QString FormID;
+    int PageType = 0;
+};
+
+class TAppOptionPagesFactory {
+public:
+    // A caption registered again raises EDuplicateKey.
+    static void Register(const QString& caption, const QString& formID, int pageType);
+    // Raises EKeyNotFound for a caption that is not registered.
+    static void UnRegister(const QString& caption);
+    static const TAppOptionPage* Find(const QString& caption);
+    static const std::vector<TAppOptionPage>& Items();
+};

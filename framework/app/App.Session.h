@@ -1,0 +1,15 @@
+#pragma once
+// The session of the user signed in to the open company: who works, on
+// which working date, with which rights. The application object sets it
+// after the sign-in and clears it when the company closes; menu checks and
+// commands read it. Nothing is signed in before that.
+
+#include <memory>
+
+class TDataSnapSession;
+
+class TAppSession {
+public:
+    static std::shared_ptr<TDataSnapSession> Current();
+    static void SetCurrent(std::shared_ptr<TDataSnapSession> session);
+};

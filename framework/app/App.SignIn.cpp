@@ -1,0 +1,55 @@
+#include "App.SignIn.h"
+
+#include <QtCore/QRegularExpression>
+
+#include "App.Shell.ResStr.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Session.h"
+#include "Password.h"
+
+bool TAppSignIn::HasUsers(const IDBConnectionPtr& connection)
+{
+    return connection->Open(QStringLiteral("SELECT COUNT(*) FROM SY_USER"))->Field(0)->AsInt64() > 0;
+}
+
+void TAppSignIn::CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password)
+{
+    static const QRegularExpression codeShape(QStringLiteral("^[A-Za-z0-9_.-]{1,20}$"));
+    if (!codeShape.match(code).hasMatch())
+        RaiseResString(rc_SignInBadUserCode, { code });
+    if (password.size() < kMinPasswordLength)
+        RaiseResString(rc_SignInShortPassword, { QString::number(kMinPasswordLength) });
+    // Hashed before the transaction: it takes a noticeable moment.
+    const QString hash = TPasswordHash::Make(password);
+    auto tx = connection->StartTransaction();
+    if (HasUsers(connection))
+        RaiseResString(rc_SignInCompanyHasUsers, {});
+    connection->Execute(QStringLiteral("INSERT INTO SY_USER (AutoKey, Code, Name, Passwd, IsActive) VALUES (?, ?, ?, ?, 1)"),
+        { TVariant(connection->NextValue(QStringLiteral("SY_USER"))), TVariant(code), TVariant(name.isEmpty() ? code : name), TVariant(hash) });
+    // Nobody else can grant the administrator anything: every right known
+    // now is granted, denials excepted.
+    for (const auto& item : TAccessRightItem_Repository::Instance().Items()) {
+        if (item.Denial || item.Rights == 0)
+            continue;
+        connection->Execute(QStringLiteral("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, ?)"),
+            { TVariant(connection->NextValue(QStringLiteral("SY_USER_RIGHT"))), TVariant(code), TVariant(item.ID), TVariant(item.Rights) });
+    }
+    tx->Commit();
+}
+
+std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password)
+{
+    const auto row = connection->Open(QStringLiteral("SELECT Code, Passwd, IsActive FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(code.trimmed()) });
+    if (row->Eof())
+        RaiseResString(rc_SignInFailed, {});
+    const QString found = row->Field(0)->AsString();
+    const QString stored = row->Field(1)->AsString();
+    // A row without a hash refuses like a wrong password: the answer never
+    // tells whether a name exists.
+    if (!TPasswordHash::Verify(stored, password))
+        RaiseResString(rc_SignInFailed, {});
+    // Told only to whoever knows the password.
+    if (!row->Field(2)->IsNull() && row->Field(2)->AsInteger() == 0)
+        RaiseResString(rc_SignInInactive, { found });
+    return TDataSnapSession::Open(connection, found);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Signing in to a company: users are the rows of SY_USER, each with its
+// password kept as a salted slow hash (TPasswordHash) in Passwd. Nothing is
+// built in: a company without any user asks, at its first start, for the
+// administrator's name and password and keeps them as its first user, who
+// is granted every right registered at that moment (denials excepted).
+//
+// A wrong name and a wrong password get the same answer, so the answer does
+// not tell which names exist. A user whose row keeps no hash (made before
+// passwords were kept so, or by an import) cannot sign in until the
+// administrator sets a password.
+
+#include <QtCore/QString>
+#include <memory>
+
+#include "DB.Intf.h"
+
+class TDataSnapSession;
+
+class TAppSignIn {
+public:
+    static constexpr int kMinPasswordLength = 8;
+
+    // Whether the company has a user yet.
+    static bool HasUsers(const IDBConnectionPtr& connection);
+    // Makes the first user of a company that has none, in one transaction.
+    // Refuses (EUserError) a company that already has a user, a code that is
+    // empty, longer than 20 characters or not made of letters, digits, '_',
+    // '-' and '.', and a password shorter than kMinPasswordLength.
+    static void CreateAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& name, const QString& password);
+    // The session of a user whose password matches; EUserError otherwise
+    // (an unknown or inactive user, a wrong password). Codes compare
+    // without case, passwords exactly.
+    static std::shared_ptr<TDataSnapSession> SignIn(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+};

@@ -1,0 +1,107 @@
+#include "Payroll.Startup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <algorithm>
+
+#include "DB.Settings.h"
+#include "DP.Base.h"
+#include "Package.h"
+
+namespace {
+
+std::unique_ptr<QSettings> StartupSettingsFile(const QString& settingsFile)
+{
+    return settingsFile.isEmpty()
+        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"))
+        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+}
+
+bool StartupIsLocal(const QString& database)
+{
+    TDBConnectionParams where;
+    where.Database = database;
+    return where.IsEmbedded();
+}
+
+} // namespace
+
+QStringList PayrollReleasePackages()
+{
+    if (TPackage(kReleasePackageName).IsPresent())
+        return { kReleasePackageName };
+    return {};
+}
+
+TCompanyChoice TCompanyChoice::Choose(const QString& commandLine, const QString& lastCompany, const QString& defaultPath)
+{
+    TCompanyChoice choice;
+    if (!commandLine.isEmpty())
+        choice.Database = commandLine;
+    else if (!lastCompany.isEmpty() && (!StartupIsLocal(lastCompany) || QFileInfo::exists(lastCompany)))
+        choice.Database = lastCompany;
+    else
+        choice.Database = defaultPath;
+    if (StartupIsLocal(choice.Database)) {
+        choice.Database = QFileInfo(choice.Database).absoluteFilePath();
+        choice.Create = !QFileInfo::exists(choice.Database);
+    }
+    return choice;
+}
+
+QString PayrollLastCompany(const QString& settingsFile)
+{
+    return StartupSettingsFile(settingsFile)->value(QStringLiteral("Company/Last")).toString();
+}
+
+void PayrollSetLastCompany(const QString& database, const QString& settingsFile)
+{
+    auto file = StartupSettingsFile(settingsFile);
+    file->setValue(QStringLiteral("Company/Last"), database);
+    file->sync();
+}
+
+QString PayrollDefaultCompanyPath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(QStringLiteral("company.fdb"));
+}
+
+QString PayrollDelimitedText(const QStringList& entries)
+{
+    const QChar quote = QLatin1Char(' ');
+    const QChar delimiter = QLatin1Char(',');
+    QStringList out;
+    for (const QString& e : entries) {
+        const bool enclose = std::any_of(e.begin(), e.end(), [&](QChar c) { return c <= quote || c == delimiter; });
+        if (!enclose) {
+            out << e;
+            continue;
+        }
+        QString doubled = e;
+        doubled.replace(quote, QString(2, quote));
+        out << quote + doubled + quote;
+    }
+    return out.join(delimiter);
+}
+
+TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection)
+{
+    QStringList present;
+    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("SY_PROFILE"));
+    for (const auto& c : TDataProcessorProfile::Columns())
+        for (const auto& d : defs)
+            if (d.Name.compare(c, Qt::CaseInsensitive) == 0 && d.DataType != TFieldType::Blob && d.DataType != TFieldType::Memo)
+                present << c;
+    QStringList entries;
+    if (!present.isEmpty()) {
+        const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM SY_PROFILE ORDER BY AutoKey").arg(present.join(QStringLiteral(", "))));
+        if (!row->Eof())
+            for (int i = 0; i < row->FieldCount(); ++i)
+                entries << QStringLiteral("%1=%2").arg(present[i], row->Field(i)->AsString());
+    }
+    return { { QStringLiteral("profile"), PayrollDelimitedText(entries) } };
+}

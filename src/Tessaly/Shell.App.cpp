@@ -1,0 +1,140 @@
+#include "Shell.App.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTextStream>
+#include <QtWidgets/QApplication>
+
+#include "App.Command.h"
+#include "App.Session.h"
+#include "App.Shell.ResStr.h"
+#include "App.Storage.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Host.Names.h"
+#include "Package.h"
+#include "Payroll.App.h"
+#include "Payroll.DB.h"
+#include "Payroll.Setup.Commands.h"
+#include "Payroll.Startup.h"
+#include "Shell.MainWindow.h"
+#include "Shell.SignIn.h"
+
+TShellApp::TShellApp(TShellOptions options)
+    : FOptions(std::move(options))
+{
+}
+
+TShellApp::~TShellApp()
+{
+    FWindow.reset();
+    if (FSession && TAppSession::Current() == FSession)
+        TAppSession::SetCurrent(nullptr);
+}
+
+bool TShellApp::HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString TShellApp::CompanyTitle() const
+{
+    if (FDb) {
+        const auto row = FDb->Open(QStringLiteral("SELECT FIRST 1 CompanyName FROM SY_PROFILE ORDER BY AutoKey"));
+        if (!row->Eof() && !row->Field(0)->AsString().trimmed().isEmpty())
+            return row->Field(0)->AsString().trimmed();
+    }
+    return QFileInfo(FDatabase).completeBaseName();
+}
+
+TTessalyMainWindow* TShellApp::Start()
+{
+    // The shared storage first: whatever files a document later asks it
+    // for the company profile, read when it uploads.
+    TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
+        TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
+
+    for (const QString& name : StartUpPackageNames())
+        TPackage(name).Load();
+    for (const QString& name : PayrollReleasePackages())
+        TPackage(name).Load();
+
+    const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
+        FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
+    FDatabase = choice.Database;
+    FDb = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
+    PayrollSetLastCompany(FDb->DatabaseName(), FOptions.SettingsFile);
+    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << FDb->DatabaseName() << " (version "
+                        << TPayrollDB::ReadVersion(FDb) << ")" << Qt::endl;
+
+    FSession = TShellSignIn::Run(FDb, CompanyTitle());
+    if (!FSession)
+        return nullptr;
+    TAppSession::SetCurrent(FSession);
+
+    TCommandRegistry& registry = TCommandRegistry::Application();
+    registry.Clear();
+    const auto session = FSession;
+    TSetupCommands_Payroll(registry, [session](const QString& right) { return TAccessRight(session).HasRight(right); });
+    FOptionPages = std::make_unique<TSetupOptions_Payroll>();
+
+    const TShellWindowInfo info { CompanyTitle(), FSession->User(), FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) };
+    FWindow = std::make_unique<TTessalyMainWindow>(info, [](const QString& id) { return TCommandRegistry::Application().Execute(id); });
+    // The start-up dashboard runs once the loop is idle, after the window
+    // has shown.
+    registry.Execute(PayrollCommand::StartUpDashboard);
+    return FWindow.get();
+}
+
+int TShellApp::Main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Payroll, HR, leave and time attendance for Malaysian employers."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("company"),
+        QStringLiteral("Company database: a file path (opened in-process) or host:/path on a Firebird server. "
+                       "Without one, the company opened last, else ~/.local/share/tessaly/company.fdb."));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << "\n";
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << "Tessaly " << TESSALY_VERSION << "\n";
+        return 0;
+    }
+    if (!HasDisplay()) {
+        err << LoadResString(rc_ShellNoDisplay) << "\n";
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+    TDialogs::SetCurrent(std::make_shared<TShellDialogs>());
+    try {
+        TShellApp shell({ parser.positionalArguments().value(0), QString(), QString() });
+        TTessalyMainWindow* window = shell.Start();
+        if (!window)
+            return 1;
+        window->resize(1280, 800);
+        window->show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        err << e.what() << Qt::endl;
+        if (auto dialogs = TDialogs::Current())
+            dialogs->ShowMessage(TQuestionKind::Error, QString::fromUtf8(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,264 @@
+#include "Shell.MainWindow.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Resource.h"
+#include "App.Shell.ResStr.h"
+#include "Dialog.Service.h"
+#include "Form.Host.h"
+
+namespace {
+
+const QString kShellHomeID = QStringLiteral("Shell.Home");
+
+QString ShellPlainCaption(QString caption)
+{
+    caption.remove(QLatin1Char('&'));
+    if (caption.endsWith(QLatin1String("...")))
+        caption.chop(3);
+    return caption.trimmed();
+}
+
+// The tile's picture: the resource store's image of that name, else a
+// plain badge with the caption's initials, so a tile never shows empty.
+QIcon ShellTileIcon(const QString& imageName, const QString& caption)
+{
+    if (!imageName.isEmpty())
+        if (const auto data = TAppResource::Find(AppResourceType::Images, imageName)) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(*data))
+                return QIcon(pixmap);
+        }
+    QPixmap badge(48, 48);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = QColor::fromHsv(static_cast<int>(qHash(caption) % 360), 110, 190);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 44, 44), 8, 8);
+    QString initials;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (initials.size() < 2 && word.at(0).isLetterOrNumber())
+            initials += word.at(0).toUpper();
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, initials);
+    return QIcon(badge);
+}
+
+void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* window)
+{
+    for (const auto& e : entry.Items()) {
+        if (e->IsSeparator()) {
+            menu->addSeparator();
+        } else if (e->IsMenu()) {
+            ShellFillMenu(menu->addMenu(e->Caption()), *e, window);
+        } else {
+            QAction* action = menu->addAction(e->Caption());
+            action->setData(e->CommandID());
+            const QString id = e->CommandID();
+            const QString caption = e->Caption();
+            QObject::connect(action, &QAction::triggered, window, [window, id, caption] { window->Trigger(id, caption); });
+        }
+    }
+}
+
+void ShellCollectItems(const QMenu* menu, QList<QAction*>& items)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            ShellCollectItems(a->menu(), items);
+        else if (!a->isSeparator())
+            items << a;
+    }
+}
+
+} // namespace
+
+TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, QWidget* parent)
+    : QMainWindow(parent)
+    , FInfo(std::move(info))
+    , FRun(std::move(run))
+{
+    setObjectName(QStringLiteral("Tessaly.MainWindow"));
+    setWindowTitle(WindowTitleOf(FInfo));
+    FArea = new QMdiArea(this);
+    FArea->setViewMode(QMdiArea::TabbedView);
+    FArea->setDocumentMode(true);
+    FArea->setTabsClosable(true);
+    setCentralWidget(FArea);
+    FDocuments = new TMDIDocumentHost(FArea);
+    RebuildMenu();
+    BuildHome();
+    for (const QString& text : { FInfo.Company, FInfo.User, FInfo.WorkingDate }) {
+        auto label = new QLabel(text);
+        label->setContentsMargins(6, 0, 6, 0);
+        statusBar()->addPermanentWidget(label);
+    }
+}
+
+TTessalyMainWindow::~TTessalyMainWindow() = default;
+
+QString TTessalyMainWindow::WindowTitleOf(const TShellWindowInfo& info)
+{
+    return FormatResString(rc_ShellWindowTitle, { info.Company, info.User, info.WorkingDate });
+}
+
+void TTessalyMainWindow::RebuildMenu()
+{
+    FMenuDocument = TMenuXMLFactory::Instance().NewMenubar();
+    TMainMenuController::RunExecutors(*FMenuDocument);
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (const auto& top : FMenuDocument->Root().Items()) {
+        if (!top->IsMenu())
+            continue;
+        // The access letter becomes the menu's mnemonic where the caption has it.
+        QString caption = top->Caption();
+        const int at = top->AccessLetter.isEmpty() ? -1 : caption.indexOf(top->AccessLetter, 0, Qt::CaseSensitive);
+        if (at >= 0)
+            caption.insert(at, QLatin1Char('&'));
+        ShellFillMenu(bar->addMenu(caption), *top, this);
+    }
+}
+
+void TTessalyMainWindow::BuildHome()
+{
+    auto page = new QWidget;
+    page->setObjectName(QStringLiteral("Tessaly.Home"));
+    auto outer = new QVBoxLayout(page);
+    outer->setContentsMargins(24, 16, 24, 16);
+    const auto tree = TAppCommandsFactory::New();
+    for (const auto& node : tree->Items()) {
+        if (node->HomeScreenHidden || node->HomeScreenCaption().isEmpty())
+            continue;
+        std::vector<TAppCommandPtr> tiles;
+        for (const auto& child : node->Items())
+            if (!child->HomeScreenHidden && !child->HomeScreenCaption().isEmpty())
+                tiles.push_back(child);
+        if (tiles.empty())
+            tiles.push_back(node); // a node without tiles is a tile itself
+        else {
+            auto heading = new QLabel(node->HomeScreenCaption());
+            QFont font = heading->font();
+            font.setPointSizeF(font.pointSizeF() * 1.3);
+            font.setBold(node->HomeScreenBold);
+            heading->setFont(font);
+            outer->addWidget(heading);
+        }
+        auto row = new QHBoxLayout;
+        row->setSpacing(6);
+        for (const auto& t : tiles) {
+            if (t->HomeScreenBeginGroup && row->count() > 0) {
+                auto line = new QFrame;
+                line->setFrameShape(QFrame::VLine);
+                line->setFrameShadow(QFrame::Sunken);
+                row->addWidget(line);
+            }
+            auto tile = new QToolButton;
+            tile->setObjectName(t->CommandID());
+            tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            tile->setAutoRaise(true);
+            tile->setIcon(ShellTileIcon(t->ImageName(), t->HomeScreenCaption()));
+            tile->setIconSize(QSize(48, 48));
+            tile->setText(t->HomeScreenCaption());
+            tile->setMinimumSize(QSize(104, 84));
+            const QString id = t->CommandID();
+            const QString caption = t->HomeScreenCaption();
+            connect(tile, &QToolButton::clicked, this, [this, id, caption] { Trigger(id, caption); });
+            row->addWidget(tile);
+            FTiles << tile;
+        }
+        row->addStretch();
+        outer->addLayout(row);
+        outer->addSpacing(12);
+    }
+    outer->addStretch();
+    auto scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setWindowTitle(QStringLiteral("Home"));
+    FHome = scroll;
+    FDocuments->Add(kShellHomeID, scroll);
+    if (auto window = qobject_cast<QMdiSubWindow*>(scroll->parentWidget()))
+        window->showMaximized();
+}
+
+void TTessalyMainWindow::ShowHome()
+{
+    if (!FDocuments->Activate(kShellHomeID))
+        BuildHome();
+}
+
+void TTessalyMainWindow::Trigger(const QString& commandID, const QString& caption)
+{
+    TDialogs::Guard([&] {
+        if (commandID.compare(AppCommandID::Exit, Qt::CaseInsensitive) == 0) {
+            close();
+            return;
+        }
+        if (commandID.compare(AppCommandID::Home, Qt::CaseInsensitive) == 0) {
+            ShowHome();
+            return;
+        }
+        if (commandID.compare(AppCommandID::CascadeWindows, Qt::CaseInsensitive) == 0) {
+            FArea->cascadeSubWindows();
+            return;
+        }
+        if (commandID.compare(AppCommandID::TileWindows, Qt::CaseInsensitive) == 0) {
+            FArea->tileSubWindows();
+            return;
+        }
+        if (commandID.compare(AppCommandID::CloseAllWindows, Qt::CaseInsensitive) == 0) {
+            for (const QString& id : FDocuments->Documents())
+                if (id != kShellHomeID)
+                    FDocuments->Close(id);
+            return;
+        }
+        const TCommandResult result = FRun ? FRun(commandID) : TCommandResult { TCommandOutcome::Unknown, QString() };
+        const auto dialogs = TDialogs::Current();
+        if (!dialogs)
+            return;
+        if (result.NotInThisBuild())
+            dialogs->ShowMessage(TQuestionKind::Information, FormatResString(rc_ShellNotInThisBuild, { ShellPlainCaption(caption) }));
+        else if (result.Outcome == TCommandOutcome::Failed)
+            dialogs->ShowMessage(TQuestionKind::Error, FormatResString(rc_ShellCommandFailed, { ShellPlainCaption(caption), result.Message }));
+    });
+}
+
+QList<QAction*> TTessalyMainWindow::MenuItems() const
+{
+    QList<QAction*> items;
+    for (QAction* top : menuBar()->actions())
+        if (top->menu())
+            ShellCollectItems(top->menu(), items);
+    return items;
+}
+
+QList<QToolButton*> TTessalyMainWindow::HomeTiles() const
+{
+    return FTiles;
+}
+
+QMenu* TTessalyMainWindow::TopLevelMenu(const QString& caption) const
+{
+    for (QAction* top : menuBar()->actions())
+        if (top->menu() && ShellPlainCaption(top->text()) == caption)
+            return top->menu();
+    return nullptr;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main window: the menu bar rendered from the main menu document, the
+// home page's tiles from the application command tree, open screens as tabs
+// of a document area, and the company, user and working date in the title
+// and the status bar.
+//
+// Every menu item and tile runs its command. The window handles its own few
+// (Exit, Home, the windows of the document area); the others go to the
+// command registry, and a command that this build does not have, or that
+// fails, is told through the dialog service: nothing a command does is
+// thrown into the event loop.
+
+#include <QtCore/QList>
+#include <QtWidgets/QMainWindow>
+#include <functional>
+
+#include "App.Command.h"
+#include "App.Commands.h"
+#include "App.Menu.XML.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QToolButton;
+class TMDIDocumentHost;
+
+struct TShellWindowInfo {
+    QString Company;     // as the title shows it
+    QString User;
+    QString WorkingDate; // already formatted
+};
+
+class TTessalyMainWindow : public QMainWindow {
+public:
+    using TRunCommand = std::function<TCommandResult(const QString& commandID)>;
+
+    TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, QWidget* parent = nullptr);
+    ~TTessalyMainWindow() override;
+
+    // Builds the menu bar again from a new main menu document (its executors
+    // run first), as after a change of user.
+    void RebuildMenu();
+
+    // Runs a command as its menu item or tile does; the caption names it
+    // in what the user is told.
+    void Trigger(const QString& commandID, const QString& caption);
+
+    // What tests drive: the items of the menu bar (every level, no
+    // separators or submenus) and the tiles of the home page.
+    QList<QAction*> MenuItems() const;
+    QList<QToolButton*> HomeTiles() const;
+    // The top-level menu of that caption (ampersands ignored).
+    class QMenu* TopLevelMenu(const QString& caption) const;
+    TMDIDocumentHost& Documents() const { return *FDocuments; }
+    const IXMLMenubarTypePtr& MenuDocument() const { return FMenuDocument; }
+
+    static QString WindowTitleOf(const TShellWindowInfo& info);
+
+private:
+    void BuildHome();
+    void ShowHome();
+
+    TShellWindowInfo FInfo;
+    TRunCommand FRun;
+    IXMLMenubarTypePtr FMenuDocument;
+    QMdiArea* FArea = nullptr;
+    TMDIDocumentHost* FDocuments = nullptr;
+    QWidget* FHome = nullptr;
+    QList<QToolButton*> FTiles;
+};

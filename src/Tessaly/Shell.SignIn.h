@@ -1,0 +1,45 @@
+#pragma once
+// Signing in at start-up, through the dialog service: the sign-in form is
+// asked for with a request element that it fills, so the offscreen kit and
+// tests answer it with a scripted handler, and the desktop shows the
+// dialog. A company without any user asks instead for its first user, the
+// administrator (name, password typed twice).
+
+#include <QtCore/QString>
+#include <memory>
+
+#include "DB.Intf.h"
+#include "Dialog.Service.h"
+#include "Intf.h"
+
+class TDataSnapSession;
+
+inline const QString kSignInFormID = QStringLiteral("Shell.SignIn.Form");
+
+// What the sign-in form shows and what it gives back.
+class TSignInRequest : public TInterfacedObject {
+public:
+    QString Company;      // shown in the form's title
+    bool FirstUser = false; // asks for the administrator instead
+    QString UserCode;
+    QString UserName;     // the first user's full name
+    QString Password;
+    QString Confirmation; // the first user's password typed again
+};
+using TSignInRequestPtr = std::shared_ptr<TSignInRequest>;
+
+class TShellSignIn {
+public:
+    static constexpr int kAttempts = 3;
+    // The session of the user who signed in, or nothing when the form was
+    // cancelled or every attempt failed. Each refusal is told through the
+    // dialog service before the form is asked again.
+    static std::shared_ptr<TDataSnapSession> Run(const IDBConnectionPtr& connection, const QString& company);
+};
+
+// The desktop's dialog service: the widget dialogs, with the shell's own
+// sign-in form, which no package serves.
+class TShellDialogs : public TWidgetDialogs {
+public:
+    bool ShowForm(const QString& formId, const IInterfacePtr& element) override;
+};

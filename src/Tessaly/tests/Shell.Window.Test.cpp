@@ -1,0 +1,277 @@
+// The program's start-up to its main window, offscreen, with a scripted
+// sign-in: the window, its menu and tiles, and what each of them does.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
+
+#include "App.Command.h"
+#include "App.Session.h"
+#include "App.Shell.ResStr.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Host.h"
+#include "Host.Names.h"
+#include "Offscreen.Kit.h"
+#include "Package.h"
+#include "Payroll.AppCommands.h"
+#include "Payroll.Menu.XML.h"
+#include "Payroll.Setup.Commands.h"
+#include "Shell.App.h"
+#include "Shell.MainWindow.h"
+#include "Shell.SignIn.h"
+
+namespace {
+
+struct TShellLogin {
+    QString Code, Name, Password, Confirmation;
+};
+
+// Answers the sign-in form with each login in turn, then cancels.
+std::shared_ptr<TScriptedDialogs> ShellScriptedSignIn(std::vector<TShellLogin> logins, std::shared_ptr<int> asked = nullptr)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    auto queue = std::make_shared<std::vector<TShellLogin>>(std::move(logins));
+    dialogs->OnForm(kSignInFormID, [queue, asked](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        if (asked)
+            *asked += request && request->FirstUser ? 100 : 1;
+        if (!request || queue->empty())
+            return false;
+        const TShellLogin login = queue->front();
+        queue->erase(queue->begin());
+        request->UserCode = login.Code;
+        request->UserName = login.Name;
+        request->Password = login.Password;
+        request->Confirmation = login.Confirmation;
+        return true;
+    });
+    return dialogs;
+}
+
+// A draw of the window with a menu of its bar open over it.
+QImage ShellWindowWithMenuOpen(TTessalyMainWindow* window, QMenu* menu, QAction* title)
+{
+    QImage image = TOffscreenKit::Capture(window);
+    const QRect at = window->menuBar()->actionGeometry(title);
+    menu->popup(window->menuBar()->mapToGlobal(at.bottomLeft()));
+    TOffscreenKit::ProcessEvents();
+    const QImage popup = menu->grab().toImage();
+    QPainter p(&image);
+    p.drawImage(window->mapFromGlobal(menu->pos()), popup);
+    p.end();
+    menu->hide();
+    return image;
+}
+
+class ShellWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        Dir = new QTemporaryDir;
+    }
+    static void TearDownTestSuite()
+    {
+        delete Dir;
+        Dir = nullptr;
+    }
+    static TShellOptions Options(const QString& company = QStringLiteral("acme.fdb"))
+    {
+        return { Dir->filePath(company), Dir->filePath(QStringLiteral("settings.ini")), Dir->filePath(QStringLiteral("default.fdb")) };
+    }
+    static inline QTemporaryDir* Dir = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheStartUpPackages)
+{
+    auto asked = std::make_shared<int>(0);
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-124" }, { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } }, asked);
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options());
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    // Twice as the first user: the two passwords differed the first time.
+    EXPECT_EQ(*asked, 200);
+    EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_SignInPasswordsDiffer) }));
+    EXPECT_EQ(TAppSession::Current(), shell.Session());
+    EXPECT_EQ(window->windowTitle(), TTessalyMainWindow::WindowTitleOf({ "acme", "ADMIN", shell.Session()->WorkingDate().ToDate().toString("dd/MM/yyyy") }));
+    EXPECT_TRUE(window->windowTitle().contains("acme") && window->windowTitle().contains("ADMIN"));
+
+    // The window appears with the start-up packages loaded, and no other.
+    QStringList expected;
+    for (const QString& name : StartUpPackageNames())
+        expected << QFileInfo(TPackage(name).ModulePath()).fileName();
+    QStringList loaded = TPackage::LoadedPackages();
+    std::cout << "Loaded when the window appears: " << loaded.join(", ").toStdString() << std::endl;
+    loaded.sort();
+    expected.sort();
+    EXPECT_EQ(loaded, expected);
+
+    window->resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, "main-window").isEmpty());
+    QMenu* payroll = window->TopLevelMenu("Payroll");
+    ASSERT_TRUE(payroll);
+    const QImage menuOpen = ShellWindowWithMenuOpen(window, payroll, payroll->menuAction());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(menuOpen));
+    ASSERT_TRUE(menuOpen.save(TOffscreenKit::ScreenshotDirectory() + "/main-window-payroll-menu.png"));
+    QWidget* home = window->HomeTiles().front()->window() == window ? window->Documents().Find("Shell.Home") : nullptr;
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(TOffscreenKit::SavePng(home, "home-tiles", home->size()).isEmpty());
+}
+
+TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
+{
+    auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options());
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->show();
+    TOffscreenKit::ProcessEvents();
+
+    // The window's own commands change the window and tell nothing.
+    const QStringList ownCommands { AppCommandID::Home, AppCommandID::CascadeWindows, AppCommandID::TileWindows, AppCommandID::CloseAllWindows };
+    QAction* exit = nullptr;
+    int items = 0;
+    for (QAction* item : window->MenuItems()) {
+        const QString id = item->data().toString();
+        if (id == AppCommandID::Exit) {
+            exit = item;
+            continue;
+        }
+        const auto before = dialogs->Texts().size();
+        const int documents = window->Documents().Documents().size();
+        EXPECT_NO_THROW(item->trigger()) << item->text().toStdString();
+        TOffscreenKit::ProcessEvents();
+        const QStringList told = dialogs->Texts().mid(before);
+        if (ownCommands.contains(id))
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString();
+        else if (window->Documents().Documents().size() == documents)
+            EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
+                << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        ++items;
+    }
+    // Every item of the menu document is on the bar (Exit comes last).
+    EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
+    for (QToolButton* tile : window->HomeTiles()) {
+        const auto before = dialogs->Texts().size();
+        EXPECT_NO_THROW(tile->click()) << tile->text().toStdString();
+        const QStringList told = dialogs->Texts().mid(before);
+        EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
+            << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
+    }
+    EXPECT_EQ(window->HomeTiles().size(), 12);
+
+    // A command that raises is told, not thrown into the event loop.
+    TCommandRegistry::Application().Add(std::make_shared<TCommand_Action>("{0B6A3C1E-0000-4000-8000-00000000F00D}", [](TCommandCall&) {
+        throw EUserError(QStringLiteral("the disk is full"));
+    }));
+    const auto before = dialogs->Texts().size();
+    window->Trigger("{0B6A3C1E-0000-4000-8000-00000000F00D}", "Broken...");
+    ASSERT_EQ(dialogs->Texts().size(), before + 1);
+    EXPECT_TRUE(dialogs->Texts().back().contains("Broken") && dialogs->Texts().back().contains("the disk is full")) << dialogs->Texts().back().toStdString();
+    TCommandRegistry::Application().Remove("{0B6A3C1E-0000-4000-8000-00000000F00D}");
+
+    ASSERT_TRUE(exit);
+    exit->trigger();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
+{
+    {
+        // Two wrong passwords, then the right one.
+        auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "wrong-one", "" }, { "nobody", "", "rahsia-123", "" }, { "Admin", "", "rahsia-123", "" } });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell(Options());
+        ASSERT_TRUE(shell.Start());
+        EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_SignInFailed), LoadResString(rc_SignInFailed) }));
+    }
+    {
+        auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "wrong-one", "" }, { "ADMIN", "", "wrong-two", "" }, { "ADMIN", "", "wrong-three", "" } });
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell(Options());
+        EXPECT_FALSE(shell.Start());
+        EXPECT_FALSE(TAppSession::Current());
+    }
+    {
+        auto dialogs = ShellScriptedSignIn({});
+        TDialogsOverride scripted(dialogs);
+        TShellApp shell(Options());
+        EXPECT_FALSE(shell.Start());
+    }
+}
+
+TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "rahsia-123", "" } });
+    TDialogsOverride scripted(dialogs);
+    TShellOptions options = Options();
+    options.Company.clear();
+    TShellApp shell(options);
+    ASSERT_TRUE(shell.Start());
+    EXPECT_EQ(shell.Connection()->DatabaseName(), Dir->filePath("acme.fdb"));
+}
+
+TEST(ShellDisplay, NeedsAPlatformOrADisplay)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(TShellApp::HasDisplay());
+    qputenv("DISPLAY", ":99");
+    EXPECT_TRUE(TShellApp::HasDisplay());
+    qunsetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    EXPECT_TRUE(TShellApp::HasDisplay());
+    const auto restore = [](const char* name, const QByteArray& value) { value.isNull() ? qunsetenv(name) : qputenv(name, value); };
+    restore("QT_QPA_PLATFORM", platform);
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+}
+
+TEST(ShellCommands, EveryMenuItemAndTileNamesACommandOfTheTableOrOfTheFramework)
+{
+    QSet<QString> table;
+    for (const auto& e : PayrollCommandTable())
+        table.insert(NormalizedCommandGuid(QString::fromLatin1(e.Guid)));
+    auto system = TXMLMenubar::New();
+    TSystemMenuXML::New(*system);
+    QSet<QString> framework;
+    for (const auto& item : MenubarItems(*system))
+        framework.insert(NormalizedCommandGuid(item->CommandID()));
+
+    auto bar = TXMLMenubar::New();
+    TPayrollMenuXML::New(*bar);
+    for (const auto& item : MenubarItems(*bar)) {
+        const QString id = NormalizedCommandGuid(item->CommandID());
+        EXPECT_TRUE(table.contains(id) || framework.contains(id)) << item->Caption().toStdString() << " " << id.toStdString();
+    }
+    const auto tree = TAppCommands_Payroll::New();
+    int tiles = 0;
+    for (const auto& node : tree->Items()) {
+        if (node->HomeScreenHidden || node->HomeScreenCaption().isEmpty())
+            continue;
+        const auto& children = node->Items();
+        for (const auto& tile : children.empty() ? std::vector<TAppCommandPtr> { node } : children) {
+            EXPECT_TRUE(table.contains(NormalizedCommandGuid(tile->CommandID()))) << tile->HomeScreenCaption().toStdString();
+            ++tiles;
+        }
+    }
+    EXPECT_EQ(tiles, 12);
+}
