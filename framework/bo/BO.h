@@ -287,8 +287,6 @@ public:
 
     // The rules of a field, in their order (a screen reads what they mark).
     std::vector<TRule_ValuePtr> FieldRules(const QString& field);
-    // The current row was appended and is not posted yet.
-    bool IsInserting() const { return FState == TState::Insert; }
 
 protected:
     // The rules of the class, added once, before the object's first use of

@@ -19,6 +19,7 @@ class TSilentDialogs : public TInterfacedObject, public virtual IDialogService {
 public:
     int Ask(TQuestionKind, const QString&, int buttons) override { return DialogSafeAnswer(buttons); }
     bool ShowForm(const QString&, const IInterfacePtr&) override { return false; }
+    int Choose(const QString&, const QString&, const QStringList&) override { return -1; }
     void ShowMessage(TQuestionKind, const QString&) override {}
     QString ChooseFile(const QString&, const QString&, bool) override { return QString(); }
 };

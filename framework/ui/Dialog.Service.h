@@ -74,6 +74,7 @@ class TWidgetDialogs : public TInterfacedObject, public virtual IDialogService {
 public:
     int Ask(TQuestionKind kind, const QString& text, int buttons) override;
     bool ShowForm(const QString& formId, const IInterfacePtr& element) override;
+    int Choose(const QString& title, const QString& text, const QStringList& choices) override;
     void ShowMessage(TQuestionKind kind, const QString& text) override;
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
 };

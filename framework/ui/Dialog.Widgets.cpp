@@ -2,6 +2,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
@@ -58,6 +59,19 @@ int TWidgetDialogs::Ask(TQuestionKind kind, const QString& text, int buttons)
         if (pressed == theirs)
             return ours;
     return buttons & qb_Cancel ? qb_Cancel : (buttons & qb_No ? qb_No : qb_None);
+}
+
+// One button per choice, in their order; closing the box takes none.
+int TWidgetDialogs::Choose(const QString& title, const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, DialogParent());
+    std::vector<QAbstractButton*> offered;
+    for (const auto& choice : choices)
+        offered.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    const auto it = std::find(offered.begin(), offered.end(), box.clickedButton());
+    return it == offered.end() ? -1 : int(it - offered.begin());
 }
 
 bool TWidgetDialogs::ShowForm(const QString& formId, const IInterfacePtr& element)
