@@ -10,6 +10,7 @@ struct TDIYCatalogStore {
     std::mutex Lock;
     std::vector<std::pair<QString, TAppDIYPtr>> Items;
     std::vector<std::pair<QString, QString>> Groups; // group, id
+    std::vector<std::pair<QString, QString>> FormTables; // form, table
 };
 
 TDIYCatalogStore& DIYStore()
@@ -112,5 +113,36 @@ QString TAppDIYGroup::GroupOf(const QString& id)
     for (const auto& e : s.Groups)
         if (DIYSameID(e.second, id))
             return e.first;
+    return QString();
+}
+
+void TDIYFactoryCatalog::Register(const QStringList& formIds, const QStringList& tables)
+{
+    TESSALY_ASSERT(formIds.size() == tables.size(), "Assertion failure");
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (qsizetype i = 0; i < formIds.size(); ++i) {
+        for (const auto& [form, table] : s.FormTables)
+            if (form == formIds[i])
+                throw EDuplicateKey(formIds[i]);
+        s.FormTables.emplace_back(formIds[i], tables[i]);
+    }
+}
+
+void TDIYFactoryCatalog::UnRegister(const QStringList& formIds)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& id : formIds)
+        std::erase_if(s.FormTables, [&](const auto& e) { return e.first == id; });
+}
+
+QString TDIYFactoryCatalog::Get(const QString& formId)
+{
+    auto& s = DIYStore();
+    std::lock_guard guard(s.Lock);
+    for (const auto& [form, table] : s.FormTables)
+        if (form == formId)
+            return table;
     return QString();
 }

@@ -78,3 +78,16 @@ public:
     // The group an ID is filed under (empty: none).
     static QString GroupOf(const QString& id);
 };
+
+// The forms that show the fields a company added to a table: a form ID (exact
+// text) and the table whose added fields it shows. The customisation package
+// of a form decorates it with those fields when it opens.
+class TDIYFactoryCatalog {
+public:
+    // Parallel lists; unequal lengths fail an assertion, a form registered
+    // twice raises EDuplicateKey.
+    static void Register(const QStringList& formIds, const QStringList& tables);
+    static void UnRegister(const QStringList& formIds);
+    // The table of the form, or an empty text.
+    static QString Get(const QString& formId);
+};

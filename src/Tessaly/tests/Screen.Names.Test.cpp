@@ -10,6 +10,8 @@
 
 #include "DataSnap.ExceptionHandler.h"
 #include "DataSnap.FieldRules.h"
+#include "DIY.Catalog.h"
+#include "Errors.h"
 #include "Host.Names.h"
 #include "Package.h"
 #include "Payroll.Contrib.MY.Catalog.h"
@@ -122,6 +124,18 @@ TEST(ContributionFormChoices, FourListsInTheirOrderEachNamingAGovernmentForm)
     for (const auto* list : { &epf, &socso, &cp39, &eis })
         for (const auto& [name, form] : *list)
             EXPECT_EQ(PackageOf(PackageKind::Form, form), "Tessaly.Payroll.GUI.Gov.MY.bpl") << name.toStdString() << " " << form.toStdString();
+}
+
+// The two employee forms show the employee table's added fields; the form IDs
+// are exact text, and a form registered twice is refused.
+TEST(CustomisedForms, EmployeeFormsShowTheEmployeeTablesAddedFields)
+{
+    EXPECT_EQ(TDIYFactoryCatalog::Get("HR.Employee.Browse"), "HR_EMP");
+    EXPECT_EQ(TDIYFactoryCatalog::Get("HR.Employee.Entry"), "HR_EMP");
+    EXPECT_EQ(TDIYFactoryCatalog::Get("hr.employee.entry"), "");
+    EXPECT_EQ(TDIYFactoryCatalog::Get("HR.Branch.Entry"), "");
+    EXPECT_THROW(TDIYFactoryCatalog::Register({ "HR.Employee.Entry" }, { "HR_BRANCH" }), EDuplicateKey);
+    EXPECT_EQ(TDIYFactoryCatalog::Get("HR.Employee.Entry"), "HR_EMP");
 }
 
 TEST(AllowDateRefusals, ReachTheirHandlerByCodeWhateverTheirText)
