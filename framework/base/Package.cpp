@@ -51,13 +51,18 @@ QString ModuleKey(const QString& fileName)
 
 // The plug-in folder's files by lower-case name. Year lookups ask for absent
 // packages on every call (a pay year after the newest plug-in), so the listing
-// is kept until the folder changes.
+// is kept until the folder changes. A folder's time stamp moves in coarse
+// clock ticks, so a file added in the tick the listing was read leaves the
+// stamp as it was: a listing read that close to the last change is read again.
 struct TFolderListing {
     std::mutex Lock;
     QString Dir;
     QDateTime Modified;
+    QDateTime ListedAt;
     std::map<QString, QString> Files;
 };
+
+constexpr qint64 kFolderStampSettleMs = 2000;
 
 QString FindModuleFile(const QString& key)
 {
@@ -67,13 +72,15 @@ QString FindModuleFile(const QString& key)
     const QString dirPath = TPackage::PluginDirectory();
     const QDateTime modified = QFileInfo(dirPath).lastModified();
     std::lock_guard g(listing.Lock);
-    if (listing.Dir != dirPath || listing.Modified != modified || !modified.isValid()) {
+    const bool settled = listing.ListedAt.isValid() && modified.msecsTo(listing.ListedAt) > kFolderStampSettleMs;
+    if (listing.Dir != dirPath || listing.Modified != modified || !modified.isValid() || !settled) {
         const QDir dir(dirPath);
         listing.Files.clear();
         for (const QString& f : dir.entryList(QDir::Files | QDir::Readable))
             listing.Files.emplace(f.toLower(), dir.absoluteFilePath(f));
         listing.Dir = dirPath;
         listing.Modified = modified;
+        listing.ListedAt = QDateTime::currentDateTime();
     }
     auto it = listing.Files.find(key);
     return it == listing.Files.end() ? QString() : it->second;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include "DataAccess.Catalog.h"
 #include "InterfacedClass.Catalog.h"
 #include "plugins/TestPlugin.Intf.h"
@@ -95,6 +98,22 @@ TEST_F(PackageTest, RefusedAndFailingPackages)
     EXPECT_FALSE(broken.IsLoaded());
     EXPECT_THROW(broken.Load(), EPackageError); // and keeps failing
     EXPECT_EQ(TPackage::LoadCount("Tessaly.Test.Broken.bpl"), 1);
+}
+
+TEST_F(PackageTest, AFileAddedRightAfterALookupIsFound)
+{
+    // The folder's time stamp may not move between a lookup and a file added
+    // in the same clock tick; the second lookup must still see the file.
+    const QString plugins = TPackage::PluginDirectory();
+    QTemporaryDir dir;
+    TPackage::SetPluginDirectory(dir.path());
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("Tessaly.Test.Late%1.bpl").arg(i);
+        EXPECT_FALSE(TPackage(name).IsPresent()) << i;
+        QFile(dir.filePath(QStringLiteral("tessaly.test.late%1.so").arg(i))).open(QIODevice::WriteOnly);
+        EXPECT_TRUE(TPackage(name).IsPresent()) << i;
+    }
+    TPackage::SetPluginDirectory(plugins);
 }
 
 TEST_F(PackageTest, HostTablesRefuseDuplicates)
