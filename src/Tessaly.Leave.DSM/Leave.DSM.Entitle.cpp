@@ -5,6 +5,7 @@
 #include "DataSnap.StdRules.h"
 #include "DataSnap.TableRow.h"
 #include "Leave.Entitlement.Grid.h"
+#include "Payroll.AccessRight.h"
 #include "Values.h"
 
 namespace {
@@ -128,6 +129,9 @@ void TDSPRule_LeaveEntitle_Update::DoBeforeUpdate(const IDBConnectionPtr& broker
 
 void TDSM_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 {
+    // The grid's screen opens from the leave page, under the right that
+    // opens that page.
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Application)));
     rules.Add(std::make_shared<TDSPRule_LeaveEntitle_GetProperties>());
     rules.Add(std::make_shared<TDSPRule_DisableInserts>());
     rules.Add(std::make_shared<TDSPRule_DisableDeletes>());
@@ -145,6 +149,9 @@ void TDSPRule_Delete_LeaveEntitle_Write::DoBeforeDelete(const IDBConnectionPtr& 
 
 void TDSM_Delete_LeaveEntitle::DoCreateServices(IDSPRules& rules)
 {
+    // Every employee's entitlements of a year go: the entitlement
+    // processor's right.
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Leave_Entitlement_Processor)));
     rules.Add(std::make_shared<TDSPRule_Delete_LeaveEntitle_Write>());
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }

@@ -33,7 +33,7 @@ TLeaveDSMClasses LeaveSetupDSMClasses()
 
 namespace {
 
-const TOrderedKeysUnit<TDSPModuleClass> kLeaveDSMRegUnit(LeaveDSMKeys, { LeaveSetupDSMClasses, LeaveEntitleDSMClasses },
+const TOrderedKeysUnit<TDSPModuleClass> kLeaveDSMRegUnit(LeaveDSMKeys, { LeaveSetupDSMClasses, LeaveEntitleDSMClasses, LeaveAppDSMClasses },
     &TDSPModuleCatalog::Register, &TDSPModuleCatalog::UnRegister);
 
 } // namespace

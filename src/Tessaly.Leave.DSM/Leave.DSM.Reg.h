@@ -19,3 +19,5 @@ const std::vector<QString>& LeaveDSMDataItemKeys();
 // of a year (Leave.Entitle.DSM.Reg.cpp).
 TLeaveDSMClasses LeaveSetupDSMClasses();
 TLeaveDSMClasses LeaveEntitleDSMClasses();
+// The application modules, single employee and batch (Leave.DSM.App.cpp).
+TLeaveDSMClasses LeaveAppDSMClasses();

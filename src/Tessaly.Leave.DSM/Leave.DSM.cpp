@@ -5,9 +5,12 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
+#include "App.Clock.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.Employee.Calendar.h"
 #include "Payroll.ResStr.h"
 #include "SQL.Clauses.h"
+#include "TA.WorkSchedule.h"
 
 namespace {
 
@@ -243,6 +246,93 @@ void TDSPRule_LeaveCalendar_Days_CalDay_Write::OnUpdateData(const IDBConnectionP
     delta.ClearProviderFlags(QStringLiteral("DayOfTheWeek"));
 }
 
+TDSPRule_LeaveCalendar_Days_Write::TDSPRule_LeaveCalendar_Days_Write(const QString& id)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+{
+}
+
+void TDSPRule_LeaveCalendar_Days_Write::Insert_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, const QString& description, TDateTime date)
+{
+    TDSPRule_Employee_Calendar::Insert_TA_Calendar(broker, employee, date, description);
+}
+
+void TDSPRule_LeaveCalendar_Days_Write::Update_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, const QString& description, int dayType,
+    TDateTime date)
+{
+    TDSPRule_Employee_Calendar::Update_TA_Calendar(broker, employee, dayType, date, description);
+}
+
+void TDSPRule_LeaveCalendar_Days_Write::WriteDate(const IDBConnectionPtr& broker, const QString& calendar, TDateTime date, const QString& description,
+    bool holiday)
+{
+    const TDateTime day = date.DateOnly();
+    const TDateTime today = TAppClock::Today();
+    const IDSPtr rows = broker->Open(QStringLiteral("SELECT A.Code, B.CalDate, B.Session FROM HR_EMP A LEFT OUTER JOIN TA_CALENDAR B "
+                                                    "ON (A.Code = B.Employee AND B.CalDate = ?) WHERE A.Calendar = ? AND A.IsActive = 1"),
+        { day, calendar });
+    for (; !rows->Eof(); rows->Next()) {
+        const QString employee = rows->Field(0)->AsString();
+        if (rows->Field(1)->IsNull()) {
+            if (holiday)
+                Insert_TA_Calendar(broker, employee, description, day);
+            continue;
+        }
+        if (TDSPRule_Employee_Calendar::IsProtectedPastDay(day, rows->Field(2)->AsVariant(), today))
+            continue;
+        Update_TA_Calendar(broker, employee, holiday ? description : QString(), holiday ? TADayType::PublicHoliday : TADayType::WorkDay, day);
+    }
+}
+
+namespace {
+
+// A day of the calendar that is a public holiday, as the row stands (old:
+// before the change). A row without a day type is taken as one.
+bool LeaveCalendarIsHoliday(const TDSPDelta& delta, bool old)
+{
+    const QString field = QStringLiteral("DayType");
+    if (!delta.HasField(field))
+        return true;
+    const TVariant type = old ? delta.OldValue(field) : delta.Value(field);
+    return !type.IsNull() && type.AsInteger() == TADayType::PublicHoliday;
+}
+
+QString LeaveCalendarDescription(const TVariant& v)
+{
+    return v.IsNull() ? QString() : v.AsString();
+}
+
+} // namespace
+
+void TDSPRule_LeaveCalendar_Days_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    if (LeaveCalendarIsHoliday(delta, false))
+        WriteDate(broker, delta.Value(kLeaveCodeField).AsString(), delta.Value(QStringLiteral("CalDay")).AsDateTime(),
+            LeaveCalendarDescription(delta.Value(QStringLiteral("Description"))), true);
+}
+
+void TDSPRule_LeaveCalendar_Days_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    const QString day = QStringLiteral("CalDay");
+    const bool wasHoliday = LeaveCalendarIsHoliday(delta, true), isHoliday = LeaveCalendarIsHoliday(delta, false);
+    const TDateTime oldDate = delta.OldValue(day).AsDateTime().DateOnly(), newDate = delta.Value(day).AsDateTime().DateOnly();
+    const QString oldCode = delta.OldValue(kLeaveCodeField).AsString(), newCode = delta.Value(kLeaveCodeField).AsString();
+    // The date (or calendar) the holiday leaves is a work day again.
+    if (wasHoliday && (!isHoliday || oldDate != newDate || oldCode != newCode))
+        WriteDate(broker, oldCode, oldDate, QString(), false);
+    if (isHoliday)
+        WriteDate(broker, newCode, newDate, LeaveCalendarDescription(delta.Value(QStringLiteral("Description"))), true);
+}
+
+void TDSPRule_LeaveCalendar_Days_Write::DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeDelete(broker, delta, applied, options);
+    if (LeaveCalendarIsHoliday(delta, true))
+        WriteDate(broker, delta.OldValue(kLeaveCodeField).AsString(), delta.OldValue(QStringLiteral("CalDay")).AsDateTime(), QString(), false);
+}
+
 void TDSM_LeaveCalendar::DoCreateServices(IDSPRules& rules)
 {
     const QString table = QStringLiteral("LV_CALENDAR");
@@ -255,6 +345,7 @@ void TDSM_LeaveCalendar::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_MakeDirty>());
     LeaveDetailRules(rules, kLeaveCalendarDays, QStringLiteral("LV_CALENDAR_DAYS"));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Read>(kLeaveCalendarDays));
+    rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Write>(kLeaveCalendarDays));
     // The year read goes out with the main dataset's properties.
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_Read>(QString()));
     rules.Add(std::make_shared<TDSPRule_LeaveCalendar_Days_CalDay_Read>(kLeaveCalendarDays));

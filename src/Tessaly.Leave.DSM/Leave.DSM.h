@@ -98,6 +98,32 @@ public:
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
 
+// Each day added to, changed in or removed from a holiday calendar rewrites
+// that date in the attendance calendar (TA_CALENDAR) of every active
+// employee of the calendar, through the rows the employee-calendar rule
+// writes: a public holiday becomes a holiday without a work session (a row
+// inserted where the employee has none), a removed one a work day without a
+// session. A day that moves to another date, or stops being a public
+// holiday, gives the old date back as a work day, as a removal does, so the
+// attendance calendars never keep a holiday the calendar no longer has.
+// Days of the calendar that are no public holiday are not written. A past
+// day on which the employee already has a work session is left alone.
+class TDSPRule_LeaveCalendar_Days_Write : public TDSPRule_Write {
+public:
+    explicit TDSPRule_LeaveCalendar_Days_Write(const QString& id);
+    void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+    static void Insert_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, const QString& description, TDateTime date);
+    static void Update_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, const QString& description, int dayType, TDateTime date);
+
+private:
+    // Writes the date of the calendar for each of its active employees:
+    // holiday (inserting missing rows) or work day (existing rows only).
+    static void WriteDate(const IDBConnectionPtr& broker, const QString& calendar, TDateTime date, const QString& description, bool holiday);
+};
+
 class TDSM_LeaveCalendar : public TDSPModule {
 public:
     QString GetDataAccessName() const override { return QStringLiteral("LV.Calendar.DI"); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "App.Clock.h"
 #include "Leave.BO.Intf.h"
 #include "Payroll.ResStr.h"
 
@@ -329,6 +330,115 @@ TEST_F(LeaveCalendarTest, ANewCalendarTakesItsDefaults)
     cal->SetCode("SEL");
     binding->Save();
     EXPECT_EQ(Rows("SELECT IsActive, IsDefault FROM LV_CALENDAR WHERE Code = 'SEL'"), "1,0");
+}
+
+// The holidays of a calendar written into the attendance calendars of its
+// active employees, through the calendar's binding. Today is 15 March 2024.
+class LeaveCalendarAttendanceTest : public LeaveCalendarTest {
+protected:
+    LeaveCalendarAttendanceTest()
+        : Clock(TDateTime::EncodeDate(2024, 3, 15))
+    {
+    }
+    void SetUp() override
+    {
+        LeaveCalendarTest::SetUp();
+        auto binding = Binding("LV.Calendar.OPF");
+        IntfCast<IBO_LV_Calendar>(binding->Append())->SetCode("KL");
+        binding->Save();
+        for (const char* code : { "K1", "K2", "K3", "K4", "K5", "O1" })
+            Employee(QString::fromLatin1(code));
+        Db->Execute("UPDATE HR_EMP SET Calendar = 'KL' WHERE Code STARTING WITH 'K'");
+        Db->Execute("UPDATE HR_EMP SET IsActive = 0 WHERE Code = 'K5'");
+        // K2 works on 31 August, K3 worked on 1 March, K4 was scheduled
+        // nothing on 4 March; K5 (inactive) and O1 (another calendar) work
+        // on 31 August too.
+        Attendance("K2", "2024-08-31", "S1");
+        Attendance("K3", "2024-03-01", "S1");
+        Attendance("K4", "2024-03-04", nullptr);
+        Attendance("K5", "2024-08-31", "S1");
+        Attendance("O1", "2024-08-31", "S1");
+    }
+    void Attendance(const char* employee, const char* date, const char* session)
+    {
+        const TDateTime day = TDateTime::FromDate(QDate::fromString(QString::fromLatin1(date), Qt::ISODate));
+        Db->Execute("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, Description, LateInBuffer, "
+                    "EarlyOutBuffer, SessionIn1, LogClock, LogPhoto, LogGPS, RowVer) VALUES (?, ?, ?, ?, ?, 3, ?, 480, 'work', 5, 5, ?, 1, 1, 1, 0)",
+            { Db->NextValue("TA_CALENDAR"), day, day, day, QString::fromLatin1(employee), session ? TVariant(QString::fromLatin1(session)) : TVariant(),
+                day });
+    }
+    // The calendar KL and its days, as the screen opens them.
+    IBO_LV_Calendar_DaysPtr Days()
+    {
+        Calendar = Binding("LV.Calendar.OPF", TPersistenceClass::Single);
+        Calendar->Params() = Params({ { "Code", TVariant(QStringLiteral("KL")) } });
+        return IntfCast<IBO_LV_Calendar_Days>(Calendar->Load()->Find("CalendarDays"));
+    }
+    static bool Seek(const IBO_LV_Calendar_DaysPtr& days, int month, int day)
+    {
+        auto rows = IntfCast<IDataStoreController>(days);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (days->GetCalDay() == TDateTime::EncodeDate(2024, month, day))
+                return true;
+        return false;
+    }
+    // "employee date daytype session description buffer clock photo" of
+    // every attendance row, by employee and date.
+    QString Attendance()
+    {
+        return Rows("SELECT Employee, CalDate, DayType, COALESCE(Session, '-'), COALESCE(Description, '-'), LateInBuffer, LogClock, LogPhoto "
+                    "FROM TA_CALENDAR ORDER BY Employee, CalDate")
+            .replace(u',', u' ');
+    }
+    TAppClockOverride Clock;
+    IBOBindingPtr Calendar;
+};
+
+// Holidays added: a row for each active employee of the calendar who has
+// none, and every other row of the date a holiday without a session, except
+// a past day already worked; a day that is no public holiday is not written.
+// A holiday moved to another date gives the old date back as a work day; a
+// holiday removed turns the rows of its date into work days and adds none.
+TEST_F(LeaveCalendarAttendanceTest, HolidaysOfTheCalendarReachItsEmployeesAttendance)
+{
+    auto days = Days();
+    auto rows = IntfCast<IDataStoreController>(days);
+    for (const auto& [month, day, type, name] : { std::tuple { 8, 31, 2, "Merdeka" }, std::tuple { 3, 1, 2, "Past" }, std::tuple { 3, 4, 2, "Past2" },
+             std::tuple { 9, 1, 1, "Rest" } }) {
+        rows->Append();
+        days->SetDayType(type);
+        days->SetCalDay(TDateTime::EncodeDate(2024, month, day));
+        days->SetDescription(QString::fromLatin1(name));
+    }
+    Calendar->Save();
+    const QString untouched = "K5 2024-08-31 3 S1 work 5 1 1;O1 2024-08-31 3 S1 work 5 1 1";
+    EXPECT_EQ(Attendance(),
+        "K1 2024-03-01 2 - Past -1 1 0;K1 2024-03-04 2 - Past2 -1 1 0;K1 2024-08-31 2 - Merdeka -1 1 0;"
+        "K2 2024-03-01 2 - Past -1 1 0;K2 2024-03-04 2 - Past2 -1 1 0;K2 2024-08-31 2 - Merdeka -1 1 0;"
+        "K3 2024-03-01 3 S1 work 5 1 1;K3 2024-03-04 2 - Past2 -1 1 0;K3 2024-08-31 2 - Merdeka -1 1 0;"
+        "K4 2024-03-01 2 - Past -1 1 0;K4 2024-03-04 2 - Past2 -1 1 0;K4 2024-08-31 2 - Merdeka -1 1 0;"
+            + untouched);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TA_CALENDAR WHERE SessionIn1 IS NOT NULL"), "3");
+
+    // Merdeka moves to 16 September.
+    days = Days();
+    ASSERT_TRUE(Seek(days, 8, 31));
+    days->SetCalDay(TDateTime::EncodeDate(2024, 9, 16));
+    Calendar->Save();
+    EXPECT_EQ(Rows("SELECT Employee, DayType, COALESCE(Description, '-') FROM TA_CALENDAR WHERE CalDate = '2024-08-31' ORDER BY Employee"),
+        "K1,3,-;K2,3,-;K3,3,-;K4,3,-;K5,3,work;O1,3,work");
+    EXPECT_EQ(Rows("SELECT Employee, DayType, Description FROM TA_CALENDAR WHERE CalDate = '2024-09-16' ORDER BY Employee"),
+        "K1,2,Merdeka;K2,2,Merdeka;K3,2,Merdeka;K4,2,Merdeka");
+
+    // The 1 March holiday goes: work days again, the worked past day kept.
+    days = Days();
+    ASSERT_TRUE(Seek(days, 3, 1));
+    IntfCast<IDataStoreController>(days)->Delete();
+    Calendar->Save();
+    EXPECT_EQ(Attendance().section(u';', 0, 0), "K1 2024-03-01 3 - - -1 1 0");
+    EXPECT_EQ(Rows("SELECT Employee, DayType, COALESCE(Session, '-') FROM TA_CALENDAR WHERE CalDate = '2024-03-01' ORDER BY Employee"),
+        "K1,3,-;K2,3,-;K3,3,S1;K4,3,-");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TA_CALENDAR WHERE CalDate = '2024-09-01'"), "0");
 }
 
 } // namespace
