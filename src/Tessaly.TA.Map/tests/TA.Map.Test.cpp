@@ -11,6 +11,7 @@
 #include "DataSnap.OPF.h"
 #include "Net.Loopback.h"
 #include "Payroll.Seed.h"
+#include "TA.Location.Processor.h"
 #include "TA.Map.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -128,6 +129,36 @@ TEST_F(MapKeyTest, APlacesAddressFollowsItsCoordinate)
     EXPECT_EQ(map.Address(), "near 3.1579 101.712");
     map.SetCoordinate(QStringLiteral("not a point"));
     EXPECT_EQ(map.Address(), "");
+}
+
+// Places copied from an employee: his stored places of the range, as read
+// back through the attendance binding.
+TEST_F(MapKeyTest, AnEmployeesStoredPlacesAreCollected)
+{
+    TPayrollSeed::TEmployee e;
+    for (const char* code : { "E01", "E02" }) {
+        e.Code = QString::fromLatin1(code);
+        S.Employee(e);
+    }
+    const std::tuple<const char*, int, const char*, double, double, int> stored[] = {
+        { "E01", 3, "Site A", 3.139003, 101.686855, 50 },
+        { "E01", 3, "Site B", 3.2, 101.7, 80 },
+        { "E02", 3, "Other's", 3.3, 101.8, 60 },
+        { "E01", 9, "Out of range", 3.4, 101.9, 70 },
+    };
+    for (const auto& [employee, day, description, lat, lon, radius] : stored)
+        S.Db->Execute(QStringLiteral("INSERT INTO TA_LOCATION (AutoKey, CalDate, Employee, Description, GeoLat, GeoLong, Radius, RowVer) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+            { S.Db->NextValue(QStringLiteral("TA_LOCATION")), TDateTime::EncodeDate(2024, 5, day), QString::fromLatin1(employee),
+                QString::fromLatin1(description), TBcd::Parse(QString::number(lat, 'f', 6)), TBcd::Parse(QString::number(lon, 'f', 6)), radius });
+    TLocation_Processor p(2024);
+    p.AddItem(Broker, TDateTime::EncodeDate(2024, 5, 1), TDateTime::EncodeDate(2024, 5, 5), QStringLiteral("E01"));
+    QStringList got;
+    for (const auto& [date, places] : p.Items())
+        for (const TLocation& l : places)
+            got << QStringLiteral("%1 %2 %3 %4").arg(date.ToDate().day()).arg(l.Description, l.Coordinate).arg(l.Radius);
+    got.sort();
+    EXPECT_EQ(got, QStringList({ "3 Site A 3.139003,101.686855 50", "3 Site B 3.2,101.7 80" }));
 }
 
 } // namespace
