@@ -1,0 +1,63 @@
+#pragma once
+// One place on a map (coordinate and address) and the maps key it is shown
+// with. The key is the company profile's "GoogleMapsAPIKey"; when the profile
+// has none, the key service's answer. The key service's address is a
+// setting only, never built in: the environment's TESSALY_MAPKEY_SERVICE,
+// else the user's settings file (QSettings "Tessaly"/"Tessaly", key
+// "Maps/KeyServiceAddress"); an https address whose path ends in
+// "/google-map-keys" (plain http only to this machine's loopback). Its 200
+// answer is the key Base64-encoded ten times over; any other answer, and
+// any failure on the way, give no key. The key is never logged or shown.
+//
+// Geocoding (address to coordinate and back) belongs to the map kit, which
+// the screens hand in as an IGeocoder.
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <memory>
+
+#include "DataSnap.Session.h"
+
+class IGeocoder {
+public:
+    virtual ~IGeocoder() = default;
+    virtual void SetAPIKey(const QString& key) = 0;
+    // The coordinate ("latitude,longitude") of an address text.
+    virtual QString Coordinate(const QString& address) = 0;
+    // The address text of a point.
+    virtual QString Address(double latitude, double longitude) = 0;
+};
+using IGeocoderPtr = std::shared_ptr<IGeocoder>;
+
+class TMap {
+public:
+    // Obtains the key and gives it to the geocoder.
+    TMap(IDataSnapBrokerPtr broker, IGeocoderPtr geocoder);
+
+    const QString& Address() const { return FAddress; }
+    const QString& CompanyName() const { return FCompanyName; }
+    const QString& Coordinate() const { return FCoordinate; }
+    // The kept key; while there is none, the profile and then the key
+    // service are asked again.
+    QString APIKey();
+
+    void SetAddress(const QString& address);
+    void SetCoordinate(const QString& coordinate);
+
+    // The key service's address when it is one the map goes to; empty
+    // otherwise (not set, not https, another path).
+    static QUrl KeyServiceAddress();
+    // The key in a key service's answer: the body decoded ten times; empty
+    // when a decoding fails.
+    static QString DecodeKey(const QByteArray& body);
+    static constexpr int KeyRequestTimeoutMs = 15000;
+
+private:
+    void GetAddress();
+    QString FAddress;
+    QString FAPIKey;
+    QString FCompanyName;
+    QString FCoordinate;
+    IDataSnapBrokerPtr FBroker;
+    IGeocoderPtr FGeocode;
+};
