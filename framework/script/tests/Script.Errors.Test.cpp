@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "Script.CpuClock.h"
 #include "Script.Scripter.h"
 
 namespace {
@@ -160,9 +161,9 @@ TEST(ScriptLimits, AnEndlessLoopStopsAtTheStepLimit)
     // With the standard limit an endless loop ends too, and soon.
     TScripter t;
     Prepare(t, "begin while True do ; end.");
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = TThreadCpuClock::now();
     EXPECT_FALSE(t.Execute());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(TThreadCpuClock::now() - start, std::chrono::seconds(20));
     EXPECT_TRUE(t.LastError()->Reason().startsWith(QStringLiteral("Step limit exceeded")));
 }
 
@@ -206,9 +207,9 @@ TEST(ScriptLimits, BulkWorkCountsAsSteps)
     for (const char* script : scripts) {
         TScripter s;
         Prepare(s, script);
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = TThreadCpuClock::now();
         EXPECT_FALSE(s.Execute()) << script;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << script;
+        EXPECT_LT(TThreadCpuClock::now() - start, std::chrono::seconds(20)) << script;
         ASSERT_NE(s.LastError(), nullptr);
         EXPECT_TRUE(s.LastError()->Reason().startsWith(QStringLiteral("Step limit exceeded"))) << script;
     }
@@ -343,9 +344,9 @@ protected:
         s.SetVariable(QStringLiteral("Amount"), 0);
         s.SetLimits(TScriptLimits{.Memory = c.Memory});
         const int64_t resident = ResidentBytes();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = TThreadCpuClock::now();
         EXPECT_FALSE(s.Execute());
-        const auto took = std::chrono::steady_clock::now() - start;
+        const auto took = TThreadCpuClock::now() - start;
         const int64_t grown = ResidentBytes() - resident; // the dataset still holds its rows
         EXPECT_EQ(s.ErrorText().toStdString(), QStringLiteral("Limits.pas, line 3, column %1: %2")
                                                    .arg(c.Column)

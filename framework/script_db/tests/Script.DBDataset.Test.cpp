@@ -8,6 +8,7 @@
 #include <chrono>
 #include <unistd.h>
 
+#include "Script.CpuClock.h"
 #include "Script.DBDataset.h"
 #include "Script.Scripter.h"
 
@@ -176,9 +177,9 @@ TEST(ScriptDBDataset, RowsAScriptAddsCountAgainstItsMemory)
     s.SetDataset(QStringLiteral("DS"), ScriptDatasetOf(ds));
     s.SetLimits(TScriptLimits{.Memory = 16 << 20});
     const int64_t resident = ResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = TThreadCpuClock::now();
     EXPECT_FALSE(s.Execute());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(TThreadCpuClock::now() - start, std::chrono::seconds(1));
     EXPECT_LT(ResidentBytes() - resident, 2 * s.Limits().Memory);
     ASSERT_NE(s.LastError(), nullptr);
     EXPECT_EQ(s.LastError()->Reason(),

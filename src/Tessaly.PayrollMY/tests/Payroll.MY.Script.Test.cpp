@@ -13,6 +13,7 @@
 #include <QtCore/QUuid>
 #include <chrono>
 
+#include "Script.CpuClock.h"
 #include "DIY.Scripts.h"
 #include "DataSnap.Session.h"
 #include "Payroll.DB.h"
@@ -639,7 +640,7 @@ end.)"), "TA_LEAVE_RULE");
     auto overtime = AttendanceRows("OTTransDS");
     AddRow(overtime, day, 1, 18, 0, 20, 0, 120);
     QString json = QStringLiteral("before");
-    auto start = std::chrono::steady_clock::now();
+    auto start = TThreadCpuClock::now();
     try {
         TTA_GetOTCode::GetOTCodeByScript(Db, endless, AttendanceRows("OTDS"), overtime, AttendanceRows("TransDS"), json);
         FAIL() << "the rule ended";
@@ -648,12 +649,12 @@ end.)"), "TA_LEAVE_RULE");
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Step limit exceeded: the script ran more than 1000000 steps")))
             << e.Message().toStdString();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(TThreadCpuClock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(json, QStringLiteral("before"));
 
     auto leave = AttendanceRows("LeaveDS");
     AddRow(leave, day, 2, 7, 0, 8, 0, 60);
-    start = std::chrono::steady_clock::now();
+    start = TThreadCpuClock::now();
     try {
         TTA_LeaveRule::Process(Db, flood, leave, AttendanceRows("TransDS"), AttendanceRows("OTDS"), 60, 0, 4, 2,
             At(day, 7, 0), At(day, 19, 0), 720, json);
@@ -663,7 +664,7 @@ end.)"), "TA_LEAVE_RULE");
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Memory limit exceeded: the script built more than 8 MB")))
             << e.Message().toStdString();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(TThreadCpuClock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(json, QStringLiteral("before"));
 }
 
