@@ -152,10 +152,10 @@ TFieldType TGridModel::FieldType(int column) const
     return FieldDefAt(FFields.at(size_t(column))).DataType;
 }
 
-QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
+QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColumn& column) const
 {
-    TVariant v = SourceValue(sourceRow, field);
-    TFieldDef def = FieldDefAt(field);
+    TVariant v = value;
+    const TFieldDef def = FieldDefAt(field);
     if (v.IsNull() && column.NullAsZero && GridIsNumberType(def.DataType))
         v = TVariant(0);
     if (v.IsNull())
@@ -185,6 +185,11 @@ QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColum
     default:
         return v.AsString();
     }
+}
+
+QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
+{
+    return FormatCell(SourceValue(sourceRow, field), field, column);
 }
 
 QString TGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const
@@ -347,20 +352,7 @@ QString TGridModel::FooterText(int column) const
         return QString();
     if (c.Footer == TGridFooterKind::Count)
         return QStringLiteral("Count = %1").arg(v.AsInteger());
-    if (v.IsNull())
-        return QString();
-    if (auto e = GridExactOf(v)) {
-        QString pattern = c.DisplayFormat;
-        if (pattern.isEmpty()) {
-            QString name = FormatName(FFields[size_t(column)]);
-            if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
-                pattern = f->GetDisplayFormat();
-        }
-        if (pattern.isEmpty())
-            pattern = GridDefaultNumberFormat(FieldDefAt(FFields[size_t(column)]));
-        return FormatFloat(pattern, *e);
-    }
-    return v.AsString();
+    return FormatCell(v, FFields[size_t(column)], c);
 }
 
 void TGridModel::SetCellStyler(TGridCellStyler styler)
@@ -446,7 +438,7 @@ int TGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsCell(index))
         return QVariant();
     const int row = index.row(), col = index.column();
     switch (role) {
@@ -490,7 +482,7 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const
 
 bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsCell(index))
         return false;
     if (FReadOnly || Column(index.column()).ReadOnly)
         return false;
@@ -512,7 +504,7 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     if (!FReadOnly && !Column(index.column()).ReadOnly) {
@@ -531,6 +523,13 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole)
         return Column(section).Title();
     return QVariant();
+}
+
+bool TGridModel::IsCell(const QModelIndex& index) const
+{
+    // Qt's own checkIndex complains of the invalid indexes views and
+    // model checks pass on purpose.
+    return index.isValid() && index.model() == this && index.row() < RowCount() && index.column() < int(FColumns.size());
 }
 
 const TGridModel* GridModelOf(const QModelIndex& index)
@@ -631,7 +630,7 @@ QString TDataSetGridModel::FormatName(int field) const
 // ---- over a business object's rows
 
 TBOGridModel::TBOGridModel(IBOPtr bo, QObject* parent)
-    : TGridModel(parent), FBO(std::move(bo)), FDefs(Rows()->FieldDefs())
+    : TGridModel(parent), FBO(std::move(bo)), FCursor(IntfCast<IDataStoreController>(FBO)), FDefs(Rows()->FieldDefs())
 {
 }
 
@@ -668,23 +667,67 @@ QString TBOGridModel::FormatName(int field) const
     return Rows()->FieldMetadata(FDefs.at(size_t(field)).Name);
 }
 
-void TBOGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)
+void TBOGridModel::MoveTo(int sourceRow)
 {
-    // Filled in with the business object's edits.
-    TESSALY_NOT_SUPPORTED();
+    auto rows = Rows();
+    if (rows->RecNo() == sourceRow)
+        return;
+    FCursor->Post();
+    rows->SetRecNo(sourceRow);
 }
 
+void TBOGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)
+{
+    const int before = EditingRow();
+    MoveTo(sourceRow);
+    // The post above may have run rules that changed the row it left.
+    if (before >= 0 && SourceRow(before) != sourceRow)
+        SourceRowChanged(SourceRow(before));
+    FBO->SetFieldValue(FDefs.at(size_t(field)).Name, value);
+}
+
+// The rules' texts are the object's: a field whose rules leave the plain
+// text alone is shown in the column's format like any other.
 QString TBOGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
 {
-    return TGridModel::SourceDisplayText(sourceRow, field, column);
+    const QString plain = TGridModel::SourceDisplayText(sourceRow, field, column);
+    auto rows = Rows();
+    TGridRecNoKeeper keep(*rows);
+    rows->SetRecNo(sourceRow);
+    const QString raw = rows->Field(field)->AsVariant().AsString();
+    const QString text = FBO->GetDisplayText(FDefs.at(size_t(field)).Name);
+    return text == raw ? plain : text;
 }
 
 QString TBOGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const
 {
-    return TGridModel::SourceEditText(sourceRow, field, column);
+    const QString plain = TGridModel::SourceEditText(sourceRow, field, column);
+    auto rows = Rows();
+    TGridRecNoKeeper keep(*rows);
+    rows->SetRecNo(sourceRow);
+    const QString raw = rows->Field(field)->AsVariant().AsString();
+    const QString text = FBO->GetEditingText(FDefs.at(size_t(field)).Name);
+    return text == raw ? plain : text;
 }
 
 bool TBOGridModel::PostEdit()
 {
+    const int row = EditingRow();
+    if (row < 0)
+        return true;
+    try {
+        FCursor->Post();
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+        return false;
+    }
+    SourceRowChanged(SourceRow(row));
     return true;
+}
+
+int TBOGridModel::EditingRow() const
+{
+    if (!FCursor->IsEditing() && !FCursor->IsInserting())
+        return -1;
+    return RowOfSource(Rows()->RecNo());
 }

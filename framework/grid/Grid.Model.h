@@ -92,6 +92,14 @@ public:
     int SortColumn() const { return FSortColumn; }
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
+    // Edits of a source that brackets them per row (a business object)
+    // stay open while the user is on the row; the grid posts them when the
+    // user leaves it. False, the row left in edit and the refusal told
+    // through the dialog service, when the source refuses the post.
+    virtual bool PostEdit() { return true; }
+    // The row (in the model's order) whose edit is open, or -1.
+    virtual int EditingRow() const { return -1; }
+
     // The source's rows changed behind the model's back (rows appended,
     // deleted or read again): everything is read anew, the order kept.
     void Refresh();
@@ -125,11 +133,15 @@ protected:
     // format.
     virtual QString SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const;
     virtual QString SourceEditText(int sourceRow, int field, const TGridColumn& column) const;
+    // A value in the column's format: numbers exactly through FormatFloat,
+    // dates in the column's QDate pattern (day/month/year by default).
+    QString FormatCell(const TVariant& value, int field, const TGridColumn& column) const;
     // Called by a subclass after its source changed a whole row (a rule
     // wrote other fields).
     void SourceRowChanged(int sourceRow);
 
 private:
+    bool IsCell(const QModelIndex& index) const;
     void ReadOrder();
     void FootersDirty() const;
     TGridColumns FColumns;
@@ -175,9 +187,8 @@ class TBOGridModel : public TGridModel {
 public:
     explicit TBOGridModel(IBOPtr bo, QObject* parent = nullptr);
     const IBOPtr& BO() const { return FBO; }
-    // Posts the row being edited; false, the row left in edit and the
-    // refusal told, when a rule refuses the post.
-    bool PostEdit();
+    bool PostEdit() override;
+    int EditingRow() const override;
 
 protected:
     int SourceRowCount() const override;
@@ -191,7 +202,11 @@ protected:
 
 private:
     IMemDataSetPtr Rows() const;
+    // Puts the object on a row, posting an open edit of another row first
+    // (raises what the post's rules raise, the object left where it was).
+    void MoveTo(int sourceRow);
     IBOPtr FBO;
+    IDataStoreControllerPtr FCursor;
     TFieldDefs FDefs;
 };
 

@@ -194,6 +194,7 @@ void TGridView::SetModel(TGridModel* model)
         connect(model, &TGridModel::FootersChanged, FFooter, qOverload<>(&QWidget::update));
         connect(model, &TGridModel::ColumnVisibilityChanged, this, [this] { ApplyVisibility(); });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { ColumnsReset(); });
+        connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TGridView::CurrentRowChanged);
     }
     ColumnsReset();
 }
@@ -282,6 +283,20 @@ void TGridView::ChooserItemChanged(QListWidgetItem* item)
     const int column = item->data(Qt::UserRole).toInt();
     if (!ChooseColumn(column, item->checkState() == Qt::Checked))
         ApplyVisibility(); // the tick goes back
+}
+
+void TGridView::CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (FHoldingRow || !FModel || !previous.isValid() || current.row() == previous.row())
+        return;
+    const int editing = FModel->EditingRow();
+    if (editing < 0 || editing == current.row() || FModel->PostEdit())
+        return;
+    // The post was refused (and told): the user stays on the row, the
+    // edits as typed, to correct them.
+    FHoldingRow = true;
+    FTable->setCurrentIndex(FModel->index(editing, std::max(0, previous.column())));
+    FHoldingRow = false;
 }
 
 void TGridView::SetRowEditor(TGridRowEditor editor)

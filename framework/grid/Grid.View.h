@@ -13,6 +13,7 @@
 class QTableView;
 class QListWidget;
 class QListWidgetItem;
+class QModelIndex;
 class TGridFooterBar;
 
 class TGridView : public QWidget {
@@ -65,6 +66,7 @@ private:
     void ColumnsReset();
     void ApplyVisibility();
     void ChooserItemChanged(QListWidgetItem* item);
+    void CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     TGridModel* FModel = nullptr;
     QTableView* FTable = nullptr;
     TGridFooterBar* FFooter = nullptr;
@@ -72,4 +74,5 @@ private:
     class TCellDelegate;
     TCellDelegate* FDelegate = nullptr;
     bool FFillingChooser = false;
+    bool FHoldingRow = false;
 };
