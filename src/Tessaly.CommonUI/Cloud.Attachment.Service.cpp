@@ -46,3 +46,8 @@ void TAttachmentDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     if (auto* e = qobject_cast<TDropDownEdit*>(editor))
         e->SetValue(index.data(Qt::DisplayRole).toString());
 }
+
+IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback)
+{
+    return TGridEditorFactory_Proc::New([callback](const TGridColumn&, QObject* parent) { return new TAttachmentDelegate(callback, parent); });
+}

@@ -7,6 +7,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 
 #include "Cloud.Attachment.h"
+#include "Grid.Editors.h"
 
 class TDropDownEdit;
 class TfmCloudAttachment;
@@ -33,7 +34,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    const TGetCellItems& Callback() const { return FCallback; }
 
 private:
     TGetCellItems FCallback;
 };
+
+// The attachment popup as the editor of a grid column (TGridColumn's
+// Editor): the screen's callback fills the attachments of the cell's row.
+IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback);

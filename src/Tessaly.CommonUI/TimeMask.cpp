@@ -4,11 +4,20 @@
 
 #include "DropDown.Edit.h"
 #include "Errors.h"
+#include "Grid.Editors.h"
+#include "Package.h"
 #include "TimeMask.fm.h"
 
 namespace {
 const char* const kMinutesPostedProperty = "tessalyMinutesPosted";
-}
+
+const TRegistrationUnit kMinutesGridEditorUnit(
+    [] {
+        TGridEditors::Register(kGridEditor_Minutes,
+            TGridEditorFactory_Proc::New([](const TGridColumn&, QObject* parent) { return new TMinutesDelegate(parent); }));
+    },
+    [] { TGridEditors::UnRegister(kGridEditor_Minutes); });
+} // namespace
 
 TTimeMask::TTimeMask(QObject* owner, TDropDownEdit* editor)
     : QObject(owner)

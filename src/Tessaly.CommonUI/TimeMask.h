@@ -14,6 +14,10 @@
 class TDropDownEdit;
 class TfmTimeMask;
 
+// The name grid columns of minutes give as their editor (TGridColumn's
+// EditorName): registered while this library is loaded.
+inline const QString kGridEditor_Minutes = QStringLiteral("Minutes");
+
 class TTimeMask : public QObject {
     Q_OBJECT
 public:

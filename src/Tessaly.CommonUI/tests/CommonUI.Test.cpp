@@ -10,11 +10,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 
 #include "Cloud.Attachment.Service.h"
 #include "Cloud.Attachment.fm.h"
 #include "Dialog.Service.h"
+#include "Grid.View.h"
 #include "DropDown.Edit.h"
 #include "Offscreen.Kit.h"
 #include "TimeMask.fm.h"
@@ -156,6 +158,49 @@ TEST_F(MinutesPopupTest, TheGridDelegateWritesOnlyAConfirmedChange)
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), "-90");
 }
 
+TEST_F(MinutesPopupTest, AGridColumnNamingTheMinutesEditorGetsThePopupOverItsField)
+{
+    auto rows = TMemDataSet::New("Main");
+    TFieldDef late;
+    late.Name = "LateMinutes";
+    late.DataType = TFieldType::Decimal;
+    late.Precision = 18;
+    late.Scale = 4;
+    rows->AddField(late);
+    for (const char* v : { "112.5", "30" }) {
+        rows->Append();
+        rows->SetValue("LateMinutes", TBcd::Parse(QString::fromLatin1(v)));
+        rows->Post();
+    }
+    TDataSetGridModel model(rows);
+    TGridColumn column;
+    column.FieldName = "LateMinutes";
+    column.EditorName = kGridEditor_Minutes;
+    model.SetColumns({ column });
+    TGridView view;
+    view.SetModel(&model);
+
+    const auto edit = [&](int row, const char* typed) {
+        const QModelIndex cell = model.index(row, 0);
+        QAbstractItemDelegate* delegate = view.Table()->itemDelegateForIndex(cell);
+        std::unique_ptr<QWidget> widget(delegate->createEditor(view.Table()->viewport(), QStyleOptionViewItem(), cell));
+        auto* editor = qobject_cast<TDropDownEdit*>(widget.get());
+        ASSERT_NE(editor, nullptr) << row;
+        delegate->setEditorData(editor, cell);
+        editor->DropDown();
+        if (typed)
+            editor->PopupControl()->findChild<QLineEdit*>("edTime")->setText(typed);
+        editor->CloseUp(TPopupResult::OK);
+        delegate->setModelData(editor, &model, cell);
+    };
+    edit(0, nullptr);
+    edit(1, "-1:30");
+    rows->First();
+    EXPECT_EQ(rows->FieldByName("LateMinutes")->AsBcd().ToString(true), "112.5");
+    rows->Next();
+    EXPECT_EQ(rows->FieldByName("LateMinutes")->AsBcd().ToString(true), "-90");
+}
+
 TEST_F(MinutesPopupTest, ThePopupAsItLooks)
 {
     TfmTimeMask form;
@@ -236,17 +281,22 @@ TEST_F(AttachmentPopupTest, TheGridDelegateAsksForTheCellBeingEdited)
         asked.push_back(cell.row());
         items.push_back(TAttachment::Create(QStringLiteral("row%1.pdf").arg(cell.row()), "https://drive.example/f"));
     });
+    // Given to a grid column as its editor, through the grid's hook.
+    TGridColumn column;
+    const IGridEditorFactoryPtr factory = NewAttachmentGridEditor(delegate.Callback());
+    std::unique_ptr<QAbstractItemDelegate> made(factory->CreateDelegate(column, nullptr));
+    ASSERT_TRUE(qobject_cast<TAttachmentDelegate*>(made.get()));
     QWidget parent;
-    std::unique_ptr<QWidget> widget(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(1, 0)));
+    std::unique_ptr<QWidget> widget(made->createEditor(&parent, QStyleOptionViewItem(), model.index(1, 0)));
     auto* editor = qobject_cast<TDropDownEdit*>(widget.get());
     ASSERT_NE(editor, nullptr);
-    delegate.setEditorData(editor, model.index(1, 0));
+    made->setEditorData(editor, model.index(1, 0));
     editor->DropDown();
     EXPECT_EQ(asked, std::vector<int> { 1 });
     auto* view = editor->PopupControl()->findChild<QListWidget*>("gv");
     ASSERT_EQ(view->count(), 1);
     EXPECT_EQ(view->item(0)->text(), "row1.pdf");
-    delegate.setModelData(editor, &model, model.index(1, 0));
+    made->setModelData(editor, &model, model.index(1, 0));
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), "1 file");
     TOffscreenKit::SavePng(editor->PopupControl(), "attachment-popup", editor->PopupControl()->size());
 }
