@@ -1,6 +1,7 @@
 #include "Payroll.Profile.EF.h"
 
 #include <QtCore/QTimeZone>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
@@ -150,6 +151,11 @@ TEF_Payroll_Profile::TEF_Payroll_Profile(QWidget* owner)
     remarkLayout->addWidget(FRemark);
     form->addRow(QStringLiteral("Remark"), remarkRow);
     FBinder->Bind(FRemark, QStringLiteral("Remark"));
+    FLogo = new QLabel(header);
+    FLogo->setObjectName(QStringLiteral("imLogo"));
+    FLogo->setFixedSize(160, 80);
+    FLogo->setAlignment(Qt::AlignCenter);
+    form->addRow(QStringLiteral("Logo"), FLogo);
 
     // Pages.
     FPages->setObjectName(QStringLiteral("pcMain"));
@@ -303,6 +309,11 @@ void TEF_Payroll_Profile::Browse()
     const IBOPtr& record = FBinder->Record();
     FStyle = record && record->IsFilled() ? TRemarkStyle::FromText(record->GetFieldValue(QStringLiteral("RemarkMarkup")).AsString()) : TRemarkStyle();
     ApplyRemarkStyle();
+    // The logo, stretched proportionally into its box.
+    QPixmap logo;
+    if (record && record->IsFilled() && !record->IsNull(QStringLiteral("Logo")))
+        logo.loadFromData(record->GetFieldValue(QStringLiteral("Logo")).AsBytes());
+    FLogo->setPixmap(logo.isNull() ? QPixmap() : logo.scaled(FLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     RebuildShared();
 }
 

@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -123,6 +124,7 @@ private:
     QToolButton* FFontColor = nullptr;
     QToolButton* FBackColor = nullptr;
     QPushButton* FLookup = nullptr;
+    QLabel* FLogo = nullptr;
     QWidget* FDrivePage = nullptr;
     QCheckBox* FDrive = nullptr;
     QFrame* FUpdatePanel = nullptr;

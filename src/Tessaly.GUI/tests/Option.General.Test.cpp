@@ -21,6 +21,7 @@
 #include "Option.Dialog.h"
 #include "Option.General.h"
 #include "Payroll.Seed.h"
+#include "Screens.Golden.h"
 #include "Widget.Snapshot.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST_F(OptionGeneralTest, TheDefaultsShowTheirSamples)
     // Loading writes nothing back.
     EXPECT_TRUE(Options->Keys().isEmpty());
     EXPECT_FALSE(TOffscreenKit::SavePng(&Page, "options-general", QSize(640, 360)).isEmpty());
+    EXPECT_TRUE(ScreenMatchesGolden("options-general.txt", WidgetTreeText(&Page)));
 }
 
 TEST(OptionGeneralSamples, FormatsAndRoundingOfTypedSamples)

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
@@ -23,6 +26,7 @@
 #include "Package.h"
 #include "Payroll.Profile.EF.h"
 #include "Payroll.Seed.h"
+#include "Screens.Golden.h"
 #include "Secret.h"
 #include "Widget.Snapshot.h"
 
@@ -118,6 +122,13 @@ TEST_F(ProfileEditorTest, WhatIsTypedOnEveryPageComesBackAndThePasswordNeverShow
         };
         for (const auto& t : typed)
             Type(form, t.field, QString::fromUtf8(t.text));
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        form.Binder().Record()->SetFieldValue("Logo", TVariant(png));
         Child<QCheckBox>(form, "cbSMTP_URI_UseTLS")->setChecked(true);
         Child<QCheckBox>(form, "cbMultiApproval")->setChecked(true);
         Child<QComboBox>(form, "cbTimeZone")->setCurrentText("Asia/Kuala_Lumpur");
@@ -137,6 +148,9 @@ TEST_F(ProfileEditorTest, WhatIsTypedOnEveryPageComesBackAndThePasswordNeverShow
     EXPECT_TRUE(Child<QCheckBox>(back, "cbSMTP_URI_UseTLS")->isChecked());
     EXPECT_TRUE(Child<QCheckBox>(back, "cbMultiApproval")->isChecked());
     EXPECT_EQ(Child<QComboBox>(back, "cbTimeZone")->currentText(), "Asia/Kuala_Lumpur");
+    // The logo fills its box in proportion: twice as wide as high.
+    const QPixmap shown = Child<QLabel>(back, "imLogo")->pixmap();
+    EXPECT_EQ(shown.size(), QSize(160, 80));
     EXPECT_EQ(Stored("HRDFRate").toStdString().substr(0, 3), "0.5");
 
     // The password: masked on screen, never in the record, the stored row,
@@ -165,6 +179,15 @@ TEST_F(ProfileEditorTest, WhatIsTypedOnEveryPageComesBackAndThePasswordNeverShow
 
 TEST_F(ProfileEditorTest, EveryPageAsItLooks)
 {
+    {
+        // The pages' fields and captions, before any record is read.
+        TEF_Payroll_Profile bare;
+        EXPECT_TRUE(ScreenMatchesGolden("company-profile.txt", WidgetTreeText(&bare)));
+        for (int i = 0; i < bare.Pages()->count(); ++i) {
+            const QString name = bare.Pages()->widget(i)->objectName().mid(2).toLower();
+            EXPECT_TRUE(ScreenMatchesGolden("company-profile-" + name + ".txt", WidgetTreeText(bare.Pages()->widget(i))));
+        }
+    }
     TEF_Payroll_Profile form;
     form.Open(Admin());
     QTabWidget* pages = form.Pages();
