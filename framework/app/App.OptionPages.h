@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "Options.h"
+
 struct TAppOptionPage {
     QString Caption; // compared without regard to case
     QString FormID;
@@ -20,4 +22,13 @@ public:
     static void UnRegister(const QString& caption);
     static const TAppOptionPage* Find(const QString& caption);
     static const std::vector<TAppOptionPage>& Items();
+};
+
+// What the options dialog hands each page's form: the options being edited.
+// A page writes every change into them at once; saving them is the
+// dialog's business.
+class IAppOptionPage {
+public:
+    virtual ~IAppOptionPage() = default;
+    virtual void SetAppOption(const IAppOptionsPtr& options) = 0;
 };

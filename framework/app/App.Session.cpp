@@ -10,6 +10,12 @@ std::shared_ptr<TDataSnapSession>& AppCurrentSession()
     return session;
 }
 
+std::shared_ptr<IDataSnapBroker>& AppCurrentBroker()
+{
+    static std::shared_ptr<IDataSnapBroker> broker;
+    return broker;
+}
+
 } // namespace
 
 std::shared_ptr<TDataSnapSession> TAppSession::Current()
@@ -20,4 +26,14 @@ std::shared_ptr<TDataSnapSession> TAppSession::Current()
 void TAppSession::SetCurrent(std::shared_ptr<TDataSnapSession> session)
 {
     AppCurrentSession() = std::move(session);
+}
+
+std::shared_ptr<IDataSnapBroker> TAppSession::Broker()
+{
+    return AppCurrentBroker();
+}
+
+void TAppSession::SetBroker(std::shared_ptr<IDataSnapBroker> broker)
+{
+    AppCurrentBroker() = std::move(broker);
 }

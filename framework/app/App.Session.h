@@ -7,9 +7,14 @@
 #include <memory>
 
 class TDataSnapSession;
+class IDataSnapBroker;
 
 class TAppSession {
 public:
     static std::shared_ptr<TDataSnapSession> Current();
     static void SetCurrent(std::shared_ptr<TDataSnapSession> session);
+    // The open company's connection with the signed-in session, through
+    // which screens read and save records; nothing while no company is open.
+    static std::shared_ptr<IDataSnapBroker> Broker();
+    static void SetBroker(std::shared_ptr<IDataSnapBroker> broker);
 };

@@ -1,6 +1,7 @@
 #include "DataSnap.Module.h"
 
 #include "DataAccess.Catalog.h"
+#include "DataSnap.Errors.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 
@@ -222,7 +223,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     const auto refuse = [&] {
         const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString()
                                                                        : (keys.isEmpty() ? QString() : delta.OldValue(keys.first()).AsString());
-        RaiseResString(rc_RecordChangedByAnotherUser, { table, record });
+        throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { table, record }), table, record);
     };
     const QString ver = !version.isEmpty() && columns.contains(version.toUpper()) && delta.HasField(version) ? version : QString();
     switch (delta.Kind()) {

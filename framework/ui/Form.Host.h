@@ -12,6 +12,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include "Intf.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -54,4 +56,26 @@ public:
 private:
     QMdiSubWindow* WindowOf(const QString& formId) const;
     QMdiArea* FArea;
+};
+
+// What a command's code receives as the application (TCommandCall::App) to
+// open a screen as a document of the running program.
+class IAppDocuments : public virtual IInterface {
+public:
+    // The document of the form ID, activated or made; nothing, after a
+    // notice, when no package serves the ID.
+    virtual QWidget* OpenDocument(const QString& formId) = 0;
+};
+using IAppDocumentsPtr = std::shared_ptr<IAppDocuments>;
+
+class TAppDocuments_MDI : public TInterfacedObject, public virtual IAppDocuments {
+public:
+    explicit TAppDocuments_MDI(TMDIDocumentHost& host)
+        : FHost(&host)
+    {
+    }
+    QWidget* OpenDocument(const QString& formId) override { return FHost ? FHost->Open(formId) : nullptr; }
+
+private:
+    QPointer<TMDIDocumentHost> FHost;
 };

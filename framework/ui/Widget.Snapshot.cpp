@@ -53,7 +53,9 @@ void SnapshotWidget(const QWidget* w, int depth, QString& out)
     else if (auto l = qobject_cast<const QLabel*>(w))
         says = l->text();
     else if (auto e = qobject_cast<const QLineEdit*>(w))
-        says = e->text();
+        // A password or key shown masked on screen stays masked here: a
+        // snapshot is written to files and logs.
+        says = e->echoMode() == QLineEdit::Normal ? e->text() : (e->text().isEmpty() ? QString() : QStringLiteral("[masked]"));
     else if (auto g = qobject_cast<const QGroupBox*>(w))
         says = g->title();
     else if (auto m = qobject_cast<const QMenu*>(w))

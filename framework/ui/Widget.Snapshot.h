@@ -2,7 +2,8 @@
 // A widget tree as text, one line per widget, indented by depth: its class,
 // its object name and what it says (the text of a button, label or edit, the
 // title of a window, group or menu, the actions of a menu or menu bar), with
-// "[hidden]" and "[disabled]" marks. Qt's own helper widgets (named "qt_...")
+// "[hidden]" and "[disabled]" marks. An edit that masks what it holds
+// (a password) says "[masked]", never its text. Qt's own helper widgets (named "qt_...")
 // are left out. Tests compare screens by this text
 // rather than by pixels.
 

@@ -6,13 +6,17 @@
 #include <QtWidgets/QApplication>
 
 #include "App.Command.h"
+#include "App.Commands.h"
+#include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
 #include "App.Storage.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Form.Host.h"
 #include "Host.Names.h"
+#include "Option.Dialog.h"
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
@@ -29,8 +33,10 @@ TShellApp::TShellApp(TShellOptions options)
 TShellApp::~TShellApp()
 {
     FWindow.reset();
-    if (FSession && TAppSession::Current() == FSession)
+    if (FSession && TAppSession::Current() == FSession) {
         TAppSession::SetCurrent(nullptr);
+        TAppSession::SetBroker(nullptr);
+    }
 }
 
 bool TShellApp::HasDisplay()
@@ -73,19 +79,40 @@ TTessalyMainWindow* TShellApp::Start()
     if (!FSession)
         return nullptr;
     TAppSession::SetCurrent(FSession);
+    TAppSession::SetBroker(TDataSnapBroker::New(FDb, FSession));
+    // The company's options replace the shipped defaults for every screen
+    // and rule of this process.
+    FOptionSet = std::make_shared<TAppOptionSet>(TAppOptionStore::Load(FDb));
+    TAppOptions::SetCurrent(FOptionSet->Options);
 
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
     const auto session = FSession;
     TSetupCommands_Payroll(registry, [session](const QString& right) { return TAccessRight(session).HasRight(right); });
     FOptionPages = std::make_unique<TSetupOptions_Payroll>();
+    registry.Add(std::make_shared<TCommand_Action>(AppCommandID::Options, [this](TCommandCall&) { ShowOptions(); }), QStringLiteral("Options..."));
 
     const TShellWindowInfo info { CompanyTitle(), FSession->User(), FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) };
-    FWindow = std::make_unique<TTessalyMainWindow>(info, [](const QString& id) { return TCommandRegistry::Application().Execute(id); });
+    FWindow = std::make_unique<TTessalyMainWindow>(info, [this](const QString& id) {
+        // Commands open their screens as documents of the window.
+        const IAppDocumentsPtr documents = std::make_shared<TAppDocuments_MDI>(FWindow->Documents());
+        return TCommandRegistry::Application().Execute(id, documents);
+    });
     // The start-up dashboard runs once the loop is idle, after the window
     // has shown.
     registry.Execute(PayrollCommand::StartUpDashboard);
     return FWindow.get();
+}
+
+TAppOptionsDialog* TShellApp::ShowOptions()
+{
+    // Window-modal and not waited for: the event loop goes on, and the
+    // dialog saves on OK by itself.
+    auto* dialog = new TAppOptionsDialog(FDb, FOptionSet, FWindow.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->resize(640, 420);
+    dialog->open();
+    return dialog;
 }
 
 int TShellApp::Main(int argc, char* argv[])

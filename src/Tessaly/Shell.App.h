@@ -12,6 +12,7 @@
 #include "DB.Intf.h"
 
 class TDataSnapSession;
+struct TAppOptionSet;
 class TSetupOptions_Payroll;
 class TTessalyMainWindow;
 
@@ -36,6 +37,10 @@ public:
     const IDBConnectionPtr& Connection() const { return FDb; }
     const std::shared_ptr<TDataSnapSession>& Session() const { return FSession; }
     TTessalyMainWindow* Window() const { return FWindow.get(); }
+    // Opens the options dialog over the company's options (it saves them
+    // on OK and goes when closed).
+    class TAppOptionsDialog* ShowOptions();
+    const std::shared_ptr<TAppOptionSet>& OptionSet() const { return FOptionSet; }
     // The company as the title names it: the profile's name, else the file's.
     QString CompanyTitle() const;
 
@@ -51,5 +56,6 @@ private:
     QString FDatabase;
     std::shared_ptr<TDataSnapSession> FSession;
     std::unique_ptr<TSetupOptions_Payroll> FOptionPages;
+    std::shared_ptr<TAppOptionSet> FOptionSet;
     std::unique_ptr<TTessalyMainWindow> FWindow;
 };

@@ -88,14 +88,16 @@ TEST(PayrollCommandTable, EveryCommandWhosePackageIsNotInstalledSaysSoWithoutLoa
     int notInBuild = 0;
     for (const auto& command : r.Commands()) {
         const QString guid = command->GetGuid();
+        // A package built meanwhile is not run here (running loads it):
+        // its own tests cover it.
+        if (!command->GetPackageFileName().isEmpty() && TPackage(command->GetPackageFileName()).IsPresent())
+            continue;
         TCommandResult result;
         ASSERT_NO_THROW(result = r.Execute(guid)) << guid.toStdString();
         if (command->GetPackageFileName().isEmpty()) {
             EXPECT_FALSE(result.NotInThisBuild()) << guid.toStdString();
             continue;
         }
-        if (TPackage(command->GetPackageFileName()).IsPresent())
-            continue; // built meanwhile: its own tests cover it
         EXPECT_EQ(result.Outcome, TCommandOutcome::PackageAbsent) << guid.toStdString();
         EXPECT_TRUE(result.Message.contains(command->GetPackageFileName()));
         ++notInBuild;

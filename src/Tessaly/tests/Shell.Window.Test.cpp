@@ -10,12 +10,15 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
 #include "App.Command.h"
+#include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
 #include "DataSnap.Session.h"
@@ -23,6 +26,7 @@
 #include "Form.Host.h"
 #include "Host.Names.h"
 #include "Offscreen.Kit.h"
+#include "Option.Dialog.h"
 #include "Package.h"
 #include "Payroll.AppCommands.h"
 #include "Payroll.Menu.XML.h"
@@ -159,6 +163,15 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
         const QStringList told = dialogs->Texts().mid(before);
         if (ownCommands.contains(id))
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString();
+        else if (id == AppCommandID::Options) {
+            // The options dialog, with the page "General" from its package.
+            auto* options = window->findChild<TAppOptionsDialog*>();
+            ASSERT_TRUE(options) << told.join(" | ").toStdString();
+            EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+            EXPECT_TRUE(options->Page("General"));
+            options->close();
+            TOffscreenKit::ProcessEvents();
+        }
         else if (window->Documents().Documents().size() == documents)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
                 << item->text().toStdString() << ": " << told.join(" | ").toStdString();
@@ -189,6 +202,39 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
     exit->trigger();
     TOffscreenKit::ProcessEvents();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgram)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("profile.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->show();
+    shell.Connection()->Execute("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd'");
+
+    window->Trigger(AppCommandID::CompanyProfile, "Company Profile...");
+    TOffscreenKit::ProcessEvents();
+    QWidget* profile = window->Documents().Find("Payroll.Profile.Entry");
+    ASSERT_TRUE(profile) << dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(profile->objectName(), "EF_Payroll_Profile");
+    EXPECT_EQ(profile->findChild<QLineEdit*>("edCompanyName")->text(), "Acme Sdn Bhd");
+
+    // Options, "General": what OK saves is in effect at once and in the
+    // company database.
+    window->Trigger(AppCommandID::Options, "Options...");
+    TOffscreenKit::ProcessEvents();
+    auto* options = window->findChild<TAppOptionsDialog*>();
+    ASSERT_TRUE(options);
+    QWidget* general = options->Page("General");
+    ASSERT_TRUE(general);
+    general->findChild<QComboBox*>("cbDayDisplayFormat")->setCurrentText("0.0");
+    options->accept();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
+    EXPECT_EQ(TAppOptionStore::Load(shell.Connection()).Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(" | ").toStdString();
 }
 
 TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)

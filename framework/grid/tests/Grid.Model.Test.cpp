@@ -1,0 +1,420 @@
+// Grid models over in-memory datasets and business objects: what cells show
+// and take, footers, sorting, edits through business rules, and Qt's own
+// model checks.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QAbstractItemModelTester>
+
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Grid.Model.h"
+#include "ValueFormat.h"
+
+namespace {
+
+TFieldDef GridTestDecimal(const QString& name, int scale)
+{
+    TFieldDef d { name, TFieldType::Decimal };
+    d.Precision = 18;
+    d.Scale = scale;
+    return d;
+}
+
+// Code, Name, Amount (four decimals: Currency), Units (eight decimals),
+// Hours (integer), Paid (date), Active (flag).
+IMemDataSetPtr GridTestRows()
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+    rows->AddField({ QStringLiteral("Code"), TFieldType::String, 10 });
+    rows->AddField({ QStringLiteral("Name"), TFieldType::String, 40 });
+    rows->AddField(GridTestDecimal(QStringLiteral("Amount"), 4));
+    rows->AddField(GridTestDecimal(QStringLiteral("Units"), 8));
+    rows->AddField({ QStringLiteral("Hours"), TFieldType::Integer });
+    rows->AddField({ QStringLiteral("Paid"), TFieldType::Date });
+    rows->AddField({ QStringLiteral("Active"), TFieldType::Boolean });
+    struct TRow {
+        const char* Code;
+        const char* Name;
+        const char* Amount;
+        const char* Units;
+        int Hours;
+        TDateTime Paid;
+        bool Active;
+    };
+    const TRow data[] = {
+        { "E02", "siti", "1234.1", "0.33333333", 8, TDateTime::EncodeDate(2024, 3, 15), true },
+        { "E01", "Ahmad", "0.1", "0.33333333", 7, TDateTime(), false },
+        { "E03", "Siti", "0.2", "0.33333334", 9, TDateTime::EncodeDate(2024, 1, 31), true },
+    };
+    for (const auto& r : data) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Code"), TVariant(r.Code));
+        rows->SetValue(QStringLiteral("Name"), TVariant(r.Name));
+        rows->SetValue(QStringLiteral("Amount"), TVariant(Currency::Parse(QString::fromLatin1(r.Amount))));
+        rows->SetValue(QStringLiteral("Units"), TVariant(TBcd::Parse(QString::fromLatin1(r.Units))));
+        rows->SetValue(QStringLiteral("Hours"), TVariant(r.Hours));
+        if (!r.Paid.IsNull())
+            rows->SetValue(QStringLiteral("Paid"), TVariant(r.Paid));
+        rows->SetValue(QStringLiteral("Active"), TVariant(r.Active));
+        rows->Post();
+    }
+    rows->First();
+    return rows;
+}
+
+class TGridTestFormat : public TValueFormat {
+public:
+    explicit TGridTestFormat(QString pattern) : FPattern(std::move(pattern)) {}
+    QString GetDisplayFormat() const override { return FPattern; }
+
+private:
+    QString FPattern;
+};
+
+// Qt's model checks, their complaints collected instead of aborting.
+class TGridModelChecks {
+public:
+    explicit TGridModelChecks(QAbstractItemModel* model)
+    {
+        FWarnings().clear();
+        FPrevious = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                FWarnings().push_back(text);
+        });
+        FTester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+    ~TGridModelChecks() { qInstallMessageHandler(FPrevious); }
+    QStringList Complaints() const { return FWarnings(); }
+
+private:
+    static QStringList& FWarnings()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+    QtMessageHandler FPrevious;
+    std::unique_ptr<QAbstractItemModelTester> FTester;
+};
+
+class GridModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { FScope = std::make_unique<TDialogsOverride>(FDialogs); }
+    void TearDown() override { FScope.reset(); }
+
+    TGridColumns AllColumns(const IMemDataSetPtr& rows) { return TDataSetGridModel::ColumnsOf(*rows); }
+
+    std::shared_ptr<TScriptedDialogs> FDialogs = std::make_shared<TScriptedDialogs>();
+    std::unique_ptr<TDialogsOverride> FScope;
+};
+
+TEST_F(GridModelTest, CellsShowTheirExactValuesInTheColumnsFormats)
+{
+    auto rows = GridTestRows();
+    TValueFormatPtr hours = std::make_shared<TGridTestFormat>(QStringLiteral("0.0 'h'"));
+    TFormatFactory::Register(QStringLiteral("GridTest.Hours"), hours);
+    rows->SetFieldMetadata(QStringLiteral("Hours"), QStringLiteral("GridTest.Hours"));
+    TDataSetGridModel model(rows);
+    auto columns = AllColumns(rows);
+    columns[2].DisplayFormat = QStringLiteral(",0.00;(,0.00);-");
+    model.SetColumns(columns);
+
+    struct TCase {
+        int Row;
+        const char* Field;
+        const char* Shown;
+    } cases[] = {
+        { 0, "Amount", "1,234.10" },
+        { 1, "Amount", "0.10" },
+        { 0, "Units", "0.33333333" },   // the field's own eight decimals
+        { 0, "Hours", "8.0 h" },        // the field's named format
+        { 0, "Paid", "15/03/2024" },
+        { 1, "Paid", "" },              // no date
+        { 0, "Active", "" },            // a check box, not a text
+        { 1, "Name", "Ahmad" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(model.DisplayText(c.Row, model.ColumnOf(c.Field)), QString::fromLatin1(c.Shown)) << c.Field << " row " << c.Row;
+    EXPECT_EQ(model.data(model.index(0, model.ColumnOf("Active")), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, model.ColumnOf("Active")), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model.data(model.index(0, 2), TGridRole::Value).value<TVariant>(), TVariant(Currency::Parse(u"1234.1")));
+    // Editing texts are plain and exact, so what is shown in an edit box
+    // reads back as the same value.
+    EXPECT_EQ(model.EditText(0, model.ColumnOf("Amount")), "1234.1");
+    EXPECT_EQ(model.EditText(2, model.ColumnOf("Units")), "0.33333334");
+
+    // A negative amount takes the format's second section, an empty one
+    // shows as zero only where the column asks.
+    rows->SetRecNo(1);
+    rows->SetValue(QStringLiteral("Amount"), TVariant(Currency::Parse(u"-5")));
+    rows->SetValue(QStringLiteral("Hours"), TVariant());
+    columns[4].NullAsZero = true;
+    columns[4].DisplayFormat = QStringLiteral("0.00");
+    model.SetColumns(columns);
+    EXPECT_EQ(model.DisplayText(1, 2), "(5.00)");
+    EXPECT_EQ(model.DisplayText(1, 4), "0.00");
+    EXPECT_EQ(model.DisplayText(1, 3), "0.33333333");
+    TFormatFactory::UnRegister(QStringLiteral("GridTest.Hours"));
+}
+
+TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    auto columns = AllColumns(rows);
+    columns[0].Footer = TGridFooterKind::Count;
+    columns[2].Footer = TGridFooterKind::Sum;
+    columns[2].DisplayFormat = QStringLiteral(",0.00");
+    columns[3].Footer = TGridFooterKind::Sum;
+    columns[4].Footer = TGridFooterKind::Max;
+    columns[5].Footer = TGridFooterKind::Min;
+    model.SetColumns(columns);
+
+    EXPECT_EQ(model.FooterText(0), "Count = 3");
+    // 1234.1 + 0.1 + 0.2 is exactly 1234.4 (a sum of doubles is not).
+    EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.4")));
+    EXPECT_EQ(model.FooterText(2), "1,234.40");
+    // Eight-decimal units: thirds that add to exactly one.
+    EXPECT_EQ(model.FooterText(3), "1.00000000");
+    EXPECT_EQ(model.FooterValue(4), TVariant(9));
+    EXPECT_EQ(model.FooterText(5), "31/01/2024"); // the empty date is no minimum
+    EXPECT_EQ(model.FooterText(1), "");
+
+    // An edit through the grid moves the figures.
+    int told = 0;
+    QObject::connect(&model, &TGridModel::FootersChanged, [&] { ++told; });
+    ASSERT_TRUE(model.SetEditText(1, 2, QStringLiteral("1,000.0001")));
+    EXPECT_GT(told, 0);
+    EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"2234.3001")));
+
+    // A filter shows fewer rows: the figures are of those.
+    rows->SetFilter(TMemFilter().Equal(QStringLiteral("Active"), TVariant(true)));
+    model.Refresh();
+    EXPECT_EQ(model.FooterText(0), "Count = 2");
+    EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
+}
+
+TEST_F(GridModelTest, SortingOrdersTheModelAndLeavesTheDatasetAlone)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    model.SetColumns(AllColumns(rows));
+    auto codes = [&] {
+        QStringList out;
+        for (int r = 0; r < model.RowCount(); ++r)
+            out << model.Value(r, 0).AsString();
+        return out.join(',');
+    };
+    struct TCase {
+        const char* Field;
+        Qt::SortOrder Order;
+        const char* Codes;
+    } cases[] = {
+        { "Code", Qt::AscendingOrder, "E01,E02,E03" },
+        { "Name", Qt::AscendingOrder, "E01,E02,E03" },   // "siti" and "Siti" tie: dataset order
+        { "Name", Qt::DescendingOrder, "E02,E03,E01" },
+        { "Amount", Qt::AscendingOrder, "E01,E03,E02" }, // by value, not by text
+        { "Paid", Qt::AscendingOrder, "E01,E03,E02" },   // no date first
+        { "Hours", Qt::DescendingOrder, "E03,E02,E01" },
+    };
+    for (const auto& c : cases) {
+        model.SortBy(model.ColumnOf(c.Field), c.Order);
+        EXPECT_EQ(codes(), c.Codes) << c.Field;
+    }
+    model.SortBy(-1);
+    EXPECT_EQ(codes(), "E02,E01,E03");
+
+    // An edit reaches the row it was made on, whatever the order.
+    model.SortBy(model.ColumnOf("Code"));
+    ASSERT_TRUE(model.SetEditText(0, model.ColumnOf("Name"), QStringLiteral("Aminah")));
+    rows->SetRecNo(1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Name"))->AsString(), "Aminah");
+    rows->SetRecNo(0);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Code"))->AsString(), "E02"); // dataset order unchanged
+}
+
+TEST_F(GridModelTest, TypedTextIsReadExactlyOrRefusedWithTheOldValueKept)
+{
+    struct TCase {
+        const char* Field;
+        const char* Typed;
+        bool Taken;
+        TVariant Stored;
+    } cases[] = {
+        { "Amount", "1,234.5678", true, TVariant(Currency::Parse(u"1234.5678")) },
+        { "Amount", "-0.0001", true, TVariant(Currency::Parse(u"-0.0001")) },
+        { "Amount", "abc", false, TVariant(Currency::Parse(u"1234.1")) },
+        { "Amount", "1.23456", false, TVariant(Currency::Parse(u"1234.1")) }, // would lose a digit
+        { "Amount", "", true, TVariant() },
+        { "Units", "0.12345678", true, TVariant(TBcd::Parse(u"0.12345678")) },
+        { "Hours", "7.5", false, TVariant(8) },
+        { "Paid", "29/02/2024", true, TVariant(TDateTime::EncodeDate(2024, 2, 29)) },
+        { "Paid", "30/02/2024", false, TVariant(TDateTime::EncodeDate(2024, 3, 15)) },
+    };
+    for (const auto& c : cases) {
+        auto rows = GridTestRows();
+        rows->SetRecNo(2);
+        TDataSetGridModel model(rows);
+        model.SetColumns(AllColumns(rows));
+        const int col = model.ColumnOf(c.Field);
+        const size_t asked = FDialogs->Asked().size();
+        EXPECT_EQ(model.SetEditText(0, col, QString::fromLatin1(c.Typed)), c.Taken) << c.Field << " " << c.Typed;
+        EXPECT_EQ(model.Value(0, col), c.Stored) << c.Field << " " << c.Typed;
+        ASSERT_EQ(FDialogs->Asked().size(), asked + (c.Taken ? 0 : 1)) << c.Field << " " << c.Typed;
+        if (!c.Taken)
+            EXPECT_EQ(FDialogs->Asked().back().Kind, TQuestionKind::Error);
+        EXPECT_EQ(rows->RecNo(), 2) << "the dataset's current row stays where it was";
+    }
+}
+
+TEST_F(GridModelTest, QtModelChecksFindNothingThroughResetsSortsAndEdits)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    TGridModelChecks checks(&model);
+    auto columns = AllColumns(rows);
+    columns[0].Footer = TGridFooterKind::Count;
+    model.SetColumns(columns);
+    model.SortBy(1, Qt::DescendingOrder);
+    model.setData(model.index(1, 2), QStringLiteral("12.5"), Qt::EditRole);
+    model.setData(model.index(1, 6), int(Qt::Checked), Qt::CheckStateRole);
+    model.setData(model.index(0, 2), QVariant::fromValue(TVariant(Currency::Parse(u"3"))), TGridRole::Value);
+    rows->Append();
+    rows->SetValue(QStringLiteral("Code"), TVariant("E04"));
+    rows->Post();
+    model.Refresh();
+    model.SortBy(-1);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_TRUE(checks.Complaints().isEmpty()) << checks.Complaints().join('\n').toStdString();
+}
+
+// ---- business objects
+
+// A rate may not be negative; "Code" takes capitals and shows with a mark;
+// "Name" follows "Code" on a new code; a post needs a name.
+class TGridTestRule_Amount : public TRule_Value {
+public:
+    void DoValidate(IBO&, const QString&, TVariant& value) override
+    {
+        if (!value.IsNull() && value.AsCurrency().Sign() < 0)
+            throw EUserError(QStringLiteral("The amount cannot be negative"));
+    }
+};
+class TGridTestRule_Code : public TRule_Value {
+public:
+    void DoValidate(IBO&, const QString&, TVariant& value) override { value = TVariant(value.AsString().toUpper()); }
+    void DoChange(IBO& bo, const QString&, const TVariant& value) override
+    {
+        if (value.AsString() == QLatin1String("X"))
+            throw EUserError(QStringLiteral("X is kept for the system"));
+        bo.SetFieldValue(QStringLiteral("Name"), TVariant(QStringLiteral("New ") + value.AsString()));
+    }
+    void DoGetDisplayText(IBO&, const QString&, QString& text) override { text = QStringLiteral("#") + text; }
+};
+class TGridTestRule_Post : public TRule_BO {
+public:
+    void DoBeforePost(IBO& bo) override
+    {
+        if (bo.GetFieldValue(QStringLiteral("Name")).AsString().isEmpty())
+            throw EUserError(QStringLiteral("The name is missing"));
+    }
+};
+class TGridTestBO : public TBO {
+public:
+    using TBO::TBO;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        TBO::CreateRules(rules);
+        rules.Add(std::make_shared<TGridTestRule_Post>());
+        rules.Add(QStringLiteral("Amount"), std::make_shared<TGridTestRule_Amount>());
+        rules.Add(QStringLiteral("Code"), std::make_shared<TGridTestRule_Code>());
+    }
+};
+
+class GridBOModelTest : public GridModelTest {
+protected:
+    std::shared_ptr<TGridTestBO> BO = std::make_shared<TGridTestBO>(TDataStore::New(GridTestRows()));
+    TBOGridModel Model { BO };
+    void SetUp() override
+    {
+        GridModelTest::SetUp();
+        auto rows = BO->DataStore()->Rows();
+        Model.SetColumns(AllColumns(rows));
+    }
+    int Col(const char* field) const { return Model.ColumnOf(QString::fromLatin1(field)); }
+};
+
+TEST_F(GridBOModelTest, ARefusingRuleKeepsTheOldValueAndIsToldThroughTheDialogService)
+{
+    struct TCase {
+        int Row;
+        const char* Field;
+        TVariant Value;
+        const char* Told;
+    } cases[] = {
+        { 1, "Amount", TVariant(Currency::Parse(u"-1")), "The amount cannot be negative" }, // refused before it is taken
+        { 2, "Code", TVariant("x"), "X is kept for the system" },                           // taken, then undone
+    };
+    for (const auto& c : cases) {
+        const TVariant before = Model.Value(c.Row, Col(c.Field));
+        const size_t asked = FDialogs->Asked().size();
+        EXPECT_FALSE(Model.SetValue(c.Row, Col(c.Field), c.Value)) << c.Field;
+        EXPECT_EQ(Model.Value(c.Row, Col(c.Field)), before) << c.Field;
+        ASSERT_EQ(FDialogs->Asked().size(), asked + 1);
+        EXPECT_EQ(FDialogs->Asked().back().Text, c.Told);
+        EXPECT_EQ(FDialogs->Asked().back().Kind, TQuestionKind::Error);
+    }
+    // A refused edit through Qt's own path leaves the cell as it was.
+    EXPECT_FALSE(Model.setData(Model.index(0, Col("Amount")), QStringLiteral("-3"), Qt::EditRole));
+    EXPECT_EQ(Model.DisplayText(0, Col("Amount")), "1,234.1000");
+}
+
+TEST_F(GridBOModelTest, AnEditRunsTheFieldsRulesAndShowsWhatTheyWrote)
+{
+    QList<int> changedRows;
+    QObject::connect(&Model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) {
+        if (from.column() <= Col("Name") && to.column() >= Col("Name"))
+            changedRows << from.row();
+    });
+    ASSERT_TRUE(Model.setData(Model.index(1, Col("Code")), QStringLiteral("e09"), Qt::EditRole));
+    EXPECT_EQ(Model.Value(1, Col("Code")), TVariant("E09"));     // the rule's adjustment
+    EXPECT_EQ(Model.Value(1, Col("Name")), TVariant("New E09")); // the rule's other field
+    EXPECT_TRUE(changedRows.contains(1));
+    EXPECT_EQ(Model.DisplayText(1, Col("Code")), "#E09");        // the rule's text
+    EXPECT_EQ(Model.EditingRow(), 1);                            // open until the user leaves the row
+    EXPECT_TRUE(Model.PostEdit());
+    EXPECT_EQ(Model.EditingRow(), -1);
+}
+
+TEST_F(GridBOModelTest, ARefusedPostLeavesTheRowInEditAsTyped)
+{
+    ASSERT_TRUE(Model.SetEditText(0, Col("Name"), QString()));
+    EXPECT_FALSE(Model.PostEdit());
+    EXPECT_EQ(FDialogs->Texts().back(), "The name is missing");
+    EXPECT_EQ(Model.EditingRow(), 0);
+    // An edit of another row posts this one first: refused, nothing of the
+    // other row changes and this row keeps what was typed.
+    EXPECT_FALSE(Model.SetEditText(2, Col("Hours"), QStringLiteral("1")));
+    EXPECT_EQ(Model.Value(2, Col("Hours")), TVariant(9));
+    EXPECT_EQ(Model.Value(0, Col("Name")).AsString(), "");
+    EXPECT_EQ(Model.EditingRow(), 0);
+    ASSERT_TRUE(Model.SetEditText(0, Col("Name"), QStringLiteral("Siti")));
+    EXPECT_TRUE(Model.SetEditText(2, Col("Hours"), QStringLiteral("1")));
+    EXPECT_EQ(Model.EditingRow(), 2);
+}
+
+TEST_F(GridBOModelTest, QtModelChecksFindNothingThroughRuleEdits)
+{
+    TGridModelChecks checks(&Model);
+    Model.SortBy(Col("Code"));
+    Model.setData(Model.index(2, Col("Code")), QStringLiteral("a1"), Qt::EditRole);
+    Model.setData(Model.index(0, Col("Amount")), QStringLiteral("-1"), Qt::EditRole);
+    Model.PostEdit();
+    Model.SortBy(Col("Name"), Qt::DescendingOrder);
+    EXPECT_TRUE(checks.Complaints().isEmpty()) << checks.Complaints().join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The grid view on the offscreen platform: footer, column chooser, editors
+// by column and by row, selection, and a row whose post is refused.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
+
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Grid.Golden.h"
+#include "Grid.Snapshot.h"
+#include "Grid.View.h"
+#include "Offscreen.Kit.h"
+
+namespace {
+
+// Code (fixed in the grid), Name, Department, Basic and Allowance (amounts).
+IMemDataSetPtr GridViewTestRows()
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Employees"));
+    rows->AddField({ QStringLiteral("Code"), TFieldType::String, 10 });
+    rows->AddField({ QStringLiteral("Name"), TFieldType::String, 40 });
+    rows->AddField({ QStringLiteral("Department"), TFieldType::String, 10 });
+    for (const char* f : { "Basic", "Allowance" }) {
+        TFieldDef d { QString::fromLatin1(f), TFieldType::Decimal };
+        d.Precision = 18;
+        d.Scale = 4;
+        rows->AddField(d);
+    }
+    rows->AddField({ QStringLiteral("Active"), TFieldType::Boolean });
+    struct TRow {
+        const char *Code, *Name, *Department, *Basic, *Allowance;
+        bool Active;
+    } data[] = {
+        { "E003", "Tan Mei Ling", "ACC", "4200.50", "150.25", true },
+        { "E001", "Ahmad bin Ali", "HR", "3800", "-20.10", true },
+        { "E002", "Siti Aminah", "ACC", "5150.75", "0.05", false },
+    };
+    for (const auto& r : data) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Code"), TVariant(r.Code));
+        rows->SetValue(QStringLiteral("Name"), TVariant(r.Name));
+        rows->SetValue(QStringLiteral("Department"), TVariant(r.Department));
+        rows->SetValue(QStringLiteral("Basic"), TVariant(Currency::Parse(QString::fromLatin1(r.Basic))));
+        rows->SetValue(QStringLiteral("Allowance"), TVariant(Currency::Parse(QString::fromLatin1(r.Allowance))));
+        rows->SetValue(QStringLiteral("Active"), TVariant(r.Active));
+        rows->Post();
+    }
+    return rows;
+}
+
+TGridColumns GridViewTestColumns(const IMemDataSetPtr& rows)
+{
+    auto columns = TDataSetGridModel::ColumnsOf(*rows);
+    columns[0].Customisable = false;
+    columns[0].Footer = TGridFooterKind::Count;
+    columns[0].Width = 80;
+    columns[1].Width = 180;
+    for (int c : { 3, 4 }) {
+        columns[size_t(c)].DisplayFormat = QStringLiteral(",0.00;(,0.00);-");
+        columns[size_t(c)].Footer = TGridFooterKind::Sum;
+    }
+    return columns;
+}
+
+class GridViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TOffscreenKit::App(); }
+    void SetUp() override
+    {
+        FScope = std::make_unique<TDialogsOverride>(FDialogs);
+        Model.SetColumns(GridViewTestColumns(Rows));
+        Grid.SetModel(&Model);
+        Grid.resize(900, 400);
+    }
+    void TearDown() override { FScope.reset(); }
+
+    std::shared_ptr<TScriptedDialogs> FDialogs = std::make_shared<TScriptedDialogs>();
+    std::unique_ptr<TDialogsOverride> FScope;
+    IMemDataSetPtr Rows = GridViewTestRows();
+    TDataSetGridModel Model { Rows };
+    TGridView Grid;
+};
+
+TEST_F(GridViewTest, FooterAndOpenColumnChooserAsShownAndCaptured)
+{
+    Model.SetCellStyler([](const TGridModel& m, int row, int column, TGridCellStyle& s) {
+        if (m.FieldType(column) == TFieldType::Decimal && m.Value(row, column).AsCurrency().Sign() < 0)
+            s.Foreground = Qt::red;
+    });
+    Grid.ChooseColumn(2, false);
+    Grid.Table()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    Grid.show();
+    Grid.ShowColumnChooser();
+    TOffscreenKit::ProcessEvents();
+
+    EXPECT_EQ(Grid.FooterText(0), "Count = 3");
+    EXPECT_EQ(Grid.FooterText(4), "130.20");
+    EXPECT_EQ(Model.data(Model.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(GridMatchesGolden(QStringLiteral("grid-footer-column-chooser.txt"), GridSnapshotText(Grid)));
+    TOffscreenKit::SavePng(&Grid, QStringLiteral("grid-footer-column-chooser"), QSize(900, 400));
+}
+
+TEST_F(GridViewTest, TheColumnChooserLeavesAColumnThatIsNotCustomisableAlone)
+{
+    Grid.ShowColumnChooser();
+    QListWidget* chooser = Grid.ColumnChooser();
+    ASSERT_EQ(chooser->count(), 6);
+    EXPECT_FALSE(chooser->item(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(chooser->item(0)->flags() & Qt::ItemIsUserCheckable);
+
+    struct TCase {
+        int Column;
+        bool Visible;
+        bool Accepted;
+    } cases[] = {
+        { 0, false, false }, // fixed
+        { 1, false, true },
+        { 1, true, true },
+        { 3, false, true },
+        { 9, false, false }, // no such column
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Grid.ChooseColumn(c.Column, c.Visible), c.Accepted) << c.Column;
+        if (c.Column < Model.columnCount()) {
+            EXPECT_EQ(Grid.Table()->isColumnHidden(c.Column), !Model.Column(c.Column).Visible);
+            EXPECT_EQ(chooser->item(c.Column)->checkState() == Qt::Checked, Model.Column(c.Column).Visible);
+        }
+    }
+    EXPECT_TRUE(Model.Column(0).Visible);
+    EXPECT_FALSE(Model.Column(3).Visible);
+
+    // A tick forced onto the fixed column's item goes back; a customisable
+    // column's tick hides it.
+    chooser->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(chooser->item(0)->checkState(), Qt::Checked);
+    EXPECT_FALSE(Grid.Table()->isColumnHidden(0));
+    chooser->item(4)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(Grid.Table()->isColumnHidden(4));
+    // The program itself may still hide a fixed column.
+    Model.SetColumnVisible(0, false);
+    EXPECT_TRUE(Grid.Table()->isColumnHidden(0));
+}
+
+TEST_F(GridViewTest, SelectedRowsAreTheSourceRowsWhateverTheOrder)
+{
+    Grid.SetMultiSelect(true);
+    Model.SortBy(0); // E001, E002, E003: dataset rows 1, 2, 0
+    Grid.SelectRows({ 0, 2 });
+    EXPECT_EQ(Grid.SelectedRows(), (std::vector<int> { 0, 2 }));
+    EXPECT_EQ(Grid.SelectedSourceRows(), (std::vector<int> { 1, 0 }));
+    Grid.SetMultiSelect(false);
+    EXPECT_FALSE(Grid.MultiSelect());
+}
+
+// A delegate whose editors carry a name, to tell which factory made them.
+class TGridTestNamedDelegate : public QStyledItemDelegate {
+public:
+    TGridTestNamedDelegate(QString name, QObject* parent) : QStyledItemDelegate(parent), FName(std::move(name)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(FName);
+        return e;
+    }
+
+private:
+    QString FName;
+};
+
+IGridEditorFactoryPtr GridTestNamedEditor(const QString& name, int* made = nullptr)
+{
+    return TGridEditorFactory_Proc::New([name, made](const TGridColumn&, QObject* parent) {
+        if (made)
+            ++*made;
+        return new TGridTestNamedDelegate(name, parent);
+    });
+}
+
+TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
+{
+    int made = 0;
+    TGridEditors::Register(QStringLiteral("GridTest.Department"), GridTestNamedEditor(QStringLiteral("department"), &made));
+    auto columns = GridViewTestColumns(Rows);
+    columns[2].EditorName = QStringLiteral("gridtest.department"); // names compare without case
+    columns[1].Editor = GridTestNamedEditor(QStringLiteral("name"));
+    columns[5].EditorName = QStringLiteral("GridTest.NotRegistered");
+    Model.SetColumns(columns);
+    // The second row's allowance is a special case with its own editor.
+    Grid.SetRowEditor([](const QModelIndex& cell) {
+        return cell.row() == 1 && cell.column() == 4 ? GridTestNamedEditor(QStringLiteral("special")) : nullptr;
+    });
+    Grid.show();
+
+    auto editorAt = [&](int row, int column) {
+        QStyleOptionViewItem option;
+        QWidget* e = Grid.Table()->itemDelegate()->createEditor(Grid.Table()->viewport(), option, Model.index(row, column));
+        QString name = e ? (e->objectName().isEmpty() ? QString::fromLatin1(e->metaObject()->className()) : e->objectName()) : QStringLiteral("none");
+        delete e;
+        return name;
+    };
+    struct TCase {
+        int Row, Column;
+        const char* Editor;
+    } cases[] = {
+        { 0, 1, "name" },
+        { 0, 2, "department" },
+        { 2, 2, "department" },
+        { 0, 4, "QExpandingLineEdit" }, // the grid's own editor
+        { 1, 4, "special" },
+        { 1, 3, "QExpandingLineEdit" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editorAt(c.Row, c.Column), QString::fromLatin1(c.Editor)) << c.Row << "," << c.Column;
+    EXPECT_EQ(made, 1) << "one delegate per column and factory, made when first needed";
+    EXPECT_THROW(TGridEditors::Register(QStringLiteral("GRIDTEST.DEPARTMENT"), GridTestNamedEditor(QStringLiteral("x"))), EDuplicateKey);
+    TGridEditors::UnRegister(QStringLiteral("GridTest.Department"));
+    EXPECT_FALSE(TGridEditors::Find(QStringLiteral("GridTest.Department")));
+}
+
+// A row without a name cannot be posted.
+class TGridViewTestRule_Post : public TRule_BO {
+public:
+    void DoBeforePost(IBO& bo) override
+    {
+        if (bo.GetFieldValue(QStringLiteral("Name")).AsString().isEmpty())
+            throw EUserError(QStringLiteral("The name is missing"));
+    }
+};
+class TGridViewTestBO : public TBO {
+public:
+    using TBO::TBO;
+
+protected:
+    void CreateRules(IRules& rules) override
+    {
+        TBO::CreateRules(rules);
+        rules.Add(std::make_shared<TGridViewTestRule_Post>());
+    }
+};
+
+TEST_F(GridViewTest, LeavingARowWhosePostIsRefusedKeepsTheUserOnItWithTheEdits)
+{
+    auto bo = std::make_shared<TGridViewTestBO>(TDataStore::New(GridViewTestRows()));
+    TBOGridModel model(bo);
+    model.SetColumns(GridViewTestColumns(bo->DataStore()->Rows()));
+    Grid.SetModel(&model);
+    Grid.show();
+    Grid.SetCurrentRow(0);
+    ASSERT_TRUE(model.setData(model.index(0, 1), QString(), Qt::EditRole));
+
+    Grid.SetCurrentRow(2);
+    EXPECT_EQ(Grid.CurrentRow(), 0);
+    EXPECT_EQ(FDialogs->Texts(), QStringList { "The name is missing" });
+    EXPECT_EQ(model.EditingRow(), 0);
+
+    ASSERT_TRUE(model.setData(model.index(0, 1), QStringLiteral("Tan M. L."), Qt::EditRole));
+    Grid.SetCurrentRow(2);
+    EXPECT_EQ(Grid.CurrentRow(), 2);
+    EXPECT_EQ(model.EditingRow(), -1);
+    EXPECT_EQ(model.Value(0, 1), TVariant("Tan M. L."));
+    Grid.SetModel(nullptr);
+}
+
+} // namespace

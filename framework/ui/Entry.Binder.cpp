@@ -1,0 +1,225 @@
+#include "Entry.Binder.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QSpinBox>
+
+#include "Bcd.h"
+#include "DataSnap.Errors.h"
+#include "Dialog.Service.h"
+#include "UI.ResStr.h"
+
+namespace {
+TFieldType EntryFieldType(IBO& record, const QString& field)
+{
+    const auto store = record.DataStore();
+    if (!store || !store->Rows())
+        return TFieldType::Unknown;
+    for (const auto& def : store->Rows()->FieldDefs())
+        if (def.Name.compare(field, Qt::CaseInsensitive) == 0)
+            return def.DataType;
+    return TFieldType::Unknown;
+}
+
+bool EntryIsWholeNumber(TFieldType t)
+{
+    return t == TFieldType::SmallInt || t == TFieldType::Integer || t == TFieldType::BigInt;
+}
+} // namespace
+
+TEntryFormBinder::TEntryFormBinder(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void TEntryFormBinder::SetRecord(const IBOBindingPtr& binding, const IBOPtr& record)
+{
+    FBinding = binding;
+    FRecord = record;
+    FChangedByAnotherUser = false;
+    Refresh();
+}
+
+TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const QString& text)
+{
+    const TFieldType type = EntryFieldType(record, field);
+    const QString typed = text.trimmed();
+    if (type == TFieldType::String || type == TFieldType::FixedChar || type == TFieldType::Memo || type == TFieldType::Unknown)
+        return text.isEmpty() ? TVariant() : TVariant(text);
+    if (typed.isEmpty())
+        return TVariant();
+    if (type == TFieldType::Decimal) {
+        TBcd value;
+        if (!TBcd::TryParse(typed, value))
+            throw EUserError(FormatResString(rc_EntryNotANumber, { typed }));
+        return TVariant(value);
+    }
+    if (EntryIsWholeNumber(type)) {
+        bool ok = false;
+        const qlonglong value = typed.toLongLong(&ok);
+        if (!ok)
+            throw EUserError(FormatResString(rc_EntryNotANumber, { typed }));
+        return type == TFieldType::BigInt ? TVariant(int64_t(value)) : TVariant(int(value));
+    }
+    if (type == TFieldType::Boolean)
+        return TVariant(typed == u"1" || typed.compare(u"true", Qt::CaseInsensitive) == 0);
+    return TVariant(text);
+}
+
+void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
+{
+    TESSALY_ASSERT(widget != nullptr, "Entry.Binder: a field is bound to no widget");
+    const bool known = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+        || qobject_cast<QCheckBox*>(widget) || qobject_cast<QSpinBox*>(widget);
+    TESSALY_ASSERT(known, "Entry.Binder: the widget is of a kind the entry binder does not bind");
+    FBindings.push_back({ widget, field });
+    const auto changed = [this, widget] { WidgetChanged(widget); };
+    if (auto edit = qobject_cast<QLineEdit*>(widget))
+        connect(edit, &QLineEdit::editingFinished, this, changed);
+    else if (auto text = qobject_cast<QPlainTextEdit*>(widget))
+        connect(text, &QPlainTextEdit::textChanged, this, changed);
+    else if (auto combo = qobject_cast<QComboBox*>(widget))
+        connect(combo, &QComboBox::currentTextChanged, this, changed);
+    else if (auto check = qobject_cast<QCheckBox*>(widget))
+        connect(check, &QCheckBox::toggled, this, changed);
+    else if (auto spin = qobject_cast<QSpinBox*>(widget))
+        connect(spin, &QSpinBox::valueChanged, this, changed);
+    Show(FBindings.back());
+}
+
+QStringList TEntryFormBinder::Fields() const
+{
+    QStringList r;
+    for (const auto& b : FBindings)
+        r << b.Field;
+    return r;
+}
+
+QWidget* TEntryFormBinder::WidgetOf(const QString& field) const
+{
+    for (const auto& b : FBindings)
+        if (b.Field.compare(field, Qt::CaseInsensitive) == 0)
+            return b.Widget.data();
+    return nullptr;
+}
+
+void TEntryFormBinder::Refresh()
+{
+    for (const auto& b : FBindings)
+        Show(b);
+}
+
+void TEntryFormBinder::Show(const TFieldBinding& b)
+{
+    if (!b.Widget)
+        return;
+    const bool filled = FRecord && FRecord->IsFilled();
+    const QString text = filled ? FRecord->GetEditingText(b.Field) : QString();
+    FShowing = true;
+    if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto plain = qobject_cast<QPlainTextEdit*>(b.Widget)) {
+        if (plain->toPlainText() != text)
+            plain->setPlainText(text);
+    } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
+        const int index = combo->findText(text);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(-1);
+    } else if (auto check = qobject_cast<QCheckBox*>(b.Widget)) {
+        check->setChecked(filled && !FRecord->IsNull(b.Field) && FRecord->GetFieldValue(b.Field).AsBoolean());
+    } else if (auto spin = qobject_cast<QSpinBox*>(b.Widget)) {
+        spin->setValue(filled && !FRecord->IsNull(b.Field) ? FRecord->GetFieldValue(b.Field).AsInteger() : 0);
+    }
+    FShowing = false;
+}
+
+void TEntryFormBinder::Write(const TFieldBinding& b)
+{
+    if (!FRecord || !b.Widget)
+        return;
+    const TFieldType type = EntryFieldType(*FRecord, b.Field);
+    TVariant value;
+    if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
+        // Unchanged text is not written again: a value shown rounded by its
+        // format keeps its stored digits.
+        if (edit->text() == FRecord->GetEditingText(b.Field))
+            return;
+        value = ValueOfText(*FRecord, b.Field, edit->text());
+    } else if (auto plain = qobject_cast<QPlainTextEdit*>(b.Widget)) {
+        value = ValueOfText(*FRecord, b.Field, plain->toPlainText());
+    } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
+        value = ValueOfText(*FRecord, b.Field, combo->currentText());
+    } else if (auto check = qobject_cast<QCheckBox*>(b.Widget)) {
+        const bool on = check->isChecked();
+        if (type == TFieldType::Boolean)
+            value = TVariant(on);
+        else if (EntryIsWholeNumber(type))
+            value = TVariant(on ? 1 : 0);
+        else
+            value = TVariant(on ? QStringLiteral("1") : QStringLiteral("0"));
+    } else if (auto spin = qobject_cast<QSpinBox*>(b.Widget)) {
+        value = TVariant(spin->value());
+    }
+    const TVariant old = FRecord->GetFieldValue(b.Field);
+    if (old.IsNull() == value.IsNull() && old.AsString() == value.AsString())
+        return;
+    FRecord->SetFieldValue(b.Field, value);
+}
+
+void TEntryFormBinder::WidgetChanged(QWidget* widget)
+{
+    if (FShowing)
+        return;
+    for (const auto& b : FBindings) {
+        if (b.Widget != widget)
+            continue;
+        try {
+            Write(b);
+        } catch (const std::exception& e) {
+            TDialogs::ShowException(e);
+        }
+        // The record's value, as its rules left it (or kept it).
+        Show(b);
+        return;
+    }
+}
+
+void TEntryFormBinder::Commit()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        for (const auto& b : FBindings)
+            if (b.Widget == focused && qobject_cast<QLineEdit*>(focused))
+                WidgetChanged(focused);
+}
+
+bool TEntryFormBinder::Save()
+{
+    FChangedByAnotherUser = false;
+    if (!FBinding)
+        return false;
+    Commit();
+    try {
+        FBinding->Save();
+    } catch (const ERecordChanged&) {
+        // The user's edits stay in the record and on the screen; the save
+        // that came first stays as it was written.
+        FChangedByAnotherUser = true;
+        if (const auto dialogs = TDialogs::Current())
+            dialogs->ShowMessage(TQuestionKind::Warning, LoadResString(rc_EntryChangedByAnotherUser));
+        return false;
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+        return false;
+    }
+    Refresh();
+    emit Saved();
+    return true;
+}

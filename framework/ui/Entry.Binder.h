@@ -1,0 +1,72 @@
+#pragma once
+// The fields of an entry form bound to one record: a business object standing
+// on the record a persistence binding read. Each widget shows its field as
+// the record's rules shape it for editing, and what the user types goes into
+// the field through the rules: a value a rule refuses is told through the
+// dialog service and the widget shows the record's value again.
+//
+// Saving sends the record through its binding. When somebody else saved the
+// record since it was read, the save is refused whole: the user is told so
+// plainly and his edits stay, both on the screen and in the record, so
+// nothing of the other save is overwritten and nothing of his is lost.
+//
+// Widgets bound: line edits (written when editing finishes), plain-text
+// edits, editable or fixed combo boxes (their text), check boxes and whole
+// number spin boxes. Amounts and rates are typed as text and read exactly,
+// never through a floating-point value.
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <vector>
+
+#include "BO.Binding.h"
+
+class QWidget;
+
+class TEntryFormBinder : public QObject {
+    Q_OBJECT
+public:
+    explicit TEntryFormBinder(QObject* parent = nullptr);
+
+    // The record shown; the widgets show its values at once.
+    void SetRecord(const IBOBindingPtr& binding, const IBOPtr& record);
+    const IBOPtr& Record() const { return FRecord; }
+    const IBOBindingPtr& Binding() const { return FBinding; }
+
+    // Binds a widget to a field (name as the record spells it). A widget of
+    // a kind not listed above fails an assertion naming this unit.
+    void Bind(QWidget* widget, const QString& field);
+    // Shows every field's value again (after the record changed underneath).
+    void Refresh();
+    // Writes what the focused widget holds but has not written yet.
+    void Commit();
+    // Sends the record; true when it was saved. A refusal is told through
+    // the dialog service and answers false.
+    bool Save();
+    // The last save was refused because somebody else changed the record.
+    bool ChangedByAnotherUser() const { return FChangedByAnotherUser; }
+    QStringList Fields() const;
+    QWidget* WidgetOf(const QString& field) const;
+
+    // A field's text turned into a value of the record's field type: empty
+    // text is null; numbers are read exactly ("1,234.50" is refused: a
+    // typed number has no thousands separators). Raises EUserError.
+    static TVariant ValueOfText(IBO& record, const QString& field, const QString& text);
+
+signals:
+    void Saved();
+
+private:
+    struct TFieldBinding {
+        QPointer<QWidget> Widget;
+        QString Field;
+    };
+    void Show(const TFieldBinding& b);
+    void Write(const TFieldBinding& b);
+    void WidgetChanged(QWidget* widget);
+    IBOBindingPtr FBinding;
+    IBOPtr FRecord;
+    std::vector<TFieldBinding> FBindings;
+    bool FShowing = false;
+    bool FChangedByAnotherUser = false;
+};

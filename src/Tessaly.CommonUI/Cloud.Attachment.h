@@ -1,0 +1,23 @@
+#pragma once
+// Files attached to a record in the company's cloud file share (leave
+// applications and claims from the employees' self-service): each is its
+// file name and its download address.
+
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+struct TAttachment {
+    QString FileName;
+    QString URL;
+
+    static TAttachment Create(const QString& fileName, const QString& url) { return { fileName, url }; }
+    // A file of the shared folder whose share link is given: the address
+    // carries the name percent-encoded as one query value.
+    static TAttachment InSharedFolder(const QString& shareLink, const QString& fileName);
+    // Whether the address may be opened: https, with a host.
+    static bool IsOpenable(const QString& url);
+};
+
+// Fills the attachments of the record the screen shows.
+using TGetItemsEvent = std::function<void(std::vector<TAttachment>& items)>;
