@@ -11,6 +11,7 @@
 const std::vector<QString>& PayrollPaySheetBOKeys()
 {
     static const std::vector<QString> keys {
+        "Payroll.PaySheet.2008.BO",
         "Payroll.PaySheet.2009.BO",
         "Payroll.PaySheet.2012.BO",
         "Payroll.PaySheet.Wages.BO",
@@ -19,6 +20,8 @@ const std::vector<QString>& PayrollPaySheetBOKeys()
         "Payroll.PaySheet.Commission.BO",
         "Payroll.PaySheet.Claim.BO",
         "Payroll.PaySheet.PaidLeave.BO",
+        "Payroll.PaySheet.Director.2008.BO",
+        "Payroll.PaySheet.Bonus.2008.BO",
         "Payroll.PaySheet.Director.2009.BO",
         "Payroll.PaySheet.Bonus.2009.BO",
         "Payroll.PaySheet.AdvancePaid.BO",

@@ -7,6 +7,7 @@
 std::vector<QString> PayrollPaySheetBONames()
 {
     return {
+        "Payroll.PaySheet.2008.BO",
         "Payroll.PaySheet.2009.BO",
         "Payroll.PaySheet.2012.BO",
         "Payroll.PaySheet.Wages.BO",
@@ -15,6 +16,8 @@ std::vector<QString> PayrollPaySheetBONames()
         "Payroll.PaySheet.Commission.BO",
         "Payroll.PaySheet.Claim.BO",
         "Payroll.PaySheet.PaidLeave.BO",
+        "Payroll.PaySheet.Director.2008.BO",
+        "Payroll.PaySheet.Bonus.2008.BO",
         "Payroll.PaySheet.Director.2009.BO",
         "Payroll.PaySheet.Bonus.2009.BO",
         "Payroll.PaySheet.AdvancePaid.BO",
