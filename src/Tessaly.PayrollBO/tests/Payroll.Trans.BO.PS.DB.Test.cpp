@@ -304,4 +304,36 @@ TEST_F(PaySheetDB, ASaveAfterAnotherClientRemovedTheRunOrTheEmployeeIsRefused)
     }
 }
 
+// Computing an employee again replaces his run-information row: a sheet
+// read before is refused, also when its save only adds rows. The sheet's own
+// saves one after the other are taken.
+TEST_F(PaySheetDB, ASaveAfterAnotherClientComputedTheEmployeeAgainIsRefused)
+{
+    const auto addWages = [](const IBO_PSPtr& sheet) {
+        const auto rows = IntfCast<IDataStoreController>(sheet->Find("D_Wages"));
+        rows->Append();
+        rows->Post();
+    };
+    const IBO_PSPtr own = Open("E001");
+    Edit(own);
+    addWages(own);
+    SheetBinding->Save();
+    Edit(own);
+    addWages(own);
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }), QString());
+    EXPECT_EQ(Postings("E001", "WA"), "3000;3000;3000");
+
+    const auto other = TDataSnapBroker::New(Seed.Connect(), TDataSnapSession::Open(Seed.Connect(), "ADMIN"));
+    const QString infoBefore = Rows("SELECT AutoKey FROM PT_INFO WHERE Employee = 'E002'");
+    const IBO_PSPtr sheet = Open("E002");
+    Edit(sheet);
+    addWages(sheet);
+    Remove(QStringLiteral("Payroll.Reset.Single.Employee.OPF"), other, QStringLiteral("E002"));
+    ASSERT_NE(Rows("SELECT AutoKey FROM PT_INFO WHERE Employee = 'E002'"), infoBefore);
+    const QString after = Everything();
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }),
+        "PT_INFO E002 was changed or deleted by another user since it was read; read it again and redo the change");
+    EXPECT_EQ(Everything(), after);
+}
+
 } // namespace
