@@ -10,6 +10,7 @@
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.ResStr.h"
+#include "PaySheet.Calculator.h"
 
 namespace {
 
@@ -239,9 +240,10 @@ void TBO_PS_Rule_Dirty::DoChange(IBO& bo, const QString& field, const TVariant& 
 
 void TBO_PS_Rule_Dirty::Recalculate(IBO_PS& sheet)
 {
-    // The pay-sheet calculators of the statute years are not in the tree
-    // yet: the flags stay set and the sheet keeps the statutory amounts the
-    // run wrote, or that were typed, until one is.
+    // The calculator of the sheet's pay year (the nearest era at or below
+    // it); one that fails leaves both flags set.
+    const int year = sheet.GetPayroll()->GetFrequency()->GetPayrollYear();
+    TPaySheetCalculatorFactory::New(year)->CalculateAll(Self<IBO_PS>(&sheet));
 }
 
 void TBO_PS_Rule_TaxDirty::DoChange(IBO& bo, const QString& field, const TVariant& value)

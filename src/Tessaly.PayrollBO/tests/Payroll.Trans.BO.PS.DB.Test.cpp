@@ -213,12 +213,19 @@ TEST_F(PaySheetDB, AChangedWagesAmountReachesTheCacheTheTotalsAndTheRunsRows)
     Edit(sheet);
     EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3000_cur);
     const Currency grossPay = sheet->GetGrossPay();
+    const Currency epf = sheet->GetEPF_Employee();
     WagesRow(sheet)->SetAmount(3100_cur);
     EXPECT_EQ(sheet->GetWages(), 3100_cur);
     EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3100_cur);
     EXPECT_EQ(sheet->GetGrossPay(), grossPay + 100_cur);
-    EXPECT_TRUE(sheet->GetDirty());
+    // The change made the sheet dirty, and the calculator of the pay year
+    // recomputed it on the new wages and cleared the flags.
+    EXPECT_FALSE(sheet->GetDirty());
+    EXPECT_FALSE(sheet->GetTaxDirty());
+    EXPECT_GT(sheet->GetEPF_Employee(), epf);
+    const QString recomputed = (-sheet->GetEPF_Employee()).ToString(); // a deduction's posting is negative
     SheetBinding->Save();
+    EXPECT_EQ(Postings("E001", "EE"), recomputed);
 
     EXPECT_EQ(
         Rows("SELECT W.Amount FROM PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' WHERE T.PRKey = ? AND T.Employee = 'E001'", { Run }),

@@ -29,6 +29,7 @@
 #include "Payroll.Trans.BO.PS.Fixture.h"
 #include "Payroll.Trans.BO.Rules.MY2016.h"
 #include "Payroll.Trans.BO.Rules.MY2019.h"
+#include "PaySheet.Calculator.h"
 
 namespace {
 
@@ -184,9 +185,26 @@ QString LayRefusal(const std::function<void()>& step)
     return QString();
 }
 
+// Stands in for the calculators of the statute years while it lives: a
+// recalculation the sheet asks for changes nothing, so the tests see Dirty
+// as the rows left it.
+class TLayStandInCalculator : public TPaySheetCalculator {
+public:
+    void CalculateAll(const std::shared_ptr<IBO_PS>&) override {}
+};
+class TLayCalculatorScope {
+public:
+    TLayCalculatorScope() { TPaySheetCalculatorFactory::Register({ 1900 }, { PaySheetCalculatorClassOf<TLayStandInCalculator>() }); }
+    ~TLayCalculatorScope() { TPaySheetCalculatorFactory::UnRegister({ 1900 }); }
+    TLayCalculatorScope(const TLayCalculatorScope&) = delete;
+    TLayCalculatorScope& operator=(const TLayCalculatorScope&) = delete;
+};
+
 template <class TSheetClass>
 class LayoutTest : public ::testing::Test {
 protected:
+    TLayCalculatorScope Calculators;
+
     void Open(int payYear, const std::function<void(const IMemDataSetPtr&)>& stored = nullptr)
     {
         Rows = LaySheetRows(payYear);
@@ -563,6 +581,7 @@ IBOPtr LayEntry(TBOClass cls)
 
 TEST(TaxItemEntries, NewEntriesTheirListsYearAndTheLocks)
 {
+    TLayCalculatorScope calculators;
     const IBOPtr benefit = LayEntry(&NewBOOf<TBO_Tax_Benefit_Pending>);
     LayCursor(benefit)->Append();
     EXPECT_FALSE(benefit->GetFieldValue("AutoPost").AsBoolean());
@@ -726,6 +745,7 @@ private:
 
 TEST(PaySheet2016Load, TheReliefsPostedEarlierInTheMonthReachThePayrollLast)
 {
+    TLayCalculatorScope calculators;
     const IVisitor_PayrollPtr autoTrans = NewPayrollProcessorFactory_MY(2016)->NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction(TMemDataSet::New("None"));
     const QString autoTransName = QString::fromLatin1(typeid(*autoTrans).name());
     for (bool withRow : { false, true }) {
@@ -799,6 +819,7 @@ void LayExpectLifeInsuranceChecks(int payYear)
 
 TEST(PaySheet2019And2022, TheLifeInsuranceReliefChecksBeforeASave)
 {
+    TLayCalculatorScope calculators;
     LayExpectLifeInsuranceChecks<TLaySheet2019>(2019);
     LayExpectLifeInsuranceChecks<TLaySheet2022>(2022);
     // The 2016 sheet checks none of it.
