@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BO.Binding.h"
+#include "DataSnap.Client.h"
 #include "Errors.h"
 #include "Options.h"
 #include "Payroll.BO.Intf.h"
@@ -112,6 +113,19 @@ void TBO_PS_Rule::DoBeforeApplyUpdates(IBO& bo)
     const Currency expected = TPCBCategory::ChildrenOf(info->GetTaxCategory());
     if (counted != expected)
         throw EUserError(FormatResString(rc_TotalNumOfChildrenMustEqual, { expected.ToString() }));
+
+    // The run-information row the sheet was read with (its key, and its
+    // version as the last save left it) goes with every save, also one that
+    // only adds rows: the server refuses the save once that row is no longer
+    // the one read, as when another user computed the employee again, which
+    // writes a new row.
+    if (const auto client = FindBOProperty<IDataSnapClient>(bo)) {
+        const auto infoRows = PaySheetDetail(bo, QStringLiteral("D_PT_Info"))->DataStore()->Rows();
+        const std::pair<const char*, const char*> carried[] = { { "AutoKey", "PT_InfoKey" }, { "RowVer", "PT_InfoRowVer" } };
+        for (const auto& [field, param] : carried)
+            if (infoRows->FindField(QLatin1String(field)))
+                client->SetOptionalParam(QLatin1String(param), infoRows->FieldByName(QLatin1String(field))->AsVariant());
+    }
 
     // A save with nothing to send neither finalises the sheet nor marks the
     // run.
