@@ -26,6 +26,13 @@ struct TRecomputeCase {
     // Row figures compared on the bonus and fee rows.
     const char* RowFigures;
     bool Payments = true;
+    // The bonus and fee are of the year before (2009 to 2015: taxed by
+    // that year, their EPF and PCB on rows of their own).
+    bool Arrear = false;
+    // Totals that follow the rows rather than the calculator: not spoiled.
+    const char* RowTotals = "";
+    // The payments' switches: EPF and additional PCB; 2008 knows one PCB.
+    int PaymentContrib = 1 | 64;
 };
 
 TDateTime RecomputeDate(int year, int day) { return TDateTime::EncodeDate(year, 3, day); }
@@ -50,12 +57,12 @@ protected:
         if (c.Payments) {
             S.Db->Execute(QStringLiteral("INSERT INTO PT_BO (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
                                          "Rate, EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
-                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 4000, 5200, 1, '11%', 'C2.KA2', ?, 0, ?)"),
-                { S.Db->NextValue(QStringLiteral("PT_BO")), posted, posted, posted, c.Year, 1 | 64 });
+                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 4000, 5200, 1, '11%', 'C2.KA2', ?, ?, ?)"),
+                { S.Db->NextValue(QStringLiteral("PT_BO")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
             S.Db->Execute(QStringLiteral("INSERT INTO PT_DT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
                                          "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
-                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 2500, 5200, '11%', 'C2.KA2', ?, 0, ?)"),
-                { S.Db->NextValue(QStringLiteral("PT_DT")), posted, posted, posted, c.Year, 1 | 64 });
+                                         "VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', 2500, 5200, '11%', 'C2.KA2', ?, ?, ?)"),
+                { S.Db->NextValue(QStringLiteral("PT_DT")), posted, posted, posted, c.Arrear ? c.Year - 1 : c.Year, int(c.Arrear), c.PaymentContrib });
         }
         TDirectRun run;
         run.Year = c.Year;
@@ -117,10 +124,27 @@ TEST_P(PaySheetRecompute, AForcedRecalculationGivesWhatTheRunWrote)
     }
 
     // Every compared amount spoiled as the calculator writes (no flag).
+    const QStringList rowTotals = QString::fromLatin1(c.RowTotals).split(QLatin1Char(' '), Qt::SkipEmptyParts) << "TotalPCB" << "EE";
     sheet->BeginUpdate();
     for (const QString& f : QString::fromLatin1(c.Totals).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (f != QLatin1String("TotalPCB") && f != QLatin1String("EE"))
+        if (!rowTotals.contains(f))
             sheet->SetFieldValue(f, TVariant(Currency::FromUnits(1)));
+    // The payments' own EPF and PCB too where the calculator writes them: the
+    // PCB of 2008, the EPF and PCB of earlier years' payments from 2009 (a
+    // payment of the pay year takes neither, and its row refuses a typed
+    // EPF; the relief rows' amounts are the rows' own business as well).
+    for (const char* detail : { "D_Bonus", "D_Director" }) {
+        if (!c.Arrear && c.Year >= 2009)
+            break;
+        const IBOPtr rows = sheet->Find(QLatin1String(detail));
+        auto cursor = IntfCast<IDataStoreController>(rows);
+        for (cursor->First(); !cursor->Eof(); cursor->Next()) {
+            for (const char* f : { "EPFAmount", "PCBAmount" })
+                if (rows->DataStore()->Rows()->FindField(QLatin1String(f)) && QString::fromLatin1(c.RowFigures).contains(QLatin1String(f)))
+                    rows->SetFieldValue(QLatin1String(f), TVariant(Currency::FromUnits(1)));
+            cursor->Post();
+        }
+    }
     sheet->EndUpdate();
     ASSERT_NE(Figures(sheet, c), run);
 
@@ -132,6 +156,13 @@ TEST_P(PaySheetRecompute, AForcedRecalculationGivesWhatTheRunWrote)
 
 INSTANTIATE_TEST_SUITE_P(Eras, PaySheetRecompute,
     ::testing::Values(
-        TRecomputeCase { "Y2008", 2008, "Payroll.PaySheet.2008.OPF", "EE EW EB ED ER SE SR PC PB PD TotalPCB WF BF DF WS WP WH", "PCBAmount" },
-        TRecomputeCase { "Y2010", 2010, "Payroll.PaySheet.2009.OPF", "EE EW EA ER SE SR PC PA TotalPCB ZA WF AF WS WP AP", "", false }),
+        TRecomputeCase { "Y2008", 2008, "Payroll.PaySheet.2008.OPF", "EE EW EB ED ER SE SR PC PB PD TotalPCB WF BF DF WS WP WH", "PCBAmount", true, false, "",
+            1 | 4 },
+        TRecomputeCase { "Y2010", 2010, "Payroll.PaySheet.2009.OPF", "EE EW EA EB ED ER SE SR PC PA PB PD TotalPCB ZA WF AF WS WP AP",
+            "EPFAmount PCBAmount", true, false, "EB ED PB PD" },
+        TRecomputeCase { "Y2010Arrears", 2010, "Payroll.PaySheet.2009.OPF", "EE EW EA EB ED ER SE SR PC PA PB PD TotalPCB ZA WF AF WS WP AP",
+            "EPFAmount PCBAmount", true, true, "EB ED PB PD" },
+        TRecomputeCase { "Y2016", 2016, "Payroll.PaySheet.2016.OPF", "EE EW EA ER SE SR PC PA TotalPCB ZA WF AF WS WP AP", "Amount" },
+        TRecomputeCase { "Y2018", 2018, "Payroll.PaySheet.2016.OPF", "EE EW EA ER SE SR IE IR PC PA TotalPCB ZA WF AF WS WI WP AP", "Amount" },
+        TRecomputeCase { "Y2022", 2022, "Payroll.PaySheet.2022.OPF", "EE EW EA ER SE SR IE IR PC PA TotalPCB ZA WF AF WS WI WP AP", "Amount" }),
     [](const ::testing::TestParamInfo<TRecomputeCase>& info) { return std::string(info.param.Name); });
