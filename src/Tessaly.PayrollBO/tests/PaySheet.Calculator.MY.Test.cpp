@@ -16,6 +16,7 @@
 #include "Payroll.Intf.MY.SOCSO.h"
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.MY.Tax.Params.h"
+#include "Payroll.Trans.BO.MY2008.Impl.h"
 #include "Payroll.Trans.BO.MY2012.Impl.h"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 // does its part.
 class TCalcRecordingVisitor : public TInterfacedObject, public virtual IVisitor_Payroll {
 public:
-    TCalcRecordingVisitor(QStringList& log, QString entry, std::function<void(IMY_Payroll_2009&)> act)
+    TCalcRecordingVisitor(QStringList& log, QString entry, std::function<void(IMY_Payroll&)> act)
         : FLog(log)
         , FEntry(std::move(entry))
         , FAct(std::move(act))
@@ -34,7 +35,7 @@ public:
     }
     void VisitPayroll(const IPayrollPtr& payroll) override
     {
-        auto& my = *IntfCast<IMY_Payroll_2009>(payroll);
+        auto& my = *IntfCast<IMY_Payroll>(payroll);
         FLog << FEntry;
         if (FAct)
             FAct(my);
@@ -43,8 +44,14 @@ public:
 private:
     QStringList& FLog;
     QString FEntry;
-    std::function<void(IMY_Payroll_2009&)> FAct;
+    std::function<void(IMY_Payroll&)> FAct;
 };
+
+// The parts of the 2009 payroll (additional EPF and PCB, EIS, zakat), or of
+// the 2008 one (EPF on bonus and fee), a stand-in visitor writes when the
+// payroll has them.
+IMY_Payroll_2009* CalcPayroll2009(IMY_Payroll& p) { return dynamic_cast<IMY_Payroll_2009*>(&p); }
+IMY_Payroll_2008* CalcPayroll2008(IMY_Payroll& p) { return dynamic_cast<IMY_Payroll_2008*>(&p); }
 
 // The relief of the years from 2016: this run's contribution, plus the
 // month's earlier runs', less the relief they gave.
@@ -63,7 +70,7 @@ public:
 
     IVisitor_PayrollPtr NewPayrollContributionRules() override
     {
-        return Recording("Rules", [this](IMY_Payroll_2009& p) {
+        return Recording("Rules", [this](IMY_Payroll& p) {
             const auto a = IntfCast<IMY_PayrollAttribute>(p.GetPayrollAttr());
             a->SetEmployeeEPFRate(EmployeeRate);
             a->SetEmployerEPFRate(TValueCurrency::New(250_cur));
@@ -73,34 +80,40 @@ public:
     }
     IVisitor_PayrollPtr NewPayrollCalculator_SOCSO() override
     {
-        return Recording("SOCSO", [](IMY_Payroll_2009& p) {
+        return Recording("SOCSO", [](IMY_Payroll& p) {
             p.GetSOCSO_Employee()->SetValue(19.75_cur);
             p.GetSOCSO_Employer()->SetValue(69.05_cur);
         });
     }
     IVisitor_PayrollPtr NewPayrollCalculator_EIS() override
     {
-        return Recording("EIS", [](IMY_Payroll_2009& p) {
+        return Recording("EIS", [](IMY_Payroll& p) {
             p.GetEIS_Employee()->SetValue(7.90_cur);
             p.GetEIS_Employer()->SetValue(7.95_cur);
         });
     }
     IVisitor_PayrollPtr NewPayrollCalculator_EPF() override
     {
-        return Recording("EPF", [](IMY_Payroll_2009& p) {
+        return Recording("EPF", [](IMY_Payroll& p) {
             p.GetEPF_Employee_Normal()->SetValue(330_cur);
-            p.GetEPF_Employee_Additional()->SetValue(44_cur);
             p.GetEPF_Employer()->SetValue(390_cur);
+            if (auto* my = CalcPayroll2009(p))
+                my->GetEPF_Employee_Additional()->SetValue(44_cur);
+            if (auto* my = CalcPayroll2008(p)) {
+                my->GetEPF_Employee()->SetValue(375_cur);
+                my->GetEPF_Employee_Bonus()->SetValue(30_cur);
+                my->GetEPF_Employee_Director()->SetValue(15_cur);
+            }
         });
     }
     IVisitor_PayrollPtr NewPayrollCalculator_Zakat() override
     {
-        return Recording("Zakat", [](IMY_Payroll_2009& p) { p.GetZakat()->SetValue(25_cur); });
+        return Recording("Zakat", [](IMY_Payroll& p) { CalcPayroll2009(p)->GetZakat()->SetValue(25_cur); });
     }
     IVisitor_PayrollPtr NewPayrollCalculator_PCB(TSTD2009 method, bool resident, bool isMonthEnd, bool calcEPF) override
     {
         // What PCB is given, and the employee's EPF it finds in the payroll.
-        return std::make_shared<TCalcRecordingVisitor>(Log, QString(), [this, method, resident, isMonthEnd, calcEPF](IMY_Payroll_2009& p) {
+        return std::make_shared<TCalcRecordingVisitor>(Log, QString(), [this, method, resident, isMonthEnd, calcEPF](IMY_Payroll& p) {
             Log.last() = QStringLiteral("PCB(%1,%2,%3,%4,EW %5)")
                              .arg(int(method))
                              .arg(int(resident))
@@ -108,14 +121,28 @@ public:
                              .arg(int(calcEPF))
                              .arg(p.GetEPF_Employee_Normal()->GetValue().ToString());
             p.GetPCB_Normal()->SetValue(120_cur);
-            p.GetPCB_Additional()->SetValue(15_cur);
+            if (auto* my = CalcPayroll2009(p))
+                my->GetPCB_Additional()->SetValue(15_cur);
         });
     }
     IVisitor_PayrollPtr NewPayrollCalculator_PCB_PastYear(const IDSFactoryPtr& dsFactory) override
     {
         return Recording(dsFactory ? "PastYear(broker)" : "PastYear", nullptr);
     }
-    IVisitor_PayrollPtr NewPayrollCalculator_PCB_Bonus_Director() override { return Recording("BonusDirector", nullptr); }
+    // 2008: the PCB of each bonus and each fee.
+    IVisitor_PayrollPtr NewPayrollCalculator_PCB_Bonus_Director() override
+    {
+        return Recording("BonusDirector", [](IMY_Payroll& p) {
+            const IPayrollItemsPtr items = p.GetPayrollItems();
+            for (int i = 0; i < items->Count(); ++i) {
+                const IPayrollItemPtr item = items->GetItem(i);
+                if (Supports<IPI_PCB_Bonus>(item))
+                    item->SetValue(45_cur);
+                if (Supports<IPI_PCB_Director>(item))
+                    item->SetValue(60_cur);
+            }
+        });
+    }
     ISOCSOTaxDeductionCalculatorPtr NewSOCSOTaxDeductionCalculator() override
     {
         Log << QStringLiteral("Relief");
@@ -162,7 +189,7 @@ public:
     IPayroll_MY_TaxParamsPtr NewTaxParams() override { TESSALY_NOT_SUPPORTED(); }
 
 private:
-    IVisitor_PayrollPtr Recording(const char* entry, std::function<void(IMY_Payroll_2009&)> act)
+    IVisitor_PayrollPtr Recording(const char* entry, std::function<void(IMY_Payroll&)> act)
     {
         return std::make_shared<TCalcRecordingVisitor>(Log, QLatin1String(entry), std::move(act));
     }
@@ -204,7 +231,7 @@ void CalcAddFields(const IMemDataSetPtr& ds, TFieldType type, int scale, const c
 }
 
 const char* const kCalcMoney = "WA AL OT CO CL PL DT BO AA LO DE TP UL AD BorneAllowance OtherPay GP GD GN AJ NP EE EW ER SE SR IE IR PC TotalPCB "
-                               "RE_EPF WF WP WS WI WH CP EA PA AF AP RC TB TD TX XC ZA EB ED PB PD";
+                               "RE_EPF WF WP WS WI WH CP EA PA AF AP RC TB TD TX XC ZA EB ED PB PD BF DF";
 const char* const kCalcOverrides = "OverrideEW OverrideEA OverrideER OverrideSE OverrideSR OverrideIE OverrideIR OverridePC OverridePA";
 
 // What a sheet is made of for one case.
@@ -638,4 +665,114 @@ TEST(PaySheetCalculatorRefusals, TheEraOfASheetOfAnotherLayoutIsAnInterfaceCastE
     const auto sheet = std::make_shared<TBaseOnly>(TDataStore::New(NewCalcRows({})));
     EXPECT_THROW(TPaySheetCalculator_MY2009().CalculateAll(sheet), EIntfCastError);
     EXPECT_THROW(TPaySheetCalculator_MY2008().CalculateAll(sheet), EIntfCastError);
+}
+
+// ---- 2008 ----------------------------------------------------------------------------------
+
+namespace {
+
+// The 2008 sheet, its run, employee and information loaded, plain details.
+class TCalcTestSheet2008 : public TBO_PS_2008 {
+public:
+    using TBO_PS_2008::TBO_PS_2008;
+
+protected:
+    void DoLoadInfo(const IMY_PayrollPtr& payroll) override
+    {
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ProcessInfo>(GetDS(QStringLiteral("D_ProcessInfo"))));
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(GetDS(QStringLiteral("D_EmpInfo"))));
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_PT_Info>(GetDS(QStringLiteral("D_PT_Info"))));
+    }
+    IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override
+    {
+        if (name.compare(QLatin1String("D_ProcessInfo"), Qt::CaseInsensitive) == 0)
+            return std::make_shared<TBO_PSD_ProcessInfo>(store);
+        return std::make_shared<TBO>(store);
+    }
+};
+
+// A 2008 sheet in edit with a bonus row (key 501) and a fee row (key 502),
+// each with its payment and its PCB item in the cache, and the borne rows.
+std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSpec spec, std::map<QString, IPayrollItemPtr>& items)
+{
+    spec.PayYear = 2008;
+    spec.ContribAttr = 1 | 2 | 4;
+    auto rows = NewCalcRows(spec);
+    for (const auto& [detail, key] : { std::pair { "D_Bonus", int64_t(501) }, { "D_Director", int64_t(502) } }) {
+        auto d = rows->Detail(QLatin1String(detail));
+        d->Append();
+        d->SetValue("GUID", QStringLiteral("{P%1}").arg(key));
+        d->SetValue("TransKey", key);
+        d->SetValue("PCBAmount", 1_cur);
+        d->Post();
+    }
+    rows->MergeChangeLog();
+    auto sheet = std::make_shared<TCalcTestSheet2008>(TDataStore::New(rows));
+    IntfCast<IDataStoreController>(sheet)->Edit();
+    const auto add = [&](const QString& guid, const IPayrollItemPtr& item) {
+        sheet->AddPayrollItem(guid, item);
+        items[guid + (Supports<IPI_RefKey_Provider>(item) ? "/PCB" : "")] = item;
+    };
+    add("{P501}", std::make_shared<TPI_Bonus>(4000_cur));
+    auto bonusPCB = std::make_shared<TPI_PCB_Bonus>(1_cur);
+    bonusPCB->SetRefKey(501);
+    add("{P501}", bonusPCB);
+    add("{P502}", std::make_shared<TPI_Director>(2500_cur));
+    auto feePCB = std::make_shared<TPI_PCB_Director>(1_cur);
+    feePCB->SetRefKey(502);
+    add("{P502}", feePCB);
+    int n = 0;
+    for (int type : spec.Borne)
+        add(QStringLiteral("{B%1}").arg(++n), std::make_shared<TPI_BorneAllowance>(1_cur));
+    return sheet;
+}
+
+} // namespace
+
+TEST(PaySheetCalculatorEras, The2008EraRecomputesEverythingItsPaymentsPCBAndNothingOfTheInformationRow)
+{
+    TCalcSheetSpec spec;
+    spec.Overrides = "EW SE PC"; // 2008 has no flags: typed amounts are recomputed all the same
+    spec.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
+    spec.Borne = { 2, 3 };
+    std::map<QString, IPayrollItemPtr> items;
+    const auto sheet = NewCalc2008Sheet(spec, items);
+    auto year = std::make_shared<TCalcStandInYear>();
+    TCalcOverStandIn<TPaySheetCalculator_MY2008>(year).CalculateAll(sheet);
+
+    EXPECT_EQ(year->Log.join(u' '), "Rules SOCSO EPF PCB(2,1,1,1,EW 330) BonusDirector");
+    const std::pair<const char*, Currency> expected[] = { { "EE", 375_cur }, { "EW", 330_cur }, { "EB", 30_cur }, { "ED", 15_cur },
+        { "ER", 390_cur }, { "SE", 19.75_cur }, { "SR", 69.05_cur }, { "PC", 120_cur }, { "PB", 45_cur }, { "PD", 60_cur }, { "PA", 33_cur },
+        { "IE", 9_cur } };
+    for (const auto& [field, amount] : expected)
+        EXPECT_EQ(sheet->GetFieldValue(QLatin1String(field)).AsCurrency(), amount) << field; // PA and IE: not 2008's, left as typed
+    const auto row = [&](const char* detail, const char* field) { return sheet->Find(QLatin1String(detail))->GetFieldValue(QLatin1String(field)); };
+    EXPECT_EQ(row("D_Bonus", "PCBAmount").AsCurrency(), 45_cur);
+    EXPECT_EQ(row("D_Director", "PCBAmount").AsCurrency(), 60_cur);
+    // The SOCSO-borne allowance is the employee's SOCSO; an EIS-borne one is
+    // not the 2008 statute's.
+    EXPECT_EQ(items["{B1}"]->GetValue(), 19.75_cur);
+    EXPECT_EQ(items["{B2}"]->GetValue(), 1_cur);
+    EXPECT_EQ(row("D_BorneAllowance", "Rate").AsCurrency(), 19.75_cur);
+    // The information row keeps what it had, flags and rates alike.
+    const IBOPtr info = sheet->Find("D_PT_Info");
+    EXPECT_TRUE(info->GetFieldValue("OverrideEW").AsBoolean());
+    EXPECT_EQ(info->GetFieldValue("EE_EPFRate").AsString(), "8");
+    EXPECT_FALSE(sheet->GetDirty());
+}
+
+TEST(PaySheetCalculatorRefusals, TwoSOCSOBorneRowsOfA2008SheetAreRefusedBeforeAnythingChanges)
+{
+    TCalcSheetSpec spec;
+    spec.Dirty = true;
+    spec.Borne = { 2, 2 };
+    spec.Typed = { { "SE", 30_cur } };
+    std::map<QString, IPayrollItemPtr> items;
+    const auto sheet = NewCalc2008Sheet(spec, items);
+    auto year = std::make_shared<TCalcStandInYear>();
+    EXPECT_THROW(TCalcOverStandIn<TPaySheetCalculator_MY2008>(year).CalculateAll(sheet), EAssertionFailed);
+    EXPECT_TRUE(year->Log.isEmpty());
+    EXPECT_EQ(sheet->GetFieldValue("SE").AsCurrency(), 30_cur);
+    EXPECT_EQ(items["{B1}"]->GetValue(), 1_cur);
+    EXPECT_TRUE(sheet->GetDirty());
 }
