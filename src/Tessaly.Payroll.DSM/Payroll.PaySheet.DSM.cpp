@@ -69,11 +69,22 @@ void TDSPRule_PaySheet_CheckInfoVersion::OnUpdateData(const IDBConnectionPtr& br
                     }
                 }
             }
+        // Else the version the sheet carries beside its rows; and the key of
+        // the row it was read with, which a run computing the employee again
+        // replaces.
+        const TDBParams& carried = delta.OptionalParams();
+        if (const TVariant* ver = carried.Find(QStringLiteral("PT_InfoRowVer")); !versioned && ver) {
+            versioned = true;
+            read = *ver;
+        }
+        const TVariant* key = carried.Find(QStringLiteral("PT_InfoKey"));
         auto take = std::make_shared<TSQLUpdateClause>(QStringLiteral("PT_INFO"));
         take->AddExpr(QStringLiteral("RowVer"), QStringLiteral("RowVer"));
         auto where = std::make_shared<TSQLAndBooleanExpr>();
         where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PRKey"), SQLParam(TVariant(SheetKey(delta.OldValue(QStringLiteral("PRKey")))))));
         where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), SQLParam(TVariant(employee))));
+        if (key && !key->IsNull())
+            where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("AutoKey"), SQLParam(*key)));
         if (versioned) {
             if (read.IsNull())
                 where->Add(std::make_shared<TSQLNullPredicate>(QStringLiteral("RowVer")));

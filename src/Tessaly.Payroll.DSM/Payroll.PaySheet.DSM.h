@@ -31,9 +31,12 @@ public:
 
 // Two saves of one employee's sheet never interleave: before anything of
 // the apply is written, the employee's run-information row (PT_INFO) is
-// taken for the apply, with the version the client read when the sheet
-// carries that row. A save that finds it held by another (it waits for that
-// one to end) or moved on since is refused as changed by another user.
+// taken for the apply, with the version the client read (from the sheet's
+// changed row, else from the optional parameter "PT_InfoRowVer") and the key
+// of the row it read ("PT_InfoKey"), which a run computing the employee
+// again replaces. A save that finds it held by another (it waits for that
+// one to end), moved on or replaced since is refused as changed by another
+// user.
 class TDSPRule_PaySheet_CheckInfoVersion final : public TDSPRule_Write {
 public:
     explicit TDSPRule_PaySheet_CheckInfoVersion(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}

@@ -8,12 +8,13 @@ const std::vector<QString>& PayrollMasterBOKeys();
 // The keys of the pay-run request and the documents of runs and the year end.
 const std::vector<QString>& PayrollPayRunBOKeys();
 // The pay items of the quantity kinds (wages, allowances, commissions,
-// deductions) and of the payment kinds (claims, fees, bonuses, advances,
-// loans, CP38).
+// deductions), of the payment kinds (claims, fees, bonuses, advances, loans,
+// CP38), compensation, and the pending and opened benefits in kind and tax
+// reliefs.
 const std::vector<QString>& PayrollItemBOKeys();
 // The keys of the overtime and leave items.
 const std::vector<QString>& PayrollTimeItemBOKeys();
-// The pay sheets of the 2009 and 2012 layouts and every detail their
+// The pay sheets of the 2009 to 2022 layouts and every detail their
 // bindings name; the object, information and row units each register the
 // keys their classes serve.
 const std::vector<QString>& PayrollPaySheetBOKeys();

@@ -1,7 +1,7 @@
-// Registers the pay-item business objects of the quantity and payment kinds
-// (and compensation for loss of employment) in the package's business-object
-// catalog, and removes the same keys at
-// unload.
+// The pay-item business objects of the quantity and payment kinds (and
+// compensation for loss of employment, benefits in kind and tax reliefs), in
+// registration order, and the registration of those the item units serve;
+// the tax items' unit registers its own keys of the same list.
 
 #include "BO.Catalog.h"
 #include "Payroll.BO.Reg.h"
@@ -25,17 +25,33 @@ const std::vector<QString>& PayrollItemBOKeys()
         "Payroll.Trans.Loan.BO",
         "Payroll.Trans.CP38.BO",
         "Payroll.Trans.Compensation.BO",
+        "Payroll.Trans.TaxBenefit.Pending.BO",
+        "Payroll.Trans.TaxBenefit.Open.BO",
+        "Payroll.Trans.TaxDeduction.Pending.BO",
+        "Payroll.Trans.TaxDeduction.Open.BO",
     };
     return keys;
 }
 
 namespace {
-const TRegistrationUnit kPayrollItemBORegUnit(
-    [] {
-        TBOCatalog::Register(PayrollItemBOKeys(),
-            { &NewBOOf<TBO_Wages>, &NewBOOf<TBO_Allowance_Pending>, &NewBOOf<TBO_Allowance_Open>, &NewBOOf<TBO_Commission>, &NewBOOf<TBO_Deduction>,
-                &NewBOOf<TBO_Claim>, &NewBOOf<TBO_Director>, &NewBOOf<TBO_Bonus>, &NewBOOf<TBO_AdvancePaid>, &NewBOOf<TBO_AdvanceDeduct>,
-                &NewBOOf<TBO_Loan>, &NewBOOf<TBO_CP38>, &NewBOOf<TBO_Compensation> });
-    },
-    [] { TBOCatalog::UnRegister(PayrollItemBOKeys()); });
+TOrderedKeysUnit<TBOClass>::TServed PayrollItemBOClasses()
+{
+    return {
+        { "Payroll.Trans.Wages.BO", &NewBOOf<TBO_Wages> },
+        { "Payroll.Trans.Allowance.Pending.BO", &NewBOOf<TBO_Allowance_Pending> },
+        { "Payroll.Trans.Allowance.Open.BO", &NewBOOf<TBO_Allowance_Open> },
+        { "Payroll.Trans.Commission.BO", &NewBOOf<TBO_Commission> },
+        { "Payroll.Trans.Deduction.BO", &NewBOOf<TBO_Deduction> },
+        { "Payroll.Trans.Claim.BO", &NewBOOf<TBO_Claim> },
+        { "Payroll.Trans.Director.BO", &NewBOOf<TBO_Director> },
+        { "Payroll.Trans.Bonus.BO", &NewBOOf<TBO_Bonus> },
+        { "Payroll.Trans.AdvancePaid.BO", &NewBOOf<TBO_AdvancePaid> },
+        { "Payroll.Trans.AdvanceDeduct.BO", &NewBOOf<TBO_AdvanceDeduct> },
+        { "Payroll.Trans.Loan.BO", &NewBOOf<TBO_Loan> },
+        { "Payroll.Trans.CP38.BO", &NewBOOf<TBO_CP38> },
+        { "Payroll.Trans.Compensation.BO", &NewBOOf<TBO_Compensation> },
+    };
+}
+
+const TOrderedKeysUnit<TBOClass> kPayrollItemBORegUnit(PayrollItemBOKeys, { PayrollItemBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
 } // namespace

@@ -11,9 +11,8 @@ protected:
     TCatalog CreateCatalog() override;
 };
 
-// The fee, bonus, benefit-in-kind and relief rows of the layout have loaders
-// of their own, which come with those rows; until then their rows give no
-// loader.
+// The fee and bonus rows of the layout give three items each (the payment,
+// its EPF and its PCB); benefits in kind and reliefs one each.
 class TLoad_PI_Factory_2009 : public TLoad_PI_Factory {
 protected:
     TCatalog CreateCatalog() override;

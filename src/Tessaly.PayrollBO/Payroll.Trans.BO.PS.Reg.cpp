@@ -6,21 +6,31 @@
 #include "BO.Catalog.h"
 #include "Payroll.BO.Reg.h"
 #include "Payroll.Trans.BO.MY2012.Impl.h"
+#include "Payroll.Trans.BO.MY2019.Impl.h"
+#include "Payroll.Trans.BO.MY2022.Impl.h"
 #include "Payroll.Trans.BO.PS.Info.h"
 
 const std::vector<QString>& PayrollPaySheetBOKeys()
 {
     static const std::vector<QString> keys {
+        "Payroll.PaySheet.2008.BO",
         "Payroll.PaySheet.2009.BO",
         "Payroll.PaySheet.2012.BO",
+        "Payroll.PaySheet.2016.BO",
+        "Payroll.PaySheet.2019.BO",
+        "Payroll.PaySheet.2022.BO",
         "Payroll.PaySheet.Wages.BO",
         "Payroll.PaySheet.Allowance.BO",
         "Payroll.PaySheet.Overtime.BO",
         "Payroll.PaySheet.Commission.BO",
         "Payroll.PaySheet.Claim.BO",
         "Payroll.PaySheet.PaidLeave.BO",
+        "Payroll.PaySheet.Director.2008.BO",
+        "Payroll.PaySheet.Bonus.2008.BO",
         "Payroll.PaySheet.Director.2009.BO",
         "Payroll.PaySheet.Bonus.2009.BO",
+        "Payroll.PaySheet.Director.2016.BO",
+        "Payroll.PaySheet.Bonus.2016.BO",
         "Payroll.PaySheet.AdvancePaid.BO",
         "Payroll.PaySheet.Loan.BO",
         "Payroll.PaySheet.Deduction.BO",
@@ -53,6 +63,7 @@ const std::vector<QString>& PayrollPaySheetBOKeys()
         "Payroll.PaySheet.YTD.Allowance.TaxCode.BO",
         "Payroll.PaySheet.ToDate.Allowance.TaxCode.BO",
         "Payroll.PaySheet.ToDate.Remuneration.BO",
+        "Payroll.PaySheet.ToDate.AutoTrans.TaxDeduction.BO",
     };
     return keys;
 }
@@ -63,6 +74,9 @@ TOrderedKeysUnit<TBOClass>::TServed PaySheetInfoBOClasses()
     return {
         { "Payroll.PaySheet.2009.BO", &NewBOOf<TBO_PS_2009> },
         { "Payroll.PaySheet.2012.BO", &NewBOOf<TBO_PS_2012> },
+        { "Payroll.PaySheet.2016.BO", &NewBOOf<TBO_PS_2016> },
+        { "Payroll.PaySheet.2019.BO", &NewBOOf<TBO_PS_2019> },
+        { "Payroll.PaySheet.2022.BO", &NewBOOf<TBO_PS_2022> },
         { "Payroll.PaySheet.EmpInfo.BO", &NewBOOf<TBO_PSD_EmpInfo> },
         { "Payroll.PaySheet.FixedAL.BO", &NewBOOf<TBO_PSD_FixedAL> },
         { "Payroll.PaySheet.FixedDE.BO", &NewBOOf<TBO_PSD_FixedDE> },

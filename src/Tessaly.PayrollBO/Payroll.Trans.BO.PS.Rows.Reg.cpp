@@ -1,10 +1,14 @@
 // Registers the pay sheet's item rows in the package's business-object
-// catalog, in the one order of the pay-sheet key list, and removes the same
-// keys at unload.
+// catalog, in the one order of the pay-sheet key list, and the pending and
+// opened benefits in kind and tax reliefs in the order of the pay-item key
+// list; removes the same keys at unload.
 
 #include "BO.Catalog.h"
 #include "Payroll.BO.Reg.h"
+#include "Payroll.Trans.BO.MY2009.Bonus.h"
 #include "Payroll.Trans.BO.MY2009.Compensation.h"
+#include "Payroll.Trans.BO.MY2009.TaxItems.h"
+#include "Payroll.Trans.BO.MY2016.Rows.h"
 
 namespace {
 TOrderedKeysUnit<TBOClass>::TServed PaySheetRowBOClasses()
@@ -30,8 +34,26 @@ TOrderedKeysUnit<TBOClass>::TServed PaySheetRowBOClasses()
         { "Payroll.PaySheet.SE.BO", &NewBOOf<TBO_PSD_SE> },
         { "Payroll.PaySheet.SR.BO", &NewBOOf<TBO_PSD_SR> },
         { "Payroll.PaySheet.PC.BO", &NewBOOf<TBO_PSD_PC> },
+        { "Payroll.PaySheet.Director.2009.BO", &NewBOOf<TBO_PSD_Director_2009> },
+        { "Payroll.PaySheet.Bonus.2009.BO", &NewBOOf<TBO_PSD_Bonus_2009> },
+        { "Payroll.PaySheet.TaxBenefit.BO", &NewBOOf<TBO_PSD_Tax_Benefit> },
+        { "Payroll.PaySheet.TaxDeduction.BO", &NewBOOf<TBO_PSD_Tax_Deduction> },
+        { "Payroll.PaySheet.Director.2016.BO", &NewBOOf<TBO_PSD_Director_2016> },
+        { "Payroll.PaySheet.Bonus.2016.BO", &NewBOOf<TBO_PSD_Bonus_2016> },
+        { "Payroll.PaySheet.ToDate.AutoTrans.TaxDeduction.BO", &NewBOOf<TBO_PSD_ToDate_AutoTrans_TaxDeduction> },
+    };
+}
+
+TOrderedKeysUnit<TBOClass>::TServed TaxItemEntryBOClasses()
+{
+    return {
+        { "Payroll.Trans.TaxBenefit.Pending.BO", &NewBOOf<TBO_Tax_Benefit_Pending> },
+        { "Payroll.Trans.TaxBenefit.Open.BO", &NewBOOf<TBO_Tax_Benefit_Open> },
+        { "Payroll.Trans.TaxDeduction.Pending.BO", &NewBOOf<TBO_Tax_Deduction_Pending> },
+        { "Payroll.Trans.TaxDeduction.Open.BO", &NewBOOf<TBO_Tax_Deduction_Open> },
     };
 }
 
 const TOrderedKeysUnit<TBOClass> kPayrollPaySheetRowBORegUnit(PayrollPaySheetBOKeys, { PaySheetRowBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
+const TOrderedKeysUnit<TBOClass> kTaxItemEntryBORegUnit(PayrollItemBOKeys, { TaxItemEntryBOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
 } // namespace

@@ -445,7 +445,7 @@ void TBO_PSD_KindRule_Amount::DoChange(IBO& bo, const QString& field, const TVar
     const IBO_PSPtr ps = PaySheetOfRow(bo);
     if (!ps)
         return;
-    const bool dirty = (FDirtyWhen == TPSDDirtyWhen::Edited && PaySheetRowEditing(bo))
+    const bool dirty = FDirtyWhen == TPSDDirtyWhen::Always || (FDirtyWhen == TPSDDirtyWhen::Edited && PaySheetRowEditing(bo))
         || (FDirtyWhen == TPSDDirtyWhen::EditedOrInserted && (PaySheetRowEditing(bo) || PaySheetRowInserting(bo)));
     TBOUpdateHold hold(bo);
     ps->SetFieldValue(FTotalField, TVariant(PaySheetCacheSum(*ps, FItemIntf)));

@@ -350,7 +350,7 @@ public:
 
 // Then the kind's total, and Dirty when the row is in the state the kind
 // names: an edited row (not a new one) for most kinds.
-enum class TPSDDirtyWhen { Never, Edited, EditedOrInserted };
+enum class TPSDDirtyWhen { Never, Edited, EditedOrInserted, Always };
 class TBO_PSD_KindRule_Amount : public TBO_PSD_Rule_Amount {
 public:
     TBO_PSD_KindRule_Amount(QString aTotalField, TIntfId aItemIntf, TPSDDirtyWhen aDirtyWhen = TPSDDirtyWhen::Edited);

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "BO.Binding.h"
+#include "DataSnap.Client.h"
 #include "Errors.h"
 #include "Options.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.ResStr.h"
+#include "PaySheet.Calculator.h"
 
 namespace {
 
@@ -111,6 +113,19 @@ void TBO_PS_Rule::DoBeforeApplyUpdates(IBO& bo)
     const Currency expected = TPCBCategory::ChildrenOf(info->GetTaxCategory());
     if (counted != expected)
         throw EUserError(FormatResString(rc_TotalNumOfChildrenMustEqual, { expected.ToString() }));
+
+    // The run-information row the sheet was read with (its key, and its
+    // version as the last save left it) goes with every save, also one that
+    // only adds rows: the server refuses the save once that row is no longer
+    // the one read, as when another user computed the employee again, which
+    // writes a new row.
+    if (const auto client = FindBOProperty<IDataSnapClient>(bo)) {
+        const auto infoRows = PaySheetDetail(bo, QStringLiteral("D_PT_Info"))->DataStore()->Rows();
+        const std::pair<const char*, const char*> carried[] = { { "AutoKey", "PT_InfoKey" }, { "RowVer", "PT_InfoRowVer" } };
+        for (const auto& [field, param] : carried)
+            if (infoRows->FindField(QLatin1String(field)))
+                client->SetOptionalParam(QLatin1String(param), infoRows->FieldByName(QLatin1String(field))->AsVariant());
+    }
 
     // A save with nothing to send neither finalises the sheet nor marks the
     // run.
@@ -225,9 +240,10 @@ void TBO_PS_Rule_Dirty::DoChange(IBO& bo, const QString& field, const TVariant& 
 
 void TBO_PS_Rule_Dirty::Recalculate(IBO_PS& sheet)
 {
-    // The pay-sheet calculators of the statute years are not in the tree
-    // yet: the flags stay set and the sheet keeps the statutory amounts the
-    // run wrote, or that were typed, until one is.
+    // The calculator of the sheet's pay year (the nearest era at or below
+    // it); one that fails leaves both flags set.
+    const int year = sheet.GetPayroll()->GetFrequency()->GetPayrollYear();
+    TPaySheetCalculatorFactory::New(year)->CalculateAll(Self<IBO_PS>(&sheet));
 }
 
 void TBO_PS_Rule_TaxDirty::DoChange(IBO& bo, const QString& field, const TVariant& value)

@@ -106,7 +106,7 @@ public:
 // Dirty (items changed) copies itself into TaxDirty and, when set, has the
 // pay-sheet calculator of the pay year recompute the sheet; TaxDirty alone
 // recomputes when Dirty is not set. The calculator writes inside an update
-// and clears both flags; until one serves the pay year the flags stay set.
+// and clears both flags; a pay year no calculator serves raises.
 class TBO_PS_Rule_Dirty : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;

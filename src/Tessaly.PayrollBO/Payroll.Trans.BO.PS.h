@@ -140,10 +140,10 @@ protected:
     // Loads the information details into the payroll made for the run's pay
     // year, once, right after it is made. Later layouts call this first.
     virtual void DoLoadInfo(const IMY_PayrollPtr& payroll);
-    // A detail of a kind whose rows' objects are not in the tree yet (the
-    // 2009 director fees and bonuses, benefits in kind and tax reliefs)
-    // stands as a plain object: the sheet opens and saves, and those rows
-    // enter no cache. Any other key no package serves still fails.
+    // A 2009 director-fee, bonus, benefit-in-kind or relief detail whose key
+    // no loaded package serves stands as a plain object: the sheet opens and
+    // saves, and those rows enter no cache. Any other key no package serves
+    // still fails.
     IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override;
 
 private:

@@ -1,5 +1,6 @@
-// The pay items of the quantity and payment kinds: their business-object
-// keys, registered against the package that makes them.
+// The pay items of the quantity and payment kinds, benefits in kind and tax
+// reliefs: their business-object keys, registered against the package that
+// makes them.
 
 #include "BO.Catalog.h"
 #include "Host.Names.h"
@@ -20,6 +21,10 @@ const std::vector<QString>& PayrollItemBONames()
         "Payroll.Trans.Loan.BO",
         "Payroll.Trans.CP38.BO",
         "Payroll.Trans.Compensation.BO",
+        "Payroll.Trans.TaxBenefit.Pending.BO",
+        "Payroll.Trans.TaxBenefit.Open.BO",
+        "Payroll.Trans.TaxDeduction.Pending.BO",
+        "Payroll.Trans.TaxDeduction.Open.BO",
     };
     return names;
 }

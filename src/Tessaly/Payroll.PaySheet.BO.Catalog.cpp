@@ -7,16 +7,24 @@
 std::vector<QString> PayrollPaySheetBONames()
 {
     return {
+        "Payroll.PaySheet.2008.BO",
         "Payroll.PaySheet.2009.BO",
         "Payroll.PaySheet.2012.BO",
+        "Payroll.PaySheet.2016.BO",
+        "Payroll.PaySheet.2019.BO",
+        "Payroll.PaySheet.2022.BO",
         "Payroll.PaySheet.Wages.BO",
         "Payroll.PaySheet.Allowance.BO",
         "Payroll.PaySheet.Overtime.BO",
         "Payroll.PaySheet.Commission.BO",
         "Payroll.PaySheet.Claim.BO",
         "Payroll.PaySheet.PaidLeave.BO",
+        "Payroll.PaySheet.Director.2008.BO",
+        "Payroll.PaySheet.Bonus.2008.BO",
         "Payroll.PaySheet.Director.2009.BO",
         "Payroll.PaySheet.Bonus.2009.BO",
+        "Payroll.PaySheet.Director.2016.BO",
+        "Payroll.PaySheet.Bonus.2016.BO",
         "Payroll.PaySheet.AdvancePaid.BO",
         "Payroll.PaySheet.Loan.BO",
         "Payroll.PaySheet.Deduction.BO",
@@ -49,6 +57,7 @@ std::vector<QString> PayrollPaySheetBONames()
         "Payroll.PaySheet.YTD.Allowance.TaxCode.BO",
         "Payroll.PaySheet.ToDate.Allowance.TaxCode.BO",
         "Payroll.PaySheet.ToDate.Remuneration.BO",
+        "Payroll.PaySheet.ToDate.AutoTrans.TaxDeduction.BO",
     };
 }
 

@@ -189,6 +189,7 @@ HEADER_OF_UNIT = {
     "Payroll.Trans.BO.MY2009": "Payroll.Trans.BO.MY2009.Intf.h",
     "Payroll.Trans.BO.MY2012": "Payroll.Trans.BO.MY2012.Intf.h",
     "Payroll.Trans.BO.MY2016": "Payroll.Trans.BO.MY2016.Intf.h",
+    "Payroll.Trans.BO.MY2019": "Payroll.Trans.BO.MY2019.Intf.h",
     "Payroll.Trans.BO.MY2022": "Payroll.Trans.BO.MY2022.Intf.h",
 }
 INCLUDES_OF_UNIT = {
@@ -198,6 +199,7 @@ INCLUDES_OF_UNIT = {
     "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.h"'],
     "Payroll.Trans.BO.MY2012": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
     "Payroll.Trans.BO.MY2016": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
+    "Payroll.Trans.BO.MY2019": ['"Payroll.Trans.BO.MY2016.Intf.h"'],
     "Payroll.Trans.BO.MY2022": ['"Payroll.Trans.BO.MY2016.Intf.h"'],
 }
 COMMENT_OF_UNIT = {
@@ -207,6 +209,7 @@ COMMENT_OF_UNIT = {
     "Payroll.Trans.BO.MY2009": "Tax benefits and deductions, and the pay sheet of the 2009 layout and after.",
     "Payroll.Trans.BO.MY2012": "The pay sheet of the 2012 layout.",
     "Payroll.Trans.BO.MY2016": "The base of the pay sheets of the 2016 layout and after.",
+    "Payroll.Trans.BO.MY2019": "The pay sheet of the 2019 layout.",
     "Payroll.Trans.BO.MY2022": "The pay sheet of the 2022 layout.",
 }
 
@@ -364,7 +367,7 @@ def write_fields(intfs, classes, header, comment, includes):
 
 if __name__ == "__main__":
     units, intfs = read_table()
-    assert sum(len(n) for _, n in units) == 101
+    assert sum(len(n) for _, n in units) == 102
     write_headers(units, intfs)
     write_master(intfs)
     write_payrun(intfs)

@@ -9,6 +9,7 @@
 #include "BO.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.BO.Intf.h"
+#include "Payroll.Trans.BO.MY2016.Intf.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(PayrollBOTest, EveryMasterKeyMakesItsClassFromThePackage)
     EXPECT_TRUE(Supports<IBO_PR_Contrib_MY>(TBOFactory::New("Payroll.Allowance.BO", store)));
     EXPECT_FALSE(Supports<IBO_PR_Contrib_MY>(TBOFactory::New("Payroll.Claim.BO", store)));
     EXPECT_EQ(TBOFactory::New("Payroll.NoSuch.BO", store), nullptr);
-    EXPECT_EQ(TBOFactory::New("Payroll.PaySheet.2016.BO", store), nullptr);
+    EXPECT_TRUE(Supports<IBO_PS_2016Base>(TBOFactory::New("Payroll.PaySheet.2016.BO", store)));
 }
 
 // A new frequency and its periods take their defaults; the periods'

@@ -134,6 +134,10 @@ TEST_F(PayrollItemKindsTest, EveryItemKeyMakesItsKindFromThePackage)
         { "Payroll.Trans.Loan.BO", [](const IBOPtr& b) { return Supports<IBO_Loan>(b) != nullptr; } },
         { "Payroll.Trans.CP38.BO", [](const IBOPtr& b) { return Supports<IBO_CP38>(b) && !Supports<IBO_PayrollItem_Contrib_MY>(b); } },
         { "Payroll.Trans.Compensation.BO", [](const IBOPtr& b) { return Supports<IBO_Compensation>(b) && !Supports<IBO_PayrollItem_Contrib_MY>(b); } },
+        { "Payroll.Trans.TaxBenefit.Pending.BO", [](const IBOPtr& b) { return Supports<IBO_Tax_Benefit>(b) && !Supports<IBO_PSD_Tax_Benefit>(b); } },
+        { "Payroll.Trans.TaxBenefit.Open.BO", [](const IBOPtr& b) { return Supports<IBO_Tax_Benefit>(b) && !Supports<IBO_PSD_Tax_Benefit>(b); } },
+        { "Payroll.Trans.TaxDeduction.Pending.BO", [](const IBOPtr& b) { return Supports<IBO_Tax_Deduction>(b) && !Supports<IBO_PSD_Tax_Deduction>(b); } },
+        { "Payroll.Trans.TaxDeduction.Open.BO", [](const IBOPtr& b) { return Supports<IBO_Tax_Deduction>(b) && !Supports<IBO_PSD_Tax_Deduction>(b); } },
     };
     ASSERT_EQ(std::size(kinds), PayrollItemBONames().size());
     for (const auto& k : kinds)

@@ -1,5 +1,5 @@
 // Pay sheets of a month-end run of March 2024 opened through the bindings of
-// the 2009 and 2012 layouts on a throwaway company, as the pay-sheet screen
+// the 2009 to 2022 layouts on a throwaway company, as the pay-sheet screen
 // opens them: what the sheet loads, an edit saved into the run's rows, the
 // net-pay rounding, a save that fails, and a save after another client
 // removed the run or computed the employee again.
@@ -11,8 +11,11 @@
 #include "Host.Names.h"
 #include "Payroll.Intf.MY.Items.h"
 #include "Payroll.Intf.MY.Payroll.h"
+#include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.MY2012.Intf.h"
+#include "Payroll.Trans.BO.MY2019.Intf.h"
+#include "Payroll.Trans.BO.MY2022.Intf.h"
 
 namespace {
 
@@ -177,6 +180,32 @@ TEST_F(PaySheetDB, BothLayoutsOpenASheetOfTheRunWithThePayrollOfItsPayYear)
     }
 }
 
+// The later layouts open the same run's sheet with their own objects, load
+// the month's automatic reliefs with the rest, and save an edit.
+TEST_F(PaySheetDB, TheLaterLayoutsOpenEditAndSaveASheetOfTheRun)
+{
+    const struct {
+        const char* Binding;
+        bool Is2019, Is2022;
+    } layouts[] = { { "Payroll.PaySheet.2016.OPF", false, false }, { "Payroll.PaySheet.2019.OPF", true, false }, { "Payroll.PaySheet.2022.OPF", false, true } };
+    Currency wages = 4200_cur;
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.Binding);
+        const IBO_PSPtr sheet = Open("E002", l.Binding);
+        EXPECT_TRUE(Supports<IBO_PS_2016Base>(sheet));
+        EXPECT_EQ(Supports<IBO_PS_2019>(sheet) != nullptr, l.Is2019);
+        EXPECT_EQ(Supports<IBO_PS_2022>(sheet) != nullptr, l.Is2022);
+        EXPECT_EQ(sheet->GetWages(), wages);
+        EXPECT_EQ(IntfCast<IMY_Payroll_2009>(sheet->GetPayroll())->GetCurrentMonth_Prev_Auto_TaxDeduction()->Count(), 0);
+        Edit(sheet);
+        EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), wages);
+        wages += 100_cur;
+        WagesRow(sheet)->SetAmount(wages);
+        SheetBinding->Save();
+        EXPECT_EQ(Postings("E002", "WA"), wages.ToString());
+    }
+}
+
 TEST_F(PaySheetDB, AChangedWagesAmountReachesTheCacheTheTotalsAndTheRunsRows)
 {
     const QString before = Postings("E002", "WA") + "|" + Postings("E002", "GP");
@@ -184,12 +213,19 @@ TEST_F(PaySheetDB, AChangedWagesAmountReachesTheCacheTheTotalsAndTheRunsRows)
     Edit(sheet);
     EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3000_cur);
     const Currency grossPay = sheet->GetGrossPay();
+    const Currency epf = sheet->GetEPF_Employee();
     WagesRow(sheet)->SetAmount(3100_cur);
     EXPECT_EQ(sheet->GetWages(), 3100_cur);
     EXPECT_EQ(sheet->SumOf(TIntfId::Of<IPI_Wages>()), 3100_cur);
     EXPECT_EQ(sheet->GetGrossPay(), grossPay + 100_cur);
-    EXPECT_TRUE(sheet->GetDirty());
+    // The change made the sheet dirty, and the calculator of the pay year
+    // recomputed it on the new wages and cleared the flags.
+    EXPECT_FALSE(sheet->GetDirty());
+    EXPECT_FALSE(sheet->GetTaxDirty());
+    EXPECT_GT(sheet->GetEPF_Employee(), epf);
+    const QString recomputed = (-sheet->GetEPF_Employee()).ToString(); // a deduction's posting is negative
     SheetBinding->Save();
+    EXPECT_EQ(Postings("E001", "EE"), recomputed);
 
     EXPECT_EQ(
         Rows("SELECT W.Amount FROM PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' WHERE T.PRKey = ? AND T.Employee = 'E001'", { Run }),
@@ -273,6 +309,38 @@ TEST_F(PaySheetDB, ASaveAfterAnotherClientRemovedTheRunOrTheEmployeeIsRefused)
         EXPECT_EQ(Everything(), after);
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_TRANS T WHERE NOT EXISTS (SELECT 1 FROM PT_INFO I WHERE I.PRKey = T.PRKey AND I.Employee = T.Employee)"), "0");
     }
+}
+
+// Computing an employee again replaces his run-information row: a sheet
+// read before is refused, also when its save only adds rows. The sheet's own
+// saves one after the other are taken.
+TEST_F(PaySheetDB, ASaveAfterAnotherClientComputedTheEmployeeAgainIsRefused)
+{
+    const auto addWages = [](const IBO_PSPtr& sheet) {
+        const auto rows = IntfCast<IDataStoreController>(sheet->Find("D_Wages"));
+        rows->Append();
+        rows->Post();
+    };
+    const IBO_PSPtr own = Open("E001");
+    Edit(own);
+    addWages(own);
+    SheetBinding->Save();
+    Edit(own);
+    addWages(own);
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }), QString());
+    EXPECT_EQ(Postings("E001", "WA"), "3000;3000;3000");
+
+    const auto other = TDataSnapBroker::New(Seed.Connect(), TDataSnapSession::Open(Seed.Connect(), "ADMIN"));
+    const QString infoBefore = Rows("SELECT AutoKey FROM PT_INFO WHERE Employee = 'E002'");
+    const IBO_PSPtr sheet = Open("E002");
+    Edit(sheet);
+    addWages(sheet);
+    Remove(QStringLiteral("Payroll.Reset.Single.Employee.OPF"), other, QStringLiteral("E002"));
+    ASSERT_NE(Rows("SELECT AutoKey FROM PT_INFO WHERE Employee = 'E002'"), infoBefore);
+    const QString after = Everything();
+    EXPECT_EQ(Refusal([&] { SheetBinding->Save(); }),
+        "PT_INFO E002 was changed or deleted by another user since it was read; read it again and redo the change");
+    EXPECT_EQ(Everything(), after);
 }
 
 } // namespace

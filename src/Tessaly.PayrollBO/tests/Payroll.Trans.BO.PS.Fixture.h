@@ -48,8 +48,9 @@ inline const std::vector<const char*>& PSItemDetails()
     return names;
 }
 
-// One pay sheet of employee "E1" in run 7, all totals 0.
-inline IMemDataSetPtr NewPaySheetRows()
+// One pay sheet of employee "E1" in run 7, all totals 0; a layout's own
+// totals besides the common ones come as extraTotals.
+inline IMemDataSetPtr NewPaySheetRows(const std::vector<const char*>& extraTotals = {})
 {
     auto ds = TMemDataSet::New("Main");
     ds->AddFields({ PSFieldDef("Employee", TFieldType::String), PSFieldDef("Name", TFieldType::String), PSFieldDef("Project", TFieldType::String),
@@ -57,6 +58,8 @@ inline IMemDataSetPtr NewPaySheetRows()
         PSFieldDef("Dirty", TFieldType::Boolean), PSFieldDef("TaxDirty", TFieldType::Boolean) });
     for (const char* t : { "WA", "AL", "OT", "CO", "CL", "PL", "DT", "BO", "AA", "LO", "DE", "TP", "UL", "AD", "CP", "BorneAllowance", "OtherPay",
              "GP", "GD", "GN", "AJ", "NP", "EE", "EW", "ER", "SE", "SR", "IE", "IR", "PC", "TotalPCB", "RE_EPF", "WF", "WP", "WS", "WI", "WH" })
+        ds->AddField(PSFieldDef(t, TFieldType::Decimal, 4));
+    for (const char* t : extraTotals)
         ds->AddField(PSFieldDef(t, TFieldType::Decimal, 4));
     for (const char* d : PSItemDetails())
         ds->AddDetail(QLatin1String(d))->AddFields(PSRowFields());

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Errors.h"
+#include "Options.h"
+#include "Package.h"
+#include "PaySheet.Calculator.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Common.h"
@@ -16,6 +19,20 @@
 #include "Payroll.Trans.BO.Rules.MY2009.h"
 
 namespace {
+
+// The calculators of the statute years have tests of their own: here the
+// sheet's rules run a stand-in, which counts the sheets it is given by the
+// year it was registered for and changes nothing.
+std::vector<std::pair<int, IBO_PS*>> PSCalculations;
+
+template <int Year>
+class TPSCalculatorStandIn final : public TPaySheetCalculator {
+public:
+    void CalculateAll(const std::shared_ptr<IBO_PS>& aBO) override { PSCalculations.emplace_back(Year, aBO.get()); }
+};
+
+const TRegistrationUnit kPSCalculatorStandIn([] { TPaySheetCalculatorFactory::Register({ 1900 }, { PaySheetCalculatorClassOf<TPSCalculatorStandIn<1900>>() }); },
+    [] { TPaySheetCalculatorFactory::UnRegister({ 1900 }); });
 
 TFieldDef PSDef(const QString& name, TFieldType type, int scale = 0)
 {
@@ -463,6 +480,71 @@ TEST_F(PaySheetRulesTest, DirtyCarriesIntoTaxDirty)
     EXPECT_TRUE(Sheet->GetTaxDirty());
     Sheet->SetDirty(false);
     EXPECT_FALSE(Sheet->GetTaxDirty());
+}
+
+TEST_F(PaySheetRulesTest, ASetDirtyOrTaxDirtyRunsTheCalculatorOfThePayYearOnce)
+{
+    TPaySheetCalculatorFactory::Register({ 2009, 2022 }, { PaySheetCalculatorClassOf<TPSCalculatorStandIn<2009>>(), PaySheetCalculatorClassOf<TPSCalculatorStandIn<2022>>() });
+    struct TCase {
+        const char* Name;
+        std::function<void(TTestPaySheet&)> Change;
+        int Calculations;
+    } cases[] = {
+        { "Dirty set (TaxDirty follows without a second run)", [](TTestPaySheet& s) { s.SetDirty(true); }, 1 },
+        { "TaxDirty set alone", [](TTestPaySheet& s) { s.SetTaxDirty(true); }, 1 },
+        { "a typed EW sets TaxDirty", [](TTestPaySheet& s) { s.SetFieldValue("EW", TVariant(10_cur)); }, 1 },
+        { "a typed ER sets no flag", [](TTestPaySheet& s) { s.SetFieldValue("ER", TVariant(10_cur)); }, 0 },
+        { "flags cleared", [](TTestPaySheet& s) { s.SetTaxDirty(false); s.SetDirty(false); }, 0 },
+        { "Dirty inside an update is ignored", [](TTestPaySheet& s) { s.BeginUpdate(); s.SetDirty(true); s.EndUpdate(); }, 0 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open();
+        PSCalculations.clear();
+        c.Change(*Sheet);
+        ASSERT_EQ(int(PSCalculations.size()), c.Calculations);
+        for (const auto& [year, sheet] : PSCalculations) {
+            EXPECT_EQ(year, 2022); // the pay year 2024 takes the nearest registration below it
+            EXPECT_EQ(sheet, static_cast<IBO_PS*>(Sheet.get()));
+        }
+    }
+    TPaySheetCalculatorFactory::UnRegister({ 2009, 2022 });
+
+    // A pay year no calculator serves: the change is refused with the
+    // catalog's message and Dirty stays as it was.
+    TPaySheetCalculatorFactory::UnRegister({ 1900 });
+    Open();
+    try {
+        Sheet->SetDirty(true);
+        ADD_FAILURE() << "calculated";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "PaySheet calculator class (2024) not found");
+    }
+    TPaySheetCalculatorFactory::Register({ 1900 }, { PaySheetCalculatorClassOf<TPSCalculatorStandIn<1900>>() });
+    EXPECT_FALSE(Sheet->GetDirty());
+}
+
+TEST_F(PaySheetRulesTest, ASavedChangeFinalisesTheSheetWhenTheCompanyAsksForIt)
+{
+    const IAppOptionsPtr options = TAppOptions::Current();
+    const QString before = options->GetText("FinalizePaySheet");
+    struct TCase {
+        const char* Option;
+        bool Changed;
+        bool Finalised;
+    } cases[] = { { "1", true, true }, { "0", true, false }, { "1", false, false }, { "", true, false } };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("option %1, %2").arg(QLatin1String(c.Option), c.Changed ? "changed" : "unchanged").toStdString());
+        options->SetText("FinalizePaySheet", QLatin1String(c.Option));
+        Open();
+        if (c.Changed)
+            Sheet->SetAdjustment(1_cur);
+        Sheet->BeforeApplyUpdates();
+        EXPECT_EQ(Info()->GetFinalize(), c.Finalised);
+        // The run is marked for every change, finalised or not.
+        EXPECT_EQ(Sheet->Find("D_ProcessInfo")->GetFieldValue("Dirty").AsBoolean(), c.Changed);
+    }
+    options->SetText("FinalizePaySheet", before);
 }
 
 TEST_F(PaySheetRulesTest, IEAndIRTakeNoRuleInThe2009Layout)
