@@ -311,6 +311,39 @@ TEST_F(PaySheetDB, ASaveAfterAnotherClientRemovedTheRunOrTheEmployeeIsRefused)
     }
 }
 
+// A relief opened with a run reads the relief list of the run's pay year
+// (2024, which has "TD.1003"), not of its post date's year (2023, which has
+// not); a pending relief reads its post date's.
+TEST_F(PaySheetDB, AnOpenedReliefReadsItsRunsYearAPendingOneItsPostDatesYear)
+{
+    const struct {
+        const char* Binding;
+        bool WithRun;
+        const char* Shown;
+        const char* Description;
+    } cases[] = {
+        { "Payroll.Trans.TaxDeduction.OPF", true, "Parent Full Medical Examination", "Complete medical examination for parents (limited to RM1,000)" },
+        { "Payroll.Trans.TaxDeduction.Pending.OPF", false, "TD.1003", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Binding);
+        const auto b = Binding(QLatin1String(c.Binding));
+        if (c.WithRun)
+            b->Params().Set(QStringLiteral("PRKey"), TVariant(Run));
+        else {
+            b->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(2023, 1, 1)));
+            b->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(2024, 12, 31)));
+        }
+        const IBOPtr relief = b->Load();
+        IntfCast<IDataStoreController>(relief)->Append();
+        relief->SetFieldValue("PostDate", TVariant(TDateTime::EncodeDate(2023, 12, 31)));
+        relief->SetFieldValue("Code", TVariant(QStringLiteral("TD.1003")));
+        EXPECT_EQ(relief->GetDisplayText("Code"), QLatin1String(c.Shown));
+        EXPECT_EQ(relief->GetFieldValue("Description").AsString(), QLatin1String(c.Description));
+        EXPECT_EQ(relief->GetFieldValue("DeductionAttr").AsInteger(), 0);
+    }
+}
+
 // Computing an employee again replaces his run-information row: a sheet
 // read before is refused, also when its save only adds rows. The sheet's own
 // saves one after the other are taken.
