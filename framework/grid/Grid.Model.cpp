@@ -57,6 +57,11 @@ int GridCompareValues(const TVariant& a, const TVariant& b)
 {
     if (a.IsNull() || b.IsNull())
         return int(b.IsNull()) - int(a.IsNull()) == 0 ? 0 : (a.IsNull() ? -1 : 1);
+    // Texts are what a sort by a column mostly compares: no copies.
+    if (const QString *ta = a.Get<QString>(), *tb = b.Get<QString>(); ta && tb)
+        return ta->compare(*tb, Qt::CaseInsensitive);
+    if (const Currency *ca = a.Get<Currency>(), *cb = b.Get<Currency>(); ca && cb)
+        return ca->Raw() < cb->Raw() ? -1 : (cb->Raw() < ca->Raw() ? 1 : 0);
     auto ea = GridExactOf(a);
     auto eb = GridExactOf(b);
     if (ea && eb)
