@@ -89,6 +89,7 @@ TGridModel::~TGridModel() = default;
 
 void TGridModel::SetColumns(TGridColumns columns)
 {
+    ReadFieldDefs();
     std::vector<int> fields;
     for (const auto& c : columns) {
         int f = FieldIndex(c.FieldName);
@@ -165,17 +166,21 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
-    if (auto e = GridExactOf(v)) {
-        QString pattern = column.DisplayFormat;
-        if (pattern.isEmpty()) {
-            QString name = FormatName(field);
-            if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
-                pattern = f->GetDisplayFormat();
+    if (!column.Choices.empty()) {
+        if (column.ChoiceBits) {
+            const int64_t bits = v.AsInt64();
+            QStringList texts;
+            for (const auto& c : column.Choices)
+                if (const int64_t mask = c.Value.AsInt64(); mask != 0 && (bits & mask) == mask)
+                    texts << c.Text;
+            return texts.join(QStringLiteral(", "));
         }
-        if (pattern.isEmpty())
-            pattern = GridDefaultNumberFormat(def);
-        return FormatFloat(pattern, *e);
+        for (const auto& c : column.Choices)
+            if (GridSameValue(c.Value, v))
+                return c.Text;
     }
+    if (auto e = GridExactOf(v))
+        return FormatFloat(NumberFormatOf(field, column), *e);
     switch (def.DataType) {
     case TFieldType::Boolean:
         return QString(); // drawn as a check box
@@ -190,6 +195,22 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
     default:
         return v.AsString();
     }
+}
+
+QString TGridModel::NumberFormatOf(int field, const TGridColumn& column) const
+{
+    if (!column.DisplayFormat.isEmpty())
+        return column.DisplayFormat;
+    const QString name = FormatName(field);
+    if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
+        if (QString pattern = f->GetDisplayFormat(); !pattern.isEmpty())
+            return pattern;
+    return GridDefaultNumberFormat(FieldDefAt(field));
+}
+
+QString TGridModel::NumberFormat(int column) const
+{
+    return NumberFormatOf(FFields.at(size_t(column)), Column(column));
 }
 
 QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
@@ -456,7 +477,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return Value(row, col).AsBoolean() ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return GridIsNumberType(FieldType(col)) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        // Numbers line up at the right; a choice is a word, whatever it stores.
+        return GridIsNumberType(FieldType(col)) && Column(col).Choices.empty() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole: {
@@ -735,4 +757,11 @@ int TBOGridModel::EditingRow() const
     if (!FCursor->IsEditing() && !FCursor->IsInserting())
         return -1;
     return RowOfSource(Rows()->RecNo());
+}
+
+bool GridSameValue(const TVariant& a, const TVariant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() && b.IsNull();
+    return GridCompareValues(a, b) == 0;
 }

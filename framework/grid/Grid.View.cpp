@@ -163,6 +163,7 @@ TGridView::TGridView(QWidget* parent)
     layout->addWidget(FTable, 1);
     FFooter = new TGridFooterBar(this, this);
     layout->addWidget(FFooter);
+    FFooter->hide();
 
     FChooser = new QListWidget(this);
     FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
@@ -190,6 +191,7 @@ void TGridView::SetModel(TGridModel* model)
     FDelegate->Clear();
     FModel = model;
     FTable->setModel(model);
+    FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (model) {
         connect(model, &TGridModel::FootersChanged, FFooter, qOverload<>(&QWidget::update));
         connect(model, &TGridModel::ColumnVisibilityChanged, this, [this] { ApplyVisibility(); });
@@ -202,8 +204,10 @@ void TGridView::SetModel(TGridModel* model)
 void TGridView::ColumnsReset()
 {
     FDelegate->Clear();
-    if (!FModel)
+    if (!FModel) {
+        ApplyVisibility();
         return;
+    }
     for (int c = 0; c < FModel->columnCount(); ++c)
         if (int w = FModel->Column(c).Width; w > 0)
             FTable->setColumnWidth(c, w);
@@ -212,8 +216,10 @@ void TGridView::ColumnsReset()
 
 void TGridView::ApplyVisibility()
 {
-    if (!FModel)
+    if (!FModel) {
+        FFooter->hide();
         return;
+    }
     FFillingChooser = true;
     FChooser->clear();
     for (int c = 0; c < FModel->columnCount(); ++c) {
@@ -226,6 +232,11 @@ void TGridView::ApplyVisibility()
             item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
     }
     FFillingChooser = false;
+    // The footer row is there when a column has a figure to show in it.
+    bool figures = false;
+    for (const auto& c : FModel->Columns())
+        figures = figures || c.Footer != TGridFooterKind::None;
+    FFooter->setVisible(FFooterWanted && figures);
     FFooter->update();
 }
 
@@ -241,7 +252,8 @@ void TGridView::SetHeaderAlignment(Qt::Alignment alignment)
 
 void TGridView::SetFooterVisible(bool visible)
 {
-    FFooter->setVisible(visible);
+    FFooterWanted = visible;
+    ApplyVisibility();
 }
 
 bool TGridView::FooterVisible() const

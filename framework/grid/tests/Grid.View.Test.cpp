@@ -211,9 +211,10 @@ TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
         { 0, 1, "name" },
         { 0, 2, "department" },
         { 2, 2, "department" },
-        { 0, 4, "QExpandingLineEdit" }, // the grid's own editor
+        { 0, 4, "GridNumberEditor" }, // the plain editor of the field's type
         { 1, 4, "special" },
-        { 1, 3, "QExpandingLineEdit" },
+        { 1, 3, "GridNumberEditor" },
+        { 0, 0, "QExpandingLineEdit" }, // a text: the grid's own editor
     };
     for (const auto& c : cases)
         EXPECT_EQ(editorAt(c.Row, c.Column), QString::fromLatin1(c.Editor)) << c.Row << "," << c.Column;
