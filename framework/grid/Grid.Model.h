@@ -66,6 +66,8 @@ public:
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;
+    // A value shown as the column shows its cells.
+    QString FormatValue(const TVariant& value, int column) const { return FormatCell(value, FFields.at(size_t(column)), Column(column)); }
     // The pattern a column's numbers are shown in: its own, else its
     // field's named format, else the field's decimals (",0.00").
     QString NumberFormat(int column) const;
