@@ -98,7 +98,7 @@ void TGridGroupView::Rebuild()
     QStringList boxNames;
     for (int g : groups)
         boxNames << FModel->Column(g).Title();
-    FBox->setText(groups.empty() ? QStringLiteral("Drag a column here to group by it") : QStringLiteral("Grouped by: ") + boxNames.join(QStringLiteral(" > ")));
+    FBox->setText(groups.empty() ? QStringLiteral("Not grouped") : QStringLiteral("Grouped by: ") + boxNames.join(QStringLiteral(" > ")));
 
     // The columns shown beside the groups: the visible ones not grouped by.
     std::vector<int> shown;

@@ -238,6 +238,16 @@ QString TGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& 
     }
 }
 
+std::vector<TVariant> TGridModel::SourceValues(int field) const
+{
+    const int n = SourceRowCount();
+    std::vector<TVariant> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        out.push_back(SourceValue(i, field));
+    return out;
+}
+
 bool TGridModel::SetValue(int row, int column, const TVariant& value)
 {
     int src = SourceRow(row);
@@ -336,8 +346,9 @@ TVariant TGridModel::FooterValue(int column) const
             int field = FFields[c];
             std::optional<Exact> acc;
             TVariant best;
+            const std::vector<TVariant> values = SourceValues(field);
             for (int src : FOrder) {
-                TVariant v = SourceValue(src, field);
+                const TVariant& v = values[size_t(src)];
                 if (kind == TGridFooterKind::Sum) {
                     if (auto e = GridExactOf(v))
                         acc = acc ? *acc + *e : *e;
@@ -405,10 +416,7 @@ void TGridModel::ReadOrder()
     if (FSortColumn < 0 || FSortColumn >= int(FColumns.size()))
         return;
     // Read each value once; the comparisons then never touch the source.
-    const int field = FFields[size_t(FSortColumn)];
-    std::vector<TVariant> keys(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        keys[size_t(i)] = SourceValue(i, field);
+    const std::vector<TVariant> keys = SourceValues(FFields[size_t(FSortColumn)]);
     const bool desc = FSortOrder == Qt::DescendingOrder;
     std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
         int c = GridCompareValues(keys[size_t(a)], keys[size_t(b)]);
@@ -596,7 +604,7 @@ int GridFieldIndexIn(const TFieldDefs& defs, const QString& field)
 } // namespace
 
 TDataSetGridModel::TDataSetGridModel(IMemDataSetPtr rows, QObject* parent)
-    : TGridModel(parent), FRows(std::move(rows)), FDefs(FRows->FieldDefs())
+    : TGridModel(parent), FRows(std::move(rows)), FMem(dynamic_cast<TMemDataSet*>(FRows.get())), FDefs(FRows->FieldDefs())
 {
 }
 
@@ -632,7 +640,21 @@ TVariant TDataSetGridModel::SourceValue(int sourceRow, int field) const
 {
     TGridRecNoKeeper keep(*FRows);
     FRows->SetRecNo(sourceRow);
-    return FRows->Field(field)->AsVariant();
+    return FMem ? FMem->Value(field) : FRows->Field(field)->AsVariant();
+}
+
+std::vector<TVariant> TDataSetGridModel::SourceValues(int field) const
+{
+    TGridRecNoKeeper keep(*FRows);
+    const int n = FRows->RecordCount();
+    std::vector<TVariant> out;
+    out.reserve(static_cast<size_t>(n));
+    const IDSFieldPtr f = FRows->Field(field);
+    for (int i = 0; i < n; ++i) {
+        FRows->SetRecNo(i);
+        out.push_back(FMem ? FMem->Value(field) : f->AsVariant());
+    }
+    return out;
 }
 
 void TDataSetGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)

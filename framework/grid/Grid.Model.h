@@ -133,6 +133,9 @@ protected:
     virtual int FieldIndex(const QString& field) const = 0; // -1: none
     virtual TFieldDef FieldDefAt(int field) const = 0;
     virtual TVariant SourceValue(int sourceRow, int field) const = 0;
+    // A field's value in every source row, in source order (a sort or a
+    // footer reads a whole column at once).
+    virtual std::vector<TVariant> SourceValues(int field) const;
     // Stores a value; raises when the source refuses it (nothing taken).
     virtual void SourceSetValue(int sourceRow, int field, const TVariant& value) = 0;
     // The field's named format (TFormatFactory), empty for none.
@@ -180,11 +183,13 @@ protected:
     int FieldIndex(const QString& field) const override;
     TFieldDef FieldDefAt(int field) const override;
     TVariant SourceValue(int sourceRow, int field) const override;
+    std::vector<TVariant> SourceValues(int field) const override;
     void SourceSetValue(int sourceRow, int field, const TVariant& value) override;
     QString FormatName(int field) const override;
 
 private:
     IMemDataSetPtr FRows;
+    TMemDataSet* FMem = nullptr; // the same rows, read without a field object
     TFieldDefs FDefs;
 };
 
