@@ -62,6 +62,7 @@ public:
         for (auto& [key, d] : FDelegates)
             delete d;
         FDelegates.clear();
+        FFactories.clear();
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -129,6 +130,8 @@ private:
         auto it = FDelegates.find(key);
         if (it != FDelegates.end())
             return it->second;
+        // Kept alive with its delegate, so its address is never another's.
+        FFactories.push_back(factory);
         auto* d = factory->CreateDelegate(column, const_cast<TCellDelegate*>(this));
         if (d) {
             // An editor a delegate closes or commits is the grid's to end.
@@ -140,6 +143,7 @@ private:
     }
     TGridView* FGrid;
     mutable std::map<std::pair<IGridEditorFactory*, int>, QAbstractItemDelegate*> FDelegates;
+    mutable std::vector<IGridEditorFactoryPtr> FFactories;
 };
 
 TGridView::TGridView(QWidget* parent)

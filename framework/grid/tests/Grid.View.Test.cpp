@@ -192,9 +192,8 @@ TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
     columns[5].EditorName = QStringLiteral("GridTest.NotRegistered");
     Model.SetColumns(columns);
     // The second row's allowance is a special case with its own editor.
-    Grid.SetRowEditor([](const QModelIndex& cell) {
-        return cell.row() == 1 && cell.column() == 4 ? GridTestNamedEditor(QStringLiteral("special")) : nullptr;
-    });
+    auto special = GridTestNamedEditor(QStringLiteral("special"));
+    Grid.SetRowEditor([special](const QModelIndex& cell) { return cell.row() == 1 && cell.column() == 4 ? special : nullptr; });
     Grid.show();
 
     auto editorAt = [&](int row, int column) {
