@@ -5,6 +5,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 #include <memory>
 #include <vector>
 
@@ -27,12 +28,11 @@ enum class TGridFooterKind {
 };
 
 // One choice of an image combo or one bit of a check combo: the stored value
-// (for a check combo the bit's mask), its text and the index of its image in
-// the column's images (-1: none).
+// (for a check combo the bit's mask), its text and its image (none: null).
 struct TGridChoice {
     TVariant Value;
     QString Text;
-    int ImageIndex = -1;
+    QIcon Image;
 };
 
 struct TGridColumn {
@@ -60,8 +60,12 @@ struct TGridColumn {
     // the field's type.
     IGridEditorFactoryPtr Editor;
     QString EditorName;
-    // The choices of an image combo or check combo editor.
+    // The choices of an image combo or check combo editor; a cell shows
+    // the text of its value's choice (a value no choice names as it is).
     std::vector<TGridChoice> Choices;
+    // The choices are bits of a whole number (a check combo): a cell shows
+    // the texts of the bits set, in the choices' order, separated by ", ".
+    bool ChoiceBits = false;
     TGridFooterKind Footer = TGridFooterKind::None;
 
     QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }

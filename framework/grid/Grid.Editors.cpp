@@ -70,6 +70,8 @@ IGridEditorFactoryPtr TGridEditors::ForColumn(const TGridColumn& column, const Q
         return column.Editor;
     if (!column.EditorName.isEmpty())
         return Find(column.EditorName);
+    if (!column.Choices.empty())
+        return Find(column.ChoiceBits ? kGridEditor_CheckCombo : kGridEditor_ImageCombo);
     if (!cell.isValid())
         return nullptr;
     const QString plain = GridPlainEditorOf(TFieldType(cell.data(TGridRole::FieldType).toInt()));

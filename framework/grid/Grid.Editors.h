@@ -62,5 +62,7 @@ public:
 
 // A cell's own editor where one column holds different kinds of values by
 // row (a value column whose row says whether it is a date or a flag):
-// answers the factory for the cell, or nothing for the column's editor.
+// answers the factory for the cell, or nothing for the column's editor. A
+// grid makes one delegate per factory and column: answer the same factory
+// object for the cells that share an editor.
 using TGridRowEditor = std::function<IGridEditorFactoryPtr(const QModelIndex& cell)>;

@@ -57,6 +57,11 @@ int GridCompareValues(const TVariant& a, const TVariant& b)
 {
     if (a.IsNull() || b.IsNull())
         return int(b.IsNull()) - int(a.IsNull()) == 0 ? 0 : (a.IsNull() ? -1 : 1);
+    // Texts are what a sort by a column mostly compares: no copies.
+    if (const QString *ta = a.Get<QString>(), *tb = b.Get<QString>(); ta && tb)
+        return ta->compare(*tb, Qt::CaseInsensitive);
+    if (const Currency *ca = a.Get<Currency>(), *cb = b.Get<Currency>(); ca && cb)
+        return ca->Raw() < cb->Raw() ? -1 : (cb->Raw() < ca->Raw() ? 1 : 0);
     auto ea = GridExactOf(a);
     auto eb = GridExactOf(b);
     if (ea && eb)
@@ -84,6 +89,7 @@ TGridModel::~TGridModel() = default;
 
 void TGridModel::SetColumns(TGridColumns columns)
 {
+    ReadFieldDefs();
     std::vector<int> fields;
     for (const auto& c : columns) {
         int f = FieldIndex(c.FieldName);
@@ -160,17 +166,21 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
-    if (auto e = GridExactOf(v)) {
-        QString pattern = column.DisplayFormat;
-        if (pattern.isEmpty()) {
-            QString name = FormatName(field);
-            if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
-                pattern = f->GetDisplayFormat();
+    if (!column.Choices.empty()) {
+        if (column.ChoiceBits) {
+            const int64_t bits = v.AsInt64();
+            QStringList texts;
+            for (const auto& c : column.Choices)
+                if (const int64_t mask = c.Value.AsInt64(); mask != 0 && (bits & mask) == mask)
+                    texts << c.Text;
+            return texts.join(QStringLiteral(", "));
         }
-        if (pattern.isEmpty())
-            pattern = GridDefaultNumberFormat(def);
-        return FormatFloat(pattern, *e);
+        for (const auto& c : column.Choices)
+            if (GridSameValue(c.Value, v))
+                return c.Text;
     }
+    if (auto e = GridExactOf(v))
+        return FormatFloat(NumberFormatOf(field, column), *e);
     switch (def.DataType) {
     case TFieldType::Boolean:
         return QString(); // drawn as a check box
@@ -185,6 +195,22 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
     default:
         return v.AsString();
     }
+}
+
+QString TGridModel::NumberFormatOf(int field, const TGridColumn& column) const
+{
+    if (!column.DisplayFormat.isEmpty())
+        return column.DisplayFormat;
+    const QString name = FormatName(field);
+    if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
+        if (QString pattern = f->GetDisplayFormat(); !pattern.isEmpty())
+            return pattern;
+    return GridDefaultNumberFormat(FieldDefAt(field));
+}
+
+QString TGridModel::NumberFormat(int column) const
+{
+    return NumberFormatOf(FFields.at(size_t(column)), Column(column));
 }
 
 QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
@@ -210,6 +236,16 @@ QString TGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& 
     default:
         return v.AsString();
     }
+}
+
+std::vector<TVariant> TGridModel::SourceValues(int field) const
+{
+    const int n = SourceRowCount();
+    std::vector<TVariant> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        out.push_back(SourceValue(i, field));
+    return out;
 }
 
 bool TGridModel::SetValue(int row, int column, const TVariant& value)
@@ -310,8 +346,9 @@ TVariant TGridModel::FooterValue(int column) const
             int field = FFields[c];
             std::optional<Exact> acc;
             TVariant best;
+            const std::vector<TVariant> values = SourceValues(field);
             for (int src : FOrder) {
-                TVariant v = SourceValue(src, field);
+                const TVariant& v = values[size_t(src)];
                 if (kind == TGridFooterKind::Sum) {
                     if (auto e = GridExactOf(v))
                         acc = acc ? *acc + *e : *e;
@@ -379,10 +416,7 @@ void TGridModel::ReadOrder()
     if (FSortColumn < 0 || FSortColumn >= int(FColumns.size()))
         return;
     // Read each value once; the comparisons then never touch the source.
-    const int field = FFields[size_t(FSortColumn)];
-    std::vector<TVariant> keys(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        keys[size_t(i)] = SourceValue(i, field);
+    const std::vector<TVariant> keys = SourceValues(FFields[size_t(FSortColumn)]);
     const bool desc = FSortOrder == Qt::DescendingOrder;
     std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
         int c = GridCompareValues(keys[size_t(a)], keys[size_t(b)]);
@@ -451,7 +485,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return Value(row, col).AsBoolean() ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return GridIsNumberType(FieldType(col)) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+        // Numbers line up at the right; a choice is a word, whatever it stores.
+        return GridIsNumberType(FieldType(col)) && Column(col).Choices.empty() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole: {
@@ -569,7 +604,7 @@ int GridFieldIndexIn(const TFieldDefs& defs, const QString& field)
 } // namespace
 
 TDataSetGridModel::TDataSetGridModel(IMemDataSetPtr rows, QObject* parent)
-    : TGridModel(parent), FRows(std::move(rows)), FDefs(FRows->FieldDefs())
+    : TGridModel(parent), FRows(std::move(rows)), FMem(dynamic_cast<TMemDataSet*>(FRows.get())), FDefs(FRows->FieldDefs())
 {
 }
 
@@ -605,7 +640,21 @@ TVariant TDataSetGridModel::SourceValue(int sourceRow, int field) const
 {
     TGridRecNoKeeper keep(*FRows);
     FRows->SetRecNo(sourceRow);
-    return FRows->Field(field)->AsVariant();
+    return FMem ? FMem->Value(field) : FRows->Field(field)->AsVariant();
+}
+
+std::vector<TVariant> TDataSetGridModel::SourceValues(int field) const
+{
+    TGridRecNoKeeper keep(*FRows);
+    const int n = FRows->RecordCount();
+    std::vector<TVariant> out;
+    out.reserve(static_cast<size_t>(n));
+    const IDSFieldPtr f = FRows->Field(field);
+    for (int i = 0; i < n; ++i) {
+        FRows->SetRecNo(i);
+        out.push_back(FMem ? FMem->Value(field) : f->AsVariant());
+    }
+    return out;
 }
 
 void TDataSetGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)
@@ -730,4 +779,11 @@ int TBOGridModel::EditingRow() const
     if (!FCursor->IsEditing() && !FCursor->IsInserting())
         return -1;
     return RowOfSource(Rows()->RecNo());
+}
+
+bool GridSameValue(const TVariant& a, const TVariant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return a.IsNull() && b.IsNull();
+    return GridCompareValues(a, b) == 0;
 }

@@ -66,6 +66,11 @@ public:
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;
+    // A value shown as the column shows its cells.
+    QString FormatValue(const TVariant& value, int column) const { return FormatCell(value, FFields.at(size_t(column)), Column(column)); }
+    // The pattern a column's numbers are shown in: its own, else its
+    // field's named format, else the field's decimals (",0.00").
+    QString NumberFormat(int column) const;
     // Edits a cell through the source; false, the old value kept and the
     // refusal told through the dialog service, when the source refuses.
     bool SetValue(int row, int column, const TVariant& value);
@@ -120,11 +125,17 @@ signals:
     void FootersChanged();
 
 protected:
+    // The source's fields are read again (setting columns does it: the
+    // fields may have been defined after the model was made).
+    virtual void ReadFieldDefs() {}
     // The source, by source row and field number (FieldIndex's answer).
     virtual int SourceRowCount() const = 0;
     virtual int FieldIndex(const QString& field) const = 0; // -1: none
     virtual TFieldDef FieldDefAt(int field) const = 0;
     virtual TVariant SourceValue(int sourceRow, int field) const = 0;
+    // A field's value in every source row, in source order (a sort or a
+    // footer reads a whole column at once).
+    virtual std::vector<TVariant> SourceValues(int field) const;
     // Stores a value; raises when the source refuses it (nothing taken).
     virtual void SourceSetValue(int sourceRow, int field, const TVariant& value) = 0;
     // The field's named format (TFormatFactory), empty for none.
@@ -136,6 +147,7 @@ protected:
     // A value in the column's format: numbers exactly through FormatFloat,
     // dates in the column's QDate pattern (day/month/year by default).
     QString FormatCell(const TVariant& value, int field, const TGridColumn& column) const;
+    QString NumberFormatOf(int field, const TGridColumn& column) const;
     // Called by a subclass after its source changed a whole row (a rule
     // wrote other fields).
     void SourceRowChanged(int sourceRow);
@@ -166,15 +178,18 @@ public:
     const IMemDataSetPtr& Rows() const { return FRows; }
 
 protected:
+    void ReadFieldDefs() override { FDefs = FRows->FieldDefs(); }
     int SourceRowCount() const override;
     int FieldIndex(const QString& field) const override;
     TFieldDef FieldDefAt(int field) const override;
     TVariant SourceValue(int sourceRow, int field) const override;
+    std::vector<TVariant> SourceValues(int field) const override;
     void SourceSetValue(int sourceRow, int field, const TVariant& value) override;
     QString FormatName(int field) const override;
 
 private:
     IMemDataSetPtr FRows;
+    TMemDataSet* FMem = nullptr; // the same rows, read without a field object
     TFieldDefs FDefs;
 };
 
@@ -191,6 +206,7 @@ public:
     int EditingRow() const override;
 
 protected:
+    void ReadFieldDefs() override { FDefs = Rows()->FieldDefs(); }
     int SourceRowCount() const override;
     int FieldIndex(const QString& field) const override;
     TFieldDef FieldDefAt(int field) const override;
@@ -212,3 +228,8 @@ private:
 
 // The grid model of a cell's index, or nothing.
 const TGridModel* GridModelOf(const QModelIndex& index);
+
+// Two values equal as the grid compares them: numbers by value whatever
+// their kind (an integer 1 equals an amount of 1), texts without regard to
+// case, a null only to a null.
+bool GridSameValue(const TVariant& a, const TVariant& b);

@@ -62,6 +62,7 @@ public:
         for (auto& [key, d] : FDelegates)
             delete d;
         FDelegates.clear();
+        FFactories.clear();
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -129,6 +130,8 @@ private:
         auto it = FDelegates.find(key);
         if (it != FDelegates.end())
             return it->second;
+        // Kept alive with its delegate, so its address is never another's.
+        FFactories.push_back(factory);
         auto* d = factory->CreateDelegate(column, const_cast<TCellDelegate*>(this));
         if (d) {
             // An editor a delegate closes or commits is the grid's to end.
@@ -140,6 +143,7 @@ private:
     }
     TGridView* FGrid;
     mutable std::map<std::pair<IGridEditorFactory*, int>, QAbstractItemDelegate*> FDelegates;
+    mutable std::vector<IGridEditorFactoryPtr> FFactories;
 };
 
 TGridView::TGridView(QWidget* parent)
@@ -163,6 +167,7 @@ TGridView::TGridView(QWidget* parent)
     layout->addWidget(FTable, 1);
     FFooter = new TGridFooterBar(this, this);
     layout->addWidget(FFooter);
+    FFooter->hide();
 
     FChooser = new QListWidget(this);
     FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
@@ -190,6 +195,7 @@ void TGridView::SetModel(TGridModel* model)
     FDelegate->Clear();
     FModel = model;
     FTable->setModel(model);
+    FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (model) {
         connect(model, &TGridModel::FootersChanged, FFooter, qOverload<>(&QWidget::update));
         connect(model, &TGridModel::ColumnVisibilityChanged, this, [this] { ApplyVisibility(); });
@@ -202,8 +208,10 @@ void TGridView::SetModel(TGridModel* model)
 void TGridView::ColumnsReset()
 {
     FDelegate->Clear();
-    if (!FModel)
+    if (!FModel) {
+        ApplyVisibility();
         return;
+    }
     for (int c = 0; c < FModel->columnCount(); ++c)
         if (int w = FModel->Column(c).Width; w > 0)
             FTable->setColumnWidth(c, w);
@@ -212,8 +220,10 @@ void TGridView::ColumnsReset()
 
 void TGridView::ApplyVisibility()
 {
-    if (!FModel)
+    if (!FModel) {
+        FFooter->hide();
         return;
+    }
     FFillingChooser = true;
     FChooser->clear();
     for (int c = 0; c < FModel->columnCount(); ++c) {
@@ -226,6 +236,11 @@ void TGridView::ApplyVisibility()
             item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
     }
     FFillingChooser = false;
+    // The footer row is there when a column has a figure to show in it.
+    bool figures = false;
+    for (const auto& c : FModel->Columns())
+        figures = figures || c.Footer != TGridFooterKind::None;
+    FFooter->setVisible(FFooterWanted && figures);
     FFooter->update();
 }
 
@@ -241,7 +256,8 @@ void TGridView::SetHeaderAlignment(Qt::Alignment alignment)
 
 void TGridView::SetFooterVisible(bool visible)
 {
-    FFooter->setVisible(visible);
+    FFooterWanted = visible;
+    ApplyVisibility();
 }
 
 bool TGridView::FooterVisible() const

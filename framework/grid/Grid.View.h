@@ -31,7 +31,8 @@ public:
     void SetColumnsFitWidth(bool on);
     void SetHeaderAlignment(Qt::Alignment alignment);
 
-    // The footer row: one figure per column that asks for one.
+    // The footer row: one figure per column that asks for one; shown while
+    // a column asks for one, unless hidden here.
     void SetFooterVisible(bool visible);
     bool FooterVisible() const;
     // The text the footer shows under a column (empty for none).
@@ -75,4 +76,5 @@ private:
     TCellDelegate* FDelegate = nullptr;
     bool FFillingChooser = false;
     bool FHoldingRow = false;
+    bool FFooterWanted = true;
 };

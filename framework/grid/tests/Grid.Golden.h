@@ -7,6 +7,12 @@
 
 #include <QtCore/QFile>
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 inline ::testing::AssertionResult GridMatchesGolden(const QString& name, const QString& text)
 {
     QFile file(QStringLiteral(TESSALY_GRID_GOLDEN_DIR "/") + name);

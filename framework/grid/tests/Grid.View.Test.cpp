@@ -192,9 +192,8 @@ TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
     columns[5].EditorName = QStringLiteral("GridTest.NotRegistered");
     Model.SetColumns(columns);
     // The second row's allowance is a special case with its own editor.
-    Grid.SetRowEditor([](const QModelIndex& cell) {
-        return cell.row() == 1 && cell.column() == 4 ? GridTestNamedEditor(QStringLiteral("special")) : nullptr;
-    });
+    auto special = GridTestNamedEditor(QStringLiteral("special"));
+    Grid.SetRowEditor([special](const QModelIndex& cell) { return cell.row() == 1 && cell.column() == 4 ? special : nullptr; });
     Grid.show();
 
     auto editorAt = [&](int row, int column) {
@@ -211,9 +210,10 @@ TEST_F(GridViewTest, EachCellIsEditedWithTheEditorItsRowOrColumnNames)
         { 0, 1, "name" },
         { 0, 2, "department" },
         { 2, 2, "department" },
-        { 0, 4, "QExpandingLineEdit" }, // the grid's own editor
+        { 0, 4, "GridNumberEditor" }, // the plain editor of the field's type
         { 1, 4, "special" },
-        { 1, 3, "QExpandingLineEdit" },
+        { 1, 3, "GridNumberEditor" },
+        { 0, 0, "QExpandingLineEdit" }, // a text: the grid's own editor
     };
     for (const auto& c : cases)
         EXPECT_EQ(editorAt(c.Row, c.Column), QString::fromLatin1(c.Editor)) << c.Row << "," << c.Column;
