@@ -99,7 +99,11 @@ void TDP_LeaveReport::DefineKeyTables(const IDBConnectionPtr& connection, const 
             if (list.compare(QLatin1String(l.Parameter), Qt::CaseInsensitive) == 0)
                 table = QLatin1String(l.Table);
         TESSALY_ASSERT(!table.isEmpty(), "A list without a code table");
-        FKeyTables.emplace_back(list, NewKeyTable(connection, table, GetParams().Get(list)));
+        // An empty list restricts nothing and needs no table: each table
+        // made is a definition the database commits on its own.
+        const QStringList codes = GetParams().AsCodes(list);
+        if (!codes.isEmpty())
+            FKeyTables.emplace_back(list, NewKeyTable(connection, table, codes));
     }
 }
 
@@ -127,8 +131,7 @@ void TDP_LeaveReport::FilterEmployees(const ISQLSelectClausePtr& select)
     for (const TLeaveEmployeeList& l : LeaveEmployeeLists()) {
         if (KeyTable(QLatin1String(l.Parameter)).isEmpty())
             continue;
-        AddSQLFilter(select, QLatin1String(l.Parameter), QString(QLatin1Char(alias)), QStringLiteral("A.") + QLatin1String(l.Column));
-        ++alias;
+        AddSQLFilter(select, QLatin1String(l.Parameter), QString(QLatin1Char(alias++)), QStringLiteral("A.") + QLatin1String(l.Column));
     }
 }
 

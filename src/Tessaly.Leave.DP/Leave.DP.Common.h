@@ -48,7 +48,7 @@ protected:
 
     // Declares the list parameters of the lists named, in the order given.
     void AddListParams(TDataProcessorParams& params, const QStringList& lists) const;
-    // Makes the key table of each list named (whether or not it holds codes).
+    // Makes the key table of each list named that holds codes.
     void DefineKeyTables(const IDBConnectionPtr& connection, const QStringList& lists);
     // Restricts the select by a list: when it holds codes, the key table
     // (under the alias) is joined on field = key field; else nothing.
