@@ -17,12 +17,21 @@ ISQLClausePtr BalanceZero()
     return std::make_shared<TSQLTextClause>(QStringLiteral("CAST(0 AS DECIMAL(18, 8))"));
 }
 
-// SUM(CASE WHEN <column> = <value, bound> THEN <then> ELSE 0 END)
-ISQLClausePtr BalanceSumWhen(const QString& column, const IValuePtr& value, const QString& then)
-{
-    return std::make_shared<TSQLField_Aggregate_Sum>(ISQLClausePtr(std::make_shared<TSQLSimpleCaseClause>(
-        std::make_shared<TSQLEqualsPredicate>(column, TSQLOperand(value)), TSQLOperand(then), TSQLOperand(QStringLiteral("0")))));
-}
+// A select standing as a relation of a join: "(SELECT ...) T", its values
+// bound like any other.
+class TLeaveDerivedTable : public TSQLClause {
+public:
+    TLeaveDerivedTable(ISQLClausePtr select, QString alias)
+        : FSelect(std::move(select))
+        , FAlias(std::move(alias))
+    {
+    }
+    void Render(TSQLWriter& w) const override { w.Text(QStringLiteral("(")).Clause(FSelect).Text(QStringLiteral(") ") + FAlias); }
+
+private:
+    ISQLClausePtr FSelect;
+    QString FAlias;
+};
 
 } // namespace
 
@@ -59,19 +68,6 @@ void TDP_Leave_Balance::DefineTables(const IDataProcessorBrokerPtr& broker, cons
 
     const int code = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("Code"));
     const int type = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"));
-    auto leave = TempTable().NewClause();
-    leave->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
-    leave->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
-    T_Leave = TempTable().Add(connection, leave);
-
-    auto app = TempTable().NewClause();
-    app->AddString(QStringLiteral("Code"), code, true)
-        .AddString(QStringLiteral("LeaveType"), type, true)
-        .AddString(QStringLiteral("TransType"), 1, true)
-        .AddDecimal(QStringLiteral("Days"), kLeaveDayPrecision, kLeaveDayScale);
-    app->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType"), QStringLiteral("TransType") });
-    T_LeaveApp = TempTable().Add(connection, app);
-
     auto summary = TempTable().NewClause();
     summary->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
     for (const char* column : { "Entitle", "BFDays", "Taken", "Balance" })
@@ -109,37 +105,41 @@ void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDB
     // Employees, less those who resigned before the year.
     FillEmployees(connection, T_Emp, LeaveEmployeeColumns(), first);
 
-    // Every employee with every chosen active leave type, whatever his group.
+    // Every employee with every chosen active leave type, whatever his
+    // group, with the year's entitled and brought-forward days (LV_ENTITLE
+    // holds one row per year, employee and type) and the days taken by
+    // posting date in the year; a pair without any has 0. One set statement
+    // over the pairs: no row per kind of figure is written and summed again.
     auto pairs = TSQLSelectClause::New();
     pairs->AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("L.Code"));
-    pairs->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE L")),
-        std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }), std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1"))));
+    for (const char* f : { "COALESCE(E.Days, 0)", "COALESCE(E.BFDays, 0)", "COALESCE(T.Taken, 0)",
+             "COALESCE(E.Days, 0) + COALESCE(E.BFDays, 0) - COALESCE(T.Taken, 0)" })
+        pairs->AddField(QLatin1String(f));
+    const auto on = [](const char* left, const char* right) {
+        return std::make_shared<TSQLEqualsPredicate>(QLatin1String(left), QString::fromLatin1(right));
+    };
+    auto taken = TSQLSelectClause::New();
+    taken->AddField(QStringLiteral("Code")).AddField(QStringLiteral("LeaveType"));
+    taken->AddField(std::make_shared<TSQLField_Aggregate_Sum>(TSQLOperand(QStringLiteral("LeaveDay"))), QStringLiteral("Taken"));
+    taken->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("V_LV_APP")));
+    taken->SetWhere(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("PostDate"), TValueDate::New(first), TValueDate::New(last)));
+    taken->AddGroupBy(QStringLiteral("Code")).AddGroupBy(QStringLiteral("LeaveType"));
+    auto typesAndEmployees = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE L")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }), std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1")));
+    auto withEntitlement = std::make_shared<TSQLLeftOuterJoinClause>(typesAndEmployees, std::make_shared<TSQLTableClause>(QStringLiteral("LV_ENTITLE E")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("E.EntitleYear"), TValueInteger::New(year)), on("E.Code", "A.Code"),
+            on("E.LeaveType", "L.Code") }));
+    pairs->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(withEntitlement,
+        std::make_shared<TLeaveDerivedTable>(taken, QStringLiteral("T")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { on("T.Code", "A.Code"), on("T.LeaveType", "L.Code") })));
     pairs->SetWhere(ChosenLeaveTypes(QStringLiteral("L")));
     AddSQLFilter(pairs, QStringLiteral("LeaveType"), QStringLiteral("K"), QStringLiteral("L.Code"));
-    auto insertPairs = std::make_shared<TSQLInsertClause>(T_Leave);
-    insertPairs->AddColumn(QStringLiteral("Code")).AddColumn(QStringLiteral("LeaveType"));
+    auto insertPairs = std::make_shared<TSQLInsertClause>(T_LeaveSummary);
+    for (const char* column : { "Code", "LeaveType", "Entitle", "BFDays", "Taken", "Balance" })
+        insertPairs->AddColumn(QLatin1String(column));
     insertPairs->SetSelect(pairs);
     connection->Execute(insertPairs);
-
-    // Entitled (E), brought forward (B) and taken (T) days of each pair; a
-    // pair without any has 0.
-    const auto figure = [&](const char* kind, const QString& relation, const QString& value, const QString& on, const TDBParams& params) {
-        connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, TransType, Days) SELECT A.Code, A.LeaveType, '%2', "
-                                           "COALESCE(SUM(%3), 0) FROM %4 A LEFT OUTER JOIN %5 B ON (A.Code = B.Code AND "
-                                           "A.LeaveType = B.LeaveType AND %6) GROUP BY A.Code, A.LeaveType")
-                                .arg(T_LeaveApp, QLatin1String(kind), value, T_Leave, relation, on),
-            params);
-    };
-    figure("E", QStringLiteral("LV_ENTITLE"), QStringLiteral("B.Days"), QStringLiteral("B.EntitleYear = ?"), { year });
-    figure("B", QStringLiteral("LV_ENTITLE"), QStringLiteral("B.BFDays"), QStringLiteral("B.EntitleYear = ?"), { year });
-    figure("T", QStringLiteral("V_LV_APP"), QStringLiteral("B.LeaveDay"), QStringLiteral("B.PostDate BETWEEN ? AND ?"), { first, last });
-
-    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, Entitle, BFDays, Taken, Balance) SELECT Code, LeaveType, "
-                                       "SUM(CASE WHEN TransType = 'E' THEN Days ELSE 0 END), SUM(CASE WHEN TransType = 'B' THEN Days ELSE 0 END), "
-                                       "SUM(CASE WHEN TransType = 'T' THEN Days ELSE 0 END), SUM(CASE WHEN TransType = 'E' THEN Days ELSE 0 END) + "
-                                       "SUM(CASE WHEN TransType = 'B' THEN Days ELSE 0 END) - SUM(CASE WHEN TransType = 'T' THEN Days ELSE 0 END) "
-                                       "FROM %2 GROUP BY Code, LeaveType")
-                            .arg(T_LeaveSummary, T_LeaveApp));
 
     const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
     for (int i = 1; i <= kColumns; ++i)
@@ -155,15 +155,25 @@ void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDB
     select->AddField(QStringLiteral("A.Code"), QStringLiteral("Employee"));
     for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
         select->AddField(QStringLiteral("A.") + QLatin1String(column), QLatin1String(column));
+    // Each leave type's four figures from its own row of the summary (one
+    // per employee and type): the summary joined once per type on the
+    // employee and the type's code, bound.
     const char* const figures[] = { "Entitle", "BFDays", "Taken", "Balance" };
+    ISQLClausePtr from = std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp });
     int column = 0;
-    for (const QString& code : codes) {
+    for (int i = 1; i <= codes.size(); ++i) {
+        const QString alias = QStringLiteral("B%1").arg(i);
         for (const char* f : figures) {
             ++column;
-            header->SetValue(QStringLiteral("C%1").arg(column), TVariant(code + QLatin1String(f)));
-            select->AddField(BalanceSumWhen(QStringLiteral("B.LeaveType"), TValueString::New(code), QStringLiteral("B.") + QLatin1String(f)),
-                QStringLiteral("C%1").arg(column));
+            header->SetValue(QStringLiteral("C%1").arg(column), TVariant(codes[i - 1] + QLatin1String(f)));
+            select->AddField(QStringLiteral("%1.%2").arg(alias, QLatin1String(f)), QStringLiteral("C%1").arg(column));
         }
+        // Every employee has a row of every reported type: an employee
+        // without one (none when no type is reported) is left out.
+        from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("%s ") + alias, QStringList { T_LeaveSummary }),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".Code"), QStringLiteral("A.Code")),
+                std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".LeaveType"), TValueString::New(codes[i - 1])) }));
     }
     if (GetParams().Contains(QStringLiteral("ColUsed")))
         GetParams().Set(QStringLiteral("ColUsed"), TValueInteger::New(column));
@@ -173,11 +183,9 @@ void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDB
         select->AddField(BalanceZero(), QStringLiteral("C%1").arg(c));
     header->Post();
     header->First();
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }),
-        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_LeaveSummary }),
-        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), QStringLiteral("B.Code"))));
-    for (const char* g : { "A.Code", "A.Name", "A.Branch", "A.Department", "A.HRGroup", "A.Category", "A.Project", "A.Job", "A.Task" })
-        select->AddGroupBy(QLatin1String(g));
+    select->AddFrom(from);
+    if (codes.isEmpty())
+        select->SetWhere(std::make_shared<TSQLTextClause>(QStringLiteral("1 = 0")));
     const IMemDataSetPtr main = LeaveOpenToMemDS(connection, QStringLiteral("Main"), select);
     const QString sortBy = GetParams().AsString(QStringLiteral("SortBy"));
     if (!sortBy.trimmed().isEmpty())

@@ -22,11 +22,11 @@ protected:
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
 private:
-    // The condition on LV_TYPE (alias given) of the leave types reported:
-    // active and, when the list names some, named there (bound).
+    // The condition on LV_TYPE (alias given) that the reported types meet
+    // besides the "LeaveType" list (joined as its key table): active.
     ISQLClausePtr ChosenLeaveTypes(const QString& alias) const;
 
-    QString T_Emp, T_Leave, T_LeaveApp, T_LeaveSummary;
+    QString T_Emp, T_LeaveSummary;
     QString FTitle;
 };
 
