@@ -94,6 +94,15 @@ TEST_F(LeaveBalance, YearOfThreeLeaveTypes)
     EXPECT_FALSE(main->Locate("Employee", { TVariant("LB-OLD") }));
     EXPECT_EQ(dp->GetTitle(), "Leave Balance 2024");
     EXPECT_EQ(Balance({ { "LeaveType", Codes({ "MC" }) } })->GetTitle(), "Medical Leave 2024");
+
+    // Nobody chosen: no rows, no column in use, an empty header row.
+    const auto nobody = Run("Leave.Balance.DP", { { "Year", Int(2024) }, { "Employee", Codes({ "NOBODY" }) } });
+    EXPECT_EQ(nobody->GetDataItems().Get("Main")->RecordCount(), 0);
+    EXPECT_EQ(Column(nobody->GetDataItems().Get("Parameter"), "ColUsed"), "0");
+    const IMemDataSetPtr header0 = nobody->GetDataItems().Get("Header");
+    ASSERT_EQ(header0->RecordCount(), 1);
+    header0->First();
+    EXPECT_EQ(Text(header0->FieldByName("C1")) + Text(header0->FieldByName("C80")), "");
 }
 
 // Twenty leave types fill the eighty columns; a twenty-first active one is
