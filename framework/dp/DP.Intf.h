@@ -37,6 +37,25 @@ private:
     IDBConnectionPtr FConnection;
 };
 
+// A parameter whose value is a dataset: a screen that prints its own rows
+// hands them over so ("MainDataItem"). As a plain value it reads as null.
+class IValueDataSet : public virtual IValue {
+public:
+    virtual IMemDataSetPtr GetDataSet() const = 0;
+};
+using IValueDataSetPtr = std::shared_ptr<IValueDataSet>;
+
+class TValueDataSet : public TInterfacedObject, public virtual IValueDataSet {
+public:
+    explicit TValueDataSet(IMemDataSetPtr dataSet = nullptr) : FDataSet(std::move(dataSet)) {}
+    static IValueDataSetPtr New(IMemDataSetPtr dataSet = nullptr) { return std::make_shared<TValueDataSet>(std::move(dataSet)); }
+    IMemDataSetPtr GetDataSet() const override { return FDataSet; }
+    TVariant AsVariant() const override { return TVariant(); }
+
+private:
+    IMemDataSetPtr FDataSet;
+};
+
 class TDataProcessorParams;
 
 // Visits every parameter in declaration order.

@@ -1,0 +1,290 @@
+#include "Leave.Balance.DP.h"
+
+#include "App.Clock.h"
+#include "Leave.Entitlement.DB.h"
+#include "Payroll.ResStr.h"
+
+namespace {
+
+const QStringList& BalanceEmployeeLists()
+{
+    static const QStringList lists { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" };
+    return lists;
+}
+
+ISQLClausePtr BalanceZero()
+{
+    return std::make_shared<TSQLTextClause>(QStringLiteral("CAST(0 AS DECIMAL(18, 8))"));
+}
+
+// A select standing as a relation of a join: "(SELECT ...) T", its values
+// bound like any other.
+class TLeaveDerivedTable : public TSQLClause {
+public:
+    TLeaveDerivedTable(ISQLClausePtr select, QString alias)
+        : FSelect(std::move(select))
+        , FAlias(std::move(alias))
+    {
+    }
+    void Render(TSQLWriter& w) const override { w.Text(QStringLiteral("(")).Clause(FSelect).Text(QStringLiteral(") ") + FAlias); }
+
+private:
+    ISQLClausePtr FSelect;
+    QString FAlias;
+};
+
+} // namespace
+
+// --- TDP_Leave_Balance ---------------------------------------------------------------------
+
+void TDP_Leave_Balance::CreateParams(TDataProcessorParams& params)
+{
+    TDP_LeaveReport::CreateParams(params);
+    AddListParams(params, BalanceEmployeeLists());
+    params.Add(QStringLiteral("SortBy"), TValueString::New(QString()));
+    params.Add(QStringLiteral("LeaveType"), TValueList::New());
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+}
+
+QString TDP_Leave_Balance::GetTitle()
+{
+    if (!FTitle.isEmpty())
+        return FTitle;
+    return FormatResString(rc_LeaveBalance, { GetParams().AsInteger(QStringLiteral("Year")) });
+}
+
+void TDP_Leave_Balance::DoExecute(const IDataProcessorBrokerPtr& broker)
+{
+    CheckYear(GetParams().AsInteger(QStringLiteral("Year")));
+    FTitle.clear();
+    TDP_LeaveReport::DoExecute(broker);
+}
+
+void TDP_Leave_Balance::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_LeaveReport::DefineTables(broker, connection);
+    DefineKeyTables(connection, BalanceEmployeeLists() + QStringList { "LeaveType" });
+    T_Emp = DefineEmployeeTable(connection, LeaveEmployeeColumns());
+
+    const int code = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("Code"));
+    const int type = ColumnSize(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"));
+    auto summary = TempTable().NewClause();
+    summary->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
+    for (const char* column : { "Entitle", "BFDays", "Taken", "Balance" })
+        summary->AddDecimal(QLatin1String(column), kLeaveDayPrecision, kLeaveDayScale);
+    summary->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
+    T_LeaveSummary = TempTable().Add(connection, summary);
+}
+
+ISQLClausePtr TDP_Leave_Balance::ChosenLeaveTypes(const QString& alias) const
+{
+    return std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".IsActive"), TValueInteger::New(1));
+}
+
+void TDP_Leave_Balance::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_LeaveReport::WriteSteps(broker, connection);
+    // The limit first: a report refused writes nothing, not even the queued
+    // entitlements.
+    auto count = TSQLSelectClause::New();
+    count->AddField(std::make_shared<TSQLField_Aggregate_Count>(TSQLOperand(QStringLiteral("L.Code"))), QStringLiteral("N"));
+    count->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE L")));
+    count->SetWhere(ChosenLeaveTypes(QStringLiteral("L")));
+    AddSQLFilter(count, QStringLiteral("LeaveType"), QStringLiteral("K"), QStringLiteral("L.Code"));
+    if (connection->Open(count)->Field(0)->AsInteger() > kMaxLeaveTypes)
+        throw EDataProcessorError(FormatResString(rc_ExceededLimitOfLeaveTypes, { kMaxLeaveTypes }));
+    TLVEntitlementProcessor_DB::Recalculate(*connection);
+}
+
+void TDP_Leave_Balance::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_LeaveReport::Process(broker, connection);
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    const TDateTime first = TDateTime::EncodeDate(year, 1, 1), last = TDateTime::EncodeDate(year, 12, 31);
+
+    // Employees, less those who resigned before the year.
+    FillEmployees(connection, T_Emp, LeaveEmployeeColumns(), first);
+
+    // Every employee with every chosen active leave type, whatever his
+    // group, with the year's entitled and brought-forward days (LV_ENTITLE
+    // holds one row per year, employee and type) and the days taken by
+    // posting date in the year; a pair without any has 0. One set statement
+    // over the pairs: no row per kind of figure is written and summed again.
+    auto pairs = TSQLSelectClause::New();
+    pairs->AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("L.Code"));
+    for (const char* f : { "COALESCE(E.Days, 0)", "COALESCE(E.BFDays, 0)", "COALESCE(T.Taken, 0)",
+             "COALESCE(E.Days, 0) + COALESCE(E.BFDays, 0) - COALESCE(T.Taken, 0)" })
+        pairs->AddField(QLatin1String(f));
+    const auto on = [](const char* left, const char* right) {
+        return std::make_shared<TSQLEqualsPredicate>(QLatin1String(left), QString::fromLatin1(right));
+    };
+    auto taken = TSQLSelectClause::New();
+    taken->AddField(QStringLiteral("Code")).AddField(QStringLiteral("LeaveType"));
+    taken->AddField(std::make_shared<TSQLField_Aggregate_Sum>(TSQLOperand(QStringLiteral("LeaveDay"))), QStringLiteral("Taken"));
+    taken->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("V_LV_APP")));
+    taken->SetWhere(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("PostDate"), TValueDate::New(first), TValueDate::New(last)));
+    taken->AddGroupBy(QStringLiteral("Code")).AddGroupBy(QStringLiteral("LeaveType"));
+    auto typesAndEmployees = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("LV_TYPE L")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp }), std::make_shared<TSQLTextClause>(QStringLiteral("1 = 1")));
+    auto withEntitlement = std::make_shared<TSQLLeftOuterJoinClause>(typesAndEmployees, std::make_shared<TSQLTableClause>(QStringLiteral("LV_ENTITLE E")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("E.EntitleYear"), TValueInteger::New(year)), on("E.Code", "A.Code"),
+            on("E.LeaveType", "L.Code") }));
+    pairs->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(withEntitlement,
+        std::make_shared<TLeaveDerivedTable>(taken, QStringLiteral("T")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { on("T.Code", "A.Code"), on("T.LeaveType", "L.Code") })));
+    pairs->SetWhere(ChosenLeaveTypes(QStringLiteral("L")));
+    AddSQLFilter(pairs, QStringLiteral("LeaveType"), QStringLiteral("K"), QStringLiteral("L.Code"));
+    auto insertPairs = std::make_shared<TSQLInsertClause>(T_LeaveSummary);
+    for (const char* column : { "Code", "LeaveType", "Entitle", "BFDays", "Taken", "Balance" })
+        insertPairs->AddColumn(QLatin1String(column));
+    insertPairs->SetSelect(pairs);
+    connection->Execute(insertPairs);
+
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
+    for (int i = 1; i <= kColumns; ++i)
+        header->AddField(LeaveTextField(QStringLiteral("C%1").arg(i), 100));
+    header->Append();
+
+    // The column groups in the order of the leave-type codes.
+    QStringList codes;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT LeaveType FROM %1 ORDER BY LeaveType").arg(T_LeaveSummary)); !ds->Eof(); ds->Next())
+        codes << ds->Field(0)->AsString();
+
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Code"), QStringLiteral("Employee"));
+    for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        select->AddField(QStringLiteral("A.") + QLatin1String(column), QLatin1String(column));
+    // Each leave type's four figures from its own row of the summary (one
+    // per employee and type): the summary joined once per type on the
+    // employee and the type's code, bound.
+    const char* const figures[] = { "Entitle", "BFDays", "Taken", "Balance" };
+    ISQLClausePtr from = std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Emp });
+    int column = 0;
+    for (int i = 1; i <= codes.size(); ++i) {
+        const QString alias = QStringLiteral("B%1").arg(i);
+        for (const char* f : figures) {
+            ++column;
+            header->SetValue(QStringLiteral("C%1").arg(column), TVariant(codes[i - 1] + QLatin1String(f)));
+            select->AddField(QStringLiteral("%1.%2").arg(alias, QLatin1String(f)), QStringLiteral("C%1").arg(column));
+        }
+        // Every employee has a row of every reported type: an employee
+        // without one (none when no type is reported) is left out.
+        from = std::make_shared<TSQLInnerJoinClause>(from, std::make_shared<TSQLTableClause>(QStringLiteral("%s ") + alias, QStringList { T_LeaveSummary }),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".Code"), QStringLiteral("A.Code")),
+                std::make_shared<TSQLEqualsPredicate>(alias + QStringLiteral(".LeaveType"), TValueString::New(codes[i - 1])) }));
+    }
+    if (GetParams().Contains(QStringLiteral("ColUsed")))
+        GetParams().Set(QStringLiteral("ColUsed"), TValueInteger::New(column));
+    else
+        GetParams().Add(QStringLiteral("ColUsed"), TValueInteger::New(column));
+    for (int c = column + 1; c <= kColumns; ++c)
+        select->AddField(BalanceZero(), QStringLiteral("C%1").arg(c));
+    header->Post();
+    header->First();
+    select->AddFrom(from);
+    if (codes.isEmpty())
+        select->SetWhere(std::make_shared<TSQLTextClause>(QStringLiteral("1 = 0")));
+    const IMemDataSetPtr main = LeaveOpenToMemDS(connection, QStringLiteral("Main"), select);
+    const QString sortBy = GetParams().AsString(QStringLiteral("SortBy"));
+    if (!sortBy.trimmed().isEmpty())
+        main->Sort(CheckedFieldList(*main, sortBy, QStringLiteral("SortBy")));
+    main->First();
+
+    // One leave type chosen: the title names it.
+    const QStringList chosen = GetParams().AsCodes(QStringLiteral("LeaveType"));
+    if (chosen.size() == 1) {
+        const IDSPtr type = connection->Open(QStringLiteral("SELECT Description FROM LV_TYPE WHERE Code = ?"), { chosen.first() });
+        if (!type->Eof())
+            FTitle = QStringLiteral("%1 %2").arg(type->Field(0)->AsString()).arg(year);
+    }
+
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    PublishEmployeeLookups(connection, T_Emp, QStringLiteral("Employee"), true);
+    GetDataItems().Add(QStringLiteral("Header"), header);
+    GetDataItems().Add(QStringLiteral("LeaveType"), TTableToMemDS::New(connection, QStringLiteral("LV_TYPE")));
+}
+
+// --- TDP_Leave_Balance2 ---------------------------------------------------------------------
+
+void TDP_Leave_Balance2::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("AllEmployee"), TValueBoolean::New(true));
+    params.Add(QStringLiteral("T_Emp"), TValueString::New(QString()));
+    params.Add(QStringLiteral("Month"), TValueInteger::New(0));
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+}
+
+void TDP_Leave_Balance2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::DefineTables(broker, connection);
+    const int code = ColumnSize(connection, QStringLiteral("LV_ENTITLE"), QStringLiteral("Code"));
+    const int type = ColumnSize(connection, QStringLiteral("LV_ENTITLE"), QStringLiteral("LeaveType"));
+    const auto table = [&](const char* first, const char* second) {
+        auto t = TempTable().NewClause();
+        t->AddString(QStringLiteral("Code"), code, true).AddString(QStringLiteral("LeaveType"), type, true);
+        if (first)
+            t->AddDecimal(QLatin1String(first), kLeaveDayPrecision, kLeaveDayScale).AddDecimal(QLatin1String(second), kLeaveDayPrecision, kLeaveDayScale);
+        t->SetPrimaryKey({ QStringLiteral("Code"), QStringLiteral("LeaveType") });
+        return TempTable().Add(connection, t);
+    };
+    T_Leave = table(nullptr, nullptr);
+    T_Entitle = table("BFDays", "Days");
+    T_LeaveApp = table("YTD", "Taken");
+}
+
+void TDP_Leave_Balance2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::WriteSteps(broker, connection);
+    TLVEntitlementProcessor_DB::Recalculate(*connection);
+}
+
+void TDP_Leave_Balance2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    const int month = GetParams().AsInteger(QStringLiteral("Month"));
+
+    // The caller's employees whenever it names its table (the payslip always
+    // does, and links the rows on Employee, so its print is the same either
+    // way); a name this connection never issued is refused.
+    const QString employees = TempTableParam(connection, GetParams().AsString(QStringLiteral("T_Emp")));
+    QString pairs = QStringLiteral("INSERT INTO %1 (Code, LeaveType) SELECT A.Code, B.LeaveType FROM HR_EMP A "
+                                   "INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code INNER JOIN LV_TYPE C ON B.LeaveType = C.Code ")
+                        .arg(T_Leave);
+    if (!employees.isEmpty())
+        pairs += QStringLiteral("INNER JOIN %1 D ON D.Code = A.Code ").arg(employees);
+    pairs += QStringLiteral("WHERE C.IsEntitle = 1 AND C.IsActive = 1");
+    connection->Execute(pairs);
+
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, BFDays, Days) SELECT A.Code, A.LeaveType, COALESCE(B.BFDays, 0), "
+                                       "COALESCE(B.Days, 0) FROM %2 A LEFT OUTER JOIN LV_ENTITLE B ON (A.Code = B.Code AND "
+                                       "A.LeaveType = B.LeaveType AND B.EntitleYear = ?)")
+                            .arg(T_Entitle, T_Leave),
+        { year });
+
+    // The month at whose end the balance is taken; the payslip relies on the
+    // current month standing in for a month or year not given.
+    const TDateTime monthStart = year > 0 && month >= 1 && month <= 12
+        ? TDateTime::EncodeDate(year, month, 1)
+        : TDateTime::EncodeDate(TAppClock::Today().Year(), TAppClock::Today().Month(), 1);
+    const TDateTime monthEnd = monthStart.AddMonths(1).AddDays(-1);
+    const TDateTime yearStart = TDateTime::EncodeDate(monthStart.Year(), 1, 1);
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, LeaveType, YTD, Taken) SELECT A.Code, A.LeaveType, COALESCE(SUM(B.LeaveDay), 0), "
+                                       "COALESCE(SUM(CASE WHEN B.PostDate BETWEEN CAST(? AS DATE) AND CAST(? AS DATE) THEN B.LeaveDay ELSE 0 END), 0) "
+                                       "FROM %2 A LEFT OUTER JOIN V_LV_APP B ON (A.Code = B.Code AND A.LeaveType = B.LeaveType AND "
+                                       "B.PostDate BETWEEN ? AND ?) GROUP BY A.Code, A.LeaveType")
+                            .arg(T_LeaveApp, T_Leave),
+        { monthStart, monthEnd, yearStart, monthEnd });
+
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    const IDSPtr rows = connection->Open(QStringLiteral("SELECT A.Code AS Employee, A.LeaveType, C.Description, A.Days AS Entitle, A.BFDays, B.YTD, "
+                                                        "B.Taken, A.Days + A.BFDays - B.YTD AS Balance FROM %1 A INNER JOIN %2 B ON "
+                                                        "(A.Code = B.Code AND A.LeaveType = B.LeaveType) INNER JOIN LV_TYPE C ON A.LeaveType = C.Code")
+                                             .arg(T_Entitle, T_LeaveApp));
+    main->CopyFrom(*rows);
+    main->First();
+    GetDataItems().Add(QStringLiteral("Main"), main);
+}

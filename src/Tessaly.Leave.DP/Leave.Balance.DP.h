@@ -1,0 +1,42 @@
+#pragma once
+// The leave balances: the report's ("Leave.Balance.DP", a year, up to twenty
+// leave types pivoted into four columns each) and the payslip's
+// ("Leave.Balance2.DP", each employee's entitled leave types at the end of a
+// month). Both bring queued entitlement recalculations up to date first.
+
+#include "Leave.DP.Common.h"
+
+class TDP_Leave_Balance : public TDP_LeaveReport {
+public:
+    QString GetTitle() override;
+
+    // The leave types one report can hold; four columns each.
+    static constexpr int kMaxLeaveTypes = 20;
+    static constexpr int kColumns = 4 * kMaxLeaveTypes;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DoExecute(const IDataProcessorBrokerPtr& broker) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+private:
+    // The condition on LV_TYPE (alias given) that the reported types meet
+    // besides the "LeaveType" list (joined as its key table): active.
+    ISQLClausePtr ChosenLeaveTypes(const QString& alias) const;
+
+    QString T_Emp, T_LeaveSummary;
+    QString FTitle;
+};
+
+class TDP_Leave_Balance2 : public TDBDataProcessor {
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+private:
+    QString T_Leave, T_Entitle, T_LeaveApp;
+};
