@@ -1,0 +1,29 @@
+#pragma once
+// "TA.Summary.DP": the attendance summary of a period. One "Main" row per
+// employee and day of the processed clock data (the day's kind, session,
+// minutes and clock-status text), the day's lines as "Detail" (clock pairs
+// per session, overtime, leave), per employee the period's totals as
+// "Overall", the employees' master rows as "Employee", and "Parameter".
+
+#include "TA.DP.Selection.h"
+#include "TA.Summary.Lines.h"
+
+class TDP_TASummary : public TDP_TAPeriodReport {
+public:
+    // The flags of "ClockStatus" as the run reads them ("SelectAll" true:
+    // every flag).
+    TTASummaryFlags Flags();
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+private:
+    // The condition on the summary day (A) that the chosen flags make;
+    // empty when every day is shown.
+    QString DayCondition();
+    // The condition on the clock pair (A) of the chosen flags; empty when
+    // every pair is shown.
+    QString PairCondition();
+    IMemDataSetPtr Totals(const IDBConnectionPtr& connection);
+};
