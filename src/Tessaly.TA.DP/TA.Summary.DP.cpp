@@ -103,19 +103,54 @@ QString TDP_TASummary::PairCondition()
     return alternatives.isEmpty() ? QString() : QStringLiteral("(%1)").arg(alternatives.join(QStringLiteral(" OR ")));
 }
 
+void TDP_TASummary::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TAPeriodReport::DefineTables(broker, connection);
+    const int employee = std::max(1, ColumnSize(connection, QStringLiteral("TA_CALENDAR"), QStringLiteral("Employee")));
+    auto calendar = TempTable().NewClause();
+    calendar->AddString(QStringLiteral("Employee"), employee, true);
+    for (const char* column : { "ExpectedWorkDay", "ExpectedRestDay", "ExpectedPublicHoliday", "ExpectedWorkDuration" })
+        calendar->AddInt64(QString::fromLatin1(column));
+    calendar->SetPrimaryKey({ QStringLiteral("Employee") });
+    T_Calendar = TempTable().Add(connection, calendar);
+    auto overtime = TempTable().NewClause();
+    overtime->AddString(QStringLiteral("Employee"), std::max(1, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Employee"))), true)
+        .AddDate(QStringLiteral("TransDate"), true)
+        .AddInt64(QStringLiteral("TotalOT"))
+        .AddInt64(QStringLiteral("TotalBreakTime"));
+    overtime->SetPrimaryKey({ QStringLiteral("Employee"), QStringLiteral("TransDate") });
+    T_DayOT = TempTable().Add(connection, overtime);
+}
+
 IMemDataSetPtr TDP_TASummary::Totals(const IDBConnectionPtr& connection)
 {
-    // The day types are the system's own codes; the period is bound.
+    // The day types are the system's own codes; the period is bound. The
+    // calendar's days and each day's overtime are gathered first into keyed
+    // tables, so the summary days find theirs by key (neither the summary
+    // nor the transactions have an index by employee and day).
+    const QString emp = CheckSQLIdentifier(T_Emp), calendar = CheckSQLIdentifier(T_Calendar), overtime = CheckSQLIdentifier(T_DayOT);
+    const TVariant from(DateFrom()), to(DateTo());
+    connection->Execute(
+        QStringLiteral("INSERT INTO %1 (Employee, ExpectedWorkDay, ExpectedRestDay, ExpectedPublicHoliday, ExpectedWorkDuration) SELECT X.Employee, "
+                       "COUNT(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.AutoKey ELSE NULL END), "
+                       "COUNT(CASE WHEN X.DayType IN (1, 4, 5, 6) THEN X.AutoKey ELSE NULL END), "
+                       "COUNT(CASE X.DayType WHEN 2 THEN X.AutoKey ELSE NULL END), "
+                       "SUM(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.WorkDuration ELSE 0 END) "
+                       "FROM TA_CALENDAR X INNER JOIN %2 E ON E.Code = X.Employee WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee")
+            .arg(calendar, emp),
+        { from, to });
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Employee, TransDate, TotalOT, TotalBreakTime) SELECT T.Employee, T.TransDate, "
+                                       "SUM(T.AdjAllowable), SUM(T.BreakTime) FROM TA_TRANS T INNER JOIN %2 E ON E.Code = T.Employee "
+                                       "WHERE T.TransType=1 AND T.TransDate BETWEEN ? AND ? AND T.PIType NOT IN ('', 'CC') GROUP BY T.Employee, T.TransDate")
+                            .arg(overtime, emp),
+        { from, to });
+    // The days are added up per employee first; the calendar's figures join
+    // the thousand-odd sums, not the summary days.
     const QString sql = QStringLiteral(
-        "WITH RESULTSET AS (SELECT X.Employee, "
-        "COUNT(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.AutoKey ELSE NULL END) AS ExpectedWorkDay, "
-        "COUNT(CASE WHEN X.DayType IN (1, 4, 5, 6) THEN X.AutoKey ELSE NULL END) AS ExpectedRestDay, "
-        "COUNT(CASE X.DayType WHEN 2 THEN X.AutoKey ELSE NULL END) AS ExpectedPublicHoliday, "
-        "SUM(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.WorkDuration ELSE 0 END) AS ExpectedWorkDuration "
-        "FROM TA_CALENDAR X INNER JOIN %1 E ON E.Code = X.Employee WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee), "
-        "RESULTSET1 AS (SELECT Employee, TransDate, SUM(AdjAllowable) AS TotalOT, SUM(BreakTime) AS TotalBreakTime FROM TA_TRANS "
-        "WHERE TransType=1 AND TransDate BETWEEN ? AND ? AND PIType NOT IN ('', 'CC') GROUP BY Employee, TransDate) "
-        "SELECT A.Employee, A.ExpectedWorkDay, A.ExpectedWorkDuration, A.ExpectedRestDay, A.ExpectedPublicHoliday, "
+        "SELECT A.Employee, A.ExpectedWorkDay, A.ExpectedWorkDuration, A.ExpectedRestDay, A.ExpectedPublicHoliday, S.ActualWorkDay, S.TotalWork, "
+        "S.WorkDayOT, S.TotalWorkDayOT, S.TimeOff, S.TotalTimeOff, S.LateIn, S.TotalLateIn, S.EarlyOut, S.TotalEarlyOut, S.Absent, S.Leave, "
+        "A.ExpectedRestDay - S.RestDayOT AS ActualRestDay, S.RestDayOT, S.TotalRestDayOT, A.ExpectedPublicHoliday - S.PublicHolidayOT AS "
+        "ActualPublicHoliday, S.PublicHolidayOT, S.TotalPublicHolidayOT FROM %1 A INNER JOIN (SELECT B.Employee, "
         "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus NOT IN (1, 5)) THEN B.AutoKey ELSE NULL END) AS ActualWorkDay, "
         "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL) THEN B.TotalWork ELSE 0 END) AS TotalWork, "
         "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS WorkDayOT, "
@@ -128,19 +163,16 @@ IMemDataSetPtr TDP_TASummary::Totals(const IDBConnectionPtr& connection)
         "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL) THEN B.TotalEarlyOut ELSE 0 END) AS TotalEarlyOut, "
         "COUNT(CASE B.ClockStatus WHEN 1 THEN B.AutoKey ELSE NULL END) AS Absent, "
         "COUNT(CASE B.ClockStatus WHEN 5 THEN B.AutoKey ELSE NULL END) AS Leave, "
-        "A.ExpectedRestDay - COUNT(CASE WHEN (C.DayType IN (1, 4, 5, 6) AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS ActualRestDay, "
         "COUNT(CASE WHEN (C.DayType IN (1, 4, 5, 6) AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS RestDayOT, "
         "SUM(CASE WHEN C.DayType IN (1, 4, 5, 6) THEN D.TotalOT - D.TotalBreakTime ELSE 0 END) AS TotalRestDayOT, "
-        "A.ExpectedPublicHoliday - COUNT(CASE WHEN (C.DayType=2 AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS ActualPublicHoliday, "
         "COUNT(CASE WHEN (C.DayType=2 AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS PublicHolidayOT, "
         "SUM(CASE C.DayType WHEN 2 THEN D.TotalOT - D.TotalBreakTime ELSE 0 END) AS TotalPublicHolidayOT "
-        "FROM RESULTSET A INNER JOIN TA_SUMMARY B ON (A.Employee=B.Employee) INNER JOIN TA_CALENDAR C ON (B.CalKey=C.AutoKey) "
-        "LEFT OUTER JOIN RESULTSET1 D ON (B.Employee=D.Employee AND B.TransDate=D.TransDate) WHERE B.TransDate BETWEEN ? AND ? "
-        "GROUP BY A.Employee, A.ExpectedWorkDay, A.ExpectedWorkDuration, A.ExpectedRestDay, A.ExpectedPublicHoliday")
-                            .arg(CheckSQLIdentifier(T_Emp));
-    const TVariant from(DateFrom()), to(DateTo());
+        "FROM TA_SUMMARY B INNER JOIN %2 E ON (E.Code=B.Employee) INNER JOIN TA_CALENDAR C ON (B.CalKey=C.AutoKey) "
+        "LEFT OUTER JOIN %3 D ON (B.Employee=D.Employee AND B.TransDate=D.TransDate) WHERE B.TransDate BETWEEN ? AND ? "
+        "GROUP BY B.Employee) S ON (S.Employee=A.Employee)")
+                            .arg(calendar, emp, overtime);
     const IMemDataSetPtr overall = TMemDataSet::New(QStringLiteral("Overall"));
-    const IDSPtr rows = connection->Open(sql, { from, to, from, to, from, to });
+    const IDSPtr rows = connection->Open(sql, { from, to });
     overall->CopyFrom(*rows);
     overall->First();
     return overall;
@@ -162,7 +194,6 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
                           .arg(emp);
     if (const QString c = DayCondition(); !c.isEmpty())
         mainSQL += QStringLiteral(" AND ") + c;
-    mainSQL += QStringLiteral(" ORDER BY A.TransDate, A.Employee");
 
     // The detail sources, read once and followed by the day's key.
     std::map<TTADayKey, std::vector<TTADayPair>> pairs;
@@ -174,7 +205,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
                           .arg(emp);
         if (const QString c = PairCondition(); !c.isEmpty())
             sql += QStringLiteral(" AND ") + c;
-        sql += QStringLiteral(" ORDER BY A.TransDate, A.Employee, A.AdjInTime");
+        // Each day's few pairs are put in time order here: sorting every
+        // pair of the period in the database costs more.
         for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
             TTADayPair p;
             p.SessionIn = r->Field(2)->AsInteger();
@@ -192,6 +224,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
             p.RemarkOut = r->Field(14)->AsVariant();
             pairs[TADayKeyOf(*r, 0, 1)].push_back(std::move(p));
         }
+        for (auto& [key, day] : pairs)
+            std::stable_sort(day.begin(), day.end(), [](const TTADayPair& a, const TTADayPair& b) { return a.AdjIn < b.AdjIn; });
     }
     std::map<TTADayKey, std::vector<TTADayOvertime>> overtime;
     if (flags.Has(6)) {
@@ -250,18 +284,49 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     // The days and their lines.
     enum { MTransDate, MEmployee, MActual, MClockStatus, MDayType, MSession, MTotalWork, MTotalOT, MTotalBreakTime, MTotalLateIn,
         MTotalEarlyOut, MLocationStatus, MCount };
-    std::vector<std::array<TVariant, MCount>> days;
-    std::vector<TTADetailLine> lines;
-    TTASummaryDayLines builder(flags, address);
-    int statusWidth = 100, sessionWidth = 30;
-    const std::vector<TTADayPair> noPairs;
+    struct TMainRow {
+        TTADay Day;
+        std::array<TVariant, MCount> Values;
+    };
+    std::vector<TMainRow> days;
     for (const IDSPtr r = connection->Open(mainSQL, { from, to }); !r->Eof(); r->Next()) {
-        TTADay day;
+        TMainRow& row = days.emplace_back();
+        TTADay& day = row.Day;
         day.Date = r->Field(0)->AsDate();
         day.Employee = r->Field(1)->AsString();
         day.StoredStatus = r->Field(2)->AsInteger();
         for (int s = 0; s < 4; ++s)
             day.SessionStarts[size_t(s)] = !r->Field(11 + s)->IsNull();
+        std::array<TVariant, MCount>& m = row.Values;
+        m[MTransDate] = TVariant(day.Date);
+        m[MEmployee] = r->Field(1)->AsVariant();
+        m[MActual] = r->Field(2)->AsVariant();
+        m[MDayType] = r->Field(9)->AsVariant();
+        m[MSession] = r->Field(10)->AsVariant();
+        for (int f = 0; f < 6; ++f)
+            m[size_t(MTotalWork + f)] = r->Field(3 + f)->AsVariant();
+    }
+    // In date and employee order; sorting the few keys here costs less than
+    // sorting the wide rows in the database.
+    std::stable_sort(days.begin(), days.end(), [](const TMainRow& a, const TMainRow& b) {
+        return a.Day.Date != b.Day.Date ? a.Day.Date < b.Day.Date : a.Day.Employee < b.Day.Employee;
+    });
+
+    // The lines are at most the pairs, overtime and leave days, and one a
+    // day more.
+    size_t expectedLines = days.size();
+    for (const auto& [key, list] : pairs)
+        expectedLines += list.size();
+    for (const auto& [key, list] : overtime)
+        expectedLines += list.size();
+    for (const auto& [key, list] : leave)
+        expectedLines += list.size();
+    std::vector<TTADetailLine> lines;
+    lines.reserve(expectedLines);
+    TTASummaryDayLines builder(flags, address);
+    int statusWidth = 100, sessionWidth = 30;
+    for (TMainRow& row : days) {
+        TTADay& day = row.Day;
         const TTADayKey key { day.Date.Days(), day.Employee };
         if (auto it = pairs.find(key); it != pairs.end())
             day.Pairs = std::move(it->second);
@@ -271,27 +336,20 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
             day.Leave = std::move(it->second);
         if (auto it = ruleNames.find(key); it != ruleNames.end())
             day.RuleNames = it->second;
-
-        std::array<TVariant, MCount>& m = days.emplace_back();
-        m[MTransDate] = TVariant(day.Date);
-        m[MEmployee] = r->Field(1)->AsVariant();
-        m[MActual] = r->Field(2)->AsVariant();
-        m[MDayType] = r->Field(9)->AsVariant();
-        m[MSession] = r->Field(10)->AsVariant();
-        for (int f = 0; f < 6; ++f)
-            m[size_t(MTotalWork + f)] = r->Field(3 + f)->AsVariant();
         const QString status = builder.Build(day, lines);
-        m[MClockStatus] = TVariant(status);
+        row.Values[MClockStatus] = TVariant(status);
         statusWidth = TAWidest(statusWidth, status);
-        sessionWidth = TAWidest(sessionWidth, m[MSession].AsString());
+        sessionWidth = TAWidest(sessionWidth, row.Values[MSession].AsString());
+        // The day's inputs are not needed again.
+        day = TTADay();
     }
 
     // Texts are never cut: a field is as wide as its longest text.
     int timeWidth = 30;
     for (const TTADetailLine& l : lines)
         for (int s = 1; s <= 4; ++s) {
-            timeWidth = TAWidest(timeWidth, l[size_t(TADetail::Session(s) + TADetail::In)].AsString());
-            timeWidth = TAWidest(timeWidth, l[size_t(TADetail::Session(s) + TADetail::Out)].AsString());
+            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::In].AsString());
+            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::Out].AsString());
         }
 
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -302,7 +360,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         TASummaryField(QStringLiteral("Session"), TFieldType::String, sessionWidth) });
     for (const char* column : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "LocationStatus" })
         main->AddField(TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QLatin1String(column), QLatin1String(column)));
-    for (const auto& m : days) {
+    for (const TMainRow& row : days) {
+        const auto& m = row.Values;
         main->Append();
         for (int f = 0; f < MCount; ++f)
             if (!m[size_t(f)].IsNull())
@@ -335,9 +394,9 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         TASummaryField(QStringLiteral("Index"), TFieldType::Integer) });
     for (const TTADetailLine& l : lines) {
         detail->Append();
-        for (int f = 0; f < TADetail::Count; ++f)
-            if (!l[size_t(f)].IsNull())
-                detail->SetValue(f, l[size_t(f)]);
+        for (const auto& [f, v] : l.Values())
+            if (!v.IsNull())
+                detail->SetValue(f, v);
         detail->Post();
     }
 

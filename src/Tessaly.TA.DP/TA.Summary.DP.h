@@ -16,6 +16,8 @@ public:
 
 protected:
     void CreateParams(TDataProcessorParams& params) override;
+    // Besides the selection, the tables the totals are gathered in.
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
 private:
@@ -26,4 +28,9 @@ private:
     // every pair is shown.
     QString PairCondition();
     IMemDataSetPtr Totals(const IDBConnectionPtr& connection);
+
+    // Per chosen employee, the calendar's expected days of the period.
+    QString T_Calendar;
+    // Per employee and day, the decided overtime and its break.
+    QString T_DayOT;
 };

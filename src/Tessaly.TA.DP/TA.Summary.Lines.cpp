@@ -14,9 +14,10 @@ TDateTime TAWholeMinute(TDateTime t)
     return TDateTime::FromMs(t.Ms() - t.Ms() % 60000);
 }
 
+// "text (word minutes)".
 QString TANote(const QString& text, const QString& word, int minutes)
 {
-    return QStringLiteral("%1 (%2 %3)").arg(text, word).arg(minutes);
+    return text + QStringLiteral(" (") + word + u' ' + QString::number(minutes) + u')';
 }
 
 // The words a day's lines count, in the order the text names them.
@@ -27,6 +28,13 @@ enum TTAWord { WordLateIn, WordEarlyOut, WordTimeOff, WordTraveller, WordLeave, 
 TTASummaryDayLines::TTASummaryDayLines(TTASummaryFlags flags, QString attachmentAddress)
     : FFlags(flags)
     , FAddress(std::move(attachmentAddress))
+    , FLateIn(LoadResString(rc_LateIn))
+    , FEarlyOut(LoadResString(rc_EarlyOut))
+    , FTimeOff(LoadResString(rc_TimeOff))
+    , FTraveller(LoadResString(rc_Traveller))
+    , FLeave(LoadResString(rc_OnLeave))
+    , FAbsent(LoadResString(rc_Absent))
+    , FOnTime(LoadResString(rc_OnTime))
 {
 }
 
@@ -37,7 +45,11 @@ QString TTASummaryDayLines::ClockText(TDateTime time)
     const int minutes = time.TimeOfDayMs() / 60000;
     const int hour = minutes / 60, minute = minutes % 60;
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1:%2 %3").arg(h12).arg(minute, 2, 10, QChar(u'0')).arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    QString text = QString::number(h12);
+    text += minute < 10 ? QStringLiteral(":0") : QStringLiteral(":");
+    text += QString::number(minute);
+    text += hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM");
+    return text;
 }
 
 QString TTASummaryDayLines::Links(const QString& address, const QByteArray& fileNames)
@@ -104,7 +116,6 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
         }
 
     if (FFlags.ShowsPairs()) {
-        const QString lateIn = LoadResString(rc_LateIn), earlyOut = LoadResString(rc_EarlyOut), timeOff = LoadResString(rc_TimeOff);
         int previousSession = 0;
         TDateTime previousOut;
         for (const TTADayPair& p : day.Pairs) {
@@ -122,16 +133,16 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
             if (TAWholeMinute(p.ActualOut) != p.AdjOut)
                 out = u'*' + out;
             if (p.DiffIn < 0) {
-                in = TANote(in, lateIn, -p.DiffIn);
+                in = TANote(in, FLateIn, -p.DiffIn);
                 ++counts[WordLateIn];
             }
             if (p.DiffOut < 0) {
-                out = TANote(out, earlyOut, -p.DiffOut);
+                out = TANote(out, FEarlyOut, -p.DiffOut);
                 ++counts[WordEarlyOut];
             }
             if (previousSession >= 1 && previousSession == i) {
                 const int64_t gap = (p.AdjIn.Ms() - previousOut.Ms()) / 60000;
-                in = TANote(in, timeOff, int(gap < 0 ? -gap : gap));
+                in = TANote(in, FTimeOff, int(gap < 0 ? -gap : gap));
                 ++counts[WordTimeOff];
             }
             TTADetailLine& l = dayLines() >= L ? lines[base + size_t(L - 1)] : append();
@@ -170,15 +181,14 @@ QString TTASummaryDayLines::Build(const TTADay& day, std::vector<TTADetailLine>&
         }
     }
 
-    static const TResStr* const words[WordCount] = { &rc_LateIn, &rc_EarlyOut, &rc_TimeOff, &rc_Traveller, &rc_OnLeave };
+    const QString* const words[WordCount] = { &FLateIn, &FEarlyOut, &FTimeOff, &FTraveller, &FLeave };
     QStringList found;
     for (int w = 0; w < WordCount; ++w)
         if (counts[size_t(w)] > 0)
-            found << (counts[size_t(w)] > 1 ? QStringLiteral("%1 (%2)").arg(LoadResString(*words[w])).arg(counts[size_t(w)])
-                                            : LoadResString(*words[w]));
+            found << (counts[size_t(w)] > 1 ? QStringLiteral("%1 (%2)").arg(*words[w]).arg(counts[size_t(w)]) : *words[w]);
     QString text = found.join(QStringLiteral(", "));
     if (found.isEmpty())
-        text = day.StoredStatus == 1 ? LoadResString(rc_Absent) : day.StoredStatus == 6 ? LoadResString(rc_TimeOff) : LoadResString(rc_OnTime);
+        text = day.StoredStatus == 1 ? FAbsent : day.StoredStatus == 6 ? FTimeOff : FOnTime;
     for (const QString& name : day.RuleNames)
         text = QStringLiteral("%1, %2").arg(text, name);
     return text;

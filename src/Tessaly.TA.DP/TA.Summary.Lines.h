@@ -36,7 +36,34 @@ inline constexpr int Index = 48;
 inline constexpr int Count = 49;
 } // namespace TADetail
 
-using TTADetailLine = std::array<TVariant, TADetail::Count>;
+// One line of "Detail": the values set on it by field (TADetail), every
+// other field null. A line holds a dozen values of its 49 fields, and a
+// month of a thousand employees makes tens of thousands of lines.
+class TTADetailLine {
+public:
+    TTADetailLine() { FValues.reserve(12); }
+    // The value of the field, null when it was never set.
+    const TVariant& operator[](int field) const
+    {
+        for (const auto& [f, v] : FValues)
+            if (f == field)
+                return v;
+        static const TVariant null;
+        return null;
+    }
+    // The field's value to set.
+    TVariant& operator[](int field)
+    {
+        for (auto& [f, v] : FValues)
+            if (f == field)
+                return v;
+        return FValues.emplace_back(field, TVariant()).second;
+    }
+    const std::vector<std::pair<int, TVariant>>& Values() const { return FValues; }
+
+private:
+    std::vector<std::pair<int, TVariant>> FValues;
+};
 
 // The clock-status flags of the summary's "ClockStatus" list, by position.
 struct TTASummaryFlags {
@@ -103,5 +130,7 @@ public:
 private:
     TTASummaryFlags FFlags;
     QString FAddress;
+    // The words, loaded once for the run.
+    QString FLateIn, FEarlyOut, FTimeOff, FTraveller, FLeave, FAbsent, FOnTime;
     int FIndex = 0;
 };

@@ -33,6 +33,7 @@ protected:
 
         // E1: one session a day.
         ta.Weeks("E1", D(2024, 3, 4), D(2024, 3, 10), "S1");
+        ta.LeaveDay("E1", D(2024, 3, 4), "AL", "Half day", "0.5");
         ta.ClockIn("E1", { TAAt(D(2024, 3, 4), "08:58"), TAAt(D(2024, 3, 4), "09:00") });
         ta.ClockOut("E1", { TAAt(D(2024, 3, 4), "18:02"), TAAt(D(2024, 3, 4), "18:00") });
         ta.Pair("E1", D(2024, 3, 5), "09:00", "12:00");
@@ -139,7 +140,8 @@ TEST_F(AttendanceSummary, TheFlagsChooseTheDays)
         { "late in or early out", Flags({ 0, 1 }), { "6 E1", "6 E3", "7 E1" } },
         { "time off", Flags({ 2 }), { "5 E1", "5 E2" } },
         { "absent", Flags({ 3 }), { "8 E1" } },
-        { "leave", Flags({ 4 }), { "4 E3" } },
+        // Monday of E1 is on time, with half a day of leave applied for.
+        { "leave", Flags({ 4 }), { "4 E1", "4 E3" } },
         { "traveller", Flags({ 5 }), { "5 E3" } },
         { "on time", Flags({ 6 }), { "4 E1", "4 E2", "5 E3", "6 E2", "7 E2", "8 E2", "9 E1", "9 E2" } },
         { "no flag", Flags({}), {} },
@@ -159,8 +161,9 @@ TEST_F(AttendanceSummary, DayLinesAndClockStatusText)
         QStringList Lines;
         QString Text;
     } cases[] = {
-        // Clocked 08:58 and 18:02, adjusted to the session.
-        { "E1", 4, { "*9:00 AM-*6:00 PM | . | . | ." }, "On time" },
+        // Clocked 08:58 and 18:02, adjusted to the session; the leave
+        // applied for comes first.
+        { "E1", 4, { ". | . | . | . ; AL Half day", "*9:00 AM-*6:00 PM | . | . | ." }, "Leave" },
         { "E1", 5, { "9:00 AM-12:00 PM | . | . | .", "12:45 PM (Time off 45)-6:00 PM | . | . | ." }, "Time off" },
         { "E1", 6, { "9:20 AM (Late in 20)-6:00 PM | . | . | ." }, "Late in" },
         { "E1", 7, { "9:00 AM-5:30 PM (Early out 30) | . | . | ." }, "Early out" },

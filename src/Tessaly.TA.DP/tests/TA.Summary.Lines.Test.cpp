@@ -50,7 +50,7 @@ QStringList Layout(const std::vector<TTADetailLine>& lines)
     for (const TTADetailLine& l : lines) {
         QStringList sessions;
         for (int s = 1; s <= 4; ++s) {
-            const QString in = l[size_t(TADetail::Session(s) + TADetail::In)].AsString(), o = l[size_t(TADetail::Session(s) + TADetail::Out)].AsString();
+            const QString in = l[TADetail::Session(s) + TADetail::In].AsString(), o = l[TADetail::Session(s) + TADetail::Out].AsString();
             sessions << (in.isEmpty() && o.isEmpty() ? QStringLiteral(".") : in + u'-' + o);
         }
         QString line = sessions.join(QStringLiteral(" | "));
