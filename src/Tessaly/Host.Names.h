@@ -109,6 +109,10 @@ const std::vector<QString>& HRDataProcessorNames();
 // registration order.
 const std::vector<QString>& LeaveDataProcessorNames();
 
+// The attendance report data processors served by "Tessaly.TA.DP.bpl", in
+// registration order.
+const std::vector<QString>& TADataProcessorNames();
+
 // The screen side's name tables, in registration order: forms and report
 // parameter providers of every screen package, the employee entry's
 // decorator, the grid-column creators and the drag-and-drop actions (one

@@ -1,0 +1,414 @@
+#include "TA.Summary.DP.h"
+
+#include <map>
+
+namespace {
+
+using TTADayKey = std::pair<int64_t, QString>;
+
+TTADayKey TADayKeyOf(const IDS& ds, int date, int employee)
+{
+    return { ds.Field(date)->AsDate().Days(), ds.Field(employee)->AsString() };
+}
+
+TFieldDef TASummaryField(const QString& name, TFieldType type, int size = 0)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = type;
+    d.Size = size;
+    return d;
+}
+
+// A field like the table's column, under another name.
+TFieldDef TAColumnField(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
+{
+    for (TFieldDef d : connection->GetFieldDefs(table))
+        if (d.Name.compare(column, Qt::CaseInsensitive) == 0) {
+            d.Name = name;
+            d.Required = false;
+            return d;
+        }
+    throw EDataProcessorError(QStringLiteral("Table %1 has no column %2").arg(table, column));
+}
+
+int TAWidest(int least, const QString& text)
+{
+    return std::max<int>(least, int(text.size()));
+}
+
+} // namespace
+
+void TDP_TASummary::CreateParams(TDataProcessorParams& params)
+{
+    TDP_TAPeriodReport::CreateParams(params);
+    params.Add(QStringLiteral("SelectAll"), TValueBoolean::New(true));
+    params.Add(QStringLiteral("ClockStatus"), TValueList::New());
+}
+
+TTASummaryFlags TDP_TASummary::Flags()
+{
+    TTASummaryFlags f;
+    f.All = GetParams().AsBoolean(QStringLiteral("SelectAll"));
+    if (const auto list = Supports<IValueList>(GetParams().Get(QStringLiteral("ClockStatus"))))
+        for (int i = 0; i < std::min(list->Count(), 7); ++i)
+            f.Flag[size_t(i)] = list->Get(i) && list->Get(i)->AsVariant().AsBoolean();
+    return f;
+}
+
+QString TDP_TASummary::DayCondition()
+{
+    const TTASummaryFlags f = Flags();
+    if (f.All)
+        return QString();
+    QStringList alternatives;
+    if (f.Flag[0] || f.Flag[1]) {
+        QStringList minutes;
+        if (f.Flag[0])
+            minutes << QStringLiteral("A.TotalLateIn > 0");
+        if (f.Flag[1])
+            minutes << QStringLiteral("A.TotalEarlyOut > 0");
+        alternatives << QStringLiteral("((A.ClockStatus = 4 OR A.ClockStatus = 6) AND (%1))").arg(minutes.join(QStringLiteral(" OR ")));
+    }
+    if (f.Flag[2])
+        alternatives << QStringLiteral("A.ClockStatus = 6");
+    if (f.Flag[3])
+        alternatives << QStringLiteral("A.ClockStatus = 1");
+    if (f.Flag[4])
+        alternatives << QStringLiteral("A.ClockStatus = 5 OR A.Employee IN (SELECT Code FROM V_LV_APP WHERE LeaveDate = A.TransDate)");
+    if (f.Flag[5])
+        alternatives << QStringLiteral("A.LocationStatus = 4");
+    if (f.Flag[6])
+        alternatives << QStringLiteral("A.ClockStatus = 3");
+    // No flag chosen shows no day.
+    return alternatives.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("(%1)").arg(alternatives.join(QStringLiteral(" OR ")));
+}
+
+QString TDP_TASummary::PairCondition()
+{
+    const TTASummaryFlags f = Flags();
+    if (f.All)
+        return QString();
+    QStringList alternatives;
+    if (f.Flag[0])
+        alternatives << QStringLiteral("A.DiffInTime < 0");
+    if (f.Flag[1])
+        alternatives << QStringLiteral("A.DiffOutTime < 0");
+    if (f.Flag[2])
+        alternatives << QStringLiteral("A.CalKey IN (SELECT CalKey FROM TA_SUMMARY WHERE ClockStatus = 6)");
+    if (f.Flag[5])
+        alternatives << QStringLiteral("A.IsTraveller = 1");
+    if (f.Flag[6])
+        alternatives << QStringLiteral("(A.DiffInTime >= 0 AND A.DiffOutTime >= 0 AND A.CalKey IN (SELECT CalKey FROM TA_SUMMARY WHERE ClockStatus = 3))");
+    return alternatives.isEmpty() ? QString() : QStringLiteral("(%1)").arg(alternatives.join(QStringLiteral(" OR ")));
+}
+
+void TDP_TASummary::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TAPeriodReport::DefineTables(broker, connection);
+    const int employee = std::max(1, ColumnSize(connection, QStringLiteral("TA_CALENDAR"), QStringLiteral("Employee")));
+    auto calendar = TempTable().NewClause();
+    calendar->AddString(QStringLiteral("Employee"), employee, true);
+    for (const char* column : { "ExpectedWorkDay", "ExpectedRestDay", "ExpectedPublicHoliday", "ExpectedWorkDuration" })
+        calendar->AddInt64(QString::fromLatin1(column));
+    calendar->SetPrimaryKey({ QStringLiteral("Employee") });
+    T_Calendar = TempTable().Add(connection, calendar);
+    auto overtime = TempTable().NewClause();
+    overtime->AddString(QStringLiteral("Employee"), std::max(1, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Employee"))), true)
+        .AddDate(QStringLiteral("TransDate"), true)
+        .AddInt64(QStringLiteral("TotalOT"))
+        .AddInt64(QStringLiteral("TotalBreakTime"));
+    overtime->SetPrimaryKey({ QStringLiteral("Employee"), QStringLiteral("TransDate") });
+    T_DayOT = TempTable().Add(connection, overtime);
+}
+
+IMemDataSetPtr TDP_TASummary::Totals(const IDBConnectionPtr& connection)
+{
+    // The day types are the system's own codes; the period is bound. The
+    // calendar's days and each day's overtime are gathered first into keyed
+    // tables, so the summary days find theirs by key (neither the summary
+    // nor the transactions have an index by employee and day).
+    const QString emp = CheckSQLIdentifier(T_Emp), calendar = CheckSQLIdentifier(T_Calendar), overtime = CheckSQLIdentifier(T_DayOT);
+    const TVariant from(DateFrom()), to(DateTo());
+    connection->Execute(
+        QStringLiteral("INSERT INTO %1 (Employee, ExpectedWorkDay, ExpectedRestDay, ExpectedPublicHoliday, ExpectedWorkDuration) SELECT X.Employee, "
+                       "COUNT(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.AutoKey ELSE NULL END), "
+                       "COUNT(CASE WHEN X.DayType IN (1, 4, 5, 6) THEN X.AutoKey ELSE NULL END), "
+                       "COUNT(CASE X.DayType WHEN 2 THEN X.AutoKey ELSE NULL END), "
+                       "SUM(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.WorkDuration ELSE 0 END) "
+                       "FROM TA_CALENDAR X INNER JOIN %2 E ON E.Code = X.Employee WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee")
+            .arg(calendar, emp),
+        { from, to });
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Employee, TransDate, TotalOT, TotalBreakTime) SELECT T.Employee, T.TransDate, "
+                                       "SUM(T.AdjAllowable), SUM(T.BreakTime) FROM TA_TRANS T INNER JOIN %2 E ON E.Code = T.Employee "
+                                       "WHERE T.TransType=1 AND T.TransDate BETWEEN ? AND ? AND T.PIType NOT IN ('', 'CC') GROUP BY T.Employee, T.TransDate")
+                            .arg(overtime, emp),
+        { from, to });
+    // The days are added up per employee first; the calendar's figures join
+    // the thousand-odd sums, not the summary days.
+    const QString sql = QStringLiteral(
+        "SELECT A.Employee, A.ExpectedWorkDay, A.ExpectedWorkDuration, A.ExpectedRestDay, A.ExpectedPublicHoliday, S.ActualWorkDay, S.TotalWork, "
+        "S.WorkDayOT, S.TotalWorkDayOT, S.TimeOff, S.TotalTimeOff, S.LateIn, S.TotalLateIn, S.EarlyOut, S.TotalEarlyOut, S.Absent, S.Leave, "
+        "A.ExpectedRestDay - S.RestDayOT AS ActualRestDay, S.RestDayOT, S.TotalRestDayOT, A.ExpectedPublicHoliday - S.PublicHolidayOT AS "
+        "ActualPublicHoliday, S.PublicHolidayOT, S.TotalPublicHolidayOT FROM %1 A INNER JOIN (SELECT B.Employee, "
+        "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus NOT IN (1, 5)) THEN B.AutoKey ELSE NULL END) AS ActualWorkDay, "
+        "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL) THEN B.TotalWork ELSE 0 END) AS TotalWork, "
+        "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS WorkDayOT, "
+        "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND D.TotalOT>0) THEN D.TotalOT - D.TotalBreakTime ELSE 0 END) AS TotalWorkDayOT, "
+        "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus IN (4, 6)) THEN B.AutoKey ELSE NULL END) AS TimeOff, "
+        "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus IN (4, 6)) THEN C.WorkDuration - B.TotalWork ELSE 0 END) AS TotalTimeOff, "
+        "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus<>1 AND B.TotalLateIn>0) THEN B.AutoKey ELSE NULL END) AS LateIn, "
+        "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.ClockStatus<>1) THEN B.TotalLateIn ELSE 0 END) AS TotalLateIn, "
+        "COUNT(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL AND B.TotalEarlyOut>0) THEN B.AutoKey ELSE NULL END) AS EarlyOut, "
+        "SUM(CASE WHEN (C.DayType=3 AND C.Session IS NOT NULL) THEN B.TotalEarlyOut ELSE 0 END) AS TotalEarlyOut, "
+        "COUNT(CASE B.ClockStatus WHEN 1 THEN B.AutoKey ELSE NULL END) AS Absent, "
+        "COUNT(CASE B.ClockStatus WHEN 5 THEN B.AutoKey ELSE NULL END) AS Leave, "
+        "COUNT(CASE WHEN (C.DayType IN (1, 4, 5, 6) AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS RestDayOT, "
+        "SUM(CASE WHEN C.DayType IN (1, 4, 5, 6) THEN D.TotalOT - D.TotalBreakTime ELSE 0 END) AS TotalRestDayOT, "
+        "COUNT(CASE WHEN (C.DayType=2 AND D.TotalOT>0) THEN B.AutoKey ELSE NULL END) AS PublicHolidayOT, "
+        "SUM(CASE C.DayType WHEN 2 THEN D.TotalOT - D.TotalBreakTime ELSE 0 END) AS TotalPublicHolidayOT "
+        "FROM TA_SUMMARY B INNER JOIN %2 E ON (E.Code=B.Employee) INNER JOIN TA_CALENDAR C ON (B.CalKey=C.AutoKey) "
+        "LEFT OUTER JOIN %3 D ON (B.Employee=D.Employee AND B.TransDate=D.TransDate) WHERE B.TransDate BETWEEN ? AND ? "
+        "GROUP BY B.Employee) S ON (S.Employee=A.Employee)")
+                            .arg(calendar, emp, overtime);
+    const IMemDataSetPtr overall = TMemDataSet::New(QStringLiteral("Overall"));
+    const IDSPtr rows = connection->Open(sql, { from, to });
+    overall->CopyFrom(*rows);
+    overall->First();
+    return overall;
+}
+
+void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TAPeriodReport::Process(broker, connection);
+    FillSelectedEmployees(connection);
+    const TTASummaryFlags flags = Flags();
+    const QString emp = CheckSQLIdentifier(T_Emp);
+    const TVariant from(DateFrom()), to(DateTo());
+
+    // Main query.
+    QString mainSQL = QStringLiteral(
+        "SELECT A.TransDate, A.Employee, A.ClockStatus, A.TotalWork, A.TotalOT, A.TotalBreakTime, A.TotalLateIn, A.TotalEarlyOut, "
+        "A.LocationStatus, B.DayType, B.Session, B.SessionIn1, B.SessionIn2, B.SessionIn3, B.SessionIn4 FROM TA_SUMMARY A "
+        "INNER JOIN TA_CALENDAR B ON B.AutoKey = A.CalKey INNER JOIN %1 C ON C.Code = A.Employee WHERE A.TransDate BETWEEN ? AND ?")
+                          .arg(emp);
+    if (const QString c = DayCondition(); !c.isEmpty())
+        mainSQL += QStringLiteral(" AND ") + c;
+
+    // The detail sources, read once and followed by the day's key.
+    std::map<TTADayKey, std::vector<TTADayPair>> pairs;
+    if (flags.ShowsPairs()) {
+        QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.SessionInNo, A.SessionOutNo, A.ActualInTime, A.ActualOutTime, A.AdjInTime, "
+                                     "A.AdjOutTime, A.DiffInTime, A.DiffOutTime, A.IsTraveller, A.AttachmentsIn, A.AttachmentsOut, A.RemarkIn, "
+                                     "A.RemarkOut FROM TA_LOG_PAIR A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.SessionInNo <> 0 "
+                                     "AND A.SessionOutNo <> 0 AND A.TransDate BETWEEN ? AND ?")
+                          .arg(emp);
+        if (const QString c = PairCondition(); !c.isEmpty())
+            sql += QStringLiteral(" AND ") + c;
+        // Each day's few pairs are put in time order here: sorting every
+        // pair of the period in the database costs more.
+        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
+            TTADayPair p;
+            p.SessionIn = r->Field(2)->AsInteger();
+            p.SessionOut = r->Field(3)->AsInteger();
+            p.ActualIn = r->Field(4)->AsDateTime();
+            p.ActualOut = r->Field(5)->AsDateTime();
+            p.AdjIn = r->Field(6)->AsDateTime();
+            p.AdjOut = r->Field(7)->AsDateTime();
+            p.DiffIn = r->Field(8)->AsInteger();
+            p.DiffOut = r->Field(9)->AsInteger();
+            p.Traveller = r->Field(10)->AsInteger() == 1;
+            p.AttachmentsIn = r->Field(11)->AsBytes();
+            p.AttachmentsOut = r->Field(12)->AsBytes();
+            p.RemarkIn = r->Field(13)->AsVariant();
+            p.RemarkOut = r->Field(14)->AsVariant();
+            pairs[TADayKeyOf(*r, 0, 1)].push_back(std::move(p));
+        }
+        for (auto& [key, day] : pairs)
+            std::stable_sort(day.begin(), day.end(), [](const TTADayPair& a, const TTADayPair& b) { return a.AdjIn < b.AdjIn; });
+    }
+    std::map<TTADayKey, std::vector<TTADayOvertime>> overtime;
+    if (flags.Has(6)) {
+        const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.StartTime, A.EndTime, A.AdjAllowable AS Claimable, A.Remark FROM TA_TRANS A "
+                                           "INNER JOIN %1 B ON A.Employee = B.Code WHERE A.TransType = 1 AND A.TransDate BETWEEN ? AND ? "
+                                           "AND A.AdjAllowable > 0 AND A.PIType NOT IN ('', 'CC') ORDER BY A.TransDate, A.Employee, A.StartTime")
+                                .arg(emp);
+        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
+            overtime[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsDateTime(), r->Field(3)->AsDateTime(), r->Field(4)->AsInteger(), r->Field(5)->AsVariant() });
+    }
+    // The rule types of the chosen words; none chosen asks for no names.
+    std::vector<int64_t> ruleTypes;
+    if (flags.Has(0))
+        ruleTypes.push_back(2);
+    if (flags.Has(1))
+        ruleTypes.push_back(3);
+    if (flags.Has(2))
+        ruleTypes.push_back(6);
+    std::map<TTADayKey, QStringList> ruleNames;
+    if (!ruleTypes.empty()) {
+        ruleTypes.push_back(7);
+        QStringList marks;
+        TDBParams params { from, to };
+        for (const int64_t t : ruleTypes) {
+            marks << QStringLiteral("?");
+            params.Add(TVariant(t));
+        }
+        const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.Script FROM TA_TRANS A INNER JOIN %1 B ON A.Employee = B.Code "
+                                           "WHERE A.TransDate BETWEEN ? AND ? AND A.TransType IN (%2) AND A.Script IS NOT NULL "
+                                           "ORDER BY A.TransDate, A.Employee, A.AutoKey")
+                                .arg(emp, marks.join(QStringLiteral(", ")));
+        for (const IDSPtr r = connection->Open(sql, params); !r->Eof(); r->Next()) {
+            const QString name = TTASummaryDayLines::RuleName(r->Field(2)->AsBytes());
+            if (name.isEmpty())
+                continue;
+            QStringList& names = ruleNames[TADayKeyOf(*r, 0, 1)];
+            if (!names.contains(name))
+                names << name;
+        }
+    }
+    std::map<TTADayKey, std::vector<TTADayLeave>> leave;
+    if (flags.Has(4)) {
+        const QString sql = QStringLiteral("SELECT A.LeaveDate, A.Code, A.LeaveType, A.Description FROM V_LV_APP A INNER JOIN %1 B ON A.Code = B.Code "
+                                           "WHERE A.LeaveDate BETWEEN ? AND ? ORDER BY A.LeaveDate, A.Code, A.DocKey")
+                                .arg(emp);
+        for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next())
+            leave[TADayKeyOf(*r, 0, 1)].push_back({ r->Field(2)->AsVariant(), r->Field(3)->AsVariant() });
+    }
+
+    QString address;
+    if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE")); !profile->Eof())
+        address = profile->Field(0)->AsString();
+
+    const IMemDataSetPtr overall = Totals(connection);
+
+    // The days and their lines.
+    enum { MTransDate, MEmployee, MActual, MClockStatus, MDayType, MSession, MTotalWork, MTotalOT, MTotalBreakTime, MTotalLateIn,
+        MTotalEarlyOut, MLocationStatus, MCount };
+    struct TMainRow {
+        TTADay Day;
+        std::array<TVariant, MCount> Values;
+    };
+    std::vector<TMainRow> days;
+    for (const IDSPtr r = connection->Open(mainSQL, { from, to }); !r->Eof(); r->Next()) {
+        TMainRow& row = days.emplace_back();
+        TTADay& day = row.Day;
+        day.Date = r->Field(0)->AsDate();
+        day.Employee = r->Field(1)->AsString();
+        day.StoredStatus = r->Field(2)->AsInteger();
+        for (int s = 0; s < 4; ++s)
+            day.SessionStarts[size_t(s)] = !r->Field(11 + s)->IsNull();
+        std::array<TVariant, MCount>& m = row.Values;
+        m[MTransDate] = TVariant(day.Date);
+        m[MEmployee] = r->Field(1)->AsVariant();
+        m[MActual] = r->Field(2)->AsVariant();
+        m[MDayType] = r->Field(9)->AsVariant();
+        m[MSession] = r->Field(10)->AsVariant();
+        for (int f = 0; f < 6; ++f)
+            m[size_t(MTotalWork + f)] = r->Field(3 + f)->AsVariant();
+    }
+    // In date and employee order; sorting the few keys here costs less than
+    // sorting the wide rows in the database.
+    std::stable_sort(days.begin(), days.end(), [](const TMainRow& a, const TMainRow& b) {
+        return a.Day.Date != b.Day.Date ? a.Day.Date < b.Day.Date : a.Day.Employee < b.Day.Employee;
+    });
+
+    // The lines are at most the pairs, overtime and leave days, and one a
+    // day more.
+    size_t expectedLines = days.size();
+    for (const auto& [key, list] : pairs)
+        expectedLines += list.size();
+    for (const auto& [key, list] : overtime)
+        expectedLines += list.size();
+    for (const auto& [key, list] : leave)
+        expectedLines += list.size();
+    std::vector<TTADetailLine> lines;
+    lines.reserve(expectedLines);
+    TTASummaryDayLines builder(flags, address);
+    int statusWidth = 100, sessionWidth = 30;
+    for (TMainRow& row : days) {
+        TTADay& day = row.Day;
+        const TTADayKey key { day.Date.Days(), day.Employee };
+        if (auto it = pairs.find(key); it != pairs.end())
+            day.Pairs = std::move(it->second);
+        if (auto it = overtime.find(key); it != overtime.end())
+            day.Overtime = std::move(it->second);
+        if (auto it = leave.find(key); it != leave.end())
+            day.Leave = std::move(it->second);
+        if (auto it = ruleNames.find(key); it != ruleNames.end())
+            day.RuleNames = it->second;
+        const QString status = builder.Build(day, lines);
+        row.Values[MClockStatus] = TVariant(status);
+        statusWidth = TAWidest(statusWidth, status);
+        sessionWidth = TAWidest(sessionWidth, row.Values[MSession].AsString());
+        // The day's inputs are not needed again.
+        day = TTADay();
+    }
+
+    // Texts are never cut: a field is as wide as its longest text.
+    int timeWidth = 30;
+    for (const TTADetailLine& l : lines)
+        for (int s = 1; s <= 4; ++s) {
+            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::In].AsString());
+            timeWidth = TAWidest(timeWidth, l[TADetail::Session(s) + TADetail::Out].AsString());
+        }
+
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
+        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("Employee"), QStringLiteral("Employee")),
+        TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QStringLiteral("ClockStatus"), QStringLiteral("ActualClockStatus")),
+        TASummaryField(QStringLiteral("ClockStatus"), TFieldType::String, statusWidth), TASummaryField(QStringLiteral("DayType"), TFieldType::Integer),
+        TASummaryField(QStringLiteral("Session"), TFieldType::String, sessionWidth) });
+    for (const char* column : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "LocationStatus" })
+        main->AddField(TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QLatin1String(column), QLatin1String(column)));
+    for (const TMainRow& row : days) {
+        const auto& m = row.Values;
+        main->Append();
+        for (int f = 0; f < MCount; ++f)
+            if (!m[size_t(f)].IsNull())
+                main->SetValue(f, m[size_t(f)]);
+        main->Post();
+    }
+    main->First();
+
+    const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
+    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("Employee"), QStringLiteral("Employee")),
+        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("TransDate"), QStringLiteral("TransDate")),
+        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("LeaveType"), QStringLiteral("Leave")),
+        TAColumnField(connection, QStringLiteral("LV_APP"), QStringLiteral("Description"), QStringLiteral("LeaveDesc")) });
+    for (int s = 1; s <= 4; ++s) {
+        const QString n = QString::number(s);
+        detail->AddFields({ TASummaryField(QStringLiteral("In") + n, TFieldType::String, timeWidth),
+            TASummaryField(QStringLiteral("Out") + n, TFieldType::String, timeWidth),
+            TASummaryField(QStringLiteral("AttachmentsIn") + n, TFieldType::Memo), TASummaryField(QStringLiteral("AttachmentsOut") + n, TFieldType::Memo),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkIn"), QStringLiteral("RemarkIn") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("RemarkOut"), QStringLiteral("RemarkOut") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InTime") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutTime") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffInTime"), QStringLiteral("DiffIn") + n),
+            TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("DiffOutTime"), QStringLiteral("DiffOut") + n) });
+    }
+    detail->AddFields({ TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjInTime"), QStringLiteral("InOT")),
+        TAColumnField(connection, QStringLiteral("TA_LOG_PAIR"), QStringLiteral("AdjOutTime"), QStringLiteral("OutOT")),
+        TASummaryField(QStringLiteral("ClaimableOT"), TFieldType::Integer),
+        TASummaryField(QStringLiteral("Remark"), TFieldType::String, std::max(100, ColumnSize(connection, QStringLiteral("TA_TRANS"), QStringLiteral("Remark")))),
+        TASummaryField(QStringLiteral("Index"), TFieldType::Integer) });
+    for (const TTADetailLine& l : lines) {
+        detail->Append();
+        for (const auto& [f, v] : l.Values())
+            if (!v.IsNull())
+                detail->SetValue(f, v);
+        detail->Post();
+    }
+
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    const IDataSourcePtr source = GetMainDataSource();
+    LinkDetail(detail, source, QStringLiteral("Employee;TransDate"), QStringLiteral("Employee;TransDate;Index"));
+    GetDataItems().Add(QStringLiteral("Detail"), detail);
+    LinkDetail(overall, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    GetDataItems().Add(QStringLiteral("Overall"), overall);
+    LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
+    GetDataItems().Add(QStringLiteral("Employee"), employee);
+    PublishParams();
+}
