@@ -288,9 +288,9 @@ TEST_F(TADataTierTest, ALocationRoundTrip)
     const auto l = IntfCast<IBO_TA_Location>(b->Load());
     EXPECT_EQ(l->GetGUID().size(), 38);
     EXPECT_EQ(l->GetFieldValue(QStringLiteral("DayOfTheWeek")).AsString(), QLocale().dayName(3, QLocale::LongFormat));
-    EXPECT_EQ(l->GetFieldValue(QStringLiteral("GeoCoordinate")).AsString(), "3.139003,101.686855");
+    EXPECT_EQ(l->GetFieldValue(QStringLiteral("GeoCoordinate")).AsString(), "3.139003, 101.686855");
     ASSERT_EQ(l->GetItems().size(), 1u);
-    EXPECT_EQ(l->GetItems().at(l->GetGUID())->GetCoordinate(), "3.139003,101.686855");
+    EXPECT_EQ(l->GetItems().at(l->GetGUID())->GetCoordinate(), "3.139003, 101.686855");
 }
 
 // Other modules give new records the codes the company marks as default.
