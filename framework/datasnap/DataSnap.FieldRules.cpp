@@ -164,7 +164,7 @@ QString TDSPRule_GeoCoordinate::Format(const TVariant& lat, const TVariant& lng)
 {
     if (lat.IsNull() || lng.IsNull())
         return QString();
-    return lat.AsBcd().ToString(true) + u',' + lng.AsBcd().ToString(true);
+    return lat.AsBcd().ToString(true) + QStringLiteral(", ") + lng.AsBcd().ToString(true);
 }
 
 bool TDSPRule_GeoCoordinate::Parse(const QString& text, TBcd& lat, TBcd& lng)

@@ -68,8 +68,10 @@ private:
 };
 
 // A position kept as two decimal columns (latitude, longitude) and exchanged
-// as one text field "latitude,longitude" ("3.139003,101.686855"). An empty
-// text clears both; a text that is no coordinate is refused.
+// as one text field, read as "latitude, longitude" (a comma and a blank,
+// no trailing zeros: "3.10705, 101.467809", "0, 0"); a text written may
+// leave out the blank. An empty text clears both; a text that is no
+// coordinate is refused.
 class TDSPRule_GeoCoordinate : public TDSPRule_Read, public TDSPRule_Write {
 public:
     TDSPRule_GeoCoordinate(const QString& id, const QString& latField, const QString& longField, const QString& field = QStringLiteral("GeoCoordinate"));
@@ -77,7 +79,8 @@ public:
     void OnRead(const IDS& source, IMemDataSet& dest) override;
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 
-    // The text of a position; empty when either part is null.
+    // The text of a position ("3.10705, 101.467809"); empty when either
+    // part is null.
     static QString Format(const TVariant& lat, const TVariant& lng);
     // False when the text is no coordinate within -90..90 and -180..180.
     static bool Parse(const QString& text, TBcd& lat, TBcd& lng);

@@ -55,30 +55,40 @@ IMemDataSetPtr ClientRows(const IDataSnapBrokerPtr& broker, const char* clientKe
 }
 
 // The employee's fixed item of the code that applies on the item's post
-// date, else the master code's record: the row to copy from, current.
-IMemDataSetPtr FixedOrMasterRow(IBO& bo, const QString& code, const char* fixedClient, const char* masterClient)
+// date, else the master code's record: the row to copy from, current. The
+// rows read are kept in rows for the object's next items.
+IMemDataSetPtr FixedOrMasterRow(IBO& bo, const QString& code, const char* fixedClient, const char* masterClient, TPayrollItemCodeRows& rows)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     if (!broker)
         return nullptr;
-    TDBParams fixedParams;
-    fixedParams.Set(QStringLiteral("Code"), TVariant(bo.GetFieldValue(QStringLiteral("Employee")).AsString()));
-    fixedParams.Set(QStringLiteral("PICode"), TVariant(code));
-    const IMemDataSetPtr fixed = ClientRows(broker, fixedClient, fixedParams);
+    const QString employee = bo.GetFieldValue(QStringLiteral("Employee")).AsString();
+    IMemDataSetPtr& fixed = rows.Fixed[{ employee, code }];
+    if (!fixed) {
+        TDBParams fixedParams;
+        fixedParams.Set(QStringLiteral("Code"), TVariant(employee));
+        fixedParams.Set(QStringLiteral("PICode"), TVariant(code));
+        fixed = ClientRows(broker, fixedClient, fixedParams);
+    }
     const TDateTime post = bo.GetFieldValue(QStringLiteral("PostDate")).AsDateTime();
-    // Rows that do not apply are dropped from this local copy only.
-    fixed->First();
-    while (!fixed->Eof()) {
+    for (fixed->First(); !fixed->Eof(); fixed->Next())
         if (PayrollFixedItemApplies(fixed->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
                 fixed->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), post))
             return fixed;
-        fixed->Delete();
+    const auto known = rows.Master.find(code);
+    if (known != rows.Master.end()) {
+        if (known->second)
+            known->second->First();
+        return known->second;
     }
     TDBParams masterParams;
     masterParams.Set(QStringLiteral("Code"), TVariant(code));
-    const IMemDataSetPtr master = ClientRows(broker, masterClient, masterParams);
+    IMemDataSetPtr master = ClientRows(broker, masterClient, masterParams);
     master->First();
-    return master->Eof() ? nullptr : master;
+    if (master->Eof())
+        master = nullptr;
+    rows.Master.emplace(code, master);
+    return master;
 }
 
 void CopyFixedOrMaster(IBO& bo, const IMemDataSetPtr& row, const char* typeField, bool taxCode)
@@ -118,7 +128,9 @@ void TBO_Wages_Rule::DoNewBO(IBO& bo)
 void TBO_Allowance_Rule::DoNewBO(IBO& bo)
 {
     TRule_BO::DoNewBO(bo);
-    NewQuantityItem(bo, TBO_Payroll_Default::NewAllowance(bo));
+    if (!FDefaultCode)
+        FDefaultCode = TBO_Payroll_Default::NewAllowance(bo);
+    NewQuantityItem(bo, *FDefaultCode);
 }
 
 void TBO_Commission_Rule::DoNewBO(IBO& bo)
@@ -158,13 +170,13 @@ void TBO_Commission_Rule_Code::DoChange(IBO& bo, const QString& field, const TVa
 void TBO_Allowance_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.AL.DSC", "Payroll.Allowance.DSC"), "AllowanceType", true);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.AL.DSC", "Payroll.Allowance.DSC", FRows), "AllowanceType", true);
 }
 
 void TBO_Deduction_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.DE.DSC", "Payroll.Deduction.DSC"), "DeductionType", false);
+    CopyFixedOrMaster(bo, FixedOrMasterRow(bo, value.AsString(), "HR.Employee.DE.DSC", "Payroll.Deduction.DSC", FRows), "DeductionType", false);
 }
 
 // ---- Amount -------------------------------------------------------------------------

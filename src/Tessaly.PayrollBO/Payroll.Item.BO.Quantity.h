@@ -6,6 +6,9 @@
 // allowance or deduction the employee has as a fixed item takes the
 // employee's own figures instead.
 
+#include <map>
+#include <optional>
+
 #include "Payroll.Item.BO.h"
 
 class TBO_Wages : public TBO_PayrollItem_Contrib_MY, public virtual IBO_Wages {
@@ -118,7 +121,8 @@ protected:
 // ---- Rules ---------------------------------------------------------------------
 
 // A new item: keyed by hand (AutoPost False), one unit at rate 0, the
-// kind's default code (a master without a default leaves the code empty).
+// kind's default code (a master without a default leaves the code empty;
+// the allowance's is read once for the object, when its first item is made).
 class TBO_Wages_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
@@ -126,6 +130,9 @@ public:
 class TBO_Allowance_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
+
+private:
+    std::optional<QString> FDefaultCode;
 };
 class TBO_Commission_Rule : public TRule_BO {
 public:
@@ -157,13 +164,26 @@ public:
 
 // The figures of the employee's fixed item of the code that applies on the
 // item's post date, else of the master code.
+// The rows an allowance or deduction code copies from: the employee's fixed
+// items of the code and the master code's record, each read once for the
+// object (a list of items meets the same employees and codes row after row).
+struct TPayrollItemCodeRows {
+    std::map<std::pair<QString, QString>, IMemDataSetPtr> Fixed; // by employee and code
+    std::map<QString, IMemDataSetPtr> Master; // by code; null when none
+};
 class TBO_Allowance_Rule_Code : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    TPayrollItemCodeRows FRows;
 };
 class TBO_Deduction_Rule_Code : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    TPayrollItemCodeRows FRows;
 };
 
 // Amount := WorkUnit x Rate, exactly, rounded once to the sen (half away from

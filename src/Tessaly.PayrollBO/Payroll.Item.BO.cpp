@@ -72,10 +72,18 @@ void TBO_PayrollItem_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("TransDate"), TVariant(FTransDate));
     bo.SetFieldValue(QStringLiteral("PostDate"), TVariant(FPostDate));
     // A table without a default leaves the field empty.
-    if (!FPS)
-        for (const auto& [field, binding] : { std::pair<const char*, const char*> { "Project", "HR.Project.OPF" }, { "Job", "HR.Job.OPF" }, { "Task", "HR.Task.OPF" } })
-            if (const QString code = DefaultCodeOf(bo, QLatin1String(binding)); !code.isEmpty())
-                bo.SetFieldValue(QLatin1String(field), TVariant(code));
+    if (!FPS) {
+        const char* const fields[3] = { "Project", "Job", "Task" };
+        if (!FDefaultCodes) {
+            const char* const bindings[3] = { "HR.Project.OPF", "HR.Job.OPF", "HR.Task.OPF" };
+            FDefaultCodes.emplace();
+            for (size_t i = 0; i < 3; ++i)
+                (*FDefaultCodes)[i] = DefaultCodeOf(bo, QLatin1String(bindings[i]));
+        }
+        for (size_t i = 0; i < 3; ++i)
+            if (!(*FDefaultCodes)[i].isEmpty())
+                bo.SetFieldValue(QLatin1String(fields[i]), TVariant((*FDefaultCodes)[i]));
+    }
     bo.SetFieldValue(QStringLiteral("Amount"), TVariant(Currency()));
 }
 
@@ -93,15 +101,26 @@ void TBO_PayrollItem_Contrib_MY_Rule::DoNewBO(IBO& bo)
 void TBO_PayrollItem_Rule_Employee::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("AutoKey")).AddField(QStringLiteral("Project")).AddField(QStringLiteral("Job")).AddField(QStringLiteral("Task"));
-    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
-    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(value.AsString())));
-    const IDSPtr row = TDataSnapClient_BO::Open(bo, select);
-    if (!row || row->Eof())
+    const char* const names[3] = { "Project", "Job", "Task" };
+    auto known = FEmployees.find(value.AsString());
+    if (known == FEmployees.end()) {
+        auto select = TSQLSelectClause::New();
+        select->AddField(QStringLiteral("AutoKey")).AddField(QStringLiteral("Project")).AddField(QStringLiteral("Job")).AddField(QStringLiteral("Task"));
+        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+        select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(value.AsString())));
+        const IDSPtr row = TDataSnapClient_BO::Open(bo, select);
+        std::optional<std::array<TVariant, 3>> values;
+        if (row && !row->Eof()) {
+            values.emplace();
+            for (size_t i = 0; i < 3; ++i)
+                (*values)[i] = row->FieldByName(QLatin1String(names[i]))->AsVariant();
+        }
+        known = FEmployees.emplace(value.AsString(), values).first;
+    }
+    if (!known->second)
         return;
-    for (const char* name : { "Project", "Job", "Task" })
-        bo.SetFieldValue(QLatin1String(name), row->FieldByName(QLatin1String(name))->AsVariant());
+    for (size_t i = 0; i < 3; ++i)
+        bo.SetFieldValue(QLatin1String(names[i]), (*known->second)[i]);
 }
 
 bool PayrollItemHasField(IBO& bo, const QString& field)

@@ -11,6 +11,10 @@
 // of the current record named beside it. Neither adds rules of its own; a
 // kind's CreateRules installs its rule set (InstallRuleSet) and nothing else.
 
+#include <array>
+#include <map>
+#include <optional>
+
 #include "BO.Rules.h"
 #include "Payroll.Trans.BO.Intf.h"
 
@@ -101,7 +105,8 @@ template <class TSet> void InstallRuleSet(IRules& rules)
 // record the list held when it was opened or the user posted, else the
 // working date (of the session the item came through; today's date for an
 // item that came through none). A pay-sheet row (aPS) takes no project, job
-// or task of its own; a pending or open item takes the default codes.
+// or task of its own; a pending or open item takes the default codes, read
+// once for the object.
 class TBO_PayrollItem_Rule : public TRule_BO {
 public:
     explicit TBO_PayrollItem_Rule(bool aPS);
@@ -116,6 +121,8 @@ private:
     TDateTime FEntryDate, FTransDate, FPostDate;
     bool FPS;
     bool FDatesSet = false;
+    // The default project, job and task, once read.
+    std::optional<std::array<QString, 3>> FDefaultCodes;
 };
 
 // A new item counts for EPF, SOCSO, PCB, EA, HRDF, overtime and EIS, not for
@@ -126,10 +133,14 @@ public:
 };
 
 // The employee's project, job and task; an employee without a record leaves
-// them as they are.
+// them as they are. Each employee's are read once for the object.
 class TBO_PayrollItem_Rule_Employee : public TRule_Value {
 public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    // By employee code; none for a code without a record.
+    std::map<QString, std::optional<std::array<TVariant, 3>>> FEmployees;
 };
 
 // Whether the item's rows carry the field: a rule that fills a field only

@@ -14,7 +14,7 @@
 
 struct TLocation {
     QString Description;
-    QString Coordinate; // "latitude,longitude"
+    QString Coordinate; // "latitude, longitude"
     int Radius = 0;
 };
 

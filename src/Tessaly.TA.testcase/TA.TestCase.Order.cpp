@@ -1,6 +1,7 @@
 // The package's suites, in the order the runner shows them: the schedule
-// and session calendars, the sessions stored through their binding, the
-// overtime rules, the clock-log processor and the leave rules.
+// and session calendars, the sessions stored through their binding and the
+// schedule and location processors over the company, the overtime rules,
+// the clock-log processor and the leave rules.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ const char* const kTASuites[] = {
     "ta/TTestCase_TWorkSchedule2CalendarDate",
     "ta/TTestCase_TSession",
     "ta/TTestCase_OPF_TA_Session",
+    "ta/TTestCase_OPF_TA_WorkSchedule_Processor",
+    "ta/TTestCase_OPF_TA_Location_Processor",
     "ta/TTest_TA_OT_ClockTime_AllowAdHoc_ThreeCodes",
     "ta/TTest_TA_OT_ClockTime_NoAllowAdHoc_ThreeCodes",
     "ta/TTest_TA_OT_Tier_AllowAdHoc_ThreeCodes",

@@ -230,7 +230,7 @@ public:
 class ITALocation : public virtual IInterface {
 public:
     virtual TDateTime GetCalDate() const = 0;
-    // The "GeoCoordinate" text ("latitude,longitude").
+    // The "GeoCoordinate" text ("latitude, longitude").
     virtual QString GetCoordinate() const = 0;
     virtual QString GetEmployee() const = 0;
     virtual QString GetDescription() const = 0;

@@ -2,21 +2,30 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QXmlStreamReader>
+#include <map>
 
 namespace {
 
 const QString kIntegrityFolder = QStringLiteral(":/integrity/");
 const QString kMasterCatalogName = QStringLiteral("MASTER");
 
+// The documents are compiled into the program and never change while it
+// runs, and every server module that guards a master table asks for one each
+// time it is made: the folder is listed once, and each document parsed once.
+
 // The resource path of a name, whatever its case; empty when none.
 QString IntegrityResourcePath(const QString& name)
 {
-    const QString wanted = name.trimmed();
-    for (const QString& file : QDir(kIntegrityFolder).entryList(QDir::Files))
-        if (file.compare(wanted, Qt::CaseInsensitive) == 0)
-            return kIntegrityFolder + file;
-    return {};
+    static const QHash<QString, QString> paths = [] {
+        QHash<QString, QString> r;
+        for (const QString& file : QDir(kIntegrityFolder).entryList(QDir::Files))
+            r.insert(file.toUpper(), kIntegrityFolder + file);
+        return r;
+    }();
+    return paths.value(name.trimmed().toUpper());
 }
 
 } // namespace
@@ -42,9 +51,18 @@ QStringList TIntegrityResource::Names()
 
 TIntegrityDocument TIntegrityResource::Document(const QString& name)
 {
+    static QMutex lock;
+    static std::map<QString, TIntegrityDocument> parsed;
     const QString path = IntegrityResourcePath(name);
+    {
+        const QMutexLocker hold(&lock);
+        if (const auto it = parsed.find(path); it != parsed.end() && !path.isEmpty())
+            return it->second;
+    }
     // Parsed under the name it is stored as: the document names itself so.
-    return TIntegrityDocument::Parse(path.mid(kIntegrityFolder.size()), Text(name));
+    TIntegrityDocument document = TIntegrityDocument::Parse(path.mid(kIntegrityFolder.size()), Text(name));
+    const QMutexLocker hold(&lock);
+    return parsed.emplace(path, std::move(document)).first->second;
 }
 
 std::vector<TIntegrityMaster> TIntegrityResource::Masters()

@@ -100,7 +100,7 @@ TEST_F(DataSnapClientTest, OpensTheMainDatasetWithItsBoundDetailAndFieldMetadata
     EXPECT_TRUE(Main()->FieldByName("IsActive")->AsBoolean());
     EXPECT_EQ(Main()->FieldByName("Hours")->AsBcd(), TBcd::Parse(u"1.5"));
     EXPECT_EQ(Main()->FieldByName("HoursAsTime")->AsVariant().AsDateTime(), TDateTime::FromMs(90 * 60000));
-    EXPECT_EQ(Main()->FieldByName("GeoCoordinate")->AsString(), "3.139003,101.686855");
+    EXPECT_EQ(Main()->FieldByName("GeoCoordinate")->AsString(), "3.139003, 101.686855");
     EXPECT_EQ(Main()->FieldByName("UpdateStatus")->AsInteger(), 0);
     EXPECT_FALSE(Main()->FieldByName("Dirty")->AsBoolean());
     EXPECT_EQ(Main()->FieldMetadata("Amount"), "PayrollValueDisplayFormat"); // from the table's columns
@@ -209,7 +209,7 @@ TEST(DataSnapFieldRules, CoordinatesAreParsedWithinTheirRanges)
         const char* Text;
         bool Valid;
     } const cases[] = {
-        { "3.139003,101.686855", true }, { " -90 , 180 ", true }, { "90.000001,0", false }, { "0,-180.5", false },
+        { "3.139003,101.686855", true }, { "3.10705, 101.467809", true }, { " -90 , 180 ", true }, { "90.000001,0", false }, { "0,-180.5", false },
         { "3.1;101.6", false }, { "3.1,101.6,7", false }, { "north,east", false }, { "1e2,3", false },
     };
     for (const auto& c : cases) {
@@ -217,6 +217,9 @@ TEST(DataSnapFieldRules, CoordinatesAreParsedWithinTheirRanges)
         EXPECT_EQ(TDSPRule_GeoCoordinate::Parse(QString::fromLatin1(c.Text), lat, lng), c.Valid) << c.Text;
     }
     EXPECT_EQ(TDSPRule_GeoCoordinate::Format(TVariant(TBcd::Parse(u"3.500000")), TVariant()), "");
+    // As the columns give them back: six decimals, the trailing zeros cut.
+    EXPECT_EQ(TDSPRule_GeoCoordinate::Format(TVariant(TBcd::Parse(u"3.107050")), TVariant(TBcd::Parse(u"101.467809"))), "3.10705, 101.467809");
+    EXPECT_EQ(TDSPRule_GeoCoordinate::Format(TVariant(TBcd::Parse(u"0.000000")), TVariant(TBcd::Parse(u"-0.500000"))), "0, -0.5");
 }
 
 TEST_F(DataSnapClientTest, AnInvalidCoordinateIsRefused)

@@ -205,7 +205,7 @@ TEST_F(HRTierTest, ABranchLocationIsOneCoordinate)
     auto single = Binding("HR.Branch.OPF", TPersistenceClass::Single);
     single->Params().Set("Code", TVariant(QStringLiteral("KL")));
     auto read = single->Load();
-    EXPECT_EQ(read->GetFieldValue("GeoCoordinate").AsString(), "3.139003,101.686855");
+    EXPECT_EQ(read->GetFieldValue("GeoCoordinate").AsString(), "3.139003, 101.686855");
     read->SetFieldValue("GeoCoordinate", TVariant(QStringLiteral("north of here")));
     EXPECT_THROW(single->Save(), EUserError);
     EXPECT_EQ(Rows("SELECT GeoLat, GeoLong FROM HR_BRANCH WHERE Code = 'KL'"), "3.139003,101.686855");

@@ -210,7 +210,9 @@ TEST_F(PayrollItemKindsTest, TheAmountIsTheQuantityTimesTheRateToTheSen)
 
 // The employee's fixed allowance of the code that applies on the post date
 // (ends included), else the master code: a row with a start and no end never
-// applies.
+// applies. Each case in an object of its own, then all as rows of one list
+// (as a posting appends them), which keeps what it has read: each row still
+// takes the row of its own employee and date.
 TEST_F(PayrollItemKindsTest, AnAllowanceTakesTheFixedRowOfItsPostDateElseTheMaster)
 {
     const struct {
@@ -227,17 +229,23 @@ TEST_F(PayrollItemKindsTest, AnAllowanceTakesTheFixedRowOfItsPostDateElseTheMast
         { "E4", Day(2024, 8, 15), 55, "10000000" },
         { "E1", Day(2024, 8, 15), 55, "10000000" },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.Employee), c.Post.ToString()).toStdString());
-        auto al = IntfCast<IBO_Allowance>(NewPending("Allowance"));
-        al->SetEmployee(c.Employee);
-        al->SetPostDate(c.Post);
-        al->SetPayrollCode("TRAVEL");
-        EXPECT_EQ(al->GetRate(), TBcd(c.Rate));
-        EXPECT_EQ(al->GetAmount(), Currency::FromUnits(c.Rate));
-        EXPECT_EQ(al->GetDescription(), c.Rate == 55 ? "Travel" : "TRAVEL");
-        EXPECT_EQ(al->GetAllowanceType(), 1);
-        EXPECT_EQ(Switches(al), c.Switches);
+    for (const bool oneList : { false, true }) {
+        IBOPtr list;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2%3").arg(QLatin1String(c.Employee), c.Post.ToString(), oneList ? " in one list" : "").toStdString());
+            const IBOPtr bo = oneList && list ? FBinding->Append() : NewPending("Allowance");
+            if (oneList)
+                list = bo;
+            auto al = IntfCast<IBO_Allowance>(bo);
+            al->SetEmployee(c.Employee);
+            al->SetPostDate(c.Post);
+            al->SetPayrollCode("TRAVEL");
+            EXPECT_EQ(al->GetRate(), TBcd(c.Rate));
+            EXPECT_EQ(al->GetAmount(), Currency::FromUnits(c.Rate));
+            EXPECT_EQ(al->GetDescription(), c.Rate == 55 ? "Travel" : "TRAVEL");
+            EXPECT_EQ(al->GetAllowanceType(), 1);
+            EXPECT_EQ(Switches(al), c.Switches);
+        }
     }
 }
 

@@ -15,9 +15,11 @@
 #include "Payroll.Seed.h"
 #include "App.Clock.h"
 #include "TA.BO.h"
+#include "TA.Calendar.DB.h"
 #include "TA.DSM.Reg.h"
 #include "TA.DSM.h"
 #include "TA.Session.h"
+#include "TA.WorkSchedule.Processor.h"
 
 namespace {
 
@@ -236,6 +238,67 @@ TEST_F(TADataTierTest, ACalendarDayKeepsOnlyWholeSessionPairs)
         "E001,3,given,given,empty,empty");
 }
 
+// The schedule processor's store over the company: a session by its code
+// with the minutes the server made of its clock times (an unknown code is a
+// session on no row), and one employee's days of a range in date order.
+TEST_F(TADataTierTest, TheScheduleProcessorReadsSessionsAndCalendarsOfTheCompany)
+{
+    {
+        const auto b = Binding("TA.WorkSession.OPF", TPersistenceClass::Single);
+        const auto s = IntfCast<IBO_TA_Session>(b->Append());
+        s->SetCode(QStringLiteral("D"));
+        s->SetWorkStart(T(8, 0));
+        s->SetLateInBuffer(10);
+        s->SetEarlyOutBuffer(5);
+        s->SetFieldValue(QStringLiteral("WorkEnd"), TVariant(T(17, 0)));
+        s->SetFieldValue(QStringLiteral("BreakStartTime1"), TVariant(T(12, 0)));
+        s->SetFieldValue(QStringLiteral("BreakEndTime1"), TVariant(T(13, 0)));
+        b->Save();
+    }
+    const auto day = [](int d) { return TDateTime::EncodeDate(2025, 3, d); };
+    for (const auto& [employee, d, session] : { std::tuple { "E001", 5, "D" }, std::tuple { "E001", 3, "" }, std::tuple { "E002", 4, "D" },
+             std::tuple { "E001", 31, "" }, std::tuple { "E001", 1, "" } }) {
+        const auto b = Binding("TA.WorkCalendar.OPF");
+        b->Params().Set(QStringLiteral("Employee"), TVariant(QString::fromLatin1(employee)));
+        const auto c = IntfCast<IBO_TA_Calendar>(b->Append());
+        c->SetCalDate(day(d));
+        c->SetSession(QString::fromLatin1(session));
+        b->Save();
+    }
+    TTA_DBCalendarStore store(Broker);
+    const IBO_TA_SessionPtr s = store.OpenSession(QStringLiteral("D"));
+    EXPECT_EQ(s->GetWorkStart(), T(8, 0));
+    EXPECT_EQ(s->GetWorkDuration(), 540);
+    EXPECT_EQ(s->GetBreakStart1(), 240);
+    EXPECT_EQ(s->GetBreakDuration1(), 60);
+    EXPECT_EQ(s->GetLateInBuffer(), 10);
+    const IBO_TA_SessionPtr none = store.OpenSession(QStringLiteral("NONE"));
+    EXPECT_TRUE(none->IsNull(QStringLiteral("Code")));
+    EXPECT_TRUE(none->IsNull(QStringLiteral("WorkStart")));
+
+    const IBO_TA_CalendarPtr c = store.OpenCalendar(QStringLiteral("E001"), day(2), TDateTime::EncodeDateTime(2025, 3, 31, 12, 0, 0));
+    QStringList got;
+    const auto cursor = IntfCast<IDataStoreController>(c);
+    for (cursor->First(); !cursor->Eof(); cursor->Next())
+        got << QStringLiteral("%1 %2 %3").arg(c->GetEmployee()).arg(c->GetCalDate().ToDate().day()).arg(c->GetSession());
+    EXPECT_EQ(got, QStringList({ "E001 3 ", "E001 5 D", "E001 31 " }));
+
+    // A copy of his days and a session's days, as the processor builds them.
+    TAppClockOverride clock(TDateTime::EncodeDate(2025, 1, 2));
+    TWorkSchedule_Processor processor(2025, std::make_shared<TTA_DBCalendarStore>(Broker));
+    processor.ProcessCalendarDates(QStringLiteral("E002"), day(1), day(31));
+    ASSERT_EQ(processor.CalendarDates().size(), 1u);
+    EXPECT_EQ(processor.CalendarDates().begin()->first, day(4));
+    processor.AddDate(day(10), TWorkSchedule_Info(3, QString()));
+    processor.ProcessCalendarDates(QStringLiteral("D"));
+    const TCalendarDate& made = *processor.CalendarDates().at(day(10));
+    EXPECT_EQ(made.WorkDuration, 480);
+    EXPECT_EQ(made.LateInBuffer(), 10);
+    EXPECT_EQ(made.EarlyOutBuffer(), 5);
+    ASSERT_EQ(made.Sessions().size(), 2u);
+    EXPECT_EQ(made.Sessions()[1].ClockIn, TASession::AddMinutes(day(10), 13 * 60));
+}
+
 // --- Overtime codes ---------------------------------------------------------
 
 // Only a work day's overtime may be limited to a session.
@@ -288,9 +351,9 @@ TEST_F(TADataTierTest, ALocationRoundTrip)
     const auto l = IntfCast<IBO_TA_Location>(b->Load());
     EXPECT_EQ(l->GetGUID().size(), 38);
     EXPECT_EQ(l->GetFieldValue(QStringLiteral("DayOfTheWeek")).AsString(), QLocale().dayName(3, QLocale::LongFormat));
-    EXPECT_EQ(l->GetFieldValue(QStringLiteral("GeoCoordinate")).AsString(), "3.139003,101.686855");
+    EXPECT_EQ(l->GetFieldValue(QStringLiteral("GeoCoordinate")).AsString(), "3.139003, 101.686855");
     ASSERT_EQ(l->GetItems().size(), 1u);
-    EXPECT_EQ(l->GetItems().at(l->GetGUID())->GetCoordinate(), "3.139003,101.686855");
+    EXPECT_EQ(l->GetItems().at(l->GetGUID())->GetCoordinate(), "3.139003, 101.686855");
 }
 
 // Other modules give new records the codes the company marks as default.

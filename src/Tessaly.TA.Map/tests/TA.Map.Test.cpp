@@ -158,7 +158,7 @@ TEST_F(MapKeyTest, AnEmployeesStoredPlacesAreCollected)
         for (const TLocation& l : places)
             got << QStringLiteral("%1 %2 %3 %4").arg(date.ToDate().day()).arg(l.Description, l.Coordinate).arg(l.Radius);
     got.sort();
-    EXPECT_EQ(got, QStringList({ "3 Site A 3.139003,101.686855 50", "3 Site B 3.2,101.7 80" }));
+    EXPECT_EQ(got, QStringList({ "3 Site A 3.139003, 101.686855 50", "3 Site B 3.2, 101.7 80" }));
 }
 
 } // namespace
