@@ -1,0 +1,69 @@
+#pragma once
+// What a grid shows in a column: the field it reads, its caption and width,
+// whether the user may hide it, the format its numbers are shown in, the
+// editor it is edited with and the figure its footer shows.
+
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+#include "Variant.h"
+
+// Cells carry their value as a TVariant (Qt's variant never sees a double
+// made of an amount).
+Q_DECLARE_METATYPE(TVariant)
+
+class IGridEditorFactory;
+using IGridEditorFactoryPtr = std::shared_ptr<IGridEditorFactory>;
+
+// The figure under a column.
+enum class TGridFooterKind {
+    None,
+    Count, // rows shown: "Count = 3"
+    Sum,   // exact sum of the column's amounts, in the column's format
+    Min,
+    Max,
+};
+
+// One choice of an image combo or one bit of a check combo: the stored value
+// (for a check combo the bit's mask), its text and the index of its image in
+// the column's images (-1: none).
+struct TGridChoice {
+    TVariant Value;
+    QString Text;
+    int ImageIndex = -1;
+};
+
+struct TGridColumn {
+    // The field the column shows (a dataset field or a business object's
+    // field, matched without regard to case).
+    QString FieldName;
+    // The header text; empty shows the field name.
+    QString Caption;
+    // Pixels; 0 leaves it to the grid.
+    int Width = 0;
+    bool Visible = true;
+    // A column that is not customisable keeps its visibility: the column
+    // chooser shows it but the user can neither hide nor show it.
+    bool Customisable = true;
+    bool ReadOnly = false;
+    // An empty number shows as zero in the column's format (as an amount
+    // column that shows "0.00" for no value).
+    bool NullAsZero = false;
+    // How numbers are shown (a FormatFloat pattern such as ",0.00"); empty
+    // takes the field's named format (TFormatFactory), else the field's
+    // own decimals.
+    QString DisplayFormat;
+    // The editor of the column's cells: a factory given here, else the one
+    // registered under EditorName (TGridEditors), else the plain editor of
+    // the field's type.
+    IGridEditorFactoryPtr Editor;
+    QString EditorName;
+    // The choices of an image combo or check combo editor.
+    std::vector<TGridChoice> Choices;
+    TGridFooterKind Footer = TGridFooterKind::None;
+
+    QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }
+};
+using TGridColumns = std::vector<TGridColumn>;

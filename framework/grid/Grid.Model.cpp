@@ -1,0 +1,690 @@
+#include "Grid.Model.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QTime>
+#include <QtGui/QFont>
+#include <algorithm>
+
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Format.h"
+#include "ValueFormat.h"
+
+namespace {
+
+bool GridIsNumberType(TFieldType t)
+{
+    switch (t) {
+    case TFieldType::SmallInt:
+    case TFieldType::Integer:
+    case TFieldType::BigInt:
+    case TFieldType::Decimal:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The exact value of a number, or nothing for a value that is none.
+std::optional<Exact> GridExactOf(const TVariant& v)
+{
+    switch (v.GetKind()) {
+    case TVariant::Kind::Integer:
+    case TVariant::Kind::Int64:
+        return Exact(v.AsInt64());
+    case TVariant::Kind::Currency:
+        return Exact(*v.Get<Currency>());
+    case TVariant::Kind::Bcd:
+        return v.Get<TBcd>()->ToExact();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The pattern a column's numbers are shown in when it names none: the
+// field's own decimals, thousands separated.
+QString GridDefaultNumberFormat(const TFieldDef& def)
+{
+    if (def.DataType != TFieldType::Decimal || def.Scale <= 0)
+        return QStringLiteral(",0");
+    return QStringLiteral(",0.") + QString(def.Scale, QLatin1Char('0'));
+}
+
+const QString kGridDefaultDateFormat = QStringLiteral("dd/MM/yyyy");
+
+// Values of one kind compared in their kind; nulls first.
+int GridCompareValues(const TVariant& a, const TVariant& b)
+{
+    if (a.IsNull() || b.IsNull())
+        return int(b.IsNull()) - int(a.IsNull()) == 0 ? 0 : (a.IsNull() ? -1 : 1);
+    auto ea = GridExactOf(a);
+    auto eb = GridExactOf(b);
+    if (ea && eb)
+        return *ea < *eb ? -1 : (*eb < *ea ? 1 : 0);
+    switch (a.GetKind()) {
+    case TVariant::Kind::Boolean:
+        return int(a.AsBoolean()) - int(b.AsBoolean());
+    case TVariant::Kind::DateTime: {
+        auto x = a.AsDateTime(), y = b.AsDateTime();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    default:
+        return a.AsString().compare(b.AsString(), Qt::CaseInsensitive);
+    }
+}
+
+} // namespace
+
+TGridModel::TGridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+TGridModel::~TGridModel() = default;
+
+void TGridModel::SetColumns(TGridColumns columns)
+{
+    std::vector<int> fields;
+    for (const auto& c : columns) {
+        int f = FieldIndex(c.FieldName);
+        if (f < 0)
+            throw EArgumentOutOfRange(QStringLiteral("The grid's rows have no field %1").arg(c.FieldName));
+        fields.push_back(f);
+    }
+    beginResetModel();
+    FColumns = std::move(columns);
+    FFields = std::move(fields);
+    FSortColumn = -1;
+    ReadOrder();
+    FFootersValid = false;
+    endResetModel();
+    emit FootersChanged();
+}
+
+int TGridModel::ColumnOf(const QString& field) const
+{
+    for (size_t i = 0; i < FColumns.size(); ++i)
+        if (FColumns[i].FieldName.compare(field, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+void TGridModel::SetColumnVisible(int column, bool visible)
+{
+    auto& c = FColumns.at(size_t(column));
+    if (c.Visible == visible)
+        return;
+    c.Visible = visible;
+    emit ColumnVisibilityChanged(column, visible);
+}
+
+int TGridModel::RowOfSource(int sourceRow) const
+{
+    auto it = std::find(FOrder.begin(), FOrder.end(), sourceRow);
+    return it == FOrder.end() ? -1 : int(it - FOrder.begin());
+}
+
+TVariant TGridModel::Value(int row, int column) const
+{
+    return SourceValue(SourceRow(row), FFields.at(size_t(column)));
+}
+
+TVariant TGridModel::Value(int row, const QString& field) const
+{
+    int f = FieldIndex(field);
+    if (f < 0)
+        throw EArgumentOutOfRange(QStringLiteral("The grid's rows have no field %1").arg(field));
+    return SourceValue(SourceRow(row), f);
+}
+
+QString TGridModel::DisplayText(int row, int column) const
+{
+    return SourceDisplayText(SourceRow(row), FFields.at(size_t(column)), Column(column));
+}
+
+QString TGridModel::EditText(int row, int column) const
+{
+    return SourceEditText(SourceRow(row), FFields.at(size_t(column)), Column(column));
+}
+
+TFieldType TGridModel::FieldType(int column) const
+{
+    return FieldDefAt(FFields.at(size_t(column))).DataType;
+}
+
+QString TGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
+{
+    TVariant v = SourceValue(sourceRow, field);
+    TFieldDef def = FieldDefAt(field);
+    if (v.IsNull() && column.NullAsZero && GridIsNumberType(def.DataType))
+        v = TVariant(0);
+    if (v.IsNull())
+        return QString();
+    if (auto e = GridExactOf(v)) {
+        QString pattern = column.DisplayFormat;
+        if (pattern.isEmpty()) {
+            QString name = FormatName(field);
+            if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
+                pattern = f->GetDisplayFormat();
+        }
+        if (pattern.isEmpty())
+            pattern = GridDefaultNumberFormat(def);
+        return FormatFloat(pattern, *e);
+    }
+    switch (def.DataType) {
+    case TFieldType::Boolean:
+        return QString(); // drawn as a check box
+    case TFieldType::Date:
+        return v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? kGridDefaultDateFormat : column.DisplayFormat);
+    case TFieldType::Time:
+        return QTime::fromMSecsSinceStartOfDay(v.AsDateTime().TimeOfDayMs()).toString(column.DisplayFormat.isEmpty() ? QStringLiteral("hh:mm") : column.DisplayFormat);
+    case TFieldType::DateTime:
+        return v.AsDateTime().ToDateTime().toString(column.DisplayFormat.isEmpty() ? kGridDefaultDateFormat + QStringLiteral(" hh:mm") : column.DisplayFormat);
+    case TFieldType::Blob:
+        return QString();
+    default:
+        return v.AsString();
+    }
+}
+
+QString TGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const
+{
+    TVariant v = SourceValue(sourceRow, field);
+    if (v.IsNull())
+        return QString();
+    switch (v.GetKind()) {
+    case TVariant::Kind::Currency:
+        return v.Get<Currency>()->ToString();
+    case TVariant::Kind::Bcd:
+        return v.Get<TBcd>()->ToString(true);
+    case TVariant::Kind::Integer:
+    case TVariant::Kind::Int64:
+        return QString::number(v.AsInt64());
+    case TVariant::Kind::DateTime:
+        return SourceDisplayText(sourceRow, field, column);
+    default:
+        return v.AsString();
+    }
+}
+
+bool TGridModel::SetValue(int row, int column, const TVariant& value)
+{
+    int src = SourceRow(row);
+    try {
+        SourceSetValue(src, FFields.at(size_t(column)), value);
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+        SourceRowChanged(src); // a rule may have put other fields back
+        return false;
+    }
+    SourceRowChanged(src);
+    return true;
+}
+
+bool TGridModel::SetEditText(int row, int column, const QString& text)
+{
+    TVariant value;
+    const QString t = text.trimmed();
+    try {
+        if (!t.isEmpty()) {
+            switch (FieldType(column)) {
+            case TFieldType::SmallInt:
+            case TFieldType::Integer: {
+                bool ok = false;
+                int i = t.toInt(&ok);
+                if (!ok)
+                    throw EConvertError(QStringLiteral("\"%1\" is not a whole number").arg(t));
+                value = TVariant(i);
+                break;
+            }
+            case TFieldType::BigInt: {
+                bool ok = false;
+                qlonglong i = t.toLongLong(&ok);
+                if (!ok)
+                    throw EConvertError(QStringLiteral("\"%1\" is not a whole number").arg(t));
+                value = TVariant(int64_t(i));
+                break;
+            }
+            case TFieldType::Decimal: {
+                TBcd b;
+                if (!TBcd::TryParse(QString(t).remove(QLatin1Char(',')), b))
+                    throw EConvertError(QStringLiteral("\"%1\" is not a number").arg(t));
+                value = TVariant(b);
+                break;
+            }
+            case TFieldType::Boolean:
+                value = TVariant(t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+                break;
+            case TFieldType::Date:
+            case TFieldType::DateTime: {
+                QDate d = QDate::fromString(t, Column(column).DisplayFormat.isEmpty() ? kGridDefaultDateFormat : Column(column).DisplayFormat);
+                if (!d.isValid())
+                    d = QDate::fromString(t, Qt::ISODate);
+                if (!d.isValid())
+                    throw EConvertError(QStringLiteral("\"%1\" is not a date").arg(t));
+                value = TVariant(TDateTime::FromDate(d));
+                break;
+            }
+            default:
+                value = TVariant(text);
+            }
+        }
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+        return false;
+    }
+    return SetValue(row, column, value);
+}
+
+void TGridModel::SourceRowChanged(int sourceRow)
+{
+    FootersDirty();
+    int row = RowOfSource(sourceRow);
+    if (row >= 0 && !FColumns.empty())
+        emit dataChanged(index(row, 0), index(row, int(FColumns.size()) - 1));
+}
+
+void TGridModel::FootersDirty() const
+{
+    FFootersValid = false;
+    emit const_cast<TGridModel*>(this)->FootersChanged();
+}
+
+TVariant TGridModel::FooterValue(int column) const
+{
+    if (!FFootersValid) {
+        FFooters.assign(FColumns.size(), TVariant());
+        for (size_t c = 0; c < FColumns.size(); ++c) {
+            auto kind = FColumns[c].Footer;
+            if (kind == TGridFooterKind::None)
+                continue;
+            if (kind == TGridFooterKind::Count) {
+                FFooters[c] = TVariant(RowCount());
+                continue;
+            }
+            int field = FFields[c];
+            std::optional<Exact> acc;
+            TVariant best;
+            for (int src : FOrder) {
+                TVariant v = SourceValue(src, field);
+                if (kind == TGridFooterKind::Sum) {
+                    if (auto e = GridExactOf(v))
+                        acc = acc ? *acc + *e : *e;
+                } else if (!v.IsNull()) {
+                    int cmp = best.IsNull() ? 0 : GridCompareValues(v, best);
+                    if (best.IsNull() || (kind == TGridFooterKind::Min ? cmp < 0 : cmp > 0))
+                        best = v;
+                }
+            }
+            if (kind == TGridFooterKind::Sum) {
+                // Values of one field share a kind and a scale, so their sum
+                // is exact in it: nothing is rounded.
+                const Exact total = acc.value_or(Exact(0));
+                switch (FieldDefAt(field).DataType) {
+                case TFieldType::Decimal:
+                    if (FieldDefAt(field).Scale == 4)
+                        FFooters[c] = TVariant(total.ToCurrency());
+                    else
+                        FFooters[c] = TVariant(TBcd::FromExact(total, FieldDefAt(field).Scale));
+                    break;
+                default:
+                    FFooters[c] = TVariant(total.ToInt64(TRoundingMode::TowardZero));
+                }
+            } else {
+                FFooters[c] = best;
+            }
+        }
+        FFootersValid = true;
+    }
+    return FFooters.at(size_t(column));
+}
+
+QString TGridModel::FooterText(int column) const
+{
+    const auto& c = Column(column);
+    TVariant v = FooterValue(column);
+    if (c.Footer == TGridFooterKind::None)
+        return QString();
+    if (c.Footer == TGridFooterKind::Count)
+        return QStringLiteral("Count = %1").arg(v.AsInteger());
+    if (v.IsNull())
+        return QString();
+    if (auto e = GridExactOf(v)) {
+        QString pattern = c.DisplayFormat;
+        if (pattern.isEmpty()) {
+            QString name = FormatName(FFields[size_t(column)]);
+            if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
+                pattern = f->GetDisplayFormat();
+        }
+        if (pattern.isEmpty())
+            pattern = GridDefaultNumberFormat(FieldDefAt(FFields[size_t(column)]));
+        return FormatFloat(pattern, *e);
+    }
+    return v.AsString();
+}
+
+void TGridModel::SetCellStyler(TGridCellStyler styler)
+{
+    FStyler = std::move(styler);
+    if (RowCount() > 0 && !FColumns.empty())
+        emit dataChanged(index(0, 0), index(RowCount() - 1, int(FColumns.size()) - 1));
+}
+
+TGridCellStyle TGridModel::CellStyle(int row, int column) const
+{
+    TGridCellStyle s;
+    if (FStyler)
+        FStyler(*this, row, column, s);
+    return s;
+}
+
+void TGridModel::ReadOrder()
+{
+    const int n = SourceRowCount();
+    FOrder.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        FOrder[size_t(i)] = i;
+    if (FSortColumn < 0 || FSortColumn >= int(FColumns.size()))
+        return;
+    // Read each value once; the comparisons then never touch the source.
+    const int field = FFields[size_t(FSortColumn)];
+    std::vector<TVariant> keys(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        keys[size_t(i)] = SourceValue(i, field);
+    const bool desc = FSortOrder == Qt::DescendingOrder;
+    std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
+        int c = GridCompareValues(keys[size_t(a)], keys[size_t(b)]);
+        return desc ? c > 0 : c < 0;
+    });
+}
+
+void TGridModel::SortBy(int column, Qt::SortOrder order)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> sources;
+    sources.reserve(size_t(before.size()));
+    for (const auto& i : before)
+        sources.push_back(SourceRow(i.row()));
+    FSortColumn = column;
+    FSortOrder = order;
+    ReadOrder();
+    std::vector<int> where(FOrder.size());
+    for (size_t r = 0; r < FOrder.size(); ++r)
+        where[size_t(FOrder[r])] = int(r);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.push_back(index(where[size_t(sources[size_t(i)])], before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TGridModel::sort(int column, Qt::SortOrder order)
+{
+    SortBy(column, order);
+}
+
+void TGridModel::Refresh()
+{
+    beginResetModel();
+    ReadOrder();
+    FFootersValid = false;
+    endResetModel();
+    emit FootersChanged();
+}
+
+int TGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int TGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(FColumns.size());
+}
+
+QVariant TGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const int row = index.row(), col = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return DisplayText(row, col);
+    case Qt::EditRole:
+        return EditText(row, col);
+    case Qt::CheckStateRole:
+        if (FieldType(col) != TFieldType::Boolean)
+            return QVariant();
+        return Value(row, col).AsBoolean() ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+        return GridIsNumberType(FieldType(col)) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        if (!FStyler)
+            return QVariant();
+        TGridCellStyle s = CellStyle(row, col);
+        if (role == Qt::BackgroundRole)
+            return s.Background.isValid() ? QVariant(s.Background) : QVariant();
+        if (role == Qt::ForegroundRole)
+            return s.Foreground.isValid() ? QVariant(s.Foreground) : QVariant();
+        if (!s.Bold && !s.Italic)
+            return QVariant();
+        QFont f;
+        f.setBold(s.Bold);
+        f.setItalic(s.Italic);
+        return f;
+    }
+    case TGridRole::Value:
+        return QVariant::fromValue(Value(row, col));
+    case TGridRole::FieldType:
+        return int(FieldType(col));
+    case TGridRole::SourceRow:
+        return SourceRow(row);
+    default:
+        return QVariant();
+    }
+}
+
+bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    if (FReadOnly || Column(index.column()).ReadOnly)
+        return false;
+    switch (role) {
+    case Qt::EditRole:
+        return SetEditText(index.row(), index.column(), value.toString());
+    case Qt::CheckStateRole:
+        if (FieldType(index.column()) != TFieldType::Boolean)
+            return false;
+        return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked));
+    case TGridRole::Value:
+        if (!value.canConvert<TVariant>())
+            return false;
+        return SetValue(index.row(), index.column(), value.value<TVariant>());
+    default:
+        return false;
+    }
+}
+
+Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (!FReadOnly && !Column(index.column()).ReadOnly) {
+        if (FieldType(index.column()) == TFieldType::Boolean)
+            f |= Qt::ItemIsUserCheckable;
+        else if (FieldType(index.column()) != TFieldType::Blob)
+            f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= int(FColumns.size()))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return Column(section).Title();
+    return QVariant();
+}
+
+const TGridModel* GridModelOf(const QModelIndex& index)
+{
+    return qobject_cast<const TGridModel*>(index.model());
+}
+
+// ---- over an in-memory dataset
+
+namespace {
+
+// Puts a dataset's current row back when a read or an edit is done.
+class TGridRecNoKeeper {
+public:
+    explicit TGridRecNoKeeper(IMemDataSet& rows) : FRows(rows), FRecNo(rows.RecNo()) {}
+    ~TGridRecNoKeeper()
+    {
+        if (FRecNo <= FRows.RecordCount())
+            FRows.SetRecNo(FRecNo);
+    }
+    TGridRecNoKeeper(const TGridRecNoKeeper&) = delete;
+    TGridRecNoKeeper& operator=(const TGridRecNoKeeper&) = delete;
+
+private:
+    IMemDataSet& FRows;
+    int FRecNo;
+};
+
+int GridFieldIndexIn(const TFieldDefs& defs, const QString& field)
+{
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].Name.compare(field, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+TDataSetGridModel::TDataSetGridModel(IMemDataSetPtr rows, QObject* parent)
+    : TGridModel(parent), FRows(std::move(rows)), FDefs(FRows->FieldDefs())
+{
+}
+
+TGridColumns TDataSetGridModel::ColumnsOf(const IDS& rows)
+{
+    TGridColumns columns;
+    for (const auto& d : rows.FieldDefs()) {
+        if (d.DataType == TFieldType::DataSet)
+            continue;
+        TGridColumn c;
+        c.FieldName = d.Name;
+        columns.push_back(std::move(c));
+    }
+    return columns;
+}
+
+int TDataSetGridModel::SourceRowCount() const
+{
+    return FRows->RecordCount();
+}
+
+int TDataSetGridModel::FieldIndex(const QString& field) const
+{
+    return GridFieldIndexIn(FDefs, field);
+}
+
+TFieldDef TDataSetGridModel::FieldDefAt(int field) const
+{
+    return FDefs.at(size_t(field));
+}
+
+TVariant TDataSetGridModel::SourceValue(int sourceRow, int field) const
+{
+    TGridRecNoKeeper keep(*FRows);
+    FRows->SetRecNo(sourceRow);
+    return FRows->Field(field)->AsVariant();
+}
+
+void TDataSetGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)
+{
+    TGridRecNoKeeper keep(*FRows);
+    FRows->SetRecNo(sourceRow);
+    FRows->Edit();
+    try {
+        FRows->SetValue(field, value);
+        FRows->Post();
+    } catch (...) {
+        FRows->Cancel();
+        throw;
+    }
+}
+
+QString TDataSetGridModel::FormatName(int field) const
+{
+    return FRows->FieldMetadata(FDefs.at(size_t(field)).Name);
+}
+
+// ---- over a business object's rows
+
+TBOGridModel::TBOGridModel(IBOPtr bo, QObject* parent)
+    : TGridModel(parent), FBO(std::move(bo)), FDefs(Rows()->FieldDefs())
+{
+}
+
+IMemDataSetPtr TBOGridModel::Rows() const
+{
+    return FBO->DataStore()->Rows();
+}
+
+int TBOGridModel::SourceRowCount() const
+{
+    return Rows()->RecordCount();
+}
+
+int TBOGridModel::FieldIndex(const QString& field) const
+{
+    return GridFieldIndexIn(FDefs, field);
+}
+
+TFieldDef TBOGridModel::FieldDefAt(int field) const
+{
+    return FDefs.at(size_t(field));
+}
+
+TVariant TBOGridModel::SourceValue(int sourceRow, int field) const
+{
+    auto rows = Rows();
+    TGridRecNoKeeper keep(*rows);
+    rows->SetRecNo(sourceRow);
+    return rows->Field(field)->AsVariant();
+}
+
+QString TBOGridModel::FormatName(int field) const
+{
+    return Rows()->FieldMetadata(FDefs.at(size_t(field)).Name);
+}
+
+void TBOGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)
+{
+    // Filled in with the business object's edits.
+    TESSALY_NOT_SUPPORTED();
+}
+
+QString TBOGridModel::SourceDisplayText(int sourceRow, int field, const TGridColumn& column) const
+{
+    return TGridModel::SourceDisplayText(sourceRow, field, column);
+}
+
+QString TBOGridModel::SourceEditText(int sourceRow, int field, const TGridColumn& column) const
+{
+    return TGridModel::SourceEditText(sourceRow, field, column);
+}
+
+bool TBOGridModel::PostEdit()
+{
+    return true;
+}

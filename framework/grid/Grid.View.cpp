@@ -1,0 +1,343 @@
+#include "Grid.View.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+#include <map>
+
+// The row of figures under the columns, lined up with the header's
+// sections as they are moved, resized and scrolled.
+class TGridFooterBar : public QWidget {
+public:
+    TGridFooterBar(TGridView* grid, QWidget* parent)
+        : QWidget(parent), FGrid(grid)
+    {
+        setObjectName(QStringLiteral("GridFooter"));
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+    }
+    QSize sizeHint() const override { return { 100, fontMetrics().height() + 8 }; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        auto* model = FGrid->Model();
+        if (!model)
+            return;
+        QPainter p(this);
+        auto* table = FGrid->Table();
+        auto* header = table->horizontalHeader();
+        const int left = table->frameWidth() + (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().color(QPalette::ButtonText));
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString text = model->FooterText(c);
+            if (text.isEmpty())
+                continue;
+            QRect r(left + header->sectionViewportPosition(c), 1, header->sectionSize(c), height() - 1);
+            p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (model->Column(c).Footer == TGridFooterKind::Count ? Qt::AlignLeft : Qt::AlignRight), text);
+        }
+    }
+
+private:
+    TGridView* FGrid;
+};
+
+// Hands each cell to the delegate its editor factory makes (made once per
+// factory and column); cells without one keep the plain delegate.
+class TGridView::TCellDelegate : public QStyledItemDelegate {
+public:
+    TCellDelegate(TGridView* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+    TGridRowEditor RowEditor;
+
+    void Clear()
+    {
+        for (auto& [key, d] : FDelegates)
+            delete d;
+        FDelegates.clear();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            d->paint(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            return d->sizeHint(option, index);
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            return d->createEditor(parent, option, index);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            d->setEditorData(editor, index);
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            d->setModelData(editor, model, index);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (auto* d = For(index))
+            d->updateEditorGeometry(editor, option, index);
+        else
+            QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    }
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (auto* d = For(index))
+            return d->editorEvent(event, model, option, index);
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+private:
+    QAbstractItemDelegate* For(const QModelIndex& index) const
+    {
+        auto* model = FGrid->Model();
+        if (!model || !index.isValid())
+            return nullptr;
+        const auto& column = model->Column(index.column());
+        IGridEditorFactoryPtr factory = RowEditor ? RowEditor(index) : nullptr;
+        if (!factory)
+            factory = TGridEditors::ForColumn(column, index);
+        if (!factory)
+            return nullptr;
+        auto key = std::make_pair(factory.get(), index.column());
+        auto it = FDelegates.find(key);
+        if (it != FDelegates.end())
+            return it->second;
+        auto* d = factory->CreateDelegate(column, const_cast<TCellDelegate*>(this));
+        if (d) {
+            // An editor a delegate closes or commits is the grid's to end.
+            connect(d, &QAbstractItemDelegate::commitData, this, &QAbstractItemDelegate::commitData);
+            connect(d, &QAbstractItemDelegate::closeEditor, this, &QAbstractItemDelegate::closeEditor);
+        }
+        FDelegates.emplace(key, d);
+        return d;
+    }
+    TGridView* FGrid;
+    mutable std::map<std::pair<IGridEditorFactory*, int>, QAbstractItemDelegate*> FDelegates;
+};
+
+TGridView::TGridView(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FTable = new QTableView(this);
+    FTable->setObjectName(QStringLiteral("GridTable"));
+    FTable->setSortingEnabled(false);
+    FTable->horizontalHeader()->setSectionsMovable(true);
+    FTable->horizontalHeader()->setSectionsClickable(true);
+    FTable->horizontalHeader()->setSortIndicatorShown(true);
+    FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 6);
+    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    FDelegate = new TCellDelegate(this);
+    FTable->setItemDelegate(FDelegate);
+    layout->addWidget(FTable, 1);
+    FFooter = new TGridFooterBar(this, this);
+    layout->addWidget(FFooter);
+
+    FChooser = new QListWidget(this);
+    FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
+    FChooser->setFrameShape(QFrame::Box);
+    FChooser->hide();
+    connect(FChooser, &QListWidget::itemChanged, this, &TGridView::ChooserItemChanged);
+
+    auto* header = FTable->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionMoved, FFooter, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::geometriesChanged, FFooter, qOverload<>(&QWidget::update));
+    connect(FTable->horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (FModel)
+            FModel->SortBy(column, order);
+    });
+}
+
+TGridView::~TGridView() = default;
+
+void TGridView::SetModel(TGridModel* model)
+{
+    if (FModel)
+        disconnect(FModel, nullptr, this, nullptr);
+    FDelegate->Clear();
+    FModel = model;
+    FTable->setModel(model);
+    if (model) {
+        connect(model, &TGridModel::FootersChanged, FFooter, qOverload<>(&QWidget::update));
+        connect(model, &TGridModel::ColumnVisibilityChanged, this, [this] { ApplyVisibility(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { ColumnsReset(); });
+    }
+    ColumnsReset();
+}
+
+void TGridView::ColumnsReset()
+{
+    FDelegate->Clear();
+    if (!FModel)
+        return;
+    for (int c = 0; c < FModel->columnCount(); ++c)
+        if (int w = FModel->Column(c).Width; w > 0)
+            FTable->setColumnWidth(c, w);
+    ApplyVisibility();
+}
+
+void TGridView::ApplyVisibility()
+{
+    if (!FModel)
+        return;
+    FFillingChooser = true;
+    FChooser->clear();
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        const auto& column = FModel->Column(c);
+        FTable->setColumnHidden(c, !column.Visible);
+        auto* item = new QListWidgetItem(column.Title(), FChooser);
+        item->setData(Qt::UserRole, c);
+        item->setCheckState(column.Visible ? Qt::Checked : Qt::Unchecked);
+        if (!column.Customisable)
+            item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+    }
+    FFillingChooser = false;
+    FFooter->update();
+}
+
+void TGridView::SetColumnsFitWidth(bool on)
+{
+    FTable->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
+void TGridView::SetHeaderAlignment(Qt::Alignment alignment)
+{
+    FTable->horizontalHeader()->setDefaultAlignment(alignment);
+}
+
+void TGridView::SetFooterVisible(bool visible)
+{
+    FFooter->setVisible(visible);
+}
+
+bool TGridView::FooterVisible() const
+{
+    return !FFooter->isHidden();
+}
+
+QString TGridView::FooterText(int column) const
+{
+    return FModel ? FModel->FooterText(column) : QString();
+}
+
+void TGridView::ShowColumnChooser()
+{
+    const int w = std::max(180, FChooser->sizeHintForColumn(0) + 40);
+    const int h = std::min(height() - 40, FChooser->sizeHintForRow(0) * std::max(1, FChooser->count()) + 8);
+    FChooser->setGeometry(width() - w - 24, 28, w, std::max(h, 60));
+    FChooser->show();
+    FChooser->raise();
+}
+
+void TGridView::HideColumnChooser()
+{
+    FChooser->hide();
+}
+
+bool TGridView::ChooseColumn(int column, bool visible)
+{
+    if (!FModel || column < 0 || column >= FModel->columnCount() || !FModel->Column(column).Customisable)
+        return false;
+    FModel->SetColumnVisible(column, visible);
+    return true;
+}
+
+void TGridView::ChooserItemChanged(QListWidgetItem* item)
+{
+    if (FFillingChooser || !FModel)
+        return;
+    const int column = item->data(Qt::UserRole).toInt();
+    if (!ChooseColumn(column, item->checkState() == Qt::Checked))
+        ApplyVisibility(); // the tick goes back
+}
+
+void TGridView::SetRowEditor(TGridRowEditor editor)
+{
+    FDelegate->Clear();
+    FDelegate->RowEditor = std::move(editor);
+}
+
+void TGridView::SetMultiSelect(bool on)
+{
+    FTable->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TGridView::MultiSelect() const
+{
+    return FTable->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+std::vector<int> TGridView::SelectedRows() const
+{
+    std::vector<int> rows;
+    if (!FTable->selectionModel())
+        return rows;
+    for (const auto& i : FTable->selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<int> TGridView::SelectedSourceRows() const
+{
+    std::vector<int> rows;
+    for (int r : SelectedRows())
+        rows.push_back(FModel->SourceRow(r));
+    return rows;
+}
+
+void TGridView::SelectRows(const std::vector<int>& rows)
+{
+    if (!FModel || !FTable->selectionModel())
+        return;
+    QItemSelection selection;
+    for (int r : rows)
+        if (r >= 0 && r < FModel->RowCount())
+            selection.select(FModel->index(r, 0), FModel->index(r, FModel->columnCount() - 1));
+    FTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int TGridView::CurrentRow() const
+{
+    return FTable->currentIndex().isValid() ? FTable->currentIndex().row() : -1;
+}
+
+void TGridView::SetCurrentRow(int row)
+{
+    if (!FModel || row < 0 || row >= FModel->RowCount())
+        return;
+    FTable->setCurrentIndex(FModel->index(row, std::max(0, FTable->currentIndex().column())));
+}

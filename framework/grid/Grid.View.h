@@ -1,0 +1,75 @@
+#pragma once
+// A data-aware grid: a table over a TGridModel with a footer row under it,
+// a column chooser, the editors its columns name (TGridEditors), a cell's
+// own editor where a column holds different kinds by row, and single or
+// multiple selection of rows.
+
+#include <QtWidgets/QWidget>
+#include <vector>
+
+#include "Grid.Editors.h"
+#include "Grid.Model.h"
+
+class QTableView;
+class QListWidget;
+class QListWidgetItem;
+class TGridFooterBar;
+
+class TGridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGridView(QWidget* parent = nullptr);
+    ~TGridView() override;
+
+    // The model is not owned (a screen keeps it beside its presenter).
+    void SetModel(TGridModel* model);
+    TGridModel* Model() const { return FModel; }
+    QTableView* Table() const { return FTable; }
+
+    // Columns share the grid's width instead of scrolling sideways.
+    void SetColumnsFitWidth(bool on);
+    void SetHeaderAlignment(Qt::Alignment alignment);
+
+    // The footer row: one figure per column that asks for one.
+    void SetFooterVisible(bool visible);
+    bool FooterVisible() const;
+    // The text the footer shows under a column (empty for none).
+    QString FooterText(int column) const;
+
+    // The column chooser: a list of the columns to tick. A column that is
+    // not customisable is listed but cannot be ticked or unticked.
+    void ShowColumnChooser();
+    void HideColumnChooser();
+    QListWidget* ColumnChooser() const { return FChooser; }
+    // What the chooser does for the user: shows or hides a column; false,
+    // nothing changed, for a column that is not customisable.
+    bool ChooseColumn(int column, bool visible);
+
+    // A cell's own editor, asked before the column's.
+    void SetRowEditor(TGridRowEditor editor);
+
+    // Rows the user may select: one, or several (ctrl and shift).
+    void SetMultiSelect(bool on);
+    bool MultiSelect() const;
+    // The selected rows, in the model's order, ascending.
+    std::vector<int> SelectedRows() const;
+    // The same as rows of the source.
+    std::vector<int> SelectedSourceRows() const;
+    void SelectRows(const std::vector<int>& rows);
+
+    // The current row in the model's order (-1: none).
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+
+private:
+    void ColumnsReset();
+    void ApplyVisibility();
+    void ChooserItemChanged(QListWidgetItem* item);
+    TGridModel* FModel = nullptr;
+    QTableView* FTable = nullptr;
+    TGridFooterBar* FFooter = nullptr;
+    QListWidget* FChooser = nullptr;
+    class TCellDelegate;
+    TCellDelegate* FDelegate = nullptr;
+    bool FFillingChooser = false;
+};
