@@ -13,6 +13,8 @@
 
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Lookup.Delegate.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Offscreen.Kit.h"
@@ -188,6 +190,63 @@ TEST_F(LookupEditTest, FormsComeFromTheirPackage)
     edit.SetValue(QStringLiteral("BLUE"));
     EXPECT_EQ(edit.Value(), "BLUE");
     TLookupFactory::UnRegister({ "Colour.LF", "Colour.LP", "Nothing.LF" });
+}
+
+// A grid column edited with the lookup combo through the column editor
+// hook: the editor opens on the cell's key with the row's parameters, and
+// writes back only a key the lookup lists.
+TEST_F(LookupEditTest, GridCellsEditedWithTheLookupCombo)
+{
+    TLookupFactory::Register(QStringLiteral("Tessaly.Test.Lookups.bpl"), { "Colour.LF", "Colour.LP" });
+    auto rows = TMemDataSet::New();
+    TFieldDef colour;
+    colour.Name = QStringLiteral("Colour");
+    colour.DataType = TFieldType::String;
+    colour.Size = 10;
+    rows->AddField(colour);
+    for (const char* c : { "RED", "BLUE" }) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Colour"), QString::fromLatin1(c));
+        rows->Post();
+    }
+    TDataSetGridModel model(rows);
+    TGridColumn column;
+    column.FieldName = QStringLiteral("Colour");
+    QStringList paramsFor;
+    column.Editor = NewLookupEditorFactory(QStringLiteral("Colour.LP"), nullptr, [&](ILookupProp& prop, const QModelIndex& cell) {
+        paramsFor.append(cell.data(TGridRole::Value).value<TVariant>().AsString());
+        prop.Params() = { cell.row() };
+    });
+    model.SetColumns({ column });
+    EXPECT_EQ(TGridEditors::ForColumn(model.Column(0), model.index(0, 0)), column.Editor);
+
+    QWidget host;
+    std::unique_ptr<QAbstractItemDelegate> delegate(column.Editor->CreateDelegate(column, nullptr));
+    const QModelIndex cell = model.index(0, 0);
+    QWidget* editor = delegate->createEditor(&host, QStyleOptionViewItem(), cell);
+    auto* edit = dynamic_cast<TLookupEdit*>(editor);
+    ASSERT_TRUE(edit);
+    delegate->setEditorData(editor, cell);
+    EXPECT_EQ(edit->Value(), "RED");
+    EXPECT_EQ(paramsFor, QStringList({ "RED" }));
+    EXPECT_FALSE(edit->SetValue(QStringLiteral("GREEN")));
+    delegate->setModelData(editor, &model, cell);
+    EXPECT_EQ(model.Value(0, 0).AsString(), "RED");
+    edit->SetValue(QStringLiteral("BLUE"));
+    delegate->setModelData(editor, &model, cell);
+    EXPECT_EQ(model.Value(0, 0).AsString(), "BLUE");
+    rows->SetRecNo(0);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Colour"))->AsString(), "BLUE");
+
+    // The same editor by name, for columns that name theirs.
+    const QString name = RegisterLookupEditor(QStringLiteral("Colour.LP"), nullptr);
+    TGridColumn named;
+    named.FieldName = QStringLiteral("Colour");
+    named.EditorName = name;
+    EXPECT_TRUE(TGridEditors::ForColumn(named, cell));
+    UnRegisterLookupEditor(QStringLiteral("Colour.LP"));
+    EXPECT_FALSE(TGridEditors::Find(name));
+    TLookupFactory::UnRegister({ "Colour.LF", "Colour.LP" });
 }
 
 TEST_F(LookupEditTest, PictureOfAnOpenDropDown)
