@@ -167,7 +167,9 @@ IMemDataSetPtr TLP_PR_TaxDeductChild::DS(const IDataSnapBrokerPtr&)
     rows->AddField(TextField(QStringLiteral("Code"), 20));
     rows->AddField(TextField(QStringLiteral("Description"), 250));
     rows->AddField(DecimalField(QStringLiteral("Deduction"), 2));
-    const auto factory = IntfCast<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
+    const auto factory = Supports<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
+    if (!factory) // no statute-year plug-in at all: no categories to offer
+        return rows;
     const auto calculator = factory->NewTaxDeductChild_Calculator(year);
     factory->NewTaxDeductChild_Provider()->ForEach([&](const TTaxDeductChild& category) {
         const TChildArray one { TChild::New(TDateTime(), category.TaxCode, Currency::FromUnits(1), 0) };
