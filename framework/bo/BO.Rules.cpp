@@ -1,5 +1,10 @@
 #include "BO.Rules.h"
 
+#include "BO.Binding.h"
+#include "DIY.Scripts.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+
 #include "Bcd.h"
 
 TBO_LinkField_Rule::TBO_LinkField_Rule(QString masterName, QString detailField, QString masterField)
@@ -150,4 +155,51 @@ void TBO_Rule_Time2TimeMinute::DoChange(IBO& bo, const QString& field, const TVa
 {
     TRule_Value::DoChange(bo, field, value);
     bo.SetFieldValue(FMinuteField, TVariant(MinutesOf(value.AsDateTime())));
+}
+
+// --- Generated scripts keep to one record ------------------------------------
+
+bool TBO_Rule_CopyScript::SharedElsewhere(IBO& bo, const QString& field, const QString& guid) const
+{
+    // Another row of the object's own rows (the row being edited holds it
+    // already).
+    const IMemDataSetPtr rows = bo.DataStore() ? bo.DataStore()->Rows() : nullptr;
+    if (rows && !rows->Filtered() && rows->Bucket(field, guid).size() > 1)
+        return true;
+    // Another stored row of the table.
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("AutoKey")).AddFrom(std::make_shared<TSQLTableClause>(FTable));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(field, TValueString::New(guid)));
+    const TVariant key = bo.GetFieldValue(QStringLiteral("AutoKey"));
+    if (!key.IsNull())
+        where->Add(std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("AutoKey"), TValueInt64::New(key.AsInt64())));
+    select->SetWhere(where);
+    const IDSPtr other = TDataSnapClient_BO::Open(bo, select);
+    return other && !other->Eof();
+}
+
+void TBO_Rule_CopyScript::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const QString guid = value.IsNull() ? QString() : value.AsString().trimmed();
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (guid.isEmpty() || !broker)
+        return;
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("Description")).AddField(QStringLiteral("Data"));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("SY_DIY")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("GUID"), TValueString::New(guid)));
+    const IDSPtr script = TDataSnapClient_BO::Open(bo, select);
+    if (!script || script->Eof())
+        return;
+    const QString text = QString::fromUtf8(script->FieldByName(QStringLiteral("Data"))->AsBytes());
+    const QString description = script->FieldByName(QStringLiteral("Description"))->AsString();
+    script->Close();
+    if (!FIsGenerated || !FIsGenerated(text) || !SharedElsewhere(bo, field, guid))
+        return;
+    auto* object = dynamic_cast<TBO*>(&bo);
+    const QString kind = object ? TRuleValue_ScriptName::KindOf(*object, field) : QString();
+    const QString copy = TDIYScripts::Create(broker, kind, description, text);
+    TBORuleWrite::Set(bo, field, TVariant(copy));
 }

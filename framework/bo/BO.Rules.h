@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Ready-made rules of business objects.
 
 #include "BO.h"
@@ -77,6 +78,34 @@ public:
 
 private:
     QString FKind;
+};
+
+// Keeps a generated script to the one record it was generated for. A
+// settings page writes its script's text anew in place when its record's
+// settings change, so a generated script (isGenerated: its stamp still
+// matches) that a second record came to name (a line copied, a record
+// copied, a GUID pasted) would have its rule changed by the first one's
+// page. When the field is given such a script and another row of the
+// object's rows, or another row of the table (by AutoKey), already names
+// it, the field gets a copy of its own: a new script with the same
+// description and text, filed under the field's script kind (marked by
+// TRuleValue_ScriptName, which must come first). Hand-written and edited
+// scripts are shared as they are. The copy is stored at once through the
+// store of user scripts, as the settings pages store theirs.
+class TBO_Rule_CopyScript : public TRule_Value {
+public:
+    using TIsGenerated = std::function<bool(const QString& script)>;
+    TBO_Rule_CopyScript(QString table, TIsGenerated isGenerated)
+        : FTable(std::move(table))
+        , FIsGenerated(std::move(isGenerated))
+    {
+    }
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+
+private:
+    bool SharedElsewhere(IBO& bo, const QString& field, const QString& guid) const;
+    QString FTable;
+    TIsGenerated FIsGenerated;
 };
 
 // A field a rule writes of its own accord: while it is being written, the

@@ -5,6 +5,7 @@
 
 #include "App.Clock.h"
 #include "BO.Binding.h"
+#include "Leave.Script.h"
 #include "Payroll.ResStr.h"
 
 namespace {
@@ -119,10 +120,16 @@ void TBO_LV_Group_Detail::CreateRules(IRules& rules)
     rules.Add(std::make_shared<TBO_LV_Group_Detail_Rule>());
     rules.Add(std::make_shared<TBO_LinkField_Rule>(QStringLiteral("Main"), QStringLiteral("Code"), QStringLiteral("Code")));
     rules.Add(QStringLiteral("LeaveType"), std::make_shared<TBO_LV_Group_Detail_Rule_LeaveType>());
+    // The policy, carry-forward and amount scripts are generated per line by
+    // their settings pages; the shipped entitlement processor is shared.
+    const auto ownScript = [] { return std::make_shared<TBO_Rule_CopyScript>(QStringLiteral("LV_GROUP_DTL"), &TScriptMD5Checker::IsMatch); };
     rules.Add(QStringLiteral("GetEntitlePolicy"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_ENTITLE_POLICY")));
+    rules.Add(QStringLiteral("GetEntitlePolicy"), ownScript());
     rules.Add(QStringLiteral("CalcEntitle"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_ENTITLE_PROCESSOR")));
     rules.Add(QStringLiteral("CalcBF"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_CALC_BF")));
+    rules.Add(QStringLiteral("CalcBF"), ownScript());
     rules.Add(QStringLiteral("CalcAmount"), std::make_shared<TRuleValue_ScriptName>(QStringLiteral("LV_CALC_AMOUNT")));
+    rules.Add(QStringLiteral("CalcAmount"), ownScript());
 }
 
 // --- Holiday calendars ---------------------------------------------------

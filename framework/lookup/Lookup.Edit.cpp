@@ -1,0 +1,269 @@
+#include "Lookup.Edit.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "Dialog.Service.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.ResStr.h"
+
+TLF_SY_Script::TLF_SY_Script(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Script"),
+          { { QStringLiteral("Description"), QStringLiteral("Description") }, { QStringLiteral("GUID"), QStringLiteral("GUID"), false } })
+{
+}
+
+TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner)
+{
+    if (prop.View() == QLatin1String("Script.LF"))
+        return new TLF_SY_Script(owner);
+    return TLookupFactory::NewLF(prop.View(), owner);
+}
+
+namespace {
+TDataSnapSessionPtr LookupSessionOf(const IDataSnapBrokerPtr& broker)
+{
+    return broker ? broker->GetSession() : nullptr;
+}
+
+QToolButton* NewLookupEntryButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("NewEntry"));
+    button->setText(LoadResString(rc_LookupNewEntry));
+    button->setToolTip(LoadResString(rc_LookupNewEntry));
+    button->hide();
+    return button;
+}
+} // namespace
+
+// --- One key ---------------------------------------------------------------------
+
+TLookupEdit::TLookupEdit(QWidget* parent)
+    : QWidget(parent)
+    , FCombo(new QComboBox(this))
+    , FNewButton(NewLookupEntryButton(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(FCombo, 1);
+    layout->addWidget(FNewButton);
+    FCombo->setObjectName(QStringLiteral("LookupCombo"));
+    connect(FCombo, &QComboBox::currentIndexChanged, this, [this] { emit ValueChanged(Value()); });
+    connect(FNewButton, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { NewEntry(); }); });
+}
+
+void TLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form)
+{
+    FProp = prop;
+    FBroker = broker;
+    if (FForm)
+        FForm->deleteLater();
+    FForm = form ? form : NewLookupFormFor(*prop, this);
+    FForm->setParent(this);
+    FForm->hide();
+
+    // The drop-down is a grid of the form's columns.
+    auto* view = new QTableView(FCombo);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    FCombo->setView(view);
+    FCombo->setModel(FForm->Model());
+    const auto& columns = FForm->Columns();
+    for (size_t i = 0; i < columns.size(); ++i)
+        view->setColumnHidden(int(i), !columns[i].Visible);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->setMinimumWidth(qMax(FForm->width(), 320));
+    FCombo->setModelColumn(ListColumn());
+
+    FNewButton->setVisible(NewEntryAvailable());
+    Refresh();
+}
+
+int TLookupEdit::ListColumn() const
+{
+    const auto& columns = FForm->Columns();
+    for (const QString& field : { FProp->ListField(), FProp->KeyField() })
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].Field.compare(field, Qt::CaseInsensitive) == 0)
+                return int(i);
+    return 0;
+}
+
+void TLookupEdit::Refresh()
+{
+    const QString keep = Value();
+    const QSignalBlocker block(FCombo);
+    FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
+    FCombo->setModelColumn(ListColumn());
+    FCombo->setCurrentIndex(-1);
+    FFreeValue.clear();
+    if (keep.isEmpty() || !SetValue(keep))
+        ChooseDefault();
+}
+
+void TLookupEdit::ChooseDefault()
+{
+    const QString key = TLookupProp::DefaultKey(*FProp, FForm->Model()->Rows());
+    if (!key.isEmpty())
+        SetValue(key);
+}
+
+QString TLookupEdit::Value() const
+{
+    if (!FForm || FCombo->currentIndex() < 0)
+        return FFreeValue;
+    return FForm->Model()->Text(FCombo->currentIndex(), FProp->KeyField()).trimmed();
+}
+
+bool TLookupEdit::SetValue(const QString& key)
+{
+    if (!FForm)
+        return false;
+    const QString before = Value();
+    if (key.trimmed().isEmpty()) {
+        FFreeValue.clear();
+        const QSignalBlocker block(FCombo);
+        FCombo->setCurrentIndex(-1);
+    } else {
+        const int row = FForm->Model()->Find(FProp->KeyField(), key);
+        if (row < 0 && !FProp->AllowNewValue())
+            return false;
+        FFreeValue = row < 0 ? key.trimmed() : QString();
+        const QSignalBlocker block(FCombo);
+        FCombo->setCurrentIndex(row);
+        if (row < 0)
+            FCombo->setEditText(FFreeValue);
+    }
+    if (Value() != before)
+        emit ValueChanged(Value());
+    return true;
+}
+
+QString TLookupEdit::DisplayText() const
+{
+    if (!FForm || FCombo->currentIndex() < 0)
+        return FFreeValue;
+    return FForm->Model()->Text(FCombo->currentIndex(), FProp->ListField());
+}
+
+bool TLookupEdit::NewEntryAvailable() const
+{
+    const auto action = FProp ? FProp->EntryAction() : nullptr;
+    return action && action->IsAvailable(LookupSessionOf(FBroker));
+}
+
+void TLookupEdit::NewEntry()
+{
+    const auto action = FProp ? FProp->EntryAction() : nullptr;
+    if (!action)
+        return;
+    const QString code = action->Execute(LookupSessionOf(FBroker));
+    if (code.isEmpty())
+        return;
+    Refresh();
+    SetValue(code);
+}
+
+void TLookupEdit::ShowPopup() { FCombo->showPopup(); }
+
+// --- Several keys ----------------------------------------------------------------
+
+TMultiLookupEdit::TMultiLookupEdit(QWidget* parent)
+    : QWidget(parent)
+    , FText(new QLineEdit(this))
+    , FDrop(new QToolButton(this))
+    , FNewButton(NewLookupEntryButton(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(FText, 1);
+    layout->addWidget(FDrop);
+    layout->addWidget(FNewButton);
+    FText->setReadOnly(true);
+    FDrop->setArrowType(Qt::DownArrow);
+    connect(FDrop, &QToolButton::clicked, this, [this] { ShowPopup(); });
+    connect(FNewButton, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { NewEntry(); }); });
+}
+
+void TMultiLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form)
+{
+    FProp = prop;
+    FBroker = broker;
+    delete FPopup;
+    FPopup = new QWidget(this, Qt::Popup);
+    auto* layout = new QVBoxLayout(FPopup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FForm = form ? form : NewLookupFormFor(*prop, FPopup);
+    FForm->setParent(FPopup);
+    layout->addWidget(FForm);
+    FForm->Model()->SetCheckable(prop->KeyField());
+    connect(FForm->Model(), &QAbstractItemModel::dataChanged, this, [this] {
+        ShowText();
+        emit ValuesChanged(Values());
+    });
+    FNewButton->setVisible(NewEntryAvailable());
+    Refresh();
+}
+
+void TMultiLookupEdit::Refresh()
+{
+    const QStringList keep = Values();
+    FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
+    FForm->Model()->SetChecked(keep);
+    ShowText();
+}
+
+QStringList TMultiLookupEdit::Values() const { return FForm ? FForm->Model()->Checked() : QStringList(); }
+
+void TMultiLookupEdit::SetValues(const QStringList& keys)
+{
+    if (!FForm)
+        return;
+    FForm->Model()->SetChecked(keys);
+    ShowText();
+    emit ValuesChanged(Values());
+}
+
+QString TMultiLookupEdit::Text() const { return FText->text(); }
+
+void TMultiLookupEdit::ShowText() { FText->setText(Values().join(QStringLiteral(", "))); }
+
+bool TMultiLookupEdit::NewEntryAvailable() const
+{
+    const auto action = FProp ? FProp->EntryAction() : nullptr;
+    return action && action->IsAvailable(LookupSessionOf(FBroker));
+}
+
+void TMultiLookupEdit::NewEntry()
+{
+    const auto action = FProp ? FProp->EntryAction() : nullptr;
+    if (!action)
+        return;
+    const QString code = action->Execute(LookupSessionOf(FBroker));
+    if (code.isEmpty())
+        return;
+    QStringList keys = Values();
+    keys.append(code);
+    Refresh();
+    SetValues(keys);
+}
+
+void TMultiLookupEdit::ShowPopup()
+{
+    if (!FPopup)
+        return;
+    FPopup->resize(qMax(width(), qMax(FForm->width(), 320)), 240);
+    FPopup->move(mapToGlobal(QPoint(0, height())));
+    FPopup->show();
+}
+
+#include "moc_Lookup.Edit.cpp"

@@ -1,0 +1,107 @@
+#pragma once
+// The lookup editor: a combo box whose drop-down is the lookup form's grid,
+// storing the key of the row chosen and showing its list field, with a
+// button that makes a new entry for users who hold the kind's maintenance
+// right (hidden for everybody else). The multi-lookup chooses several keys
+// through check boxes on the same grid.
+//
+//   auto* edit = new TLookupEdit(parent);
+//   edit->SetLookup(TLookupFactory::NewLP("Branch.LP"), broker);
+//   edit->Value();   // "HQ"
+
+#include <QtWidgets/QWidget>
+
+#include "Lookup.Form.h"
+#include "Lookup.Prop.h"
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+// The framework's form of the script lookups ("Script.LF"): the description,
+// the GUID hidden.
+class TLF_SY_Script : public TLookupForm {
+public:
+    explicit TLF_SY_Script(QWidget* owner);
+};
+
+// The form of a lookup's View: the framework's script form, else the form
+// its package serves.
+TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner);
+
+class TLookupEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLookupEdit(QWidget* parent = nullptr);
+
+    // The lookup and the company its rows come from; reads the rows. The
+    // form shows them (nothing: the form of the lookup's View, made now);
+    // the edit owns it.
+    void SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form = nullptr);
+    const ILookupPropPtr& Lookup() const { return FProp; }
+    TLookupForm* Form() const { return FForm; }
+    QComboBox* Combo() const { return FCombo; }
+    QToolButton* NewEntryButton() const { return FNewButton; }
+
+    // Reads the rows again (after the lookup's parameters changed, or a new
+    // entry). The value stays when a row still holds it.
+    void Refresh();
+    // The stored key; empty when none.
+    QString Value() const;
+    // Chooses the row of the key. A key no row holds is refused (the value
+    // unchanged, false) unless the lookup allows new values; empty clears.
+    bool SetValue(const QString& key);
+    // The list field of the chosen row.
+    QString DisplayText() const;
+    // Whether the new-entry button is offered to this user.
+    bool NewEntryAvailable() const;
+    // Runs the new-entry action; a code saved becomes the value.
+    void NewEntry();
+    void ShowPopup();
+
+signals:
+    void ValueChanged(const QString& key);
+
+private:
+    void ChooseDefault();
+    int ListColumn() const;
+    ILookupPropPtr FProp;
+    IDataSnapBrokerPtr FBroker;
+    TLookupForm* FForm = nullptr;
+    QComboBox* FCombo;
+    QToolButton* FNewButton;
+    QString FFreeValue; // a typed value no row holds, where allowed
+};
+
+class TMultiLookupEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMultiLookupEdit(QWidget* parent = nullptr);
+
+    void SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker, TLookupForm* form = nullptr);
+    TLookupForm* Form() const { return FForm; }
+    QToolButton* NewEntryButton() const { return FNewButton; }
+    void Refresh();
+    // The chosen keys in the order of the rows.
+    QStringList Values() const;
+    void SetValues(const QStringList& keys);
+    // The keys as the box shows them, separated by ", ".
+    QString Text() const;
+    bool NewEntryAvailable() const;
+    // A code saved is added to the chosen ones.
+    void NewEntry();
+    void ShowPopup();
+
+signals:
+    void ValuesChanged(const QStringList& keys);
+
+private:
+    void ShowText();
+    ILookupPropPtr FProp;
+    IDataSnapBrokerPtr FBroker;
+    TLookupForm* FForm = nullptr;
+    QWidget* FPopup = nullptr;
+    QLineEdit* FText;
+    QToolButton* FDrop;
+    QToolButton* FNewButton;
+};

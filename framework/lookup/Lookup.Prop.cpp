@@ -1,0 +1,79 @@
+#include "Lookup.Prop.h"
+
+#include "Lookup.ResStr.h"
+
+QString TLookupProp::DefaultKey(ILookupProp& prop, const IMemDataSetPtr& rows)
+{
+    const QString field = prop.DefaultField();
+    if (field.isEmpty() || !rows || !rows->FindField(field))
+        return QString();
+    const QString key = prop.KeyField();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (rows->FieldByName(field)->AsBoolean())
+            return rows->FieldByName(key)->AsString();
+    return QString();
+}
+
+IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
+    if (!broker || !broker->GetConnection())
+        return rows;
+    const IDSPtr read = broker->GetConnection()->Open(NewSQLClause());
+    rows->CopyFrom(*read);
+    read->Close();
+    rows->First();
+    return rows;
+}
+
+TFieldDef TLookupProp_DS::TextField(const QString& name, int size)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = TFieldType::String;
+    d.Size = size;
+    return d;
+}
+
+TFieldDef TLookupProp_DS::DecimalField(const QString& name, int scale)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = TFieldType::Decimal;
+    d.Precision = 18;
+    d.Scale = scale;
+    return d;
+}
+
+namespace {
+TLookupNewEntryHandler& LookupNewEntryHandlerSlot()
+{
+    static TLookupNewEntryHandler handler;
+    return handler;
+}
+} // namespace
+
+TAction_Lookup_NewEntry::TAction_Lookup_NewEntry(QString rightID, QString setup)
+    : FRightID(std::move(rightID))
+    , FSetup(std::move(setup))
+{
+}
+
+bool TAction_Lookup_NewEntry::IsAvailable(const TDataSnapSessionPtr& session) const
+{
+    return session && session->HasRight(FRightID) && LookupNewEntryHandlerSlot();
+}
+
+QString TAction_Lookup_NewEntry::Execute(const TDataSnapSessionPtr& session)
+{
+    if (!IsAvailable(session))
+        throw EUserError(LoadResString(rc_LookupNewEntryNotAllowed));
+    return LookupNewEntryHandlerSlot()(CommandID(), FSetup).trimmed();
+}
+
+TLookupNewEntryHandler TAction_Lookup_NewEntry::SetHandler(TLookupNewEntryHandler handler)
+{
+    TLookupNewEntryHandler previous = std::move(LookupNewEntryHandlerSlot());
+    LookupNewEntryHandlerSlot() = std::move(handler);
+    return previous;
+}

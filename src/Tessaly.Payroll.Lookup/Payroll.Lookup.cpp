@@ -1,0 +1,250 @@
+#include "Payroll.Lookup.h"
+
+#include <map>
+
+#include "Payroll.AccessRight.h"
+#include "Payroll.Bank.h"
+#include "Payroll.Common.h"
+#include "Payroll.Core.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Intf.MY.TaxDeductChild.h"
+#include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.MY.Tax.Items.XML.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+
+namespace {
+ISQLClausePtr PREquals(const char* column, int value)
+{
+    return std::make_shared<TSQLEqualsPredicate>(QString::fromLatin1(column), TValueInteger::New(value));
+}
+} // namespace
+
+// --- Master-data codes ---------------------------------------------------------
+
+TLP_PR_Code::TLP_PR_Code(const TSetup& setup)
+    : FSetup(setup)
+{
+}
+
+QString TLP_PR_Code::DefaultField() const { return FSetup.HasDefault ? QStringLiteral("IsDefault") : QString(); }
+
+ILookupNewEntryPtr TLP_PR_Code::EntryAction()
+{
+    return TAction_Lookup_NewEntry::New(QString::fromUtf16(FSetup.RightID), QString::fromLatin1(FSetup.Setup));
+}
+
+QString TLP_PR_Code::View() const { return QString::fromLatin1(FSetup.View); }
+
+ISQLSelectClausePtr TLP_PR_Code::NewSQLClause()
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description"));
+    if (FSetup.HasDefault)
+        s->AddField(QStringLiteral("IsDefault"));
+    for (const auto& f : ExtraFields())
+        s->AddField(f);
+    s->AddFrom(std::make_shared<TSQLTableClause>(QString::fromLatin1(FSetup.Table)));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    AddConditions(*where);
+    where->Add(PREquals("IsActive", 1));
+    s->SetWhere(where);
+    return s;
+}
+
+TLP_PR_AL::TLP_PR_AL()
+    : TLP_PR_Code({ "PR_AL", "Allowance.LF", ar_Maintain_Allowance, "NewAllowance" })
+{
+}
+void TLP_PR_AL::AddConditions(ISQLBooleanExpr& where) const { where.Add(PREquals("AllowanceType", 1)); }
+
+TLP_PR_CL::TLP_PR_CL() : TLP_PR_Code({ "PR_CL", "Claim.LF", ar_Maintain_Claim, "NewClaim" }) {}
+TLP_PR_CO::TLP_PR_CO() : TLP_PR_Code({ "PR_CO", "Commission.LF", ar_Maintain_Commission, "NewCommission" }) {}
+TLP_PR_Contrib::TLP_PR_Contrib() : TLP_PR_Code({ "PR_Contrib", "Contribution.LF", ar_Maintain_Contribution, "NewContribution", true }) {}
+TLP_PR_DE::TLP_PR_DE() : TLP_PR_Code({ "PR_DE", "Deduction.LF", ar_Maintain_Deduction, "NewDeduction" }) {}
+TLP_PR_FR::TLP_PR_FR() : TLP_PR_Code({ "PR_FR", "Frequency.LF", ar_Maintain_Frequency, "NewFrequency", true }) {}
+TLP_PR_OT::TLP_PR_OT() : TLP_PR_Code({ "PR_OT", "Overtime.LF", ar_Maintain_Overtime, "NewOvertime" }) {}
+TLP_PR_Wages::TLP_PR_Wages() : TLP_PR_Code({ "HR_WA", "Wages.LF", ar_Maintain_Wages, "NewWages", true }) {}
+TLP_PR_PM::TLP_PR_PM() : TLP_PR_Code({ "PR_PM", "PaymentMethod.LF", ar_Maintain_Payment_Method, "NewPaymentMethod", true }) {}
+
+void TLP_PR_PM::AddConditions(ISQLBooleanExpr& where) const
+{
+    if (GetPayType() >= 0)
+        where.Add(PREquals("PayType", GetPayType()));
+}
+int TLP_PR_PM_XF::GetPayType() const { return pt_Transfer; }
+int TLP_PR_PM_Cheque::GetPayType() const { return pt_Cheque; }
+int TLP_PR_PM_Cash::GetPayType() const { return pt_Cash; }
+
+ISQLSelectClausePtr TLP_PT_Process::NewSQLClause()
+{
+    auto s = TSQLSelectClause::New();
+    for (const char* f : { "PRKey", "Description1", "Description2", "Ref1", "Ref2", "Frequency", "ProcDate", "DateFrom", "DateTo", "PayYear", "PayMonth" })
+        s->AddField(QString::fromLatin1(f));
+    s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS")));
+    s->AddOrderBy(QStringLiteral("PayYear DESC")).AddOrderBy(QStringLiteral("PayMonth DESC")).AddOrderBy(QStringLiteral("ProcDate DESC"));
+    return s;
+}
+
+// --- Banks ------------------------------------------------------------------------
+
+IMemDataSetPtr TLP_Bank::DS(const IDataSnapBrokerPtr&)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Bank"));
+    rows->AddField(TextField(QStringLiteral("Code"), 6));
+    rows->AddField(TextField(QStringLiteral("Alias"), 60));
+    rows->AddField(TextField(QStringLiteral("Name"), 160));
+    TBankCatalog::ForEach(
+        [&](const QString& code, const QString& alias, const QString& name) {
+            if (!IsAllow(code))
+                return;
+            rows->Append();
+            rows->SetValue(QStringLiteral("Code"), code);
+            rows->SetValue(QStringLiteral("Alias"), alias);
+            rows->SetValue(QStringLiteral("Name"), name);
+            rows->Post();
+        },
+        false);
+    rows->Sort(QStringLiteral("Alias"));
+    return rows;
+}
+
+bool TLP_Bank_Giro::IsAllow(const QString& bankCode) const { return TBankGiroCatalog::Contains(bankCode); }
+
+// --- Tax items of a year ---------------------------------------------------------
+
+namespace {
+// The rows of each kind and year read so far. Lookups run on the screen's
+// thread only.
+std::map<std::pair<int, int>, IMemDataSetPtr>& TaxItemLookupCache()
+{
+    static std::map<std::pair<int, int>, IMemDataSetPtr> cache;
+    return cache;
+}
+} // namespace
+
+IMemDataSetPtr TLP_PR_TaxItem::DS(const IDataSnapBrokerPtr&)
+{
+    const int year = Param(0).IsNull() ? 0 : Param(0).AsInteger();
+    const auto key = std::make_pair(int(Kind()), year);
+    IMemDataSetPtr& cached = TaxItemLookupCache()[key];
+    if (!cached) {
+        auto rows = TMemDataSet::New(QStringLiteral("TaxItem"));
+        rows->AddField(TextField(QStringLiteral("Code"), 20));
+        rows->AddField(TextField(QStringLiteral("Alias"), 50));
+        rows->AddField(TextField(QStringLiteral("Description"), 1024));
+        const bool capped = Kind() != TKind::Benefit;
+        if (capped)
+            rows->AddField(DecimalField(QStringLiteral("MaxValue"), 4));
+        const IXMLTaxitemsTypePtr items = Kind() == TKind::Benefit ? TMY_Payroll_TaxItem::GetTaxBenefitXML(year)
+            : Kind() == TKind::Deduction                          ? TMY_Payroll_TaxItem::GetTaxDeductionXML(year)
+                                                                  : TMY_Payroll_TaxItem::GetTaxAllowanceXML(year);
+        for (int i = 0; i < items->Count(); ++i) {
+            const auto item = items->Get_Taxitem(i);
+            rows->Append();
+            rows->SetValue(QStringLiteral("Code"), item->Get_Id());
+            rows->SetValue(QStringLiteral("Alias"), item->Get_Alias());
+            rows->SetValue(QStringLiteral("Description"), item->Get_Text());
+            if (capped)
+                rows->SetValue(QStringLiteral("MaxValue"), item->Get_Maxvalue());
+            rows->Post();
+        }
+        cached = rows;
+    }
+    // The caller owns what it is given: a copy of the year's rows.
+    auto copy = TMemDataSet::New(QStringLiteral("TaxItem"));
+    copy->CopyFrom(*cached);
+    copy->First();
+    return copy;
+}
+
+// --- Child relief of a year ------------------------------------------------------
+
+IMemDataSetPtr TLP_PR_TaxDeductChild::DS(const IDataSnapBrokerPtr&)
+{
+    const int year = Param(0).IsNull() ? 0 : Param(0).AsInteger();
+    auto rows = TMemDataSet::New(QStringLiteral("TaxDeductChild"));
+    rows->AddField(TextField(QStringLiteral("Code"), 20));
+    rows->AddField(TextField(QStringLiteral("Description"), 250));
+    rows->AddField(DecimalField(QStringLiteral("Deduction"), 2));
+    const auto factory = Supports<IPayrollProcessorFactory_MY>(TPayrollProcessorFactory::New(year));
+    if (!factory) // no statute-year plug-in at all: no categories to offer
+        return rows;
+    const auto calculator = factory->NewTaxDeductChild_Calculator(year);
+    factory->NewTaxDeductChild_Provider()->ForEach([&](const TTaxDeductChild& category) {
+        const TChildArray one { TChild::New(TDateTime(), category.TaxCode, Currency::FromUnits(1), 0) };
+        rows->Append();
+        rows->SetValue(QStringLiteral("Code"), category.TaxCode);
+        rows->SetValue(QStringLiteral("Description"), category.Description);
+        rows->SetValue(QStringLiteral("Deduction"), calculator->GetNumberOfChildren(one));
+        rows->Post();
+    });
+    rows->First();
+    return rows;
+}
+
+// --- Forms --------------------------------------------------------------------------
+
+namespace {
+TLookupColumn PRColumn(const char* field, const char* caption, bool visible = true)
+{
+    TLookupColumn c { QString::fromLatin1(field), QString::fromLatin1(caption) };
+    c.Visible = visible;
+    return c;
+}
+TLookupColumn PRMaxValue()
+{
+    TLookupColumn c = PRColumn("MaxValue", "Max Value");
+    c.DisplayFormat = QStringLiteral(",0.00;(,0.00);-");
+    c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    return c;
+}
+TLookupColumns PRCodeDescription() { return { PRColumn("Code", "Code"), PRColumn("Description", "Description") }; }
+} // namespace
+
+TLF_PR_AL::TLF_PR_AL(QWidget* owner) : TLookupForm(owner, QStringLiteral("Allowance"), PRCodeDescription()) {}
+TLF_Bank::TLF_Bank(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Bank"), { PRColumn("Alias", "Alias"), PRColumn("Name", "Name"), PRColumn("Code", "Code", false) })
+{
+}
+TLF_PR_CL::TLF_PR_CL(QWidget* owner) : TLookupForm(owner, QStringLiteral("Claim"), PRCodeDescription()) {}
+TLF_PR_CO::TLF_PR_CO(QWidget* owner) : TLookupForm(owner, QStringLiteral("Commission"), PRCodeDescription()) {}
+TLF_PR_Contrib::TLF_PR_Contrib(QWidget* owner) : TLookupForm(owner, QStringLiteral("Contribution"), LookupCodeColumns()) {}
+TLF_PR_DE::TLF_PR_DE(QWidget* owner) : TLookupForm(owner, QStringLiteral("Deduction"), PRCodeDescription()) {}
+TLF_PR_FR::TLF_PR_FR(QWidget* owner) : TLookupForm(owner, QStringLiteral("Frequency"), LookupCodeColumns()) {}
+TLF_PR_OT::TLF_PR_OT(QWidget* owner) : TLookupForm(owner, QStringLiteral("Overtime"), PRCodeDescription()) {}
+TLF_PR_PM::TLF_PR_PM(QWidget* owner) : TLookupForm(owner, QStringLiteral("Payment Method"), LookupCodeColumns()) {}
+TLF_PR_Wages::TLF_PR_Wages(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Wages"), [] {
+        TLookupColumns c = LookupCodeColumns();
+        c.insert(c.begin() + 2, PRColumn("UOM", "UOM"));
+        return c;
+    }())
+{
+}
+TLF_PT_Process::TLF_PT_Process(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Process"),
+          { PRColumn("Description1", "Description"), PRColumn("Frequency", "Frequency"), PRColumn("DateFrom", "Date From"), PRColumn("DateTo", "Date To"),
+              PRColumn("PayYear", "Year"), PRColumn("PayMonth", "Month"), PRColumn("PRKey", "PRKey", false), PRColumn("Description2", "Description 2", false),
+              PRColumn("Ref1", "Ref 1", false), PRColumn("Ref2", "Ref 2", false), PRColumn("ProcDate", "Process Date", false) })
+{
+}
+TLF_PR_TB::TLF_PR_TB(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Tax Benefit"), { PRColumn("Alias", "Alias"), PRColumn("Description", "Description"), PRColumn("Code", "Code", false) })
+{
+}
+TLF_PR_TD::TLF_PR_TD(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Optional Tax Relief"),
+          { PRColumn("Alias", "Alias"), PRColumn("Description", "Description"), PRMaxValue(), PRColumn("Code", "Code", false) })
+{
+}
+TLF_PR_TA::TLF_PR_TA(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Tax Exempted Allowance"),
+          { PRColumn("Alias", "Alias"), PRColumn("Description", "Description"), PRMaxValue(), PRColumn("Code", "Code", false) })
+{
+}
+TLF_PR_TaxDeductChild::TLF_PR_TaxDeductChild(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Tax Deduct Child"), { PRColumn("Code", "Code"), PRColumn("Description", "Description"), PRColumn("Deduction", "Deduction") })
+{
+}
+TLF_GL_Account::TLF_GL_Account(QWidget* owner) : TLookupForm(owner, QStringLiteral("GL Account"), PRCodeDescription()) {}

@@ -1,0 +1,85 @@
+#include "TA.Lookup.h"
+
+#include "Leave.Script.h"
+#include "Options.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+
+namespace {
+// The maintenance commands of the masters, which are also their rights.
+constexpr char kTAMaintainWorkSession[] = "{D04A9C37-03F8-4DAB-853F-FB0261F5532E}";
+constexpr char kTAMaintainWorkOT[] = "{27307353-2428-4CB0-BACB-5C1115486C10}";
+
+TLookupColumns TACodeColumns()
+{
+    TLookupColumns c = LookupCodeColumns();
+    c[0].Width = 107;
+    c[1].Width = 279;
+    return c;
+}
+
+TLookupColumn TADays(const char* field, const char* caption)
+{
+    TLookupColumn c { QString::fromLatin1(field), QString::fromLatin1(caption) };
+    c.Width = 88;
+    c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    c.DisplayFormat = TAppOptions::Current()->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+    return c;
+}
+} // namespace
+
+TLP_TA_Code::TLP_TA_Code(QString table, QString view, QString rightID, QString setup)
+    : FTable(std::move(table))
+    , FView(std::move(view))
+    , FRightID(std::move(rightID))
+    , FSetup(std::move(setup))
+{
+}
+
+ILookupNewEntryPtr TLP_TA_Code::EntryAction() { return TAction_Lookup_NewEntry::New(FRightID, FSetup); }
+
+ISQLSelectClausePtr TLP_TA_Code::NewSQLClause()
+{
+    auto s = TSQLSelectClause::New();
+    s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
+    s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
+    s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
+    return s;
+}
+
+TLP_TA_Session::TLP_TA_Session()
+    : TLP_TA_Code(QStringLiteral("TA_SESSION"), QStringLiteral("WorkSession.LF"), QString::fromLatin1(kTAMaintainWorkSession), QStringLiteral("NewWorkSession"))
+{
+}
+TLP_TA_OT::TLP_TA_OT()
+    : TLP_TA_Code(QStringLiteral("TA_OT"), QStringLiteral("WorkOT.LF"), QString::fromLatin1(kTAMaintainWorkOT), QStringLiteral("NewWorkOT"))
+{
+}
+
+IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
+{
+    if (!FSelect)
+        return TMemDataSet::New(QStringLiteral("Lookup"));
+    return TLookupProp_SQL::Rows(broker);
+}
+
+bool TLP_Script_OTRule::IsOffered(const QString& script) const { return !TScriptMD5Checker::IsMatch(script); }
+
+TLF_TA_Session::TLF_TA_Session(QWidget* owner) : TLookupForm(owner, QStringLiteral("Work Session"), TACodeColumns(), QSize(379, 216)) {}
+TLF_TA_OT::TLF_TA_OT(QWidget* owner) : TLookupForm(owner, QStringLiteral("Work OT"), TACodeColumns(), QSize(379, 216)) {}
+
+TLF_TA_ActionCode::TLF_TA_ActionCode(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Action Code"), [] {
+        TLookupColumn code { QStringLiteral("Code"), QStringLiteral("Code") };
+        code.Width = 67;
+        TLookupColumn description { QStringLiteral("Description"), QStringLiteral("Description") };
+        description.Visible = false;
+        TLookupColumn isDefault { QStringLiteral("IsDefault"), QStringLiteral("Is Default") };
+        isDefault.Visible = false;
+        isDefault.Check = true;
+        isDefault.Customisable = false;
+        return TLookupColumns { code, description, TADays("BFDays", "BF"), TADays("Days", "Entitle"), TADays("Taken", "Taken"),
+            TADays("MonthBalance", "Mth Balance"), TADays("YearBalance", "Year Balance"), isDefault };
+    }(), QSize(509, 187))
+{
+}
