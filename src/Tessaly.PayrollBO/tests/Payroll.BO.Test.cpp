@@ -94,6 +94,18 @@ TEST_F(PayrollBOTest, EveryMasterKeyMakesItsClassFromThePackage)
     EXPECT_TRUE(Supports<IBO_PS_2016Base>(TBOFactory::New("Payroll.PaySheet.2016.BO", store)));
 }
 
+// The program's table of pay-sheet keys names what the package registers:
+// a key the table carries that the package does not serve would open no
+// sheet at all.
+TEST_F(PayrollBOTest, EveryPaySheetKeyOfTheProgramIsServedByThePackage)
+{
+    auto store = TDataStore::New(TMemDataSet::New("Main"));
+    for (const auto& key : PayrollPaySheetBONames()) {
+        EXPECT_TRUE(TBOFactory::IsRegistered(key)) << key.toStdString();
+        EXPECT_TRUE(TBOFactory::New(key, store)) << key.toStdString();
+    }
+}
+
 // A new frequency and its periods take their defaults; the periods'
 // provisional keys are replaced by the keys the server gave, and every value
 // reads back unchanged from a new load.
