@@ -466,3 +466,9 @@ IMemDataSetPtr TDataProcessorProfile::New(const IDBConnectionPtr& connection)
     ds->First();
     return ds;
 }
+
+QString DPShortDate(TDateTime date)
+{
+    const QDate d = date.IsNull() ? QDate(1899, 12, 30) : date.ToDate();
+    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
+}

@@ -28,6 +28,10 @@
 #include "DP.Intf.h"
 #include "SQL.Clauses.h"
 
+// A date as report titles and messages show it: "dd/MM/yyyy"; the empty
+// date as the day count zero, 30/12/1899.
+QString DPShortDate(TDateTime date);
+
 class TDataProcessor : public TInterfacedObjectEx, public virtual IDataProcessor {
 public:
     TDataProcessor() = default;

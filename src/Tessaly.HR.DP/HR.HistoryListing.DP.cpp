@@ -18,7 +18,7 @@ QString TDP_HistoryListing::GetTitle()
 {
     if (!GetParams().AsBoolean(QStringLiteral("SelectDate")))
         return QString();
-    return QStringLiteral("%1 till %2").arg(HRShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))), HRShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
+    return QStringLiteral("%1 till %2").arg(DPShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))), DPShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
 }
 
 void TDP_HistoryListing::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -35,27 +35,6 @@ ISQLSelectClausePtr LoanRowsOf(const char* table, const char* keyColumn, const Q
 
 } // namespace
 
-const std::vector<THREmployeeList>& HREmployeeLists()
-{
-    static const std::vector<THREmployeeList> lists {
-        { "Employee", "HR_EMP", "Code" },
-        { "Branch", "HR_BRANCH", "Branch" },
-        { "Department", "HR_DEPARTMENT", "Department" },
-        { "Group", "HR_GROUP", "HRGroup" },
-        { "Category", "HR_CATEGORY", "Category" },
-        { "Project", "HR_PROJECT", "Project" },
-        { "Job", "HR_JOB", "Job" },
-        { "Task", "HR_TASK", "Task" },
-    };
-    return lists;
-}
-
-QString HRShortDate(TDateTime date)
-{
-    const QDate d = date.IsNull() ? QDate(1899, 12, 30) : date.ToDate();
-    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
-}
-
 // --- TDP_Loan ------------------------------------------------------------------------
 
 void TDP_Loan::CreateParams(TDataProcessorParams& params)
@@ -151,7 +130,7 @@ void TDP_Loan_Repayment_History::CreateParams(TDataProcessorParams& params)
 
 QString TDP_Loan_Repayment_History::GetTitle()
 {
-    return QStringLiteral("%1 till %2").arg(HRShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))), HRShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
+    return QStringLiteral("%1 till %2").arg(DPShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))), DPShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
 }
 
 void TDP_Loan_Repayment_History::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

@@ -4,6 +4,7 @@
 // schedule against the ledger over a range of dates.
 
 #include "DP.Base.h"
+#include "HR.Common.h"
 #include "HR.Loan.Repayment.SQL.h"
 
 // "HR.Loan.DP": the chosen loans ("AutoKey" list; empty: every loan), with
@@ -45,15 +46,3 @@ private:
     QString T_Employee, T_Branch, T_Department, T_Group, T_Category, T_Project, T_Job, T_Task;
     TLoanRepaymentSQL::TTables FTables;
 };
-
-// The lists that choose employees by their own codes and by their codes of
-// the HR code tables, with the column each one restricts.
-struct THREmployeeList {
-    const char* Parameter; // "Employee", "Branch", ...
-    const char* Table;     // its code table
-    const char* Column;    // the HR_EMP column it restricts
-};
-const std::vector<THREmployeeList>& HREmployeeLists();
-
-// "dd/MM/yyyy", the form titles show dates in.
-QString HRShortDate(TDateTime date);

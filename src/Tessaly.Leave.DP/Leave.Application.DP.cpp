@@ -26,8 +26,8 @@ void TDP_LeaveApplication::CreateParams(TDataProcessorParams& params)
 
 QString TDP_LeaveApplication::GetTitle()
 {
-    return QStringLiteral("%1 till %2").arg(LeaveShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))),
-        LeaveShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
+    return QStringLiteral("%1 till %2").arg(DPShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))),
+        DPShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
 }
 
 void TDP_LeaveApplication::DoExecute(const IDataProcessorBrokerPtr& broker)

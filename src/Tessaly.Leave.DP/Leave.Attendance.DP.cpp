@@ -34,8 +34,8 @@ void TDP_LeaveAttendance::CreateParams(TDataProcessorParams& params)
 
 QString TDP_LeaveAttendance::GetTitle()
 {
-    return QStringLiteral("%1 till %2").arg(LeaveShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))),
-        LeaveShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
+    return QStringLiteral("%1 till %2").arg(DPShortDate(GetParams().AsDate(QStringLiteral("DateFrom"))),
+        DPShortDate(GetParams().AsDate(QStringLiteral("DateTo"))));
 }
 
 void TDP_LeaveAttendance::DoExecute(const IDataProcessorBrokerPtr& broker)

@@ -2,21 +2,6 @@
 
 #include "Payroll.SQL.Visitor.h"
 
-const std::vector<TLeaveEmployeeList>& LeaveEmployeeLists()
-{
-    static const std::vector<TLeaveEmployeeList> lists {
-        { "Employee", "HR_EMP", "Code" },
-        { "Branch", "HR_BRANCH", "Branch" },
-        { "Department", "HR_DEPARTMENT", "Department" },
-        { "Group", "HR_GROUP", "HRGroup" },
-        { "Category", "HR_CATEGORY", "Category" },
-        { "Project", "HR_PROJECT", "Project" },
-        { "Job", "HR_JOB", "Job" },
-        { "Task", "HR_TASK", "Task" },
-    };
-    return lists;
-}
-
 const QStringList& LeaveEmployeeColumns()
 {
     static const QStringList columns { "Code", "Name", "Department", "Branch", "HRGroup", "Category", "Project", "Job", "Task" };
@@ -47,12 +32,6 @@ TBcd LeaveDays(const IDSField& field)
     return field.IsNull() ? TBcd() : field.AsBcd();
 }
 
-QString LeaveShortDate(TDateTime date)
-{
-    const QDate d = date.IsNull() ? QDate(1899, 12, 30) : date.ToDate();
-    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
-}
-
 IMemDataSetPtr LeaveOpenToMemDS(const IDBConnectionPtr& connection, const QString& name, const ISQLClausePtr& select)
 {
     const IMemDataSetPtr ds = TMemDataSet::New(name);
@@ -79,7 +58,7 @@ void TDP_LeaveReport::CheckPeriod(TDateTime dateFrom, TDateTime dateTo)
         throw EDataProcessorError(QStringLiteral("Give the first and the last day of the report's period"));
     if (dateTo.DateOnly() < dateFrom.DateOnly())
         throw EDataProcessorError(
-            QStringLiteral("The report's period ends (%1) before it begins (%2)").arg(LeaveShortDate(dateTo), LeaveShortDate(dateFrom)));
+            QStringLiteral("The report's period ends (%1) before it begins (%2)").arg(DPShortDate(dateTo), DPShortDate(dateFrom)));
 }
 
 void TDP_LeaveReport::AddListParams(TDataProcessorParams& params, const QStringList& lists) const
@@ -95,7 +74,7 @@ void TDP_LeaveReport::DefineKeyTables(const IDBConnectionPtr& connection, const 
         QString table;
         if (list.compare(QStringLiteral("LeaveType"), Qt::CaseInsensitive) == 0)
             table = QStringLiteral("LV_TYPE");
-        for (const TLeaveEmployeeList& l : LeaveEmployeeLists())
+        for (const THREmployeeList& l : HREmployeeLists())
             if (list.compare(QLatin1String(l.Parameter), Qt::CaseInsensitive) == 0)
                 table = QLatin1String(l.Table);
         TESSALY_ASSERT(!table.isEmpty(), "A list without a code table");
@@ -128,7 +107,7 @@ void TDP_LeaveReport::AddSQLFilter(const ISQLSelectClausePtr& select, const QStr
 void TDP_LeaveReport::FilterEmployees(const ISQLSelectClausePtr& select)
 {
     char alias = 'B';
-    for (const TLeaveEmployeeList& l : LeaveEmployeeLists()) {
+    for (const THREmployeeList& l : HREmployeeLists()) {
         if (KeyTable(QLatin1String(l.Parameter)).isEmpty())
             continue;
         AddSQLFilter(select, QLatin1String(l.Parameter), QString(QLatin1Char(alias++)), QStringLiteral("A.") + QLatin1String(l.Column));

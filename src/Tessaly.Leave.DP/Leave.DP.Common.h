@@ -6,17 +6,7 @@
 // decimal fields of leave days.
 
 #include "DP.Base.h"
-
-// A list parameter that chooses employees, the code table its key table is
-// made over, and the HR_EMP column it restricts.
-struct TLeaveEmployeeList {
-    const char* Parameter; // "Employee", "Branch", ...
-    const char* Table;     // HR_EMP, HR_BRANCH, ...
-    const char* Column;    // Code, Branch, ...
-};
-
-// The eight lists in the order the reports declare them.
-const std::vector<TLeaveEmployeeList>& LeaveEmployeeLists();
+#include "HR.Common.h"
 
 // The columns of HR_EMP a report's employee table holds, in order.
 const QStringList& LeaveEmployeeColumns();
@@ -28,9 +18,6 @@ TFieldDef LeaveDayField(const QString& name);
 TFieldDef LeaveTextField(const QString& name, int size);
 // A value of a leave-day field as an exact decimal (null reads as 0).
 TBcd LeaveDays(const IDSField& field);
-
-// "dd/MM/yyyy", the form report titles show dates in.
-QString LeaveShortDate(TDateTime date);
 
 // The statement's rows copied into a new in-memory dataset of the name,
 // standing on its first row.

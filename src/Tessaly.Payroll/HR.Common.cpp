@@ -11,3 +11,18 @@ QString RemoveMobileCountryCode(const QString& number)
         digits.remove(0, 1);
     return digits;
 }
+
+const std::vector<THREmployeeList>& HREmployeeLists()
+{
+    static const std::vector<THREmployeeList> lists {
+        { "Employee", "HR_EMP", "Code" },
+        { "Branch", "HR_BRANCH", "Branch" },
+        { "Department", "HR_DEPARTMENT", "Department" },
+        { "Group", "HR_GROUP", "HRGroup" },
+        { "Category", "HR_CATEGORY", "Category" },
+        { "Project", "HR_PROJECT", "Project" },
+        { "Job", "HR_JOB", "Job" },
+        { "Task", "HR_TASK", "Task" },
+    };
+    return lists;
+}

@@ -8,12 +8,6 @@ const char* const kTAEmployeeColumns[] = { "Code", "Name", "Branch", "Department
 
 } // namespace
 
-QString TAShortDate(TDateTime date)
-{
-    const QDate d = date.IsNull() ? QDate(1899, 12, 30) : date.ToDate();
-    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QChar(u'0')).arg(d.month(), 2, 10, QChar(u'0')).arg(d.year(), 4, 10, QChar(u'0'));
-}
-
 // --- TDP_TASelection ---------------------------------------------------------------
 
 void TDP_TASelection::CreateParams(TDataProcessorParams& params)
@@ -112,7 +106,7 @@ void TDP_TAPeriodReport::CreateParams(TDataProcessorParams& params)
 TDateTime TDP_TAPeriodReport::DateFrom() { return GetParams().AsDate(QStringLiteral("DateFrom")).DateOnly(); }
 TDateTime TDP_TAPeriodReport::DateTo() { return GetParams().AsDate(QStringLiteral("DateTo")).DateOnly(); }
 
-QString TDP_TAPeriodReport::GetTitle() { return QStringLiteral("%1 till %2").arg(TAShortDate(DateFrom()), TAShortDate(DateTo())); }
+QString TDP_TAPeriodReport::GetTitle() { return QStringLiteral("%1 till %2").arg(DPShortDate(DateFrom()), DPShortDate(DateTo())); }
 
 void TDP_TAPeriodReport::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
@@ -129,7 +123,7 @@ void TDP_TAPeriodReport::BeforeProcess(const IDataProcessorBrokerPtr& broker, co
     TDP_TASelection::BeforeProcess(broker, connection);
     // Read in the run's snapshot, so the report and the check agree.
     if (!CheckValid(connection))
-        RaiseResString(rc_CannotViewReport, { TAShortDate(DateFrom()), TAShortDate(DateTo()) });
+        RaiseResString(rc_CannotViewReport, { DPShortDate(DateFrom()), DPShortDate(DateTo()) });
 }
 
 bool TDP_TAPeriodReport::CheckValid(const IDBConnectionPtr& connection)

@@ -62,6 +62,3 @@ protected:
     TDateTime DateFrom();
     TDateTime DateTo();
 };
-
-// dd/MM/yyyy, the short date the report titles and messages show.
-QString TAShortDate(TDateTime date);

@@ -2,6 +2,12 @@
 // What tests of lookup packages read back: the keys a lookup lists, in its
 // order, and a field of the row of a key.
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Lookup.Catalog.h"
 #include "Lookup.Prop.h"
 
 inline QStringList LookupKeysOf(ILookupProp& prop, const IMemDataSetPtr& rows)
@@ -39,4 +45,27 @@ inline QString LookupTestScript(const IDBConnectionPtr& db, const QString& descr
     db->Execute(QStringLiteral("INSERT INTO SY_DIY_OBJECT (AutoKey, ObjectID, DIYType, SubType, GUID) VALUES (?, ?, 4, ?, ?)"),
         { db->NextValue(QStringLiteral("SY_DIY_OBJECT")), kind, subType, guid });
     return guid;
+}
+
+// Checks that the package serves each key of a name list: a form (".LF")
+// comes with a caption, a property is made. The keys the package is known not
+// to serve yet must fail with the not-found message instead. Answers how many
+// keys were served.
+inline int ExpectLookupKeysServed(const std::vector<QString>& names, const QStringList& notServed = {})
+{
+    int served = 0;
+    for (const auto& key : names) {
+        if (notServed.contains(key)) {
+            EXPECT_THROW(TLookupFactory::NewLP(key), Exception) << key.toStdString();
+            continue;
+        }
+        if (key.endsWith(QLatin1String(".LF"))) {
+            std::unique_ptr<TLookupForm> form(TLookupFactory::NewLF(key, nullptr));
+            EXPECT_FALSE(form->Caption().isEmpty()) << key.toStdString();
+        } else {
+            EXPECT_NO_THROW(TLookupFactory::NewLP(key)) << key.toStdString();
+        }
+        ++served;
+    }
+    return served;
 }

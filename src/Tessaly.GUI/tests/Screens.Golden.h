@@ -1,27 +1,10 @@
 #pragma once
 // Snapshot goldens of the screens: widget trees kept as text under
-// tests/golden, rewritten from what a test gave when TESSALY_WRITE_GOLDEN=1,
-// so a changed screen is reviewed as a diff.
+// tests/golden.
 
-#include <gtest/gtest.h>
-
-#include <QtCore/QFile>
+#include "Text.Golden.h"
 
 inline ::testing::AssertionResult ScreenMatchesGolden(const QString& name, const QString& text)
 {
-    QFile file(QStringLiteral(TESSALY_SCREENS_GOLDEN_DIR "/") + name);
-    if (qEnvironmentVariableIntValue("TESSALY_WRITE_GOLDEN") == 1) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return ::testing::AssertionFailure() << "cannot write " << file.fileName().toStdString();
-        file.write(text.toUtf8());
-        return ::testing::AssertionSuccess();
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return ::testing::AssertionFailure() << "no golden " << file.fileName().toStdString();
-    const QString golden = QString::fromUtf8(file.readAll());
-    if (golden == text)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "differs from " << name.toStdString() << ":\n--- golden\n"
-                                         << golden.toStdString() << "--- now\n"
-                                         << text.toStdString();
+    return TextMatchesGolden(QStringLiteral(TESSALY_SCREENS_GOLDEN_DIR), name, text);
 }

@@ -113,19 +113,9 @@ TEST_F(HRLookupTest, NewEntriesOnlyWithTheKindsRight)
 TEST_F(HRLookupTest, ThePackageServesEveryKeyTheProgramNames)
 {
     int served = 0;
-    for (const auto& list : LookupNameLists()) {
-        if (list.PackageFileName != QLatin1String("Tessaly.HR.Lookup.bpl"))
-            continue;
-        for (const auto& key : list.Names) {
-            if (key.endsWith(QLatin1String(".LF"))) {
-                std::unique_ptr<TLookupForm> form(TLookupFactory::NewLF(key, nullptr));
-                EXPECT_FALSE(form->Caption().isEmpty()) << key.toStdString();
-            } else {
-                EXPECT_NO_THROW(TLookupFactory::NewLP(key)) << key.toStdString();
-            }
-            ++served;
-        }
-    }
+    for (const auto& list : LookupNameLists())
+        if (list.PackageFileName == QLatin1String("Tessaly.HR.Lookup.bpl"))
+            served += ExpectLookupKeysServed(list.Names);
     EXPECT_EQ(served, 22);
 }
 

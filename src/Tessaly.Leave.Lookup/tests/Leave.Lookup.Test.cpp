@@ -133,19 +133,9 @@ TEST_F(LeaveLookupTest, ScriptListsLeaveOutUnchangedGeneratedScripts)
 TEST_F(LeaveLookupTest, ThePackageServesEveryKeyTheProgramNames)
 {
     int served = 0;
-    for (const auto& list : LookupNameLists()) {
-        if (list.PackageFileName != QLatin1String("Tessaly.Leave.Lookup.bpl"))
-            continue;
-        for (const auto& key : list.Names) {
-            if (key.endsWith(QLatin1String(".LF"))) {
-                std::unique_ptr<TLookupForm> form(TLookupFactory::NewLF(key, nullptr));
-                EXPECT_FALSE(form->Caption().isEmpty()) << key.toStdString();
-            } else {
-                EXPECT_NO_THROW(TLookupFactory::NewLP(key)) << key.toStdString();
-            }
-            ++served;
-        }
-    }
+    for (const auto& list : LookupNameLists())
+        if (list.PackageFileName == QLatin1String("Tessaly.Leave.Lookup.bpl"))
+            served += ExpectLookupKeysServed(list.Names);
     EXPECT_EQ(served, 13);
 }
 

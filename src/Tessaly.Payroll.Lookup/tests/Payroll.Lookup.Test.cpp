@@ -221,23 +221,9 @@ TEST_F(PayrollLookupTest, ChildReliefOfOneChildPerCategory)
 TEST_F(PayrollLookupTest, ThePackageServesTheKeysTheProgramNames)
 {
     int served = 0;
-    for (const auto& list : LookupNameLists()) {
-        if (list.PackageFileName != QLatin1String("Tessaly.Payroll.Lookup.bpl"))
-            continue;
-        for (const auto& key : list.Names) {
-            if (key == QLatin1String("GLAccount.LP")) {
-                EXPECT_THROW(TLookupFactory::NewLP(key), Exception);
-                continue;
-            }
-            if (key.endsWith(QLatin1String(".LF"))) {
-                std::unique_ptr<TLookupForm> form(TLookupFactory::NewLF(key, nullptr));
-                EXPECT_FALSE(form->Caption().isEmpty()) << key.toStdString();
-            } else {
-                EXPECT_NO_THROW(TLookupFactory::NewLP(key)) << key.toStdString();
-            }
-            ++served;
-        }
-    }
+    for (const auto& list : LookupNameLists())
+        if (list.PackageFileName == QLatin1String("Tessaly.Payroll.Lookup.bpl"))
+            served += ExpectLookupKeysServed(list.Names, { QStringLiteral("GLAccount.LP") });
     EXPECT_EQ(served, 38);
 }
 

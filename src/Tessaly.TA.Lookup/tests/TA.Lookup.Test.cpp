@@ -105,19 +105,9 @@ TEST_F(TALookupTest, ActionCodesFromTheScreensStatement)
 TEST_F(TALookupTest, ThePackageServesEveryKeyTheProgramNames)
 {
     int served = 0;
-    for (const auto& list : LookupNameLists()) {
-        if (list.PackageFileName != QLatin1String("Tessaly.TA.Lookup.bpl"))
-            continue;
-        for (const auto& key : list.Names) {
-            if (key.endsWith(QLatin1String(".LF"))) {
-                std::unique_ptr<TLookupForm> form(TLookupFactory::NewLF(key, nullptr));
-                EXPECT_FALSE(form->Caption().isEmpty()) << key.toStdString();
-            } else {
-                EXPECT_NO_THROW(TLookupFactory::NewLP(key)) << key.toStdString();
-            }
-            ++served;
-        }
-    }
+    for (const auto& list : LookupNameLists())
+        if (list.PackageFileName == QLatin1String("Tessaly.TA.Lookup.bpl"))
+            served += ExpectLookupKeysServed(list.Names);
     EXPECT_EQ(served, 9);
     // The action-code form's amounts show in the leave-day format; its
     // default mark is kept out of the column chooser.
