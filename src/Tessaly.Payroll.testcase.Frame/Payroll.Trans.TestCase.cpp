@@ -241,7 +241,6 @@ void TTestCase_PaySheet::SetUp()
     employee->SetMaritalStatus(QStringLiteral("M"));
     employee->SetContrib(FContribution);
     employees->Save();
-    AddScenarioEmployee(FCode);
 }
 
 Currency TTestCase_PaySheet::SumOf(const QString& aID, const IBOPtr& aBO)

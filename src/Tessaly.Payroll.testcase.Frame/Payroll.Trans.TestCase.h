@@ -93,9 +93,10 @@ private:
 
 // A scenario on an employee of its own: before each scenario a new
 // contribution setting with every default, and a new employee (male,
-// married, every other field a new employee's default) on it, whose pending
-// items are the scenario's. Both records stay in the company; their codes
-// keep later scenarios apart from them.
+// married, every other field a new employee's default) on it. Both records
+// stay in the company; their codes keep later scenarios apart from them. Its
+// pending items go with the scenario's runs, as any employee's of those runs
+// do; a scenario whose run is refused names it with AddScenarioEmployee.
 class TTestCase_PaySheet : public TTestCase_Payroll {
 protected:
     void SetUp() override;
