@@ -89,7 +89,6 @@ const char* const kBaseSuites[] = {
 // Suites of the order not in the program yet, one a line: a suite that
 // lands takes its line out. When none is left, the order holds all of them.
 const char* const kNotYetWritten[] = {
-    "TTestCase_Process_Pending",
     "TTestCase_Process_Pending_Override_01",
     "TTestCase_Process_Basic_Pending",
     "TTestCase_Process_CalcAuto_If_HasPending",
