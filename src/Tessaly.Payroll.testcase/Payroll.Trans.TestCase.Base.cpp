@@ -14,6 +14,7 @@
 #include "DataSnap.OPF.h"
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.Pending.Generator.h"
+#include "Payroll.Trans.BO.Intf.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -252,6 +253,52 @@ TEST_F(TTestCase_ScenarioBase, TheCleanUpTakesOnlyTheScenariosOwn)
     for (const QString& key : every)
         EXPECT_EQ(PendingOf(key, other.Code()), 0) << key.toStdString();
     EXPECT_EQ(PendingOf(compensation, other.Code()), 1);
+}
+
+// Claims reach a run only when it calculates them: an ad hoc run when its
+// adjustment switches claims on, a month-end run always.
+TEST_F(TTestCase_ScenarioBase, ClaimsLoadWhenTheRunCalculatesThem)
+{
+    const QString claim = TUniqueID_Provider::New(20);
+    {
+        auto binding = NewBinding("Payroll.Claim.OPF");
+        IBOPtr master = binding->Append();
+        master->SetValues("Code", TValueString::New(claim));
+        master->SetValues("Description", TValueString::New(claim));
+        binding->Save();
+    }
+    const TDateTime d = D();
+    const struct {
+        const char* Name;
+        std::function<int64_t(TScenarioProbe&)> Run;
+        const char* Claims;
+    } cases[] = {
+        { "ad hoc", [&](TScenarioProbe& p) { return p.ProcessPayroll(d, d, { p.Code() }); }, "" },
+        { "ad hoc with claims",
+            [&](TScenarioProbe& p) { return p.ProcessPayroll(d, d, { p.Code() }, [](IBO_PayrollProcessor& r) { r.SetFreqCalcClaim(true); }); },
+            "120.5" },
+        { "month end", [&](TScenarioProbe& p) { return p.ProcessMonthEnd(d, { p.Code() }); }, "120.5" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScenarioProbe probe;
+        probe.SetUp();
+        auto binding = NewMultiBinding("Payroll.Trans.Claim.Pending.OPF");
+        binding->Params().Set("DateFrom", TVariant(d));
+        binding->Params().Set("DateTo", TVariant(d));
+        auto row = IntfCast<IBO_PayrollItem>(binding->Append());
+        row->SetEntryDate(d);
+        row->SetTransDate(d);
+        row->SetPostDate(d);
+        row->SetEmployee(probe.Code());
+        row->SetPayrollCode(claim);
+        row->SetAmount(Currency::Parse(u"120.50"));
+        binding->Save();
+        const int64_t key = c.Run(probe);
+        EXPECT_EQ(Rows("SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'CL'", { key }), c.Claims);
+        probe.TearDown();
+        EXPECT_EQ(PendingOf("Payroll.Trans.Claim.Pending.OPF", probe.Code()), 0);
+    }
 }
 
 // The sum of a pay sheet's detail: the wages of a run, and nothing for a
