@@ -68,6 +68,9 @@ void TTestCompany::SetUp()
     FSeed->Allowance(QStringLiteral("SOCSO"), 2, 4);
     FSeed->Allowance(QStringLiteral("EIS"), 3, 4);
     FSeed->Frequency(QStringLiteral("HALF"), { { 1, 1, 15, 50 } });
+    // The default wages type counts for the overtime-rate base as well, as
+    // every wages type made new does; a new company's default row does not.
+    db->Execute(QStringLiteral("UPDATE HR_WA SET ContribAttr = BIN_OR(ContribAttr, 32) WHERE Code = '----'"));
     t->Commit();
 
     for (const char* guid : { RoundingScript, AnnualLeavePolicy, MedicalLeavePolicy, EntitlementProcessor, LeaveAmountScript })

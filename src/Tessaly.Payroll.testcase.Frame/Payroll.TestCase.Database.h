@@ -6,7 +6,8 @@
 // The company is a new company database (TPayrollDB::Create, which refuses a
 // file that exists) with the rows the suites assume and a new company lacks:
 // the "SOCSO" and "EIS" allowance masters, the "HALF" frequency (days 1 to
-// 15, half the contributions), the shipped leave scripts on AL, MC and UL of
+// 15, half the contributions), the overtime flag on the default wages type
+// (as a wages type made new has it), the shipped leave scripts on AL, MC and UL of
 // the default leave group, and the shipped templates those rows and the
 // net-pay rounding name, kept under their index GUIDs through the store of
 // user scripts. The package's session works as "ADMIN" through a data broker

@@ -36,6 +36,8 @@ TEST_F(TTestCase_Harness, Test_SeedRows)
     EXPECT_EQ(Rows("SELECT Format FROM SY_DOCNO WHERE DocType = 'EE'"), "%.5d");
     EXPECT_EQ(Rows("SELECT Code, AllowanceType FROM PR_AL WHERE Code IN ('SOCSO', 'EIS') ORDER BY AllowanceType"), "SOCSO,2;EIS,3");
     EXPECT_EQ(Rows("SELECT Seq, DayFrom, DayTo, UTDContrib FROM PR_FR_DTL WHERE Code = 'HALF'"), "1,1,15,50");
+    // EPF, SOCSO, PCB, EA, HRDF, OT and EIS.
+    EXPECT_EQ(Rows("SELECT ContribAttr FROM HR_WA WHERE Code = '----'"), "191");
     EXPECT_EQ(Rows("SELECT IsDefault FROM LV_TYPE WHERE Code = 'AL'"), "1");
     EXPECT_EQ(Rows("SELECT LeaveType, GetEntitlePolicy, CalcEntitle, CalcAmount FROM LV_GROUP_DTL WHERE Code = '----' "
                    "AND LeaveType IN ('AL', 'MC', 'UL') ORDER BY LeaveType"),

@@ -53,7 +53,7 @@ struct TItemRow {
     const char* Rate;
 };
 
-// --- Allowance, deduction, commission ------------------------------------
+// --- Allowance, deduction (commission shares their base) ------------------
 
 // The three masters whose records are a code, a description and a rate with
 // the contribution flags; the scenarios differ in their rows and in the
@@ -128,20 +128,6 @@ TEST_F(TTestCase_OPF_PR_Deduction, Test_Save)
         { "D04", "Deduction 04", "40" }, { "D05", "Deduction 05", "50" } });
 }
 TEST_F(TTestCase_OPF_PR_Deduction, Test_Save_Rate8) { DoTestSaveRate8({ "D06", "Deduction 06", "30.74185293" }); }
-
-class TTestCase_OPF_PR_Commission : public TTestCase_OPF_RateMaster<IBO_PR_Commission> {
-protected:
-    QString Key() const override { return QStringLiteral("Payroll.Commission.OPF"); }
-    TSixFlags Expected() const override { return { true, true, true, false, true, false }; }
-    void SetBesides(const IBO_PR_CommissionPtr& bo) override { bo->SetPCB(true); }
-};
-
-TEST_F(TTestCase_OPF_PR_Commission, Test_Save)
-{
-    DoTestSave({ { "C01", "Commission 01", "200" }, { "C02", "Commission 02", "400" }, { "C03", "Commission 03", "600" },
-        { "C04", "Commission 04", "800" }, { "C05", "Commission 05", "1000" } });
-}
-TEST_F(TTestCase_OPF_PR_Commission, Test_Save_Rate8) { DoTestSaveRate8({ "C06", "Commission 06", "452.36987241" }); }
 
 // --- Overtime -------------------------------------------------------------
 
@@ -251,170 +237,21 @@ TEST_F(TTestCase_OPF_PR_Claim, Test_Bug_5461)
     EXPECT_TRUE(Raises([] { OpenByCode(NewBinding("Payroll.Claim.OPF"), "5A1C0E7D93B24F6A8C21"); }));
 }
 
-// --- An employee's fixed allowances and deductions -------------------------
+// --- Commission -----------------------------------------------------------
 
-// Rows given only their item code take rate and contribution flags from the
-// item master when the employee is saved, and come back in the order added.
-template <class IMaster, class IRow>
-class TTestCase_OPF_HR_EMP_Item : public TTestCase_OPF {
+class TTestCase_OPF_PR_Commission : public TTestCase_OPF_RateMaster<IBO_PR_Commission> {
 protected:
-    void DoTestSave(const QString& masterKey, const QString& detail, const QString& employee, std::initializer_list<const char*> rates,
-        const TSixFlags& flags)
-    {
-        auto masters = NewMultiBinding(masterKey);
-        QStringList codes, rateTexts;
-        int n = 0;
-        for (const char* rate : rates) {
-            auto item = IntfCast<IMaster>(masters->Append());
-            const QString code = QStringLiteral("T%1").arg(++n, 2, 10, QLatin1Char('0'));
-            item->SetCode(code);
-            item->SetDescription(code);
-            item->SetValues("Rate", TValueBCD::New(TBcd::Parse(QString::fromLatin1(rate))));
-            codes << item->GetCode();
-            rateTexts << RateText(item->GetFieldValue("Rate").AsBcd());
-        }
-        masters->Save();
-
-        auto employees = NewMultiBinding("HR.Employee.OPF");
-        auto e = IntfCast<IBO_HR_EMP>(employees->Append());
-        e->SetCode(employee);
-        e->SetName(employee);
-        e->SetGender("F");
-        auto rows = e->Find(detail);
-        for (const QString& code : codes) {
-            RowsOf(rows)->Append();
-            IntfCast<IBO_HR_EMP_PI>(rows)->SetPICode(code);
-            RowsOf(rows)->Post();
-        }
-        employees->Save();
-
-        auto back = OpenByCode(NewBinding("HR.Employee.OPF"), employee);
-        auto items = IntfCast<IRow>(back->Find(detail));
-        auto walk = RowsOf(items);
-        ASSERT_EQ(walk->RecordCount(), codes.size());
-        int i = 0;
-        for (walk->First(); !walk->Eof(); walk->Next(), ++i) {
-            SCOPED_TRACE(codes[i].toStdString());
-            EXPECT_EQ(items->GetCode(), employee);
-            EXPECT_EQ(items->GetPICode(), codes[i]);
-            EXPECT_EQ(RateText(items->GetRate()), rateTexts[i]);
-            CheckFlags(items, flags);
-        }
-    }
+    QString Key() const override { return QStringLiteral("Payroll.Commission.OPF"); }
+    TSixFlags Expected() const override { return { true, true, true, false, true, false }; }
+    void SetBesides(const IBO_PR_CommissionPtr& bo) override { bo->SetPCB(true); }
 };
 
-class TTestCase_OPF_HR_EMP_AL : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Allowance, IBO_HR_EMP_AL> {};
-
-TEST_F(TTestCase_OPF_HR_EMP_AL, Test_Save)
+TEST_F(TTestCase_OPF_PR_Commission, Test_Save)
 {
-    DoTestSave("Payroll.Allowance.OPF", "Allowance", "EE01", { "550", "700" }, { true, true, true, true, true, true });
+    DoTestSave({ { "C01", "Commission 01", "200" }, { "C02", "Commission 02", "400" }, { "C03", "Commission 03", "600" },
+        { "C04", "Commission 04", "800" }, { "C05", "Commission 05", "1000" } });
 }
-
-class TTestCase_OPF_HR_EMP_DE : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Deduction, IBO_HR_EMP_DE> {};
-
-TEST_F(TTestCase_OPF_HR_EMP_DE, Test_Save)
-{
-    DoTestSave("Payroll.Deduction.OPF", "Deduction", "EE02", { "7.19", "381.87" }, { true, true, true, false, true, false });
-}
-
-// --- Wages and payment methods ---------------------------------------------
-
-class TTestCase_OPF_PR_Wages : public TTestCase_OPF {};
-
-TEST_F(TTestCase_OPF_PR_Wages, Test_Save)
-{
-    auto binding = NewBinding("Payroll.Wages.OPF");
-    auto bo = IntfCast<IBO_PR_Wages>(binding->Append());
-    bo->SetCode("WA.01");
-    bo->SetDescription("Piece Rate");
-    binding->Save();
-    auto back = IntfCast<IBO_PR_Wages>(OpenByCode(binding, "WA.01"));
-    EXPECT_EQ(back->GetCode(), "WA.01");
-    EXPECT_EQ(back->GetDescription(), "Piece Rate");
-    CheckFlags(back, { true, true, true, true, true, true });
-}
-
-class TTestCase_OPF_PR_PaymentMethod : public TTestCase_OPF {};
-
-TEST_F(TTestCase_OPF_PR_PaymentMethod, Test_Save)
-{
-    auto binding = NewBinding("Payroll.PaymentMethod.OPF");
-    auto bo = IntfCast<IBO_PR_PaymentMethod>(binding->Append());
-    bo->SetCode("PM.01");
-    bo->SetDescription("Payment Method 01");
-    bo->SetBankAccNo("112045878999");
-    bo->SetNextChequeNumber("96385");
-    bo->SetPayType(2); // cheque
-    binding->Save();
-    auto back = IntfCast<IBO_PR_PaymentMethod>(OpenByCode(binding, "PM.01"));
-    EXPECT_EQ(back->GetCode(), "PM.01");
-    EXPECT_EQ(back->GetDescription(), "Payment Method 01");
-    EXPECT_EQ(back->GetBankAccNo(), "112045878999");
-    EXPECT_EQ(back->GetNextChequeNumber(), "96385");
-    EXPECT_EQ(back->GetPayType(), 2);
-}
-
-// --- Frequency --------------------------------------------------------------
-
-class TTestCase_OPF_PR_Frequency : public TTestCase_OPF {
-protected:
-    // A frequency of the code with one period of sequence 1; the day range
-    // is set where given.
-    static IBOBindingPtr AppendFrequency(const QString& code, std::optional<int> dayFrom, int dayTo, std::optional<Currency> utd = {})
-    {
-        auto binding = NewBinding("Payroll.Frequency.OPF");
-        auto frequency = IntfCast<IBO_PR_Frequency>(binding->Append());
-        frequency->SetCode(code);
-        frequency->SetDescription(code == "FR.01" ? QStringLiteral("Frequency 01") : code);
-        IBOPtr detail = frequency->Find("FrequencyDetail");
-        RowsOf(detail)->Append();
-        auto period = IntfCast<IBO_PR_Frequency_Detail>(detail);
-        period->SetSeq(1);
-        if (dayFrom)
-            period->SetDayFrom(*dayFrom);
-        period->SetDayTo(dayTo);
-        if (utd)
-            period->SetUTDContrib(*utd);
-        return binding;
-    }
-};
-
-TEST_F(TTestCase_OPF_PR_Frequency, Test_Save)
-{
-    AppendFrequency("FR.01", 1, 15, 50_cur)->Save();
-    auto frequency = IntfCast<IBO_PR_Frequency>(OpenByCode(NewBinding("Payroll.Frequency.OPF"), "FR.01"));
-    EXPECT_EQ(frequency->GetCode(), "FR.01");
-    EXPECT_EQ(frequency->GetDescription(), "Frequency 01");
-    IBOPtr detail = frequency->Find("FrequencyDetail");
-    RowsOf(detail)->First();
-    ASSERT_FALSE(RowsOf(detail)->Eof());
-    auto period = IntfCast<IBO_PR_Frequency_Detail>(detail);
-    EXPECT_EQ(period->GetSeq(), 1);
-    EXPECT_EQ(period->GetDayFrom(), 1);
-    EXPECT_EQ(period->GetDayTo(), 15);
-    EXPECT_EQ(period->GetUTDContrib(), 50_cur);
-    EXPECT_EQ(RowsOf(detail)->RecordCount(), 1);
-}
-
-// Day from 0 is refused, and checked before day to. Day to 99 (the month's
-// last day, as the shipped "----" frequency has it) is taken.
-TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case1)
-{
-    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C81", 0, 15)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
-}
-TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case2)
-{
-    AppendFrequency("7E2B9C4D1A0F3E5B6C82", std::nullopt, 99)->Save();
-    auto frequency = OpenByCode(NewBinding("Payroll.Frequency.OPF"), "7E2B9C4D1A0F3E5B6C82");
-    auto period = IntfCast<IBO_PR_Frequency_Detail>(frequency->Find("FrequencyDetail"));
-    RowsOf(period)->First();
-    EXPECT_EQ(period->GetDayFrom(), 1);
-    EXPECT_EQ(period->GetDayTo(), 99);
-}
-TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case3)
-{
-    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C83", 0, 99)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
-}
+TEST_F(TTestCase_OPF_PR_Commission, Test_Save_Rate8) { DoTestSaveRate8({ "C06", "Commission 06", "452.36987241" }); }
 
 // --- Contribution -------------------------------------------------------------
 
@@ -482,6 +319,173 @@ TEST_F(TTestCase_OPF_PR_Contribution, Test_Save)
 // empty text, on either side.
 TEST_F(TTestCase_OPF_PR_Contribution, Test_BU_00260_1) { EXPECT_TRUE(Raises([] { Test_EE_EPFRate_Null(); })); }
 TEST_F(TTestCase_OPF_PR_Contribution, Test_BU_00260_2) { EXPECT_TRUE(Raises([] { Test_ER_EPFRate_Null(); })); }
+
+// --- Frequency --------------------------------------------------------------
+
+class TTestCase_OPF_PR_Frequency : public TTestCase_OPF {
+protected:
+    // A frequency of the code with one period of sequence 1; the day range
+    // is set where given.
+    static IBOBindingPtr AppendFrequency(const QString& code, std::optional<int> dayFrom, int dayTo, std::optional<Currency> utd = {})
+    {
+        auto binding = NewBinding("Payroll.Frequency.OPF");
+        auto frequency = IntfCast<IBO_PR_Frequency>(binding->Append());
+        frequency->SetCode(code);
+        frequency->SetDescription(code == "FR.01" ? QStringLiteral("Frequency 01") : code);
+        IBOPtr detail = frequency->Find("FrequencyDetail");
+        RowsOf(detail)->Append();
+        auto period = IntfCast<IBO_PR_Frequency_Detail>(detail);
+        period->SetSeq(1);
+        if (dayFrom)
+            period->SetDayFrom(*dayFrom);
+        period->SetDayTo(dayTo);
+        if (utd)
+            period->SetUTDContrib(*utd);
+        return binding;
+    }
+};
+
+TEST_F(TTestCase_OPF_PR_Frequency, Test_Save)
+{
+    AppendFrequency("FR.01", 1, 15, 50_cur)->Save();
+    auto frequency = IntfCast<IBO_PR_Frequency>(OpenByCode(NewBinding("Payroll.Frequency.OPF"), "FR.01"));
+    EXPECT_EQ(frequency->GetCode(), "FR.01");
+    EXPECT_EQ(frequency->GetDescription(), "Frequency 01");
+    IBOPtr detail = frequency->Find("FrequencyDetail");
+    RowsOf(detail)->First();
+    ASSERT_FALSE(RowsOf(detail)->Eof());
+    auto period = IntfCast<IBO_PR_Frequency_Detail>(detail);
+    EXPECT_EQ(period->GetSeq(), 1);
+    EXPECT_EQ(period->GetDayFrom(), 1);
+    EXPECT_EQ(period->GetDayTo(), 15);
+    EXPECT_EQ(period->GetUTDContrib(), 50_cur);
+    EXPECT_EQ(RowsOf(detail)->RecordCount(), 1);
+}
+
+// Day from 0 is refused, and checked before day to. Day to 99 (the month's
+// last day, as the shipped "----" frequency has it) is taken.
+TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case1)
+{
+    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C81", 0, 15)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
+}
+TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case2)
+{
+    AppendFrequency("7E2B9C4D1A0F3E5B6C82", std::nullopt, 99)->Save();
+    auto frequency = OpenByCode(NewBinding("Payroll.Frequency.OPF"), "7E2B9C4D1A0F3E5B6C82");
+    auto period = IntfCast<IBO_PR_Frequency_Detail>(frequency->Find("FrequencyDetail"));
+    RowsOf(period)->First();
+    EXPECT_EQ(period->GetDayFrom(), 1);
+    EXPECT_EQ(period->GetDayTo(), 99);
+}
+TEST_F(TTestCase_OPF_PR_Frequency, Test_DayFromTo_Case3)
+{
+    EXPECT_TRUE(Raises([] { AppendFrequency("7E2B9C4D1A0F3E5B6C83", 0, 99)->Save(); }, "Seq 1: Day from must be between 1 and 31"));
+}
+
+// --- Payment methods ------------------------------------------------------
+
+class TTestCase_OPF_PR_PaymentMethod : public TTestCase_OPF {};
+
+TEST_F(TTestCase_OPF_PR_PaymentMethod, Test_Save)
+{
+    auto binding = NewBinding("Payroll.PaymentMethod.OPF");
+    auto bo = IntfCast<IBO_PR_PaymentMethod>(binding->Append());
+    bo->SetCode("PM.01");
+    bo->SetDescription("Payment Method 01");
+    bo->SetBankAccNo("112045878999");
+    bo->SetNextChequeNumber("96385");
+    bo->SetPayType(2); // cheque
+    binding->Save();
+    auto back = IntfCast<IBO_PR_PaymentMethod>(OpenByCode(binding, "PM.01"));
+    EXPECT_EQ(back->GetCode(), "PM.01");
+    EXPECT_EQ(back->GetDescription(), "Payment Method 01");
+    EXPECT_EQ(back->GetBankAccNo(), "112045878999");
+    EXPECT_EQ(back->GetNextChequeNumber(), "96385");
+    EXPECT_EQ(back->GetPayType(), 2);
+}
+
+// --- An employee's fixed allowances and deductions -------------------------
+
+// Rows given only their item code take rate and contribution flags from the
+// item master when the employee is saved, and come back in the order added.
+template <class IMaster, class IRow>
+class TTestCase_OPF_HR_EMP_Item : public TTestCase_OPF {
+protected:
+    void DoTestSave(const QString& masterKey, const QString& detail, const QString& employee, std::initializer_list<const char*> rates,
+        const TSixFlags& flags)
+    {
+        auto masters = NewMultiBinding(masterKey);
+        QStringList codes, rateTexts;
+        int n = 0;
+        for (const char* rate : rates) {
+            auto item = IntfCast<IMaster>(masters->Append());
+            const QString code = QStringLiteral("T%1").arg(++n, 2, 10, QLatin1Char('0'));
+            item->SetCode(code);
+            item->SetDescription(code);
+            item->SetValues("Rate", TValueBCD::New(TBcd::Parse(QString::fromLatin1(rate))));
+            codes << item->GetCode();
+            rateTexts << RateText(item->GetFieldValue("Rate").AsBcd());
+        }
+        masters->Save();
+
+        auto employees = NewMultiBinding("HR.Employee.OPF");
+        auto e = IntfCast<IBO_HR_EMP>(employees->Append());
+        e->SetCode(employee);
+        e->SetName(employee);
+        e->SetGender("F");
+        auto rows = e->Find(detail);
+        for (const QString& code : codes) {
+            RowsOf(rows)->Append();
+            IntfCast<IBO_HR_EMP_PI>(rows)->SetPICode(code);
+            RowsOf(rows)->Post();
+        }
+        employees->Save();
+
+        auto back = OpenByCode(NewBinding("HR.Employee.OPF"), employee);
+        auto items = IntfCast<IRow>(back->Find(detail));
+        auto walk = RowsOf(items);
+        ASSERT_EQ(walk->RecordCount(), codes.size());
+        int i = 0;
+        for (walk->First(); !walk->Eof(); walk->Next(), ++i) {
+            SCOPED_TRACE(codes[i].toStdString());
+            EXPECT_EQ(items->GetCode(), employee);
+            EXPECT_EQ(items->GetPICode(), codes[i]);
+            EXPECT_EQ(RateText(items->GetRate()), rateTexts[i]);
+            CheckFlags(items, flags);
+        }
+    }
+};
+
+class TTestCase_OPF_HR_EMP_AL : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Allowance, IBO_HR_EMP_AL> {};
+
+TEST_F(TTestCase_OPF_HR_EMP_AL, Test_Save)
+{
+    DoTestSave("Payroll.Allowance.OPF", "Allowance", "EE01", { "550", "700" }, { true, true, true, true, true, true });
+}
+
+class TTestCase_OPF_HR_EMP_DE : public TTestCase_OPF_HR_EMP_Item<IBO_PR_Deduction, IBO_HR_EMP_DE> {};
+
+TEST_F(TTestCase_OPF_HR_EMP_DE, Test_Save)
+{
+    DoTestSave("Payroll.Deduction.OPF", "Deduction", "EE02", { "7.19", "381.87" }, { true, true, true, false, true, false });
+}
+
+// --- Wages ----------------------------------------------------------------
+
+class TTestCase_OPF_PR_Wages : public TTestCase_OPF {};
+
+TEST_F(TTestCase_OPF_PR_Wages, Test_Save)
+{
+    auto binding = NewBinding("Payroll.Wages.OPF");
+    auto bo = IntfCast<IBO_PR_Wages>(binding->Append());
+    bo->SetCode("WA.01");
+    bo->SetDescription("Piece Rate");
+    binding->Save();
+    auto back = IntfCast<IBO_PR_Wages>(OpenByCode(binding, "WA.01"));
+    EXPECT_EQ(back->GetCode(), "WA.01");
+    EXPECT_EQ(back->GetDescription(), "Piece Rate");
+    CheckFlags(back, { true, true, true, true, true, true });
+}
 
 // --- EPF rates ------------------------------------------------------------------
 
