@@ -211,7 +211,7 @@ TEST_F(TTestCase_ScenarioBase, TheCleanUpTakesOnlyTheScenariosOwn)
                 keys << QString::fromLatin1(key);
         return keys;
     }();
-    ASSERT_EQ(every.size(), 13);
+    ASSERT_EQ(every.size(), 15);
     const QString compensation = "Payroll.Trans.Compensation.Pending.OPF";
     QMap<QString, int> before;
     for (const QString& key : every)
