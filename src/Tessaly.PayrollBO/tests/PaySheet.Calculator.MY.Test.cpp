@@ -235,7 +235,7 @@ const char* const kCalcMoney = "WA AL OT CO CL PL DT BO AA LO DE TP UL AD BorneA
 const char* const kCalcOverrides = "OverrideEW OverrideEA OverrideER OverrideSE OverrideSR OverrideIE OverrideIR OverridePC OverridePA";
 
 // What a sheet is made of for one case.
-struct TCalcSheetSpec {
+struct TCalcSheetSetup {
     int PayYear = 2024;
     bool Dirty = false;
     bool TaxDirty = false;
@@ -249,7 +249,7 @@ struct TCalcSheetSpec {
     int ContribAttr = 1 | 2 | 4 | 128;
 };
 
-IMemDataSetPtr NewCalcRows(const TCalcSheetSpec& spec)
+IMemDataSetPtr NewCalcRows(const TCalcSheetSetup& setup)
 {
     auto main = TMemDataSet::New("Main");
     CalcAddFields(main, TFieldType::Decimal, 4, kCalcMoney);
@@ -291,10 +291,10 @@ IMemDataSetPtr NewCalcRows(const TCalcSheetSpec& spec)
     main->SetValue("Employee", "E1");
     for (const QString& n : QString::fromLatin1(kCalcMoney).split(QLatin1Char(' ')))
         main->SetValue(n, Currency());
-    for (const auto& [field, amount] : spec.Typed)
+    for (const auto& [field, amount] : setup.Typed)
         main->SetValue(QLatin1String(field), amount);
-    main->SetValue("Dirty", spec.Dirty);
-    main->SetValue("TaxDirty", spec.TaxDirty);
+    main->SetValue("Dirty", setup.Dirty);
+    main->SetValue("TaxDirty", setup.TaxDirty);
     // The details of the row just added (not the templates above).
     run = main->Detail("D_ProcessInfo");
     emp = main->Detail("D_EmpInfo");
@@ -302,12 +302,12 @@ IMemDataSetPtr NewCalcRows(const TCalcSheetSpec& spec)
     borne = main->Detail("D_BorneAllowance");
     reliefs = main->Detail("D_TaxDeduction");
     run->Append();
-    run->SetValue("PayYear", spec.PayYear);
+    run->SetValue("PayYear", setup.PayYear);
     run->SetValue("PayMonth", 3);
     run->SetValue("IsMonthEnd", true);
-    run->SetValue("ContribAttr", spec.ContribAttr);
-    run->SetValue("DateFrom", TDateTime::EncodeDate(spec.PayYear, 3, 1));
-    run->SetValue("DateTo", TDateTime::EncodeDate(spec.PayYear, 3, 31));
+    run->SetValue("ContribAttr", setup.ContribAttr);
+    run->SetValue("DateFrom", TDateTime::EncodeDate(setup.PayYear, 3, 1));
+    run->SetValue("DateTo", TDateTime::EncodeDate(setup.PayYear, 3, 31));
     emp->Append();
     emp->SetValue("Employee", "E1");
     emp->SetValue("TaxResident", 1);
@@ -319,20 +319,20 @@ IMemDataSetPtr NewCalcRows(const TCalcSheetSpec& spec)
     info->SetValue("EE_EPFRate", "8");
     info->SetValue("ER_EPFRate", "12");
     for (const QString& f : QString::fromLatin1(kCalcOverrides).split(QLatin1Char(' ')))
-        info->SetValue(f, QString::fromLatin1(spec.Overrides).split(QLatin1Char(' ')).contains(f.mid(8)));
+        info->SetValue(f, QString::fromLatin1(setup.Overrides).split(QLatin1Char(' ')).contains(f.mid(8)));
     for (const char* d : { "D_EE", "D_ER", "D_SE", "D_SR", "D_PC" }) {
         auto rows = main->Detail(QLatin1String(d));
         rows->Append();
         rows->SetValue("Amount", Currency());
     }
     int n = 0;
-    for (int type : spec.Borne) {
+    for (int type : setup.Borne) {
         borne->Append();
         borne->SetValue("GUID", QStringLiteral("{B%1}").arg(++n));
         borne->SetValue("AllowanceType", type);
         borne->SetValue("Rate", TBcd::FromCurrency(1_cur));
     }
-    for (int attr : spec.Reliefs) {
+    for (int attr : setup.Reliefs) {
         reliefs->Append();
         reliefs->SetValue("GUID", QStringLiteral("{R%1}").arg(++n));
         reliefs->SetValue("Code", "TD.8000");
@@ -374,8 +374,8 @@ struct TCalcFixture {
     std::shared_ptr<TCalcTestSheet> Sheet;
     std::map<QString, IPayrollItemPtr> Items;
 
-    explicit TCalcFixture(const TCalcSheetSpec& spec)
-        : Sheet(std::make_shared<TCalcTestSheet>(TDataStore::New(NewCalcRows(spec))))
+    explicit TCalcFixture(const TCalcSheetSetup& setup)
+        : Sheet(std::make_shared<TCalcTestSheet>(TDataStore::New(NewCalcRows(setup))))
     {
         IntfCast<IDataStoreController>(Sheet)->Edit();
         for (const char* detail : { "D_BorneAllowance", "D_TaxDeduction" }) {
@@ -456,12 +456,12 @@ TEST(PaySheetCalculatorDecision, DirtyRecomputesTheContributionsTaxDirtyThePCBAn
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TCalcSheetSpec spec;
-        spec.Dirty = c.Dirty;
-        spec.TaxDirty = c.TaxDirty;
-        spec.Overrides = c.Overrides;
-        spec.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
-        TCalcFixture f(spec);
+        TCalcSheetSetup setup;
+        setup.Dirty = c.Dirty;
+        setup.TaxDirty = c.TaxDirty;
+        setup.Overrides = c.Overrides;
+        setup.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
+        TCalcFixture f(setup);
         CalcRun<TPaySheetCalculator_MY2022>(f);
         const QStringList kept = QString::fromLatin1(c.Kept).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const auto& [code, typed] : kCalcTyped) {
@@ -493,10 +493,10 @@ TEST(PaySheetCalculatorDecision, AKeptAmountIsWhatTheStepsAfterItWorkFrom)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Overrides);
-        TCalcSheetSpec spec;
-        spec.Overrides = c.Overrides;
-        spec.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
-        TCalcFixture f(spec);
+        TCalcSheetSetup setup;
+        setup.Overrides = c.Overrides;
+        setup.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
+        TCalcFixture f(setup);
         const auto year = CalcRun<TPaySheetCalculator_MY2022>(f);
         EXPECT_TRUE(year->Log.contains(QLatin1String(c.PCB))) << year->Log.join(u' ').toStdString();
         EXPECT_EQ(f.Row("D_BorneAllowance", "{B1}", "Rate").AsCurrency(), c.SOCSOBorne);
@@ -526,11 +526,11 @@ TEST(PaySheetCalculatorEras, EachEraRunsItsStepsAndValuesItsRows)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Era);
-        TCalcSheetSpec spec;
-        spec.Dirty = true;
-        spec.TaxDirty = true;
-        spec.Typed = { { "IE", 9_cur }, { "IR", 9.5_cur }, { "WI", 1234_cur } };
-        TCalcFixture f(spec);
+        TCalcSheetSetup setup;
+        setup.Dirty = true;
+        setup.TaxDirty = true;
+        setup.Typed = { { "IE", 9_cur }, { "IR", 9.5_cur }, { "WI", 1234_cur } };
+        TCalcFixture f(setup);
         const auto year = c.Run(f);
         EXPECT_EQ(year->Log.join(u' '), QLatin1String(c.Steps));
         EXPECT_EQ(f.Row("D_BorneAllowance", "{B1}", "Rate").AsCurrency(), 19.75_cur);
@@ -548,10 +548,10 @@ TEST(PaySheetCalculatorEras, EachEraRunsItsStepsAndValuesItsRows)
 
 TEST(PaySheetCalculatorEras, WithTheRunsSwitchesOffOnlyTheRulesAndZakatRunAndTheRestIsStillWritten)
 {
-    TCalcSheetSpec spec;
-    spec.ContribAttr = 0;
-    spec.Typed = { { "ZA", 3_cur }, { "WF", 99_cur } };
-    TCalcFixture f(spec);
+    TCalcSheetSetup setup;
+    setup.ContribAttr = 0;
+    setup.Typed = { { "ZA", 3_cur }, { "WF", 99_cur } };
+    TCalcFixture f(setup);
     const auto year = CalcRun<TPaySheetCalculator_MY2022>(f);
     EXPECT_EQ(year->Log.join(u' '), "Rules Relief Zakat");
     EXPECT_EQ(f.Main("ZA"), 25_cur);
@@ -563,11 +563,11 @@ TEST(PaySheetCalculatorEras, WithTheRunsSwitchesOffOnlyTheRulesAndZakatRunAndThe
 
 TEST(PaySheetCalculatorEras, ASheetWithoutBorneOrReliefRowsGetsEveryOtherFigureAndNoRowIsMade)
 {
-    TCalcSheetSpec spec;
-    spec.Dirty = true;
-    spec.Borne = {};
-    spec.Reliefs = {};
-    TCalcFixture f(spec);
+    TCalcSheetSetup setup;
+    setup.Dirty = true;
+    setup.Borne = {};
+    setup.Reliefs = {};
+    TCalcFixture f(setup);
     const auto year = CalcRun<TPaySheetCalculator_MY2022>(f);
     EXPECT_EQ(year->Log.join(u' '), "Rules SOCSO EIS EPF Zakat PCB(2,1,1,1,EW 330)");
     for (const char* code : { "EW", "EA", "ER", "SE", "SR", "IE", "IR", "PC", "PA" })
@@ -625,13 +625,13 @@ TEST(PaySheetCalculatorRefusals, TwoRowsOfOneKindAreRefusedBeforeAnythingChanges
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TCalcSheetSpec spec;
-        spec.Dirty = true;
-        spec.TaxDirty = true;
-        spec.Borne = c.Borne;
-        spec.Reliefs = c.Reliefs;
-        spec.Typed = { { "SE", 30_cur } };
-        TCalcFixture f(spec);
+        TCalcSheetSetup setup;
+        setup.Dirty = true;
+        setup.TaxDirty = true;
+        setup.Borne = c.Borne;
+        setup.Reliefs = c.Reliefs;
+        setup.Typed = { { "SE", 30_cur } };
+        TCalcFixture f(setup);
         std::shared_ptr<TCalcStandInYear> year;
         if (!c.Refused) {
             EXPECT_NO_THROW(year = c.Run(f));
@@ -693,11 +693,11 @@ protected:
 
 // A 2008 sheet in edit with a bonus row (key 501) and a fee row (key 502),
 // each with its payment and its PCB item in the cache, and the borne rows.
-std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSpec spec, std::map<QString, IPayrollItemPtr>& items)
+std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSetup setup, std::map<QString, IPayrollItemPtr>& items)
 {
-    spec.PayYear = 2008;
-    spec.ContribAttr = 1 | 2 | 4;
-    auto rows = NewCalcRows(spec);
+    setup.PayYear = 2008;
+    setup.ContribAttr = 1 | 2 | 4;
+    auto rows = NewCalcRows(setup);
     for (const auto& [detail, key] : { std::pair { "D_Bonus", int64_t(501) }, { "D_Director", int64_t(502) } }) {
         auto d = rows->Detail(QLatin1String(detail));
         d->Append();
@@ -722,7 +722,7 @@ std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSpec spec, std::m
     feePCB->SetRefKey(502);
     add("{P502}", feePCB);
     int n = 0;
-    for (int type : spec.Borne)
+    for (int type : setup.Borne)
         add(QStringLiteral("{B%1}").arg(++n), std::make_shared<TPI_BorneAllowance>(1_cur));
     return sheet;
 }
@@ -731,12 +731,12 @@ std::shared_ptr<TCalcTestSheet2008> NewCalc2008Sheet(TCalcSheetSpec spec, std::m
 
 TEST(PaySheetCalculatorEras, The2008EraRecomputesEverythingItsPaymentsPCBAndNothingOfTheInformationRow)
 {
-    TCalcSheetSpec spec;
-    spec.Overrides = "EW SE PC"; // 2008 has no flags: typed amounts are recomputed all the same
-    spec.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
-    spec.Borne = { 2, 3 };
+    TCalcSheetSetup setup;
+    setup.Overrides = "EW SE PC"; // 2008 has no flags: typed amounts are recomputed all the same
+    setup.Typed.assign(std::begin(kCalcTyped), std::end(kCalcTyped));
+    setup.Borne = { 2, 3 };
     std::map<QString, IPayrollItemPtr> items;
-    const auto sheet = NewCalc2008Sheet(spec, items);
+    const auto sheet = NewCalc2008Sheet(setup, items);
     auto year = std::make_shared<TCalcStandInYear>();
     TCalcOverStandIn<TPaySheetCalculator_MY2008>(year).CalculateAll(sheet);
 
@@ -763,12 +763,12 @@ TEST(PaySheetCalculatorEras, The2008EraRecomputesEverythingItsPaymentsPCBAndNoth
 
 TEST(PaySheetCalculatorRefusals, TwoSOCSOBorneRowsOfA2008SheetAreRefusedBeforeAnythingChanges)
 {
-    TCalcSheetSpec spec;
-    spec.Dirty = true;
-    spec.Borne = { 2, 2 };
-    spec.Typed = { { "SE", 30_cur } };
+    TCalcSheetSetup setup;
+    setup.Dirty = true;
+    setup.Borne = { 2, 2 };
+    setup.Typed = { { "SE", 30_cur } };
     std::map<QString, IPayrollItemPtr> items;
-    const auto sheet = NewCalc2008Sheet(spec, items);
+    const auto sheet = NewCalc2008Sheet(setup, items);
     auto year = std::make_shared<TCalcStandInYear>();
     EXPECT_THROW(TCalcOverStandIn<TPaySheetCalculator_MY2008>(year).CalculateAll(sheet), EAssertionFailed);
     EXPECT_TRUE(year->Log.isEmpty());
