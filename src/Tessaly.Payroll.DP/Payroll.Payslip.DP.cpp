@@ -208,10 +208,22 @@ void TDP_Payroll_Payslip::WriteSteps(const IDataProcessorBrokerPtr& broker, cons
     TDBDataProcessor::WriteSteps(broker, connection);
     // The levy of every pending month, whatever this payslip selects, is
     // committed before the reads begin so that they see it. Each month is
-    // its own transaction that checks, under a lock, that the month is still
-    // pending: two payslips printed at once compute it once.
+    // its own transaction that takes the month's row before it computes.
+    // When two users print at once, the second waits for the first and is
+    // then refused the row the first has just marked done; a new pass reads
+    // the months still pending again and finds that one no longer among
+    // them, so the levy is computed once and both payslips print.
     const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
-    hrdf->ProcessAll(connection);
+    constexpr int kPasses = 3;
+    for (int pass = 1;; ++pass) {
+        try {
+            hrdf->ProcessAll(connection);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || pass == kPasses)
+                throw;
+        }
+    }
 }
 
 void TDP_Payroll_Payslip::AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& table, const QString& field,
@@ -230,14 +242,14 @@ void TDP_Payroll_Payslip::BeforeProcess(const IDataProcessorBrokerPtr& broker, c
         select->AddField(QStringLiteral("A.") + column);
     select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
     const std::tuple<const char*, const QString*, const char*, const char*, const char*> filters[] = {
-        { "Employee", &T_Employee, "B", "A.Code", "B.Code" },
-        { "Branch", &T_Branch, "D", "A.Branch", "D.Code" },
-        { "Department", &T_Department, "C", "A.Department", "C.Code" },
-        { "Group", &T_Group, "E", "A.HRGroup", "E.Code" },
-        { "Category", &T_Category, "F", "A.Category", "F.Code" },
-        { "Project", &T_Project, "G", "A.Project", "G.Code" },
-        { "Job", &T_Job, "H", "A.Job", "H.Code" },
-        { "Task", &T_Task, "I", "A.Task", "I.Code" },
+        { "Employee", &T_Employee, "B", "A.Code", "Code" },
+        { "Branch", &T_Branch, "D", "A.Branch", "Code" },
+        { "Department", &T_Department, "C", "A.Department", "Code" },
+        { "Group", &T_Group, "E", "A.HRGroup", "Code" },
+        { "Category", &T_Category, "F", "A.Category", "Code" },
+        { "Project", &T_Project, "G", "A.Project", "Code" },
+        { "Job", &T_Job, "H", "A.Job", "Code" },
+        { "Task", &T_Task, "I", "A.Task", "Code" },
     };
     for (const auto& [list, table, alias, field, keyField] : filters)
         AddSQLFilter(select, QLatin1String(list), QStringLiteral("%1 %2").arg(*table, QLatin1String(alias)), QLatin1String(field),
@@ -515,9 +527,9 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     PublishParams();
     items.Add(QStringLiteral("Process"), process);
     const IDataSourcePtr source = GetMainDataSource();
-    const auto detail = [&](const IMemDataSetPtr& ds, const QString& index) {
+    const auto detail = [&](const IMemDataSetPtr& ds, const QString& index, const QString& name = QString()) {
         LinkDetail(ds, source, QStringLiteral("Employee"), index);
-        items.Add(ds->Name(), ds);
+        items.Add(name.isEmpty() ? ds->Name() : name, ds);
     };
     const QString byEmployee = QStringLiteral("Employee");
     const QString byItem = QStringLiteral("Employee;PostDate;TransKey");
@@ -534,7 +546,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     detail(attendance, byEmployee);
     items.Add(QStringLiteral("LeaveAttendanceHeader"), attendanceHeader);
     detail(loans, QStringLiteral("Code"));
-    detail(employee, QStringLiteral("Code"));
+    detail(employee, QStringLiteral("Code"), QStringLiteral("Employee"));
     FDataSource_Employee = TDataSourceFactory::New(employee);
     LinkDetail(banks, FDataSource_Employee, QStringLiteral("Bank"), QStringLiteral("Code"));
     items.Add(QStringLiteral("Bank"), banks);
