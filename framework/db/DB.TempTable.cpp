@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "SQL.Clauses.h"
 
@@ -57,6 +58,25 @@ int64_t AttachmentOf(const IDBConnectionPtr& c)
     return c->Open(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))->Field(0)->AsInt64();
 }
 
+// A definition committed while another attachment commits one of its own
+// (two users printing at once, each making his tables) may be refused as an
+// update conflict over the database's catalogue; nothing of it was made, so
+// it is tried again after a pause.
+void ExecuteTempDDL(const IDBConnectionPtr& connection, const QString& ddl)
+{
+    constexpr int kAttempts = 8;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            connection->ExecuteDDL(ddl);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || attempt == kAttempts)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    }
+}
+
 const QRegularExpression& GeneratedName()
 {
     static const QRegularExpression re(QStringLiteral("^T_C([0-9A-Z]{1,13})_[0-9A-F]{6}_[0-9]+$"));
@@ -105,13 +125,13 @@ QString TTempTable::Add(const IDBConnectionPtr& connection, const ISQLCreateTabl
     clause->SetTemporary(true);
     const TSQLStatement s = RenderSQL(clause);
     TESSALY_ASSERT(s.Params.empty(), "A table definition has no values");
-    connection->ExecuteDDL(s.Text);
+    ExecuteTempDDL(connection, s.Text);
     FState->Tables << table;
     NoteIssued(connection, table);
     if (!indexFields.isEmpty()) {
         for (const auto& f : indexFields)
             CheckSQLIdentifier(f);
-        connection->ExecuteDDL(QStringLiteral("CREATE INDEX %1_I ON %1 (%2)").arg(table, indexFields.join(QStringLiteral(", "))));
+        ExecuteTempDDL(connection, QStringLiteral("CREATE INDEX %1_I ON %1 (%2)").arg(table, indexFields.join(QStringLiteral(", "))));
     }
     return table;
 }

@@ -5,6 +5,7 @@
 #include "DP.Catalog.h"
 #include "Payroll.DP.h"
 #include "Payroll.Yearly.TaxCategory.DP.h"
+#include "Payroll.Payslip.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -19,6 +20,7 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Claim.DP",
     "Payroll.Commission.DP",
     "Payroll.Yearly.TaxCategory.DP",
+    "Payroll.Payslip.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -36,6 +38,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Claim>,
                 &NewDataProcessorOf<TDP_Commission>,
                 &NewDataProcessorOf<TDP_PayrollYearly_TaxCategory>,
+                &NewDataProcessorOf<TDP_Payroll_Payslip>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -18,6 +18,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Payroll.Claim.DP",
         "Payroll.Commission.DP",
         "Payroll.Yearly.TaxCategory.DP",
+        "Payroll.Payslip.DP",
     };
     return names;
 }

@@ -1,0 +1,163 @@
+// The payslip of one month beside one hand-written grouped select of the
+// same "Main" sums, on an embedded company of seeded employees with some
+// twenty pay items each, paid by two runs of March 2024 (the first half,
+// then the month end).
+//
+// Per round, alternately and in swapped order: "Payroll.Payslip.DP" made by
+// key and run for the month-end run with every employee (its leave, loan and
+// bank sections included; the HRDF levy of March computed before the first
+// round, so no month is pending), beside the one grouped select of the
+// run's sums per employee copied into a memory dataset. Then the cost of the
+// HRDF step alone when no month is pending.
+// Printed: the median and spread of the ratio of payslip time to direct
+// time, both medians, and the median time of the HRDF step.
+//
+// Tessaly.Payroll.Payslip.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <QtCore/QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "DP.Catalog.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+double PayslipBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// Employees with three fixed allowances and two fixed deductions each, paid
+// by two runs of March; answers the month-end run's key.
+int64_t SeedPayslipBenchCompany(TPayrollSeed& s, int employees)
+{
+    for (const char* code : { "MEAL", "TRAVEL", "PHONE" })
+        s.Allowance(QLatin1String(code), 1, 1 | 16);
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+            s.Employee(e);
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(100), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("TRAVEL"), Currency::FromUnits(150), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("PHONE"), Currency::FromUnits(50), 1);
+            s.FixedDeduction(e.Code, QStringLiteral("----"), Currency::FromUnits(20), 0);
+        }
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'MY'"));
+        tx->Commit();
+    }
+    TDirectRun first;
+    first.Year = 2024;
+    first.Month = 3;
+    first.MonthEnd = false;
+    first.DayTo = 15;
+    DirectRunPay(s.Db, first);
+    TDirectRun last = first;
+    last.MonthEnd = true;
+    last.DayFrom = 16;
+    last.DayTo = 31;
+    return DirectRunPay(s.Db, last);
+}
+
+const char* const kPayslipBenchTypes[][2] = { { "WA", "Wages" }, { "AL", "Allowance" }, { "OT", "Overtime" }, { "CO", "Commission" },
+    { "CL", "Claim" }, { "PL", "PaidLeave" }, { "DT", "Director" }, { "BO", "Bonus" }, { "AA", "AdvancePaid" }, { "CP", "Compensation" },
+    { "LO", "Loan" }, { "DE", "Deduction" }, { "TP", "CP38" }, { "UL", "UnpaidLeave" }, { "AD", "AdvanceDeduct" }, { "TB", "TaxBenefit" },
+    { "TD", "TaxDeduction" }, { "PC", "PCBNormal" }, { "PB", "PCBBonus" }, { "PD", "PCBDirector" }, { "PA", "PCBAdditional" },
+    { "EW", "EPFNormal" }, { "EA", "EPFAdditional" }, { "EB", "EPFBonus" }, { "ED", "EPFDirector" }, { "EE", "EmployeeEPF" },
+    { "ER", "EmployerEPF" }, { "SE", "EmployeeSOCSO" }, { "SR", "EmployerSOCSO" }, { "IE", "EmployeeEIS" }, { "IR", "EmployerEIS" },
+    { "HR", "HRDF" }, { "GP", "GrossPay" }, { "GD", "GrossDeduction" }, { "GN", "GrossNetPay" }, { "AJ", "Adjustment" }, { "NP", "NetPay" } };
+
+// The same sums as "Main", by hand, over every employee.
+int DirectMain(const IDBConnectionPtr& db, int64_t prKey)
+{
+    QStringList sums;
+    for (const auto& [code, name] : kPayslipBenchTypes)
+        sums << QStringLiteral("SUM(CASE WHEN A.PIType = '%1' THEN A.Amount ELSE 0 END) AS %2").arg(QLatin1String(code), QLatin1String(name));
+    sums << QStringLiteral("SUM(CASE WHEN A.PIType IN ('PC', 'PB', 'PD', 'PA') THEN A.Amount ELSE 0 END) AS PCB");
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    const IDSPtr rows = db->Open(QStringLiteral("SELECT A.Employee, A.PRKey, B.Name, B.Branch, B.Department, B.HRGroup, B.Category, B.Project, B.Job, "
+                                                "B.Task, %1 FROM PT_TRANS A INNER JOIN HR_EMP B ON A.Employee = B.Code WHERE A.PRKey = ? "
+                                                "GROUP BY A.PRKey, A.Employee, B.Name, B.Branch, B.Department, B.HRGroup, B.Category, B.Project, "
+                                                "B.Job, B.Task")
+                                     .arg(sums.join(QStringLiteral(", "))),
+        { prKey });
+    main->CopyFrom(*rows);
+    return main->RecordCount();
+}
+
+int RunPayslip(const IDBConnectionPtr& db, int64_t prKey)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Payslip.DP"));
+    dp->GetParams().Set(QStringLiteral("PRKey"), TValueInt64::New(prKey));
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    THRDFProcessorFactory::Register<THRDFProcessorUI>();
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        QElapsedTimer seeding;
+        seeding.start();
+        const int64_t prKey = SeedPayslipBenchCompany(seed, employees);
+        const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
+        std::printf("  %d employees seeded and paid by two runs in %.1f s: %.1f PT_TRANS rows per employee and run\n", employees,
+            PayslipBenchSeconds(seeding), double(items) / employees / 2);
+        {
+            QElapsedTimer levy;
+            levy.start();
+            THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+            std::printf("  the levy of March (%lld months pending) computed in %.2f s\n",
+                static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF"))), PayslipBenchSeconds(levy));
+        }
+        std::vector<double> ratios, payslip, direct, hrdf;
+        int rows = 0;
+        for (int r = 0; r < rounds; ++r) {
+            double dpTime = 0, directTime = 0;
+            for (int side = 0; side < 2; ++side) {
+                QElapsedTimer t;
+                t.start();
+                if ((side == 0) == (r % 2 == 0)) {
+                    rows = RunPayslip(seed.Db, prKey);
+                    dpTime = PayslipBenchSeconds(t);
+                } else {
+                    if (DirectMain(seed.Db, prKey) != employees)
+                        std::printf("  the direct side found another number of employees\n");
+                    directTime = PayslipBenchSeconds(t);
+                }
+            }
+            ratios.push_back(dpTime / directTime);
+            payslip.push_back(dpTime);
+            direct.push_back(directTime);
+            QElapsedTimer t;
+            t.start();
+            THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+            hrdf.push_back(PayslipBenchSeconds(t));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("Payroll.Payslip.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); payslip %.2f s, grouped select %.2f s "
+                    "(medians); HRDF step with no month pending %.2f ms\n",
+            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), Median(payslip), Median(direct), Median(hrdf) * 1000);
+        std::fflush(stdout);
+    }
+    THRDFProcessorFactory::UnRegister();
+    return 0;
+}

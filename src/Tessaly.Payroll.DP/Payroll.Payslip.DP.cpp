@@ -1,0 +1,564 @@
+#include "Payroll.Payslip.DP.h"
+
+#include <map>
+#include <set>
+
+#include "Country.Catalog.h"
+#include "Payroll.Common.h"
+#include "Payroll.GroupBy.h"
+#include "Payroll.MY.HRDF.h"
+#include "ValueFormat.h"
+
+namespace {
+
+// A pay-item type and the column it gives in each period dataset (empty:
+// none there).
+struct TPayslipColumn {
+    const char* Code;
+    const char* Main;
+    const char* MTD;
+    const char* YTD;
+};
+
+// In the order of "Main"; "MTD" and "YTD" keep the same order, except that
+// "YTD" puts unpaid leave before CP38.
+const TPayslipColumn kPayslipColumns[] = {
+    { "WA", "Wages", "MTDWages", "YTDWages" },
+    { "AL", "Allowance", "MTDAllowance", "YTDAllowance" },
+    { "OT", "Overtime", "MTDOvertime", "YTDOvertime" },
+    { "CO", "Commission", "MTDCommission", "YTDCommission" },
+    { "CL", "Claim", "MTDClaim", "YTDClaim" },
+    { "PL", "PaidLeave", "MTDPaidLeave", "YTDPaidLeave" },
+    { "DT", "Director", "MTDDirector", "YTDDirector" },
+    { "BO", "Bonus", "MTDBonus", "YTDBonus" },
+    { "AA", "AdvancePaid", "MTDAdvancePaid", "YTDAdvancePaid" },
+    { "CP", "Compensation", "MTDCompensation", "YTDCompensation" },
+    { "LO", "Loan", "MTDLoan", "YTDLoan" },
+    { "DE", "Deduction", "MTDDeduction", "YTDDeduction" },
+    { "TP", "CP38", "MTDCP38", "YTDCP38" },
+    { "UL", "UnpaidLeave", "MTDUnpaidLeave", "YTDUnpaidLeave" },
+    { "AD", "AdvanceDeduct", "MTDAdvanceDeduct", "YTDAdvanceDeduct" },
+    { "TB", "TaxBenefit", "MTDTaxBenefit", "YTDTaxBenefit" },
+    { "TD", "TaxDeduction", "MTDTaxDeduction", "YTDTaxDeduction" },
+    { "PC", "PCBNormal", "MTDPCB", "YTDPCB" },
+    { "PB", "PCBBonus", "MTDPCB_Bonus", "YTDPCB_Bonus" },
+    { "PD", "PCBDirector", "MTDPCB_Director", "YTDPCB_Director" },
+    { "PA", "PCBAdditional", "MTDPCB_Additional", "YTDPCB_Additional" },
+    { nullptr, "PCB", "", "" }, // every kind of PCB
+    { "EW", "EPFNormal", "", "" },
+    { "EA", "EPFAdditional", "", "" },
+    { "EB", "EPFBonus", "", "" },
+    { "ED", "EPFDirector", "", "" },
+    { "EE", "EmployeeEPF", "MTDEmployeeEPF", "YTDEmployeeEPF" },
+    { "ER", "EmployerEPF", "MTDEmployerEPF", "YTDEmployerEPF" },
+    { "SE", "EmployeeSOCSO", "MTDEmployeeSOCSO", "YTDEmployeeSOCSO" },
+    { "SR", "EmployerSOCSO", "MTDEmployerSOCSO", "YTDEmployerSOCSO" },
+    { "IE", "EmployeeEIS", "MTDEmployeeEIS", "YTDEmployeeEIS" },
+    { "IR", "EmployerEIS", "MTDEmployerEIS", "YTDEmployerEIS" },
+    { "HR", "HRDF", "MTDHRDF", "YTDHRDF" },
+    { "GP", "GrossPay", "MTDGrossPay", "" },
+    { "GD", "GrossDeduction", "MTDGrossDeduct", "" },
+    { "GN", "GrossNetPay", "MTDGrossNetPay", "" },
+    { "AJ", "Adjustment", "MTDAdjustment", "" },
+    { "NP", "NetPay", "MTDNetPay", "" },
+};
+
+enum class TPayslipPeriod { Main, MTD, YTD };
+
+// The columns of one dataset, in order, each with the pay-item types it sums.
+std::vector<std::pair<QString, QStringList>> PayslipColumns(TPayslipPeriod period)
+{
+    std::vector<std::pair<QString, QStringList>> columns;
+    for (const TPayslipColumn& c : kPayslipColumns) {
+        const char* name = period == TPayslipPeriod::Main ? c.Main : period == TPayslipPeriod::MTD ? c.MTD : c.YTD;
+        if (*name)
+            columns.emplace_back(QLatin1String(name), c.Code ? QStringList { QLatin1String(c.Code) } : QStringList { "PC", "PB", "PD", "PA" });
+    }
+    if (period == TPayslipPeriod::YTD) {
+        const auto at = [&](const char* name) {
+            return std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == QLatin1String(name); });
+        };
+        std::iter_swap(at("YTDCP38"), at("YTDUnpaidLeave"));
+    }
+    return columns;
+}
+
+// One employee's sums by pay-item type: of the run, of the runs of the
+// month up to it, of those before it, and of the year up to it.
+struct TPayslipSums {
+    bool InRun = false, InMonth = false, InPaid = false;
+    QHash<QString, Currency> Run, Month, Paid, Year;
+};
+
+TFieldDef PayslipField(const QString& name, TFieldType type, int size = 0, int scale = 0)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = type;
+    d.Size = size;
+    if (type == TFieldType::Decimal) {
+        d.Precision = 18;
+        d.Scale = scale;
+    }
+    return d;
+}
+
+// The item-line datasets: pay-item type, item table, dataset.
+const std::tuple<const char*, const char*, const char*> kPayslipItemLines[] = {
+    { "WA", "PT_WA", "Wages" },
+    { "AL", "PT_AL", "Allowance" },
+    { "OT", "PT_OT", "Overtime" },
+    { "CO", "PT_CO", "Commission" },
+    { "CL", "V_PT_CL", "Claim" },
+    { "PL", "PT_PL", "PaidLeave" },
+    { "DT", "PT_DT", "Director" },
+    { "BO", "PT_BO", "Bonus" },
+    { "AA", "PT_AD", "AdvancePaid" },
+    { "CP", "PT_CP", "Compensation" },
+    { "LO", "PT_LO", "Loan" },
+    { "DE", "PT_DE", "Deduction" },
+    { "TP", "PT_TP", "CP38" },
+    { "UL", "PT_UL", "UnpaidLeave" },
+    { "AD", "PT_AD", "AdvanceDeduct" },
+    { "TB", "PT_TB", "TaxBenefit" },
+    { "TD", "PT_TD", "TaxDeduction" },
+};
+
+// The decimals of the rate's display format ("#,0.00" has 2), as the scale
+// of the overtime summary's casts: a number, never text from the options.
+// The product of two casts has twice their scale within the same 18 digits,
+// so the scale stops at 6, where a product of up to about nine million still
+// fits.
+int PayslipRateScale()
+{
+    const TValueFormatPtr format = TFormatFactory::Find(QLatin1String(TValueFormat_PayrollRate::Name));
+    if (!format)
+        throw EDataProcessorError(QStringLiteral("The value format %1 is not registered").arg(QLatin1String(TValueFormat_PayrollRate::Name)));
+    const QString text = format->GetDisplayFormat();
+    const qsizetype point = text.indexOf(u'.');
+    int decimals = 0;
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < text.size() && (text[i] == u'0' || text[i] == u'#'); ++i)
+            ++decimals;
+    return std::clamp(decimals, 0, 6);
+}
+
+IMemDataSetPtr PayslipOpen(const IDBConnectionPtr& connection, const QString& name, const QString& sql, const TDBParams& params = {})
+{
+    const IMemDataSetPtr ds = TMemDataSet::New(name);
+    const IDSPtr rows = connection->Open(sql, params);
+    ds->CopyFrom(*rows);
+    ds->First();
+    return ds;
+}
+
+const QStringList& PayslipEmployeeColumns()
+{
+    static const QStringList columns { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Contrib" };
+    return columns;
+}
+
+} // namespace
+
+void TDP_Payroll_Payslip::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("PRKey"), TValueInt64::New(0));
+    for (const char* list : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+        params.Add(QLatin1String(list), TValueList::New());
+    params.Add(QStringLiteral("SortBy"), TValueString::New());
+    params.Add(QStringLiteral("PayType"), TValueList::New());
+    params.Add(QStringLiteral("Message"), TValueString::New());
+}
+
+void TDP_Payroll_Payslip::DefineTables(const IDataProcessorBrokerPtr&, const IDBConnectionPtr& connection)
+{
+    // A payment type that is none is refused before anything is made.
+    PayTypes();
+    // A list without codes restricts nothing and gets no table: each table
+    // made is a definition the database commits on its own.
+    const auto keyTable = [&](const char* list, const char* table) {
+        const QStringList codes = GetParams().AsCodes(QLatin1String(list));
+        return codes.isEmpty() ? QString() : NewKeyTable(connection, QLatin1String(table), codes);
+    };
+    T_Employee = keyTable("Employee", "HR_EMP");
+    T_Department = keyTable("Department", "HR_DEPARTMENT");
+    T_Branch = keyTable("Branch", "HR_BRANCH");
+    T_Group = keyTable("Group", "HR_GROUP");
+    T_Category = keyTable("Category", "HR_CATEGORY");
+    T_Project = keyTable("Project", "HR_PROJECT");
+    T_Job = keyTable("Job", "HR_JOB");
+    T_Task = keyTable("Task", "HR_TASK");
+
+    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
+    const auto sizeOf = [&](const QString& column) {
+        for (const auto& d : defs)
+            if (d.Name.compare(column, Qt::CaseInsensitive) == 0)
+                return std::max(d.Size, 1);
+        throw EDataProcessorError(QStringLiteral("Table HR_EMP has no column %1").arg(column));
+    };
+    const auto clause = TempTable().NewClause();
+    for (const QString& column : PayslipEmployeeColumns())
+        clause->AddString(column, sizeOf(column));
+    T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
+}
+
+void TDP_Payroll_Payslip::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::WriteSteps(broker, connection);
+    // The levy of every pending month, whatever this payslip selects, is
+    // committed before the reads begin so that they see it. Each month is
+    // its own transaction that takes the month's row before it computes.
+    // When two users print at once, the second waits for the first and is
+    // then refused the row the first has just marked done; a new pass reads
+    // the months still pending again and finds that one no longer among
+    // them, so the levy is computed once and both payslips print.
+    const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
+    constexpr int kPasses = 3;
+    for (int pass = 1;; ++pass) {
+        try {
+            hrdf->ProcessAll(connection);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || pass == kPasses)
+                throw;
+        }
+    }
+}
+
+void TDP_Payroll_Payslip::AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& table, const QString& field,
+    const QString& keyField)
+{
+    if (GetParams().AsCodes(list).isEmpty())
+        return;
+    select->Accept(TVisitor_SQLClause_Filter::New(table, field, keyField));
+}
+
+void TDP_Payroll_Payslip::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::BeforeProcess(broker, connection);
+    const auto select = TSQLSelectClause::New();
+    for (const QString& column : PayslipEmployeeColumns())
+        select->AddField(QStringLiteral("A.") + column);
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    const std::tuple<const char*, const QString*, const char*, const char*, const char*> filters[] = {
+        { "Employee", &T_Employee, "B", "A.Code", "Code" },
+        { "Branch", &T_Branch, "D", "A.Branch", "Code" },
+        { "Department", &T_Department, "C", "A.Department", "Code" },
+        { "Group", &T_Group, "E", "A.HRGroup", "Code" },
+        { "Category", &T_Category, "F", "A.Category", "Code" },
+        { "Project", &T_Project, "G", "A.Project", "Code" },
+        { "Job", &T_Job, "H", "A.Job", "Code" },
+        { "Task", &T_Task, "I", "A.Task", "Code" },
+    };
+    for (const auto& [list, table, alias, field, keyField] : filters)
+        AddSQLFilter(select, QLatin1String(list), QStringLiteral("%1 %2").arg(*table, QLatin1String(alias)), QLatin1String(field),
+            QLatin1String(keyField));
+    auto insert = std::make_shared<TSQLInsertClause>(T_Emp);
+    for (const QString& column : PayslipEmployeeColumns())
+        insert->AddColumn(column);
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+std::vector<int64_t> TDP_Payroll_Payslip::PayTypes()
+{
+    std::vector<int64_t> types;
+    for (const QString& code : GetParams().AsCodes(QStringLiteral("PayType"))) {
+        bool ok = false;
+        const int type = code.toInt(&ok);
+        if (!ok || type < 0 || type > 3)
+            throw EDataProcessorError(QStringLiteral("%1 is not a payment type (0 to 3)").arg(code));
+        types.push_back(type);
+    }
+    return types;
+}
+
+QString TDP_Payroll_Payslip::GetSQL_Trans(const QString& table) const
+{
+    return QStringLiteral("SELECT A.* FROM %1 A INNER JOIN PT_TRANS B ON (A.TransKey = B.TransKey AND B.PIType = ?) "
+                          "INNER JOIN %2 C ON B.Employee = C.Code WHERE B.PRKey = ?")
+        .arg(table, T_Emp);
+}
+
+IMemDataSetPtr TDP_Payroll_Payslip::CopyDataSet(const IMemDataSetPtr& source, const QString& name)
+{
+    const IMemDataSetPtr copy = TMemDataSet::New(name);
+    if (source) {
+        copy->CopyFrom(*source);
+        copy->First();
+    }
+    return copy;
+}
+
+void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+    const int64_t prKeyParam = GetParams().AsInt64(QStringLiteral("PRKey"));
+    const std::vector<int64_t> payTypes = PayTypes();
+
+    // The run; with a key that names none, pay year, month and key read 0.
+    const IMemDataSetPtr process = PayslipOpen(connection, QStringLiteral("Process"), QStringLiteral("SELECT * FROM PT_PROCESS WHERE PRKey = ?"), { prKeyParam });
+    const bool found = !process->IsEmpty();
+    const int payYear = found ? process->FieldByName(QStringLiteral("PayYear"))->AsInteger() : 0;
+    const int payMonth = found ? process->FieldByName(QStringLiteral("PayMonth"))->AsInteger() : 0;
+    const int64_t prKey = found ? process->FieldByName(QStringLiteral("PRKey"))->AsInt64() : 0;
+    const TDateTime dateFrom = found ? process->FieldByName(QStringLiteral("DateFrom"))->AsDateTime() : TDateTime();
+    const TDateTime dateTo = found ? process->FieldByName(QStringLiteral("DateTo"))->AsDateTime() : TDateTime();
+
+    // The nested processors first: the tables they make renew the read
+    // snapshot, and every read below must see the same database.
+    const bool allEmployee = GetParams().AsCodes(QStringLiteral("Employee")).isEmpty();
+    IMemDataSetPtr leave, attendance, attendanceHeader, loans, banks;
+    {
+        const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Balance2.DP"));
+        dp->GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(allEmployee));
+        dp->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
+        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(payYear));
+        dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(payMonth));
+        dp->Execute(broker);
+        leave = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Leave"));
+    }
+    if (found && !dateFrom.IsNull() && !dateTo.IsNull()) {
+        const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("Leave.Attendance.DP"));
+        dp->GetParams().Set(QStringLiteral("Employee"), GetParams().Get(QStringLiteral("Employee")));
+        dp->GetParams().Set(QStringLiteral("DateFrom"), TValueDate::New(dateFrom));
+        dp->GetParams().Set(QStringLiteral("DateTo"), TValueDate::New(dateTo));
+        dp->Execute(broker);
+        attendance = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("LeaveAttendance"));
+        attendanceHeader = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Header")), QStringLiteral("LeaveAttendanceHeader"));
+    } else {
+        // Attendance needs a period, and a key that names no run has none:
+        // the sections are there, empty, as every other section is then.
+        attendance = TMemDataSet::New(QStringLiteral("LeaveAttendance"));
+        TFieldDef employee;
+        employee.Name = QStringLiteral("Employee");
+        employee.DataType = TFieldType::String;
+        employee.Size = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+        attendance->AddField(employee);
+        attendanceHeader = TMemDataSet::New(QStringLiteral("LeaveAttendanceHeader"));
+    }
+    {
+        const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Loan.Outstanding.DP"));
+        dp->GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(allEmployee));
+        dp->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
+        dp->Execute(broker);
+        loans = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("OutstandingLoan"));
+    }
+    {
+        const IDataProcessorPtr dp = NewDataProcessor(QStringLiteral("HR.Bank.DP"));
+        dp->Execute(broker);
+        banks = CopyDataSet(dp->GetDataItems().Get(QStringLiteral("Main")), QStringLiteral("Bank"));
+    }
+
+    const IMemDataSetPtr ptInfo = PayslipOpen(connection, QStringLiteral("PTInfo"),
+        QStringLiteral("SELECT A.* FROM PT_INFO A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.PRKey = ?").arg(T_Emp), { prKeyParam });
+
+    // "Main", "MTD", "MTDPaid" and "YTD" from one pass over the year's rows
+    // up to this run, summed by employee, pay-item type and whether a row is
+    // of this run (3), of an earlier run of its month (2) or of an earlier
+    // month (1): the year's rows are read once, not four times, and no
+    // row is tested against every type. A run of an earlier month made
+    // after this one (a greater key) is not counted: the payslip shows the
+    // year as it stood when the run was made.
+    std::map<QString, TPayslipSums> sums;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT X.Employee, X.PIType, X.K, SUM(X.Amount) FROM (SELECT B.Employee, B.PIType, "
+                                                             "B.Amount, CASE WHEN A.PRKey = ? THEN 3 WHEN A.PayMonth = ? THEN 2 ELSE 1 END AS K "
+                                                             "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON "
+                                                             "B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth BETWEEN 1 AND ? AND "
+                                                             "A.PRKey <= ?) X GROUP BY X.Employee, X.PIType, X.K")
+                                                  .arg(T_Emp),
+             { prKey, payMonth, payYear, payMonth, prKey });
+         !rows->Eof(); rows->Next()) {
+        TPayslipSums& e = sums[rows->Field(0)->AsString()];
+        const QString type = rows->Field(1)->AsString().trimmed();
+        const int k = rows->Field(2)->AsInteger();
+        const Currency amount = rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency();
+        e.Year[type] += amount;
+        if (k >= 2) {
+            e.InMonth = true;
+            e.Month[type] += amount;
+        }
+        if (k == 3) {
+            e.InRun = true;
+            e.Run[type] += amount;
+        } else if (k == 2) {
+            e.InPaid = true;
+            e.Paid[type] += amount;
+        }
+    }
+
+    // "Main" only: the employees paid in the way asked for.
+    std::set<QString> payTypeOf;
+    if (!payTypes.empty())
+        for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+            if (std::find(payTypes.begin(), payTypes.end(), int64_t(ptInfo->FieldByName(QStringLiteral("PayType"))->AsInteger())) != payTypes.end())
+                payTypeOf.insert(ptInfo->FieldByName(QStringLiteral("Employee"))->AsString());
+
+    int amountScale = 2;
+    for (const TFieldDef& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
+        if (d.Name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0)
+            amountScale = d.Scale;
+    const int codeSize = ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+    const auto totals = [&](const QString& name, TPayslipPeriod kind, const TFieldDefs& leading) {
+        const IMemDataSetPtr ds = TMemDataSet::New(name);
+        ds->AddFields(leading);
+        for (const auto& column : PayslipColumns(kind))
+            ds->AddField(PayslipField(column.first, TFieldType::Decimal, 0, amountScale));
+        return ds;
+    };
+    const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const QHash<QString, Currency>& amounts) {
+        int i = first;
+        for (const auto& column : PayslipColumns(kind)) {
+            Currency sum;
+            for (const QString& type : column.second)
+                sum += amounts.value(type);
+            ds->SetValue(i++, sum);
+        }
+    };
+
+    TFieldDefs mainFields { PayslipField(QStringLiteral("Employee"), TFieldType::String, codeSize), PayslipField(QStringLiteral("PRKey"), TFieldType::BigInt) };
+    for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
+        mainFields.push_back(PayslipField(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
+    const IMemDataSetPtr main = totals(QStringLiteral("Main"), TPayslipPeriod::Main, mainFields);
+    // Sorting by name keeps two employees of one name apart, as the report
+    // groups do; a field "Main" lacks is refused.
+    QString order;
+    if (const QString sortBy = GetParams().AsString(QStringLiteral("SortBy")); !sortBy.trimmed().isEmpty()) {
+        TGroupBy items;
+        items.SetDelimiter(u';');
+        items.SetItems(sortBy);
+        order = CheckedFieldList(*main, items.Items().join(u';'), QStringLiteral("SortBy"));
+    }
+    const TFieldDefs employeeOnly { PayslipField(QStringLiteral("Employee"), TFieldType::String, codeSize) };
+    const IMemDataSetPtr mtd = totals(QStringLiteral("MTD"), TPayslipPeriod::MTD, employeeOnly);
+    const IMemDataSetPtr mtdPaid = totals(QStringLiteral("MTDPaid"), TPayslipPeriod::MTD, employeeOnly);
+    const IMemDataSetPtr ytd = totals(QStringLiteral("YTD"), TPayslipPeriod::YTD, employeeOnly);
+    std::map<QString, QStringList> groups;
+    if (!sums.empty())
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1 FROM %2").arg(PayslipEmployeeColumns().mid(0, 9).join(QStringLiteral(", ")), T_Emp));
+             !rows->Eof(); rows->Next()) {
+            QStringList values;
+            for (int i = 1; i < 9; ++i)
+                values << rows->Field(i)->AsString();
+            groups[rows->Field(0)->AsString()] = values;
+        }
+    for (const auto& [employee, e] : sums) {
+        if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
+            main->Append();
+            main->SetValue(0, employee);
+            main->SetValue(1, prKey);
+            const QStringList& g = groups[employee];
+            for (int i = 0; i < g.size(); ++i)
+                main->SetValue(2 + i, g[i]);
+            fill(main, TPayslipPeriod::Main, 10, e.Run);
+            main->Post();
+        }
+        const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const QHash<QString, Currency>& amounts) {
+            ds->Append();
+            ds->SetValue(0, employee);
+            fill(ds, kind, 1, amounts);
+            ds->Post();
+        };
+        if (e.InMonth)
+            row(mtd, TPayslipPeriod::MTD, e.Month);
+        if (e.InPaid)
+            row(mtdPaid, TPayslipPeriod::MTD, e.Paid);
+        row(ytd, TPayslipPeriod::YTD, e.Year);
+    }
+    if (!order.isEmpty())
+        main->Sort(order);
+    for (const auto& ds : { main, mtd, mtdPaid, ytd })
+        ds->First();
+
+    std::vector<IMemDataSetPtr> itemLines;
+    for (const auto& [code, table, name] : kPayslipItemLines)
+        itemLines.push_back(PayslipOpen(connection, QLatin1String(name), GetSQL_Trans(QLatin1String(table)), { QString::fromLatin1(code), prKeyParam }));
+
+    const int scale = PayslipRateScale();
+    const IMemDataSetPtr overtimeSummary = PayslipOpen(connection, QStringLiteral("OvertimeSummary"),
+        QStringLiteral("SELECT A.Employee, A.Code, D.Description, A.UnitType, SUM(A.WorkUnit) AS WorkUnit, "
+                       "SUM(A.TimeInMinute / 60) AS WorkUnitAsHour, CAST(A.Rate AS DECIMAL(18, %1)) * CAST(A.PayRate AS DECIMAL(18, %1)) AS Rate, "
+                       "SUM(A.Amount) AS Amount FROM PT_OT A INNER JOIN PT_TRANS B ON (A.TransKey = B.TransKey AND B.PIType = 'OT') "
+                       "INNER JOIN %2 C ON A.Employee = C.Code INNER JOIN PR_OT D ON A.Code = D.Code INNER JOIN PR_CONTRIB E ON C.Contrib = E.Code "
+                       "WHERE A.UnitType IS NOT NULL AND B.PRKey = ? "
+                       "GROUP BY A.Employee, A.Code, D.Description, A.UnitType, A.Rate, A.PayRate")
+            .arg(scale)
+            .arg(T_Emp),
+        { prKeyParam });
+
+    // The employees' records with the tax category the run was computed
+    // under (HR_EMP itself is not written).
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    std::map<QString, QString> categories;
+    for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+        categories[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = ptInfo->FieldByName(QStringLiteral("TaxCategory"))->AsString();
+    ptInfo->First();
+    for (employee->First(); !employee->Eof(); employee->Next()) {
+        const auto it = categories.find(employee->FieldByName(QStringLiteral("Code"))->AsString());
+        if (it == categories.end())
+            continue;
+        employee->Edit();
+        employee->SetValue(QStringLiteral("TaxCategory"), it->second);
+        employee->Post();
+    }
+    employee->First();
+
+    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
+    for (const auto& [name, size] : { std::pair { "Code", 2 }, std::pair { "A3", 3 }, std::pair { "Name", 100 } }) {
+        TFieldDef d;
+        d.Name = QLatin1String(name);
+        d.DataType = TFieldType::String;
+        d.Size = size;
+        nationality->AddField(d);
+    }
+    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
+        nationality->Append();
+        nationality->SetValue(0, c.Code);
+        nationality->SetValue(1, c.A3);
+        nationality->SetValue(2, c.Name);
+        nationality->Post();
+    }
+    nationality->First();
+
+    // Publication, with the links of each detail.
+    TDataItems& items = GetDataItems();
+    items.Add(QStringLiteral("Main"), main);
+    PublishParams();
+    items.Add(QStringLiteral("Process"), process);
+    const IDataSourcePtr source = GetMainDataSource();
+    const auto detail = [&](const IMemDataSetPtr& ds, const QString& index, const QString& name = QString()) {
+        LinkDetail(ds, source, QStringLiteral("Employee"), index);
+        items.Add(name.isEmpty() ? ds->Name() : name, ds);
+    };
+    const QString byEmployee = QStringLiteral("Employee");
+    const QString byItem = QStringLiteral("Employee;PostDate;TransKey");
+    detail(ptInfo, byEmployee);
+    detail(mtd, byEmployee);
+    detail(mtdPaid, byEmployee);
+    detail(ytd, byEmployee);
+    for (size_t i = 0; i < itemLines.size(); ++i) {
+        detail(itemLines[i], byItem);
+        if (itemLines[i]->Name() == QLatin1String("Overtime"))
+            detail(overtimeSummary, QStringLiteral("Employee;Code"));
+    }
+    detail(leave, QStringLiteral("Employee;LeaveType"));
+    detail(attendance, byEmployee);
+    items.Add(QStringLiteral("LeaveAttendanceHeader"), attendanceHeader);
+    detail(loans, QStringLiteral("Code"));
+    detail(employee, QStringLiteral("Code"), QStringLiteral("Employee"));
+    FDataSource_Employee = TDataSourceFactory::New(employee);
+    LinkDetail(banks, FDataSource_Employee, QStringLiteral("Bank"), QStringLiteral("Code"));
+    items.Add(QStringLiteral("Bank"), banks);
+    LinkDetail(nationality, FDataSource_Employee, QStringLiteral("Nationality"), QStringLiteral("Code"));
+    items.Add(QStringLiteral("Nationality"), nationality);
+}
+
+QString TDP_Payroll_Payslip::GetTitle()
+{
+    const IMemDataSetPtr process = GetDataItems().Find(QStringLiteral("Process"));
+    if (!process || process->IsEmpty())
+        return QString();
+    process->First();
+    return process->FieldByName(QStringLiteral("Description1"))->AsString();
+}
