@@ -5,6 +5,9 @@
 #include "DP.Catalog.h"
 #include "Payroll.DP.h"
 #include "Payroll.Yearly.TaxCategory.DP.h"
+#include "Payroll.Cheque.DP.h"
+#include "Payroll.Coinage.DP.h"
+#include "Payroll.CreditBank.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -19,6 +22,9 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Claim.DP",
     "Payroll.Commission.DP",
     "Payroll.Yearly.TaxCategory.DP",
+    "Payroll.Cheque.DP",
+    "Payroll.Coinage.DP",
+    "Payroll.CreditBank.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -36,6 +42,9 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Claim>,
                 &NewDataProcessorOf<TDP_Commission>,
                 &NewDataProcessorOf<TDP_PayrollYearly_TaxCategory>,
+                &NewDataProcessorOf<TDP_PayrollCheque>,
+                &NewDataProcessorOf<TDP_Payroll_Coinage>,
+                &NewDataProcessorOf<TDP_Payroll_CreditBank>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -18,6 +18,9 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Payroll.Claim.DP",
         "Payroll.Commission.DP",
         "Payroll.Yearly.TaxCategory.DP",
+        "Payroll.Cheque.DP",
+        "Payroll.Coinage.DP",
+        "Payroll.CreditBank.DP",
     };
     return names;
 }
