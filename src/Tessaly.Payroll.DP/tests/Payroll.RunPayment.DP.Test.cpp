@@ -72,13 +72,13 @@ protected:
             codes << e.Code;
         }
         TDirectRun earlier;
-        earlier.Year = 2024;
+        earlier.Year = 2023;
         earlier.Month = 2;
         earlier.Employees = { "T1" };
         earlier.Description = "February";
         Earlier = DirectRunPay(s.Db, earlier);
         TDirectRun run;
-        run.Year = 2024;
+        run.Year = 2023;
         run.Month = 3;
         run.Employees = codes;
         run.Description = "March";
@@ -96,7 +96,7 @@ protected:
         s.Db->Execute("UPDATE PT_INFO SET PayType = 1 WHERE PRKey = ? AND Employee = 'X1'", { March });
         s.Db->Execute("UPDATE PT_INFO SET PayType = 3 WHERE PRKey = ? AND Employee = 'Q2'", { March });
         s.Db->Execute("UPDATE PT_INFO SET ChequeDate = ?, Ref1 = 'R1-Q1', Ref2 = 'R2-Q1' WHERE PRKey = ? AND Employee = 'Q1'",
-            { TDateTime::EncodeDate(2024, 3, 28), March });
+            { TDateTime::EncodeDate(2023, 3, 28), March });
         // The net-pay row's codes and the master's differ.
         s.Db->Execute("UPDATE PT_TRANS SET Project = 'P1' WHERE PRKey = ? AND Employee = 'T1' AND PIType = 'NP'", { March });
         s.Db->Execute("UPDATE HR_EMP SET Project = 'P1', Branch = 'NORTH' WHERE Code = 'T2'");
@@ -285,7 +285,7 @@ TEST_F(PayrollRunPayment, ChequeListsEveryNetPayOfTheMethod)
     EXPECT_EQ(Column(main, "Employee"), (QStringList { "Q1", "Q2" }));
     ASSERT_TRUE(main->Locate("Employee", { QStringLiteral("Q1") }));
     EXPECT_EQ(main->FieldByName("NetPay")->AsCurrency(), NetPay("Q1"));
-    EXPECT_EQ(main->FieldByName("ChequeDate")->AsDateTime(), TDateTime::EncodeDate(2024, 3, 28));
+    EXPECT_EQ(main->FieldByName("ChequeDate")->AsDateTime(), TDateTime::EncodeDate(2023, 3, 28));
     EXPECT_EQ(main->FieldByName("Ref1")->AsString(), "R1-Q1");
     EXPECT_EQ(main->FieldByName("Ref2")->AsString(), "R2-Q1");
     EXPECT_EQ(main->FieldByName("NewIC")->AsString(), "Q1-IC");
