@@ -6,6 +6,9 @@
 #include "Payroll.DP.h"
 #include "Payroll.Yearly.TaxCategory.DP.h"
 #include "Payroll.Payslip.DP.h"
+#include "Payroll.Cheque.DP.h"
+#include "Payroll.Coinage.DP.h"
+#include "Payroll.CreditBank.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -21,6 +24,9 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Commission.DP",
     "Payroll.Yearly.TaxCategory.DP",
     "Payroll.Payslip.DP",
+    "Payroll.Cheque.DP",
+    "Payroll.Coinage.DP",
+    "Payroll.CreditBank.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -39,6 +45,9 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Commission>,
                 &NewDataProcessorOf<TDP_PayrollYearly_TaxCategory>,
                 &NewDataProcessorOf<TDP_Payroll_Payslip>,
+                &NewDataProcessorOf<TDP_PayrollCheque>,
+                &NewDataProcessorOf<TDP_Payroll_Coinage>,
+                &NewDataProcessorOf<TDP_Payroll_CreditBank>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -19,6 +19,9 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Payroll.Commission.DP",
         "Payroll.Yearly.TaxCategory.DP",
         "Payroll.Payslip.DP",
+        "Payroll.Cheque.DP",
+        "Payroll.Coinage.DP",
+        "Payroll.CreditBank.DP",
     };
     return names;
 }

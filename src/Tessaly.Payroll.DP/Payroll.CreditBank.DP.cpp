@@ -1,0 +1,102 @@
+#include "Payroll.CreditBank.DP.h"
+
+void TDP_Payroll_CreditBank::CreateParams(TDataProcessorParams& params)
+{
+    TDP_PayrollRunPayment::CreateParams(params);
+    params.Add(QStringLiteral("PRKey"), TValueInt64::New(0))
+        .Add(QStringLiteral("PaymentMethod"), TValueString::New())
+        .Add(QStringLiteral("TotalBankCharge"), TValueCurrency::New(Currency()))
+        .Add(QStringLiteral("NetPayGreaterThanZero"), TValueBoolean::New(true));
+    AddListParams(params, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" });
+    params.Add(QStringLiteral("SortBy"), TValueString::New());
+}
+
+void TDP_Payroll_CreditBank::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_PayrollRunPayment::DefineTables(broker, connection);
+    DefineSelectionTables(connection, { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" },
+        { "Name", "Branch", "Department", "HRGroup", "Category", "NewIC", "BankAccNo" });
+    TFieldDef amount;
+    for (const auto& d : connection->GetFieldDefs(QStringLiteral("PT_TRANS")))
+        if (d.Name.compare(QStringLiteral("Amount"), Qt::CaseInsensitive) == 0)
+            amount = d;
+    const auto trans = TempTable().NewClause();
+    trans->AddInt64(QStringLiteral("PRKey"), true)
+        .AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
+        .AddDecimal(QStringLiteral("Amount"), amount.Precision > 0 ? amount.Precision : 18, amount.Scale)
+        .AddString(QStringLiteral("Project"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Project")))
+        .AddString(QStringLiteral("Job"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Job")))
+        .AddString(QStringLiteral("Task"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Task")))
+        .AddString(QStringLiteral("PaymentMethod"), ColumnSize(connection, QStringLiteral("PR_PM"), QStringLiteral("Code")));
+    T_Trans = TempTable().Add(connection, trans, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+}
+
+void TDP_Payroll_CreditBank::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_PayrollRunPayment::Process(broker, connection);
+    FillEmployees(connection, { "Employee", "Branch", "Department", "Group", "Category" });
+
+    // The net-pay rows of the employees paid by transfer through the method.
+    const auto credits = TSQLSelectClause::New();
+    for (const char* field : { "A.PRKey", "A.Employee", "A.Amount", "A.Project", "A.Job", "A.Task", "B.PaymentMethod" })
+        credits->AddField(QLatin1String(field));
+    const auto info = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey")),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), QStringLiteral("B.Employee")) }));
+    credits->AddFrom(std::make_shared<TSQLInnerJoinClause>(info, std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), QStringLiteral("C.Code"))));
+    const auto where = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), TValueInt64::New(GetParams().AsInt64(QStringLiteral("PRKey")))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QStringLiteral("NP"))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PaymentMethod"), TValueString::New(GetParams().AsString(QStringLiteral("PaymentMethod")))),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.PayType"), TValueInteger::New(kPayTypeTransfer)) });
+    if (GetParams().AsBoolean(QStringLiteral("NetPayGreaterThanZero")))
+        where->Add(std::make_shared<TSQLGreaterThanPredicate>(QStringLiteral("A.Amount"), TValueCurrency::New(Currency())));
+    credits->SetWhere(where);
+    AddSQLFilter(credits, QStringLiteral("Project"), QStringLiteral("D"), QStringLiteral("A.Project"));
+    AddSQLFilter(credits, QStringLiteral("Job"), QStringLiteral("E"), QStringLiteral("A.Job"));
+    AddSQLFilter(credits, QStringLiteral("Task"), QStringLiteral("F"), QStringLiteral("A.Task"));
+    const auto insert = std::make_shared<TSQLInsertClause>(T_Trans);
+    for (const char* column : { "PRKey", "Employee", "Amount", "Project", "Job", "Task", "PaymentMethod" })
+        insert->AddColumn(QLatin1String(column));
+    insert->SetSelect(credits);
+    connection->Execute(insert);
+
+    // A method without a charge charges nothing: its empty charge would
+    // otherwise blank every net pay with the charge.
+    const auto select = TSQLSelectClause::New();
+    for (const char* field : { "A.Employee", "B.Name", "B.Branch", "B.Department", "B.HRGroup", "B.Category", "A.Project", "A.Job", "A.Task" })
+        select->AddField(QLatin1String(field));
+    select->AddField(QStringLiteral("B.NewIC"), QStringLiteral("NRIC"))
+        .AddField(QStringLiteral("B.BankAccNo"), QStringLiteral("AccountNo"))
+        .AddField(QStringLiteral("COALESCE(D.BankCharge, 0)"), QStringLiteral("BankCharge"))
+        .AddField(QStringLiteral("A.Amount"), QStringLiteral("NetPay"))
+        .AddField(QStringLiteral("A.Amount + COALESCE(D.BankCharge, 0)"), QStringLiteral("NetPayWithBankCharge"));
+    const auto emp = std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Trans }),
+        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), QStringLiteral("B.Code")));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(emp, std::make_shared<TSQLTableClause>(QStringLiteral("PR_PM D")),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PaymentMethod"), QStringLiteral("D.Code"))));
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    const IDSPtr rows = connection->Open(select);
+    main->CopyFrom(*rows);
+    SortMain(main);
+
+    // The charge over the listing: the method's charge per credit times the
+    // credits, exact in money.
+    const IMemDataSetPtr paymentMethod = OpenPaymentMethod(connection);
+    const Currency charge = paymentMethod->IsEmpty() ? Currency() : paymentMethod->FieldByName(QStringLiteral("BankCharge"))->AsCurrency();
+    GetParams().Set(QStringLiteral("TotalBankCharge"), TValueCurrency::New(charge * int64_t(main->RecordCount())));
+
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    PublishParams();
+    GetDataItems().Add(QStringLiteral("Process"), OpenProcess(connection));
+    GetDataItems().Add(QStringLiteral("PaymentMethod"), paymentMethod);
+    RunBanks(broker);
+    const IMemDataSetPtr employee = EmployeeDetail(connection);
+    GetDataItems().Add(QStringLiteral("Employee"), employee);
+    PublishEmployeeBanks(employee);
+    PublishMethodBanks(paymentMethod);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The bank-credit listing of one pay run for one payment method: the net
+// pay of every employee of the run paid by transfer through the method,
+// with his identity-card number and account, the method's charge per
+// credit, and in "Parameter" the charge over the whole listing.
+
+#include "Payroll.RunPayment.DP.h"
+
+// "Payroll.CreditBank.DP".
+class TDP_Payroll_CreditBank : public TDP_PayrollRunPayment {
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+private:
+    // The credited net-pay rows.
+    QString T_Trans;
+};
