@@ -22,12 +22,12 @@ constexpr TYearlyList kYearlyLists[] = { { "Employee", "HR_EMP" }, { "Branch", "
 constexpr std::pair<const char*, const char*> kYearlyLookups[] = { { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" },
     { "HRGroup", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
 
-int PeriodOf(const QDate& month)
+int YearlyPeriodOf(const QDate& month)
 {
     return month.year() * 100 + month.month();
 }
 
-const TFieldDef* FindDef(const TFieldDefs& defs, const QString& name)
+const TFieldDef* FindYearlyFieldDef(const TFieldDefs& defs, const QString& name)
 {
     for (const auto& d : defs)
         if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -74,13 +74,13 @@ void TDP_PayrollYearly_Common::DoExecute(const IDataProcessorBrokerPtr& broker)
     TDBDataProcessor::DoExecute(broker);
 }
 
-QDate TDP_PayrollYearly_Common::LastMonth() const
+QDate TDP_PayrollYearly_Common::LastMonth()
 {
-    auto& params = const_cast<TDP_PayrollYearly_Common*>(this)->GetParams();
+    const TDataProcessorParams& params = GetParams();
     return QDate(params.AsInteger(QStringLiteral("Year")), params.AsInteger(QStringLiteral("Month")), 1);
 }
 
-QDate TDP_PayrollYearly_Common::FirstMonth() const
+QDate TDP_PayrollYearly_Common::FirstMonth()
 {
     return LastMonth().addMonths(-11);
 }
@@ -115,7 +115,7 @@ void TDP_PayrollYearly_Common::DefineTables(const IDataProcessorBrokerPtr& broke
 
     const QString trans = QStringLiteral("PT_TRANS");
     const TFieldDefs defs = connection->GetFieldDefs(trans);
-    const TFieldDef* amount = FindDef(defs, QStringLiteral("Amount"));
+    const TFieldDef* amount = FindYearlyFieldDef(defs, QStringLiteral("Amount"));
     TESSALY_ASSERT(amount, "PT_TRANS has an amount");
     auto t = TempTable().NewClause();
     t->AddString(QStringLiteral("Employee"), ColumnSize(connection, trans, QStringLiteral("Employee")))
@@ -200,8 +200,8 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
 
     // 2.-4. The items of the twelve months.
     const QDate first = FirstMonth(), last = LastMonth();
-    InsertTrans(connection, GetPITypes(), QStringLiteral("B.Amount"), PeriodOf(first), PeriodOf(last));
-    Pump_T_Trans(connection, PeriodOf(first), PeriodOf(last));
+    InsertTrans(connection, GetPITypes(), QStringLiteral("B.Amount"), YearlyPeriodOf(first), YearlyPeriodOf(last));
+    Pump_T_Trans(connection, YearlyPeriodOf(first), YearlyPeriodOf(last));
 
     // 5.-6. "Main": the same columns whatever is chosen; grouped by the
     // chosen ones only.
@@ -217,7 +217,7 @@ void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, co
         sql.Select(QLatin1String(name), QLatin1String(column));
     for (int i = 1; i <= 12; ++i) {
         const auto month = std::make_shared<TSQLSimpleCaseClause>(
-            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(PeriodOf(first.addMonths(i - 1)))),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(YearlyPeriodOf(first.addMonths(i - 1)))),
             TSQLOperand(QStringLiteral("A.Amount")), TSQLOperand(QStringLiteral("0")));
         select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(month), QStringLiteral("m%1").arg(i));
     }

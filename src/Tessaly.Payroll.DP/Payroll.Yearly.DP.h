@@ -36,8 +36,8 @@ protected:
     void InsertTrans(const IDBConnectionPtr& connection, const QStringList& piTypes, const QString& amount, int firstPeriod, int lastPeriod);
 
     // The first month (day 1) of the listing and its last.
-    QDate FirstMonth() const;
-    QDate LastMonth() const;
+    QDate FirstMonth();
+    QDate LastMonth();
 
 private:
     void AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& alias, const QString& field);
