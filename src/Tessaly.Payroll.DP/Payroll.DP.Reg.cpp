@@ -9,6 +9,10 @@
 #include "Payroll.Cheque.DP.h"
 #include "Payroll.Coinage.DP.h"
 #include "Payroll.CreditBank.DP.h"
+#include "Payroll.Yearly.DP.h"
+#include "Payroll.Yearly.MY.DP.h"
+#include "Payroll.Yearly.Individual.DP.h"
+#include "Payroll.Contrib.Info.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -27,6 +31,38 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Cheque.DP",
     "Payroll.Coinage.DP",
     "Payroll.CreditBank.DP",
+    "Payroll.Yearly.Individual.DP",
+    "Payroll.Yearly.AdvanceDeduct.DP",
+    "Payroll.Yearly.Allowance.DP",
+    "Payroll.Yearly.Bonus.DP",
+    "Payroll.Yearly.Claim.DP",
+    "Payroll.Yearly.Commission.DP",
+    "Payroll.Yearly.Deduction.DP",
+    "Payroll.Yearly.Director.DP",
+    "Payroll.Yearly.GrossDeduct.DP",
+    "Payroll.Yearly.GrossPay.DP",
+    "Payroll.Yearly.Loan.DP",
+    "Payroll.Yearly.NetPay.DP",
+    "Payroll.Yearly.Overtime.DP",
+    "Payroll.Yearly.PaidLeave.DP",
+    "Payroll.Yearly.UnpaidLeave.DP",
+    "Payroll.Yearly.Wages.DP",
+    "Payroll.Yearly.GrossNetPay.DP",
+    "Payroll.Yearly.Adjustment.DP",
+    "Payroll.Yearly.EPF.Employee.DP",
+    "Payroll.Yearly.EPF.Employer.DP",
+    "Payroll.Yearly.SOCSO.Employee.DP",
+    "Payroll.Yearly.SOCSO.Employer.DP",
+    "Payroll.Yearly.PCB.DP",
+    "Payroll.Yearly.CP38.DP",
+    "Payroll.Yearly.TaxBenefit.DP",
+    "Payroll.Yearly.TaxDeduction.DP",
+    "Payroll.Yearly.AdvancePaid.DP",
+    "Payroll.Yearly.EIS.Employee.DP",
+    "Payroll.Yearly.EIS.Employer.DP",
+    "Payroll.Yearly.Compensation.DP",
+    "Payroll.Yearly.HRDF.DP",
+    "Payroll.Contrib.Info.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -48,6 +84,38 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollCheque>,
                 &NewDataProcessorOf<TDP_Payroll_Coinage>,
                 &NewDataProcessorOf<TDP_Payroll_CreditBank>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Individual>,
+                &NewDataProcessorOf<TDP_PayrollYearly_AdvanceDeduct>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Allowance>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Bonus>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Claim>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Commission>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Deduction>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Director>,
+                &NewDataProcessorOf<TDP_PayrollYearly_GrossDeduct>,
+                &NewDataProcessorOf<TDP_PayrollYearly_GrossPay>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Loan>,
+                &NewDataProcessorOf<TDP_PayrollYearly_NetPay>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Overtime>,
+                &NewDataProcessorOf<TDP_PayrollYearly_PaidLeave>,
+                &NewDataProcessorOf<TDP_PayrollYearly_UnpaidLeave>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Wages>,
+                &NewDataProcessorOf<TDP_PayrollYearly_GrossNetPay>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Adjustment>,
+                &NewDataProcessorOf<TDP_PayrollYearly_EPFEmployee>,
+                &NewDataProcessorOf<TDP_PayrollYearly_EPFEmployer>,
+                &NewDataProcessorOf<TDP_PayrollYearly_SOCSOEmployee>,
+                &NewDataProcessorOf<TDP_PayrollYearly_SOCSOEmployer>,
+                &NewDataProcessorOf<TDP_PayrollYearly_PCB>,
+                &NewDataProcessorOf<TDP_PayrollYearly_CP38>,
+                &NewDataProcessorOf<TDP_PayrollYearly_TaxBenefit>,
+                &NewDataProcessorOf<TDP_PayrollYearly_TaxDeduction>,
+                &NewDataProcessorOf<TDP_PayrollYearly_AdvancePaid>,
+                &NewDataProcessorOf<TDP_PayrollYearly_EISEmployee>,
+                &NewDataProcessorOf<TDP_PayrollYearly_EISEmployer>,
+                &NewDataProcessorOf<TDP_PayrollYearly_Compensation>,
+                &NewDataProcessorOf<TDP_PayrollYearly_HRDF>,
+                &NewDataProcessorOf<TDP_PayrollContribInfo>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -1,0 +1,282 @@
+#include "Payroll.Yearly.DP.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+
+#include "HR.Common.h"
+#include "Payroll.GroupBy.h"
+
+namespace {
+
+// The lists of the yearly listings with their code tables, in the order
+// their parameters are declared.
+struct TYearlyList {
+    const char* Parameter;
+    const char* Table;
+};
+constexpr TYearlyList kYearlyLists[] = { { "Employee", "HR_EMP" }, { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" },
+    { "Group", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
+
+// The code tables published beside "Main", each with the field of "Main"
+// it follows.
+constexpr std::pair<const char*, const char*> kYearlyLookups[] = { { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" },
+    { "HRGroup", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
+
+int YearlyPeriodOf(const QDate& month)
+{
+    return month.year() * 100 + month.month();
+}
+
+const TFieldDef* FindYearlyFieldDef(const TFieldDefs& defs, const QString& name)
+{
+    for (const auto& d : defs)
+        if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+} // namespace
+
+void CheckYearMonth(int year, int month)
+{
+    // A listing of no month would fail half-way in a date routine, after
+    // its tables were made; say what is missing instead.
+    if (year == 0 || month == 0)
+        throw EDataProcessorError(QStringLiteral("Year and month must be given"));
+    if (year < 1 || year > 9999 || month < 1 || month > 12)
+        throw EDataProcessorError(QStringLiteral("%1/%2 is not a pay month").arg(year).arg(month));
+}
+
+QString YearlyMonthCaption(const QDate& month)
+{
+    // The program's month names are English whatever the user's locale.
+    return QStringLiteral("%1-%2").arg(QLocale::c().monthName(month.month(), QLocale::ShortFormat)).arg(month.year());
+}
+
+// --- TDP_PayrollYearly_Common --------------------------------------------------------
+
+void TDP_PayrollYearly_Common::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    for (const auto& l : kYearlyLists)
+        params.Add(QLatin1String(l.Parameter), TValueList::New());
+    params.Add(QStringLiteral("GroupBy"), TValueString::New())
+        .Add(QStringLiteral("SortBy"), TValueString::New())
+        .Add(QStringLiteral("Year"), TValueInteger::New(0))
+        .Add(QStringLiteral("Month"), TValueInteger::New(0))
+        .Add(QStringLiteral("ReportType"), TValueString::New())
+        .Add(QStringLiteral("SysGroupBy"), TValueString::New());
+}
+
+void TDP_PayrollYearly_Common::DoExecute(const IDataProcessorBrokerPtr& broker)
+{
+    CheckYearMonth(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")));
+    TDBDataProcessor::DoExecute(broker);
+}
+
+QDate TDP_PayrollYearly_Common::LastMonth()
+{
+    const TDataProcessorParams& params = GetParams();
+    return QDate(params.AsInteger(QStringLiteral("Year")), params.AsInteger(QStringLiteral("Month")), 1);
+}
+
+QDate TDP_PayrollYearly_Common::FirstMonth()
+{
+    return LastMonth().addMonths(-11);
+}
+
+QString TDP_PayrollYearly_Common::GetTitle()
+{
+    const QDate last = LastMonth();
+    if (!last.isValid())
+        return QString();
+    const QDate lastDay(last.year(), last.month(), last.daysInMonth());
+    return QStringLiteral("%1 till %2").arg(DPShortDate(TDateTime::FromDate(lastDay.addMonths(-11))), DPShortDate(TDateTime::FromDate(lastDay)));
+}
+
+void TDP_PayrollYearly_Common::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::DefineTables(broker, connection);
+    // An empty list restricts nothing and needs no table.
+    FKeyTables.clear();
+    for (const auto& l : kYearlyLists) {
+        const QStringList codes = GetParams().AsCodes(QLatin1String(l.Parameter));
+        if (!codes.isEmpty())
+            FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
+    }
+
+    const QString emp = QStringLiteral("HR_EMP");
+    auto e = TempTable().NewClause();
+    e->AddString(QStringLiteral("Code"), ColumnSize(connection, emp, QStringLiteral("Code")), true);
+    for (const char* column : { "Name", "Branch", "Department", "HRGroup", "Category" })
+        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
+    e->SetPrimaryKey({ QStringLiteral("Code") });
+    T_Emp = TempTable().Add(connection, e);
+
+    const QString trans = QStringLiteral("PT_TRANS");
+    const TFieldDefs defs = connection->GetFieldDefs(trans);
+    const TFieldDef* amount = FindYearlyFieldDef(defs, QStringLiteral("Amount"));
+    TESSALY_ASSERT(amount, "PT_TRANS has an amount");
+    auto t = TempTable().NewClause();
+    t->AddString(QStringLiteral("Employee"), ColumnSize(connection, trans, QStringLiteral("Employee")))
+        .AddInteger(QStringLiteral("PayMonth"))
+        .AddString(QStringLiteral("Project"), ColumnSize(connection, trans, QStringLiteral("Project")))
+        .AddString(QStringLiteral("Job"), ColumnSize(connection, trans, QStringLiteral("Job")))
+        .AddString(QStringLiteral("Task"), ColumnSize(connection, trans, QStringLiteral("Task")))
+        .AddDecimal(QStringLiteral("Amount"), amount->Precision, amount->Scale);
+    T_Trans = TempTable().Add(connection, t, { QStringLiteral("Employee") });
+}
+
+void TDP_PayrollYearly_Common::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::BeforeProcess(broker, connection);
+    // Names separated by ";" or blanks; a listing by employee shows his
+    // name too (once: the template is told each group once).
+    QStringList& groups = GetGroupBy();
+    groups = GetParams().AsString(QStringLiteral("GroupBy")).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+    if (groups.contains(QStringLiteral("Employee"), Qt::CaseInsensitive) && !groups.contains(QStringLiteral("Name"), Qt::CaseInsensitive))
+        groups << QStringLiteral("Name");
+    GetParams().Set(QStringLiteral("SysGroupBy"), TValueString::New(groups.join(u';')));
+}
+
+void TDP_PayrollYearly_Common::AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& alias, const QString& field)
+{
+    for (const auto& [name, table] : FKeyTables)
+        if (name == list) {
+            select->Accept(TVisitor_SQLClause_Filter::New(table + u' ' + alias, field, QStringLiteral("Code")));
+            return;
+        }
+}
+
+void TDP_PayrollYearly_Common::InsertTrans(const IDBConnectionPtr& connection, const QStringList& piTypes, const QString& amount, int firstPeriod,
+    int lastPeriod)
+{
+    const QString period = QStringLiteral("A.PayYear * 100 + A.PayMonth");
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee"))
+        .AddField(period)
+        .AddField(QStringLiteral("B.Project"))
+        .AddField(QStringLiteral("B.Job"))
+        .AddField(QStringLiteral("B.Task"))
+        .AddField(amount);
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLBetweenPredicate>(period, TValueInteger::New(firstPeriod), TValueInteger::New(lastPeriod)),
+        std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), piTypes) }));
+    AddSQLFilter(select, QStringLiteral("Project"), QStringLiteral("C"), QStringLiteral("B.Project"));
+    AddSQLFilter(select, QStringLiteral("Job"), QStringLiteral("D"), QStringLiteral("B.Job"));
+    AddSQLFilter(select, QStringLiteral("Task"), QStringLiteral("E"), QStringLiteral("B.Task"));
+    auto insert = std::make_shared<TSQLInsertClause>(T_Trans);
+    for (const char* column : { "Employee", "PayMonth", "Project", "Job", "Task", "Amount" })
+        insert->AddColumn(QLatin1String(column));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+void TDP_PayrollYearly_Common::Pump_T_Trans(const IDBConnectionPtr&, int, int) {}
+
+void TDP_PayrollYearly_Common::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+
+    // 1. The employees.
+    {
+        auto select = TSQLSelectClause::New();
+        for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category" })
+            select->AddField(QStringLiteral("A.") + QLatin1String(column));
+        select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+        AddSQLFilter(select, QStringLiteral("Employee"), QStringLiteral("B"), QStringLiteral("A.Code"));
+        AddSQLFilter(select, QStringLiteral("Branch"), QStringLiteral("C"), QStringLiteral("A.Branch"));
+        AddSQLFilter(select, QStringLiteral("Department"), QStringLiteral("D"), QStringLiteral("A.Department"));
+        AddSQLFilter(select, QStringLiteral("Group"), QStringLiteral("E"), QStringLiteral("A.HRGroup"));
+        AddSQLFilter(select, QStringLiteral("Category"), QStringLiteral("F"), QStringLiteral("A.Category"));
+        auto insert = std::make_shared<TSQLInsertClause>(T_Emp);
+        for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category" })
+            insert->AddColumn(QLatin1String(column));
+        insert->SetSelect(select);
+        connection->Execute(insert);
+    }
+
+    // 2.-4. The items of the twelve months.
+    const QDate first = FirstMonth(), last = LastMonth();
+    InsertTrans(connection, GetPITypes(), QStringLiteral("B.Amount"), YearlyPeriodOf(first), YearlyPeriodOf(last));
+    Pump_T_Trans(connection, YearlyPeriodOf(first), YearlyPeriodOf(last));
+
+    // 5.-6. "Main": the same columns whatever is chosen; grouped by the
+    // chosen ones only.
+    TGroupBy groupBy;
+    groupBy.SetDelimiter(u';');
+    groupBy.SetItems(GetGroupBy().join(u';'));
+    auto select = TSQLSelectClause::New();
+    TPayroll_SQL_GroupBy sql(*select, groupBy);
+    const std::pair<const char*, const char*> groups[] = { { "Employee", "A.Employee" }, { "Name", "B.Name" }, { "Branch", "B.Branch" },
+        { "Department", "B.Department" }, { "HRGroup", "B.HRGroup" }, { "Category", "B.Category" }, { "Project", "A.Project" }, { "Job", "A.Job" },
+        { "Task", "A.Task" } };
+    for (const auto& [name, column] : groups)
+        sql.Select(QLatin1String(name), QLatin1String(column));
+    for (int i = 1; i <= 12; ++i) {
+        const auto month = std::make_shared<TSQLSimpleCaseClause>(
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(YearlyPeriodOf(first.addMonths(i - 1)))),
+            TSQLOperand(QStringLiteral("A.Amount")), TSQLOperand(QStringLiteral("0")));
+        select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(month), QStringLiteral("m%1").arg(i));
+    }
+    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(QStringLiteral("A.Amount")), QStringLiteral("Total"));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Trans }),
+        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), "B.Code")));
+    for (const auto& [name, column] : groups)
+        sql.GroupBy(QLatin1String(name), QLatin1String(column));
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    {
+        const IDSPtr rows = connection->Open(select);
+        main->CopyFrom(*rows);
+    }
+    const QString sortBy = GetParams().AsString(QStringLiteral("SortBy"));
+    if (!sortBy.trimmed().isEmpty())
+        main->Sort(CheckedFieldList(*main, sortBy, QStringLiteral("SortBy")));
+    main->First();
+
+    // 7. The captions of the months.
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
+    for (int i = 1; i <= 12; ++i) {
+        TFieldDef d;
+        d.Name = QStringLiteral("m%1").arg(i);
+        d.DataType = TFieldType::String;
+        d.Size = 20;
+        header->AddField(d);
+    }
+    header->Append();
+    for (int i = 1; i <= 12; ++i)
+        header->SetValue(i - 1, YearlyMonthCaption(first.addMonths(i - 1)));
+    header->Post();
+
+    // 8.-10. Publish; each lookup follows "Main".
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    const IDataSourcePtr source = GetMainDataSource();
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
+    GetDataItems().Add(QStringLiteral("Employee"), employee);
+    for (const auto& [field, table] : kYearlyLookups) {
+        const IMemDataSetPtr ds = TTableToMemDS::New(connection, QLatin1String(table));
+        LinkDetail(ds, source, QLatin1String(field), QStringLiteral("Code"));
+        GetDataItems().Add(QLatin1String(field), ds);
+    }
+    PublishParams();
+    GetDataItems().Add(QStringLiteral("Header"), header);
+}
+
+// --- Gross pay and gross deduction ------------------------------------------------------------
+
+void TDP_PayrollYearly_GrossAdvance::CreateParams(TDataProcessorParams& params)
+{
+    TDP_PayrollYearly_Common::CreateParams(params);
+    params.Add(QStringLiteral("ExcludeAdvance"), TValueBoolean::New(false));
+}
+
+void TDP_PayrollYearly_GrossAdvance::Pump_T_Trans(const IDBConnectionPtr& connection, int firstPeriod, int lastPeriod)
+{
+    TDP_PayrollYearly_Common::Pump_T_Trans(connection, firstPeriod, lastPeriod);
+    if (GetParams().AsBoolean(QStringLiteral("ExcludeAdvance")))
+        InsertTrans(connection, { AdvanceType() }, QStringLiteral("-B.Amount"), firstPeriod, lastPeriod);
+}

@@ -1,0 +1,473 @@
+// The yearly listings and the yearly individual listing over pay data
+// written by real pay runs: the twelve months of the window, the groups,
+// the lists that restrict employees and those that restrict items, the
+// advances left out of gross pay, the HRDF levy computed first, and the
+// individual listing per employee or merged.
+
+#include <gtest/gtest.h>
+
+#include "DB.TestDatabase.h"
+#include "DP.Catalog.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.Seed.h"
+
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '\n' << list.join('\n').toStdString();
+}
+
+namespace {
+
+IValuePtr YearlyCodes(const QStringList& codes)
+{
+    const auto list = TValueList::New();
+    for (const auto& c : codes)
+        list->Add(TValueString::New(c));
+    return list;
+}
+
+QString YearlyMoney(const IDSField& f)
+{
+    return f.IsNull() ? QStringLiteral("null") : f.AsCurrency().ToString(2);
+}
+
+} // namespace
+
+class YearlyListing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Seed = new TPayrollSeed();
+        TPayrollSeed& s = *Seed;
+        for (const char* code : { "KL", "PG" })
+            s.Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)",
+                { s.Db->NextValue("HR_BRANCH"), code, code });
+        s.Db->Execute("INSERT INTO HR_PROJECT (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'P1', 'P1', 0, 1, 0)",
+            { s.Db->NextValue("HR_PROJECT") });
+        const std::pair<const char*, int> employees[] = { { "A", 3000 }, { "B", 4000 }, { "C", 5000 } };
+        for (const auto& [code, wages] : employees) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(code);
+            e.Wages = Currency::FromUnits(wages);
+            s.Employee(e);
+        }
+        s.Db->Execute("UPDATE HR_EMP SET Name = 'Name ' || Code, Branch = CASE Code WHEN 'B' THEN 'PG' ELSE 'KL' END");
+        // A's items are booked to P1 while he works there.
+        s.Db->Execute("UPDATE HR_EMP SET Project = 'P1' WHERE Code = 'A'");
+        const auto run = [&](int year, int month, const QStringList& who, bool monthEnd = true, int dayTo = 31) {
+            TDirectRun r;
+            r.Year = year;
+            r.Month = month;
+            r.Employees = who;
+            r.MonthEnd = monthEnd;
+            r.DayTo = std::min(dayTo, QDate(year, month, 1).daysInMonth());
+            return DirectRunPay(s.Db, r);
+        };
+        run(2023, 3, { "A", "B", "C" });
+        run(2023, 4, { "A", "B" });
+        run(2023, 5, { "A" });
+        // March 2024: a run of the first half, then the month end, which
+        // also pays A an advance of 500.
+        run(2024, 3, { "A", "B", "C" }, false, 15);
+        const TDateTime paid = TDateTime::EncodeDate(2024, 3, 20);
+        s.Db->Execute("INSERT INTO PT_AD (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Sign) "
+                      "VALUES (?, ?, ?, ?, 'A', 'P1', '----', '----', 500, 1)",
+            { s.Db->NextValue("PT_AD"), paid, paid, paid });
+        run(2024, 3, { "A", "B", "C" });
+        s.Db->Execute("UPDATE HR_EMP SET Project = '----' WHERE Code = 'A'");
+    }
+    static void TearDownTestSuite() { delete Seed; }
+
+    static IDataProcessorPtr Run(const QString& key, int year, int month, const std::map<QString, IValuePtr>& params = {})
+    {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        if (!dp)
+            throw EDataProcessorError("no processor " + key);
+        dp->GetParams().Set("Year", TValueInteger::New(year));
+        dp->GetParams().Set("Month", TValueInteger::New(month));
+        for (const auto& [name, value] : params)
+            dp->GetParams().Set(name, value);
+        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        return dp;
+    }
+
+    // The sum of the items of the types in one pay period (year * 100 +
+    // month), of the employees given (all when none), as written by the runs.
+    static QString Sum(const QStringList& types, int period, const QStringList& employees = {}, const QString& project = QString())
+    {
+        QString sql = QStringLiteral("SELECT SUM(B.Amount) FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE A.PayYear * 100 + A.PayMonth = ? "
+                                     "AND B.PIType IN ('%1')")
+                          .arg(types.join("', '"));
+        TDBParams params { period };
+        if (!employees.isEmpty()) {
+            sql += QStringLiteral(" AND B.Employee IN ('%1')").arg(employees.join("', '"));
+        }
+        if (!project.isEmpty()) {
+            sql += " AND B.Project = ?";
+            params.Add(project);
+        }
+        const TVariant v = Seed->Value(sql, params);
+        return v.IsNull() ? QStringLiteral("null") : v.AsCurrency().ToString(2);
+    }
+
+    // "Main"'s rows as "Employee Name Branch Project: m1 .. m12 = Total".
+    static QStringList Rows(const IDataProcessorPtr& dp)
+    {
+        QStringList rows;
+        const auto main = dp->GetDataItems().Get("Main");
+        for (main->First(); !main->Eof(); main->Next()) {
+            QStringList groups, months;
+            for (const char* f : { "Employee", "Name", "Branch", "Project" })
+                groups << (main->FieldByName(f)->IsNull() ? QStringLiteral("-") : main->FieldByName(f)->AsString());
+            for (int i = 1; i <= 12; ++i)
+                months << YearlyMoney(*main->FieldByName(QStringLiteral("m%1").arg(i)));
+            rows << groups.join(' ') + ": " + months.join(' ') + " = " + YearlyMoney(*main->FieldByName("Total"));
+        }
+        return rows;
+    }
+
+    // The row the runs' items give for the window ending with year/month.
+    static QString Expected(const QString& groups, const QStringList& types, int year, int month, const QStringList& employees = {},
+        const QString& project = QString())
+    {
+        QStringList months;
+        Currency total;
+        bool any = false;
+        const QDate first = QDate(year, month, 1).addMonths(-11);
+        for (int i = 0; i < 12; ++i) {
+            const QDate m = first.addMonths(i);
+            const QString s = Sum(types, m.year() * 100 + m.month(), employees, project);
+            months << s;
+            if (s != "null") {
+                any = true;
+                total += Currency::Parse(s);
+            }
+        }
+        // A month without items of a row that has some shows 0.
+        if (any)
+            months.replaceInStrings(QStringLiteral("null"), QStringLiteral("0.00"));
+        return groups + ": " + months.join(' ') + " = " + (any ? total.ToString(2) : QStringLiteral("null"));
+    }
+
+    static TPayrollSeed* Seed;
+};
+TPayrollSeed* YearlyListing::Seed = nullptr;
+
+// Month 1 is the earliest of the twelve; a run lands in the column of its
+// pay month, or nowhere once the window has moved past it; every run of a
+// month counts, the half-month run beside the month end.
+TEST_F(YearlyListing, TwelveMonthsEndingWithTheMonthAskedFor)
+{
+    ASSERT_EQ(Seed->Count("SELECT COUNT(*) FROM PT_PROCESS WHERE PayYear = 2024 AND PayMonth = 3"), 2);
+    struct TCase {
+        int year, month;
+        const char* period; // a pay month of the fixture and the column it lands in (0: outside)
+        int column;
+    };
+    const TCase cases[] = {
+        { 2024, 3, "202304", 1 },
+        { 2024, 3, "202403", 12 },
+        { 2023, 5, "202305", 12 },
+        { 2024, 4, "202305", 1 },
+        { 2024, 5, "202305", 0 },
+        { 2023, 12, "202303", 3 },
+    };
+    for (const auto& c : cases) {
+        const auto dp = Run("Payroll.Yearly.Wages.DP", c.year, c.month);
+        ASSERT_EQ(Rows(dp), QStringList { Expected("- - - -", { "WA" }, c.year, c.month) }) << c.year << "/" << c.month;
+        const auto main = dp->GetDataItems().Get("Main");
+        main->First();
+        const QString inPeriod = Sum({ "WA" }, QString::fromLatin1(c.period).toInt());
+        ASSERT_NE(inPeriod, "null");
+        // Outside the window it is in no column: the row above holds the
+        // window's months only.
+        if (c.column)
+            EXPECT_EQ(YearlyMoney(*main->FieldByName(QStringLiteral("m%1").arg(c.column))), inPeriod) << c.year << "/" << c.month << " " << c.period;
+    }
+    // The month of two runs: both wrote wages, and both count.
+    EXPECT_EQ(Seed->Count("SELECT COUNT(DISTINCT B.PRKey) FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey WHERE A.PayYear = 2024 "
+                          "AND A.PayMonth = 3 AND B.PIType = 'WA'"),
+        2);
+}
+
+TEST_F(YearlyListing, HeaderTitleAndAWindowWithoutItems)
+{
+    const auto dp = Run("Payroll.Yearly.Wages.DP", 2024, 3);
+    const auto header = dp->GetDataItems().Get("Header");
+    ASSERT_EQ(header->RecordCount(), 1);
+    QStringList captions;
+    for (int i = 1; i <= 12; ++i)
+        captions << header->FieldByName(QStringLiteral("m%1").arg(i))->AsString();
+    EXPECT_EQ(captions.join(' '), "Apr-2023 May-2023 Jun-2023 Jul-2023 Aug-2023 Sep-2023 Oct-2023 Nov-2023 Dec-2023 Jan-2024 Feb-2024 Mar-2024");
+    EXPECT_EQ(dp->GetTitle(), "30/04/2023 till 31/03/2024");
+    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2023, 12)->GetTitle(), "31/01/2023 till 31/12/2023");
+    // The day stays where the month allows it.
+    EXPECT_EQ(Run("Payroll.Yearly.Wages.DP", 2024, 2)->GetTitle(), "29/03/2023 till 29/02/2024");
+    EXPECT_EQ(dp->GetDataItems().Names(),
+        (QStringList { "Main", "Employee", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Parameter", "Header", "Profile" }));
+
+    // No item in the window: one row of nulls.
+    const QString nulls = QStringList(12, "null").join(' ');
+    EXPECT_EQ(Rows(Run("Payroll.Yearly.Wages.DP", 2021, 6)), QStringList { "- - - -: " + nulls + " = null" });
+    // Nor of another type: the fixture has no commission.
+    EXPECT_EQ(Rows(Run("Payroll.Yearly.Commission.DP", 2024, 3)), QStringList { "- - - -: " + nulls + " = null" });
+}
+
+// The groups chosen give the rows; those not chosen stay null; "Name" is
+// shown with "Employee", and grouping by name still keeps employees apart.
+TEST_F(YearlyListing, GroupsChosen)
+{
+    struct TCase {
+        const char* groupBy;
+        const char* sysGroupBy;
+        QStringList rows;
+    };
+    const QStringList wa { "WA" };
+    const TCase cases[] = {
+        { "", "", { Expected("- - - -", wa, 2024, 3) } },
+        { "Employee", "Employee;Name",
+            { Expected("A Name_A - -", wa, 2024, 3, { "A" }), Expected("B Name_B - -", wa, 2024, 3, { "B" }),
+                Expected("C Name_C - -", wa, 2024, 3, { "C" }) } },
+        { "Name", "Name",
+            { Expected("A Name_A - -", wa, 2024, 3, { "A" }), Expected("B Name_B - -", wa, 2024, 3, { "B" }),
+                Expected("C Name_C - -", wa, 2024, 3, { "C" }) } },
+        { "Employee;Name", "Employee;Name",
+            { Expected("A Name_A - -", wa, 2024, 3, { "A" }), Expected("B Name_B - -", wa, 2024, 3, { "B" }),
+                Expected("C Name_C - -", wa, 2024, 3, { "C" }) } },
+        { "Branch", "Branch", { Expected("- - KL -", wa, 2024, 3, { "A", "C" }), Expected("- - PG -", wa, 2024, 3, { "B" }) } },
+        // Blanks separate too; names in any case; the item's project.
+        { "branch  project", "branch;project",
+            { Expected("- - KL ----", wa, 2024, 3, { "C" }), Expected("- - KL P1", wa, 2024, 3, { "A" }),
+                Expected("- - PG ----", wa, 2024, 3, { "B" }) } },
+    };
+    for (const auto& c : cases) {
+        const auto dp = Run("Payroll.Yearly.Wages.DP", 2024, 3, { { "GroupBy", TValueString::New(c.groupBy) }, { "SortBy", TValueString::New("Employee;Branch;Project") } });
+        QStringList rows = Rows(dp);
+        rows.replaceInStrings("Name ", "Name_");
+        EXPECT_EQ(rows, c.rows) << c.groupBy;
+        EXPECT_EQ(dp->GetParams().AsString("SysGroupBy"), c.sysGroupBy) << c.groupBy;
+        EXPECT_EQ(dp->GetGroupLevel(), TCalcGroupLevel::ForSummary(dp->GetParams())) << c.groupBy;
+    }
+}
+
+// The employee lists restrict employees, whatever their items; the item
+// lists the items, whatever the employee's master says now.
+TEST_F(YearlyListing, ListsRestrictEmployeesOrItems)
+{
+    struct TCase {
+        const char* list;
+        QStringList codes;
+        QString expected;
+    };
+    const QStringList wa { "WA" };
+    const TCase cases[] = {
+        { "Branch", { "PG" }, Expected("- - - -", wa, 2024, 3, { "B" }) },
+        { "Employee", { "A", "C" }, Expected("- - - -", wa, 2024, 3, { "A", "C" }) },
+        { "Project", { "P1" }, Expected("- - - -", wa, 2024, 3, {}, "P1") },
+        { "Project", { "P1", "----" }, Expected("- - - -", wa, 2024, 3) },
+    };
+    for (const auto& c : cases) {
+        const auto dp = Run("Payroll.Yearly.Wages.DP", 2024, 3, { { c.list, YearlyCodes(c.codes) } });
+        EXPECT_EQ(Rows(dp), QStringList { c.expected }) << c.list << " " << c.codes.join(',').toStdString();
+    }
+    // A's items were booked to P1 although his master no longer says so.
+    EXPECT_EQ(Expected("- - - -", wa, 2024, 3, {}, "P1"), Expected("- - - -", wa, 2024, 3, { "A" }));
+    // The employee lookup holds the employees chosen, following "Main".
+    const auto dp = Run("Payroll.Yearly.Wages.DP", 2024, 3, { { "Branch", YearlyCodes({ "KL" }) }, { "GroupBy", TValueString::New("Employee") } });
+    const auto main = dp->GetDataItems().Get("Main");
+    const auto employee = dp->GetDataItems().Get("Employee");
+    ASSERT_TRUE(main->Locate("Employee", { QStringLiteral("C") }));
+    employee->First();
+    EXPECT_EQ(employee->RecordCount(), 1);
+    EXPECT_EQ(employee->FieldByName("Name")->AsString(), "Name C");
+    const auto branch = dp->GetDataItems().Get("Branch");
+    branch->First();
+    EXPECT_EQ(branch->RecordCount(), 0); // "Main" has no branch when not grouped by it
+}
+
+// The members sum their own codes; PCB its four kinds together.
+TEST_F(YearlyListing, MembersSumTheirCodes)
+{
+    struct TCase {
+        const char* key;
+        QStringList types;
+    };
+    const TCase cases[] = {
+        { "Payroll.Yearly.PCB.DP", { "PC", "PB", "PD", "PA" } },
+        { "Payroll.Yearly.EPF.Employee.DP", { "EE" } },
+        { "Payroll.Yearly.EPF.Employer.DP", { "ER" } },
+        { "Payroll.Yearly.SOCSO.Employee.DP", { "SE" } },
+        { "Payroll.Yearly.EIS.Employer.DP", { "IR" } },
+        { "Payroll.Yearly.NetPay.DP", { "NP" } },
+        { "Payroll.Yearly.GrossPay.DP", { "GP" } },
+        { "Payroll.Yearly.AdvancePaid.DP", { "AA" } },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rows(Run(c.key, 2024, 3)), QStringList { Expected("- - - -", c.types, 2024, 3) }) << c.key;
+    }
+    // The fixture's figures are not all zero or alike.
+    EXPECT_NE(Sum({ "EE" }, 202403), "null");
+    EXPECT_NE(Sum({ "EE" }, 202403), Sum({ "ER" }, 202403));
+}
+
+// Gross pay without the advance paid out in the month.
+TEST_F(YearlyListing, GrossPayExcludingAdvances)
+{
+    ASSERT_EQ(Sum({ "AA" }, 202403, { "A" }), "500.00");
+    const Currency gross = Currency::Parse(Sum({ "GP" }, 202403, { "A" }));
+    const auto month12 = [](const IDataProcessorPtr& dp) {
+        const auto main = dp->GetDataItems().Get("Main");
+        main->First();
+        return main->FieldByName("m12")->AsCurrency();
+    };
+    const std::map<QString, IValuePtr> onlyA { { "Employee", YearlyCodes({ "A" }) } };
+    EXPECT_EQ(month12(Run("Payroll.Yearly.GrossPay.DP", 2024, 3, onlyA)), gross);
+    auto exclude = onlyA;
+    exclude["ExcludeAdvance"] = TValueBoolean::New(true);
+    EXPECT_EQ(month12(Run("Payroll.Yearly.GrossPay.DP", 2024, 3, exclude)), gross - Currency::FromUnits(500));
+    // Other months had no advance.
+    EXPECT_EQ(Rows(Run("Payroll.Yearly.GrossPay.DP", 2024, 2, exclude)), Rows(Run("Payroll.Yearly.GrossPay.DP", 2024, 2, onlyA)));
+    // Gross deduction leaves out advance deductions, of which there are none.
+    const auto deduct = Run("Payroll.Yearly.GrossDeduct.DP", 2024, 3, exclude);
+    EXPECT_EQ(Rows(deduct), QStringList { Expected("- - - -", { "GD" }, 2024, 3, { "A" }) });
+    EXPECT_TRUE(Run("Payroll.Yearly.Wages.DP", 2024, 3)->GetParams().Find("ExcludeAdvance") == nullptr);
+}
+
+// A listing without its month is refused before anything is made; a
+// field "SortBy" does not know is refused by name.
+TEST_F(YearlyListing, RefusedRequests)
+{
+    struct TCase {
+        const char* key;
+        int year, month;
+        const char* message;
+    };
+    const TCase cases[] = {
+        { "Payroll.Yearly.Wages.DP", 0, 3, "Year and month must be given" },
+        { "Payroll.Yearly.Wages.DP", 2024, 0, "Year and month must be given" },
+        { "Payroll.Yearly.Individual.DP", 0, 0, "Year and month must be given" },
+        { "Payroll.Yearly.HRDF.DP", 2024, 0, "Year and month must be given" },
+        { "Payroll.Yearly.Wages.DP", 2024, 13, "2024/13 is not a pay month" },
+    };
+    for (const auto& c : cases) {
+        try {
+            Run(c.key, c.year, c.month);
+            ADD_FAILURE() << c.key << " " << c.year << "/" << c.month;
+        } catch (const EDataProcessorError& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.key;
+        }
+    }
+    EXPECT_THROW(Run("Payroll.Yearly.Wages.DP", 2024, 3, { { "SortBy", TValueString::New("Total;Amount DESC") } }), EDataProcessorError);
+    const auto sorted = Run("Payroll.Yearly.Wages.DP", 2024, 3, { { "GroupBy", TValueString::New("Employee") }, { "SortBy", TValueString::New("Total") } });
+    QStringList order;
+    const auto main = sorted->GetDataItems().Get("Main");
+    for (main->First(); !main->Eof(); main->Next())
+        order << main->FieldByName("Employee")->AsString();
+    // C was paid in one month of the window, B in two, A in three.
+    EXPECT_EQ(order, (QStringList { "C", "B", "A" }));
+}
+
+// The levy of a month still pending is computed before it is listed.
+TEST_F(YearlyListing, HRDFLevyComputedFirst)
+{
+    THRDFProcessorFactory::Register<THRDFProcessorUI>();
+    struct TUnregister {
+        ~TUnregister() { THRDFProcessorFactory::UnRegister(); }
+    } unregister;
+    // The runs left their months pending.
+    ASSERT_GT(Seed->Count("SELECT COUNT(*) FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3 AND Status = 1"), 0);
+    ASSERT_EQ(Sum({ "HR" }, 202403), "null");
+    const auto dp = Run("Payroll.Yearly.HRDF.DP", 2024, 3, { { "GroupBy", TValueString::New("Employee") } });
+    EXPECT_EQ(Seed->Count("SELECT COUNT(*) FROM PT_HRDF WHERE Status <> 0"), 0);
+    ASSERT_NE(Sum({ "HR" }, 202403), "null");
+    EXPECT_EQ(Rows(dp).size(), 3);
+    EXPECT_EQ(Rows(Run("Payroll.Yearly.HRDF.DP", 2024, 3)), QStringList { Expected("- - - -", { "HR" }, 2024, 3) });
+}
+
+// --- The individual listing ---------------------------------------------------------
+
+class YearlyIndividual : public YearlyListing {
+protected:
+    static void SetUpTestSuite()
+    {
+        YearlyListing::SetUpTestSuite();
+        // Until the all-pay-item-types listing is in the tree, a stand-in
+        // package serves it.
+        if (!TDataProcessorFactoryCatalog::IsRegistered("Payroll.Yearly.All.PITypes.DP"))
+            TDataProcessorFactoryCatalog::Register({ "Payroll.Yearly.All.PITypes.DP" }, "Tessaly.Payroll.DP.AllPITypesStandIn.bpl");
+        // The masters' categories now differ from the runs'.
+        Seed->Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C3'");
+    }
+
+    static QStringList Column(const IMemDataSetPtr& ds, const QString& field)
+    {
+        QStringList r;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << (ds->FieldByName(field)->IsNull() ? QStringLiteral("-") : ds->FieldByName(field)->AsString());
+        return r;
+    }
+};
+
+TEST_F(YearlyIndividual, OneListingPerEmployee)
+{
+    const auto dp = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "SortBy", TValueString::New("Code") } });
+    const auto main = dp->GetDataItems().Get("Main");
+    EXPECT_EQ(Column(main, "Code"), (QStringList { "A", "B", "C" }));
+    // The category of the runs, not of the master now.
+    EXPECT_EQ(Column(main, "TaxCategory"), (QStringList { "C1", "C1", "C1" }));
+    EXPECT_EQ(Column(main, "Name"), (QStringList { "Name A", "Name B", "Name C" }));
+    const auto detail = dp->GetDataItems().Get("Detail");
+    for (const char* code : { "A", "B", "C" }) {
+        ASSERT_TRUE(main->Locate("Code", { QString::fromLatin1(code) }));
+        const QStringList employees = Column(detail, "Employee");
+        EXPECT_FALSE(employees.isEmpty()) << code;
+        EXPECT_EQ(employees, QStringList(employees.size(), QString::fromLatin1(code))) << code;
+        ASSERT_TRUE(detail->Locate("PIType", { QStringLiteral("WA") })) << code;
+        Currency total;
+        for (int i = 1; i <= 12; ++i)
+            total += detail->FieldByName(QStringLiteral("m%1").arg(i))->AsCurrency();
+        const QStringList expected = QString(Expected("", { "WA" }, 2024, 3, { QString::fromLatin1(code) })).split(" = ");
+        EXPECT_EQ(total.ToString(2), expected.back()) << code;
+        // The codes under the type are his own of that type.
+        const auto sub = dp->GetDataItems().Get("SubDetail");
+        for (sub->First(); !sub->Eof(); sub->Next()) {
+            EXPECT_EQ(sub->FieldByName("Employee")->AsString(), code);
+            EXPECT_EQ(sub->FieldByName("PIType")->AsString(), "WA");
+        }
+    }
+    EXPECT_EQ(dp->GetTitle(), "Apr-2023 till Mar-2024");
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Detail", "SubDetail", "PIType", "PICode", "Header", "Month", "Parameter", "Branch",
+                                              "Department", "HRGroup", "Category", "Project", "Job", "Task", "Profile" }));
+}
+
+// Merged: one empty row over the figures of everybody together.
+TEST_F(YearlyIndividual, MergedListing)
+{
+    const auto dp = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "MergeReport", TValueBoolean::New(true) } });
+    const auto main = dp->GetDataItems().Get("Main");
+    ASSERT_EQ(main->RecordCount(), 1);
+    main->First();
+    for (const auto& d : main->FieldDefs())
+        EXPECT_TRUE(main->FieldByName(d.Name)->IsNull()) << d.Name.toStdString();
+    const auto detail = dp->GetDataItems().Get("Detail");
+    ASSERT_TRUE(detail->Locate("PIType", { QStringLiteral("WA") }));
+    Currency total;
+    for (int i = 1; i <= 12; ++i)
+        total += detail->FieldByName(QStringLiteral("m%1").arg(i))->AsCurrency();
+    EXPECT_EQ(total.ToString(2), Expected("", { "WA" }, 2024, 3).split(" = ").back());
+    EXPECT_EQ(Column(detail, "Employee").count("-"), detail->RecordCount());
+}
+
+// The lists reach the inner listing by name; none chosen leaves "Main"
+// empty, with the captions and lookups still there.
+TEST_F(YearlyIndividual, ListsReachTheInnerListing)
+{
+    const auto pg = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Branch", YearlyCodes({ "PG" }) } });
+    EXPECT_EQ(Column(pg->GetDataItems().Get("Main"), "Code"), QStringList { "B" });
+    const auto none = Run("Payroll.Yearly.Individual.DP", 2024, 3, { { "Branch", YearlyCodes({ "NOWHERE" }) } });
+    EXPECT_TRUE(none->GetDataItems().Get("Main")->IsEmpty());
+    EXPECT_EQ(none->GetDataItems().Get("Header")->RecordCount(), 1);
+    EXPECT_TRUE(none->GetDataItems().Contains("Branch"));
+    EXPECT_EQ(none->GetTitle(), "Apr-2023 till Mar-2024");
+}
