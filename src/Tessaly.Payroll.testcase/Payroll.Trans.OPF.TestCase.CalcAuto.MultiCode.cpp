@@ -9,6 +9,7 @@
 // (code, amount) pairs are posted, and so their number and total.
 
 #include <algorithm>
+#include <string_view>
 
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
@@ -27,7 +28,7 @@ struct TMultiCodeRow {
 };
 
 struct TMultiCodeCase {
-    std::string Name;
+    const char* Name;
     const char* Kind;  // "Wages", "Allowance" or "Deduction"
     const char* Wages; // the employee's monthly wages; none: left as made
     std::vector<TMultiCodeRow> Fixed;   // the employee's rows, code 1 first
@@ -38,14 +39,64 @@ struct TMultiCodeCase {
     const char* Total;
 };
 
-void PrintTo(const TMultiCodeCase& c, std::ostream* os) { *os << c.Name; }
+// Pending rows are of one unit unless they say otherwise; a fixed row's
+// amount is its rate.
+const TMultiCodeCase kMultiCodeCases[] = {
+    { "Test_Wages1", "Wages", "7000", {}, {}, true, true, { { cDefault, nullptr, "7000.00" } }, "7000.00" },
+    { "Test_Wages2", "Wages", "3692", {}, {}, true, false, { { cDefault, nullptr, "3692.00" } }, "3692.00" },
+    { "Test_Pending_Wages1", "Wages", "3100", {}, { { cDefault, "1", "2000" } }, true, true,
+        { { cDefault, nullptr, "2000.00" }, { cDefault, nullptr, "3100.00" } }, "5100.00" },
+    // A pending row of the automatic code takes the monthly wages' place...
+    { "Test_Pending_Wages2", "Wages", "2800", {}, { { cDefault, "5", "1234.56" } }, true, false, { { cDefault, nullptr, "6172.80" } },
+        "6172.80" },
+    // ...one of a wages code of its own is paid beside them.
+    { "Test_Pending_Wages3", "Wages", "2800", {}, { { cCode1, "5", "1234.56" } }, true, false,
+        { { cDefault, nullptr, "2800.00" }, { cCode1, nullptr, "6172.80" } }, "8972.80" },
 
-class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps,
-                                                           public ::testing::WithParamInterface<TMultiCodeCase> {};
+    { "Test_Allowance1", "Allowance", nullptr, { { cCode1, nullptr, "330" }, { cCode2, nullptr, "400" } }, {}, false, true,
+        { { cCode1, nullptr, "330" }, { cCode2, nullptr, "400" } }, "730.00" },
+    { "Test_Allowance2", "Allowance", nullptr, { { cCode1, nullptr, "285" }, { cCode2, nullptr, "550" } }, {}, false, false,
+        { { cCode1, nullptr, "285" }, { cCode2, nullptr, "550" } }, "835.00" },
+    { "Test_Pending_Allowance1", "Allowance", nullptr, { { cCode1, nullptr, "289.63" }, { cCode2, nullptr, "569.21" } },
+        { { cCode1, "1", "321.65" }, { cCode2, "1", "64.64" } }, false, true,
+        { { cCode1, nullptr, "289.63" }, { cCode2, nullptr, "569.21" }, { cCode1, nullptr, "321.65" }, { cCode2, nullptr, "64.64" } },
+        "1245.13" },
+    { "Test_Pending_Allowance2", "Allowance", nullptr, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "102.15" } },
+        { { cCode1, "1", "896.12" }, { cCode2, "1", "777.83" } }, false, false,
+        { { cCode1, nullptr, "896.12" }, { cCode2, nullptr, "777.83" } }, "1673.95" },
+    { "Test_Pending_Allowance3", "Allowance", nullptr, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "102.15" } },
+        { { cCode2, "1", "777.83" } }, false, false, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "777.83" } }, "1341.80" },
 
-TEST_P(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ItemsOfTheRun)
+    { "Test_Deduction1", "Deduction", "9600", { { cCode1, nullptr, "219.71" }, { cCode2, nullptr, "340.18" } }, {}, false, true,
+        { { cCode1, nullptr, "219.71" }, { cCode2, nullptr, "340.18" } }, "559.89" },
+    { "Test_Deduction2", "Deduction", "5000", { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, {}, false, true,
+        { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, "367.87" },
+    // The deduction twin of Test_Allowance2: without a pending row the
+    // option changes nothing.
+    { "Test_Deduction3", "Deduction", "5000", { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, {}, false, false,
+        { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, "367.87" },
+    { "Test_Pending_Deduction1", "Deduction", "4280", { { cCode1, nullptr, "146.37" }, { cCode2, nullptr, "569.21" } },
+        { { cCode1, "1", "97.23" }, { cCode2, "1", "64.64" } }, true, true,
+        { { cCode1, nullptr, "146.37" }, { cCode2, nullptr, "569.21" }, { cCode1, nullptr, "97.23" }, { cCode2, nullptr, "64.64" } },
+        "877.45" },
+    { "Test_Pending_Deduction2", "Deduction", "3750", { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "102.15" } },
+        { { cCode1, "1", "100.71" }, { cCode2, "1", "777.83" } }, true, false,
+        { { cCode1, nullptr, "100.71" }, { cCode2, nullptr, "777.83" } }, "878.54" },
+    { "Test_Pending_Deduction3", "Deduction", "3750", { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "102.15" } },
+        { { cCode2, "1", "777.83" } }, true, false, { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "777.83" } }, "904.64" },
+};
+
+class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps {
+protected:
+    void Run(const char* name);
+};
+
+void TTestCase_Process_CalcAuto_If_HasPending_MultiCode::Run(const char* name)
 {
-    const TMultiCodeCase& c = GetParam();
+    const auto found = std::find_if(std::begin(kMultiCodeCases), std::end(kMultiCodeCases),
+        [&](const TMultiCodeCase& c) { return std::string_view(c.Name) == name; });
+    ASSERT_NE(found, std::end(kMultiCodeCases)) << name;
+    const TMultiCodeCase& c = *found;
     const QString kind = QString::fromLatin1(c.Kind);
     // Code 1 and code 2: two masters of the kind, the first saved first; a
     // wages case has one wages master, used only where a row names it.
@@ -110,54 +161,30 @@ TEST_P(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ItemsOfTheRun)
     EXPECT_PRED_FORMAT2(AmountNear, Cur(c.Total), total);
 }
 
-// Pending rows are of one unit unless they say otherwise; a fixed row's
-// amount is its rate.
-const TMultiCodeCase kMultiCodeCases[] = {
-    { "Test_Wages1", "Wages", "7000", {}, {}, true, true, { { cDefault, nullptr, "7000.00" } }, "7000.00" },
-    { "Test_Wages2", "Wages", "3692", {}, {}, true, false, { { cDefault, nullptr, "3692.00" } }, "3692.00" },
-    { "Test_Pending_Wages1", "Wages", "3100", {}, { { cDefault, "1", "2000" } }, true, true,
-        { { cDefault, nullptr, "2000.00" }, { cDefault, nullptr, "3100.00" } }, "5100.00" },
-    // A pending row of the automatic code takes the monthly wages' place...
-    { "Test_Pending_Wages2", "Wages", "2800", {}, { { cDefault, "5", "1234.56" } }, true, false, { { cDefault, nullptr, "6172.80" } },
-        "6172.80" },
-    // ...one of a wages code of its own is paid beside them.
-    { "Test_Pending_Wages3", "Wages", "2800", {}, { { cCode1, "5", "1234.56" } }, true, false,
-        { { cDefault, nullptr, "2800.00" }, { cCode1, nullptr, "6172.80" } }, "8972.80" },
+// One scenario a case of the table, under the case's name.
+#define TESSALY_MULTI_CODE_CASE(name)                                      \
+    TEST_F(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, name) \
+    {                                                                      \
+        Run(#name);                                                        \
+    }
 
-    { "Test_Allowance1", "Allowance", nullptr, { { cCode1, nullptr, "330" }, { cCode2, nullptr, "400" } }, {}, false, true,
-        { { cCode1, nullptr, "330" }, { cCode2, nullptr, "400" } }, "730.00" },
-    { "Test_Allowance2", "Allowance", nullptr, { { cCode1, nullptr, "285" }, { cCode2, nullptr, "550" } }, {}, false, false,
-        { { cCode1, nullptr, "285" }, { cCode2, nullptr, "550" } }, "835.00" },
-    { "Test_Pending_Allowance1", "Allowance", nullptr, { { cCode1, nullptr, "289.63" }, { cCode2, nullptr, "569.21" } },
-        { { cCode1, "1", "321.65" }, { cCode2, "1", "64.64" } }, false, true,
-        { { cCode1, nullptr, "289.63" }, { cCode2, nullptr, "569.21" }, { cCode1, nullptr, "321.65" }, { cCode2, nullptr, "64.64" } },
-        "1245.13" },
-    { "Test_Pending_Allowance2", "Allowance", nullptr, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "102.15" } },
-        { { cCode1, "1", "896.12" }, { cCode2, "1", "777.83" } }, false, false,
-        { { cCode1, nullptr, "896.12" }, { cCode2, nullptr, "777.83" } }, "1673.95" },
-    { "Test_Pending_Allowance3", "Allowance", nullptr, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "102.15" } },
-        { { cCode2, "1", "777.83" } }, false, false, { { cCode1, nullptr, "563.97" }, { cCode2, nullptr, "777.83" } }, "1341.80" },
+TESSALY_MULTI_CODE_CASE(Test_Wages1)
+TESSALY_MULTI_CODE_CASE(Test_Wages2)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Wages1)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Wages2)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Wages3)
+TESSALY_MULTI_CODE_CASE(Test_Allowance1)
+TESSALY_MULTI_CODE_CASE(Test_Allowance2)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance1)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance2)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance3)
+TESSALY_MULTI_CODE_CASE(Test_Deduction1)
+TESSALY_MULTI_CODE_CASE(Test_Deduction2)
+TESSALY_MULTI_CODE_CASE(Test_Deduction3)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction1)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction2)
+TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction3)
 
-    { "Test_Deduction1", "Deduction", "9600", { { cCode1, nullptr, "219.71" }, { cCode2, nullptr, "340.18" } }, {}, false, true,
-        { { cCode1, nullptr, "219.71" }, { cCode2, nullptr, "340.18" } }, "559.89" },
-    { "Test_Deduction2", "Deduction", "5000", { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, {}, false, true,
-        { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, "367.87" },
-    // The deduction twin of Test_Allowance2: without a pending row the
-    // option changes nothing.
-    { "Test_Deduction3", "Deduction", "5000", { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, {}, false, false,
-        { { cCode1, nullptr, "109.28" }, { cCode2, nullptr, "258.59" } }, "367.87" },
-    { "Test_Pending_Deduction1", "Deduction", "4280", { { cCode1, nullptr, "146.37" }, { cCode2, nullptr, "569.21" } },
-        { { cCode1, "1", "97.23" }, { cCode2, "1", "64.64" } }, true, true,
-        { { cCode1, nullptr, "146.37" }, { cCode2, nullptr, "569.21" }, { cCode1, nullptr, "97.23" }, { cCode2, nullptr, "64.64" } },
-        "877.45" },
-    { "Test_Pending_Deduction2", "Deduction", "3750", { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "102.15" } },
-        { { cCode1, "1", "100.71" }, { cCode2, "1", "777.83" } }, true, false,
-        { { cCode1, nullptr, "100.71" }, { cCode2, nullptr, "777.83" } }, "878.54" },
-    { "Test_Pending_Deduction3", "Deduction", "3750", { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "102.15" } },
-        { { cCode2, "1", "777.83" } }, true, false, { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "777.83" } }, "904.64" },
-};
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ::testing::ValuesIn(kMultiCodeCases),
-    TCaseName());
+#undef TESSALY_MULTI_CODE_CASE
 
 } // namespace

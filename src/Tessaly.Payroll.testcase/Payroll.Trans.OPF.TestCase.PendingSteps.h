@@ -82,7 +82,7 @@ protected:
     }
 
     // Pending rows of the kind ("Wages", "Allowance", ...) for the
-    // scenario's employee, posted on `date`, one a fill, saved together.
+    // scenario's employee, keyed, dated and posted on `date`, one a fill, saved together.
     void AddPending(const QString& kind, TDateTime date, const std::vector<TFill>& fills)
     {
         auto binding = NewMultiBinding(QStringLiteral("Payroll.Trans.%1.Pending.OPF").arg(kind));
@@ -90,6 +90,8 @@ protected:
         binding->Params().Set("DateTo", TVariant(date));
         for (const TFill& fill : fills) {
             auto row = IntfCast<IBO_PayrollItem>(binding->Append());
+            row->SetEntryDate(date);
+            row->SetTransDate(date);
             row->SetPostDate(date);
             row->SetEmployee(FCode);
             fill(row);
