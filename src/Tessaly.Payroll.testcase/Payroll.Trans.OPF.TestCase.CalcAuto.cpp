@@ -24,7 +24,7 @@ struct TCalcAutoCase {
     const char* FixedRate;   // the employee's row of M; none: no row
     const char* PendingUnit; // the pending row of M (wages: the default code), unit x rate
     const char* PendingRate; //   none: no pending row
-    bool CalcFixedWages;     // also for a deduction case, as a pay day would
+    bool CalcFixedWages;     // the pending deduction cases pay wages too
     bool Option;             // automatic items in spite of pending ones
     std::vector<const char*> Expected; // the amounts posted, in order
 };

@@ -82,7 +82,8 @@ protected:
     }
 
     // Pending rows of the kind ("Wages", "Allowance", ...) for the
-    // scenario's employee, keyed, dated and posted on `date`, one a fill, saved together.
+    // scenario's employee, keyed, dated and posted on `date`, one a fill,
+    // saved together.
     void AddPending(const QString& kind, TDateTime date, const std::vector<TFill>& fills)
     {
         auto binding = NewMultiBinding(QStringLiteral("Payroll.Trans.%1.Pending.OPF").arg(kind));
