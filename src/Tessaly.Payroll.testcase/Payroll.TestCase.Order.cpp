@@ -89,9 +89,6 @@ const char* const kBaseSuites[] = {
 // Suites of the order not in the program yet, one a line: a suite that
 // lands takes its line out. When none is left, the order holds all of them.
 const char* const kNotYetWritten[] = {
-    "TTestCase_Process_Pending_Override_01",
-    "TTestCase_Process_Basic_Pending",
-    "TTestCase_Process_CalcAuto_If_HasPending",
     "TTestCase_PaySheet_P04",
     "TTestCase_PayrollProcessor",
     "TTestCase_Payroll_Trans_WA",
@@ -101,7 +98,6 @@ const char* const kNotYetWritten[] = {
     "TTestCase_Payroll_Trans_CL",
     "TTestCase_Payroll_Trans_DE",
     "TTestCase_Payroll_Trans_UL",
-    "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
     "TTestCase_Process_Advance_02",
     "TTestCase_Duration2WorkUnit",
     "TTestCase_Loan_Repayment_L01",
