@@ -226,7 +226,9 @@ TEST_F(PendingGenerator, LeaveRowsTakeTheEmployeesLeaveType)
         e.Code = QString::fromLatin1(code);
         Seed.Employee(e);
     }
+    // E002's group has no leave type at all.
     Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'GRP' WHERE Code = 'E001'"));
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'EMPTY' WHERE Code = 'E002'"));
 
     Run(TPendingTransGenerator().SetPaidLeave(true).SetUnpaidLeave(true).SetEmployees({ "E001", "E002" }).SetPostDate(TDateTime::EncodeDate(2024, 3, 31)));
     EXPECT_EQ(Rows("SELECT Employee, Code, LeaveDay, Rate, Amount FROM PT_PL ORDER BY TransKey"), "E001,G1PL,1,0,0;E002,02PL,1,0,0");
