@@ -64,14 +64,14 @@ protected:
         binding->Save();
         return employee->GetCode();
     }
-    // The month-end run of the month of the date; a refused one keeps no key.
+    // The month-end run of the month of the date is refused, and leaves no
+    // run of the employee behind.
     void Refused(const TMonthEndAsk& a)
     {
         const QString code = NewEmployee(a);
         AddScenarioEmployee(code);
-        const size_t runs = PRKeys().size();
         EXPECT_TRUE(Raises<Exception>([&] { ProcessMonthEnd(a.Date, { code }); }));
-        EXPECT_EQ(PRKeys().size(), runs);
+        EXPECT_EQ(GetDb()->Open("SELECT COUNT(*) FROM PT_Info WHERE Employee = ?", { TVariant(code) })->Field(0)->AsInteger(), 0);
     }
 };
 
