@@ -89,17 +89,6 @@ const char* const kBaseSuites[] = {
 // Suites of the order not in the program yet, one a line: a suite that
 // lands takes its line out. When none is left, the order holds all of them.
 const char* const kNotYetWritten[] = {
-    "TTestCase_PaySheet_P04",
-    "TTestCase_PayrollProcessor",
-    "TTestCase_Payroll_Trans_WA",
-    "TTestCase_Payroll_Trans_AL",
-    "TTestCase_Payroll_Trans_OT",
-    "TTestCase_Payroll_Trans_CO",
-    "TTestCase_Payroll_Trans_CL",
-    "TTestCase_Payroll_Trans_DE",
-    "TTestCase_Payroll_Trans_UL",
-    "TTestCase_Process_Advance_02",
-    "TTestCase_Duration2WorkUnit",
     "TTestCase_Loan_Repayment_L01",
     "TTestCase_Loan_Repayment_L02",
     "TTestCase_PaySheet_P17",
@@ -117,7 +106,6 @@ const char* const kNotYetWritten[] = {
     "TTestCase_BU_01150",
     "TTestCase_PaySheet_P31",
     "TTestCase_PaySheet_P33",
-    "TTestCase_Payroll_P01",
     "TTestCase_Payroll_P02",
     "TTestCase_PaySheet_P34",
     "TTestCase_PaySheet_P36",
@@ -127,12 +115,8 @@ const char* const kNotYetWritten[] = {
     "TTestCase_Feature_2783",
     "TTestCase_Bug_2999",
     "TTestCase_Bug_3621",
-    "TTestCase_Bug_3866",
-    "TTestCase_Bug_4741",
     "TTestCase_Bug_5365",
-    "TTestCase_Bug_5480",
     "TTestCase_Bug_5487",
-    "TTestCase_Bug_5521",
     "TTestCase_Bug_5527",
     "TTestCase_Bug_5870",
 };

@@ -58,9 +58,35 @@ TAnalysisDefaults PendingAnalysisDefaults(const IDataSnapBrokerPtr& broker)
     return defaults;
 }
 
+// The leave type of an employee's new paid or unpaid leave row: the first
+// of the kind in the employee's leave group (the unpaid-leave binding refuses
+// a type outside it), else the company's first, as a user's new row starts
+// with. The bindings refuse a leave row without a type.
+using TLeaveTypeOf = std::function<QString(const QString& employee)>;
+TLeaveTypeOf PendingLeaveTypeOf(const IDataSnapBrokerPtr& broker, bool unpaid)
+{
+    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    if (!connection)
+        return [](const QString&) { return QString(); };
+    const QString kind = unpaid ? QStringLiteral("T.IsUnpaid = 1 AND T.IsActive = 1")
+                                : QStringLiteral("T.IsActive = 1 AND T.IsEntitle = 1 AND T.IsUnpaid = 0");
+    const auto first = connection->Open(QStringLiteral("SELECT T.Code FROM LV_TYPE T WHERE %1 ORDER BY T.Code").arg(kind));
+    const QString companyFirst = first->Eof() ? QString() : first->Field(0)->AsString().trimmed();
+    const QString inGroup = QStringLiteral("SELECT T.Code FROM HR_EMP E JOIN LV_GROUP_DTL G ON G.Code = E.LeaveGroup "
+                                           "JOIN LV_TYPE T ON T.Code = G.LeaveType WHERE E.Code = ? AND %1 ORDER BY T.Code")
+                                .arg(kind);
+    return [connection, companyFirst, inGroup](const QString& employee) {
+        const auto r = connection->Open(inGroup, { TVariant(employee) });
+        return r->Eof() ? companyFirst : r->Field(0)->AsString().trimmed();
+    };
+}
+
 // The rows of one kind: one per employee, or one per employee and code.
+// Leave rows name the employee's leave type and one day, as a user's new
+// row does (the bindings refuse a leave row of no days); their amount is 0
+// like every other generated row.
 void AppendPendingRows(const IBOPFPtr& pf, const QString& binding, const QStringList& employees, const QStringList* codes, TDateTime postDate,
-    const TAnalysisDefaults& analysis)
+    const TAnalysisDefaults& analysis, const TLeaveTypeOf& leaveTypeOf = {})
 {
     if (!pf)
         throw EUserError(QStringLiteral("No binding %1").arg(binding));
@@ -79,6 +105,11 @@ void AppendPendingRows(const IBOPFPtr& pf, const QString& binding, const QString
             bo->SetValues(QStringLiteral("Employee"), TValueString::New(employee));
             if (codes)
                 bo->SetValues(QStringLiteral("Code"), TValueString::New(code));
+            if (leaveTypeOf) {
+                bo->SetValues(QStringLiteral("Code"), TValueString::New(leaveTypeOf(employee)));
+                bo->SetValues(QStringLiteral("LeaveDay"), TValueBCD::New(TBcd(1)));
+                bo->SetValues(QStringLiteral("Rate"), TValueBCD::New(TBcd()));
+            }
             bo->SetValues(QStringLiteral("Amount"), TValueCurrency::New(Currency()));
             // A row keyed in by a user is not one the run posted itself.
             if (pf->Records()->FindField(QStringLiteral("AutoPost")))
@@ -121,6 +152,9 @@ void TPendingTransGenerator::Execute(const IDataSnapBrokerPtr& broker, const TPe
             if (!itemDefault.isEmpty())
                 codes = &itemDefault;
         }
-        AppendPendingRows(persistenceOf(TPersistenceClass::Multi, broker, name), name, FEmployees, codes, FPostDate, analysis);
+        TLeaveTypeOf leaveTypeOf;
+        if (name == u"Payroll.Trans.PaidLeave.Pending.OPF" || name == u"Payroll.Trans.UnpaidLeave.Pending.OPF")
+            leaveTypeOf = PendingLeaveTypeOf(broker, name == u"Payroll.Trans.UnpaidLeave.Pending.OPF");
+        AppendPendingRows(persistenceOf(TPersistenceClass::Multi, broker, name), name, FEmployees, codes, FPostDate, analysis, leaveTypeOf);
     }
 }

@@ -64,6 +64,18 @@ QString TLeaveTypes::FirstUnpaid(const IDBConnectionPtr& db)
     return FirstLeaveType(db, QStringLiteral("IsUnpaid = ? AND IsActive = ?"), TDBParams { TVariant(1), TVariant(1) });
 }
 
+QStringList TLeaveTypes::UnpaidOfGroup(const IDBConnectionPtr& db, const QString& employee)
+{
+    const IDSPtr rows = db->Open(QStringLiteral("SELECT T.Code FROM HR_EMP E JOIN LV_GROUP_DTL G ON G.Code = E.LeaveGroup "
+                                                "JOIN LV_TYPE T ON T.Code = G.LeaveType WHERE E.Code = ? AND T.IsUnpaid = ? AND T.IsActive = ? "
+                                                "ORDER BY T.Code"),
+        TDBParams { TVariant(employee), TVariant(1), TVariant(1) });
+    QStringList codes;
+    for (; !rows->Eof(); rows->Next())
+        codes << rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed();
+    return codes;
+}
+
 bool TLeaveTypes::DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description)
 {
     const IDSPtr rows = db->Open(QStringLiteral("SELECT Description FROM LV_TYPE WHERE Code = ?"), TDBParams { TVariant(code) });
@@ -224,6 +236,14 @@ void TBO_UnpaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, cons
 {
     TRule_Value::DoChange(bo, field, value);
     std::make_shared<TVisitor_BO_Contrib>(QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC"))->VisitBO(bo);
+    // The binding refuses a type outside the employee's leave group: a
+    // type the employee cannot take gives way to the group's first.
+    const IDBConnectionPtr db = LeaveConnection(bo);
+    if (!db)
+        return;
+    const QStringList types = TLeaveTypes::UnpaidOfGroup(db, value.AsString());
+    if (!types.isEmpty() && !types.contains(bo.GetFieldValue(QStringLiteral("Code")).AsString().trimmed()))
+        bo.SetFieldValue(QStringLiteral("Code"), TVariant(types.first()));
 }
 
 void TBO_PaidLeave_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)

@@ -46,6 +46,9 @@ public:
     // unpaid; empty when there is none.
     static QString FirstPaid(const IDBConnectionPtr& db);
     static QString FirstUnpaid(const IDBConnectionPtr& db);
+    // The active unpaid types of the employee's leave group, in code order
+    // (an unpaid-leave item must name one of them).
+    static QStringList UnpaidOfGroup(const IDBConnectionPtr& db, const QString& employee);
     // The description of a leave type; false when the code names none.
     static bool DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description);
 };

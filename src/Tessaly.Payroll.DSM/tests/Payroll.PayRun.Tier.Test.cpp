@@ -374,6 +374,18 @@ TEST_F(PayRunTier, PendingGeneratorWritesThroughTheBindings)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_DE"), "0");
 }
 
+// Paid and unpaid leave rows pass their bindings' rules too: each names the
+// first leave type of its kind in the employee's leave group (the company's
+// default group: AL, and UL) and one day, the unpaid one mirrored as a leave
+// application like a row a user enters.
+TEST_F(PayRunTier, PendingGeneratorWritesLeaveRowsThroughTheBindings)
+{
+    TPendingTransGenerator().SetPaidLeave(true).SetUnpaidLeave(true).SetEmployees({ "E001", "E002" }).SetPostDate(Day(3, 31)).Execute(Broker);
+    EXPECT_EQ(Rows("SELECT Employee, Code, LeaveDay, Amount, PostDate FROM PT_PL ORDER BY Employee"), "E001,AL,1,0,2024-03-31;E002,AL,1,0,2024-03-31");
+    EXPECT_EQ(Rows("SELECT Employee, Code, LeaveDay, Amount, PostDate FROM PT_UL ORDER BY Employee"), "E001,UL,1,0,2024-03-31;E002,UL,1,0,2024-03-31");
+    EXPECT_EQ(Rows("SELECT A.Code, A.LeaveType FROM PT_UL U JOIN LV_APP A ON A.DocKey = U.LeaveDocKey ORDER BY A.Code"), "E001,UL;E002,UL");
+}
+
 // A run asked to append pending rows writes them for its employees and the
 // kinds it computes, inside its own transaction: a refused run, before or
 // after the rows are appended, leaves none.

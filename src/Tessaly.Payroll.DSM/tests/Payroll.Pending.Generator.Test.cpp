@@ -102,7 +102,8 @@ protected:
         g.Execute(Broker, [this](TPersistenceClass, const IDataSnapBrokerPtr& broker, const QString& binding) -> IBOPFPtr {
             const std::pair<const char*, const char*> tables[] = { { "Payroll.Trans.Wages.Pending.OPF", "PT_WA" },
                 { "Payroll.Trans.Overtime.Pending.OPF", "PT_OT" }, { "Payroll.Trans.Allowance.Pending.OPF", "PT_AL" },
-                { "Payroll.Trans.Deduction.Pending.OPF", "PT_DE" } };
+                { "Payroll.Trans.Deduction.Pending.OPF", "PT_DE" }, { "Payroll.Trans.PaidLeave.Pending.OPF", "PT_PL" },
+                { "Payroll.Trans.UnpaidLeave.Pending.OPF", "PT_UL" } };
             for (const auto& [name, table] : tables)
                 if (binding == QLatin1String(name))
                     return std::make_shared<TStandInPendingBinding>(broker, QLatin1String(table), &Opened);
@@ -189,6 +190,49 @@ TEST_F(PendingGenerator, TodayAndNoEmployees)
     EXPECT_EQ(Opened.size(), 2);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_WA"), "0");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_OT"), "1");
+}
+
+// Leave rows name a leave type of their kind (the bindings refuse one
+// without): the first active one of the employee's leave group, else the
+// company's first; inactive types, unentitled paid types and types of the
+// other kind are passed over. They carry one day (zero days are refused)
+// and amount 0.
+TEST_F(PendingGenerator, LeaveRowsTakeTheEmployeesLeaveType)
+{
+    const struct {
+        const char* Code;
+        int Active, Entitle, Unpaid;
+    } types[] = {
+        { "00PL", 0, 1, 0 }, // inactive
+        { "01PL", 1, 0, 0 }, // not entitled: no paid-leave type
+        { "02PL", 1, 1, 0 }, // the company's first paid type
+        { "02UL", 1, 0, 1 }, // the company's first unpaid type
+        { "G0UL", 0, 0, 1 }, // inactive, though in the group
+        { "G1PL", 1, 1, 0 },
+        { "G2PL", 1, 1, 0 },
+        { "G3UL", 1, 0, 1 },
+    };
+    int key = 9000;
+    for (const auto& t : types)
+        Seed.Db->Execute(QStringLiteral("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsDefault, IsActive, IsEntitle, IsUnpaid, IsBF, RowVer) "
+                                        "VALUES (?, ?, ?, 0, ?, ?, ?, 0, 0)"),
+            { ++key, QString::fromLatin1(t.Code), QString::fromLatin1(t.Code), t.Active, t.Entitle, t.Unpaid });
+    Seed.Db->Execute(QStringLiteral("INSERT INTO LV_GROUP (AutoKey, Code, IsDefault, IsActive, RowVer) VALUES (9100, 'GRP', 0, 1, 0)"));
+    for (const char* type : { "G2PL", "G1PL", "G0UL", "G3UL" })
+        Seed.Db->Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType, RowVer) VALUES (?, 'GRP', ?, 0)"),
+            { ++key, QString::fromLatin1(type) });
+    for (const char* code : { "E001", "E002" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QString::fromLatin1(code);
+        Seed.Employee(e);
+    }
+    // E002's group has no leave type at all.
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'GRP' WHERE Code = 'E001'"));
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'EMPTY' WHERE Code = 'E002'"));
+
+    Run(TPendingTransGenerator().SetPaidLeave(true).SetUnpaidLeave(true).SetEmployees({ "E001", "E002" }).SetPostDate(TDateTime::EncodeDate(2024, 3, 31)));
+    EXPECT_EQ(Rows("SELECT Employee, Code, LeaveDay, Rate, Amount FROM PT_PL ORDER BY TransKey"), "E001,G1PL,1,0,0;E002,02PL,1,0,0");
+    EXPECT_EQ(Rows("SELECT Employee, Code, LeaveDay, Rate, Amount FROM PT_UL ORDER BY TransKey"), "E001,G3UL,1,0,0;E002,02UL,1,0,0");
 }
 
 } // namespace

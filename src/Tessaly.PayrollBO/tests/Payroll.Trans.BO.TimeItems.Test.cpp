@@ -417,6 +417,25 @@ TEST_F(TimeItemsTest, ANewLeaveItemIsOneDayOfTheFirstActiveLeaveType)
     EXPECT_EQ(unpaid->GetDescription(), "Unpaid by wages");
 }
 
+// A new unpaid item names the company's first unpaid type; once its
+// employee is known, a type outside the employee's leave group (which the
+// binding refuses) gives way to the group's first, and a type inside stays.
+TEST_F(TimeItemsTest, AnUnpaidLeaveItemTakesATypeOfTheEmployeesGroup)
+{
+    Company->Db->Execute("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsDefault, IsActive, IsEntitle, IsUnpaid, RowVer) "
+                         "VALUES (?, 'U0', 'In no group', 0, 1, 0, 1, 0)",
+        { Company->Db->NextValue("LV_TYPE") });
+    auto unpaid = NewItem<TBO_UnpaidLeave_Pending>(LeaveRows("PT_UL"));
+    EXPECT_EQ(unpaid->GetPayrollCode(), "U0");
+    unpaid->SetEmployee("E8");
+    EXPECT_EQ(unpaid->GetPayrollCode(), "UL");
+    EXPECT_EQ(unpaid->GetDescription(), "Unpaid Leave");
+    unpaid->SetPayrollCode("UL2");
+    unpaid->SetEmployee("E3");
+    EXPECT_EQ(unpaid->GetPayrollCode(), "UL2");
+    Company->Db->Execute("DELETE FROM LV_TYPE WHERE Code = 'U0'");
+}
+
 // Amount = leave days x rate to the sen; an unpaid rate is rounded to the
 // company's rate precision, a paid rate keeps its decimals.
 TEST_F(TimeItemsTest, ALeaveAmountIsDaysTimesRate)
