@@ -1,6 +1,7 @@
 // An acceptable-date range with a start and no end has no upper limit: a
 // month-end run of the month it starts in is accepted.
 
+#include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
 #include "Payroll.Trans.TestCase.h"
 
@@ -24,7 +25,7 @@ protected:
 TEST_F(TTestCase_PaySheet_P31, Test_BU_01162)
 {
     auto ranges = NewMultiBinding("System.AllowDate.OPF");
-    ranges->Append()->SetFieldValue("DateFrom", TVariant(TDateTime::EncodeDate(2011, 1, 1)));
+    IntfCast<IBO_System_AllowDate>(ranges->Append())->SetDateFrom(TDateTime::EncodeDate(2011, 1, 1));
     ranges->Save();
     EXPECT_NO_THROW(ProcessMonthEnd(TDateTime::EncodeDate(2011, 1, 31), { FCode }));
     // The range is open, not unbounded everywhere: before its start the run

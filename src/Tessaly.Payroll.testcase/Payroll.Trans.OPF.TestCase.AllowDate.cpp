@@ -10,6 +10,7 @@
 
 #include "Bcd.h"
 #include "HR.BO.Employee.Intf.h"
+#include "Payroll.BO.Intf.h"
 #include "Payroll.Trans.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
 #include "Payroll.Trans.TestCase.h"
@@ -46,10 +47,10 @@ public:
     {
         auto binding = TBOBinding::New(TPersistenceClass::Multi, TTestCompany::Current().Broker(), QStringLiteral("System.AllowDate.OPF"));
         for (const TRange& r : ranges) {
-            IBOPtr row = binding->Append();
-            row->SetFieldValue(QStringLiteral("DateFrom"), TVariant(r.From));
+            auto row = IntfCast<IBO_System_AllowDate>(binding->Append());
+            row->SetDateFrom(r.From);
             if (!r.To.IsNull())
-                row->SetFieldValue(QStringLiteral("DateTo"), TVariant(r.To));
+                row->SetDateTo(r.To);
         }
         if (aOverride)
             OverrideAllowDate(binding);
@@ -207,6 +208,9 @@ protected:
         binding->Params().Set("Code", TVariant(employee));
         IBOPtr wages = binding->Load()->Find("D_Wages");
         RowsOf(wages)->Append();
+        // A row appended to a processed sheet's wages is not given the
+        // company's default wages code: the code is named here.
+        wages->SetFieldValue("Code", TVariant(QStringLiteral("----")));
         wages->SetFieldValue("Amount", TVariant(50000_cur));
         if (aOverride)
             OverrideAllowDate(binding);
