@@ -208,8 +208,8 @@ protected:
         binding->Params().Set("Code", TVariant(employee));
         IBOPtr wages = binding->Load()->Find("D_Wages");
         RowsOf(wages)->Append();
-        // A row appended to a processed sheet's wages is not given the
-        // company's default wages code: the code is named here.
+        // A new wages row takes the employee's wages type, and these
+        // employees are made with nothing but a code and a name.
         wages->SetFieldValue("Code", TVariant(QStringLiteral("----")));
         wages->SetFieldValue("Amount", TVariant(50000_cur));
         if (aOverride)
