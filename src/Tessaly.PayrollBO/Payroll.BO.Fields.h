@@ -506,3 +506,13 @@ public:
 protected:
     void CreateRules(IRules& rules) override;
 };
+
+class TBO_System_AllowDate : public TBO, public virtual IBO_System_AllowDate {
+public:
+    using TBO::TBO;
+    int64_t GetAutoKey() override { return GetInt64(QStringLiteral("AutoKey")); }
+    TDateTime GetDateFrom() override { return GetDateTime(QStringLiteral("DateFrom")); }
+    TDateTime GetDateTo() override { return GetDateTime(QStringLiteral("DateTo")); }
+    void SetDateFrom(TDateTime value) override { SetDateTime(QStringLiteral("DateFrom"), value); }
+    void SetDateTo(TDateTime value) override { SetDateTime(QStringLiteral("DateTo"), value); }
+};

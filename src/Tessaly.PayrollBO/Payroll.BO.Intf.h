@@ -438,3 +438,16 @@ public:
     virtual void SetTimeZoneBias(int32_t value) = 0;
 };
 using IBO_PR_Profile_DCFPtr = std::shared_ptr<IBO_PR_Profile_DCF>;
+
+// A range of the company's acceptable transaction dates (SY_ALLOWDATE): a
+// start and an end, an empty end leaving the range open.
+class IBO_System_AllowDate : public virtual IBO {
+public:
+    static constexpr const char* IID = "{B30D9E99-C47F-4D06-A200-294ABEB275E2}";
+    virtual int64_t GetAutoKey() = 0;
+    virtual TDateTime GetDateFrom() = 0;
+    virtual TDateTime GetDateTo() = 0;
+    virtual void SetDateFrom(TDateTime value) = 0;
+    virtual void SetDateTo(TDateTime value) = 0;
+};
+using IBO_System_AllowDatePtr = std::shared_ptr<IBO_System_AllowDate>;

@@ -17,6 +17,7 @@ const std::vector<QString>& PayrollMasterBOKeys()
         "Payroll.Deduction.BO",
         "Payroll.Commission.BO",
         "Payroll.Claim.BO",
+        "System.AllowDate.BO",
     };
     return keys;
 }
@@ -27,7 +28,7 @@ const TRegistrationUnit kPayrollBORegUnit(
         TBOCatalog::Register(PayrollMasterBOKeys(),
             { &NewBOOf<TBO_PR_Profile>, &NewBOOf<TBO_PR_Frequency>, &NewBOOf<TBO_PR_Frequency_Detail>, &NewBOOf<TBO_PR_Contribution>,
                 &NewBOOf<TBO_PR_PaymentMethod>, &NewBOOf<TBO_PR_Wages>, &NewBOOf<TBO_PR_Overtime>, &NewBOOf<TBO_PR_Allowance>, &NewBOOf<TBO_PR_Deduction>,
-                &NewBOOf<TBO_PR_Commission>, &NewBOOf<TBO_PR_Claim> });
+                &NewBOOf<TBO_PR_Commission>, &NewBOOf<TBO_PR_Claim>, &NewBOOf<TBO_System_AllowDate> });
     },
     [] { TBOCatalog::UnRegister(PayrollMasterBOKeys()); });
 } // namespace

@@ -18,6 +18,7 @@ const std::vector<QString>& PayrollMasterBONames()
         "Payroll.Deduction.BO",
         "Payroll.Commission.BO",
         "Payroll.Claim.BO",
+        "System.AllowDate.BO",
     };
     return names;
 }

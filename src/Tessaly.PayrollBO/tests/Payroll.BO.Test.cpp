@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PayrollBOTest, EveryMasterKeyMakesItsClassFromThePackage)
 {
-    EXPECT_EQ(PayrollMasterBONames().size(), 11u);
+    EXPECT_EQ(PayrollMasterBONames().size(), 12u);
     auto rows = TMemDataSet::New("Main");
     TFieldDef code;
     code.Name = "Code";
@@ -90,6 +90,9 @@ TEST_F(PayrollBOTest, EveryMasterKeyMakesItsClassFromThePackage)
     EXPECT_TRUE(Supports<IBO_PR_Frequency_Detail>(TBOFactory::New("PAYROLL.FREQUENCY.DETAIL.BO", store)));
     EXPECT_TRUE(Supports<IBO_PR_Contrib_MY>(TBOFactory::New("Payroll.Allowance.BO", store)));
     EXPECT_FALSE(Supports<IBO_PR_Contrib_MY>(TBOFactory::New("Payroll.Claim.BO", store)));
+    // The binding of the acceptable dates names this object: without it the
+    // ranges could not be opened through their binding at all.
+    EXPECT_TRUE(Supports<IBO_System_AllowDate>(TBOFactory::New("System.AllowDate.BO", store)));
     EXPECT_EQ(TBOFactory::New("Payroll.NoSuch.BO", store), nullptr);
     EXPECT_TRUE(Supports<IBO_PS_2016Base>(TBOFactory::New("Payroll.PaySheet.2016.BO", store)));
 }

@@ -1,0 +1,416 @@
+// The company's acceptable transaction dates: while the table holds a range,
+// a pay run may only be started for a month inside one, and a processed pay
+// sheet may only be edited, a processed payroll deleted and processed items
+// removed when the payroll's dates lie inside one. The optional parameter
+// "OverrideAllowDate" sent with the data lets that one write pass. With no
+// range every date is acceptable.
+//
+// The ranges are the company's, not an employee's: every scenario here
+// removes them all when it ends, which only the throwaway company allows.
+
+#include "Bcd.h"
+#include "HR.BO.Employee.Intf.h"
+#include "Payroll.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.TestCase.h"
+#include "Values.h"
+
+namespace {
+
+TTestCompany& kAllowDateCompany [[maybe_unused]] = AddTestCompany();
+
+TDateTime AllowDay(int y, int m, int d)
+{
+    return TDateTime::EncodeDate(y, m, d);
+}
+
+TDateTime AllowMonthEnd(int y, int m)
+{
+    return TDateTime::EncodeDate(y, m, QDate(y, m, 1).daysInMonth());
+}
+
+// The write of the binding is to pass whatever the ranges say.
+void OverrideAllowDate(const IBOBindingPtr& binding)
+{
+    binding->Persistence()->Client()->SetOptionalParam(QStringLiteral("OverrideAllowDate"), TVariant(true));
+}
+
+// Reaches the ranges through the framework's binding.
+class TAllowDateRanges {
+public:
+    struct TRange {
+        TDateTime From, To; // a null end: no upper limit
+    };
+    // The ranges saved in one write; aOverride sends the override with it.
+    static void Add(std::initializer_list<TRange> ranges, bool aOverride = false)
+    {
+        auto binding = TBOBinding::New(TPersistenceClass::Multi, TTestCompany::Current().Broker(), QStringLiteral("System.AllowDate.OPF"));
+        for (const TRange& r : ranges) {
+            auto row = IntfCast<IBO_System_AllowDate>(binding->Append());
+            row->SetDateFrom(r.From);
+            if (!r.To.IsNull())
+                row->SetDateTo(r.To);
+        }
+        if (aOverride)
+            OverrideAllowDate(binding);
+        binding->Save();
+    }
+    static void RemoveAll()
+    {
+        TTestCompany::RequireThrowaway(TTestCompany::Current().Db());
+        auto binding = TBOBinding::New(TPersistenceClass::Multi, TTestCompany::Current().Broker(), QStringLiteral("System.AllowDate.OPF"));
+        IBOPtr rows = binding->Load();
+        if (IntfCast<IDataStoreController>(rows)->RecordCount() == 0)
+            return;
+        IntfCast<IDataStoreController>(rows)->DeleteAll();
+        binding->Save();
+    }
+};
+
+// The scenarios' base: an employee of a new code with nothing else set,
+// and no range left behind.
+class TTestCase_AllowDate : public TTestCase_Payroll {
+protected:
+    void TearDown() override
+    {
+        TAllowDateRanges::RemoveAll();
+        TTestCase_Payroll::TearDown();
+    }
+    QString NewEmployee()
+    {
+        const QString code = TUniqueID_Provider::New(20);
+        auto binding = NewBinding("HR.Employee.OPF");
+        auto employee = IntfCast<IBO_HR_EMP>(binding->Append());
+        employee->SetCode(code);
+        employee->SetName(code);
+        binding->Save();
+        AddScenarioEmployee(code);
+        return code;
+    }
+    // A month-end request filled by hand as the pay-run screen fills it, for
+    // the whole month; aOverride sends the override with it.
+    int64_t MonthEndByHand(int year, int month, const QString& employee, bool aOverride)
+    {
+        auto binding = NewBinding("Payroll.Processor.OPF");
+        auto request = IntfCast<IBO_PayrollProcessor>(binding->Append());
+        request->SetFreqCalcDateFrom(AllowDay(year, month, 1));
+        request->SetFreqCalcDateTo(AllowMonthEnd(year, month));
+        request->SetFreqProcessDate(request->GetFreqCalcDateTo());
+        request->SetFreqCode(QString());
+        request->SetFreqUTDContrib(100_cur);
+        request->SetFreqDayFrom(request->GetFreqCalcDateFrom().Day());
+        request->SetFreqDayTo(request->GetFreqCalcDateTo().Day());
+        request->SetFreqSeq(0);
+        request->SetFreqIsMonthEnd(true);
+        request->SetPayrollMonth(month);
+        request->SetPayrollYear(year);
+        request->SetEmployeeList({ employee });
+        request->SetAutoCalc(true);
+        request->SetDescription1(QString::asprintf("Month End (%.2d.%d)", month, year));
+        if (aOverride)
+            OverrideAllowDate(binding);
+        binding->Save();
+        AddPRKey(request->GetPRKey(), { employee });
+        return request->GetPRKey();
+    }
+};
+
+// Three ranges: the first half of 2008, the first half of 2009 and August
+// to December 2009.
+class TTestCase_AllowDate_P01 : public TTestCase_AllowDate {
+protected:
+    void SetUp() override
+    {
+        TTestCase_AllowDate::SetUp();
+        TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 6, 30) }, { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) },
+            { AllowDay(2009, 8, 1), AllowDay(2009, 12, 31) } });
+    }
+    // Month-end runs of the days, one after the other; each must be
+    // accepted, or each refused.
+    void Run(std::initializer_list<TDateTime> days, bool accepted)
+    {
+        const QString employee = NewEmployee();
+        for (TDateTime day : days) {
+            SCOPED_TRACE(day.ToString().toStdString());
+            if (accepted)
+                EXPECT_NO_THROW(ProcessMonthEnd(day, { employee }));
+            else
+                EXPECT_TRUE(Raises<Exception>([&] { ProcessMonthEnd(day, { employee }); }));
+        }
+    }
+};
+
+TEST_F(TTestCase_AllowDate_P01, TestCase1)
+{
+    Run({ AllowDay(2007, 12, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase2)
+{
+    Run({ AllowDay(2008, 1, 1), AllowDay(2008, 2, 1), AllowDay(2008, 3, 1), AllowDay(2008, 4, 1), AllowDay(2008, 5, 1), AllowDay(2008, 6, 1) }, true);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase3)
+{
+    Run({ AllowDay(2008, 7, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase4)
+{
+    Run({ AllowDay(2008, 10, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase5)
+{
+    Run({ AllowDay(2008, 12, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase6)
+{
+    Run({ AllowDay(2009, 1, 31), AllowDay(2009, 2, 28), AllowDay(2009, 3, 31), AllowDay(2009, 4, 30), AllowDay(2009, 5, 31), AllowDay(2009, 6, 30) },
+        true);
+}
+
+// Between two ranges.
+TEST_F(TTestCase_AllowDate_P01, TestCase7)
+{
+    Run({ AllowDay(2009, 7, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase8)
+{
+    Run({ AllowDay(2009, 8, 31), AllowDay(2009, 9, 30), AllowDay(2009, 10, 31), AllowDay(2009, 11, 30), AllowDay(2009, 12, 31) }, true);
+}
+
+TEST_F(TTestCase_AllowDate_P01, TestCase9)
+{
+    Run({ AllowDay(2010, 1, 31) }, false);
+}
+
+// The month of TestCase9, with the override: accepted; without it the same
+// request is refused.
+TEST_F(TTestCase_AllowDate_P01, TestCase10)
+{
+    const QString employee = NewEmployee();
+    EXPECT_TRUE(Raises<Exception>([&] { MonthEndByHand(2010, 1, employee, false); }));
+    EXPECT_GT(MonthEndByHand(2010, 1, employee, true), 0);
+}
+
+// A pay sheet processed while the table was empty, edited after a range is
+// added. Not run yet: the save of a wages row appended to a processed 2009
+// sheet is refused with "CODE cannot leave blank" whatever the ranges say,
+// so a refusal here would prove nothing.
+class TTestCase_AllowDate_P02 : public TTestCase_AllowDate {
+protected:
+    void EditSheet(int64_t key, const QString& employee, bool aOverride)
+    {
+        auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
+        binding->Params().Set("PRKey", TVariant(key));
+        binding->Params().Set("Code", TVariant(employee));
+        IBOPtr wages = binding->Load()->Find("D_Wages");
+        RowsOf(wages)->Append();
+        wages->SetFieldValue("Amount", TVariant(50000_cur));
+        if (aOverride)
+            OverrideAllowDate(binding);
+        binding->Save();
+    }
+    // A month-end run, then the range, then the edit; whether it passed.
+    void Run(TDateTime day, TAllowDateRanges::TRange range, bool accepted)
+    {
+        const QString employee = NewEmployee();
+        const int64_t key = ProcessMonthEnd(day, { employee });
+        TAllowDateRanges::Add({ range });
+        if (accepted)
+            EXPECT_NO_THROW(EditSheet(key, employee, false));
+        else
+            EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
+    }
+};
+
+TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase1)
+{
+    Run(AllowDay(2009, 3, 31), { AllowDay(2009, 1, 1), AllowDay(2009, 12, 31) }, true);
+}
+
+TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase2)
+{
+    Run(AllowDay(2009, 6, 30), { AllowDay(2010, 1, 1), AllowDay(2010, 12, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase3)
+{
+    Run(AllowDay(2009, 9, 30), { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) }, false);
+}
+
+// The edit of TestCase3's month passes with the override; the amount is
+// the sheet's.
+TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase4)
+{
+    const QString employee = NewEmployee();
+    const int64_t key = MonthEndByHand(2009, 9, employee, false);
+    TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
+    EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
+    EditSheet(key, employee, true);
+
+    auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
+    binding->Params().Set("PRKey", TVariant(key));
+    binding->Params().Set("Code", TVariant(employee));
+    IBOPtr wages = binding->Load()->Find("D_Wages");
+    bool found = false;
+    for (RowsOf(wages)->First(); !RowsOf(wages)->Eof(); RowsOf(wages)->Next())
+        found = found || wages->GetFieldValue("Amount").AsCurrency() == 50000_cur;
+    EXPECT_TRUE(found);
+}
+
+// A processed payroll deleted after ranges are added.
+class TTestCase_AllowDate_P03 : public TTestCase_AllowDate {
+protected:
+    void DeleteRun(int64_t key)
+    {
+        auto binding = NewBinding("Payroll.Delete.OPF");
+        binding->Params().Set("PRKey", TVariant(key));
+        binding->Load();
+        binding->Delete();
+        binding->Save();
+    }
+    bool Exists(int64_t key)
+    {
+        const auto r = GetDb()->Open(QStringLiteral("SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(key) });
+        return r->Field(0)->AsVariant().AsInt64() > 0;
+    }
+};
+
+TEST_F(TTestCase_AllowDate_P03, TestCase1)
+{
+    const QString employee = NewEmployee();
+    const int64_t key = ProcessMonthEnd(AllowDay(2008, 8, 31), { employee });
+    TAllowDateRanges::Add({ { AllowDay(2008, 6, 1), AllowDay(2008, 12, 31) } });
+    DeleteRun(key);
+    EXPECT_FALSE(Exists(key));
+    // Deleted here, the tear-down has no run of the scenario left to delete.
+    const_cast<std::vector<int64_t>&>(PRKeys()).clear();
+}
+
+// December 2008 lies outside both ranges, between and after them.
+TEST_F(TTestCase_AllowDate_P03, TestCase2)
+{
+    const QString employee = NewEmployee();
+    const int64_t key = ProcessMonthEnd(AllowDay(2008, 12, 31), { employee });
+    TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 7, 31) }, { AllowDay(2008, 10, 1), AllowDay(2008, 11, 30) } });
+    EXPECT_TRUE(Raises<Exception>([&] { DeleteRun(key); }));
+    EXPECT_TRUE(Exists(key));
+}
+
+TEST_F(TTestCase_AllowDate_P03, TestCase3)
+{
+    const QString employee = NewEmployee();
+    const int64_t key = ProcessMonthEnd(AllowDay(2009, 3, 31), { employee });
+    TAllowDateRanges::Add({ { AllowDay(2008, 2, 1), AllowDay(2009, 2, 28) } });
+    EXPECT_TRUE(Raises<Exception>([&] { DeleteRun(key); }));
+    EXPECT_TRUE(Exists(key));
+}
+
+// The override sent with a range's own save lets the range be saved; the
+// tear-down removes the ranges before it deletes the run.
+TEST_F(TTestCase_AllowDate_P03, TestCase4)
+{
+    const QString employee = NewEmployee();
+    ProcessMonthEnd(AllowDay(2009, 3, 31), { employee });
+    EXPECT_NO_THROW(TAllowDateRanges::Add({ { AllowDay(2008, 2, 1), AllowDay(2009, 2, 28) } }, true));
+}
+
+// The processed items of one kind, made from a pending row of 333.33 by a
+// month-end run, removed after a range is added.
+class TTestCase_AllowDate_P04 : public TTestCase_AllowDate {
+protected:
+    virtual QString GetPendingOPF() const = 0;
+    virtual QString GetProcessedOPF() const = 0;
+
+    // The run of the month with its one pending row; its key.
+    int64_t RunWithPending(int year, int month)
+    {
+        const QString employee = NewEmployee();
+        auto pending = NewMultiBinding(GetPendingOPF());
+        pending->Params().Set("DateFrom", TVariant(AllowDay(year, month, 1)));
+        pending->Params().Set("DateTo", TVariant(AllowMonthEnd(year, month)));
+        auto row = IntfCast<IBO_PayrollItem>(pending->Append());
+        row->SetPostDate(AllowMonthEnd(year, month));
+        row->SetEmployee(employee);
+        row->SetAmount(333.33_cur);
+        pending->Save();
+        return ProcessMonthEnd(AllowMonthEnd(year, month), { employee });
+    }
+    IBOBindingPtr OpenItems(int64_t key)
+    {
+        auto binding = NewMultiBinding(GetProcessedOPF());
+        binding->Params().Set("PRKey", TVariant(key));
+        binding->Load();
+        return binding;
+    }
+    // Every processed item of the kind in the run removed in one save.
+    void RemoveItems(int64_t key, bool aOverride)
+    {
+        auto binding = OpenItems(key);
+        IBOPtr rows = binding->Load();
+        // The pending row came through the run: the check is not vacuous.
+        ASSERT_GE(RowsOf(rows)->RecordCount(), 1) << GetProcessedOPF().toStdString();
+        RowsOf(rows)->DeleteAll();
+        if (aOverride)
+            OverrideAllowDate(binding);
+        binding->Save();
+    }
+    int ItemCount(int64_t key) { return RowsOf(OpenItems(key)->Load())->RecordCount(); }
+
+    void Test_Case1()
+    {
+        const int64_t key = RunWithPending(2008, 1);
+        TAllowDateRanges::Add({ { AllowDay(2008, 1, 1), AllowDay(2008, 6, 30) } });
+        RemoveItems(key, false);
+        EXPECT_EQ(ItemCount(key), 0);
+    }
+    void Test_Case2()
+    {
+        const int64_t key = RunWithPending(2008, 12);
+        TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
+        const int before = ItemCount(key);
+        EXPECT_TRUE(Raises<Exception>([&] { RemoveItems(key, false); }));
+        EXPECT_EQ(ItemCount(key), before);
+    }
+    void Test_Case3()
+    {
+        const int64_t key = RunWithPending(2008, 12);
+        TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
+        RemoveItems(key, true);
+        EXPECT_EQ(ItemCount(key), 0);
+    }
+};
+
+// One suite a kind: its pending and processed bindings, and the three
+// scenarios.
+#define TESSALY_ALLOWDATE_P04(Kind, Pending, Processed)                              \
+    class TTestCase_AllowDate_P04_##Kind : public TTestCase_AllowDate_P04 {          \
+    protected:                                                                     \
+        QString GetPendingOPF() const override { return QStringLiteral(Pending); }   \
+        QString GetProcessedOPF() const override { return QStringLiteral(Processed); } \
+    };                                                                             \
+    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case1) { Test_Case1(); }             \
+    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case2) { Test_Case2(); }             \
+    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case3) { Test_Case3(); }
+
+TESSALY_ALLOWDATE_P04(WA, "Payroll.Trans.Wages.Pending.OPF", "Payroll.Trans.Wages.OPF")
+TESSALY_ALLOWDATE_P04(AL, "Payroll.Trans.Allowance.Pending.OPF", "Payroll.Trans.Allowance.OPF")
+TESSALY_ALLOWDATE_P04(OT, "Payroll.Trans.Overtime.Pending.OPF", "Payroll.Trans.Overtime.OPF")
+TESSALY_ALLOWDATE_P04(Comm, "Payroll.Trans.Commission.Pending.OPF", "Payroll.Trans.Commission.OPF")
+TESSALY_ALLOWDATE_P04(Claim, "Payroll.Trans.Claim.Pending.OPF", "Payroll.Trans.Claim.OPF")
+TESSALY_ALLOWDATE_P04(Paid_Leave, "Payroll.Trans.PaidLeave.Pending.OPF", "Payroll.Trans.PaidLeave.OPF")
+TESSALY_ALLOWDATE_P04(Unpaid_Leave, "Payroll.Trans.UnpaidLeave.Pending.OPF", "Payroll.Trans.UnpaidLeave.OPF")
+TESSALY_ALLOWDATE_P04(Director, "Payroll.Trans.Director.Pending.OPF", "Payroll.Trans.Director.OPF")
+TESSALY_ALLOWDATE_P04(Bonus, "Payroll.Trans.Bonus.Pending.OPF", "Payroll.Trans.Bonus.OPF")
+TESSALY_ALLOWDATE_P04(Loan, "Payroll.Trans.Loan.Pending.OPF", "Payroll.Trans.Loan.OPF")
+TESSALY_ALLOWDATE_P04(Deduction, "Payroll.Trans.Deduction.Pending.OPF", "Payroll.Trans.Deduction.OPF")
+TESSALY_ALLOWDATE_P04(CP38, "Payroll.Trans.CP38.Pending.OPF", "Payroll.Trans.CP38.OPF")
+
+#undef TESSALY_ALLOWDATE_P04
+
+} // namespace

@@ -1,0 +1,221 @@
+// Several runs of one pay month in 2010, final, frequency and ad hoc, with
+// process dates in and out of order: the process date of a run need not
+// follow those of the runs before it, not within one month nor one kind of
+// run, and a final run may carry a process date earlier than the other
+// runs of its month. Every run is accepted and keeps the process date it
+// was given.
+
+#include "Bcd.h"
+#include "Payroll.Trans.OPF.TestCase.Frequency.h"
+#include "Payroll.TestCase.Frame.h"
+
+namespace {
+
+TTestCompany& kRunOrderCompany [[maybe_unused]] = AddTestCompany();
+
+TDateTime RunOrderDay(int m, int d)
+{
+    return TDateTime::EncodeDate(2010, m, d);
+}
+
+// The pay-sheet employee on wages of 3,000.00, removed when the scenario
+// ends.
+class TTestCase_RQ_00118 : public TTestCase_FrequencyPaySheet {
+protected:
+    void SetUp() override
+    {
+        TTestCase_FrequencyPaySheet::SetUp();
+        ChangeScenarioEmployee([](IBO_HR_EMP& e) { e.SetValues("Wages", TValueBCD::New(TBcd::Parse(u"3000"))); });
+    }
+    void TearDown() override
+    {
+        TTestCase_FrequencyPaySheet::TearDown();
+        DeleteScenarioEmployee();
+    }
+
+    // An ad hoc run of the dates paying bonuses.
+    void DoProcessAdHoc(TDateTime aDateFrom, TDateTime aDateTo, TDateTime aProcessDate)
+    {
+        Record(ProcessPayroll(aDateFrom, aDateTo, { FCode }, [&](IBO_PayrollProcessor& r) {
+            r.SetFreqProcessDate(aProcessDate);
+            r.SetFreqCalcBonus(true);
+        }),
+            aProcessDate, false);
+    }
+    // The final run of the month: its last day, the fixed wages, month end.
+    void DoProcessFinal(int aYear, int aMonth, TDateTime aProcessDate)
+    {
+        const TDateTime last = TDateTime::EndOfMonth(aYear, aMonth);
+        Record(ProcessPayroll(last, last, { FCode }, [&](IBO_PayrollProcessor& r) {
+            r.SetFreqProcessDate(aProcessDate);
+            r.SetFreqCalcFixedWages(true);
+            r.SetFreqIsMonthEnd(true);
+        }),
+            aProcessDate, true);
+    }
+    // A run of a period of the frequency at half the contributions.
+    void DoProcessFreq(TDateTime aDateFrom, TDateTime aDateTo, TDateTime aProcessDate, const QString& aFreqCode, int aSeq)
+    {
+        Record(ProcessPayroll(aDateFrom, aDateTo, { FCode }, [&](IBO_PayrollProcessor& r) {
+            r.SetFreqProcessDate(aProcessDate);
+            r.SetFreqCode(aFreqCode);
+            r.SetFreqUTDContrib(50_cur);
+            r.SetFreqCalcFixedWages(true);
+            r.SetFreqDayFrom(r.GetFreqCalcDateFrom().Day());
+            r.SetFreqDayTo(r.GetFreqCalcDateTo().Day());
+            r.SetFreqSeq(aSeq);
+        }),
+            aProcessDate, false);
+    }
+
+    // Each run of the scenario is stored with the process date and the kind
+    // it was asked for, whatever the runs before it carried.
+    void CheckRuns()
+    {
+        ASSERT_EQ(FRuns.size(), PRKeys().size());
+        for (size_t i = 0; i < FRuns.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const auto row = GetDb()->Open(QStringLiteral("SELECT ProcDate, IsMonthEnd FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(PRKeys()[i]) });
+            ASSERT_FALSE(row->Eof());
+            EXPECT_EQ(row->Field(0)->AsVariant().AsDateTime().DateOnly(), FRuns[i].ProcessDate);
+            EXPECT_EQ(row->Field(1)->AsVariant().AsInteger() != 0, FRuns[i].MonthEnd);
+        }
+    }
+
+private:
+    struct TRun {
+        TDateTime ProcessDate;
+        bool MonthEnd;
+    };
+    void Record(int64_t, TDateTime aProcessDate, bool aMonthEnd) { FRuns.push_back({ aProcessDate, aMonthEnd }); }
+    std::vector<TRun> FRuns;
+};
+
+class TTestCase_RQ_00118_Final : public TTestCase_RQ_00118 {};
+
+TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_01)
+{
+    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
+    DoProcessFinal(2010, 2, RunOrderDay(2, 28));
+    CheckRuns();
+}
+
+TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_02)
+{
+    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
+    DoProcessFinal(2010, 2, RunOrderDay(1, 28));
+    CheckRuns();
+}
+
+TEST_F(TTestCase_RQ_00118_Final, Test_Final_Final_03)
+{
+    DoProcessFinal(2010, 1, RunOrderDay(1, 28));
+    DoProcessFinal(2010, 2, RunOrderDay(1, 15));
+    CheckRuns();
+}
+
+// The frequency's two periods: 1 to 10 and 11 to 20, 30 % each.
+class TTestCase_RQ_00118_Freq : public TTestCase_RQ_00118 {
+protected:
+    void SetUp() override
+    {
+        TTestCase_RQ_00118::SetUp();
+        FFreq = NewFrequency({ { 1, 1, 10, 30_cur }, { 2, 11, 20, 30_cur } });
+        ChangeScenarioEmployee([&](IBO_HR_EMP& e) { e.SetValues("Frequency", TValueString::New(FFreq)); });
+    }
+    void TearDown() override
+    {
+        TTestCase_RQ_00118::TearDown();
+        DeleteFrequency(FFreq);
+    }
+    // The first period, then the second processed on the day given.
+    void Periods(TDateTime aSecondProcessDate)
+    {
+        DoProcessFreq(RunOrderDay(1, 1), RunOrderDay(1, 10), RunOrderDay(1, 10), FFreq, 1);
+        DoProcessFreq(RunOrderDay(1, 11), RunOrderDay(1, 20), aSecondProcessDate, FFreq, 2);
+        CheckRuns();
+    }
+    QString FFreq;
+};
+
+TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_01)
+{
+    Periods(RunOrderDay(1, 20));
+}
+
+TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_02)
+{
+    Periods(RunOrderDay(1, 10));
+}
+
+TEST_F(TTestCase_RQ_00118_Freq, Test_Freq_Freq_03)
+{
+    Periods(RunOrderDay(1, 9));
+}
+
+class TTestCase_RQ_00118_AdHoc : public TTestCase_RQ_00118 {
+protected:
+    void Runs(TDateTime aSecondProcessDate)
+    {
+        DoProcessAdHoc(RunOrderDay(1, 1), RunOrderDay(1, 10), RunOrderDay(1, 10));
+        DoProcessAdHoc(RunOrderDay(1, 11), RunOrderDay(1, 20), aSecondProcessDate);
+        CheckRuns();
+    }
+};
+
+TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_01)
+{
+    Runs(RunOrderDay(1, 20));
+}
+
+TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_02)
+{
+    Runs(RunOrderDay(1, 10));
+}
+
+TEST_F(TTestCase_RQ_00118_AdHoc, Test_AdHoc_AdHoc_03)
+{
+    Runs(RunOrderDay(1, 9));
+}
+
+// An ad hoc run, the frequency's one period (1 to 15, 50 %) and the final
+// run of January.
+class TTestCase_RQ_00118_Mixed : public TTestCase_RQ_00118 {
+protected:
+    void SetUp() override
+    {
+        TTestCase_RQ_00118::SetUp();
+        FFreq = NewFrequency({ { 1, 1, 15, 50_cur } });
+        ChangeScenarioEmployee([&](IBO_HR_EMP& e) { e.SetValues("Frequency", TValueString::New(FFreq)); });
+    }
+    void TearDown() override
+    {
+        TTestCase_RQ_00118::TearDown();
+        DeleteFrequency(FFreq);
+    }
+    void Runs(int aAdHocTo, TDateTime aFinalProcessDate)
+    {
+        DoProcessAdHoc(RunOrderDay(1, 1), RunOrderDay(1, aAdHocTo), RunOrderDay(1, 5));
+        DoProcessFreq(RunOrderDay(1, 1), RunOrderDay(1, 15), RunOrderDay(1, 15), FFreq, 1);
+        DoProcessFinal(2010, 1, aFinalProcessDate);
+        CheckRuns();
+    }
+    QString FFreq;
+};
+
+TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_01)
+{
+    Runs(2, RunOrderDay(1, 31));
+}
+
+TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_02)
+{
+    Runs(3, RunOrderDay(1, 2));
+}
+
+TEST_F(TTestCase_RQ_00118_Mixed, Test_AdHoc_Freq_Final_03)
+{
+    Runs(3, RunOrderDay(1, 12));
+}
+
+} // namespace
