@@ -48,6 +48,9 @@ TFieldDefs TPayrollFormCatalog::LayoutFields(int year) const
         case TFieldType::String:
             defs.push_back({ f.Name, TFieldType::String, f.Size });
             break;
+        case TFieldType::Integer: // the numbered rows of the EC form
+            defs.push_back({ f.Name, TFieldType::Integer });
+            break;
         default:
             throw EUserError(QStringLiteral("Not implemented"));
         }
@@ -125,6 +128,14 @@ bool TPayrollCatalogXML::TextValue(const QString& text, const TFieldDef& def, TV
         if (!d.isValid())
             return false;
         value = TVariant(TDateTime::FromDate(d));
+        return true;
+    }
+    case TFieldType::Integer: {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (!ok)
+            return false;
+        value = TVariant(n);
         return true;
     }
     default:

@@ -594,14 +594,19 @@ TEST_F(PayrollTransTierTest, ECRecordOfItsYearsLayout)
     rows->SetValue("TransKey", int64_t(0));
     rows->SetValue("A_1", "Clerk");
     rows->SetValue("B_1_a", TBcd::Parse(u"9999"));
+    rows->SetValue("E_1_1", 2); // a numbered row of the 2009 layout
     rows->Post();
     c->ApplyUpdates();
     EXPECT_EQ(Rows("SELECT Employee, ECYear FROM PT_EC"), "E001,2008");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_EA"), "0");
     EXPECT_EQ(TPayrollCatalogXML::Load(Db->Open("SELECT ECInfo FROM PT_EC")->Field(0)->AsVariant().AsBytes()).Year, 2009);
-    EXPECT_EQ(entries(), "A_1,B_1_a");
+    EXPECT_EQ(entries(), "A_1,B_1_a,E_1_1");
+    c->Refresh();
+    EXPECT_EQ(c->GetMainDataSet()->FieldByName("E_1_1")->AsInteger(), 2);
 
+    rows = c->GetMainDataSet();
     rows->Edit();
+    rows->SetValue("E_1_1", TVariant());
     rows->SetValue("A_1", "");
     rows->SetValue("B_1_a", TBcd::Parse(u"0"));
     rows->Post();
