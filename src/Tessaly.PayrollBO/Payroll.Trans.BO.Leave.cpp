@@ -64,6 +64,23 @@ QString TLeaveTypes::FirstUnpaid(const IDBConnectionPtr& db)
     return FirstLeaveType(db, QStringLiteral("IsUnpaid = ? AND IsActive = ?"), TDBParams { TVariant(1), TVariant(1) });
 }
 
+QString TLeaveTypes::UnpaidOfEmployee(const IDBConnectionPtr& db, const QString& employee, const QString& current)
+{
+    const IDSPtr rows = db->Open(QStringLiteral("SELECT B.LeaveType FROM HR_EMP A JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
+                                                "JOIN LV_TYPE T ON T.Code = B.LeaveType WHERE A.Code = ? AND T.IsUnpaid = ? AND T.IsActive = ? "
+                                                "ORDER BY B.LeaveType"),
+        TDBParams { TVariant(employee), TVariant(1), TVariant(1) });
+    QString first;
+    for (; !rows->Eof(); rows->Next()) {
+        const QString code = rows->Field(0)->AsString().trimmed();
+        if (code == current.trimmed())
+            return current;
+        if (first.isEmpty())
+            first = code;
+    }
+    return first.isEmpty() ? current : first;
+}
+
 bool TLeaveTypes::DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description)
 {
     const IDSPtr rows = db->Open(QStringLiteral("SELECT Description FROM LV_TYPE WHERE Code = ?"), TDBParams { TVariant(code) });
@@ -224,6 +241,14 @@ void TBO_UnpaidLeave_Rule_Employee::DoChange(IBO& bo, const QString& field, cons
 {
     TRule_Value::DoChange(bo, field, value);
     std::make_shared<TVisitor_BO_Contrib>(QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC"))->VisitBO(bo);
+    const IDBConnectionPtr db = LeaveConnection(bo);
+    const QString employee = value.AsString().trimmed();
+    if (!db || employee.isEmpty())
+        return;
+    const QString current = bo.GetFieldValue(QStringLiteral("Code")).AsString();
+    const QString code = TLeaveTypes::UnpaidOfEmployee(db, employee, current);
+    if (code != current)
+        bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
 }
 
 void TBO_PaidLeave_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)

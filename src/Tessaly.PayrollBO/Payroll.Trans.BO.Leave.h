@@ -46,6 +46,12 @@ public:
     // unpaid; empty when there is none.
     static QString FirstPaid(const IDBConnectionPtr& db);
     static QString FirstUnpaid(const IDBConnectionPtr& db);
+    // The unpaid type an unpaid-leave row of the employee should carry: the
+    // current one when the employee's leave group has it (or the group has
+    // no active unpaid type at all), else the group's first active unpaid
+    // type. The company's first type may be one the group lacks: nothing
+    // prices it, and the save refuses it.
+    static QString UnpaidOfEmployee(const IDBConnectionPtr& db, const QString& employee, const QString& current);
     // The description of a leave type; false when the code names none.
     static bool DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description);
 };
