@@ -45,8 +45,9 @@ protected:
 
 TEST_F(TTestCase_PaySheet_P19, Test_UL_Amount)
 {
+    const QString script = NewScript(QString::fromLatin1(kP19Script));
     const QString type = NewUnpaidLeaveType();
-    const QString group = NewLeaveGroup(type, QString::fromLatin1(kP19Script));
+    const QString group = NewLeaveGroup(type, script);
     EnsureAllowances();
     const QString employee = NewEmployee([&](IBO_HR_EMP& e) {
         e.SetWages(Dec("3000"));

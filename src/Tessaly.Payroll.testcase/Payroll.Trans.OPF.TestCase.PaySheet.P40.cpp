@@ -15,6 +15,7 @@ class TTestCase_PaySheet_P40 : public TSheetScenario<TTestCase_PaySheet> {};
 
 TEST_F(TTestCase_PaySheet_P40, Test_Bug_1934)
 {
+    KeepShippedScript(kP40BonusWagesScript);
     ChangeEmployee(FCode, [](IBO_HR_EMP& e) {
         e.SetWages(Dec("2600"));
         e.SetBonusWages(QLatin1String(kP40BonusWagesScript));

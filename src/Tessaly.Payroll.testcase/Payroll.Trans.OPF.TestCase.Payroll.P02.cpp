@@ -15,6 +15,7 @@ class TTestCase_Payroll_P02 : public TSheetScenario<TTestCase_Payroll> {};
 
 TEST_F(TTestCase_Payroll_P02, Test_RQ_00278)
 {
+    KeepShippedScript(kP02BonusWagesScript);
     const QString employee = TUniqueID_Provider::New(30);
     {
         auto binding = NewMultiBinding(QStringLiteral("HR.Employee.OPF"));

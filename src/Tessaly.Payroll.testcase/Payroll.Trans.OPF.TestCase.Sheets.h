@@ -7,11 +7,13 @@
 #include <functional>
 
 #include "Bcd.h"
+#include "DIY.Scripts.h"
 #include "HR.BO.Employee.Intf.h"
 #include "Leave.BO.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
 #include "Payroll.Trans.TestCase.h"
+#include "Script.Resource.h"
 #include "Values.h"
 
 // A pay sheet of a run opened for one employee; the binding is kept so that
@@ -46,6 +48,18 @@ protected:
         script->SetValues(QStringLiteral("Data"), TValueBlob::New((text + u'\n').toUtf8()));
         binding->Save();
         return script->GetFieldValue(QStringLiteral("GUID")).AsString().trimmed();
+    }
+    // A shipped script the company keeps, under its index GUID, once an
+    // employee or master is to name it.
+    static void KeepShippedScript(const char* guid)
+    {
+        const QString g = QString::fromLatin1(guid);
+        if (!Base::GetDb()->Open(QStringLiteral("SELECT GUID FROM SY_DIY WHERE GUID = ?"), { TVariant(g) })->Eof())
+            return;
+        const TScriptTemplateInfo* info = TScriptResource::FindByGuid(g);
+        if (!info)
+            throw EUserError(QStringLiteral("The shipped script %1 is not in the program").arg(g));
+        TDIYScripts::Create(Base::GetBroker(), info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
     }
     // An unpaid leave type of a new code that is neither entitled nor
     // brought forward.
