@@ -1,5 +1,5 @@
 // Registers the pay-item server modules (processed and pending of every
-// kind, advances paid, compensation), the EA, run-information and
+// kind, advances paid, compensation), the EA and EC forms, the run-information and
 // contribution-default modules and the acceptable dates under their keys,
 // and names the payroll data-item package for the data items they read.
 
@@ -42,6 +42,7 @@ const std::vector<QString>& PayrollTransDSMKeys()
         "Payroll.Trans.Compensation.DSM",
         "Payroll.Trans.Compensation.Pending.DSM",
         "Payroll.EA.DSM",
+        "Payroll.EC.DSM",
         "Payroll.Info.DSM",
         "Payroll.Contrib.Bonus.DSM",
         "Payroll.Contrib.Director.DSM",
@@ -61,7 +62,7 @@ const std::vector<QString>& PayrollTransDSMDataItemKeys()
             k.push_back(QStringLiteral("Payroll.Trans.%1.DI").arg(QLatin1String(kind)));
             k.push_back(QStringLiteral("Payroll.Trans.%1.Pending.DI").arg(QLatin1String(kind)));
         }
-        for (const char* name : { "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DI", "Payroll.EA.DI", "Payroll.Info.DI",
+        for (const char* name : { "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DI", "Payroll.EA.DI", "Payroll.EC.DI", "Payroll.Info.DI",
                  "Payroll.Contrib.Bonus.DI", "Payroll.Contrib.Director.DI", "Payroll.Contrib.PaidLeave.DI", "Payroll.Contrib.UnpaidLeave.DI",
                  "System.AllowDate.DI" })
             k.push_back(QLatin1String(name));
@@ -107,6 +108,7 @@ std::vector<TDSPModuleClass> PayrollTransDSMClasses()
         &NewDSPModuleOf<TDSM_Compensation_Processed>,
         &NewDSPModuleOf<TDSM_Compensation_Pending>,
         &NewDSPModuleOf<TDSM_EA>,
+        &NewDSPModuleOf<TDSM_EC>,
         &NewDSPModuleOf<TDSM_Info>,
         &NewDSPModuleOf<TDSM_Contrib_BO>,
         &NewDSPModuleOf<TDSM_Contrib_DT>,

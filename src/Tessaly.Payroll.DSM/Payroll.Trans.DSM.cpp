@@ -305,6 +305,18 @@ void TDSM_EA::DoCreateServices(IDSPRules& rules)
     TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Print_Income_Tax_EA_Form));
 }
 
+void TDSM_EC::DoCreateServices(IDSPRules& rules)
+{
+    TransAdd<TDSPRule_EA_GetProperties>(rules, TPayrollFormCatalog::EC);
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("TransKey")));
+    TransAdd<TDSPRule_AutoInc>(rules, QStringLiteral("PT_EC"), QStringLiteral("TransKey"));
+    TransAdd<TDSPRule_RowVersion>(rules, QStringLiteral("TransKey"), QStringLiteral("PT_EC"));
+    rules.Add(TDSPRule_ECInfo::New(QString()));
+    TransAdd<TDSPRule_EA_Params_Write>(rules, TPayrollFormCatalog::EC);
+    TransAdd<TDSPRule_CheckAnalysisCode_Employee>(rules, QStringLiteral("Employee"));
+    TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Print_Income_Tax_EC_Form));
+}
+
 void TDSM_Info::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));

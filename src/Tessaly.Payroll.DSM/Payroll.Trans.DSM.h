@@ -322,6 +322,14 @@ public:
     void DoCreateServices(IDSPRules& rules) override;
 };
 
+// The yearly statement of remuneration from a statutory body per employee
+// and year, kept as the EA form is.
+class TDSM_EC final : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.EC.DI"); }
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
 // The per-employee information of a run.
 class TDSM_Info final : public TDSPModule {
 public:

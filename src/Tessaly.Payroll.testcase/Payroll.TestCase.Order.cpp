@@ -86,30 +86,6 @@ const char* const kBaseSuites[] = {
     "TTestCase_PayrollMonth_FrequencyDateRange",
 };
 
-// Suites of the order not in the program yet, one a line: a suite that
-// lands takes its line out. When none is left, the order holds all of them.
-const char* const kNotYetWritten[] = {
-    "TTestCase_PaySheet_P17",
-    "TTestCase_PaySheet_P18",
-    "TTestCase_PaySheet_P19",
-    "TTestCase_PaySheet_P26",
-    "TTestCase_Leave_Calculation",
-    "TTestCase_BU_00768",
-    "TTestCase_PaySheet_P30",
-    "TTestCase_PaySheet_P33",
-    "TTestCase_Payroll_P02",
-    "TTestCase_PaySheet_P36",
-    "TTestCase_PaySheet_P40",
-    "TTestCase_EA",
-    "TTestCase_EC",
-    "TTestCase_Feature_2783",
-    "TTestCase_Bug_3621",
-    "TTestCase_Bug_5365",
-    "TTestCase_Bug_5487",
-    "TTestCase_Bug_5527",
-    "TTestCase_Bug_5870",
-};
-
 // The allowed-date classes: their scenarios run, outside the order.
 const char* const kAllowDateSuites[] = {
     "TTestCase_AllowDate_P01",
@@ -153,13 +129,10 @@ class TTestCase_PackageOrder : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder, TheSuitesRunInTheirOrder)
 {
-    const QStringList order = Names(kBaseSuites), missing = Names(kNotYetWritten), allowDate = Names(kAllowDateSuites),
-                      frame = Names(kFrameSuites);
+    const QStringList order = Names(kBaseSuites), allowDate = Names(kAllowDateSuites), frame = Names(kFrameSuites);
     ASSERT_EQ(order.size(), 67);
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 67);
     ASSERT_EQ(allowDate.size(), 15);
-    for (const QString& name : missing)
-        EXPECT_TRUE(order.contains(name)) << name.toStdString() << " is not in the order";
 
     QStringList registered, ordered, apart, stray;
     const auto& unit = *::testing::UnitTest::GetInstance();
@@ -175,11 +148,7 @@ TEST_F(TTestCase_PackageOrder, TheSuitesRunInTheirOrder)
         else if (!frame.contains(name))
             stray << name;
     }
-    QStringList expected;
-    for (const QString& name : order)
-        if (!missing.contains(name))
-            expected << name;
-    EXPECT_EQ(ordered, expected);
+    EXPECT_EQ(ordered, order);
     EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the lists apart";
     RecordProperty("AllowDateSuites", apart.join(u' ').toStdString());
 }

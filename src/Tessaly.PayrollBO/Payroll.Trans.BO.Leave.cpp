@@ -76,6 +76,12 @@ QStringList TLeaveTypes::UnpaidOfGroup(const IDBConnectionPtr& db, const QString
     return codes;
 }
 
+QString TLeaveTypes::UnpaidOfEmployee(const IDBConnectionPtr& db, const QString& employee, const QString& current)
+{
+    const QStringList types = UnpaidOfGroup(db, employee);
+    return types.isEmpty() || types.contains(current.trimmed()) ? current : types.first();
+}
+
 bool TLeaveTypes::DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description)
 {
     const IDSPtr rows = db->Open(QStringLiteral("SELECT Description FROM LV_TYPE WHERE Code = ?"), TDBParams { TVariant(code) });

@@ -49,6 +49,12 @@ public:
     // The active unpaid types of the employee's leave group, in code order
     // (an unpaid-leave item must name one of them).
     static QStringList UnpaidOfGroup(const IDBConnectionPtr& db, const QString& employee);
+    // The unpaid type an unpaid-leave row of the employee should carry: the
+    // current one when the employee's leave group has it (or the group has
+    // no active unpaid type at all), else the group's first active unpaid
+    // type. The company's first type may be one the group lacks: nothing
+    // prices it, and the save refuses it.
+    static QString UnpaidOfEmployee(const IDBConnectionPtr& db, const QString& employee, const QString& current);
     // The description of a leave type; false when the code names none.
     static bool DescriptionOf(const IDBConnectionPtr& db, const QString& code, QString& description);
 };

@@ -400,6 +400,15 @@ TBO_PSD_UnpaidLeave_Rule::TBO_PSD_UnpaidLeave_Rule()
 void TBO_PSD_UnpaidLeave_Rule::DoNewBO(IBO& bo)
 {
     TBO_PSD_KindRule::DoNewBO(bo);
+    // A row of the sheet takes an unpaid type of its employee's leave group.
+    const IBO_PSPtr ps = PaySheetOfRow(bo);
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (ps && broker && broker->GetConnection()) {
+        const QString current = bo.GetFieldValue(QStringLiteral("Code")).AsString();
+        const QString code = TLeaveTypes::UnpaidOfEmployee(broker->GetConnection(), ps->GetEmployee().trimmed(), current);
+        if (code != current)
+            bo.SetFieldValue(QStringLiteral("Code"), TVariant(code));
+    }
     TVisitor_BO_Contrib(QStringLiteral("Payroll.Contrib.UnpaidLeave.DSC")).VisitBO(bo);
     if (auto* leave = dynamic_cast<TBO_UnpaidLeave*>(&bo))
         leave->CalculateRate();

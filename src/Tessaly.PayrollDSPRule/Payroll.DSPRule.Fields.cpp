@@ -6,6 +6,7 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.Tax.BorangEA.h"
+#include "Payroll.Tax.BorangEC.h"
 
 namespace {
 
@@ -22,7 +23,39 @@ int FieldsParamYear(const TVariant* v)
 
 int PayrollEAYear(const TDBParams& params)
 {
-    return FieldsParamYear(params.Find(QStringLiteral("EAYear")));
+    return TPayrollFormCatalog::EA.Year(params);
+}
+
+const TPayrollFormCatalog TPayrollFormCatalog::EA { "EAInfo", "EAYear", [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangEAFactory::New(year); } };
+const TPayrollFormCatalog TPayrollFormCatalog::EC { "ECInfo", "ECYear", [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangECFactory::New(year); } };
+
+int TPayrollFormCatalog::Year(const TDBParams& params) const
+{
+    return FieldsParamYear(params.Find(QLatin1String(YearParam)));
+}
+
+TFieldDefs TPayrollFormCatalog::LayoutFields(int year) const
+{
+    TFieldDefs defs;
+    Layout(year)->ForEach([&](const TBorangField& f) {
+        switch (f.DataType) {
+        case TFieldType::Decimal:
+            defs.push_back({ f.Name, TFieldType::Decimal, 0, f.Precision > 0 ? f.Precision : 18, f.Size });
+            break;
+        case TFieldType::Date:
+            defs.push_back({ f.Name, TFieldType::Date });
+            break;
+        case TFieldType::String:
+            defs.push_back({ f.Name, TFieldType::String, f.Size });
+            break;
+        case TFieldType::Integer: // the numbered rows of the EC form
+            defs.push_back({ f.Name, TFieldType::Integer });
+            break;
+        default:
+            throw EUserError(QStringLiteral("Not implemented"));
+        }
+    });
+    return defs;
 }
 
 // ---- Catalogue -----------------------------------------------------------
@@ -95,6 +128,14 @@ bool TPayrollCatalogXML::TextValue(const QString& text, const TFieldDef& def, TV
         if (!d.isValid())
             return false;
         value = TVariant(TDateTime::FromDate(d));
+        return true;
+    }
+    case TFieldType::Integer: {
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (!ok)
+            return false;
+        value = TVariant(n);
         return true;
     }
     default:
@@ -176,8 +217,8 @@ void TDSPRule_EA_GetProperties::OnGetDataSetProperties(const IMemDataSetPtr& dat
     const TVariant* employee = params.Find(QStringLiteral("Employee"));
     const QString code = employee && !employee->IsNull() ? employee->AsString() : QString();
     properties.push_back({ QStringLiteral("Employee"), TVariant(QString::fromLatin1(code.toUtf8().toBase64())), true });
-    const TVariant* year = params.Find(QStringLiteral("EAYear"));
-    properties.push_back({ QStringLiteral("EAYear"), year ? *year : TVariant(), true });
+    const TVariant* year = params.Find(QLatin1String(FForm.YearParam));
+    properties.push_back({ QLatin1String(FForm.YearParam), year ? *year : TVariant(), true });
 }
 
 void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -187,44 +228,36 @@ void TDSPRule_EA_Params_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TD
     const QByteArray encoded = employee && !employee->IsNull() ? employee->AsString().toLatin1() : QByteArray();
     const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
     delta.SetNewValue(QStringLiteral("Employee"), TVariant(decoded ? QString::fromUtf8(*decoded) : QString()));
-    delta.SetNewValue(QStringLiteral("EAYear"), TVariant(PayrollEAYear(delta.OptionalParams())));
+    delta.SetNewValue(QLatin1String(FForm.YearParam), TVariant(FForm.Year(delta.OptionalParams())));
     options |= kDSPPropagateChanges;
 }
 
 IDSPRulesPtr TDSPRule_EAInfo::New(const QString& id)
 {
     auto rules = TDSPRules::New();
-    rules->Add(std::make_shared<TDSPRule_EAInfo_Read>(id));
-    rules->Add(std::make_shared<TDSPRule_EAInfo_Write>(id));
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Read>(id, TPayrollFormCatalog::EA));
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Write>(id, TPayrollFormCatalog::EA));
     return rules;
 }
 
 TFieldDefs TDSPRule_EAInfo::LayoutFields(int year)
 {
-    TFieldDefs defs;
-    TBorangEAFactory::New(year)->ForEach([&](const TBorangField& f) {
-        switch (f.DataType) {
-        case TFieldType::Decimal:
-            defs.push_back({ f.Name, TFieldType::Decimal, 0, f.Precision > 0 ? f.Precision : 18, f.Size });
-            break;
-        case TFieldType::Date:
-            defs.push_back({ f.Name, TFieldType::Date });
-            break;
-        case TFieldType::String:
-            defs.push_back({ f.Name, TFieldType::String, f.Size });
-            break;
-        default:
-            throw EUserError(QStringLiteral("Not implemented"));
-        }
-    });
-    return defs;
+    return TPayrollFormCatalog::EA.LayoutFields(year);
+}
+
+IDSPRulesPtr TDSPRule_ECInfo::New(const QString& id)
+{
+    auto rules = TDSPRules::New();
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Read>(id, TPayrollFormCatalog::EC));
+    rules->Add(std::make_shared<TDSPRule_EAInfo_Write>(id, TPayrollFormCatalog::EC));
+    return rules;
 }
 
 void TDSPRule_EAInfo_Read::BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params)
 {
     TDSPRule_Read::BeforeGetRecords(broker, params);
-    FYear = PayrollEAYear(params);
-    FFields = TDSPRule_EAInfo::LayoutFields(FYear);
+    FYear = FForm.Year(params);
+    FFields = FForm.LayoutFields(FYear);
 }
 
 void TDSPRule_EAInfo_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
@@ -237,7 +270,7 @@ void TDSPRule_EAInfo_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& 
 void TDSPRule_EAInfo_Read::OnRead(const IDS& source, IMemDataSet& dest)
 {
     TDSPRule_Read::OnRead(source, dest);
-    const auto blob = source.FindField(QStringLiteral("EAInfo"));
+    const auto blob = source.FindField(QLatin1String(FForm.Column));
     if (!blob || blob->IsNull())
         return;
     for (const auto& [name, text] : TPayrollCatalogXML::Load(blob->AsVariant().AsBytes()).Entries) {
@@ -251,16 +284,16 @@ void TDSPRule_EAInfo_Read::OnRead(const IDS& source, IMemDataSet& dest)
 void TDSPRule_EAInfo_Write::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     TDSPRule_Write::OnUpdateData(broker, delta);
-    for (const auto& def : TDSPRule_EAInfo::LayoutFields(PayrollEAYear(delta.OptionalParams())))
+    for (const auto& def : FForm.LayoutFields(FForm.Year(delta.OptionalParams())))
         delta.ClearProviderFlags(def.Name);
 }
 
 void TDSPRule_EAInfo_Write::Write(TDSPDelta& delta, int& options) const
 {
-    const int year = PayrollEAYear(delta.OptionalParams());
+    const int year = FForm.Year(delta.OptionalParams());
     TPayrollCatalogXML catalog;
-    catalog.Year = TBorangEAFactory::New(year)->GetYear();
-    for (const auto& def : TDSPRule_EAInfo::LayoutFields(year)) {
+    catalog.Year = FForm.Layout(year)->GetYear();
+    for (const auto& def : FForm.LayoutFields(year)) {
         if (!delta.HasField(def.Name))
             continue;
         const TVariant v = delta.Value(def.Name);
@@ -268,7 +301,7 @@ void TDSPRule_EAInfo_Write::Write(TDSPDelta& delta, int& options) const
             continue;
         catalog.Entries.emplace_back(def.Name, TPayrollCatalogXML::ValueText(v));
     }
-    delta.SetNewValue(QStringLiteral("EAInfo"), TVariant(catalog.Save()));
+    delta.SetNewValue(QLatin1String(FForm.Column), TVariant(catalog.Save()));
     options |= kDSPPropagateChanges;
 }
 

@@ -73,19 +73,44 @@ public:
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 };
 
-// The EA dataset's properties: the request's employee (Base64) and year.
-class TDSPRule_EA_GetProperties : public TDSPRule_Read {
-public:
-    explicit TDSPRule_EA_GetProperties(const QString& id = QString()) : TDSPRule(id), TDSPRule_Read(id) {}
-    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+// A yearly employee form kept as one catalogue per row (EA in PT_EA.EAInfo,
+// EC in PT_EC.ECInfo): the column, the parameter that names the pay year
+// and the layout of a year.
+struct TPayrollFormCatalog {
+    const char* Column;    // "EAInfo"
+    const char* YearParam; // "EAYear"
+    std::shared_ptr<IBorangLayout> (*Layout)(int year);
+
+    static const TPayrollFormCatalog EA;
+    static const TPayrollFormCatalog EC;
+    // The pay year of the parameters; 0 when absent.
+    int Year(const TDBParams& params) const;
+    // The layout's fields as dataset fields; an unknown type raises "Not
+    // implemented".
+    TFieldDefs LayoutFields(int year) const;
 };
 
-// A new EA row takes its employee (decoded from Base64) and year from the
+// The form dataset's properties: the request's employee (Base64) and year.
+class TDSPRule_EA_GetProperties : public TDSPRule_Read {
+public:
+    explicit TDSPRule_EA_GetProperties(const QString& id = QString(), const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
+        : TDSPRule(id), TDSPRule_Read(id), FForm(form) {}
+    void OnGetDataSetProperties(const IMemDataSetPtr& dataSet, const TDBParams& params, std::vector<TDSPProperty>& properties) override;
+
+private:
+    const TPayrollFormCatalog& FForm;
+};
+
+// A new form row takes its employee (decoded from Base64) and year from the
 // delta's parameters; whatever the client put in the row is replaced.
 class TDSPRule_EA_Params_Write : public TDSPRule_Write {
 public:
-    explicit TDSPRule_EA_Params_Write(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
+    explicit TDSPRule_EA_Params_Write(const QString& id = QString(), const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
+        : TDSPRule(id), TDSPRule_Write(id), FForm(form) {}
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+private:
+    const TPayrollFormCatalog& FForm;
 };
 
 // The form's fields of the layout of the year "EAYear".
@@ -96,26 +121,36 @@ public:
     // implemented".
     static TFieldDefs LayoutFields(int year);
 };
+// The same for form EC and the year "ECYear".
+class TDSPRule_ECInfo {
+public:
+    static IDSPRulesPtr New(const QString& id);
+};
 class TDSPRule_EAInfo_Read : public TDSPRule_Read {
 public:
-    explicit TDSPRule_EAInfo_Read(const QString& id) : TDSPRule(id), TDSPRule_Read(id) {}
+    explicit TDSPRule_EAInfo_Read(const QString& id, const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
+        : TDSPRule(id), TDSPRule_Read(id), FForm(form) {}
     void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) override;
     void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
     void OnRead(const IDS& source, IMemDataSet& dest) override;
 
 private:
+    const TPayrollFormCatalog& FForm;
     int FYear = 0;
     TFieldDefs FFields;
 };
 class TDSPRule_EAInfo_Write : public TDSPRule_Write {
 public:
-    explicit TDSPRule_EAInfo_Write(const QString& id) : TDSPRule(id), TDSPRule_Write(id) {}
+    explicit TDSPRule_EAInfo_Write(const QString& id, const TPayrollFormCatalog& form = TPayrollFormCatalog::EA)
+        : TDSPRule(id), TDSPRule_Write(id), FForm(form) {}
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
     void Write(TDSPDelta& delta, int& options) const;
+
+    const TPayrollFormCatalog& FForm;
 };
 
 // The year of a dataset's "EAYear" parameter; 0 when absent.

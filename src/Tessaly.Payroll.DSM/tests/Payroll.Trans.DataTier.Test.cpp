@@ -572,6 +572,54 @@ TEST_F(PayrollTransTierTest, EARecordOfItsYearsLayout)
 
 // Run information: a row version the client sends is not written; the
 // server counts on from the stored one.
+// An EC row is kept as the EA one, in its own table and column and by the
+// EC layout of its year: a zero amount keeps its entry, a cleared text
+// drops it, and a row with nothing left keeps an empty catalogue.
+TEST_F(PayrollTransTierTest, ECRecordOfItsYearsLayout)
+{
+    TDBParams params;
+    params.Set("Employee", "E001");
+    params.Set("ECYear", 2008);
+    auto c = Client("Payroll.EC.DSC", params);
+    auto rows = c->GetMainDataSet();
+    for (const auto& def : TPayrollFormCatalog::EC.LayoutFields(2008))
+        EXPECT_TRUE(rows->FindField(def.Name)) << def.Name.toStdString();
+    const auto entries = [&] {
+        QStringList names;
+        for (const auto& [name, value] : TPayrollCatalogXML::Load(Db->Open("SELECT ECInfo FROM PT_EC")->Field(0)->AsVariant().AsBytes()).Entries)
+            names << name;
+        return names.join(u',');
+    };
+    rows->Append();
+    rows->SetValue("TransKey", int64_t(0));
+    rows->SetValue("A_1", "Clerk");
+    rows->SetValue("B_1_a", TBcd::Parse(u"9999"));
+    rows->SetValue("E_1_1", 2); // a numbered row of the 2009 layout
+    rows->Post();
+    c->ApplyUpdates();
+    EXPECT_EQ(Rows("SELECT Employee, ECYear FROM PT_EC"), "E001,2008");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_EA"), "0");
+    EXPECT_EQ(TPayrollCatalogXML::Load(Db->Open("SELECT ECInfo FROM PT_EC")->Field(0)->AsVariant().AsBytes()).Year, 2009);
+    EXPECT_EQ(entries(), "A_1,B_1_a,E_1_1");
+    c->Refresh();
+    EXPECT_EQ(c->GetMainDataSet()->FieldByName("E_1_1")->AsInteger(), 2);
+
+    rows = c->GetMainDataSet();
+    rows->Edit();
+    rows->SetValue("E_1_1", TVariant());
+    rows->SetValue("A_1", "");
+    rows->SetValue("B_1_a", TBcd::Parse(u"0"));
+    rows->Post();
+    c->ApplyUpdates();
+    EXPECT_EQ(entries(), "B_1_a");
+
+    rows->Edit();
+    rows->SetValue("B_1_a", TVariant());
+    rows->Post();
+    c->ApplyUpdates();
+    EXPECT_EQ(entries(), "");
+}
+
 TEST_F(PayrollTransTierTest, InfoRowVersionIsTheServers)
 {
     const int64_t run = Run(2024, 3, { "E001" });

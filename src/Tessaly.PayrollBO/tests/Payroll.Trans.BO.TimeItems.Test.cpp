@@ -436,6 +436,42 @@ TEST_F(TimeItemsTest, AnUnpaidLeaveItemTakesATypeOfTheEmployeesGroup)
     Company->Db->Execute("DELETE FROM LV_TYPE WHERE Code = 'U0'");
 }
 
+// An unpaid-leave item takes a type of its employee's leave group when the
+// company's first unpaid type is not in it; a type the group has, picked or
+// first, stays.
+TEST_F(TimeItemsTest, AnUnpaidLeaveTakesATypeOfTheEmployeesLeaveGroup)
+{
+    auto& db = Company->Db;
+    TPayrollSeed::TEmployee emp;
+    emp.Code = QStringLiteral("E9");
+    emp.Contrib = QStringLiteral("G");
+    emp.WagesType = QStringLiteral("OTW");
+    emp.Wages = Currency::FromUnits(2600);
+    Company->Employee(emp);
+    db->Execute("INSERT INTO LV_GROUP (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'G2', 'Second', 0, 1, 0)",
+        { db->NextValue("LV_GROUP") });
+    db->Execute("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType, RowVer) VALUES (?, 'G2', 'UL2', 0)", { db->NextValue("LV_GROUP_DTL") });
+    db->Execute("UPDATE HR_EMP SET LeaveGroup = 'G2' WHERE Code = 'E9'");
+
+    const struct {
+        const char* Employee;
+        const char* Picked; // nullptr: the new item's own type
+        const char* Code;
+    } cases[] = {
+        { "E9", nullptr, "UL2" }, // "UL" is not in the group
+        { "E1", nullptr, "UL" },  // the default group has it
+        { "E1", "UL2", "UL2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Employee);
+        auto item = NewItem<TBO_UnpaidLeave_Pending>(LeaveRows("PT_UL"));
+        if (c.Picked)
+            item->SetPayrollCode(QLatin1String(c.Picked));
+        item->SetEmployee(QLatin1String(c.Employee));
+        EXPECT_EQ(item->GetPayrollCode(), QLatin1String(c.Code));
+    }
+}
+
 // Amount = leave days x rate to the sen; an unpaid rate is rounded to the
 // company's rate precision, a paid rate keeps its decimals.
 TEST_F(TimeItemsTest, ALeaveAmountIsDaysTimesRate)
