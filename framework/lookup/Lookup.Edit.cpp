@@ -204,7 +204,21 @@ void TMultiLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrok
     layout->setContentsMargins(0, 0, 0, 0);
     FForm = form ? form : NewLookupFormFor(*prop, FPopup);
     FForm->setParent(FPopup);
-    layout->addWidget(FForm);
+    FForm->hide();
+    // The rows with a check box each, in the form's columns.
+    auto* view = new QTableView(FPopup);
+    view->setObjectName(QStringLiteral("MultiLookupView"));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->setModel(FForm->Model());
+    const auto& columns = FForm->Columns();
+    for (size_t i = 0; i < columns.size(); ++i)
+        view->setColumnHidden(int(i), !columns[i].Visible);
+    view->setMinimumWidth(qMax(FForm->width(), 320));
+    layout->addWidget(view);
     FForm->Model()->SetCheckable(prop->KeyField());
     connect(FForm->Model(), &QAbstractItemModel::dataChanged, this, [this] {
         ShowText();

@@ -5,6 +5,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "Format.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 
 TLookupColumns LookupCodeColumns(const QString& defaultField, const QString& defaultCaption)
 {
@@ -165,61 +167,76 @@ void TLookupRowsModel::SetChecked(const QStringList& keys)
 TLookupForm::TLookupForm(QWidget* owner, QString caption, TLookupColumns columns, QSize clientSize)
     : QWidget(owner)
     , FModel(new TLookupRowsModel(std::move(columns), this))
-    , FView(new QTableView(this))
+    , FView(new TGridView(this))
 {
     setWindowTitle(caption);
     FView->setObjectName(QStringLiteral("LookupGridView"));
-    FView->setModel(FModel);
-    FView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FView->setSelectionMode(QAbstractItemView::SingleSelection);
-    FView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FView->verticalHeader()->hide();
-    FView->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    FView->Table()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FView->Table()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FView->SetHeaderAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FView);
     if (clientSize.isValid())
         resize(clientSize);
-    ApplyColumns();
 }
 
 void TLookupForm::ApplyColumns()
 {
-    const auto& columns = FModel->Columns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        FView->setColumnHidden(int(i), !columns[i].Visible);
-        if (columns[i].Width > 0)
-            FView->setColumnWidth(int(i), columns[i].Width);
-    }
-    // Columns without a width of their own share the form's width.
+    if (!FGridModel)
+        return;
+    // The lookup's columns whose fields the rows have (a lookup may leave
+    // out a default mark it has no use for).
+    TGridColumns grid;
     bool anyFixed = false;
-    for (const auto& c : columns)
+    for (const auto& c : FModel->Columns()) {
+        if (!FGridModel->Rows()->FindField(c.Field))
+            continue;
+        TGridColumn g;
+        g.FieldName = c.Field;
+        g.Caption = c.Caption;
+        g.Width = c.Width;
+        g.Visible = c.Visible;
+        g.Customisable = c.Customisable;
+        g.ReadOnly = true;
+        g.DisplayFormat = c.DisplayFormat;
+        grid.push_back(g);
         anyFixed = anyFixed || (c.Visible && c.Width > 0);
-    if (!anyFixed)
-        FView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    else
-        FView->horizontalHeader()->setStretchLastSection(true);
+    }
+    FGridModel->SetColumns(std::move(grid));
+    // Columns without a width of their own share the form's width.
+    FView->SetColumnsFitWidth(!anyFixed);
+    if (anyFixed)
+        FView->Table()->horizontalHeader()->setStretchLastSection(true);
 }
 
 void TLookupForm::Bind(const IMemDataSetPtr& rows, const QString& keyField)
 {
     FKeyField = keyField;
     FModel->SetRows(rows);
-    ApplyColumns();
+    auto* old = FGridModel;
+    FGridModel = rows ? new TDataSetGridModel(rows, this) : nullptr;
+    if (FGridModel) {
+        FGridModel->SetReadOnly(true);
+        ApplyColumns();
+    }
+    FView->SetModel(FGridModel);
+    delete old;
 }
 
 QString TLookupForm::CurrentKey() const
 {
-    const QModelIndex current = FView->currentIndex();
-    return current.isValid() ? FModel->Text(current.row(), FKeyField) : QString();
+    const int row = FView->CurrentRow();
+    return FGridModel && row >= 0 ? FModel->Text(FGridModel->SourceRow(row), FKeyField) : QString();
 }
 
 bool TLookupForm::SetCurrentKey(const QString& key)
 {
-    const int row = FModel->Find(FKeyField, key);
-    if (row < 0)
+    const int source = FModel->Find(FKeyField, key);
+    if (source < 0 || !FGridModel)
         return false;
-    FView->setCurrentIndex(FModel->index(row, 0));
-    FView->selectRow(row);
+    const int row = FGridModel->RowOfSource(source);
+    FView->SetCurrentRow(row);
+    FView->SelectRows({ row });
     return true;
 }

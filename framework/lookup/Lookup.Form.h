@@ -1,6 +1,7 @@
 #pragma once
-// A lookup form: the grid a lookup shows its rows in (one table view,
-// "LookupGridView", filling the form), with columns bound by field name.
+// A lookup form: the grid a lookup shows its rows in (one grid view,
+// "LookupGridView", filling the form, with the grid's column chooser and
+// sorting), with columns bound by field name.
 // Each lookup package declares one small class per form that gives its
 // caption and columns:
 //
@@ -10,7 +11,9 @@
 //   };
 //
 // Amounts are shown from their exact values through the column's display
-// format; Boolean columns as check boxes. Rows are read only.
+// format; Boolean columns as check boxes. Rows are read only. The editors'
+// drop-downs and the multi-lookup's check boxes show the same rows through
+// Model().
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QSet>
@@ -18,7 +21,8 @@
 
 #include "DB.MemDataSet.h"
 
-class QTableView;
+class TDataSetGridModel;
+class TGridView;
 
 struct TLookupColumn {
     TLookupColumn(QString field, QString caption, bool visible = true, bool check = false)
@@ -92,7 +96,7 @@ public:
     QString Caption() const { return windowTitle(); }
     const TLookupColumns& Columns() const { return FModel->Columns(); }
     TLookupRowsModel* Model() const { return FModel; }
-    QTableView* GridView() const { return FView; }
+    TGridView* GridView() const { return FView; }
     // The rows to show and the field whose value a row stands for.
     void Bind(const IMemDataSetPtr& rows, const QString& keyField);
     const QString& KeyField() const { return FKeyField; }
@@ -105,6 +109,8 @@ public:
 
 private:
     TLookupRowsModel* FModel;
-    QTableView* FView;
+    // The grid's model over the rows bound (nothing before).
+    TDataSetGridModel* FGridModel = nullptr;
+    TGridView* FView;
     QString FKeyField;
 };

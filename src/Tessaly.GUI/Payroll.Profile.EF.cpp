@@ -1,10 +1,12 @@
 #include "Payroll.Profile.EF.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTimeZone>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -23,11 +25,16 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ProfileRules.h"
 #include "Dialog.Service.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Payroll.Profile.Drive.h"
 
 namespace {
 const QString kProfileBinding = QStringLiteral("Payroll.Profile.OPF");
 const QString kURLOpen = QStringLiteral("URL_Quarvel");
 const QString kURLRestricted = QStringLiteral("URL_Restricted");
+const QString kLogo = QStringLiteral("Logo");
+const QString kSIC = QStringLiteral("SIC");
 
 QColor ProfileColour(const QString& text)
 {
@@ -89,6 +96,10 @@ TEF_Payroll_Profile::TEF_Payroll_Profile(QWidget* owner)
     setObjectName(QStringLiteral("EF_Payroll_Profile"));
     setWindowTitle(QStringLiteral("Company Profile"));
     FChooseColor = [this](const QColor& current) { return QColorDialog::getColor(current, this, QString(), QColorDialog::DontUseNativeDialog); };
+    FRegNoUpdater = [this](const QString& company, const QString& oldNo) { return TSSM_RegNo_Updater_Single::Execute(company, oldNo, this); };
+    FChooseLogo = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), QString(), QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    };
 
     // Header.
     auto* header = new QWidget(this);
@@ -155,14 +166,39 @@ TEF_Payroll_Profile::TEF_Payroll_Profile(QWidget* owner)
     FLogo->setObjectName(QStringLiteral("imLogo"));
     FLogo->setFixedSize(160, 80);
     FLogo->setAlignment(Qt::AlignCenter);
-    form->addRow(QStringLiteral("Logo"), FLogo);
+    auto* logoRow = new QWidget(header);
+    auto* logoLayout = new QHBoxLayout(logoRow);
+    logoLayout->setContentsMargins(0, 0, 0, 0);
+    logoLayout->addWidget(FLogo);
+    FLogoLoad = new QPushButton(QStringLiteral("Load..."), logoRow);
+    FLogoLoad->setObjectName(QStringLiteral("btnLogoLoad"));
+    FLogoClear = new QPushButton(QStringLiteral("Clear"), logoRow);
+    FLogoClear->setObjectName(QStringLiteral("btnLogoClear"));
+    logoLayout->addWidget(FLogoLoad);
+    logoLayout->addWidget(FLogoClear);
+    logoLayout->addStretch(1);
+    form->addRow(QStringLiteral("Logo"), logoRow);
+    connect(FLogoLoad, &QPushButton::clicked, this, [this] {
+        const QString file = FChooseLogo ? FChooseLogo() : QString();
+        if (!file.isEmpty())
+            TDialogs::Guard([&] { LoadLogo(file); });
+    });
+    connect(FLogoClear, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { ClearLogo(); }); });
 
     // Pages.
     FPages->setObjectName(QStringLiteral("pcMain"));
     QWidget* general = AddPage(QStringLiteral("General"), QStringLiteral("tsGeneral"),
         { { "Attention", "Attention" }, { "Address", "Address1" }, { "", "Address2" }, { "", "Address3" }, { "", "Address4" }, { "City", "City" },
             { "Post Code", "PostCode" }, { "State", "State" }, { "Phone 1", "Phone1" }, { "Phone 2", "Phone2" }, { "Fax", "Fax1" },
-            { "E-Mail", "EMail" }, { "Nature of Business", "BizNature" }, { "Industry Code", "SIC" } });
+            { "E-Mail", "EMail" }, { "Nature of Business", "BizNature" } });
+    FSIC = new TLookupEdit(general);
+    FSIC->setObjectName(QStringLiteral("edSIC"));
+    static_cast<QFormLayout*>(general->layout())->addRow(QStringLiteral("Industry Code"), FSIC);
+    connect(FSIC, &TLookupEdit::ValueChanged, this, [this](const QString& code) {
+        const IBOPtr& record = FBinder->Record();
+        if (FCanEdit && record && record->IsFilled())
+            TDialogs::Guard([&] { record->SetFieldValue(kSIC, code.isEmpty() ? TVariant() : TVariant(code)); });
+    });
     auto* zone = new QComboBox(general);
     zone->setObjectName(QStringLiteral("cbTimeZone"));
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
@@ -284,6 +320,10 @@ void TEF_Payroll_Profile::Open(const IDataSnapBrokerPtr& broker)
     const IBOPtr record = FBinding->Load();
     const auto session = broker ? broker->GetSession() : nullptr;
     FCanEdit = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_Maintain_Company_Profile));
+    if (!FSIC->Lookup() && TLookupFactory::IsRegistered(QStringLiteral("MSIC.LP"))) {
+        const QSignalBlocker quiet(FSIC);
+        FSIC->SetLookup(TLookupFactory::NewLP(QStringLiteral("MSIC.LP")), broker);
+    }
     FBinder->SetRecord(FBinding, record);
     Browse();
 }
@@ -303,18 +343,56 @@ void TEF_Payroll_Profile::Browse()
     for (auto* b : { FBold, FItalic, FUnderline, FStrikethrough, FFontColor, FBackColor })
         b->setEnabled(FCanEdit);
     FLookup->setEnabled(FCanEdit);
+    FLogoLoad->setEnabled(FCanEdit);
+    FLogoClear->setEnabled(FCanEdit);
+    FSIC->setEnabled(FCanEdit);
     FUpdate->setEnabled(FCanEdit);
     FDrive->setEnabled(FCanEdit);
     FSave->setEnabled(FCanEdit);
     const IBOPtr& record = FBinder->Record();
     FStyle = record && record->IsFilled() ? TRemarkStyle::FromText(record->GetFieldValue(QStringLiteral("RemarkMarkup")).AsString()) : TRemarkStyle();
     ApplyRemarkStyle();
-    // The logo, stretched proportionally into its box.
-    QPixmap logo;
-    if (record && record->IsFilled() && !record->IsNull(QStringLiteral("Logo")))
-        logo.loadFromData(record->GetFieldValue(QStringLiteral("Logo")).AsBytes());
-    FLogo->setPixmap(logo.isNull() ? QPixmap() : logo.scaled(FLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ShowLogo();
+    if (FSIC->Lookup()) {
+        const QSignalBlocker quiet(FSIC);
+        FSIC->SetValue(record && record->IsFilled() ? record->GetFieldValue(kSIC).AsString().trimmed() : QString());
+    }
     RebuildShared();
+}
+
+void TEF_Payroll_Profile::ShowLogo()
+{
+    // Stretched proportionally into its box.
+    const IBOPtr& record = FBinder->Record();
+    QPixmap logo;
+    if (record && record->IsFilled() && !record->IsNull(kLogo))
+        logo.loadFromData(record->GetFieldValue(kLogo).AsBytes());
+    FLogo->setPixmap(logo.isNull() ? QPixmap() : logo.scaled(FLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TEF_Payroll_Profile::LoadLogo(const QString& fileName)
+{
+    const IBOPtr& record = FBinder->Record();
+    if (!FCanEdit || !record || !record->IsFilled())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EUserError(QStringLiteral("The picture %1 cannot be read.").arg(fileName));
+    const QByteArray bytes = file.readAll();
+    QPixmap check;
+    if (!check.loadFromData(bytes))
+        throw EUserError(QStringLiteral("%1 is not a picture this program reads.").arg(fileName));
+    record->SetFieldValue(kLogo, TVariant(bytes));
+    ShowLogo();
+}
+
+void TEF_Payroll_Profile::ClearLogo()
+{
+    const IBOPtr& record = FBinder->Record();
+    if (!FCanEdit || !record || !record->IsFilled())
+        return;
+    record->SetFieldValue(kLogo, TVariant());
+    ShowLogo();
 }
 
 bool TEF_Payroll_Profile::DrivePageShown() const
@@ -369,9 +447,11 @@ void TEF_Payroll_Profile::Update(bool share)
         if (!dialogs || dialogs->Ask(TQuestionKind::Confirmation, LoadResString(rc_DeleteShareConfirmation), qb_OK | qb_Cancel) != qb_OK)
             return;
     }
+    if (!FShares)
+        FShares = TProfileDriveShares::FromSettings(this);
     if (!FShares) {
         if (const auto dialogs = TDialogs::Current())
-            dialogs->ShowMessage(TQuestionKind::Information, QStringLiteral("Publishing folders of the cloud file share is not in this build."));
+            dialogs->ShowMessage(TQuestionKind::Information, QStringLiteral("No server of the cloud file share is set up."));
         return;
     }
     if (!(share && FShared.contains(kURLOpen)))
@@ -458,6 +538,14 @@ void TEF_Payroll_Profile::ApplyRemarkStyle()
 
 void TEF_Payroll_Profile::LookupRegistrationNumber()
 {
-    if (const auto dialogs = TDialogs::Current())
-        dialogs->ShowMessage(TQuestionKind::Information, QStringLiteral("The registration-number lookup is not in this build."));
+    const IBOPtr& record = FBinder->Record();
+    if (!FCanEdit || !record || !record->IsFilled() || !FRegNoUpdater)
+        return;
+    FBinder->Commit();
+    const auto numbers = FRegNoUpdater(record->GetFieldValue(QStringLiteral("CompanyName")).AsString(), record->GetFieldValue(QStringLiteral("BRN")).AsString());
+    if (!numbers)
+        return;
+    record->SetFieldValue(QStringLiteral("BRN"), numbers->OldNo.isEmpty() ? TVariant() : TVariant(numbers->OldNo));
+    record->SetFieldValue(QStringLiteral("BRN2"), numbers->NewNo.isEmpty() ? TVariant() : TVariant(numbers->NewNo));
+    FBinder->Refresh();
 }

@@ -13,9 +13,11 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 
 #include "DataSnap.Session.h"
 #include "Entry.Binder.h"
+#include "SSM.RegNo.Updater.h"
 
 class QCheckBox;
 class QFrame;
@@ -25,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TLookupEdit;
 
 // The remark's style, and its text form as the profile keeps it
 // ("background-color:#FFFF00;color:#000000;font-weight:bold;...").
@@ -41,8 +44,8 @@ struct TRemarkStyle {
 };
 
 // The share operations of the company's cloud file share the Drive page
-// runs. A build without a storage client has none: the page then tells the
-// user that publishing is not in this build and changes nothing.
+// runs (TProfileDriveShares over the share's client). Where no server is set
+// up there are none: the page then says so and changes nothing.
 class IProfileDriveShares {
 public:
     virtual ~IProfileDriveShares() = default;
@@ -99,8 +102,20 @@ public:
     // Picks a colour from the current one (the colour dialog; tests answer).
     void SetColorChooser(std::function<QColor(const QColor&)> chooser) { FChooseColor = std::move(chooser); }
 
-    // The registration-number lookup.
+    // The registration-number lookup: the updater's numbers go into "BRN"
+    // and "BRN2". Tests answer in place of the updater's window.
     void LookupRegistrationNumber();
+    using TRegNoUpdater = std::function<std::optional<TSSM_RegNo>(const QString& companyName, const QString& oldNo)>;
+    void SetRegNoUpdater(TRegNoUpdater updater) { FRegNoUpdater = std::move(updater); }
+
+    // The logo: a picture file read into "Logo" as it is (any picture format
+    // the program reads), or cleared. A file that is no picture is refused.
+    void LoadLogo(const QString& fileName);
+    void ClearLogo();
+    // Picks a picture file (the file dialog; tests answer).
+    void SetLogoChooser(std::function<QString()> chooser) { FChooseLogo = std::move(chooser); }
+    // The industry-code editor, over the lookup "MSIC.LP".
+    TLookupEdit* IndustryCode() const { return FSIC; }
 
 private:
     QWidget* AddPage(const QString& caption, const QString& name, const std::vector<std::pair<QString, QString>>& fields);
@@ -109,6 +124,7 @@ private:
     void RebuildShared();
     void RefreshDrive();
     void ApplyRemarkStyle();
+    void ShowLogo();
     void WriteRemarkStyle();
     QString UpdateShare(const QString& path, bool isProtected, const QString& field, bool share);
 
@@ -125,6 +141,9 @@ private:
     QToolButton* FBackColor = nullptr;
     QPushButton* FLookup = nullptr;
     QLabel* FLogo = nullptr;
+    QPushButton* FLogoLoad = nullptr;
+    QPushButton* FLogoClear = nullptr;
+    TLookupEdit* FSIC = nullptr;
     QWidget* FDrivePage = nullptr;
     QCheckBox* FDrive = nullptr;
     QFrame* FUpdatePanel = nullptr;
@@ -136,4 +155,6 @@ private:
     bool FSettingDrive = false;
     std::shared_ptr<IProfileDriveShares> FShares;
     std::function<QColor(const QColor&)> FChooseColor;
+    TRegNoUpdater FRegNoUpdater;
+    std::function<QString()> FChooseLogo;
 };

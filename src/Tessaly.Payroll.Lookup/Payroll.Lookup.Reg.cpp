@@ -10,7 +10,7 @@ const std::vector<QString>& PayrollLookupFormKeys()
 {
     static const std::vector<QString> keys { "Allowance.LF", "Bank.LF", "Claim.LF", "Commission.LF", "Contribution.LF", "Deduction.LF",
         "Frequency.LF", "Overtime.LF", "PaymentMethod.LF", "Wages.LF", "Payroll.Process.LF", "TaxBenefit.LF", "TaxDeduction.LF",
-        "TaxAllowance.LF", "TaxDeductChild.LF", "GLAccount.LF" };
+        "TaxAllowance.LF", "TaxDeductChild.LF", "GLAccount.LF", "MSIC.LF" };
     return keys;
 }
 
@@ -21,7 +21,7 @@ const std::vector<QString>& PayrollLookupPropKeys()
     static const std::vector<QString> keys { "Allowance.LP", "Bank.LP", "Bank.Giro.LP", "Claim.LP", "Commission.LP", "Contribution.LP",
         "Deduction.LP", "Frequency.LP", "Overtime.LP", "PaymentMethod.LP", "PaymentMethod.XF.LP", "PaymentMethod.Cheque.LP",
         "PaymentMethod.Cash.LP", "Wages.LP", "Payroll.Process.LP", "Script.LP.OTPayRate", "Script.LP.Rounding", "Script.LP.BonusWages",
-        "TaxBenefit.LP", "TaxDeduction.LP", "TaxAllowance.LP", "TaxDeductChild.LP" };
+        "TaxBenefit.LP", "TaxDeduction.LP", "TaxAllowance.LP", "TaxDeductChild.LP", "MSIC.LP" };
     return keys;
 }
 
@@ -32,7 +32,7 @@ const TRegistrationUnit kPayrollLookupRegUnit(
                 &NewLookupFormOf<TLF_PR_Contrib>, &NewLookupFormOf<TLF_PR_DE>, &NewLookupFormOf<TLF_PR_FR>, &NewLookupFormOf<TLF_PR_OT>,
                 &NewLookupFormOf<TLF_PR_PM>, &NewLookupFormOf<TLF_PR_Wages>, &NewLookupFormOf<TLF_PT_Process>, &NewLookupFormOf<TLF_PR_TB>,
                 &NewLookupFormOf<TLF_PR_TD>, &NewLookupFormOf<TLF_PR_TA>, &NewLookupFormOf<TLF_PR_TaxDeductChild>,
-                &NewLookupFormOf<TLF_GL_Account> });
+                &NewLookupFormOf<TLF_GL_Account>, &NewLookupFormOf<TLF_MSIC> });
         TLookupCatalog::RegisterLP(PayrollLookupPropKeys(),
             { &NewLookupPropOf<TLP_PR_AL>, &NewLookupPropOf<TLP_Bank>, &NewLookupPropOf<TLP_Bank_Giro>, &NewLookupPropOf<TLP_PR_CL>,
                 &NewLookupPropOf<TLP_PR_CO>, &NewLookupPropOf<TLP_PR_Contrib>, &NewLookupPropOf<TLP_PR_DE>, &NewLookupPropOf<TLP_PR_FR>,
@@ -40,7 +40,7 @@ const TRegistrationUnit kPayrollLookupRegUnit(
                 &NewLookupPropOf<TLP_PR_PM_Cash>, &NewLookupPropOf<TLP_PR_Wages>, &NewLookupPropOf<TLP_PT_Process>,
                 &NewLookupPropOf<TLP_Script_OTPayRate>, &NewLookupPropOf<TLP_Script_Rounding>, &NewLookupPropOf<TLP_Script_BonusWages>,
                 &NewLookupPropOf<TLP_PR_TB>, &NewLookupPropOf<TLP_PR_TD>, &NewLookupPropOf<TLP_PR_TA>,
-                &NewLookupPropOf<TLP_PR_TaxDeductChild> });
+                &NewLookupPropOf<TLP_PR_TaxDeductChild>, &NewLookupPropOf<TLP_MSIC> });
     },
     [] {
         TLookupCatalog::UnRegister(PayrollLookupPropKeys());

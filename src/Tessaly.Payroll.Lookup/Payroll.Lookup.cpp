@@ -109,6 +109,120 @@ IMemDataSetPtr TLP_Bank::DS(const IDataSnapBrokerPtr&)
     return rows;
 }
 
+namespace {
+struct TMSICDivision {
+    const char* Section;
+    const char* Code;
+    const char* Description;
+};
+const TMSICDivision kMSICDivisions[] = {
+    { "A", "01", "Crop and animal production, hunting and related service activities" },
+    { "A", "02", "Forestry and logging" },
+    { "A", "03", "Fishing and aquaculture" },
+    { "B", "05", "Mining of coal and lignite" },
+    { "B", "06", "Extraction of crude petroleum and natural gas" },
+    { "B", "07", "Mining of metal ores" },
+    { "B", "08", "Other mining and quarrying" },
+    { "B", "09", "Mining support service activities" },
+    { "C", "10", "Manufacture of food products" },
+    { "C", "11", "Manufacture of beverages" },
+    { "C", "12", "Manufacture of tobacco products" },
+    { "C", "13", "Manufacture of textiles" },
+    { "C", "14", "Manufacture of wearing apparel" },
+    { "C", "15", "Manufacture of leather and related products" },
+    { "C", "16", "Manufacture of wood and of products of wood and cork, except furniture" },
+    { "C", "17", "Manufacture of paper and paper products" },
+    { "C", "18", "Printing and reproduction of recorded media" },
+    { "C", "19", "Manufacture of coke and refined petroleum products" },
+    { "C", "20", "Manufacture of chemicals and chemical products" },
+    { "C", "21", "Manufacture of basic pharmaceutical products and pharmaceutical preparations" },
+    { "C", "22", "Manufacture of rubber and plastics products" },
+    { "C", "23", "Manufacture of other non-metallic mineral products" },
+    { "C", "24", "Manufacture of basic metals" },
+    { "C", "25", "Manufacture of fabricated metal products, except machinery and equipment" },
+    { "C", "26", "Manufacture of computer, electronic and optical products" },
+    { "C", "27", "Manufacture of electrical equipment" },
+    { "C", "28", "Manufacture of machinery and equipment n.e.c." },
+    { "C", "29", "Manufacture of motor vehicles, trailers and semi-trailers" },
+    { "C", "30", "Manufacture of other transport equipment" },
+    { "C", "31", "Manufacture of furniture" },
+    { "C", "32", "Other manufacturing" },
+    { "C", "33", "Repair and installation of machinery and equipment" },
+    { "D", "35", "Electricity, gas, steam and air conditioning supply" },
+    { "E", "36", "Water collection, treatment and supply" },
+    { "E", "37", "Sewerage" },
+    { "E", "38", "Waste collection, treatment and disposal activities; materials recovery" },
+    { "E", "39", "Remediation activities and other waste management services" },
+    { "F", "41", "Construction of buildings" },
+    { "F", "42", "Civil engineering" },
+    { "F", "43", "Specialized construction activities" },
+    { "G", "45", "Wholesale and retail trade and repair of motor vehicles and motorcycles" },
+    { "G", "46", "Wholesale trade, except of motor vehicles and motorcycles" },
+    { "G", "47", "Retail trade, except of motor vehicles and motorcycles" },
+    { "H", "49", "Land transport and transport via pipelines" },
+    { "H", "50", "Water transport" },
+    { "H", "51", "Air transport" },
+    { "H", "52", "Warehousing and support activities for transportation" },
+    { "H", "53", "Postal and courier activities" },
+    { "I", "55", "Accommodation" },
+    { "I", "56", "Food and beverage service activities" },
+    { "J", "58", "Publishing activities" },
+    { "J", "59", "Motion picture, video and television programme production, sound recording and music publishing activities" },
+    { "J", "60", "Programming and broadcasting activities" },
+    { "J", "61", "Telecommunications" },
+    { "J", "62", "Computer programming, consultancy and related activities" },
+    { "J", "63", "Information service activities" },
+    { "K", "64", "Financial service activities, except insurance/takaful and pension funding" },
+    { "K", "65", "Insurance/takaful, reinsurance/retakaful and pension funding, except compulsory social security" },
+    { "K", "66", "Activities auxiliary to financial service and insurance/takaful activities" },
+    { "L", "68", "Real estate activities" },
+    { "M", "69", "Legal and accounting activities" },
+    { "M", "70", "Activities of head offices; management consultancy activities" },
+    { "M", "71", "Architectural and engineering activities; technical testing and analysis" },
+    { "M", "72", "Scientific research and development" },
+    { "M", "73", "Advertising and market research" },
+    { "M", "74", "Other professional, scientific and technical activities" },
+    { "M", "75", "Veterinary activities" },
+    { "N", "77", "Rental and leasing activities" },
+    { "N", "78", "Employment activities" },
+    { "N", "79", "Travel agency, tour operator, reservation service and related activities" },
+    { "N", "80", "Security and investigation activities" },
+    { "N", "81", "Services to buildings and landscape activities" },
+    { "N", "82", "Office administrative, office support and other business support activities" },
+    { "O", "84", "Public administration and defence; compulsory social security" },
+    { "P", "85", "Education" },
+    { "Q", "86", "Human health activities" },
+    { "Q", "87", "Residential care activities" },
+    { "Q", "88", "Social work activities without accommodation" },
+    { "R", "90", "Creative, arts and entertainment activities" },
+    { "R", "91", "Libraries, archives, museums and other cultural activities" },
+    { "R", "92", "Gambling and betting activities" },
+    { "R", "93", "Sports activities and amusement and recreation activities" },
+    { "S", "94", "Activities of membership organisations" },
+    { "S", "95", "Repair of computers and personal and household goods" },
+    { "S", "96", "Other personal service activities" },
+    { "T", "97", "Activities of households as employers of domestic personnel" },
+    { "T", "98", "Undifferentiated goods- and services-producing activities of private households for own use" },
+    { "U", "99", "Activities of extraterritorial organisations and bodies" },
+};
+} // namespace
+
+IMemDataSetPtr TLP_MSIC::DS(const IDataSnapBrokerPtr&)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("MSIC"));
+    rows->AddField(TextField(QStringLiteral("Code"), 10));
+    rows->AddField(TextField(QStringLiteral("Description"), 160));
+    rows->AddField(TextField(QStringLiteral("Section"), 1));
+    for (const auto& d : kMSICDivisions) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Code"), QString::fromLatin1(d.Code));
+        rows->SetValue(QStringLiteral("Description"), QString::fromLatin1(d.Description));
+        rows->SetValue(QStringLiteral("Section"), QString::fromLatin1(d.Section));
+        rows->Post();
+    }
+    return rows;
+}
+
 bool TLP_Bank_Giro::IsAllow(const QString& bankCode) const { return TBankGiroCatalog::Contains(bankCode); }
 
 // --- Tax items of a year ---------------------------------------------------------
@@ -205,6 +319,10 @@ TLookupColumns PRCodeDescription() { return { PRColumn("Code", "Code"), PRColumn
 TLF_PR_AL::TLF_PR_AL(QWidget* owner) : TLookupForm(owner, QStringLiteral("Allowance"), PRCodeDescription()) {}
 TLF_Bank::TLF_Bank(QWidget* owner)
     : TLookupForm(owner, QStringLiteral("Bank"), { PRColumn("Alias", "Alias"), PRColumn("Name", "Name"), PRColumn("Code", "Code", false) })
+{
+}
+TLF_MSIC::TLF_MSIC(QWidget* owner)
+    : TLookupForm(owner, QStringLiteral("Industry Code"), { PRColumn("Code", "Code"), PRColumn("Description", "Description"), PRColumn("Section", "Section") })
 {
 }
 TLF_PR_CL::TLF_PR_CL(QWidget* owner) : TLookupForm(owner, QStringLiteral("Claim"), PRCodeDescription()) {}

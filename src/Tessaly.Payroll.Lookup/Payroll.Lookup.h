@@ -124,6 +124,17 @@ public:
     bool IsAllow(const QString& bankCode) const override;
 };
 
+// Industry codes of the national classification the company profile files
+// its business under: the sections' divisions (two digits). The profile
+// keeps the code; a finer code of the classification may be typed.
+class TLP_MSIC final : public TLookupProp_DS {
+public:
+    bool AllowNewValue() const override { return true; }
+    QString ListField() const override { return QStringLiteral("Description"); }
+    QString View() const override { return QStringLiteral("MSIC.LF"); }
+    IMemDataSetPtr DS(const IDataSnapBrokerPtr& broker) override;
+};
+
 class TLP_Script_OTPayRate final : public TLP_SY_Script {
 public:
     QString ScriptType() const override { return QStringLiteral("PR_OT_PAYRATE"); }
@@ -185,6 +196,10 @@ public:
 class TLF_Bank final : public TLookupForm {
 public:
     explicit TLF_Bank(QWidget* owner);
+};
+class TLF_MSIC final : public TLookupForm {
+public:
+    explicit TLF_MSIC(QWidget* owner);
 };
 class TLF_PR_CL final : public TLookupForm {
 public:

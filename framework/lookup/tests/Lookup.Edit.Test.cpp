@@ -14,6 +14,7 @@
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Lookup.Delegate.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
@@ -80,6 +81,41 @@ protected:
     static TLookupForm* PickForm() { return new TLookupForm(nullptr, QStringLiteral("Department"), LookupCodeColumns()); }
     TLookupNewEntryHandler FPrevious;
 };
+
+// The form shows its rows over the grid: the hidden default mark stays
+// hidden, the current key follows a sort, and the column chooser keeps a
+// column that is not customisable.
+TEST_F(LookupEditTest, TheFormShowsItsRowsOverTheGrid)
+{
+    TLookupColumns columns = LookupCodeColumns();
+    columns[0].Customisable = false;
+    TLookupForm form(nullptr, QStringLiteral("Department"), columns);
+    TLP_Test_Pick prop;
+    form.Bind(prop.Rows(nullptr), QStringLiteral("Code"));
+    TGridView* grid = form.GridView();
+    ASSERT_TRUE(grid->Model());
+    EXPECT_EQ(grid->Model()->RowCount(), 3);
+    EXPECT_FALSE(grid->Table()->isColumnHidden(1));
+    EXPECT_TRUE(grid->Table()->isColumnHidden(2));
+    EXPECT_EQ(grid->Model()->headerData(1, Qt::Horizontal).toString(), "Description");
+
+    ASSERT_TRUE(form.SetCurrentKey(QStringLiteral("OPS")));
+    EXPECT_EQ(form.CurrentKey(), "OPS");
+    grid->Model()->SortBy(1, Qt::DescendingOrder); // Operations, Head Office, Finance
+    grid->SetCurrentRow(2);
+    EXPECT_EQ(form.CurrentKey(), "FIN");
+    ASSERT_TRUE(form.SetCurrentKey(QStringLiteral("HQ")));
+    EXPECT_EQ(grid->CurrentRow(), 1);
+    EXPECT_FALSE(form.SetCurrentKey(QStringLiteral("XYZ")));
+    EXPECT_FALSE(grid->ChooseColumn(0, false));
+    EXPECT_TRUE(grid->ChooseColumn(1, false));
+
+    // Rows read again replace the grid's.
+    PickRows().push_back({ "IT", "Information Technology" });
+    form.Bind(prop.Rows(nullptr), QStringLiteral("Code"));
+    EXPECT_EQ(form.GridView()->Model()->RowCount(), 4);
+    EXPECT_TRUE(form.SetCurrentKey(QStringLiteral("IT")));
+}
 
 TEST_F(LookupEditTest, StoresTheKeyShowsTheListFieldAndStartsOnTheDefault)
 {

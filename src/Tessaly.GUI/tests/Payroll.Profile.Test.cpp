@@ -17,13 +17,24 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
+#include <QtCore/QDate>
+#include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
+
 #include "App.Command.h"
 #include "DB.Firebird.h"
 #include "DataSnap.ProfileRules.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
+#include "Lookup.Edit.h"
+#include "Net.Loopback.h"
 #include "Offscreen.Kit.h"
 #include "Package.h"
+#include "Payroll.Profile.Drive.h"
 #include "Payroll.Profile.EF.h"
 #include "Payroll.Seed.h"
 #include "Screens.Golden.h"
@@ -266,6 +277,269 @@ TEST_F(ProfileEditorTest, TheDriveSwitchSharesWhatIsMissingAndAsksBeforeUnsharin
     form.Update(true);
     EXPECT_EQ(shares->Calls, QStringList({ "SignIn", "SignIn" }));
     EXPECT_TRUE(form.SharedFolders().isEmpty());
+}
+
+// The Drive page over the share server's web API (a loopback server): the
+// browser sign-in polled until done, the open and the protected share made,
+// the protected link kept sealed, unsharing deleting the protected share
+// only, and the sign-in revoked when the form goes.
+TEST_F(ProfileEditorTest, TheDriveSharesThroughTheShareServerAndRevokesItsSignIn)
+{
+    Seed->Db->Execute("UPDATE SY_PROFILE SET URL_Quarvel = NULL, URL_Restricted = NULL");
+    const QByteArray company = Stored("CompanyName").toUtf8();
+    int polls = 0;
+    quint16 port = 0;
+    TLoopbackHttpServer server([&](const TLoopbackHttpServer::TRequest& r) -> TLoopbackHttpServer::TReply {
+        const QUrlQuery form(QString::fromUtf8(r.Body));
+        if (r.Target == "/index.php/login/v2")
+            return TLoopbackHttpServer::Json(R"({"poll":{"token":"t-1","endpoint":"http://127.0.0.1:)" + QByteArray::number(port)
+                + R"(/login/v2/poll"},"login":"https://drive.example/login/v2/flow/1"})");
+        if (r.Target.startsWith("/login/v2/poll"))
+            return ++polls < 2 ? TLoopbackHttpServer::TReply { 404, "Not Found", {}, {} }
+                               : TLoopbackHttpServer::Json(R"({"server":"http://127.0.0.1:)" + QByteArray::number(port)
+                                   + R"(","loginName":"hr","appPassword":"app-Pw-1"})");
+        const QByteArray ok = R"({"ocs":{"meta":{"statuscode":200,"message":"OK"},"data":)";
+        if (r.Verb == "POST")
+            return TLoopbackHttpServer::Json(ok + (form.hasQueryItem("password") ? R"({"url":"https://drive.example/s/Rest"}}})" : R"({"url":"https://drive.example/s/Open"}}})"));
+        if (r.Verb == "GET")
+            return TLoopbackHttpServer::Json(ok + R"([{"id":"7","share_type":3,"label":")" + company + R"(","password":"x"}]}})");
+        return TLoopbackHttpServer::Json(ok + "[]}}");
+    });
+    port = server.Port();
+    TProfileDriveSettings settings;
+    settings.Server = QStringLiteral("127.0.0.1:%1").arg(server.Port());
+    settings.Scheme = QStringLiteral("http");
+    settings.LinkKey = QString(1519, u'k');
+    QUrl shownLogin;
+    auto shares = std::make_shared<TProfileDriveShares>(settings, [&](const QUrl& login, const std::function<bool()>& poll) {
+        shownLogin = login;
+        for (int i = 0; i < 5; ++i)
+            if (poll())
+                return true;
+        return false;
+    });
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        form.SetDriveShares(shares);
+        shares.reset();
+        form.Update(true);
+        EXPECT_EQ(shownLogin.toString(), "https://drive.example/login/v2/flow/1");
+        EXPECT_EQ(form.SharedFolders(), QStringList({ "URL_Quarvel", "URL_Restricted" }));
+        EXPECT_EQ(form.Binder().Record()->GetFieldValue("URL_Quarvel").AsString(), "https://drive.example/s/Open");
+        const QString restricted = form.Binder().Record()->GetFieldValue("URL_Restricted").AsString();
+        EXPECT_FALSE(restricted.contains("drive.example"));
+        const TNextCloudShare opened = TNextCloud::OpenProtectedShareLink(restricted, settings.LinkKey);
+        EXPECT_EQ(opened.Url, "https://drive.example/s/Rest");
+        EXPECT_GE(opened.Password.size(), 20);
+        ASSERT_TRUE(form.Save());
+
+        Dialogs->Answer(qb_OK);
+        form.Update(false);
+        EXPECT_TRUE(form.SharedFolders().isEmpty());
+        EXPECT_FALSE(form.DriveOn());
+    }
+    const auto requests = server.Requests();
+    QStringList seen;
+    for (const auto& r : requests)
+        seen << QString::fromLatin1(r.Verb + ' ' + r.Target.left(r.Target.indexOf('?') < 0 ? r.Target.size() : r.Target.indexOf('?')));
+    EXPECT_EQ(seen.join(" | "), "POST /index.php/login/v2 | POST /login/v2/poll | POST /login/v2/poll"
+                                " | POST /ocs/v2.php/apps/files_sharing/api/v1/shares | POST /ocs/v2.php/apps/files_sharing/api/v1/shares"
+                                " | GET /ocs/v2.php/apps/files_sharing/api/v1/shares | DELETE /ocs/v2.php/apps/files_sharing/api/v1/shares/7"
+                                " | DELETE /ocs/v2.php/core/apppassword");
+    for (const QString& told : Dialogs->Texts())
+        EXPECT_FALSE(told.contains("app-Pw-1"));
+}
+
+// A share server that refuses leaves the links and the list as they were,
+// and says why.
+TEST_F(ProfileEditorTest, ARefusedShareChangesNothing)
+{
+    Seed->Db->Execute("UPDATE SY_PROFILE SET URL_Quarvel = NULL, URL_Restricted = NULL");
+    quint16 port = 0;
+    TLoopbackHttpServer server([&](const TLoopbackHttpServer::TRequest& r) {
+        if (r.Target == "/index.php/login/v2")
+            return TLoopbackHttpServer::Json(R"({"poll":{"token":"t","endpoint":"http://127.0.0.1:)" + QByteArray::number(port)
+                + R"(/poll"},"login":"https://drive.example/flow"})");
+        if (r.Target == "/poll")
+            return TLoopbackHttpServer::Json(R"({"server":"http://127.0.0.1:)" + QByteArray::number(port) + R"(","loginName":"hr","appPassword":"p"})");
+        return TLoopbackHttpServer::Json(R"({"ocs":{"meta":{"statuscode":404,"message":"Wrong path"},"data":[]}})");
+    });
+    port = server.Port();
+    TProfileDriveSettings settings;
+    settings.Server = QStringLiteral("127.0.0.1:%1").arg(server.Port());
+    settings.Scheme = QStringLiteral("http");
+    settings.LinkKey = QStringLiteral("key");
+    auto shares = std::make_shared<TProfileDriveShares>(settings, [](const QUrl&, const std::function<bool()>& poll) { return poll(); });
+    TEF_Payroll_Profile form;
+    form.Open(Admin());
+    form.SetDriveShares(shares);
+    Child<QCheckBox>(form, "tgDrive")->setChecked(true);
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_TRUE(Dialogs->Texts()[0].contains("Wrong path")) << Dialogs->Texts()[0].toStdString();
+    EXPECT_TRUE(form.SharedFolders().isEmpty());
+    EXPECT_FALSE(form.DriveOn());
+    EXPECT_TRUE(form.Binder().Record()->IsNull("URL_Quarvel"));
+}
+
+TEST_F(ProfileEditorTest, TheRegistrationNumbersComeFromTheUpdaterAndOnlyWithTheRight)
+{
+    Seed->Db->Execute("UPDATE SY_PROFILE SET BRN = '123456-A', BRN2 = NULL");
+    TEF_Payroll_Profile form;
+    form.Open(Admin());
+    QStringList asked;
+    std::optional<TSSM_RegNo> answer;
+    form.SetRegNoUpdater([&](const QString& company, const QString& oldNo) {
+        asked << company + " / " + oldNo;
+        return answer;
+    });
+    // Given up: nothing changes.
+    Child<QPushButton>(form, "btnRegNoLookup")->click();
+    EXPECT_EQ(asked, QStringList { Stored("CompanyName") + " / 123456-A" });
+    EXPECT_TRUE(form.Binder().Record()->IsNull("BRN2"));
+    answer = TSSM_RegNo { "123456-A", "201901000005" };
+    Child<QPushButton>(form, "btnRegNoLookup")->click();
+    EXPECT_EQ(Child<QLineEdit>(form, "edBRN2")->text(), "201901000005");
+    ASSERT_TRUE(form.Save());
+    EXPECT_EQ(Stored("BRN2"), "201901000005");
+    EXPECT_EQ(Stored("BRN"), "123456-A");
+
+    TEF_Payroll_Profile viewer;
+    viewer.Open(WithRights("KERANI", {}));
+    bool called = false;
+    viewer.SetRegNoUpdater([&](const QString&, const QString&) {
+        called = true;
+        return answer;
+    });
+    EXPECT_FALSE(Child<QPushButton>(viewer, "btnRegNoLookup")->isEnabled());
+    viewer.LookupRegistrationNumber();
+    EXPECT_FALSE(called);
+}
+
+TEST(RegistrationNumber, TheNewFormIsTwelveDigitsOfYearKindAndSerial)
+{
+    const int nextYear = QDate::currentDate().year() + 1;
+    const struct {
+        QString Typed;
+        bool Valid;
+    } cases[] = {
+        { "201901000005", true }, { "2019-01-000005", true }, { " 1965 03 123456 ", true },
+        { "20190100005", false },                                   // eleven digits
+        { "2019010000051", false },                                 // thirteen
+        { "20190100000A", false },                                  // a letter
+        { "189901000005", false },                                  // before the registry's years
+        { QString::number(nextYear) + "01000005", false },          // a year to come
+        { "201900000005", false }, { "201907000005", false },       // no such kind of entity
+        { "", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TSSM_RegNo_Updater_Single::CheckNewNo(c.Typed).isEmpty(), c.Valid) << c.Typed.toStdString();
+    EXPECT_EQ(TSSM_RegNo_Updater_Single::NewNoDigits("2019-01 000005"), "201901000005");
+}
+
+// The updater's window keeps a number that is not one and hands back the
+// numbers once it is.
+TEST(RegistrationNumber, TheWindowRefusesAWrongNumberAndHandsBackAGoodOne)
+{
+    TOffscreenKit::App();
+    QStringList problems;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        dialog->findChild<QLineEdit*>("edNewNo")->setText("2019 01 0000");
+        ok->click();
+        problems << dialog->findChild<QLabel*>("lbProblem")->text();
+        dialog->findChild<QLineEdit*>("edOldNo")->setText(" 123456-a ");
+        dialog->findChild<QLineEdit*>("edNewNo")->setText("2019-01-000005");
+        ok->click();
+    });
+    const auto numbers = TSSM_RegNo_Updater_Single::Execute("Contoh Sdn Bhd", "123456-A");
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(problems, QStringList { "The new registration number has twelve digits." });
+    EXPECT_EQ(numbers->OldNo, "123456-A");
+    EXPECT_EQ(numbers->NewNo, "201901000005");
+}
+
+TEST_F(ProfileEditorTest, TheLogoIsLoadedFromAPictureFileAndCleared)
+{
+    QTemporaryDir dir;
+    QImage picture(30, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString jpeg = dir.filePath("logo.jpg");
+    ASSERT_TRUE(picture.save(jpeg, "JPG"));
+    QFile notPicture(dir.filePath("logo.png"));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("not a picture at all");
+    notPicture.close();
+    QFile in(jpeg);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray jpegBytes = in.readAll();
+
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        QString chosen = jpeg;
+        form.SetLogoChooser([&] { return chosen; });
+        Child<QPushButton>(form, "btnLogoLoad")->click();
+        // Kept as the file has it; shown in proportion: half as wide as high.
+        EXPECT_EQ(form.Binder().Record()->GetFieldValue("Logo").AsBytes(), jpegBytes);
+        EXPECT_EQ(Child<QLabel>(form, "imLogo")->pixmap().size(), QSize(40, 80));
+        // A file that is no picture is refused and the logo stays.
+        chosen = notPicture.fileName();
+        Child<QPushButton>(form, "btnLogoLoad")->click();
+        ASSERT_EQ(Dialogs->Texts().size(), 1);
+        EXPECT_TRUE(Dialogs->Texts()[0].contains("not a picture"));
+        EXPECT_EQ(form.Binder().Record()->GetFieldValue("Logo").AsBytes(), jpegBytes);
+        // Choosing nothing changes nothing.
+        chosen.clear();
+        Child<QPushButton>(form, "btnLogoLoad")->click();
+        ASSERT_TRUE(form.Save());
+    }
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        EXPECT_EQ(form.Binder().Record()->GetFieldValue("Logo").AsBytes(), jpegBytes);
+        Child<QPushButton>(form, "btnLogoClear")->click();
+        EXPECT_TRUE(Child<QLabel>(form, "imLogo")->pixmap().isNull());
+        ASSERT_TRUE(form.Save());
+    }
+    const auto r = Seed->Db->Open(QStringLiteral("SELECT Logo FROM SY_PROFILE"));
+    EXPECT_TRUE(r->Field(0)->IsNull());
+
+    TEF_Payroll_Profile viewer;
+    viewer.Open(WithRights("KERANI", {}));
+    EXPECT_FALSE(Child<QPushButton>(viewer, "btnLogoLoad")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(viewer, "btnLogoClear")->isEnabled());
+}
+
+TEST_F(ProfileEditorTest, TheIndustryCodeIsChosenFromTheClassification)
+{
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        TLookupEdit* sic = form.IndustryCode();
+        ASSERT_TRUE(sic->Lookup());
+        EXPECT_TRUE(sic->SetValue("62"));
+        EXPECT_EQ(sic->DisplayText(), "Computer programming, consultancy and related activities");
+        EXPECT_EQ(form.Binder().Record()->GetFieldValue("SIC").AsString(), "62");
+        ASSERT_TRUE(form.Save());
+    }
+    EXPECT_EQ(Stored("SIC"), "62");
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        EXPECT_EQ(form.IndustryCode()->Value(), "62");
+        EXPECT_FALSE(form.Binder().Record()->Modified());
+        // A finer code of the classification may be typed.
+        EXPECT_TRUE(form.IndustryCode()->SetValue("62010"));
+        ASSERT_TRUE(form.Save());
+    }
+    EXPECT_EQ(Stored("SIC"), "62010");
+    TEF_Payroll_Profile viewer;
+    viewer.Open(WithRights("KERANI", {}));
+    EXPECT_EQ(viewer.IndustryCode()->Value(), "62010");
+    EXPECT_FALSE(viewer.IndustryCode()->isEnabled());
 }
 
 TEST_F(ProfileEditorTest, TheRemarkStyleIsShownOnOpeningAndWrittenOnlyByAStyleButton)

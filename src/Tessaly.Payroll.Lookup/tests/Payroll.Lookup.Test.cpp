@@ -216,6 +216,24 @@ TEST_F(PayrollLookupTest, ChildReliefOfOneChildPerCategory)
     }
 }
 
+// Industry codes: the divisions, each once, two digits under a section
+// letter, described; a finer code of the classification may be typed.
+TEST_F(PayrollLookupTest, IndustryCodesAreTheDivisionsAndAFinerCodeMayBeTyped)
+{
+    const auto prop = TLookupFactory::NewLP(QStringLiteral("MSIC.LP"));
+    EXPECT_TRUE(prop->AllowNewValue());
+    const QStringList codes = LookupKeysOf(prop, Broker());
+    EXPECT_EQ(codes.size(), 88);
+    EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+    const auto rows = prop->Rows(Broker());
+    for (const QString& code : codes) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{2}$")).match(code).hasMatch()) << code.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-U]$")).match(LookupFieldOf(*prop, rows, code, QStringLiteral("Section")).AsString()).hasMatch());
+        EXPECT_FALSE(LookupFieldOf(*prop, rows, code, QStringLiteral("Description")).AsString().isEmpty());
+    }
+    EXPECT_EQ(LookupFieldOf(*prop, rows, QStringLiteral("62"), QStringLiteral("Section")).AsString(), "J");
+}
+
 // Every payroll key the program names is served by the package, except the
 // chart-of-accounts lookup, which this program cannot read yet.
 TEST_F(PayrollLookupTest, ThePackageServesTheKeysTheProgramNames)
@@ -224,7 +242,7 @@ TEST_F(PayrollLookupTest, ThePackageServesTheKeysTheProgramNames)
     for (const auto& list : LookupNameLists())
         if (list.PackageFileName == QLatin1String("Tessaly.Payroll.Lookup.bpl"))
             served += ExpectLookupKeysServed(list.Names, { QStringLiteral("GLAccount.LP") });
-    EXPECT_EQ(served, 38);
+    EXPECT_EQ(served, 40);
 }
 
 } // namespace
