@@ -13,6 +13,20 @@ inline const TFieldDef* FindFieldDef(const TFieldDefs& fields, const QString& na
     return nullptr;
 }
 
+// A field of a dataset made in memory: a decimal takes 18 digits.
+inline TFieldDef NewFieldDef(const QString& name, TFieldType type, int size = 0, int scale = 0)
+{
+    TFieldDef d;
+    d.Name = name;
+    d.DataType = type;
+    d.Size = size;
+    if (type == TFieldType::Decimal) {
+        d.Precision = 18;
+        d.Scale = scale;
+    }
+    return d;
+}
+
 // Adds the definition unless the list already has a field of its name (a
 // rule that adds a computed field keeps the one the read already gave).
 inline void AddFieldDefOnce(TFieldDefs& fields, TFieldDef def)

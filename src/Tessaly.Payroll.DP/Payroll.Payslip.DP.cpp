@@ -8,6 +8,7 @@
 #include "Payroll.GroupBy.h"
 #include "Payroll.MY.HRDF.h"
 #include "ValueFormat.h"
+#include "DB.FieldDefs.h"
 
 namespace {
 
@@ -89,19 +90,6 @@ struct TPayslipSums {
     bool InRun = false, InMonth = false, InPaid = false;
     QHash<QString, Currency> Run, Month, Paid, Year;
 };
-
-TFieldDef PayslipField(const QString& name, TFieldType type, int size = 0, int scale = 0)
-{
-    TFieldDef d;
-    d.Name = name;
-    d.DataType = type;
-    d.Size = size;
-    if (type == TFieldType::Decimal) {
-        d.Precision = 18;
-        d.Scale = scale;
-    }
-    return d;
-}
 
 // The item-line datasets: pay-item type, item table, dataset.
 const std::tuple<const char*, const char*, const char*> kPayslipItemLines[] = {
@@ -404,7 +392,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         const IMemDataSetPtr ds = TMemDataSet::New(name);
         ds->AddFields(leading);
         for (const auto& column : PayslipColumns(kind))
-            ds->AddField(PayslipField(column.first, TFieldType::Decimal, 0, amountScale));
+            ds->AddField(NewFieldDef(column.first, TFieldType::Decimal, 0, amountScale));
         return ds;
     };
     const auto fill = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, int first, const QHash<QString, Currency>& amounts) {
@@ -417,9 +405,9 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         }
     };
 
-    TFieldDefs mainFields { PayslipField(QStringLiteral("Employee"), TFieldType::String, codeSize), PayslipField(QStringLiteral("PRKey"), TFieldType::BigInt) };
+    TFieldDefs mainFields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
     for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
-        mainFields.push_back(PayslipField(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
+        mainFields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
     const IMemDataSetPtr main = totals(QStringLiteral("Main"), TPayslipPeriod::Main, mainFields);
     // Sorting by name keeps two employees of one name apart, as the report
     // groups do; a field "Main" lacks is refused.
@@ -430,7 +418,7 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
         items.SetItems(sortBy);
         order = CheckedFieldList(*main, items.Items().join(u';'), QStringLiteral("SortBy"));
     }
-    const TFieldDefs employeeOnly { PayslipField(QStringLiteral("Employee"), TFieldType::String, codeSize) };
+    const TFieldDefs employeeOnly { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize) };
     const IMemDataSetPtr mtd = totals(QStringLiteral("MTD"), TPayslipPeriod::MTD, employeeOnly);
     const IMemDataSetPtr mtdPaid = totals(QStringLiteral("MTDPaid"), TPayslipPeriod::MTD, employeeOnly);
     const IMemDataSetPtr ytd = totals(QStringLiteral("YTD"), TPayslipPeriod::YTD, employeeOnly);

@@ -49,6 +49,8 @@ protected:
     // An employee of the scenario whose pending items go when it ends, also
     // when no run of theirs was started (a refused run is not recorded).
     void AddScenarioEmployee(const QString& code) { FEmployees.insert(code); }
+    // A run the scenario deleted itself: the tear-down leaves it alone.
+    void ForgetPRKey(int64_t key) { std::erase(FValueList, key); }
     const std::vector<int64_t>& PRKeys() const { return FValueList; }
     const std::set<QString>& ScenarioEmployees() const { return FEmployees; }
 

@@ -197,72 +197,6 @@ TEST_F(TTestCase_AllowDate_P01, TestCase10)
     EXPECT_GT(MonthEndByHand(2010, 1, employee, true), 0);
 }
 
-// A pay sheet processed while the table was empty, edited after a range is
-// added. Not run yet: the save of a wages row appended to a processed 2009
-// sheet is refused with "CODE cannot leave blank" whatever the ranges say,
-// so a refusal here would prove nothing.
-class TTestCase_AllowDate_P02 : public TTestCase_AllowDate {
-protected:
-    void EditSheet(int64_t key, const QString& employee, bool aOverride)
-    {
-        auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
-        binding->Params().Set("PRKey", TVariant(key));
-        binding->Params().Set("Code", TVariant(employee));
-        IBOPtr wages = binding->Load()->Find("D_Wages");
-        RowsOf(wages)->Append();
-        wages->SetFieldValue("Amount", TVariant(50000_cur));
-        if (aOverride)
-            OverrideAllowDate(binding);
-        binding->Save();
-    }
-    // A month-end run, then the range, then the edit; whether it passed.
-    void Run(TDateTime day, TAllowDateRanges::TRange range, bool accepted)
-    {
-        const QString employee = NewEmployee();
-        const int64_t key = ProcessMonthEnd(day, { employee });
-        TAllowDateRanges::Add({ range });
-        if (accepted)
-            EXPECT_NO_THROW(EditSheet(key, employee, false));
-        else
-            EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
-    }
-};
-
-TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase1)
-{
-    Run(AllowDay(2009, 3, 31), { AllowDay(2009, 1, 1), AllowDay(2009, 12, 31) }, true);
-}
-
-TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase2)
-{
-    Run(AllowDay(2009, 6, 30), { AllowDay(2010, 1, 1), AllowDay(2010, 12, 31) }, false);
-}
-
-TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase3)
-{
-    Run(AllowDay(2009, 9, 30), { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) }, false);
-}
-
-// The edit of TestCase3's month passes with the override; the amount is
-// the sheet's.
-TEST_F(TTestCase_AllowDate_P02, DISABLED_TestCase4)
-{
-    const QString employee = NewEmployee();
-    const int64_t key = MonthEndByHand(2009, 9, employee, false);
-    TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
-    EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
-    EditSheet(key, employee, true);
-
-    auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
-    binding->Params().Set("PRKey", TVariant(key));
-    binding->Params().Set("Code", TVariant(employee));
-    IBOPtr wages = binding->Load()->Find("D_Wages");
-    bool found = false;
-    for (RowsOf(wages)->First(); !RowsOf(wages)->Eof(); RowsOf(wages)->Next())
-        found = found || wages->GetFieldValue("Amount").AsCurrency() == 50000_cur;
-    EXPECT_TRUE(found);
-}
-
 // A processed payroll deleted after ranges are added.
 class TTestCase_AllowDate_P03 : public TTestCase_AllowDate {
 protected:
@@ -289,7 +223,7 @@ TEST_F(TTestCase_AllowDate_P03, TestCase1)
     DeleteRun(key);
     EXPECT_FALSE(Exists(key));
     // Deleted here, the tear-down has no run of the scenario left to delete.
-    const_cast<std::vector<int64_t>&>(PRKeys()).clear();
+    ForgetPRKey(key);
 }
 
 // December 2008 lies outside both ranges, between and after them.
@@ -386,31 +320,110 @@ protected:
     }
 };
 
-// One suite a kind: its pending and processed bindings, and the three
-// scenarios.
-#define TESSALY_ALLOWDATE_P04(Kind, Pending, Processed)                              \
-    class TTestCase_AllowDate_P04_##Kind : public TTestCase_AllowDate_P04 {          \
-    protected:                                                                     \
-        QString GetPendingOPF() const override { return QStringLiteral(Pending); }   \
-        QString GetProcessedOPF() const override { return QStringLiteral(Processed); } \
-    };                                                                             \
-    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case1) { Test_Case1(); }             \
-    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case2) { Test_Case2(); }             \
-    TEST_F(TTestCase_AllowDate_P04_##Kind, Test_Case3) { Test_Case3(); }
+// The bindings of a kind: "Payroll.Trans.<Kind>.Pending.OPF" and
+// "Payroll.Trans.<Kind>.OPF".
+template <class TSuite>
+class TTestCase_AllowDate_P04Of : public TTestCase_AllowDate_P04 {
+protected:
+    QString GetPendingOPF() const override { return QStringLiteral("Payroll.Trans.%1.Pending.OPF").arg(QLatin1String(TSuite::Kind)); }
+    QString GetProcessedOPF() const override { return QStringLiteral("Payroll.Trans.%1.OPF").arg(QLatin1String(TSuite::Kind)); }
+};
 
-TESSALY_ALLOWDATE_P04(WA, "Payroll.Trans.Wages.Pending.OPF", "Payroll.Trans.Wages.OPF")
-TESSALY_ALLOWDATE_P04(AL, "Payroll.Trans.Allowance.Pending.OPF", "Payroll.Trans.Allowance.OPF")
-TESSALY_ALLOWDATE_P04(OT, "Payroll.Trans.Overtime.Pending.OPF", "Payroll.Trans.Overtime.OPF")
-TESSALY_ALLOWDATE_P04(Comm, "Payroll.Trans.Commission.Pending.OPF", "Payroll.Trans.Commission.OPF")
-TESSALY_ALLOWDATE_P04(Claim, "Payroll.Trans.Claim.Pending.OPF", "Payroll.Trans.Claim.OPF")
-TESSALY_ALLOWDATE_P04(Paid_Leave, "Payroll.Trans.PaidLeave.Pending.OPF", "Payroll.Trans.PaidLeave.OPF")
-TESSALY_ALLOWDATE_P04(Unpaid_Leave, "Payroll.Trans.UnpaidLeave.Pending.OPF", "Payroll.Trans.UnpaidLeave.OPF")
-TESSALY_ALLOWDATE_P04(Director, "Payroll.Trans.Director.Pending.OPF", "Payroll.Trans.Director.OPF")
-TESSALY_ALLOWDATE_P04(Bonus, "Payroll.Trans.Bonus.Pending.OPF", "Payroll.Trans.Bonus.OPF")
-TESSALY_ALLOWDATE_P04(Loan, "Payroll.Trans.Loan.Pending.OPF", "Payroll.Trans.Loan.OPF")
-TESSALY_ALLOWDATE_P04(Deduction, "Payroll.Trans.Deduction.Pending.OPF", "Payroll.Trans.Deduction.OPF")
-TESSALY_ALLOWDATE_P04(CP38, "Payroll.Trans.CP38.Pending.OPF", "Payroll.Trans.CP38.OPF")
+// One suite a kind, named by its pending and processed bindings.
+class TTestCase_AllowDate_P04_WA : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_WA> {
+public:
+    static constexpr const char* Kind = "Wages";
+};
+TEST_F(TTestCase_AllowDate_P04_WA, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_WA, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_WA, Test_Case3) { Test_Case3(); }
 
-#undef TESSALY_ALLOWDATE_P04
+class TTestCase_AllowDate_P04_AL : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_AL> {
+public:
+    static constexpr const char* Kind = "Allowance";
+};
+TEST_F(TTestCase_AllowDate_P04_AL, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_AL, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_AL, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_OT : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_OT> {
+public:
+    static constexpr const char* Kind = "Overtime";
+};
+TEST_F(TTestCase_AllowDate_P04_OT, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_OT, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_OT, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Comm : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Comm> {
+public:
+    static constexpr const char* Kind = "Commission";
+};
+TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Comm, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Claim : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Claim> {
+public:
+    static constexpr const char* Kind = "Claim";
+};
+TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Claim, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Paid_Leave : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Paid_Leave> {
+public:
+    static constexpr const char* Kind = "PaidLeave";
+};
+TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Paid_Leave, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Unpaid_Leave : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Unpaid_Leave> {
+public:
+    static constexpr const char* Kind = "UnpaidLeave";
+};
+TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Unpaid_Leave, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Director : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Director> {
+public:
+    static constexpr const char* Kind = "Director";
+};
+TEST_F(TTestCase_AllowDate_P04_Director, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Director, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Director, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Bonus : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Bonus> {
+public:
+    static constexpr const char* Kind = "Bonus";
+};
+TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Bonus, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Loan : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Loan> {
+public:
+    static constexpr const char* Kind = "Loan";
+};
+TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Loan, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_Deduction : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_Deduction> {
+public:
+    static constexpr const char* Kind = "Deduction";
+};
+TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_Deduction, Test_Case3) { Test_Case3(); }
+
+class TTestCase_AllowDate_P04_CP38 : public TTestCase_AllowDate_P04Of<TTestCase_AllowDate_P04_CP38> {
+public:
+    static constexpr const char* Kind = "CP38";
+};
+TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case1) { Test_Case1(); }
+TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case2) { Test_Case2(); }
+TEST_F(TTestCase_AllowDate_P04_CP38, Test_Case3) { Test_Case3(); }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST_F(TTestCase_Loan_Repayment_L02, Test_Case2)
     CheckLoanBalance(FAutoKey, 800_cur);
     CheckIsActive(FAutoKey, true);
     // Deleted here, the run is not the tear-down's to delete.
-    const_cast<std::vector<int64_t>&>(PRKeys()).clear();
+    ForgetPRKey(key);
 }
 
 } // namespace

@@ -69,8 +69,9 @@ protected:
             n += bo->GetFieldValue("Employee").AsString().trimmed() == employee;
         return n;
     }
-    // A zero row of the kinds a pay run appends for the employee (its leave
-    // rows, which the bindings refuse without a leave type, left out).
+    // A zero row of the kinds a pay run appends for the employee, leave
+    // aside (a leave row also makes a leave application, which is not the
+    // clean-up's to remove).
     static void PendingOfEveryKind(const QString& employee, TDateTime date)
     {
         TPendingTransGenerator()

@@ -15,19 +15,6 @@ namespace {
 // The marker a deleted claim or leave application keeps in its codes.
 const QString kRunInfoDeleted = QString(QChar(0x5220));
 
-TFieldDef RunInfoField(const QString& name, TFieldType type, int size = 0, int scale = 0)
-{
-    TFieldDef d;
-    d.Name = name;
-    d.DataType = type;
-    d.Size = size;
-    if (type == TFieldType::Decimal) {
-        d.Precision = 18;
-        d.Scale = scale;
-    }
-    return d;
-}
-
 // An update that sets no column is no statement.
 void RunInfoUpdate(const IDBConnectionPtr& broker, const std::shared_ptr<TSQLUpdateClause>& update, bool any)
 {
@@ -127,7 +114,7 @@ void TDSPRule_ChildName_Read::BeforeGetRecords(const IDBConnectionPtr& broker, c
 void TDSPRule_ChildName_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("Name"), TFieldType::String, 160));
+    AddFieldDefOnce(fields, NewFieldDef(QStringLiteral("Name"), TFieldType::String, 160));
 }
 
 void TDSPRule_ChildName_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -166,7 +153,7 @@ void TDSPRule_NumOfChildren_Read::BeforeGetRecords(const IDBConnectionPtr& broke
 void TDSPRule_NumOfChildren_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("NumOfChildren"), TFieldType::Decimal, 0, 1));
+    AddFieldDefOnce(fields, NewFieldDef(QStringLiteral("NumOfChildren"), TFieldType::Decimal, 0, 1));
 }
 
 void TDSPRule_NumOfChildren_Read::OnRead(const IDS& source, IMemDataSet& dest)
@@ -218,7 +205,7 @@ void TDSPRule_DayType_Read::BeforeGetRecords(const IDBConnectionPtr& broker, con
 void TDSPRule_DayType_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
 {
     TDSPRule_Read::OnCreateFields(source, fields);
-    AddFieldDefOnce(fields, RunInfoField(QStringLiteral("DayType"), TFieldType::Integer));
+    AddFieldDefOnce(fields, NewFieldDef(QStringLiteral("DayType"), TFieldType::Integer));
 }
 
 int TDSPRule_DayType_Read::GetDayType(const IDBConnectionPtr& broker, const QString& employee, TDateTime date)
