@@ -31,6 +31,21 @@ TDataSnapSessionPtr LookupSessionOf(const IDataSnapBrokerPtr& broker)
     return broker ? broker->GetSession() : nullptr;
 }
 
+// Whether the lookup offers its new-entry action to the session's user.
+bool LookupEntryAvailable(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker)
+{
+    const auto action = prop ? prop->EntryAction() : nullptr;
+    return action && action->IsAvailable(LookupSessionOf(broker));
+}
+
+// The code of the entry the action made; empty when there is no action or
+// the user made none.
+QString ExecuteLookupEntry(const ILookupPropPtr& prop, const IDataSnapBrokerPtr& broker)
+{
+    const auto action = prop ? prop->EntryAction() : nullptr;
+    return action ? action->Execute(LookupSessionOf(broker)) : QString();
+}
+
 QToolButton* NewLookupEntryButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -154,18 +169,11 @@ QString TLookupEdit::DisplayText() const
     return FForm->Model()->Text(FCombo->currentIndex(), FProp->ListField());
 }
 
-bool TLookupEdit::NewEntryAvailable() const
-{
-    const auto action = FProp ? FProp->EntryAction() : nullptr;
-    return action && action->IsAvailable(LookupSessionOf(FBroker));
-}
+bool TLookupEdit::NewEntryAvailable() const { return LookupEntryAvailable(FProp, FBroker); }
 
 void TLookupEdit::NewEntry()
 {
-    const auto action = FProp ? FProp->EntryAction() : nullptr;
-    if (!action)
-        return;
-    const QString code = action->Execute(LookupSessionOf(FBroker));
+    const QString code = ExecuteLookupEntry(FProp, FBroker);
     if (code.isEmpty())
         return;
     Refresh();
@@ -251,18 +259,11 @@ QString TMultiLookupEdit::Text() const { return FText->text(); }
 
 void TMultiLookupEdit::ShowText() { FText->setText(Values().join(QStringLiteral(", "))); }
 
-bool TMultiLookupEdit::NewEntryAvailable() const
-{
-    const auto action = FProp ? FProp->EntryAction() : nullptr;
-    return action && action->IsAvailable(LookupSessionOf(FBroker));
-}
+bool TMultiLookupEdit::NewEntryAvailable() const { return LookupEntryAvailable(FProp, FBroker); }
 
 void TMultiLookupEdit::NewEntry()
 {
-    const auto action = FProp ? FProp->EntryAction() : nullptr;
-    if (!action)
-        return;
-    const QString code = action->Execute(LookupSessionOf(FBroker));
+    const QString code = ExecuteLookupEntry(FProp, FBroker);
     if (code.isEmpty())
         return;
     QStringList keys = Values();

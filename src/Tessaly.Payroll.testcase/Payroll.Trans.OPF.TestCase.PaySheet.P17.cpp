@@ -4,6 +4,7 @@
 // is pay rate x code rate x work units, to the nearest sen.
 
 #include "Payroll.Trans.OPF.TestCase.Sheets.h"
+#include "Script.Fixture.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TTestCompany& kP17Company [[maybe_unused]] = AddTestCompany();
 struct TP17Case {
     const char* UnitType; // "" leaves it unset
     const char* Rate;
-    const char* Script;   // nullptr: the standard rate
+    const char* Script;   // a shared script fixture; nullptr: the standard rate
     const char* Wages;
     const char* WorkUnit;
     const char* Total;
@@ -23,7 +24,7 @@ class TTestCase_PaySheet_P17 : public TSheetScenario<TTestCase_Payroll> {
 protected:
     void Run(const TP17Case& c)
     {
-        const QString script = c.Script ? NewScript(QString::fromLatin1(c.Script)) : QString();
+        const QString script = c.Script ? NewScript(ReadScriptFixture(QString::fromLatin1(c.Script))) : QString();
         const QString code = NewOvertimeCode(QString::fromLatin1(c.UnitType), c.Rate, script);
         // An employee of no contribution setting: the run's own working days.
         const QString employee = NewEmployee([&](IBO_HR_EMP& e) { e.SetWages(Dec(c.Wages)); });
@@ -49,8 +50,7 @@ const TP17Case kP17Cases[] = {
     // 3692.15 / 26 = 142.00576923; x 3 x 3 = 1278.0519...
     { "D", "3", nullptr, "3692.15", "3", "1278.05", "142.00576923" },
     // 4502.89 / 26 + 1.2345678 = 174.42264472; x 1.5 x 2 = 523.2679...
-    { "", "1.5", "uses DB; var o: Double; begin   o := (OTAmount / WorkingDayPerMonth) + 1.2345678;   PayRate := o; end.", "4502.89", "2",
-        "523.27", "174.42264472" },
+    { "", "1.5", "verbatim/PayRate.ByWorkingDaysPlusFraction.pas", "4502.89", "2", "523.27", "174.42264472" },
 };
 
 TEST_F(TTestCase_PaySheet_P17, Test_BU_00464_Case1) { Run(kP17Cases[0]); }

@@ -9,6 +9,7 @@
 #include "Leave.BO.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Script.Fixture.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"
 
@@ -165,7 +166,7 @@ TEST_F(TTestCase_Process_Pending, Test_Pending_Overtime)
 TEST_F(TTestCase_Process_Pending, Test_Pending_Overtime_Script)
 {
     ChangeEmployee([](IBO_HR_EMP& e) { e.SetWages(TBcd::Parse(u"2950.82")); });
-    const QString g = NewScript("uses DB; var o: Double; begin   o := (OTAmount / 26) + 5;   PayRate := o; end.");
+    const QString g = NewScript(ReadScriptFixture(QStringLiteral("verbatim/PayRate.WagesBy26Plus5.pas")));
     const QString c = NewMaster("Payroll.Overtime.OPF", "2", [&](const IBOPtr& m) {
         IntfCast<IBO_PR_Overtime>(m)->SetUnitType("D");
         IntfCast<IBO_PR_Overtime>(m)->SetPayRate(g);

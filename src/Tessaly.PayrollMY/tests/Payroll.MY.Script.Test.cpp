@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Script.Fixture.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -31,10 +33,7 @@ QString Fixture(const QString& path)
     const QString shipped = QStringLiteral("shipped/");
     if (path.startsWith(shipped))
         return TScriptResource::Text(path.mid(shipped.size()));
-    QFile f(QStringLiteral(TESSALY_SCRIPT_FIXTURES "/") + path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("missing fixture ") + path);
-    return QString::fromUtf8(f.readAll());
+    return ReadScriptFixture(path);
 }
 
 TFieldDef Def(const char* name, TFieldType type, int scale = 0, int size = 0)
