@@ -332,9 +332,26 @@ bool TBO::Eof() const { return Rows()->Eof(); }
 
 int TBO::RecordCount() const { return Rows()->RecordCount(); }
 
+// A change to a nested detail is a change to its master's row, so the
+// master goes into edit first, as a nested dataset's master does: its
+// before-edit rules then run while no detail row is half made. Rules that
+// walk this detail leave it on the row the change is for.
+void TBO::EditMaster()
+{
+    const IBOPtr master = FMasterBO.lock();
+    const auto c = master ? Supports<IDataStoreController>(master) : nullptr;
+    if (FState != TState::Browse || !c || c->IsInserting() || c->IsEditing() || !master->IsFilled())
+        return;
+    const int at = Rows()->RecNo();
+    c->Edit();
+    if (Rows()->RecNo() != at && at < Rows()->RecordCount())
+        Rows()->SetRecNo(at);
+}
+
 void TBO::Append()
 {
     Browse();
+    EditMaster();
     ForEachRule([this](TRule_BO& r) { r.DoBeforeInsert(*this); });
     Rows()->Append();
     FState = TState::Insert;
@@ -354,6 +371,7 @@ void TBO::Edit()
         return;
     if (!HasRow())
         throw EUserError(QStringLiteral("There is no current record to edit"));
+    EditMaster();
     ForEachRule([this](TRule_BO& r) { r.DoBeforeEdit(*this); });
     Rows()->Edit();
     FState = TState::Edit;
@@ -401,6 +419,7 @@ void TBO::Delete()
 {
     if (!HasRow())
         return;
+    EditMaster();
     ForEachRule([this](TRule_BO& r) { r.DoBeforeDelete(*this); });
     if (FState != TState::Browse) {
         Rows()->Cancel();

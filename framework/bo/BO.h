@@ -309,6 +309,7 @@ private:
     void PostDetails();
     void CancelDetails();
     void Browse(); // posts an open edit before the cursor moves
+    void EditMaster();
 
     IDataStorePtr FStore;
     std::weak_ptr<IBO> FMasterBO;

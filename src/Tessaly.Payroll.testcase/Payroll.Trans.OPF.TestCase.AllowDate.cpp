@@ -197,6 +197,70 @@ TEST_F(TTestCase_AllowDate_P01, TestCase10)
     EXPECT_GT(MonthEndByHand(2010, 1, employee, true), 0);
 }
 
+// A pay sheet processed while the table was empty, edited after a range is
+// added.
+class TTestCase_AllowDate_P02 : public TTestCase_AllowDate {
+protected:
+    void EditSheet(int64_t key, const QString& employee, bool aOverride)
+    {
+        auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
+        binding->Params().Set("PRKey", TVariant(key));
+        binding->Params().Set("Code", TVariant(employee));
+        IBOPtr wages = binding->Load()->Find("D_Wages");
+        RowsOf(wages)->Append();
+        wages->SetFieldValue("Amount", TVariant(50000_cur));
+        if (aOverride)
+            OverrideAllowDate(binding);
+        binding->Save();
+    }
+    // A month-end run, then the range, then the edit; whether it passed.
+    void Run(TDateTime day, TAllowDateRanges::TRange range, bool accepted)
+    {
+        const QString employee = NewEmployee();
+        const int64_t key = ProcessMonthEnd(day, { employee });
+        TAllowDateRanges::Add({ range });
+        if (accepted)
+            EXPECT_NO_THROW(EditSheet(key, employee, false));
+        else
+            EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
+    }
+};
+
+TEST_F(TTestCase_AllowDate_P02, TestCase1)
+{
+    Run(AllowDay(2009, 3, 31), { AllowDay(2009, 1, 1), AllowDay(2009, 12, 31) }, true);
+}
+
+TEST_F(TTestCase_AllowDate_P02, TestCase2)
+{
+    Run(AllowDay(2009, 6, 30), { AllowDay(2010, 1, 1), AllowDay(2010, 12, 31) }, false);
+}
+
+TEST_F(TTestCase_AllowDate_P02, TestCase3)
+{
+    Run(AllowDay(2009, 9, 30), { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) }, false);
+}
+
+// The edit of TestCase3's month passes with the override; the amount is
+// the sheet's.
+TEST_F(TTestCase_AllowDate_P02, TestCase4)
+{
+    const QString employee = NewEmployee();
+    const int64_t key = MonthEndByHand(2009, 9, employee, false);
+    TAllowDateRanges::Add({ { AllowDay(2009, 1, 1), AllowDay(2009, 6, 30) } });
+    EXPECT_TRUE(Raises<Exception>([&] { EditSheet(key, employee, false); }));
+    EditSheet(key, employee, true);
+
+    auto binding = NewBinding("Payroll.PaySheet.2009.OPF");
+    binding->Params().Set("PRKey", TVariant(key));
+    binding->Params().Set("Code", TVariant(employee));
+    IBOPtr wages = binding->Load()->Find("D_Wages");
+    bool found = false;
+    for (RowsOf(wages)->First(); !RowsOf(wages)->Eof(); RowsOf(wages)->Next())
+        found = found || wages->GetFieldValue("Amount").AsCurrency() == 50000_cur;
+    EXPECT_TRUE(found);
+}
+
 // A processed payroll deleted after ranges are added.
 class TTestCase_AllowDate_P03 : public TTestCase_AllowDate {
 protected:

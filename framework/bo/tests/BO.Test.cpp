@@ -414,6 +414,91 @@ TEST_F(BOTest, DetailsFollowTheirMasterRowByRow)
     EXPECT_EQ(c->RecordCount(), 2);
 }
 
+// An order whose before-edit rule walks its lines, as a master that
+// rebuilds a cache from its details does.
+class TWalkingOrderRule : public TRule_BO {
+public:
+    explicit TWalkingOrderRule(std::shared_ptr<QStringList> walks)
+        : FWalks(std::move(walks))
+    {
+    }
+    void DoBeforeEdit(IBO& bo) override
+    {
+        const IBOPtr lines = bo.Find("Lines");
+        const auto c = IntfCast<IDataStoreController>(lines);
+        QStringList seen;
+        for (c->First(); !c->Eof(); c->Next())
+            seen << lines->GetFieldValue("Code").AsString() + lines->GetFieldValue("Seq").AsString();
+        c->First();
+        *FWalks << seen.join(',');
+    }
+
+private:
+    std::shared_ptr<QStringList> FWalks;
+};
+
+class TWalkingOrderBO : public TBO {
+public:
+    using TBO::TBO;
+    std::shared_ptr<QStringList> Walks = std::make_shared<QStringList>();
+
+protected:
+    void CreateRules(IRules& rules) override { rules.Add(std::make_shared<TWalkingOrderRule>(Walks)); }
+    IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override { return std::make_shared<TLineBO>(store); }
+};
+
+// A change to a line puts its order into edit first: the order's rules see
+// the lines as they were, and the change stays on the line it was made to.
+TEST(BOMasterEdit, AChangeToALineEditsItsOrderFirst)
+{
+    const auto lineText = [](const IBOPtr& lines) {
+        QStringList seen;
+        const auto c = IntfCast<IDataStoreController>(lines);
+        for (c->First(); !c->Eof(); c->Next())
+            seen << lines->GetFieldValue("Code").AsString() + lines->GetFieldValue("Seq").AsString();
+        return seen.join(',');
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(const IBOPtr&)> Change;
+        const char* After;
+    };
+    const TCase cases[] = {
+        { "append",
+            [](const IBOPtr& lines) {
+                IntfCast<IDataStoreController>(lines)->Append();
+                lines->SetFieldValue("Seq", TVariant(3));
+            },
+            "A1,A2,A3" },
+        { "edit the second line",
+            [](const IBOPtr& lines) {
+                const auto c = IntfCast<IDataStoreController>(lines);
+                c->First();
+                c->Next();
+                lines->SetFieldValue("Seq", TVariant(7));
+            },
+            "A1,A7" },
+        { "delete the second line",
+            [](const IBOPtr& lines) {
+                const auto c = IntfCast<IDataStoreController>(lines);
+                c->First();
+                c->Next();
+                c->Delete();
+            },
+            "A1" },
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Name);
+        auto order = std::make_shared<TWalkingOrderBO>(TDataStore::New(NewOrders()));
+        const IBOPtr lines = order->Find("Lines");
+        t.Change(lines);
+        EXPECT_TRUE(order->IsEditing());
+        EXPECT_EQ(order->Walks->join('|'), "A1,A2");
+        order->Post();
+        EXPECT_EQ(lineText(lines), t.After);
+    }
+}
+
 TEST_F(BOTest, ANewRecordTakesItsDefaultsAndAProvisionalKey)
 {
     Order->Append();
