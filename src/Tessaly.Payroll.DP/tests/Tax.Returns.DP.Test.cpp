@@ -197,6 +197,14 @@ QString TaxReturnsDP::Rows(const IMemDataSetPtr& ds, const QStringList& fields)
 
 namespace {
 
+// A detail's rows whatever its master's current row.
+IMemDataSetPtr Unlinked(const IMemDataSetPtr& detail)
+{
+    detail->SetMasterLink(nullptr, QString(), QString());
+    detail->Sort("Code");
+    return detail;
+}
+
 std::vector<std::pair<const char*, IValuePtr>> TaxMonth(int year, int month)
 {
     return { { "Year", TValueInteger::New(year) }, { "Month", TValueInteger::New(month) } };
@@ -369,7 +377,7 @@ TEST_F(TaxReturnsDP, DeductionListsByType)
              TCase { "Payroll.PTPTN.DP", 3, "" }, TCase { "Payroll.TabungHaji.DP", 0, "" } }) {
         const IDataProcessorPtr dp = Run(c.Key, TaxMonth(c.Month ? 2024 : 0, c.Month));
         EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "Name", "Amount" }), QString::fromLatin1(c.Rows)) << c.Key << " " << c.Month;
-        EXPECT_EQ(dp->GetDataItems().Get("Employee")->RecordCount(), 5) << c.Key;
+        EXPECT_EQ(Unlinked(dp->GetDataItems().Get("Employee"))->RecordCount(), 5) << c.Key;
     }
 }
 
@@ -385,7 +393,7 @@ TEST_F(TaxReturnsDP, ZakatAcrossTheYearEnd)
     params.emplace_back("Employee", Codes({ "E5", "E4" }));
     const IDataProcessorPtr listed = Run("Payroll.Zakat.DP", params);
     EXPECT_EQ(Rows(listed->GetDataItems().Get("Main"), fields), "");
-    EXPECT_EQ(listed->GetDataItems().Get("Employee")->RecordCount(), 2);
+    EXPECT_EQ(Rows(Unlinked(listed->GetDataItems().Get("Employee")), { "Code" }), "E4 | E5");
 }
 
 // A pay month outside 1..12 is refused with a message before anything is
