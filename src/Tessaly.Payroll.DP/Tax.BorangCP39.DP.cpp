@@ -20,63 +20,37 @@ QString TDP_Tax_BorangCP39::GetTitle()
     return MonthTitle(GetParams().AsInteger(QStringLiteral("Month")), GetParams().AsInteger(QStringLiteral("Year")));
 }
 
-TDBParams TDP_Tax_BorangCP39::YearMonth() const
-{
-    auto& p = const_cast<TDP_Tax_BorangCP39*>(this)->GetParams();
-    return { p.AsInteger(QStringLiteral("Year")), p.AsInteger(QStringLiteral("Month")) };
-}
-
 void TDP_Tax_BorangCP39::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::DefineTables(broker, connection);
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-
-    auto e = TempTable().NewClause();
-    e->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")), true);
-    e->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
-    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
-
-    const TAmountShape amount = AmountShape(connection);
-    auto t = TempTable().NewClause();
-    t->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")), true);
-    t->AddString(QStringLiteral("Col"), 20);
-    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
-    T_PCB = TempTable().Add(connection, t, { QStringLiteral("Employee") });
 }
 
-void TDP_Tax_BorangCP39::Pump_PCB_Of(const IDBConnectionPtr& connection, const QStringList& piTypes)
+TDP_Tax_BorangCP39::TRows TDP_Tax_BorangCP39::PCBOf(const QStringList& piTypes)
 {
     // The item types are this unit's constants.
-    connection->Execute(InsertInto(T_PCB, { "Employee", "Col", "Amount" })
-            + QStringLiteral("SELECT B.Employee, 'C1', SUM(B.Amount) FROM PT_PROCESS A "
-                             "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON B.Employee = C.Code "
-                             "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType IN ('%2') GROUP BY B.Employee")
-                  .arg(T_Emp, piTypes.join(QStringLiteral("', '"))),
-        YearMonth());
+    return { QStringLiteral("SELECT B.Employee, 'C1' AS Col, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                            "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType IN ('%1')")
+                 .arg(piTypes.join(QStringLiteral("', '"))),
+        { GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")) } };
 }
 
-void TDP_Tax_BorangCP39::Pump_PCB_From(const IDBConnectionPtr& connection, const QString& piType, const QString& entryTable)
+TDP_Tax_BorangCP39::TRows TDP_Tax_BorangCP39::PCBFrom(const QString& piType, const QString& entryTable)
 {
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
-    connection->Execute(InsertInto(T_PCB, { "Employee", "Col", "Amount" })
-            + QStringLiteral("SELECT B.Employee, 'C1', SUM(B.Amount) FROM PT_PROCESS A "
-                             "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                             "INNER JOIN %1 C ON (B.TransKey = C.TransKey AND B.PIType = '%2') "
-                             "INNER JOIN %3 D ON C.Employee = D.Code "
-                             "WHERE A.PayYear = ? AND A.PayMonth = ? AND (C.PayYear = ? OR C.Arrear = 0) GROUP BY B.Employee")
-                  .arg(entryTable, piType, T_Emp),
-        { year, GetParams().AsInteger(QStringLiteral("Month")), year });
+    return { QStringLiteral("SELECT B.Employee, 'C1' AS Col, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                            "INNER JOIN %1 C ON (B.TransKey = C.TransKey AND B.PIType = '%2') "
+                            "WHERE A.PayYear = ? AND A.PayMonth = ? AND (C.PayYear = ? OR C.Arrear = 0)")
+                 .arg(entryTable, piType),
+        { year, GetParams().AsInteger(QStringLiteral("Month")), year } };
 }
 
-void TDP_Tax_BorangCP39::Pump_T_PCB_Col_C2(const IDBConnectionPtr& connection)
+void TDP_Tax_BorangCP39::Pump_T_PCB_Col_C2(std::vector<TRows>& rows)
 {
-    connection->Execute(InsertInto(T_PCB, { "Employee", "Col", "Amount" })
-            + QStringLiteral("SELECT B.Employee, 'C2', B.Amount FROM PT_PROCESS A "
-                             "INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN %1 C ON B.Employee = C.Code "
-                             "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType = 'TP'")
-                  .arg(T_Emp),
-        YearMonth());
+    rows.push_back({ QStringLiteral("SELECT B.Employee, 'C2' AS Col, B.Amount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                    "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType = 'TP'"),
+        { GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")) } });
 }
 
 void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -84,23 +58,30 @@ void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const ID
     TDBDataProcessor::Process(broker, connection);
     CheckPayMonth(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")));
 
-    // Resigned employees are candidates too: a deduction of their last pay
-    // is remitted like any other.
-    connection->Execute(InsertInto(T_Emp, { "Code", "Name" }) + QStringLiteral("SELECT A.Code, A.Name FROM HR_EMP A")
-        + (T_Employee.isEmpty() ? QString() : QStringLiteral(" INNER JOIN %1 B ON B.Code = A.Code").arg(T_Employee)));
-    Pump_T_PCB_Col_C1(connection);
-    Pump_T_PCB_Col_C2(connection);
-
+    std::vector<TRows> rows;
+    Pump_T_PCB_Col_C1(rows);
+    Pump_T_PCB_Col_C2(rows);
+    QStringList union_;
+    std::vector<TVariant> values;
+    for (const TRows& r : rows) {
+        union_ << r.SQL;
+        values.insert(values.end(), r.Params.Positional().begin(), r.Params.Positional().end());
+    }
+    // Resigned employees count too: a deduction of their last pay is
+    // remitted like any other. A row of nobody's record is left out.
     const IMemDataSetPtr main = OpenToMem(connection, QStringLiteral("Main"),
         QStringLiteral("SELECT A.Employee, B.Name, "
                        "SUM(CASE A.Col WHEN 'C1' THEN A.Amount * -1 ELSE 0 END) AS PCBContribution, "
                        "SUM(CASE A.Col WHEN 'C2' THEN A.Amount * -1 ELSE 0 END) AS CP38Contribution "
-                       "FROM %1 A INNER JOIN %2 B ON A.Employee = B.Code GROUP BY A.Employee, B.Name")
-            .arg(T_PCB, T_Emp));
-    DeleteZeroRows(main, { QStringLiteral("PCBContribution"), QStringLiteral("CP38Contribution") });
+                       "FROM (%1) A INNER JOIN HR_EMP B ON A.Employee = B.Code %2"
+                       "GROUP BY A.Employee, B.Name "
+                       "HAVING SUM(CASE A.Col WHEN 'C1' THEN A.Amount ELSE 0 END) <> 0 OR SUM(CASE A.Col WHEN 'C2' THEN A.Amount ELSE 0 END) <> 0")
+            .arg(union_.join(QStringLiteral(" UNION ALL ")),
+                T_Employee.isEmpty() ? QString() : QStringLiteral("INNER JOIN %1 K ON K.Code = A.Employee ").arg(T_Employee)),
+        TDBParams(values));
 
     const IMemDataSetPtr nationality = NewNationality();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Employee);
 
     main->Sort(QStringLiteral("Name"));
     main->First();
@@ -114,14 +95,14 @@ void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const ID
     PublishParams();
 }
 
-void TDP_Tax_BorangCP39_2008::Pump_T_PCB_Col_C1(const IDBConnectionPtr& connection)
+void TDP_Tax_BorangCP39_2008::Pump_T_PCB_Col_C1(std::vector<TRows>& rows)
 {
-    Pump_PCB_Of(connection, { QStringLiteral("PC") });
-    Pump_PCB_From(connection, QStringLiteral("PD"), QStringLiteral("PT_DT"));
-    Pump_PCB_From(connection, QStringLiteral("PB"), QStringLiteral("PT_BO"));
+    rows.push_back(PCBOf({ QStringLiteral("PC") }));
+    rows.push_back(PCBFrom(QStringLiteral("PD"), QStringLiteral("PT_DT")));
+    rows.push_back(PCBFrom(QStringLiteral("PB"), QStringLiteral("PT_BO")));
 }
 
-void TDP_Tax_BorangCP39_2009::Pump_T_PCB_Col_C1(const IDBConnectionPtr& connection)
+void TDP_Tax_BorangCP39_2009::Pump_T_PCB_Col_C1(std::vector<TRows>& rows)
 {
-    Pump_PCB_Of(connection, { QStringLiteral("PC"), QStringLiteral("PA") });
+    rows.push_back(PCBOf({ QStringLiteral("PC"), QStringLiteral("PA") }));
 }
