@@ -251,6 +251,13 @@ TEST_F(TaxReturnsDP, MonthlyScheduleLinksAndTitle)
     EXPECT_EQ(Rows(items.Get("Nationality"), { "Code", "A3" }), "ID IDN");
     EXPECT_EQ(Rows(items.Get("Parameter"), { "Year", "Month", "Ref" }), "2024 3 REF-9");
     EXPECT_EQ(dp->GetTitle(), QStringLiteral("%1 2024").arg(QLocale().monthName(3, QLocale::ShortFormat)));
+
+    // The disc's label reads nothing: it hands its three texts on.
+    const IDataProcessorPtr label = Run("Tax.BorangCP39.DiscLabel.DP", { { "EmployerName", TValueString::New("Syarikat Contoh") },
+                                                                          { "EmployerPCBRef", TValueString::New("E 1234567890") },
+                                                                          { "MonthYear", TValueString::New("03 2024") } });
+    EXPECT_EQ(Rows(label->GetDataItems().Get("Parameter"), { "EmployerName", "EmployerPCBRef", "MonthYear" }), "Syarikat Contoh E 1234567890 03 2024");
+    EXPECT_FALSE(label->GetDataItems().Contains("Main"));
 }
 
 // The arrears schedule: only entries marked as arrears of "PayYear" count,
