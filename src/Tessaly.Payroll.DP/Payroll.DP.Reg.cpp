@@ -13,6 +13,17 @@
 #include "Payroll.Yearly.MY.DP.h"
 #include "Payroll.Yearly.Individual.DP.h"
 #include "Payroll.Contrib.Info.DP.h"
+#include "Tax.BorangCP39.DP.h"
+#include "Tax.BorangCP39.DiscLabel.DP.h"
+#include "Tax.BorangCP39A.DP.h"
+#include "Tax.PCB2.DP.h"
+#include "Tax.Receipt.DP.h"
+#include "Tax.CP8.DP.h"
+#include "Tax.CP8.Detail.DP.h"
+#include "HRDF.DP.h"
+#include "PTPTN.DP.h"
+#include "TabungHaji.DP.h"
+#include "Zakat.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -30,8 +41,14 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Payslip.DP",
     "Payroll.Cheque.DP",
     "Payroll.Coinage.DP",
+    "Tax.BorangCP39.DiscLabel.DP",
+    "Tax.BorangCP39.2008.DP",
+    "Tax.BorangCP39.2009.DP",
     "Payroll.CreditBank.DP",
+    "Tax.Receipt.DP",
     "Payroll.Yearly.Individual.DP",
+    "Tax.BorangCP39A.2008.DP",
+    "Tax.BorangCP39A.2016.DP",
     "Payroll.Yearly.AdvanceDeduct.DP",
     "Payroll.Yearly.Allowance.DP",
     "Payroll.Yearly.Bonus.DP",
@@ -62,7 +79,16 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Yearly.EIS.Employer.DP",
     "Payroll.Yearly.Compensation.DP",
     "Payroll.Yearly.HRDF.DP",
+    "Tax.PCB2.2008.DP",
+    "Tax.PCB2.2009.DP",
+    "Tax.PCB2.2016.DP",
+    "Tax.CP8.DP",
+    "Tax.CP8.Detail.DP",
     "Payroll.Contrib.Info.DP",
+    "Payroll.Zakat.DP",
+    "Payroll.HRDF.DP",
+    "Payroll.TabungHaji.DP",
+    "Payroll.PTPTN.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -83,8 +109,14 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Payroll_Payslip>,
                 &NewDataProcessorOf<TDP_PayrollCheque>,
                 &NewDataProcessorOf<TDP_Payroll_Coinage>,
+                &NewDataProcessorOf<TDP_Tax_BorangCP39_DiscLabel>,
+                &NewDataProcessorOf<TDP_Tax_BorangCP39_2008>,
+                &NewDataProcessorOf<TDP_Tax_BorangCP39_2009>,
                 &NewDataProcessorOf<TDP_Payroll_CreditBank>,
+                &NewDataProcessorOf<TDP_Tax_Receipt>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Individual>,
+                &NewDataProcessorOf<TDP_Tax_BorangCP39A_2008>,
+                &NewDataProcessorOf<TDP_Tax_BorangCP39A_2016>,
                 &NewDataProcessorOf<TDP_PayrollYearly_AdvanceDeduct>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Allowance>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Bonus>,
@@ -115,7 +147,16 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollYearly_EISEmployer>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Compensation>,
                 &NewDataProcessorOf<TDP_PayrollYearly_HRDF>,
+                &NewDataProcessorOf<TDP_Tax_PCB2_2008>,
+                &NewDataProcessorOf<TDP_Tax_PCB2_2009>,
+                &NewDataProcessorOf<TDP_Tax_PCB2_2016>,
+                &NewDataProcessorOf<TDP_Tax_CP8>,
+                &NewDataProcessorOf<TDP_Tax_CP8_Detail>,
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
+                &NewDataProcessorOf<TDP_Zakat>,
+                &NewDataProcessorOf<TDP_HRDF>,
+                &NewDataProcessorOf<TDP_TabungHaji>,
+                &NewDataProcessorOf<TDP_PTPTN>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -6,6 +6,7 @@
 #include "Country.Catalog.h"
 #include "Payroll.Common.h"
 #include "Payroll.GroupBy.h"
+#include "Payroll.DP.HRDFLevy.h"
 #include "Payroll.MY.HRDF.h"
 #include "ValueFormat.h"
 #include "DB.FieldDefs.h"
@@ -195,23 +196,8 @@ void TDP_Payroll_Payslip::WriteSteps(const IDataProcessorBrokerPtr& broker, cons
 {
     TDBDataProcessor::WriteSteps(broker, connection);
     // The levy of every pending month, whatever this payslip selects, is
-    // committed before the reads begin so that they see it. Each month is
-    // its own transaction that takes the month's row before it computes.
-    // When two users print at once, the second waits for the first and is
-    // then refused the row the first has just marked done; a new pass reads
-    // the months still pending again and finds that one no longer among
-    // them, so the levy is computed once and both payslips print.
-    const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
-    constexpr int kPasses = 3;
-    for (int pass = 1;; ++pass) {
-        try {
-            hrdf->ProcessAll(connection);
-            return;
-        } catch (const EDBError& e) {
-            if (!e.IsLockConflict() || pass == kPasses)
-                throw;
-        }
-    }
+    // committed before the reads begin so that they see it.
+    RunPendingHRDFLevy(connection, [](THRDFProcessor& hrdf, const IDBConnectionPtr& c) { hrdf.ProcessAll(c); });
 }
 
 void TDP_Payroll_Payslip::AddSQLFilter(const ISQLSelectClausePtr& select, const QString& list, const QString& table, const QString& field,

@@ -13,5 +13,5 @@ struct TDataProcessorAccessRight {
     const char* Right; // in braces
 };
 
-// The 147 entries, sorted by key.
+// The 148 entries, sorted by key.
 const std::vector<TDataProcessorAccessRight>& DataProcessorAccessRights();

@@ -1,7 +1,7 @@
 // The shell's resources as the program carries them: the ribbon, toolbar and
 // module index name only commands in GUID form and images that exist; the
 // option defaults read as the shipped texts; the data-processor access table
-// has its 147 entries; lookups ignore letter case.
+// has its 148 entries; lookups ignore letter case.
 
 #include <gtest/gtest.h>
 
@@ -152,11 +152,11 @@ TEST(ShellResources, GridStylesAndExcludedFields)
         (QStringList { "TRANSKEY", "CONTRIBATTR", "LEAVETRANSNO", "ROWVER" }));
 }
 
-TEST(ShellResources, TheDataProcessorAccessTableHas147EntriesFoundInAnyCase)
+TEST(ShellResources, TheDataProcessorAccessTableHas148EntriesFoundInAnyCase)
 {
     const QStringList keys = TAppResource::Names(AppResourceType::DataProcessorAccessRight);
-    EXPECT_EQ(keys.size(), 147);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 147);
+    EXPECT_EQ(keys.size(), 148);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 148);
     for (const QString& key : keys) {
         const QString right = TAppResource::Text(AppResourceType::DataProcessorAccessRight, key);
         EXPECT_EQ(right.size(), 38) << key.toStdString();
@@ -165,6 +165,9 @@ TEST(ShellResources, TheDataProcessorAccessTableHas147EntriesFoundInAnyCase)
     const std::vector<std::pair<QString, QString>> cases {
         { "Tax.PCB2.2008.DP", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}" },
         { "TAX.PCB2.2016.DP", "{3FAD9114-19BF-4F44-B21D-B943BFA685D6}" },
+        // The monthly breakdown of the yearly tax statement shows pay: the
+        // statement's right guards it.
+        { "Tax.CP8.Detail.DP", "{A818A9CE-3F7A-4C51-9D03-2E1F1466EAFB}" },
         { "hr.wages.dp", "{1B2D68A1-4489-4070-9FB7-B709CD7F1DCA}" },
         { "SYSTEM.PROFILE.DP", "{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}" },
         { "LV.CALENDAR.ENTRY.DP", "{7C7FE60D-2368-4D68-9C4A-3F118E7587AC}" },

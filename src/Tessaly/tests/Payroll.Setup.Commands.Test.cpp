@@ -164,7 +164,7 @@ TEST(PayrollCommandTable, DataProcessorsGuardedByACommandNameOneThatOpensSomethi
         EXPECT_NE(command->GetKind(), TCommandKind::Group) << e.Key;
         EXPECT_NE(command->GetKind(), TCommandKind::Action) << e.Key;
     }
-    EXPECT_EQ(byCommand, 72);
+    EXPECT_EQ(byCommand, 73);
 }
 
 } // namespace

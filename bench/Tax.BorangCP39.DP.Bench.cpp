@@ -1,0 +1,131 @@
+// The monthly tax-deduction schedule of one month beside one hand-written
+// grouped select of the same sums, on an embedded company of seeded
+// employees paid by one real month-end run of March 2024, every tenth with
+// a CP38 deduction besides.
+//
+// Per round, alternately and in swapped order: "Tax.BorangCP39.2009.DP"
+// made by key and run for March 2024 with every employee (its employee and
+// country datasets included), beside the one grouped select of each
+// employee's PCB and CP38 copied into a memory dataset and sorted by name.
+// Printed: the median and spread of the ratio of processor time to direct
+// time, and both medians.
+//
+// Tessaly.Tax.BorangCP39.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <QtCore/QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "DP.Catalog.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+double CP39BenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+void SeedCP39BenchCompany(TPayrollSeed& s, int employees)
+{
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(3000 + (i * 37) % 12000);
+            s.Employee(e);
+        }
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'MY', Name = 'N' || Code"));
+        tx->Commit();
+    }
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 3;
+    const int64_t prKey = DirectRunPay(s.Db, run);
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    const IDBStatementPtr insert = s.Db->Prepare(QStringLiteral(
+        "INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
+        "VALUES (?, ?, ?, 'TP', ?, '----', '----', '----', -50, 0)"));
+    for (int i = 0; i < employees; i += 10)
+        insert->Execute({ s.Db->NextValue(QStringLiteral("PT_TRANS")), prKey, 90000000 + i, QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')) });
+    tx->Commit();
+}
+
+int DirectCP39(const IDBConnectionPtr& db)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, E.Name, "
+                                            "SUM(CASE WHEN B.PIType IN ('PC', 'PA') THEN B.Amount * -1 ELSE 0 END) AS PCBContribution, "
+                                            "SUM(CASE WHEN B.PIType = 'TP' THEN B.Amount * -1 ELSE 0 END) AS CP38Contribution "
+                                            "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                            "INNER JOIN HR_EMP E ON B.Employee = E.Code "
+                                            "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType IN ('PC', 'PA', 'TP') "
+                                            "GROUP BY B.Employee, E.Name "
+                                            "HAVING SUM(CASE WHEN B.PIType IN ('PC', 'PA') THEN B.Amount ELSE 0 END) <> 0 "
+                                            "OR SUM(CASE WHEN B.PIType = 'TP' THEN B.Amount ELSE 0 END) <> 0"),
+        { 2024, 3 }));
+    main->Sort(QStringLiteral("Name"));
+    return main->RecordCount();
+}
+
+int RunCP39(const IDBConnectionPtr& db)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.BorangCP39.2009.DP"));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(2024));
+    dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(3));
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+double CP39Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        QElapsedTimer seeding;
+        seeding.start();
+        SeedCP39BenchCompany(seed, employees);
+        std::printf("  %d employees seeded and paid in %.1f s; %lld PT_TRANS rows\n", employees, CP39BenchSeconds(seeding),
+            static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+        std::vector<double> ratios, dpTimes, direct;
+        int rows = 0, directRows = 0;
+        for (int r = 0; r < rounds; ++r) {
+            double dpTime = 0, directTime = 0;
+            for (int side = 0; side < 2; ++side) {
+                QElapsedTimer t;
+                t.start();
+                if ((side == 0) == (r % 2 == 0)) {
+                    rows = RunCP39(seed.Db);
+                    dpTime = CP39BenchSeconds(t);
+                } else {
+                    directRows = DirectCP39(seed.Db);
+                    directTime = CP39BenchSeconds(t);
+                }
+            }
+            ratios.push_back(dpTime / directTime);
+            dpTimes.push_back(dpTime);
+            direct.push_back(directTime);
+        }
+        if (rows != directRows)
+            std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("Tax.BorangCP39.2009.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); processor %.3f s, grouped select %.3f s "
+                    "(medians)\n",
+            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), CP39Median(dpTimes), CP39Median(direct));
+        std::fflush(stdout);
+    }
+    return 0;
+}

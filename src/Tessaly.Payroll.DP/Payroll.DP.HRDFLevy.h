@@ -1,0 +1,19 @@
+#pragma once
+// Computing the pending HRDF levy before a report reads it, as every report
+// that shows the levy does it: through the registered levy processor, each
+// month its own transaction that takes the month's row and checks it is
+// still pending before it computes. When two users print at once, the
+// second waits for the first and is then refused the row the first has
+// just marked done; a new pass reads the pending months again and finds
+// that one no longer among them, so the levy is computed once and both
+// reports print. A failure half-way rolls the month back, still pending.
+
+#include <functional>
+
+#include "DB.Intf.h"
+
+class THRDFProcessor;
+
+// Runs the step with the registered processor (raising when none is), again
+// after a lock conflict, at most three times in all.
+void RunPendingHRDFLevy(const IDBConnectionPtr& connection, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step);

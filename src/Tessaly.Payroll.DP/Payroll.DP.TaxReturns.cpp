@@ -1,0 +1,92 @@
+#include "Payroll.DP.TaxReturns.h"
+
+#include <QtCore/QLocale>
+
+#include "Country.Catalog.h"
+#include "DB.FieldDefs.h"
+
+namespace PayrollReturnsDP {
+
+void CheckPayMonth(int year, int month)
+{
+    if (year == 0 && month == 0)
+        return;
+    if (month < 1 || month > 12)
+        throw EDataProcessorError(QStringLiteral("The pay month %1 is not a month from 1 to 12.").arg(month));
+}
+
+QString MonthTitle(int month, int year)
+{
+    if (month < 1 || month > 12)
+        return QString::number(year);
+    return QStringLiteral("%1 %2").arg(QLocale().monthName(month, QLocale::ShortFormat)).arg(year);
+}
+
+TAmountShape AmountShape(const IDBConnectionPtr& connection)
+{
+    TAmountShape shape;
+    if (const TFieldDef* d = FindFieldDef(connection->GetFieldDefs(QStringLiteral("PT_TRANS")), QStringLiteral("Amount"))) {
+        shape.Precision = d->Precision;
+        shape.Scale = d->Scale;
+    }
+    return shape;
+}
+
+TFieldDef ColumnDef(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
+{
+    const TFieldDef* d = FindFieldDef(connection->GetFieldDefs(table), column);
+    if (!d)
+        throw EDataProcessorError(QStringLiteral("%1 has no column %2.").arg(table, column));
+    TFieldDef def = *d;
+    def.Name = name.isEmpty() ? column : name;
+    def.Required = false;
+    return def;
+}
+
+IMemDataSetPtr NewNationality()
+{
+    const IMemDataSetPtr nationality = TMemDataSet::New(QStringLiteral("Nationality"));
+    nationality->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 2));
+    nationality->AddField(NewFieldDef(QStringLiteral("A3"), TFieldType::String, 3));
+    nationality->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
+    for (const TCountry& c : TCountryCatalog::GetInstance().ToArray()) {
+        nationality->Append();
+        nationality->SetValue(0, c.Code);
+        nationality->SetValue(1, c.A3);
+        nationality->SetValue(2, c.Name);
+        nationality->Post();
+    }
+    nationality->First();
+    return nationality;
+}
+
+IMemDataSetPtr OpenToMem(const IDBConnectionPtr& connection, const QString& name, const QString& sql, const TDBParams& params)
+{
+    const IMemDataSetPtr ds = TMemDataSet::New(name);
+    ds->CopyFrom(*connection->Open(sql, params));
+    ds->First();
+    return ds;
+}
+
+void DeleteZeroRows(const IMemDataSetPtr& dataset, const QStringList& fields)
+{
+    dataset->First();
+    while (!dataset->Eof()) {
+        bool zero = true;
+        for (const QString& f : fields)
+            if (!dataset->FieldByName(f)->IsNull() && dataset->FieldByName(f)->AsCurrency() != Currency())
+                zero = false;
+        if (zero)
+            dataset->Delete();
+        else
+            dataset->Next();
+    }
+    dataset->First();
+}
+
+QString InsertInto(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("INSERT INTO %1 (%2) ").arg(table, columns.join(QStringLiteral(", ")));
+}
+
+} // namespace PayrollReturnsDP

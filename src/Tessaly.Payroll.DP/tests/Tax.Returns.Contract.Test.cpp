@@ -1,0 +1,173 @@
+// The datasets of the study-loan list and of the monthly tax-deduction
+// schedule as the data forms read them: months paid by real pay runs on
+// both sides of September 2022 go through the processors, the agency
+// documents are filled from their datasets by field name, and the agency
+// writers' files carry the processors' totals. A field that one side lacks
+// fails here.
+
+#include <gtest/gtest.h>
+
+#include "DP.Catalog.h"
+#include "PTPTN.Export.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+#include "Tax.CP39.LHDN.h"
+
+namespace {
+
+TPayrollSeed* ContractSeed = nullptr;
+
+IDataProcessorPtr ContractRun(const char* key, int year, int month)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QString::fromLatin1(key));
+    if (!dp)
+        throw EDataProcessorError(QStringLiteral("%1 is not served").arg(QString::fromLatin1(key)));
+    dp->GetParams().Set("Year", TValueInteger::New(year));
+    dp->GetParams().Set("Month", TValueInteger::New(month));
+    dp->Execute(TDataProcessorBroker::New(ContractSeed->Db));
+    return dp;
+}
+
+QString ProfileText(TDataItems& items, const char* field)
+{
+    const IMemDataSetPtr profile = items.Get("Profile");
+    profile->First();
+    return profile->FieldByName(QString::fromLatin1(field))->AsString();
+}
+
+// The months of the fixture: before and after the September 2022 switch.
+constexpr std::pair<int, int> kContractMonths[] = { { 2022, 8 }, { 2022, 10 } };
+
+} // namespace
+
+class StatutoryContract : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ContractSeed = new TPayrollSeed();
+        TPayrollSeed& s = *ContractSeed;
+        const std::tuple<const char*, const char*, int, const char*> people[] = { { "A01", "Ali bin Abu", 9000, "MY" },
+            { "B02", "Bea Tan", 14000, "MY" }, { "C03", "Chen Wei", 4000, "CN" } };
+        for (const auto& [code, name, wages, nation] : people) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(code);
+            e.Wages = Currency::FromUnits(wages);
+            s.Employee(e);
+            s.Db->Execute("UPDATE HR_EMP SET Name = ?, Nationality = ?, NewIC = ?, TaxNo = ? WHERE Code = ?",
+                { QString::fromLatin1(name), QString::fromLatin1(nation), QStringLiteral("850101-14-%1").arg(wages), QStringLiteral("SG %1").arg(wages * 7), e.Code });
+        }
+        // Study-loan repayments (type 4) of two employees, and a general
+        // deduction that must not show.
+        s.FixedDeduction("A01", "PTPTN", Currency::FromUnits(150), 0);
+        s.FixedDeduction("B02", "PTPTN", Currency::FromUnits(80), 0);
+        s.FixedDeduction("B02", "CLUB", Currency::FromUnits(20), 0);
+        s.Db->Execute("UPDATE HR_EMP_DE SET DeductionType = 4 WHERE PICode = 'PTPTN'");
+        for (const auto& [year, month] : kContractMonths) {
+            TDirectRun r;
+            r.Year = year;
+            r.Month = month;
+            r.Employees = QStringList { "A01", "B02", "C03" };
+            DirectRunPay(s.Db, r);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete ContractSeed;
+        ContractSeed = nullptr;
+    }
+};
+
+// The study-loan file of each month totals the list's amounts, one line
+// per employee listed.
+TEST_F(StatutoryContract, StudyLoanListFillsTheAgencyFile)
+{
+    for (const auto& [year, month] : kContractMonths) {
+        const IDataProcessorPtr dp = ContractRun("Payroll.PTPTN.DP", year, month);
+        TDataItems& items = dp->GetDataItems();
+        PTPTN::TPTPTN doc;
+        doc.Header().BRN = ProfileText(items, "BRN");
+        doc.Header().BRN2 = ProfileText(items, "BRN2");
+        const IMemDataSetPtr parameter = items.Get("Parameter");
+        doc.Header().Year = parameter->FieldByName("Year")->AsInteger();
+        doc.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        const IMemDataSetPtr main = items.Get("Main");
+        const IMemDataSetPtr employee = items.Get("Employee");
+        Currency listed;
+        for (main->First(); !main->Eof(); main->Next()) {
+            PTPTN::TPTPTN_Detail& d = doc.NewDetail();
+            d.Code = main->FieldByName("Employee")->AsString();
+            d.Amount = main->FieldByName("Amount")->AsCurrency();
+            d.Name = employee->FieldByName("Name")->AsString();
+            d.NewIC = employee->FieldByName("NewIC")->AsString();
+            EXPECT_EQ(employee->FieldByName("Code")->AsString(), d.Code);
+            listed += d.Amount;
+        }
+        EXPECT_EQ(listed, Currency::FromUnits(230)) << month;
+        EXPECT_EQ(main->RecordCount(), 2) << month;
+
+        const TExportFile file = PTPTN::TExport_PTPTN(doc).Execute();
+        EXPECT_EQ(file.SuccessCount, 2) << month;
+        Currency written;
+        const QList<QByteArray> lines = file.Data.split('\n');
+        for (int i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines[i].trimmed().split(',');
+            if (fields.size() > 2)
+                written += Currency::Parse(QString::fromLatin1(fields[2]));
+        }
+        EXPECT_EQ(written, listed) << month;
+    }
+}
+
+// The tax authority's CP39 file of each month carries the schedule's PCB
+// and CP38 totals and counts.
+TEST_F(StatutoryContract, MonthlyTaxScheduleFillsTheAgencyFile)
+{
+    for (const auto& [year, month] : kContractMonths) {
+        const IDataProcessorPtr dp = ContractRun("Tax.BorangCP39.2009.DP", year, month);
+        TDataItems& items = dp->GetDataItems();
+        CP39::TCP39 doc;
+        doc.Header().ID = QStringLiteral("CP39");
+        doc.Header().CompanyName = ProfileText(items, "CompanyName");
+        doc.Header().TaxNo = ProfileText(items, "Tax_EmployerNo");
+        doc.Header().Email = ProfileText(items, "Email");
+        doc.Header().Phone1 = ProfileText(items, "Phone1");
+        doc.Header().Attention = ProfileText(items, "Attention");
+        const IMemDataSetPtr parameter = items.Get("Parameter");
+        doc.Header().Year = parameter->FieldByName("Year")->AsInteger();
+        doc.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        const IMemDataSetPtr main = items.Get("Main");
+        const IMemDataSetPtr employee = items.Get("Employee");
+        Currency pcb, cp38;
+        int pcbCount = 0;
+        for (main->First(); !main->Eof(); main->Next()) {
+            CP39::TCP39_Detail& d = doc.NewDetail();
+            for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Code", &d.Code }, { "Name", &d.Name },
+                     { "OldIC", &d.OldIC }, { "NewIC", &d.NewIC }, { "Passport", &d.Passport }, { "TaxNo", &d.TaxNo },
+                     { "Nationality", &d.Nationality }, { "MaritalStatus", &d.MaritalStatus }, { "Bank", &d.Bank }, { "BankAccNo", &d.BankAccNo } })
+                *target = employee->FieldByName(QString::fromLatin1(field))->AsString();
+            d.PCBAmount = main->FieldByName("PCBContribution")->AsCurrency();
+            d.CP38Amount = main->FieldByName("CP38Contribution")->AsCurrency();
+            EXPECT_EQ(d.Code, main->FieldByName("Employee")->AsString());
+            pcb += d.PCBAmount;
+            cp38 += d.CP38Amount;
+            pcbCount += d.PCBAmount != Currency() ? 1 : 0;
+        }
+        // The pay runs deducted PCB.
+        EXPECT_GE(pcbCount, 1) << month;
+        EXPECT_GT(pcb, Currency()) << month;
+        EXPECT_EQ(pcb, -ContractSeed->Value("SELECT SUM(B.Amount) FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                            "WHERE A.PayYear = ? AND A.PayMonth = ? AND B.PIType IN ('PC', 'PA')",
+                                      { year, month })
+                                .AsCurrency())
+            << month;
+
+        const TExportFile file = CP39::TExport_LHDN(doc).Execute();
+        EXPECT_EQ(file.ErrorCount, 0) << file.Status.toStdString();
+        const QByteArray header = file.Data.left(file.Data.indexOf('\r'));
+        ASSERT_EQ(header.size(), 57) << header.constData();
+        EXPECT_EQ(header.mid(27, 10).toLongLong(), pcb.ToString(2).remove(u'.').toLongLong()) << month;
+        EXPECT_EQ(header.mid(42, 10).toLongLong(), cp38.ToString(2).remove(u'.').toLongLong()) << month;
+        EXPECT_EQ(header.mid(37, 5).toInt(), pcbCount) << month;
+        EXPECT_EQ(file.Data.count("\r\nD"), main->RecordCount()) << month;
+    }
+}
