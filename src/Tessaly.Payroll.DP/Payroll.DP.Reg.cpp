@@ -13,6 +13,22 @@
 #include "Payroll.Yearly.MY.DP.h"
 #include "Payroll.Yearly.Individual.DP.h"
 #include "Payroll.Contrib.Info.DP.h"
+#include "SOCSO.Borang2.DP.h"
+#include "SOCSO.Borang3.DP.h"
+#include "EPF.DP.h"
+#include "PCB.DP.h"
+#include "SOCSO.DP.h"
+#include "EPF.BorangA.DiscLabel.DP.h"
+#include "EPF.BorangA.DP.h"
+#include "EPF.BorangBBCD.DP.h"
+#include "SOCSO.LampiranA.DP.h"
+#include "SOCSO.Borang8A.DiscLabel.DP.h"
+#include "SOCSO.Borang8A.DP.h"
+#include "SOCSO.EIS.Contrib.DP.h"
+#include "EIS.DP.h"
+#include "EIS.Borang1.DP.h"
+#include "EIS.Borang2.DP.h"
+#include "EIS.Lampiran1.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -32,6 +48,11 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Coinage.DP",
     "Payroll.CreditBank.DP",
     "Payroll.Yearly.Individual.DP",
+    "SOCSO.Borang2.DP",
+    "SOCSO.Borang3.DP",
+    "EPF.DP",
+    "PCB.DP",
+    "SOCSO.DP",
     "Payroll.Yearly.AdvanceDeduct.DP",
     "Payroll.Yearly.Allowance.DP",
     "Payroll.Yearly.Bonus.DP",
@@ -62,7 +83,18 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Yearly.EIS.Employer.DP",
     "Payroll.Yearly.Compensation.DP",
     "Payroll.Yearly.HRDF.DP",
+    "EPF.BorangA.DiscLabel.DP",
+    "EPF.BorangA.DP",
+    "EPF.BorangBBCD.DP",
+    "SOCSO.LampiranA.DP",
+    "SOCSO.Borang8A.DiscLabel.DP",
+    "SOCSO.Borang8A.DP",
+    "SOCSO.EIS.Contrib.DP",
     "Payroll.Contrib.Info.DP",
+    "EIS.DP",
+    "EIS.Borang1.DP",
+    "EIS.Borang2.DP",
+    "EIS.Lampiran1.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -85,6 +117,11 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Payroll_Coinage>,
                 &NewDataProcessorOf<TDP_Payroll_CreditBank>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Individual>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang2>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang3>,
+                &NewDataProcessorOf<TDP_EPF>,
+                &NewDataProcessorOf<TDP_PCB>,
+                &NewDataProcessorOf<TDP_SOCSO>,
                 &NewDataProcessorOf<TDP_PayrollYearly_AdvanceDeduct>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Allowance>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Bonus>,
@@ -115,7 +152,18 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollYearly_EISEmployer>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Compensation>,
                 &NewDataProcessorOf<TDP_PayrollYearly_HRDF>,
+                &NewDataProcessorOf<TDP_EPF_BorangA_DiscLabel>,
+                &NewDataProcessorOf<TDP_EPF_BorangA>,
+                &NewDataProcessorOf<TDP_EPF_BorangBBCD>,
+                &NewDataProcessorOf<TDP_SOCSO_LampiranA>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang8A_DiscLabel>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang8A>,
+                &NewDataProcessorOf<TDP_SOCSO_EIS_Contrib>,
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
+                &NewDataProcessorOf<TDP_EIS>,
+                &NewDataProcessorOf<TDP_EIS_Borang1>,
+                &NewDataProcessorOf<TDP_EIS_Borang2>,
+                &NewDataProcessorOf<TDP_EIS_Lampiran1>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });
