@@ -23,17 +23,20 @@ void TDP_EPF_BorangA::DefineTables(const IDataProcessorBrokerPtr& broker, const 
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     // An empty list chooses everybody and needs no table.
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    T_Emp = StatutoryDP::NewEmployeeTable(TempTable(), connection);
+    // Without a list every employee counts: HR_EMP itself serves, and the
+    // month's read need not wait for a copy of it.
+    T_Emp = codes.isEmpty() ? QString() : StatutoryDP::NewEmployeeTable(TempTable(), connection);
 }
 
 void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::Process(broker, connection);
-    StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
+    if (!T_Emp.isEmpty())
+        StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
 
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     const int month = GetParams().AsInteger(QStringLiteral("Month"));
-    const auto select = StatutoryDP::MonthSums(std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), year, month,
+    const auto select = StatutoryDP::MonthSums(StatutoryDP::EmployeeRelation(T_Emp), year, month,
         { { "EmployeeEPF", "EE", true }, { "EmployerEPF", "ER", true }, { "NormalEPF", "WF", false }, { "AdditionalEPF", "AF", false } });
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF" });
     const IDSPtr read = connection->Open(select);

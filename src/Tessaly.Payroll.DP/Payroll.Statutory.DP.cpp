@@ -92,6 +92,13 @@ QString NewEmployeeTable(TTempTable& tables, const IDBConnectionPtr& connection)
     return tables.Add(connection, clause);
 }
 
+ISQLClausePtr EmployeeRelation(const QString& employeeTable)
+{
+    if (employeeTable.isEmpty())
+        return std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP C"));
+    return std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { employeeTable });
+}
+
 void FillEmployeeTable(const IDBConnectionPtr& connection, const QString& employeeTable, const QString& keyTable)
 {
     auto select = TSQLSelectClause::New();

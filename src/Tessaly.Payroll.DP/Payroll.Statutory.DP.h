@@ -45,6 +45,9 @@ namespace StatutoryDP {
 // The run's employee table: "Code" and "Name" sized like HR_EMP's, keyed on
 // "Code"; its name.
 QString NewEmployeeTable(TTempTable& tables, const IDBConnectionPtr& connection);
+// The employees of a month's read under the alias C: the employee table, or
+// HR_EMP itself when there is none.
+ISQLClausePtr EmployeeRelation(const QString& employeeTable);
 // Fills it with the employees of HR_EMP, only those of the key table when
 // one is given (every employee, resigned ones too, without).
 void FillEmployeeTable(const IDBConnectionPtr& connection, const QString& employeeTable, const QString& keyTable);

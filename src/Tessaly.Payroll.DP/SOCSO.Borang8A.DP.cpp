@@ -22,18 +22,21 @@ void TDP_SOCSO_Borang8A::DefineTables(const IDataProcessorBrokerPtr& broker, con
     TDBDataProcessor::DefineTables(broker, connection);
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    T_Emp = StatutoryDP::NewEmployeeTable(TempTable(), connection);
+    // Without a list every employee counts: HR_EMP itself serves, and the
+    // month's read need not wait for a copy of it.
+    T_Emp = codes.isEmpty() ? QString() : StatutoryDP::NewEmployeeTable(TempTable(), connection);
 }
 
 void TDP_SOCSO_Borang8A::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::Process(broker, connection);
-    StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
+    if (!T_Emp.isEmpty())
+        StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
 
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeSOCSO", "EmployerSOCSO", "Contribution", "Remuneration" });
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     const int month = GetParams().AsInteger(QStringLiteral("Month"));
-    const auto select = StatutoryDP::MonthSums(std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), year, month,
+    const auto select = StatutoryDP::MonthSums(StatutoryDP::EmployeeRelation(T_Emp), year, month,
         { { "EmployeeSOCSO", "SE", true }, { "EmployerSOCSO", "SR", true }, { "Remuneration", "WS", false } });
     StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), "EmployeeSOCSO", "EmployerSOCSO", "Remuneration");
 
