@@ -24,6 +24,22 @@
 #include "PTPTN.DP.h"
 #include "TabungHaji.DP.h"
 #include "Zakat.DP.h"
+#include "SOCSO.Borang2.DP.h"
+#include "SOCSO.Borang3.DP.h"
+#include "EPF.DP.h"
+#include "PCB.DP.h"
+#include "SOCSO.DP.h"
+#include "EPF.BorangA.DiscLabel.DP.h"
+#include "EPF.BorangA.DP.h"
+#include "EPF.BorangBBCD.DP.h"
+#include "SOCSO.LampiranA.DP.h"
+#include "SOCSO.Borang8A.DiscLabel.DP.h"
+#include "SOCSO.Borang8A.DP.h"
+#include "SOCSO.EIS.Contrib.DP.h"
+#include "EIS.DP.h"
+#include "EIS.Borang1.DP.h"
+#include "EIS.Borang2.DP.h"
+#include "EIS.Lampiran1.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -49,6 +65,11 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Yearly.Individual.DP",
     "Tax.BorangCP39A.2008.DP",
     "Tax.BorangCP39A.2016.DP",
+    "SOCSO.Borang2.DP",
+    "SOCSO.Borang3.DP",
+    "EPF.DP",
+    "PCB.DP",
+    "SOCSO.DP",
     "Payroll.Yearly.AdvanceDeduct.DP",
     "Payroll.Yearly.Allowance.DP",
     "Payroll.Yearly.Bonus.DP",
@@ -79,6 +100,13 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Yearly.EIS.Employer.DP",
     "Payroll.Yearly.Compensation.DP",
     "Payroll.Yearly.HRDF.DP",
+    "EPF.BorangA.DiscLabel.DP",
+    "EPF.BorangA.DP",
+    "EPF.BorangBBCD.DP",
+    "SOCSO.LampiranA.DP",
+    "SOCSO.Borang8A.DiscLabel.DP",
+    "SOCSO.Borang8A.DP",
+    "SOCSO.EIS.Contrib.DP",
     "Tax.PCB2.2008.DP",
     "Tax.PCB2.2009.DP",
     "Tax.PCB2.2016.DP",
@@ -87,6 +115,10 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Contrib.Info.DP",
     "Payroll.Zakat.DP",
     "Payroll.HRDF.DP",
+    "EIS.DP",
+    "EIS.Borang1.DP",
+    "EIS.Borang2.DP",
+    "EIS.Lampiran1.DP",
     "Payroll.TabungHaji.DP",
     "Payroll.PTPTN.DP",
 };
@@ -117,6 +149,11 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollYearly_Individual>,
                 &NewDataProcessorOf<TDP_Tax_BorangCP39A_2008>,
                 &NewDataProcessorOf<TDP_Tax_BorangCP39A_2016>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang2>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang3>,
+                &NewDataProcessorOf<TDP_EPF>,
+                &NewDataProcessorOf<TDP_PCB>,
+                &NewDataProcessorOf<TDP_SOCSO>,
                 &NewDataProcessorOf<TDP_PayrollYearly_AdvanceDeduct>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Allowance>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Bonus>,
@@ -147,6 +184,13 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollYearly_EISEmployer>,
                 &NewDataProcessorOf<TDP_PayrollYearly_Compensation>,
                 &NewDataProcessorOf<TDP_PayrollYearly_HRDF>,
+                &NewDataProcessorOf<TDP_EPF_BorangA_DiscLabel>,
+                &NewDataProcessorOf<TDP_EPF_BorangA>,
+                &NewDataProcessorOf<TDP_EPF_BorangBBCD>,
+                &NewDataProcessorOf<TDP_SOCSO_LampiranA>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang8A_DiscLabel>,
+                &NewDataProcessorOf<TDP_SOCSO_Borang8A>,
+                &NewDataProcessorOf<TDP_SOCSO_EIS_Contrib>,
                 &NewDataProcessorOf<TDP_Tax_PCB2_2008>,
                 &NewDataProcessorOf<TDP_Tax_PCB2_2009>,
                 &NewDataProcessorOf<TDP_Tax_PCB2_2016>,
@@ -155,6 +199,10 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
                 &NewDataProcessorOf<TDP_Zakat>,
                 &NewDataProcessorOf<TDP_HRDF>,
+                &NewDataProcessorOf<TDP_EIS>,
+                &NewDataProcessorOf<TDP_EIS_Borang1>,
+                &NewDataProcessorOf<TDP_EIS_Borang2>,
+                &NewDataProcessorOf<TDP_EIS_Lampiran1>,
                 &NewDataProcessorOf<TDP_TabungHaji>,
                 &NewDataProcessorOf<TDP_PTPTN>,
             });

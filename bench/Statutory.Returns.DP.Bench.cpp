@@ -1,0 +1,134 @@
+// The monthly EPF and SOCSO returns of one month beside the same grouped
+// select written by hand, on an embedded company of seeded employees paid
+// by one month-end run of March 2024.
+//
+// Per round, alternately and in swapped order: "EPF.BorangA.DP" and
+// "SOCSO.Borang8A.DP" made by key and run for the month with every
+// employee, each beside one hand-written grouped select of the same sums
+// per employee copied into a memory dataset.
+// Printed per return: the median and spread of the ratio of the return's
+// time to the select's, and both medians.
+//
+// Tessaly.Statutory.Returns.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <QtCore/QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "DP.Catalog.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+double ReturnsBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+void SeedReturnsBenchCompany(TPayrollSeed& s, int employees)
+{
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+            s.Employee(e);
+        }
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'MY', Name = 'Name ' || Code"));
+        tx->Commit();
+    }
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 3;
+    DirectRunPay(s.Db, run);
+}
+
+struct TReturnsBenchCase {
+    const char* Key;
+    const char* Sums;
+    const char* Types;
+};
+const TReturnsBenchCase kReturnsBenchCases[] = {
+    { "EPF.BorangA.DP", "SUM(CASE WHEN B.PIType = 'EE' THEN -B.Amount ELSE 0 END) AS EmployeeEPF, "
+                        "SUM(CASE WHEN B.PIType = 'ER' THEN -B.Amount ELSE 0 END) AS EmployerEPF, "
+                        "SUM(CASE WHEN B.PIType = 'WF' THEN B.Amount ELSE 0 END) AS NormalEPF, "
+                        "SUM(CASE WHEN B.PIType = 'AF' THEN B.Amount ELSE 0 END) AS AdditionalEPF",
+        "'EE', 'ER', 'WF', 'AF'" },
+    { "SOCSO.Borang8A.DP", "SUM(CASE WHEN B.PIType = 'SE' THEN -B.Amount ELSE 0 END) AS EmployeeSOCSO, "
+                           "SUM(CASE WHEN B.PIType = 'SR' THEN -B.Amount ELSE 0 END) AS EmployerSOCSO, "
+                           "SUM(CASE WHEN B.PIType = 'WS' THEN B.Amount ELSE 0 END) AS Remuneration",
+        "'SE', 'SR', 'WS'" },
+};
+
+int ReturnsDirect(const IDBConnectionPtr& db, const TReturnsBenchCase& c)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, C.Name, %1 FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                            "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ? AND A.PayMonth = ? "
+                                            "AND B.PIType IN (%2) AND B.Amount <> 0 GROUP BY B.Employee, C.Name")
+                                 .arg(QLatin1String(c.Sums), QLatin1String(c.Types)),
+        { 2024, 3 }));
+    return main->RecordCount();
+}
+
+int ReturnsRun(const IDBConnectionPtr& db, const TReturnsBenchCase& c)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QLatin1String(c.Key));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(2024));
+    dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(3));
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+double ReturnsMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        QElapsedTimer seeding;
+        seeding.start();
+        SeedReturnsBenchCompany(seed, employees);
+        std::printf("  %d employees seeded and paid in %.1f s (%lld PT_TRANS rows)\n", employees, ReturnsBenchSeconds(seeding),
+            static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+        for (const auto& c : kReturnsBenchCases) {
+            std::vector<double> ratios, dpTimes, directTimes;
+            int rows = 0, directRows = 0;
+            for (int r = 0; r < rounds; ++r) {
+                double dpTime = 0, directTime = 0;
+                for (int side = 0; side < 2; ++side) {
+                    QElapsedTimer t;
+                    t.start();
+                    if ((side == 0) == (r % 2 == 0)) {
+                        rows = ReturnsRun(seed.Db, c);
+                        dpTime = ReturnsBenchSeconds(t);
+                    } else {
+                        directRows = ReturnsDirect(seed.Db, c);
+                        directTime = ReturnsBenchSeconds(t);
+                    }
+                }
+                ratios.push_back(dpTime / directTime);
+                dpTimes.push_back(dpTime);
+                directTimes.push_back(directTime);
+            }
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("%s, %d employees, %d rows of Main (select %d): ratio median %.2f (%.2f .. %.2f); return %.2f s, grouped select %.2f s (medians)\n",
+                c.Key, employees, rows, directRows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), ReturnsMedian(dpTimes),
+                ReturnsMedian(directTimes));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

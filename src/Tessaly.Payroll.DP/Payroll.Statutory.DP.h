@@ -1,0 +1,106 @@
+#pragma once
+// What the monthly statutory returns share: the title of a pay month, the
+// country list the SOCSO forms link to an employee's nationality, amount
+// fields typed like PT_TRANS.Amount, and the one grouped read of a month's
+// pay lines by employee and pay-item type.
+
+#include "DB.MemDataSet.h"
+#include "DP.Base.h"
+
+namespace StatutoryDP {
+
+// The locale's short month name, a blank and the year ("Mar 2024"); a month
+// outside 1..12 has no name.
+QString MonthTitle(int year, int month);
+
+// One row per known country: "Code" (2), "A3" (3) and "Name" (100).
+IMemDataSetPtr NewNationality();
+
+// A field named name with the type, size and scale of the table's column.
+TFieldDef ColumnField(const TFieldDefs& table, const QString& column, const QString& name);
+
+// One summed column of a month's read: the lines of a pay-item type, a
+// contribution (stored negative, published positive) or a base (as stored).
+struct TMonthSum {
+    const char* Alias;
+    const char* PIType;
+    bool Contribution;
+};
+
+// SELECT B.Employee, C.Name, SUM(...) AS <alias> ... over every pay run of
+// the year and month (PT_PROCESS A, PT_TRANS B) joined to the employees of
+// the relation (given with its alias C), only lines of the types summed and
+// of an amount other than 0; grouped by employee and name. The types, the
+// period and the zero are bound.
+ISQLSelectClausePtr MonthSums(const ISQLClausePtr& employees, int year, int month, const std::vector<TMonthSum>& sums);
+
+// The first and the last day of a pay month; a month outside 1..12 or a
+// year outside 1..9999 raises EDataProcessorError naming it.
+void MonthRange(int year, int month, TDateTime& first, TDateTime& last);
+
+} // namespace StatutoryDP
+
+namespace StatutoryDP {
+
+// The run's employee table: "Code" and "Name" sized like HR_EMP's, keyed on
+// "Code"; its name.
+QString NewEmployeeTable(TTempTable& tables, const IDBConnectionPtr& connection);
+// The employees of a month's read under the alias C: the employee table, or
+// HR_EMP itself when there is none.
+ISQLClausePtr EmployeeRelation(const QString& employeeTable);
+// Fills it with the employees of HR_EMP, only those of the key table when
+// one is given (every employee, resigned ones too, without).
+void FillEmployeeTable(const IDBConnectionPtr& connection, const QString& employeeTable, const QString& keyTable);
+
+} // namespace StatutoryDP
+
+namespace StatutoryDP {
+
+// "Main" of a contribution return: "Employee" typed like PT_TRANS.Employee,
+// "Name" like HR_EMP.Name, then the amount fields named, each a decimal of
+// PT_TRANS.Amount's precision and scale.
+IMemDataSetPtr NewContributionMain(const IDBConnectionPtr& connection, const std::vector<const char*>& amounts);
+// Appends to main, for each row of the read whose two contributions add up
+// to more than 0, the employee, the name, both contributions, their total
+// and the remuneration, in main's field order.
+void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* employee, const char* employer, const char* remuneration);
+
+} // namespace StatutoryDP
+
+// A printed companion of a submission (a disc label, a covering form): no
+// query; the caller fills the parameters from what was submitted and the
+// template prints them from "Parameter".
+class TDP_SubmissionParameters : public TDBDataProcessor {
+protected:
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+};
+
+// The employee lists of the SOCSO registration forms of a calendar month:
+// eight lists that narrow HR_EMP ("Employee", "Branch", "Department",
+// "Group", "Category", "Project", "Job", "Task"; an empty one narrows
+// nothing), then "Year" and "Month".
+class TDP_SOCSO_EmployeeForm : public TDBDataProcessor {
+public:
+    QString GetTitle() override;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    // Narrows a select over "HR_EMP A" by the lists that name codes.
+    void AddSelection(const ISQLSelectClausePtr& select) const;
+    // The first and the last day of the month asked for.
+    void MonthRange(TDateTime& first, TDateTime& last);
+    // Publishes main (ordered by "Name"), the parameters and the countries
+    // following main's "Nationality".
+    void PublishForm(const IMemDataSetPtr& main);
+
+private:
+    std::vector<std::pair<int, QString>> FKeyTables;
+};
+
+namespace StatutoryDP {
+
+// "BIN_AND(column, bit) <> 0" for one of the contribution attribute's bits.
+ISQLClausePtr BitIsOn(const QString& column, int bit);
+
+} // namespace StatutoryDP

@@ -1,0 +1,15 @@
+#include "SOCSO.LampiranA.DP.h"
+
+void TDP_SOCSO_LampiranA::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("Month"), TValueInteger::New(0));
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    params.Add(QStringLiteral("SubmissionDate"), TValueDate::New(TDateTime()));
+    params.Add(QStringLiteral("TotalEmployees"), TValueInteger::New(0));
+    params.Add(QStringLiteral("ContributionAmt"), TValueCurrency::New(Currency()));
+    params.Add(QStringLiteral("PaymentMethod"), TValueString::New());
+    params.Add(QStringLiteral("Ref"), TValueString::New());
+    params.Add(QStringLiteral("Name"), TValueString::New());
+    params.Add(QStringLiteral("Phone"), TValueString::New());
+}
