@@ -1,0 +1,1 @@
+#include "Payroll.Trans.OPF.TestCase_2008.h"
