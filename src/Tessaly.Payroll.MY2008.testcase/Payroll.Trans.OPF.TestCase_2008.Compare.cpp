@@ -74,8 +74,9 @@ TEST_F(TTestCase_PaySheet_CompareRun, TheFirstDifferenceComparedIsReported)
         SCOPED_TRACE(r.Message.toStdString());
         EXPECT_EQ(r.Errors, 0);
         EXPECT_EQ(r.Failures, c.Reported ? 1 : 0);
-        if (c.Reported)
+        if (c.Reported) {
             EXPECT_TRUE(r.Message.startsWith(QString::fromLatin1(c.Reported)));
+        }
     }
 }
 

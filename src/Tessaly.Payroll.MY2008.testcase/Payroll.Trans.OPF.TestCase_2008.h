@@ -74,8 +74,8 @@ protected:
     // The 2008 pay sheet of the scenario's employee in the run.
     TOpenSheet OpenSheet2008(int64_t prKey) const { return OpenSheet("Payroll.PaySheet.2008.OPF", prKey, FCode); }
     static IBO_PS_2008Ptr Sheet2008(const TOpenSheet& s) { return IntfCast<IBO_PS_2008>(s.Sheet); }
-    // A new row of a detail of the sheet, filled and posted; the row stays
-    // current in the detail for the scenario to read back after a save.
+    // A new row of a detail of the sheet, filled and posted; the sheet is
+    // put in edit first (s.Edit()), as a user's typing puts it.
     // AddRow<IBO_Bonus>(s, "D_Bonus", [](IBO_Bonus& r) { ... }).
     template <class Row>
     static void AddRow(const TOpenSheet& s, const char* detail, const std::function<void(Row&)>& fill)
