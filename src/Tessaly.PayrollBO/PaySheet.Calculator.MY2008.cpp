@@ -58,12 +58,25 @@ void PSCalc2008WritePCBRows(IBO_PS& sheet, const char* detail, const std::map<in
     if (!rows || pcb.empty())
         return;
     auto& cursor = PSCalc2008Cursor(rows);
+    // The sheet recalculates while a user keys a row in: he stays on that
+    // row, in edit, and not on the first one, which his next entries would
+    // overwrite.
+    const bool entering = cursor.IsInserting() || cursor.IsEditing();
+    const QString current = cursor.Eof() ? QString() : rows->GetFieldValue(QStringLiteral("GUID")).AsString();
     for (cursor.First(); !cursor.Eof(); cursor.Next())
         if (const auto p = pcb.find(rows->GetFieldValue(QStringLiteral("TransKey")).AsInt64()); p != pcb.end()) {
             rows->SetFieldValue(QStringLiteral("PCBAmount"), TVariant(p->second));
             cursor.Post();
         }
     cursor.First();
+    if (current.isEmpty())
+        return;
+    while (!cursor.Eof() && rows->GetFieldValue(QStringLiteral("GUID")).AsString() != current)
+        cursor.Next();
+    if (cursor.Eof())
+        cursor.First();
+    else if (entering)
+        cursor.Edit();
 }
 
 } // namespace

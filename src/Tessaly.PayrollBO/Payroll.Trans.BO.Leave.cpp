@@ -294,6 +294,10 @@ void TBO_PaidLeave_Processed_Rule_CalculateRate::DoChange(IBO& bo, const QString
 void TBO_UnpaidLeave_Processed_Rule_CalculateRate::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
+    // Another leave type: the rate the previous type's script gave goes
+    // with it, so a type that no script prices adds nothing.
+    if (field.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0)
+        bo.SetFieldValue(QStringLiteral("Rate"), TVariant(TBcd()));
     LeaveCalculateRate(bo);
 }
 

@@ -3,6 +3,7 @@
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Items.h"
 #include "Payroll.Item.BO.Payment.h"
+#include "Payroll.Item.BO.Visitor.h"
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Trans.BO.MY2008.Impl.h"
 
@@ -124,6 +125,14 @@ TBO_PSD_Bonus_2008_Rule::TBO_PSD_Bonus_2008_Rule(const TPSD2008Kind& aKind)
     : TBO_PSD_KindRule(QLatin1String(aKind.PaymentTotal), aKind.Payment)
     , FKind(aKind)
 {
+}
+
+void TBO_PSD_Bonus_2008_Rule::DoNewBO(IBO& bo)
+{
+    TBO_PSD_KindRule::DoNewBO(bo);
+    // A row typed on the sheet counts for what the employee's contribution
+    // setting says of its kind, as a pending row of the kind does.
+    TVisitor_BO_Contrib(FKind.Bonus ? QStringLiteral("Payroll.Contrib.Bonus.DSC") : QStringLiteral("Payroll.Contrib.Director.DSC")).VisitBO(bo);
 }
 
 void TBO_PSD_Bonus_2008_Rule::RestoreItem(IBO& bo, const IPayrollItemPtr& item)

@@ -53,6 +53,7 @@ public:
 
 protected:
     explicit TBO_PSD_Bonus_2008_Rule(const TPSD2008Kind& aKind);
+    void DoNewBO(IBO& bo) override;
     void RestoreItem(IBO& bo, const IPayrollItemPtr& item) override;
 
 private:
