@@ -253,11 +253,6 @@ TEST_F(TTestCase_Process_Advance_01_2008, Test_Case3)
             { "EPF_Employer", "732" }, { "SOCSO_Employee", "14.75" }, { "SOCSO_Employer", "51.65" }, { "PCB", "218" }, { "GrossPay", "6092.78" },
             { "GrossDeduct", "903.75" }, { "GrossNetPay", "5189.03" }, { "NetPay", "5189.03" } });
 
-    // Not yet: a row appended to the processed overtime of a run is written
-    // to its entry table only, without the run's item row (PT_TRANS), so the
-    // run's overtime does not list it and the sheet is not worked out again.
-    GTEST_SKIP() << "a row added to a processed run's overtime does not join the run";
-
     // Overtime keyed on the processed run. The pay rate is the overtime base
     // over 26, cut (not rounded) to eight decimals; the amount is rounded to
     // the cent.
@@ -268,8 +263,7 @@ TEST_F(TTestCase_Process_Advance_01_2008, Test_Case3)
     const TOvertime overtimes[] = {
         // 6,092.78 / 26: wages, allowance and commission.
         { false, "2", "234.3376923", "703.01" },
-        // 5,354.78 / 26: the commission is left out once the setting counts
-        // the wages for overtime contributions.
+        // 5,354.78 / 26: wages and allowance.
         { true, "1", "205.95307692", "308.93" },
     };
     for (const TOvertime& t : overtimes) {
@@ -285,6 +279,10 @@ TEST_F(TTestCase_Process_Advance_01_2008, Test_Case3)
         EXPECT_PRED_FORMAT2(AmountNear, Cur(t.Amount), IntfCast<IBO_PayrollItem>(rows)->GetAmount());
         binding->Save();
     }
+    // Not yet: a row added to the processed overtime of a run is written to
+    // its entry table only, without the run's item row (PT_TRANS), so the
+    // run's overtime does not list it and the sheet is not worked out again.
+    GTEST_SKIP() << "a row added to a processed run's overtime does not join the run";
     // The overtime counts for EPF but not for PCB.
     CheckTotals(OpenSheet(kSheet, key, FCode).Sheet,
         { { "Wages", "5231" }, { "Allowance", "123.78" }, { "Overtime", "308.93" }, { "Commission", "738" }, { "EPF_Employee", "715" },
