@@ -7,6 +7,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <vector>
 
 #include "Payroll.Trans.TestCase.h"
 
@@ -36,19 +37,7 @@ const char* const kPaySheet2008Suites[] = {
 
 // Suites of the order that this program does not hold yet, one a line; a
 // suite that lands takes its line out.
-const char* const kNotYetWritten[] = {
-    "TTestCase_PaySheet_P08_2008",
-    "TTestCase_PaySheet_P09_2008",
-    "TTestCase_PaySheet_P10_2008",
-    "TTestCase_PaySheet_P11_2008",
-    "TTestCase_PaySheet_P12_2008",
-    "TTestCase_PaySheet_P13_2008",
-    "TTestCase_PaySheet_P14_2008",
-    "TTestCase_PaySheet_P16_2008",
-    "TTestCase_Round_NetPay_2008",
-    "TTestCase_Process_Advance_01_2008",
-    "TTestCase_Process_Pending_Override_02_2008",
-};
+const std::vector<const char*> kNotYetWritten = {};
 
 // The calculator suites, without a database (a table of worked examples by
 // the name after its instantiation's).
@@ -83,13 +72,18 @@ const char* const kFrameSuites2008[] = {
     "TTestCase_PackageOrder_2008",
 };
 
-template <size_t N>
-QStringList Names2008(const char* const (&names)[N])
+QStringList Names2008(const std::vector<const char*>& names)
 {
     QStringList out;
     for (const char* name : names)
         out << QString::fromLatin1(name);
     return out;
+}
+
+template <size_t N>
+QStringList Names2008(const char* const (&names)[N])
+{
+    return Names2008(std::vector<const char*>(std::begin(names), std::end(names)));
 }
 
 [[maybe_unused]] const bool kWallTime2008 = ReportWallTime("Tessaly.Payroll.MY2008.testcase");

@@ -52,6 +52,15 @@ bool RowIsNull(const IDS& row, const char* field)
     return !f || f->IsNull();
 }
 
+// The amount of a fixed row: work units at the rate, to the nearest sen
+// (half up), as the same row entered on a pay sheet is priced. A pay item
+// cuts its value to the sen, so the rounding has to happen here: a rate of
+// 223.45678912 pays 223.46, not 223.45.
+Currency RowAmount(const TBcd& rate, const TBcd& units)
+{
+    return (Exact(rate) * Exact(units)).ToCurrency(2, TRoundingMode::HalfAwayFromZero);
+}
+
 IMY_PayrollAttributePtr AttributeOf(const IPayrollPtr& payroll)
 {
     return IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
@@ -170,7 +179,7 @@ void TVisitor_MY_Payroll_LoadInfo_FixedItems::VisitPayroll(const IPayrollPtr& aP
 void TVisitor_MY_Payroll_LoadInfo_FixedAllowance::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
 {
     const TBcd rate = RowBcd(aRow, "Rate"), units = RowBcd(aRow, "WorkUnit");
-    const auto item = std::make_shared<TPI_Allowance>((Exact(rate) * Exact(units)).ToCurrency());
+    const auto item = std::make_shared<TPI_Allowance>(RowAmount(rate, units));
     SetItemContribAttr(item, RowInt(aRow, "ContribAttr"));
     item->SetCode(RowText(aRow, "PICode"));
     item->SetDescription(RowText(aRow, "Description"));
@@ -184,7 +193,7 @@ void TVisitor_MY_Payroll_LoadInfo_FixedAllowance::AddItem(const IMY_PayrollAttri
 void TVisitor_MY_Payroll_LoadInfo_FixedDeduction::AddItem(const IMY_PayrollAttributePtr& aAttribute, const IDS& aRow) const
 {
     const TBcd rate = RowBcd(aRow, "Rate"), units = RowBcd(aRow, "WorkUnit");
-    const auto item = std::make_shared<TPI_Deduction>((Exact(rate) * Exact(units)).ToCurrency());
+    const auto item = std::make_shared<TPI_Deduction>(RowAmount(rate, units));
     item->SetCode(RowText(aRow, "PICode"));
     SetItemContribAttr(item, RowInt(aRow, "ContribAttr"));
     item->SetDescription(RowText(aRow, "Description"));

@@ -271,6 +271,47 @@ TEST(RunDatasetVisitors, FixedAllowancesOfTheEmployeeWithinTheirDates)
     EXPECT_EQ(IntfCast<IMY_PayrollItemAttributes>(fixed->GetItem(0)->GetAttributes())->GetContribAttr(), 5);
 }
 
+// A fixed allowance or deduction is worth its work units at its rate to the
+// nearest sen, half up, not cut to the sen as a pay item's own value is.
+TEST(RunDatasetVisitors, FixedRowsArePricedToTheNearestSen)
+{
+    struct TCase {
+        const char* Rate;
+        const char* WorkUnit;
+        Currency Amount;
+    } cases[] = {
+        { "223.45678912", "1", 223.46_cur },
+        { "23.65498712", "2", 47.31_cur },  // 47.30997424
+        { "72.32165849", "1", 72.32_cur },
+        { "0.005", "1", 0.01_cur },         // a tie goes up
+        { "400.96314752", "2", 801.93_cur }, // 801.92629504
+    };
+    const auto load = [](const char* detail, const TCase& c) {
+        auto ds = TMemDataSet::New();
+        ds->AddFields({ Def("Code", TFieldType::String, 30), Def("Rate", TFieldType::Decimal, 0, 8), Def("WorkUnit", TFieldType::Decimal, 0, 8),
+            Def("PICode", TFieldType::String, 20) });
+        ds->Append();
+        ds->SetValue("Code", QStringLiteral("E001"));
+        ds->SetValue("PICode", QStringLiteral("FIXED"));
+        ds->SetValue("Rate", TBcd::Parse(QString::fromLatin1(c.Rate)));
+        ds->SetValue("WorkUnit", TBcd::Parse(QString::fromLatin1(c.WorkUnit)));
+        const IPayrollPtr payroll = PayrollOf(QStringLiteral("E001"), RunOf(2024, 3));
+        const auto attribute = IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
+        if (qstrcmp(detail, "Allowance") == 0) {
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(ds));
+            return attribute->GetFixedAllowance();
+        }
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedDeduction>(ds));
+        return attribute->GetFixedDeduction();
+    };
+    for (const TCase& c : cases)
+        for (const char* detail : { "Allowance", "Deduction" }) {
+            const IPayrollItemsPtr fixed = load(detail, c);
+            ASSERT_EQ(fixed->Count(), 1) << detail;
+            EXPECT_EQ(fixed->GetItem(0)->GetValue(), c.Amount) << detail << " " << c.Rate << " x " << c.WorkUnit;
+        }
+}
+
 // The master row becomes the attribute, with the employer-borne and
 // automatic-relief settings decoded from the contribution set's bits and the
 // number of children from the tax category; the wages item carries its code,
