@@ -13,6 +13,7 @@
 #include "Payroll.Yearly.MY.DP.h"
 #include "Payroll.Yearly.Individual.DP.h"
 #include "Payroll.Contrib.Info.DP.h"
+#include "Payroll.Accounting.MY.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -63,6 +64,7 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Yearly.Compensation.DP",
     "Payroll.Yearly.HRDF.DP",
     "Payroll.Contrib.Info.DP",
+    "Payroll.Accounting.MY.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -116,6 +118,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollYearly_Compensation>,
                 &NewDataProcessorOf<TDP_PayrollYearly_HRDF>,
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
+                &NewDataProcessorOf<TDP_Payroll_Accounting_MY>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

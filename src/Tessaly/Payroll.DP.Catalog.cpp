@@ -54,6 +54,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Payroll.Yearly.Compensation.DP",
         "Payroll.Yearly.HRDF.DP",
         "Payroll.Contrib.Info.DP",
+        "Payroll.Accounting.MY.DP",
     };
     return names;
 }
