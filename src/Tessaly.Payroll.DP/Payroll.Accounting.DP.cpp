@@ -166,10 +166,11 @@ void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, cons
                            "JOIN %2 C ON A.PIType = C.PIType "
                            "JOIN %3 E ON A.Employee = E.Code "
                            "LEFT JOIN %5 D ON A.TransKey = D.TransKey AND A.PIType = D.PIType "
-                           "WHERE C.EmployeeTrans = ? "
-                           "ORDER BY A.PRKey, A.Employee, C.PISeq, A.AutoKey")
+                           "WHERE C.EmployeeTrans = ?")
                 .arg(T_Process, T_PIType, T_Emp, employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), T_Desc),
             { employee ? 1 : 0 }));
+        // Put in order here: the database would sort the wide rows whole.
+        ds->Sort(QStringLiteral("PRKey;Employee;PISeq"));
         return ds;
     };
     const IMemDataSetPtr employeeTrans = lines(QStringLiteral("EmployeeTrans"), true);
