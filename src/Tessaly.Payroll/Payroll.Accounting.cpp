@@ -142,10 +142,10 @@ QString TTemplate::AccountOf(const QString& aName, const QString& aPIType, const
     const TAccountMap* map = FindMap(aName);
     if (!map)
         return QString();
-    const QString specific = aPIType + u'.' + aPICode;
+    const QString typeAndCode = aPIType + u'.' + aPICode;
     QString result;
     for (const auto& [key, account] : *map)
-        if (key == specific) {
+        if (key == typeAndCode) {
             result = account;
             break;
         }
