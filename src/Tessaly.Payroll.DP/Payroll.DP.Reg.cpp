@@ -40,6 +40,7 @@
 #include "EIS.Borang1.DP.h"
 #include "EIS.Borang2.DP.h"
 #include "EIS.Lampiran1.DP.h"
+#include "Payroll.Accounting.MY.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -115,6 +116,7 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Contrib.Info.DP",
     "Payroll.Zakat.DP",
     "Payroll.HRDF.DP",
+    "Payroll.Accounting.MY.DP",
     "EIS.DP",
     "EIS.Borang1.DP",
     "EIS.Borang2.DP",
@@ -199,6 +201,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
                 &NewDataProcessorOf<TDP_Zakat>,
                 &NewDataProcessorOf<TDP_HRDF>,
+                &NewDataProcessorOf<TDP_Payroll_Accounting_MY>,
                 &NewDataProcessorOf<TDP_EIS>,
                 &NewDataProcessorOf<TDP_EIS_Borang1>,
                 &NewDataProcessorOf<TDP_EIS_Borang2>,

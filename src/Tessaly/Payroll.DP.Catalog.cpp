@@ -79,6 +79,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Payroll.Contrib.Info.DP",
         "Payroll.Zakat.DP",
         "Payroll.HRDF.DP",
+        "Payroll.Accounting.MY.DP",
         "EIS.DP",
         "EIS.Borang1.DP",
         "EIS.Borang2.DP",

@@ -1,0 +1,218 @@
+// The journal of a pay month beside one hand-written grouped select of the
+// same sums, on an embedded company of seeded employees with some twenty
+// pay items each, paid by one month-end run of March 2024.
+//
+// Per round, alternately and in swapped order: "Payroll.Accounting.MY.DP"
+// made by key and run for the run, its pay process enumerated and turned
+// into journal entries (grouped by department, merged by code, with the
+// employer's accruals), beside one grouped select of the run's posted
+// amounts per employee, type and code copied into a memory dataset.
+// Printed: the median and spread of the ratio, both medians and the
+// share of the documents in the journal's time.
+//
+// Then the documents alone, built from the posting input of the same run
+// and from the same input twice over (twice the employees), each size in
+// each of three templates: building must stay linear.
+//
+// Tessaly.Payroll.Accounting.DP.Bench [employees] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <QtCore/QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "DP.Catalog.h"
+#include "Payroll.Accounting.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.Seed.h"
+
+using namespace Accounting;
+
+namespace {
+
+double AccountingBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+double AccountingBenchMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Employees in ten departments with four fixed allowances and two fixed
+// deductions each, paid by one month-end run of March; answers its key.
+int64_t SeedAccountingBenchCompany(TPayrollSeed& s, int employees)
+{
+    for (const char* code : { "MEAL", "TRAVEL", "PHONE", "SHIFT" })
+        s.Allowance(QLatin1String(code), 1, 1 | 16);
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int d = 0; d < 10; ++d)
+            s.Db->Execute(QStringLiteral("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)"),
+                { s.Db->NextValue(QStringLiteral("HR_DEPARTMENT")), QStringLiteral("D%1").arg(d), QStringLiteral("Department %1").arg(d) });
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+            s.Employee(e);
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(100), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("TRAVEL"), Currency::FromUnits(150), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("PHONE"), Currency::FromUnits(50), 1);
+            s.FixedAllowance(e.Code, QStringLiteral("SHIFT"), Currency::FromUnits(80), 1 | 16);
+            s.FixedDeduction(e.Code, QStringLiteral("----"), Currency::FromUnits(20), 0);
+        }
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'MY', Department = 'D' || MOD(AutoKey, 10)"));
+        tx->Commit();
+    }
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 3;
+    return DirectRunPay(s.Db, run);
+}
+
+TTemplate AccountingBenchTemplate(const QString& docType, const QString& groupBy, const QString& merge)
+{
+    TTemplate t;
+    t.AddMap(QStringLiteral("Map1"),
+        { { "WA", "5000" }, { "AL", "5100" }, { "AL.MEAL", "5110" }, { "DE", "5200" }, { "EE", "2100" }, { "SE", "2200" }, { "IE", "2300" },
+            { "PE", "2400" }, { "ER", "6100" }, { "SR", "6200" }, { "IR", "6300" }, { "HR", "6400" }, { "HA", "2500" }, { "PM", "1000" } });
+    t.AddTasks({ { QStringLiteral("TemplateTask1"), QStringLiteral("Map1"), docType, groupBy, merge, QString(), true, false } });
+    return t;
+}
+
+size_t AccountingBenchLines(const std::vector<TDocPtr>& docs)
+{
+    size_t n = 0;
+    for (const auto& d : docs)
+        n += size_t(d->GetDetailCount());
+    return n;
+}
+
+// The journal: the posting input of the run, then its documents.
+struct TAccountingJournalTimes {
+    double Total = 0, Documents = 0;
+    size_t Lines = 0;
+};
+TAccountingJournalTimes RunAccountingJournal(const IDBConnectionPtr& db, int64_t prKey, const TTemplate& tpl)
+{
+    QElapsedTimer t;
+    t.start();
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Accounting.MY.DP"));
+    const auto list = TValueList::New();
+    list->Add(TValueString::New(QString::number(prKey)));
+    dp->GetParams().Set(QStringLiteral("PRKey"), list);
+    dp->Execute(TDataProcessorBroker::New(db));
+    const auto e = IntfCast<IEnumerable_PayrollProcess>(dp)->GetGenericEnumerator();
+    TAccountingJournalTimes r;
+    while (e->MoveNext()) {
+        const TPayrollProcessPtr p = e->GetCurrent();
+        QElapsedTimer d;
+        d.start();
+        TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), p->ProcDate, p->EmployeePayrolls, tpl, QByteArray());
+        docs.Process();
+        r.Lines += AccountingBenchLines(docs.GetDocs());
+        r.Documents += AccountingBenchSeconds(d);
+    }
+    r.Total = AccountingBenchSeconds(t);
+    return r;
+}
+
+// The same posted amounts by hand: one grouped select.
+int DirectAccountingSums(const IDBConnectionPtr& db, int64_t prKey)
+{
+    const IMemDataSetPtr sums = TMemDataSet::New(QStringLiteral("Sums"));
+    sums->CopyFrom(*db->Open(QStringLiteral("SELECT A.Employee, A.PIType, A.PICode, SUM(A.Amount) AS Amount FROM PT_TRANS A "
+                                            "JOIN HR_EMP B ON A.Employee = B.Code WHERE A.PRKey = ? AND A.PIType IN ('WA', 'AL', 'OT', 'CO', "
+                                            "'CL', 'PL', 'DT', 'BO', 'AA', 'CP', 'LO', 'DE', 'TP', 'UL', 'AD', 'AJ', 'EE', 'SE', 'PC', 'PA', "
+                                            "'PB', 'PD', 'IE', 'ER', 'SR', 'IR', 'HR') GROUP BY A.Employee, A.PIType, A.PICode"),
+        { prKey }));
+    return sums->RecordCount();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int employees = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    THRDFProcessorFactory::Register<THRDFProcessorUI>();
+    TPayrollSeed seed;
+    QElapsedTimer seeding;
+    seeding.start();
+    const int64_t prKey = SeedAccountingBenchCompany(seed, employees);
+    THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+    const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), { prKey });
+    std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, AccountingBenchSeconds(seeding),
+        double(items) / employees);
+    std::fflush(stdout);
+
+    const TTemplate journal = AccountingBenchTemplate(QStringLiteral("JE"), QStringLiteral("Department"), QStringLiteral("PICode"));
+    std::vector<double> ratios, dpTimes, directTimes, docShares;
+    size_t lines = 0;
+    int sums = 0;
+    for (int r = 0; r < rounds; ++r) {
+        double dpTime = 0, directTime = 0;
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer t;
+            t.start();
+            if ((side == 0) == (r % 2 == 0)) {
+                const TAccountingJournalTimes j = RunAccountingJournal(seed.Db, prKey, journal);
+                dpTime = j.Total;
+                lines = j.Lines;
+                docShares.push_back(j.Documents / j.Total);
+            } else {
+                sums = DirectAccountingSums(seed.Db, prKey);
+                directTime = AccountingBenchSeconds(t);
+            }
+        }
+        ratios.push_back(dpTime / directTime);
+        dpTimes.push_back(dpTime);
+        directTimes.push_back(directTime);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("Payroll.Accounting.MY.DP journal, %d employees, %zu journal lines (%d grouped sums): ratio median %.2f (%.2f .. %.2f); "
+                "journal %.2f s, grouped select %.2f s (medians); documents %.0f %% of the journal\n",
+        employees, lines, sums, ratios[ratios.size() / 2], ratios.front(), ratios.back(), AccountingBenchMedian(dpTimes),
+        AccountingBenchMedian(directTimes), AccountingBenchMedian(docShares) * 100);
+    std::fflush(stdout);
+
+    // The documents alone, from the run's input and from twice the input.
+    TPayrollProcessPtr input;
+    {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Accounting.MY.DP"));
+        dp->Execute(TDataProcessorBroker::New(seed.Db));
+        const auto e = IntfCast<IEnumerable_PayrollProcess>(dp)->GetGenericEnumerator();
+        while (e->MoveNext())
+            input = e->GetCurrent();
+    }
+    std::vector<TEmployeePayroll> single = input->EmployeePayrolls, twice = input->EmployeePayrolls;
+    for (TEmployeePayroll e : input->EmployeePayrolls) {
+        e.Employee += QStringLiteral("B");
+        twice.push_back(std::move(e));
+    }
+    struct TShape {
+        const char* Name;
+        TTemplate Template;
+    };
+    const TShape shapes[] = {
+        { "JE per employee, no merge", AccountingBenchTemplate(QStringLiteral("JE"), QString(), QString()) },
+        { "JE per department, no merge", AccountingBenchTemplate(QStringLiteral("JE"), QStringLiteral("Department"), QString()) },
+        { "PV per department, merged by code", AccountingBenchTemplate(QStringLiteral("PV"), QStringLiteral("Department"), QStringLiteral("PICode")) },
+    };
+    for (const auto& shape : shapes) {
+        std::vector<double> one, two;
+        for (int r = 0; r < rounds; ++r)
+            for (int side = 0; side < 2; ++side) {
+                const bool doubled = (side == 0) == (r % 2 == 0);
+                QElapsedTimer t;
+                t.start();
+                TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), input->ProcDate, doubled ? twice : single, shape.Template, QByteArray());
+                docs.Process();
+                (doubled ? two : one).push_back(AccountingBenchSeconds(t));
+            }
+        std::printf("  documents, %s: %d employees %.3f s, %d employees %.3f s (medians), ratio %.2f\n", shape.Name, int(single.size()),
+            AccountingBenchMedian(one), int(twice.size()), AccountingBenchMedian(two), AccountingBenchMedian(two) / AccountingBenchMedian(one));
+    }
+    THRDFProcessorFactory::UnRegister();
+    return 0;
+}

@@ -1,0 +1,311 @@
+#include "Payroll.Accounting.DP.h"
+
+#include <unordered_map>
+
+using namespace Accounting;
+
+void TDP_Payroll_Accounting::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("PRKey"), TValueList::New());
+    params.Add(QStringLiteral("Employee"), TValueList::New());
+}
+
+std::vector<TPIType> TDP_Payroll_Accounting::GetPIType() const
+{
+    return {};
+}
+
+void TDP_Payroll_Accounting::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::DefineTables(broker, connection);
+    // An empty list restricts nothing and needs no table.
+    const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
+    T_PRKey = runs.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("PT_PROCESS"), runs);
+    const QStringList employees = GetParams().AsCodes(QStringLiteral("Employee"));
+    T_Employee = employees.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), employees);
+
+    auto process = TempTable().NewClause();
+    process->AddInt64(QStringLiteral("PRKey"), true);
+    T_Process = TempTable().Add(connection, process, { QStringLiteral("PRKey") });
+
+    const QString emp = QStringLiteral("HR_EMP");
+    const int descSize = ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"));
+    auto e = TempTable().NewClause();
+    e->AddString(QStringLiteral("Code"), ColumnSize(connection, emp, QStringLiteral("Code")), true);
+    e->AddString(QStringLiteral("Name"), ColumnSize(connection, emp, QStringLiteral("Name")));
+    for (const char* column : { "Branch", "Department", "HRGroup", "Category" }) {
+        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
+        e->AddString(QLatin1String(column) + QStringLiteral("Desc"), descSize);
+    }
+    e->AddString(QStringLiteral("Contrib"), ColumnSize(connection, emp, QStringLiteral("Contrib")));
+    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+
+    const int typeSize = ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType"));
+    const int textSize = ColumnSize(connection, QStringLiteral("PT_WA"), QStringLiteral("Description"));
+    auto t = TempTable().NewClause();
+    t->AddInteger(QStringLiteral("PISeq"))
+        .AddString(QStringLiteral("PIType"), typeSize)
+        .AddString(QStringLiteral("PIType_New"), typeSize)
+        .AddString(QStringLiteral("Description"), textSize)
+        .AddInteger(QStringLiteral("EmployeeTrans"))
+        .AddInteger(QStringLiteral("Sign"));
+    T_PIType = TempTable().Add(connection, t, { QStringLiteral("PIType") });
+
+    auto d = TempTable().NewClause();
+    d->AddInt64(QStringLiteral("TransKey"), true)
+        .AddString(QStringLiteral("PIType"), typeSize, true)
+        .AddString(QStringLiteral("PIDesc"), textSize)
+        .AddString(QStringLiteral("TransDesc"), textSize);
+    T_Desc = TempTable().Add(connection, d, { QStringLiteral("TransKey"), QStringLiteral("PIType") });
+}
+
+void TDP_Payroll_Accounting::PumpDesc(const IDBConnectionPtr& connection, const QString& type, const QString& entryTable, const QString& setupTable)
+{
+    // Table names are this package's own or generated; the type is bound.
+    // The setup row is joined outer, so an item whose code has gone keeps
+    // its own text.
+    const QString sql = setupTable.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
+                         "SELECT A.TransKey, A.PIType, NULL, C.Description FROM PT_TRANS A "
+                         "JOIN %2 B ON A.PRKey = B.PRKey "
+                         "JOIN %3 C ON A.TransKey = C.TransKey "
+                         "WHERE A.PIType = ?")
+              .arg(T_Desc, T_Process, entryTable)
+        : QStringLiteral("INSERT INTO %1 (TransKey, PIType, PIDesc, TransDesc) "
+                         "SELECT A.TransKey, A.PIType, D.Description, C.Description FROM PT_TRANS A "
+                         "JOIN %2 B ON A.PRKey = B.PRKey "
+                         "JOIN %3 C ON A.TransKey = C.TransKey "
+                         "LEFT JOIN %4 D ON C.Code = D.Code "
+                         "WHERE A.PIType = ?")
+              .arg(T_Desc, T_Process, entryTable, setupTable);
+    connection->Execute(sql, { type });
+}
+
+void TDP_Payroll_Accounting::Pump_T_Desc(const IDBConnectionPtr& connection)
+{
+    static const char* const kTypes[][3] = {
+        { "WA", "PT_WA", "HR_WA" },
+        { "AL", "PT_AL", "PR_AL" },
+        { "OT", "PT_OT", "PR_OT" },
+        { "CO", "PT_CO", "PR_CO" },
+        { "CL", "V_PT_CL", "PR_CL" },
+        { "PL", "PT_PL", "" },
+        { "DT", "PT_DT", "" },
+        { "BO", "PT_BO", "" },
+        { "AA", "PT_AD", "" },
+        { "CP", "PT_CP", "" },
+        { "LO", "PT_LO", "" },
+        { "DE", "PT_DE", "PR_DE" },
+        { "UL", "PT_UL", "" },
+        { "AD", "PT_AD", "" },
+    };
+    for (const auto& t : kTypes)
+        PumpDesc(connection, QLatin1String(t[0]), QLatin1String(t[1]), QLatin1String(t[2]));
+    // Types kept in PT_TRANS alone (AJ, the contributions) have no texts:
+    // their lines find no row here and post with empty texts.
+}
+
+void TDP_Payroll_Accounting::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+
+    // 1. The runs.
+    connection->Execute(T_PRKey.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 (PRKey) SELECT A.PRKey FROM PT_PROCESS A").arg(T_Process)
+            : QStringLiteral("INSERT INTO %1 (PRKey) SELECT A.PRKey FROM PT_PROCESS A JOIN %2 B ON A.PRKey = B.PRKey").arg(T_Process, T_PRKey));
+
+    // 2. The employees with their code tables' texts; a code without its row
+    // leaves the text empty and keeps the employee.
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, BranchDesc, Department, DepartmentDesc, HRGroup, HRGroupDesc, "
+                                       "Category, CategoryDesc, Contrib) "
+                                       "SELECT A.Code, A.Name, A.Branch, B.Description, A.Department, C.Description, A.HRGroup, D.Description, "
+                                       "A.Category, E.Description, A.Contrib FROM HR_EMP A "
+                                       "%2"
+                                       "LEFT JOIN HR_BRANCH B ON A.Branch = B.Code "
+                                       "LEFT JOIN HR_DEPARTMENT C ON A.Department = C.Code "
+                                       "LEFT JOIN HR_GROUP D ON A.HRGroup = D.Code "
+                                       "LEFT JOIN HR_CATEGORY E ON A.Category = E.Code")
+            .arg(T_Emp, T_Employee.isEmpty() ? QString() : QStringLiteral("JOIN %1 F ON A.Code = F.Code ").arg(T_Employee)));
+
+    // 3. The item types.
+    {
+        const IDBStatementPtr insert = connection->Prepare(
+            QStringLiteral("INSERT INTO %1 (PISeq, PIType, PIType_New, Description, EmployeeTrans, Sign) VALUES (?, ?, ?, ?, ?, ?)").arg(T_PIType));
+        for (const TPIType& t : GetPIType())
+            insert->Execute({ t.PISeq, t.PIType, t.PIType_New, t.Desc, t.EmployeeTrans ? 1 : 0, t.Sign });
+    }
+
+    // 4. The items' texts.
+    Pump_T_Desc(connection);
+
+    // 5. The employees of each run. One without a net-pay row, or whose
+    // payment method has no row, is still posted (net pay 0, no method text).
+    const IMemDataSetPtr info = TMemDataSet::New(QStringLiteral("EmployeeInfo"));
+    info->CopyFrom(*connection->Open(QStringLiteral(
+        "SELECT A.PRKey, A.Employee, A.PaymentMethod, C.Project, C.Job, C.Task, C.Amount AS NetPay, D.Description AS PaymentMethodDesc, "
+        "E.Name, E.Branch, E.BranchDesc, E.Department, E.DepartmentDesc, E.HRGroup, E.HRGroupDesc, E.Category, E.CategoryDesc, E.Contrib "
+        "FROM PT_INFO A "
+        "JOIN %1 B ON A.PRKey = B.PRKey "
+        "JOIN %2 E ON A.Employee = E.Code "
+        "LEFT JOIN PT_TRANS C ON A.PRKey = C.PRKey AND A.Employee = C.Employee AND C.PIType = ? "
+        "LEFT JOIN PR_PM D ON A.PaymentMethod = D.Code "
+        "ORDER BY A.PRKey, A.Employee")
+                                                    .arg(T_Process, T_Emp),
+        { QStringLiteral("NP") }));
+
+    // 6.-7. The lines, in posting order within each employee. The texts are
+    // joined outer: an item whose entry or setup row is missing still posts.
+    const auto lines = [&](const QString& name, bool employee) {
+        const IMemDataSetPtr ds = TMemDataSet::New(name);
+        ds->CopyFrom(*connection->Open(
+            QStringLiteral("SELECT A.PRKey, A.Employee, C.PIType_New AS PIType, A.PICode, A.Project, A.Job, A.Task, A.Amount * C.Sign AS Amount, "
+                           "C.PISeq, %4C.Description AS DefaultDesc, D.PIDesc, D.TransDesc "
+                           "FROM PT_TRANS A "
+                           "JOIN %1 B ON A.PRKey = B.PRKey "
+                           "JOIN %2 C ON A.PIType = C.PIType "
+                           "JOIN %3 E ON A.Employee = E.Code "
+                           "LEFT JOIN %5 D ON A.TransKey = D.TransKey AND A.PIType = D.PIType "
+                           "WHERE C.EmployeeTrans = ?")
+                .arg(T_Process, T_PIType, T_Emp, employee ? QStringLiteral("C.PIType AS PIType_Old, ") : QString(), T_Desc),
+            { employee ? 1 : 0 }));
+        // Put in order here: the database would sort the wide rows whole.
+        ds->Sort(QStringLiteral("PRKey;Employee;PISeq"));
+        return ds;
+    };
+    const IMemDataSetPtr employeeTrans = lines(QStringLiteral("EmployeeTrans"), true);
+    const IMemDataSetPtr employerTrans = lines(QStringLiteral("EmployerTrans"), false);
+
+    // 8. The runs, oldest first.
+    const IMemDataSetPtr main = TTableToMemDS::New(connection, QStringLiteral("PT_PROCESS"), T_Process, QStringLiteral("PRKey"));
+    main->Sort(QStringLiteral("PayYear;PayMonth;ProcDate"));
+    main->First();
+
+    // 9. Publish.
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    PublishParams();
+    const IDataSourcePtr source = GetMainDataSource();
+    for (const IMemDataSetPtr& detail : { info, employeeTrans, employerTrans }) {
+        LinkDetail(detail, source, QStringLiteral("PRKey"), QStringLiteral("PRKey"));
+        GetDataItems().Add(detail->Name(), detail);
+    }
+}
+
+IEnumerator_PayrollProcessPtr TDP_Payroll_Accounting::GetGenericEnumerator()
+{
+    const TDataItems& items = GetDataItems();
+    return std::make_shared<TEnumerator_PayrollProcess>(items.Get(QStringLiteral("Main")), items.Get(QStringLiteral("EmployeeInfo")),
+        items.Get(QStringLiteral("EmployeeTrans")), items.Get(QStringLiteral("EmployerTrans")));
+}
+
+// ---------------------------------------------------------------- enumerator
+
+TEnumerator_PayrollProcess::TEnumerator_PayrollProcess(
+    IMemDataSetPtr main, IMemDataSetPtr info, IMemDataSetPtr employeeTrans, IMemDataSetPtr employerTrans)
+    : FMain(std::move(main)), FInfo(std::move(info)), FEmployeeTrans(std::move(employeeTrans)), FEmployerTrans(std::move(employerTrans))
+{
+}
+
+bool TEnumerator_PayrollProcess::MoveNext()
+{
+    if (FRecNo >= FMain->RecordCount())
+        return false;
+    FMain->SetRecNo(FRecNo);
+    ++FRecNo;
+    return true;
+}
+
+namespace {
+
+// The fields of a line dataset, looked up once.
+struct TAccountingLineFields {
+    explicit TAccountingLineFields(const IMemDataSetPtr& ds)
+        : Employee(ds->FieldByName(QStringLiteral("Employee"))), PIType(ds->FieldByName(QStringLiteral("PIType"))),
+          PICode(ds->FieldByName(QStringLiteral("PICode"))), Project(ds->FieldByName(QStringLiteral("Project"))),
+          Job(ds->FieldByName(QStringLiteral("Job"))), Task(ds->FieldByName(QStringLiteral("Task"))),
+          Amount(ds->FieldByName(QStringLiteral("Amount"))), PISeq(ds->FieldByName(QStringLiteral("PISeq"))),
+          PIType_Old(ds->FindField(QStringLiteral("PIType_Old"))), DefaultDesc(ds->FieldByName(QStringLiteral("DefaultDesc"))),
+          PIDesc(ds->FieldByName(QStringLiteral("PIDesc"))), TransDesc(ds->FieldByName(QStringLiteral("TransDesc")))
+    {
+    }
+    TTran Line() const
+    {
+        return TTran(PISeq->AsInteger(), PIType->AsString(), PICode->AsString(), DefaultDesc->AsString(), PIDesc->AsString(), TransDesc->AsString(),
+            Project->AsString(), Job->AsString(), Task->AsString(), Amount->AsCurrency());
+    }
+    IDSFieldPtr Employee, PIType, PICode, Project, Job, Task, Amount, PISeq, PIType_Old, DefaultDesc, PIDesc, TransDesc;
+};
+
+} // namespace
+
+TPayrollProcessPtr TEnumerator_PayrollProcess::GetCurrent() const
+{
+    auto p = std::make_shared<TPayrollProcess>();
+    p->PayYear = FMain->FieldByName(QStringLiteral("PayYear"))->AsInteger();
+    p->PayMonth = FMain->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+    p->ProcDate = FMain->FieldByName(QStringLiteral("ProcDate"))->AsDateTime();
+    p->Description = FMain->FieldByName(QStringLiteral("Description1"))->AsString();
+
+    std::unordered_map<QString, size_t> index;
+    {
+        const auto f = [&](const char* name) { return FInfo->FieldByName(QLatin1String(name)); };
+        const IDSFieldPtr employee = f("Employee"), method = f("PaymentMethod"), methodDesc = f("PaymentMethodDesc"), project = f("Project"),
+                          job = f("Job"), task = f("Task"), netPay = f("NetPay"), name = f("Name"), branch = f("Branch"), branchDesc = f("BranchDesc"),
+                          department = f("Department"), departmentDesc = f("DepartmentDesc"), group = f("HRGroup"), groupDesc = f("HRGroupDesc"),
+                          category = f("Category"), categoryDesc = f("CategoryDesc"), contrib = f("Contrib");
+        p->EmployeePayrolls.reserve(size_t(FInfo->RecordCount()));
+        for (FInfo->First(); !FInfo->Eof(); FInfo->Next()) {
+            TEmployeePayroll e;
+            e.Description = p->Description;
+            e.Employee = employee->AsString();
+            e.PaymentMethod = method->AsString();
+            e.PaymentMethodDesc = methodDesc->AsString();
+            e.Project = project->AsString();
+            e.Job = job->AsString();
+            e.Task = task->AsString();
+            e.NetPay = netPay->AsCurrency();
+            e.Name = name->AsString();
+            e.Branch = branch->AsString();
+            e.BranchDesc = branchDesc->AsString();
+            e.Department = department->AsString();
+            e.DepartmentDesc = departmentDesc->AsString();
+            e.HRGroup = group->AsString();
+            e.HRGroupDesc = groupDesc->AsString();
+            e.Category = category->AsString();
+            e.CategoryDesc = categoryDesc->AsString();
+            e.Contrib = contrib->AsString();
+            index.emplace(e.Employee, p->EmployeePayrolls.size());
+            p->EmployeePayrolls.push_back(std::move(e));
+        }
+    }
+    {
+        const TAccountingLineFields f(FEmployeeTrans);
+        for (FEmployeeTrans->First(); !FEmployeeTrans->Eof(); FEmployeeTrans->Next()) {
+            const auto at = index.find(f.Employee->AsString());
+            if (at == index.end())
+                continue;
+            std::vector<TTran>& trans = p->EmployeePayrolls[at->second].EmployeeTrans;
+            const QString type = f.PIType->AsString();
+            // A type posted under another (the four kinds of tax deduction
+            // as one) joins the employee's first line of that type.
+            if (f.PIType_Old->AsString() != type) {
+                const auto same = std::find_if(trans.begin(), trans.end(), [&](const TTran& t) { return t.PIType == type; });
+                if (same != trans.end()) {
+                    same->Amount += f.Amount->AsCurrency();
+                    continue;
+                }
+            }
+            trans.push_back(f.Line());
+        }
+    }
+    {
+        const TAccountingLineFields f(FEmployerTrans);
+        for (FEmployerTrans->First(); !FEmployerTrans->Eof(); FEmployerTrans->Next()) {
+            const auto at = index.find(f.Employee->AsString());
+            if (at != index.end())
+                p->EmployeePayrolls[at->second].EmployerTrans.push_back(f.Line());
+        }
+    }
+    FOwned.push_back(p);
+    return p;
+}

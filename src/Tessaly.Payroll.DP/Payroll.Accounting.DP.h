@@ -1,0 +1,78 @@
+#pragma once
+// The posting input of the chosen pay runs ("PRKey", empty: every run) for
+// the chosen employees ("Employee", empty: all): "Main" (the runs, by pay
+// year, month and processing date), "EmployeeInfo" (an employee's net pay,
+// payment method and analysis codes in a run), "EmployeeTrans" (his pay
+// items and deductions) and "EmployerTrans" (the employer's contributions),
+// the last three details of "Main" by PRKey. The same data are served as
+// pay-process objects through IEnumerable_PayrollProcess, which the
+// document builders read.
+//
+// The item types posted, their order, the type they are posted under and
+// their sign come from the country's member (GetPIType). Every stored
+// amount of a posted type reaches the posting: an employee whose branch,
+// department, group or category has no code row, a payment method without
+// its row, a missing net-pay row, or an item whose entry or setup row is
+// gone still posts, with empty texts where the rows are missing.
+
+#include "DP.Base.h"
+#include "Payroll.Accounting.h"
+
+struct TPIType {
+    TPIType(int aPISeq, QString aPIType, QString aPIType_New, QString aDesc, bool aEmployeeTrans, int aSign)
+        : Desc(std::move(aDesc)), EmployeeTrans(aEmployeeTrans), PISeq(aPISeq), PIType(std::move(aPIType)), PIType_New(std::move(aPIType_New)),
+          Sign(aSign)
+    {
+    }
+    QString Desc;
+    // True: the employee's own line; false: the employer's.
+    bool EmployeeTrans;
+    int PISeq;
+    QString PIType;
+    QString PIType_New;
+    int Sign;
+};
+
+class TDP_Payroll_Accounting : public TDBDataProcessor, public virtual Accounting::IEnumerable_PayrollProcess {
+public:
+    // Over the published datasets: call after Execute.
+    Accounting::IEnumerator_PayrollProcessPtr GetGenericEnumerator() override;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    // The item types posted, in posting order; none here.
+    virtual std::vector<TPIType> GetPIType() const;
+    // Fills T_Desc with the texts of the runs' items: the description of the
+    // item's code in its setup table and the one typed on the item.
+    virtual void Pump_T_Desc(const IDBConnectionPtr& connection);
+
+    // The texts of the runs' items of one type kept in an entry table, with
+    // the code's description from its setup table when the type has one.
+    void PumpDesc(const IDBConnectionPtr& connection, const QString& type, const QString& entryTable, const QString& setupTable = QString());
+
+    QString T_Process;
+    QString T_Emp;
+
+private:
+    QString T_PRKey;
+    QString T_Employee;
+    QString T_PIType;
+    QString T_Desc;
+};
+
+// The runs of a processor's datasets as pay processes, one per row of
+// "Main"; it owns every process it built until it is destroyed.
+class TEnumerator_PayrollProcess final : public TInterfacedObject, public virtual Accounting::IEnumerator_PayrollProcess {
+public:
+    TEnumerator_PayrollProcess(IMemDataSetPtr main, IMemDataSetPtr info, IMemDataSetPtr employeeTrans, IMemDataSetPtr employerTrans);
+    bool MoveNext() override;
+    void Reset() override { FRecNo = 0; }
+    Accounting::TPayrollProcessPtr GetCurrent() const override;
+
+private:
+    IMemDataSetPtr FMain, FInfo, FEmployeeTrans, FEmployerTrans;
+    int FRecNo = 0;
+    mutable std::vector<Accounting::TPayrollProcessPtr> FOwned;
+};
