@@ -2,7 +2,9 @@
 // paid by an advance run and deducted again by the month-end run of the
 // same month. The data tier keeps advance pay out of the years before 2009,
 // keeps the deductions it makes out of the user's hands, and once the month
-// end holds them, out of the advance run's pay sheet as well.
+// end holds them, out of the advance run's pay sheet as well. A change to a
+// deduction is refused when it is sent: the step and the save that sends it
+// must raise the data tier's refusal.
 
 #include "Payroll.Trans.OPF.TestCase_2009.h"
 
@@ -132,7 +134,12 @@ TEST_F(TTestCase_Pending_Advance_Pay03, Test_Case_1)
     NewAdvance(NewAdvanceEmployee(), Day(2009, 5, 8), "1000");
     const auto [binding, deductions] = AdvanceDeductionsOfMay();
     ASSERT_GE(RowsOf(deductions)->RecordCount(), 1);
-    EXPECT_TRUE(Raises<Exception>([&] { IntfCast<IBO_AdvanceDeduct>(deductions)->SetAmount(Cur("500")); }));
+    EXPECT_TRUE(Raises<Exception>(
+        [&] {
+            IntfCast<IBO_AdvanceDeduct>(deductions)->SetAmount(Cur("500"));
+            binding->Save();
+        },
+        QStringLiteral("Amount is read-only")));
 }
 
 TEST_F(TTestCase_Pending_Advance_Pay03, Test_Case_2)
@@ -140,15 +147,28 @@ TEST_F(TTestCase_Pending_Advance_Pay03, Test_Case_2)
     NewAdvance(NewAdvanceEmployee(), Day(2009, 5, 8), "1000");
     const auto [binding, deductions] = AdvanceDeductionsOfMay();
     ASSERT_GE(RowsOf(deductions)->RecordCount(), 1);
-    EXPECT_TRUE(Raises<Exception>([&] { RowsOf(deductions)->Delete(); }));
+    EXPECT_TRUE(Raises<Exception>(
+        [&] {
+            RowsOf(deductions)->Delete();
+            binding->Save();
+        },
+        QStringLiteral("Delete is not allowed")));
 }
 
 // Also in a month without any advance payment.
 TEST_F(TTestCase_Pending_Advance_Pay03, Test_Case_3)
 {
-    NewAdvanceEmployee();
+    const QString employee = NewAdvanceEmployee();
     const auto [binding, deductions] = AdvanceDeductionsOfMay();
-    EXPECT_TRUE(Raises<Exception>([&] { binding->Append(); }));
+    EXPECT_TRUE(Raises<Exception>(
+        [&] {
+            auto row = IntfCast<IBO_AdvanceDeduct>(binding->Append());
+            row->SetPostDate(Day(2009, 5, 8));
+            row->SetEmployee(employee);
+            row->SetAmount(Cur("1000"));
+            binding->Save();
+        },
+        QStringLiteral("Insert is not allowed")));
 }
 
 // The advance run of 2009-04-03 pays the advance; the month-end run of April
@@ -176,11 +196,21 @@ protected:
     {
         EnterAdvance(amount);
         FAdvanceKey = RunAdvance();
-        return Sheet2009(RunMonthEnd(), FEmployee);
+        FMonthEndKey = RunMonthEnd();
+        return Sheet2009(FMonthEndKey, FEmployee);
+    }
+    // The month end as stored: still the one deduction of the advance.
+    ::testing::AssertionResult MonthEndKeepsItsDeduction(const char* amount)
+    {
+        const TSheet2009 s = Sheet2009(FMonthEndKey, FEmployee);
+        const int rows = RowsOf(s.Sheet->Find(QStringLiteral("D_AdvanceDeduct")))->RecordCount();
+        if (rows != 1)
+            return ::testing::AssertionFailure() << rows << " rows of advance deductions";
+        return AmountNear("amount", "AdvanceDeduct", Cur(amount), s.Sheet->GetAdvanceDeduct());
     }
 
     QString FEmployee;
-    int64_t FAdvanceKey = 0;
+    int64_t FAdvanceKey = 0, FMonthEndKey = 0;
 };
 
 TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_1)
@@ -211,19 +241,28 @@ TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_3)
         advance.Sheet->SetAdvancePaid(Cur("2000"));
         advance.Binding->Save();
     }));
+    EXPECT_TRUE(MonthEndKeepsItsDeduction("800"));
 }
 
 TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_4)
 {
     const TSheet2009 monthEnd = BothRuns("1234.56");
     EXPECT_TRUE(Raises<Exception>([&] { monthEnd.Sheet->SetAdvanceDeduct(Cur("234.56")); }));
+    EXPECT_PRED_FORMAT2(AmountNear, Cur("1234.56"), monthEnd.Sheet->GetAdvanceDeduct());
 }
 
 TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_5)
 {
     const TSheet2009 monthEnd = BothRuns("1234.56");
     const IBOPtr rows = monthEnd.Sheet->Find(QStringLiteral("D_AdvanceDeduct"));
-    EXPECT_TRUE(Raises<Exception>([&] { RowsOf(rows)->Append(); }));
+    EXPECT_TRUE(Raises<Exception>(
+        [&] {
+            RowsOf(rows)->Append();
+            IntfCast<IBO_PayrollItem>(rows)->SetAmount(Cur("234.56"));
+            RowsOf(rows)->Post();
+            monthEnd.Binding->Save();
+        }));
+    EXPECT_TRUE(MonthEndKeepsItsDeduction("1234.56"));
 }
 
 TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_6)
@@ -232,7 +271,13 @@ TEST_F(TTestCase_Pending_Advance_Pay04, Test_Case_6)
     const IBOPtr rows = monthEnd.Sheet->Find(QStringLiteral("D_AdvanceDeduct"));
     ASSERT_GE(RowsOf(rows)->RecordCount(), 1);
     RowsOf(rows)->First();
-    EXPECT_TRUE(Raises<Exception>([&] { RowsOf(rows)->Delete(); }));
+    EXPECT_TRUE(Raises<Exception>(
+        [&] {
+            RowsOf(rows)->Delete();
+            monthEnd.Binding->Save();
+        },
+        QStringLiteral("Delete is not allowed")));
+    EXPECT_TRUE(MonthEndKeepsItsDeduction("1234.56"));
 }
 
 } // namespace
