@@ -9,7 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include "Payroll.Trans.OPF.TestCase_2009.h"
+#include "Payroll.Trans.TestCase.h"
 
 namespace {
 
@@ -71,27 +71,6 @@ TEST_F(TTestCase_PackageOrder_2009, TheDatabaseSuitesRunInTheirOrder)
     }
     EXPECT_EQ(ordered, order);
     EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the list apart";
-}
-
-// A scenario listed as not yet passing is one the package has: a renamed or
-// removed one does not linger in the list.
-TEST_F(TTestCase_PackageOrder_2009, TheScenariosNotYetPassingAreRegistered)
-{
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    QStringList listed;
-    for (const TNotYetPassing2009& n : kNotYetPassing2009) {
-        bool found = false;
-        for (int i = 0; i < unit.total_test_suite_count() && !found; ++i) {
-            const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
-            if (QLatin1String(suite.name()) != QLatin1String(n.Suite))
-                continue;
-            for (int j = 0; j < suite.total_test_count() && !found; ++j)
-                found = QLatin1String(suite.GetTestInfo(j)->name()) == QLatin1String(n.Test);
-        }
-        EXPECT_TRUE(found) << n.Suite << "." << n.Test << " is listed as not yet passing but not registered";
-        listed << QStringLiteral("%1.%2").arg(QLatin1String(n.Suite), QLatin1String(n.Test));
-    }
-    RecordProperty("NotYetPassing", listed.join(u' ').toStdString());
 }
 
 } // namespace

@@ -27,14 +27,6 @@ struct TSplitMonth {
 
 class TTestCase_STD_2009 : public TTestCase_PaySheet_2009 {
 protected:
-    void SetUp() override
-    {
-        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-        if (const char* reason = NotYetPassingReason2009(test.test_suite_name(), test.name()))
-            GTEST_SKIP() << "not yet passing: " << reason;
-        TTestCase_PaySheet_2009::SetUp();
-    }
-
     // The scenario's employee on a new contribution setting of the method.
     void NewSTDEmployee(TSTD2009 method, const TEmployeeFill& fill, const std::vector<TChild2009>& children = {})
     {

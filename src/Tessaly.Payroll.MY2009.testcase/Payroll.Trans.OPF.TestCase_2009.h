@@ -77,27 +77,6 @@ inline TSheetRow2009 Row2009(std::initializer_list<const char*> cells)
     return row;
 }
 
-// Scenarios written whose expected figures the pay run does not give yet,
-// with why: each is skipped with its reason, not silently, and the package's
-// order check holds the list to registered scenarios.
-struct TNotYetPassing2009 {
-    const char* Suite;
-    const char* Test;
-    const char* Reason;
-};
-inline constexpr TNotYetPassing2009 kNotYetPassing2009[] = {
-    { "TTestCase_STD_2009", "Test_Case9_Computerized",
-        "the frequency run of July deducts 53.49 where the worked figures have 53.50 (months 1 to 6 agree); "
-        "the cent is lost in the frequency run's share of the month's computerised deduction and is not yet traced" },
-};
-inline const char* NotYetPassingReason2009(const char* suite, const char* test)
-{
-    for (const TNotYetPassing2009& n : kNotYetPassing2009)
-        if (QLatin1String(n.Suite) == QLatin1String(suite) && QLatin1String(n.Test) == QLatin1String(test))
-            return n.Reason;
-    return nullptr;
-}
-
 class TTestCase_PaySheet_2009 : public TSheetScenario<TTestCase_PaySheet> {
 protected:
     using TRowFill = std::function<void(const IBOPtr&)>;
