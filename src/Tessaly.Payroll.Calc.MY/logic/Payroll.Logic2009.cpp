@@ -475,7 +475,10 @@ void ComputerisedPCB(const IPayrollPtr& payroll, bool calcEPF, bool isMonthEnd, 
         SettleMonthPCB(my, sheet);
     } else if (sheet->Get_Stdnet().Sign() > 0) {
         const Currency net = sheet->Get_Stdnormalnet();
-        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, std::min(ShareOf(my, net), net), ToDateValueOf(my->GetPCB_Normal())));
+        // The run's share of the month's deduction, to the nearest sen: the
+        // month end takes the rest.
+        const Currency share = Exact(ShareOf(my, net)).Round(2, TRoundingMode::HalfAwayFromZero).ToCurrency();
+        my->GetPCB_Normal()->SetValue(TVisitor_MY_Payroll_PCB::CalcValue(net, std::min(share, net), ToDateValueOf(my->GetPCB_Normal())));
         my->GetPCB_Additional()->SetValue(sheet->Get_Stdadditional() - ToDateValueOf(my->GetPCB_Additional()));
         if (rule.ZakatAgainstAdditional)
             ZakatAgainstAdditional(my, sheet);
