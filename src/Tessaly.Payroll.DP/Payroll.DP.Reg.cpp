@@ -15,6 +15,7 @@
 #include "Payroll.Contrib.Info.DP.h"
 #include "Payroll.Trans.Opening.MY2009.DP.h"
 #include "PendingPayrollListing.DP.h"
+#include "Payroll.Yearly.All.PITypes.DP.h"
 #include "Payroll.Summary2.DP.h"
 #include "WorkUnit.Summary.DP.h"
 
@@ -92,6 +93,7 @@ const std::vector<QString> kPayrollDPKeys {
     "PendingPayrollListing.AdvanceDeduct.DP",
     "PendingPayrollListing.TaxBenefit.DP",
     "PendingPayrollListing.TaxDeduction.DP",
+    "Payroll.Yearly.All.PITypes.DP",
     "Payroll.Summary2.DP",
     "Payroll.Summary2.Wages.DP",
     "Payroll.Summary2.Allowance.DP",
@@ -188,6 +190,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PendingPayrollListing_AdvanceDeduct>,
                 &NewDataProcessorOf<TDP_PendingPayrollListing_TaxBenefit>,
                 &NewDataProcessorOf<TDP_PendingPayrollListing_TaxDeduction>,
+                &NewDataProcessorOf<TDP_Payroll_Yearly_All_PITypes>,
                 &NewDataProcessorOf<TDP_PayrollSummary2>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Wages>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Allowance>,

@@ -79,6 +79,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "PendingPayrollListing.AdvanceDeduct.DP",
         "PendingPayrollListing.TaxBenefit.DP",
         "PendingPayrollListing.TaxDeduction.DP",
+        "Payroll.Yearly.All.PITypes.DP",
         "Payroll.Summary2.DP",
         "Payroll.Summary2.Wages.DP",
         "Payroll.Summary2.Allowance.DP",
