@@ -347,8 +347,13 @@ TEST_F(PayrollSummaries, WorkUnitsPerItem)
 // parameter "Warning" names them.
 TEST_F(PayrollSummaries, ItemsBeyondTheColumnsAreNamed)
 {
-    for (int i = 1; i <= 801; ++i)
-        Item(Capped, i <= 401 ? "WA" : "AL", i <= 401 ? "PT_WA" : "PT_AL", "C", QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')), "----", "1", 1);
+    // With the run's own wages ("----"), 401 wages items; 801 allowances.
+    {
+        const IDBTransactionPtr tx = Seed->Db->StartTransaction();
+        for (int i = 1; i <= 1201; ++i)
+            Item(Capped, i <= 400 ? "WA" : "AL", i <= 400 ? "PT_WA" : "PT_AL", "C", QStringLiteral("X%1").arg(i, 4, 10, QLatin1Char('0')), "----", "1", 1);
+        tx->Commit();
+    }
     const auto may = SummaryCodes({ QString::number(Capped) });
 
     const auto units = Run("WorkUnit.Summary.Wages.DP", { { "PRKey", may } });
@@ -358,19 +363,22 @@ TEST_F(PayrollSummaries, ItemsBeyondTheColumnsAreNamed)
     codes->First();
     // The run's own wages row ("----") comes first.
     EXPECT_EQ(codes->FieldByName("C400")->AsString(), "X0399");
+    EXPECT_EQ(codes->FieldByName("A400")->AsString(), "X0399");
     EXPECT_EQ(main->FieldByName("C400")->AsString(), "1");
-    EXPECT_EQ(units->GetParams().AsString("Warning"), "2 pay items do not fit the 400 columns and are not shown: WA/X0400, WA/X0401");
+    EXPECT_EQ(units->GetParams().AsString("Warning"), "1 pay items do not fit the 400 columns and are not shown: WA/X0400");
 
-    const auto summary = Run("Payroll.Summary2.DP", { { "PRKey", may } });
-    const auto piCodes = summary->GetDataItems().Get("PICode");
+    const auto allowances = Run("Payroll.Summary2.Allowance.DP", { { "PRKey", may } });
+    const auto piCodes = allowances->GetDataItems().Get("PICode");
     piCodes->First();
-    EXPECT_FALSE(piCodes->FieldByName("C800")->IsNull());
-    const QString warning = summary->GetParams().AsString("Warning");
+    EXPECT_EQ(piCodes->FieldByName("C800")->AsString(), "X1200");
+    EXPECT_EQ(allowances->GetParams().AsString("Warning"), "1 pay items do not fit the 800 columns and are not shown: AL/X1201");
+
+    // Everything of the run: whatever is beyond the 800th column is named.
+    const auto summary = Run("Payroll.Summary2.DP", { { "PRKey", may } });
     const int shown = int(Seed->Count(QStringLiteral("SELECT COUNT(DISTINCT PIType || '/' || COALESCE(PICode, '')) FROM PT_TRANS WHERE PRKey = %1 AND "
                                                      "PIType NOT IN ('WF','BF','DF','AF','WS','WP','AP','WI','EW','EB','ED','EA','XC','RC')")
                                           .arg(Capped)));
+    const QString warning = summary->GetParams().AsString("Warning");
     EXPECT_TRUE(warning.startsWith(QStringLiteral("%1 pay items do not fit the 800 columns").arg(shown - 800))) << warning.toStdString();
-
-    // Allowances alone: 400 fit the summary.
-    EXPECT_EQ(Run("Payroll.Summary2.Allowance.DP", { { "PRKey", may } })->GetParams().AsString("Warning"), "");
+    EXPECT_TRUE(warning.contains("AL/X1201, ")) << warning.toStdString();
 }
