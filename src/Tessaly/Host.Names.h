@@ -96,6 +96,9 @@ const std::vector<QString>& SystemDocNoBindingNames();
 // The payroll report data processors served by "Tessaly.Payroll.DP.bpl", in
 // registration order.
 const std::vector<QString>& PayrollDataProcessorNames();
+// The transaction listings the same package serves, in their own
+// registration order.
+const std::vector<QString>& PayrollTransDataProcessorNames();
 
 // The packages the program loads at start-up: the customisation catalogs,
 // whose registrations must exist before any screen or server module asks.

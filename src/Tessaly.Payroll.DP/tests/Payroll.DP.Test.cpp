@@ -61,7 +61,9 @@ IDataProcessorBrokerPtr* PayrollDP::Broker = nullptr;
 // same keys; keys compare with their case; the processor keeps the package.
 TEST_F(PayrollDP, ProgramAndPackageNameTheSameKeys)
 {
-    for (const auto& key : PayrollDataProcessorNames()) {
+    std::vector<QString> all = PayrollDataProcessorNames();
+    all.insert(all.end(), PayrollTransDataProcessorNames().begin(), PayrollTransDataProcessorNames().end());
+    for (const auto& key : all) {
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
         ASSERT_TRUE(dp) << key.toStdString();
         const auto controlled = std::dynamic_pointer_cast<IPackageControlled>(dp);
@@ -72,6 +74,8 @@ TEST_F(PayrollDP, ProgramAndPackageNameTheSameKeys)
     std::vector<QString> served;
     addOn->Package().Export<void (*)(std::vector<QString>&)>("PayrollDPKeys")(served);
     EXPECT_EQ(served, PayrollDataProcessorNames());
+    addOn->Package().Export<void (*)(std::vector<QString>&)>("PayrollTransDPKeys")(served);
+    EXPECT_EQ(served, PayrollTransDataProcessorNames());
     for (const char* key : { "app.dp", "Payroll.Wages.dp", "Payroll.Wages", "HR.Nothing.DP" })
         EXPECT_EQ(TDataProcessorFactoryCatalog::New(key), nullptr) << key;
 }

@@ -392,10 +392,6 @@ protected:
     static void SetUpTestSuite()
     {
         YearlyListing::SetUpTestSuite();
-        // Until the all-pay-item-types listing is in the tree, a stand-in
-        // package serves it.
-        if (!TDataProcessorFactoryCatalog::IsRegistered("Payroll.Yearly.All.PITypes.DP"))
-            TDataProcessorFactoryCatalog::Register({ "Payroll.Yearly.All.PITypes.DP" }, "Tessaly.Payroll.DP.AllPITypesStandIn.bpl");
         // The masters' categories now differ from the runs'.
         Seed->Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C3'");
     }
@@ -470,4 +466,96 @@ TEST_F(YearlyIndividual, ListsReachTheInnerListing)
     EXPECT_EQ(none->GetDataItems().Get("Header")->RecordCount(), 1);
     EXPECT_TRUE(none->GetDataItems().Contains("Branch"));
     EXPECT_EQ(none->GetTitle(), "Apr-2023 till Mar-2024");
+}
+
+// --- Every pay-item type ---------------------------------------------------------------
+
+// Each employee with an item in the window has a row for every one of the
+// thirty types, months without items 0; the amounts are the runs' own,
+// signs as stored; m1 is the earliest month of the window.
+TEST_F(YearlyListing, AllTypesPerEmployee)
+{
+    const auto dp = Run("Payroll.Yearly.All.PITypes.DP", 2024, 2, { { "GroupBy", TValueString::New("Employee") } });
+    const auto main = dp->GetDataItems().Get("Main");
+    EXPECT_EQ(main->RecordCount(), 30 * 3);
+    const QStringList employees { "A", "B", "C" };
+    for (const QString& code : employees)
+        for (const char* type : { "WA", "EE", "ER", "NP", "CP" }) {
+            SCOPED_TRACE((code + " " + type).toStdString());
+            ASSERT_TRUE(main->Locate("Employee;PIType", { code, QString::fromLatin1(type) }));
+            Currency total;
+            for (int i = 1; i <= 12; ++i) {
+                const QDate m = QDate(2023, 3, 1).addMonths(i - 1);
+                const QString sum = Sum({ type }, m.year() * 100 + m.month(), { code });
+                const QString expected = sum == "null" ? "0.00" : sum;
+                EXPECT_EQ(main->FieldByName(QStringLiteral("m%1").arg(i))->AsCurrency().ToString(2), expected) << i;
+                total += Currency::Parse(expected);
+            }
+            EXPECT_EQ(main->FieldByName("Total")->AsCurrency(), total);
+        }
+    // Group 1 holds the deductions, stored negative.
+    ASSERT_TRUE(main->Locate("Employee;PIType", { QStringLiteral("A"), QStringLiteral("EE") }));
+    EXPECT_EQ(main->FieldByName("PIGroup")->AsInteger(), 1);
+    EXPECT_LT(main->FieldByName("Total")->AsCurrency(), Currency());
+
+    const auto header = dp->GetDataItems().Get("Header"), month = dp->GetDataItems().Get("Month");
+    header->First();
+    month->First();
+    EXPECT_EQ(header->FieldByName("m1")->AsString(), "Mar-2023");
+    EXPECT_EQ(header->FieldByName("m12")->AsString(), "Feb-2024");
+    EXPECT_EQ(month->FieldByName("m1")->AsInteger(), 202303);
+    EXPECT_EQ(dp->GetDataItems().Get("PIType")->RecordCount(), 30);
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Detail", "Header", "Month", "PIType", "PICode", "Profile" }));
+}
+
+// Without groups one row per type for everybody; "Name" alone splits by
+// employee as if "Employee" followed it; the lists narrow the employees.
+TEST_F(YearlyListing, AllTypesGroupsAndLists)
+{
+    const struct {
+        const char* Name;
+        std::map<QString, IValuePtr> Params;
+        int Rows;
+        QStringList Employees;
+    } cases[] = {
+        { "no groups", {}, 30, { "-" } },
+        { "by name", { { "GroupBy", TValueString::New("Name") } }, 90, { "A", "B", "C" } },
+        { "branch PG by employee", { { "GroupBy", TValueString::New("Employee") }, { "Branch", YearlyCodes({ "PG" }) } }, 30, { "B" } },
+        { "project P1 by employee", { { "GroupBy", TValueString::New("Employee") }, { "Project", YearlyCodes({ "P1" }) } }, 30, { "A" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto dp = Run("Payroll.Yearly.All.PITypes.DP", 2024, 3, c.Params);
+        const auto main = dp->GetDataItems().Get("Main");
+        EXPECT_EQ(main->RecordCount(), c.Rows);
+        QStringList employees;
+        for (main->First(); !main->Eof(); main->Next()) {
+            const QString e = main->FieldByName("Employee")->IsNull() ? QStringLiteral("-") : main->FieldByName("Employee")->AsString();
+            if (!employees.contains(e))
+                employees << e;
+        }
+        employees.sort();
+        EXPECT_EQ(employees, c.Employees);
+    }
+    // The wages of everybody in March 2024, both runs.
+    const auto all = Run("Payroll.Yearly.All.PITypes.DP", 2024, 3);
+    const auto main = all->GetDataItems().Get("Main");
+    ASSERT_TRUE(main->Locate("PIType", { QStringLiteral("WA") }));
+    EXPECT_EQ(main->FieldByName("m12")->AsCurrency().ToString(2), Sum({ "WA" }, 202403));
+    const auto detail = all->GetDataItems().Get("Detail");
+    ASSERT_TRUE(detail->Locate("PIType;PICode", { QStringLiteral("WA"), QStringLiteral("----") }));
+    EXPECT_EQ(detail->FieldByName("m12")->AsCurrency().ToString(2), Sum({ "WA" }, 202403));
+
+    // A window over two statute years names each tax item once.
+    const auto codes = all->GetDataItems().Get("PICode");
+    QSet<QString> seen;
+    int tax = 0;
+    for (codes->First(); !codes->Eof(); codes->Next()) {
+        const QString key = codes->FieldByName("PIType")->AsString() + "/" + codes->FieldByName("PICode")->AsString();
+        EXPECT_FALSE(seen.contains(key)) << key.toStdString();
+        seen.insert(key);
+        tax += codes->FieldByName("PIType")->AsString() == "TD";
+    }
+    EXPECT_GT(tax, 0);
+    EXPECT_THROW(Run("Payroll.Yearly.All.PITypes.DP", 0, 0), EDataProcessorError);
 }

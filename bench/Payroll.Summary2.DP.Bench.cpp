@@ -1,0 +1,130 @@
+// The payroll summary of one month beside one hand-written grouped select
+// of the same sums, on an embedded company of seeded employees with some
+// twenty pay items each, paid by the month-end run of March 2024.
+//
+// Per round, alternately and in swapped order: "Payroll.Summary2.DP" made
+// by key and run for the run, grouped by employee (one row of 800 columns
+// per employee, the employee listing, the code tables and the HRDF step
+// with no month pending included), beside one select of the run's sums per
+// employee and item, without the excluded types, copied into a memory
+// dataset. Printed: the median and spread of the ratio of summary time to
+// direct time, and both medians.
+//
+// Tessaly.Payroll.Summary2.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <QtCore/QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "DP.Catalog.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+double SummaryBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// Employees with three fixed allowances and a fixed deduction each, paid
+// by the month-end run of March; answers its key.
+int64_t SeedSummaryBenchCompany(TPayrollSeed& s, int employees)
+{
+    for (const char* code : { "MEAL", "TRAVEL", "PHONE" })
+        s.Allowance(QLatin1String(code), 1, 1 | 16);
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+            s.Employee(e);
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(100), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("TRAVEL"), Currency::FromUnits(150), 1 | 16);
+            s.FixedAllowance(e.Code, QStringLiteral("PHONE"), Currency::FromUnits(50), 1);
+            s.FixedDeduction(e.Code, QStringLiteral("----"), Currency::FromUnits(20), 0);
+        }
+        tx->Commit();
+    }
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 3;
+    return DirectRunPay(s.Db, run);
+}
+
+int DirectSums(const IDBConnectionPtr& db, int64_t prKey)
+{
+    const IMemDataSetPtr sums = TMemDataSet::New(QStringLiteral("Sums"));
+    const IDSPtr rows = db->Open(QStringLiteral("SELECT A.Employee, B.Name, A.PIType, A.PICode, SUM(A.Amount) FROM PT_TRANS A JOIN HR_EMP B ON "
+                                                "A.Employee = B.Code WHERE A.PRKey = ? AND A.PIType NOT IN ('WF', 'BF', 'DF', 'AF', 'WS', 'WP', "
+                                                "'AP', 'WI', 'EW', 'EB', 'ED', 'EA', 'XC', 'RC') GROUP BY A.Employee, B.Name, A.PIType, A.PICode"),
+        { prKey });
+    sums->CopyFrom(*rows);
+    return sums->RecordCount();
+}
+
+int RunSummary(const IDBConnectionPtr& db, int64_t prKey)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Summary2.DP"));
+    const auto runs = TValueList::New();
+    runs->Add(TValueString::New(QString::number(prKey)));
+    dp->GetParams().Set(QStringLiteral("PRKey"), runs);
+    dp->GetParams().Set(QStringLiteral("GroupBy"), TValueString::New(QStringLiteral("Employee")));
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+double SummaryBenchMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = { 10000 };
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    THRDFProcessorFactory::Register<THRDFProcessorUI>();
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        QElapsedTimer seeding;
+        seeding.start();
+        const int64_t prKey = SeedSummaryBenchCompany(seed, employees);
+        const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
+        std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, SummaryBenchSeconds(seeding),
+            double(items) / employees);
+        THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+        std::vector<double> ratios, summary, direct;
+        int rows = 0, cells = 0;
+        for (int r = 0; r < rounds; ++r) {
+            double dpTime = 0, directTime = 0;
+            for (int side = 0; side < 2; ++side) {
+                QElapsedTimer t;
+                t.start();
+                if ((side == 0) == (r % 2 == 0)) {
+                    rows = RunSummary(seed.Db, prKey);
+                    dpTime = SummaryBenchSeconds(t);
+                } else {
+                    cells = DirectSums(seed.Db, prKey);
+                    directTime = SummaryBenchSeconds(t);
+                }
+            }
+            ratios.push_back(dpTime / directTime);
+            summary.push_back(dpTime);
+            direct.push_back(directTime);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("Payroll.Summary2.DP by employee, %d employees, %d rows of Main (%d sums): ratio median %.2f (%.2f .. %.2f); summary %.2f s, "
+                    "grouped select %.2f s (medians)\n",
+            employees, rows, cells, ratios[ratios.size() / 2], ratios.front(), ratios.back(), SummaryBenchMedian(summary), SummaryBenchMedian(direct));
+        std::fflush(stdout);
+    }
+    THRDFProcessorFactory::UnRegister();
+    return 0;
+}

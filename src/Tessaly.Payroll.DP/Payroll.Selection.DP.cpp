@@ -1,0 +1,91 @@
+#include "Payroll.Selection.DP.h"
+
+namespace {
+
+struct TSelectionList {
+    const char* Parameter;
+    const char* Table;
+};
+constexpr TSelectionList kSelectionLists[] = { { "Employee", "HR_EMP" }, { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" },
+    { "Group", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
+
+constexpr std::pair<const char*, const char*> kSelectionLookups[] = { { "Branch", "HR_BRANCH" }, { "Department", "HR_DEPARTMENT" },
+    { "HRGroup", "HR_GROUP" }, { "Category", "HR_CATEGORY" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" } };
+
+} // namespace
+
+TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
+{
+    for (TFieldDef d : connection->GetFieldDefs(table))
+        if (d.Name.compare(column, Qt::CaseInsensitive) == 0) {
+            d.Name = name.isEmpty() ? column : name;
+            d.Required = false;
+            return d;
+        }
+    throw EDataProcessorError(QStringLiteral("%1 has no column %2").arg(table, column));
+}
+
+void TDP_PayrollSelection::AddSelectionParams(TDataProcessorParams& params)
+{
+    for (const auto& l : kSelectionLists)
+        params.Add(QLatin1String(l.Parameter), TValueList::New());
+}
+
+void TDP_PayrollSelection::DefineSelectionTables(const IDBConnectionPtr& connection, bool withRuns)
+{
+    FKeyTables.clear();
+    for (const auto& l : kSelectionLists) {
+        const QStringList codes = GetParams().AsCodes(QLatin1String(l.Parameter));
+        if (!codes.isEmpty())
+            FKeyTables.emplace_back(QLatin1String(l.Parameter), NewKeyTable(connection, QLatin1String(l.Table), codes));
+    }
+    if (withRuns) {
+        const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
+        if (!runs.isEmpty())
+            FKeyTables.emplace_back(QStringLiteral("PRKey"), NewKeyTable(connection, QStringLiteral("PT_PROCESS"), runs));
+    }
+    const QString emp = QStringLiteral("HR_EMP");
+    auto e = TempTable().NewClause();
+    for (const char* column : { "Code", "Name", "Branch", "Department", "HRGroup", "Category" })
+        e->AddString(QLatin1String(column), ColumnSize(connection, emp, QLatin1String(column)));
+    T_Emp = TempTable().Add(connection, e, { QStringLiteral("Code") });
+}
+
+QString TDP_PayrollSelection::ListFilter(const QString& list, const QString& column) const
+{
+    for (const auto& [name, table] : FKeyTables)
+        if (name == list)
+            return QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)").arg(column, list == QLatin1String("PRKey") ? QStringLiteral("PRKey") : QStringLiteral("Code"), table);
+    return QString();
+}
+
+void TDP_PayrollSelection::FillEmp(const IDBConnectionPtr& connection)
+{
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Code, Name, Branch, Department, HRGroup, Category) "
+                                       "SELECT A.Code, A.Name, A.Branch, A.Department, A.HRGroup, A.Category FROM HR_EMP A WHERE 1 = 1")
+                            .arg(T_Emp)
+        + ListFilter(QStringLiteral("Employee"), QStringLiteral("A.Code")) + ListFilter(QStringLiteral("Branch"), QStringLiteral("A.Branch"))
+        + ListFilter(QStringLiteral("Department"), QStringLiteral("A.Department")) + ListFilter(QStringLiteral("Group"), QStringLiteral("A.HRGroup"))
+        + ListFilter(QStringLiteral("Category"), QStringLiteral("A.Category")));
+}
+
+void TDP_PayrollSelection::PublishLookups(const IDBConnectionPtr& connection)
+{
+    const IDataSourcePtr source = GetMainDataSource();
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
+    GetDataItems().Add(QStringLiteral("Employee"), employee);
+    for (const auto& [field, table] : kSelectionLookups) {
+        const IMemDataSetPtr ds = TTableToMemDS::New(connection, QLatin1String(table));
+        LinkDetail(ds, source, QLatin1String(field), QStringLiteral("Code"));
+        GetDataItems().Add(QLatin1String(field), ds);
+    }
+}
+
+void TDP_PayrollSelection::SortBySortBy(const IMemDataSetPtr& dataset)
+{
+    const QString sortBy = GetParams().AsString(QStringLiteral("SortBy"));
+    if (!sortBy.trimmed().isEmpty())
+        dataset->Sort(CheckedFieldList(*dataset, sortBy, QStringLiteral("SortBy")));
+    dataset->First();
+}

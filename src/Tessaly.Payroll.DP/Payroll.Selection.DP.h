@@ -1,0 +1,42 @@
+#pragma once
+// What the listings of pay data share: the code lists that choose employees
+// ("Employee", "Branch", "Department", "Group", "Category", through the
+// employee's record) and pay items ("Project", "Job", "Task", through the
+// item's own columns), an optional list of pay runs ("PRKey"), the chosen
+// employees gathered once into the table T_Emp that every later statement
+// joins, and the code tables published beside "Main".
+//
+// A list becomes a key table only when it names codes; an empty list
+// restricts nothing. Codes are bound into the key tables, never written
+// into a statement.
+
+#include "DP.Base.h"
+
+class TDP_PayrollSelection : public TDBDataProcessor {
+protected:
+    // Declares the eight lists, in the order above.
+    static void AddSelectionParams(TDataProcessorParams& params);
+    // The key tables of the lists that name codes ("PRKey" too when
+    // withRuns), then T_Emp: Code, Name, Branch, Department, HRGroup,
+    // Category sized like HR_EMP's columns.
+    void DefineSelectionTables(const IDBConnectionPtr& connection, bool withRuns = false);
+    // " AND column IN (SELECT key FROM keytable)" for a list that names
+    // codes, else nothing.
+    QString ListFilter(const QString& list, const QString& column) const;
+    // Fills T_Emp with the employees the five employee lists choose
+    // (resigned ones too).
+    void FillEmp(const IDBConnectionPtr& connection);
+    // Publishes "Employee" (HR_EMP's rows of T_Emp) and the whole code
+    // tables "Branch" .. "Task", each following "Main" by its own field.
+    void PublishLookups(const IDBConnectionPtr& connection);
+    // Sorts by "SortBy" (known field names only) and goes to the first row.
+    void SortBySortBy(const IMemDataSetPtr& dataset);
+
+    QString T_Emp;
+
+private:
+    std::vector<std::pair<QString, QString>> FKeyTables;
+};
+
+// A field definition for an in-memory dataset typed like a table's column.
+TFieldDef SelectionFieldLike(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name = QString());

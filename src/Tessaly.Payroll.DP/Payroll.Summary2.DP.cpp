@@ -1,0 +1,336 @@
+#include "Payroll.Summary2.DP.h"
+
+#include <set>
+
+#include "DB.FieldDefs.h"
+#include "Payroll.MY.HRDF.h"
+#include "Payroll.MY.Tax.Items.XML.h"
+#include "Payroll.Pivot.h"
+#include "Payroll.ResStr.h"
+
+namespace {
+
+constexpr int kSummaryColumns = 800;
+
+// The remuneration bases and the parts of the employee EPF that the
+// general summary leaves out.
+const QStringList& SummaryExcludedTypes()
+{
+    static const QStringList types { "WF", "BF", "DF", "AF", "WS", "WP", "AP", "WI", "EW", "EB", "ED", "EA", "XC", "RC" };
+    return types;
+}
+
+// The grouping fields and what each reads.
+constexpr std::pair<const char*, const char*> kSummaryGroups[] = { { "Employee", "A.Employee" }, { "Name", "D.Name" }, { "Branch", "D.Branch" },
+    { "Department", "D.Department" }, { "HRGroup", "D.HRGroup" }, { "Category", "D.Category" }, { "Project", "A.Project" }, { "Job", "A.Job" },
+    { "Task", "A.Task" } };
+
+QString SummaryCaption(const QString& piType)
+{
+    static const std::pair<const char*, const TResStr*> captions[] = { { "DT", &rc_DirectorFees }, { "BO", &rc_Bonus }, { "CP", &rc_Compensation },
+        { "AA", &rc_AdvancePaid }, { "GP", &rc_GrossPay }, { "LO", &rc_Loan }, { "TP", &rc_CP38 }, { "AD", &rc_AdvanceDeduct }, { "EE", &rc_EPF },
+        { "SE", &rc_SOCSO }, { "IE", &rc_EIS }, { "PC", &rc_PCBNormal }, { "PA", &rc_PCBAdditional }, { "PB", &rc_PCBBonus },
+        { "PD", &rc_PCBDirector }, { "GD", &rc_GrossDeduct }, { "GN", &rc_GrossNetPay }, { "AJ", &rc_Adjustment }, { "NP", &rc_NetPay },
+        { "TX", &rc_TaxExemptedAllowance }, { "ZA", &rc_GrossZakat }, { "ER", &rc_EmployerEPF }, { "SR", &rc_EmployerSOCSO },
+        { "IR", &rc_EmployerEIS }, { "WH", &rc_RemunerationHRDF }, { "HR", &rc_HRDF } };
+    for (const auto& [type, text] : captions)
+        if (piType == QLatin1String(type))
+            return LoadResString(*text);
+    return QString();
+}
+
+QString SummaryMarks(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void TDP_PayrollSummary2::CreateParams(TDataProcessorParams& params)
+{
+    TDP_PayrollSelection::CreateParams(params);
+    params.Add(QStringLiteral("PRKey"), TValueList::New());
+    AddSelectionParams(params);
+    params.Add(QStringLiteral("GroupBy"), TValueString::New())
+        .Add(QStringLiteral("SortBy"), TValueString::New())
+        .Add(QStringLiteral("PayType"), TValueList::New())
+        .Add(QStringLiteral("ReportType"), TValueString::New())
+        .Add(QStringLiteral("Warning"), TValueString::New());
+}
+
+void TDP_PayrollSummary2::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_PayrollSelection::DefineTables(broker, connection);
+    DefineSelectionTables(connection, true);
+    auto p = TempTable().NewClause();
+    p->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayYear"));
+    T_Process = TempTable().Add(connection, p, { QStringLiteral("PRKey") });
+}
+
+void TDP_PayrollSummary2::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_PayrollSelection::WriteSteps(broker, connection);
+    // Another user computing the same month at once: read the pending
+    // months again (see the payslip).
+    const THRDFProcessorPtr hrdf = THRDFProcessorFactory::New();
+    constexpr int kPasses = 3;
+    for (int pass = 1;; ++pass) {
+        try {
+            hrdf->ProcessAll(connection);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || pass == kPasses)
+                throw;
+        }
+    }
+}
+
+QString TDP_PayrollSummary2::GetTitle()
+{
+    const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
+    if (runs.isEmpty())
+        return QStringLiteral("All process selected");
+    if (runs.size() > 1)
+        return QStringLiteral("%1 process selected").arg(runs.size());
+    const IMemDataSetPtr process = GetDataItems().Find(QStringLiteral("Process"));
+    if (!process || process->IsEmpty())
+        return QString();
+    return process->FieldByName(QStringLiteral("Description1"))->AsString();
+}
+
+void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_PayrollSelection::Process(broker, connection);
+    TDataProcessorParams& params = GetParams();
+
+    // The employee listing first: its tables renew the snapshot, so every
+    // read below agrees with it.
+    FEmployeeDP = NewDataProcessor(QStringLiteral("HR.Employee.DP"));
+
+    // 1.-2.
+    connection->Execute(QStringLiteral("INSERT INTO %1 (PRKey, PayYear) SELECT A.PRKey, A.PayYear FROM PT_PROCESS A WHERE 1 = 1").arg(T_Process)
+        + ListFilter(QStringLiteral("PRKey"), QStringLiteral("A.PRKey")));
+    FillEmp(connection);
+    FEmployeeDP->GetParams().Set(QStringLiteral("T_Emp"), TValueString::New(T_Emp));
+    FEmployeeDP->Execute(broker);
+
+    // 4. The grouping, by known names only; by employee shows the name.
+    QStringList groups;
+    for (const QString& raw : params.AsString(QStringLiteral("GroupBy")).split(u';', Qt::SkipEmptyParts)) {
+        const QString name = raw.trimmed();
+        const auto known = std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups),
+            [&](const auto& g) { return name.compare(QLatin1String(g.first), Qt::CaseInsensitive) == 0; });
+        if (known == std::end(kSummaryGroups))
+            throw EDataProcessorError(QStringLiteral("Unknown field %1 in GroupBy").arg(name));
+        if (!groups.contains(QLatin1String(known->first)))
+            groups << QLatin1String(known->first);
+    }
+    if (groups.contains(QStringLiteral("Employee")) && !groups.contains(QStringLiteral("Name")))
+        groups << QStringLiteral("Name");
+    const bool recompute = groups.contains(QStringLiteral("Project")) || groups.contains(QStringLiteral("Job")) || groups.contains(QStringLiteral("Task"));
+
+    // 5. The database sums the rows of each group and item; the types, the
+    // pay types and every code are bound.
+    QStringList fields, groupBy;
+    for (const auto& [name, column] : kSummaryGroups)
+        if (groups.contains(QLatin1String(name))) {
+            fields << QStringLiteral("%1 AS %2").arg(QLatin1String(column), QLatin1String(name));
+            groupBy << QLatin1String(column);
+        }
+    groupBy << QStringLiteral("A.PIType") << QStringLiteral("A.PICode");
+    fields << QStringLiteral("A.PIType") << QStringLiteral("A.PICode") << QStringLiteral("SUM(A.Amount) AS Amount");
+    TDBParams values;
+    QString where;
+    const QStringList types = GetPITypes();
+    if (types.isEmpty()) {
+        where = QStringLiteral(" AND A.PIType NOT IN (%1)").arg(SummaryMarks(SummaryExcludedTypes().size()));
+        for (const auto& t : SummaryExcludedTypes())
+            values.Add(t);
+    } else {
+        where = QStringLiteral(" AND A.PIType IN (%1)").arg(SummaryMarks(types.size()));
+        for (const auto& t : types)
+            values.Add(t);
+    }
+    const QStringList payTypes = params.AsCodes(QStringLiteral("PayType"));
+    if (!payTypes.isEmpty()) {
+        where += QStringLiteral(" AND B.PayType IN (%1)").arg(SummaryMarks(payTypes.size()));
+        for (const auto& t : payTypes) {
+            bool ok = false;
+            const int v = t.toInt(&ok);
+            if (!ok)
+                throw EDataProcessorError(QStringLiteral("%1 is not a pay type").arg(t));
+            values.Add(v);
+        }
+    }
+    where += ListFilter(QStringLiteral("Project"), QStringLiteral("A.Project")) + ListFilter(QStringLiteral("Job"), QStringLiteral("A.Job"))
+        + ListFilter(QStringLiteral("Task"), QStringLiteral("A.Task"));
+    const QString sql = QStringLiteral("SELECT %1 FROM PT_TRANS A JOIN PT_INFO B ON A.PRKey = B.PRKey AND A.Employee = B.Employee "
+                                       "JOIN %2 C ON A.PRKey = C.PRKey JOIN %3 D ON A.Employee = D.Code WHERE 1 = 1%4 GROUP BY %5")
+                            .arg(fields.join(QStringLiteral(", ")), T_Process, T_Emp, where, groupBy.join(QStringLiteral(", ")));
+
+    // 6. Into the cross table.
+    TPivotTable<Currency> pivot;
+    const TPivotColumn gp { QStringLiteral("GP"), QString() }, gd { QStringLiteral("GD"), QString() }, gn { QStringLiteral("GN"), QString() },
+        np { QStringLiteral("NP"), QString() };
+    {
+        const IDSPtr rows = connection->Open(sql, values);
+        const int nGroups = int(groups.size());
+        const IDSFieldPtr piType = rows->FieldByName(QStringLiteral("PIType")), piCode = rows->FieldByName(QStringLiteral("PICode")),
+                          amount = rows->FieldByName(QStringLiteral("Amount"));
+        for (; !rows->Eof(); rows->Next()) {
+            QStringList key;
+            for (int i = 0; i < nGroups; ++i)
+                key << rows->Field(i)->AsString();
+            const int group = pivot.Group(key);
+            const TPivotColumn column { piType->AsString().trimmed(), piCode->IsNull() ? QString() : piCode->AsString() };
+            const int seq = PayrollSummaryPISeq(column.PIType);
+            if (seq == 0)
+                throw EDataProcessorError(QStringLiteral("PISeq (%1) not found.").arg(column.PIType));
+            const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency();
+            if (!recompute) {
+                pivot.Add(group, column, value);
+                continue;
+            }
+            if (seq >= 1 && seq <= 10) {
+                pivot.Add(group, column, value);
+                for (const auto* total : { &gp, &gn, &np })
+                    pivot.Add(group, *total, value);
+            } else if (seq >= 101 && seq <= 112) {
+                pivot.Add(group, column, value);
+                for (const auto* total : { &gd, &gn, &np })
+                    pivot.Add(group, *total, value);
+            } else if (seq == 202) {
+                pivot.Add(group, column, value);
+                pivot.Add(group, np, value);
+            } else if (seq >= 301) {
+                pivot.Add(group, column, value);
+            }
+            // The stored GP, GD, GN and NP add nothing: recomputed above.
+        }
+    }
+
+    // 7.
+    std::vector<TPivotColumn> sorted = pivot.Columns(), dropped;
+    SortPayrollSummaryColumns(sorted);
+    const std::vector<TPivotColumn> columns = CapPivotColumns(sorted, kSummaryColumns, &dropped);
+    params.Set(QStringLiteral("Warning"), TValueString::New(PivotCapWarning(PivotColumnTexts(dropped), kSummaryColumns, QStringLiteral("pay items"))));
+
+    // 3., 8.
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddField(SelectionFieldLike(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code"), QStringLiteral("Employee")));
+    for (const char* name : { "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        main->AddField(SelectionFieldLike(connection, QStringLiteral("HR_EMP"), QLatin1String(name)));
+    const TFieldDef amountDef = SelectionFieldLike(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Amount"));
+    const TFieldDef captionDef = SelectionFieldLike(connection, QStringLiteral("HR_WA"), QStringLiteral("Description"));
+    const TFieldDef typeDef = SelectionFieldLike(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType"));
+    const TFieldDef codeDef = SelectionFieldLike(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PICode"));
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header")), piTypes = TMemDataSet::New(QStringLiteral("PIType")),
+                         piCodes = TMemDataSet::New(QStringLiteral("PICode"));
+    for (int i = 1; i <= kSummaryColumns; ++i) {
+        const QString name = QStringLiteral("C%1").arg(i);
+        for (auto [ds, like] : { std::pair { main, amountDef }, std::pair { header, captionDef }, std::pair { piTypes, typeDef },
+                 std::pair { piCodes, codeDef } }) {
+            like.Name = name;
+            ds->AddField(like);
+        }
+    }
+    const int firstCell = 9;
+    // Main's grouping fields come in the order of kSummaryGroups.
+    std::vector<int> groupField;
+    for (const QString& g : groups)
+        groupField.push_back(int(std::find_if(std::begin(kSummaryGroups), std::end(kSummaryGroups), [&](const auto& k) { return g == QLatin1String(k.first); })
+            - std::begin(kSummaryGroups)));
+    for (int g = 0; g < int(pivot.Groups().size()); ++g) {
+        main->Append();
+        const QStringList& key = pivot.Groups()[size_t(g)];
+        for (int i = 0; i < int(groups.size()); ++i)
+            main->SetValue(groupField[size_t(i)], key[i]);
+        for (int c = 0; c < int(columns.size()); ++c)
+            if (const Currency* cell = pivot.Cell(g, columns[size_t(c)]))
+                main->SetValue(firstCell + c, *cell);
+        main->Post();
+    }
+    SortBySortBy(main);
+
+    // 9.
+    header->Append();
+    piTypes->Append();
+    piCodes->Append();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const TPivotColumn& column = columns[size_t(c)];
+        piTypes->SetValue(c, column.PIType);
+        piCodes->SetValue(c, column.PICode);
+        header->SetValue(c, column.PICode.isEmpty() ? SummaryCaption(column.PIType) : column.PICode);
+    }
+    header->Post();
+    piTypes->Post();
+    piCodes->Post();
+
+    // 10. The item codes and, per pay year of the runs, the tax items (the
+    // first alias of an id wins).
+    const IMemDataSetPtr descriptions = TMemDataSet::New(QStringLiteral("PICodeDescription"));
+    descriptions->AddField(typeDef);
+    descriptions->AddField(codeDef);
+    {
+        TFieldDef d = captionDef;
+        d.Name = QStringLiteral("Description");
+        descriptions->AddField(d);
+    }
+    for (const auto& [type, table] : { std::pair { "WA", "HR_WA" }, std::pair { "AL", "PR_AL" }, std::pair { "OT", "PR_OT" },
+             std::pair { "CO", "PR_CO" }, std::pair { "CL", "PR_CL" }, std::pair { "DE", "PR_DE" } })
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Description FROM %1 ORDER BY Code").arg(QLatin1String(table)));
+             !rows->Eof(); rows->Next()) {
+            descriptions->Append();
+            descriptions->SetValue(0, QString::fromLatin1(type));
+            descriptions->SetValue(1, rows->Field(0)->AsString());
+            descriptions->SetValue(2, rows->Field(1)->AsString());
+            descriptions->Post();
+        }
+    QList<int> years;
+    for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT PayYear FROM %1").arg(T_Process)); !rows->Eof(); rows->Next())
+        if (!rows->Field(0)->IsNull() && !years.contains(rows->Field(0)->AsInteger()))
+            years << rows->Field(0)->AsInteger();
+    for (const auto& [type, list] : { std::pair { "TB", &TMY_Payroll_TaxItem::GetTaxBenefitXML }, std::pair { "TD", &TMY_Payroll_TaxItem::GetTaxDeductionXML } }) {
+        std::set<QString> added;
+        for (int year : years) {
+            const IXMLTaxitemsTypePtr items = list(year);
+            for (int i = 0; i < items->Count(); ++i) {
+                const IXMLTaxitemTypePtr item = items->Get_Taxitem(i);
+                if (!added.insert(item->Get_Id()).second)
+                    continue;
+                descriptions->Append();
+                descriptions->SetValue(0, QString::fromLatin1(type));
+                descriptions->SetValue(1, item->Get_Id());
+                descriptions->SetValue(2, item->Get_Alias());
+                descriptions->Post();
+            }
+        }
+    }
+    descriptions->First();
+
+    // 12.-14. Publish. "Main2" and its kin are the same rows: the templates
+    // that read both see one table, which is not kept twice.
+    const IMemDataSetPtr employee = FEmployeeDP->GetDataItems().Get(QStringLiteral("Main"));
+    TDataItems& items = GetDataItems();
+    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Header"), header);
+    items.Add(QStringLiteral("PIType"), piTypes);
+    items.Add(QStringLiteral("PICode"), piCodes);
+    items.Add(QStringLiteral("PICodeDescription"), descriptions);
+    PublishParams();
+    items.Add(QStringLiteral("Main2"), main);
+    items.Add(QStringLiteral("Header2"), header);
+    items.Add(QStringLiteral("PIType2"), piTypes);
+    items.Add(QStringLiteral("PICode2"), piCodes);
+    const IDataSourcePtr source = GetMainDataSource();
+    LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
+    items.Add(QStringLiteral("Employee"), employee);
+    for (const auto& [field, table] : { std::pair { "Branch", "HR_BRANCH" }, std::pair { "Department", "HR_DEPARTMENT" },
+             std::pair { "HRGroup", "HR_GROUP" }, std::pair { "Category", "HR_CATEGORY" }, std::pair { "Project", "HR_PROJECT" },
+             std::pair { "Job", "HR_JOB" }, std::pair { "Task", "HR_TASK" } }) {
+        const IMemDataSetPtr ds = TTableToMemDS::New(connection, QLatin1String(table));
+        LinkDetail(ds, source, QLatin1String(field), QStringLiteral("Code"));
+        items.Add(QLatin1String(field), ds);
+    }
+    items.Add(QStringLiteral("Process"), TTableToMemDS::New(connection, QStringLiteral("PT_PROCESS"), T_Process, QStringLiteral("PRKey")));
+}

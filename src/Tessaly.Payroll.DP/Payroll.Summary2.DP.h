@@ -1,0 +1,85 @@
+#pragma once
+// The payroll summary: the totals of the pay items of the chosen pay runs
+// ("PRKey", empty = every run) as a cross table, one row per group of the
+// fields named in "GroupBy", one column per pay item (type and code) in
+// the fixed order of the types (PISeq). Grouped by project, job or task,
+// the stored per-employee totals cannot be split, so gross pay, gross
+// deduction, gross net pay and net pay are recomputed from each group's
+// items. The layout has 800 columns: items beyond them are left out and
+// named in the parameter "Warning".
+//
+// The general summary shows every type but the remuneration bases and the
+// parts of the employee EPF; each member shows its own types only.
+
+#include "Payroll.Selection.DP.h"
+
+class TDP_PayrollSummary2 : public TDP_PayrollSelection {
+public:
+    // "All process selected", the run's description, or "%d process selected".
+    QString GetTitle() override;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    // The HRDF levy of every month waiting for it, committed before the
+    // reads, which then see it.
+    void WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+    // The item types of a member; none: every type but the excluded ones.
+    virtual QStringList GetPITypes() const { return {}; }
+
+private:
+    QString T_Process;
+    // Held while its "Employee" dataset is published.
+    IDataProcessorPtr FEmployeeDP;
+};
+
+class TDP_PayrollSummary2_Wages : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("WA") }; }
+};
+class TDP_PayrollSummary2_Allowance : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("AL") }; }
+};
+class TDP_PayrollSummary2_Overtime : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("OT") }; }
+};
+class TDP_PayrollSummary2_Commission : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("CO") }; }
+};
+class TDP_PayrollSummary2_Claim : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("CL") }; }
+};
+class TDP_PayrollSummary2_PaidLeave : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("PL") }; }
+};
+class TDP_PayrollSummary2_Deduction : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("DE") }; }
+};
+class TDP_PayrollSummary2_UnpaidLeave : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("UL") }; }
+};
+class TDP_PayrollSummary2_TaxBenefit : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("TB") }; }
+};
+class TDP_PayrollSummary2_TaxDeduction : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override { return { QStringLiteral("TD") }; }
+};
+class TDP_PayrollSummary2_Contribution : public TDP_PayrollSummary2 {
+protected:
+    QStringList GetPITypes() const override
+    {
+        return { QStringLiteral("EE"), QStringLiteral("ER"), QStringLiteral("SE"), QStringLiteral("SR"), QStringLiteral("IE"), QStringLiteral("IR"),
+            QStringLiteral("PC"), QStringLiteral("PA"), QStringLiteral("PB"), QStringLiteral("PD"), QStringLiteral("WH"), QStringLiteral("HR") };
+    }
+};
