@@ -21,8 +21,9 @@ QString PayslipTemplateText()
     <text x="0" y="0" w="30" h="6">Employee</text>
     <text x="30" y="0" w="60" h="6" field="Main.Employee"/>
     <text x="95" y="0" w="30" h="6">Pay Period</text>
-    <text x="125" y="0" w="15" h="6" align="right" field="Process.PayMonth" pattern="00"/>
-    <text x="140" y="0" w="20" h="6" field="Process.PayYear" pattern="0000"/>
+    <text x="125" y="0" w="8" h="6" field="Process.PayMonth" pattern="00"/>
+    <text x="133" y="0" w="4" h="6">/</text>
+    <text x="137" y="0" w="20" h="6" field="Process.PayYear" pattern="0000"/>
     <text x="0" y="6" w="30" h="6">Name</text>
     <text x="30" y="6" w="156" h="6" size="11" bold="true" field="Employee.Name"/>
     <text x="0" y="12" w="30" h="6">Department</text>
