@@ -23,6 +23,7 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
+#include "Payroll.Setup.FormSets.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.Access.h"
 #include "Report.Dialogs.h"
@@ -223,4 +224,26 @@ TEST_F(PayslipPrint, TheLastFolderIsKeptPerCompany)
     EXPECT_EQ(TDBRegistryFolder(Seed->Connect()).Read(), chosen.path());
     EXPECT_EQ(TDBRegistry(Seed->Db).Get(QStringLiteral("default.directory")), chosen.path());
     EXPECT_TRUE(TDBRegistry(Seed->Db).Get(QStringLiteral("no.such.key")).isEmpty());
+}
+
+// A pay sheet prints the payslip of its run through its setup's print
+// command, with the values the screen keeps; the clerk's right is checked.
+TEST_F(PayslipPrint, APaySheetPrintsItsPayslipWithTheScreensValues)
+{
+    const auto params = TCatalog_Values::New();
+    params->Add(QStringLiteral("PRKey"), TValueInt64::New(Run));
+    const TFormSetDocumentSetup sheet = TSetup_PaySheet::NewPaySheet(2024, params);
+    const auto broker = TDataProcessorBroker::New(Seed->Db);
+    EXPECT_THROW(sheet.Print.Execute(broker, Clerk({})), EDataProcessorAccessDenied);
+    // The screen moves to one employee: the print reads the values then.
+    const IValueListPtr one = TValueList::New();
+    one->Add(TValueString::New(QStringLiteral("E002")));
+    params->Add(QStringLiteral("Employee"), one);
+    const IDataProcessorPtr dp = sheet.Print.Execute(broker, Clerk({ { QString::fromUtf16(ar_Print_Pay_Slip), 1 } }));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    ASSERT_EQ(main->RecordCount(), 1);
+    main->First();
+    EXPECT_EQ(main->FieldByName(QStringLiteral("Employee"))->AsString(), "E002");
+    TReportRenderer renderer(TReportTemplates::Get(sheet.Print.ReportID), dp->GetDataItems());
+    EXPECT_EQ(renderer.PageCount(), 1);
 }
