@@ -10,10 +10,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
 
 #include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
+#include "Form.Factory.h"
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -246,4 +249,41 @@ TEST_F(PayslipPrint, APaySheetPrintsItsPayslipWithTheScreensValues)
     EXPECT_EQ(main->FieldByName(QStringLiteral("Employee"))->AsString(), "E002");
     TReportRenderer renderer(TReportTemplates::Get(sheet.Print.ReportID), dp->GetDataItems());
     EXPECT_EQ(renderer.PageCount(), 1);
+}
+
+// The parameter set the payslip's form builds anew at each request.
+TEST_F(PayslipPrint, TheParameterFormSendsWhatIsTickedInTheListsOrder)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Payroll.Payslip.PF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* pf = dynamic_cast<IReportParamForm*>(form.get());
+    ASSERT_TRUE(pf);
+    const auto value = [&](const char* name) -> IValuePtr {
+        for (const auto& [n, v] : pf->GetDataParams())
+            if (n == QLatin1String(name))
+                return v;
+        return nullptr;
+    };
+    TDataProcessorParams sent;
+    for (const auto& [n, v] : pf->GetDataParams())
+        sent.Add(n, v);
+    EXPECT_TRUE(sent.AsCodes(QStringLiteral("PayType")).isEmpty());
+    EXPECT_TRUE(sent.AsString(QStringLiteral("SortBy")).isEmpty());
+    EXPECT_EQ(sent.AsInt64(QStringLiteral("PRKey")), 0);
+    EXPECT_EQ(sent.AsString(QStringLiteral("Message")), "Notes: ");
+    for (const char* list : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+        EXPECT_TRUE(value(list)) << list;
+
+    auto* sort = form->findChild<QListWidget*>(QStringLiteral("edSort"));
+    ASSERT_TRUE(sort);
+    sort->item(0)->setCheckState(Qt::Checked);
+    sort->item(1)->setCheckState(Qt::Checked);
+    const auto boxes = form->findChildren<QCheckBox*>();
+    for (QCheckBox* box : boxes)
+        box->setChecked(box->text() != QLatin1String("Cheque"));
+    TDataProcessorParams ticked;
+    for (const auto& [n, v] : pf->GetDataParams())
+        ticked.Add(n, v);
+    EXPECT_EQ(ticked.AsString(QStringLiteral("SortBy")), "Employee;Name");
+    EXPECT_EQ(ticked.AsCodes(QStringLiteral("PayType")), (QStringList { "1", "3" }));
 }
