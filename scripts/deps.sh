@@ -20,6 +20,9 @@ packages=(
   # The window's smoke test runs the program on a virtual X display
   # (xvfb-run needs xauth); screenshots are drawn with these fonts.
   xvfb xauth fonts-dejavu-core
+  # Reports: their PDFs are checked with the poppler tools, and the names
+  # they print come in Latin, Chinese and Tamil script.
+  poppler-utils fonts-wqy-microhei fonts-lohit-taml
 )
 
 missing=()

@@ -65,6 +65,15 @@ public:
     // The document of the form ID, activated or made; nothing, after a
     // notice, when no package serves the ID.
     virtual QWidget* OpenDocument(const QString& formId) = 0;
+    // Shows a window made elsewhere (a report window) as the document of an
+    // ID, which takes it; nothing (the caller keeps the window) where the
+    // program shows no documents.
+    virtual QWidget* AddDocument(const QString& formId, QWidget* form)
+    {
+        (void)formId;
+        (void)form;
+        return nullptr;
+    }
 };
 using IAppDocumentsPtr = std::shared_ptr<IAppDocuments>;
 
@@ -75,6 +84,10 @@ public:
     {
     }
     QWidget* OpenDocument(const QString& formId) override { return FHost ? FHost->Open(formId) : nullptr; }
+    QWidget* AddDocument(const QString& formId, QWidget* form) override
+    {
+        return FHost ? FHost->Add(formId, form) : nullptr;
+    }
 
 private:
     QPointer<TMDIDocumentHost> FHost;

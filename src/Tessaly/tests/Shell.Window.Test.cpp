@@ -181,10 +181,15 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
     EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
     for (QToolButton* tile : window->HomeTiles()) {
         const auto before = dialogs->Texts().size();
+        const int documents = window->Documents().Documents().size();
         EXPECT_NO_THROW(tile->click()) << tile->text().toStdString();
+        TOffscreenKit::ProcessEvents();
         const QStringList told = dialogs->Texts().mid(before);
-        EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
-            << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
+        if (window->Documents().Documents().size() > documents)
+            EXPECT_TRUE(told.isEmpty()) << tile->text().toStdString() << ": " << told.join(" | ").toStdString(); // a screen opened (the payslip)
+        else
+            EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
+                << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
     }
     EXPECT_EQ(window->HomeTiles().size(), 12);
 

@@ -1,0 +1,183 @@
+#include "Report.Dialogs.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <atomic>
+
+#include "App.Session.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+
+namespace {
+class TProgressTextDialogSink final : public IProgressSink {
+public:
+    explicit TProgressTextDialogSink(TProgressTextDialog* dialog) : FDialog(dialog) {}
+    void Begin(const QString& caption) override { emit FDialog->LineAdded(caption); }
+    void SetText(const QString& text) override { emit FDialog->LineAdded(text); }
+    void End() override {}
+
+private:
+    TProgressTextDialog* FDialog;
+};
+
+bool ProgressDialogHasUser()
+{
+    return QApplication::platformName() != QLatin1String("offscreen") && !std::dynamic_pointer_cast<TScriptedDialogs>(TDialogs::Current());
+}
+} // namespace
+
+TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    FList = new QListWidget(this);
+    layout->addWidget(FList, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) {
+        FList->addItem(line);
+        FList->scrollToBottom();
+    });
+    resize(520, 360);
+}
+
+void TProgressTextDialog::Execute(const TProc& proc)
+{
+    std::exception_ptr failure;
+    QString message;
+    std::atomic<bool> done { false };
+    TProgressTextDialogSink sink(this);
+    QThread* worker = QThread::create([&] {
+        try {
+            proc(sink);
+        } catch (const std::exception& e) {
+            failure = std::current_exception();
+            message = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    worker->start();
+    // The lines come as queued calls of this thread's loop; keep it turning
+    // until the work is over, then take the last ones.
+    while (!worker->wait(20))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    delete worker;
+    if (failure) {
+        FList->addItem(message.isEmpty() ? QStringLiteral("The operation failed") : message);
+        std::rethrow_exception(failure);
+    }
+}
+
+QStringList TProgressTextDialog::Lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < FList->count(); ++i)
+        lines << FList->item(i)->text();
+    return lines;
+}
+
+QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc)
+{
+    TProgressTextDialog dialog(caption, QApplication::activeWindow());
+    const bool user = ProgressDialogHasUser();
+    if (user)
+        dialog.show();
+    try {
+        dialog.Execute(proc);
+    } catch (...) {
+        if (user)
+            dialog.exec();
+        throw;
+    }
+    if (user)
+        dialog.exec();
+    return dialog.Lines();
+}
+
+QString TProgressTextDialog::SavedLine(int successCount, int errorCount, const QString& path)
+{
+    if (errorCount > 0)
+        return QStringLiteral("File saved with %1 failure(s): %2").arg(errorCount).arg(path);
+    if (successCount == 0)
+        return QStringLiteral("Nothing was written.");
+    return QStringLiteral("File saved successfully.");
+}
+
+int TListBoxDialog::Choose(const QString& caption, const QStringList& items)
+{
+    const IDialogServicePtr dialogs = TDialogs::Current();
+    if (!dialogs)
+        return -1;
+    return dialogs->Choose(caption, caption, items);
+}
+
+QString TFolderPicker::DefaultFolder(const QString& stored)
+{
+    if (!stored.trimmed().isEmpty() && QFileInfo(stored).isDir())
+        return stored;
+    return QDir::homePath();
+}
+
+QString TFolderPicker::Choose(const QString& caption, const QString& start)
+{
+    const QString from = DefaultFolder(start);
+    if (const auto scripted = std::dynamic_pointer_cast<TScriptedDialogs>(TDialogs::Current()))
+        return scripted->ChooseFile(caption, QString(), false);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, from);
+}
+
+QString TFolderPicker::Checked(const QString& folder)
+{
+    if (folder.trimmed().isEmpty())
+        throw EUserError(QStringLiteral("Choose a folder to save in"));
+    if (!QFileInfo(folder).isDir())
+        throw EUserError(QStringLiteral("The folder \"%1\" does not exist").arg(folder));
+    return folder;
+}
+
+TDBRegistry::TDBRegistry(IDBConnectionPtr connection)
+    : FConnection(std::move(connection))
+{
+}
+
+QString TDBRegistry::Get(const QString& key) const
+{
+    const IDSPtr row = FConnection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { key });
+    return row->Eof() ? QString() : row->Field(0)->AsString();
+}
+
+void TDBRegistry::Set(const QString& key, const QString& value)
+{
+    FConnection->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, ?, 0) MATCHING (RName)"),
+        { key, value });
+}
+
+TDBRegistryFolder::TDBRegistryFolder(IDBConnectionPtr connection)
+    : FConnection(std::move(connection))
+{
+    if (!FConnection)
+        if (const auto broker = TAppSession::Broker())
+            FConnection = broker->GetConnection();
+}
+
+QString TDBRegistryFolder::Read() const
+{
+    return TFolderPicker::DefaultFolder(FConnection ? TDBRegistry(FConnection).Get(QLatin1String(Key)) : QString());
+}
+
+void TDBRegistryFolder::Write(const QString& folder)
+{
+    if (FConnection && !folder.trimmed().isEmpty())
+        TDBRegistry(FConnection).Set(QLatin1String(Key), folder);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The services the write dialogs build on: a modal dialog that runs one
+// procedure off the GUI thread and shows the lines it reports as they come,
+// a single-choice list, a folder picker and the company's registry of
+// per-database texts ("default.directory": the folder the write dialogs
+// last used).
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QDialog>
+#include <functional>
+
+#include "DB.Intf.h"
+#include "Progress.h"
+
+class QListWidget;
+
+// The dialog's sink: texts and captions reach the list in order, from any
+// thread.
+class TProgressTextDialog : public QDialog {
+    Q_OBJECT
+public:
+    using TProc = std::function<void(IProgressSink& sink)>;
+
+    explicit TProgressTextDialog(const QString& caption, QWidget* parent = nullptr);
+    // Runs the procedure on a worker thread while the dialog shows its
+    // lines; answers when the procedure has ended. What the procedure raised
+    // is shown as the last line and raised again here.
+    void Execute(const TProc& proc);
+    QStringList Lines() const;
+
+    // A dialog made, run and kept open until the user closes it (at once
+    // where no user is: offscreen tests, the scripted dialog service).
+    // Answers the lines shown.
+    static QStringList Run(const QString& caption, const TProc& proc);
+
+    // The line a write dialog adds after its file is saved: the success
+    // line only when the writer reported no failure.
+    static QString SavedLine(int successCount, int errorCount, const QString& path);
+
+signals:
+    void LineAdded(const QString& line);
+
+private:
+    QListWidget* FList;
+};
+
+// A single choice from a list: the index chosen, or -1 when cancelled. The
+// dialog service's scripted answer stands in for the user in tests.
+class TListBoxDialog {
+public:
+    static int Choose(const QString& caption, const QStringList& items);
+};
+
+class TFolderPicker {
+public:
+    // The folder the user picked, starting at the folder given (the user's
+    // home when it is empty or gone), or an empty text when cancelled. The
+    // dialog service's file answer stands in for the user in tests.
+    static QString Choose(const QString& caption, const QString& start);
+    // Where a save goes: an empty or missing folder is refused
+    // (EUserError), never read as the working directory.
+    static QString Checked(const QString& folder);
+    // The folder a write dialog starts at: the stored one, else the home.
+    static QString DefaultFolder(const QString& stored);
+};
+
+// Per-database texts by key in SY_REGISTRY; absent reads as "".
+class TDBRegistry {
+public:
+    explicit TDBRegistry(IDBConnectionPtr connection);
+    QString Get(const QString& key) const;
+    void Set(const QString& key, const QString& value);
+
+private:
+    IDBConnectionPtr FConnection;
+};
+
+// "default.directory" of the open company (through the signed-in broker):
+// read when a write form is made, written when the user confirmed a folder.
+class TDBRegistryFolder {
+public:
+    static constexpr const char* Key = "default.directory";
+    explicit TDBRegistryFolder(IDBConnectionPtr connection = nullptr);
+    // The stored folder, else the user's home.
+    QString Read() const;
+    void Write(const QString& folder);
+
+private:
+    IDBConnectionPtr FConnection;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Draws a template over a data processor's datasets, page by page. The same
+// drawing goes to a PDF (a file or bytes: QPdfWriter), a printer (QPrinter)
+// or a page image for the preview. Pages go to the device as they are drawn
+// and nothing of a drawn page is kept, so a run of ten thousand payslips
+// costs the memory of one page.
+
+#include <QtGui/QImage>
+#include <functional>
+
+#include "DP.Intf.h"
+#include "Report.Template.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+class TReportRenderer {
+public:
+    TReportRenderer(TReportTemplate aTemplate, TDataItems& items);
+
+    // The master rows to print (from 0, in this order); every row when none
+    // are given.
+    void SetRows(std::vector<int> rows) { FRows = std::move(rows); }
+
+    // Draws every page onto a paged device (its page size and resolution set
+    // by the caller, margins none); answers the number of pages.
+    int Print(QPagedPaintDevice& device);
+    // The pages a print makes.
+    int PageCount();
+    // One page (from 0) drawn at a resolution; a null image when there is no
+    // such page.
+    QImage PageImage(int page, int dpi = 100);
+
+    // The whole report as the bytes of an A4 PDF.
+    QByteArray PdfBytes();
+    // A4 PDF into a file, written as it is drawn; raises EInOutError-like
+    // EUserError when the file cannot be written.
+    int WritePdf(const QString& path);
+
+    // The text a field item shows for the current rows.
+    QString FieldText(const QString& field, const QString& display, const QString& pattern) const;
+
+private:
+    // Lays the pages out; each new page asks the callback for its painter
+    // (none: the page is laid out but not drawn).
+    int Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi);
+
+    TReportTemplate FTemplate;
+    TDataItems& FItems;
+    std::vector<int> FRows;
+};
+
+// Sets a paged device to the template's page: A4 (or "Letter"), portrait,
+// no margins, the resolution given.
+void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& aTemplate);

@@ -1,0 +1,132 @@
+#include "Report.Service.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QWidget>
+
+#include "DP.Catalog.h"
+#include "Export.File.h"
+#include "Export.Save.h"
+#include "Form.Factory.h"
+#include "Report.Access.h"
+#include "Report.Render.h"
+
+QStringList TReportBatchResult::Lines() const
+{
+    QStringList lines;
+    for (const QString& f : Written)
+        lines << QStringLiteral("Written: %1").arg(f);
+    if (!Ok())
+        lines << QStringLiteral("Failed at %1: %2").arg(FailedAt, Error);
+    else
+        lines << QStringLiteral("%1 file(s) written.").arg(Written.size());
+    return lines;
+}
+
+IDataProcessorPtr TReportService::NewDataProcessor(const QString& key, const TAccessRight& access)
+{
+    TDataProcessorRights::Check(key, access);
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+    if (!dp)
+        throw EUserError(QStringLiteral("Data processor %1 is not registered").arg(key));
+    return dp;
+}
+
+void TReportService::SetParams(IDataProcessor& processor, const std::vector<std::pair<QString, IValuePtr>>& params)
+{
+    for (const auto& [name, value] : params)
+        processor.GetParams().Set(name, value);
+}
+
+TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder)
+{
+    TReportBatchResult result;
+    if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
+        result.Error = QStringLiteral("The folder \"%1\" does not exist").arg(folder);
+        return result;
+    }
+    const IMemDataSetPtr master = items.Get(aTemplate.Master);
+    std::vector<std::pair<QString, std::vector<int>>> groups;
+    for (int row = 0; row < master->RecordCount(); ++row) {
+        master->SetRecNo(row);
+        const QString value = master->FieldByName(splitField)->AsString();
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == value; });
+        if (it == groups.end())
+            groups.push_back({ value, { row } });
+        else
+            it->second.push_back(row);
+    }
+    for (const auto& [value, rows] : groups) {
+        const QString name = BareFileName(value + QStringLiteral(".pdf"));
+        try {
+            TReportRenderer renderer(aTemplate, items);
+            renderer.SetRows(rows);
+            result.Written << QFileInfo(SaveExportFile(folder, name, renderer.PdfBytes())).fileName();
+        } catch (const std::exception& e) {
+            result.FailedAt = value;
+            result.Error = QString::fromUtf8(e.what());
+            break;
+        }
+    }
+    return result;
+}
+
+TReportRun::TReportRun(IReportSetupPtr setup, TCatalog_ValuesPtr opening)
+    : FSetup(std::move(setup))
+    , FOpening(std::move(opening))
+{
+}
+
+QWidget* TReportRun::ParamForm()
+{
+    if (!FParamMade) {
+        FParamMade = true;
+        if (!FSetup->ParamFormID().isEmpty()) {
+            FParamForm = TFormFactoryCatalog::New(FSetup->ParamFormID(), nullptr);
+            if (!FParamForm)
+                throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup->ParamFormID()));
+            if (auto* v = dynamic_cast<IReportOpeningValues*>(FParamForm); v && FOpening)
+                v->VisitCatalogIntf(FOpening);
+        }
+    }
+    return FParamForm;
+}
+
+QWidget* TReportRun::DataForm()
+{
+    if (!FDataMade) {
+        FDataMade = true;
+        if (!FSetup->DataFormID().isEmpty()) {
+            FDataForm = TFormFactoryCatalog::New(FSetup->DataFormID(), nullptr);
+            if (!FDataForm)
+                throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup->DataFormID()));
+        }
+    }
+    return FDataForm;
+}
+
+IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    QWidget* pf = ParamForm();
+    if (auto* provider = dynamic_cast<IReportSetupProvider*>(pf))
+        provider->OnGetReportSetup(FSetup);
+    if (FSetup->DataProcessorID().isEmpty())
+        throw EUserError(QStringLiteral("The report names no data processor"));
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(FSetup->DataProcessorID(), access);
+    if (auto* params = dynamic_cast<IReportParamForm*>(pf))
+        TReportService::SetParams(*dp, params->GetDataParams());
+    else if (FOpening)
+        for (int i = 0; i < dp->GetParams().Count(); ++i)
+            if (FOpening->Contains(dp->GetParams().Name(i)))
+                dp->GetParams().Set(dp->GetParams().Name(i), FOpening->Get(dp->GetParams().Name(i)));
+    dp->Execute(broker);
+    FProcessor = dp;
+    if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
+        df->Visit_DataProcessor(dp);
+    return dp;
+}
+
+TReportTemplate TReportRun::Template() const
+{
+    return TReportTemplates::Get(FSetup->ReportID());
+}

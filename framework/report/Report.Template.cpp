@@ -1,0 +1,157 @@
+#include "Report.Template.h"
+
+#include <QtXml/QDomDocument>
+#include <map>
+#include <mutex>
+
+namespace {
+qreal TemplateNumber(const QDomElement& e, const char* name, qreal fallback = 0)
+{
+    const QString text = e.attribute(QLatin1String(name));
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const qreal v = text.toDouble(&ok);
+    if (!ok)
+        throw EReportTemplateError(QStringLiteral("Report template: \"%1\" of <%2> on line %3 is not a number")
+                                       .arg(QLatin1String(name), e.tagName())
+                                       .arg(e.lineNumber()));
+    return v;
+}
+
+bool TemplateFlag(const QDomElement& e, const char* name)
+{
+    return e.attribute(QLatin1String(name)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+TReportItem TemplateItem(const QDomElement& e)
+{
+    TReportItem item;
+    const QString tag = e.tagName();
+    if (tag == QLatin1String("line")) {
+        item.ItemKind = TReportItem::Kind::Line;
+        item.X = TemplateNumber(e, "x1");
+        item.Y = TemplateNumber(e, "y1");
+        item.W = TemplateNumber(e, "x2");
+        item.H = TemplateNumber(e, "y2");
+        return item;
+    }
+    if (tag != QLatin1String("text") && tag != QLatin1String("box"))
+        throw EReportTemplateError(QStringLiteral("Report template: unknown item <%1> on line %2").arg(tag).arg(e.lineNumber()));
+    item.ItemKind = tag == QLatin1String("box") ? TReportItem::Kind::Box : TReportItem::Kind::Text;
+    item.X = TemplateNumber(e, "x");
+    item.Y = TemplateNumber(e, "y");
+    item.W = TemplateNumber(e, "w");
+    item.H = TemplateNumber(e, "h");
+    item.Text = e.text();
+    item.Field = e.attribute(QStringLiteral("field"));
+    item.Display = e.attribute(QStringLiteral("display"));
+    item.Pattern = e.attribute(QStringLiteral("pattern"));
+    item.Size = TemplateNumber(e, "size");
+    item.Bold = TemplateFlag(e, "bold");
+    const QString align = e.attribute(QStringLiteral("align"));
+    item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (!item.Field.isEmpty() && !item.Field.contains(u'.'))
+        throw EReportTemplateError(QStringLiteral("Report template: field \"%1\" on line %2 names no dataset").arg(item.Field).arg(e.lineNumber()));
+    return item;
+}
+
+struct TReportTemplateStore {
+    std::mutex Lock;
+    std::map<QString, QString> Texts;
+};
+TReportTemplateStore& ReportTemplateStore()
+{
+    static TReportTemplateStore s;
+    return s;
+}
+} // namespace
+
+TReportTemplate TReportTemplate::Parse(const QString& xml)
+{
+    QDomDocument doc;
+    QString message;
+    int line = 0, column = 0;
+    if (!doc.setContent(xml, &message, &line, &column))
+        throw EReportTemplateError(QStringLiteral("Report template: %1 on line %2").arg(message).arg(line));
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("report"))
+        throw EReportTemplateError(QStringLiteral("Report template: the root element is <%1>, not <report>").arg(root.tagName()));
+    TReportTemplate t;
+    t.Name = root.attribute(QStringLiteral("name"));
+    t.PageSize = root.attribute(QStringLiteral("page"), t.PageSize);
+    t.Margin = TemplateNumber(root, "margin", t.Margin);
+    t.Font = root.attribute(QStringLiteral("font"), t.Font);
+    t.FontSize = TemplateNumber(root, "size", t.FontSize);
+    t.Master = root.attribute(QStringLiteral("master"), t.Master);
+    t.PagePerRecord = TemplateFlag(root, "pagePerRecord");
+    for (QDomElement b = root.firstChildElement(QStringLiteral("band")); !b.isNull(); b = b.nextSiblingElement(QStringLiteral("band"))) {
+        TReportBand band;
+        static const std::pair<const char*, TReportBand::Kind> kinds[] = { { "page", TReportBand::Kind::Page },
+            { "master", TReportBand::Kind::Master }, { "detail", TReportBand::Kind::Detail }, { "pairs", TReportBand::Kind::Pairs },
+            { "footer", TReportBand::Kind::Footer } };
+        const QString kind = b.attribute(QStringLiteral("kind"));
+        bool known = false;
+        for (const auto& [name, k] : kinds)
+            if (kind == QLatin1String(name)) {
+                band.BandKind = k;
+                known = true;
+            }
+        if (!known)
+            throw EReportTemplateError(QStringLiteral("Report template: unknown band kind \"%1\" on line %2").arg(kind).arg(b.lineNumber()));
+        band.DataSet = b.attribute(QStringLiteral("dataset"));
+        if (band.BandKind == TReportBand::Kind::Detail && band.DataSet.isEmpty())
+            throw EReportTemplateError(QStringLiteral("Report template: the detail band on line %1 names no dataset").arg(b.lineNumber()));
+        band.Height = TemplateNumber(b, "height");
+        band.Columns = std::max(1, int(TemplateNumber(b, "columns", 2)));
+        band.SkipZero = TemplateFlag(b, "skipZero");
+        band.Display = b.attribute(QStringLiteral("display"));
+        for (QDomElement e = b.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1String("pair")) {
+                const QString field = e.attribute(QStringLiteral("field"));
+                if (!field.contains(u'.'))
+                    throw EReportTemplateError(QStringLiteral("Report template: field \"%1\" on line %2 names no dataset").arg(field).arg(e.lineNumber()));
+                band.Pairs.push_back({ e.attribute(QStringLiteral("caption")), field });
+            } else
+                band.Items.push_back(TemplateItem(e));
+        }
+        t.Bands.push_back(std::move(band));
+    }
+    return t;
+}
+
+void TReportTemplates::Register(const QString& reportID, const QString& xml)
+{
+    TReportTemplate::Parse(xml); // a broken template fails where it is shipped, not when printed
+    auto& s = ReportTemplateStore();
+    std::lock_guard g(s.Lock);
+    s.Texts[reportID.toUpper()] = xml;
+}
+
+void TReportTemplates::UnRegister(const QString& reportID)
+{
+    auto& s = ReportTemplateStore();
+    std::lock_guard g(s.Lock);
+    s.Texts.erase(reportID.toUpper());
+}
+
+bool TReportTemplates::Contains(const QString& reportID)
+{
+    auto& s = ReportTemplateStore();
+    std::lock_guard g(s.Lock);
+    return s.Texts.count(reportID.toUpper()) != 0;
+}
+
+TReportTemplate TReportTemplates::Get(const QString& reportID)
+{
+    QString text;
+    {
+        auto& s = ReportTemplateStore();
+        std::lock_guard g(s.Lock);
+        const auto it = s.Texts.find(reportID.toUpper());
+        if (it == s.Texts.end())
+            throw EReportTemplateError(QStringLiteral("No report template is filed under %1").arg(reportID));
+        text = it->second;
+    }
+    return TReportTemplate::Parse(text);
+}

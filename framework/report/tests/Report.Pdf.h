@@ -1,0 +1,39 @@
+#pragma once
+// Reading a PDF back with the poppler tools, as a user's viewer would.
+
+#include <QtCore/QProcess>
+#include <QtCore/QStringList>
+
+namespace ReportPdf {
+// The tool's standard output; an empty text when it cannot run.
+inline QString Tool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+inline QString Text(const QString& path)
+{
+    return Tool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+}
+inline QString Info(const QString& path)
+{
+    return Tool(QStringLiteral("pdfinfo"), { path });
+}
+// The number of pages pdfinfo counts; -1 when unreadable.
+inline int Pages(const QString& path)
+{
+    for (const QString& line : Info(path).split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+// The rows of pdffonts after its two heading lines.
+inline QStringList Fonts(const QString& path)
+{
+    QStringList rows = Tool(QStringLiteral("pdffonts"), { path }).split(u'\n', Qt::SkipEmptyParts);
+    return rows.mid(2);
+}
+} // namespace ReportPdf

@@ -1,0 +1,255 @@
+// The report framework over datasets made in memory: templates refused with
+// the line at fault, a listing drawn into a real PDF and read back as a
+// viewer reads it, the access check of processors run by key, batch export
+// that stops cleanly, and the write dialogs' services.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <QtWidgets/QApplication>
+
+#include "DB.FieldDefs.h"
+#include "DB.MemDataSet.h"
+#include "Dialog.Service.h"
+#include "Offscreen.Kit.h"
+#include "Options.h"
+#include "Report.Access.h"
+#include "Report.Dialogs.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Service.h"
+
+namespace {
+const char* const kListing = R"(<report name="Listing" page="A4" margin="10" master="Main">
+  <band kind="page" height="12">
+    <text x="0" y="0" w="190" h="8" size="12" bold="true">Employee Listing</text>
+  </band>
+  <band kind="master" height="6">
+    <text x="0" y="0" w="30" h="6" field="Main.Employee"/>
+    <text x="30" y="0" w="100" h="6" field="Main.Name"/>
+    <text x="140" y="0" w="50" h="6" field="Main.Amount" display="PayrollValueDisplayFormat" align="right"/>
+  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="190" h="6" align="center">End of page</text>
+  </band>
+</report>)";
+
+// Employees E01.. with an amount each; the second one's is negative.
+IMemDataSetPtr ListingRows(int count)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100),
+        NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2) });
+    for (int i = 1; i <= count; ++i) {
+        main->Append();
+        main->SetValue(0, QStringLiteral("E%1").arg(i, 2, 10, QChar(u'0')));
+        main->SetValue(1, QStringLiteral("Person %1").arg(i));
+        main->SetValue(2, i == 2 ? Currency::Parse(QStringLiteral("-1234.5")) : Currency::FromUnits(1000 * i));
+        main->Post();
+    }
+    main->First();
+    return main;
+}
+
+} // namespace
+
+class ReportFramework : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TOffscreenKit::App();
+        ASSERT_TRUE(Dir.isValid());
+        FPrevious = TAppOptions::Current();
+        auto options = TAppOptions::New();
+        TAppOptions::SetCurrent(options);
+    }
+    void TearDown() override { TAppOptions::SetCurrent(FPrevious); }
+    QString Path(const QString& name) const { return QDir(Dir.path()).filePath(name); }
+
+    QTemporaryDir Dir;
+    IAppOptionsPtr FPrevious;
+};
+
+TEST_F(ReportFramework, TemplateFaultsNameTheirLine)
+{
+    const struct {
+        const char* Xml;
+        const char* Expected;
+    } cases[] = {
+        { "<report><band kind=\"master\"", "line" },
+        { "<listing/>", "not <report>" },
+        { "<report>\n<band kind=\"middle\"/></report>", "unknown band kind \"middle\" on line 2" },
+        { "<report>\n\n<band kind=\"detail\"/></report>", "names no dataset" },
+        { "<report><band kind=\"master\">\n<text field=\"Name\"/></band></report>", "field \"Name\" on line 2 names no dataset" },
+        { "<report><band kind=\"master\" height=\"ten\"/></report>", "\"height\" of <band> on line 1 is not a number" },
+        { "<report><band kind=\"master\"><circle/></band></report>", "unknown item <circle>" },
+    };
+    for (const auto& c : cases) {
+        try {
+            TReportTemplate::Parse(QString::fromLatin1(c.Xml));
+            ADD_FAILURE() << c.Xml;
+        } catch (const EReportTemplateError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.Expected))) << e.what();
+        }
+    }
+    EXPECT_THROW(TReportTemplates::Register(QStringLiteral("{BROKEN}"), QStringLiteral("<report><band kind=\"x\"/></report>")), EReportTemplateError);
+    EXPECT_FALSE(TReportTemplates::Contains(QStringLiteral("{BROKEN}")));
+    EXPECT_THROW(TReportTemplates::Get(QStringLiteral("{NOT-FILED}")), EReportTemplateError);
+}
+
+// A listing long enough for three A4 pages: the page band and the footer on
+// every page, amounts through the company's display format (brackets for
+// the negative one once the option says so), and the page images of the
+// preview drawn, not blank.
+TEST_F(ReportFramework, ListingIsARealPdfReadBackAsAViewerReadsIt)
+{
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(100));
+    TAppOptions::Current()->SetDisplayFormat(QStringLiteral("PayrollValueDisplayFormat"), QStringLiteral(",0.00;(,0.00)"));
+    TReportRenderer renderer(TReportTemplate::Parse(QString::fromLatin1(kListing)), items);
+    const QString path = Path(QStringLiteral("listing.pdf"));
+    const int pages = renderer.WritePdf(path);
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(renderer.PageCount(), 3);
+    EXPECT_EQ(ReportPdf::Pages(path), 3);
+    EXPECT_TRUE(ReportPdf::Info(path).contains(QLatin1String("(A4)"))) << ReportPdf::Info(path).toStdString();
+    for (const QString& font : ReportPdf::Fonts(path))
+        EXPECT_TRUE(font.contains(QLatin1String(" yes "))) << font.toStdString();
+    const QString text = ReportPdf::Text(path);
+    EXPECT_EQ(text.count(QLatin1String("Employee Listing")), 3);
+    EXPECT_EQ(text.count(QLatin1String("End of page")), 3);
+    EXPECT_TRUE(text.contains(QLatin1String("(1,234.50)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("100,000.00")));
+    EXPECT_TRUE(text.contains(QLatin1String("Person 100")));
+
+    const QImage first = renderer.PageImage(0, 60);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(first));
+    EXPECT_TRUE(renderer.PageImage(3, 60).isNull());
+}
+
+TEST_F(ReportFramework, EveryProcessorRunByKeyIsChecked)
+{
+    const QString wages = QStringLiteral("{00000000-0000-0000-0000-00000000000A}");
+    const QString tax = QStringLiteral("{00000000-0000-0000-0000-00000000000B}");
+    const QString ea = QStringLiteral("{00000000-0000-0000-0000-00000000000C}");
+    TDataProcessorRights::Register(QStringLiteral("T.Wages.DP"), wages);
+    TDataProcessorRights::RegisterFamily(QStringLiteral("T.Tax."), tax);
+    TDataProcessorRights::RegisterFamily(QStringLiteral("T.Tax.EA."), ea);
+    TDataProcessorRights::RegisterNested(QStringLiteral("T.Bank.DP"));
+    const auto session = [](QHash<QString, int> rights, bool all = false) {
+        return std::make_shared<TDataSnapSession>(QStringLiteral("U"), std::move(rights), all);
+    };
+    TAccessRightItem_Repository none;
+    const struct {
+        const char* Key;
+        QHash<QString, int> Rights;
+        bool All;
+        bool Allowed;
+    } cases[] = {
+        { "T.Wages.DP", {}, false, false },
+        { "T.Wages.DP", { { wages, 1 } }, false, true },
+        { "T.Tax.CP39.DP", { { tax, 1 } }, false, true },
+        { "T.Tax.EA.2024.DP", { { tax, 1 } }, false, false }, // the longer family guards it
+        { "T.Tax.EA.2024.DP", { { ea, 1 } }, false, true },
+        { "T.Bank.DP", {}, false, true },                     // only ever run inside another
+        { "T.Unknown.DP", {}, true, false },                   // nothing guards it: refused even with every right
+    };
+    for (const auto& c : cases) {
+        const TAccessRight access(session(c.Rights, c.All), none);
+        EXPECT_EQ(TDataProcessorRights::MayRun(QLatin1String(c.Key), access), c.Allowed) << c.Key;
+        if (!c.Allowed)
+            EXPECT_THROW(TReportService::NewDataProcessor(QLatin1String(c.Key), access), EDataProcessorAccessDenied) << c.Key;
+    }
+    for (const char* k : { "T.Wages.DP", "T.Tax.", "T.Tax.EA.", "T.Bank.DP" })
+        TDataProcessorRights::UnRegister(QLatin1String(k));
+    EXPECT_TRUE(TDataProcessorRights::RightOf(QStringLiteral("T.Wages.DP")).isEmpty());
+}
+
+// One PDF per employee; a file that cannot be written (a folder stands under
+// the fifth name) stops the run there: the four before it stay and are
+// listed, nothing partial or temporary is left, the rest are not written.
+TEST_F(ReportFramework, BatchExportWritesOneFilePerValueAndStopsCleanly)
+{
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(10));
+    const TReportTemplate t = TReportTemplate::Parse(QString::fromLatin1(kListing));
+
+    const TReportBatchResult all = TReportService::BatchExport(t, items, QStringLiteral("Employee"), Dir.path());
+    ASSERT_TRUE(all.Ok()) << all.Error.toStdString();
+    EXPECT_EQ(all.Written.size(), 10);
+    EXPECT_EQ(ReportPdf::Pages(Path(QStringLiteral("E07.pdf"))), 1);
+    EXPECT_TRUE(ReportPdf::Text(Path(QStringLiteral("E07.pdf"))).contains(QLatin1String("Person 7")));
+    EXPECT_FALSE(ReportPdf::Text(Path(QStringLiteral("E07.pdf"))).contains(QLatin1String("Person 8")));
+
+    QTemporaryDir second;
+    ASSERT_TRUE(QDir(second.path()).mkdir(QStringLiteral("E05.pdf")));
+    const TReportBatchResult stopped = TReportService::BatchExport(t, items, QStringLiteral("Employee"), second.path());
+    EXPECT_FALSE(stopped.Ok());
+    EXPECT_EQ(stopped.FailedAt, "E05");
+    EXPECT_EQ(stopped.Written, (QStringList { "E01.pdf", "E02.pdf", "E03.pdf", "E04.pdf" }));
+    EXPECT_EQ(QDir(second.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "E01.pdf", "E02.pdf", "E03.pdf", "E04.pdf" }));
+    EXPECT_TRUE(stopped.Lines().last().startsWith(QLatin1String("Failed at E05")));
+
+    for (const QString& folder : { QString(), Path(QStringLiteral("gone")) }) {
+        const TReportBatchResult refused = TReportService::BatchExport(t, items, QStringLiteral("Employee"), folder);
+        EXPECT_FALSE(refused.Ok());
+        EXPECT_TRUE(refused.Written.isEmpty());
+    }
+}
+
+// The work runs off the GUI thread and its lines arrive in order; what it
+// raises ends it, is shown, and reaches the caller.
+TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread)
+{
+    const Qt::HANDLE gui = QThread::currentThreadId();
+    Qt::HANDLE worker = nullptr;
+    const QStringList lines = TProgressTextDialog::Run(QStringLiteral("Create File"), [&](IProgressSink& sink) {
+        worker = QThread::currentThreadId();
+        for (int i = 1; i <= 50; ++i)
+            sink.SetText(QStringLiteral("line %1").arg(i));
+    });
+    EXPECT_NE(worker, gui);
+    ASSERT_EQ(lines.size(), 50);
+    EXPECT_EQ(lines.first(), "line 1");
+    EXPECT_EQ(lines.last(), "line 50");
+
+    TProgressTextDialog dialog(QStringLiteral("Create File"));
+    EXPECT_THROW(dialog.Execute([](IProgressSink& sink) {
+        sink.SetText(QStringLiteral("[A]: OK"));
+        throw EUserError(QStringLiteral("Disk full"));
+    }),
+        EUserError);
+    EXPECT_EQ(dialog.Lines(), (QStringList { "[A]: OK", "Disk full" }));
+}
+
+TEST_F(ReportFramework, SuccessIsNeverClaimedWithFailures)
+{
+    const struct {
+        int Success, Errors;
+        bool Claimed;
+    } cases[] = { { 3, 0, true }, { 3, 1, false }, { 0, 2, false }, { 0, 0, false } };
+    for (const auto& c : cases)
+        EXPECT_EQ(TProgressTextDialog::SavedLine(c.Success, c.Errors, QStringLiteral("/x/A.txt")) == QLatin1String("File saved successfully."),
+            c.Claimed)
+            << c.Success << " " << c.Errors;
+}
+
+TEST_F(ReportFramework, FoldersStartAtHomeAndAnEmptyOneIsRefused)
+{
+    EXPECT_EQ(TFolderPicker::DefaultFolder(QString()), QDir::homePath());
+    EXPECT_EQ(TFolderPicker::DefaultFolder(QStringLiteral("C:\\")), QDir::homePath());
+    EXPECT_EQ(TFolderPicker::DefaultFolder(Dir.path()), Dir.path());
+    EXPECT_THROW(TFolderPicker::Checked(QString()), EUserError);
+    EXPECT_THROW(TFolderPicker::Checked(QStringLiteral("  ")), EUserError);
+    EXPECT_THROW(TFolderPicker::Checked(Path(QStringLiteral("gone"))), EUserError);
+    EXPECT_EQ(TFolderPicker::Checked(Dir.path()), Dir.path());
+
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scope(dialogs);
+    dialogs->AnswerFile(Dir.path());
+    EXPECT_EQ(TFolderPicker::Choose(QStringLiteral("Batch Export"), QString()), Dir.path());
+    EXPECT_TRUE(TFolderPicker::Choose(QStringLiteral("Batch Export"), QString()).isEmpty()); // cancelled
+}

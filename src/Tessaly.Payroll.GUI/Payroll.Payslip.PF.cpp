@@ -1,0 +1,146 @@
+#include "Payroll.Payslip.PF.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+
+#include "App.Session.h"
+#include "DataSnap.Session.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+
+namespace {
+struct TPayslipPFLookup {
+    const char* Placeholder;
+    const char* Component;
+    const char* LP;
+    const char* Param;
+};
+const TPayslipPFLookup kPayslipPFLookups[] = {
+    { "Employee", "HR_Employee", "Employee.LP", "Employee" },
+    { "Branch", "HR_Branch", "Branch.LP", "Branch" },
+    { "Department", "HR_Department", "Department.LP", "Department" },
+    { "Group", "HR_Group", "Group.LP", "Group" },
+    { "Category", "HR_Category", "Category.LP", "Category" },
+    { "Project", "HR_Project", "Project.LP", "Project" },
+    { "Job", "HR_Job", "Job.LP", "Job" },
+    { "Task", "HR_Task", "Task.LP", "Task" },
+};
+const std::pair<const char*, const char*> kPayslipSortItems[] = { { "Employee", "Employee" }, { "Name", "Employee Name" },
+    { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" },
+    { "Job", "Job" }, { "Task", "Task" } };
+const std::pair<const char*, int> kPayslipPayTypes[] = { { "Cash", 1 }, { "Cheque", 2 }, { "Direct Transfer", 3 } };
+
+// A lookup of a package that is not loaded leaves the edit without rows;
+// the form still gives its parameters.
+ILookupPropPtr PayslipLookupOf(const char* key)
+{
+    try {
+        return TLookupFactory::NewLP(QLatin1String(key));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+} // namespace
+
+TPF_PayrollPayslip::TPF_PayrollPayslip(QWidget* owner)
+    : QWidget(owner)
+{
+    setWindowTitle(QStringLiteral("Payroll Payslip"));
+    const auto broker = TAppSession::Broker();
+    auto* form = new QFormLayout(this);
+    FProcess = new TLookupEdit(this);
+    FProcess->setObjectName(QStringLiteral("edProcess"));
+    if (broker)
+        if (const auto lp = PayslipLookupOf("Payroll.Process.LP"))
+            FProcess->SetLookup(lp, broker);
+    form->addRow(QStringLiteral("Process:"), FProcess);
+    for (const auto& l : kPayslipPFLookups) {
+        auto* edit = new TMultiLookupEdit(this);
+        edit->setObjectName(QLatin1String(l.Component));
+        if (broker)
+            if (const auto lp = PayslipLookupOf(l.LP))
+                edit->SetLookup(lp, broker);
+        form->addRow(QLatin1String(l.Placeholder) + u':', edit);
+        FLookups.emplace_back(QLatin1String(l.Param), edit);
+    }
+    auto* types = new QHBoxLayout();
+    for (const auto& [caption, value] : kPayslipPayTypes) {
+        auto* box = new QCheckBox(QLatin1String(caption), this);
+        box->setProperty("PayType", value);
+        types->addWidget(box);
+        FPayTypes.push_back(box);
+    }
+    form->addRow(QStringLiteral("Payment Type:"), types);
+    FSortBy = new QListWidget(this);
+    FSortBy->setObjectName(QStringLiteral("edSort"));
+    FSortBy->setDragDropMode(QAbstractItemView::InternalMove);
+    for (const auto& [name, caption] : kPayslipSortItems) {
+        auto* item = new QListWidgetItem(QLatin1String(caption), FSortBy);
+        item->setData(Qt::UserRole, QLatin1String(name));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    FSortBy->setMaximumHeight(120);
+    form->addRow(QStringLiteral("Sort By:"), FSortBy);
+    FMessage = new QPlainTextEdit(this);
+    FMessage->setObjectName(QStringLiteral("edMessage"));
+    FMessage->setPlainText(QStringLiteral("Notes: "));
+    FMessage->setMaximumHeight(60);
+    form->addRow(QStringLiteral("Payslip Message:"), FMessage);
+}
+
+int64_t TPF_PayrollPayslip::ProcessKey() const
+{
+    // Without the lookup's rows (no company open, its package absent) the
+    // opener's run stands.
+    const QString text = FProcess->Lookup() ? FProcess->Value() : QString::number(FOpenedKey);
+    bool ok = false;
+    const qlonglong key = text.toLongLong(&ok);
+    return ok ? key : 0;
+}
+
+void TPF_PayrollPayslip::SetProcessKey(int64_t key)
+{
+    FOpenedKey = key;
+    if (FProcess->Lookup())
+        FProcess->SetValue(QString::number(key));
+}
+
+TMultiLookupEdit* TPF_PayrollPayslip::Lookup(const QString& componentName) const
+{
+    return findChild<TMultiLookupEdit*>(componentName);
+}
+
+void TPF_PayrollPayslip::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
+{
+    if (values && values->Contains(QStringLiteral("PRKey")))
+        SetProcessKey(values->Get(QStringLiteral("PRKey"))->AsVariant().AsInt64());
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_PayrollPayslip::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params;
+    for (const auto& [name, edit] : FLookups) {
+        const IValueListPtr list = TValueList::New();
+        for (const QString& code : edit->Values())
+            list->Add(TValueString::New(code));
+        params.emplace_back(name, list);
+    }
+    params.emplace_back(QStringLiteral("PRKey"), TValueInt64::New(ProcessKey()));
+    QStringList sort;
+    for (int i = 0; i < FSortBy->count(); ++i)
+        if (FSortBy->item(i)->checkState() == Qt::Checked)
+            sort << FSortBy->item(i)->data(Qt::UserRole).toString();
+    params.emplace_back(QStringLiteral("SortBy"), TValueString::New(sort.join(u';')));
+    params.emplace_back(QStringLiteral("Message"), TValueString::New(FMessage->toPlainText()));
+    const IValueListPtr types = TValueList::New();
+    for (QCheckBox* box : FPayTypes)
+        if (box->isChecked())
+            types->Add(TValueInteger::New(box->property("PayType").toInt()));
+    params.emplace_back(QStringLiteral("PayType"), types);
+    return params;
+}
