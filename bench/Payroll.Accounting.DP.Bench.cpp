@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
@@ -30,14 +31,6 @@
 using namespace Accounting;
 
 namespace {
-
-double AccountingBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
-
-double AccountingBenchMedian(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Employees in ten departments with four fixed allowances and two fixed
 // deductions each, paid by one month-end run of March; answers its key.
@@ -111,9 +104,9 @@ TAccountingJournalTimes RunAccountingJournal(const IDBConnectionPtr& db, int64_t
         TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), p->ProcDate, p->EmployeePayrolls, tpl, QByteArray());
         docs.Process();
         r.Lines += AccountingBenchLines(docs.GetDocs());
-        r.Documents += AccountingBenchSeconds(d);
+        r.Documents += BenchSeconds(d);
     }
-    r.Total = AccountingBenchSeconds(t);
+    r.Total = BenchSeconds(t);
     return r;
 }
 
@@ -134,7 +127,7 @@ int DirectAccountingSums(const IDBConnectionPtr& db, int64_t prKey)
 int main(int argc, char** argv)
 {
     const int employees = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const int rounds = BenchRounds();
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
     TPayrollSeed seed;
     QElapsedTimer seeding;
@@ -142,7 +135,7 @@ int main(int argc, char** argv)
     const int64_t prKey = SeedAccountingBenchCompany(seed, employees);
     THRDFProcessorFactory::New()->ProcessAll(seed.Db);
     const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), { prKey });
-    std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, AccountingBenchSeconds(seeding),
+    std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, BenchSeconds(seeding),
         double(items) / employees);
     std::fflush(stdout);
 
@@ -162,7 +155,7 @@ int main(int argc, char** argv)
                 docShares.push_back(j.Documents / j.Total);
             } else {
                 sums = DirectAccountingSums(seed.Db, prKey);
-                directTime = AccountingBenchSeconds(t);
+                directTime = BenchSeconds(t);
             }
         }
         ratios.push_back(dpTime / directTime);
@@ -172,8 +165,8 @@ int main(int argc, char** argv)
     std::sort(ratios.begin(), ratios.end());
     std::printf("Payroll.Accounting.MY.DP journal, %d employees, %zu journal lines (%d grouped sums): ratio median %.2f (%.2f .. %.2f); "
                 "journal %.2f s, grouped select %.2f s (medians); documents %.0f %% of the journal\n",
-        employees, lines, sums, ratios[ratios.size() / 2], ratios.front(), ratios.back(), AccountingBenchMedian(dpTimes),
-        AccountingBenchMedian(directTimes), AccountingBenchMedian(docShares) * 100);
+        employees, lines, sums, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes),
+        BenchMedian(directTimes), BenchMedian(docShares) * 100);
     std::fflush(stdout);
 
     // The documents alone, from the run's input and from twice the input.
@@ -208,10 +201,10 @@ int main(int argc, char** argv)
                 t.start();
                 TEmployeePayroll_To_Docs docs(QStringLiteral("MY"), input->ProcDate, doubled ? twice : single, shape.Template, QByteArray());
                 docs.Process();
-                (doubled ? two : one).push_back(AccountingBenchSeconds(t));
+                (doubled ? two : one).push_back(BenchSeconds(t));
             }
         std::printf("  documents, %s: %d employees %.3f s, %d employees %.3f s (medians), ratio %.2f\n", shape.Name, int(single.size()),
-            AccountingBenchMedian(one), int(twice.size()), AccountingBenchMedian(two), AccountingBenchMedian(two) / AccountingBenchMedian(one));
+            BenchMedian(one), int(twice.size()), BenchMedian(two), BenchMedian(two) / BenchMedian(one));
     }
     THRDFProcessorFactory::UnRegister();
     return 0;

@@ -19,14 +19,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
 
 namespace {
-
-double PayslipBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 // Employees with three fixed allowances and two fixed deductions each, paid
 // by two runs of March; answers the month-end run's key.
@@ -96,22 +95,12 @@ int RunPayslip(const IDBConnectionPtr& db, int64_t prKey)
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = { 10000 };
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const std::vector<int> sizes = BenchSizes(argc, argv);
+    const int rounds = BenchRounds();
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
     for (const int employees : sizes) {
         TPayrollSeed seed;
@@ -120,13 +109,13 @@ int main(int argc, char** argv)
         const int64_t prKey = SeedPayslipBenchCompany(seed, employees);
         const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
         std::printf("  %d employees seeded and paid by two runs in %.1f s: %.1f PT_TRANS rows per employee and run\n", employees,
-            PayslipBenchSeconds(seeding), double(items) / employees / 2);
+            BenchSeconds(seeding), double(items) / employees / 2);
         {
             QElapsedTimer levy;
             levy.start();
             THRDFProcessorFactory::New()->ProcessAll(seed.Db);
             std::printf("  the levy of March (%lld months pending) computed in %.2f s\n",
-                static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF"))), PayslipBenchSeconds(levy));
+                static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF"))), BenchSeconds(levy));
         }
         std::vector<double> ratios, payslip, direct, hrdf;
         int rows = 0;
@@ -137,11 +126,11 @@ int main(int argc, char** argv)
                 t.start();
                 if ((side == 0) == (r % 2 == 0)) {
                     rows = RunPayslip(seed.Db, prKey);
-                    dpTime = PayslipBenchSeconds(t);
+                    dpTime = BenchSeconds(t);
                 } else {
                     if (DirectMain(seed.Db, prKey) != employees)
                         std::printf("  the direct side found another number of employees\n");
-                    directTime = PayslipBenchSeconds(t);
+                    directTime = BenchSeconds(t);
                 }
             }
             ratios.push_back(dpTime / directTime);
@@ -150,12 +139,12 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             THRDFProcessorFactory::New()->ProcessAll(seed.Db);
-            hrdf.push_back(PayslipBenchSeconds(t));
+            hrdf.push_back(BenchSeconds(t));
         }
         std::sort(ratios.begin(), ratios.end());
         std::printf("Payroll.Payslip.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); payslip %.2f s, grouped select %.2f s "
                     "(medians); HRDF step with no month pending %.2f ms\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), Median(payslip), Median(direct), Median(hrdf) * 1000);
+            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(payslip), BenchMedian(direct), BenchMedian(hrdf) * 1000);
         std::fflush(stdout);
     }
     THRDFProcessorFactory::UnRegister();

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.UI.h"
@@ -29,8 +30,6 @@
 #include "Report.Render.h"
 
 namespace {
-double PrintBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
-
 long PrintBenchPeakKiB()
 {
     rusage u {};
@@ -59,11 +58,6 @@ int64_t SeedPrintBenchCompany(TPayrollSeed& s, int employees)
     return DirectRunPay(s.Db, run);
 }
 
-double PrintBenchMedian(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,7 +65,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int employees = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
-    const int rounds = qEnvironmentVariableIsSet("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 3;
+    const int rounds = BenchRounds(3);
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
     TPayrollSeed seed;
     std::printf("seeding %d employees and paying March 2024...\n", employees);
@@ -86,13 +80,13 @@ int main(int argc, char** argv)
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Payroll.Payslip.DP"));
         dp->GetParams().Set(QStringLiteral("PRKey"), TValueInt64::New(prKey));
         dp->Execute(TDataProcessorBroker::New(seed.Db));
-        const double dpSeconds = PrintBenchSeconds(t);
+        const double dpSeconds = BenchSeconds(t);
         const long afterDp = PrintBenchPeakKiB();
         t.restart();
         TReportRenderer renderer(payslip, dp->GetDataItems());
         const QString path = dir.filePath(QStringLiteral("payslips.pdf"));
         const int pages = renderer.WritePdf(path);
-        const double printSeconds = PrintBenchSeconds(t);
+        const double printSeconds = BenchSeconds(t);
         const long afterPrint = PrintBenchPeakKiB();
         dpTimes.push_back(dpSeconds);
         printTimes.push_back(printSeconds);
@@ -103,8 +97,8 @@ int main(int argc, char** argv)
             afterPrint / 1024);
         std::fflush(stdout);
     }
-    std::printf("median: processor %.2f s, print %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", PrintBenchMedian(dpTimes),
-        PrintBenchMedian(printTimes), PrintBenchMedian(ratios), *std::min_element(ratios.begin(), ratios.end()),
+    std::printf("median: processor %.2f s, print %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", BenchMedian(dpTimes),
+        BenchMedian(printTimes), BenchMedian(ratios), *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()));
     THRDFProcessorFactory::UnRegister();
     return 0;

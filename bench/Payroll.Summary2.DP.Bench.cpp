@@ -17,14 +17,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
 
 namespace {
-
-double SummaryBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 // Employees with three fixed allowances and a fixed deduction each, paid
 // by the month-end run of March; answers its key.
@@ -74,22 +73,12 @@ int RunSummary(const IDBConnectionPtr& db, int64_t prKey)
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
-double SummaryBenchMedian(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = { 10000 };
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const std::vector<int> sizes = BenchSizes(argc, argv);
+    const int rounds = BenchRounds();
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
     for (const int employees : sizes) {
         TPayrollSeed seed;
@@ -97,7 +86,7 @@ int main(int argc, char** argv)
         seeding.start();
         const int64_t prKey = SeedSummaryBenchCompany(seed, employees);
         const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
-        std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, SummaryBenchSeconds(seeding),
+        std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, BenchSeconds(seeding),
             double(items) / employees);
         THRDFProcessorFactory::New()->ProcessAll(seed.Db);
         std::vector<double> ratios, summary, direct;
@@ -109,10 +98,10 @@ int main(int argc, char** argv)
                 t.start();
                 if ((side == 0) == (r % 2 == 0)) {
                     rows = RunSummary(seed.Db, prKey);
-                    dpTime = SummaryBenchSeconds(t);
+                    dpTime = BenchSeconds(t);
                 } else {
                     cells = DirectSums(seed.Db, prKey);
-                    directTime = SummaryBenchSeconds(t);
+                    directTime = BenchSeconds(t);
                 }
             }
             ratios.push_back(dpTime / directTime);
@@ -122,7 +111,7 @@ int main(int argc, char** argv)
         std::sort(ratios.begin(), ratios.end());
         std::printf("Payroll.Summary2.DP by employee, %d employees, %d rows of Main (%d sums): ratio median %.2f (%.2f .. %.2f); summary %.2f s, "
                     "grouped select %.2f s (medians)\n",
-            employees, rows, cells, ratios[ratios.size() / 2], ratios.front(), ratios.back(), SummaryBenchMedian(summary), SummaryBenchMedian(direct));
+            employees, rows, cells, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(summary), BenchMedian(direct));
         std::fflush(stdout);
     }
     THRDFProcessorFactory::UnRegister();

@@ -16,13 +16,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 
 namespace {
-
-double ReturnsBenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 void SeedReturnsBenchCompany(TPayrollSeed& s, int employees)
 {
@@ -80,28 +79,18 @@ int ReturnsRun(const IDBConnectionPtr& db, const TReturnsBenchCase& c)
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
-double ReturnsMedian(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = { 10000 };
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const std::vector<int> sizes = BenchSizes(argc, argv);
+    const int rounds = BenchRounds();
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
         seeding.start();
         SeedReturnsBenchCompany(seed, employees);
-        std::printf("  %d employees seeded and paid in %.1f s (%lld PT_TRANS rows)\n", employees, ReturnsBenchSeconds(seeding),
+        std::printf("  %d employees seeded and paid in %.1f s (%lld PT_TRANS rows)\n", employees, BenchSeconds(seeding),
             static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
         for (const auto& c : kReturnsBenchCases) {
             std::vector<double> ratios, dpTimes, directTimes;
@@ -113,10 +102,10 @@ int main(int argc, char** argv)
                     t.start();
                     if ((side == 0) == (r % 2 == 0)) {
                         rows = ReturnsRun(seed.Db, c);
-                        dpTime = ReturnsBenchSeconds(t);
+                        dpTime = BenchSeconds(t);
                     } else {
                         directRows = ReturnsDirect(seed.Db, c);
-                        directTime = ReturnsBenchSeconds(t);
+                        directTime = BenchSeconds(t);
                     }
                 }
                 ratios.push_back(dpTime / directTime);
@@ -125,8 +114,8 @@ int main(int argc, char** argv)
             }
             std::sort(ratios.begin(), ratios.end());
             std::printf("%s, %d employees, %d rows of Main (select %d): ratio median %.2f (%.2f .. %.2f); return %.2f s, grouped select %.2f s (medians)\n",
-                c.Key, employees, rows, directRows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), ReturnsMedian(dpTimes),
-                ReturnsMedian(directTimes));
+                c.Key, employees, rows, directRows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes),
+                BenchMedian(directTimes));
             std::fflush(stdout);
         }
     }

@@ -17,13 +17,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 
 namespace {
-
-double CP39BenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 void SeedCP39BenchCompany(TPayrollSeed& s, int employees)
 {
@@ -77,28 +76,18 @@ int RunCP39(const IDBConnectionPtr& db)
     return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
 }
 
-double CP39Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = { 10000 };
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const std::vector<int> sizes = BenchSizes(argc, argv);
+    const int rounds = BenchRounds();
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
         seeding.start();
         SeedCP39BenchCompany(seed, employees);
-        std::printf("  %d employees seeded and paid in %.1f s; %lld PT_TRANS rows\n", employees, CP39BenchSeconds(seeding),
+        std::printf("  %d employees seeded and paid in %.1f s; %lld PT_TRANS rows\n", employees, BenchSeconds(seeding),
             static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
         std::vector<double> ratios, dpTimes, direct;
         int rows = 0, directRows = 0;
@@ -109,10 +98,10 @@ int main(int argc, char** argv)
                 t.start();
                 if ((side == 0) == (r % 2 == 0)) {
                     rows = RunCP39(seed.Db);
-                    dpTime = CP39BenchSeconds(t);
+                    dpTime = BenchSeconds(t);
                 } else {
                     directRows = DirectCP39(seed.Db);
-                    directTime = CP39BenchSeconds(t);
+                    directTime = BenchSeconds(t);
                 }
             }
             ratios.push_back(dpTime / directTime);
@@ -124,7 +113,7 @@ int main(int argc, char** argv)
         std::sort(ratios.begin(), ratios.end());
         std::printf("Tax.BorangCP39.2009.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); processor %.3f s, grouped select %.3f s "
                     "(medians)\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), CP39Median(dpTimes), CP39Median(direct));
+            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes), BenchMedian(direct));
         std::fflush(stdout);
     }
     return 0;
