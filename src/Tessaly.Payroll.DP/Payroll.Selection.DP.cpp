@@ -89,3 +89,16 @@ void TDP_PayrollSelection::SortBySortBy(const IMemDataSetPtr& dataset)
         dataset->Sort(CheckedFieldList(*dataset, sortBy, QStringLiteral("SortBy")));
     dataset->First();
 }
+
+QString TDP_PayrollSelection::RunsTitle()
+{
+    const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
+    if (runs.isEmpty())
+        return QStringLiteral("All process selected");
+    if (runs.size() > 1)
+        return QStringLiteral("%1 process selected").arg(runs.size());
+    const IMemDataSetPtr process = GetDataItems().Find(QStringLiteral("Process"));
+    if (!process || process->IsEmpty())
+        return QString();
+    return process->FieldByName(QStringLiteral("Description1"))->AsString();
+}

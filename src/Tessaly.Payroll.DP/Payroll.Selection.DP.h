@@ -26,6 +26,9 @@ protected:
     // Fills T_Emp with the employees the five employee lists choose
     // (resigned ones too).
     void FillEmp(const IDBConnectionPtr& connection);
+    // The title of a listing of pay runs: every run, how many were chosen,
+    // or the one run's description from the published "Process".
+    QString RunsTitle();
     // Publishes "Employee" (HR_EMP's rows of T_Emp) and the whole code
     // tables "Branch" .. "Task", each following "Main" by its own field.
     void PublishLookups(const IDBConnectionPtr& connection);

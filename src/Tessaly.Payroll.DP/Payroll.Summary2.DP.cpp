@@ -85,18 +85,7 @@ void TDP_PayrollSummary2::WriteSteps(const IDataProcessorBrokerPtr& broker, cons
     }
 }
 
-QString TDP_PayrollSummary2::GetTitle()
-{
-    const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
-    if (runs.isEmpty())
-        return QStringLiteral("All process selected");
-    if (runs.size() > 1)
-        return QStringLiteral("%1 process selected").arg(runs.size());
-    const IMemDataSetPtr process = GetDataItems().Find(QStringLiteral("Process"));
-    if (!process || process->IsEmpty())
-        return QString();
-    return process->FieldByName(QStringLiteral("Description1"))->AsString();
-}
+QString TDP_PayrollSummary2::GetTitle() { return RunsTitle(); }
 
 void TDP_PayrollSummary2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {

@@ -36,18 +36,7 @@ void TDP_WorkUnitSummary::DefineTables(const IDataProcessorBrokerPtr& broker, co
     T_Process = TempTable().Add(connection, p, { QStringLiteral("PRKey") });
 }
 
-QString TDP_WorkUnitSummary::GetTitle()
-{
-    const QStringList runs = GetParams().AsCodes(QStringLiteral("PRKey"));
-    if (runs.isEmpty())
-        return QStringLiteral("All process selected");
-    if (runs.size() > 1)
-        return QStringLiteral("%1 process selected").arg(runs.size());
-    const IMemDataSetPtr process = GetDataItems().Find(QStringLiteral("Process"));
-    if (!process || process->IsEmpty())
-        return QString();
-    return process->FieldByName(QStringLiteral("Description1"))->AsString();
-}
+QString TDP_WorkUnitSummary::GetTitle() { return RunsTitle(); }
 
 void TDP_WorkUnitSummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {

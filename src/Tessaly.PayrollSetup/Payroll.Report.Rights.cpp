@@ -7,6 +7,8 @@
 namespace {
 // The company profile's command guards the profile listing.
 constexpr char16_t kCompanyProfileRight[] = u"{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}";
+// The tax-receipt screen's own right guards the receipt it prints.
+constexpr char16_t kTaxReceiptRight[] = u"{54F498C0-CE11-4C20-8C94-964D9188B036}";
 } // namespace
 
 const std::vector<TPayrollReportRight>& PayrollReportRights()
@@ -30,6 +32,9 @@ const std::vector<TPayrollReportRight>& PayrollReportRights()
         { "Payroll.CreditBank.DP", ar_Print_Credit_Bank_Report, false },
         { "Payroll.Contrib.Info.DP", ar_Print_Contribution_Info, false },
         { "Payroll.Process.DP", ar_Open_Payroll, false },
+        // The opening balances print from the open-payroll browser's window.
+        { "Payroll.Trans.Opening.", ar_Open_Payroll, true },
+        { "Payroll.Accounting.", ar_GeneratePaymentVoucherJournalEntry, true },
         { "Payroll.Summary", ar_Print_Payroll_Summary, true },
         { "WorkUnit.Summary", ar_Print_WorkUnit_Summary, true },
         { "PendingPayrollListing", ar_Print_PendingPayrollListing, true },
@@ -63,6 +68,7 @@ const std::vector<TPayrollReportRight>& PayrollReportRights()
         { "Tax.LampiranB.", ar_Print_Income_Tax_LampiranB, true },
         { "Tax.Lampiran2.", ar_Print_Income_Tax_Lampiran2, true },
         { "Tax.PCB2.", ar_Print_Income_Tax_PCB_2II, true },
+        { "Tax.Receipt.DP", kTaxReceiptRight, false },
         { "Payroll.HRDF.", ar_Print_HRDF, true },
         { "Payroll.Zakat.", ar_Print_Zakat, true },
         { "Payroll.TabungHaji.", ar_Print_TabungHaji, true },

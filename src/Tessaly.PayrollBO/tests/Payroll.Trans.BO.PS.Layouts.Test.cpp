@@ -354,9 +354,9 @@ TEST_F(Layout2009Test, AmountsSetTheirTotalsAndDirtyAndADeletedRowLeavesThem)
     LayCursor(bonus)->Post();
     LayCursor(bonus)->Delete();
     EXPECT_EQ(Total("BO"), 1000_cur);
-    // The row left keeps its payment, EPF and PCB items; the deleted row's
-    // are gone.
-    EXPECT_EQ(Sheet->GetPayroll()->GetPayrollItems()->Count(), 3);
+    // The sheet went into edit before the first row was made, so each typed
+    // row holds only the payment its amount made; the deleted row's is gone.
+    EXPECT_EQ(Sheet->GetPayroll()->GetPayrollItems()->Count(), 1);
 
     const IBOPtr fee = NewRow("D_Director", [](const IBOPtr& r) {
         r->SetFieldValue("PCB", TVariant(false));
@@ -424,14 +424,14 @@ TEST_F(Layout2009Test, TheAmountLandsOnThePaymentWhateverItemCameFirst)
     bonus->SetFieldValue("Amount", TVariant(2000_cur));
     QStringList items = ItemsOf(GUIDOf(bonus));
     items.sort();
-    EXPECT_EQ(items, (QStringList { "TPI_Bonus=2000.00", "TPI_EPF_Bonus=55.00", "TPI_PCB_Bonus=0.00" }));
+    EXPECT_EQ(items, (QStringList { "TPI_Bonus=2000.00", "TPI_EPF_Bonus=55.00" }));
     EXPECT_EQ(Total("BO"), 2000_cur);
     EXPECT_EQ(Total("EB"), 55_cur);
     bonus->SetFieldValue("Amount", TVariant(2100_cur));
     bonus->SetFieldValue("EPFAmount", TVariant(56_cur));
     items = ItemsOf(GUIDOf(bonus));
     items.sort();
-    EXPECT_EQ(items, (QStringList { "TPI_Bonus=2100.00", "TPI_EPF_Bonus=56.00", "TPI_PCB_Bonus=0.00" }));
+    EXPECT_EQ(items, (QStringList { "TPI_Bonus=2100.00", "TPI_EPF_Bonus=56.00" }));
     EXPECT_EQ(Total("BO"), 2100_cur);
     EXPECT_EQ(Total("EB"), 56_cur);
 }

@@ -90,7 +90,7 @@ TEST(PayrollReportRights, EveryRegisteredProcessorIsGuarded)
         const TAccessRight holder(std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int> { { right, 255 } }), items);
         EXPECT_TRUE(TDataProcessorRights::MayRun(key, holder)) << key.toStdString();
     }
-    EXPECT_EQ(nested, 4); // the sections of the payslip and the yearly reports
+    EXPECT_EQ(nested, 5); // the sections of the payslip and the yearly reports
     // The families of processors not in this build are guarded the same way.
     for (const char* key : { "Tax.BorangEA.2024.DP", "Tax.CP8D.2022.DP", "EPF.BorangA.DP", "PT.Yearly.Wages.DP", "Payroll.Zakat.DP" })
         EXPECT_FALSE(TDataProcessorRights::RightOf(QLatin1String(key)).isEmpty()) << key;
