@@ -7,6 +7,7 @@
 #include <QtCore/QtGlobal>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 inline double BenchSeconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
@@ -31,4 +32,34 @@ inline int BenchRounds(int fallback = 5)
 {
     const int asked = qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS");
     return std::max(1, asked ? asked : fallback);
+}
+
+// Rounds of a processor beside the same work written by hand, the side
+// that goes first alternating; the ratios come sorted.
+struct TBenchRounds {
+    std::vector<double> Ratios, Processor, Direct;
+};
+
+inline TBenchRounds BenchInterleaved(int rounds, const std::function<void()>& processor, const std::function<void()>& direct)
+{
+    TBenchRounds out;
+    for (int r = 0; r < rounds; ++r) {
+        double dpTime = 0, directTime = 0;
+        for (int side = 0; side < 2; ++side) {
+            QElapsedTimer t;
+            t.start();
+            if ((side == 0) == (r % 2 == 0)) {
+                processor();
+                dpTime = BenchSeconds(t);
+            } else {
+                direct();
+                directTime = BenchSeconds(t);
+            }
+        }
+        out.Ratios.push_back(dpTime / directTime);
+        out.Processor.push_back(dpTime);
+        out.Direct.push_back(directTime);
+    }
+    std::sort(out.Ratios.begin(), out.Ratios.end());
+    return out;
 }

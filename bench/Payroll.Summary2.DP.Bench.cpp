@@ -89,26 +89,12 @@ int main(int argc, char** argv)
         std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, BenchSeconds(seeding),
             double(items) / employees);
         THRDFProcessorFactory::New()->ProcessAll(seed.Db);
-        std::vector<double> ratios, summary, direct;
         int rows = 0, cells = 0;
-        for (int r = 0; r < rounds; ++r) {
-            double dpTime = 0, directTime = 0;
-            for (int side = 0; side < 2; ++side) {
-                QElapsedTimer t;
-                t.start();
-                if ((side == 0) == (r % 2 == 0)) {
-                    rows = RunSummary(seed.Db, prKey);
-                    dpTime = BenchSeconds(t);
-                } else {
-                    cells = DirectSums(seed.Db, prKey);
-                    directTime = BenchSeconds(t);
-                }
-            }
-            ratios.push_back(dpTime / directTime);
-            summary.push_back(dpTime);
-            direct.push_back(directTime);
-        }
-        std::sort(ratios.begin(), ratios.end());
+        const TBenchRounds measured = BenchInterleaved(
+            rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
+        const std::vector<double>& ratios = measured.Ratios;
+        const std::vector<double>& summary = measured.Processor;
+        const std::vector<double>& direct = measured.Direct;
         std::printf("Payroll.Summary2.DP by employee, %d employees, %d rows of Main (%d sums): ratio median %.2f (%.2f .. %.2f); summary %.2f s, "
                     "grouped select %.2f s (medians)\n",
             employees, rows, cells, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(summary), BenchMedian(direct));

@@ -93,26 +93,12 @@ int main(int argc, char** argv)
         std::printf("  %d employees seeded and paid in %.1f s (%lld PT_TRANS rows)\n", employees, BenchSeconds(seeding),
             static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
         for (const auto& c : kReturnsBenchCases) {
-            std::vector<double> ratios, dpTimes, directTimes;
             int rows = 0, directRows = 0;
-            for (int r = 0; r < rounds; ++r) {
-                double dpTime = 0, directTime = 0;
-                for (int side = 0; side < 2; ++side) {
-                    QElapsedTimer t;
-                    t.start();
-                    if ((side == 0) == (r % 2 == 0)) {
-                        rows = ReturnsRun(seed.Db, c);
-                        dpTime = BenchSeconds(t);
-                    } else {
-                        directRows = ReturnsDirect(seed.Db, c);
-                        directTime = BenchSeconds(t);
-                    }
-                }
-                ratios.push_back(dpTime / directTime);
-                dpTimes.push_back(dpTime);
-                directTimes.push_back(directTime);
-            }
-            std::sort(ratios.begin(), ratios.end());
+            const TBenchRounds measured = BenchInterleaved(
+                rounds, [&] { rows = ReturnsRun(seed.Db, c); }, [&] { directRows = ReturnsDirect(seed.Db, c); });
+            const std::vector<double>& ratios = measured.Ratios;
+            const std::vector<double>& dpTimes = measured.Processor;
+            const std::vector<double>& directTimes = measured.Direct;
             std::printf("%s, %d employees, %d rows of Main (select %d): ratio median %.2f (%.2f .. %.2f); return %.2f s, grouped select %.2f s (medians)\n",
                 c.Key, employees, rows, directRows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes),
                 BenchMedian(directTimes));

@@ -89,28 +89,14 @@ int main(int argc, char** argv)
         SeedCP39BenchCompany(seed, employees);
         std::printf("  %d employees seeded and paid in %.1f s; %lld PT_TRANS rows\n", employees, BenchSeconds(seeding),
             static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-        std::vector<double> ratios, dpTimes, direct;
         int rows = 0, directRows = 0;
-        for (int r = 0; r < rounds; ++r) {
-            double dpTime = 0, directTime = 0;
-            for (int side = 0; side < 2; ++side) {
-                QElapsedTimer t;
-                t.start();
-                if ((side == 0) == (r % 2 == 0)) {
-                    rows = RunCP39(seed.Db);
-                    dpTime = BenchSeconds(t);
-                } else {
-                    directRows = DirectCP39(seed.Db);
-                    directTime = BenchSeconds(t);
-                }
-            }
-            ratios.push_back(dpTime / directTime);
-            dpTimes.push_back(dpTime);
-            direct.push_back(directTime);
-        }
+        const TBenchRounds measured = BenchInterleaved(
+            rounds, [&] { rows = RunCP39(seed.Db); }, [&] { directRows = DirectCP39(seed.Db); });
+        const std::vector<double>& ratios = measured.Ratios;
+        const std::vector<double>& dpTimes = measured.Processor;
+        const std::vector<double>& direct = measured.Direct;
         if (rows != directRows)
             std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
-        std::sort(ratios.begin(), ratios.end());
         std::printf("Tax.BorangCP39.2009.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); processor %.3f s, grouped select %.3f s "
                     "(medians)\n",
             employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes), BenchMedian(direct));
