@@ -327,7 +327,9 @@ void TDP_Tax_EADtl::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         detail2->SetValue(QStringLiteral("Employee"), TVariant(item->GetEmployee()));
         detail2->SetValue(QStringLiteral("Col"), TVariant(item->GetColumn()));
         detail2->SetValue(QStringLiteral("PICaption"), TVariant(captions.value(item->GetPIType(), item->GetPIType()).left(kEADtlCaptionSize)));
-        detail2->SetValue(QStringLiteral("PICode"), TVariant(ShownCode(item->GetPIType(), item->GetPICode(), aliases).left(codeSize)));
+        // A column not split by code leaves the code empty (null).
+        if (!item->GetPICode().isEmpty())
+            detail2->SetValue(QStringLiteral("PICode"), TVariant(ShownCode(item->GetPIType(), item->GetPICode(), aliases).left(codeSize)));
         Currency total;
         for (int m = 1; m <= 12; ++m) {
             const Currency a = item->GetAmounts(m);
