@@ -34,7 +34,9 @@ TAmountShape AmountShape(const IDBConnectionPtr& connection)
 
 TFieldDef ColumnDef(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
 {
-    const TFieldDef* d = FindFieldDef(connection->GetFieldDefs(table), column);
+    // The definitions come by value: keep them while the pointer is read.
+    const TFieldDefs defs = connection->GetFieldDefs(table);
+    const TFieldDef* d = FindFieldDef(defs, column);
     if (!d)
         throw EDataProcessorError(QStringLiteral("%1 has no column %2.").arg(table, column));
     TFieldDef def = *d;
