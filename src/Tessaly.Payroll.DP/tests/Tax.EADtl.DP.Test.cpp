@@ -21,6 +21,16 @@ std::map<std::pair<QString, QString>, Currency> EADtlTotals(const IDataProcessor
     return totals;
 }
 
+// Moves "Detail1" to the column of the current employee; false when he has
+// none.
+bool EADtlColumnRow(const IMemDataSetPtr& detail1, const char* column)
+{
+    for (detail1->First(); !detail1->Eof(); detail1->Next())
+        if (detail1->FieldByName(QStringLiteral("Col"))->AsString() == QLatin1String(column))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST_F(TaxEADP, DetailColumnsAddUpToTheBoxesOfTheForm)
@@ -64,14 +74,9 @@ TEST_F(TaxEADP, DetailListsEachPayItemByMonthUnderItsCaption)
     EXPECT_EQ(dp->GetTitle(), "2022");
 
     ASSERT_TRUE(Locate(main, QStringLiteral("E1")));
-    // The relief claims (EPF here) are the relief calculator's; the test
-    // above holds them to the form's D_5_a.
-    QStringList columns = Rows(detail1, { "Col", "Total" }).split(QStringLiteral(" | "));
-    ASSERT_EQ(columns.size(), 15);
-    EXPECT_TRUE(columns.takeAt(10).startsWith(QStringLiteral("D-5-a -")));
-    EXPECT_EQ(columns.join(QStringLiteral(" | ")),
+    EXPECT_EQ(Rows(detail1, { "Col", "Total" }),
         "B-1-a 6150.00 | B-1-b 1300.00 | B-1-c-2 200.00 | B-1-e 100.00 | B-3-2 50.00 | B-4-2 70.00 | B-6 1000.00 | D-1 -250.00 | D-2 -30.00 | "
-        "D-3 -40.00 | D-5-b -80.00 | E-1-2 -670.00 | E-2 -50.00 | F-1 1000.00");
+        "D-3 -40.00 | D-5-a -100.00 | D-5-b -80.00 | E-1-2 -670.00 | E-2 -50.00 | F-1 1000.00");
 
     const struct {
         const char* Col;
@@ -88,6 +93,8 @@ TEST_F(TaxEADP, DetailListsEachPayItemByMonthUnderItsCaption)
         { "B-1-e", "Tax Benefit ESOS 0.00 100.00 0.00 100.00" },
         { "B-4-2", "Tax Benefit VOLA 0.00 70.00 0.00 70.00" },
         // Not split by code.
+        // The relief claim by its alias, negative.
+        { "D-5-a", "Optional Tax Relief Parent Medical 0.00 -100.00 0.00 -100.00" },
         { "D-1", "PCB Additional null 0.00 -50.00 0.00 -50.00 | PCB Normal null 0.00 -200.00 0.00 -200.00" },
         { "E-2", "EIS null 0.00 -5.00 -5.00 -10.00 | SOCSO null 0.00 -20.00 -20.00 -40.00" },
         // The caption of 41 characters cut to 40.
@@ -95,11 +102,11 @@ TEST_F(TaxEADP, DetailListsEachPayItemByMonthUnderItsCaption)
             "Tax Exempted Allowance Parking 0.00 500.00 0.00 500.00 | Tax Exempted Employment Loss Compensatio null 0.00 500.00 0.00 500.00" },
     };
     for (const auto& c : items) {
-        ASSERT_TRUE(detail1->Locate(QStringLiteral("Col"), { TVariant(QString::fromLatin1(c.Col)) })) << c.Col;
+        ASSERT_TRUE(EADtlColumnRow(detail1, c.Col)) << c.Col;
         EXPECT_EQ(Rows(detail2, { "PICaption", "PICode", "M2", "M3", "M4", "Total" }), c.Rows) << c.Col;
     }
     // The alias of the departure levy cut to the code's 20 characters.
-    ASSERT_TRUE(detail1->Locate(QStringLiteral("Col"), { TVariant(QStringLiteral("D-5-b")) }));
+    ASSERT_TRUE(EADtlColumnRow(detail1, "D-5-b"));
     EXPECT_TRUE(Rows(detail2, { "PICode" }).split(QStringLiteral(" | ")).contains(QStringLiteral("Departure Levy For P")));
 
     // Months that cancel out still list the item, with a total of 0.
@@ -129,7 +136,7 @@ TEST_F(TaxEADP, DetailE2OfEachYearAndTheListsGiven)
         const IMemDataSetPtr main = Item(dp, "Main");
         ASSERT_TRUE(Locate(main, QString::fromLatin1(c.Employee))) << c.Key << " " << c.Employee;
         const IMemDataSetPtr detail1 = Item(dp, "Detail1");
-        if (detail1->Locate(QStringLiteral("Col"), { TVariant(QStringLiteral("E-2")) }))
+        if (EADtlColumnRow(detail1, "E-2"))
             EXPECT_EQ(Rows(Item(dp, "Detail2"), { "PICaption", "Total" }), c.Rows) << c.Key << " " << c.Employee;
         else
             EXPECT_EQ(QString(), c.Rows) << c.Key << " " << c.Employee;
@@ -147,7 +154,7 @@ TEST_F(TaxEADP, DetailRunTwiceListsItsItemsOnce)
         const IMemDataSetPtr main = Item(dp, "Main");
         ASSERT_TRUE(Locate(main, QStringLiteral("E1")));
         const IMemDataSetPtr detail1 = Item(dp, "Detail1");
-        ASSERT_TRUE(detail1->Locate(QStringLiteral("Col"), { TVariant(QStringLiteral("B-1-a")) }));
+        ASSERT_TRUE(EADtlColumnRow(detail1, "B-1-a"));
         const QString rows = Rows(Item(dp, "Detail2"), { "PICaption", "Total" });
         if (run == 0)
             first = rows;

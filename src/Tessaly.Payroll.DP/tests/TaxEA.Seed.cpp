@@ -216,6 +216,11 @@ void Seed2022()
     EALine(mar, "TP", "E1", "-30");
     EALine(mar, "TD", "E1", "-60", 0, "ZAKAT");
     EALine(mar, "TD", "E1", "-20", 0, "DEPARTURE.LEVY");
+    // A relief claimed in a month whose run computed Ann's PCB.
+    EALine(mar, "TD", "E1", "-100", 0, "TD.1000");
+    TaxEADP::Seed->Db->Execute("UPDATE PT_PROCESS SET ContribAttr = 4 WHERE PRKey = ?", { mar });
+    TaxEADP::Seed->Db->Execute("INSERT INTO PT_Info (AutoKey, PRKey, Employee, PaymentMethod, PayType, TaxCategory) VALUES (?, ?, 'E1', '----', 1, 'C1')",
+        { TaxEADP::Seed->Db->NextValue("PT_Info"), mar });
     EALine(mar, "EW", "E1", "-330");
     EALine(mar, "EA", "E1", "-10");
     EALine(apr, "EW", "E1", "-330");

@@ -26,5 +26,7 @@ protected:
     // Moves "Main" to the employee's row; false when he has none.
     static bool Locate(const IMemDataSetPtr& main, const QString& employee);
 
+public:
+    // The company (the seeding helpers of TaxEA.Seed.cpp write through it).
     static TPayrollSeed* Seed;
 };
