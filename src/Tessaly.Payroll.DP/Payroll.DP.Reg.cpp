@@ -20,6 +20,11 @@
 #include "Tax.Receipt.DP.h"
 #include "Tax.CP8.DP.h"
 #include "Tax.CP8.Detail.DP.h"
+#include "Tax.BorangEA.2016.DP.h"
+#include "Tax.BorangEA.2019.DP.h"
+#include "Tax.BorangEA.2020.DP.h"
+#include "Tax.BorangEA.2021.DP.h"
+#include "Tax.BorangEA.2022.DP.h"
 #include "HRDF.DP.h"
 #include "PTPTN.DP.h"
 #include "TabungHaji.DP.h"
@@ -73,6 +78,11 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.BorangCP39A.2016.DP",
     "SOCSO.Borang2.DP",
     "SOCSO.Borang3.DP",
+    "Tax.BorangEA.2016.DP",
+    "Tax.BorangEA.2019.DP",
+    "Tax.BorangEA.2020.DP",
+    "Tax.BorangEA.2021.DP",
+    "Tax.BorangEA.2022.DP",
     "EPF.DP",
     "PCB.DP",
     "SOCSO.DP",
@@ -202,6 +212,11 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_BorangCP39A_2016>,
                 &NewDataProcessorOf<TDP_SOCSO_Borang2>,
                 &NewDataProcessorOf<TDP_SOCSO_Borang3>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2016>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2019>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2020>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2021>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2022>,
                 &NewDataProcessorOf<TDP_EPF>,
                 &NewDataProcessorOf<TDP_PCB>,
                 &NewDataProcessorOf<TDP_SOCSO>,

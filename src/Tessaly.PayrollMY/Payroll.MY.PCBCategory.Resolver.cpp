@@ -38,6 +38,11 @@ Currency TTaxCategoryResolver::ChildUnits(const TChildArray& children) const
     return FCalculator->GetNumberOfChildren(children);
 }
 
+TChildArray TTaxCategoryResolver::QualifyingChildren(const TChildArray& children) const
+{
+    return FCalculator->GetQualifyChildren(children);
+}
+
 QString TTaxCategoryResolver::CategoryOf(const QString& gender, const QString& maritalStatus, const TChildArray& children, bool spouseWorking) const
 {
     return TPCBCategory::GetTaxCategory(gender, maritalStatus, ChildUnits(children), spouseWorking);

@@ -33,6 +33,8 @@ public:
 
     // The children's relief units under the year's rule.
     Currency ChildUnits(const TChildArray& children) const;
+    // The children who count under the year's rule (a value other than 0).
+    TChildArray QualifyingChildren(const TChildArray& children) const;
     // The category for the marital status and the children's units.
     QString CategoryOf(const QString& gender, const QString& maritalStatus, const TChildArray& children, bool spouseWorking) const;
     // The same for the current row of an employee dataset of HR_EMP's shape

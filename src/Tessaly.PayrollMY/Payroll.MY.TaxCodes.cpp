@@ -12,3 +12,5 @@ const std::array<const char*, 33> c_TaxDeductions { "TD.1000", "TD.1001", "TD.10
     "TD.2500", "TD.3000", "TD.3001", "TD.3002", "TD.3003", "TD.3500", "TD.4000", "TD.4500", "TD.5000", "TD.5500", "TD.6000", "TD.6001",
     "TD.6002", "TD.6300", "TD.6500", "TD.7000", "TD.7500", "TD.8000", "TD.8500", "TD.9000", "TD.9500", "TD.9600", "TD.9700", "ZAKAT", "LEVY",
     "DEPARTURE.LEVY" };
+
+const std::array<const char*, 9> c_Tax_BIK { "TB.1000", "TB.1500", "TB.2000", "TB.2500", "TB.3000", "TB.3500", "TB.4000", "TB.4500", "TB.5000" };

@@ -12,3 +12,6 @@ extern const std::array<const char*, 18> c_TaxAllowances;
 extern const std::array<const char*, 11> c_TaxBenefits;
 extern const std::array<const char*, 6> c_TaxChildren;
 extern const std::array<const char*, 33> c_TaxDeductions;
+// The benefits in kind that the EA form sums in one box: every benefit code
+// but living accommodation (TB.5500) and share options (TB.6000).
+extern const std::array<const char*, 9> c_Tax_BIK;

@@ -1,0 +1,214 @@
+#include "Tax.BorangEA.DP.h"
+
+#include "DB.FieldDefs.h"
+#include "Exact.h"
+#include "Payroll.Core.MY.h"
+#include "Payroll.DSPRule.Fields.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.Exemption.DB.h"
+#include "Payroll.MY.Tax.Params.h"
+#include "Payroll.MY.Tax.Relief.DB.h"
+#include "Payroll.MY.TaxCodes.h"
+#include "Payroll.Tax.BorangEA.h"
+
+namespace EABox {
+
+namespace {
+std::vector<const char*> BenefitsInKind() { return { c_Tax_BIK.begin(), c_Tax_BIK.end() }; }
+} // namespace
+
+const TTaxFormBoxRule B_1_a { "B_1_a", { "WA", "PL", "OT", "UL" }, {}, kTaxFormTaxBits };
+const TTaxFormBoxRule B_1_a_PIType_DE { "B_1_a", { "DE" }, {}, kTaxFormTaxBits, false, kTaxFormDeductionNotZakat };
+const TTaxFormBoxRule B_1_b { "B_1_b", { "DT", "CO", "BO" }, {}, kTaxFormTaxBits };
+const TTaxFormBoxRule B_1_c_2 { "B_1_c_2", { "AL" }, {}, kTaxFormTaxBits };
+const TTaxFormBoxRule B_1_e { "B_1_e", { "TB" }, { "TB.6000" }, kTaxFormTaxBits };
+const TTaxFormBoxRule B_3_2 { "B_3_2", { "TB" }, BenefitsInKind(), kTaxFormTaxBits };
+const TTaxFormBoxRule B_4_2 { "B_4_2", { "TB" }, { "TB.5500" }, kTaxFormTaxBits };
+const TTaxFormBoxRule B_6 { "B_6", { "RC" } };
+const TTaxFormBoxRule D_1 { "D_1", { "PC", "PA" } };
+const TTaxFormBoxRule D_2 { "D_2", { "TP" } };
+const TTaxFormBoxRule D_3 { "D_3", { "DE" }, {}, 0, false, kTaxFormDeductionZakat };
+const TTaxFormBoxRule D_4_b { "D_4_b", { "TD" }, { "ZAKAT" } };
+const TTaxFormBoxRule D_4_b_2020 { "D_4_b", { "TD" }, { "ZAKAT", "DEPARTURE.LEVY" } };
+const TTaxFormBoxRule D_5_b { "D_5_b", { "TD" }, { "ZAKAT", "DEPARTURE.LEVY" } };
+const TTaxFormBoxRule E_1_2 { "E_1_2", { "EW", "EA" } };
+const TTaxFormBoxRule E_2 { "E_2", { "SE" } };
+const TTaxFormBoxRule E_2_2022 { "E_2", { "SE", "IE" } };
+const TTaxFormBoxRule F_1_PIType_XC { "F_1", { "XC" }, {}, 0, true };
+
+TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2)
+{
+    TTaxFormBoxRules rules { B_1_a, B_1_a_PIType_DE, B_1_b, B_1_c_2, B_1_e, B_3_2, B_4_2, B_6, D_1, D_2, D_3, zakat, E_1_2 };
+    if (withE2)
+        rules.push_back(E_2);
+    rules.push_back(F_1_PIType_XC);
+    return rules;
+}
+
+} // namespace EABox
+
+namespace {
+
+template <class T, class... A>
+std::shared_ptr<T> EAClause(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+// The select of columns from a table (alias A) joined to the run's
+// employees (alias B) on column = B.Code.
+ISQLSelectClausePtr EAEmployeeRows(const QString& table, const QString& employeeTable, const QStringList& fields, const QString& column)
+{
+    const auto select = TSQLSelectClause::New();
+    for (const QString& f : fields)
+        select->AddField(f);
+    select->AddFrom(EAClause<TSQLInnerJoinClause>(EAClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }),
+        EAClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { employeeTable }), EAClause<TSQLEqualsPredicate>(column, "B.Code")));
+    return select;
+}
+
+Currency EASum(IDS& rows, const QString& field)
+{
+    Currency sum;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        sum += rows.FieldByName(field)->AsCurrency();
+    return sum;
+}
+
+// Children counted as a whole number: a share of 1.5 is a second child.
+int EAWholeChildren(Currency units)
+{
+    return int(Exact(units).ToInt64(TRoundingMode::Ceiling));
+}
+
+} // namespace
+
+void TDP_Tax_BorangEA::CreateParams(TDataProcessorParams& params)
+{
+    TDP_TaxForm::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    AddSelectionParams(params);
+}
+
+void TDP_Tax_BorangEA::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::DefineTables(broker, connection);
+    DefineKeyTables(connection);
+    DefineEmployeeTable(connection);
+    DefineBoxTable(connection);
+}
+
+void TDP_Tax_BorangEA::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::BeforeProcess(broker, connection);
+    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
+}
+
+void TDP_Tax_BorangEA::Pump_T_Trans(const IDBConnectionPtr&, int) {}
+
+TDP_Tax_BorangEA::TRoles TDP_Tax_BorangEA::RolesOf(int layout)
+{
+    if (layout >= 2021)
+        return { "D_5_b", "D_6", "D_5_a" };
+    return { "D_4_b", "D_5", "D_4_a" };
+}
+
+void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::Process(broker, connection);
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    // The boxes of one layout do not fit another: a zakat box the layout
+    // lacks would be dropped without a word.
+    const int layout = TBorangEAFactory::New(year)->GetYear();
+    if (layout != LayoutYear())
+        throw EDataProcessorError(QStringLiteral("The EA form of %1 has the layout of %2, not of %3").arg(year).arg(layout).arg(LayoutYear()));
+    FRoles = RolesOf(layout);
+
+    SelectEmployees(connection);
+    Pump(connection, year, BoxRules());
+    Pump_T_Trans(connection, year);
+    PumpStoredFormEmployees(connection, year, QStringLiteral("PT_EA"), QStringLiteral("EAYear"));
+
+    const QStringList boxes { "B_1_a", "B_1_b", "B_1_c_2", "B_1_e", "B_3_2", "B_4_2", "B_6", "D_1", "D_2", "D_3", QString::fromLatin1(FRoles.Zakat),
+        "E_1_2", "E_2", "F_1" };
+    const IMemDataSetPtr pivot = Pivot(connection, boxes);
+    OpenSideData(connection, year, TDataSourceFactory::New(pivot));
+
+    const IMemDataSetPtr main = NewLayoutMain(*pivot, TPayrollFormCatalog::EA, year);
+    // The year's calculators, once for the run; a year without its statute
+    // plug-in stops here, before anything is published.
+    FResolver.emplace(year);
+    FChildRelief = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetChildRelief();
+    FillMain(main, *pivot);
+    PublishForm(connection, main);
+}
+
+void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
+{
+    FYearCategory = OpenDetail(connection, EAEmployeeRows(T_Info, T_Emp, { "A.Employee", "A.TaxCategory" }, "A.Employee"), pivot, "Employee");
+
+    const auto children = TSQLSelectClause::New();
+    children->AddField(QStringLiteral("A.Employee")).AddField(EAClause<TSQLField_Aggregate_Count>("A.AutoKey"), QStringLiteral("Total"));
+    children->AddFrom(EAClause<TSQLInnerJoinClause>(
+        EAClause<TSQLInnerJoinClause>(EAClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD A")),
+            EAClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Info }),
+            EAClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                EAClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), EAClause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })),
+        EAClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), EAClause<TSQLEqualsPredicate>("B.Employee", "C.Code")));
+    children->AddGroupBy(QStringLiteral("A.Employee"));
+    FRunChildren = OpenDetail(connection, children, pivot, "Employee");
+
+    FEmployee = OpenDetail(connection,
+        EAEmployeeRows("HR_EMP", T_Emp, { "A.Code", "A.Gender", "A.MaritalStatus", "A.SpouseWorking", "A.TaxCategory" }, "A.Code"), pivot, "Code");
+    FChildren = OpenDetail(connection, EAEmployeeRows("HR_EMP_CHILD", T_Emp, { "A.Code", "A.DOB", "A.Rate", "A.TaxCode" }, "A.Code"), pivot, "Code");
+
+    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
+    LinkDetail(FExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
+    LinkDetail(FReliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+
+    FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
+}
+
+void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
+{
+    const QString employee = main->FieldByName(QStringLiteral("Employee"))->AsString();
+
+    // The category of the year's latest run with one, and the children that
+    // run counted; else the employee's own category; else one derived from
+    // his marital status, spouse and children on file.
+    QString category = FYearCategory->Eof() ? QString() : FYearCategory->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    int children = FRunChildren->Eof() ? 0 : FRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger();
+    if (category.isEmpty()) {
+        const QString own = FEmployee->Eof() ? QString() : FEmployee->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+        if (!own.isEmpty()) {
+            category = own;
+            children = EAWholeChildren(TPCBCategory::ChildrenOf(own));
+        } else {
+            const TChildArray onFile = TTaxCategoryResolver::ChildrenOf(*FChildren);
+            if (!FEmployee->Eof())
+                category = FResolver->CategoryOf(*FEmployee, *FChildren);
+            else
+                category = FResolver->CategoryOf(QString(), QString(), onFile, false);
+            children = int(FResolver->QualifyingChildren(onFile).size());
+        }
+    }
+    main->SetValue(QStringLiteral("A_8"), TVariant(Currency::FromUnits(children)));
+
+    const Currency relief = category.isEmpty() ? Currency()
+                                               : (Exact(TPCBCategory::ChildrenOf(category)) * Exact(FChildRelief)).ToCurrency(4, TRoundingMode::HalfEven);
+    main->SetValue(QLatin1String(FRoles.ChildRelief), TVariant(-relief));
+
+    // Exempt allowances leave the allowances' box for the exempt amounts.
+    const Currency exempt = EASum(*FExemptions, QStringLiteral("TotalAllowable"));
+    main->SetValue(QStringLiteral("B_1_c_2"), TVariant(main->FieldByName(QStringLiteral("B_1_c_2"))->AsCurrency() - exempt));
+    main->SetValue(QStringLiteral("F_1"), TVariant(main->FieldByName(QStringLiteral("F_1"))->AsCurrency() + exempt));
+
+    const Currency claimed = EASum(*FReliefs, QStringLiteral("TotalClaimable"));
+    main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
+
+    FStoredForms->First();
+    ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EA, employee);
+}

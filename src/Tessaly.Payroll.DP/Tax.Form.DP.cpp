@@ -1,0 +1,323 @@
+#include "Tax.Form.DP.h"
+
+#include "DB.FieldDefs.h"
+#include "Payroll.DP.TaxReturns.h"
+#include "Payroll.DSPRule.Fields.h"
+#include "Payroll.Pivot.h"
+
+const TTaxFormEntryTest kTaxFormDeductionNotZakat { "PT_DE", "DeductionType", false, 2 };
+const TTaxFormEntryTest kTaxFormDeductionZakat { "PT_DE", "DeductionType", true, 2 };
+
+namespace {
+
+template <class T, class... A>
+std::shared_ptr<T> TaxFormClause(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+struct TTaxFormList {
+    const char* Param;
+    const char* Table;
+    const char* Column; // of HR_EMP A
+};
+// The lists in their order; the key tables take the aliases B .. I in it.
+constexpr TTaxFormList kTaxFormLists[] = {
+    { "Employee", "HR_EMP", "A.Code" },
+    { "Branch", "HR_BRANCH", "A.Branch" },
+    { "Department", "HR_DEPARTMENT", "A.Department" },
+    { "Group", "HR_GROUP", "A.HRGroup" },
+    { "Category", "HR_CATEGORY", "A.Category" },
+    { "Project", "HR_PROJECT", "A.Project" },
+    { "Job", "HR_JOB", "A.Job" },
+    { "Task", "HR_TASK", "A.Task" },
+};
+
+QStringList TaxFormTexts(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromLatin1(t);
+    return list;
+}
+
+} // namespace
+
+QString TDP_TaxForm::GetTitle() { return QString::number(GetParams().AsInteger(QStringLiteral("Year"))); }
+
+void TDP_TaxForm::AddSelectionParams(TDataProcessorParams& params, const QString& groupParam)
+{
+    for (const auto& l : kTaxFormLists)
+        params.Add(QLatin1String(l.Param) == QLatin1String("Group") ? groupParam : QString::fromLatin1(l.Param), TValueList::New());
+}
+
+void TDP_TaxForm::DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam)
+{
+    FKeyTables.clear();
+    for (const auto& l : kTaxFormLists) {
+        const QString param = QLatin1String(l.Param) == QLatin1String("Group") ? groupParam : QString::fromLatin1(l.Param);
+        FKeyTables.emplace_back(param, NewKeyTable(connection, QString::fromLatin1(l.Table), GetParams().Get(param)));
+    }
+}
+
+void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName)
+{
+    const auto clause = TempTable().NewClause();
+    clause->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")));
+    if (withName)
+        clause->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
+    T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
+    FEmployeeNames = withName;
+}
+
+void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize)
+{
+    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
+    const auto clause = TempTable().NewClause();
+    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
+        .AddString(QStringLiteral("Col"), colSize)
+        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
+    T_Trans = TempTable().Add(connection, clause, { QStringLiteral("Employee") });
+}
+
+void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year)
+{
+    FDP_TaxCategory = NewDataProcessor(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
+    FDP_TaxCategory->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+    FDP_TaxCategory->Execute(broker);
+    T_Info = FDP_TaxCategory->GetParams().AsString(QStringLiteral("T_Info"));
+}
+
+void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std::function<void(const ISQLSelectClausePtr&)>& extra)
+{
+    const bool withName = FEmployeeNames;
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Code"));
+    if (withName)
+        select->AddField(QStringLiteral("A.Name"));
+    select->AddFrom(TaxFormClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    char alias = 'B';
+    for (size_t i = 0; i < FKeyTables.size() && i < std::size(kTaxFormLists); ++i, ++alias) {
+        const auto& [param, table] = FKeyTables[i];
+        if (GetParams().AsCodes(param).isEmpty())
+            continue;
+        select->Accept(TVisitor_SQLClause_Filter::New(QStringLiteral("%1 %2").arg(table).arg(QChar(alias)), QString::fromLatin1(kTaxFormLists[i].Column),
+            QStringLiteral("Code")));
+    }
+    if (extra)
+        extra(select);
+    const auto insert = TaxFormClause<TSQLInsertClause>(T_Emp);
+    insert->AddColumn(QStringLiteral("Code"));
+    if (withName)
+        insert->AddColumn(QStringLiteral("Name"));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules)
+{
+    for (const auto& rule : rules)
+        Pump(connection, year, rule);
+}
+
+void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule)
+{
+    // The box name is this program's own identifier, written as a literal so
+    // the inserted text needs no cast.
+    const QString box = CheckSQLIdentifier(QString::fromLatin1(rule.Box));
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("'%1'").arg(box), QStringLiteral("Col"))
+        .AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QString::fromLatin1(rule.Negate ? "-B.Amount" : "B.Amount")), QStringLiteral("Amount"));
+
+    ISQLClausePtr from = TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (rule.Entry.Table)
+        from = TaxFormClause<TSQLInnerJoinClause>(from,
+            TaxFormClause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Table)) }),
+            TaxFormClause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
+    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        TaxFormClause<TSQLEqualsPredicate>("B.Employee", "C.Code"));
+    select->AddFrom(from);
+
+    const auto where = TaxFormClause<TSQLAndBooleanExpr>();
+    where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), TaxFormTexts(rule.PITypes)));
+    if (!rule.PICodes.empty())
+        where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PICode"), TaxFormTexts(rule.PICodes)));
+    if (rule.ContribBits != 0)
+        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), rule.ContribBits));
+    if (rule.Entry.Table) {
+        const QString column = QStringLiteral("D.") + CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Column));
+        if (rule.Entry.Equal)
+            where->Add(TaxFormClause<TSQLEqualsPredicate>(column, TValueInteger::New(rule.Entry.Value)));
+        else
+            where->Add(TaxFormClause<TSQLNotEqualsPredicate>(column, TValueInteger::New(rule.Entry.Value)));
+    }
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("B.Employee"));
+
+    const auto insert = TaxFormClause<TSQLInsertClause>(T_Trans);
+    insert->AddColumn(QStringLiteral("Employee")).AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+void TDP_TaxForm::PumpStoredFormEmployees(const IDBConnectionPtr& connection, int year, const QString& table, const QString& yearColumn)
+{
+    const auto rows = TSQLSelectClause::New();
+    rows->AddField(QStringLiteral("1")).AddFrom(TaxFormClause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Trans }));
+    rows->SetWhere(TaxFormClause<TSQLEqualsPredicate>(QStringLiteral("%1.Employee").arg(T_Trans), "A.Employee"));
+
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("NULL")).AddField(QStringLiteral("NULL"));
+    select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { CheckSQLIdentifier(table) }),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>("A.Employee", "B.Code")));
+    select->SetWhere(TaxFormClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        TaxFormClause<TSQLEqualsPredicate>(QStringLiteral("A.") + CheckSQLIdentifier(yearColumn), TValueInteger::New(year)),
+        TaxFormClause<TSQLExistsPredicate>(rows, true) }));
+
+    const auto insert = TaxFormClause<TSQLInsertClause>(T_Trans);
+    insert->AddColumn(QStringLiteral("Employee")).AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+IMemDataSetPtr TDP_TaxForm::Pivot(const IDBConnectionPtr& connection, const QStringList& boxes)
+{
+    // The database adds up each employee's rows of a box; the cross table
+    // puts the sums in their columns.
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("B.Name")).AddField(QStringLiteral("A.Col"));
+    select->AddField(TaxFormClause<TSQLField_Aggregate_Sum>("A.Amount"), QStringLiteral("Amount"));
+    select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Trans }),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>("A.Employee", "B.Code")));
+    select->AddGroupBy(QStringLiteral("A.Employee")).AddGroupBy(QStringLiteral("B.Name")).AddGroupBy(QStringLiteral("A.Col"));
+
+    TPivotTable<Currency> table;
+    std::vector<std::pair<QString, TVariant>> people; // code, name
+    for (const IDSPtr rows = connection->Open(select); !rows->Eof(); rows->Next()) {
+        const QString employee = rows->Field(0)->AsString();
+        const int group = table.Group({ employee });
+        if (size_t(group) == people.size())
+            people.emplace_back(employee, rows->Field(1)->AsVariant());
+        if (!rows->Field(2)->IsNull())
+            table.Add(group, { rows->Field(2)->AsString(), QString() }, rows->Field(3)->IsNull() ? Currency() : rows->Field(3)->AsCurrency());
+    }
+
+    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
+    const IMemDataSetPtr pivot = TMemDataSet::New(QStringLiteral("Pivot"));
+    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, T_Trans, QStringLiteral("Employee")));
+    pivot->AddField(PayrollReturnsDP::ColumnDef(connection, T_Emp, QStringLiteral("Name")));
+    for (const QString& box : boxes) {
+        TFieldDef d = NewFieldDef(box, TFieldType::Decimal, 0, amount.Scale);
+        d.Precision = amount.Precision;
+        pivot->AddField(d);
+    }
+    for (size_t g = 0; g < people.size(); ++g) {
+        pivot->Append();
+        pivot->SetValue(0, TVariant(people[g].first));
+        pivot->SetValue(1, people[g].second);
+        for (int b = 0; b < boxes.size(); ++b) {
+            const Currency* sum = table.Cell(int(g), { boxes[b], QString() });
+            pivot->SetValue(2 + b, TVariant(sum ? *sum : Currency()));
+        }
+        pivot->Post();
+    }
+    pivot->First();
+    return pivot;
+}
+
+IMemDataSetPtr TDP_TaxForm::NewLayoutMain(const IDS& pivot, const TPayrollFormCatalog& form, int year)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    for (const QString& name : { QStringLiteral("Employee"), QStringLiteral("Name") }) {
+        TFieldDef d = pivot.FieldByName(name)->Def();
+        d.Required = false;
+        main->AddField(d);
+    }
+    main->AddFields(form.LayoutFields(year));
+    return main;
+}
+
+void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot)
+{
+    std::vector<std::pair<int, int>> columns; // pivot column, main field
+    const QStringList names = main->FieldNames();
+    for (int i = 0; i < pivot.FieldCount(); ++i) {
+        const QString name = pivot.Field(i)->FieldName();
+        const auto it = std::find_if(names.begin(), names.end(), [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
+        if (it == names.end())
+            throw EDataProcessorError(QStringLiteral("The form of %1 has no field %2").arg(GetTitle(), name));
+        columns.emplace_back(i, int(it - names.begin()));
+    }
+    for (pivot.First(); !pivot.Eof(); pivot.Next()) {
+        main->Append();
+        for (const auto& [from, to] : columns)
+            main->SetValue(to, pivot.Field(from)->AsVariant());
+        CompleteRow(main);
+        main->Post();
+    }
+    main->First();
+}
+
+void TDP_TaxForm::CompleteRow(const IMemDataSetPtr&) {}
+
+IMemDataSetPtr TDP_TaxForm::OpenDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master,
+    const QString& detailField)
+{
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->CopyFrom(*connection->Open(select));
+    LinkDetail(ds, master, QStringLiteral("Employee"), detailField);
+    return ds;
+}
+
+IMemDataSetPtr TDP_TaxForm::OpenStoredForms(const IDBConnectionPtr& connection, int year, const TPayrollFormCatalog& form, const QString& table,
+    const IDataSourcePtr& master)
+{
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("A.") + CheckSQLIdentifier(QString::fromLatin1(form.Column)));
+    select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { CheckSQLIdentifier(table) }),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>("A.Employee", "B.Code")));
+    select->SetWhere(TaxFormClause<TSQLEqualsPredicate>(QStringLiteral("A.") + CheckSQLIdentifier(QString::fromLatin1(form.YearParam)), TValueInteger::New(year)));
+    return OpenDetail(connection, select, master, QStringLiteral("Employee"));
+}
+
+void TDP_TaxForm::ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, const TPayrollFormCatalog& form, const QString& employee)
+{
+    if (storedForms.Eof())
+        return;
+    const IDSFieldPtr blob = storedForms.FieldByName(QString::fromLatin1(form.Column));
+    if (blob->IsNull())
+        return;
+    TPayrollCatalogXML catalog;
+    try {
+        catalog = TPayrollCatalogXML::Load(blob->AsVariant().AsBytes());
+    } catch (const Exception& e) {
+        throw EDataProcessorError(QStringLiteral("The stored form of employee %1 cannot be read (%2)").arg(employee, e.Message()));
+    }
+    const TFieldDefs defs = main->FieldDefs();
+    for (const auto& [name, text] : catalog.Entries) {
+        if (text.isEmpty())
+            continue;
+        const TFieldDef* def = FindFieldDef(defs, name);
+        TVariant value;
+        if (!def || !TPayrollCatalogXML::TextValue(text, *def, value))
+            continue;
+        try {
+            main->SetValue(def->Name, value);
+        } catch (const Exception&) {
+            // A value the field cannot hold leaves the computed one.
+        }
+    }
+}
+
+void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main)
+{
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
+    main->Sort(QStringLiteral("Name"));
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    PublishParams();
+    LinkDetail(employee, GetMainDataSource(), QStringLiteral("Employee"), QStringLiteral("Code"));
+    GetDataItems().Add(QStringLiteral("Employee"), employee);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// What the data processors of the yearly tax forms and the tax notifications
+// share: the pay year and the eight code lists that choose the employees,
+// their key tables, the run's employee table T_Emp, the box table T_Trans
+// (Employee, Col, Amount) that the box rules fill, the pivot of that table
+// into one row per employee, the employees' tax category of the year (the
+// nested "Payroll.Yearly.TaxCategory.DP"), a "Main" laid out from a form
+// layout, the employees' stored form entries laid over it, and the datasets
+// "Employee" and "Parameter".
+//
+// A box rule is data: the box, the pay-item types and codes, the bits of
+// ContribAttr, the sign and the entry table joined. A member names its rules
+// in a table and the frame turns each into one insert-select for every
+// chosen employee at once; no statement is run per employee.
+
+#include <functional>
+#include <vector>
+
+#include "DP.Base.h"
+
+class IBorangLayout;
+struct TPayrollFormCatalog;
+
+// An entry table a rule joins (alias D, on D.TransKey = B.TransKey) and the
+// test its column must pass: D.Column = Value, or <> Value when not Equal.
+struct TTaxFormEntryTest {
+    const char* Table = nullptr;
+    const char* Column = nullptr;
+    bool Equal = true;
+    int Value = 0;
+};
+
+// Which pay lines a box sums, from PT_PROCESS A (the runs of the pay year)
+// and PT_TRANS B for the employees of T_Emp (C).
+struct TTaxFormBoxRule {
+    const char* Box;
+    // B.PIType among these.
+    std::vector<const char*> PITypes;
+    // B.PICode among these; none: any code.
+    std::vector<const char*> PICodes = {};
+    // At least one of these bits set in B.ContribAttr; 0: any.
+    int ContribBits = 0;
+    // The sum of -B.Amount (an amount stored negative shown positive).
+    bool Negate = false;
+    TTaxFormEntryTest Entry = {};
+};
+using TTaxFormBoxRules = std::vector<TTaxFormBoxRule>;
+
+// The bits that make a pay line count for tax: PCB (4), additional PCB
+// (64) or the EA form (8).
+constexpr int kTaxFormTaxBits = 4 | 64 | 8;
+// A deduction entry of any type but zakat, and one of zakat.
+extern const TTaxFormEntryTest kTaxFormDeductionNotZakat;
+extern const TTaxFormEntryTest kTaxFormDeductionZakat;
+
+class TDP_TaxForm : public TDBDataProcessor {
+public:
+    // The pay year, "2021".
+    QString GetTitle() override;
+
+protected:
+    // The eight code lists, in their order ("Employee" ... "Task"); the
+    // group list is named groupParam ("HRGroup" in one form).
+    static void AddSelectionParams(TDataProcessorParams& params, const QString& groupParam = QStringLiteral("Group"));
+    // The key tables of the eight lists, one per list also when it is empty.
+    void DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam = QStringLiteral("Group"));
+    // T_Emp: Code (and Name) sized like HR_EMP's, keyed on Code.
+    void DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName = true);
+    // T_Trans: Employee sized like PT_TRANS's, Col of colSize characters and
+    // Amount shaped like PT_TRANS.Amount, indexed on Employee.
+    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20);
+    // Runs "Payroll.Yearly.TaxCategory.DP" for the pay year on the broker,
+    // keeps it (its table lives as long as it) and takes its table's name
+    // into T_Info.
+    void RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year);
+
+    // Fills T_Emp from HR_EMP A, narrowed by every list that names codes
+    // (key tables B .. I); extra, when given, narrows the select further.
+    void SelectEmployees(const IDBConnectionPtr& connection, const std::function<void(const ISQLSelectClausePtr&)>& extra = nullptr);
+
+    // One insert-select into T_Trans per rule, in order.
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules);
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule);
+    // The employees of T_Emp with a stored form of the year (table, its year
+    // column) and no row in T_Trans yet get one row of null box and amount,
+    // so that the pivot gives them a record.
+    void PumpStoredFormEmployees(const IDBConnectionPtr& connection, int year, const QString& table, const QString& yearColumn);
+
+    // One row per employee with a row in T_Trans: "Employee" (typed like
+    // T_Trans.Employee), "Name" (like HR_EMP.Name), then one amount per box,
+    // in the order given, the sum of the employee's rows of that box (0
+    // without any).
+    IMemDataSetPtr Pivot(const IDBConnectionPtr& connection, const QStringList& boxes);
+
+    // A new "Main": "Employee" and "Name" as the pivot has them, then the
+    // fields of the form's layout of the year, in layout order.
+    static IMemDataSetPtr NewLayoutMain(const IDS& pivot, const TPayrollFormCatalog& form, int year);
+    // Appends one "Main" row per pivot row, in the pivot's order: the pivot's
+    // columns copied by name, then CompleteRow, then posted.
+    void FillMain(const IMemDataSetPtr& main, IDS& pivot);
+    // Completes the current "Main" row before it is posted (the pivot's
+    // details follow the pivot's current row).
+    virtual void CompleteRow(const IMemDataSetPtr& main);
+
+    // A select copied into memory and linked as a detail of the master by
+    // "Employee" (masterField) to detailField.
+    static IMemDataSetPtr OpenDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master,
+        const QString& detailField);
+    // The stored forms of the year of the employees of T_Emp: "Employee" and
+    // the entries' column (PT_EA: "EAInfo"), linked to the master.
+    IMemDataSetPtr OpenStoredForms(const IDBConnectionPtr& connection, int year, const TPayrollFormCatalog& form, const QString& table,
+        const IDataSourcePtr& master);
+    // Lays the current employee's stored entries (the current row of the
+    // stored forms) over the row: an entry with a value sets the field of its
+    // name, converted by the field's type; an entry without a value, naming
+    // no field or whose value the field does not take is left out. A stored
+    // document that cannot be read stops the run, naming the employee.
+    static void ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, const TPayrollFormCatalog& form, const QString& employee);
+
+    // Publishes "Main" (ordered by "Name"), "Parameter" and "Employee" (the
+    // HR_EMP rows of T_Emp following "Main"'s "Employee"), in that order.
+    void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main);
+
+    QString T_Emp;
+    QString T_Trans;
+    QString T_Info;
+
+private:
+    std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
+    IDataProcessorPtr FDP_TaxCategory;
+    bool FEmployeeNames = true;
+};
