@@ -144,3 +144,13 @@ TEST_F(TaxEADP, OlderFormsChooseEmployeesByEveryListGiven)
     EXPECT_EQ(Rows(Item(Run("Tax.BorangEA.2008.DP", 2010, { { "Employee", { "E1", "E3", "E5" } }, { "Branch", { "B1" } } }), "Main"), { "Employee" }),
         "E1");
 }
+
+TEST_F(TaxEADP, OlderFormsStopAtAStoredRecordThatCannotBeRead)
+{
+    try {
+        Run("Tax.BorangEA.2008.DP", 2012);
+        FAIL() << "a stored record that is no document was read";
+    } catch (const EDataProcessorError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("E5"))) << e.Message().toStdString();
+    }
+}

@@ -162,3 +162,10 @@ TEST_F(TaxEADP, DetailRunTwiceListsItsItemsOnce)
         EXPECT_EQ(Text(*detail1, QStringLiteral("Total")), "6150.00");
     }
 }
+
+TEST_F(TaxEADP, DetailOfAYearWithoutRunsIsEmpty)
+{
+    const IDataProcessorPtr dp = Run("Tax.EADtl.2022.DP", 0);
+    for (const char* name : { "Main", "Detail1", "Detail2" })
+        EXPECT_EQ(Item(dp, name)->RecordCount(), 0) << name;
+}

@@ -18,6 +18,8 @@
 // April 2022 (two runs in March), SOCSO and EIS in 2021 too; Bob SOCSO and
 // EIS and wages without a tax bit; Cat wages of March given back in April;
 // Dan wages given back within March; Eve 2021 wages and EIS.
+//
+// 2012: Eve's wages and an EA record that cannot be read.
 
 #include "TaxEA.Seed.h"
 
@@ -260,6 +262,9 @@ void TaxEADP::SetUpTestSuite()
     Seed2010();
     Seed2006();
     Seed2022();
+    // 2012: Eve's stored EA record is no document.
+    EALine(EARun(2012, 5), "WA", "E5", "1000", 4);
+    Seed->Db->Execute("INSERT INTO PT_EA (TransKey, EAYear, Employee, EAInfo) VALUES (?, 2012, 'E5', ?)", { ++gTaxEAKey, QByteArray("<Catalog Year=") });
 }
 
 void TaxEADP::TearDownTestSuite()
