@@ -25,7 +25,9 @@ QString MonthTitle(int month, int year)
 TAmountShape AmountShape(const IDBConnectionPtr& connection)
 {
     TAmountShape shape;
-    if (const TFieldDef* d = FindFieldDef(connection->GetFieldDefs(QStringLiteral("PT_TRANS")), QStringLiteral("Amount"))) {
+    // The definitions are kept: the field found points into them.
+    const TFieldDefs defs = connection->GetFieldDefs(QStringLiteral("PT_TRANS"));
+    if (const TFieldDef* d = FindFieldDef(defs, QStringLiteral("Amount"))) {
         shape.Precision = d->Precision;
         shape.Scale = d->Scale;
     }
@@ -34,7 +36,6 @@ TAmountShape AmountShape(const IDBConnectionPtr& connection)
 
 TFieldDef ColumnDef(const IDBConnectionPtr& connection, const QString& table, const QString& column, const QString& name)
 {
-    // The definitions come by value: keep them while the pointer is read.
     const TFieldDefs defs = connection->GetFieldDefs(table);
     const TFieldDef* d = FindFieldDef(defs, column);
     if (!d)

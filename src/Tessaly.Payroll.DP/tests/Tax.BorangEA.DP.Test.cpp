@@ -1,0 +1,368 @@
+// Borang EA of the forms of 2016 on over pay runs written by hand. Every
+// form year gets the same lines, so the boxes of the years can be set side
+// by side; each year has two runs (March and June):
+//
+//   Zed (E1): every kind of line the boxes read, with and without the tax
+//     bits, a zakat deduction entry and a general one, benefits in kind,
+//     living accommodation and share options, zakat and the departure levy
+//     claimed as tax deductions, a relief claimed (TD.1000), PCB of bonus
+//     (PB, in no box), EPF, SOCSO
+//     and EIS, an exempt allowance (TA.7000); both runs computed his PCB,
+//     and the June run recorded the tax category C2.KA3 with two children.
+//   Amy (E2): wages and EIS only; her record holds the category C3.KA1.5.
+//   Bob (E3): no pay lines, an EA record for the year; no category anywhere,
+//     married, spouse working, two children on file of whom one counts.
+//   Cat (E4): nothing at all.
+//   GHOST (no employee record): PCB.
+//   Zed is also paid ten years before each form year.
+//
+// The codes sort E1 .. E4, the names Amy, Bob, Cat, Zed.
+
+#include <gtest/gtest.h>
+
+#include "DB.FieldDefs.h"
+#include "DP.Catalog.h"
+#include "Payroll.DSPRule.Fields.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Tax.BorangEA.h"
+
+namespace {
+
+constexpr int kEAYears[] = { 2016, 2019, 2020, 2021, 2022 };
+
+struct TEAPerson {
+    const char* Code;
+    const char* Name;
+    const char* Branch;
+    const char* Category; // HR_EMP.TaxCategory; nullptr: none
+    const char* Marital;
+};
+constexpr TEAPerson kEAPeople[] = {
+    { "E1", "Zed", "B1", "C1", "S" },
+    { "E2", "Amy", "B2", "C3.KA1.5", "M" },
+    { "E3", "Bob", "B1", nullptr, "M" },
+    { "E4", "Cat", "B2", "C1", "S" },
+};
+
+class BorangEADP : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Seed = new TPayrollSeed();
+        for (const auto& p : kEAPeople) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(p.Code);
+            Seed->Employee(e);
+            Seed->Db->Execute("UPDATE HR_EMP SET Name = ?, Branch = ?, TaxCategory = ?, MaritalStatus = ?, SpouseWorking = 1 WHERE Code = ?",
+                { QString::fromLatin1(p.Name), QString::fromLatin1(p.Branch), p.Category ? TVariant(QString::fromLatin1(p.Category)) : TVariant(),
+                    QString::fromLatin1(p.Marital), e.Code });
+        }
+        // Bob's children: one under 18 who counts in full, one whose category
+        // is not given and who counts for nothing.
+        Child("E3", TDateTime::EncodeDate(2015, 1, 1), "TC.1000");
+        Child("E3", TDateTime::EncodeDate(2016, 1, 1), "");
+        for (const int year : kEAYears)
+            PayYear(year);
+    }
+    static void TearDownTestSuite()
+    {
+        delete Seed;
+        Seed = nullptr;
+    }
+
+    static void PayYear(int year)
+    {
+        const int64_t m = Run(year, 3), j = Run(year, 6), before = Run(year - 10, 12);
+        Trans(before, "WA", "E1", "5000", 4);
+
+        Trans(m, "WA", "E1", "3000", 4);
+        Trans(m, "WA", "E1", "999", 1); // EPF only: no tax bit
+        Trans(m, "PL", "E1", "200", 4);
+        Trans(j, "OT", "E1", "100", 64);
+        Trans(j, "UL", "E1", "-50", 8);
+        Deduction(m, "E1", "-40", 1, 4);
+        Deduction(m, "E1", "-25", 1, 1); // no tax bit
+        Deduction(j, "E1", "-30", 2, 4); // zakat: D_3 only
+        Trans(m, "DT", "E1", "500", 4);
+        Trans(m, "CO", "E1", "300", 8);
+        Trans(j, "BO", "E1", "1000", 64);
+        Allowance(m, "E1", "400", 4, "TA.7000");
+        Trans(m, "AL", "E1", "77", 0);
+        Trans(m, "TB", "E1", "600", 4, "TB.6000");
+        Trans(m, "TB", "E1", "250", 4, "TB.1000");
+        Trans(j, "TB", "E1", "150", 4, "TB.4000");
+        Trans(j, "TB", "E1", "700", 4, "TB.5500");
+        Trans(j, "TB", "E1", "90", 1, "TB.5000"); // no tax bit
+        Trans(j, "RC", "E1", "800", 0);
+        Trans(j, "XC", "E1", "-900", 0);
+        Trans(m, "PC", "E1", "-300", 0);
+        Trans(j, "PA", "E1", "-100", 0);
+        Trans(j, "PB", "E1", "-55", 0);
+        Trans(m, "TP", "E1", "-20", 0);
+        Trans(m, "TD", "E1", "-60", 0, "ZAKAT");
+        Trans(j, "TD", "E1", "-35", 0, "DEPARTURE.LEVY");
+        Trans(m, "TD", "E1", "-500", 0, "TD.1000"); // a relief: in no box
+        Trans(m, "EW", "E1", "-330", 0);
+        Trans(j, "EA", "E1", "-110", 0);
+        Trans(m, "SE", "E1", "-19.75", 0);
+        Trans(m, "IE", "E1", "-7.90", 0);
+        Info(m, "E1", nullptr, 0);
+        Info(j, "E1", "C2.KA3", 2);
+
+        Trans(m, "WA", "E2", "1000", 4);
+        Trans(m, "IE", "E2", "-3.50", 0);
+
+        Trans(m, "PC", "GHOST", "-999", 0);
+
+        // Bob's record: one box, a text, a malformed amount, a field no
+        // layout has, and an empty value.
+        StoredForm("E3", year, { { "B_1_a", "1234.50" }, { "FT_2", "Pengarah" }, { "D_1", "abc" }, { "ZZ_9", "1" }, { "HD_1", "" } });
+    }
+
+    static int64_t Run(int year, int month)
+    {
+        const int64_t key = ++NextKey;
+        Seed->Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, 1, 68)",
+            { key, TDateTime::EncodeDate(year, month, 28), year, month });
+        return key;
+    }
+    static int64_t Trans(int64_t run, const char* type, const char* employee, const char* amount, int contribAttr, const char* code = nullptr)
+    {
+        const int64_t key = ++NextKey;
+        Seed->Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                          "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)",
+            { Seed->Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), code ? TVariant(QString::fromLatin1(code)) : TVariant(),
+                QString::fromLatin1(employee), Currency::Parse(QString::fromLatin1(amount)), contribAttr });
+        return key;
+    }
+    static void Deduction(int64_t run, const char* employee, const char* amount, int type, int contribAttr)
+    {
+        const int64_t key = Trans(run, "DE", employee, amount, contribAttr);
+        const TDateTime day = TDateTime::EncodeDate(2020, 1, 20);
+        Seed->Db->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                          "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
+            { key, day, day, day, QString::fromLatin1(employee), type, Currency::Parse(QString::fromLatin1(amount)).Abs() });
+    }
+    static void Allowance(int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode)
+    {
+        const int64_t key = Trans(run, "AL", employee, amount, contribAttr);
+        const TDateTime day = TDateTime::EncodeDate(2020, 1, 20);
+        Seed->Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
+                          "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?)",
+            { key, day, day, day, QString::fromLatin1(employee), QString::fromLatin1(taxCode), Currency::Parse(QString::fromLatin1(amount)) });
+    }
+    static void Info(int64_t run, const char* employee, const char* category, int children)
+    {
+        Seed->Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', 0)",
+            { Seed->Db->NextValue("PT_INFO"), run, QString::fromLatin1(employee), category ? TVariant(QString::fromLatin1(category)) : TVariant() });
+        for (int i = 0; i < children; ++i)
+            Seed->Db->Execute("INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, 1, ?, ?, 'TC.1000', 1)",
+                { Seed->Db->NextValue("PT_INFO_CHILD"), run, QString::fromLatin1(employee), int64_t(i + 1) });
+    }
+    static void Child(const char* employee, TDateTime dob, const char* taxCode)
+    {
+        Seed->Db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, ?, 'Child', ?, 1, ?)",
+            { Seed->Db->NextValue("HR_EMP_CHILD"), QString::fromLatin1(employee), dob, QString::fromLatin1(taxCode) });
+    }
+    static void StoredForm(const char* employee, int year, const std::vector<std::pair<QString, QString>>& entries)
+    {
+        TPayrollCatalogXML catalog;
+        catalog.Year = year;
+        catalog.Entries = entries;
+        StoredBytes(employee, year, catalog.Save());
+    }
+    static void StoredBytes(const char* employee, int year, const QByteArray& bytes)
+    {
+        Seed->Db->Execute("DELETE FROM PT_EA WHERE Employee = ? AND EAYear = ?", { QString::fromLatin1(employee), year });
+        Seed->Db->Execute("INSERT INTO PT_EA (TransKey, EAYear, Employee, EAInfo) VALUES (?, ?, ?, ?)",
+            { ++NextKey, year, QString::fromLatin1(employee), TVariant(bytes) });
+    }
+
+    static IValuePtr Codes(const QStringList& codes)
+    {
+        const IValueListPtr list = TValueList::New();
+        for (const auto& c : codes)
+            list->Add(TValueString::New(c));
+        return list;
+    }
+    static IDataProcessorPtr Run(const QString& key, int year, const std::vector<std::pair<const char*, IValuePtr>>& params = {})
+    {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        if (!dp)
+            throw EDataProcessorError(QStringLiteral("%1 is not served").arg(key));
+        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+        for (const auto& [name, value] : params)
+            dp->GetParams().Set(QString::fromLatin1(name), value);
+        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        return dp;
+    }
+    // The rows as "field field | field field", amounts with two decimals,
+    // nulls as "null".
+    static std::string Rows(const IMemDataSetPtr& ds, const QStringList& fields)
+    {
+        QStringList rows;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList row;
+            for (const QString& f : fields) {
+                const IDSFieldPtr field = ds->FieldByName(f);
+                row << (field->IsNull() ? QStringLiteral("null")
+                            : field->Def().DataType == TFieldType::Decimal ? field->AsCurrency().ToString(2)
+                                                                           : field->AsString());
+            }
+            rows << row.join(u' ');
+        }
+        ds->First();
+        return rows.join(QStringLiteral(" | ")).toStdString();
+    }
+    static QString EAKey(int year) { return QStringLiteral("Tax.BorangEA.%1.DP").arg(year); }
+
+    static TPayrollSeed* Seed;
+    static int64_t NextKey;
+};
+
+TPayrollSeed* BorangEADP::Seed = nullptr;
+int64_t BorangEADP::NextKey = 9000000;
+
+TEST_F(BorangEADP, ZedsBoxesByFormYear)
+{
+    // The boxes every form shares, then the zakat box and E_2, which differ.
+    const QStringList shared { "B_1_a", "B_1_b", "B_1_c_2", "B_1_e", "B_3_2", "B_4_2", "B_6", "D_1", "D_2", "D_3", "E_1_2", "F_1" };
+    const std::string sharedSums = "3210.00 1800.00 0.00 600.00 400.00 700.00 800.00 -400.00 -20.00 -30.00 -440.00 1300.00";
+    struct TCase {
+        int Year;
+        const char* Zakat;
+        const char* Rest; // zakat box, E_2
+    };
+    const TCase cases[] = {
+        { 2016, "D_4_b", "-60.00 -19.75" },
+        { 2019, "D_4_b", "-60.00 -19.75" },
+        { 2020, "D_4_b", "-95.00 -19.75" },
+        { 2021, "D_5_b", "-95.00 -19.75" },
+        { 2022, "D_5_b", "-95.00 -27.65" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Year);
+        const IDataProcessorPtr dp = Run(EAKey(c.Year), c.Year, { { "Employee", Codes({ "E1" }) } });
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        EXPECT_EQ(Rows(main, QStringList { "Employee" } + shared), "E1 " + sharedSums);
+        EXPECT_EQ(Rows(main, { QString::fromLatin1(c.Zakat), "E_2" }), c.Rest);
+        EXPECT_EQ(dp->GetTitle(), QString::number(c.Year));
+    }
+}
+
+TEST_F(BorangEADP, MainHasTheLayoutOfTheYearAfterEmployeeAndName)
+{
+    for (const auto& [key, year, count] : { std::tuple { 2019, 2019, 51 }, std::tuple { 2022, 2024, 52 }, std::tuple { 2016, 2018, 51 } }) {
+        SCOPED_TRACE(year);
+        const IMemDataSetPtr main = Run(EAKey(key), year)->GetDataItems().Get("Main");
+        QStringList layout { "Employee", "Name" };
+        TBorangEAFactory::New(year)->ForEach([&](const TEAField& f) { layout << f.Name; });
+        EXPECT_EQ(main->FieldNames(), layout);
+        EXPECT_EQ(main->FieldCount(), count + 2);
+    }
+}
+
+TEST_F(BorangEADP, RecordsOfThePaidAndOfTheStoredInNameOrder)
+{
+    const IDataProcessorPtr dp = Run(EAKey(2022), 2022);
+    // Cat has neither lines nor a record; GHOST is nobody's employee; Bob
+    // has only his record, whose B_1_a and FT_2 override, whose malformed
+    // D_1 and nameless ZZ_9 are left out and whose empty HD_1 sets nothing.
+    EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "Name", "B_1_a", "D_1", "E_2", "FT_2", "HD_1" }),
+        "E2 Amy 1000.00 0.00 -3.50 null null | E3 Bob 1234.50 0.00 0.00 Pengarah null | E1 Zed 3210.00 -400.00 -27.65 null null");
+    // Amy has no SOCSO: in 2021 her E_2 is 0.
+    EXPECT_EQ(Rows(Run(EAKey(2021), 2021, { { "Employee", Codes({ "E2" }) } })->GetDataItems().Get("Main"), { "Employee", "E_2" }), "E2 0.00");
+
+    // "Employee" follows "Main".
+    const IMemDataSetPtr employee = dp->GetDataItems().Get("Employee");
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    main->First();
+    main->Next();
+    EXPECT_EQ(employee->FieldByName("Code")->AsString(), "E3");
+    main->Next();
+    EXPECT_EQ(employee->FieldByName("Code")->AsString(), "E1");
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Parameter", "Employee", "Profile" }));
+    EXPECT_EQ(dp->GetDataItems().Get("Parameter")->FieldByName("Year")->AsInteger(), 2022);
+}
+
+TEST_F(BorangEADP, ChildrenChildReliefExemptionsAndReliefClaims)
+{
+    // Zed: the June run's category C2.KA3 and its two children. Amy: her own
+    // category, 1.5 children counted as 2. Bob: derived from his record,
+    // married with a working spouse and one child who counts: C3.KA1.
+    // Relief per child 2,000; Zed's TD.1000 of 500 is his one claimed relief; his
+    // exempt allowance of 400 moves from B_1_c_2 to F_1.
+    for (const int year : { 2020, 2021 }) {
+        SCOPED_TRACE(year);
+        const bool l2021 = year >= 2021;
+        const IDataProcessorPtr dp = Run(EAKey(year), year);
+        EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "A_8", l2021 ? "D_6" : "D_5", l2021 ? "D_5_a" : "D_4_a", "B_1_c_2", "F_1" }),
+            "E2 2.00 -3000.00 0.00 0.00 0.00 | E3 1.00 -2000.00 0.00 0.00 0.00 | E1 2.00 -6000.00 -500.00 0.00 1300.00");
+    }
+}
+
+TEST_F(BorangEADP, SelectionListsNarrowTheEmployees)
+{
+    struct TCase {
+        const char* List;
+        QStringList Codes;
+        const char* Employees;
+    };
+    const TCase cases[] = {
+        { "Branch", { "B1" }, "E3 | E1" },
+        { "Branch", { "B2" }, "E2" },
+        { "Employee", { "E2", "E4" }, "E2" },
+        { "Group", { "NOGROUP" }, "" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.List);
+        EXPECT_EQ(Rows(Run(EAKey(2021), 2021, { { c.List, Codes(c.Codes) } })->GetDataItems().Get("Main"), { "Employee" }),
+            c.Employees);
+    }
+    // Two lists narrow together.
+    EXPECT_EQ(Rows(Run(EAKey(2021), 2021, { { "Branch", Codes({ "B1" }) }, { "Employee", Codes({ "E2", "E3" }) } })->GetDataItems().Get("Main"),
+                  { "Employee" }),
+        "E3");
+}
+
+TEST_F(BorangEADP, ARunOfAYearOfAnotherLayoutIsRefused)
+{
+    // The 2016 boxes do not fit the 2021 layout, nor the 2021 ones the 2016
+    // layout; nothing is published.
+    for (const auto& [key, year] : { std::pair { 2016, 2021 }, std::pair { 2022, 2020 }, std::pair { 2021, 2010 } }) {
+        SCOPED_TRACE(year);
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(EAKey(key));
+        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+        EXPECT_THROW(dp->Execute(TDataProcessorBroker::New(Seed->Db)), EDataProcessorError);
+        EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    }
+}
+
+TEST_F(BorangEADP, AStoredFormThatIsNoDocumentStopsTheRunNamingTheEmployee)
+{
+    // A document that declares an outside entity: the reader resolves
+    // none, so the file named never reaches a field.
+    const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE Catalog [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+                                "<Catalog Year=\"2019\"><Item Name=\"FT_2\" Value=\"&x;\"/></Catalog>";
+    StoredBytes("E3", 2019, external);
+    try {
+        const IMemDataSetPtr main = Run(EAKey(2019), 2019, { { "Employee", Codes({ "E3" }) } })->GetDataItems().Get("Main");
+        EXPECT_EQ(Rows(main, { "Employee", "FT_2" }), "E3 null");
+    } catch (const EDataProcessorError& e) {
+        EXPECT_TRUE(e.Message().contains("E3")) << e.Message().toStdString();
+    }
+
+    StoredBytes("E3", 2019, "<Catalog Year=\"2019\"><Item Name=\"B_1_a\"");
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(EAKey(2019));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(2019));
+    try {
+        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        ADD_FAILURE() << "a malformed stored form was read";
+    } catch (const EDataProcessorError& e) {
+        EXPECT_TRUE(e.Message().contains("E3")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    StoredForm("E3", 2019, { { "B_1_a", "1234.50" } });
+}
+
+} // namespace
