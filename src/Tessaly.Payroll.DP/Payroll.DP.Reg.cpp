@@ -20,6 +20,8 @@
 #include "Tax.Receipt.DP.h"
 #include "Tax.CP8.DP.h"
 #include "Tax.CP8.Detail.DP.h"
+#include "Tax.BorangEA.2005.DP.h"
+#include "Tax.BorangEA.2008.DP.h"
 #include "Tax.BorangEA.2016.DP.h"
 #include "Tax.BorangEA.2019.DP.h"
 #include "Tax.BorangEA.2020.DP.h"
@@ -51,6 +53,8 @@
 #include "Payroll.Yearly.All.PITypes.DP.h"
 #include "Payroll.Summary2.DP.h"
 #include "WorkUnit.Summary.DP.h"
+#include "Tax.EADtl2021.DP.h"
+#include "Tax.EADtl2022.DP.h"
 
 namespace {
 const std::vector<QString> kPayrollDPKeys {
@@ -78,6 +82,8 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.BorangCP39A.2016.DP",
     "SOCSO.Borang2.DP",
     "SOCSO.Borang3.DP",
+    "Tax.BorangEA.2005.DP",
+    "Tax.BorangEA.2008.DP",
     "Tax.BorangEA.2016.DP",
     "Tax.BorangEA.2019.DP",
     "Tax.BorangEA.2020.DP",
@@ -182,6 +188,8 @@ const std::vector<QString> kPayrollDPKeys {
     "WorkUnit.Summary.Overtime.DP",
     "WorkUnit.Summary.Commission.DP",
     "WorkUnit.Summary.Deduction.DP",
+    "Tax.EADtl.2021.DP",
+    "Tax.EADtl.2022.DP",
 };
 
 const TRegistrationUnit kPayrollDPReg(
@@ -212,6 +220,8 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_BorangCP39A_2016>,
                 &NewDataProcessorOf<TDP_SOCSO_Borang2>,
                 &NewDataProcessorOf<TDP_SOCSO_Borang3>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2005>,
+                &NewDataProcessorOf<TDP_Tax_BorangEA_2008>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2016>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2019>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2020>,
@@ -316,6 +326,8 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_WorkUnitSummary_Overtime>,
                 &NewDataProcessorOf<TDP_WorkUnitSummary_Commission>,
                 &NewDataProcessorOf<TDP_WorkUnitSummary_Deduction>,
+                &NewDataProcessorOf<TDP_Tax_EADtl_2021>,
+                &NewDataProcessorOf<TDP_Tax_EADtl_2022>,
             });
     },
     [] { TDataProcessorCatalog::UnRegister(kPayrollDPKeys); });

@@ -31,6 +31,8 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "Tax.BorangCP39A.2016.DP",
         "SOCSO.Borang2.DP",
         "SOCSO.Borang3.DP",
+        "Tax.BorangEA.2005.DP",
+        "Tax.BorangEA.2008.DP",
         "Tax.BorangEA.2016.DP",
         "Tax.BorangEA.2019.DP",
         "Tax.BorangEA.2020.DP",
@@ -135,6 +137,8 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "WorkUnit.Summary.Overtime.DP",
         "WorkUnit.Summary.Commission.DP",
         "WorkUnit.Summary.Deduction.DP",
+        "Tax.EADtl.2021.DP",
+        "Tax.EADtl.2022.DP",
     };
     return names;
 }

@@ -1,0 +1,259 @@
+#include "Tax.BorangEA.2008.DP.h"
+
+#include "Payroll.DP.TaxReturns.h"
+#include "Payroll.DSPRule.Fields.h"
+#include "Payroll.MY.Tax.Exemption.DB.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+template <class T, class... A>
+std::shared_ptr<T> EA2008Clause(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+QStringList EA2008Texts(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromLatin1(t);
+    return list;
+}
+
+const QString kEA2008DirectorFees = QStringLiteral("Director Fees");
+const QString kEA2008Bonus = QStringLiteral("Bonus");
+
+} // namespace
+
+// --- The forms before 2016 -----------------------------------------------------------
+
+void TDP_Tax_BorangEA_Pre2016::CreateParams(TDataProcessorParams& params)
+{
+    TDP_TaxForm::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    AddSelectionParams(params);
+}
+
+void TDP_Tax_BorangEA_Pre2016::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::DefineTables(broker, connection);
+    DefineKeyTables(connection);
+    DefineEmployeeTable(connection);
+    DefineBoxTable(connection);
+}
+
+TTaxFormBoxRule TDP_Tax_BorangEA_Pre2016::Renamed(const TTaxFormBoxRule& rule, const char* box)
+{
+    TTaxFormBoxRule r = rule;
+    r.Box = box;
+    return r;
+}
+
+void TDP_Tax_BorangEA_Pre2016::PumpEntryYear(const IDBConnectionPtr& connection, int year, const TTaxEAEntryYearRule& rule)
+{
+    const TTaxFormBoxRule& r = rule.Rule;
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee"))
+        .AddField(QStringLiteral("'%1'").arg(CheckSQLIdentifier(QString::fromLatin1(r.Box))), QStringLiteral("Col"))
+        .AddField(EA2008Clause<TSQLField_Aggregate_Sum>(QString::fromLatin1(r.Negate ? "-B.Amount" : "B.Amount")), QStringLiteral("Amount"));
+    ISQLClausePtr from = EA2008Clause<TSQLInnerJoinClause>(EA2008Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        EA2008Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), EA2008Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    from = EA2008Clause<TSQLInnerJoinClause>(from,
+        EA2008Clause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(QString::fromLatin1(rule.EntryTable)) }),
+        EA2008Clause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
+    from = EA2008Clause<TSQLInnerJoinClause>(from, EA2008Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        EA2008Clause<TSQLEqualsPredicate>("B.Employee", "C.Code"));
+    select->AddFrom(from);
+
+    const auto where = EA2008Clause<TSQLAndBooleanExpr>();
+    where->Add(EA2008Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(EA2008Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), EA2008Texts(r.PITypes)));
+    if (r.ContribBits != 0)
+        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), r.ContribBits));
+    const ISQLClausePtr ofYear = EA2008Clause<TSQLEqualsPredicate>("D.PayYear", TValueInteger::New(year));
+    if (rule.OrNotArrear)
+        where->Add(EA2008Clause<TSQLOrBooleanExpr>(
+            std::initializer_list<ISQLClausePtr> { ofYear, EA2008Clause<TSQLEqualsPredicate>("D.Arrear", TValueInteger::New(0)) }));
+    else
+        where->Add(ofYear);
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("B.Employee"));
+
+    const auto insert = EA2008Clause<TSQLInsertClause>(T_Trans);
+    insert->AddColumn(QStringLiteral("Employee")).AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+void TDP_Tax_BorangEA_Pre2016::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::Process(broker, connection);
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    SelectEmployees(connection);
+    Pump(connection, year, BoxRules());
+    for (const auto& rule : EntryYearRules())
+        PumpEntryYear(connection, year, rule);
+    PumpStoredFormEmployees(connection, year, QStringLiteral("PT_EA"), QStringLiteral("EAYear"));
+    PumpMore(connection, year);
+
+    const IMemDataSetPtr pivot = Pivot(connection, Boxes());
+    const IDataSourcePtr source = TDataSourceFactory::New(pivot);
+    OpenSideDatasets(connection, year, source);
+    FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), source);
+    const IMemDataSetPtr main = NewLayoutMain(*pivot, TPayrollFormCatalog::EA, year);
+    FillMain(main, *pivot);
+    FStoredForms.reset();
+    PublishForm(connection, main);
+}
+
+void TDP_Tax_BorangEA_Pre2016::CompleteRow(const IMemDataSetPtr& main)
+{
+    TDP_TaxForm::CompleteRow(main);
+    ApplyStoredForm(main, *FStoredForms, TPayrollFormCatalog::EA, main->FieldByName(QStringLiteral("Employee"))->AsString());
+}
+
+// --- The 2008 form --------------------------------------------------------------------
+
+const TTaxFormBoxRules& TDP_Tax_BorangEA_2008::BoxRules() const
+{
+    // The later forms' rules where the box only changed its name; the
+    // benefits in kind have a box each here.
+    static const TTaxFormBoxRules rules {
+        Renamed(EABox::B_1_a, "B_1"),
+        Renamed(EABox::B_1_a_PIType_DE, "B_1"),
+        { "B_1_2_3", { "CO" }, {}, kTaxFormTaxBits },
+        Renamed(EABox::B_1_c_2, "B_1_3_2"),
+        Renamed(EABox::B_1_e, "B_1_3_2"),
+        { "B_2_a_i", { "TB" }, { "TB.1000" }, kTaxFormTaxBits },
+        { "B_2_a_ii", { "TB" }, { "TB.1500" }, kTaxFormTaxBits },
+        { "B_2_c_iii_1", { "TB" }, { "TB.2000" }, kTaxFormTaxBits },
+        { "B_2_c_iii_3", { "TB" }, { "TB.2500", "TB.4500" }, kTaxFormTaxBits },
+        { "B_2_d", { "TB" }, { "TB.3000", "TB.3500" }, kTaxFormTaxBits },
+        { "B_2_e", { "TB" }, { "TB.4000" }, kTaxFormTaxBits },
+        { "B_2_f", { "TB" }, { "TB.5000" }, kTaxFormTaxBits },
+        Renamed(EABox::B_4_2, "B_3_2"),
+        Renamed(EABox::B_6, "B_5"),
+        EABox::D_1,
+        EABox::D_2,
+        EABox::D_3,
+        Renamed(EABox::E_1_2, "E_2"),
+        Renamed(EABox::F_1_PIType_XC, "G_1"),
+    };
+    return rules;
+}
+
+const TTaxEAEntryYearRules& TDP_Tax_BorangEA_2008::EntryYearRules() const
+{
+    // A bonus or director's fee of the year, or one not marked as an arrear,
+    // is remuneration of the year; so are the PCB and the EPF deducted on it,
+    // which the pay run writes as their own lines (PB, PD, EB, ED) and which
+    // belong in D_1 and E_2 beside the month's own.
+    static const TTaxEAEntryYearRules rules {
+        { { "B_1_2_3", { "DT" }, {}, kTaxFormTaxBits }, "PT_DT", true },
+        { { "B_1_2_3", { "BO" }, {}, kTaxFormTaxBits }, "PT_BO", true },
+        { { "D_1", { "PB" } }, "PT_BO", true },
+        { { "D_1", { "PD" } }, "PT_DT", true },
+        { { "E_2", { "EB" } }, "PT_BO", true },
+        { { "E_2", { "ED" } }, "PT_DT", true },
+    };
+    return rules;
+}
+
+const QStringList& TDP_Tax_BorangEA_2008::Boxes() const
+{
+    static const QStringList boxes { "B_1", "B_1_2_3", "B_1_3_2", "B_2_a_i", "B_2_a_ii", "B_2_c_iii_1", "B_2_c_iii_3", "B_2_d", "B_2_e", "B_2_f",
+        "B_3_2", "B_5", "D_1", "D_2", "D_3", "E_2", "G_1" };
+    return boxes;
+}
+
+void TDP_Tax_BorangEA_2008::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_Tax_BorangEA_Pre2016::DefineTables(broker, connection);
+    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
+    const auto clause = TempTable().NewClause();
+    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
+        .AddInteger(QStringLiteral("PayYear"))
+        .AddString(QStringLiteral("PIType"), 20)
+        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale)
+        .AddDecimal(QStringLiteral("EPFAmount"), amount.Precision, amount.Scale)
+        .AddDecimal(QStringLiteral("PCBAmount"), amount.Precision, amount.Scale);
+    T_Arrear = TempTable().Add(connection, clause);
+}
+
+void TDP_Tax_BorangEA_2008::Pump_T_Arrear(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label,
+    const QStringList& piTypes)
+{
+    // piTypes: the payment, its employee EPF and its PCB.
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("D.PayYear"));
+    // The label is this program's own text.
+    select->AddField(QStringLiteral("CAST('%1' AS VARCHAR(20))").arg(label), QStringLiteral("PIType"));
+    const QStringList sums { QStringLiteral("Amount"), QStringLiteral("EPFAmount"), QStringLiteral("PCBAmount") };
+    for (int i = 0; i < sums.size(); ++i)
+        select->AddField(QStringLiteral("SUM(CASE B.PIType WHEN '%1' THEN B.Amount ELSE 0 END)").arg(CheckSQLIdentifier(piTypes[i])), sums[i]);
+    ISQLClausePtr from = EA2008Clause<TSQLInnerJoinClause>(EA2008Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        EA2008Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), EA2008Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    from = EA2008Clause<TSQLInnerJoinClause>(from, EA2008Clause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(entryTable) }),
+        EA2008Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            EA2008Clause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"), EA2008Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), piTypes) }));
+    from = EA2008Clause<TSQLInnerJoinClause>(from, EA2008Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        EA2008Clause<TSQLEqualsPredicate>("D.Employee", "C.Code"));
+    select->AddFrom(from);
+    select->SetWhere(EA2008Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        EA2008Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)),
+        TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("D.ContribAttr"), kTaxFormTaxBits),
+        EA2008Clause<TSQLLessThanPredicate>("D.PayYear", TValueInteger::New(year)),
+        EA2008Clause<TSQLEqualsPredicate>("D.Arrear", TValueInteger::New(1)) }));
+    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("D.PayYear"));
+
+    const auto insert = EA2008Clause<TSQLInsertClause>(T_Arrear);
+    for (const char* c : { "Employee", "PayYear", "PIType", "Amount", "EPFAmount", "PCBAmount" })
+        insert->AddColumn(QString::fromLatin1(c));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+void TDP_Tax_BorangEA_2008::PumpMore(const IDBConnectionPtr& connection, int year)
+{
+    Pump_T_Arrear(connection, year, QStringLiteral("PT_DT"), kEA2008DirectorFees, { "DT", "ED", "PD" });
+    Pump_T_Arrear(connection, year, QStringLiteral("PT_BO"), kEA2008Bonus, { "BO", "EB", "PB" });
+}
+
+void TDP_Tax_BorangEA_2008::OpenSideDatasets(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& source)
+{
+    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
+    LinkDetail(FExemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    // Director's fees before bonuses, each from the earliest year: the form
+    // lists them in a fixed order, whatever order the table gives.
+    FArrears = PayrollReturnsDP::OpenToMem(connection, QStringLiteral("Arrear"),
+        QStringLiteral("SELECT Employee, PayYear, PIType, Amount, EPFAmount, PCBAmount, CASE PIType WHEN '%1' THEN 0 ELSE 1 END AS Seq FROM %2")
+            .arg(kEA2008DirectorFees, T_Arrear));
+    LinkDetail(FArrears, source, QStringLiteral("Employee"), QStringLiteral("Employee;Seq;PayYear"));
+}
+
+void TDP_Tax_BorangEA_2008::FillArrearRows(const IMemDataSetPtr& main, IDS& arrears)
+{
+    for (int n = 1; n <= MaxArrearRows && !arrears.Eof(); ++n, arrears.Next()) {
+        main->SetValue(QStringLiteral("F_1_%1").arg(n), TVariant(QString::number(arrears.FieldByName(QStringLiteral("PayYear"))->AsInteger())));
+        main->SetValue(QStringLiteral("F_2_%1").arg(n), TVariant(arrears.FieldByName(QStringLiteral("PIType"))->AsString()));
+        main->SetValue(QStringLiteral("F_3_%1").arg(n), TVariant(arrears.FieldByName(QStringLiteral("Amount"))->AsCurrency()));
+        main->SetValue(QStringLiteral("F_4_%1").arg(n), TVariant(arrears.FieldByName(QStringLiteral("EPFAmount"))->AsCurrency()));
+        main->SetValue(QStringLiteral("F_5_%1").arg(n), TVariant(arrears.FieldByName(QStringLiteral("PCBAmount"))->AsCurrency()));
+    }
+}
+
+void TDP_Tax_BorangEA_2008::CompleteRow(const IMemDataSetPtr& main)
+{
+    // The year's exempt allowances leave B_1_3_2 for G_1, even when nothing
+    // is exempt (both then keep their sums).
+    Currency exempt;
+    for (FExemptions->First(); !FExemptions->Eof(); FExemptions->Next())
+        exempt += FExemptions->FieldByName(QStringLiteral("TotalAllowable"))->AsCurrency();
+    main->SetValue(QStringLiteral("B_1_3_2"), TVariant(main->FieldByName(QStringLiteral("B_1_3_2"))->AsCurrency() - exempt));
+    main->SetValue(QStringLiteral("G_1"), TVariant(main->FieldByName(QStringLiteral("G_1"))->AsCurrency() + exempt));
+
+    FArrears->First();
+    FillArrearRows(main, *FArrears);
+    TDP_Tax_BorangEA_Pre2016::CompleteRow(main);
+}
