@@ -71,10 +71,25 @@ IDSPRulesPtr TDSM_PayrollTrans::CodeChecks() const
     return TDSPRule_PayrollItem_CheckAnalysisCode::New(QString());
 }
 
+// Every processed kind posts its edited rows again and computes the
+// employees they touch: a row changed only in its entry table would leave
+// the run's sheet and the month's later runs on the old figures.
 void TDSM_PayrollTrans::AddProcessedRules(IDSPRules& rules)
 {
     TransAddRunRules(rules);
+    TransAdd<TDSPRule_SingleType_MultiEmp_Write>(rules, RecalculateOn(), TPayrollTransPosting::Converter(PostingType()));
     TransAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
+}
+
+// Besides the amount, the contribution switches change what the employee's
+// statutory amounts are computed on, and a row moved to another employee
+// changes both.
+QStringList TDSM_PayrollTrans::RecalculateOn() const
+{
+    QStringList fields { QStringLiteral("Amount"), QStringLiteral("Employee") };
+    if (HasContrib())
+        fields << QStringLiteral("ContribAttr");
+    return fields;
 }
 
 void TDSM_PayrollTrans::AddPendingRules(IDSPRules& rules, bool before)
@@ -147,12 +162,6 @@ void TDSM_Trans_Bonus::AddPendingRules(IDSPRules& rules, bool before)
 }
 
 QString TDSM_Trans_Loan::PendingRight() const { return TransRight(ar_Pending_Loan); }
-void TDSM_Trans_Loan::AddProcessedRules(IDSPRules& rules)
-{
-    TransAddRunRules(rules);
-    TransAdd<TDSPRule_SingleType_MultiEmp_Write>(rules, QStringList { QStringLiteral("Amount") }, TPayrollTransPosting::Converter(QStringLiteral("LO")));
-    TransAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
-}
 
 QString TDSM_Trans_Deduction::PendingRight() const { return TransRight(ar_Pending_Deduction); }
 QStringList TDSM_Trans_Deduction::NullToZero() const { return kTransUnitsRateAmount; }

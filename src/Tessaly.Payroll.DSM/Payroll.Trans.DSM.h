@@ -33,6 +33,12 @@ public:
     virtual void AddPendingRules(IDSPRules& rules, bool before);
 
 protected:
+    // The pay-item type of the kind's postings in PT_TRANS ("WA", "AL" ...):
+    // an edited processed row is posted again under it, so that the run's
+    // figures, its reports and the later runs of the month see the edit.
+    virtual QString PostingType() const = 0;
+    // The fields whose change computes the row's employee again.
+    virtual QStringList RecalculateOn() const;
     virtual bool HasContrib() const { return true; }
     virtual bool WorkUnitAsTime() const { return false; }
     virtual bool HasAutoPost() const { return false; }
@@ -77,6 +83,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("WA"); }
     bool WorkUnitAsTime() const override { return true; }
     bool HasAutoPost() const override { return true; }
     QStringList NullToZero() const override;
@@ -90,6 +97,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("AL"); }
     bool WorkUnitAsTime() const override { return true; }
     bool HasAutoPost() const override { return true; }
     void AddExtras(IDSPRules& rules) override;
@@ -104,6 +112,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("OT"); }
     bool WorkUnitAsTime() const override { return true; }
     void AddReadFields(IDSPRules& rules) override;
     QStringList NullToZero() const override;
@@ -117,6 +126,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("CL"); }
     bool HasContrib() const override { return false; }
     IDSPRulesPtr CodeChecks() const override;
     void AddAfterCodeCheck(IDSPRules& rules) override;
@@ -130,6 +140,7 @@ public:
     void AddPendingRules(IDSPRules& rules, bool before) override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("DT"); }
     bool HasArrear() const override { return true; }
 };
 
@@ -140,6 +151,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("CO"); }
     bool WorkUnitAsTime() const override { return true; }
     bool HasAutoPost() const override { return true; }
     QStringList NullToZero() const override;
@@ -154,19 +166,20 @@ public:
     void AddPendingRules(IDSPRules& rules, bool before) override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("BO"); }
     bool HasArrear() const override { return true; }
 };
 
-// A processed repayment edited in its grid is posted again, and its employee
-// computed again when its amount or employee changed.
+// A processed repayment is computed again only when its amount changed.
 class TDSM_Trans_Loan : public TDSM_PayrollTrans {
 public:
     QString Kind() const override { return QStringLiteral("Loan"); }
     QString TableName() const override { return QStringLiteral("PT_LO"); }
     QString PendingRight() const override;
-    void AddProcessedRules(IDSPRules& rules) override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("LO"); }
+    QStringList RecalculateOn() const override { return { QStringLiteral("Amount") }; }
     bool HasContrib() const override { return false; }
 };
 
@@ -177,6 +190,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("DE"); }
     bool WorkUnitAsTime() const override { return true; }
     bool HasAutoPost() const override { return true; }
     QStringList NullToZero() const override;
@@ -195,6 +209,7 @@ public:
     void AddPendingRules(IDSPRules& rules, bool before) override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("AD"); }
     bool HasContrib() const override { return false; }
     void AddExtras(IDSPRules& rules) override;
     QStringList NullToZero() const override { return {}; }
@@ -207,6 +222,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("TP"); }
     bool HasContrib() const override { return false; }
 };
 
@@ -217,6 +233,7 @@ public:
     QString PendingRight() const override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("PL"); }
     QStringList NullToZero() const override;
     void AddAfterCodeCheck(IDSPRules& rules) override;
 };
@@ -231,6 +248,7 @@ public:
     void AddPendingRules(IDSPRules& rules, bool before) override;
 
 protected:
+    QString PostingType() const override { return QStringLiteral("UL"); }
     QStringList NullToZero() const override;
     IDSPRulesPtr CodeChecks() const override;
     void AddAfterCodeCheck(IDSPRules& rules) override;

@@ -207,10 +207,90 @@ TEST_F(TTestCase_Process_Advance_01_2008, Test_Case2)
     checkMonthEnd();
 }
 
+TEST_F(TTestCase_Process_Advance_01_2008, Test_Case3)
+{
+    ChangeContribution([](IBO_PR_Contribution& c) { c.SetWagesAsOTContrib(false); });
+    const QString a = NewMaster("Payroll.Allowance.OPF", [](const IBOPtr& m) {
+        SetDec(m, "Rate", "123.78");
+        SetFlag(m, "OT", true);
+        SetFlag(m, "PCB", false);
+    });
+    const QString o = NewMaster("Payroll.Overtime.OPF", [](const IBOPtr& m) {
+        SetDec(m, "Rate", "1.5");
+        SetText(m, "UnitType", "D");
+        SetFlag(m, "EPF", true);
+        SetFlag(m, "PCB", false);
+    });
+    const QString m = NewMaster("Payroll.Commission.OPF", [](const IBOPtr& c) {
+        SetDec(c, "Rate", "369");
+        SetFlag(c, "OT", true);
+        SetFlag(c, "PCB", false);
+    });
+    PrepareEmployee("5231", [&](IBO_HR_EMP& e) { AddEmployeeRowByName(e, "Allowance", a); });
+    AddPendingRows("Commission", Day(2008, 1, 1), Day(2008, 1, 10), Day(2008, 1, 10), FCode, { [&](const IBOPtr& row) {
+        IntfCast<IBO_PayrollItem>(row)->SetPayrollCode(m);
+        SetDec(row, "WorkUnit", "2");
+    } });
+    const int64_t key = ProcessPayroll(Day(2008, 1, 1), Day(2008, 1, 10), { FCode }, [&](IBO_PayrollProcessor& r) {
+        r.SetFreqUTDContrib(100_cur);
+        r.SetFreqCalcEPF(true);
+        r.SetFreqCalcSOCSO(true);
+        r.SetFreqCalcPCB(true);
+        r.SetFreqCalcFixedWages(true);
+        r.SetFreqCalcFixedAllowance(true);
+        r.SetFreqFixedAllowanceList({ a });
+        r.SetFreqCalcCommission(true);
+    });
+    CheckTotals(OpenSheet(kSheet, key, FCode).Sheet,
+        { { "Wages", "5231" }, { "Allowance", "123.78" }, { "Overtime", "0" }, { "Commission", "738" }, { "EPF_Employee", "671" },
+            { "EPF_Employer", "732" }, { "SOCSO_Employee", "14.75" }, { "SOCSO_Employer", "51.65" }, { "PCB", "218" }, { "GrossPay", "6092.78" },
+            { "GrossDeduct", "903.75" }, { "GrossNetPay", "5189.03" }, { "NetPay", "5189.03" } });
+
+    // Overtime keyed on the processed run. The pay rate is the overtime base
+    // over 26, cut (not rounded) to eight decimals; the amount is rounded to
+    // the cent.
+    struct TOvertime {
+        bool WagesAsOTContrib;
+        const char *WorkUnit, *PayRate, *Amount;
+    };
+    const TOvertime overtimes[] = {
+        // 6,092.78 / 26: wages, allowance and commission.
+        { false, "2", "234.3376923", "703.01" },
+        // 5,354.78 / 26: wages and allowance.
+        { true, "1", "205.95307692", "308.93" },
+    };
+    for (const TOvertime& t : overtimes) {
+        SCOPED_TRACE(t.PayRate);
+        ChangeContribution([&](IBO_PR_Contribution& c) { c.SetWagesAsOTContrib(t.WagesAsOTContrib); });
+        auto [binding, rows] = Processed("Overtime", key);
+        RowsOf(rows)->DeleteAll();
+        RowsOf(rows)->Append();
+        IntfCast<IBO_PayrollItem>(rows)->SetEmployee(FCode);
+        IntfCast<IBO_PayrollItem>(rows)->SetPayrollCode(o);
+        SetDec(rows, "WorkUnit", t.WorkUnit);
+        EXPECT_EQ(Text(IntfCast<IBO_Overtime>(rows)->GetPayRate()), t.PayRate);
+        EXPECT_PRED_FORMAT2(AmountNear, Cur(t.Amount), IntfCast<IBO_PayrollItem>(rows)->GetAmount());
+        binding->Save();
+    }
+    // The overtime counts for EPF but not for PCB.
+    CheckTotals(OpenSheet(kSheet, key, FCode).Sheet,
+        { { "Wages", "5231" }, { "Allowance", "123.78" }, { "Overtime", "308.93" }, { "Commission", "738" }, { "EPF_Employee", "715" },
+            { "EPF_Employer", "780" }, { "SOCSO_Employee", "14.75" }, { "SOCSO_Employer", "51.65" }, { "PCB", "218" }, { "GrossPay", "6401.71" },
+            { "GrossDeduct", "947.75" }, { "GrossNetPay", "5453.96" }, { "NetPay", "5453.96" } });
+}
+
 // The names of the three scenarios do not follow the kind of item they
 // check.
+const TFixedOnce kFixedAllowance = { "Payroll.Allowance.OPF", "Allowance", nullptr, "Allowance", false, true, false,
+    { { "Allowance", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
+const TFixedOnce kFixedDeduction = { "Payroll.Deduction.OPF", "Deduction", "200", "Deduction", true, false, true,
+    { { "Wages", "200" }, { "Deduction", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
 const TFixedOnce kFixedWages = { nullptr, nullptr, "100", "Wages", true, false, false,
     { { "Wages", "100" }, { "RE_Normal_EPF", "100" }, { "EPF_Employee", "11" }, { "SOCSO_Employee", "0.40" }, { "PCB", "0" } } };
+
+TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Wages) { FixedOnce(kFixedAllowance); }
+
+TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Allowance) { FixedOnce(kFixedDeduction); }
 
 TEST_F(TTestCase_Process_Advance_01_2008, Test_Case4_BU_00503_Deduction) { FixedOnce(kFixedWages); }
 

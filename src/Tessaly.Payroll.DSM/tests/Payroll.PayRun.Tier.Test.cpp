@@ -446,4 +446,67 @@ TEST_F(PayRunTier, RunAppendsPendingRowsInItsTransaction)
     EXPECT_EQ(Rows("SELECT Employee FROM PT_INFO WHERE PRKey = ? ORDER BY Employee", { key }), "E001;E002");
 }
 
+// A processed item edited in its kind's grid, on a run of a year whose grids
+// are open: the run's posting follows the row, and the employee's sheet is
+// computed again when the amount, the contribution switches or the employee
+// changed; a change of the description alone computes nobody. A row deleted
+// takes its posting with it.
+TEST_F(PayRunTier, ProcessedItemsEditedInTheirGridReachTheRun)
+{
+    TPayrollSeed::TEmployee e;
+    e.Code = QStringLiteral("E004");
+    e.JoinDate = TDateTime::EncodeDate(2000, 1, 3);
+    Seed.Employee(e);
+    Seed.FixedAllowance(QStringLiteral("E004"), QStringLiteral("MEAL"), Currency::FromUnits(200), 1 | 2 | 4 | 128);
+    TPayRunAsk ask;
+    ask.Year = 2008;
+    ask.Employees = QStringList { "E004" };
+    ask.Adjust = [](IBO_PayrollProcessor& r) {
+        r.SetFreqCalcDateFrom(TDateTime::EncodeDate(2008, 3, 1));
+        r.SetFreqCalcDateTo(TDateTime::EncodeDate(2008, 3, 31));
+        r.SetFreqProcessDate(TDateTime::EncodeDate(2008, 3, 31));
+    };
+    const int64_t run = Request(ask);
+    const QString posting = "SELECT Amount, ContribAttr FROM PT_TRANS WHERE PRKey = ? AND PIType = 'AL'";
+    const QString gross = "SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'GP'";
+    ASSERT_EQ(Rows(posting, { run }), "200,135");
+    ASSERT_EQ(Rows(gross, { run }), "3200");
+
+    auto grid = TDataSnapClientFactory::New(QStringLiteral("Payroll.Trans.Allowance.DSC"));
+    ASSERT_TRUE(grid);
+    grid->SetBroker(Broker);
+    TDBParams params;
+    params.Set("PRKey", run);
+    // A net pay nobody computed shows whether the edit computed the sheet.
+    const QString net = "SELECT Amount FROM PT_TRANS WHERE PRKey = ? AND PIType = 'NP'";
+    const struct {
+        const char* Name;
+        std::function<void(IMemDataSet&)> Edit;
+        const char *Posting, *Gross;
+        bool Computed;
+    } edits[] = {
+        { "description", [](IMemDataSet& r) { r.SetValue("Description", "Meal, March"); }, "200,135", "3200", false },
+        { "amount", [](IMemDataSet& r) { r.SetValue("Amount", 500_cur); }, "500,135", "3500", true },
+        { "EPF off", [](IMemDataSet& r) { r.SetValue("EPF", false); }, "500,134", "3500", true },
+    };
+    for (const auto& c : edits) {
+        SCOPED_TRACE(c.Name);
+        Db->Execute("UPDATE PT_TRANS SET Amount = 1 WHERE PRKey = ? AND PIType = 'NP'", { run });
+        grid->Open(params);
+        ASSERT_EQ(grid->GetMainDataSet()->RecordCount(), 1);
+        grid->GetMainDataSet()->Edit();
+        c.Edit(*grid->GetMainDataSet());
+        grid->GetMainDataSet()->Post();
+        grid->ApplyUpdates();
+        EXPECT_EQ(Rows(posting, { run }), c.Posting);
+        EXPECT_EQ(Rows(gross, { run }), c.Gross);
+        EXPECT_EQ(Rows(net, { run }) != "1", c.Computed);
+    }
+    grid->Open(params);
+    grid->GetMainDataSet()->Delete();
+    grid->ApplyUpdates();
+    EXPECT_EQ(Rows(posting, { run }), "");
+    EXPECT_EQ(Rows(gross, { run }), "3000");
+}
+
 } // namespace

@@ -48,8 +48,9 @@ protected:
         from = TransDay(year, month, 1);
         to = TDateTime::EndOfMonth(year, month).DateOnly();
         const int64_t key = Db->NextValue("PT_PROCESS");
-        Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, DateFrom, DateTo, CutOffDay, IsMonthEnd, Frequency, RowVer) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '----', 1)",
+        // EPF option 1, as a computed run that calculated EPF records it.
+        Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, DateFrom, DateTo, CutOffDay, IsMonthEnd, Frequency, ContribAttrEx, RowVer) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '----', 1, 1)",
             { key, to, year, month, from, to, cutOff, monthEnd ? 1 : 0 });
         for (const auto& e : employees)
             Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, PayType, RowVer) VALUES (?, ?, ?, '----', 1, 1)",
@@ -276,6 +277,7 @@ TEST_F(PayrollTransTierTest, ProcessedItemsWithinAcceptableDates)
         NewItem(client->GetMainDataSet(), "E001", TransDay(2008, 3, 10), 50_cur);
         client->GetMainDataSet()->SetValue("Code", "----");
         client->GetMainDataSet()->SetValue("AutoPost", false);
+        client->GetMainDataSet()->SetValue("ContribAttr", 0);
         client->GetMainDataSet()->Post();
         return Refusal<EAllowDate>([&] { client->ApplyUpdates(); });
     };
@@ -290,10 +292,9 @@ TEST_F(PayrollTransTierTest, ProcessedItemsWithinAcceptableDates)
     clerk->CancelUpdates();
     c->SetOptionalParam("OverrideAllowDate", true);
     EXPECT_EQ(insert(c), "(accepted)");
-    // Posted to the run as a run posts it, the row is one of the run's.
-    Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount) "
-                "SELECT 1, ?, TransKey, 'WA', Code, Employee, Project, Job, Task, Amount FROM PT_WA",
-        { run });
+    // The accepted row is posted to the run, as one of the run's own.
+    EXPECT_EQ(Rows("SELECT T.Employee, T.Amount FROM PT_TRANS T JOIN PT_WA W ON W.TransKey = T.TransKey WHERE T.PIType = 'WA' AND T.PRKey = ?", { run }),
+        "E001,50");
     auto plain = Client("Payroll.Trans.Wages.DSC", OfRun(run));
     ASSERT_EQ(plain->GetMainDataSet()->RecordCount(), 1);
     plain->GetMainDataSet()->Edit();
