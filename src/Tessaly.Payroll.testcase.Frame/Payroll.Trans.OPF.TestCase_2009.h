@@ -3,7 +3,8 @@
 // with only the fields it names (every other one a new employee's default,
 // single included), masters of new codes, pending batches of several rows
 // saved together, and the 2009 pay sheet of a run compared within the
-// packages' tolerance.
+// packages' tolerance. The 2010 package reads its runs through the same
+// 2009 pay sheet and builds on it too.
 
 #include <functional>
 #include <optional>
