@@ -148,6 +148,13 @@ void TDSPRule_NumOfChildren_Read::BeforeGetRecords(const IDBConnectionPtr& broke
     TDSPRule_Read::BeforeGetRecords(broker, params);
     const TVariant* year = params.Find(QStringLiteral("PayYear"));
     FPayYear = year && !year->IsNull() ? year->AsInteger() : 0;
+    // A sheet opened by its run and employee alone: the run knows its year.
+    const TVariant* run = params.Find(QStringLiteral("PRKey"));
+    if (FPayYear == 0 && run && !run->IsNull()) {
+        const auto row = broker->Open(QStringLiteral("SELECT PayYear FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(run->AsInt64()) });
+        if (!row->Eof() && !row->Field(0)->IsNull())
+            FPayYear = row->Field(0)->AsInteger();
+    }
 }
 
 void TDSPRule_NumOfChildren_Read::OnCreateFields(const TFieldDefs& source, TFieldDefs& fields)
