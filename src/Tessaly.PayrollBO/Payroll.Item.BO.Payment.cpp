@@ -5,7 +5,6 @@
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.Item.BO.Visitor.h"
-#include "Payroll.ResStr.h"
 
 namespace {
 
@@ -126,8 +125,14 @@ void TBO_AdvanceDeduct_Rule_OfPayment::DoValidate(IBO& bo, const QString& field,
     if (cursor && cursor->IsInserting())
         return;
     const TVariant group = bo.GetFieldValue(QStringLiteral("GroupNo"));
-    if (!group.IsNull() && group.AsInt64() != 0)
-        RaiseResString(rc_YouAreNotAllowedToChange, { field });
+    if (group.IsNull() || group.AsInt64() == 0)
+        return;
+    // The refusal the data tier gives the same change, word for word.
+    QString name = field;
+    for (const char* f : Fields)
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            name = QLatin1String(f);
+    throw EUserError(QStringLiteral("%1 is read-only").arg(name));
 }
 
 // ---- Rule sets -----------------------------------------------------------------------------
