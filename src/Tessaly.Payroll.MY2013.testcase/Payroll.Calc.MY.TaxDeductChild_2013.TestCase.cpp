@@ -20,4 +20,4 @@ INSTANTIATE_TEST_SUITE_P(payroll_calc_my_taxdeductchild_2013, TTestCase_TaxDeduc
 
 } // namespace
 
-TESSALY_VERIFICATION_PACKAGE("Tessaly - Payroll 2013 Tests", 2013);
+TESSALY_VERIFICATION_PACKAGE("Tessaly - Payroll 2013 Tests", 2013, 2014);

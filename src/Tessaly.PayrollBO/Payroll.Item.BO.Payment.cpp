@@ -115,6 +115,26 @@ void TBO_AdvanceDeduct_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("Sign"), TVariant(TPI_Advance_Deduct::GetSign()));
 }
 
+const char* const TBO_AdvanceDeduct_Rule_OfPayment::Fields[11] = { "EntryDate", "TransDate", "Employee", "Project", "Job", "Task",
+    "Description", "Ref1", "Ref2", "Amount", "GroupNo" };
+
+void TBO_AdvanceDeduct_Rule_OfPayment::DoValidate(IBO& bo, const QString& field, TVariant& value)
+{
+    TRule_Value::DoValidate(bo, field, value);
+    const auto* cursor = dynamic_cast<IDataStoreController*>(&bo);
+    if (cursor && cursor->IsInserting())
+        return;
+    const TVariant group = bo.GetFieldValue(QStringLiteral("GroupNo"));
+    if (group.IsNull() || group.AsInt64() == 0)
+        return;
+    // The refusal the data tier gives the same change, word for word.
+    QString name = field;
+    for (const char* f : Fields)
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+            name = QLatin1String(f);
+    throw EUserError(QStringLiteral("%1 is read-only").arg(name));
+}
+
 // ---- Rule sets -----------------------------------------------------------------------------
 
 namespace {
@@ -184,6 +204,9 @@ void TRule_AdvanceDeduct::Setup(IRules& rules)
 {
     TRule_PayrollItem::Setup(rules);
     rules.Add(std::make_shared<TBO_AdvanceDeduct_Rule>());
+    const auto ofPayment = std::make_shared<TBO_AdvanceDeduct_Rule_OfPayment>();
+    for (const char* field : TBO_AdvanceDeduct_Rule_OfPayment::Fields)
+        rules.Add(QLatin1String(field), ofPayment);
     AddKeyedItemRules(rules);
 }
 

@@ -182,6 +182,14 @@ class TBO_AdvanceDeduct_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
 };
+// An advance deduction stored with the group of an advance payment was
+// written for that payment and follows it: every field of it but the post
+// date (the month it is deducted in) refuses a new value.
+class TBO_AdvanceDeduct_Rule_OfPayment : public TRule_Value {
+public:
+    void DoValidate(IBO& bo, const QString& field, TVariant& value) override;
+    static const char* const Fields[11];
+};
 
 // ---- Rule sets ---------------------------------------------------------------------
 

@@ -147,16 +147,13 @@ void TDSPRule_NumOfChildren_Read::BeforeGetRecords(const IDBConnectionPtr& broke
 {
     TDSPRule_Read::BeforeGetRecords(broker, params);
     const TVariant* year = params.Find(QStringLiteral("PayYear"));
+    FPayYear = year && !year->IsNull() ? year->AsInteger() : 0;
+    // A sheet opened by its run and employee alone: the run knows its year.
     const TVariant* run = params.Find(QStringLiteral("PRKey"));
-    FPayYear = 0;
-    if (year && !year->IsNull())
-        FPayYear = year->AsInteger();
-    else if (run && !run->IsNull()) {
-        // A pay sheet is opened by its run and employee alone: the run names
-        // the year its children count in.
-        const IDSPtr process = broker->Open(QStringLiteral("SELECT PayYear FROM PT_PROCESS WHERE PRKey = ?"), { *run });
-        if (!process->Eof())
-            FPayYear = process->FieldByName(QStringLiteral("PayYear"))->AsInteger();
+    if (FPayYear == 0 && run && !run->IsNull()) {
+        const auto row = broker->Open(QStringLiteral("SELECT PayYear FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(run->AsInt64()) });
+        if (!row->Eof() && !row->Field(0)->IsNull())
+            FPayYear = row->Field(0)->AsInteger();
     }
 }
 

@@ -71,9 +71,9 @@ public:
 };
 
 // "NumOfChildren": how many children this child counts for in the child
-// relief of the pay year ("PayYear" of the request, else the year of the
-// run "PRKey" names), its category and rate alone deciding (no date of
-// birth). Computed on read, never written.
+// relief of the pay year ("PayYear" of the request, else the year of the run
+// "PRKey" names), its category and rate alone deciding (no date of birth).
+// Computed on read, never written.
 class TDSPRule_NumOfChildren_Read : public TDSPRule_Read {
 public:
     explicit TDSPRule_NumOfChildren_Read(const QString& id)

@@ -121,21 +121,19 @@ TEST_F(RunInfoRules, ChildrenOfARun)
         "1,1,31,TC.2000,1,1;2,1,99,TC.2000,1,1;4,0,31,TC.1500,1,1");
 }
 
-// A pay sheet is opened by its run and employee alone: its children count
-// in the pay year of that run, not in a year the request never named.
-TEST_F(RunInfoRules, ChildrenOfASheetCountInTheYearOfItsRun)
+// A sheet opened by its run and employee alone, without a pay year: the
+// children count under the year of the run.
+TEST_F(RunInfoRules, ChildrenCountUnderTheYearOfTheRun)
 {
-    Seed.Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, Description1, RowVer) VALUES (7, '2010-01-31', 1, 2010, 'January', 1)");
+    Seed.Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, Description1, RowVer) VALUES (7, '2024-03-31', 3, 2024, 'March', 1)");
+    Seed.Db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name) VALUES (31, 'E001', 'Aisyah')");
     const char* child = "INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate, RowVer) VALUES (?, 7, 1, 'E001', 31, ?, ?, 1)";
     Seed.Db->Execute(QLatin1String(child), { 1, QStringLiteral("TC.2000"), Currency::FromUnits(1) });
     Seed.Db->Execute(QLatin1String(child), { 2, QStringLiteral("TC.1000"), Currency::Parse(u"0.5") });
     TDBParams run;
     run.Set(QStringLiteral("PRKey"), TVariant(int64_t(7)));
-    const auto rules = [](IDSPRules& r) {
-        r.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
-        r.Add(TDSPRule_NumOfChildren::New(QString()));
-    };
-    const auto rows = Open(QStringLiteral("PT_INFO_CHILD"), rules, run)->GetMainDataSet();
+    const auto c = Open(QStringLiteral("PT_INFO_CHILD"), [](IDSPRules& r) { r.Add(TDSPRule_NumOfChildren::New(QString())); }, run);
+    const auto rows = c->GetMainDataSet();
     for (const auto& [key, count] : { std::pair { 1, "4" }, std::pair { 2, "0.5" } }) {
         ASSERT_TRUE(Locate(rows, "AutoKey", TVariant(int64_t(key))));
         EXPECT_EQ(rows->FieldByName("NumOfChildren")->AsCurrency(), Currency::Parse(QString::fromLatin1(count))) << key;

@@ -395,6 +395,46 @@ TEST_F(PayrollItemKindsTest, KeyedAmountsStayAsKeyed)
     }
 }
 
+// The advance deduction saved with an advance payment follows the payment:
+// a new value for any of its fields is refused as it is assigned, before any
+// save; only its post date moves, and the move is saved.
+TEST_F(PayrollItemKindsTest, AnAdvanceDeductionOfAPaymentTakesOnlyANewPostDate)
+{
+    auto paid = IntfCast<IBO_AdvancePaid>(NewPending("AdvancePaid"));
+    paid->SetPostDate(Day(2024, 5, 8));
+    paid->SetEmployee("E3");
+    paid->SetAmount(300_cur);
+    FBinding->Save();
+    const int64_t group = paid->GetGroupNo();
+    ASSERT_NE(group, 0);
+
+    const auto deduction = [&] {
+        FBinding = TBOBinding::New(TPersistenceClass::Multi, Broker, QStringLiteral("Payroll.Trans.AdvanceDeduct.Pending.OPF"));
+        FBinding->Params().Set("DateFrom", TVariant(Day(2024, 1, 1)));
+        FBinding->Params().Set("DateTo", TVariant(Day(2024, 12, 31)));
+        const IBOPtr rows = FBinding->Load();
+        auto* cursor = dynamic_cast<IDataStoreController*>(rows.get());
+        for (cursor->First(); !cursor->Eof(); cursor->Next())
+            if (rows->GetFieldValue("GroupNo").AsInt64() == group)
+                return IntfCast<IBO_AdvanceDeduct>(rows);
+        throw EUserError(QStringLiteral("no advance deduction of the group"));
+    };
+    const auto row = deduction();
+    const std::pair<const char*, TVariant> refused[] = {
+        { "EntryDate", TVariant(Day(2024, 6, 10)) }, { "TransDate", TVariant(Day(2024, 6, 10)) }, { "Employee", TVariant(QStringLiteral("E1")) },
+        { "Project", TVariant(QStringLiteral("P1")) }, { "Job", TVariant(QStringLiteral("J1")) }, { "Task", TVariant(QStringLiteral("T1")) },
+        { "Description", TVariant(QStringLiteral("D1")) }, { "Ref1", TVariant(QStringLiteral("R1")) }, { "Ref2", TVariant(QStringLiteral("R2")) },
+        { "Amount", TVariant(-100_cur) }, { "GroupNo", TVariant(int64_t(0)) },
+    };
+    for (const auto& [field, value] : refused) {
+        EXPECT_THROW(row->SetFieldValue(QLatin1String(field), value), Exception) << field;
+        EXPECT_EQ(row->GetFieldValue("GroupNo").AsInt64(), group) << field;
+    }
+    row->SetPostDate(Day(2024, 6, 30));
+    FBinding->Save();
+    EXPECT_EQ(deduction()->GetPostDate(), Day(2024, 6, 30));
+}
+
 // An opened run's allowance shows its tax code by the run's pay year.
 TEST_F(PayrollItemKindsTest, AnOpenAllowanceShowsItsTaxCodeByTheRunsYear)
 {

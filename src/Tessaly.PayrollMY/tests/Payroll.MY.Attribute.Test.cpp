@@ -198,6 +198,20 @@ TEST(MYPayroll, EPFRateTexts)
         EXPECT_THROW(TMY_Payroll::GetEPFValue(bad), EConvertError) << bad;
 }
 
+// A rate written as text (the run's information row of a pay sheet) reads
+// back as the same kind of rate: a percentage keeps its "%", so a rate of
+// 11 % never comes back as a fixed amount of 11.00.
+TEST(MYPayroll, EPFRateTextsReadBack)
+{
+    for (const char* text : { "11%", "5.5%", "0%", "400", "12.5" }) {
+        const IValuePtr rate = TMY_Payroll::GetEPFValue(QString::fromLatin1(text));
+        EXPECT_EQ(TMY_Payroll::EPFValueText(rate), QLatin1String(text));
+        EXPECT_EQ(bool(Supports<IValuePercent>(TMY_Payroll::GetEPFValue(TMY_Payroll::EPFValueText(rate)))), bool(Supports<IValuePercent>(rate)))
+            << text;
+    }
+    EXPECT_EQ(TMY_Payroll::EPFValueText(nullptr), QString());
+}
+
 TEST(PCBCategory, CodeOfAnEmployee)
 {
     const struct {
