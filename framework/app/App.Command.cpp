@@ -147,12 +147,12 @@ std::vector<ICommandPtr> TCommandRegistry::Commands() const
     return r;
 }
 
-TCommandResult TCommandRegistry::Execute(const QString& guid, const IInterfacePtr& app) const
+TCommandResult TCommandRegistry::Execute(const QString& guid, const IInterfacePtr& app, std::vector<TVariant> args) const
 {
     const auto command = Find(guid);
     if (!command)
         return CommandResultOf(TCommandOutcome::Unknown, QStringLiteral("Command %1 is not registered").arg(NormalizedCommandGuid(guid)));
-    TCommandCall call { NormalizedCommandGuid(guid), app };
+    TCommandCall call { NormalizedCommandGuid(guid), app, std::move(args) };
     return command->Execute(call);
 }
 

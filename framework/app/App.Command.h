@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Intf.h"
+#include "Variant.h"
 
 enum class TCommandKind {
     Package, // loads its package and calls the package's export
@@ -46,12 +47,14 @@ struct TCommandResult {
     }
 };
 
-// What a command's code receives: its GUID and the application object that
+// What a command's code receives: its GUID, the application object that
 // runs it (null where no application runs, as in tests), from which the code
-// asks for the services it needs.
+// asks for the services it needs, and the values its caller passed (often
+// none: a command reads only what is there).
 struct TCommandCall {
     QString Guid;
     IInterfacePtr App;
+    std::vector<TVariant> Args;
 };
 
 // The export a package offers for each command it implements:
@@ -148,8 +151,8 @@ public:
     std::vector<ICommandPtr> Commands() const;
     void Clear() { FEntries.clear(); }
 
-    // Runs the command of that GUID; never raises.
-    TCommandResult Execute(const QString& guid, const IInterfacePtr& app = {}) const;
+    // Runs the command of that GUID with the caller's values; never raises.
+    TCommandResult Execute(const QString& guid, const IInterfacePtr& app = {}, std::vector<TVariant> args = {}) const;
 
     // The registry of the running application.
     static TCommandRegistry& Application();

@@ -46,6 +46,10 @@ TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate,
         return result;
     }
     const IMemDataSetPtr master = items.Get(aTemplate.Master);
+    if (splitField.trimmed().isEmpty() || !master->FindField(splitField)) {
+        result.Error = QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
+        return result;
+    }
     std::vector<std::pair<QString, std::vector<int>>> groups;
     for (int row = 0; row < master->RecordCount(); ++row) {
         master->SetRecNo(row);
@@ -57,7 +61,9 @@ TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate,
             it->second.push_back(row);
     }
     for (const auto& [value, rows] : groups) {
-        const QString name = BareFileName(value + QStringLiteral(".pdf"));
+        // Rows without a value still get their file, under a name no code
+        // can take.
+        const QString name = BareFileName((value.trimmed().isEmpty() ? QStringLiteral("(none)") : value) + QStringLiteral(".pdf"));
         try {
             TReportRenderer renderer(aTemplate, items);
             renderer.SetRows(rows);

@@ -69,7 +69,9 @@ public:
     static void SetParams(IDataProcessor& processor, const std::vector<std::pair<QString, IValuePtr>>& params);
 
     // Writes one PDF per value of the master's split field into the folder,
-    // named "<value>.pdf" (a bare name), each under a temporary name first.
+    // named "<value>.pdf" (a bare name; "(none).pdf" for the rows without a
+    // value), each under a temporary name first. A field the master lacks is
+    // refused before anything is written.
     // Stops at the first file that cannot be written: what was written stays
     // and is listed, nothing partial is left.
     static TReportBatchResult BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);

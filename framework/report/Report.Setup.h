@@ -19,6 +19,10 @@ public:
     // A parameter form whose processor depends on what the user chose sets
     // it before the processor is made.
     virtual void SetDataProcessorID(const QString& id) = 0;
+    // The field of the report's master that "Batch Export" splits by: one
+    // PDF per value ("Employee" unless the opener names another).
+    virtual QString SplitField() const = 0;
+    virtual void SetSplitField(const QString& field) = 0;
 };
 using IReportSetupPtr = std::shared_ptr<IReportSetup>;
 
@@ -32,10 +36,13 @@ public:
     QString DataProcessorID() const override { return FDataProcessor; }
     QString ReportID() const override { return FReportID; }
     void SetDataProcessorID(const QString& id) override { FDataProcessor = id; }
+    QString SplitField() const override { return FSplitField; }
+    void SetSplitField(const QString& field) override { FSplitField = field; }
 
     // The four parts, in order, joined by "|" (what tests compare).
     static QString Text(const IReportSetup& setup);
 
 private:
     QString FParamForm, FDataForm, FDataProcessor, FReportID;
+    QString FSplitField = QStringLiteral("Employee");
 };

@@ -117,7 +117,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
                 return;
             folder.Write(chosen);
             TProgressTextDialog::Run(QStringLiteral("Batch Export"), [this, chosen](IProgressSink& sink) {
-                const TReportBatchResult r = BatchExport(chosen, QStringLiteral("Employee"));
+                const TReportBatchResult r = BatchExport(chosen);
                 for (const QString& line : r.Lines())
                     sink.SetText(line);
                 if (!r.Ok())
@@ -152,9 +152,11 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
 }
 
 TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,
-    const IInterfacePtr& app)
+    const IInterfacePtr& app, bool runAtOnce)
 {
     auto* window = new TReportWindow(setup, opening);
+    if (runAtOnce)
+        TDialogs::Guard([window] { window->Run(); });
     if (const auto documents = Supports<IAppDocuments>(app))
         if (documents->AddDocument(windowID, window))
             return window;

@@ -46,17 +46,22 @@ public:
     // first page; errors propagate (the buttons show them).
     void Run();
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
-    // Splits the last run by a master field into one PDF per value.
+    // Splits the last run by a master field into one PDF per value; without
+    // a field, by the one the setup names.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
+    TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Setup()->SplitField()); }
 
     TReportRun& ReportRun() { return FRun; }
     TReportPreview* Preview() const { return FPreview; }
     QWidget* DataForm() { return FRun.DataForm(); }
 
     // Opens a report window as a document of the running program (the
-    // application object of a command), else as a window of its own.
+    // application object of a command), else as a window of its own. With
+    // runAtOnce the report runs as the window opens (its preview shown, a
+    // failure told through the dialog service), as when the opener already
+    // gave every value.
     static TReportWindow* NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,
-        const IInterfacePtr& app = nullptr);
+        const IInterfacePtr& app = nullptr, bool runAtOnce = false);
 
 private:
     TReportRun FRun;

@@ -1,6 +1,13 @@
 #include "DragDrop.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QMimeData>
 #include <QtCore/QObject>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QWidget>
 
 namespace {
 
@@ -45,6 +52,8 @@ private:
     QString FSourceColumn;
     QString FLookupName;
 };
+
+const QString kDragDropMimeType = QStringLiteral("application/x-tessaly-dragdrop-rows");
 
 } // namespace
 
@@ -118,4 +127,88 @@ IDragDropActionPtr TDragDropActionFactory::New(const QString& name)
     IDragDropActionPtr action;
     fn(name, action);
     return action;
+}
+
+TDragDropTarget::TDragDropTarget(QWidget* form, QWidget* control)
+    : QObject(form)
+    , FForm(form)
+    , FControl(control ? control : form)
+{
+    FControl->setAcceptDrops(true);
+    FControl->installEventFilter(this);
+}
+
+QString TDragDropTarget::TargetName() const
+{
+    return QString::fromLatin1(FForm->metaObject()->className()) + QLatin1Char('.') + FControl->objectName();
+}
+
+bool TDragDropTarget::Accepts(const QString& sourceForm, const QString& sourceControl) const
+{
+    const QString name = sourceForm + QLatin1Char('.') + sourceControl + QLatin1Char(',') + TargetName();
+    return TDragDropActionFactory::IsRegistered(name);
+}
+
+bool TDragDropTarget::Drop(const QString& sourceForm, const QString& sourceControl, const TDragDropRows& rows)
+{
+    const IDragDropActionPtr action = TDragDropActionFactory::New(sourceForm + QLatin1Char('.') + sourceControl + QLatin1Char(',') + TargetName());
+    return action && action->Drop(FForm, rows);
+}
+
+QMimeData* TDragDropTarget::NewMimeData(const QString& sourceForm, const QString& sourceControl, const TDragDropRows& rows)
+{
+    QJsonArray list;
+    for (const QVariantMap& row : rows)
+        list.append(QJsonObject::fromVariantMap(row));
+    QJsonObject o;
+    o.insert(QStringLiteral("form"), sourceForm);
+    o.insert(QStringLiteral("control"), sourceControl);
+    o.insert(QStringLiteral("rows"), list);
+    auto* data = new QMimeData();
+    data->setData(kDragDropMimeType, QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return data;
+}
+
+bool TDragDropTarget::ReadMimeData(const QMimeData& data, QString& sourceForm, QString& sourceControl, TDragDropRows& rows)
+{
+    if (!data.hasFormat(kDragDropMimeType))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(data.data(kDragDropMimeType));
+    if (!doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    sourceForm = o.value(QStringLiteral("form")).toString();
+    sourceControl = o.value(QStringLiteral("control")).toString();
+    rows.clear();
+    for (const QJsonValue& row : o.value(QStringLiteral("rows")).toArray())
+        rows.append(row.toObject().toVariantMap());
+    return !sourceForm.isEmpty();
+}
+
+bool TDragDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FControl)
+        return false;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        QString form, control;
+        TDragDropRows rows;
+        if (e->mimeData() && ReadMimeData(*e->mimeData(), form, control, rows) && Accepts(form, control)) {
+            e->acceptProposedAction();
+            return true;
+        }
+        e->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(event);
+        QString form, control;
+        TDragDropRows rows;
+        if (e->mimeData() && ReadMimeData(*e->mimeData(), form, control, rows) && Drop(form, control, rows))
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    return false;
 }

@@ -15,6 +15,7 @@
 // (the drop does nothing), so an action may be registered before its screen
 // is built.
 
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 #include <vector>
@@ -22,7 +23,8 @@
 #include "Catalog.h"
 #include "Package.h"
 
-class QObject;
+class QMimeData;
+class QWidget;
 
 // The dragged rows, each as its columns' values by column name.
 using TDragDropRows = QList<QVariantMap>;
@@ -95,6 +97,38 @@ QStringList DragDropColumnValues(const TDragDropRows& rows, const QString& colum
 
 // Signature of the plain export "New" of a drag-and-drop package.
 using TNewDragDropActionExport = void (*)(const QString& name, IDragDropActionPtr& result);
+
+// Makes a widget a drop target for the registered actions: rows dragged
+// from a source (its form class and control, carried in the drag's data)
+// are dropped through the action named for that source and this target,
+// "<source form>.<control>,<target form class>.<control name>", on the
+// form. A drop no action is registered for is not taken.
+class TDragDropTarget : public QObject {
+    Q_OBJECT
+public:
+    // The control is the widget that takes drops (the form itself when
+    // none is given); the target form gets the action's work.
+    explicit TDragDropTarget(QWidget* form, QWidget* control = nullptr);
+    // The target's half of the action name.
+    QString TargetName() const;
+    // Whether an action is registered for drops from that source here.
+    bool Accepts(const QString& sourceForm, const QString& sourceControl) const;
+    // Runs the action of that source on the form; false when none is
+    // registered or the form takes no such drop.
+    bool Drop(const QString& sourceForm, const QString& sourceControl, const TDragDropRows& rows);
+
+    // What a drag source hands out, and its reading back (false for data of
+    // another kind).
+    static QMimeData* NewMimeData(const QString& sourceForm, const QString& sourceControl, const TDragDropRows& rows);
+    static bool ReadMimeData(const QMimeData& data, QString& sourceForm, QString& sourceControl, TDragDropRows& rows);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* FForm;
+    QWidget* FControl;
+};
 
 // Host-level table of action names to the packages that serve them.
 class TDragDropActionFactory {

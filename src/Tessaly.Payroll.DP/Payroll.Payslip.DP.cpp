@@ -394,6 +394,17 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     TFieldDefs mainFields { NewFieldDef(QStringLiteral("Employee"), TFieldType::String, codeSize), NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt) };
     for (const QString& column : PayslipEmployeeColumns().mid(1, 8))
         mainFields.push_back(NewFieldDef(column, TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), column)));
+    // The name once more under the name the data forms head their rows
+    // with, and the run's two remarks of the employee, which the data form
+    // lets the user change before printing.
+    mainFields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
+    for (const char* remark : { "Ref1", "Ref2" })
+        mainFields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
+    const int firstAmount = int(mainFields.size());
+    std::map<QString, std::pair<QString, QString>> remarks;
+    for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
+        remarks[ptInfo->FieldByName(QStringLiteral("Employee"))->AsString()] = { ptInfo->FieldByName(QStringLiteral("Ref1"))->AsString(),
+            ptInfo->FieldByName(QStringLiteral("Ref2"))->AsString() };
     const IMemDataSetPtr main = totals(QStringLiteral("Main"), TPayslipPeriod::Main, mainFields);
     // Sorting by name keeps two employees of one name apart, as the report
     // groups do; a field "Main" lacks is refused.
@@ -425,7 +436,13 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
             const QStringList& g = groups[employee];
             for (int i = 0; i < g.size(); ++i)
                 main->SetValue(2 + i, g[i]);
-            fill(main, TPayslipPeriod::Main, 10, e.Run);
+            if (!g.isEmpty())
+                main->SetValue(10, g[0]);
+            if (const auto r = remarks.find(employee); r != remarks.end()) {
+                main->SetValue(11, r->second.first);
+                main->SetValue(12, r->second.second);
+            }
+            fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
             main->Post();
         }
         const auto row = [&](const IMemDataSetPtr& ds, TPayslipPeriod kind, const QHash<QString, Currency>& amounts) {

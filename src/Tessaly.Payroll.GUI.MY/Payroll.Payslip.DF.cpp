@@ -2,12 +2,18 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Session.h"
+#include "BO.Binding.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Errors.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 
 namespace {
 // Caption and field of each column, in display order.
 const std::pair<const char*, const char*> kPayslipDFColumns[] = {
+    { "Employee Name", "Employee.Name" },
     { "Employee", "Employee" },
     { "Branch", "Branch" },
     { "Department", "Department" },
@@ -82,7 +88,8 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
     const IMemDataSetPtr main = processor->GetDataItems().Get(QStringLiteral("Main"));
     TGridColumns columns;
     // Rows are headed by the employee's name (from the run's employee
-    // records); the code column is hidden once data is there.
+    // records); the code column is hidden once data is there. Only the two
+    // remarks take what the user types.
     for (const auto& [caption, field] : kPayslipDFColumns) {
         if (!main->FindField(QLatin1String(field)))
             continue;
@@ -90,9 +97,10 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
         c.FieldName = QLatin1String(field);
         c.Caption = QLatin1String(caption);
         const QString f = c.FieldName;
-        c.Visible = f != QLatin1String("Employee") && f != QLatin1String("Ref1") && f != QLatin1String("Ref2");
-        c.Customisable = f != QLatin1String("Ref1") && f != QLatin1String("Ref2");
-        c.ReadOnly = true;
+        const bool remark = f == QLatin1String("Ref1") || f == QLatin1String("Ref2");
+        c.Visible = f != QLatin1String("Employee") && !remark;
+        c.Customisable = !remark;
+        c.ReadOnly = !remark;
         if (main->FieldByName(f)->DataType() == TFieldType::Decimal)
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
         columns.push_back(c);
@@ -102,4 +110,74 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel = new TDataSetGridModel(main);
     FModel->SetColumns(columns);
     FGrid->SetModel(FModel);
+    // A row changed: a remark that now differs from the one last handled is
+    // written back (the grid tells a change of any cell for the whole row).
+    FRemarks.clear();
+    for (int row = 0; row < FModel->RowCount(); ++row)
+        for (const char* field : { "Ref1", "Ref2" })
+            if (FModel->ColumnOf(QLatin1String(field)) >= 0)
+                FRemarks[RemarkKey(row, QLatin1String(field))] = FModel->Value(row, QLatin1String(field)).AsString();
+    connect(FModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        for (int row = from.row(); row <= to.row(); ++row)
+            for (const char* name : { "Ref1", "Ref2" }) {
+                const QString field = QLatin1String(name);
+                const int column = FModel->ColumnOf(field);
+                if (column < from.column() || column > to.column())
+                    continue;
+                const QString text = FModel->Value(row, column).AsString();
+                QString& known = FRemarks[RemarkKey(row, field)];
+                if (text == known)
+                    continue;
+                known = text;
+                TDialogs::Guard([&] { UpdateRemarks(row, field, text); });
+            }
+    });
+}
+
+QString TDF_PayrollPayslip::RemarkKey(int row, const QString& field) const
+{
+    return FModel->Value(row, QStringLiteral("Employee")).AsString() + u'\t' + field;
+}
+
+void TDF_PayrollPayslip::UpdateRemarks(int row, const QString& field, const QString& text)
+{
+    if (field != QLatin1String("Ref1") && field != QLatin1String("Ref2"))
+        throw EUserError(QStringLiteral("%1 is not a remark").arg(field));
+    if (!FDataProcessor || !FModel)
+        throw EUserError(QStringLiteral("The payslips have not been run"));
+    const QString employee = FModel->Value(row, QStringLiteral("Employee")).AsString();
+    TDataItems& items = FDataProcessor->GetDataItems();
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    if (main->Locate(QStringLiteral("Employee"), { employee }) && main->FieldByName(field)->AsString() != text) {
+        main->Edit();
+        main->SetValue(field, text);
+        main->Post();
+    }
+    // The payslip prints the remarks of the run's employee records.
+    // The employee's rows follow "Main" from the first read on.
+    const IMemDataSetPtr info = items.Find(QStringLiteral("PTInfo"));
+    if (info)
+        info->First();
+    if (info && info->Locate(QStringLiteral("Employee"), { employee })) {
+        info->Edit();
+        info->SetValue(field, text);
+        info->Post();
+    }
+    const IMemDataSetPtr process = items.Get(QStringLiteral("Process"));
+    process->First();
+    if (process->Eof())
+        throw EUserError(QStringLiteral("The payslips name no pay run"));
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Info.OPF"));
+    if (!binding)
+        throw EUserError(QStringLiteral("Binding Payroll.Info.OPF is not registered"));
+    binding->Params().Set(QStringLiteral("PRKey"), process->FieldByName(QStringLiteral("PRKey"))->AsInt64());
+    binding->Params().Set(QStringLiteral("Employee"), employee);
+    const IBOPtr record = binding->Load();
+    if (record->DataStore()->Rows()->Eof())
+        throw EUserError(QStringLiteral("Employee %1 has no record in the pay run").arg(employee));
+    record->SetFieldValue(field, TVariant(text));
+    binding->Save();
 }

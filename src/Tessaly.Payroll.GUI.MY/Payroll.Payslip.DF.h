@@ -3,6 +3,7 @@
 // employee's organisation codes, every pay-item total and the statutory
 // amounts, shown before the payslips are printed.
 
+#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
 
 #include "Report.Service.h"
@@ -18,12 +19,18 @@ public:
 
     // Reloads the grid from the processor's "Main"; may come again.
     void Visit_DataProcessor(const IDataProcessorPtr& processor) override;
+    // Writes a remark ("Ref1" or "Ref2") of a row's employee: into the
+    // processor's rows, so the payslip prints it, and into the employee's
+    // record of the run. A failure to save raises; the rows keep the text.
+    void UpdateRemarks(int row, const QString& field, const QString& text);
 
     TGridView* Grid() const { return FGrid; }
     const IDataProcessorPtr& DataProcessor() const { return FDataProcessor; }
 
 private:
+    QString RemarkKey(int row, const QString& field) const;
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;
     IDataProcessorPtr FDataProcessor;
+    QHash<QString, QString> FRemarks; // the remark last handled, by employee and field
 };

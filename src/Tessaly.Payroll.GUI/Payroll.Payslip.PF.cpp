@@ -11,6 +11,7 @@
 #include "DataSnap.Session.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Lookup.Form.h"
 
 namespace {
 struct TPayslipPFLookup {
@@ -91,6 +92,26 @@ TPF_PayrollPayslip::TPF_PayrollPayslip(QWidget* owner)
     FMessage->setPlainText(QStringLiteral("Notes: "));
     FMessage->setMaximumHeight(60);
     form->addRow(QStringLiteral("Payslip Message:"), FMessage);
+    // The drag-and-drop actions name the form after its class without the
+    // leading T.
+    setObjectName(QStringLiteral("PF_PayrollPayslip"));
+    FDropTarget = new TDragDropTarget(this);
+}
+
+void TPF_PayrollPayslip::SetLookupValue(const QString& lookupName, const QStringList& values)
+{
+    TMultiLookupEdit* edit = Lookup(lookupName);
+    if (!edit || !edit->Form())
+        return;
+    // A selection holds only codes of rows read, and the drop may come
+    // before the user ever opened the list.
+    if (edit->Form()->Model()->rowCount() == 0)
+        edit->Refresh();
+    QStringList selection = edit->Values();
+    for (const QString& code : values)
+        if (!selection.contains(code))
+            selection << code;
+    edit->SetValues(selection);
 }
 
 int64_t TPF_PayrollPayslip::ProcessKey() const

@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "DragDrop.h"
 #include "Report.Service.h"
 
 class QCheckBox;
@@ -13,7 +14,9 @@ class QPlainTextEdit;
 class TLookupEdit;
 class TMultiLookupEdit;
 
-class TPF_PayrollPayslip : public QWidget, public IReportParamForm, public IReportOpeningValues {
+// Rows dragged from the browse grids of employees, branches and the other
+// organisation codes drop into the lookup of their kind.
+class TPF_PayrollPayslip : public QWidget, public IReportParamForm, public IReportOpeningValues, public IDropTarget_SetLookupValue {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TPF_PayrollPayslip(QWidget* owner = nullptr);
@@ -26,6 +29,10 @@ public:
     int64_t ProcessKey() const;
     void SetProcessKey(int64_t key);
     TMultiLookupEdit* Lookup(const QString& componentName) const;
+    // The dropped codes join the lookup's selection (a name the form has no
+    // lookup of is ignored).
+    void SetLookupValue(const QString& lookupName, const QStringList& values) override;
+    TDragDropTarget* DropTarget() const { return FDropTarget; }
     QListWidget* SortBy() const { return FSortBy; }
     QCheckBox* PayType(int index) const { return FPayTypes.at(size_t(index)); }
     QPlainTextEdit* Message() const { return FMessage; }
@@ -37,4 +44,5 @@ private:
     QListWidget* FSortBy;
     std::vector<QCheckBox*> FPayTypes;
     QPlainTextEdit* FMessage;
+    TDragDropTarget* FDropTarget;
 };

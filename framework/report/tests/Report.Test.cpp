@@ -200,6 +200,45 @@ TEST_F(ReportFramework, BatchExportWritesOneFilePerValueAndStopsCleanly)
     }
 }
 
+// Split by another field of the master (a branch): one file per branch with
+// a page per row of it, the rows without a branch in a file of their own;
+// a field the master lacks is refused before anything is written.
+TEST_F(ReportFramework, BatchExportSplitsByAnyFieldOfTheMaster)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100),
+        NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2), NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10) });
+    const char* const branches[] = { "HQ", "KL", "HQ", "" };
+    for (int i = 1; i <= 4; ++i) {
+        main->Append();
+        main->SetValue(0, QStringLiteral("E%1").arg(i, 2, 10, QChar(u'0')));
+        main->SetValue(1, QStringLiteral("Person %1").arg(i));
+        main->SetValue(2, Currency::FromUnits(100 * i));
+        main->SetValue(3, QString::fromLatin1(branches[i - 1]));
+        main->Post();
+    }
+    main->First();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    const TReportTemplate t = TReportTemplate::Parse(QString::fromLatin1(kListing));
+
+    const TReportBatchResult split = TReportService::BatchExport(t, items, QStringLiteral("Branch"), Dir.path());
+    ASSERT_TRUE(split.Ok()) << split.Error.toStdString();
+    EXPECT_EQ(split.Written, (QStringList { "HQ.pdf", "KL.pdf", "(none).pdf" }));
+    const QString hq = ReportPdf::Text(Path(QStringLiteral("HQ.pdf")));
+    EXPECT_TRUE(hq.contains(QLatin1String("Person 1")) && hq.contains(QLatin1String("Person 3")));
+    EXPECT_FALSE(hq.contains(QLatin1String("Person 2")));
+    EXPECT_TRUE(ReportPdf::Text(Path(QStringLiteral("(none).pdf"))).contains(QLatin1String("Person 4")));
+
+    QTemporaryDir other;
+    for (const char* field : { "NoSuchField", "" }) {
+        const TReportBatchResult refused = TReportService::BatchExport(t, items, QLatin1String(field), other.path());
+        EXPECT_FALSE(refused.Ok()) << field;
+        EXPECT_TRUE(refused.Written.isEmpty());
+    }
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 // The work runs off the GUI thread and its lines arrive in order; what it
 // raises ends it, is shown, and reaches the caller.
 TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread)

@@ -137,14 +137,15 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     EXPECT_EQ(dp->GetParams().AsString(QStringLiteral("Message")), "Notes: ");
     EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount(), 3);
 
-    // The data form received the processor: a row per employee, the code
-    // column hidden.
+    // The data form received the processor: a row per employee headed by
+    // the name, the code column hidden.
     auto* df = window->DataForm();
     ASSERT_TRUE(df);
     auto* grid = df->findChild<TGridView*>();
     ASSERT_TRUE(grid && grid->Model());
     EXPECT_EQ(grid->Model()->rowCount(), 3);
-    EXPECT_FALSE(grid->Model()->Columns().front().Visible);
+    EXPECT_EQ(grid->Model()->Columns().front().FieldName, "Employee.Name");
+    EXPECT_FALSE(grid->Model()->Column(grid->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
 
     const QString dir = TOffscreenKit::ScreenshotDirectory();
     QDir().mkpath(dir);

@@ -1,0 +1,371 @@
+#include "Report.FormSet.Screens.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <map>
+#include <mutex>
+
+#include "BO.Binding.h"
+#include "DataSnap.AccessRight.h"
+#include "DB.MemDataSet.h"
+#include "DataSnap.OPF.h"
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Report.Window.h"
+
+namespace {
+struct TParamsProviderStore {
+    std::mutex Lock;
+    std::map<QString, TReportParamsProvider> Items; // by upper-case name
+};
+TParamsProviderStore& ParamsProviderStore()
+{
+    static TParamsProviderStore store;
+    return store;
+}
+
+const QStringList& FormSetCommands()
+{
+    static const QStringList commands { TEntryFormSet::Edit, TEntryFormSet::Insert, TEntryFormSet::Save, TEntryFormSet::Cancel,
+        TEntryFormSet::Delete, TEntryFormSet::Print };
+    return commands;
+}
+
+void CheckFormSetCommand(const QString& command)
+{
+    if (!FormSetCommands().contains(command))
+        throw EUserError(QStringLiteral("Unknown form-set command %1").arg(command));
+}
+
+// A table name comes from a setup, never from the user; it is still checked
+// to be a plain name before it is written into a statement.
+QString CheckedBrowseTable(const QString& table)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!plain.match(table).hasMatch())
+        throw EUserError(QStringLiteral("\"%1\" is not a table name").arg(table));
+    return table;
+}
+
+// The persistence of a setup's client module and business objects ("Main"
+// the master, the others its nested details).
+IBOBindingPtr FormSetBinding(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& clientModule, const QString& mainBO,
+    const std::vector<std::pair<QString, QString>>& dataSets)
+{
+    std::vector<std::pair<QString, QString>> details;
+    for (const auto& d : dataSets)
+        if (d.first.compare(QLatin1String("Main"), Qt::CaseInsensitive) != 0)
+            details.push_back(d);
+    return std::make_shared<TBOBinding>(TKeyedDataSnapOPF::Make(cls, broker, mainBO, clientModule, details));
+}
+
+// A screen's action whose refusal is told to the user and ends it.
+bool FormSetGuard(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+        return false;
+    }
+}
+} // namespace
+
+void TReportParamsProviders::Register(const QString& name, TReportParamsProvider provider)
+{
+    auto& s = ParamsProviderStore();
+    std::lock_guard g(s.Lock);
+    if (!s.Items.emplace(name.toUpper(), std::move(provider)).second)
+        throw EDuplicateKey(QStringLiteral("Parameter provider %1 is already registered").arg(name));
+}
+
+void TReportParamsProviders::UnRegister(const QString& name)
+{
+    auto& s = ParamsProviderStore();
+    std::lock_guard g(s.Lock);
+    s.Items.erase(name.toUpper());
+}
+
+TCatalog_ValuesPtr TReportParamsProviders::Params(const QString& name, const TReportParamsContext& context)
+{
+    TReportParamsProvider provider;
+    {
+        auto& s = ParamsProviderStore();
+        std::lock_guard g(s.Lock);
+        if (const auto it = s.Items.find(name.toUpper()); it != s.Items.end())
+            provider = it->second;
+    }
+    if (provider)
+        return provider(context);
+    const auto params = TCatalog_Values::New();
+    const IValueListPtr codes = TValueList::New();
+    for (const QString& code : context.Codes)
+        codes->Add(TValueString::New(code));
+    params->Add(QStringLiteral("Code"), codes);
+    return params;
+}
+
+IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnapBrokerPtr& broker, TReportPreview** preview)
+{
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const IDataProcessorPtr dp = print.Execute(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
+    TReportPreview* shown = nullptr;
+    if (TReportTemplates::Contains(print.ReportID)) {
+        shown = new TReportPreview();
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->setWindowTitle(dp->GetTitle().isEmpty() ? QStringLiteral("Preview") : dp->GetTitle());
+        shown->SetReport(TReportTemplates::Get(print.ReportID), dp);
+        shown->show();
+    }
+    if (preview)
+        *preview = shown;
+    return dp;
+}
+
+// ---------------------------------------------------------------- grid
+
+TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent)
+    : QWidget(parent)
+    , FSetup(std::move(setup))
+    , FBroker(std::move(broker))
+{
+    setWindowTitle(FSetup.Caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    layout->addWidget(FGrid);
+}
+
+TGridFormSet::~TGridFormSet()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+void TGridFormSet::Open(const TFilter& filter)
+{
+    FFilter = filter;
+    FBinding = FormSetBinding(TPersistenceClass::Multi, FBroker, FSetup.ClientModule, FSetup.BusinessObject, {});
+    for (const auto& [name, value] : FFilter)
+        if (value)
+            FBinding->Params().Set(name, value->AsVariant());
+    FBO = FBinding->Load();
+    ShowRows();
+    SetMode(TFormSetMode::Browse);
+}
+
+void TGridFormSet::ShowRows()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = new TBOGridModel(FBO);
+    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()));
+    FGrid->SetModel(FModel);
+}
+
+void TGridFormSet::SetMode(TFormSetMode mode)
+{
+    FMode = mode;
+    if (FModel)
+        FModel->SetReadOnly(mode == TFormSetMode::Browse);
+}
+
+bool TGridFormSet::Enabled(const QString& command) const
+{
+    if (!FBinding)
+        return false;
+    const bool browse = FMode == TFormSetMode::Browse;
+    if (command == QLatin1String(TEntryFormSet::Edit) || command == QLatin1String(TEntryFormSet::Insert))
+        return browse;
+    if (command == QLatin1String(TEntryFormSet::Delete))
+        return browse && FModel && FModel->RowCount() > 0;
+    if (command == QLatin1String(TEntryFormSet::Save) || command == QLatin1String(TEntryFormSet::Cancel))
+        return !browse;
+    if (command == QLatin1String(TEntryFormSet::Print))
+        return browse && !FSetup.DataProcessor.isEmpty();
+    return false;
+}
+
+bool TGridFormSet::Run(const QString& command)
+{
+    if (!Enabled(command))
+        return false;
+    if (command == QLatin1String(TEntryFormSet::Edit)) {
+        SetMode(TFormSetMode::Edit);
+        return true;
+    }
+    if (command == QLatin1String(TEntryFormSet::Insert)) {
+        FBinding->Append();
+        FModel->Refresh();
+        SetMode(TFormSetMode::Insert);
+        return true;
+    }
+    if (command == QLatin1String(TEntryFormSet::Save)) {
+        if (!FModel->PostEdit())
+            return false; // the refusal was told; the row stays as typed
+        const bool saved = FormSetGuard([this] { FBinding->Save(); });
+        if (!saved)
+            return false; // still in Edit with every change the user made
+        FModel->Refresh();
+        SetMode(TFormSetMode::Browse);
+        return true;
+    }
+    if (command == QLatin1String(TEntryFormSet::Cancel)) {
+        // Reading the rows again drops what was typed and shows what is
+        // stored now.
+        FBO = FBinding->Load();
+        ShowRows();
+        SetMode(TFormSetMode::Browse);
+        return true;
+    }
+    if (command == QLatin1String(TEntryFormSet::Delete)) {
+        const std::vector<int> rows = FGrid->SelectedSourceRows();
+        const int row = rows.empty() ? 0 : rows.front();
+        auto cursor = IntfCast<IDataStoreController>(FBO);
+        FBO->DataStore()->Rows()->SetRecNo(row);
+        const bool deleted = FormSetGuard([&] {
+            cursor->Delete();
+            FBinding->Save();
+        });
+        if (!deleted) {
+            FBO = FBinding->Load();
+            ShowRows();
+            SetMode(TFormSetMode::Browse);
+            return false;
+        }
+        FModel->Refresh();
+        return true;
+    }
+    // The print lists the rows the grid shows ("MainDataItem"), with the
+    // values they were read with.
+    const auto params = TCatalog_Values::New();
+    for (const auto& [name, value] : FFilter)
+        params->Add(name, value);
+    params->Add(QStringLiteral("MainDataItem"), TValueDataSet::New(FBO->DataStore()->Rows()));
+    FPrinted = RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, params }, FBroker);
+    return true;
+}
+
+bool TGridFormSet::Execute(const QString& command)
+{
+    CheckFormSetCommand(command);
+    const bool done = Run(command);
+    const auto range = FHooks.equal_range(command);
+    for (auto it = range.first; it != range.second; ++it)
+        it->second(command, done);
+    return done;
+}
+
+void TGridFormSet::AddAfterExecute(const QString& command, TEntryFormSet::THook hook)
+{
+    FHooks.emplace(command, std::move(hook));
+}
+
+// ---------------------------------------------------------------- classic
+
+TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent, TEntryFormMaker entryForms)
+    : QWidget(parent)
+    , FSetup(std::move(setup))
+    , FBroker(std::move(broker))
+    , FEntryForms(entryForms ? std::move(entryForms) : TEntryFormMaker(&TFormFactoryCatalog::New))
+    , FEntry(this)
+{
+    setWindowTitle(FSetup.Caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPages = new QStackedWidget(this);
+    layout->addWidget(FPages);
+    FGrid = new TGridView(FPages);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    FGrid->SetMultiSelect(true);
+    FPages->addWidget(FGrid);
+    FEntryPage = new QWidget(FPages);
+    new QVBoxLayout(FEntryPage);
+    FPages->addWidget(FEntryPage);
+    FEntry.SetPrint([this] { Print(); });
+}
+
+TClassicFormSet::~TClassicFormSet()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+void TClassicFormSet::OpenBrowse()
+{
+    if (!FBroker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const IMemDataSetPtr rows = TMemDataSet::New(FSetup.BrowseTable);
+    rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT * FROM %1").arg(CheckedBrowseTable(FSetup.BrowseTable))));
+    if (rows->FindField(QStringLiteral("Code")))
+        rows->Sort(QStringLiteral("Code"));
+    rows->First();
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = new TDataSetGridModel(rows);
+    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*rows));
+    FModel->SetReadOnly(true);
+    FGrid->SetModel(FModel);
+    FPages->setCurrentWidget(FGrid);
+}
+
+bool TClassicFormSet::BrowseShown() const
+{
+    return FPages->currentWidget() == FGrid;
+}
+
+void TClassicFormSet::OpenEntry(const QString& code)
+{
+    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
+        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
+    binding->Params().Set(QStringLiteral("Code"), code);
+    if (!FEntryForm) {
+        FEntryForm = FEntryForms(FSetup.EntryFormID, FEntryPage);
+        if (!FEntryForm)
+            throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
+        FEntryForm->setParent(FEntryPage);
+        FEntryPage->layout()->addWidget(FEntryForm);
+        if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm))
+            form->BindEditors(FEntry.Binder());
+    }
+    FEntry.Open(binding);
+    const IBOPtr record = FEntry.Binder().Record();
+    if (!record || record->DataStore()->Rows()->Eof())
+        throw EUserError(QStringLiteral("%1 has no record %2").arg(FSetup.Caption, code));
+    FPages->setCurrentWidget(FEntryPage);
+}
+
+void TClassicFormSet::OpenFocusedEntry()
+{
+    const std::vector<int> rows = FGrid->SelectedRows();
+    if (!FModel || rows.empty())
+        throw EUserError(QStringLiteral("Select a record first"));
+    OpenEntry(FModel->Value(rows.front(), QStringLiteral("Code")).AsString());
+}
+
+TCatalog_ValuesPtr TClassicFormSet::PrintParams()
+{
+    TReportParamsContext context;
+    if (BrowseShown()) {
+        if (FModel)
+            for (const int row : FGrid->SelectedRows())
+                context.Codes << FModel->Value(row, QStringLiteral("Code")).AsString();
+        return TReportParamsProviders::Params(FSetup.BrowseParamsProvider, context);
+    }
+    context.Record = FEntry.Binder().Record();
+    if (context.Record)
+        context.Codes << context.Record->GetFieldValue(QStringLiteral("Code")).AsString();
+    return TReportParamsProviders::Params(FSetup.EntryParamsProvider, context);
+}
+
+IDataProcessorPtr TClassicFormSet::Print()
+{
+    return RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, PrintParams() }, FBroker);
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The screens that run form-set setups.
+//
+// A grid form set shows the rows of its client module, each wrapped by the
+// setup's business object, in one grid and runs the "Entry.*" commands on
+// them: Edit lets the user type in the grid, Insert adds a row, Save sends
+// every change in one apply (a refusal stays in Edit with what was typed),
+// Cancel reads the rows again, Delete removes the focused row and saves,
+// Print lists the rows shown through the setup's processor.
+//
+// A classic form set has two pages: the browse grid over its table, and the
+// entry form of one record (the form the setup names, its editors bound to
+// the record's fields). Each page prints through the same processor and
+// report group with the parameter provider of its page: the browse hands
+// over the selected rows, the entry the record.
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+#include "Entry.FormSet.h"
+#include "Report.FormSet.h"
+
+class QStackedWidget;
+class TBOGridModel;
+class TDataSetGridModel;
+class TGridView;
+class TReportPreview;
+
+// What a print hands its processor, made from what the screen shows: the
+// selected rows of a browse grid (their codes), or the record of an entry.
+struct TReportParamsContext {
+    QStringList Codes;
+    IBOPtr Record;
+};
+using TReportParamsProvider = std::function<TCatalog_ValuesPtr(const TReportParamsContext&)>;
+
+// Parameter providers by name ("Payroll.Allowance.Browse.Params.Report"),
+// registered by the packages that know what their report takes. A name no
+// package serves gets the standard one: the codes as the value list "Code".
+class TReportParamsProviders {
+public:
+    static void Register(const QString& name, TReportParamsProvider provider);
+    static void UnRegister(const QString& name);
+    static TCatalog_ValuesPtr Params(const QString& name, const TReportParamsContext& context);
+};
+
+// An entry form a form set shows binds its editors to the record's fields.
+class IFormSetEntryForm {
+public:
+    virtual ~IFormSetEntryForm() = default;
+    virtual void BindEditors(TEntryFormBinder& binder) = 0;
+};
+
+// Runs a form set's print on a company: the processor (its right checked)
+// with the values, then its pages in a preview of their own when the
+// report group has a template. Answers the processor that ran.
+IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnapBrokerPtr& broker, TReportPreview** preview = nullptr);
+
+class TGridFormSet : public QWidget {
+    Q_OBJECT
+public:
+    TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    ~TGridFormSet() override;
+
+    // Reads the rows the filter's values select (a run's key, a period) and
+    // shows them in Browse; the print hands the processor the same values.
+    using TFilter = std::vector<std::pair<QString, IValuePtr>>;
+    void Open(const TFilter& filter = {});
+    const TGridFormSetSetup& Setup() const { return FSetup; }
+    TGridView* Grid() const { return FGrid; }
+    TBOGridModel* Model() const { return FModel; }
+    const IBOPtr& BO() const { return FBO; }
+    TFormSetMode Mode() const { return FMode; }
+
+    bool Enabled(const QString& command) const;
+    // Runs an "Entry.*" command; answers whether it was done. An unknown
+    // command raises EUserError.
+    bool Execute(const QString& command);
+    void AddAfterExecute(const QString& command, TEntryFormSet::THook hook);
+    // The processor the last print ran, and its preview (none when the
+    // group has no template).
+    const IDataProcessorPtr& Printed() const { return FPrinted; }
+
+private:
+    bool Run(const QString& command);
+    void SetMode(TFormSetMode mode);
+    void ShowRows();
+    TGridFormSetSetup FSetup;
+    IDataSnapBrokerPtr FBroker;
+    TFilter FFilter;
+    IBOBindingPtr FBinding;
+    IBOPtr FBO;
+    TGridView* FGrid;
+    TBOGridModel* FModel = nullptr;
+    TFormSetMode FMode = TFormSetMode::Browse;
+    std::multimap<QString, TEntryFormSet::THook> FHooks;
+    IDataProcessorPtr FPrinted;
+};
+
+class TClassicFormSet : public QWidget {
+    Q_OBJECT
+public:
+    // Makes the entry form of an ID (the form catalog by default).
+    using TEntryFormMaker = std::function<QWidget*(const QString& formId, QWidget* owner)>;
+
+    TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr, TEntryFormMaker entryForms = nullptr);
+    ~TClassicFormSet() override;
+
+    // Reads the browse grid's table and shows the browse page.
+    void OpenBrowse();
+    // Opens the record of the code in the entry page, in Browse; a code no
+    // record holds raises EUserError.
+    void OpenEntry(const QString& code);
+    // Opens the browse grid's focused row.
+    void OpenFocusedEntry();
+    bool BrowseShown() const;
+
+    const TClassicFormSetSetup& Setup() const { return FSetup; }
+    TGridView* BrowseGrid() const { return FGrid; }
+    TEntryFormSet& Entry() { return FEntry; }
+    QWidget* EntryForm() const { return FEntryForm; }
+
+    // Prints the page shown, with its page's parameter provider.
+    IDataProcessorPtr Print();
+    // The parameters the page shown hands its print.
+    TCatalog_ValuesPtr PrintParams();
+
+private:
+    TClassicFormSetSetup FSetup;
+    IDataSnapBrokerPtr FBroker;
+    TEntryFormMaker FEntryForms;
+    QStackedWidget* FPages;
+    TGridView* FGrid;
+    TDataSetGridModel* FModel = nullptr;
+    QWidget* FEntryPage;
+    QWidget* FEntryForm = nullptr;
+    TEntryFormSet FEntry;
+};
