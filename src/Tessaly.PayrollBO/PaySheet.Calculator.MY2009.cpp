@@ -9,6 +9,7 @@
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.Intf.MY.SOCSO.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
 
@@ -72,12 +73,13 @@ void PSCalcWriteRows(IBO_PS& sheet, const char* detail, const TPSCalcRows& value
     cursor.First();
 }
 
-// The employee's EPF rate as the information row shows it: the text of a
-// percentage or of a fixed amount; any other kind of rate leaves the field.
+// The employee's EPF rate as the information row shows it, the text the
+// contribution setting takes ("13%", "100"); any other kind of rate leaves
+// the field.
 void PSCalcWriteRate(IBO& info, const char* field, const IValuePtr& rate)
 {
     if (Supports<IValuePercent>(rate) || Supports<IValueCurrency>(rate))
-        info.SetFieldValue(QLatin1String(field), TVariant(rate->AsString()));
+        info.SetFieldValue(QLatin1String(field), TVariant(TMY_Payroll::GetEPFText(rate)));
 }
 
 // Each item's value by its reference key (the bonus or fee row it belongs to).

@@ -677,11 +677,12 @@ TPayroll_Sub_Processor_PT_Info::TPayroll_Sub_Processor_PT_Info(int64_t aPRKey, I
 }
 
 namespace {
-// The text form of a rate value: a percentage or an amount, in the value's
-// own shortest form; no rate gives an empty text.
+// The text form of a rate value as the contribution setting types it ("13%",
+// "100"): the pay sheet reads it back as a rate, and a percentage without its
+// "%" would read as a fixed amount.
 QString RateText(const IValuePtr& rate)
 {
-    return rate ? rate->AsString() : QString();
+    return TMY_Payroll::GetEPFText(rate);
 }
 } // namespace
 

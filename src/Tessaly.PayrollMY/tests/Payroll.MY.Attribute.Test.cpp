@@ -198,6 +198,33 @@ TEST(MYPayroll, EPFRateTexts)
         EXPECT_THROW(TMY_Payroll::GetEPFValue(bad), EConvertError) << bad;
 }
 
+// The text a pay run keeps of the rate it applied reads back as that rate: a
+// percentage keeps its "%", or it would come back as a fixed amount.
+TEST(EPFRate, TextReadsBackAsTheSameRate)
+{
+    const struct {
+        IValuePtr rate;
+        const char* text;
+    } cases[] = {
+        { TValuePercent::New(13_cur), "13%" },
+        { TValuePercent::New(5.5_cur), "5.5%" },
+        { TValuePercent::New(17.5_cur), "17.5%" },
+        { TValueCurrency::New(100_cur), "100" },
+        { nullptr, "" },
+        { TValueString::New(QStringLiteral("A")), "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = TMY_Payroll::GetEPFText(c.rate);
+        EXPECT_EQ(text, QLatin1String(c.text));
+        if (!*c.text)
+            continue;
+        const IValuePtr back = TMY_Payroll::GetEPFValue(text);
+        EXPECT_EQ(static_cast<bool>(Supports<IValuePercent>(back)), static_cast<bool>(Supports<IValuePercent>(c.rate)));
+        EXPECT_EQ(back->AsString(), c.rate->AsString());
+    }
+}
+
 TEST(PCBCategory, CodeOfAnEmployee)
 {
     const struct {
