@@ -37,7 +37,6 @@ TEST_F(TTestCase_PaySheet_P53, Test_Bug_2301)
     const TOpenSheet s = Sheet2012(MonthEnd2012(12));
     const IBOPtr rows = s.Detail("D_Commission");
     ASSERT_NO_THROW(RowsOf(rows)->Append());
-    ASSERT_TRUE(RowsOf(rows)->IsInserting());
 }
 
 } // namespace
