@@ -78,7 +78,7 @@ void PSCalcWriteRows(IBO_PS& sheet, const char* detail, const TPSCalcRows& value
 void PSCalcWriteRate(IBO& info, const char* field, const IValuePtr& rate)
 {
     if (Supports<IValuePercent>(rate) || Supports<IValueCurrency>(rate))
-        info.SetFieldValue(QLatin1String(field), TVariant(TMY_Payroll::EPFValueText(rate)));
+        info.SetFieldValue(QLatin1String(field), TVariant(TMY_Payroll::GetEPFText(rate)));
 }
 
 // Each item's value by its reference key (the bonus or fee row it belongs to).

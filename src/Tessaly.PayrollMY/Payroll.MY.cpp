@@ -122,11 +122,13 @@ IValuePtr TMY_Payroll::GetEPFValue(const QString& text)
     return TValueCurrency::New(value);
 }
 
-QString TMY_Payroll::EPFValueText(const IValuePtr& rate)
+QString TMY_Payroll::GetEPFText(const IValuePtr& rate)
 {
-    if (!rate)
-        return QString();
-    return Supports<IValuePercent>(rate) ? rate->AsString() + u'%' : rate->AsString();
+    if (auto percent = Supports<IValuePercent>(rate))
+        return percent->AsString() + u'%';
+    if (Supports<IValueCurrency>(rate))
+        return rate->AsString();
+    return QString();
 }
 
 Currency TMY_Payroll::CalcEPFValue(int payYear, const IValuePtr& rate, Currency amount, const IValuePercentPtr& share)

@@ -70,10 +70,10 @@ public:
     // fixed amount (IValueCurrency), each read by TryReadTypedRate. A
     // malformed number ("10,5" among them) is EConvertError.
     static IValuePtr GetEPFValue(const QString& text);
-    // The text GetEPFValue reads back as the same rate: a percentage with its
-    // "%" ("11%", "5.5%"), an amount without ("400"); nothing gives an empty
-    // text.
-    static QString EPFValueText(const IValuePtr& rate);
+    // The text GetEPFValue reads back as the same rate: a percentage with
+    // its "%" ("13%", "5.5%"), an amount without ("100"); no rate, or a value
+    // of another kind, gives an empty text.
+    static QString GetEPFText(const IValuePtr& rate);
 
     // The EPF amount of a rate set on the employee: for a percentage, the
     // contribution of the pay year's EPF calculator at that rate on the amount;

@@ -682,8 +682,8 @@ void TPayroll_Sub_Processor_PT_Info::VisitPayroll(const IPayrollPtr& aPayroll)
     const IMY_PayrollInfoPtr info = IntfCast<IMY_PayrollInfo>(aPayroll->GetPayrollInfo());
     // The estimates are held at four decimals; the columns keep two.
     FPT_Info_SQLs->Add(TMYPayroll_SQL::NewInfo(0, FPRKey, attribute->GetEmployee(), attribute->GetJoinDate(),
-        attribute->GetDefaultEmployeeEPFRate(), attribute->GetDefaultEmployerEPFRate(), TMY_Payroll::EPFValueText(attribute->GetEmployeeEPFRate()),
-        TMY_Payroll::EPFValueText(attribute->GetEmployerEPFRate()), attribute->GetSOCSOCategory(), int(attribute->GetSTD2009()),
+        attribute->GetDefaultEmployeeEPFRate(), attribute->GetDefaultEmployerEPFRate(), TMY_Payroll::GetEPFText(attribute->GetEmployeeEPFRate()),
+        TMY_Payroll::GetEPFText(attribute->GetEmployerEPFRate()), attribute->GetSOCSOCategory(), int(attribute->GetSTD2009()),
         attribute->GetTaxCategory(), attribute->GetEISType(), attribute->GetEISCategory(), attribute->GetTaxResident() ? 1 : 0,
         ToSen(info->GetRE_Normal_EPF()), ToSen(info->GetRE_Normal_PCB()), FPaymentMethod, FPayType, FProcessDate));
 }

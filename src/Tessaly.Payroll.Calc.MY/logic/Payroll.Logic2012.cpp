@@ -1,5 +1,6 @@
 #include "Payroll.Logic2012.h"
 
+#include "Exact.h"
 #include "Payroll.Calc.MY.EPF.h"
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY2009.h"
@@ -39,11 +40,13 @@ void TVisitor_MY_Payroll_EmployeeEPF_2012_Without_Balancing::VisitPayroll(const 
 
 namespace {
 
-// The employer's contribution of a percentage on an EPF remuneration.
+// The employer's contribution of a percentage on an EPF remuneration. A
+// public-sector pension is the plain percentage to the nearest sen (17.5 % of
+// 5,609.86 is 981.73), never the schedule's steps.
 Currency EmployerPercentage(const IPayrollPtr& payroll, Currency percent, Currency remuneration)
 {
     if (AttributeOf(payroll)->GetPensionPublicSector())
-        return ApplyPercent(percent, remuneration);
+        return (remuneration * percent / 100).ToCurrency(2, TRoundingMode::HalfAwayFromZero);
     return TEPFCalculatorFactory::New(FrequencyItemOf(payroll)->GetPayrollYear(), percent)->ValueOf(remuneration);
 }
 

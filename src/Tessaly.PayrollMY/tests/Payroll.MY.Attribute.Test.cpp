@@ -198,18 +198,31 @@ TEST(MYPayroll, EPFRateTexts)
         EXPECT_THROW(TMY_Payroll::GetEPFValue(bad), EConvertError) << bad;
 }
 
-// A rate written as text (the run's information row of a pay sheet) reads
-// back as the same kind of rate: a percentage keeps its "%", so a rate of
-// 11 % never comes back as a fixed amount of 11.00.
-TEST(MYPayroll, EPFRateTextsReadBack)
+// The text a pay run keeps of the rate it applied reads back as that rate: a
+// percentage keeps its "%", or it would come back as a fixed amount.
+TEST(EPFRate, TextReadsBackAsTheSameRate)
 {
-    for (const char* text : { "11%", "5.5%", "0%", "400", "12.5" }) {
-        const IValuePtr rate = TMY_Payroll::GetEPFValue(QString::fromLatin1(text));
-        EXPECT_EQ(TMY_Payroll::EPFValueText(rate), QLatin1String(text));
-        EXPECT_EQ(bool(Supports<IValuePercent>(TMY_Payroll::GetEPFValue(TMY_Payroll::EPFValueText(rate)))), bool(Supports<IValuePercent>(rate)))
-            << text;
+    const struct {
+        IValuePtr rate;
+        const char* text;
+    } cases[] = {
+        { TValuePercent::New(13_cur), "13%" },
+        { TValuePercent::New(5.5_cur), "5.5%" },
+        { TValuePercent::New(17.5_cur), "17.5%" },
+        { TValueCurrency::New(100_cur), "100" },
+        { nullptr, "" },
+        { TValueString::New(QStringLiteral("A")), "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = TMY_Payroll::GetEPFText(c.rate);
+        EXPECT_EQ(text, QLatin1String(c.text));
+        if (!*c.text)
+            continue;
+        const IValuePtr back = TMY_Payroll::GetEPFValue(text);
+        EXPECT_EQ(static_cast<bool>(Supports<IValuePercent>(back)), static_cast<bool>(Supports<IValuePercent>(c.rate)));
+        EXPECT_EQ(back->AsString(), c.rate->AsString());
     }
-    EXPECT_EQ(TMY_Payroll::EPFValueText(nullptr), QString());
 }
 
 TEST(PCBCategory, CodeOfAnEmployee)
