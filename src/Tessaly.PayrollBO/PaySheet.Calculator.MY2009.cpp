@@ -9,6 +9,7 @@
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.Intf.MY.SOCSO.h"
 #include "Payroll.MY.Factory.h"
+#include "Payroll.MY.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
 
@@ -77,7 +78,7 @@ void PSCalcWriteRows(IBO_PS& sheet, const char* detail, const TPSCalcRows& value
 void PSCalcWriteRate(IBO& info, const char* field, const IValuePtr& rate)
 {
     if (Supports<IValuePercent>(rate) || Supports<IValueCurrency>(rate))
-        info.SetFieldValue(QLatin1String(field), TVariant(rate->AsString()));
+        info.SetFieldValue(QLatin1String(field), TVariant(TMY_Payroll::EPFRateText(rate)));
 }
 
 // Each item's value by its reference key (the bonus or fee row it belongs to).

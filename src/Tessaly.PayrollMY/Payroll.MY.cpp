@@ -122,6 +122,15 @@ IValuePtr TMY_Payroll::GetEPFValue(const QString& text)
     return TValueCurrency::New(value);
 }
 
+QString TMY_Payroll::EPFRateText(const IValuePtr& rate)
+{
+    if (Supports<IValuePercent>(rate))
+        return rate->AsString() + u'%';
+    if (Supports<IValueCurrency>(rate))
+        return rate->AsString();
+    return QString();
+}
+
 Currency TMY_Payroll::CalcEPFValue(int payYear, const IValuePtr& rate, Currency amount, const IValuePercentPtr& share)
 {
     if (auto percent = Supports<IValuePercent>(rate))

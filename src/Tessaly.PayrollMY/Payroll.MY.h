@@ -70,6 +70,11 @@ public:
     // fixed amount (IValueCurrency), each read by TryReadTypedRate. A
     // malformed number ("10,5" among them) is EConvertError.
     static IValuePtr GetEPFValue(const QString& text);
+    // The text of a rate a run applied, as the user types one, which
+    // GetEPFValue reads back as the same rate: a percentage with its "%"
+    // ("13%"), a fixed amount without ("250"); no rate, or a value of
+    // another kind, an empty text.
+    static QString EPFRateText(const IValuePtr& rate);
 
     // The EPF amount of a rate set on the employee: for a percentage, the
     // contribution of the pay year's EPF calculator at that rate on the amount;

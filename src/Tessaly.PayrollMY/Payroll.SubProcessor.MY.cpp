@@ -676,23 +676,14 @@ TPayroll_Sub_Processor_PT_Info::TPayroll_Sub_Processor_PT_Info(int64_t aPRKey, I
 {
 }
 
-namespace {
-// The text form of a rate value: a percentage or an amount, in the value's
-// own shortest form; no rate gives an empty text.
-QString RateText(const IValuePtr& rate)
-{
-    return rate ? rate->AsString() : QString();
-}
-} // namespace
-
 void TPayroll_Sub_Processor_PT_Info::VisitPayroll(const IPayrollPtr& aPayroll)
 {
     const IMY_PayrollAttributePtr attribute = Attr(aPayroll);
     const IMY_PayrollInfoPtr info = IntfCast<IMY_PayrollInfo>(aPayroll->GetPayrollInfo());
     // The estimates are held at four decimals; the columns keep two.
     FPT_Info_SQLs->Add(TMYPayroll_SQL::NewInfo(0, FPRKey, attribute->GetEmployee(), attribute->GetJoinDate(),
-        attribute->GetDefaultEmployeeEPFRate(), attribute->GetDefaultEmployerEPFRate(), RateText(attribute->GetEmployeeEPFRate()),
-        RateText(attribute->GetEmployerEPFRate()), attribute->GetSOCSOCategory(), int(attribute->GetSTD2009()),
+        attribute->GetDefaultEmployeeEPFRate(), attribute->GetDefaultEmployerEPFRate(), TMY_Payroll::EPFRateText(attribute->GetEmployeeEPFRate()),
+        TMY_Payroll::EPFRateText(attribute->GetEmployerEPFRate()), attribute->GetSOCSOCategory(), int(attribute->GetSTD2009()),
         attribute->GetTaxCategory(), attribute->GetEISType(), attribute->GetEISCategory(), attribute->GetTaxResident() ? 1 : 0,
         ToSen(info->GetRE_Normal_EPF()), ToSen(info->GetRE_Normal_PCB()), FPaymentMethod, FPayType, FProcessDate));
 }

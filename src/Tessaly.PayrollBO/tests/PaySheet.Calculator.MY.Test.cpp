@@ -557,7 +557,7 @@ TEST(PaySheetCalculatorEras, WithTheRunsSwitchesOffOnlyTheRulesAndZakatRunAndThe
     EXPECT_EQ(f.Main("ZA"), 25_cur);
     EXPECT_EQ(f.Main("WF"), f.Payroll()->GetRE_Normal_EPF()); // the payroll's base, whatever the switches
     EXPECT_NE(f.Main("WF"), 99_cur);
-    EXPECT_EQ(f.Info()->GetFieldValue("EE_EPFRate").AsString(), "11");
+    EXPECT_EQ(f.Info()->GetFieldValue("EE_EPFRate").AsString(), "11%");
     EXPECT_FALSE(f.Sheet->GetDirty());
 }
 
@@ -583,7 +583,7 @@ TEST(PaySheetCalculatorEras, TheInformationRowTakesTheEmployeesRatesAndMethod)
         IValuePtr Rate;
         const char* Shown; // the row had "8"
     } cases[] = {
-        { "a percentage", TValuePercent::New(11_cur), "11" },
+        { "a percentage", TValuePercent::New(11_cur), "11%" },
         { "a fixed amount", TValueCurrency::New(120.5_cur), "120.5" },
         { "neither", TValueString::New(QStringLiteral("x")), "8" },
         { "none", nullptr, "8" },

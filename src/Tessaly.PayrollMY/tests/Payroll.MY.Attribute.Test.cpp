@@ -198,6 +198,30 @@ TEST(MYPayroll, EPFRateTexts)
         EXPECT_THROW(TMY_Payroll::GetEPFValue(bad), EConvertError) << bad;
 }
 
+// The rate a run applied is written as the user types one, so that it reads
+// back as the same rate: 13 % is "13%", never "13" (an amount of 13.00).
+TEST(MYPayroll, EPFRateTextReadsBackAsTheSameRate)
+{
+    const struct {
+        IValuePtr rate;
+        const char* text;
+    } cases[] = {
+        { TValuePercent::New(13_cur), "13%" },
+        { TValuePercent::New(12.5_cur), "12.5%" },
+        { TValueCurrency::New(250_cur), "250" },
+        { TValueCurrency::New(120.5_cur), "120.5" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TMY_Payroll::EPFRateText(c.rate), c.text);
+        const IValuePtr back = TMY_Payroll::GetEPFValue(TMY_Payroll::EPFRateText(c.rate));
+        EXPECT_EQ(bool(Supports<IValuePercent>(back)), bool(Supports<IValuePercent>(c.rate)));
+        EXPECT_EQ(back->AsString(), c.rate->AsString());
+    }
+    EXPECT_EQ(TMY_Payroll::EPFRateText(nullptr), "");
+    EXPECT_EQ(TMY_Payroll::EPFRateText(TValueString::New(QStringLiteral("x"))), "");
+}
+
 TEST(PCBCategory, CodeOfAnEmployee)
 {
     const struct {

@@ -592,7 +592,7 @@ TEST(PayRunSubProcessors, EmployeeInformationRows)
     EXPECT_EQ(Dump(info->Get(0)),
         "INSERT INTO PT_Info (AutoKey, PRKey, Employee, DF_EE_EPFRate, DF_ER_EPFRate, EE_EPFRate, ER_EPFRate, SOCSOType, STD2009, "
         "TaxCategory, EISType, EISCategory, TaxResident, RE_Normal_EPF, RE_Normal_PCB, PaymentMethod, PayType, ChequeDate) VALUES "
-        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) | 0, 77, E001, A, 500, 11, , 1, 0, C2.KA2, 1, 0, 1, 0, 0, BANK, 1, 2024-06-28");
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) | 0, 77, E001, A, 500, 11%, , 1, 0, C2.KA2, 1, 0, 1, 0, 0, BANK, 1, 2024-06-28");
     EXPECT_EQ(Dump(children), (std::vector<std::string> {
         "INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, ?, ?, ?, ?, ?) | 0, 77, 1, E001, 7, TC.1000, 0.5",
         "INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, ?, ?, ?, ?, ?) | 0, 77, 1, E001, 8, TC.1000, 0.5" }));
@@ -605,14 +605,14 @@ TEST(PayRunSubProcessors, EmployeeInformationRows)
     EXPECT_EQ(Dump(info->Get(1)),
         "INSERT INTO PT_Info (AutoKey, PRKey, Employee, JoinDate, DF_EE_EPFRate, DF_ER_EPFRate, EE_EPFRate, ER_EPFRate, SOCSOType, "
         "STD2009, TaxCategory, EISType, EISCategory, TaxResident, RE_Normal_EPF, RE_Normal_PCB, PaymentMethod, PayType, ChequeDate) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) | 0, 77, E001, 2020-01-06, A, 500, 11, , 1, 0, C2.KA2, 1, 0, 1, 0, "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) | 0, 77, E001, 2020-01-06, A, 500, 11%, , 1, 0, C2.KA2, 1, 0, 1, 0, "
         "0, BANK, 1, " + TVariant(TDateTime()).AsString().toStdString()); // no cheque date given
     attribute->SetJoinDate(TDateTime());
     payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PT_Info>(RunKey, info, "BANK", 1, TDateTime::EncodeDate(2024, 6, 28)));
     EXPECT_EQ(Dump(info->Get(2)), Dump(info->Get(0)));
     // The key of a shaped row is numbered in place, as every run row's is.
     IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(info->Get(2))->GetValue(QStringLiteral("AutoKey")))->SetValue(901);
-    EXPECT_EQ(Dump(info->Get(2)).substr(Dump(info->Get(2)).find(" | ")), " | 901, 77, E001, A, 500, 11, , 1, 0, C2.KA2, 1, 0, 1, 0, 0, BANK, 1, 2024-06-28");
+    EXPECT_EQ(Dump(info->Get(2)).substr(Dump(info->Get(2)).find(" | ")), " | 901, 77, E001, A, 500, 11%, , 1, 0, C2.KA2, 1, 0, 1, 0, 0, BANK, 1, 2024-06-28");
 }
 
 // ---- Pending items and the remuneration summary ----
