@@ -52,16 +52,7 @@ const TSuite2012 kSuites2012[] = {
 // Suites of the order that this program does not hold yet, one a line; a
 // suite that lands takes its line out.
 const std::vector<const char*> kNotYetWritten = {
-    "TTestCase_PaySheet_P37",
-    "TTestCase_PaySheet_P38",
-    "TTestCase_PaySheet_P39",
-    "TTestCase_PaySheet_P41",
-    "TTestCase_PaySheet_P42",
     "TTestCase_STD_2012",
-    "TTestCase_PaySheet_P43_1",
-    "TTestCase_PaySheet_P43_2",
-    "TTestCase_PaySheet_P43_3",
-    "TTestCase_PaySheet_P43_4",
     "TTestCase_PaySheet_P44",
     "TTestCase_PaySheet_P45",
     "TTestCase_PaySheet_P46",
