@@ -161,7 +161,7 @@ TEST(MYFrequencyItem, DefaultsAndCodeLists)
     EXPECT_TRUE(Supports<IPayrollFrequencyItem>(f));
 }
 
-TEST(MYPayroll, EPFRateTexts)
+TEST(MYPayroll, GetEPFTexts)
 {
     const struct {
         const char* text;
