@@ -340,14 +340,14 @@ TEST_F(BorangEADP, ARunOfAYearOfAnotherLayoutIsRefused)
 
 TEST_F(BorangEADP, AStoredFormThatIsNoDocumentStopsTheRunNamingTheEmployee)
 {
-    // A document that declares an outside entity: the reader resolves
-    // none, so the file named never reaches a field.
+    // A document that declares an outside entity: the reader resolves none
+    // and refuses the document, so the file named never reaches a field.
     const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE Catalog [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
                                 "<Catalog Year=\"2019\"><Item Name=\"FT_2\" Value=\"&x;\"/></Catalog>";
     StoredBytes("E3", 2019, external);
     try {
-        const IMemDataSetPtr main = Run(EAKey(2019), 2019, { { "Employee", Codes({ "E3" }) } })->GetDataItems().Get("Main");
-        EXPECT_EQ(Rows(main, { "Employee", "FT_2" }), "E3 null");
+        Run(EAKey(2019), 2019, { { "Employee", Codes({ "E3" }) } });
+        ADD_FAILURE() << "a stored form declaring an outside entity was read";
     } catch (const EDataProcessorError& e) {
         EXPECT_TRUE(e.Message().contains("E3")) << e.Message().toStdString();
     }
