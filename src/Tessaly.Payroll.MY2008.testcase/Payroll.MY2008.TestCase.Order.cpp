@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 #include <vector>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -72,51 +73,20 @@ const char* const kFrameSuites2008[] = {
     "TTestCase_PackageOrder_2008",
 };
 
-QStringList Names2008(const std::vector<const char*>& names)
-{
-    QStringList out;
-    for (const char* name : names)
-        out << QString::fromLatin1(name);
-    return out;
-}
-
-template <size_t N>
-QStringList Names2008(const char* const (&names)[N])
-{
-    return Names2008(std::vector<const char*>(std::begin(names), std::end(names)));
-}
-
 [[maybe_unused]] const bool kWallTime2008 = ReportWallTime("Tessaly.Payroll.MY2008.testcase");
 
 class TTestCase_PackageOrder_2008 : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder_2008, TheSuitesRunInTheirOrder)
 {
-    const QStringList all = Names2008(kPaySheet2008Suites), missing = Names2008(kNotYetWritten);
-    const QStringList calculators = Names2008(kCalculatorSuites), frame = Names2008(kFrameSuites2008);
+    const QStringList all = SuiteNames(kPaySheet2008Suites);
     ASSERT_EQ(all.size(), 18);
     ASSERT_EQ(QSet<QString>(all.begin(), all.end()).size(), 18);
-    QStringList order;
-    for (const QString& name : all)
-        if (!missing.contains(name))
-            order << name;
-    for (const QString& name : missing)
-        EXPECT_TRUE(all.contains(name)) << name.toStdString() << " is not a suite of the order";
 
-    QStringList ordered, stray;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        const QString name = QString::fromLatin1(unit.GetTestSuite(i)->name()).section(u'/', -1);
-        if (all.contains(name)) {
-            EXPECT_FALSE(ordered.contains(name)) << name.toStdString() << " is registered twice";
-            EXPECT_FALSE(missing.contains(name)) << name.toStdString() << " is written: take it out of kNotYetWritten";
-            ordered << name;
-        } else if (!calculators.contains(name) && !frame.contains(name)) {
-            stray << name;
-        }
-    }
-    EXPECT_EQ(ordered.join(u' ').toStdString(), order.join(u' ').toStdString());
-    EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the lists apart";
+    const TRegisteredSuites found = RegisteredSuites(all, SuiteNames(kCalculatorSuites) + SuiteNames(kFrameSuites2008));
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, WrittenSuites(all, SuiteNames(kNotYetWritten)));
+    EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the lists apart";
 }
 
 } // namespace

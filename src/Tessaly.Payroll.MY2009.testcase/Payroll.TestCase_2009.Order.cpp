@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -39,38 +40,19 @@ const char* const kSuitesApart[] = {
     "TTestCase_PackageOrder_2009",
 };
 
-template <size_t N>
-QStringList Names(const char* const (&names)[N])
-{
-    QStringList out;
-    for (const char* name : names)
-        out << QString::fromLatin1(name);
-    return out;
-}
-
 [[maybe_unused]] const bool kWallTime = ReportWallTime("Tessaly.Payroll.MY2009.testcase");
 
 class TTestCase_PackageOrder_2009 : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder_2009, TheDatabaseSuitesRunInTheirOrder)
 {
-    const QStringList order = Names(kDatabaseSuites), apart = Names(kSuitesApart);
+    const QStringList order = SuiteNames(kDatabaseSuites), apart = SuiteNames(kSuitesApart);
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 8);
 
-    QStringList registered, ordered, stray;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        // A table of worked examples is registered under its instantiation.
-        const QString name = QString::fromLatin1(unit.GetTestSuite(i)->name()).section(u'/', -1);
-        EXPECT_FALSE(registered.contains(name)) << name.toStdString() << " is registered twice";
-        registered << name;
-        if (order.contains(name))
-            ordered << name;
-        else if (!apart.contains(name))
-            stray << name;
-    }
-    EXPECT_EQ(ordered, order);
-    EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the list apart";
+    const TRegisteredSuites found = RegisteredSuites(order, apart);
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, order);
+    EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the list apart";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -39,44 +40,19 @@ const char* const kSuitesApart2010[] = {
     "TTestCase_PackageOrder_2010",
 };
 
-template <size_t N>
-QStringList Names2010(const char* const (&names)[N])
-{
-    QStringList out;
-    for (const char* name : names)
-        if (name)
-            out << QString::fromLatin1(name);
-    return out;
-}
-
 [[maybe_unused]] const bool kWallTime2010 = ReportWallTime("Tessaly.Payroll.MY2010.testcase");
 
 class TTestCase_PackageOrder_2010 : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder_2010, TheDatabaseSuitesRunInTheirOrder)
 {
-    const QStringList apart = Names2010(kSuitesApart2010), missing = Names2010(kNotYetWritten2010);
-    QStringList order = Names2010(kDatabaseSuites2010);
+    const QStringList apart = SuiteNames(kSuitesApart2010), order = SuiteNames(kDatabaseSuites2010);
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 8);
-    for (const QString& name : missing) {
-        EXPECT_TRUE(order.contains(name)) << name.toStdString() << " is not a suite of the order";
-        order.removeAll(name);
-    }
 
-    QStringList registered, ordered, stray;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        // A table of cases is registered under its instantiation.
-        const QString name = QString::fromLatin1(unit.GetTestSuite(i)->name()).section(u'/', -1);
-        EXPECT_FALSE(registered.contains(name)) << name.toStdString() << " is registered twice";
-        registered << name;
-        if (order.contains(name))
-            ordered << name;
-        else if (!apart.contains(name))
-            stray << name;
-    }
-    EXPECT_EQ(ordered, order);
-    EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the list apart";
+    const TRegisteredSuites found = RegisteredSuites(order, apart);
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten2010)));
+    EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the list apart";
 }
 
 // The routines of each suite, in their order: the worked examples of the
@@ -106,19 +82,12 @@ TEST_F(TTestCase_PackageOrder_2010, EachSuiteHoldsItsRoutinesInOrder)
                 "Test_Age_GreaterThan55_SocsoType_1", "Test_Age_GreaterThan55_SocsoType_2" } },
         { "TTestCase_PaySheet_P35", under55 + turns55 + over55 },
     };
-    const auto& unit = *::testing::UnitTest::GetInstance();
+    const QStringList missing = SuiteNames(kNotYetWritten2010);
+    const TRegisteredSuites found = RegisteredSuites(SuiteNames(kDatabaseSuites2010), QStringList());
     for (const auto& [suite, routines] : suites) {
-        if (Names2010(kNotYetWritten2010).contains(QString::fromLatin1(suite)))
-            continue;
-        QStringList found;
-        for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-            const ::testing::TestSuite& s = *unit.GetTestSuite(i);
-            if (QLatin1String(s.name()) != QLatin1String(suite))
-                continue;
-            for (int t = 0; t < s.total_test_count(); ++t)
-                found << QString::fromLatin1(s.GetTestInfo(t)->name());
-        }
-        EXPECT_EQ(found, routines) << suite;
+        const QString name = QString::fromLatin1(suite);
+        if (!missing.contains(name))
+            EXPECT_EQ(found.Routines.value(name), routines) << suite;
     }
 }
 

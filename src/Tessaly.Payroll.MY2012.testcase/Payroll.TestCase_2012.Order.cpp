@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -66,7 +67,7 @@ class TTestCase_PackageOrder_2012 : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder_2012, TheSuitesRunInTheirOrderWithTheirRoutines)
 {
-    QStringList order, missing;
+    QStringList order;
     int total = 0;
     for (const auto& suite : kSuites2012) {
         order << QString::fromLatin1(suite.Name);
@@ -74,38 +75,14 @@ TEST_F(TTestCase_PackageOrder_2012, TheSuitesRunInTheirOrderWithTheirRoutines)
     }
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 25);
     ASSERT_EQ(total, 122);
-    for (const char* name : kNotYetWritten)
-        ASSERT_TRUE(order.contains(QString::fromLatin1(name))) << name << " is not a suite of the order";
 
-    QStringList registered, expected, stray;
-    std::vector<std::pair<QString, int>> counts;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        const auto& suite = *unit.GetTestSuite(i);
-        const QString name = QString::fromLatin1(suite.name());
-        EXPECT_FALSE(registered.contains(name)) << name.toStdString() << " is registered twice";
-        registered << name;
-        if (order.contains(name))
-            counts.emplace_back(name, suite.total_test_count());
-        else if (name != QLatin1String(kOrderSuite2012))
-            stray << name;
-    }
-
-    // A suite not yet written may be absent; one that is present keeps its
-    // place and its number of routines.
-    std::vector<std::pair<QString, int>> wanted;
-    for (const auto& suite : kSuites2012) {
-        const QString name = QString::fromLatin1(suite.Name);
-        const bool pending = std::find_if(kNotYetWritten.begin(), kNotYetWritten.end(),
-                                 [&](const char* n) { return name == QLatin1String(n); })
-            != kNotYetWritten.end();
-        if (pending && !registered.contains(name))
-            continue;
-        EXPECT_TRUE(registered.contains(name)) << suite.Name << " is not registered";
-        wanted.emplace_back(name, suite.Routines);
-    }
-    EXPECT_EQ(counts, wanted);
-    EXPECT_EQ(stray, QStringList()) << "suites outside the package's order";
+    const TRegisteredSuites found = RegisteredSuites(order, { QString::fromLatin1(kOrderSuite2012) });
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten)));
+    EXPECT_EQ(found.Stray, QStringList()) << "suites outside the package's order";
+    for (const auto& suite : kSuites2012)
+        if (found.Routines.contains(QString::fromLatin1(suite.Name)))
+            EXPECT_EQ(found.Routines.value(QString::fromLatin1(suite.Name)).size(), suite.Routines) << suite.Name;
 }
 
 } // namespace

@@ -10,19 +10,19 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
 
 struct TSuite2013 {
     const char* Name;
-    std::initializer_list<const char*> Routines;
+    QStringList Routines;
 };
 
-#define CUT_OFF_ROUTINES                                                                                                                             \
-    { "Test_Final", "Test_AdHoc_Final", "Test_Freq_Freq_Final", "Test_AdHoc_Freq_Freq_Final", "Test_Freq_AdHoc_Freq_Final",                          \
-        "Test_Freq_Freq_AdHoc_Final" }
-#define AGE_ROUTINES { "Test_Final", "Test_Freq_Final", "Test_AdHoc_Final" }
+const QStringList kCutOffRoutines2013 = { "Test_Final", "Test_AdHoc_Final", "Test_Freq_Freq_Final", "Test_AdHoc_Freq_Freq_Final",
+    "Test_Freq_AdHoc_Freq_Final", "Test_Freq_Freq_AdHoc_Final" };
+const QStringList kAgeRoutines2013 = { "Test_Final", "Test_Freq_Final", "Test_AdHoc_Final" };
 
 const TSuite2013 kDatabaseSuites2013[] = {
     { "TTestCase_MTD_2013", { "TestCase_Computerized_Example1" } },
@@ -44,19 +44,16 @@ const TSuite2013 kDatabaseSuites2013[] = {
             "Test_Remuneration_EPF_GreaterThan5000_Age75" } },
     { "TTestCase_PaySheet_P63", { "Test_Bug_2481" } },
     { "TTestCase_PaySheet_P64", { "Test_Bug_2486" } },
-    { "TTestCase_CutOffDay_1", CUT_OFF_ROUTINES },
-    { "TTestCase_CutOffDay_2", CUT_OFF_ROUTINES },
+    { "TTestCase_CutOffDay_1", kCutOffRoutines2013 },
+    { "TTestCase_CutOffDay_2", kCutOffRoutines2013 },
     { "TTestCase_PaySheet_P66", { "Test_PCB_Additional_Null" } },
-    { "TTestCase_Employee_Age75", AGE_ROUTINES },
-    { "TTestCase_Employee_Age76", AGE_ROUTINES },
-    { "TTestCase_Employee_Age80", AGE_ROUTINES },
+    { "TTestCase_Employee_Age75", kAgeRoutines2013 },
+    { "TTestCase_Employee_Age76", kAgeRoutines2013 },
+    { "TTestCase_Employee_Age80", kAgeRoutines2013 },
     { "TTestCase_Pending_UL", { "Test_Bug_2644" } },
     { "TTestCase_PaySheet_UL", { "Test_Bug_2644" } },
     { "TTestCase_PaySheet_P67", { "Test_Feature_2669" } },
 };
-
-#undef CUT_OFF_ROUTINES
-#undef AGE_ROUTINES
 
 // Suites written but left out of the build until they pass, by name; the
 // order keeps their place.
@@ -74,43 +71,18 @@ class TTestCase_PackageOrder_2013 : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder_2013, TheDatabaseSuitesRunInTheirOrder)
 {
-    QStringList order, apart, notYet;
+    QStringList order;
     for (const TSuite2013& s : kDatabaseSuites2013)
         order << QString::fromLatin1(s.Name);
-    for (const char* name : kSuitesApart2013)
-        apart << QString::fromLatin1(name);
-    for (const char* name : kNotYetWritten2013)
-        if (*name)
-            notYet << QString::fromLatin1(name);
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 21);
 
-    QStringList registered, ordered, stray;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
-        // A table of worked examples is registered under its instantiation.
-        const QString name = QString::fromLatin1(suite.name()).section(u'/', -1);
-        EXPECT_FALSE(registered.contains(name)) << name.toStdString() << " is registered twice";
-        registered << name;
-        if (order.contains(name)) {
-            ordered << name;
-            const TSuite2013& expected = kDatabaseSuites2013[order.indexOf(name)];
-            QStringList routines, expectedRoutines;
-            for (int t = 0; t < suite.total_test_count(); ++t)
-                routines << QString::fromLatin1(suite.GetTestInfo(t)->name());
-            for (const char* r : expected.Routines)
-                expectedRoutines << QString::fromLatin1(r);
-            EXPECT_EQ(routines, expectedRoutines) << name.toStdString();
-        } else if (!apart.contains(name)) {
-            stray << name;
-        }
-    }
-    QStringList expectedOrder;
-    for (const QString& name : order)
-        if (!notYet.contains(name))
-            expectedOrder << name;
-    EXPECT_EQ(ordered, expectedOrder);
-    EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the list apart";
+    const TRegisteredSuites found = RegisteredSuites(order, SuiteNames(kSuitesApart2013));
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, WrittenSuites(order, SuiteNames(kNotYetWritten2013)));
+    EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the list apart";
+    for (const TSuite2013& s : kDatabaseSuites2013)
+        if (found.Routines.contains(QString::fromLatin1(s.Name)))
+            EXPECT_EQ(found.Routines.value(QString::fromLatin1(s.Name)), s.Routines) << s.Name;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "Payroll.TestCase.Order.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {
@@ -114,43 +115,22 @@ const char* const kFrameSuites[] = {
     "TTestCase_PackageOrder",
 };
 
-template <size_t N>
-QStringList Names(const char* const (&names)[N])
-{
-    QStringList out;
-    for (const char* name : names)
-        out << QString::fromLatin1(name);
-    return out;
-}
-
 [[maybe_unused]] const bool kWallTime = ReportWallTime("Tessaly.Payroll.testcase");
 
 class TTestCase_PackageOrder : public ::testing::Test {};
 
 TEST_F(TTestCase_PackageOrder, TheSuitesRunInTheirOrder)
 {
-    const QStringList order = Names(kBaseSuites), allowDate = Names(kAllowDateSuites), frame = Names(kFrameSuites);
+    const QStringList order = SuiteNames(kBaseSuites), allowDate = SuiteNames(kAllowDateSuites), frame = SuiteNames(kFrameSuites);
     ASSERT_EQ(order.size(), 67);
     ASSERT_EQ(QSet<QString>(order.begin(), order.end()).size(), 67);
     ASSERT_EQ(allowDate.size(), 15);
 
-    QStringList registered, ordered, apart, stray;
-    const auto& unit = *::testing::UnitTest::GetInstance();
-    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
-        // A table of worked examples is registered under its instantiation.
-        const QString name = QString::fromLatin1(unit.GetTestSuite(i)->name()).section(u'/', -1);
-        EXPECT_FALSE(registered.contains(name)) << name.toStdString() << " is registered twice";
-        registered << name;
-        if (order.contains(name))
-            ordered << name;
-        else if (allowDate.contains(name))
-            apart << name;
-        else if (!frame.contains(name))
-            stray << name;
-    }
-    EXPECT_EQ(ordered, order);
-    EXPECT_EQ(stray, QStringList()) << "suites in neither the order nor the lists apart";
-    RecordProperty("AllowDateSuites", apart.join(u' ').toStdString());
+    const TRegisteredSuites found = RegisteredSuites(order, allowDate + frame);
+    EXPECT_EQ(found.Twice, QStringList()) << "suites registered twice";
+    EXPECT_EQ(found.Ordered, order);
+    EXPECT_EQ(found.Stray, QStringList()) << "suites in neither the order nor the lists apart";
+    RecordProperty("AllowDateSuites", allowDate.join(u' ').toStdString());
 }
 
 } // namespace
