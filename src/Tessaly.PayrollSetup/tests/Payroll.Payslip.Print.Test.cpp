@@ -147,9 +147,12 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     EXPECT_EQ(grid->Model()->Columns().front().FieldName, "Employee.Name");
     EXPECT_FALSE(grid->Model()->Column(grid->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
 
-    const QString dir = TOffscreenKit::ScreenshotDirectory();
-    QDir().mkpath(dir);
-    const QString pdf = QDir(dir).filePath(QStringLiteral("payslip.pdf"));
+    // The checks read this run's own files: the program's server run writes
+    // the same pictures at the same time, so the screenshot directory only
+    // gets copies at the end.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("payslip.pdf"));
     TReportRenderer renderer(window->ReportRun().Template(), dp->GetDataItems());
     EXPECT_EQ(renderer.WritePdf(pdf), 3);
 
@@ -181,18 +184,25 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     EXPECT_TRUE(text.contains(QLatin1String("March 2024")));
 
     // Page 1 as a viewer renders it, and as the preview draws it.
-    const QString viewer = QDir(dir).filePath(QStringLiteral("payslip-page1"));
+    const QString viewer = QDir(work.path()).filePath(QStringLiteral("payslip-page1"));
     ReportPdf::Tool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"), QStringLiteral("1"),
                                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, viewer });
     const QImage viewed(viewer + QStringLiteral(".png"));
     ASSERT_FALSE(viewed.isNull());
     EXPECT_FALSE(TOffscreenKit::IsBlank(viewed));
     ASSERT_EQ(window->Preview()->PageCount(), 3);
-    const QString preview = window->Preview()->SavePagePng(0, QDir(dir).filePath(QStringLiteral("payslip-preview.png")));
+    const QString preview = window->Preview()->SavePagePng(0, QDir(work.path()).filePath(QStringLiteral("payslip-preview.png")));
     const QImage previewed(preview);
     EXPECT_FALSE(TOffscreenKit::IsBlank(previewed));
     EXPECT_LE(std::abs(previewed.width() - viewed.width()), 2);
     EXPECT_LE(std::abs(previewed.height() - viewed.height()), 2);
+
+    const QDir shots(TOffscreenKit::ScreenshotDirectory());
+    QDir().mkpath(shots.path());
+    for (const char* name : { "payslip.pdf", "payslip-page1.png", "payslip-preview.png" }) {
+        QFile::remove(shots.filePath(QLatin1String(name)));
+        QFile::copy(QDir(work.path()).filePath(QLatin1String(name)), shots.filePath(QLatin1String(name)));
+    }
 }
 
 TEST_F(PayslipPrint, BatchExportWritesOnePdfPerEmployee)
