@@ -2,37 +2,9 @@
 
 #include "Payroll.Statutory.DP.h"
 
-void TDP_EPF_BorangA::CreateParams(TDataProcessorParams& params)
-{
-    TDBDataProcessor::CreateParams(params);
-    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
-    params.Add(QStringLiteral("Month"), TValueInteger::New(0));
-    params.Add(QStringLiteral("PaymentMethod"), TValueString::New());
-    params.Add(QStringLiteral("Ref"), TValueString::New());
-    params.Add(QStringLiteral("Employee"), TValueList::New());
-}
-
-QString TDP_EPF_BorangA::GetTitle()
-{
-    return StatutoryDP::MonthTitle(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")));
-}
-
-void TDP_EPF_BorangA::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
-{
-    TDBDataProcessor::DefineTables(broker, connection);
-    const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
-    // An empty list chooses everybody and needs no table.
-    T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    // Without a list every employee counts: HR_EMP itself serves, and the
-    // month's read need not wait for a copy of it.
-    T_Emp = codes.isEmpty() ? QString() : StatutoryDP::NewEmployeeTable(TempTable(), connection);
-}
-
 void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
-    TDBDataProcessor::Process(broker, connection);
-    if (!T_Emp.isEmpty())
-        StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
+    TDP_StatutoryMonthSchedule::Process(broker, connection);
 
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     const int month = GetParams().AsInteger(QStringLiteral("Month"));

@@ -6,18 +6,9 @@
 // ("Employee", following "Main"). Every pay run of the month counts; a row
 // goes only when both contributions sum to 0.
 
-#include "DP.Base.h"
+#include "Payroll.Statutory.DP.h"
 
-class TDP_EPF_BorangA : public TDBDataProcessor {
-public:
-    QString GetTitle() override;
-
+class TDP_EPF_BorangA : public TDP_StatutoryMonthSchedule {
 protected:
-    void CreateParams(TDataProcessorParams& params) override;
-    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
-
-private:
-    QString T_Emp;
-    QString T_Employee;
 };

@@ -152,6 +152,38 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* emp
 
 } // namespace StatutoryDP
 
+void TDP_StatutoryMonthSchedule::CreateParams(TDataProcessorParams& params)
+{
+    TDBDataProcessor::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    params.Add(QStringLiteral("Month"), TValueInteger::New(0));
+    params.Add(QStringLiteral("PaymentMethod"), TValueString::New());
+    params.Add(QStringLiteral("Ref"), TValueString::New());
+    params.Add(QStringLiteral("Employee"), TValueList::New());
+}
+
+QString TDP_StatutoryMonthSchedule::GetTitle()
+{
+    return StatutoryDP::MonthTitle(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")));
+}
+
+void TDP_StatutoryMonthSchedule::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::DefineTables(broker, connection);
+    const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
+    // An empty list chooses everybody and needs no table. Without a list
+    // HR_EMP itself serves, and the month's read need not wait for a copy.
+    T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
+    T_Emp = codes.isEmpty() ? QString() : StatutoryDP::NewEmployeeTable(TempTable(), connection);
+}
+
+void TDP_StatutoryMonthSchedule::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDBDataProcessor::Process(broker, connection);
+    if (!T_Emp.isEmpty())
+        StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
+}
+
 void TDP_SubmissionParameters::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDBDataProcessor::Process(broker, connection);

@@ -67,6 +67,23 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* emp
 
 } // namespace StatutoryDP
 
+// The monthly contribution schedules (EPF Borang A, SOCSO Borang 8A): the pay
+// month ("Year", "Month"), its title, the payment method and reference the
+// template prints, and the employees chosen ("Employee"; none: everybody,
+// read from HR_EMP itself). Process fills T_Emp when a list was given.
+class TDP_StatutoryMonthSchedule : public TDBDataProcessor {
+public:
+    QString GetTitle() override;
+
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+    QString T_Emp;
+    QString T_Employee;
+};
+
 // A printed companion of a submission (a disc label, a covering form): no
 // query; the caller fills the parameters from what was submitted and the
 // template prints them from "Parameter".

@@ -6,19 +6,12 @@
 // employees' HR_EMP rows ("Employee", following "Main") and the countries
 // ("Nationality", following "Employee").
 
-#include "DP.Base.h"
+#include "Payroll.Statutory.DP.h"
 
-class TDP_SOCSO_Borang8A : public TDBDataProcessor {
-public:
-    QString GetTitle() override;
-
+class TDP_SOCSO_Borang8A : public TDP_StatutoryMonthSchedule {
 protected:
-    void CreateParams(TDataProcessorParams& params) override;
-    void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 
 private:
     IDataSourcePtr FDataSource_Employee;
-    QString T_Employee;
-    QString T_Emp;
 };
