@@ -4,8 +4,10 @@
 // seconds of a timer and the median of a round's figures.
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -40,7 +42,10 @@ struct TBenchRounds {
     std::vector<double> Ratios, Processor, Direct;
 };
 
-inline TBenchRounds BenchInterleaved(int rounds, const std::function<void()>& processor, const std::function<void()>& direct)
+// afterRound, when given, runs after both sides of each round, outside
+// their times.
+inline TBenchRounds BenchInterleaved(int rounds, const std::function<void()>& processor, const std::function<void()>& direct,
+    const std::function<void()>& afterRound = {})
 {
     TBenchRounds out;
     for (int r = 0; r < rounds; ++r) {
@@ -59,7 +64,39 @@ inline TBenchRounds BenchInterleaved(int rounds, const std::function<void()>& pr
         out.Ratios.push_back(dpTime / directTime);
         out.Processor.push_back(dpTime);
         out.Direct.push_back(directTime);
+        if (afterRound)
+            afterRound();
     }
     std::sort(out.Ratios.begin(), out.Ratios.end());
     return out;
+}
+
+// One line of figures: what was measured, then the median ratio with its
+// spread and the median seconds of each side, then what the caller adds.
+inline void BenchPrintRounds(const QString& what, const TBenchRounds& m, const char* processorName = "processor",
+    const QString& more = QString())
+{
+    std::printf("%s: ratio median %.2f (%.2f .. %.2f); %s %.3f s, grouped select %.3f s (medians)%s\n", qPrintable(what),
+        m.Ratios[m.Ratios.size() / 2], m.Ratios.front(), m.Ratios.back(), processorName, BenchMedian(m.Processor),
+        BenchMedian(m.Direct), qPrintable(more));
+    std::fflush(stdout);
+}
+
+// Each size asked on the command line: a company of its own made by seed
+// (timed and told), then measured. TSeed is the company (the harness's
+// TPayrollSeed); seed answers what measure needs of it besides.
+template <class TSeed, class FSeed, class FMeasure>
+int BenchRun(int argc, char** argv, FSeed seed, FMeasure measure)
+{
+    const int rounds = BenchRounds();
+    for (const int employees : BenchSizes(argc, argv)) {
+        TSeed company;
+        QElapsedTimer seeding;
+        seeding.start();
+        auto seeded = seed(company, employees);
+        std::printf("  %d employees seeded in %.1f s\n", employees, BenchSeconds(seeding));
+        std::fflush(stdout);
+        measure(company, employees, rounds, seeded);
+    }
+    return 0;
 }

@@ -140,34 +140,19 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     const TTemplate journal = AccountingBenchTemplate(QStringLiteral("JE"), QStringLiteral("Department"), QStringLiteral("PICode"));
-    std::vector<double> ratios, dpTimes, directTimes, docShares;
+    std::vector<double> docShares;
     size_t lines = 0;
     int sums = 0;
-    for (int r = 0; r < rounds; ++r) {
-        double dpTime = 0, directTime = 0;
-        for (int side = 0; side < 2; ++side) {
-            QElapsedTimer t;
-            t.start();
-            if ((side == 0) == (r % 2 == 0)) {
-                const TAccountingJournalTimes j = RunAccountingJournal(seed.Db, prKey, journal);
-                dpTime = j.Total;
-                lines = j.Lines;
-                docShares.push_back(j.Documents / j.Total);
-            } else {
-                sums = DirectAccountingSums(seed.Db, prKey);
-                directTime = BenchSeconds(t);
-            }
-        }
-        ratios.push_back(dpTime / directTime);
-        dpTimes.push_back(dpTime);
-        directTimes.push_back(directTime);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("Payroll.Accounting.MY.DP journal, %d employees, %zu journal lines (%d grouped sums): ratio median %.2f (%.2f .. %.2f); "
-                "journal %.2f s, grouped select %.2f s (medians); documents %.0f %% of the journal\n",
-        employees, lines, sums, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes),
-        BenchMedian(directTimes), BenchMedian(docShares) * 100);
-    std::fflush(stdout);
+    const TBenchRounds measured = BenchInterleaved(
+        rounds,
+        [&] {
+            const TAccountingJournalTimes j = RunAccountingJournal(seed.Db, prKey, journal);
+            lines = j.Lines;
+            docShares.push_back(j.Documents / j.Total);
+        },
+        [&] { sums = DirectAccountingSums(seed.Db, prKey); });
+    BenchPrintRounds(QStringLiteral("Payroll.Accounting.MY.DP journal, %1 employees, %2 journal lines (%3 grouped sums)").arg(employees).arg(lines).arg(sums),
+        measured, "journal", QStringLiteral("; documents %1 % of the journal").arg(BenchMedian(docShares) * 100, 0, 'f', 0));
 
     // The documents alone, from the run's input and from twice the input.
     TPayrollProcessPtr input;

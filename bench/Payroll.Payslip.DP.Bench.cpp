@@ -99,54 +99,37 @@ int RunPayslip(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
-    const std::vector<int> sizes = BenchSizes(argc, argv);
-    const int rounds = BenchRounds();
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
-    for (const int employees : sizes) {
-        TPayrollSeed seed;
-        QElapsedTimer seeding;
-        seeding.start();
-        const int64_t prKey = SeedPayslipBenchCompany(seed, employees);
-        const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
-        std::printf("  %d employees seeded and paid by two runs in %.1f s: %.1f PT_TRANS rows per employee and run\n", employees,
-            BenchSeconds(seeding), double(items) / employees / 2);
-        {
-            QElapsedTimer levy;
-            levy.start();
-            THRDFProcessorFactory::New()->ProcessAll(seed.Db);
-            std::printf("  the levy of March (%lld months pending) computed in %.2f s\n",
-                static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF"))), BenchSeconds(levy));
-        }
-        std::vector<double> ratios, payslip, direct, hrdf;
-        int rows = 0;
-        for (int r = 0; r < rounds; ++r) {
-            double dpTime = 0, directTime = 0;
-            for (int side = 0; side < 2; ++side) {
-                QElapsedTimer t;
-                t.start();
-                if ((side == 0) == (r % 2 == 0)) {
-                    rows = RunPayslip(seed.Db, prKey);
-                    dpTime = BenchSeconds(t);
-                } else {
+    const int result = BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { return SeedPayslipBenchCompany(seed, employees); },
+        [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
+            const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
+            std::printf("  paid by two runs: %.1f PT_TRANS rows per employee and run\n", double(items) / employees / 2);
+            {
+                QElapsedTimer levy;
+                levy.start();
+                THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+                std::printf("  the levy of March (%lld months pending) computed in %.2f s\n",
+                    static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF"))), BenchSeconds(levy));
+            }
+            // The levy step once nothing is pending, as a pay run's end meets it.
+            std::vector<double> hrdf;
+            int rows = 0;
+            const TBenchRounds measured = BenchInterleaved(
+                rounds, [&] { rows = RunPayslip(seed.Db, prKey); },
+                [&] {
                     if (DirectMain(seed.Db, prKey) != employees)
                         std::printf("  the direct side found another number of employees\n");
-                    directTime = BenchSeconds(t);
-                }
-            }
-            ratios.push_back(dpTime / directTime);
-            payslip.push_back(dpTime);
-            direct.push_back(directTime);
-            QElapsedTimer t;
-            t.start();
-            THRDFProcessorFactory::New()->ProcessAll(seed.Db);
-            hrdf.push_back(BenchSeconds(t));
-        }
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("Payroll.Payslip.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); payslip %.2f s, grouped select %.2f s "
-                    "(medians); HRDF step with no month pending %.2f ms\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(payslip), BenchMedian(direct), BenchMedian(hrdf) * 1000);
-        std::fflush(stdout);
-    }
+                },
+                [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+                    hrdf.push_back(BenchSeconds(t));
+                });
+            BenchPrintRounds(QStringLiteral("Payroll.Payslip.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured, "payslip",
+                QStringLiteral("; HRDF step with no month pending %1 ms").arg(BenchMedian(hrdf) * 1000, 0, 'f', 2));
+        });
     THRDFProcessorFactory::UnRegister();
-    return 0;
+    return result;
 }

@@ -77,29 +77,19 @@ int RunSummary(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
-    const std::vector<int> sizes = BenchSizes(argc, argv);
-    const int rounds = BenchRounds();
     THRDFProcessorFactory::Register<THRDFProcessorUI>();
-    for (const int employees : sizes) {
-        TPayrollSeed seed;
-        QElapsedTimer seeding;
-        seeding.start();
-        const int64_t prKey = SeedSummaryBenchCompany(seed, employees);
-        const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
-        std::printf("  %d employees seeded and paid in %.1f s: %.1f PT_TRANS rows per employee\n", employees, BenchSeconds(seeding),
-            double(items) / employees);
-        THRDFProcessorFactory::New()->ProcessAll(seed.Db);
-        int rows = 0, cells = 0;
-        const TBenchRounds measured = BenchInterleaved(
-            rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
-        const std::vector<double>& ratios = measured.Ratios;
-        const std::vector<double>& summary = measured.Processor;
-        const std::vector<double>& direct = measured.Direct;
-        std::printf("Payroll.Summary2.DP by employee, %d employees, %d rows of Main (%d sums): ratio median %.2f (%.2f .. %.2f); summary %.2f s, "
-                    "grouped select %.2f s (medians)\n",
-            employees, rows, cells, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(summary), BenchMedian(direct));
-        std::fflush(stdout);
-    }
+    const int result = BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { return SeedSummaryBenchCompany(seed, employees); },
+        [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
+            const int64_t items = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"));
+            std::printf("  %.1f PT_TRANS rows per employee\n", double(items) / employees);
+            THRDFProcessorFactory::New()->ProcessAll(seed.Db);
+            int rows = 0, cells = 0;
+            const TBenchRounds measured = BenchInterleaved(
+                rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
+            BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),
+                measured, "summary");
+        });
     THRDFProcessorFactory::UnRegister();
-    return 0;
+    return result;
 }

@@ -83,27 +83,16 @@ int ReturnsRun(const IDBConnectionPtr& db, const TReturnsBenchCase& c)
 
 int main(int argc, char** argv)
 {
-    const std::vector<int> sizes = BenchSizes(argc, argv);
-    const int rounds = BenchRounds();
-    for (const int employees : sizes) {
-        TPayrollSeed seed;
-        QElapsedTimer seeding;
-        seeding.start();
-        SeedReturnsBenchCompany(seed, employees);
-        std::printf("  %d employees seeded and paid in %.1f s (%lld PT_TRANS rows)\n", employees, BenchSeconds(seeding),
-            static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-        for (const auto& c : kReturnsBenchCases) {
-            int rows = 0, directRows = 0;
-            const TBenchRounds measured = BenchInterleaved(
-                rounds, [&] { rows = ReturnsRun(seed.Db, c); }, [&] { directRows = ReturnsDirect(seed.Db, c); });
-            const std::vector<double>& ratios = measured.Ratios;
-            const std::vector<double>& dpTimes = measured.Processor;
-            const std::vector<double>& directTimes = measured.Direct;
-            std::printf("%s, %d employees, %d rows of Main (select %d): ratio median %.2f (%.2f .. %.2f); return %.2f s, grouped select %.2f s (medians)\n",
-                c.Key, employees, rows, directRows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes),
-                BenchMedian(directTimes));
-            std::fflush(stdout);
-        }
-    }
-    return 0;
+    return BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { SeedReturnsBenchCompany(seed, employees); return 0; },
+        [](TPayrollSeed& seed, int employees, int rounds, int) {
+            std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+            for (const auto& c : kReturnsBenchCases) {
+                int rows = 0, directRows = 0;
+                const TBenchRounds measured = BenchInterleaved(
+                    rounds, [&] { rows = ReturnsRun(seed.Db, c); }, [&] { directRows = ReturnsDirect(seed.Db, c); });
+                BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main (select %4)").arg(QLatin1String(c.Key)).arg(employees).arg(rows).arg(directRows),
+                    measured, "return");
+            }
+        });
 }

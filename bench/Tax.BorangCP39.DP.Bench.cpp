@@ -80,27 +80,15 @@ int RunCP39(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    const std::vector<int> sizes = BenchSizes(argc, argv);
-    const int rounds = BenchRounds();
-    for (const int employees : sizes) {
-        TPayrollSeed seed;
-        QElapsedTimer seeding;
-        seeding.start();
-        SeedCP39BenchCompany(seed, employees);
-        std::printf("  %d employees seeded and paid in %.1f s; %lld PT_TRANS rows\n", employees, BenchSeconds(seeding),
-            static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-        int rows = 0, directRows = 0;
-        const TBenchRounds measured = BenchInterleaved(
-            rounds, [&] { rows = RunCP39(seed.Db); }, [&] { directRows = DirectCP39(seed.Db); });
-        const std::vector<double>& ratios = measured.Ratios;
-        const std::vector<double>& dpTimes = measured.Processor;
-        const std::vector<double>& direct = measured.Direct;
-        if (rows != directRows)
-            std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
-        std::printf("Tax.BorangCP39.2009.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); processor %.3f s, grouped select %.3f s "
-                    "(medians)\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(dpTimes), BenchMedian(direct));
-        std::fflush(stdout);
-    }
-    return 0;
+    return BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { SeedCP39BenchCompany(seed, employees); return 0; },
+        [](TPayrollSeed& seed, int employees, int rounds, int) {
+            std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+            int rows = 0, directRows = 0;
+            const TBenchRounds measured = BenchInterleaved(
+                rounds, [&] { rows = RunCP39(seed.Db); }, [&] { directRows = DirectCP39(seed.Db); });
+            if (rows != directRows)
+                std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
+            BenchPrintRounds(QStringLiteral("Tax.BorangCP39.2009.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured);
+        });
 }

@@ -220,32 +220,20 @@ int RunEA(const IDBConnectionPtr& db)
 
 int main(int argc, char** argv)
 {
-    const std::vector<int> sizes = BenchSizes(argc, argv);
-    const int rounds = BenchRounds();
-    for (const int employees : sizes) {
-        TPayrollSeed seed;
-        QElapsedTimer seeding;
-        seeding.start();
-        SeedEABenchCompany(seed, employees);
-        std::printf("  %d employees seeded in %.1f s; %lld PT_TRANS rows\n", employees, BenchSeconds(seeding),
-            static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-        std::fflush(stdout);
+    return BenchRun<TPayrollSeed>(
+        argc, argv, [](TPayrollSeed& seed, int employees) { SeedEABenchCompany(seed, employees); return 0; },
+        [](TPayrollSeed& seed, int employees, int rounds, int) {
+            std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
+            const auto counting = std::make_shared<TEABenchCountingConnection>(seed.Db);
+            RunEA(counting);
+            std::printf("  statements of one run: %lld prepared or opened, %lld executions of prepared ones\n",
+                static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
 
-        const auto counting = std::make_shared<TEABenchCountingConnection>(seed.Db);
-        RunEA(counting);
-        std::printf("  statements of one run: %lld prepared or opened, %lld executions of prepared ones\n",
-            static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
-
-        int rows = 0, directRows = 0;
-        const TBenchRounds measured = BenchInterleaved(
-            rounds, [&] { rows = RunEA(seed.Db); }, [&] { directRows = DirectEA(seed.Db); });
-        const std::vector<double>& ratios = measured.Ratios;
-        if (rows != directRows)
-            std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
-        std::printf("Tax.BorangEA.2022.DP, %d employees, %d rows of Main: ratio median %.2f (%.2f .. %.2f); processor %.3f s, grouped select %.3f s "
-                    "(medians)\n",
-            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(measured.Processor), BenchMedian(measured.Direct));
-        std::fflush(stdout);
-    }
-    return 0;
+            int rows = 0, directRows = 0;
+            const TBenchRounds measured = BenchInterleaved(
+                rounds, [&] { rows = RunEA(seed.Db); }, [&] { directRows = DirectEA(seed.Db); });
+            if (rows != directRows)
+                std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
+            BenchPrintRounds(QStringLiteral("Tax.BorangEA.2022.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured);
+        });
 }
