@@ -6,9 +6,11 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtGui/QIcon>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "DB.Intf.h"
 #include "Variant.h"
 
 // Cells carry their value as a TVariant (Qt's variant never sees a double
@@ -67,7 +69,15 @@ struct TGridColumn {
     // the texts of the bits set, in the choices' order, separated by ", ".
     bool ChoiceBits = false;
     TGridFooterKind Footer = TGridFooterKind::None;
+    // A column of another table's row: Lookup answers, from the value of
+    // this row's KeyField, the value of the field FieldName names there
+    // (null when no row has the key); LookupDef is that field. Such a column
+    // is read only, and sorts and sums by what it shows.
+    QString KeyField;
+    std::function<TVariant(const TVariant& key)> Lookup;
+    TFieldDef LookupDef;
 
+    bool IsLookup() const { return bool(Lookup); }
     QString Title() const { return Caption.isEmpty() ? FieldName : Caption; }
 };
 using TGridColumns = std::vector<TGridColumn>;

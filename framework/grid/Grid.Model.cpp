@@ -91,10 +91,13 @@ void TGridModel::SetColumns(TGridColumns columns)
 {
     ReadFieldDefs();
     std::vector<int> fields;
-    for (const auto& c : columns) {
-        int f = FieldIndex(c.FieldName);
+    for (auto& c : columns) {
+        const QString& name = c.IsLookup() ? c.KeyField : c.FieldName;
+        int f = FieldIndex(name);
         if (f < 0)
-            throw EArgumentOutOfRange(QStringLiteral("The grid's rows have no field %1").arg(c.FieldName));
+            throw EArgumentOutOfRange(QStringLiteral("The grid's rows have no field %1").arg(name));
+        if (c.IsLookup())
+            c.ReadOnly = true;
         fields.push_back(f);
     }
     beginResetModel();
@@ -132,7 +135,9 @@ int TGridModel::RowOfSource(int sourceRow) const
 
 TVariant TGridModel::Value(int row, int column) const
 {
-    return SourceValue(SourceRow(row), FFields.at(size_t(column)));
+    const TVariant v = SourceValue(SourceRow(row), FFields.at(size_t(column)));
+    const auto& c = Column(column);
+    return c.IsLookup() ? c.Lookup(v) : v;
 }
 
 TVariant TGridModel::Value(int row, const QString& field) const
@@ -145,23 +150,42 @@ TVariant TGridModel::Value(int row, const QString& field) const
 
 QString TGridModel::DisplayText(int row, int column) const
 {
+    if (Column(column).IsLookup())
+        return FormatValue(Value(row, column), column);
     return SourceDisplayText(SourceRow(row), FFields.at(size_t(column)), Column(column));
 }
 
 QString TGridModel::EditText(int row, int column) const
 {
+    if (Column(column).IsLookup())
+        return DisplayText(row, column);
     return SourceEditText(SourceRow(row), FFields.at(size_t(column)), Column(column));
+}
+
+TFieldDef TGridModel::ColumnDef(int column) const
+{
+    const auto& c = Column(column);
+    return c.IsLookup() ? c.LookupDef : FieldDefAt(FFields.at(size_t(column)));
+}
+
+std::vector<TVariant> TGridModel::ColumnValues(int column) const
+{
+    std::vector<TVariant> values = SourceValues(FFields.at(size_t(column)));
+    if (const auto& c = Column(column); c.IsLookup())
+        for (auto& v : values)
+            v = c.Lookup(v);
+    return values;
 }
 
 TFieldType TGridModel::FieldType(int column) const
 {
-    return FieldDefAt(FFields.at(size_t(column))).DataType;
+    return ColumnDef(column).DataType;
 }
 
 QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColumn& column) const
 {
     TVariant v = value;
-    const TFieldDef def = FieldDefAt(field);
+    const TFieldDef def = column.IsLookup() ? column.LookupDef : FieldDefAt(field);
     if (v.IsNull() && column.NullAsZero && GridIsNumberType(def.DataType))
         v = TVariant(0);
     if (v.IsNull())
@@ -201,6 +225,8 @@ QString TGridModel::NumberFormatOf(int field, const TGridColumn& column) const
 {
     if (!column.DisplayFormat.isEmpty())
         return column.DisplayFormat;
+    if (column.IsLookup())
+        return GridDefaultNumberFormat(column.LookupDef);
     const QString name = FormatName(field);
     if (auto f = name.isEmpty() ? nullptr : TFormatFactory::Find(name))
         if (QString pattern = f->GetDisplayFormat(); !pattern.isEmpty())
@@ -250,6 +276,8 @@ std::vector<TVariant> TGridModel::SourceValues(int field) const
 
 bool TGridModel::SetValue(int row, int column, const TVariant& value)
 {
+    if (Column(column).IsLookup())
+        return false; // the value belongs to the other table's row
     int src = SourceRow(row);
     try {
         SourceSetValue(src, FFields.at(size_t(column)), value);
@@ -343,10 +371,9 @@ TVariant TGridModel::FooterValue(int column) const
                 FFooters[c] = TVariant(RowCount());
                 continue;
             }
-            int field = FFields[c];
             std::optional<Exact> acc;
             TVariant best;
-            const std::vector<TVariant> values = SourceValues(field);
+            const std::vector<TVariant> values = ColumnValues(int(c));
             for (int src : FOrder) {
                 const TVariant& v = values[size_t(src)];
                 if (kind == TGridFooterKind::Sum) {
@@ -362,12 +389,13 @@ TVariant TGridModel::FooterValue(int column) const
                 // Values of one field share a kind and a scale, so their sum
                 // is exact in it: nothing is rounded.
                 const Exact total = acc.value_or(Exact(0));
-                switch (FieldDefAt(field).DataType) {
+                const TFieldDef def = ColumnDef(int(c));
+                switch (def.DataType) {
                 case TFieldType::Decimal:
-                    if (FieldDefAt(field).Scale == 4)
+                    if (def.Scale == 4)
                         FFooters[c] = TVariant(total.ToCurrency());
                     else
-                        FFooters[c] = TVariant(TBcd::FromExact(total, FieldDefAt(field).Scale));
+                        FFooters[c] = TVariant(TBcd::FromExact(total, def.Scale));
                     break;
                 default:
                     FFooters[c] = TVariant(total.ToInt64(TRoundingMode::TowardZero));
@@ -416,7 +444,7 @@ void TGridModel::ReadOrder()
     if (FSortColumn < 0 || FSortColumn >= int(FColumns.size()))
         return;
     // Read each value once; the comparisons then never touch the source.
-    const std::vector<TVariant> keys = SourceValues(FFields[size_t(FSortColumn)]);
+    const std::vector<TVariant> keys = ColumnValues(FSortColumn);
     const bool desc = FSortOrder == Qt::DescendingOrder;
     std::stable_sort(FOrder.begin(), FOrder.end(), [&](int a, int b) {
         int c = GridCompareValues(keys[size_t(a)], keys[size_t(b)]);

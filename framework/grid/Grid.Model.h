@@ -44,8 +44,8 @@ public:
     explicit TGridModel(QObject* parent = nullptr);
     ~TGridModel() override;
 
-    // The columns; setting them resets the model. A column whose field the
-    // source lacks raises.
+    // The columns; setting them resets the model. A column whose field (or
+    // key field, for a lookup column) the source lacks raises.
     void SetColumns(TGridColumns columns);
     const TGridColumns& Columns() const { return FColumns; }
     const TGridColumn& Column(int column) const { return FColumns.at(size_t(column)); }
@@ -154,6 +154,10 @@ protected:
 
 private:
     bool IsCell(const QModelIndex& index) const;
+    // A column's field: the source's, or the looked-up one's.
+    TFieldDef ColumnDef(int column) const;
+    // A column's values in every source row, in source order.
+    std::vector<TVariant> ColumnValues(int column) const;
     void ReadOrder();
     void FootersDirty() const;
     TGridColumns FColumns;

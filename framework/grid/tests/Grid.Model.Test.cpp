@@ -195,6 +195,50 @@ TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
     EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
 }
 
+// A column of another table's row, found by this row's code: it shows,
+// sorts and sums what the other row holds, and an edit can never reach the
+// code it is looked up by.
+TEST_F(GridModelTest, ALookupColumnShowsSortsAndSumsTheOtherRowAndTakesNoEdit)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    const QHash<QString, Currency> rates { { "E01", Currency::Parse(u"10.5") }, { "E02", Currency::Parse(u"0.25") } };
+    auto columns = AllColumns(rows);
+    TGridColumn rate;
+    rate.FieldName = QStringLiteral("Rate.Amount");
+    rate.KeyField = QStringLiteral("Code");
+    rate.LookupDef = GridTestDecimal(QStringLiteral("Amount"), 4);
+    rate.Footer = TGridFooterKind::Sum;
+    rate.Lookup = [&rates](const TVariant& code) {
+        const auto it = rates.constFind(code.AsString());
+        return it == rates.constEnd() ? TVariant() : TVariant(*it);
+    };
+    columns.insert(columns.begin() + 1, rate);
+    model.SetColumns(columns);
+    const int c = model.ColumnOf(QStringLiteral("Rate.Amount"));
+    ASSERT_EQ(c, 1);
+
+    EXPECT_EQ(model.DisplayText(0, c), "0.2500"); // the looked-up field's own decimals
+    EXPECT_EQ(model.DisplayText(1, c), "10.5000");
+    EXPECT_EQ(model.DisplayText(2, c), ""); // no row has E03
+    EXPECT_EQ(model.FieldType(c), TFieldType::Decimal);
+    EXPECT_EQ(model.FooterValue(c), TVariant(Currency::Parse(u"10.75")));
+
+    model.SortBy(c, Qt::DescendingOrder);
+    EXPECT_EQ(model.Value(0, QStringLiteral("Code")).AsString(), "E01");
+    EXPECT_EQ(model.Value(2, QStringLiteral("Code")).AsString(), "E03"); // nothing sorts first, so last here
+
+    const QModelIndex cell = model.index(0, c);
+    EXPECT_FALSE(model.flags(cell) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(cell, QStringLiteral("99"), Qt::EditRole));
+    EXPECT_FALSE(model.SetValue(0, c, TVariant(Currency::Parse(u"99"))));
+    EXPECT_EQ(model.Value(0, QStringLiteral("Code")).AsString(), "E01");
+
+    // The key field must be one of the rows' fields.
+    columns[1].KeyField = QStringLiteral("Employee");
+    EXPECT_THROW(model.SetColumns(columns), EArgumentOutOfRange);
+}
+
 TEST_F(GridModelTest, SortingOrdersTheModelAndLeavesTheDatasetAlone)
 {
     auto rows = GridTestRows();

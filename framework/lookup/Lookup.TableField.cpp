@@ -1,0 +1,149 @@
+#include "Lookup.TableField.h"
+
+#include <QtCore/QHash>
+
+#include "App.Session.h"
+#include "Grid.View.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+// Keys compare as codes are stored and typed: trailing blanks do not count.
+QString TableFieldKeyText(const TVariant& key)
+{
+    QString text = key.AsString();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// The referenced table's rows as read: one vector of values per field.
+struct TTableFieldRows {
+    QHash<QString, int> RowOfKey;
+    TFieldDefs Defs;
+    std::vector<std::vector<TVariant>> Values; // per field, per row
+};
+
+std::shared_ptr<const TTableFieldRows> ReadTableFieldRows(const IDataSnapBrokerPtr& broker, const QString& table, const QString& keyField)
+{
+    auto out = std::make_shared<TTableFieldRows>();
+    if (!broker || !broker->GetConnection())
+        throw EUserError(QStringLiteral("No company is open to read %1 from").arg(table));
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("*"));
+    select->AddFrom(std::make_shared<TSQLTableClause>(table));
+    const IDSPtr read = broker->GetConnection()->Open(select);
+    out->Defs = read->FieldDefs();
+    out->Values.resize(out->Defs.size());
+    const IDSFieldPtr key = read->FieldByName(keyField);
+    int row = 0;
+    for (read->First(); !read->Eof(); read->Next(), ++row) {
+        out->RowOfKey.insert(TableFieldKeyText(key->AsVariant()), row);
+        for (size_t f = 0; f < out->Defs.size(); ++f)
+            out->Values[f].push_back(read->Field(int(f))->AsVariant());
+    }
+    read->Close();
+    return out;
+}
+
+// Holds the controller of the package that handed it out.
+class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
+public:
+    TCreateColumns_TableFieldColumns(QString table, QString group, QString tableKey, QStringList leftOut, IDataSnapBrokerPtr broker,
+        QString gridKey)
+        : FTable(std::move(table))
+        , FGroup(std::move(group))
+        , FTableKey(std::move(tableKey))
+        , FLeftOut(std::move(leftOut))
+        , FBroker(std::move(broker))
+        , FGridKey(std::move(gridKey))
+    {
+    }
+
+    void Apply(TGridView& view) override
+    {
+        TGridModel* model = view.Model();
+        TESSALY_ASSERT(model != nullptr, "Lookup.TableField: the grid has no model");
+        const IDataSnapBrokerPtr broker = FBroker ? FBroker : TAppSession::Broker();
+        const std::shared_ptr<const TTableFieldRows> rows = ReadTableFieldRows(broker, FTable, FTableKey);
+
+        TGridColumns columns = model->Columns();
+        const int keyColumn = model->ColumnOf(FGridKey);
+        auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
+        TGridColumns added;
+        for (size_t f = 0; f < rows->Defs.size(); ++f) {
+            const TFieldDef& def = rows->Defs[f];
+            if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
+                continue;
+            TGridColumn c;
+            c.FieldName = FGroup + QLatin1Char('.') + def.Name;
+            if (model->ColumnOf(c.FieldName) >= 0)
+                continue;
+            c.Caption = FGroup + QLatin1Char(' ') + def.Name;
+            c.Visible = false;
+            c.KeyField = FGridKey;
+            c.LookupDef = def;
+            c.Lookup = [rows, f](const TVariant& key) {
+                if (key.IsNull())
+                    return TVariant();
+                const auto it = rows->RowOfKey.constFind(TableFieldKeyText(key));
+                return it == rows->RowOfKey.constEnd() ? TVariant() : rows->Values[f][size_t(*it)];
+            };
+            added.push_back(std::move(c));
+        }
+        columns.insert(at, added.begin(), added.end());
+        model->SetColumns(std::move(columns));
+    }
+
+private:
+    QString FTable, FGroup, FTableKey;
+    QStringList FLeftOut;
+    IDataSnapBrokerPtr FBroker;
+    QString FGridKey;
+};
+
+} // namespace
+
+TCreateColumns_TableField::TCreateColumns_TableField(QString table, QString group, QString keyField, QStringList leftOut, IDataSnapBrokerPtr broker)
+    : FTable(std::move(table))
+    , FGroup(std::move(group))
+    , FKeyField(std::move(keyField))
+    , FLeftOut(std::move(leftOut))
+    , FBroker(std::move(broker))
+{
+}
+
+ICreateColumnsPtr TCreateColumns_TableField::New(const QString& keyField)
+{
+    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, keyField);
+}
+
+const QString& TCreateColumns_TableField_Factory_Catalog::Kind() { return PackageKind::TableFieldColumns; }
+
+void TCreateColumns_TableField_Factory_Catalog::Register(const std::vector<QString>& names, const QString& packageFileName)
+{
+    TPackageNames::Register(Kind(), names, packageFileName);
+}
+
+void TCreateColumns_TableField_Factory_Catalog::UnRegister(const std::vector<QString>& names)
+{
+    TPackageNames::UnRegister(Kind(), names);
+}
+
+bool TCreateColumns_TableField_Factory_Catalog::IsRegistered(const QString& name)
+{
+    return TPackageNames::Find(Kind(), name) != nullptr;
+}
+
+ICreateColumnsPtr TCreateColumns_TableField_Factory_Catalog::New(const QString& name, const QString& keyField)
+{
+    const auto addOn = TPackageNames::Find(Kind(), name);
+    if (!addOn)
+        return nullptr;
+    const auto fn = addOn->Package().Export<TNewCreateColumnsExport>("New");
+    if (!fn)
+        return nullptr;
+    ICreateColumnsPtr result;
+    fn(name, keyField, result);
+    return result;
+}
