@@ -48,6 +48,7 @@
 #include "EIS.Borang2.DP.h"
 #include "EIS.Lampiran1.DP.h"
 #include "Payroll.Accounting.MY.DP.h"
+#include "Tax.eData.Praisi.DP.h"
 #include "Payroll.Trans.Opening.MY2009.DP.h"
 #include "PendingPayrollListing.DP.h"
 #include "Payroll.Yearly.All.PITypes.DP.h"
@@ -162,6 +163,12 @@ const std::vector<QString> kPayrollDPKeys {
     "PendingPayrollListing.AdvanceDeduct.DP",
     "PendingPayrollListing.TaxBenefit.DP",
     "PendingPayrollListing.TaxDeduction.DP",
+    "Tax.eData.Praisi.2016.DP",
+    "Tax.eData.Praisi.2017.DP",
+    "Tax.eData.Praisi.2019.DP",
+    "Tax.eData.Praisi.2020.DP",
+    "Tax.eData.Praisi.2021.DP",
+    "Tax.eData.Praisi.2022.DP",
     "Payroll.Accounting.MY.DP",
     "Payroll.Yearly.All.PITypes.DP",
     "EIS.DP",
@@ -300,6 +307,12 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PendingPayrollListing_AdvanceDeduct>,
                 &NewDataProcessorOf<TDP_PendingPayrollListing_TaxBenefit>,
                 &NewDataProcessorOf<TDP_PendingPayrollListing_TaxDeduction>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2016>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2017>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2019>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2020>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2021>,
+                &NewDataProcessorOf<TDP_Tax_eData_Praisi_2022>,
                 &NewDataProcessorOf<TDP_Payroll_Accounting_MY>,
                 &NewDataProcessorOf<TDP_Payroll_Yearly_All_PITypes>,
                 &NewDataProcessorOf<TDP_EIS>,

@@ -17,6 +17,8 @@
 //   Zed is also paid ten years before each form year.
 //
 // The codes sort E1 .. E4, the names Amy, Bob, Cat, Zed.
+//
+// The e-Data Praisi lists of the same years read the same runs.
 
 #include <gtest/gtest.h>
 
@@ -363,6 +365,74 @@ TEST_F(BorangEADP, AStoredFormThatIsNoDocumentStopsTheRunNamingTheEmployee)
     }
     EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
     StoredForm("E3", 2019, { { "B_1_a", "1234.50" } });
+}
+
+// ---- e-Data Praisi --------------------------------------------------------
+
+QString PraisiKey(int member) { return QStringLiteral("Tax.eData.Praisi.%1.DP").arg(member); }
+
+// Zed's gross is his pay, allowance, benefits, fee, commission and bonus
+// that count for tax (7,150), less his general deduction (40), plus the
+// taxable compensation (800), less the exempt allowance (400), which goes
+// to C12 beside the exempt compensation (900). Amy has only her wages.
+// Bob has no pay lines and Cat nothing: neither is listed, nor is GHOST.
+TEST_F(BorangEADP, PraisiColumnsByMember)
+{
+    const QStringList fields { "Employee", "C4", "C6", "C7", "C8", "C8_1", "C9", "C10", "C11", "C12", "C13", "C15", "C16", "C17", "C18", "C19" };
+    const std::string shared = "E2 1 0 0.00 1000.00 1000.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 | "
+                               "E1 2 2 -6000.00 7510.00 7510.00 400.00 700.00 600.00 1300.00 -500.00 -440.00 -30.00 -400.00 -20.00 0.00";
+    struct TCase {
+        int Member, Year;
+        const char* Rest; // C14 and C20 of Amy, then of Zed
+        bool Donation;
+    };
+    const TCase cases[] = {
+        { 2017, 2019, "0.00 0.00 | -60.00 -19.75", false },
+        { 2019, 2019, "0.00 0.00 | -60.00 -19.75", false },
+        { 2020, 2020, "0.00 0.00 | -95.00 -19.75", false },
+        { 2021, 2021, "0.00 0.00 | -95.00 -19.75", true },
+        { 2022, 2022, "0.00 -3.50 | -95.00 -27.65", true },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Member);
+        const IDataProcessorPtr dp = Run(PraisiKey(c.Member), c.Year);
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        EXPECT_EQ(Rows(main, fields), shared);
+        EXPECT_EQ(Rows(main, { "C14", "C20" }), c.Rest);
+        EXPECT_EQ(main->FindField(QStringLiteral("C21")) != nullptr, c.Donation);
+        if (c.Donation)
+            EXPECT_EQ(Rows(main, { "C21" }), "null | null");
+        EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Parameter", "Employee", "Profile" }));
+        EXPECT_EQ(dp->GetTitle(), QString());
+    }
+    // The 2016 layout: no category or children, every relief in C10.
+    const IDataProcessorPtr dp = Run(PraisiKey(2016), 2016);
+    EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "Name", "C4", "C4_1", "C5", "C6", "C7", "C8", "C9", "C10", "C11" }),
+        "E2 Amy 1000.00 1000.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 | "
+        "E1 Zed 7510.00 7510.00 1300.00 -400.00 -20.00 -30.00 -440.00 -500.00 -19.75");
+    EXPECT_EQ(dp->GetTitle(), "2016");
+    EXPECT_EQ(Rows(Run(PraisiKey(2017), 0)->GetDataItems().Get("Main"), { "Employee" }), "");
+}
+
+// A year of its own: gross with cents, reliefs of two codes, an employee
+// with only lines that do not count for tax, and one whose exempt allowance
+// takes his whole gross.
+TEST_F(BorangEADP, PraisiListsOnlyThoseWithGrossAndCutsTheCents)
+{
+    const int64_t run = Run(2018, 5);
+    Trans(run, "WA", "E2", "12345.67", 4);
+    Trans(run, "TD", "E2", "-300", 0, "TD.6500");
+    Trans(run, "TD", "E2", "-200", 0, "TD.1000");
+    Info(run, "E2", nullptr, 0); // the run computed her PCB, so her reliefs count
+    Trans(run, "EW", "E4", "-100", 1);
+    Trans(run, "PC", "E4", "-50", 0);
+    Allowance(run, "E1", "400", 4, "TA.7000");
+    Trans(run, "PC", "E1", "-10", 0);
+
+    EXPECT_EQ(Rows(Run(PraisiKey(2017), 2018)->GetDataItems().Get("Main"), { "Employee", "C8", "C8_1", "C12", "C13", "C17", "C19" }),
+        "E2 12345.67 12345.00 0.00 -500.00 0.00 -300.00");
+    EXPECT_EQ(Rows(Run(PraisiKey(2016), 2018)->GetDataItems().Get("Main"), { "Employee", "C4", "C4_1", "C6", "C10" }),
+        "E2 12345.67 12345.00 0.00 -500.00");
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "DP.Catalog.h"
+#include "Exact.h"
 #include "PTPTN.Export.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 #include "Tax.CP39.LHDN.h"
+#include "Tax.eData.Praisi.LHDN.h"
 
 namespace {
 
@@ -171,3 +173,79 @@ TEST_F(StatutoryContract, MonthlyTaxScheduleFillsTheAgencyFile)
         EXPECT_EQ(file.Data.count("\r\nD"), main->RecordCount()) << month;
     }
 }
+
+// The yearly e-Data Praisi list of each layout fills the tax authority's
+// document by field name; each employee's line of the detail file carries
+// the list's gross without cents, EPF and PCB.
+TEST_F(StatutoryContract, PraisiListsFillTheAuthoritysFiles)
+{
+    struct TLayout {
+        const char* Key;
+        int WriterYear;
+        const char* GrossWhole;
+        int GrossAt, EPF, EPFAt, PCB, PCBAt; // column numbers and their places in the line
+    };
+    const TLayout layouts[] = {
+        { "Tax.eData.Praisi.2016.DP", 2016, "C4_1", 4, 9, 9, 6, 6 },
+        { "Tax.eData.Praisi.2017.DP", 2017, "C8_1", 8, 15, 15, 17, 17 },
+        { "Tax.eData.Praisi.2022.DP", 2021, "C8_1", 8, 15, 15, 17, 17 },
+    };
+    using TColumn = Currency Praisi::TPraisi_Detail::*;
+    const std::pair<const char*, TColumn> columns[] = { { "C4", &Praisi::TPraisi_Detail::C4 }, { "C5", &Praisi::TPraisi_Detail::C5 },
+        { "C6", &Praisi::TPraisi_Detail::C6 }, { "C7", &Praisi::TPraisi_Detail::C7 }, { "C8", &Praisi::TPraisi_Detail::C8 },
+        { "C9", &Praisi::TPraisi_Detail::C9 }, { "C10", &Praisi::TPraisi_Detail::C10 }, { "C11", &Praisi::TPraisi_Detail::C11 },
+        { "C12", &Praisi::TPraisi_Detail::C12 }, { "C13", &Praisi::TPraisi_Detail::C13 }, { "C14", &Praisi::TPraisi_Detail::C14 },
+        { "C15", &Praisi::TPraisi_Detail::C15 }, { "C16", &Praisi::TPraisi_Detail::C16 }, { "C17", &Praisi::TPraisi_Detail::C17 },
+        { "C18", &Praisi::TPraisi_Detail::C18 }, { "C19", &Praisi::TPraisi_Detail::C19 }, { "C20", &Praisi::TPraisi_Detail::C20 },
+        { "C21", &Praisi::TPraisi_Detail::C21 } };
+    for (const TLayout& l : layouts) {
+        SCOPED_TRACE(l.Key);
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QString::fromLatin1(l.Key));
+        ASSERT_TRUE(dp);
+        dp->GetParams().Set("Year", TValueInteger::New(2022));
+        dp->Execute(TDataProcessorBroker::New(ContractSeed->Db));
+        TDataItems& items = dp->GetDataItems();
+        Praisi::TPraisi doc;
+        doc.Header().CompanyName = ProfileText(items, "CompanyName");
+        doc.Header().Employer_TaxNo = QStringLiteral("E 9876543210");
+        doc.Header().Year = items.Get("Parameter")->FieldByName("Year")->AsInteger();
+        const IMemDataSetPtr main = items.Get("Main");
+        const IMemDataSetPtr employee = items.Get("Employee");
+        for (main->First(); !main->Eof(); main->Next()) {
+            Praisi::TPraisi_Detail& d = doc.NewDetail();
+            for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Name", &d.Name }, { "NewIC", &d.NewIC },
+                     { "OldIC", &d.OldIC }, { "Passport", &d.Passport }, { "Nationality", &d.Nationality }, { "TaxNo", &d.TaxNo } })
+                *target = employee->FieldByName(QString::fromLatin1(field))->AsString();
+            for (const auto& [field, column] : columns)
+                if (const IDSFieldPtr f = main->FindField(QString::fromLatin1(field)))
+                    d.*column = f->AsCurrency();
+        }
+        ASSERT_EQ(main->RecordCount(), 3);
+
+        const std::unique_ptr<Praisi::TExport_Praisi> writer = Praisi::TExport_Praisi_Factory::New(l.WriterYear);
+        writer->SetPraisi(doc);
+        const std::vector<TExportFile> files = writer->Execute();
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_TRUE(files[0].Data.endsWith("|2022"));
+        const QList<QByteArray> lines = files[1].Data.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 3);
+        const auto amount = [](const QByteArray& text) { return text.isEmpty() ? Currency() : Currency::Parse(QString::fromLatin1(text)); };
+        main->First();
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.trimmed().split('|');
+            const QString who = main->FieldByName("Employee")->AsString();
+            EXPECT_EQ(QString::fromLatin1(fields[0]), main->FieldByName("Name")->AsString().toUpper()) << who.toStdString();
+            EXPECT_EQ(amount(fields[l.GrossAt - 1]), main->FieldByName(QString::fromLatin1(l.GrossWhole))->AsCurrency()) << who.toStdString();
+            EXPECT_GT(amount(fields[l.GrossAt - 1]), Currency()) << who.toStdString();
+            // EPF is written in whole ringgit, PCB to the sen, both positive.
+            const Currency epf = -main->FieldByName(QStringLiteral("C%1").arg(l.EPF))->AsCurrency();
+            EXPECT_EQ(amount(fields[l.EPFAt - 1]), Currency::FromUnits(Exact(epf).ToInt64(TRoundingMode::TowardZero))) << who.toStdString();
+            EXPECT_EQ(amount(fields[l.PCBAt - 1]), -main->FieldByName(QStringLiteral("C%1").arg(l.PCB))->AsCurrency()) << who.toStdString();
+            main->Next();
+        }
+        // The runs deducted EPF from everyone.
+        for (main->First(); !main->Eof(); main->Next())
+            EXPECT_LT(main->FieldByName(QStringLiteral("C%1").arg(l.EPF))->AsCurrency(), Currency());
+    }
+}
+
