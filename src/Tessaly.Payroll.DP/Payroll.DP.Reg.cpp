@@ -49,6 +49,7 @@
 #include "EIS.Lampiran1.DP.h"
 #include "Payroll.Accounting.MY.DP.h"
 #include "Tax.eData.Praisi.DP.h"
+#include "Tax.LampiranB.DP.h"
 #include "Payroll.Trans.Opening.MY2009.DP.h"
 #include "PendingPayrollListing.DP.h"
 #include "Payroll.Yearly.All.PITypes.DP.h"
@@ -175,6 +176,7 @@ const std::vector<QString> kPayrollDPKeys {
     "EIS.Borang1.DP",
     "EIS.Borang2.DP",
     "EIS.Lampiran1.DP",
+    "Tax.LampiranB.2019.DP",
     "Payroll.TabungHaji.DP",
     "Payroll.PTPTN.DP",
     "Payroll.Summary2.DP",
@@ -319,6 +321,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_EIS_Borang1>,
                 &NewDataProcessorOf<TDP_EIS_Borang2>,
                 &NewDataProcessorOf<TDP_EIS_Lampiran1>,
+                &NewDataProcessorOf<TDP_Tax_LampiranB_2019>,
                 &NewDataProcessorOf<TDP_TabungHaji>,
                 &NewDataProcessorOf<TDP_PTPTN>,
                 &NewDataProcessorOf<TDP_PayrollSummary2>,

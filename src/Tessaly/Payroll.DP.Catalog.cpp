@@ -123,6 +123,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "EIS.Borang1.DP",
         "EIS.Borang2.DP",
         "EIS.Lampiran1.DP",
+        "Tax.LampiranB.2019.DP",
         "Payroll.TabungHaji.DP",
         "Payroll.PTPTN.DP",
         "Payroll.Summary2.DP",

@@ -18,7 +18,8 @@
 //
 // The codes sort E1 .. E4, the names Amy, Bob, Cat, Zed.
 //
-// The e-Data Praisi lists of the same years read the same runs.
+// The e-Data Praisi lists and the Lampiran B appendix of the same years
+// read the same runs.
 
 #include <gtest/gtest.h>
 
@@ -433,6 +434,87 @@ TEST_F(BorangEADP, PraisiListsOnlyThoseWithGrossAndCutsTheCents)
         "E2 12345.67 12345.00 0.00 -500.00 0.00 -300.00");
     EXPECT_EQ(Rows(Run(PraisiKey(2016), 2018)->GetDataItems().Get("Main"), { "Employee", "C4", "C4_1", "C6", "C10" }),
         "E2 12345.67 12345.00 0.00 -500.00");
+}
+
+// ---- Lampiran B -----------------------------------------------------------
+
+// Zed's months of 2019 by the class of each line: normal (PCB bit, or the
+// EA bit alone), additional (additional-PCB bit without the PCB bit), and
+// lines with neither counted nowhere; his exempt allowance leaves March's
+// normal allowance, his relief claim is March's TP1.
+TEST_F(BorangEADP, LampiranBMonthsOfAnEmployee)
+{
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2019);
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Payroll", "Parameter", "Profile" }));
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    // Amy and Bob have no tax category in the year.
+    EXPECT_EQ(Rows(main, { "Code", "Name", "TaxCategory", "Children", "TC_1000" }), "E1 Zed 2 2.00 2");
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    EXPECT_EQ(payroll->RecordCount(), 12);
+    const QStringList normal { "Month", "N_Wages", "N_Allowance", "N_TaxExemptAllowance", "N_Overtime", "N_Commission", "N_PaidLeave", "N_Director",
+        "N_Bonus", "N_Deduction", "N_UnpaidLeave", "TaxBenefit_BIK", "TaxBenefit_VOLA", "TaxBenefit_ESOS" };
+    const QStringList additional { "A_Wages", "A_Allowance", "A_Overtime", "A_Commission", "A_PaidLeave", "A_Director", "A_Bonus", "A_Compensation",
+        "A_Deduction", "A_UnpaidLeave", "A_TaxExemptCompensation", "GrossRemuneration" };
+    const QStringList deducted { "N_EPF", "A_EPF", "SOCSO", "EIS", "TP1", "Zakat", "PCB", "CP38" };
+    const std::string rows = Rows(payroll, normal);
+    EXPECT_EQ(QString::fromStdString(rows).split(" | ").mid(1, 2).join(" | ").toStdString(),
+        "2 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 | "
+        "3 3000.00 0.00 400.00 0.00 300.00 200.00 500.00 0.00 -40.00 0.00 250.00 0.00 600.00");
+    EXPECT_EQ(QString::fromStdString(rows).split(" | ").at(5).toStdString(), "6 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 -50.00 150.00 700.00 0.00");
+    const QStringList additionalRows = QString::fromStdString(Rows(payroll, additional)).split(" | ");
+    EXPECT_EQ(additionalRows.at(2).toStdString(), "0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 4810.00");
+    EXPECT_EQ(additionalRows.at(5).toStdString(), "0.00 0.00 100.00 0.00 0.00 0.00 1000.00 800.00 0.00 0.00 900.00 2700.00");
+    const QStringList deductedRows = QString::fromStdString(Rows(payroll, deducted)).split(" | ");
+    EXPECT_EQ(deductedRows.at(2).toStdString(), "-330.00 0.00 -19.75 -7.90 -500.00 0.00 -300.00 -20.00");
+    EXPECT_EQ(deductedRows.at(5).toStdString(), "0.00 -110.00 0.00 0.00 0.00 -30.00 -100.00 0.00");
+    EXPECT_EQ(dp->GetTitle(), "2019");
+}
+
+// Who is listed: PCB deducted in some month, else a month that reached the
+// minimum; never one without a tax category in the year.
+TEST_F(BorangEADP, LampiranBListsThoseWithPCBOrTheMinimum)
+{
+    const int64_t run = Run(2023, 2);
+    Trans(run, "WA", "E2", "2000", 4);
+    Info(run, "E2", "C1", 0);
+    Trans(run, "WA", "E3", "500", 4);
+    Info(run, "E3", "C3.KA2", 2);
+    Trans(run, "WA", "E4", "100", 4);
+    Trans(run, "PC", "E4", "-10", 0);
+    Info(run, "E4", "C1", 0);
+    Seed->Db->Execute("UPDATE HR_EMP SET NewIC = '', Passport = 'A1234567', Disabled = 1 WHERE Code = 'E4'");
+
+    struct TCase {
+        const char* Minimum;
+        const char* Listed;
+    };
+    const TCase cases[] = {
+        { "1000", "E2 1 0.00 0 | E4 1 0.00 0" },
+        { "0", "E2 1 0.00 0 | E3 3 2.00 2 | E4 1 0.00 0" },
+        { "999999", "E4 1 0.00 0" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Minimum);
+        const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2023,
+            { { "MinRemunerationPerMonth", TValueCurrency::New(Currency::Parse(QString::fromLatin1(c.Minimum))) } });
+        EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Code", "TaxCategory", "Children", "TC_1000" }), c.Listed);
+    }
+    // Cat: no identity card, so her passport; "Payroll" follows "Main".
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.LampiranB.2019.DP"), 2023);
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E4") }));
+    EXPECT_EQ(main->FieldByName("ICNo")->AsString(), "A1234567");
+    EXPECT_TRUE(main->FieldByName("Disabled")->AsBoolean());
+    EXPECT_FALSE(main->FieldByName("SpouseDisabled")->AsBoolean());
+    EXPECT_EQ(payroll->RecordCount(), 12);
+    EXPECT_EQ(payroll->FieldByName("Employee")->AsString(), "E4");
+    QStringList months;
+    for (payroll->First(); !payroll->Eof(); payroll->Next())
+        months << payroll->FieldByName("Month")->AsString() + "=" + payroll->FieldByName("GrossRemuneration")->AsCurrency().ToString(2);
+    EXPECT_EQ(months.join(' ').toStdString(), "1=0.00 2=100.00 3=0.00 4=0.00 5=0.00 6=0.00 7=0.00 8=0.00 9=0.00 10=0.00 11=0.00 12=0.00");
+    // No pay runs in the year: nothing at all.
+    EXPECT_EQ(Run(QStringLiteral("Tax.LampiranB.2019.DP"), 0)->GetDataItems().Get("Main")->RecordCount(), 0);
 }
 
 } // namespace

@@ -1,0 +1,384 @@
+#include "Tax.LampiranB.DP.h"
+
+#include "DB.FieldDefs.h"
+#include "Payroll.Core.MY.h"
+#include "Payroll.DP.TaxReturns.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.Exemption.DB.h"
+#include "Payroll.MY.Tax.Relief.DB.h"
+#include "Payroll.MY.TaxCodes.h"
+
+namespace LampiranB {
+
+Currency TAuditItem::GetRemuneration() const
+{
+    return N_Wages + N_Allowance + N_Overtime + N_Commission + N_PaidLeave + N_Director + N_Bonus + N_Deduction + N_UnpaidLeave + A_Wages
+        + A_Allowance + A_Overtime + A_Commission + A_PaidLeave + A_Director + A_Bonus + A_Deduction + A_UnpaidLeave + TaxBenefit_BIK
+        + TaxBenefit_VOLA + TaxBenefit_ESOS + A_Compensation;
+}
+
+TAuditData::TAuditData()
+{
+    FItems.reserve(12);
+    for (int m = 1; m <= 12; ++m)
+        FItems.emplace_back(m);
+}
+
+bool TAuditData::TestMinRemunerationOfAMonth(Currency amount) const
+{
+    return std::any_of(FItems.begin(), FItems.end(), [&](const TAuditItem& i) { return i.GetRemuneration() >= amount; });
+}
+
+bool TAuditData::TestPCB() const
+{
+    return std::any_of(FItems.begin(), FItems.end(), [](const TAuditItem& i) { return i.PCB < Currency(); });
+}
+
+const std::vector<TAuditGather>& AuditGathering()
+{
+    static const std::vector<TAuditGather> gathering = [] {
+        std::vector<TAuditGather> g;
+        // A split kind: its normal, additional and EA-only lines.
+        const auto split = [&](TAuditQuery q, Currency TAuditItem::*normal, Currency TAuditItem::*additional) {
+            for (const auto& [c, field] : { std::pair { TAuditClass::Normal, normal }, std::pair { TAuditClass::Additional, additional },
+                     std::pair { TAuditClass::EAOnly, normal } }) {
+                q.Class = c;
+                g.push_back({ q, field });
+            }
+        };
+        const std::vector<const char*> bik(c_Tax_BIK.begin(), c_Tax_BIK.end());
+        constexpr int kBenefitBits = 4 | 8;
+        split({ { "WA" } }, &TAuditItem::N_Wages, &TAuditItem::A_Wages);
+        split({ { "AL" } }, &TAuditItem::N_Allowance, &TAuditItem::A_Allowance);
+        split({ { "OT" } }, &TAuditItem::N_Overtime, &TAuditItem::A_Overtime);
+        split({ { "CO" } }, &TAuditItem::N_Commission, &TAuditItem::A_Commission);
+        split({ { "PL" } }, &TAuditItem::N_PaidLeave, &TAuditItem::A_PaidLeave);
+        split({ { "DT" } }, &TAuditItem::N_Director, &TAuditItem::A_Director);
+        split({ { "BO" } }, &TAuditItem::N_Bonus, &TAuditItem::A_Bonus);
+        g.push_back({ { { "RC" } }, &TAuditItem::A_Compensation });
+        g.push_back({ { { "XC" } }, &TAuditItem::A_TaxExempt_Compensation, false, -1 });
+        split({ { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionNotZakat }, &TAuditItem::N_Deduction, &TAuditItem::A_Deduction);
+        split({ { "UL" } }, &TAuditItem::N_UnpaidLeave, &TAuditItem::A_UnpaidLeave);
+        g.push_back({ { { "TB" }, bik, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_BIK, false });
+        g.push_back({ { { "TB" }, { "TB.5500" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_VOLA, false });
+        g.push_back({ { { "TB" }, { "TB.6000" }, TAuditClass::Any, kBenefitBits }, &TAuditItem::TaxBenefit_ESOS, false });
+        g.push_back({ { { "EW" } }, &TAuditItem::N_EPF, false, -1 });
+        g.push_back({ { { "EA" } }, &TAuditItem::A_EPF, false, -1 });
+        g.push_back({ { { "SE" } }, &TAuditItem::SOCSO, false });
+        g.push_back({ { { "IE" } }, &TAuditItem::EIS, false });
+        g.push_back({ { { "DE" }, {}, TAuditClass::Any, 0, kTaxFormDeductionZakat }, &TAuditItem::Zakat, false });
+        g.push_back({ { { "PC", "PA" } }, &TAuditItem::PCB, false });
+        g.push_back({ { { "TP" } }, &TAuditItem::CP38, false });
+        return g;
+    }();
+    return gathering;
+}
+
+} // namespace LampiranB
+
+using namespace LampiranB;
+
+namespace {
+
+template <class T, class... A>
+std::shared_ptr<T> LampiranBClause(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+QStringList LampiranBTexts(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list << QString::fromLatin1(t);
+    return list;
+}
+
+TFieldDef LampiranBAmount(const QString& name)
+{
+    TFieldDef d = NewFieldDef(name, TFieldType::Decimal, 0, 2);
+    d.Precision = 18;
+    return d;
+}
+
+// The child tax codes counted apart.
+constexpr const char* kLampiranBChildCodes[] = { "TC.1000", "TC.1500", "TC.2000", "TC.2500", "TC.3000", "TC.3500" };
+
+// The amounts of "Payroll" copied from the month as they are.
+struct TLampiranBColumn {
+    const char* Name;
+    Currency TAuditItem::*Field;
+};
+constexpr TLampiranBColumn kLampiranBNormal[] = { { "N_Wages", &TAuditItem::N_Wages }, { "N_Allowance", &TAuditItem::N_Allowance },
+    { "N_Overtime", &TAuditItem::N_Overtime }, { "N_Commission", &TAuditItem::N_Commission }, { "N_PaidLeave", &TAuditItem::N_PaidLeave },
+    { "N_Director", &TAuditItem::N_Director }, { "N_Bonus", &TAuditItem::N_Bonus }, { "N_Deduction", &TAuditItem::N_Deduction },
+    { "N_UnpaidLeave", &TAuditItem::N_UnpaidLeave }, { "TaxBenefit_BIK", &TAuditItem::TaxBenefit_BIK },
+    { "TaxBenefit_VOLA", &TAuditItem::TaxBenefit_VOLA }, { "TaxBenefit_ESOS", &TAuditItem::TaxBenefit_ESOS } };
+constexpr TLampiranBColumn kLampiranBAdditional[] = { { "A_Wages", &TAuditItem::A_Wages }, { "A_Allowance", &TAuditItem::A_Allowance },
+    { "A_Overtime", &TAuditItem::A_Overtime }, { "A_Commission", &TAuditItem::A_Commission }, { "A_PaidLeave", &TAuditItem::A_PaidLeave },
+    { "A_Director", &TAuditItem::A_Director }, { "A_Bonus", &TAuditItem::A_Bonus }, { "A_Compensation", &TAuditItem::A_Compensation },
+    { "A_Deduction", &TAuditItem::A_Deduction }, { "A_UnpaidLeave", &TAuditItem::A_UnpaidLeave } };
+constexpr TLampiranBColumn kLampiranBDeducted[] = { { "SOCSO", &TAuditItem::SOCSO }, { "EIS", &TAuditItem::EIS } };
+constexpr TLampiranBColumn kLampiranBTaxes[] = { { "Zakat", &TAuditItem::Zakat }, { "PCB", &TAuditItem::PCB }, { "CP38", &TAuditItem::CP38 } };
+
+IMemDataSetPtr LampiranBMain(const IDBConnectionPtr& connection)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    const QString emp = QStringLiteral("HR_EMP");
+    main->AddField(PayrollReturnsDP::ColumnDef(connection, emp, QStringLiteral("Code")));
+    main->AddField(PayrollReturnsDP::ColumnDef(connection, emp, QStringLiteral("Name")));
+    main->AddField(PayrollReturnsDP::ColumnDef(connection, emp, QStringLiteral("NewIC"), QStringLiteral("ICNo")));
+    for (const char* f : { "JoinDate", "ResignDate", "TaxNo" })
+        main->AddField(PayrollReturnsDP::ColumnDef(connection, emp, QString::fromLatin1(f)));
+    main->AddField(NewFieldDef(QStringLiteral("Disabled"), TFieldType::Boolean));
+    main->AddField(NewFieldDef(QStringLiteral("SpouseDisabled"), TFieldType::Boolean));
+    for (const char* code : kLampiranBChildCodes)
+        main->AddField(NewFieldDef(QString::fromLatin1(code).replace(u'.', u'_'), TFieldType::Integer));
+    main->AddField(NewFieldDef(QStringLiteral("TaxCategory"), TFieldType::Integer));
+    main->AddField(LampiranBAmount(QStringLiteral("Children")));
+    return main;
+}
+
+IMemDataSetPtr LampiranBPayroll(const IDBConnectionPtr& connection)
+{
+    const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
+    payroll->AddField(PayrollReturnsDP::ColumnDef(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")));
+    payroll->AddField(NewFieldDef(QStringLiteral("Month"), TFieldType::Integer));
+    QStringList amounts;
+    for (const auto& c : kLampiranBNormal)
+        amounts << QString::fromLatin1(c.Name);
+    amounts << QStringLiteral("N_TaxExemptAllowance");
+    for (const auto& c : kLampiranBAdditional)
+        amounts << QString::fromLatin1(c.Name);
+    amounts << QStringLiteral("A_TaxExemptAllowance") << QStringLiteral("A_TaxExemptCompensation") << QStringLiteral("GrossRemuneration")
+            << QStringLiteral("N_EPF") << QStringLiteral("A_EPF") << QStringLiteral("SOCSO") << QStringLiteral("EIS") << QStringLiteral("TP1")
+            << QStringLiteral("Zakat") << QStringLiteral("PCB") << QStringLiteral("CP38");
+    for (const QString& a : amounts)
+        payroll->AddField(LampiranBAmount(a));
+    return payroll;
+}
+
+// A select copied into memory, following the master's "Code".
+IMemDataSetPtr LampiranBDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master)
+{
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->CopyFrom(*connection->Open(select));
+    LinkDetail(ds, master, QStringLiteral("Code"), QStringLiteral("Employee"));
+    return ds;
+}
+
+void LampiranBSet(const IMemDataSetPtr& ds, const char* field, const TVariant& value) { ds->SetValue(QLatin1String(field), value); }
+
+} // namespace
+
+void TDP_Tax_LampiranB_2019::CreateParams(TDataProcessorParams& params)
+{
+    TDP_TaxForm::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+    params.Add(QStringLiteral("MinRemunerationPerMonth"), TValueCurrency::New(Currency()));
+}
+
+void TDP_Tax_LampiranB_2019::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::BeforeProcess(broker, connection);
+    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")));
+}
+
+void TDP_Tax_LampiranB_2019::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::Process(broker, connection);
+    const IMemDataSetPtr main = LampiranBMain(connection);
+    const IMemDataSetPtr payroll = LampiranBPayroll(connection);
+    AppendRecord(connection, GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsCurrency(QStringLiteral("MinRemunerationPerMonth")), main,
+        payroll);
+    main->Sort(QStringLiteral("Name"));
+    main->First();
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    LinkDetail(payroll, GetMainDataSource(), QStringLiteral("Code"), QStringLiteral("Employee"));
+    GetDataItems().Add(QStringLiteral("Payroll"), payroll);
+    PublishParams();
+}
+
+ISQLSelectClausePtr TDP_Tax_LampiranB_2019::ItemQuery(const TAuditQuery& query, int year)
+{
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee"));
+    select->AddField(LampiranBClause<TSQLField_Aggregate_Sum>("B.Amount"), QStringLiteral("Amount"));
+    ISQLClausePtr from = LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (query.Entry.Table)
+        from = LampiranBClause<TSQLInnerJoinClause>(from,
+            LampiranBClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(query.Entry.Table)) }),
+            LampiranBClause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"));
+    select->AddFrom(from);
+
+    const auto where = LampiranBClause<TSQLAndBooleanExpr>();
+    where->Add(LampiranBClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PIType"), LampiranBTexts(query.PITypes)));
+    if (!query.PICodes.empty())
+        where->Add(LampiranBClause<TSQLINPredicate>(QStringLiteral("B.PICode"), LampiranBTexts(query.PICodes)));
+    if (query.AnyBits != 0)
+        where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), query.AnyBits));
+    // The class of a line is its PCB (4), additional PCB (64) and EA (8) bits.
+    switch (query.Class) {
+    case TAuditClass::Any:
+        break;
+    case TAuditClass::Normal:
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(4)));
+        break;
+    case TAuditClass::Additional:
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(64)));
+        break;
+    case TAuditClass::EAOnly:
+        where->Add(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 76)"), TValueInteger::New(8)));
+        break;
+    }
+    if (query.Entry.Table) {
+        const QString column = QStringLiteral("C.") + CheckSQLIdentifier(QString::fromLatin1(query.Entry.Column));
+        if (query.Entry.Equal)
+            where->Add(LampiranBClause<TSQLEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
+        else
+            where->Add(LampiranBClause<TSQLNotEqualsPredicate>(column, TValueInteger::New(query.Entry.Value)));
+    }
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.Employee"));
+    return select;
+}
+
+void TDP_Tax_LampiranB_2019::DS_To_Tran(IDS& rows, TAuditRecords& records, const TAuditGather& gather)
+{
+    const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
+    const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
+    const IDSFieldPtr amount = rows.FieldByName(QStringLiteral("Amount"));
+    for (; !rows.Eof(); rows.Next()) {
+        const int m = month->AsInteger();
+        std::unique_ptr<TAuditData>& record = records[employee->AsString()];
+        if (!record)
+            record = std::make_unique<TAuditData>();
+        // A run always has a month of the year; anything else addresses no
+        // month of the record.
+        if (m < 1 || m > 12)
+            continue;
+        Currency& field = record->Item(m).*(gather.Field);
+        const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency() * gather.Sign;
+        field = gather.Add ? field + value : value;
+    }
+}
+
+void TDP_Tax_LampiranB_2019::AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main,
+    const IMemDataSetPtr& payroll)
+{
+    // Those with a tax category in the year.
+    const auto categorised = TSQLSelectClause::New();
+    categorised->AddField(QStringLiteral("1")).AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
+    categorised->SetWhere(LampiranBClause<TSQLEqualsPredicate>(QStringLiteral("%1.Employee").arg(T_Info), "A.Code"));
+    const auto people = TSQLSelectClause::New();
+    for (const char* f : { "A.Code", "A.Name", "A.NewIC", "A.Passport", "A.JoinDate", "A.ResignDate", "A.TaxNo", "A.Disabled", "A.SpouseDisabled" })
+        people->AddField(QString::fromLatin1(f));
+    people->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
+    people->SetWhere(LampiranBClause<TSQLExistsPredicate>(categorised));
+    const IMemDataSetPtr employees = TMemDataSet::New();
+    employees->CopyFrom(*connection->Open(people));
+    const IDataSourcePtr source = TDataSourceFactory::New(employees);
+
+    const auto category = TSQLSelectClause::New();
+    category->AddField(QStringLiteral("Employee")).AddField(QStringLiteral("TaxCategory"));
+    category->AddFrom(LampiranBClause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
+    const IMemDataSetPtr categories = LampiranBDetail(connection, category, source);
+
+    const auto children = TSQLSelectClause::New();
+    children->AddField(QStringLiteral("A.Employee"));
+    for (const char* code : kLampiranBChildCodes)
+        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)),
+            QString::fromLatin1(code).replace(u'.', u'_'));
+    children->AddField(LampiranBClause<TSQLField_Aggregate_Count>("B.AutoKey"), QStringLiteral("Total"));
+    children->AddFrom(LampiranBClause<TSQLInnerJoinClause>(LampiranBClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Info }),
+        LampiranBClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")),
+        LampiranBClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            LampiranBClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), LampiranBClause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })));
+    children->AddGroupBy(QStringLiteral("A.Employee"));
+    const IMemDataSetPtr childCounts = LampiranBDetail(connection, children, source);
+
+    // The audit records of every employee paid in the year.
+    TAuditRecords records;
+    for (const TAuditGather& gather : AuditGathering()) {
+        const IDSPtr rows = connection->Open(ItemQuery(gather.Query, year));
+        DS_To_Tran(*rows, records, gather);
+    }
+    const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
+    for (const auto& rel : exemptions)
+        if (const auto it = records.find(rel->Employee()); it != records.end())
+            it->second->TaxExemptionRels.push_back(rel.get());
+    const TTaxReliefRels reliefs = TTaxReliefDB::Get(connection, year);
+    for (const auto& rel : reliefs)
+        if (const auto it = records.find(rel->Employee()); it != records.end())
+            it->second->TaxReliefRels.push_back(rel.get());
+
+    for (employees->First(); !employees->Eof(); employees->Next()) {
+        const QString code = employees->FieldByName(QStringLiteral("Code"))->AsString();
+        const auto found = records.find(code);
+        if (found == records.end())
+            continue;
+        TAuditData& record = *found->second;
+        // PCB deducted lists him whatever he earned.
+        if (!record.TestPCB() && !record.TestMinRemunerationOfAMonth(minimum))
+            continue;
+
+        main->Append();
+        LampiranBSet(main, "Code", TVariant(code));
+        LampiranBSet(main, "Name", employees->FieldByName(QStringLiteral("Name"))->AsVariant());
+        const TVariant newIC = employees->FieldByName(QStringLiteral("NewIC"))->AsVariant();
+        LampiranBSet(main, "ICNo", newIC.IsNull() || newIC.AsString().isEmpty() ? employees->FieldByName(QStringLiteral("Passport"))->AsVariant() : newIC);
+        for (const char* f : { "JoinDate", "ResignDate", "TaxNo" })
+            LampiranBSet(main, f, employees->FieldByName(QLatin1String(f))->AsVariant());
+        for (const char* f : { "Disabled", "SpouseDisabled" }) {
+            const IDSFieldPtr flag = employees->FieldByName(QLatin1String(f));
+            LampiranBSet(main, f, TVariant(!flag->IsNull() && flag->AsInteger() == 1));
+        }
+        for (const char* c : kLampiranBChildCodes) {
+            const QString field = QString::fromLatin1(c).replace(u'.', u'_');
+            main->SetValue(field, TVariant(childCounts->Eof() ? 0 : childCounts->FieldByName(field)->AsInteger()));
+        }
+        const QString taxCategory = categories->Eof() ? QString() : categories->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+        LampiranBSet(main, "TaxCategory", TVariant(TPCBCategory::TaxCategoryOf(taxCategory)));
+        LampiranBSet(main, "Children", TVariant(Currency::FromUnits(childCounts->Eof() ? 0 : childCounts->FieldByName(QStringLiteral("Total"))->AsInteger())));
+        main->Post();
+
+        for (int m = 1; m <= 12; ++m) {
+            TAuditItem& item = record.Item(m);
+            Currency exemptN, exemptA;
+            for (TTaxExemptionRel* rel : record.TaxExemptionRels) {
+                exemptN += rel->Data().GetItems(m).AllowableN();
+                exemptA += rel->Data().GetItems(m).AllowableA();
+            }
+            item.N_Allowance -= exemptN;
+            item.A_Allowance -= exemptA;
+            Currency relief;
+            for (TTaxReliefRel* rel : record.TaxReliefRels)
+                for (TTaxReliefData* data : rel->DataArray())
+                    if (!data->Code().isEmpty())
+                        relief += data->GetItems(m).Claimable() + data->GetItems(m).LastAccumAdj();
+
+            payroll->Append();
+            LampiranBSet(payroll, "Employee", TVariant(code));
+            LampiranBSet(payroll, "Month", TVariant(m));
+            for (const auto& c : kLampiranBNormal)
+                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
+            LampiranBSet(payroll, "N_TaxExemptAllowance", TVariant(exemptN));
+            for (const auto& c : kLampiranBAdditional)
+                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
+            LampiranBSet(payroll, "A_TaxExemptAllowance", TVariant(exemptA));
+            LampiranBSet(payroll, "A_TaxExemptCompensation", TVariant(item.A_TaxExempt_Compensation));
+            LampiranBSet(payroll, "GrossRemuneration", TVariant(item.GetRemuneration()));
+            // The EPF as it was stored.
+            LampiranBSet(payroll, "N_EPF", TVariant(-item.N_EPF));
+            LampiranBSet(payroll, "A_EPF", TVariant(-item.A_EPF));
+            for (const auto& c : kLampiranBDeducted)
+                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
+            LampiranBSet(payroll, "TP1", TVariant(relief * TPI_Tax_Deduction::GetSign()));
+            for (const auto& c : kLampiranBTaxes)
+                LampiranBSet(payroll, c.Name, TVariant(item.*(c.Field)));
+            payroll->Post();
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Lampiran B, the audit appendix of 2019: for one pay year, every employee
+// with a tax category in the year who had PCB deducted in some month, or
+// whose remuneration reached "MinRemunerationPerMonth" in some month, with
+// twelve monthly rows of remuneration (normal and additional), benefits,
+// exempt amounts, contributions and tax deductions. "Main" holds one row
+// per employee ordered by name, "Payroll" his twelve months following
+// "Main", then "Parameter".
+//
+// The months come from audit records: one query per kind of pay line sums
+// the year's lines by month and employee, and each result is fed into the
+// employee's record by an accumulator that adds to or sets one field.
+
+#include <map>
+#include <memory>
+
+#include "Payroll.MY.Tax.Exemption.h"
+#include "Payroll.MY.Tax.Relief.Relation.h"
+#include "Tax.Form.DP.h"
+
+namespace LampiranB {
+
+// One month of one employee. N_ is normal remuneration, A_ additional;
+// amounts keep the sign of PT_TRANS except the EPF and the exempt
+// compensation, which are turned positive.
+class TAuditItem {
+public:
+    explicit TAuditItem(int month) : FMonth(month) {}
+    int Month() const { return FMonth; }
+    // The month's remuneration: pay of both kinds, benefits and taxable
+    // compensation; deductions and unpaid leave lower it.
+    Currency GetRemuneration() const;
+
+    Currency A_Allowance, A_Bonus, A_Commission, A_Compensation, A_Deduction, A_Director, A_EPF, A_Overtime, A_PaidLeave,
+        A_TaxExempt_Compensation, A_UnpaidLeave, A_Wages, CP38, EIS, N_Allowance, N_Bonus, N_Commission, N_Deduction, N_Director, N_EPF,
+        N_Overtime, N_PaidLeave, N_UnpaidLeave, N_Wages, PCB, SOCSO, TaxBenefit_BIK, TaxBenefit_ESOS, TaxBenefit_VOLA, Zakat;
+
+private:
+    int FMonth;
+};
+
+// One employee: months 1 to 12, and his exemption and relief relations of
+// the year (owned elsewhere).
+class TAuditData {
+public:
+    TAuditData();
+    TAuditItem& Item(int month) { return FItems.at(size_t(month - 1)); }
+    const TAuditItem& Item(int month) const { return FItems.at(size_t(month - 1)); }
+    // Whether some month's remuneration reached the amount.
+    bool TestMinRemunerationOfAMonth(Currency amount) const;
+    // Whether PCB was deducted in some month.
+    bool TestPCB() const;
+
+    std::vector<TTaxExemptionRel*> TaxExemptionRels;
+    std::vector<TTaxReliefRel*> TaxReliefRels;
+
+private:
+    std::vector<TAuditItem> FItems;
+};
+
+// Records by employee code, compared exactly.
+using TAuditRecords = std::map<QString, std::unique_ptr<TAuditData>>;
+
+// Which lines of a split kind a query sums, by their ContribAttr bits:
+// normal (PCB, not additional PCB), additional (additional PCB, not PCB),
+// EA only (neither PCB bit, the EA bit); Any: no condition.
+enum class TAuditClass { Any, Normal, Additional, EAOnly };
+
+// One query of the year's lines, summed by month and employee.
+struct TAuditQuery {
+    std::vector<const char*> PITypes;
+    std::vector<const char*> PICodes = {};
+    TAuditClass Class = TAuditClass::Any;
+    // At least one of these bits set; 0: any.
+    int AnyBits = 0;
+    // A deduction entry joined and its test (zakat or not).
+    TTaxFormEntryTest Entry = {};
+};
+
+// Where a query's amounts go: added to a field, or set into it times a sign.
+struct TAuditGather {
+    TAuditQuery Query;
+    Currency TAuditItem::*Field;
+    bool Add = true;
+    int Sign = 1;
+};
+
+// The queries in their order.
+const std::vector<TAuditGather>& AuditGathering();
+
+} // namespace LampiranB
+
+class TDP_Tax_LampiranB_2019 : public TDP_TaxForm {
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+
+    void AppendRecord(const IDBConnectionPtr& connection, int year, Currency minimum, const IMemDataSetPtr& main, const IMemDataSetPtr& payroll);
+
+private:
+    // The query's select: PayMonth, Employee, Amount.
+    static ISQLSelectClausePtr ItemQuery(const LampiranB::TAuditQuery& query, int year);
+    // Feeds an opened query's rows into the records.
+    static void DS_To_Tran(IDS& rows, LampiranB::TAuditRecords& records, const LampiranB::TAuditGather& gather);
+};
