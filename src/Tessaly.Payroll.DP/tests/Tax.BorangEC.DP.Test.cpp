@@ -16,7 +16,8 @@
 //   Cat (E4): nothing at all.
 //   GHOST (no employee record): PCB.
 //   Eve (E5): allowances of twenty tax codes in 2021, of seventeen and an
-//     exempt compensation in 2022.
+//     exempt compensation in 2022; single, no category anywhere, no
+//     children.
 //   Zed is also paid twenty years before each form year.
 //
 // 2010 (the 2009 layout): Zed's wages, an exempt parking allowance
@@ -56,7 +57,7 @@ constexpr TECPerson kECPeople[] = {
     { "E2", "Amy", "B2", "C3.KA1.5", "M" },
     { "E3", "Bob", "B1", nullptr, "M" },
     { "E4", "Cat", "B2", "C1", "S" },
-    { "E5", "Eve", "B2", "C1", "S" },
+    { "E5", "Eve", "B2", nullptr, "S" },
 };
 
 class BorangECDP : public ::testing::Test {
@@ -419,18 +420,20 @@ TEST_F(BorangECDP, ChildrenChildReliefAndReliefClaims)
     // Zed: the June run's category C2.KA3 and its two children. Amy: her own
     // category, 1.5 children counted as 2. Bob: derived from his record,
     // married with a working spouse and one child who counts: C3.KA1 (his
-    // EC record's A_8 of 3 overrides the count, not the relief). Relief per
-    // child 2,000; Zed's TD.1000 of 500 is his one claimed relief.
+    // EC record's A_8 of 3 overrides the count, not the relief). Eve (paid
+    // in 2022 only): single without children, C1. Relief per child 2,000;
+    // Zed's TD.1000 of 500 is his one claimed relief.
     struct TCase {
         int Year;
         const char* ChildRelief;
         const char* Claims;
+        const char* Eve;
     };
-    for (const TCase& c : { TCase { 2019, "C_5", "C_4_a" }, TCase { 2022, "C_6", "C_5_a" } }) {
+    for (const TCase& c : { TCase { 2019, "C_5", "C_4_a", "" }, TCase { 2022, "C_6", "C_5_a", "E5 0.00 0.00 0.00 | " } }) {
         SCOPED_TRACE(c.Year);
-        EXPECT_EQ(Rows(Run(ECKey(c.Year), c.Year, { { "Employee", Codes({ "E1", "E2", "E3" }) } })->GetDataItems().Get("Main"),
+        EXPECT_EQ(Rows(Run(ECKey(c.Year), c.Year, { { "Employee", Codes({ "E1", "E2", "E3", "E5" }) } })->GetDataItems().Get("Main"),
                       { "Employee", "A_8", c.ChildRelief, c.Claims }),
-            "E2 2.00 -3000.00 0.00 | E3 3.00 -2000.00 0.00 | E1 2.00 -6000.00 -500.00");
+            std::string("E2 2.00 -3000.00 0.00 | E3 3.00 -2000.00 0.00 | ") + c.Eve + "E1 2.00 -6000.00 -500.00");
     }
 }
 
