@@ -51,6 +51,12 @@
 #include "Tax.eData.Praisi.DP.h"
 #include "Tax.LampiranB.DP.h"
 #include "Payroll.Trans.Opening.MY2009.DP.h"
+#include "Tax.BorangEC.2009.DP.h"
+#include "Tax.BorangEC.2016.DP.h"
+#include "Tax.BorangEC.2019.DP.h"
+#include "Tax.BorangEC.2020.DP.h"
+#include "Tax.BorangEC.2021.DP.h"
+#include "Tax.BorangEC.2022.DP.h"
 #include "PendingPayrollListing.DP.h"
 #include "Payroll.Yearly.All.PITypes.DP.h"
 #include "Payroll.Summary2.DP.h"
@@ -144,6 +150,12 @@ const std::vector<QString> kPayrollDPKeys {
     "Payroll.Trans.Opening.2013.DP",
     "Payroll.Trans.Opening.2014.DP",
     "Payroll.Trans.Opening.DP",
+    "Tax.BorangEC.2009.DP",
+    "Tax.BorangEC.2016.DP",
+    "Tax.BorangEC.2019.DP",
+    "Tax.BorangEC.2020.DP",
+    "Tax.BorangEC.2021.DP",
+    "Tax.BorangEC.2022.DP",
     "Payroll.Zakat.DP",
     "Payroll.HRDF.DP",
     "PendingPayrollListing.DP",
@@ -289,6 +301,12 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2009>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2016>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2019>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2020>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2021>,
+                &NewDataProcessorOf<TDP_Tax_BorangEC_2022>,
                 &NewDataProcessorOf<TDP_Zakat>,
                 &NewDataProcessorOf<TDP_HRDF>,
                 &NewDataProcessorOf<TDP_PendingPayrollListing>,

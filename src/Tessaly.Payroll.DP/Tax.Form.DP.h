@@ -19,15 +19,19 @@
 #include "DP.Base.h"
 
 class IBorangLayout;
+class TTaxCategoryResolver;
 struct TPayrollFormCatalog;
 
 // An entry table a rule joins (alias D, on D.TransKey = B.TransKey) and the
 // test its column must pass: D.Column = Value, or <> Value when not Equal.
+// With OfYearOrNotArrear the test is instead that the entry belongs to the
+// pay year summed (D.PayYear) or is no arrear (D.Arrear = 0).
 struct TTaxFormEntryTest {
     const char* Table = nullptr;
     const char* Column = nullptr;
     bool Equal = true;
     int Value = 0;
+    bool OfYearOrNotArrear = false;
 };
 
 // Which pay lines a box sums, from PT_PROCESS A (the runs of the pay year)
@@ -52,6 +56,10 @@ constexpr int kTaxFormTaxBits = 4 | 64 | 8;
 // A deduction entry of any type but zakat, and one of zakat.
 extern const TTaxFormEntryTest kTaxFormDeductionNotZakat;
 extern const TTaxFormEntryTest kTaxFormDeductionZakat;
+// A bonus (PT_BO) or director's fee (PT_DT) of the pay year summed, or one
+// not marked as an arrear: an arrear of another year is left out.
+extern const TTaxFormEntryTest kTaxFormBonusOfYear;
+extern const TTaxFormEntryTest kTaxFormDirectorFeeOfYear;
 
 class TDP_TaxForm : public TDBDataProcessor {
 public:
@@ -78,9 +86,11 @@ protected:
     // (key tables B .. I); extra, when given, narrows the select further.
     void SelectEmployees(const IDBConnectionPtr& connection, const std::function<void(const ISQLSelectClausePtr&)>& extra = nullptr);
 
-    // One insert-select into T_Trans per rule, in order.
-    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules);
-    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule);
+    // One insert-select into T_Trans per rule, in order, over the runs of
+    // the pay year; with lastMonth (1 .. 12) only those of pay months 1 to
+    // lastMonth.
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth = 0);
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, int lastMonth = 0);
     // The employees of T_Emp with a stored form of the year (table, its year
     // column) and no row in T_Trans yet get one row of null box and amount,
     // so that the pivot gives them a record.
@@ -92,12 +102,27 @@ protected:
     // without any).
     IMemDataSetPtr Pivot(const IDBConnectionPtr& connection, const QStringList& boxes);
 
+    // The details the employees' tax category is found from, opened once for
+    // the run and following the pivot's current employee: the category of
+    // the year (T_Info), the children its run stored, the employee's record
+    // and his children on file.
+    void OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The current employee's category and the children he is counted with:
+    // the category of the year's latest run that has one, with the children
+    // that run stored; else his own category, its children rounded up to
+    // whole ones; else one derived from his marital status, spouse and
+    // children on file, with the children that count. A category whose
+    // children are no number stops the run.
+    std::pair<QString, int> CurrentCategory(const TTaxCategoryResolver& resolver) const;
+
     // A new "Main": "Employee" and "Name" as the pivot has them, then the
     // fields of the form's layout of the year, in layout order.
     static IMemDataSetPtr NewLayoutMain(const IDS& pivot, const TPayrollFormCatalog& form, int year);
     // Appends one "Main" row per pivot row, in the pivot's order: the pivot's
-    // columns copied by name, then CompleteRow, then posted.
-    void FillMain(const IMemDataSetPtr& main, IDS& pivot);
+    // columns copied by name, then CompleteRow, then posted. A pivot column
+    // "Main" has no field for is a mistake, unless it is named in pivotOnly
+    // (a sum the row is completed from).
+    void FillMain(const IMemDataSetPtr& main, IDS& pivot, const QStringList& pivotOnly = {});
     // Completes the current "Main" row before it is posted (the pivot's
     // details follow the pivot's current row).
     virtual void CompleteRow(const IMemDataSetPtr& main);
@@ -117,6 +142,19 @@ protected:
     // document that cannot be read stops the run, naming the employee.
     static void ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, const TPayrollFormCatalog& form, const QString& employee);
 
+    // Arrears of earlier years: bonuses and director's fees paid in the runs
+    // of the pay year whose entry (PT_BO, PT_DT) belongs to an earlier year,
+    // is marked as an arrear and counts for tax (bit 4, 64 or 8 of the
+    // entry's ContribAttr), with the employee EPF and the PCB paid on them.
+    // T_Arrear: Employee, PayYear (of the entry), PIType (the label
+    // "Director Fees" or "Bonus"), Amount, EPFAmount, PCBAmount.
+    void DefineArrearTable(const IDBConnectionPtr& connection);
+    // One row per employee, earlier year and kind; director's fees first.
+    void PumpArrears(const IDBConnectionPtr& connection, int year);
+    // T_Arrear in memory, linked to the master by "Employee": director's fees
+    // before bonuses, each from the earliest year.
+    IMemDataSetPtr OpenArrears(const IDBConnectionPtr& connection, const IDataSourcePtr& master);
+
     // Publishes "Main" (ordered by "Name"), "Parameter" and "Employee" (the
     // HR_EMP rows of T_Emp following "Main"'s "Employee"), in that order.
     void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main);
@@ -124,9 +162,13 @@ protected:
     QString T_Emp;
     QString T_Trans;
     QString T_Info;
+    QString T_Arrear;
 
 private:
+    void PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);
+
     std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
     IDataProcessorPtr FDP_TaxCategory;
     bool FEmployeeNames = true;
+    IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;
 };

@@ -14,3 +14,4 @@ const std::array<const char*, 33> c_TaxDeductions { "TD.1000", "TD.1001", "TD.10
     "DEPARTURE.LEVY" };
 
 const std::array<const char*, 9> c_Tax_BIK { "TB.1000", "TB.1500", "TB.2000", "TB.2500", "TB.3000", "TB.3500", "TB.4000", "TB.4500", "TB.5000" };
+const std::array<const char*, 9> c_Tax_EC_BIK { "TB.1000", "TB.1500", "TB.2000", "TB.2500", "TB.3000", "TB.3500", "TB.4500", "TB.5000", "TB.5500" };

@@ -15,3 +15,6 @@ extern const std::array<const char*, 33> c_TaxDeductions;
 // The benefits in kind that the EA form sums in one box: every benefit code
 // but living accommodation (TB.5500) and share options (TB.6000).
 extern const std::array<const char*, 9> c_Tax_BIK;
+// The benefits in kind that the EC form sums in one box: every benefit code
+// but the leave passage (TB.4000) and share options (TB.6000).
+extern const std::array<const char*, 9> c_Tax_EC_BIK;
