@@ -273,12 +273,17 @@ void TDP_TaxForm::OpenCategoryDetails(const IDBConnectionPtr& connection, const 
         OpenDetail(connection, ofEmployees(QStringLiteral("HR_EMP_CHILD"), { "A.Code", "A.DOB", "A.Rate", "A.TaxCode" }, "A.Code"), pivot, "Code");
 }
 
+std::pair<QString, int> TDP_TaxForm::CategoryOfYear() const
+{
+    const QString category = FCategoryOfYear->Eof() ? QString() : FCategoryOfYear->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    return { category, FCategoryRunChildren->Eof() ? 0 : FCategoryRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger() };
+}
+
 std::pair<QString, int> TDP_TaxForm::CurrentCategory(const TTaxCategoryResolver& resolver) const
 {
-    QString category = FCategoryOfYear->Eof() ? QString() : FCategoryOfYear->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
-    int children = FCategoryRunChildren->Eof() ? 0 : FCategoryRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger();
-    if (!category.isEmpty())
-        return { category, children };
+    if (auto ofYear = CategoryOfYear(); !ofYear.first.isEmpty())
+        return ofYear;
+    QString category;
     const QString own = FCategoryEmployee->Eof() ? QString() : FCategoryEmployee->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
     if (!own.isEmpty())
         // Children counted as a whole number: a share of 1.5 is a second child.

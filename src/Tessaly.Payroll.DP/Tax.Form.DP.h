@@ -107,6 +107,9 @@ protected:
     // the year (T_Info), the children its run stored, the employee's record
     // and his children on file.
     void OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The current employee's category of the year's latest run that has one
+    // and the children that run stored; empty and 0 without one.
+    std::pair<QString, int> CategoryOfYear() const;
     // The current employee's category and the children he is counted with:
     // the category of the year's latest run that has one, with the children
     // that run stored; else his own category, its children rounded up to

@@ -162,23 +162,7 @@ void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const 
     const IMemDataSetPtr pivot = Pivot(connection, { "C8", "C9", "C10", "C11", "C12", "C14", "C15", "C16", "C17", "C18", "C20" });
     const IDataSourcePtr source = TDataSourceFactory::New(pivot);
 
-    const auto category = TSQLSelectClause::New();
-    category->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("A.TaxCategory"));
-    category->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Info }),
-        std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), std::make_shared<TSQLEqualsPredicate>("A.Employee", "B.Code")));
-    FYearCategory = OpenDetail(connection, category, source, QStringLiteral("Employee"));
-
-    // The children the run of the year's category counted.
-    const auto children = TSQLSelectClause::New();
-    children->AddField(QStringLiteral("A.Employee")).AddField(std::make_shared<TSQLField_Aggregate_Count>("A.AutoKey"), QStringLiteral("Total"));
-    children->AddFrom(std::make_shared<TSQLInnerJoinClause>(
-        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD A")),
-            std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Info }),
-            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                std::make_shared<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), std::make_shared<TSQLEqualsPredicate>("A.Employee", "B.Employee") })),
-        std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), std::make_shared<TSQLEqualsPredicate>("B.Employee", "C.Code")));
-    children->AddGroupBy(QStringLiteral("A.Employee"));
-    FRunChildren = OpenDetail(connection, children, source, QStringLiteral("Employee"));
+    OpenCategoryDetails(connection, source);
     OpenAllowancesAndReliefs(connection, year, source);
 
     QStringList columns { "C4", "C6", "C7", "C8", "C8_1", "C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C20" };
@@ -195,11 +179,11 @@ void TDP_Tax_eData_Praisi::Process(const IDataProcessorBrokerPtr& broker, const 
 
 void TDP_Tax_eData_Praisi::CompleteRow(const IMemDataSetPtr& main)
 {
-    // The category of the year's latest run with one; none counts as the
-    // first category without children.
-    const QString category = FYearCategory->Eof() ? QString() : FYearCategory->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    // The category of the year's latest run with one, and the children that
+    // run counted; none counts as the first category without children.
+    const auto [category, children] = CategoryOfYear();
     main->SetValue(QStringLiteral("C4"), TVariant(TPCBCategory::TaxCategoryOf(category)));
-    main->SetValue(QStringLiteral("C6"), TVariant(FRunChildren->Eof() ? 0 : FRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger()));
+    main->SetValue(QStringLiteral("C6"), TVariant(children));
     const Currency relief = (Exact(TPCBCategory::ChildrenOf(category)) * Exact(FChildRelief)).ToCurrency(4, TRoundingMode::HalfEven);
     main->SetValue(QStringLiteral("C7"), TVariant(-relief));
 

@@ -95,7 +95,6 @@ protected:
     static TTaxFormBoxRules Rules(const TTaxFormBoxRule& zakat, bool withC20 = true);
 
 private:
-    IMemDataSetPtr FYearCategory, FRunChildren;
     Currency FChildRelief;
 };
 
