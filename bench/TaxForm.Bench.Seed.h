@@ -1,0 +1,159 @@
+#pragma once
+// The company the yearly tax-form benchmarks run on, and the connection that
+// counts what a processor asks of the database.
+//
+// SeedTaxFormBenchCompany: employees E00000 .. paid by twelve month-end runs
+// of the given year written by direct inserts, twenty lines per employee and
+// month (wages, leave, overtime, a deduction with its entry (every fifth
+// employee's is zakat), an allowance with a tax code, commission, director's
+// fee, bonus, benefits in kind, PCB, CP38, zakat claimed, EPF, SOCSO and
+// EIS), and each run's employee information (tax category C1).
+
+#include "Payroll.Seed.h"
+
+// The connection the processor runs on, counting what it asks of the
+// database; everything else is the company's own connection.
+class TTaxFormBenchCountingStatement : public TInterfacedObject, public virtual IDBStatement {
+public:
+    TTaxFormBenchCountingStatement(IDBStatementPtr inner, int64_t& executions)
+        : FInner(std::move(inner))
+        , FExecutions(executions)
+    {
+    }
+    QString SQL() const override { return FInner->SQL(); }
+    int64_t Execute(const TDBParams& params) override
+    {
+        ++FExecutions;
+        return FInner->Execute(params);
+    }
+    IDSPtr Open(const TDBParams& params) override
+    {
+        ++FExecutions;
+        return FInner->Open(params);
+    }
+
+private:
+    IDBStatementPtr FInner;
+    int64_t& FExecutions;
+};
+
+class TTaxFormBenchCountingConnection : public TInterfacedObject, public virtual IDBConnection {
+public:
+    explicit TTaxFormBenchCountingConnection(IDBConnectionPtr inner) : FInner(std::move(inner)) {}
+    int64_t Statements = 0;
+    int64_t PreparedExecutions = 0;
+
+    int64_t NextValue(const QString& series) override { return FInner->NextValue(series); }
+    int64_t Reserve(const QString& series, int count) override { return FInner->Reserve(series, count); }
+    QString DatabaseName() const override { return FInner->DatabaseName(); }
+    bool Connected() const override { return FInner->Connected(); }
+    void Close() override { FInner->Close(); }
+    IDBTransactionPtr StartTransaction() override { return FInner->StartTransaction(); }
+    IDBTransactionPtr StartSnapshot() override { return FInner->StartSnapshot(); }
+    bool InTransaction() const override { return FInner->InTransaction(); }
+    IDBStatementPtr Prepare(const QString& sql) override
+    {
+        ++Statements;
+        return std::make_shared<TTaxFormBenchCountingStatement>(FInner->Prepare(sql), PreparedExecutions);
+    }
+    int64_t Execute(const QString& sql, const TDBParams& params) override
+    {
+        ++Statements;
+        return FInner->Execute(sql, params);
+    }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        ++Statements;
+        return FInner->Execute(clause, params);
+    }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override
+    {
+        ++Statements;
+        return FInner->Open(sql, params);
+    }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        ++Statements;
+        return FInner->Open(clause, params);
+    }
+    void ExecuteDDL(const QString& sql) override
+    {
+        ++Statements;
+        FInner->ExecuteDDL(sql);
+    }
+    void ExecuteDDL(const QStringList& statements) override
+    {
+        Statements += statements.size();
+        FInner->ExecuteDDL(statements);
+    }
+    TFieldDefs GetFieldDefs(const QString& table) override { return FInner->GetFieldDefs(table); }
+
+private:
+    IDBConnectionPtr FInner;
+};
+
+inline QString TaxFormBenchCode(int i) { return QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+inline void SeedTaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
+{
+    {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = TaxFormBenchCode(i);
+            s.Employee(e);
+        }
+        s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'MY', Name = 'N' || Code"));
+        tx->Commit();
+    }
+    struct TLine {
+        const char* Type;
+        const char* Code;
+        int Units; // ringgit
+        int Attr;
+    };
+    // Twenty lines per employee and month, signed as a run stores them.
+    static const TLine lines[] = {
+        { "WA", nullptr, 3000, 1 | 4 | 8 }, { "PL", nullptr, 100, 1 | 4 }, { "OT", nullptr, 250, 4 | 32 }, { "UL", nullptr, -80, 4 },
+        { "DE", nullptr, -40, 4 }, { "CO", nullptr, 300, 1 | 4 }, { "DT", nullptr, 500, 64 }, { "BO", nullptr, 200, 1 | 64 },
+        { "AL", nullptr, 150, 4 }, { "TB", "TB.1000", 400, 4 }, { "TB", "TB.5500", 600, 4 }, { "TB", "TB.6000", 50, 4 },
+        { "PC", nullptr, -210, 0 }, { "PA", nullptr, -30, 0 }, { "TP", nullptr, -20, 0 }, { "TD", "ZAKAT", -25, 0 },
+        { "EW", nullptr, -330, 0 }, { "SE", nullptr, -15, 0 }, { "IE", nullptr, -6, 0 }, { "EA", nullptr, -22, 0 },
+    };
+    const TDateTime day = TDateTime::EncodeDate(year, 1, 20);
+    int64_t key = 50000000;
+    for (int month = 1; month <= 12; ++month) {
+        const IDBTransactionPtr tx = s.Db->StartTransaction();
+        const int64_t run = ++key;
+        s.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr) VALUES (?, ?, ?, ?, 1, 1)"),
+            { run, TDateTime::EncodeDate(year, month, 28), year, month });
+        const IDBStatementPtr trans = s.Db->Prepare(
+            QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                           "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)"));
+        const IDBStatementPtr deduction = s.Db->Prepare(
+            QStringLiteral("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                           "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, 40)"));
+        const IDBStatementPtr allowance = s.Db->Prepare(
+            QStringLiteral("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
+                           "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', 'TA.7000', 150)"));
+        const IDBStatementPtr info = s.Db->Prepare(QStringLiteral(
+            "INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, 'C1', '----', 0)"));
+        const int64_t firstRow = s.Db->Reserve(QStringLiteral("PT_TRANS"), employees * int(std::size(lines)));
+        const int64_t firstInfo = s.Db->Reserve(QStringLiteral("PT_INFO"), employees);
+        int64_t row = firstRow;
+        for (int i = 0; i < employees; ++i) {
+            const QString code = TaxFormBenchCode(i);
+            for (const TLine& l : lines) {
+                const int64_t transKey = ++key;
+                trans->Execute({ row++, run, transKey, QString::fromLatin1(l.Type), l.Code ? TVariant(QString::fromLatin1(l.Code)) : TVariant(), code,
+                    Currency::FromUnits(l.Units), l.Attr });
+                if (QLatin1String(l.Type) == QLatin1String("DE"))
+                    deduction->Execute({ transKey, day, day, day, code, i % 5 == 0 ? 2 : 1 });
+                else if (QLatin1String(l.Type) == QLatin1String("AL"))
+                    allowance->Execute({ transKey, day, day, day, code });
+            }
+            info->Execute({ firstInfo + i, run, code });
+        }
+        tx->Commit();
+    }
+}
