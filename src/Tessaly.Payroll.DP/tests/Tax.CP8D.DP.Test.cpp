@@ -397,17 +397,24 @@ TEST_F(CP8DData, CategoryChildrenAndWhoIsListedFrom2016)
     // from his record, married with a working spouse and one child who
     // counts: C3.KA1. Cat (EPF and PCB only) and Dan (an award above his
     // pay: C_I of -100) are not listed.
-    const IDataProcessorPtr dp = Run(*Seed, "Tax.CP8D.2016.DP", 2016);
-    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
-    EXPECT_EQ(Rows(main, { "Employee", "Name", "C_E", "C_G", "C_H", "C_I" }),
-        "E2 Amy 3 2.00 -3000.00 1000.00 | E3 Bob 3 1.00 -2000.00 500.00 | E1 Zed 2 2.00 -6000.00 7510.56");
-    EXPECT_EQ(main->FieldByName("C_G")->Def().Scale, 1);
-    EXPECT_EQ(main->FieldByName("C_E")->Def().DataType, TFieldType::Integer);
-    EXPECT_EQ(main->FieldNames(), (QStringList { "Employee", "Name", "C_E", "C_G", "C_H", "C_I", "C_I_1", "C_J", "C_K", "C_L", "C_M", "C_N",
-                                      "C_O", "C_P", "C_Q", "C_R", "C_S" }));
-    // A1: everyone paid but Dan, who left, and GHOST, whose lines count
-    // without an employee record; A2: Zed, Cat and GHOST.
-    EXPECT_EQ(Counts(dp), "5 3 1 1 1");
+    // A1: everyone paid but a leaver of the year (Dan left in 2016), GHOST
+    // too, whose lines count without an employee record; A2: Zed, Cat and
+    // GHOST; A3 to A5: Dan in 2016.
+    for (const auto& [key, year, counts] : { std::tuple { "Tax.CP8D.2016.DP", 2016, "5 3 1 1 1" }, std::tuple { "Tax.CP8D.2022.DP", 2022, "6 3 0 0 0" } }) {
+        SCOPED_TRACE(key);
+        const IDataProcessorPtr dp = Run(*Seed, QString::fromLatin1(key), year);
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        EXPECT_EQ(Rows(main, { "Employee", "Name", "C_E", "C_G", "C_H", "C_I" }),
+            "E2 Amy 3 2.00 -3000.00 1000.00 | E3 Bob 3 1.00 -2000.00 500.00 | E1 Zed 2 2.00 -6000.00 7510.56");
+        EXPECT_EQ(main->FieldByName("C_G")->Def().Scale, 1);
+        EXPECT_EQ(main->FieldByName("C_E")->Def().DataType, TFieldType::Integer);
+        QStringList fields { "Employee", "Name", "C_E", "C_G", "C_H", "C_I", "C_I_1", "C_J", "C_K", "C_L", "C_M", "C_N", "C_O", "C_P", "C_Q", "C_R",
+            "C_S" };
+        if (year >= 2022)
+            fields << "C_U";
+        EXPECT_EQ(main->FieldNames(), fields);
+        EXPECT_EQ(Counts(dp), counts);
+    }
 }
 
 TEST_F(CP8DData, AYearWithoutPayListsNobodyAndStillCountsJoinersAndLeavers)
