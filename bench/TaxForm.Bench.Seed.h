@@ -162,28 +162,35 @@ inline void SeedTaxFormBenchCompany(TPayrollSeed& s, int employees, int year)
     }
 }
 
+// One processor of a tax-form benchmark, and the hand-written select of
+// the same sums; each answers the rows it found.
+struct TTaxFormBenchCase {
+    QString Processor;
+    std::function<int(const IDBConnectionPtr&)> Run;
+    std::function<int(const IDBConnectionPtr&)> Direct;
+};
+
 // A tax-form benchmark: for each size asked, the company seeded for the
-// year, the statements of one run of the processor counted, then rounds of
-// the processor beside the hand-written select. run and direct answer the
-// rows they found.
-inline int TaxFormBenchMain(int argc, char** argv, int year, const QString& processor, const std::function<int(const IDBConnectionPtr&)>& run,
-    const std::function<int(const IDBConnectionPtr&)>& direct)
+// year, then for each case the statements of one run of the processor
+// counted and rounds of the processor beside the hand-written select.
+inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<TTaxFormBenchCase>& cases)
 {
     return BenchRun<TPayrollSeed>(
         argc, argv, [year](TPayrollSeed& seed, int employees) { SeedTaxFormBenchCompany(seed, employees, year); return 0; },
         [&](TPayrollSeed& seed, int employees, int rounds, int) {
             std::printf("  %lld PT_TRANS rows\n", static_cast<long long>(seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))));
-            const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
-            run(counting);
-            std::printf("  statements of one run: %lld prepared or opened, %lld executions of prepared ones\n",
-                static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
+            for (const TTaxFormBenchCase& c : cases) {
+                const auto counting = std::make_shared<TTaxFormBenchCountingConnection>(seed.Db);
+                c.Run(counting);
+                std::printf("  %s: statements of one run: %lld prepared or opened, %lld executions of prepared ones\n", qPrintable(c.Processor),
+                    static_cast<long long>(counting->Statements), static_cast<long long>(counting->PreparedExecutions));
 
-            int rows = 0, directRows = 0;
-            const TBenchRounds measured = BenchInterleaved(
-                rounds, [&] { rows = run(seed.Db); }, [&] { directRows = direct(seed.Db); });
-            if (rows != directRows)
-                std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
-            BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(processor).arg(employees).arg(rows), measured);
+                int rows = 0, directRows = 0;
+                const TBenchRounds measured = BenchInterleaved(
+                    rounds, [&] { rows = c.Run(seed.Db); }, [&] { directRows = c.Direct(seed.Db); });
+                if (rows != directRows)
+                    std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
+                BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(c.Processor).arg(employees).arg(rows), measured);
+            }
         });
 }
-

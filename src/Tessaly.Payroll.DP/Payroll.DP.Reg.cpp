@@ -27,6 +27,9 @@
 #include "Tax.BorangEA.2020.DP.h"
 #include "Tax.BorangEA.2021.DP.h"
 #include "Tax.BorangEA.2022.DP.h"
+#include "Tax.CP8D.DP.h"
+#include "Tax.CP8D.2016.DP.h"
+#include "Tax.CP8D.2022.DP.h"
 #include "HRDF.DP.h"
 #include "PTPTN.DP.h"
 #include "TabungHaji.DP.h"
@@ -143,6 +146,12 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.CP8.DP",
     "Tax.CP8.Detail.DP",
     "Payroll.Contrib.Info.DP",
+    "Tax.CP8D.DP",
+    "Tax.CP8D.2013.DP",
+    "Tax.CP8D.2016.DP",
+    "Tax.CP8D.2019.DP",
+    "Tax.CP8D.2020.DP",
+    "Tax.CP8D.2022.DP",
     "Payroll.Trans.Opening.2009.DP",
     "Payroll.Trans.Opening.2010.DP",
     "Payroll.Trans.Opening.2011.DP",
@@ -294,6 +303,12 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_CP8>,
                 &NewDataProcessorOf<TDP_Tax_CP8_Detail>,
                 &NewDataProcessorOf<TDP_PayrollContribInfo>,
+                &NewDataProcessorOf<TDP_Tax_CP8D>,
+                &NewDataProcessorOf<TDP_Tax_CP8D_2013>,
+                &NewDataProcessorOf<TDP_Tax_CP8D_2016>,
+                &NewDataProcessorOf<TDP_Tax_CP8D_2019>,
+                &NewDataProcessorOf<TDP_Tax_CP8D_2020>,
+                &NewDataProcessorOf<TDP_Tax_CP8D_2022>,
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,
                 &NewDataProcessorOf<TDP_PayrollTrans_Opening_MY2009>,

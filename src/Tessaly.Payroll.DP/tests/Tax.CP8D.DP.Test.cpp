@@ -1,0 +1,448 @@
+// CP8D over pay lines written by hand. Contribution bits: 1 EPF, 4 PCB, 8 EA
+// form, 64 additional PCB (4, 8 and 64 make a line count for tax).
+//
+// The base layout, 2013 (runs of every month, a second run in March):
+//   Ann (E1): wages of 2,499.99 every month, PCB in January.
+//   Bob (E2): March wages of 1,500 in one run and an exempt award of 1,000
+//     in the other: 2,500 in the month before the exemption.
+//   Cat (E3): June wages of 2,800; in July a bonus of an earlier year not
+//     marked as an arrear, a bonus of the year marked as one, a director's
+//     fee of 2012 marked as an arrear, a general deduction, a zakat
+//     deduction, taxable and exempt compensation, wages without a tax bit,
+//     PCB of every kind and CP38.
+//   Dan (E4): joined and left (Malaysia) within the year; PCB only.
+//   Eve (E5): joined in May, left on 31 December; no pay.
+//   Fay (E6): joined 31 December 2012, leaves 1 January 2014; January wages
+//     of 3,000.
+//   GHOST (no employee record): PCB.
+//
+// The layouts from 2016 (the same lines in each form year, March and June):
+//   Zed (E1): every kind of line the columns read, with and without the tax
+//     bits; the June run recorded the category C2.KA3 with two children.
+//   Amy (E2): wages and EIS; her record holds the category C3.KA1.5.
+//   Bob (E3): wages; no category anywhere, married, spouse working, one
+//     qualifying child of two on file.
+//   Cat (E4): EPF and PCB only.
+//   Dan (E5): an exempt award above his remuneration; joined and left
+//     (Malaysia) in the year.
+//   GHOST: PCB.
+//
+// Codes sort like the names in each group.
+
+#include <gtest/gtest.h>
+
+#include "DP.Catalog.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+class CP8DData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Seed = new TPayrollSeed();
+        Base = new TPayrollSeed();
+        SeedBase();
+        SeedFrom2016();
+    }
+    static void TearDownTestSuite()
+    {
+        delete Seed;
+        delete Base;
+        Seed = Base = nullptr;
+    }
+
+    struct TPerson {
+        const char* Code;
+        const char* Name;
+        TDateTime Join;
+        TDateTime Resign;
+        int ResignAttr;
+        const char* Category; // HR_EMP.TaxCategory; nullptr: none
+        const char* Marital;
+    };
+    static void People(TPayrollSeed& s, std::initializer_list<TPerson> people)
+    {
+        for (const auto& p : people) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(p.Code);
+            e.JoinDate = p.Join;
+            e.ResignDate = p.Resign;
+            s.Employee(e);
+            s.Db->Execute("UPDATE HR_EMP SET Name = ?, ResignAttr = ?, TaxCategory = ?, MaritalStatus = ?, SpouseWorking = 1, Nationality = 'MY', "
+                          "NewIC = ? WHERE Code = ?",
+                { QString::fromLatin1(p.Name), p.ResignAttr, p.Category ? TVariant(QString::fromLatin1(p.Category)) : TVariant(),
+                    QString::fromLatin1(p.Marital), QStringLiteral("8001010%1").arg(e.Code), e.Code });
+        }
+    }
+    static TDateTime D(int y, int m, int d) { return TDateTime::EncodeDate(y, m, d); }
+
+    static void SeedBase()
+    {
+        TPayrollSeed& s = *Base;
+        People(s, { { "E1", "Ann", D(2010, 1, 4), {}, 0, "C1", "S" }, { "E2", "Bob", D(2010, 1, 4), {}, 0, "C1", "S" },
+                      { "E3", "Cat", D(2010, 1, 4), {}, 0, "C1", "S" }, { "E4", "Dan", D(2013, 2, 1), D(2013, 11, 30), 1 | 2, "C1", "S" },
+                      { "E5", "Eve", D(2013, 5, 1), D(2013, 12, 31), 2, "C1", "S" }, { "E6", "Fay", D(2012, 12, 31), D(2014, 1, 1), 1, "C1", "S" } });
+        int64_t runs[13];
+        for (int m = 1; m <= 12; ++m)
+            runs[m] = Run(s, 2013, m);
+        const int64_t march2 = Run(s, 2013, 3), before = Run(s, 2012, 12);
+        for (int m = 1; m <= 12; ++m)
+            Trans(s, runs[m], "WA", "E1", "2499.99", 4);
+        Trans(s, runs[1], "PC", "E1", "-100", 0);
+        Trans(s, before, "WA", "E1", "9000", 4);
+
+        Trans(s, runs[3], "WA", "E2", "1500", 4);
+        Allowance(s, march2, "E2", "1000", 4, "TA.7000");
+
+        Trans(s, runs[6], "WA", "E3", "2800", 4);
+        const int64_t july = runs[7];
+        Entry(s, july, "PT_BO", "E3", "300", 2011, 0);
+        Entry(s, july, "PT_BO", "E3", "200", 2013, 1);
+        Entry(s, july, "PT_DT", "E3", "5000", 2012, 1);
+        Deduction(s, july, "E3", "-20", 1, 4);
+        Deduction(s, july, "E3", "-50", 2, 4);
+        Trans(s, july, "RC", "E3", "100", 0);
+        Trans(s, july, "XC", "E3", "-900", 0);
+        Trans(s, july, "WA", "E3", "1000", 1);
+        for (const auto& [type, amount] : { std::pair { "PC", "-100" }, { "PA", "-10" }, { "PB", "-20" }, { "PD", "-5" }, { "TP", "-30" } })
+            Trans(s, july, type, "E3", amount, 0);
+
+        Trans(s, runs[4], "PC", "E4", "-50", 0);
+        Trans(s, runs[1], "WA", "E6", "3000", 4);
+        Trans(s, runs[1], "PC", "GHOST", "-99", 0);
+    }
+
+    static void SeedFrom2016()
+    {
+        TPayrollSeed& s = *Seed;
+        for (const int year : kYears2016)
+            PayYear2016(s, year);
+        People(s, { { "E1", "Zed", D(2010, 1, 4), {}, 0, "C1", "S" }, { "E2", "Amy", D(2010, 1, 4), {}, 0, "C3.KA1.5", "M" },
+                      { "E3", "Bob", D(2010, 1, 4), {}, 0, nullptr, "M" }, { "E4", "Cat", D(2010, 1, 4), {}, 0, "C1", "S" },
+                      { "E5", "Dan", D(2016, 2, 1), D(2016, 11, 30), 1, "C1", "S" } });
+        // Bob's children: one under 18 who counts in full, one whose relief
+        // code is not given and who counts for nothing.
+        for (const auto& [dob, code] : { std::pair { D(2015, 1, 1), "TC.1000" }, { D(2016, 1, 1), "" } })
+            s.Db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, 'E3', 'Child', ?, 1, ?)",
+                { s.Db->NextValue("HR_EMP_CHILD"), dob, QString::fromLatin1(code) });
+    }
+
+    static void PayYear2016(TPayrollSeed& s, int year)
+    {
+        const int64_t m = Run(s, year, 3), j = Run(s, year, 6), before = Run(s, year - 10, 12);
+        Trans(s, before, "WA", "E1", "5000", 4);
+
+        Trans(s, m, "WA", "E1", "3000.56", 4);
+        Trans(s, m, "WA", "E1", "999", 1); // EPF only: no tax bit
+        Trans(s, m, "PL", "E1", "200", 4);
+        Trans(s, j, "OT", "E1", "100", 64);
+        Trans(s, j, "UL", "E1", "-50", 8);
+        Deduction(s, m, "E1", "-40", 1, 4);
+        Deduction(s, m, "E1", "-25", 1, 1); // no tax bit
+        Deduction(s, j, "E1", "-30", 2, 4); // zakat: C_Q only
+        Trans(s, m, "DT", "E1", "500", 4);
+        Trans(s, m, "CO", "E1", "300", 8);
+        Trans(s, j, "BO", "E1", "1000", 64);
+        Allowance(s, m, "E1", "400", 4, "TA.7000");
+        Trans(s, m, "AL", "E1", "77", 0);
+        Trans(s, m, "TB", "E1", "600", 4, "TB.6000");
+        Trans(s, m, "TB", "E1", "250", 4, "TB.1000");
+        Trans(s, j, "TB", "E1", "150", 4, "TB.4000");
+        Trans(s, j, "TB", "E1", "700", 4, "TB.5500");
+        Trans(s, j, "TB", "E1", "90", 1, "TB.5000"); // no tax bit
+        Trans(s, j, "RC", "E1", "800", 0);
+        Trans(s, j, "XC", "E1", "-900", 0);
+        Trans(s, m, "PC", "E1", "-300", 0);
+        Trans(s, j, "PA", "E1", "-100", 0);
+        Trans(s, j, "PB", "E1", "-55", 0); // in no column
+        Trans(s, m, "TP", "E1", "-20", 0);
+        Trans(s, m, "TD", "E1", "-60", 0, "ZAKAT");
+        Trans(s, j, "TD", "E1", "-35", 0, "DEPARTURE.LEVY");
+        Trans(s, m, "TD", "E1", "-500", 0, "TD.1000"); // a relief claimed
+        Trans(s, m, "EW", "E1", "-330", 0);
+        Trans(s, j, "EA", "E1", "-110", 0);
+        Trans(s, m, "SE", "E1", "-19.75", 0);
+        Trans(s, m, "IE", "E1", "-7.90", 0);
+        Info(s, m, "E1", nullptr, 0);
+        Info(s, j, "E1", "C2.KA3", 2);
+
+        Trans(s, m, "WA", "E2", "1000", 4);
+        Trans(s, m, "IE", "E2", "-3.50", 0);
+        Trans(s, m, "WA", "E3", "500", 4);
+        Trans(s, m, "EW", "E4", "-100", 0);
+        Trans(s, m, "PC", "E4", "-30", 0);
+        Allowance(s, m, "E5", "300", 4, "TA.7000");
+        Trans(s, m, "UL", "E5", "-100", 4);
+        Trans(s, m, "PC", "GHOST", "-999", 0);
+    }
+
+    static int64_t Run(TPayrollSeed& s, int year, int month)
+    {
+        const int64_t key = ++NextKey;
+        s.Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, 1, 68)",
+            { key, TDateTime::EncodeDate(year, month, 28), year, month });
+        return key;
+    }
+    static int64_t Trans(TPayrollSeed& s, int64_t run, const char* type, const char* employee, const char* amount, int contribAttr,
+        const char* code = nullptr)
+    {
+        const int64_t key = ++NextKey;
+        s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
+                      "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)",
+            { s.Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), code ? TVariant(QString::fromLatin1(code)) : TVariant(),
+                QString::fromLatin1(employee), Currency::Parse(QString::fromLatin1(amount)), contribAttr });
+        return key;
+    }
+    static void Deduction(TPayrollSeed& s, int64_t run, const char* employee, const char* amount, int type, int contribAttr)
+    {
+        const int64_t key = Trans(s, run, "DE", employee, amount, contribAttr);
+        s.Db->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
+                      "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
+            { key, kDay, kDay, kDay, QString::fromLatin1(employee), type, Currency::Parse(QString::fromLatin1(amount)).Abs() });
+    }
+    static void Allowance(TPayrollSeed& s, int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode)
+    {
+        const int64_t key = Trans(s, run, "AL", employee, amount, contribAttr);
+        s.Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
+                      "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?)",
+            { key, kDay, kDay, kDay, QString::fromLatin1(employee), QString::fromLatin1(taxCode), Currency::Parse(QString::fromLatin1(amount)) });
+    }
+    // A bonus (PT_BO) or director's fee (PT_DT) with its entry.
+    static void Entry(TPayrollSeed& s, int64_t run, const char* table, const char* employee, const char* amount, int payYear, int arrear)
+    {
+        const int64_t key = Trans(s, run, QByteArray(table) == "PT_BO" ? "BO" : "DT", employee, amount, 4);
+        s.Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, PayYear, Arrear, "
+                                     "ContribAttr) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, 4)")
+                          .arg(QString::fromLatin1(table)),
+            { key, kDay, kDay, kDay, QString::fromLatin1(employee), payYear, arrear });
+    }
+    static void Info(TPayrollSeed& s, int64_t run, const char* employee, const char* category, int children)
+    {
+        s.Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', 0)",
+            { s.Db->NextValue("PT_INFO"), run, QString::fromLatin1(employee), category ? TVariant(QString::fromLatin1(category)) : TVariant() });
+        for (int i = 0; i < children; ++i)
+            s.Db->Execute("INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, 1, ?, ?, 'TC.1000', 1)",
+                { s.Db->NextValue("PT_INFO_CHILD"), run, QString::fromLatin1(employee), int64_t(i + 1) });
+    }
+
+    static IDataProcessorPtr Make(const QString& key, int year)
+    {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
+        if (!dp)
+            throw EDataProcessorError(QStringLiteral("%1 is not served").arg(key));
+        dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+        return dp;
+    }
+    static IDataProcessorPtr Run(TPayrollSeed& s, const QString& key, int year)
+    {
+        const IDataProcessorPtr dp = Make(key, year);
+        dp->Execute(TDataProcessorBroker::New(s.Db));
+        return dp;
+    }
+    // The rows as "field field | field field", amounts with two decimals.
+    static std::string Rows(const IMemDataSetPtr& ds, const QStringList& fields)
+    {
+        QStringList rows;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList row;
+            for (const QString& f : fields) {
+                const IDSFieldPtr field = ds->FieldByName(f);
+                row << (field->IsNull() ? QStringLiteral("null")
+                            : field->Def().DataType == TFieldType::Decimal ? field->AsCurrency().ToString(2)
+                                                                           : field->AsString());
+            }
+            rows << row.join(u' ');
+        }
+        ds->First();
+        return rows.join(QStringLiteral(" | ")).toStdString();
+    }
+    static std::string Counts(const IDataProcessorPtr& dp)
+    {
+        const IMemDataSetPtr p = dp->GetDataItems().Get("Parameter");
+        p->First();
+        QStringList counts;
+        for (const char* a : { "A1", "A2", "A3", "A4", "A5" })
+            counts << p->FieldByName(QString::fromLatin1(a))->AsString();
+        return counts.join(u' ').toStdString();
+    }
+
+    static constexpr int kYears2016[] = { 2016, 2019, 2020, 2022 };
+    static inline const TDateTime kDay = TDateTime::EncodeDate(2016, 1, 20);
+    static TPayrollSeed* Seed;
+    static TPayrollSeed* Base;
+    static int64_t NextKey;
+};
+
+TPayrollSeed* CP8DData::Seed = nullptr;
+TPayrollSeed* CP8DData::Base = nullptr;
+int64_t CP8DData::NextKey = 9000000;
+
+TEST_F(CP8DData, BaseLayoutListsWhoReachesTheThresholdsOfItsYear)
+{
+    // Ann never reaches the monthly threshold and her 29,999.88 stays under
+    // the yearly one. Bob's March reaches 2,500 with both runs and before
+    // his award leaves C1, but not 2,800. Dan has no remuneration.
+    // Cat: 2,800 + 300 (an earlier year's bonus, no arrear) + 200 (the
+    // year's own, an arrear) - 20 (general deduction) + 100 (taxable
+    // compensation); the director's fee arrear, the zakat deduction and the
+    // wages without a tax bit stay out.
+    const char* columns = "C1 C2 C3 C4";
+    struct TCase {
+        const char* Key;
+        const char* Rows;
+    };
+    const TCase cases[] = {
+        { "Tax.CP8D.DP", "E2 Bob 1500.00 1000.00 0.00 0.00 | E3 Cat 3380.00 900.00 -135.00 -30.00 | E6 Fay 3000.00 0.00 0.00 0.00" },
+        { "Tax.CP8D.2013.DP", "E3 Cat 3380.00 900.00 -135.00 -30.00 | E6 Fay 3000.00 0.00 0.00 0.00" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key);
+        const IDataProcessorPtr dp = Run(*Base, QString::fromLatin1(c.Key), 2013);
+        EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), QStringList { "Employee", "Name" } + QString::fromLatin1(columns).split(u' ')), c.Rows);
+        // A1: Ann, Bob, Cat and Fay (Dan left; GHOST is nobody's employee).
+        // A2: Ann, Cat and Dan. A3 and A4: Dan and Eve; A5: Dan.
+        EXPECT_EQ(Counts(dp), "4 3 2 2 1");
+        EXPECT_EQ(dp->GetTitle(), "2013");
+    }
+}
+
+TEST_F(CP8DData, ThresholdsAtTheirBoundaries)
+{
+    // One month at exactly the threshold lists the employee; a cent less in
+    // every month does not. Bob's March is moved to the boundary of each.
+    struct TCase {
+        const char* Key;
+        const char* Wages; // March wages beside the award of 1,000
+        bool Listed;
+    };
+    const TCase cases[] = {
+        { "Tax.CP8D.DP", "1499.99", false },
+        { "Tax.CP8D.2013.DP", "1800.00", true },
+        { "Tax.CP8D.2013.DP", "1799.99", false },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Wages);
+        Base->Db->Execute("UPDATE PT_TRANS SET Amount = ? WHERE Employee = 'E2' AND PIType = 'WA'", { Currency::Parse(QString::fromLatin1(c.Wages)) });
+        const IMemDataSetPtr main = Run(*Base, QString::fromLatin1(c.Key), 2013)->GetDataItems().Get("Main");
+        EXPECT_EQ(main->Locate("Employee", { TVariant(QStringLiteral("E2")) }), c.Listed);
+    }
+    Base->Db->Execute("UPDATE PT_TRANS SET Amount = 1500 WHERE Employee = 'E2' AND PIType = 'WA'");
+}
+
+TEST_F(CP8DData, DatasetsFollowMainAndARepeatedRunCountsOnce)
+{
+    const IDataProcessorPtr dp = Make("Tax.CP8D.2016.DP", 2016);
+    dp->Execute(TDataProcessorBroker::New(Seed->Db));
+    dp->Execute(TDataProcessorBroker::New(Seed->Db));
+    TDataItems& items = dp->GetDataItems();
+    EXPECT_EQ(items.Names(), (QStringList { "Main", "Parameter", "Employee", "Nationality", "Profile" }));
+    EXPECT_EQ(Counts(dp), "5 3 1 1 1");
+    const IMemDataSetPtr parameter = items.Get("Parameter");
+    EXPECT_EQ(parameter->FieldNames(), (QStringList { "Year", "A1", "A2", "A3", "A4", "A5" }));
+
+    const IMemDataSetPtr main = items.Get("Main");
+    const IMemDataSetPtr employee = items.Get("Employee");
+    const IMemDataSetPtr nationality = items.Get("Nationality");
+    for (main->First(); !main->Eof(); main->Next()) {
+        EXPECT_EQ(employee->FieldByName("Code")->AsString(), main->FieldByName("Employee")->AsString());
+        EXPECT_EQ(nationality->FieldByName("Code")->AsString(), "MY");
+        EXPECT_EQ(nationality->FieldByName("A3")->AsString(), "MYS");
+    }
+}
+
+TEST_F(CP8DData, ColumnsOfEveryLayoutFrom2016)
+{
+    // Zed: C_I = 3,000.56 + 200 + 100 - 50 + 500 + 300 + 1,000 + 400 + every
+    // benefit with a bit (1,700) - 40 + 800, less the award of 400; his
+    // zakat deduction is in C_Q only, his bonus PCB in no column, his
+    // relief claim in C_N. C_O takes the departure levy from 2020, C_U
+    // comes in 2022.
+    const QStringList shared { "Employee", "C_I", "C_I_1", "C_J", "C_K", "C_L", "C_M", "C_N", "C_P", "C_Q", "C_R", "C_S" };
+    const std::string zed = "E1 7510.56 7510.00 400.00 700.00 600.00 1300.00 -500.00 -440.00 -30.00 -400.00 -20.00";
+    struct TCase {
+        const char* Key;
+        int Year;
+        const char* ZakatClaimed;
+    };
+    const TCase cases[] = {
+        { "Tax.CP8D.2016.DP", 2016, "-60.00" },
+        { "Tax.CP8D.2019.DP", 2019, "-60.00" },
+        { "Tax.CP8D.2020.DP", 2020, "-95.00" },
+        { "Tax.CP8D.2022.DP", 2022, "-95.00" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key);
+        const IDataProcessorPtr dp = Run(*Seed, QString::fromLatin1(c.Key), c.Year);
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        ASSERT_TRUE(main->Locate("Employee", { TVariant(QStringLiteral("E1")) }));
+        QStringList zedOnly;
+        for (const QString& f : shared)
+            zedOnly << (main->FieldByName(f)->Def().DataType == TFieldType::Decimal ? main->FieldByName(f)->AsCurrency().ToString(2)
+                                                                                      : main->FieldByName(f)->AsString());
+        EXPECT_EQ(zedOnly.join(u' ').toStdString(), zed);
+        EXPECT_EQ(main->FieldByName("C_O")->AsCurrency().ToString(2).toStdString(), c.ZakatClaimed);
+        const bool u = c.Year >= 2022;
+        EXPECT_EQ(main->FieldNames().contains("C_U"), u);
+        if (u)
+            EXPECT_EQ(Rows(main, { "Employee", "C_U" }), "E2 -3.50 | E3 0.00 | E1 -27.65");
+        EXPECT_EQ(dp->GetTitle(), QString::number(c.Year));
+    }
+}
+
+TEST_F(CP8DData, CategoryChildrenAndWhoIsListedFrom2016)
+{
+    // Zed: the June run's C2.KA3 and its two children, relief for three at
+    // 2,000. Amy: her own C3.KA1.5, 1.5 children counted as 2. Bob: derived
+    // from his record, married with a working spouse and one child who
+    // counts: C3.KA1. Cat (EPF and PCB only) and Dan (an award above his
+    // pay: C_I of -100) are not listed.
+    // A1: everyone paid but a leaver of the year (Dan left in 2016), GHOST
+    // too, whose lines count without an employee record; A2: Zed, Cat and
+    // GHOST; A3 to A5: Dan in 2016.
+    for (const auto& [key, year, counts] : { std::tuple { "Tax.CP8D.2016.DP", 2016, "5 3 1 1 1" }, std::tuple { "Tax.CP8D.2022.DP", 2022, "6 3 0 0 0" } }) {
+        SCOPED_TRACE(key);
+        const IDataProcessorPtr dp = Run(*Seed, QString::fromLatin1(key), year);
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        EXPECT_EQ(Rows(main, { "Employee", "Name", "C_E", "C_G", "C_H", "C_I" }),
+            "E2 Amy 3 2.00 -3000.00 1000.00 | E3 Bob 3 1.00 -2000.00 500.00 | E1 Zed 2 2.00 -6000.00 7510.56");
+        EXPECT_EQ(main->FieldByName("C_G")->Def().Scale, 1);
+        EXPECT_EQ(main->FieldByName("C_E")->Def().DataType, TFieldType::Integer);
+        QStringList fields { "Employee", "Name", "C_E", "C_G", "C_H", "C_I", "C_I_1", "C_J", "C_K", "C_L", "C_M", "C_N", "C_O", "C_P", "C_Q", "C_R",
+            "C_S" };
+        if (year >= 2022)
+            fields << "C_U";
+        EXPECT_EQ(main->FieldNames(), fields);
+        EXPECT_EQ(Counts(dp), counts);
+    }
+}
+
+TEST_F(CP8DData, AYearWithoutPayListsNobodyAndStillCountsJoinersAndLeavers)
+{
+    for (const char* key : { "Tax.CP8D.2016.DP", "Tax.CP8D.DP" }) {
+        SCOPED_TRACE(key);
+        TPayrollSeed& s = QByteArray(key) == "Tax.CP8D.DP" ? *Base : *Seed;
+        const int year = QByteArray(key) == "Tax.CP8D.DP" ? 2013 : 2016;
+        s.Db->Execute("UPDATE PT_PROCESS SET PayYear = PayYear + 100 WHERE PayYear = ?", { year });
+        const IDataProcessorPtr dp = Run(s, QString::fromLatin1(key), year);
+        s.Db->Execute("UPDATE PT_PROCESS SET PayYear = PayYear - 100 WHERE PayYear = ?", { year + 100 });
+        EXPECT_EQ(dp->GetDataItems().Get("Main")->RecordCount(), 0);
+        EXPECT_EQ(Counts(dp), QByteArray(key) == "Tax.CP8D.DP" ? "0 0 2 2 1" : "0 0 1 1 1");
+    }
+}
+
+TEST_F(CP8DData, ACategoryWhoseChildrenAreNoNumberStopsTheRunNamingTheEmployee)
+{
+    Seed->Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C2.KAX' WHERE Code = 'E2'");
+    const IDataProcessorPtr dp = Make("Tax.CP8D.2016.DP", 2016);
+    try {
+        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        ADD_FAILURE() << "a category without a number of children was read";
+    } catch (const EDataProcessorError& e) {
+        EXPECT_TRUE(e.Message().contains("E2")) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    Seed->Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C3.KA1.5' WHERE Code = 'E2'");
+}
+
+} // namespace
