@@ -86,8 +86,8 @@ protected:
         Pay("2500", "1000");
     }
     void Check(std::initializer_list<TStep2018> steps) { RunAll({ PaySheetFigure::EIS_Employee, PaySheetFigure::EIS_Employer }, steps); }
-    // Born on the day; January's run pays the paid leave, February's the
-    // wages alone (4.90).
+    // Born on the day: January pays the wages and the paid leave (6.90 when
+    // he contributes), February the wages alone (4.90).
     void CheckAge(TDateTime dob, const char* january, const char* february)
     {
         ChangeEmployee(FCode, [&](IBO_HR_EMP& e) { e.SetDOB(dob); });
