@@ -322,19 +322,24 @@ void ResetPCB(const IMY_Payroll_2009Ptr& my)
 // The month-end settlement of the PCB items: the month's net PCB less what
 // the earlier runs took, the month-end adjustment with the normal PCB unless
 // that is 0; a month without PCB gives back what the earlier runs took; a
-// negative net PCB leaves both items at 0.
+// negative net PCB leaves both items at 0. The adjustment rounds the month's
+// amounts as the worksheet holds them (a non-resident's to the fraction of a
+// sen), so it is added before the item cuts its value to the sen: once cut,
+// 4,760.259 + 0.041 would be charged 4,760.29 instead of 4,760.30.
 void SettleMonthPCB(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
 {
     const IPI_PCB_NormalPtr normal = my->GetPCB_Normal();
     const IPI_PCB_AdditionalPtr additional = my->GetPCB_Additional();
     const int net = info->Get_Stdnet().Sign();
     if (net > 0) {
-        normal->SetValue(info->Get_Stdnormalnet() - ToDateValueOf(normal));
-        additional->SetValue(info->Get_Stdadditional() - ToDateValueOf(additional));
+        const Currency normalDue = info->Get_Stdnormalnet() - ToDateValueOf(normal);
+        const Currency additionalDue = info->Get_Stdadditional() - ToDateValueOf(additional);
+        normal->SetValue(normalDue);
+        additional->SetValue(additionalDue);
         if (!normal->GetValue().IsZero())
-            normal->SetValue(normal->GetValue() + info->Get_Stdadjustment());
+            normal->SetValue(normalDue + info->Get_Stdadjustment());
         else
-            additional->SetValue(additional->GetValue() + info->Get_Stdadjustment());
+            additional->SetValue(additionalDue + info->Get_Stdadjustment());
     } else if (net == 0) {
         normal->SetValue(-ToDateValueOf(normal));
         additional->SetValue(-ToDateValueOf(additional));

@@ -633,6 +633,33 @@ TEST(TNonResidentPCB, Levy)
     }
 }
 
+// The month end charges the month's 30 % rounded to the sen and up to five
+// sen as a whole, though the rate leaves a fraction of a sen that the item
+// cuts: 4,760.259 is charged 4,760.30 (not 4,760.25 and 0.04 of rounding)
+// and 1,515.153 is charged 1,515.15 (not 1,515.15 less 0.003 cut to
+// 1,515.14); the same for additional remuneration alone.
+TEST(TNonResidentPCB, MonthEndRoundsTheMonthAsAWhole)
+{
+    const struct {
+        Currency wages, bonus, normal, additional;
+    } cases[] = {
+        { 15867.53_cur, 0_cur, 4760.30_cur, 0_cur },
+        { 5050.51_cur, 0_cur, 1515.15_cur, 0_cur },
+        { 0_cur, 15867.53_cur, 0_cur, 4760.30_cur },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wages.ToString().toStdString() + " " + c.bonus.ToString().toStdString());
+        const IMY_PayrollAttributePtr attribute = NewEmployee(c.wages);
+        attribute->SetTaxResident(false);
+        const IMY_Payroll_2009Ptr p = NewPayroll(2024, attribute, NewRun(2024, 6, true, 100_cur));
+        Add<TPI_Wages>(p, c.wages, Normal);
+        Add<TPI_Bonus>(p, c.bonus, PA);
+        p->Accept(std::make_shared<TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013>(true));
+        EXPECT_EQ(p->GetPCB_Normal()->GetValue(), c.normal);
+        EXPECT_EQ(p->GetPCB_Additional()->GetValue(), c.additional);
+    }
+}
+
 // Only the allowances of normal remuneration reach the calculator: an
 // allowance of additional PCB gets no exemption (its amount stays in the
 // additional remuneration).

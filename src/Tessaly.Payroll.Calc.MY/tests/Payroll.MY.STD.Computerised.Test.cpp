@@ -236,6 +236,41 @@ TEST(STDComputerisedVersions, RetiredCivilServantsLifeInsurance2019To2022)
         }
 }
 
+TEST(STDComputerisedVersions, NormalShareCutToTheSenIn2021And2022)
+{
+    // The month's share of the year's tax is cut to the sen in 2021 as in
+    // 2022: no version holds it at four decimals. A married employee (spouse
+    // disabled, not working; children worth four reliefs) with a bonus of
+    // 12,000.00 in January. In 2021 the share of 6,710.0021 is 559.16 (held
+    // at four decimals, 559.1668, the month would net 3,079.20); the
+    // additional deduction is 9,230.00 less twelve shares (2,520.08) and the
+    // month's rounding to five sen (0.01) goes with the normal deduction,
+    // which the pay sheet so shows as 559.17.
+    const struct {
+        int year;
+        Currency remuneration, epf, raw, additional, adjustment, net;
+    } cases[] = {
+        { 2021, 9250_cur, 1018_cur, 559.16_cur, 2520.08_cur, 0.01_cur, 3079.25_cur },
+        { 2022, 15500_cur, 1705_cur, 2011.66_cur, 2880.09_cur, 0_cur, 4891.75_cur },
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.year);
+        TSTDCall c = Monthly(k.remuneration, k.epf);
+        c.marital = QStringLiteral("M");
+        c.category = 2;
+        c.spouseDisabled = true;
+        c.children = 4_cur;
+        c.addRemuneration = 12000_cur;
+        c.addEPF = 1320_cur;
+        const IXMLStdTypePtr ws = c.Run(*Calculator(k.year));
+        EXPECT_EQ(ws->Get_Stdnormalraw(), k.raw);
+        EXPECT_EQ(ws->Get_Stdnormalyear(), k.raw * 12);
+        EXPECT_EQ(ws->Get_Stdadditional(), k.additional);
+        EXPECT_EQ(ws->Get_Stdadjustment(), k.adjustment);
+        EXPECT_EQ(ws->Get_Stdnet(), k.net);
+    }
+}
+
 TEST(STDComputerisedVersions, ParentsReliefsChoiceUntil2021)
 {
     // Until the 2021 rules only the larger of the medical care of parents
