@@ -250,7 +250,9 @@ TEST_F(PayrollItemKindsTest, AnAllowanceTakesTheFixedRowOfItsPostDateElseTheMast
 }
 
 // A zakat deduction counts as income and for no statutory base; the
-// commission code gives its rate.
+// commission code gives its rate and its switches: a new company's
+// commission is additional remuneration (PA, not PCB), so that it bears the
+// additional PCB and, where a run keeps them apart, the additional EPF.
 TEST_F(PayrollItemKindsTest, DeductionTypeAndCommissionRate)
 {
     auto de = IntfCast<IBO_Deduction>(NewPending("Deduction"));
@@ -263,6 +265,7 @@ TEST_F(PayrollItemKindsTest, DeductionTypeAndCommissionRate)
 
     Company->Db->Execute("UPDATE PR_CO SET Rate = 12.5 WHERE Code = '----'");
     auto co = IntfCast<IBO_Commission>(NewPending("Commission"));
+    EXPECT_EQ(Switches(co), "11011101");
     EXPECT_EQ(co->GetRate(), TBcd::Parse(u"12.5"));
     EXPECT_EQ(co->GetAmount(), 12.50_cur);
     EXPECT_EQ(co->GetTimeInMinute(), TBcd(60));
