@@ -7,6 +7,8 @@
 
 const TTaxFormEntryTest kTaxFormDeductionNotZakat { "PT_DE", "DeductionType", false, 2 };
 const TTaxFormEntryTest kTaxFormDeductionZakat { "PT_DE", "DeductionType", true, 2 };
+const TTaxFormEntryTest kTaxFormBonusOfYear { "PT_BO", nullptr, true, 0, true };
+const TTaxFormEntryTest kTaxFormDirectorFeeOfYear { "PT_DT", nullptr, true, 0, true };
 
 namespace {
 
@@ -114,13 +116,13 @@ void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std:
     connection->Execute(insert);
 }
 
-void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules)
+void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth)
 {
     for (const auto& rule : rules)
-        Pump(connection, year, rule);
+        Pump(connection, year, rule, lastMonth);
 }
 
-void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule)
+void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, int lastMonth)
 {
     // The box name is this program's own identifier, written as a literal so
     // the inserted text needs no cast.
@@ -142,12 +144,17 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
 
     const auto where = TaxFormClause<TSQLAndBooleanExpr>();
     where->Add(TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    if (lastMonth > 0)
+        where->Add(TaxFormClause<TSQLLessThanOrEqualsPredicate>("A.PayMonth", TValueInteger::New(lastMonth)));
     where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), TaxFormTexts(rule.PITypes)));
     if (!rule.PICodes.empty())
         where->Add(TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PICode"), TaxFormTexts(rule.PICodes)));
     if (rule.ContribBits != 0)
         where->Add(TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("B.ContribAttr"), rule.ContribBits));
-    if (rule.Entry.Table) {
+    if (rule.Entry.Table && rule.Entry.OfYearOrNotArrear) {
+        where->Add(TaxFormClause<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            TaxFormClause<TSQLEqualsPredicate>("D.PayYear", TValueInteger::New(year)), TaxFormClause<TSQLEqualsPredicate>("D.Arrear", TValueInteger::New(0)) }));
+    } else if (rule.Entry.Table) {
         const QString column = QStringLiteral("D.") + CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Column));
         if (rule.Entry.Equal)
             where->Add(TaxFormClause<TSQLEqualsPredicate>(column, TValueInteger::New(rule.Entry.Value)));

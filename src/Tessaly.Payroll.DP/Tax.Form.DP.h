@@ -23,11 +23,14 @@ struct TPayrollFormCatalog;
 
 // An entry table a rule joins (alias D, on D.TransKey = B.TransKey) and the
 // test its column must pass: D.Column = Value, or <> Value when not Equal.
+// With OfYearOrNotArrear the test is instead that the entry belongs to the
+// pay year summed (D.PayYear) or is no arrear (D.Arrear = 0).
 struct TTaxFormEntryTest {
     const char* Table = nullptr;
     const char* Column = nullptr;
     bool Equal = true;
     int Value = 0;
+    bool OfYearOrNotArrear = false;
 };
 
 // Which pay lines a box sums, from PT_PROCESS A (the runs of the pay year)
@@ -52,6 +55,10 @@ constexpr int kTaxFormTaxBits = 4 | 64 | 8;
 // A deduction entry of any type but zakat, and one of zakat.
 extern const TTaxFormEntryTest kTaxFormDeductionNotZakat;
 extern const TTaxFormEntryTest kTaxFormDeductionZakat;
+// A bonus (PT_BO) or director's fee (PT_DT) of the pay year summed, or one
+// not marked as an arrear: an arrear of another year is left out.
+extern const TTaxFormEntryTest kTaxFormBonusOfYear;
+extern const TTaxFormEntryTest kTaxFormDirectorFeeOfYear;
 
 class TDP_TaxForm : public TDBDataProcessor {
 public:
@@ -78,9 +85,11 @@ protected:
     // (key tables B .. I); extra, when given, narrows the select further.
     void SelectEmployees(const IDBConnectionPtr& connection, const std::function<void(const ISQLSelectClausePtr&)>& extra = nullptr);
 
-    // One insert-select into T_Trans per rule, in order.
-    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules);
-    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule);
+    // One insert-select into T_Trans per rule, in order, over the runs of
+    // the pay year; with lastMonth (1 .. 12) only those of pay months 1 to
+    // lastMonth.
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules, int lastMonth = 0);
+    void Pump(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRule& rule, int lastMonth = 0);
     // The employees of T_Emp with a stored form of the year (table, its year
     // column) and no row in T_Trans yet get one row of null box and amount,
     // so that the pivot gives them a record.
