@@ -27,6 +27,11 @@
 #include "Tax.BorangEA.2020.DP.h"
 #include "Tax.BorangEA.2021.DP.h"
 #include "Tax.BorangEA.2022.DP.h"
+#include "Tax.CP22.DP.h"
+#include "Tax.CP22A.DP.h"
+#include "Tax.CP22A_2015.DP.h"
+#include "Tax.CP22B.DP.h"
+#include "Tax.CP21_2015.DP.h"
 #include "HRDF.DP.h"
 #include "PTPTN.DP.h"
 #include "TabungHaji.DP.h"
@@ -89,6 +94,10 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.BorangEA.2020.DP",
     "Tax.BorangEA.2021.DP",
     "Tax.BorangEA.2022.DP",
+    "Tax.CP22.DP",
+    "Tax.CP22A.DP",
+    "Tax.CP22A.2015.DP",
+    "Tax.CP22B.DP",
     "EPF.DP",
     "PCB.DP",
     "SOCSO.DP",
@@ -170,6 +179,7 @@ const std::vector<QString> kPayrollDPKeys {
     "EIS.Lampiran1.DP",
     "Payroll.TabungHaji.DP",
     "Payroll.PTPTN.DP",
+    "Tax.CP21.2015.DP",
     "Payroll.Summary2.DP",
     "Payroll.Summary2.Wages.DP",
     "Payroll.Summary2.Allowance.DP",
@@ -227,6 +237,10 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2020>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2021>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2022>,
+                &NewDataProcessorOf<TDP_Tax_CP22>,
+                &NewDataProcessorOf<TDP_Tax_CP22A>,
+                &NewDataProcessorOf<TDP_Tax_CP22A_2015>,
+                &NewDataProcessorOf<TDP_Tax_CP22B>,
                 &NewDataProcessorOf<TDP_EPF>,
                 &NewDataProcessorOf<TDP_PCB>,
                 &NewDataProcessorOf<TDP_SOCSO>,
@@ -308,6 +322,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_EIS_Lampiran1>,
                 &NewDataProcessorOf<TDP_TabungHaji>,
                 &NewDataProcessorOf<TDP_PTPTN>,
+                &NewDataProcessorOf<TDP_Tax_CP21_2015>,
                 &NewDataProcessorOf<TDP_PayrollSummary2>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Wages>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Allowance>,
