@@ -1,6 +1,5 @@
 #include "Tax.BorangEA.2008.DP.h"
 
-#include "Payroll.DP.TaxReturns.h"
 #include "Payroll.DSPRule.Fields.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "SQL.Clauses.h"
@@ -20,9 +19,6 @@ QStringList EA2008Texts(const std::vector<const char*>& texts)
         list << QString::fromLatin1(t);
     return list;
 }
-
-const QString kEA2008DirectorFees = QStringLiteral("Director Fees");
-const QString kEA2008Bonus = QStringLiteral("Bonus");
 
 } // namespace
 
@@ -170,66 +166,16 @@ const QStringList& TDP_Tax_BorangEA_2008::Boxes() const
 void TDP_Tax_BorangEA_2008::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_Tax_BorangEA_Pre2016::DefineTables(broker, connection);
-    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
-    const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
-        .AddInteger(QStringLiteral("PayYear"))
-        .AddString(QStringLiteral("PIType"), 20)
-        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale)
-        .AddDecimal(QStringLiteral("EPFAmount"), amount.Precision, amount.Scale)
-        .AddDecimal(QStringLiteral("PCBAmount"), amount.Precision, amount.Scale);
-    T_Arrear = TempTable().Add(connection, clause);
+    DefineArrearTable(connection);
 }
 
-void TDP_Tax_BorangEA_2008::Pump_T_Arrear(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label,
-    const QStringList& piTypes)
-{
-    // piTypes: the payment, its employee EPF and its PCB.
-    const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("D.PayYear"));
-    // The label is this program's own text.
-    select->AddField(QStringLiteral("CAST('%1' AS VARCHAR(20))").arg(label), QStringLiteral("PIType"));
-    const QStringList sums { QStringLiteral("Amount"), QStringLiteral("EPFAmount"), QStringLiteral("PCBAmount") };
-    for (int i = 0; i < sums.size(); ++i)
-        select->AddField(QStringLiteral("SUM(CASE B.PIType WHEN '%1' THEN B.Amount ELSE 0 END)").arg(CheckSQLIdentifier(piTypes[i])), sums[i]);
-    ISQLClausePtr from = EA2008Clause<TSQLInnerJoinClause>(EA2008Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-        EA2008Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), EA2008Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
-    from = EA2008Clause<TSQLInnerJoinClause>(from, EA2008Clause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(entryTable) }),
-        EA2008Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            EA2008Clause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"), EA2008Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), piTypes) }));
-    from = EA2008Clause<TSQLInnerJoinClause>(from, EA2008Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
-        EA2008Clause<TSQLEqualsPredicate>("D.Employee", "C.Code"));
-    select->AddFrom(from);
-    select->SetWhere(EA2008Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        EA2008Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)),
-        TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("D.ContribAttr"), kTaxFormTaxBits),
-        EA2008Clause<TSQLLessThanPredicate>("D.PayYear", TValueInteger::New(year)),
-        EA2008Clause<TSQLEqualsPredicate>("D.Arrear", TValueInteger::New(1)) }));
-    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("D.PayYear"));
-
-    const auto insert = EA2008Clause<TSQLInsertClause>(T_Arrear);
-    for (const char* c : { "Employee", "PayYear", "PIType", "Amount", "EPFAmount", "PCBAmount" })
-        insert->AddColumn(QString::fromLatin1(c));
-    insert->SetSelect(select);
-    connection->Execute(insert);
-}
-
-void TDP_Tax_BorangEA_2008::PumpMore(const IDBConnectionPtr& connection, int year)
-{
-    Pump_T_Arrear(connection, year, QStringLiteral("PT_DT"), kEA2008DirectorFees, { "DT", "ED", "PD" });
-    Pump_T_Arrear(connection, year, QStringLiteral("PT_BO"), kEA2008Bonus, { "BO", "EB", "PB" });
-}
+void TDP_Tax_BorangEA_2008::PumpMore(const IDBConnectionPtr& connection, int year) { PumpArrears(connection, year); }
 
 void TDP_Tax_BorangEA_2008::OpenSideDatasets(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& source)
 {
     FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
     LinkDetail(FExemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    // Director's fees before bonuses, each from the earliest year: the form
-    // lists them in a fixed order, whatever order the table gives.
-    FArrears = PayrollReturnsDP::OpenToMem(connection, QStringLiteral("Arrear"),
-        QStringLiteral("SELECT Employee, PayYear, PIType, Amount, EPFAmount, PCBAmount, CASE PIType WHEN '%1' THEN 0 ELSE 1 END AS Seq FROM %2")
-            .arg(kEA2008DirectorFees, T_Arrear));
-    LinkDetail(FArrears, source, QStringLiteral("Employee"), QStringLiteral("Employee;Seq;PayYear"));
+    FArrears = OpenArrears(connection, source);
 }
 
 void TDP_Tax_BorangEA_2008::FillArrearRows(const IMemDataSetPtr& main, IDS& arrears)

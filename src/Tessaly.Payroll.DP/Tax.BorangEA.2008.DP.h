@@ -68,9 +68,6 @@ protected:
     void OpenSideDatasets(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& source) override;
 
 private:
-    void Pump_T_Arrear(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);
-
-    QString T_Arrear;
     IMemDataSetPtr FExemptions;
     IMemDataSetPtr FArrears;
 };

@@ -51,36 +51,12 @@ TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2)
 
 namespace {
 
-template <class T, class... A>
-std::shared_ptr<T> EAClause(A&&... a)
-{
-    return std::make_shared<T>(std::forward<A>(a)...);
-}
-
-// The select of columns from a table (alias A) joined to the run's
-// employees (alias B) on column = B.Code.
-ISQLSelectClausePtr EAEmployeeRows(const QString& table, const QString& employeeTable, const QStringList& fields, const QString& column)
-{
-    const auto select = TSQLSelectClause::New();
-    for (const QString& f : fields)
-        select->AddField(f);
-    select->AddFrom(EAClause<TSQLInnerJoinClause>(EAClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }),
-        EAClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { employeeTable }), EAClause<TSQLEqualsPredicate>(column, "B.Code")));
-    return select;
-}
-
 Currency EASum(IDS& rows, const QString& field)
 {
     Currency sum;
     for (rows.First(); !rows.Eof(); rows.Next())
         sum += rows.FieldByName(field)->AsCurrency();
     return sum;
-}
-
-// Children counted as a whole number: a share of 1.5 is a second child.
-int EAWholeChildren(Currency units)
-{
-    return int(Exact(units).ToInt64(TRoundingMode::Ceiling));
 }
 
 } // namespace
@@ -147,23 +123,7 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
-    FYearCategory = OpenDetail(connection, EAEmployeeRows(T_Info, T_Emp, { "A.Employee", "A.TaxCategory" }, "A.Employee"), pivot, "Employee");
-
-    const auto children = TSQLSelectClause::New();
-    children->AddField(QStringLiteral("A.Employee")).AddField(EAClause<TSQLField_Aggregate_Count>("A.AutoKey"), QStringLiteral("Total"));
-    children->AddFrom(EAClause<TSQLInnerJoinClause>(
-        EAClause<TSQLInnerJoinClause>(EAClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD A")),
-            EAClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Info }),
-            EAClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-                EAClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), EAClause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })),
-        EAClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), EAClause<TSQLEqualsPredicate>("B.Employee", "C.Code")));
-    children->AddGroupBy(QStringLiteral("A.Employee"));
-    FRunChildren = OpenDetail(connection, children, pivot, "Employee");
-
-    FEmployee = OpenDetail(connection,
-        EAEmployeeRows("HR_EMP", T_Emp, { "A.Code", "A.Gender", "A.MaritalStatus", "A.SpouseWorking", "A.TaxCategory" }, "A.Code"), pivot, "Code");
-    FChildren = OpenDetail(connection, EAEmployeeRows("HR_EMP_CHILD", T_Emp, { "A.Code", "A.DOB", "A.Rate", "A.TaxCode" }, "A.Code"), pivot, "Code");
-
+    OpenCategoryDetails(connection, pivot);
     FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
     LinkDetail(FExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
     FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
@@ -176,25 +136,7 @@ void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
 {
     const QString employee = main->FieldByName(QStringLiteral("Employee"))->AsString();
 
-    // The category of the year's latest run with one, and the children that
-    // run counted; else the employee's own category; else one derived from
-    // his marital status, spouse and children on file.
-    QString category = FYearCategory->Eof() ? QString() : FYearCategory->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
-    int children = FRunChildren->Eof() ? 0 : FRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger();
-    if (category.isEmpty()) {
-        const QString own = FEmployee->Eof() ? QString() : FEmployee->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
-        if (!own.isEmpty()) {
-            category = own;
-            children = EAWholeChildren(TPCBCategory::ChildrenOf(own));
-        } else {
-            const TChildArray onFile = TTaxCategoryResolver::ChildrenOf(*FChildren);
-            if (!FEmployee->Eof())
-                category = FResolver->CategoryOf(*FEmployee, *FChildren);
-            else
-                category = FResolver->CategoryOf(QString(), QString(), onFile, false);
-            children = int(FResolver->QualifyingChildren(onFile).size());
-        }
-    }
+    const auto [category, children] = CurrentCategory(*FResolver);
     main->SetValue(QStringLiteral("A_8"), TVariant(Currency::FromUnits(children)));
 
     const Currency relief = category.isEmpty() ? Currency()

@@ -80,7 +80,7 @@ private:
     void OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
 
     TRoles FRoles {};
-    IMemDataSetPtr FYearCategory, FRunChildren, FEmployee, FChildren, FExemptions, FReliefs, FStoredForms;
+    IMemDataSetPtr FExemptions, FReliefs, FStoredForms;
     std::optional<TTaxCategoryResolver> FResolver;
     Currency FChildRelief;
 };

@@ -1,9 +1,13 @@
 #include "Tax.Form.DP.h"
 
 #include "DB.FieldDefs.h"
+#include "Exact.h"
 #include "Payroll.DP.TaxReturns.h"
 #include "Payroll.DSPRule.Fields.h"
+#include "Payroll.MY.PCBCategory.Resolver.h"
+#include "Payroll.MY.PCBCategory.h"
 #include "Payroll.Pivot.h"
+#include "SQL.Clauses.h"
 
 const TTaxFormEntryTest kTaxFormDeductionNotZakat { "PT_DE", "DeductionType", false, 2 };
 const TTaxFormEntryTest kTaxFormDeductionZakat { "PT_DE", "DeductionType", true, 2 };
@@ -34,6 +38,9 @@ constexpr TTaxFormList kTaxFormLists[] = {
     { "Job", "HR_JOB", "A.Job" },
     { "Task", "HR_TASK", "A.Task" },
 };
+
+const QString kTaxFormDirectorFees = QStringLiteral("Director Fees");
+const QString kTaxFormBonus = QStringLiteral("Bonus");
 
 QStringList TaxFormTexts(const std::vector<const char*>& texts)
 {
@@ -235,6 +242,53 @@ IMemDataSetPtr TDP_TaxForm::Pivot(const IDBConnectionPtr& connection, const QStr
     return pivot;
 }
 
+void TDP_TaxForm::OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot)
+{
+    // A table (alias A) joined to the run's employees (alias B) on its
+    // employee column.
+    const auto ofEmployees = [&](const QString& table, const QStringList& fields, const char* column) {
+        const auto select = TSQLSelectClause::New();
+        for (const QString& f : fields)
+            select->AddField(f);
+        select->AddFrom(TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { table }),
+            TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>(column, "B.Code")));
+        return select;
+    };
+    FCategoryOfYear = OpenDetail(connection, ofEmployees(T_Info, { "A.Employee", "A.TaxCategory" }, "A.Employee"), pivot, "Employee");
+
+    const auto children = TSQLSelectClause::New();
+    children->AddField(QStringLiteral("A.Employee")).AddField(TaxFormClause<TSQLField_Aggregate_Count>("A.AutoKey"), QStringLiteral("Total"));
+    children->AddFrom(TaxFormClause<TSQLInnerJoinClause>(
+        TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD A")),
+            TaxFormClause<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Info }),
+            TaxFormClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), TaxFormClause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }), TaxFormClause<TSQLEqualsPredicate>("B.Employee", "C.Code")));
+    children->AddGroupBy(QStringLiteral("A.Employee"));
+    FCategoryRunChildren = OpenDetail(connection, children, pivot, "Employee");
+
+    FCategoryEmployee = OpenDetail(connection,
+        ofEmployees(QStringLiteral("HR_EMP"), { "A.Code", "A.Gender", "A.MaritalStatus", "A.SpouseWorking", "A.TaxCategory" }, "A.Code"), pivot, "Code");
+    FCategoryChildren =
+        OpenDetail(connection, ofEmployees(QStringLiteral("HR_EMP_CHILD"), { "A.Code", "A.DOB", "A.Rate", "A.TaxCode" }, "A.Code"), pivot, "Code");
+}
+
+std::pair<QString, int> TDP_TaxForm::CurrentCategory(const TTaxCategoryResolver& resolver) const
+{
+    QString category = FCategoryOfYear->Eof() ? QString() : FCategoryOfYear->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    int children = FCategoryRunChildren->Eof() ? 0 : FCategoryRunChildren->FieldByName(QStringLiteral("Total"))->AsInteger();
+    if (!category.isEmpty())
+        return { category, children };
+    const QString own = FCategoryEmployee->Eof() ? QString() : FCategoryEmployee->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    if (!own.isEmpty())
+        // Children counted as a whole number: a share of 1.5 is a second child.
+        return { own, int(Exact(TPCBCategory::ChildrenOf(own)).ToInt64(TRoundingMode::Ceiling)) };
+    const TChildArray onFile = TTaxCategoryResolver::ChildrenOf(*FCategoryChildren);
+    category = FCategoryEmployee->Eof() ? resolver.CategoryOf(QString(), QString(), onFile, false)
+                                        : resolver.CategoryOf(*FCategoryEmployee, *FCategoryChildren);
+    return { category, int(resolver.QualifyingChildren(onFile).size()) };
+}
+
 IMemDataSetPtr TDP_TaxForm::NewLayoutMain(const IDS& pivot, const TPayrollFormCatalog& form, int year)
 {
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -247,12 +301,14 @@ IMemDataSetPtr TDP_TaxForm::NewLayoutMain(const IDS& pivot, const TPayrollFormCa
     return main;
 }
 
-void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot)
+void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot, const QStringList& pivotOnly)
 {
     std::vector<std::pair<int, int>> columns; // pivot column, main field
     const QStringList names = main->FieldNames();
     for (int i = 0; i < pivot.FieldCount(); ++i) {
         const QString name = pivot.Field(i)->FieldName();
+        if (pivotOnly.contains(name, Qt::CaseInsensitive))
+            continue;
         const auto it = std::find_if(names.begin(), names.end(), [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
         if (it == names.end())
             throw EDataProcessorError(QStringLiteral("The form of %1 has no field %2").arg(GetTitle(), name));
@@ -317,6 +373,69 @@ void TDP_TaxForm::ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, 
             // A value the field cannot hold leaves the computed one.
         }
     }
+}
+
+void TDP_TaxForm::DefineArrearTable(const IDBConnectionPtr& connection)
+{
+    const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
+    const auto clause = TempTable().NewClause();
+    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
+        .AddInteger(QStringLiteral("PayYear"))
+        .AddString(QStringLiteral("PIType"), 20)
+        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale)
+        .AddDecimal(QStringLiteral("EPFAmount"), amount.Precision, amount.Scale)
+        .AddDecimal(QStringLiteral("PCBAmount"), amount.Precision, amount.Scale);
+    T_Arrear = TempTable().Add(connection, clause);
+}
+
+void TDP_TaxForm::PumpArrears(const IDBConnectionPtr& connection, int year)
+{
+    PumpArrearKind(connection, year, QStringLiteral("PT_DT"), kTaxFormDirectorFees, { "DT", "ED", "PD" });
+    PumpArrearKind(connection, year, QStringLiteral("PT_BO"), kTaxFormBonus, { "BO", "EB", "PB" });
+}
+
+void TDP_TaxForm::PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label,
+    const QStringList& piTypes)
+{
+    // piTypes: the payment, its employee EPF and its PCB.
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("D.PayYear"));
+    // The label is this program's own text.
+    select->AddField(QStringLiteral("CAST('%1' AS VARCHAR(20))").arg(label), QStringLiteral("PIType"));
+    const QStringList sums { QStringLiteral("Amount"), QStringLiteral("EPFAmount"), QStringLiteral("PCBAmount") };
+    for (int i = 0; i < sums.size(); ++i)
+        select->AddField(QStringLiteral("SUM(CASE B.PIType WHEN '%1' THEN B.Amount ELSE 0 END)").arg(CheckSQLIdentifier(piTypes[i])), sums[i]);
+    ISQLClausePtr from = TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        TaxFormClause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), TaxFormClause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(entryTable) }),
+        TaxFormClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            TaxFormClause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"), TaxFormClause<TSQLINPredicate>(QStringLiteral("B.PIType"), piTypes) }));
+    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+        TaxFormClause<TSQLEqualsPredicate>("D.Employee", "C.Code"));
+    select->AddFrom(from);
+    select->SetWhere(TaxFormClause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        TaxFormClause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)),
+        TSQLClauseFactory::NewPredicate_IsBitOn(QStringLiteral("D.ContribAttr"), kTaxFormTaxBits),
+        TaxFormClause<TSQLLessThanPredicate>("D.PayYear", TValueInteger::New(year)),
+        TaxFormClause<TSQLEqualsPredicate>("D.Arrear", TValueInteger::New(1)) }));
+    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("D.PayYear"));
+
+    const auto insert = TaxFormClause<TSQLInsertClause>(T_Arrear);
+    for (const char* c : { "Employee", "PayYear", "PIType", "Amount", "EPFAmount", "PCBAmount" })
+        insert->AddColumn(QString::fromLatin1(c));
+    insert->SetSelect(select);
+    connection->Execute(insert);
+}
+
+IMemDataSetPtr TDP_TaxForm::OpenArrears(const IDBConnectionPtr& connection, const IDataSourcePtr& master)
+{
+    // Director's fees before bonuses, each from the earliest year: the forms
+    // list them in a fixed order, whatever order the table gives.
+    const IMemDataSetPtr arrears = PayrollReturnsDP::OpenToMem(connection, QStringLiteral("Arrear"),
+        QStringLiteral("SELECT Employee, PayYear, PIType, Amount, EPFAmount, PCBAmount, CASE PIType WHEN '%1' THEN 0 ELSE 1 END AS Seq FROM %2")
+            .arg(kTaxFormDirectorFees, T_Arrear));
+    LinkDetail(arrears, master, QStringLiteral("Employee"), QStringLiteral("Employee;Seq;PayYear"));
+    return arrears;
 }
 
 void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main)

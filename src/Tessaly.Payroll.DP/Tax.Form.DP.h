@@ -19,6 +19,7 @@
 #include "DP.Base.h"
 
 class IBorangLayout;
+class TTaxCategoryResolver;
 struct TPayrollFormCatalog;
 
 // An entry table a rule joins (alias D, on D.TransKey = B.TransKey) and the
@@ -101,12 +102,27 @@ protected:
     // without any).
     IMemDataSetPtr Pivot(const IDBConnectionPtr& connection, const QStringList& boxes);
 
+    // The details the employees' tax category is found from, opened once for
+    // the run and following the pivot's current employee: the category of
+    // the year (T_Info), the children its run stored, the employee's record
+    // and his children on file.
+    void OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The current employee's category and the children he is counted with:
+    // the category of the year's latest run that has one, with the children
+    // that run stored; else his own category, its children rounded up to
+    // whole ones; else one derived from his marital status, spouse and
+    // children on file, with the children that count. A category whose
+    // children are no number stops the run.
+    std::pair<QString, int> CurrentCategory(const TTaxCategoryResolver& resolver) const;
+
     // A new "Main": "Employee" and "Name" as the pivot has them, then the
     // fields of the form's layout of the year, in layout order.
     static IMemDataSetPtr NewLayoutMain(const IDS& pivot, const TPayrollFormCatalog& form, int year);
     // Appends one "Main" row per pivot row, in the pivot's order: the pivot's
-    // columns copied by name, then CompleteRow, then posted.
-    void FillMain(const IMemDataSetPtr& main, IDS& pivot);
+    // columns copied by name, then CompleteRow, then posted. A pivot column
+    // "Main" has no field for is a mistake, unless it is named in pivotOnly
+    // (a sum the row is completed from).
+    void FillMain(const IMemDataSetPtr& main, IDS& pivot, const QStringList& pivotOnly = {});
     // Completes the current "Main" row before it is posted (the pivot's
     // details follow the pivot's current row).
     virtual void CompleteRow(const IMemDataSetPtr& main);
@@ -126,6 +142,19 @@ protected:
     // document that cannot be read stops the run, naming the employee.
     static void ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, const TPayrollFormCatalog& form, const QString& employee);
 
+    // Arrears of earlier years: bonuses and director's fees paid in the runs
+    // of the pay year whose entry (PT_BO, PT_DT) belongs to an earlier year,
+    // is marked as an arrear and counts for tax (bit 4, 64 or 8 of the
+    // entry's ContribAttr), with the employee EPF and the PCB paid on them.
+    // T_Arrear: Employee, PayYear (of the entry), PIType (the label
+    // "Director Fees" or "Bonus"), Amount, EPFAmount, PCBAmount.
+    void DefineArrearTable(const IDBConnectionPtr& connection);
+    // One row per employee, earlier year and kind; director's fees first.
+    void PumpArrears(const IDBConnectionPtr& connection, int year);
+    // T_Arrear in memory, linked to the master by "Employee": director's fees
+    // before bonuses, each from the earliest year.
+    IMemDataSetPtr OpenArrears(const IDBConnectionPtr& connection, const IDataSourcePtr& master);
+
     // Publishes "Main" (ordered by "Name"), "Parameter" and "Employee" (the
     // HR_EMP rows of T_Emp following "Main"'s "Employee"), in that order.
     void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main);
@@ -133,9 +162,13 @@ protected:
     QString T_Emp;
     QString T_Trans;
     QString T_Info;
+    QString T_Arrear;
 
 private:
+    void PumpArrearKind(const IDBConnectionPtr& connection, int year, const QString& entryTable, const QString& label, const QStringList& piTypes);
+
     std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
     IDataProcessorPtr FDP_TaxCategory;
     bool FEmployeeNames = true;
+    IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;
 };
