@@ -69,24 +69,31 @@ void TDP_TaxForm::DefineKeyTables(const IDBConnectionPtr& connection, const QStr
     }
 }
 
-void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName)
+void TDP_TaxForm::DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName, bool withDates)
 {
     const auto clause = TempTable().NewClause();
     clause->AddString(QStringLiteral("Code"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Code")));
     if (withName)
         clause->AddString(QStringLiteral("Name"), ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name")));
+    if (withDates)
+        clause->AddDate(QStringLiteral("JoinDate")).AddDate(QStringLiteral("ResignDate")).AddInteger(QStringLiteral("ResignAttr"));
     T_Emp = TempTable().Add(connection, clause, { QStringLiteral("Code") });
     FEmployeeNames = withName;
+    FEmployeeDates = withDates;
 }
 
-void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize)
+void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize, bool byMonthAndType)
 {
     const PayrollReturnsDP::TAmountShape amount = PayrollReturnsDP::AmountShape(connection);
     const auto clause = TempTable().NewClause();
-    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")))
-        .AddString(QStringLiteral("Col"), colSize)
-        .AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
+    if (byMonthAndType)
+        clause->AddInteger(QStringLiteral("PayMonth"));
+    clause->AddString(QStringLiteral("Employee"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("Employee")));
+    if (byMonthAndType)
+        clause->AddString(QStringLiteral("PIType"), ColumnSize(connection, QStringLiteral("PT_TRANS"), QStringLiteral("PIType")));
+    clause->AddString(QStringLiteral("Col"), colSize).AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
     T_Trans = TempTable().Add(connection, clause, { QStringLiteral("Employee") });
+    FBoxByMonthAndType = byMonthAndType;
 }
 
 void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year)
@@ -104,6 +111,8 @@ void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std:
     select->AddField(QStringLiteral("A.Code"));
     if (withName)
         select->AddField(QStringLiteral("A.Name"));
+    if (FEmployeeDates)
+        select->AddField(QStringLiteral("A.JoinDate")).AddField(QStringLiteral("A.ResignDate")).AddField(QStringLiteral("A.ResignAttr"));
     select->AddFrom(TaxFormClause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
     char alias = 'B';
     for (size_t i = 0; i < FKeyTables.size() && i < std::size(kTaxFormLists); ++i, ++alias) {
@@ -119,6 +128,8 @@ void TDP_TaxForm::SelectEmployees(const IDBConnectionPtr& connection, const std:
     insert->AddColumn(QStringLiteral("Code"));
     if (withName)
         insert->AddColumn(QStringLiteral("Name"));
+    if (FEmployeeDates)
+        insert->AddColumn(QStringLiteral("JoinDate")).AddColumn(QStringLiteral("ResignDate")).AddColumn(QStringLiteral("ResignAttr"));
     insert->SetSelect(select);
     connection->Execute(insert);
 }
@@ -135,8 +146,12 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     // the inserted text needs no cast.
     const QString box = CheckSQLIdentifier(QString::fromLatin1(rule.Box));
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee"))
-        .AddField(QStringLiteral("'%1'").arg(box), QStringLiteral("Col"))
+    if (FBoxByMonthAndType)
+        select->AddField(QStringLiteral("A.PayMonth"));
+    select->AddField(QStringLiteral("B.Employee"));
+    if (FBoxByMonthAndType)
+        select->AddField(QStringLiteral("B.PIType"));
+    select->AddField(QStringLiteral("'%1'").arg(box), QStringLiteral("Col"))
         .AddField(TaxFormClause<TSQLField_Aggregate_Sum>(QString::fromLatin1(rule.Negate ? "-B.Amount" : "B.Amount")), QStringLiteral("Amount"));
 
     ISQLClausePtr from = TaxFormClause<TSQLInnerJoinClause>(TaxFormClause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
@@ -145,8 +160,9 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
         from = TaxFormClause<TSQLInnerJoinClause>(from,
             TaxFormClause<TSQLTableClause>(QStringLiteral("%s D"), QStringList { CheckSQLIdentifier(QString::fromLatin1(rule.Entry.Table)) }),
             TaxFormClause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
-    from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
-        TaxFormClause<TSQLEqualsPredicate>("B.Employee", "C.Code"));
+    if (!rule.AnyEmployee)
+        from = TaxFormClause<TSQLInnerJoinClause>(from, TaxFormClause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { T_Emp }),
+            TaxFormClause<TSQLEqualsPredicate>("B.Employee", "C.Code"));
     select->AddFrom(from);
 
     const auto where = TaxFormClause<TSQLAndBooleanExpr>();
@@ -170,9 +186,16 @@ void TDP_TaxForm::Pump(const IDBConnectionPtr& connection, int year, const TTaxF
     }
     select->SetWhere(where);
     select->AddGroupBy(QStringLiteral("B.Employee"));
+    if (FBoxByMonthAndType)
+        select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.PIType"));
 
     const auto insert = TaxFormClause<TSQLInsertClause>(T_Trans);
-    insert->AddColumn(QStringLiteral("Employee")).AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
+    if (FBoxByMonthAndType)
+        insert->AddColumn(QStringLiteral("PayMonth"));
+    insert->AddColumn(QStringLiteral("Employee"));
+    if (FBoxByMonthAndType)
+        insert->AddColumn(QStringLiteral("PIType"));
+    insert->AddColumn(QStringLiteral("Col")).AddColumn(QStringLiteral("Amount"));
     insert->SetSelect(select);
     connection->Execute(insert);
 }
@@ -438,7 +461,7 @@ IMemDataSetPtr TDP_TaxForm::OpenArrears(const IDBConnectionPtr& connection, cons
     return arrears;
 }
 
-void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main)
+void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, bool withNationality)
 {
     const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     main->Sort(QStringLiteral("Name"));
@@ -446,4 +469,10 @@ void TDP_TaxForm::PublishForm(const IDBConnectionPtr& connection, const IMemData
     PublishParams();
     LinkDetail(employee, GetMainDataSource(), QStringLiteral("Employee"), QStringLiteral("Code"));
     GetDataItems().Add(QStringLiteral("Employee"), employee);
+    if (withNationality) {
+        FDataSource_Employee = TDataSourceFactory::New(employee);
+        const IMemDataSetPtr nationality = PayrollReturnsDP::NewNationality();
+        LinkDetail(nationality, FDataSource_Employee, QStringLiteral("Nationality"), QStringLiteral("Code"));
+        GetDataItems().Add(QStringLiteral("Nationality"), nationality);
+    }
 }

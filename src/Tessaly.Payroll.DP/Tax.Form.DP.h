@@ -47,6 +47,9 @@ struct TTaxFormBoxRule {
     // The sum of -B.Amount (an amount stored negative shown positive).
     bool Negate = false;
     TTaxFormEntryTest Entry = {};
+    // The lines of every employee code, also of one without an employee
+    // record (T_Emp is not joined); the pivot still lists only T_Emp's.
+    bool AnyEmployee = false;
 };
 using TTaxFormBoxRules = std::vector<TTaxFormBoxRule>;
 
@@ -72,11 +75,15 @@ protected:
     static void AddSelectionParams(TDataProcessorParams& params, const QString& groupParam = QStringLiteral("Group"));
     // The key tables of the eight lists, one per list also when it is empty.
     void DefineKeyTables(const IDBConnectionPtr& connection, const QString& groupParam = QStringLiteral("Group"));
-    // T_Emp: Code (and Name) sized like HR_EMP's, keyed on Code.
-    void DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName = true);
+    // T_Emp: Code (and Name) sized like HR_EMP's, keyed on Code; withDates
+    // adds JoinDate, ResignDate and ResignAttr, which SelectEmployees copies
+    // from HR_EMP too.
+    void DefineEmployeeTable(const IDBConnectionPtr& connection, bool withName = true, bool withDates = false);
     // T_Trans: Employee sized like PT_TRANS's, Col of colSize characters and
-    // Amount shaped like PT_TRANS.Amount, indexed on Employee.
-    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20);
+    // Amount shaped like PT_TRANS.Amount, indexed on Employee. byMonthAndType
+    // adds PayMonth and PIType: every rule then sums by employee, pay month
+    // and item type, for the tests that look at one month or one type.
+    void DefineBoxTable(const IDBConnectionPtr& connection, int colSize = 20, bool byMonthAndType = false);
     // Runs "Payroll.Yearly.TaxCategory.DP" for the pay year on the broker,
     // keeps it (its table lives as long as it) and takes its table's name
     // into T_Info.
@@ -156,8 +163,10 @@ protected:
     IMemDataSetPtr OpenArrears(const IDBConnectionPtr& connection, const IDataSourcePtr& master);
 
     // Publishes "Main" (ordered by "Name"), "Parameter" and "Employee" (the
-    // HR_EMP rows of T_Emp following "Main"'s "Employee"), in that order.
-    void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main);
+    // HR_EMP rows of T_Emp following "Main"'s "Employee"), in that order;
+    // withNationality then "Nationality", the countries (Code, A3, Name)
+    // following "Employee"'s "Nationality".
+    void PublishForm(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, bool withNationality = false);
 
     QString T_Emp;
     QString T_Trans;
@@ -170,5 +179,9 @@ private:
     std::vector<std::pair<QString, QString>> FKeyTables; // list parameter, table
     IDataProcessorPtr FDP_TaxCategory;
     bool FEmployeeNames = true;
+    bool FEmployeeDates = false;
+    bool FBoxByMonthAndType = false;
+    // The master of "Nationality", held while the datasets are read.
+    IDataSourcePtr FDataSource_Employee;
     IMemDataSetPtr FCategoryOfYear, FCategoryRunChildren, FCategoryEmployee, FCategoryChildren;
 };
