@@ -73,25 +73,20 @@ void TDP_Tax_CP21_2015::Process(const IDataProcessorBrokerPtr& broker, const IDB
         { year });
     LinkDetail(FOpening, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
 
-    const ITaxItemsProcessorPtr processor = NewPayrollProcessorFactory_MY(year)->NewTaxItemsProcessor_Allowance();
+    // Without a name: the form's "Main" carries none.
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
     TFieldDef employee = pivot->FieldByName(QStringLiteral("Employee"))->Def();
     employee.Required = false;
     main->AddField(employee);
     for (const QString& box : kCP21Boxes)
         main->AddField(pivot->FieldByName(box)->Def());
-    for (pivot->First(); !pivot->Eof(); pivot->Next()) {
-        main->Append();
-        main->SetValue(QStringLiteral("Employee"), pivot->FieldByName(QStringLiteral("Employee"))->AsVariant());
-        for (const QString& box : kCP21Boxes)
-            main->SetValue(box, pivot->FieldByName(box)->AsVariant());
-        main->SetValue(QStringLiteral("B_6"), TVariant(main->FieldByName(QStringLiteral("B_6"))->AsCurrency() - AddedExemption(*processor)));
-        main->Post();
-    }
-    main->First();
+    FProcessor = NewPayrollProcessorFactory_MY(year)->NewTaxItemsProcessor_Allowance();
+    FillMain(main, *pivot, { QStringLiteral("Name") });
+    FProcessor.reset();
     FAllowances.reset();
     FOpening.reset();
 
+    // "Main" stays in the pivot's order: the form does not sort by name.
     const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();
@@ -100,10 +95,11 @@ void TDP_Tax_CP21_2015::Process(const IDataProcessorBrokerPtr& broker, const IDB
     PublishNationality(EmployeeSource(), false);
 }
 
-Currency TDP_Tax_CP21_2015::AddedExemption(ITaxItemsProcessor& processor)
+void TDP_Tax_CP21_2015::CompleteRow(const IMemDataSetPtr& main)
 {
     const ITaxItemsPtr opening = CP21Items(*FOpening, "PICode");
     const ITaxItemsPtr all = CP21Items(*FAllowances, "TaxCode");
     all->Add(std::vector<ITaxItemsPtr> { opening });
-    return processor.Process(all)->TotalValue() - processor.Process(opening)->TotalValue();
+    const Currency added = FProcessor->Process(all)->TotalValue() - FProcessor->Process(opening)->TotalValue();
+    main->SetValue(QStringLiteral("B_6"), TVariant(main->FieldByName(QStringLiteral("B_6"))->AsCurrency() - added));
 }

@@ -16,10 +16,11 @@ protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    // B_6 less the exemption the row's allowances add over the opening
+    // balances'.
+    void CompleteRow(const IMemDataSetPtr& main) override;
 
 private:
-    // The exemption the row's allowances add over the opening balances'.
-    Currency AddedExemption(ITaxItemsProcessor& processor);
-
+    std::shared_ptr<ITaxItemsProcessor> FProcessor;
     IMemDataSetPtr FAllowances, FOpening;
 };

@@ -66,8 +66,7 @@ void TDP_Tax_CP22A::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     FillMain(main, *pivot);
     FChildren.reset();
 
-    PublishForm(connection, main);
-    PublishNationality(EmployeeSource());
+    PublishForm(connection, main, true);
 }
 
 void TDP_Tax_CP22A::CompleteRow(const IMemDataSetPtr& main)

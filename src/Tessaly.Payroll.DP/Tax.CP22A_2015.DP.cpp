@@ -76,8 +76,7 @@ void TDP_Tax_Cessation::Process(const IDataProcessorBrokerPtr& broker, const IDB
     FChildren.reset();
     FExemptions.reset();
 
-    PublishForm(connection, main);
-    PublishNationality(EmployeeSource());
+    PublishForm(connection, main, true);
     GetDataItems().Add(QStringLiteral("CompanyCountry"), CessationCompanyCountry(connection));
 }
 

@@ -77,7 +77,8 @@ void TDP_TaxNotification::SelectInMonth(const IDBConnectionPtr& connection, cons
 
 void TDP_TaxNotification::PumpEveryEmployee(const IDBConnectionPtr& connection)
 {
-    connection->Execute(QStringLiteral("INSERT INTO %1 (Employee, Col, Amount) SELECT Code, NULL, NULL FROM %2").arg(T_Trans, T_Emp));
+    connection->Execute(QStringLiteral("INSERT INTO %1 (Employee, Col, Amount) SELECT Code, NULL, NULL FROM %2")
+                            .arg(CheckSQLIdentifier(T_Trans), CheckSQLIdentifier(T_Emp)));
 }
 
 IMemDataSetPtr TDP_TaxNotification::NewNotificationMain(const IDS& pivot, const std::vector<TFieldDef>& fields, const QStringList& boxes)

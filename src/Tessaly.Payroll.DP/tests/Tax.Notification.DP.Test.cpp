@@ -21,6 +21,7 @@
 
 #include <QtCore/QLocale>
 
+#include "Country.Catalog.h"
 #include "DP.Catalog.h"
 #include "Payroll.Seed.h"
 
@@ -507,5 +508,29 @@ TEST_F(TaxNotificationDP, AMonthThatIsNoneIsRefused)
             EXPECT_TRUE(e.Message().contains("2024/13")) << key << " " << e.Message().toStdString();
         }
         EXPECT_FALSE(dp->GetDataItems().Contains(QStringLiteral("Main"))) << key;
+    }
+}
+
+// A month in which nobody joined or left: no "Main" row and no detail, but
+// the request and the country lists are there.
+TEST_F(TaxNotificationDP, AMonthWithoutAnybodyGivesEmptyFormsWithTheirLists)
+{
+    const int countries = int(TCountryCatalog::GetInstance().ToArray().size());
+    for (const char* key : { "Tax.CP22.DP", "Tax.CP22A.DP", "Tax.CP22A.2015.DP", "Tax.CP22B.DP", "Tax.CP21.2015.DP" }) {
+        const IDataProcessorPtr dp = Run(key, 2024, 5);
+        TDataItems& items = dp->GetDataItems();
+        EXPECT_EQ(items.Get("Main")->RecordCount(), 0) << key;
+        EXPECT_EQ(items.Get("Parameter")->RecordCount(), 1) << key;
+        const IMemDataSetPtr nationality = items.Get("Nationality");
+        nationality->SetMasterLink(nullptr, QString(), QString());
+        EXPECT_EQ(nationality->RecordCount(), countries) << key;
+        if (items.Contains("CompanyCountry"))
+            EXPECT_EQ(items.Get("CompanyCountry")->RecordCount(), 1) << key;
+        for (const char* detail : { "Employee", "Child", "Allowance", "TaxBenefit" })
+            if (items.Contains(detail)) {
+                const IMemDataSetPtr ds = items.Get(detail);
+                ds->SetMasterLink(nullptr, QString(), QString());
+                EXPECT_EQ(ds->RecordCount(), 0) << key << " " << detail;
+            }
     }
 }
