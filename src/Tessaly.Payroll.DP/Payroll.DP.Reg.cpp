@@ -30,6 +30,11 @@
 #include "Tax.CP8D.DP.h"
 #include "Tax.CP8D.2016.DP.h"
 #include "Tax.CP8D.2022.DP.h"
+#include "Tax.CP22.DP.h"
+#include "Tax.CP22A.DP.h"
+#include "Tax.CP22A_2015.DP.h"
+#include "Tax.CP22B.DP.h"
+#include "Tax.CP21_2015.DP.h"
 #include "HRDF.DP.h"
 #include "PTPTN.DP.h"
 #include "TabungHaji.DP.h"
@@ -100,6 +105,10 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.BorangEA.2020.DP",
     "Tax.BorangEA.2021.DP",
     "Tax.BorangEA.2022.DP",
+    "Tax.CP22.DP",
+    "Tax.CP22A.DP",
+    "Tax.CP22A.2015.DP",
+    "Tax.CP22B.DP",
     "EPF.DP",
     "PCB.DP",
     "SOCSO.DP",
@@ -200,6 +209,7 @@ const std::vector<QString> kPayrollDPKeys {
     "Tax.LampiranB.2019.DP",
     "Payroll.TabungHaji.DP",
     "Payroll.PTPTN.DP",
+    "Tax.CP21.2015.DP",
     "Payroll.Summary2.DP",
     "Payroll.Summary2.Wages.DP",
     "Payroll.Summary2.Allowance.DP",
@@ -257,6 +267,10 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2020>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2021>,
                 &NewDataProcessorOf<TDP_Tax_BorangEA_2022>,
+                &NewDataProcessorOf<TDP_Tax_CP22>,
+                &NewDataProcessorOf<TDP_Tax_CP22A>,
+                &NewDataProcessorOf<TDP_Tax_CP22A_2015>,
+                &NewDataProcessorOf<TDP_Tax_CP22B>,
                 &NewDataProcessorOf<TDP_EPF>,
                 &NewDataProcessorOf<TDP_PCB>,
                 &NewDataProcessorOf<TDP_SOCSO>,
@@ -357,6 +371,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_Tax_LampiranB_2019>,
                 &NewDataProcessorOf<TDP_TabungHaji>,
                 &NewDataProcessorOf<TDP_PTPTN>,
+                &NewDataProcessorOf<TDP_Tax_CP21_2015>,
                 &NewDataProcessorOf<TDP_PayrollSummary2>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Wages>,
                 &NewDataProcessorOf<TDP_PayrollSummary2_Allowance>,

@@ -7,6 +7,7 @@
 
 #include "DataSnap.AccessRight.h"
 #include "Host.Names.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Report.Rights.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Payroll.Trans.Setup.h"
@@ -95,6 +96,21 @@ TEST(PayrollReportRights, EveryRegisteredProcessorIsGuarded)
     for (const char* key : { "Tax.BorangEA.2024.DP", "Tax.CP8D.2022.DP", "EPF.BorangA.DP", "PT.Yearly.Wages.DP", "Payroll.Zakat.DP" })
         EXPECT_FALSE(TDataProcessorRights::RightOf(QLatin1String(key)).isEmpty()) << key;
     EXPECT_TRUE(TDataProcessorRights::RightOf(QStringLiteral("Nobody.Knows.DP")).isEmpty());
+}
+
+// A notification runs under the right of the command that opens its report:
+// CP22B has its own command, both CP22A layouts share theirs.
+TEST(PayrollReportRights, TheNotificationsTakeTheRightsOfTheirCommands)
+{
+    const std::pair<const char*, const char16_t*> cases[] = {
+        { "Tax.CP22.DP", ar_Print_Income_Tax_CP_22 },
+        { "Tax.CP22A.DP", ar_Print_Income_Tax_CP_22A },
+        { "Tax.CP22A.2015.DP", ar_Print_Income_Tax_CP_22A },
+        { "Tax.CP22B.DP", ar_Print_Income_Tax_CP_22B },
+        { "Tax.CP21.2015.DP", ar_Print_Income_Tax_CP21 },
+    };
+    for (const auto& [key, right] : cases)
+        EXPECT_EQ(TDataProcessorRights::RightOf(QLatin1String(key)), QString::fromUtf16(right)) << key;
 }
 
 TEST(PayrollFormSetSetups, PaySheetErasCarryTheirDatasetsInOrder)
