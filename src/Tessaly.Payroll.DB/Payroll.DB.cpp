@@ -51,11 +51,15 @@ void Default(const IDBConnectionPtr& c, const char* table, const char* descripti
 }
 
 // Contribution bits: EPF 1, SOCSO 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128.
-constexpr int kEPF = 1, kSOCSO = 2, kPCB = 4, kEA = 8, kHRDF = 16, kEIS = 128;
+constexpr int kEPF = 1, kSOCSO = 2, kPCB = 4, kEA = 8, kHRDF = 16, kPCBAdditional = 64, kEIS = 128;
 // EIS follows SOCSO on every item that contributes to SOCSO, as in databases
 // brought up to date by the upgrade steps.
 constexpr int kAllBases = kEPF | kSOCSO | kPCB | kEA | kHRDF | kEIS; // 159
 constexpr int kOvertime = kEPF | kSOCSO | kPCB | kEA | kEIS;           // 143
+// A commission is additional remuneration for PCB, not normal: the upgrade
+// steps moved the default commission's PCB to additional, and a new
+// commission code starts that way too.
+constexpr int kCommission = (kAllBases & ~kPCB) | kPCBAdditional; // 219
 
 void Seed(const IDBConnectionPtr& c)
 {
@@ -63,7 +67,7 @@ void Seed(const IDBConnectionPtr& c)
     Default(c, "PR_PM", "Default PaymentMethod", { { "PayType", 1 } });
     Default(c, "PR_AL", "Default Allowance", { { "AllowanceType", 1 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
     Default(c, "PR_CL", "Default Claims");
-    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", kAllBases } });
+    Default(c, "PR_CO", "Default Commission", { { "Rate", 0 }, { "ContribAttr", kCommission } });
     Default(c, "PR_DE", "Default Deduction", { { "DeductionType", 1 }, { "DeductionAttr", 0 }, { "Rate", 0 }, { "ContribAttr", kAllBases } });
     Default(c, "PR_OT", "Default Overtime", { { "ContribAttr", kOvertime }, { "Rate", 1 }, { "UnitType", "D" } });
     // Statutory EPF rates, the computerised PCB method, a 26-day month of
