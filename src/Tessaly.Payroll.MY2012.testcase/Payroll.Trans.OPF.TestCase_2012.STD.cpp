@@ -104,6 +104,23 @@ protected:
         return { postDate, Currency(), [rate](const IBOPtr& row) { IntfCast<IBO_Allowance>(row)->SetRate(Dec(rate)); } };
     }
     static TPendingRow2012 Plain(TDateTime postDate, const char* amount) { return { postDate, Cur(amount) }; }
+    // A bonus of a pay year, possibly an arrear paid on a wages base of its
+    // own. A new pay year or wages base prices the bonus again (wages times
+    // rate), so its amount is keyed last.
+    static TPendingRow2012 BonusOfYear(TDateTime postDate, const char* amount, int payYear, bool arrear = false, const char* wages = nullptr)
+    {
+        return { postDate, Currency(), [=](const IBOPtr& row) {
+                    auto bonus = IntfCast<IBO_Bonus>(row);
+                    bonus->SetPayYear(payYear);
+                    if (arrear) {
+                        bonus->SetArrear(true);
+                        bonus->SetDescription(QStringLiteral("Commission"));
+                    }
+                    if (wages)
+                        bonus->SetWages(Cur(wages));
+                    bonus->SetAmount(Cur(amount));
+                } };
+    }
 
     void CheckResult(int64_t key, Currency normal, Currency additional, Currency total) const
     {
@@ -220,13 +237,7 @@ TEST_F(TTestCase_STD_2012, Test_Case_Computerized_Q1_Q2)
 
     ChangeEmployee(FCode, [](IBO_HR_EMP& e) { e.SetValues(QStringLiteral("Wages"), TValueCurrency::New(Cur("9250.00"))); });
     AddPendingRows2012("Bonus", Day(2013, 1, 1), Day(2013, 1, 31),
-        { { Day(2013, 1, 31), Cur("8250.00"), [](const IBOPtr& row) { IntfCast<IBO_Bonus>(row)->SetPayYear(2013); } },
-            { Day(2013, 1, 31), Cur("10000.00"), [](const IBOPtr& row) {
-                 auto bonus = IntfCast<IBO_Bonus>(row);
-                 bonus->SetPayYear(2012);
-                 bonus->SetArrear(true);
-                 bonus->SetDescription(QStringLiteral("Commission"));
-             } } });
+        { BonusOfYear(Day(2013, 1, 31), "8250.00", 2013), BonusOfYear(Day(2013, 1, 31), "10000.00", 2012, true) });
     Runs({
         { End(2013, 1), "784.16", "1980.09", "4784.25" },
         { End(2013, 2), "784.15", "0.00", "784.15" },
@@ -242,15 +253,7 @@ TEST_F(TTestCase_STD_2012, Test_Case_Computerized_Q3)
     });
     const TDateTime from = Day(2012, 1, 1), to = Day(2012, 3, 31);
     AddPendingRows2012("Bonus", from, to,
-        { { Day(2012, 1, 31), Cur("10000.00"),
-              [](const IBOPtr& row) {
-                  auto bonus = IntfCast<IBO_Bonus>(row);
-                  bonus->SetPayYear(2008);
-                  bonus->SetArrear(true);
-                  bonus->SetDescription(QStringLiteral("Commission"));
-                  bonus->SetWages(Cur("3000.00"));
-              } },
-            { Day(2012, 2, 29), Cur("3993.00"), [](const IBOPtr& row) { IntfCast<IBO_Bonus>(row)->SetPayYear(2011); } } });
+        { BonusOfYear(Day(2012, 1, 31), "10000.00", 2008, true, "3000.00"), BonusOfYear(Day(2012, 2, 29), "3993.00", 2011) });
     AddPendingRows2012("TaxDeduction", from, to, { Coded(Day(2012, 2, 29), "TD.2000", "1750.00") });
     AddPendingRows2012("Deduction", from, to, { Zakat(Day(2012, 2, 29), "150") });
     Runs({
@@ -337,7 +340,7 @@ TEST_F(TTestCase_STD_2012, Test_Case_Computerized_Q6)
     AddPendingRows2012("Wages", from, to, Join({ Monthly(2013, 1, 3, [](TDateTime d) { return Plain(d, "15000.00"); }), { Plain(End(2013, 4), "17250.00") } }));
     AddPendingRows2012("Allowance", from, to, Monthly(2013, 1, 4, [](TDateTime d) { return Plain(d, "550.00"); }));
     AddPendingRows2012("Bonus", from, to,
-        { { End(2013, 4), Cur("45000.00"), [](const IBOPtr& row) { IntfCast<IBO_Bonus>(row)->SetPayYear(2013); } } });
+        { BonusOfYear(End(2013, 4), "45000.00", 2013) });
     AddPendingRows2012("TaxBenefit", from, to, Monthly(2013, 1, 4, [](TDateTime d) { return Benefit(d, "TB.5500", "2000.00"); }));
     AddPendingRows2012("TaxDeduction", from, to,
         Join({ { Coded(End(2013, 1), "TD.6500", "1745.00") }, Monthly(2013, 1, 4, [](TDateTime d) { return Coded(d, "TD.7500", "150.00"); }),

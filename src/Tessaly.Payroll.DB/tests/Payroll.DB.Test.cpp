@@ -176,6 +176,8 @@ TEST_F(CompanyDB, HoldsTheDefaultRowsOfANewCompany)
         EXPECT_TRUE(ds->FieldByName("Description")->AsString().startsWith("Default")) << table;
     }
     EXPECT_EQ(Count("SELECT ContribAttr FROM PR_OT WHERE Code = '----'"), 143);
+    // The default commission counts for additional PCB, never for normal.
+    EXPECT_EQ(Count("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"), 219);
     EXPECT_EQ(Count("SELECT PayType FROM PR_PM WHERE Code = '----'"), 1);
     EXPECT_EQ(Db->Open("SELECT LIST(Code, ',') FROM (SELECT Code FROM LV_TYPE ORDER BY AutoKey)")->Field(0)->AsString(),
         QStringLiteral("AL,UL,MC,T/O"));
