@@ -44,7 +44,7 @@ TTestCompany::TTestCompany(TDateTime today)
 TTestCompany::~TTestCompany()
 {
     if (TestCompanyInstance() == this)
-        TestCompanyInstance() = nullptr;
+        TestCompanyInstance() = FPrevious;
 }
 
 void TTestCompany::SetUp()
@@ -79,13 +79,15 @@ void TTestCompany::SetUp()
     db->Execute(line, { AnnualLeavePolicy, EntitlementProcessor, "AL" });
     db->Execute(line, { MedicalLeavePolicy, EntitlementProcessor, "MC" });
     db->Execute(QStringLiteral("UPDATE LV_GROUP_DTL SET CalcAmount = ? WHERE Code = '----' AND LeaveType = 'UL'"), { LeaveAmountScript });
+    FPrevious = TestCompanyInstance();
     TestCompanyInstance() = this;
 }
 
 void TTestCompany::TearDown()
 {
     if (TestCompanyInstance() == this)
-        TestCompanyInstance() = nullptr;
+        TestCompanyInstance() = FPrevious;
+    FPrevious = nullptr;
     FBroker.reset();
     FSession.reset();
     FClock.reset();
@@ -101,6 +103,11 @@ TTestCompany& TTestCompany::Current()
 IDBConnectionPtr TTestCompany::Db() const
 {
     return FSeed ? FSeed->Db : nullptr;
+}
+
+QString TTestCompany::FilePath() const
+{
+    return FSeed ? FSeed->FilePath() : QString();
 }
 
 TPayrollSeed& TTestCompany::Seed() const

@@ -16,6 +16,12 @@
 // A suite that removes rows it did not write (every pending item, every
 // allowed-date range) first asks RequireThrowaway, which refuses any
 // database this harness did not make.
+//
+// A suite that needs a company to itself (runs of every employee, records
+// under fixed codes) sets up a TTestCompany of its own beside the program's:
+// while it is set up it is the current company of the bindings, and its
+// tear-down gives the program's company back and removes its folder with
+// the file, never anything it did not make.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,8 @@ public:
     TDataSnapSessionPtr Session() const { return FSession; }
     TPayrollSeed& Seed() const;
     QString DatabaseName() const;
+    // The company's file on this machine; empty when none is set up.
+    QString FilePath() const;
 
     // Refuses (EUserError) a connection to any database but a throwaway
     // company this harness made.
@@ -66,6 +74,7 @@ public:
 
 private:
     TDateTime FToday;
+    TTestCompany* FPrevious = nullptr; // the company current before this one
     std::unique_ptr<TPayrollSeed> FSeed;
     std::unique_ptr<TAppClockOverride> FClock;
     TDataSnapSessionPtr FSession;

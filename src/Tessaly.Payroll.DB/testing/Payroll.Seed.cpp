@@ -15,7 +15,8 @@ QString TestDatabaseName(const QString& path)
 } // namespace
 
 TPayrollSeed::TPayrollSeed(const QString& fileName)
-    : FName(TestDatabaseName(FDir.filePath(fileName)))
+    : FPath(FDir.filePath(fileName))
+    , FName(TestDatabaseName(FPath))
 {
     if (!FDir.isValid())
         throw EDBError(QStringLiteral("No temporary folder"));

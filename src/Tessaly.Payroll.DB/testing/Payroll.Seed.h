@@ -21,6 +21,8 @@ public:
 
     IDBConnectionPtr Db;
     QString DatabaseName() const { return FName; }
+    // The database file on this machine (also when a server serves it).
+    QString FilePath() const { return FPath; }
     // Another connection to the same database.
     IDBConnectionPtr Connect() const;
 
@@ -82,5 +84,6 @@ public:
 
 private:
     QTemporaryDir FDir;
+    QString FPath;
     QString FName;
 };
