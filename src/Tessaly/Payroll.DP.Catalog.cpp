@@ -136,6 +136,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "EIS.Borang2.DP",
         "EIS.Lampiran1.DP",
         "Tax.LampiranB.2019.DP",
+        "Tax.Lampiran2.DP",
         "Payroll.TabungHaji.DP",
         "Payroll.PTPTN.DP",
         "Payroll.Summary2.DP",
