@@ -57,8 +57,6 @@ void TAuditData::CalcGrossAndNet(Currency yearlyEPFLimit)
 
 } // namespace Lampiran2
 
-using namespace Lampiran2;
-
 namespace {
 
 template <class T, class... A>
@@ -96,16 +94,16 @@ ISQLClausePtr Lampiran2Taxable()
     return Lampiran2Clause<TSQLNotEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), TValueInteger::New(0));
 }
 
-ISQLClausePtr Lampiran2Kind(TRemunerationKind kind)
+ISQLClausePtr Lampiran2Kind(Lampiran2::TRemunerationKind kind)
 {
     switch (kind) {
-    case TRemunerationKind::Normal:
+    case Lampiran2::TRemunerationKind::Normal:
         return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(4));
-    case TRemunerationKind::Additional:
+    case Lampiran2::TRemunerationKind::Additional:
         return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(64));
-    case TRemunerationKind::EAOnly:
+    case Lampiran2::TRemunerationKind::EAOnly:
         return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 76)"), TValueInteger::New(8));
-    case TRemunerationKind::Any:
+    case Lampiran2::TRemunerationKind::Any:
         break;
     }
     return nullptr;
@@ -177,7 +175,7 @@ ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
 // Appends one "Payroll" row per result row, also one whose months are all
 // zero. A fixed description is set here, not in the statement, so no text
 // of the message table reaches the SQL.
-void DS_To_PayrollDS(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const QString& description, bool byEntry)
+void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const QString& description, bool byEntry)
 {
     for (; !rows.Eof(); rows.Next()) {
         payroll->Append();
@@ -205,8 +203,8 @@ void DS_To_PayrollDS(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const 
 
 struct TLampiran2Gather {
     const char* PIType;
-    TRemunerationKind Kind;
-    Currency TAuditItem::*Field;
+    Lampiran2::TRemunerationKind Kind;
+    Currency Lampiran2::TAuditItem::*Field;
     // Added to the field, or set into it times Sign (the sources are grouped
     // by month and employee, so a set happens once).
     bool Add = true;
@@ -220,24 +218,24 @@ const std::vector<TLampiran2Gather>& Lampiran2Gathering()
     static const std::vector<TLampiran2Gather> gathering = [] {
         std::vector<TLampiran2Gather> g;
         const auto split = [&](const char* type, TTaxFormEntryTest entry = {}) {
-            g.push_back({ type, TRemunerationKind::Normal, &TAuditItem::N_Remuneration, true, 1, nullptr, entry });
-            g.push_back({ type, TRemunerationKind::Additional, &TAuditItem::A_Remuneration, true, 1, nullptr, entry });
-            g.push_back({ type, TRemunerationKind::EAOnly, &TAuditItem::N_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::Additional, &Lampiran2::TAuditItem::A_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::EAOnly, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
         };
         for (const char* type : { "WA", "AL", "OT", "CO", "PL", "DT", "BO" })
             split(type);
-        g.push_back({ "RC", TRemunerationKind::Any, &TAuditItem::A_Remuneration });
+        g.push_back({ "RC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Remuneration });
         split("DE", kTaxFormDeductionNotZakat);
         split("UL");
-        g.push_back({ "TB", TRemunerationKind::Normal, &TAuditItem::N_Remuneration });
+        g.push_back({ "TB", Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration });
         // The signs of the exempt compensation and of the EPF items.
-        g.push_back({ "XC", TRemunerationKind::Any, &TAuditItem::A_Exempt_Compensation, false, TPI_Tax_Exempted_Compensation::GetSign() });
-        g.push_back({ "EW", TRemunerationKind::Any, &TAuditItem::N_EPF, false, TPI_EPF_Normal::GetSign() });
-        g.push_back({ "EA", TRemunerationKind::Any, &TAuditItem::A_EPF, false, TPI_EPF_Additional::GetSign() });
-        g.push_back({ "PC", TRemunerationKind::Any, &TAuditItem::N_PCB, false });
-        g.push_back({ "PA", TRemunerationKind::Any, &TAuditItem::A_PCB, false });
-        g.push_back({ "TD", TRemunerationKind::Any, &TAuditItem::Zakat, false, 1, "ZAKAT" });
-        g.push_back({ "TD", TRemunerationKind::Any, &TAuditItem::DepartureLevy, false, 1, "DEPARTURE.LEVY" });
+        g.push_back({ "XC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Exempt_Compensation, false, TPI_Tax_Exempted_Compensation::GetSign() });
+        g.push_back({ "EW", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_EPF, false, TPI_EPF_Normal::GetSign() });
+        g.push_back({ "EA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_EPF, false, TPI_EPF_Additional::GetSign() });
+        g.push_back({ "PC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_PCB, false });
+        g.push_back({ "PA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_PCB, false });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::Zakat, false, 1, "ZAKAT" });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::DepartureLevy, false, 1, "DEPARTURE.LEVY" });
         return g;
     }();
     return gathering;
@@ -267,7 +265,7 @@ ISQLSelectClausePtr Lampiran2MonthQuery(const TLampiran2Gather& gather, int year
 
 // Feeds the rows of the employees with a record into their months; others
 // are skipped.
-void DS_To_Tran(IDS& rows, TAuditRecords& records, const TLampiran2Gather& gather)
+void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, const TLampiran2Gather& gather)
 {
     const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
@@ -295,7 +293,7 @@ std::map<QString, QString> Lampiran2Aliases(const IXMLTaxitemsTypePtr& items)
 }
 
 // The code's alias, or the code itself when the list has none.
-QString DescriptionOf(const QString& code, const std::map<QString, QString>& list)
+QString Lampiran2DescriptionOf(const QString& code, const std::map<QString, QString>& list)
 {
     const auto found = list.find(code);
     return found == list.end() ? code : found->second;
@@ -510,7 +508,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     // 1. The item rows of every employee paid.
     for (const TLampiran2ItemRow& row : kLampiran2ItemRows) {
         const IDSPtr rows = connection->Open(Lampiran2ItemQuery(row, year));
-        DS_To_PayrollDS(*rows, payroll, row.PISeq, row.Description ? LoadResString(*row.Description) : QString(), !row.Description);
+        Lampiran2ToPayroll(*rows, payroll, row.PISeq, row.Description ? LoadResString(*row.Description) : QString(), !row.Description);
     }
 
     // 2. The aliases of the tax items of the year.
@@ -518,12 +516,12 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     const std::map<QString, QString> deductions = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year));
 
     // 3. A record for everyone with a category in the year.
-    TAuditRecords records;
+    Lampiran2::TAuditRecords records;
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
-        records.emplace(ds->Field(0)->AsString(), std::make_unique<TAuditData>());
+        records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
 
     // 4. What was declared from earlier employment in the year.
-    const auto record = [&](const QString& code) -> TAuditData* {
+    const auto record = [&](const QString& code) -> Lampiran2::TAuditData* {
         const auto found = records.find(code);
         return found == records.end() ? nullptr : found->second.get();
     };
@@ -536,7 +534,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
                                                            "FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee"),
              { year });
          !ds->Eof(); ds->Next()) {
-        TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
+        Lampiran2::TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
         if (!data)
             continue;
         const auto amount = [&](const char* f) {
@@ -553,17 +551,17 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     // 5. The month sums.
     for (const TLampiran2Gather& gather : Lampiran2Gathering()) {
         const IDSPtr rows = connection->Open(Lampiran2MonthQuery(gather, year));
-        DS_To_Tran(*rows, records, gather);
+        Lampiran2ToRecords(*rows, records, gather);
     }
 
     // 6. The exemption and relief relations of the year.
     const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
     for (const auto& rel : exemptions)
-        if (TAuditData* data = record(rel->Employee()))
+        if (Lampiran2::TAuditData* data = record(rel->Employee()))
             data->TaxExemptionRels.push_back(rel.get());
     const TTaxReliefRels reliefs = TTaxReliefDB::Get(connection, year);
     for (const auto& rel : reliefs)
-        if (TAuditData* data = record(rel->Employee()))
+        if (Lampiran2::TAuditData* data = record(rel->Employee()))
             data->TaxReliefRels.push_back(rel.get());
 
     // 7. The month's category, calculator and residence, the disabilities.
@@ -575,7 +573,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     // 9. The audit rows.
     const int reliefSign = TPI_Tax_Deduction::GetSign();
     for (auto& [code, data] : records) {
-        TAuditData& a = *data;
+        Lampiran2::TAuditData& a = *data;
         a.CalcGrossAndNet(epfLimit);
         const auto codedReliefs = [&] {
             std::vector<TTaxReliefData*> list;
@@ -593,7 +591,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         const auto kept = [&](int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum) {
             Lampiran2Append(payroll, code, piSeq, TVariant(), LoadResString(text), months, total);
         };
-        const auto item = [&](Currency TAuditItem::*field, int sign = 1) {
+        const auto item = [&](Currency Lampiran2::TAuditItem::*field, int sign = 1) {
             return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
         };
 
@@ -607,7 +605,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         Currency allowableBF;
         for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
             allowableBF += rel->Data().AllowableBF();
-            Lampiran2Append(detail, code, 27, TVariant(rel->Data().Code()), DescriptionOf(rel->Data().Code(), allowances),
+            Lampiran2Append(detail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), allowances),
                 Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
         }
         dropped(27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
@@ -615,13 +613,13 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         Currency claimableBF;
         for (TTaxReliefData* d : codedReliefs) {
             claimableBF += d->ClaimableBF() * reliefSign;
-            Lampiran2Append(detail, code, 28, TVariant(d->Code()), DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
+            Lampiran2Append(detail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
                 TLampiran2Total::Sum, false);
         }
         dropped(28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
 
         for (TTaxReliefData* d : codedReliefs) {
-            const QString description = DescriptionOf(d->Code(), deductions);
+            const QString description = Lampiran2DescriptionOf(d->Code(), deductions);
             Lampiran2Append(detail, code, 31, TVariant(d->Code()), description,
                 Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * reliefSign; }), TLampiran2Total::Sum, false);
             Lampiran2Append(detail, code, 31, TVariant(d->Code()), FormatResString(rc_TaxItemAdjustment, { description }),
@@ -633,35 +631,35 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
                 sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * reliefSign;
             return sum;
         }));
-        dropped(32, rc_ZakatTP1, item(&TAuditItem::Zakat));
-        dropped(33, rc_DepartureLevyTP1, item(&TAuditItem::DepartureLevy));
+        dropped(32, rc_ZakatTP1, item(&Lampiran2::TAuditItem::Zakat));
+        dropped(33, rc_DepartureLevyTP1, item(&Lampiran2::TAuditItem::DepartureLevy));
 
-        kept(41, rc_GrossRemunerationNormal, item(&TAuditItem::N_Gross));
-        kept(46, rc_GrossRemunerationAdditional, item(&TAuditItem::A_Gross));
-        kept(43, rc_NetRemunerationNormal, item(&TAuditItem::N_Net));
-        kept(48, rc_NetRemunerationAdditional, item(&TAuditItem::A_Net));
-        kept(42, rc_EPFNormal, item(&TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
-        kept(47, rc_EPFAdditional, item(&TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
-        kept(44, rc_PCBNormal, item(&TAuditItem::N_PCB));
-        kept(49, rc_PCBAdditional, item(&TAuditItem::A_PCB));
+        kept(41, rc_GrossRemunerationNormal, item(&Lampiran2::TAuditItem::N_Gross));
+        kept(46, rc_GrossRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Gross));
+        kept(43, rc_NetRemunerationNormal, item(&Lampiran2::TAuditItem::N_Net));
+        kept(48, rc_NetRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Net));
+        kept(42, rc_EPFNormal, item(&Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
+        kept(47, rc_EPFAdditional, item(&Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
+        kept(44, rc_PCBNormal, item(&Lampiran2::TAuditItem::N_PCB));
+        kept(49, rc_PCBAdditional, item(&Lampiran2::TAuditItem::A_PCB));
 
         kept(45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
         kept(50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
         for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
-            const QString description = DescriptionOf(rel->Data().Code(), allowances);
+            const QString description = Lampiran2DescriptionOf(rel->Data().Code(), allowances);
             Lampiran2Append(detail, code, 45, TVariant(rel->Data().Code()), description,
                 Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
             Lampiran2Append(detail, code, 50, TVariant(rel->Data().Code()), description,
                 Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
         }
 
-        const TLampiran2Months exemptCompensation = item(&TAuditItem::A_Exempt_Compensation);
+        const TLampiran2Months exemptCompensation = item(&Lampiran2::TAuditItem::A_Exempt_Compensation);
         if (!Lampiran2AllZero(exemptCompensation))
             kept(51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
         kept(53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
 
         // The PCB facts of the months with a category.
-        const auto facts = [&](const std::function<Currency(const TAuditItem&)>& of) {
+        const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
             TLampiran2Months months;
             for (int m = 1; m <= kLampiran2Months; ++m)
                 if (!a.Item(m).TaxCategory.isEmpty())
@@ -669,26 +667,26 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
             return months;
         };
         const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
-        kept(101, rc_PCBCategory, facts([](const TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
+        kept(101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
             TLampiran2Total::None);
-        kept(102, rc_NumberOfChildrenEligible, facts([](const TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }), TLampiran2Total::None);
-        kept(111, rc_STDCalculator, facts([](const TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
-        kept(112, rc_Resident, facts([&](const TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
-        kept(113, rc_IndividualDisabled, facts([&](const TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
-        kept(114, rc_SpouseDisabled, facts([&](const TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
+        kept(102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }), TLampiran2Total::None);
+        kept(111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
+        kept(112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
+        kept(113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
+        kept(114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
     }
 }
 
-void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, int year, TAuditRecords& records)
+void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
 {
-    const auto record = [&](const IDSPtr& ds) -> TAuditData* {
+    const auto record = [&](const IDSPtr& ds) -> Lampiran2::TAuditData* {
         const auto found = records.find(ds->FieldByName(QStringLiteral("Employee"))->AsString());
         return found == records.end() ? nullptr : found->second.get();
     };
     // T_Info's PayMonth is year * 100 + month.
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Employee, TaxCategory FROM %1").arg(T_Info)); !ds->Eof(); ds->Next()) {
         const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger() % 100;
-        if (TAuditData* data = record(ds); data && m >= 1 && m <= kLampiran2Months)
+        if (Lampiran2::TAuditData* data = record(ds); data && m >= 1 && m <= kLampiran2Months)
             data->Item(m).TaxCategory = ds->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
     }
     // The calculator and residence of the month's last PT_INFO row.
@@ -699,7 +697,7 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
              { year, year });
          !ds->Eof(); ds->Next()) {
         const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        TAuditData* data = record(ds);
+        Lampiran2::TAuditData* data = record(ds);
         if (!data || m < 1 || m > kLampiran2Months)
             continue;
         const IDSFieldPtr std2009 = ds->FieldByName(QStringLiteral("STD2009"));
@@ -712,7 +710,7 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
                                                            "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ?"),
              { year });
          !ds->Eof(); ds->Next()) {
-        if (TAuditData* data = record(ds)) {
+        if (Lampiran2::TAuditData* data = record(ds)) {
             const auto on = [&](const char* f) {
                 const IDSFieldPtr field = ds->FieldByName(QLatin1String(f));
                 return !field->IsNull() && field->AsInteger() == 1;

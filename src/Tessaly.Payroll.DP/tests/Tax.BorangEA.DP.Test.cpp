@@ -528,7 +528,7 @@ TEST_F(BorangEADP, Lampiran2RowsOfAnEmployee)
     EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Payroll", "Detail", "ChartAccount", "Parameter", "Profile" }));
     EXPECT_EQ(dp->GetTitle(), "2019");
     const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
-    EXPECT_EQ(Rows(main, { "Code", "Name", "SpouseWorking", "TC_1000", "TC_2000_2500", "Children" }), "E1 Zed false 2 0 2");
+    EXPECT_EQ(Rows(main, { "Code", "Name", "SpouseWorking", "TC_1000", "TC_2000_2500", "Children" }), "E1 Zed False 2 0 2");
     const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
     const QStringList rows = QString::fromStdString(Rows(payroll, { "PISeq", "PICode", "m3", "m6", "Total" })).split(" | ");
     EXPECT_EQ(rows.join(" | ").toStdString(),
@@ -539,23 +539,26 @@ TEST_F(BorangEADP, Lampiran2RowsOfAnEmployee)
         "45 null 400.00 0.00 400.00 | 46 null 0.00 1900.00 1900.00 | 47 null 0.00 -110.00 -110.00 | 48 null 0.00 1790.00 1790.00 | "
         "49 null 0.00 -100.00 -100.00 | 50 null 0.00 0.00 0.00 | 51 null 0.00 900.00 null | 52 null 0.00 -30.00 -30.00 | "
         "53 null -300.00 -100.00 null | 101 null null 2.00 null | 102 null null 3.00 null | 111 null null 0.00 null | "
-        "112 null null 1.00 null | 113 null null 0.00 null | 114 null null 0.00 null");
+        "112 null null 0.00 null | 113 null null 0.00 null | 114 null null 0.00 null");
     ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(8) }));
     EXPECT_EQ(payroll->FieldByName("Description")->AsString(), "Employment Loss Compensation");
     ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(43) }));
     EXPECT_EQ(payroll->FieldByName("Description")->AsString(), "Net Remuneration Normal");
 
-    // The breakdown follows its audit row: the relief claimed and its
-    // adjustment on row 31; the exemption's openings stay at zero though
-    // row 27 itself is gone.
+    // The breakdown follows its audit row: each relief with a code (the EPF
+    // relief too) and its adjustment on row 31; the exemption's and the
+    // reliefs' openings stay at zero though rows 27 and 28 are gone.
     const IMemDataSetPtr detail = dp->GetDataItems().Get("Detail");
     ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(31) }));
-    EXPECT_EQ(Rows(detail, { "PICode", "IsAdj", "m3", "Total" }), "TD.1000 false -500.00 -500.00 | TD.1000 true 0.00 0.00");
-    EXPECT_TRUE(detail->FieldByName("Description")->AsString().endsWith(" (Adjustment)"));
+    EXPECT_EQ(Rows(detail, { "PICode", "IsAdj", "m3", "Total" }),
+        "EPF False 0.00 0.00 | EPF True 0.00 0.00 | TD.1000 False -500.00 -500.00 | TD.1000 True 0.00 0.00");
+    const QString relief = detail->FieldByName("Description")->AsString();
+    detail->Next();
+    EXPECT_EQ(detail->FieldByName("Description")->AsString(), relief + " (Adjustment)");
     ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(45) }));
     EXPECT_EQ(Rows(detail, { "PICode", "m3", "Total" }), "TA.7000 400.00 400.00");
     detail->SetMasterLink(nullptr, QString(), QString());
-    EXPECT_EQ(Rows(detail, { "PISeq", "PICode" }), "27 TA.7000 | 28 TD.1000 | 31 TD.1000 | 31 TD.1000 | 45 TA.7000 | 50 TA.7000");
+    EXPECT_EQ(Rows(detail, { "PISeq", "PICode" }), "27 TA.7000 | 28 EPF | 28 TD.1000 | 31 EPF | 31 EPF | 31 TD.1000 | 31 TD.1000 | 45 TA.7000 | 50 TA.7000");
 }
 
 // A year of its own: openings declared for the year eat the EPF relief
@@ -604,7 +607,7 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
     const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2017);
     const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
     EXPECT_EQ(Rows(main, { "Code", "ICNo", "SpouseWorking", "TC_1000", "Children" }),
-        "E2 null false 2 2 | E3 null true 1 1 | E4 A1234567 false 0 0 | E1 null false 0 0");
+        "E2 null False 2 2 | E3 null True 1 1 | E4 A1234567 False 0 0 | E1 null False 0 0");
 
     const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
     ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E1") }));
@@ -615,14 +618,12 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
         "41 0.00 3850.00 1000.00 4850.00 | 42 0.00 -330.00 -100.00 -430.00 | 43 0.00 3650.00 1000.00 4650.00 | 44 0.00 0.00 0.00 0.00 | "
         "45 0.00 0.00 0.00 0.00 | 46 0.00 400.00 0.00 400.00 | 47 0.00 -110.00 0.00 -110.00 | 48 0.00 400.00 0.00 400.00 | "
         "49 0.00 0.00 0.00 0.00 | 50 0.00 0.00 0.00 0.00 | 53 0.00 0.00 0.00 null | 101 null 1.00 null null | 102 null 0.00 null null | "
-        "111 null 0.00 null null | 112 null 1.00 null null | 113 null 0.00 null null | 114 null 0.00 null null");
+        "111 null 0.00 null null | 112 null 0.00 null null | 113 null 0.00 null null | 114 null 0.00 null null");
     // Cat's disability; Amy without openings has none of rows 21-28.
     ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E4") }));
-    ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(113) }));
-    EXPECT_EQ(payroll->FieldByName("m2")->AsCurrency().ToString(2), "1.00");
+    EXPECT_NE(Rows(payroll, { "PISeq", "m2" }).find("| 113 1.00 |"), std::string::npos);
     ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E2") }));
-    EXPECT_EQ(payroll->FieldByName("PISeq")->AsInteger(), 41);
-    EXPECT_FALSE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(21) }));
+    EXPECT_EQ(Rows(payroll, { "PISeq" }).substr(0, 7), "41 | 42");
     // The one without a category keeps his item row, under no "Main" row.
     payroll->SetMasterLink(nullptr, QString(), QString());
     EXPECT_TRUE(payroll->Locate(QStringLiteral("Employee;PISeq"), { TVariant("GHOST"), TVariant(5) }));
@@ -631,9 +632,8 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
     const IMemDataSetPtr chart = dp->GetDataItems().Get("ChartAccount");
     const QStringList lines = QString::fromStdString(Rows(chart, { "Code", "Description", "Category", "PCB" })).split(" | ");
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].toStdString(), "HOUSE HOUSE Earning true");
-    EXPECT_TRUE(lines[1].startsWith("TB.6000 Tax Benefit - ")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(" Earning true")) << lines[1].toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "HOUSE HOUSE Earning True");
+    EXPECT_EQ(lines[1].toStdString(), "TB.6000 Tax Benefit - ESOS Earning True");
 }
 
 // Without the rules of the year there is no EPF relief limit: the run stops.

@@ -346,7 +346,9 @@ TEST_F(StatutoryContract, Lampiran2FillsTheAuthoritysFiles)
         SCOPED_TRACE(lines[i].toStdString());
         EXPECT_EQ(QString::fromLatin1(fields[0]), p.Employee);
         EXPECT_EQ(QString::fromLatin1(fields[2]), p.Description);
-        ASSERT_EQ(fields.size(), p.PISeq <= 100 ? 16 : 15);
+        // Every field, the total only up to row kind 100, closed by a bar.
+        ASSERT_EQ(fields.size(), p.PISeq <= 100 ? 17 : 16);
+        EXPECT_TRUE(fields.back().isEmpty());
         if (p.PISeq <= 100 && !p.Total.IsNull())
             EXPECT_EQ(QString::fromLatin1(fields[15]), Lampiran2::PayrollValue(p.PISeq, p.Total));
     }
