@@ -636,12 +636,19 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
     EXPECT_EQ(lines[1].toStdString(), "TB.6000 Tax Benefit - ESOS Earning True");
 }
 
-// Without the rules of the year there is no EPF relief limit: the run stops.
+// Up to 2008 (and the default year 0) the statute year has no tax parameters,
+// so no EPF relief limit: the run stops.
 TEST_F(BorangEADP, Lampiran2OfAYearWithoutRulesStops)
 {
-    for (const int year : { 0, 2008 }) {
+    const std::pair<int, const char*> years[] = { { 0, "Not supported" }, { 2008, "Not supported" } };
+    for (const auto& [year, message] : years) {
         SCOPED_TRACE(year);
-        EXPECT_ANY_THROW(Run(QStringLiteral("Tax.Lampiran2.DP"), year));
+        try {
+            Run(QStringLiteral("Tax.Lampiran2.DP"), year);
+            ADD_FAILURE() << "ran";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
     }
     // A year without pay runs: nothing, and an empty chart.
     const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2030);
