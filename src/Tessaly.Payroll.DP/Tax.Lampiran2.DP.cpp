@@ -689,12 +689,14 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
         if (Lampiran2::TAuditData* data = record(ds); data && m >= 1 && m <= kLampiran2Months)
             data->Item(m).TaxCategory = ds->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
     }
-    // The calculator and residence of the month's last PT_INFO row.
+    // The calculator and residence of the month's last PT_INFO row (the
+    // highest AutoKey): the rows come in that order and the later one wins.
+    // (A sub-select of each month's highest key, IN the outer select, is
+    // run once per row by the database: quadratic in the year's runs.)
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
                                                            "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                                           "WHERE A.PayYear = ? AND B.AutoKey IN (SELECT MAX(Q.AutoKey) FROM PT_PROCESS P "
-                                                           "INNER JOIN PT_INFO Q ON P.PRKey = Q.PRKey WHERE P.PayYear = ? GROUP BY P.PayMonth, Q.Employee)"),
-             { year, year });
+                                                           "WHERE A.PayYear = ? ORDER BY B.AutoKey"),
+             { year });
          !ds->Eof(); ds->Next()) {
         const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
         Lampiran2::TAuditData* data = record(ds);

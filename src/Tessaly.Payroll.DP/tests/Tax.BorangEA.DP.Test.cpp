@@ -640,14 +640,13 @@ TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
 // so no EPF relief limit: the run stops.
 TEST_F(BorangEADP, Lampiran2OfAYearWithoutRulesStops)
 {
-    const std::pair<int, const char*> years[] = { { 0, "Not supported" }, { 2008, "Not supported" } };
-    for (const auto& [year, message] : years) {
+    for (const int year : { 0, 2008 }) {
         SCOPED_TRACE(year);
         try {
             Run(QStringLiteral("Tax.Lampiran2.DP"), year);
             ADD_FAILURE() << "ran";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Not supported"), std::string::npos) << e.what();
         }
     }
     // A year without pay runs: nothing, and an empty chart.
