@@ -94,21 +94,6 @@ ISQLClausePtr Lampiran2Taxable()
     return Lampiran2Clause<TSQLNotEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), TValueInteger::New(0));
 }
 
-ISQLClausePtr Lampiran2Kind(Lampiran2::TRemunerationKind kind)
-{
-    switch (kind) {
-    case Lampiran2::TRemunerationKind::Normal:
-        return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(4));
-    case Lampiran2::TRemunerationKind::Additional:
-        return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 68)"), TValueInteger::New(64));
-    case Lampiran2::TRemunerationKind::EAOnly:
-        return Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, 76)"), TValueInteger::New(8));
-    case Lampiran2::TRemunerationKind::Any:
-        break;
-    }
-    return nullptr;
-}
-
 ISQLClausePtr Lampiran2EntryTest(const TTaxFormEntryTest& entry, const QString& alias = QStringLiteral("C"))
 {
     const QString column = alias + u'.' + CheckSQLIdentifier(QString::fromLatin1(entry.Column));
@@ -205,8 +190,7 @@ struct TLampiran2Gather {
     const char* PIType;
     Lampiran2::TRemunerationKind Kind;
     Currency Lampiran2::TAuditItem::*Field;
-    // Added to the field, or set into it times Sign (the sources are grouped
-    // by month and employee, so a set happens once).
+    // Added to the field, or set into it, times Sign.
     bool Add = true;
     int Sign = 1;
     const char* PICode = nullptr;
@@ -241,44 +225,94 @@ const std::vector<TLampiran2Gather>& Lampiran2Gathering()
     return gathering;
 }
 
-// PayMonth, Employee, Amount: the year's lines of the gather summed by month
-// and employee.
-ISQLSelectClausePtr Lampiran2MonthQuery(const TLampiran2Gather& gather, int year)
+// Whether a line of the ContribAttr bits (those of 4, 64 and 8) is of the kind.
+bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
 {
+    switch (kind) {
+    case Lampiran2::TRemunerationKind::Normal:
+        return (bits & 68) == 4;
+    case Lampiran2::TRemunerationKind::Additional:
+        return (bits & 68) == 64;
+    case Lampiran2::TRemunerationKind::EAOnly:
+        return (bits & 76) == 8;
+    case Lampiran2::TRemunerationKind::Any:
+        break;
+    }
+    return true;
+}
+
+// Every month sum the gathers read, in one grouped select: by month,
+// employee, type, the bits 4, 64 and 8 of ContribAttr, the code of a tax
+// deduction and the type of a deduction's entry (null without one). One
+// select, not one per gather: each would read the year's lines again.
+ISQLSelectClausePtr Lampiran2MonthQuery(int year)
+{
+    const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
+    const QString code = QStringLiteral("CASE B.PIType WHEN 'TD' THEN B.PICode ELSE NULL END");
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee"));
+    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
+    select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("PICode")).AddField(QStringLiteral("C.DeductionType"));
     select->AddField(Lampiran2Clause<TSQLField_Aggregate_Sum>("B.Amount"), QStringLiteral("Amount"));
-    select->AddFrom(Lampiran2Runs(gather.Entry.Table));
+    select->AddFrom(Lampiran2Clause<TSQLLeftOuterJoinClause>(Lampiran2Runs(), Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_DE C")),
+        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { Lampiran2Clause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"),
+            Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))) })));
+    QStringList types;
+    for (const TLampiran2Gather& g : Lampiran2Gathering())
+        if (!types.contains(QString::fromLatin1(g.PIType)))
+            types << QString::fromLatin1(g.PIType);
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
-    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(gather.PIType))));
-    if (gather.PICode)
-        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PICode", TValueString::New(QString::fromLatin1(gather.PICode))));
-    if (const ISQLClausePtr kind = Lampiran2Kind(gather.Kind))
-        where->Add(kind);
-    if (gather.Entry.Table)
-        where->Add(Lampiran2EntryTest(gather.Entry));
+    where->Add(Lampiran2Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), types));
     select->SetWhere(where);
-    select->AddGroupBy(QStringLiteral("A.PayMonth")).AddGroupBy(QStringLiteral("B.Employee"));
+    for (const QString& g : { QStringLiteral("A.PayMonth"), QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code, QStringLiteral("C.DeductionType") })
+        select->AddGroupBy(g);
     return select;
 }
 
-// Feeds the rows of the employees with a record into their months; others
-// are skipped.
-void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, const TLampiran2Gather& gather)
+// Feeds each sum into the months of the employees with a record, through
+// every gather it belongs to; others are skipped. Every set field has one
+// gather only, and its sums of a month are added up before they are set.
+void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
 {
     const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
+    const IDSFieldPtr type = rows.FieldByName(QStringLiteral("PIType"));
+    const IDSFieldPtr bits = rows.FieldByName(QStringLiteral("Bits"));
+    const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
+    const IDSFieldPtr deductionType = rows.FieldByName(QStringLiteral("DeductionType"));
     const IDSFieldPtr amount = rows.FieldByName(QStringLiteral("Amount"));
+    const std::vector<TLampiran2Gather>& gathering = Lampiran2Gathering();
+    // (month, gather) -> the sum a set gather sets.
+    std::map<std::pair<Lampiran2::TAuditItem*, size_t>, Currency> sets;
     for (; !rows.Eof(); rows.Next()) {
         const auto found = records.find(employee->AsString());
         const int m = month->AsInteger();
-        if (found == records.end() || m < 1 || m > kLampiran2Months)
+        if (found == records.end() || m < 1 || m > kLampiran2Months || amount->IsNull())
             continue;
-        Currency& field = found->second->Item(m).*(gather.Field);
-        const Currency value = amount->IsNull() ? Currency() : amount->AsCurrency() * gather.Sign;
-        field = gather.Add ? field + value : value;
+        Lampiran2::TAuditItem& item = found->second->Item(m);
+        const QString piType = type->AsString();
+        const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
+        for (size_t gi = 0; gi < gathering.size(); ++gi) {
+            const TLampiran2Gather& g = gathering[gi];
+            if (piType != QLatin1String(g.PIType) || !Lampiran2OfKind(g.Kind, lineBits))
+                continue;
+            if (g.PICode && (code->IsNull() || code->AsString() != QLatin1String(g.PICode)))
+                continue;
+            if (g.Entry.Table) {
+                // A deduction without its entry row is read by no gather of
+                // deductions.
+                if (deductionType->IsNull() || (deductionType->AsInteger() == g.Entry.Value) != g.Entry.Equal)
+                    continue;
+            }
+            const Currency value = amount->AsCurrency() * g.Sign;
+            if (g.Add)
+                item.*(g.Field) += value;
+            else
+                sets[{ &item, gi }] += value;
+        }
     }
+    for (const auto& [target, value] : sets)
+        target.first->*(gathering[target.second].Field) = value;
 }
 
 // Id -> Alias of a tax-item list of the year.
@@ -549,10 +583,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     }
 
     // 5. The month sums.
-    for (const TLampiran2Gather& gather : Lampiran2Gathering()) {
-        const IDSPtr rows = connection->Open(Lampiran2MonthQuery(gather, year));
-        Lampiran2ToRecords(*rows, records, gather);
-    }
+    Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year)), records);
 
     // 6. The exemption and relief relations of the year.
     const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
