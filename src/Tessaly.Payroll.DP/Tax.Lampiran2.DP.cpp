@@ -472,15 +472,16 @@ void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDB
 
 void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, const IMemDataSetPtr& main)
 {
-    const auto categorised = TSQLSelectClause::New();
-    categorised->AddField(QStringLiteral("1")).AddFrom(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
-    categorised->SetWhere(Lampiran2Clause<TSQLEqualsPredicate>(QStringLiteral("%1.Employee").arg(T_Info), "A.Code"));
+    // The employees with a category in the year: joined to the table's
+    // distinct codes, as EXISTS would search the table (keyed by run first)
+    // once per employee.
     const auto people = TSQLSelectClause::New();
     for (const char* f : { "A.Code", "A.Name", "A.DOB", "A.NewIC", "A.Passport", "A.Department", "A.Religion", "A.JoinDate", "A.ResignDate",
              "A.MaritalStatus", "A.TaxNo", "A.SpouseName", "A.SpouseICNo" })
         people->AddField(QString::fromLatin1(f));
-    people->AddFrom(Lampiran2Clause<TSQLTableClause>(QStringLiteral("HR_EMP A")));
-    people->SetWhere(Lampiran2Clause<TSQLExistsPredicate>(categorised));
+    people->AddFrom(Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("(SELECT DISTINCT Employee FROM %s) I"), QStringList { T_Info }),
+        Lampiran2Clause<TSQLEqualsPredicate>("I.Employee", "A.Code")));
     const IMemDataSetPtr employees = TMemDataSet::New();
     employees->CopyFrom(*connection->Open(people));
     const IDataSourcePtr source = TDataSourceFactory::New(employees);
