@@ -241,30 +241,36 @@ bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
     return true;
 }
 
-// Every month sum the gathers read, in one grouped select: by month,
-// employee, type, the bits 4, 64 and 8 of ContribAttr, the code of a tax
-// deduction and the type of a deduction's entry (null without one). One
-// select, not one per gather: each would read the year's lines again.
-ISQLSelectClausePtr Lampiran2MonthQuery(int year)
+// The month sums the gathers read, in two grouped selects (the deductions,
+// joined to their entries, and every other type): m1..m12 by employee,
+// type, the bits 4, 64 and 8 of ContribAttr, the code of a tax deduction
+// and the type of a deduction's entry. Not one select per gather: each
+// would read the year's lines again; and the months as columns, not rows,
+// a twelfth of the rows to fetch.
+ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
 {
     const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
     const QString code = QStringLiteral("CASE B.PIType WHEN 'TD' THEN B.PICode ELSE NULL END");
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.PayMonth")).AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
-    select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("PICode")).AddField(QStringLiteral("C.DeductionType"));
-    select->AddField(Lampiran2Clause<TSQLField_Aggregate_Sum>("B.Amount"), QStringLiteral("Amount"));
-    select->AddFrom(Lampiran2Clause<TSQLLeftOuterJoinClause>(Lampiran2Runs(), Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_DE C")),
-        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { Lampiran2Clause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"),
-            Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("DE"))) })));
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
+    select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("PICode"));
+    if (deductions)
+        select->AddField(QStringLiteral("C.DeductionType"));
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
+    select->AddFrom(Lampiran2Runs(deductions ? "PT_DE" : nullptr));
     QStringList types;
     for (const TLampiran2Gather& g : Lampiran2Gathering())
-        if (!types.contains(QString::fromLatin1(g.PIType)))
+        if (!types.contains(QString::fromLatin1(g.PIType)) && (QLatin1String(g.PIType) == QLatin1String("DE")) == deductions)
             types << QString::fromLatin1(g.PIType);
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), types));
     select->SetWhere(where);
-    for (const QString& g : { QStringLiteral("A.PayMonth"), QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code, QStringLiteral("C.DeductionType") })
+    QStringList groups { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code };
+    if (deductions)
+        groups << QStringLiteral("C.DeductionType");
+    for (const QString& g : groups)
         select->AddGroupBy(g);
     return select;
 }
@@ -274,22 +280,22 @@ ISQLSelectClausePtr Lampiran2MonthQuery(int year)
 // gather only, and its sums of a month are added up before they are set.
 void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
 {
-    const IDSFieldPtr month = rows.FieldByName(QStringLiteral("PayMonth"));
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
     const IDSFieldPtr type = rows.FieldByName(QStringLiteral("PIType"));
     const IDSFieldPtr bits = rows.FieldByName(QStringLiteral("Bits"));
     const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
-    const IDSFieldPtr deductionType = rows.FieldByName(QStringLiteral("DeductionType"));
-    const IDSFieldPtr amount = rows.FieldByName(QStringLiteral("Amount"));
+    // Only the deductions' select has it.
+    const IDSFieldPtr deductionType = rows.FindField(QStringLiteral("DeductionType"));
+    std::vector<IDSFieldPtr> months;
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        months.push_back(rows.FieldByName(Lampiran2Month(m)));
     const std::vector<TLampiran2Gather>& gathering = Lampiran2Gathering();
     // (month, gather) -> the sum a set gather sets.
     std::map<std::pair<Lampiran2::TAuditItem*, size_t>, Currency> sets;
     for (; !rows.Eof(); rows.Next()) {
         const auto found = records.find(employee->AsString());
-        const int m = month->AsInteger();
-        if (found == records.end() || m < 1 || m > kLampiran2Months || amount->IsNull())
+        if (found == records.end())
             continue;
-        Lampiran2::TAuditItem& item = found->second->Item(m);
         const QString piType = type->AsString();
         const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
         for (size_t gi = 0; gi < gathering.size(); ++gi) {
@@ -301,14 +307,20 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
             if (g.Entry.Table) {
                 // A deduction without its entry row is read by no gather of
                 // deductions.
-                if (deductionType->IsNull() || (deductionType->AsInteger() == g.Entry.Value) != g.Entry.Equal)
+                if (!deductionType || deductionType->IsNull() || (deductionType->AsInteger() == g.Entry.Value) != g.Entry.Equal)
                     continue;
             }
-            const Currency value = amount->AsCurrency() * g.Sign;
-            if (g.Add)
-                item.*(g.Field) += value;
-            else
-                sets[{ &item, gi }] += value;
+            for (int m = 1; m <= kLampiran2Months; ++m) {
+                const IDSFieldPtr& amount = months[size_t(m - 1)];
+                if (amount->IsNull())
+                    continue;
+                Lampiran2::TAuditItem& item = found->second->Item(m);
+                const Currency value = amount->AsCurrency() * g.Sign;
+                if (g.Add)
+                    item.*(g.Field) += value;
+                else
+                    sets[{ &item, gi }] += value;
+            }
         }
     }
     for (const auto& [target, value] : sets)
@@ -584,7 +596,8 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
     }
 
     // 5. The month sums.
-    Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year)), records);
+    for (const bool deductions : { false, true })
+        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records);
 
     // 6. The exemption and relief relations of the year.
     const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
