@@ -58,6 +58,7 @@
 #include "Payroll.Accounting.MY.DP.h"
 #include "Tax.eData.Praisi.DP.h"
 #include "Tax.LampiranB.DP.h"
+#include "Tax.Lampiran2.DP.h"
 #include "Payroll.Trans.Opening.MY2009.DP.h"
 #include "Tax.BorangEC.2009.DP.h"
 #include "Tax.BorangEC.2016.DP.h"
@@ -207,6 +208,7 @@ const std::vector<QString> kPayrollDPKeys {
     "EIS.Borang2.DP",
     "EIS.Lampiran1.DP",
     "Tax.LampiranB.2019.DP",
+    "Tax.Lampiran2.DP",
     "Payroll.TabungHaji.DP",
     "Payroll.PTPTN.DP",
     "Tax.CP21.2015.DP",
@@ -369,6 +371,7 @@ const TRegistrationUnit kPayrollDPReg(
                 &NewDataProcessorOf<TDP_EIS_Borang2>,
                 &NewDataProcessorOf<TDP_EIS_Lampiran1>,
                 &NewDataProcessorOf<TDP_Tax_LampiranB_2019>,
+                &NewDataProcessorOf<TDP_Tax_Lampiran2>,
                 &NewDataProcessorOf<TDP_TabungHaji>,
                 &NewDataProcessorOf<TDP_PTPTN>,
                 &NewDataProcessorOf<TDP_Tax_CP21_2015>,

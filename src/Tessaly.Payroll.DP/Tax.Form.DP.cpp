@@ -96,10 +96,12 @@ void TDP_TaxForm::DefineBoxTable(const IDBConnectionPtr& connection, int colSize
     FBoxByMonthAndType = byMonthAndType;
 }
 
-void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year)
+void TDP_TaxForm::RunTaxCategory(const IDataProcessorBrokerPtr& broker, int year, bool allMonths)
 {
     FDP_TaxCategory = NewDataProcessor(QStringLiteral("Payroll.Yearly.TaxCategory.DP"));
     FDP_TaxCategory->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+    if (allMonths)
+        FDP_TaxCategory->GetParams().Set(QStringLiteral("AllMonths"), TValueBoolean::New(true));
     FDP_TaxCategory->Execute(broker);
     T_Info = FDP_TaxCategory->GetParams().AsString(QStringLiteral("T_Info"));
 }

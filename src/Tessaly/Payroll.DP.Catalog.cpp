@@ -140,6 +140,7 @@ const std::vector<QString>& PayrollDataProcessorNames()
         "EIS.Borang2.DP",
         "EIS.Lampiran1.DP",
         "Tax.LampiranB.2019.DP",
+        "Tax.Lampiran2.DP",
         "Payroll.TabungHaji.DP",
         "Payroll.PTPTN.DP",
         "Tax.CP21.2015.DP",

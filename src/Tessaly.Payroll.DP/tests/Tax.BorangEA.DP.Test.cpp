@@ -444,4 +444,142 @@ TEST_F(BorangEADP, LampiranBListsThoseWithPCBOrTheMinimum)
     EXPECT_EQ(Run(QStringLiteral("Tax.LampiranB.2019.DP"), 0)->GetDataItems().Get("Main")->RecordCount(), 0);
 }
 
+// Zed's Lampiran 2 of 2019: one item row per kind of taxable line (zakat
+// deductions apart, CP38 and compensation whatever their bits), then the
+// audit rows; openings he has none of are left out, the exempt allowance
+// leaves the normal gross, and the month facts fill only months with a
+// category.
+TEST_F(BorangEADP, Lampiran2RowsOfAnEmployee)
+{
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2019);
+    EXPECT_EQ(dp->GetDataItems().Names(), (QStringList { "Main", "Payroll", "Detail", "ChartAccount", "Parameter", "Profile" }));
+    EXPECT_EQ(dp->GetTitle(), "2019");
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    EXPECT_EQ(Rows(main, { "Code", "Name", "SpouseWorking", "TC_1000", "TC_2000_2500", "Children" }), "E1 Zed False 2 0 2");
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    const QStringList rows = QString::fromStdString(Rows(payroll, { "PISeq", "PICode", "m3", "m6", "Total" })).split(" | ");
+    EXPECT_EQ(rows.join(" | ").toStdString(),
+        "2 null 400.00 0.00 400.00 | 5 null 200.00 0.00 200.00 | 6 null 500.00 0.00 500.00 | 7 null 0.00 1000.00 1000.00 | "
+        "8 null 0.00 800.00 800.00 | 9 null -40.00 0.00 -40.00 | 10 null -20.00 0.00 -20.00 | 11 null 0.00 -50.00 -50.00 | "
+        "31 null -500.00 0.00 -500.00 | 32 null -60.00 0.00 -60.00 | 33 null 0.00 -35.00 -35.00 | "
+        "41 null 4810.00 800.00 5610.00 | 42 null -330.00 0.00 -330.00 | 43 null 4480.00 800.00 5280.00 | 44 null -300.00 0.00 -300.00 | "
+        "45 null 400.00 0.00 400.00 | 46 null 0.00 1900.00 1900.00 | 47 null 0.00 -110.00 -110.00 | 48 null 0.00 1790.00 1790.00 | "
+        "49 null 0.00 -100.00 -100.00 | 50 null 0.00 0.00 0.00 | 51 null 0.00 900.00 null | 52 null 0.00 -30.00 -30.00 | "
+        "53 null -300.00 -100.00 null | 101 null null 2.00 null | 102 null null 3.00 null | 111 null null 0.00 null | "
+        "112 null null 0.00 null | 113 null null 0.00 null | 114 null null 0.00 null");
+    ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(8) }));
+    EXPECT_EQ(payroll->FieldByName("Description")->AsString(), "Employment Loss Compensation");
+    ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(43) }));
+    EXPECT_EQ(payroll->FieldByName("Description")->AsString(), "Net Remuneration Normal");
+
+    // The breakdown follows its audit row: each relief with a code (the EPF
+    // relief too) and its adjustment on row 31; the exemption's and the
+    // reliefs' openings stay at zero though rows 27 and 28 are gone.
+    const IMemDataSetPtr detail = dp->GetDataItems().Get("Detail");
+    ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(31) }));
+    EXPECT_EQ(Rows(detail, { "PICode", "IsAdj", "m3", "Total" }),
+        "EPF False 0.00 0.00 | EPF True 0.00 0.00 | TD.1000 False -500.00 -500.00 | TD.1000 True 0.00 0.00");
+    const QString relief = detail->FieldByName("Description")->AsString();
+    detail->Next();
+    EXPECT_EQ(detail->FieldByName("Description")->AsString(), relief + " (Adjustment)");
+    ASSERT_TRUE(payroll->Locate(QStringLiteral("PISeq"), { TVariant(45) }));
+    EXPECT_EQ(Rows(detail, { "PICode", "m3", "Total" }), "TA.7000 400.00 400.00");
+    detail->SetMasterLink(nullptr, QString(), QString());
+    EXPECT_EQ(Rows(detail, { "PISeq", "PICode" }), "27 TA.7000 | 28 EPF | 28 TD.1000 | 31 EPF | 31 EPF | 31 TD.1000 | 31 TD.1000 | 45 TA.7000 | 50 TA.7000");
+}
+
+// A year of its own: openings declared for the year eat the EPF relief
+// limit before the months do; the latest month decides the spouse and
+// the latest month with children the children; a passport stands in for an
+// empty identity card; the chart lists the codes used on taxable lines.
+TEST_F(BorangEADP, Lampiran2OpeningsEPFLimitAndEmployees)
+{
+    const int64_t feb = Run(2017, 2), mar = Run(2017, 3);
+    const auto opening = [](const char* type, const char* code, const char* amount) {
+        Seed->Db->Execute("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, 2017, 'E1', ?, ?, ?)",
+            { Seed->Db->NextValue("PT_TRANS_OB"), QString::fromLatin1(type), QString::fromLatin1(code), Currency::Parse(QString::fromLatin1(amount)) });
+    };
+    // 6,000.00 of relief in 2017: 5,800.00 declared leaves 200.00.
+    opening("WP", "", "15000");
+    opening("AP", "", "5000");
+    opening("EW", "", "5000");
+    opening("EA", "", "800");
+    opening("PC", "", "1000");
+    opening("ZA", "", "50");
+    opening("TD", "DEPARTURE.LEVY", "20");
+    opening("TD", "OTHER", "99");
+    Seed->Allowance(QStringLiteral("HOUSE"), 0, 4);
+    Trans(feb, "WA", "E1", "3000", 4);
+    Trans(feb, "AL", "E1", "250", 4, "HOUSE");
+    Trans(feb, "AL", "E1", "70", 1, "HOUSE"); // no tax bit: in no sum
+    Trans(feb, "BO", "E1", "500", 4 | 64); // both PCB bits: of no kind
+    Trans(feb, "BO", "E1", "400", 64);
+    Trans(feb, "TB", "E1", "600", 4, "TB.6000");
+    Trans(feb, "EW", "E1", "-330", 0);
+    Trans(feb, "EA", "E1", "-110", 0);
+    Info(feb, "E1", "C1", 0);
+    Trans(mar, "WA", "E1", "1000", 4);
+    Trans(mar, "EW", "E1", "-100", 0);
+    Info(mar, "E1", nullptr, 0);
+
+    Trans(feb, "WA", "E2", "100", 4);
+    Info(feb, "E2", "C3.KA2", 2);
+    Info(mar, "E2", "C1", 0);
+    Info(feb, "E3", "C3.KA1", 1);
+    Info(feb, "E4", "C1", 0);
+    Seed->Db->Execute("UPDATE HR_EMP SET NewIC = '', Passport = 'A1234567', Disabled = 1 WHERE Code = 'E4'");
+    // Paid, but no category anywhere in the year: item rows, no audit rows.
+    Trans(feb, "PL", "GHOST", "10", 4);
+
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2017);
+    const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+    EXPECT_EQ(Rows(main, { "Code", "ICNo", "SpouseWorking", "TC_1000", "Children" }),
+        "E2 null False 2 2 | E3 null True 1 1 | E4 A1234567 False 0 0 | E1 null False 0 0");
+
+    const IMemDataSetPtr payroll = dp->GetDataItems().Get("Payroll");
+    ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E1") }));
+    EXPECT_EQ(Rows(payroll, { "PISeq", "m1", "m2", "m3", "Total" }),
+        "7 0.00 900.00 0.00 900.00 | "
+        "21 20000.00 null null 20000.00 | 22 -5800.00 null null -5800.00 | 23 14200.00 null null 14200.00 | 24 -50.00 null null -50.00 | "
+        "25 -20.00 null null -20.00 | 26 -1000.00 null null -1000.00 | "
+        "41 0.00 3850.00 1000.00 4850.00 | 42 0.00 -330.00 -100.00 -430.00 | 43 0.00 3650.00 1000.00 4650.00 | 44 0.00 0.00 0.00 0.00 | "
+        "45 0.00 0.00 0.00 0.00 | 46 0.00 400.00 0.00 400.00 | 47 0.00 -110.00 0.00 -110.00 | 48 0.00 400.00 0.00 400.00 | "
+        "49 0.00 0.00 0.00 0.00 | 50 0.00 0.00 0.00 0.00 | 53 0.00 0.00 0.00 null | 101 null 1.00 null null | 102 null 0.00 null null | "
+        "111 null 0.00 null null | 112 null 0.00 null null | 113 null 0.00 null null | 114 null 0.00 null null");
+    // Cat's disability; Amy without openings has none of rows 21-28.
+    ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E4") }));
+    EXPECT_NE(Rows(payroll, { "PISeq", "m2" }).find("| 113 1.00 |"), std::string::npos);
+    ASSERT_TRUE(main->Locate(QStringLiteral("Code"), { TVariant("E2") }));
+    EXPECT_EQ(Rows(payroll, { "PISeq" }).substr(0, 7), "41 | 42");
+    // The one without a category keeps his item row, under no "Main" row.
+    payroll->SetMasterLink(nullptr, QString(), QString());
+    EXPECT_TRUE(payroll->Locate(QStringLiteral("Employee;PISeq"), { TVariant("GHOST"), TVariant(5) }));
+    EXPECT_FALSE(payroll->Locate(QStringLiteral("Employee;PISeq"), { TVariant("GHOST"), TVariant(41) }));
+
+    const IMemDataSetPtr chart = dp->GetDataItems().Get("ChartAccount");
+    const QStringList lines = QString::fromStdString(Rows(chart, { "Code", "Description", "Category", "PCB" })).split(" | ");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(), "HOUSE HOUSE Earning True");
+    EXPECT_EQ(lines[1].toStdString(), "TB.6000 Tax Benefit - ESOS Earning True");
+}
+
+// Up to 2008 (and the default year 0) the statute year has no tax parameters,
+// so no EPF relief limit: the run stops.
+TEST_F(BorangEADP, Lampiran2OfAYearWithoutRulesStops)
+{
+    for (const int year : { 0, 2008 }) {
+        SCOPED_TRACE(year);
+        try {
+            Run(QStringLiteral("Tax.Lampiran2.DP"), year);
+            ADD_FAILURE() << "ran";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("Not supported"), std::string::npos) << e.what();
+        }
+    }
+    // A year without pay runs: nothing, and an empty chart.
+    const IDataProcessorPtr dp = Run(QStringLiteral("Tax.Lampiran2.DP"), 2030);
+    for (const char* item : { "Main", "Payroll", "Detail", "ChartAccount" })
+        EXPECT_EQ(dp->GetDataItems().Get(QString::fromLatin1(item))->RecordCount(), 0) << item;
+}
+
 } // namespace

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DP.Catalog.h"
 #include "Exact.h"
 #include "PTPTN.Export.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
 #include "Tax.CP39.LHDN.h"
+#include "Tax.Lampiran2.LHDN.h"
 #include "Tax.eData.Praisi.LHDN.h"
 
 namespace {
@@ -249,3 +252,110 @@ TEST_F(StatutoryContract, PraisiListsFillTheAuthoritysFiles)
     }
 }
 
+// The Lampiran 2 of the paid year fills the authority's document as the
+// data form does (each employee, then his rows; then the chart) by field
+// name; the payroll file carries every row under its employee with the
+// row's total, and each month's net remuneration is the gross less the EPF
+// (the year's EPF stays under the relief limit here).
+TEST_F(StatutoryContract, Lampiran2FillsTheAuthoritysFiles)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.Lampiran2.DP"));
+    ASSERT_TRUE(dp);
+    dp->GetParams().Set("Year", TValueInteger::New(2022));
+    dp->Execute(TDataProcessorBroker::New(ContractSeed->Db));
+    TDataItems& items = dp->GetDataItems();
+    Lampiran2::TLampiran2 doc;
+    doc.Header().CompanyName = ProfileText(items, "CompanyName");
+    doc.Header().TaxNo = QStringLiteral("E 9876543210");
+    doc.Header().Year = items.Get("Parameter")->FieldByName("Year")->AsInteger();
+    const IMemDataSetPtr main = items.Get("Main");
+    const IMemDataSetPtr payroll = items.Get("Payroll");
+    ASSERT_EQ(main->RecordCount(), 3);
+    const auto text = [](const IMemDataSetPtr& ds, const char* field) { return ds->FieldByName(QString::fromLatin1(field))->AsString(); };
+    // Per employee: the month values of rows 41, 42 and 43.
+    std::map<QString, std::map<int, std::vector<Currency>>> figures;
+    for (main->First(); !main->Eof(); main->Next()) {
+        Lampiran2::TLampiran2_Employee& e = doc.NewEmployee();
+        for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Code", &e.Code }, { "Name", &e.Name },
+                 { "ICNo", &e.ICNo }, { "Religion", &e.Religion }, { "Department", &e.Department }, { "MaritalStatus", &e.MaritalStatus },
+                 { "SpouseName", &e.SpouseName }, { "SpouseICNo", &e.SpouseICNo } })
+            *target = text(main, field);
+        e.DOB = main->FieldByName("DOB")->AsVariant();
+        e.JoinDate = main->FieldByName("JoinDate")->AsVariant();
+        e.ResignDate = main->FieldByName("ResignDate")->AsVariant();
+        e.SpouseWorking = main->FieldByName("SpouseWorking")->AsBoolean();
+        e.TC_1000 = main->FieldByName("TC_1000")->AsInteger();
+        e.TC_2000_2500 = main->FieldByName("TC_2000_2500")->AsInteger();
+        e.TC_3000 = main->FieldByName("TC_3000")->AsInteger();
+        e.TC_3500 = main->FieldByName("TC_3500")->AsInteger();
+        for (payroll->First(); !payroll->Eof(); payroll->Next()) {
+            Lampiran2::TLampiran2_Payroll& p = doc.NewPayroll();
+            p.Employee = text(payroll, "Employee");
+            p.PISeq = payroll->FieldByName("PISeq")->AsInteger();
+            p.PICode = text(payroll, "PICode");
+            p.Description = text(payroll, "Description");
+            TVariant* const months[] = { &p.m1, &p.m2, &p.m3, &p.m4, &p.m5, &p.m6, &p.m7, &p.m8, &p.m9, &p.m10, &p.m11, &p.m12 };
+            for (int m = 1; m <= 12; ++m) {
+                *months[m - 1] = payroll->FieldByName(QStringLiteral("m%1").arg(m))->AsVariant();
+                if (p.PISeq >= 41 && p.PISeq <= 43)
+                    figures[e.Code][p.PISeq].push_back(payroll->FieldByName(QStringLiteral("m%1").arg(m))->AsCurrency());
+            }
+            p.Total = payroll->FieldByName("Total")->AsVariant();
+            EXPECT_EQ(p.Employee, e.Code);
+        }
+    }
+    const IMemDataSetPtr chart = items.Get("ChartAccount");
+    for (chart->First(); !chart->Eof(); chart->Next()) {
+        Lampiran2::TLampiran2_ChartAccount& c = doc.NewChartAccount();
+        c.Code = text(chart, "Code");
+        c.Description = text(chart, "Description");
+        c.Category = text(chart, "Category");
+        c.PCB = chart->FieldByName("PCB")->AsBoolean();
+    }
+    ASSERT_GT(doc.ChartAccountCount(), 0);
+
+    for (const auto& [code, rows] : figures) {
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_EQ(rows.size(), 3u);
+        for (int m = 0; m < 12; ++m)
+            EXPECT_EQ(rows.at(43)[size_t(m)], rows.at(41)[size_t(m)] + rows.at(42)[size_t(m)]) << m + 1;
+        // Paid in August and October only.
+        EXPECT_GT(rows.at(41)[7], Currency());
+        EXPECT_GT(rows.at(41)[9], Currency());
+        EXPECT_LT(rows.at(42)[7], Currency());
+    }
+
+    const std::vector<TExportFile> files = Lampiran2::TExport_LHDN(doc).Execute();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].FileName, "E9876543210 MASTER.txt");
+    const auto records = [](const TExportFile& f) {
+        QList<QByteArray> lines = f.Data.split('\n');
+        while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+            lines.removeLast();
+        return lines.mid(4); // three header lines and the titles
+    };
+    const QList<QByteArray> master = records(files[0]);
+    ASSERT_EQ(master.size(), 3);
+    main->First();
+    EXPECT_TRUE(master[0].startsWith(main->FieldByName("Code")->AsString().toLatin1() + '|'));
+    const QList<QByteArray> lines = records(files[1]);
+    ASSERT_EQ(lines.size(), doc.PayrollCount());
+    for (int i = 0; i < doc.PayrollCount(); ++i) {
+        const Lampiran2::TLampiran2_Payroll& p = doc.Payrolls(i);
+        const QList<QByteArray> fields = lines[i].trimmed().split('|');
+        SCOPED_TRACE(lines[i].toStdString());
+        EXPECT_EQ(QString::fromLatin1(fields[0]), p.Employee);
+        EXPECT_EQ(QString::fromLatin1(fields[2]), p.Description);
+        // Every field, the total only up to row kind 100, closed by a bar.
+        ASSERT_EQ(fields.size(), p.PISeq <= 100 ? 17 : 16);
+        EXPECT_TRUE(fields.back().isEmpty());
+        if (p.PISeq <= 100 && !p.Total.IsNull())
+            EXPECT_EQ(QString::fromLatin1(fields[15]), Lampiran2::PayrollValue(p.PISeq, p.Total));
+    }
+    const QList<QByteArray> accounts = records(files[2]);
+    ASSERT_EQ(accounts.size(), doc.ChartAccountCount());
+    for (int i = 0; i < doc.ChartAccountCount(); ++i) {
+        const bool earning = doc.ChartAccounts(i).Category == QStringLiteral("Earning");
+        EXPECT_TRUE(accounts[i].contains(earning ? "|Pendapatan|" : "|Potongan|")) << accounts[i].toStdString();
+    }
+}

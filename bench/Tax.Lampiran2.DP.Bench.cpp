@@ -1,0 +1,59 @@
+// Lampiran 2 of 2022 over a year of pay lines beside one hand-written
+// grouped select of the same month sums, on the embedded company of
+// TaxForm.Bench.Seed.h (seeded employees paid by twelve monthly runs written
+// by direct inserts, twenty lines per employee and month).
+//
+// Per round, alternately and in swapped order: "Tax.Lampiran2.DP" made by
+// key and run for 2022 (every employee, the nested tax-category run of every
+// month, the item rows, the audit rows of each employee, the exempt
+// allowances and reliefs, the chart of accounts), beside one select of each
+// employee's twelve month sums per pay-item type and remuneration kind,
+// copied into a memory dataset and ordered by employee. Printed: the median
+// and spread of the ratio of processor time to direct time, both medians,
+// and the statements the processor ran at each size, which must not grow
+// with the employees.
+//
+// Tessaly.Tax.Lampiran2.DP.Bench [employees ...] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 5).
+
+#include <set>
+
+#include "DP.Catalog.h"
+#include "TaxForm.Bench.Seed.h"
+
+namespace {
+
+constexpr int kLampiran2BenchYear = 2022;
+
+int DirectLampiran2(const IDBConnectionPtr& db)
+{
+    QString months;
+    for (int m = 1; m <= 12; ++m)
+        months += QStringLiteral(", SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END) AS m%1").arg(m);
+    const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
+    payroll->CopyFrom(*db->Open(QStringLiteral("SELECT B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76) AS Kind%1 "
+                                               "FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey "
+                                               "WHERE A.PayYear = ? GROUP BY B.Employee, B.PIType, BIN_AND(B.ContribAttr, 76)")
+                                    .arg(months),
+        { kLampiran2BenchYear }));
+    payroll->Sort(QStringLiteral("Employee;PIType"));
+    std::set<QString> employees;
+    for (payroll->First(); !payroll->Eof(); payroll->Next())
+        employees.insert(payroll->FieldByName(QStringLiteral("Employee"))->AsString());
+    return int(employees.size());
+}
+
+int RunLampiran2(const IDBConnectionPtr& db)
+{
+    const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QStringLiteral("Tax.Lampiran2.DP"));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(kLampiran2BenchYear));
+    dp->Execute(TDataProcessorBroker::New(db));
+    return dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return TaxFormBenchMain(argc, argv, kLampiran2BenchYear, { { QStringLiteral("Tax.Lampiran2.DP"), RunLampiran2, DirectLampiran2 } });
+}
