@@ -1434,6 +1434,8 @@ std::vector<unsigned char> Dpb(const TDBConnectionParams& p, bool create)
         b->insertInt(&st, isc_dpb_sql_dialect, int(kDialect));
         b->insertInt(&st, isc_dpb_page_size, p.PageSize);
         b->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+        if (!p.ForcedWrites)
+            b->insertInt(&st, isc_dpb_force_write, 0);
     }
     std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
     b->dispose();

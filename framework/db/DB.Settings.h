@@ -22,6 +22,10 @@ struct TDBConnectionParams {
     QString Role;
     // Page size of a database created with these parameters.
     int PageSize = 16384;
+    // A database created with these parameters has each commit on the disk
+    // before the commit returns. Only throwaway databases (the tests') switch
+    // it off: a company file without it can lose committed pay runs in a crash.
+    bool ForcedWrites = true;
 
     // The database is a local file opened in-process.
     bool IsEmbedded() const;

@@ -19,7 +19,10 @@ public:
     {
         FDir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(FDir->isValid());
-        Db = TPayrollDB::Create(FDir->filePath(QStringLiteral("company.fdb")));
+        // A throwaway company: its commits need not wait for the disk.
+        TDBConnectionParams params = TDBConnectionParams::FromSettings(FDir->filePath(QStringLiteral("company.fdb")));
+        params.ForcedWrites = false;
+        Db = TPayrollDB::Create(params);
         const auto broker = TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>(QStringLiteral("ADMIN"), QHash<QString, int>(), true));
         for (const char* name : kTemplates) {
             const TScriptTemplateInfo* info = TScriptResource::FindByName(QString::fromLatin1(name));

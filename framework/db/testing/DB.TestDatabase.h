@@ -38,6 +38,14 @@ public:
         const QString server = Name();
         return server.isEmpty() ? path : server + u':' + path;
     }
+    // Parameters for a throwaway database (a path, or "server:path"): a
+    // test's file need not survive a crash, so commits do not wait for the disk.
+    static TDBConnectionParams Throwaway(const QString& database)
+    {
+        TDBConnectionParams p = TDBConnectionParams::FromSettings(database);
+        p.ForcedWrites = false;
+        return p;
+    }
 };
 
 class TTestDatabase {
@@ -55,7 +63,7 @@ public:
             Connection->Close();
     }
 
-    TDBConnectionParams Params() const { return TDBConnectionParams::FromSettings(Name()); }
+    TDBConnectionParams Params() const { return TTestServer::Throwaway(Name()); }
     // The database's name for a connection ("server:path" through a server).
     QString Name() const { return TTestServer::DatabaseName(FPath); }
     // The file on this machine.

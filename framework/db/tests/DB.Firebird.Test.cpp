@@ -520,6 +520,29 @@ TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
     EXPECT_TRUE(TFBDatabase::Open(db.Params())->Connected());
 }
 
+// A company file keeps every commit on the disk; only a throwaway database
+// made with the switch off may leave it to the system's cache.
+TEST(FirebirdFiles, ForcedWritesStayOnUnlessSwitchedOff)
+{
+    QTemporaryDir dir;
+    for (const bool forced : { true, false }) {
+        TDBConnectionParams p = TDBConnectionParams::FromSettings(
+            TTestServer::DatabaseName(dir.filePath(forced ? QStringLiteral("company.fdb") : QStringLiteral("throwaway.fdb"))));
+        if (!forced)
+            p.ForcedWrites = false;
+        auto c = TFBDatabase::Create(p);
+        auto q = c->Open("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        ASSERT_FALSE(q->Eof());
+        EXPECT_EQ(q->Field(0)->AsInteger(), forced ? 1 : 0) << (forced ? "default" : "switched off");
+        q->Close();
+        c->Close();
+        // The switch is the file's: it holds when the database is opened again.
+        c = TFBDatabase::Open(TDBConnectionParams::FromSettings(p.Database));
+        q = c->Open("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        EXPECT_EQ(q->Field(0)->AsInteger(), forced ? 1 : 0);
+    }
+}
+
 // A company file opened in-process by one program is locked against every
 // other program; the second one is told so in plain words and pointed to the
 // server, not given the engine's lock error.

@@ -20,7 +20,10 @@ TPayrollSeed::TPayrollSeed(const QString& fileName)
 {
     if (!FDir.isValid())
         throw EDBError(QStringLiteral("No temporary folder"));
-    Db = TPayrollDB::Create(FName);
+    // A throwaway company: its commits need not wait for the disk.
+    TDBConnectionParams params = TDBConnectionParams::FromSettings(FName);
+    params.ForcedWrites = false;
+    Db = TPayrollDB::Create(params);
 }
 
 TPayrollSeed::~TPayrollSeed()
