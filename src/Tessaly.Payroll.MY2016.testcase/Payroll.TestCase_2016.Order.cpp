@@ -32,9 +32,7 @@ const TSuite2016 kDatabaseSuites2016[] = {
 };
 
 // Suites written but left out of the build until they pass, by name; the
-// order keeps their place. (Question2 and Question3 of the monthly tax
-// deduction are data of a routine, not suites: their source stays out of
-// the build and the suite runs the other five.)
+// order keeps their place.
 const char* const kNotYetWritten2016[] = { "" };
 
 // The calculator suites of the year, and the package's check of its order.

@@ -2,26 +2,25 @@
 // Question2 (bonuses of 2015, one in arrears) and Question3 (a bonus in
 // arrears of 2008, then an ad hoc bonus, parent reliefs and zakat).
 //
-// Kept out of the build: the runs of 2016 give other figures for January
-// (Question2: 475.45 / 3,885.10 / 4,360.55 for 475.41 / 3,832.59 /
-// 4,308.00; Question3: 90.87 / 420.03 / 510.90 for 90.85 / 980.80 /
-// 1,071.65): the deduction on a bonus of an earlier pay year paid from 2016
-// on, and where the month's 5-sen adjustment goes when a month pays both,
-// are to be settled against the rules of the 2016 pay run. Added to the
-// build beside the suite's source, the two questions join the suite in
-// their place.
+// Their bonuses are keyed as a clerk keys a bonus of another year: its pay
+// year first, then the amount; from 2016 the arrear counts as additional
+// remuneration of the year it is paid in.
 
 #include "Payroll.Trans.OPF.TestCase_2016.MTD.h"
 
 namespace {
 
-// A bonus of an earlier pay year paid in arrears.
-TPendingRow2016 Arrear(TDateTime postDate, Currency amount, int payYear)
+// A bonus of a pay year other than its post date's, possibly an arrear. A
+// new pay year prices the bonus again on its wages base (wages times rate),
+// so its amount is keyed last.
+TPendingRow2016 BonusOfYear(TDateTime postDate, Currency amount, int payYear, bool arrear = false)
 {
-    return { postDate, amount, [payYear](const IBOPtr& row) {
+    return { postDate, Currency(), [=](const IBOPtr& row) {
                 auto bonus = IntfCast<IBO_Bonus>(row);
                 bonus->SetPayYear(payYear);
-                bonus->SetArrear(true);
+                if (arrear)
+                    bonus->SetArrear(true);
+                bonus->SetAmount(amount);
             } };
 }
 
@@ -39,8 +38,7 @@ void TMTDComputerised_2016::Question2()
         { { Day(1998, 1, 1), "TC.3500" }, { Day(2013, 1, 1), "TC.1000" }, { Day(2016, 1, 1), "TC.1000" } });
     Pending("Wages", q, { { Day2016(1, 20), 9250.00_cur }, { Day2016(2, 20), 9250.00_cur } });
     Pending("Bonus", q,
-        { { Day2016(1, 20), 8250.00_cur, [](const IBOPtr& row) { IntfCast<IBO_Bonus>(row)->SetPayYear(2015); } },
-            Arrear(Day2016(1, 20), 10000.00_cur, 2015) });
+        { BonusOfYear(Day2016(1, 20), 8250.00_cur, 2015), BonusOfYear(Day2016(1, 20), 10000.00_cur, 2015, true) });
 }
 
 const bool kQuestion2Registered [[maybe_unused]] = AddQuestion2016({ "Question2", &TMTDComputerised_2016::Question2, {
@@ -55,7 +53,7 @@ void TMTDComputerised_2016::Question3()
     const QString q = QStringLiteral("Question3");
     Employee(q, [](IBO_HR_EMP& e) { e.SetWages(Dec("4392.30")); });
     Pending("Wages", q, On20th(1, 3, [](TDateTime d) { return TPendingRow2016 { d, 4392.30_cur }; }));
-    Pending("Bonus", q, { Arrear(Day2016(1, 20), 10000.00_cur, 2008), { Day2016(2, 10), 3993.00_cur } });
+    Pending("Bonus", q, { BonusOfYear(Day2016(1, 20), 10000.00_cur, 2008, true), { Day2016(2, 10), 3993.00_cur } });
     Pending("TaxDeduction", q,
         { Coded2016(Day2016(1, 20), "TD.1001", 1000.00_cur), Coded2016(Day2016(2, 20), "TD.1001", 800.00_cur),
             Coded2016(Day2016(2, 20), "TD.1002", 2000.00_cur), Coded2016(Day2016(3, 20), "TD.1000", 500.00_cur) });

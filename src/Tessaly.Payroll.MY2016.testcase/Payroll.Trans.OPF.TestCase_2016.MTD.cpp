@@ -9,12 +9,9 @@
 // suite works on a company of its own, made by its first test and dropped
 // by its last; its tests build on each other and run in their order. A
 // month whose zakat exceeds its deduction keeps a negative normal PCB.
-
 //
 // The questions whose January pays a bonus of an earlier pay year (2 and 3)
-// are kept out of the build (Payroll.Trans.OPF.TestCase_2016.MTD.Arrears.cpp
-// says why); the others run without them, each employee's figures being its
-// own.
+// live in Payroll.Trans.OPF.TestCase_2016.MTD.Arrears.cpp.
 
 #include "Payroll.Trans.OPF.TestCase_2016.MTD.h"
 
@@ -217,7 +214,12 @@ TEST_F(Questions_for_Monthly_Tax_Deduction_Computerised_2016, TPayrollProcessor_
 TEST_F(Questions_for_Monthly_Tax_Deduction_Computerised_2016, TPayroll_2016)
 {
     RequireCompany();
-    ASSERT_FALSE(Questions2016().empty());
+    // Every question's source registered with the suite (a build file by
+    // file would leave those of another source out).
+    QStringList codes;
+    for (const auto& entry : Questions2016())
+        codes << entry.first;
+    ASSERT_EQ(codes, QStringList({ "Question1", "Question2", "Question3", "Question4", "Question5", "Question6", "Question7" }));
     // Each question on its own: one that fails leaves the others checked.
     for (const auto& entry : Questions2016())
         Step([&] { CheckQuestion(entry.second.Code, entry.second.Sheets); });
