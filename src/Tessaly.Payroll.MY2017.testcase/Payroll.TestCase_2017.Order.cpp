@@ -19,11 +19,8 @@ struct TSuite2017 {
 
 const TSuite2017 kDatabaseSuites2017[] = {
     { "TTestCase_Bug_4131", { "Test_AdHoc", "Test_Final" } },
-    { "TTestCase_PCB_DecimalPlaces", { "Test_Freq" } },
+    { "TTestCase_PCB_DecimalPlaces", { "Test_Freq", "Test_NonResident_Final" } },
 };
-// Routines written but left out of the build until they pass (their own
-// source, kept out of the CMakeLists): "TTestCase_PCB_DecimalPlaces" ends
-// with "Test_NonResident_Final".
 
 // Suites written but left out of the build until they pass, by name; the
 // order keeps their place.

@@ -1,13 +1,9 @@
 // The deduction of a non-resident with a large bonus in the month end of
 // January 2017, after the pay sheet is marked changed and saved again.
 //
-// Kept out of the build: the figures below (21,636.44 + 175,088.21 =
-// 196,724.65, the worksheet's net deduction rounded up to 5 sen) need each
-// part rounded to the nearest sen, while a pay item keeps its value cut to
-// the sen and the month end adds the 5-sen adjustment to the cut normal part
-// (21,636.4176 -> 21,636.41 + 0.024 -> 21,636.43; 175,088.2084 -> 175,088.20;
-// total 196,724.63). The package's order names it among the routines not
-// yet written; it joins its suite after Test_Freq, in the same unity batch.
+// The month's 28 % (21,636.4176 + 175,088.2084) is charged 196,724.65, the
+// worksheet's net rounded up to 5 sen: the normal part holds the rounding
+// (21,636.44) and the additional part the rest (175,088.21).
 
 #include "Payroll.Trans.OPF.TestCase_2017.h"
 

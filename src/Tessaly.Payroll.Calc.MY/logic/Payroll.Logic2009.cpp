@@ -325,21 +325,23 @@ void ResetPCB(const IMY_Payroll_2009Ptr& my)
 // negative net PCB leaves both items at 0. The adjustment rounds the month's
 // amounts as the worksheet holds them (a non-resident's to the fraction of a
 // sen), so it is added before the item cuts its value to the sen: once cut,
-// 4,760.259 + 0.041 would be charged 4,760.29 instead of 4,760.30.
+// 4,760.259 + 0.041 would be charged 4,760.29 instead of 4,760.30. The cuts
+// still drop the fractions of both parts, which together make up a whole sen
+// when they are not both 0; the additional PCB takes the rest of the month's
+// net, so the month is charged its rounded net (21,636.4416 is charged
+// 21,636.44 and 175,088.2084 is charged 175,088.21, 196,724.65 in all).
 void SettleMonthPCB(const IMY_Payroll_2009Ptr& my, const IXMLStdTypePtr& info)
 {
     const IPI_PCB_NormalPtr normal = my->GetPCB_Normal();
     const IPI_PCB_AdditionalPtr additional = my->GetPCB_Additional();
     const int net = info->Get_Stdnet().Sign();
     if (net > 0) {
+        const Currency monthDue = info->Get_Stdnet() - ToDateValueOf(normal) - ToDateValueOf(additional);
         const Currency normalDue = info->Get_Stdnormalnet() - ToDateValueOf(normal);
-        const Currency additionalDue = info->Get_Stdadditional() - ToDateValueOf(additional);
         normal->SetValue(normalDue);
-        additional->SetValue(additionalDue);
         if (!normal->GetValue().IsZero())
             normal->SetValue(normalDue + info->Get_Stdadjustment());
-        else
-            additional->SetValue(additionalDue + info->Get_Stdadjustment());
+        additional->SetValue(monthDue - normal->GetValue());
     } else if (net == 0) {
         normal->SetValue(-ToDateValueOf(normal));
         additional->SetValue(-ToDateValueOf(additional));

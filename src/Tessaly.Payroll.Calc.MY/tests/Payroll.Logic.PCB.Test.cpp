@@ -633,30 +633,51 @@ TEST(TNonResidentPCB, Levy)
     }
 }
 
-// The month end charges the month's 30 % rounded to the sen and up to five
+// The month end charges the month's net rounded to the sen and up to five
 // sen as a whole, though the rate leaves a fraction of a sen that the item
-// cuts: 4,760.259 is charged 4,760.30 (not 4,760.25 and 0.04 of rounding)
-// and 1,515.153 is charged 1,515.15 (not 1,515.15 less 0.003 cut to
-// 1,515.14); the same for additional remuneration alone.
+// cuts. At 30 % (2024): 4,760.259 is charged 4,760.30 (not 4,760.25 and 0.04
+// of rounding) and 1,515.153 is charged 1,515.15 (not 1,515.15 less 0.003
+// cut to 1,515.14); the same for additional remuneration alone. At 28 %
+// (2017), when both parts leave a fraction: 21,636.4176 + 0.024 is charged
+// 21,636.44 and the additional 175,088.2084 takes the sen the cuts dropped,
+// 175,088.21, so the month is charged its net of 196,724.65 (cut, the parts
+// would make 196,724.64); the same after earlier runs of the month took a
+// part of each.
 TEST(TNonResidentPCB, MonthEndRoundsTheMonthAsAWhole)
 {
     const struct {
-        Currency wages, bonus, normal, additional;
+        int year;
+        Currency wages, bonus, earlierNormal, earlierAdditional, normal, additional;
     } cases[] = {
-        { 15867.53_cur, 0_cur, 4760.30_cur, 0_cur },
-        { 5050.51_cur, 0_cur, 1515.15_cur, 0_cur },
-        { 0_cur, 15867.53_cur, 0_cur, 4760.30_cur },
+        { 2024, 15867.53_cur, 0_cur, 0_cur, 0_cur, 4760.30_cur, 0_cur },
+        { 2024, 5050.51_cur, 0_cur, 0_cur, 0_cur, 1515.15_cur, 0_cur },
+        { 2024, 0_cur, 15867.53_cur, 0_cur, 0_cur, 0_cur, 4760.30_cur },
+        { 2021, 15867.53_cur, 0_cur, 0_cur, 0_cur, 4760.30_cur, 0_cur },
+        { 2021, 5050.51_cur, 0_cur, 0_cur, 0_cur, 1515.15_cur, 0_cur },
+        { 2017, 77272.92_cur, 625315.03_cur, 0_cur, 0_cur, 21636.44_cur, 175088.21_cur },
+        { 2017, 77272.92_cur, 625315.03_cur, 10000_cur, 100000_cur, 11636.44_cur, 75088.21_cur },
+        // 1,000.01 and 2,000.02 at 28 %: 280.0028 + 0.0416 and 560.0056
+        // (840.0084, charged 840.05).
+        { 2017, 1000.01_cur, 2000.02_cur, 0_cur, 0_cur, 280.04_cur, 560.01_cur },
+        // Whole sen on both sides: nothing to carry.
+        { 2017, 1000_cur, 2000_cur, 0_cur, 0_cur, 280_cur, 560_cur },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.wages.ToString().toStdString() + " " + c.bonus.ToString().toStdString());
+        SCOPED_TRACE(std::to_string(c.year) + " " + c.wages.ToString().toStdString() + " " + c.bonus.ToString().toStdString() + " "
+            + c.earlierNormal.ToString().toStdString());
         const IMY_PayrollAttributePtr attribute = NewEmployee(c.wages);
         attribute->SetTaxResident(false);
-        const IMY_Payroll_2009Ptr p = NewPayroll(2024, attribute, NewRun(2024, 6, true, 100_cur));
+        const IMY_Payroll_2009Ptr p = NewPayroll(c.year, attribute, NewRun(c.year, 6, true, 100_cur));
         Add<TPI_Wages>(p, c.wages, Normal);
         Add<TPI_Bonus>(p, c.bonus, PA);
-        p->Accept(std::make_shared<TVisitor_MY_Payroll_PCB_Non_Resident_MonthEnd_2013>(true));
+        SetToDate(p->GetPCB_Normal(), c.earlierNormal);
+        SetToDate(p->GetPCB_Additional(), c.earlierAdditional);
+        p->Accept(NewPayrollProcessorFactory_MY(c.year)->NewPayrollCalculator_PCB(std_Computerized, false, true, true));
         EXPECT_EQ(p->GetPCB_Normal()->GetValue(), c.normal);
         EXPECT_EQ(p->GetPCB_Additional()->GetValue(), c.additional);
+        ASSERT_TRUE(p->GetSTDInfo());
+        EXPECT_EQ(c.earlierNormal + c.earlierAdditional + p->GetPCB_Normal()->GetValue() + p->GetPCB_Additional()->GetValue(),
+            p->GetSTDInfo()->Get_Stdnet());
     }
 }
 
