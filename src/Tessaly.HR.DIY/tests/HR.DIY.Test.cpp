@@ -11,6 +11,7 @@
 #include "App.Session.h"
 #include "DIY.Decorator.Catalog.h"
 #include "DataSnap.Session.h"
+#include "Entry.Binder.h"
 #include "Grid.DIY.h"
 #include "Grid.View.h"
 #include "HR.DIY.Reg.h"
@@ -20,6 +21,26 @@
 namespace {
 
 const QString kHRDIYPackage = QStringLiteral("Tessaly.HR.DIY.bpl");
+
+// The entry form's record comes from its binding; the page only needs one
+// to bind to.
+class THRDIYTestBinding : public TInterfacedObject, public virtual IBOBinding {
+public:
+    TDBParams& Params() override { return FParams; }
+    IBOPtr Load() override { return nullptr; }
+    IBOPtr Append() override { return nullptr; }
+    void Save() override {}
+    void Delete() override {}
+    IBOPFPtr Persistence() const override { return nullptr; }
+
+private:
+    TDBParams FParams;
+};
+
+class THRDIYTestEmployee : public TBO {
+public:
+    using TBO::TBO;
+};
 
 class HRDIYTest : public ::testing::Test {
 protected:
@@ -125,6 +146,31 @@ TEST_F(HRDIYTest, TheEntryFormGetsAPageOfAddedFields)
     QWidget plain;
     Decorate(&plain, QStringLiteral("HR.Employee.Entry"));
     EXPECT_TRUE(plain.findChildren<QWidget*>(QStringLiteral("DIYPage")).isEmpty());
+}
+
+// Where the form binds its record, the added fields' edits show and change
+// the record's values as the form's own edits do.
+TEST_F(HRDIYTest, TheAddedFieldsPageEditsTheFormsRecord)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Main"));
+    rows->CopyFrom(*Seed->Db->Open(QStringLiteral("SELECT * FROM HR_EMP WHERE Code = ?"), { QStringLiteral("E2") }));
+    const IBOPtr record = std::make_shared<THRDIYTestEmployee>(TDataStore::New(rows));
+    IntfCast<IDataStoreController>(record)->First();
+    QWidget form;
+    auto pages = new QTabWidget(&form);
+    pages->addTab(new QWidget, QStringLiteral("General"));
+    auto binder = new TEntryFormBinder(&form);
+    binder->SetRecord(std::make_shared<THRDIYTestBinding>(), record);
+
+    Decorate(&form, QStringLiteral("HR.Employee.Entry"));
+    EXPECT_EQ(binder->Fields(), QStringList({ "SHOESIZE", "BLOODTYPE" }));
+    auto shoe = qobject_cast<QLineEdit*>(binder->WidgetOf(QStringLiteral("SHOESIZE")));
+    ASSERT_TRUE(shoe);
+    EXPECT_EQ(shoe->parentWidget()->objectName(), "DIYPage");
+    EXPECT_EQ(shoe->text(), "42");
+    shoe->setText(QStringLiteral("44"));
+    emit shoe->editingFinished();
+    EXPECT_EQ(record->GetFieldValue(QStringLiteral("SHOESIZE")).AsInteger(), 44);
 }
 
 // The employee report's main map takes the employee table's added fields;
