@@ -1,5 +1,11 @@
 #include "DIY.Decorator.h"
 
+#include "Entry.Binder.h"
+
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QWidget>
 
 IInterfaceListPtr TDIYDecoratorItemsProvider::GetItems()
@@ -9,6 +15,34 @@ IInterfaceListPtr TDIYDecoratorItemsProvider::GetItems()
         DoAddItems(*FItems);
     }
     return FItems;
+}
+
+TDIYVisitor_PageControl::TDIYVisitor_PageControl(QString tableName, TDIYAddedFields addedFields)
+    : FTableName(std::move(tableName))
+    , FAddedFields(std::move(addedFields))
+{
+}
+
+void TDIYVisitor_PageControl::VisitForm(QWidget* form)
+{
+    auto pages = form->findChild<QTabWidget*>();
+    if (!pages || pages->findChild<QWidget*>(QStringLiteral("DIYPage")))
+        return;
+    const QStringList fields = FAddedFields ? FAddedFields(FTableName) : QStringList();
+    if (fields.isEmpty())
+        return;
+    auto page = new QWidget;
+    page->setObjectName(QStringLiteral("DIYPage"));
+    auto layout = new QFormLayout(page);
+    auto binder = form->findChild<TEntryFormBinder*>();
+    for (const auto& field : fields) {
+        auto edit = new QLineEdit(page);
+        edit->setObjectName(field);
+        layout->addRow(new QLabel(field, page), edit);
+        if (binder)
+            binder->Bind(edit, field);
+    }
+    pages->addTab(page, QStringLiteral("Custom Fields"));
 }
 
 IElementPtr TElementFactory::New(QObject* object, const QString& className)

@@ -8,7 +8,9 @@
 // with the table whose added fields belong in it.
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtXml/QDomElement>
+#include <functional>
 
 #include "Element.h"
 #include "InterfaceList.h"
@@ -38,6 +40,27 @@ private:
 class IVisitor_Form : public virtual IInterface {
 public:
     virtual void VisitForm(QWidget* form) = 0;
+};
+
+// The fields a company added to a table (beyond those the program itself
+// defines), in the table's order; asked when an item visits a form.
+using TDIYAddedFields = std::function<QStringList(const QString& table)>;
+
+// The customisation item of page controls: the table's added fields go on a
+// page of their own ("DIYPage", captioned "Custom Fields") of the form's
+// first page control, one line edit per field, named and labelled by the
+// field; where the form binds its record (a TEntryFormBinder of the form),
+// each edit is bound to its field. A form without a page control, or a
+// table without added fields, is left as it is; visiting again adds nothing.
+class TDIYVisitor_PageControl : public TInterfacedObject, public virtual IVisitor_Form {
+public:
+    TDIYVisitor_PageControl(QString tableName, TDIYAddedFields addedFields);
+    void VisitForm(QWidget* form) override;
+    const QString& TableName() const { return FTableName; }
+
+private:
+    QString FTableName;
+    TDIYAddedFields FAddedFields;
 };
 
 // The element of a form, visited by customisation items.

@@ -1,0 +1,64 @@
+#include "HR.DIY.Reg.h"
+
+#include "App.Session.h"
+#include "DIY.Decorator.Catalog.h"
+#include "DataSnap.Session.h"
+#include "Grid.DIY.h"
+#include "Payroll.Schema.h"
+
+void TDIYFormProvider_HR_EMP_Browse::DoAddItems(IInterfaceList& items)
+{
+    items.Add(std::make_shared<TDIYVisitor_GridTableView>(HRDIY::EmployeeTable, &HRDIY::AddedFieldsOfOpenCompany));
+}
+
+void TDIYFormProvider_HR_EMP_Entry::DoAddItems(IInterfaceList& items)
+{
+    items.Add(std::make_shared<TDIYVisitor_PageControl>(HRDIY::EmployeeTable, &HRDIY::AddedFieldsOfOpenCompany));
+}
+
+const std::vector<QString>& HRDIY::FormIDs()
+{
+    static const std::vector<QString> ids { QStringLiteral("HR.Employee.Browse"), QStringLiteral("HR.Employee.Entry") };
+    return ids;
+}
+
+QStringList HRDIY::AddedFields(const IDBConnectionPtr& connection, const QString& table)
+{
+    const TSchemaTable* described = TPayrollSchema::Schema().FindTable(table);
+    if (!connection || !described)
+        return {};
+    auto rows = connection->Open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
+                                                "ORDER BY RDB$FIELD_POSITION"),
+        { table.toUpper() });
+    QStringList fields;
+    for (; !rows->Eof(); rows->Next()) {
+        const QString name = rows->Field(0)->AsString();
+        if (!described->FindColumn(name))
+            fields << name;
+    }
+    return fields;
+}
+
+QStringList HRDIY::AddedFieldsOfOpenCompany(const QString& table)
+{
+    const auto broker = TAppSession::Broker();
+    return broker ? AddedFields(broker->GetConnection(), table) : QStringList();
+}
+
+void HRDIY::Register()
+{
+    TDIYDecoratorFactory_Form_Catalog::Register(FormIDs(),
+        { std::make_shared<TDIYFormProvider_HR_EMP_Browse>(), std::make_shared<TDIYFormProvider_HR_EMP_Entry>() });
+    TDIYDecoratorFactory_Datamap_Catalog::Register({ TDIYDecoratorFactory_Datamap_Catalog::Key(EmployeeDatamap, EmployeeDatamapMain) },
+        { EmployeeTable });
+}
+
+void HRDIY::UnRegister()
+{
+    TDIYDecoratorFactory_Form_Catalog::UnRegister(FormIDs());
+    TDIYDecoratorFactory_Datamap_Catalog::UnRegister({ TDIYDecoratorFactory_Datamap_Catalog::Key(EmployeeDatamap, EmployeeDatamapMain) });
+}
+
+namespace {
+const TRegistrationUnit kHRDIYUnit([] { HRDIY::Register(); }, [] { HRDIY::UnRegister(); });
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The customisation hooks of the employee records: the fields a company
+// added to HR_EMP appear as columns of the employee browse grid, on a page of
+// the employee entry form and in the main dataset of the employee report's
+// data map.
+
+#include "DIY.Decorator.h"
+#include "DB.Intf.h"
+
+// The browse grid's provider: the grid-table-view item for HR_EMP.
+class TDIYFormProvider_HR_EMP_Browse : public TDIYDecoratorItemsProvider {
+protected:
+    void DoAddItems(IInterfaceList& items) override;
+};
+
+// The entry form's provider: the page-control item for HR_EMP.
+class TDIYFormProvider_HR_EMP_Entry : public TDIYDecoratorItemsProvider {
+protected:
+    void DoAddItems(IInterfaceList& items) override;
+};
+
+namespace HRDIY {
+inline const QString EmployeeTable = QStringLiteral("HR_EMP");
+// The employee report's data map and the map its added fields extend.
+inline const QString EmployeeDatamap = QStringLiteral("{114685A7-6CE8-4D5F-9025-D486F17D4F33}");
+inline const QString EmployeeDatamapMain = QStringLiteral("Main");
+// "HR.Employee.Browse", "HR.Employee.Entry".
+const std::vector<QString>& FormIDs();
+// The fields of the table in the database that the program's schema does
+// not describe, in the table's order, as the database names them; none for
+// a table the schema does not describe (nothing there is the company's own).
+QStringList AddedFields(const IDBConnectionPtr& connection, const QString& table);
+// The same on the open company's connection; none while no company is open.
+QStringList AddedFieldsOfOpenCompany(const QString& table);
+// What the package does when it is loaded and unloaded.
+void Register();
+void UnRegister();
+} // namespace HRDIY

@@ -1,0 +1,62 @@
+#include "HR.TableField.Reg.h"
+
+#include "App.Session.h"
+#include "DataSnap.AccessRight.h"
+#include "Payroll.AccessRight.h"
+
+namespace {
+
+struct THRTableFieldDef {
+    const char* Name;
+    const char* Table;
+};
+
+// Each name is also the field group its columns are named and captioned by.
+const THRTableFieldDef kHRTableFields[] = {
+    { "Employee", "HR_EMP" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" }, { "Wages", "HR_WA" },
+};
+
+} // namespace
+
+const std::vector<QString>& HRTableField::Names()
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const auto& d : kHRTableFields)
+            n.push_back(QLatin1String(d.Name));
+        return n;
+    }();
+    return names;
+}
+
+bool HRTableField::ShowEmployeeWages(const std::shared_ptr<TDataSnapSession>& session)
+{
+    return session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
+}
+
+std::vector<ICreateColumns_TableFieldPtr> HRTableField::Creators(bool showWages)
+{
+    std::vector<ICreateColumns_TableFieldPtr> creators;
+    for (const auto& d : kHRTableFields) {
+        QStringList leftOut;
+        // Without the right no grid may offer an employee's wages at all.
+        if (!showWages && qstrcmp(d.Table, "HR_EMP") == 0)
+            leftOut << QStringLiteral("Wages");
+        creators.push_back(std::make_shared<TCreateColumns_TableField>(QLatin1String(d.Table), QLatin1String(d.Name), QStringLiteral("Code"), leftOut));
+    }
+    return creators;
+}
+
+void HRTableField::Register()
+{
+    TCreateColumns_TableField_Catalog::Register(Names(), Creators(ShowEmployeeWages(TAppSession::Current())));
+}
+
+void HRTableField::UnRegister()
+{
+    TCreateColumns_TableField_Catalog::UnRegister(Names());
+}
+
+namespace {
+const TRegistrationUnit kHRTableFieldUnit([] { HRTableField::Register(); }, [] { HRTableField::UnRegister(); });
+} // namespace
