@@ -368,6 +368,9 @@ const std::vector<int>& TMemDataSet::Bucket(const QString& field, const QString&
 
 bool TMemDataSet::Locate(const QString& fields, const std::vector<TVariant>& values, bool caseInsensitive)
 {
+    // A linked detail looks among its master's current rows, not among
+    // those of the row the master was on when the detail was last read.
+    FollowMaster();
     const QStringList names = fields.split(u';', Qt::SkipEmptyParts);
     if (names.isEmpty() || size_t(names.size()) != values.size())
         throw EDBError(QStringLiteral("Locate in %1 takes one value per field of \"%2\"").arg(FName, fields));

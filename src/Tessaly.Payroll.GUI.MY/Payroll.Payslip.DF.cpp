@@ -154,10 +154,7 @@ void TDF_PayrollPayslip::UpdateRemarks(int row, const QString& field, const QStr
         main->Post();
     }
     // The payslip prints the remarks of the run's employee records.
-    // The employee's rows follow "Main" from the first read on.
     const IMemDataSetPtr info = items.Find(QStringLiteral("PTInfo"));
-    if (info)
-        info->First();
     if (info && info->Locate(QStringLiteral("Employee"), { employee })) {
         info->Edit();
         info->SetValue(field, text);

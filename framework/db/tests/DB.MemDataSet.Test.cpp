@@ -263,6 +263,46 @@ TEST(MemDataSet, KeyViewShowsOneKeysRowsInOrder)
     EXPECT_THROW(ds->SetKeyView("Employee", { TVariant("E1"), TVariant(1) }), EDBError);
 }
 
+// A detail linked to a master looks up only the rows of the master's current
+// row, also when the master moved after the detail was last read: a value
+// found under the other master row is not found, and the detail stays on
+// the first row of its master.
+TEST(MemDataSet, LocateOnALinkedDetailKeepsToTheMastersRow)
+{
+    auto master = TMemDataSet::New("Employees");
+    master->AddField(Def("Code", TFieldType::String, 0, 30));
+    for (const char* code : { "E1", "E2" }) {
+        master->Append();
+        master->SetValue("Code", QString::fromLatin1(code));
+    }
+    // E1 shows the keys 3, 7, 4, 2 (durations 100, 60, 9, 9); E2 the key 1
+    // (duration 10).
+    auto detail = ClockRows();
+    detail->SetMasterLink(master, "Code", "Employee;AdjTransDate");
+    struct TCase {
+        int MasterRow;
+        int Duration;
+        bool Found;
+        int64_t Key; // the detail's row afterwards
+    };
+    const TCase cases[] = {
+        { 1, 100, false, 1 }, // only under E1
+        { 1, 10, true, 1 },
+        { 0, 10, false, 3 }, // only under E2
+        { 0, 9, true, 4 }, // the first of E1's two in the detail's order
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "master row " << c.MasterRow << ", duration " << c.Duration);
+        // The detail is read at the other master row, on its last row.
+        master->SetRecNo(1 - c.MasterRow);
+        detail->SetRecNo(detail->RecordCount() - 1);
+        master->SetRecNo(c.MasterRow);
+        EXPECT_EQ(detail->Locate("Duration", { TVariant(c.Duration) }), c.Found);
+        EXPECT_EQ(detail->FieldByName("Key")->AsInt64(), c.Key);
+        EXPECT_EQ(detail->FieldByName("Employee")->AsString().trimmed(), master->FieldByName("Code")->AsString());
+    }
+}
+
 // Rows inserted and deleted while a filter is on keep its rows and the
 // dataset's own in step.
 TEST(MemDataSet, InsertAndDeleteUnderAFilter)

@@ -33,16 +33,20 @@
 
 #include "DP.Catalog.h"
 #include "Payroll.Seed.h"
+#include "TaxForm.Lines.h"
 
 namespace {
 
-class CP8DData : public ::testing::Test {
+class CP8DData : public ::testing::Test, protected TTaxFormLines<CP8DData> {
 protected:
+    using TTaxFormLines::Run;
     static void SetUpTestSuite()
     {
-        Seed = new TPayrollSeed();
-        Base = new TPayrollSeed();
+        Defaults.EntryDay = Defaults.FeeEntryDay = D(2016, 1, 20);
+        // The lines go to Seed: the base layout's company first, kept as Base.
+        Base = Seed = new TPayrollSeed();
         SeedBase();
+        Seed = new TPayrollSeed();
         SeedFrom2016();
     }
     static void TearDownTestSuite()
@@ -85,145 +89,95 @@ protected:
                       { "E5", "Eve", D(2013, 5, 1), D(2013, 12, 31), 2, "C1", "S" }, { "E6", "Fay", D(2012, 12, 31), D(2014, 1, 1), 1, "C1", "S" } });
         int64_t runs[13];
         for (int m = 1; m <= 12; ++m)
-            runs[m] = Run(s, 2013, m);
-        const int64_t march2 = Run(s, 2013, 3), before = Run(s, 2012, 12);
+            runs[m] = Run(2013, m);
+        const int64_t march2 = Run(2013, 3), before = Run(2012, 12);
         for (int m = 1; m <= 12; ++m)
-            Trans(s, runs[m], "WA", "E1", "2499.99", 4);
-        Trans(s, runs[1], "PC", "E1", "-100", 0);
-        Trans(s, before, "WA", "E1", "9000", 4);
+            Trans(runs[m], "WA", "E1", "2499.99", 4);
+        Trans(runs[1], "PC", "E1", "-100", 0);
+        Trans(before, "WA", "E1", "9000", 4);
 
-        Trans(s, runs[3], "WA", "E2", "1500", 4);
-        Allowance(s, march2, "E2", "1000", 4, "TA.7000");
+        Trans(runs[3], "WA", "E2", "1500", 4);
+        Allowance(march2, "E2", "1000", 4, "TA.7000");
 
-        Trans(s, runs[6], "WA", "E3", "2800", 4);
+        Trans(runs[6], "WA", "E3", "2800", 4);
         const int64_t july = runs[7];
-        Entry(s, july, "PT_BO", "E3", "300", 2011, 0);
-        Entry(s, july, "PT_BO", "E3", "200", 2013, 1);
-        Entry(s, july, "PT_DT", "E3", "5000", 2012, 1);
-        Deduction(s, july, "E3", "-20", 1, 4);
-        Deduction(s, july, "E3", "-50", 2, 4);
-        Trans(s, july, "RC", "E3", "100", 0);
-        Trans(s, july, "XC", "E3", "-900", 0);
-        Trans(s, july, "WA", "E3", "1000", 1);
+        Entry(july, "PT_BO", "E3", "300", 2011, 0);
+        Entry(july, "PT_BO", "E3", "200", 2013, 1);
+        Entry(july, "PT_DT", "E3", "5000", 2012, 1);
+        Deduction(july, "E3", "-20", 1, 4);
+        Deduction(july, "E3", "-50", 2, 4);
+        Trans(july, "RC", "E3", "100", 0);
+        Trans(july, "XC", "E3", "-900", 0);
+        Trans(july, "WA", "E3", "1000", 1);
         for (const auto& [type, amount] : { std::pair { "PC", "-100" }, { "PA", "-10" }, { "PB", "-20" }, { "PD", "-5" }, { "TP", "-30" } })
-            Trans(s, july, type, "E3", amount, 0);
+            Trans(july, type, "E3", amount, 0);
 
-        Trans(s, runs[4], "PC", "E4", "-50", 0);
-        Trans(s, runs[1], "WA", "E6", "3000", 4);
-        Trans(s, runs[1], "PC", "GHOST", "-99", 0);
+        Trans(runs[4], "PC", "E4", "-50", 0);
+        Trans(runs[1], "WA", "E6", "3000", 4);
+        Trans(runs[1], "PC", "GHOST", "-99", 0);
     }
 
     static void SeedFrom2016()
     {
         TPayrollSeed& s = *Seed;
         for (const int year : kYears2016)
-            PayYear2016(s, year);
+            PayYear2016(year);
         People(s, { { "E1", "Zed", D(2010, 1, 4), {}, 0, "C1", "S" }, { "E2", "Amy", D(2010, 1, 4), {}, 0, "C3.KA1.5", "M" },
                       { "E3", "Bob", D(2010, 1, 4), {}, 0, nullptr, "M" }, { "E4", "Cat", D(2010, 1, 4), {}, 0, "C1", "S" },
                       { "E5", "Dan", D(2016, 2, 1), D(2016, 11, 30), 1, "C1", "S" } });
         // Bob's children: one under 18 who counts in full, one whose relief
         // code is not given and who counts for nothing.
-        for (const auto& [dob, code] : { std::pair { D(2015, 1, 1), "TC.1000" }, { D(2016, 1, 1), "" } })
-            s.Db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, 'E3', 'Child', ?, 1, ?)",
-                { s.Db->NextValue("HR_EMP_CHILD"), dob, QString::fromLatin1(code) });
+        Child("E3", D(2015, 1, 1), "TC.1000");
+        Child("E3", D(2016, 1, 1), "");
     }
 
-    static void PayYear2016(TPayrollSeed& s, int year)
+    static void PayYear2016(int year)
     {
-        const int64_t m = Run(s, year, 3), j = Run(s, year, 6), before = Run(s, year - 10, 12);
-        Trans(s, before, "WA", "E1", "5000", 4);
+        const int64_t m = Run(year, 3), j = Run(year, 6), before = Run(year - 10, 12);
+        Trans(before, "WA", "E1", "5000", 4);
 
-        Trans(s, m, "WA", "E1", "3000.56", 4);
-        Trans(s, m, "WA", "E1", "999", 1); // EPF only: no tax bit
-        Trans(s, m, "PL", "E1", "200", 4);
-        Trans(s, j, "OT", "E1", "100", 64);
-        Trans(s, j, "UL", "E1", "-50", 8);
-        Deduction(s, m, "E1", "-40", 1, 4);
-        Deduction(s, m, "E1", "-25", 1, 1); // no tax bit
-        Deduction(s, j, "E1", "-30", 2, 4); // zakat: C_Q only
-        Trans(s, m, "DT", "E1", "500", 4);
-        Trans(s, m, "CO", "E1", "300", 8);
-        Trans(s, j, "BO", "E1", "1000", 64);
-        Allowance(s, m, "E1", "400", 4, "TA.7000");
-        Trans(s, m, "AL", "E1", "77", 0);
-        Trans(s, m, "TB", "E1", "600", 4, "TB.6000");
-        Trans(s, m, "TB", "E1", "250", 4, "TB.1000");
-        Trans(s, j, "TB", "E1", "150", 4, "TB.4000");
-        Trans(s, j, "TB", "E1", "700", 4, "TB.5500");
-        Trans(s, j, "TB", "E1", "90", 1, "TB.5000"); // no tax bit
-        Trans(s, j, "RC", "E1", "800", 0);
-        Trans(s, j, "XC", "E1", "-900", 0);
-        Trans(s, m, "PC", "E1", "-300", 0);
-        Trans(s, j, "PA", "E1", "-100", 0);
-        Trans(s, j, "PB", "E1", "-55", 0); // in no column
-        Trans(s, m, "TP", "E1", "-20", 0);
-        Trans(s, m, "TD", "E1", "-60", 0, "ZAKAT");
-        Trans(s, j, "TD", "E1", "-35", 0, "DEPARTURE.LEVY");
-        Trans(s, m, "TD", "E1", "-500", 0, "TD.1000"); // a relief claimed
-        Trans(s, m, "EW", "E1", "-330", 0);
-        Trans(s, j, "EA", "E1", "-110", 0);
-        Trans(s, m, "SE", "E1", "-19.75", 0);
-        Trans(s, m, "IE", "E1", "-7.90", 0);
-        Info(s, m, "E1", nullptr, 0);
-        Info(s, j, "E1", "C2.KA3", 2);
+        Trans(m, "WA", "E1", "3000.56", 4);
+        Trans(m, "WA", "E1", "999", 1); // EPF only: no tax bit
+        Trans(m, "PL", "E1", "200", 4);
+        Trans(j, "OT", "E1", "100", 64);
+        Trans(j, "UL", "E1", "-50", 8);
+        Deduction(m, "E1", "-40", 1, 4);
+        Deduction(m, "E1", "-25", 1, 1); // no tax bit
+        Deduction(j, "E1", "-30", 2, 4); // zakat: C_Q only
+        Trans(m, "DT", "E1", "500", 4);
+        Trans(m, "CO", "E1", "300", 8);
+        Trans(j, "BO", "E1", "1000", 64);
+        Allowance(m, "E1", "400", 4, "TA.7000");
+        Trans(m, "AL", "E1", "77", 0);
+        Trans(m, "TB", "E1", "600", 4, "TB.6000");
+        Trans(m, "TB", "E1", "250", 4, "TB.1000");
+        Trans(j, "TB", "E1", "150", 4, "TB.4000");
+        Trans(j, "TB", "E1", "700", 4, "TB.5500");
+        Trans(j, "TB", "E1", "90", 1, "TB.5000"); // no tax bit
+        Trans(j, "RC", "E1", "800", 0);
+        Trans(j, "XC", "E1", "-900", 0);
+        Trans(m, "PC", "E1", "-300", 0);
+        Trans(j, "PA", "E1", "-100", 0);
+        Trans(j, "PB", "E1", "-55", 0); // in no column
+        Trans(m, "TP", "E1", "-20", 0);
+        Trans(m, "TD", "E1", "-60", 0, "ZAKAT");
+        Trans(j, "TD", "E1", "-35", 0, "DEPARTURE.LEVY");
+        Trans(m, "TD", "E1", "-500", 0, "TD.1000"); // a relief claimed
+        Trans(m, "EW", "E1", "-330", 0);
+        Trans(j, "EA", "E1", "-110", 0);
+        Trans(m, "SE", "E1", "-19.75", 0);
+        Trans(m, "IE", "E1", "-7.90", 0);
+        Info(m, "E1", nullptr, 0);
+        Info(j, "E1", "C2.KA3", 2);
 
-        Trans(s, m, "WA", "E2", "1000", 4);
-        Trans(s, m, "IE", "E2", "-3.50", 0);
-        Trans(s, m, "WA", "E3", "500", 4);
-        Trans(s, m, "EW", "E4", "-100", 0);
-        Trans(s, m, "PC", "E4", "-30", 0);
-        Allowance(s, m, "E5", "300", 4, "TA.7000");
-        Trans(s, m, "UL", "E5", "-100", 4);
-        Trans(s, m, "PC", "GHOST", "-999", 0);
-    }
-
-    static int64_t Run(TPayrollSeed& s, int year, int month)
-    {
-        const int64_t key = ++NextKey;
-        s.Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, 1, 68)",
-            { key, TDateTime::EncodeDate(year, month, 28), year, month });
-        return key;
-    }
-    static int64_t Trans(TPayrollSeed& s, int64_t run, const char* type, const char* employee, const char* amount, int contribAttr,
-        const char* code = nullptr)
-    {
-        const int64_t key = ++NextKey;
-        s.Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
-                      "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)",
-            { s.Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), code ? TVariant(QString::fromLatin1(code)) : TVariant(),
-                QString::fromLatin1(employee), Currency::Parse(QString::fromLatin1(amount)), contribAttr });
-        return key;
-    }
-    static void Deduction(TPayrollSeed& s, int64_t run, const char* employee, const char* amount, int type, int contribAttr)
-    {
-        const int64_t key = Trans(s, run, "DE", employee, amount, contribAttr);
-        s.Db->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                      "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
-            { key, kDay, kDay, kDay, QString::fromLatin1(employee), type, Currency::Parse(QString::fromLatin1(amount)).Abs() });
-    }
-    static void Allowance(TPayrollSeed& s, int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode)
-    {
-        const int64_t key = Trans(s, run, "AL", employee, amount, contribAttr);
-        s.Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
-                      "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?)",
-            { key, kDay, kDay, kDay, QString::fromLatin1(employee), QString::fromLatin1(taxCode), Currency::Parse(QString::fromLatin1(amount)) });
-    }
-    // A bonus (PT_BO) or director's fee (PT_DT) with its entry.
-    static void Entry(TPayrollSeed& s, int64_t run, const char* table, const char* employee, const char* amount, int payYear, int arrear)
-    {
-        const int64_t key = Trans(s, run, QByteArray(table) == "PT_BO" ? "BO" : "DT", employee, amount, 4);
-        s.Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, PayYear, Arrear, "
-                                     "ContribAttr) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, 4)")
-                          .arg(QString::fromLatin1(table)),
-            { key, kDay, kDay, kDay, QString::fromLatin1(employee), payYear, arrear });
-    }
-    static void Info(TPayrollSeed& s, int64_t run, const char* employee, const char* category, int children)
-    {
-        s.Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', 0)",
-            { s.Db->NextValue("PT_INFO"), run, QString::fromLatin1(employee), category ? TVariant(QString::fromLatin1(category)) : TVariant() });
-        for (int i = 0; i < children; ++i)
-            s.Db->Execute("INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, 1, ?, ?, 'TC.1000', 1)",
-                { s.Db->NextValue("PT_INFO_CHILD"), run, QString::fromLatin1(employee), int64_t(i + 1) });
+        Trans(m, "WA", "E2", "1000", 4);
+        Trans(m, "IE", "E2", "-3.50", 0);
+        Trans(m, "WA", "E3", "500", 4);
+        Trans(m, "EW", "E4", "-100", 0);
+        Trans(m, "PC", "E4", "-30", 0);
+        Allowance(m, "E5", "300", 4, "TA.7000");
+        Trans(m, "UL", "E5", "-100", 4);
+        Trans(m, "PC", "GHOST", "-999", 0);
     }
 
     static IDataProcessorPtr Make(const QString& key, int year)
@@ -240,23 +194,6 @@ protected:
         dp->Execute(TDataProcessorBroker::New(s.Db));
         return dp;
     }
-    // The rows as "field field | field field", amounts with two decimals.
-    static std::string Rows(const IMemDataSetPtr& ds, const QStringList& fields)
-    {
-        QStringList rows;
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            QStringList row;
-            for (const QString& f : fields) {
-                const IDSFieldPtr field = ds->FieldByName(f);
-                row << (field->IsNull() ? QStringLiteral("null")
-                            : field->Def().DataType == TFieldType::Decimal ? field->AsCurrency().ToString(2)
-                                                                           : field->AsString());
-            }
-            rows << row.join(u' ');
-        }
-        ds->First();
-        return rows.join(QStringLiteral(" | ")).toStdString();
-    }
     static std::string Counts(const IDataProcessorPtr& dp)
     {
         const IMemDataSetPtr p = dp->GetDataItems().Get("Parameter");
@@ -268,15 +205,8 @@ protected:
     }
 
     static constexpr int kYears2016[] = { 2016, 2019, 2020, 2022 };
-    static inline const TDateTime kDay = TDateTime::EncodeDate(2016, 1, 20);
-    static TPayrollSeed* Seed;
-    static TPayrollSeed* Base;
-    static int64_t NextKey;
+    static inline TPayrollSeed* Base = nullptr;
 };
-
-TPayrollSeed* CP8DData::Seed = nullptr;
-TPayrollSeed* CP8DData::Base = nullptr;
-int64_t CP8DData::NextKey = 9000000;
 
 TEST_F(CP8DData, BaseLayoutListsWhoReachesTheThresholdsOfItsYear)
 {

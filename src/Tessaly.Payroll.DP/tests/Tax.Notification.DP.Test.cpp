@@ -24,6 +24,7 @@
 #include "Country.Catalog.h"
 #include "DP.Catalog.h"
 #include "Payroll.Seed.h"
+#include "TaxForm.Lines.h"
 
 namespace {
 
@@ -41,10 +42,16 @@ TDateTime NotifyDay(int y, int m, int d)
     return TDateTime::EncodeDate(y, m, d);
 }
 
-class TaxNotificationDP : public ::testing::Test {
+class TaxNotificationDP : public ::testing::Test, protected TTaxFormLines<TaxNotificationDP> {
 protected:
+    using TTaxFormLines::Run;
     static void SetUpTestSuite()
     {
+        // Lines without an item code carry "----", as the pay run writes
+        // them; every entry is of one day.
+        NextKey = 7000000;
+        Defaults.ItemCode = QStringLiteral("----");
+        Defaults.FeeEntryDay = Defaults.EntryDay;
         Seed = new TPayrollSeed();
         const TNotifyPerson people[] = {
             { "N1", "Ann", "B1", NotifyDay(2010, 1, 4), NotifyDay(2024, 3, 31), -1 },
@@ -213,54 +220,6 @@ protected:
                     from.IsNull() ? TVariant() : TVariant(from), to.IsNull() ? TVariant() : TVariant(to) });
     }
 
-    static int64_t Run(int year, int month)
-    {
-        const int64_t key = ++NextKey;
-        Seed->Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, 1, 68)",
-            { key, TDateTime::EncodeDate(year, month, 28), year, month });
-        return key;
-    }
-    static int64_t Trans(int64_t run, const char* type, const char* employee, const char* amount, int contribAttr, const char* code = "----")
-    {
-        const int64_t key = ++NextKey;
-        Seed->Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
-                          "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)",
-            { Seed->Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), QString::fromLatin1(code), QString::fromLatin1(employee),
-                Currency::Parse(QString::fromLatin1(amount)), contribAttr });
-        return key;
-    }
-    static void Deduction(int64_t run, const char* employee, const char* amount, int type, int contribAttr)
-    {
-        const int64_t key = Trans(run, "DE", employee, amount, contribAttr);
-        const TDateTime day = NotifyDay(2020, 1, 20);
-        Seed->Db->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                          "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
-            { key, day, day, day, QString::fromLatin1(employee), type, Currency::Parse(QString::fromLatin1(amount)).Abs() });
-    }
-    // A bonus (PT_BO) or director's fee (PT_DT) line with its entry, taxable.
-    static void Entry(int64_t run, const char* table, const char* employee, const char* amount, int payYear, int arrear)
-    {
-        const int64_t key = Trans(run, QByteArray(table) == "PT_BO" ? "BO" : "DT", employee, amount, 4);
-        const TDateTime day = NotifyDay(2020, 1, 20);
-        Seed->Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, PayYear, Arrear, "
-                                         "ContribAttr) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, 4)")
-                              .arg(QString::fromLatin1(table)),
-            { key, day, day, day, QString::fromLatin1(employee), payYear, arrear });
-    }
-    static void Allowance(int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode)
-    {
-        const int64_t key = Trans(run, "AL", employee, amount, contribAttr);
-        const TDateTime day = NotifyDay(2020, 1, 20);
-        Seed->Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
-                          "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?)",
-            { key, day, day, day, QString::fromLatin1(employee), QString::fromLatin1(taxCode), Currency::Parse(QString::fromLatin1(amount)) });
-    }
-    static void Child(const char* employee, TDateTime dob, const char* taxCode)
-    {
-        Seed->Db->Execute("INSERT INTO HR_EMP_CHILD (AutoKey, Code, Name, DOB, Rate, TaxCode) VALUES (?, ?, 'Child', ?, 1, ?)",
-            { Seed->Db->NextValue("HR_EMP_CHILD"), QString::fromLatin1(employee), dob, QString::fromLatin1(taxCode) });
-    }
-
     static IDataProcessorPtr Make(const char* key, int year, int month, const std::vector<std::pair<const char*, QStringList>>& lists = {})
     {
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QString::fromLatin1(key));
@@ -317,13 +276,7 @@ protected:
                 return true;
         return false;
     }
-
-    static TPayrollSeed* Seed;
-    static int64_t NextKey;
 };
-
-TPayrollSeed* TaxNotificationDP::Seed = nullptr;
-int64_t TaxNotificationDP::NextKey = 7000000;
 
 } // namespace
 

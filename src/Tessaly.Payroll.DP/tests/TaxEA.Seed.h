@@ -7,10 +7,9 @@
 
 #include "DB.MemDataSet.h"
 #include "DP.Intf.h"
+#include "TaxForm.Lines.h"
 
-class TPayrollSeed;
-
-class TaxEADP : public ::testing::Test {
+class TaxEADP : public ::testing::Test, protected TTaxFormLines<TaxEADP> {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -25,8 +24,4 @@ protected:
     static QString Rows(const IMemDataSetPtr& ds, const QStringList& fields);
     // Moves "Main" to the employee's row; false when he has none.
     static bool Locate(const IMemDataSetPtr& main, const QString& employee);
-
-public:
-    // The company (the seeding helpers of TaxEA.Seed.cpp write through it).
-    static TPayrollSeed* Seed;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Pay runs and pay lines written by hand into a test company, for the tests
 // of the yearly tax-form processors, and the rows those processors give read
-// back as text. A fixture derives from TTaxFormLines<itself>, so its company
-// and its keys are its own.
+// back as text. A fixture derives from TTaxFormLines<itself>, so its company,
+// its keys and its defaults are its own.
 
 #include <gtest/gtest.h>
 
@@ -10,48 +10,66 @@
 #include "Payroll.Seed.h"
 #include "Values.h"
 
+struct TTaxFormLineDefaults {
+    TVariant ItemCode; // the PICode of a line given no code
+    // Attr and ContribAttr of a run: one that computed PCB.
+    TVariant RunAttr = 1;
+    TVariant RunContribAttr = 68;
+    TDateTime EntryDay = TDateTime::EncodeDate(2020, 1, 20); // of deductions and allowances
+    TDateTime FeeEntryDay = TDateTime::EncodeDate(2010, 1, 20); // of bonuses and director's fees
+};
+
 template <class Fixture>
 class TTaxFormLines {
 public:
     static inline TPayrollSeed* Seed = nullptr;
     static inline int64_t NextKey = 9000000;
 
-    // A month-end run of the month that computed PCB; its PRKey.
+    // What the writers put where a test gives nothing; a fixture whose
+    // company was written otherwise sets its own before it writes.
+    static inline TTaxFormLineDefaults Defaults;
+
+    // A month-end run of the month; its PRKey.
     static int64_t Run(int year, int month)
     {
         const int64_t key = ++NextKey;
-        Seed->Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, 1, 68)",
-            { key, TDateTime::EncodeDate(year, month, 28), year, month });
+        Seed->Db->Execute("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayYear, PayMonth, IsMonthEnd, Attr, ContribAttr) VALUES (?, ?, ?, ?, 1, ?, ?)",
+            { key, TDateTime::EncodeDate(year, month, 28), year, month, Defaults.RunAttr, Defaults.RunContribAttr });
         return key;
     }
     // A pay line; its TransKey (transKey when given, else a new one).
-    static int64_t Trans(int64_t run, const char* type, const char* employee, const char* amount, int contribAttr, const char* code = nullptr,
+    static int64_t Trans(int64_t run, const char* type, const char* employee, const char* amount, int contribAttr = 0, const char* code = nullptr,
         int64_t transKey = 0)
     {
         const int64_t key = transKey ? transKey : ++NextKey;
         Seed->Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, PICode, Employee, Project, Job, Task, Amount, ContribAttr) "
                           "VALUES (?, ?, ?, ?, ?, ?, '----', '----', '----', ?, ?)",
-            { Seed->Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), code ? TVariant(QString::fromLatin1(code)) : TVariant(),
+            { Seed->Db->NextValue("PT_TRANS"), run, key, QString::fromLatin1(type), code ? TVariant(QString::fromLatin1(code)) : Defaults.ItemCode,
                 QString::fromLatin1(employee), Currency::Parse(QString::fromLatin1(amount)), contribAttr });
         return key;
     }
-    // A deduction line with its entry of the type (2: zakat).
-    static void Deduction(int64_t run, const char* employee, const char* amount, int type, int contribAttr)
+    // A deduction line with its entry of the type (2: zakat) and the code
+    // (the line's item code too; "----" when none is given).
+    static void Deduction(int64_t run, const char* employee, const char* amount, int type, int contribAttr, const char* code = nullptr)
     {
-        const int64_t key = Trans(run, "DE", employee, amount, contribAttr);
-        const TDateTime day = TDateTime::EncodeDate(2020, 1, 20);
+        const int64_t key = Trans(run, "DE", employee, amount, contribAttr, code);
+        const TDateTime day = Defaults.EntryDay;
         Seed->Db->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                          "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
-            { key, day, day, day, QString::fromLatin1(employee), type, Currency::Parse(QString::fromLatin1(amount)).Abs() });
+                          "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', ?, ?, 0, ?)",
+            { key, day, day, day, QString::fromLatin1(employee), QString::fromLatin1(code ? code : "----"), type,
+                Currency::Parse(QString::fromLatin1(amount)).Abs() });
     }
-    // An allowance line with its entry of the tax code.
-    static void Allowance(int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode)
+    // An allowance line with its entry of the tax code (none: null) and the
+    // code (the line's item code too; "----" when none is given). The entry
+    // carries the line's bits, as the pay run writes it.
+    static void Allowance(int64_t run, const char* employee, const char* amount, int contribAttr, const char* taxCode, const char* code = nullptr)
     {
-        const int64_t key = Trans(run, "AL", employee, amount, contribAttr);
-        const TDateTime day = TDateTime::EncodeDate(2020, 1, 20);
-        Seed->Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount) "
-                          "VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?)",
-            { key, day, day, day, QString::fromLatin1(employee), QString::fromLatin1(taxCode), Currency::Parse(QString::fromLatin1(amount)) });
+        const int64_t key = Trans(run, "AL", employee, amount, contribAttr, code);
+        const TDateTime day = Defaults.EntryDay;
+        Seed->Db->Execute("INSERT INTO PT_AL (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, TaxCode, Amount, "
+                          "ContribAttr) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', ?, ?, ?, ?)",
+            { key, day, day, day, QString::fromLatin1(employee), QString::fromLatin1(code ? code : "----"),
+                taxCode ? TVariant(QString::fromLatin1(taxCode)) : TVariant(), Currency::Parse(QString::fromLatin1(amount)), contribAttr });
     }
     // A bonus (PT_BO) or director's fee (PT_DT) with its entry of the pay
     // year, counting for tax; its TransKey, which the EPF and PCB lines paid
@@ -59,7 +77,7 @@ public:
     static int64_t Entry(int64_t run, const char* table, const char* employee, const char* amount, int payYear, int arrear)
     {
         const int64_t key = Trans(run, QByteArray(table) == "PT_BO" ? "BO" : "DT", employee, amount, 4);
-        const TDateTime day = TDateTime::EncodeDate(2010, 1, 20);
+        const TDateTime day = Defaults.FeeEntryDay;
         Seed->Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, PayYear, "
                                          "Arrear, ContribAttr) VALUES (?, ?, ?, ?, ?, '----', '----', '----', ?, ?, 4)")
                               .arg(QString::fromLatin1(table)),
@@ -68,10 +86,11 @@ public:
     }
     // The run's information row of the employee with his tax category and
     // that many children counted.
-    static void Info(int64_t run, const char* employee, const char* category, int children)
+    static void Info(int64_t run, const char* employee, const char* category, int children, int payType = 0)
     {
-        Seed->Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', 0)",
-            { Seed->Db->NextValue("PT_INFO"), run, QString::fromLatin1(employee), category ? TVariant(QString::fromLatin1(category)) : TVariant() });
+        Seed->Db->Execute("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', ?)",
+            { Seed->Db->NextValue("PT_INFO"), run, QString::fromLatin1(employee), category ? TVariant(QString::fromLatin1(category)) : TVariant(),
+                payType });
         for (int i = 0; i < children; ++i)
             Seed->Db->Execute("INSERT INTO PT_INFO_CHILD (AutoKey, PRKey, AutoPost, Employee, RefKey, TaxCode, Rate) VALUES (?, ?, 1, ?, ?, 'TC.1000', 1)",
                 { Seed->Db->NextValue("PT_INFO_CHILD"), run, QString::fromLatin1(employee), int64_t(i + 1) });

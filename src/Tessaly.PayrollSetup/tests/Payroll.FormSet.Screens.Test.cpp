@@ -306,7 +306,6 @@ TEST_F(FormSetScreens, ThePayslipDataFormWritesARemarkBackToTheRun)
     const IDataProcessorPtr dp = window.ReportRun().DataProcessor();
     const IMemDataSetPtr info = dp->GetDataItems().Get(QStringLiteral("PTInfo"));
     ASSERT_TRUE(dp->GetDataItems().Get(QStringLiteral("Main"))->Locate(QStringLiteral("Employee"), { QStringLiteral("E002") }));
-    info->First();
     ASSERT_TRUE(info->Locate(QStringLiteral("Employee"), { QStringLiteral("E002") }));
     EXPECT_EQ(info->FieldByName(QStringLiteral("Ref1"))->AsString(), "O'Brien's bonus");
 
