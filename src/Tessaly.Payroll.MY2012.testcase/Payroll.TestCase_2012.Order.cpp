@@ -53,7 +53,6 @@ const TSuite2012 kSuites2012[] = {
 // Suites of the order that this program does not hold yet, one a line; a
 // suite that lands takes its line out.
 const std::vector<const char*> kNotYetWritten = {
-    "TTestCase_PaySheet_P65",
 };
 
 // The package's check of its own order.

@@ -1,6 +1,8 @@
 // The items of a processed payroll opened again, added to, changed and
 // deleted: every save computes the payroll's EPF, SOCSO and total PCB again,
-// and the next month's run builds on what the edits left.
+// and the next month's run builds on what the edits left. The items of a run
+// of 2009 and after are lists that can only be read; such a run is edited
+// through its pay sheet, whose saved rows the run's entries follow.
 
 #include "Payroll.Trans.OPF.TestCase_2012.Steps.h"
 
@@ -24,7 +26,7 @@ struct TRow65 {
 
 struct TKind65 {
     const char* Routine;
-    const char* Kind; // "Wages" is "Payroll.Trans.Wages.OPF"
+    const char* Kind; // "Wages" is the sheet's detail "D_Wages"
     std::vector<TRow65> Rows;
     const char* Changed; // the last row's new amount
     int Deleted;         // the rows deleted from the end
@@ -101,7 +103,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The last row of a list of processed items.
+    // The last row of a detail of the pay sheet.
     static void GoLast(const IBOPtr& rows)
     {
         const IDataStoreControllerPtr c = RowsOf(rows);
@@ -110,8 +112,9 @@ protected:
             c->Next();
     }
 
-    // The row of the running test: January's run, its items appended, the
-    // last one changed and deleted, each saved and checked, then February.
+    // The row of the running test: January's run, items of its kind
+    // appended to its pay sheet, the last one changed and deleted, each
+    // saved and checked, then February.
     void RunEditedKind()
     {
         const std::string routine = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -122,31 +125,44 @@ protected:
         const int64_t january = MonthEnd2012(1);
         ASSERT_TRUE(CheckResult(january, kBase65)) << "January";
 
-        auto binding = NewMultiBinding(QStringLiteral("Payroll.Trans.%1.OPF").arg(QLatin1String(k->Kind)));
-        binding->Params().Set(QStringLiteral("PRKey"), TVariant(january));
-        IBOPtr rows = binding->Load();
-        for (const TRow65& r : k->Rows) {
-            rows = binding->Append();
-            auto item = IntfCast<IBO_PayrollItem>(rows);
-            item->SetPostDate(Day(2012, 1, 31));
-            item->SetEmployee(FCode);
-            item->SetAmount(Cur(r.Amount));
-            if (r.Fill)
-                r.Fill(rows);
+        const QByteArray detail = QByteArray("D_") + k->Kind;
+        {
+            const TOpenSheet s = Sheet2012(january);
+            const IBOPtr rows = s.Detail(detail.constData());
+            for (const TRow65& r : k->Rows) {
+                RowsOf(rows)->Append();
+                auto item = IntfCast<IBO_PayrollItem>(rows);
+                item->SetPostDate(Day(2012, 1, 31));
+                item->SetEmployee(FCode);
+                item->SetAmount(Cur(r.Amount));
+                if (r.Fill)
+                    r.Fill(rows);
+                RowsOf(rows)->Post();
+            }
+            s.Binding->Save();
         }
-        binding->Save();
         ASSERT_TRUE(CheckResult(january, k->AfterAppend)) << "after append";
 
-        GoLast(rows);
-        IntfCast<IBO_PayrollItem>(rows)->SetAmount(Cur(k->Changed));
-        binding->Save();
+        {
+            const TOpenSheet s = Sheet2012(january);
+            const IBOPtr rows = s.Detail(detail.constData());
+            GoLast(rows);
+            RowsOf(rows)->Edit();
+            IntfCast<IBO_PayrollItem>(rows)->SetAmount(Cur(k->Changed));
+            RowsOf(rows)->Post();
+            s.Binding->Save();
+        }
         ASSERT_TRUE(CheckResult(january, k->AfterChange)) << "after change";
 
-        for (int i = 0; i < k->Deleted; ++i) {
-            GoLast(rows);
-            RowsOf(rows)->Delete();
+        {
+            const TOpenSheet s = Sheet2012(january);
+            const IBOPtr rows = s.Detail(detail.constData());
+            for (int i = 0; i < k->Deleted; ++i) {
+                GoLast(rows);
+                RowsOf(rows)->Delete();
+            }
+            s.Binding->Save();
         }
-        binding->Save();
         ASSERT_TRUE(CheckResult(january, k->AfterDelete)) << "after delete";
 
         ASSERT_TRUE(CheckResult(MonthEnd2012(2), k->February)) << "February";

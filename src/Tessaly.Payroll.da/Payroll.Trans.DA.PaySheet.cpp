@@ -166,6 +166,11 @@ IDSPtr TDI_PaySheet_Detail::OpenRows(const IDBConnectionPtr& connection, int64_t
     if (also)
         where->Add(also);
     s->SetWhere(where);
+    // In the order the rows were entered (each new row takes a greater key):
+    // left to the engine, a row saved again could come back anywhere in the
+    // list, and "the last row" of a sheet would change from one opening to
+    // the next.
+    s->AddOrderBy(QStringLiteral("B.TransKey"));
     return connection->Open(s);
 }
 

@@ -16,6 +16,7 @@
 // one attribute, is refused before anything is computed, so the refusal
 // leaves the sheet and its payroll as they were.
 
+#include <functional>
 #include <map>
 
 #include "PaySheet.Calculator.h"
@@ -76,6 +77,15 @@ public:
 protected:
     virtual IPayrollProcessorFactory_MYPtr StatuteYear(int aYear) const;
 };
+
+// Calls each on every row of a pay-sheet detail, then puts the user back
+// where he was: on the row he had (found again by its GUID), in edit again
+// when he was keying it in or editing it; on the first row when he had none.
+// A sheet recalculates while a row is keyed in (the amount of a new bonus or
+// director-fee row marks it dirty at once), and a walk left on the first row
+// would send the rest of his entries, and the rest of the new row's
+// defaults, into that row.
+void PaySheetCalcWalkRows(const IBOPtr& rows, const std::function<void()>& each);
 
 // The registration of the five calculators by the first year of their era.
 const std::vector<int>& PaySheetCalculatorYears_MY();

@@ -22,18 +22,16 @@ std::pair<QString, IPayrollItemPtr> PSCalc2008BorneRow(IBO_PS& sheet)
     const IBOPtr rows = sheet.Find(QStringLiteral("D_BorneAllowance"));
     if (!rows)
         return found;
-    auto& cursor = PSCalc2008Cursor(rows);
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    PaySheetCalcWalkRows(rows, [&] {
         if (rows->GetFieldValue(QStringLiteral("AllowanceType")).AsInteger() != kPSCalc2008BorneSOCSO)
-            continue;
+            return;
         const QString guid = rows->GetFieldValue(QStringLiteral("GUID")).AsString();
         const IPayrollItemPtr item = sheet.GetPayrollItem(guid);
         if (!item)
-            continue;
+            return;
         TESSALY_ASSERT(!found.second, "Assertion failure");
         found = { guid, item };
-    }
-    cursor.First();
+    });
     return found;
 }
 
@@ -58,25 +56,12 @@ void PSCalc2008WritePCBRows(IBO_PS& sheet, const char* detail, const std::map<in
     if (!rows || pcb.empty())
         return;
     auto& cursor = PSCalc2008Cursor(rows);
-    // The sheet recalculates while a user keys a row in: he stays on that
-    // row, in edit, and not on the first one, which his next entries would
-    // overwrite.
-    const bool entering = cursor.IsInserting() || cursor.IsEditing();
-    const QString current = cursor.Eof() ? QString() : rows->GetFieldValue(QStringLiteral("GUID")).AsString();
-    for (cursor.First(); !cursor.Eof(); cursor.Next())
+    PaySheetCalcWalkRows(rows, [&] {
         if (const auto p = pcb.find(rows->GetFieldValue(QStringLiteral("TransKey")).AsInt64()); p != pcb.end()) {
             rows->SetFieldValue(QStringLiteral("PCBAmount"), TVariant(p->second));
             cursor.Post();
         }
-    cursor.First();
-    if (current.isEmpty())
-        return;
-    while (!cursor.Eof() && rows->GetFieldValue(QStringLiteral("GUID")).AsString() != current)
-        cursor.Next();
-    if (cursor.Eof())
-        cursor.First();
-    else if (entering)
-        cursor.Edit();
+    });
 }
 
 } // namespace
@@ -138,12 +123,12 @@ void TPaySheetCalculator_MY2008::CalculateAll(const std::shared_ptr<IBO_PS>& aBO
 
         if (const IBOPtr rows = borne.second ? sheet.Find(QStringLiteral("D_BorneAllowance")) : nullptr) {
             auto& cursor = PSCalc2008Cursor(rows);
-            for (cursor.First(); !cursor.Eof(); cursor.Next())
+            PaySheetCalcWalkRows(rows, [&] {
                 if (rows->GetFieldValue(QStringLiteral("GUID")).AsString() == borne.first) {
                     rows->SetFieldValue(QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(borne.second->GetValue())));
                     cursor.Post();
                 }
-            cursor.First();
+            });
         }
     }
     sheet.SetDirty(false);

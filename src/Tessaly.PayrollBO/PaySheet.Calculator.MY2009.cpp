@@ -38,19 +38,17 @@ TPSCalcRows PSCalcRowsByKind(IBO_PS& sheet, const char* detail, const std::funct
     const IBOPtr rows = sheet.Find(QLatin1String(detail));
     if (!rows)
         return found;
-    auto& cursor = PSCalcCursor(rows);
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    PaySheetCalcWalkRows(rows, [&] {
         const int kind = kindOf(*rows);
         if (kind == 0)
-            continue;
+            return;
         const QString guid = rows->GetFieldValue(QStringLiteral("GUID")).AsString();
         const IPayrollItemPtr item = sheet.GetPayrollItem(guid);
         if (!item)
-            continue;
+            return;
         TESSALY_ASSERT(found.find(kind) == found.end(), "Assertion failure");
         found.emplace(kind, TPSCalcRow { guid, item });
-    }
-    cursor.First();
+    });
     return found;
 }
 
@@ -62,15 +60,14 @@ void PSCalcWriteRows(IBO_PS& sheet, const char* detail, const TPSCalcRows& value
     if (!rows || values.empty())
         return;
     auto& cursor = PSCalcCursor(rows);
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    PaySheetCalcWalkRows(rows, [&] {
         const QString guid = rows->GetFieldValue(QStringLiteral("GUID")).AsString();
         for (const auto& [kind, row] : values)
             if (row.GUID == guid) {
                 write(*rows, row.Item->GetValue());
                 cursor.Post();
             }
-    }
-    cursor.First();
+    });
 }
 
 // The employee's EPF rate as the information row shows it: the text of a
@@ -100,19 +97,18 @@ void PSCalcWriteArrearRows(IBO_PS& sheet, const char* detail, const std::map<int
     if (!rows)
         return;
     auto& cursor = PSCalcCursor(rows);
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) {
+    PaySheetCalcWalkRows(rows, [&] {
         const int64_t key = rows->GetFieldValue(QStringLiteral("TransKey")).AsInt64();
         const auto e = epf.find(key);
         const auto p = pcb.find(key);
         if (e == epf.end() && p == pcb.end())
-            continue;
+            return;
         if (e != epf.end())
             rows->SetFieldValue(QStringLiteral("EPFAmount"), TVariant(e->second));
         if (p != pcb.end())
             rows->SetFieldValue(QStringLiteral("PCBAmount"), TVariant(p->second));
         cursor.Post();
-    }
-    cursor.First();
+    });
 }
 
 // The data-service factory the PCB of earlier pay years reads through: the
@@ -154,6 +150,24 @@ const QString& PSCalcReliefCode()
 }
 
 } // namespace
+
+void PaySheetCalcWalkRows(const IBOPtr& rows, const std::function<void()>& each)
+{
+    auto& cursor = PSCalcCursor(rows);
+    const bool entering = cursor.IsInserting() || cursor.IsEditing();
+    const QString current = cursor.Eof() ? QString() : rows->GetFieldValue(QStringLiteral("GUID")).AsString();
+    for (cursor.First(); !cursor.Eof(); cursor.Next())
+        each();
+    cursor.First();
+    if (current.isEmpty())
+        return;
+    while (!cursor.Eof() && rows->GetFieldValue(QStringLiteral("GUID")).AsString() != current)
+        cursor.Next();
+    if (cursor.Eof())
+        cursor.First();
+    else if (entering)
+        cursor.Edit();
+}
 
 IPayrollProcessorFactory_MYPtr TPaySheetCalculator_MY2009Family::StatuteYear(int aYear) const { return NewPayrollProcessorFactory_MY(aYear); }
 

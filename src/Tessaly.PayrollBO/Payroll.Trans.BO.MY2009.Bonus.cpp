@@ -6,6 +6,7 @@
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.Intf.MY.Items.h"
 #include "Payroll.Item.BO.Payment.h"
+#include "Payroll.Item.BO.Visitor.h"
 #include "Payroll.MY.h"
 #include "Payroll.ResStr.h"
 #include "Payroll.Trans.BO.MY2016.Intf.h"
@@ -148,6 +149,9 @@ TBO_PSD_Fee_2009_Rule::TBO_PSD_Fee_2009_Rule(const TPSFeeKind& aKind)
 void TBO_PSD_Fee_2009_Rule::DoNewBO(IBO& bo)
 {
     TBO_PSD_KindRule::DoNewBO(bo);
+    // A row typed on the sheet counts for what the employee's contribution
+    // setting says of its kind, as a pending row of the kind does.
+    TVisitor_BO_Contrib(FKind.Director ? QStringLiteral("Payroll.Contrib.Director.DSC") : QStringLiteral("Payroll.Contrib.Bonus.DSC")).VisitBO(bo);
     if (!PaySheetOfRow(bo))
         return;
     bo.SetFieldValue(QStringLiteral("PayYear"), TVariant(PaySheetPayYearOfRow(bo)));

@@ -216,6 +216,23 @@ TEST_F(PaySheetItems, DetailsListTheRunsRowsOfTheirType)
     }
 }
 
+// The rows come in the order they were entered, by their keys, whatever
+// order the tables keep them in.
+TEST_F(PaySheetItems, DetailRowsComeInTheOrderOfTheirKeys)
+{
+    for (const int64_t key : { 703, 701, 702 }) {
+        Trans(13, key, "WA", "E003", "10.00");
+        Entry("PT_WA", key, "E003", ", AutoPost, Code", ", 1, '----'");
+    }
+    const auto ds = Fill(std::make_shared<TDI_PaySheet_WA_DS>(), 13, "E003");
+    std::vector<int64_t> keys;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        keys.push_back(ds->FieldByName("TransKey")->AsInt64());
+    EXPECT_EQ(keys, (std::vector<int64_t> { 701, 702, 703 }));
+    S->Db->Execute(QStringLiteral("DELETE FROM PT_WA WHERE TransKey BETWEEN ? AND ?"), { int64_t(701), int64_t(703) });
+    S->Db->Execute(QStringLiteral("DELETE FROM PT_TRANS WHERE TransKey BETWEEN ? AND ? AND PIType = ?"), { int64_t(701), int64_t(703), QStringLiteral("WA") });
+}
+
 // A bonus or director fee carries the PCB row of its own TransKey, positive;
 // one without keeps the field empty, and a PCB row of no entry changes
 // nothing.

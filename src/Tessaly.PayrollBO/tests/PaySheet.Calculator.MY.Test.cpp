@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataSnap.Client.Delta.h"
 #include "Errors.h"
 #include "PaySheet.Calculator.MY.h"
 #include "Payroll.Core.MY.h"
@@ -17,7 +18,9 @@
 #include "Payroll.MY.LoadInfo.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.Trans.BO.MY2008.Impl.h"
+#include "Payroll.Trans.BO.MY2009.Bonus.h"
 #include "Payroll.Trans.BO.MY2012.Impl.h"
+#include "Payroll.Trans.BO.PS.Fixture.h"
 
 namespace {
 
@@ -254,7 +257,7 @@ IMemDataSetPtr NewCalcRows(const TCalcSheetSetup& setup)
     auto main = TMemDataSet::New("Main");
     CalcAddFields(main, TFieldType::Decimal, 4, kCalcMoney);
     CalcAddFields(main, TFieldType::Boolean, 0, "Dirty TaxDirty");
-    CalcAddFields(main, TFieldType::String, 0, "Employee Name");
+    CalcAddFields(main, TFieldType::String, 0, "Employee Name Project Job Task");
     main->AddField(CalcDef("PRKey", TFieldType::BigInt));
     auto run = main->AddDetail("D_ProcessInfo");
     CalcAddFields(run, TFieldType::DateTime, 0, "DateFrom DateTo ProcDate");
@@ -280,11 +283,11 @@ IMemDataSetPtr NewCalcRows(const TCalcSheetSetup& setup)
     CalcAddFields(reliefs, TFieldType::String, 0, "GUID Code");
     CalcAddFields(reliefs, TFieldType::Integer, 0, "Attr");
     CalcAddFields(reliefs, TFieldType::Decimal, 4, "Amount");
+    // Every field a row may carry: the layout's own rows can be keyed in.
     for (const char* d : { "D_Bonus", "D_Director" }) {
         auto rows = main->AddDetail(QLatin1String(d));
-        CalcAddFields(rows, TFieldType::String, 0, "GUID");
-        rows->AddField(CalcDef("TransKey", TFieldType::BigInt));
-        CalcAddFields(rows, TFieldType::Decimal, 4, "Amount EPFAmount PCBAmount");
+        rows->AddFields(PSRowFields());
+        CalcAddFields(rows, TFieldType::Decimal, 4, "EPFAmount");
     }
 
     main->Append();
@@ -775,4 +778,96 @@ TEST(PaySheetCalculatorRefusals, TwoSOCSOBorneRowsOfA2008SheetAreRefusedBeforeAn
     EXPECT_EQ(sheet->GetFieldValue("SE").AsCurrency(), 30_cur);
     EXPECT_EQ(items["{B1}"]->GetValue(), 1_cur);
     EXPECT_TRUE(sheet->GetDirty());
+}
+
+// ---- Rows keyed in while the sheet recalculates ---------------------------------------
+
+namespace {
+
+// The fixture's 2012 sheet with the layout's own bonus and director-fee rows.
+class TCalcKeyedSheet : public TCalcTestSheet {
+public:
+    using TCalcTestSheet::TCalcTestSheet;
+
+protected:
+    IBOPtr NewDetailBO(const QString& name, const IDataStorePtr& store) override
+    {
+        if (name.compare(QLatin1String("D_Bonus"), Qt::CaseInsensitive) == 0)
+            return std::make_shared<TBO_PSD_Bonus_2009>(store);
+        if (name.compare(QLatin1String("D_Director"), Qt::CaseInsensitive) == 0)
+            return std::make_shared<TBO_PSD_Director_2009>(store);
+        return TCalcTestSheet::NewDetailBO(name, store);
+    }
+};
+
+// The 2009 calculator over the stand-in year, found by the sheet's Dirty for
+// 2012 while the scope lives.
+class TCalcKeyed2009 : public TPaySheetCalculator_MY2009 {
+protected:
+    IPayrollProcessorFactory_MYPtr StatuteYear(int) const override { return std::make_shared<TCalcStandInYear>(); }
+};
+class TCalcKeyedScope {
+public:
+    TCalcKeyedScope() { TPaySheetCalculatorFactory::Register({ 2012 }, { PaySheetCalculatorClassOf<TCalcKeyed2009>() }); }
+    ~TCalcKeyedScope() { TPaySheetCalculatorFactory::UnRegister({ 2012 }); }
+    TCalcKeyedScope(const TCalcKeyedScope&) = delete;
+    TCalcKeyedScope& operator=(const TCalcKeyedScope&) = delete;
+};
+
+} // namespace
+
+// The amount of a new fee row marks the sheet dirty at once, and the
+// calculation walks the fee rows while the row is keyed in: the user stays
+// on his row, so a second new row keeps its own defaults and entries and
+// both reach the server's delta whole, the first one untouched.
+TEST(PaySheetCalculatorKeyedRows, TwoNewFeeRowsKeyedInOneAfterTheOtherBothReachTheDeltaWithTheirFields)
+{
+    const TCalcKeyedScope calculator;
+    struct TEntry {
+        Currency Amount;
+        bool EPF, SOCSO;
+    };
+    const TEntry entries[] = { { 5000_cur, true, false }, { 6000_cur, false, true } };
+    for (const auto& [detail, total] : { std::pair { "D_Bonus", "BO" }, { "D_Director", "DT" } }) {
+        SCOPED_TRACE(detail);
+        TCalcSheetSetup setup;
+        setup.PayYear = 2012;
+        setup.Borne = {};
+        setup.Reliefs = {};
+        const IMemDataSetPtr rows = NewCalcRows(setup);
+        const auto sheet = std::make_shared<TCalcKeyedSheet>(TDataStore::New(rows));
+        const IBOPtr fees = sheet->Find(QLatin1String(detail));
+        auto& cursor = *IntfCast<IDataStoreController>(fees);
+        QStringList guids;
+        for (const TEntry& e : entries) {
+            cursor.Append();
+            guids << fees->GetFieldValue("GUID").AsString();
+            fees->SetFieldValue("Amount", TVariant(e.Amount));
+            EXPECT_FALSE(sheet->GetDirty()) << "the sheet was not recalculated";
+            EXPECT_EQ(fees->GetFieldValue("GUID").AsString(), guids.back()) << "moved off the row being keyed in";
+            EXPECT_TRUE(cursor.IsEditing());
+            fees->SetFieldValue("EPF", TVariant(e.EPF));
+            fees->SetFieldValue("SOCSO", TVariant(e.SOCSO));
+            cursor.Post();
+        }
+        EXPECT_EQ(sheet->GetFieldValue(QLatin1String(total)).AsCurrency(), 11000_cur);
+
+        const TDSPDeltaPtr delta = ClientChangesOf(rows)->Detail(QLatin1String(detail));
+        ASSERT_TRUE(delta);
+        ASSERT_EQ(delta->RowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(r);
+            delta->SetRow(r);
+            EXPECT_EQ(delta->Kind(), TUpdateKind::Insert);
+            EXPECT_EQ(delta->NewValue("GUID").AsString(), guids[r]);
+            EXPECT_EQ(delta->NewValue("Amount").AsCurrency(), entries[r].Amount);
+            EXPECT_EQ(delta->NewValue("EPF").AsBoolean(), entries[r].EPF);
+            EXPECT_EQ(delta->NewValue("SOCSO").AsBoolean(), entries[r].SOCSO);
+            // The defaults of a new row: the other switches, the pay year.
+            for (const char* f : { "PCB", "PA", "EA", "HRDF", "OT", "EIS", "Arrear" })
+                EXPECT_TRUE(delta->IsAssigned(QLatin1String(f))) << f;
+            EXPECT_EQ(delta->NewValue("PayYear").AsInteger(), 2012);
+            EXPECT_EQ(delta->NewValue("Employee").AsString(), "E1");
+        }
+    }
 }

@@ -235,6 +235,33 @@ TEST_F(PaySheetDB, AChangedWagesAmountReachesTheCacheTheTotalsAndTheRunsRows)
     EXPECT_EQ(Open("E001")->GetWages(), 3100_cur);
 }
 
+// A bonus or director-fee row keyed into a sheet counts for what the
+// employee's contribution setting says of its kind, as a pending row of the
+// kind does, and not for the switches of a plain new item.
+TEST_F(PaySheetDB, ANewFeeRowTakesTheSwitchesTheContributionSettingGivesItsKind)
+{
+    // EPF 1, SOCSO 2, PCB 4, EA 8, HRDF 16, OT 32, PCB additional 64, EIS 128.
+    Db->Execute(QStringLiteral("UPDATE PR_Contrib SET BO_Contrib = ?, DT_Contrib = ? WHERE Code = ?"),
+        { TVariant(1 | 8 | 64), TVariant(2 | 4 | 8 | 128), TVariant(QStringLiteral("PLAIN")) });
+    const struct {
+        const char* Detail;
+        const char* On;
+    } kinds[] = { { "D_Bonus", "EPF PA EA" }, { "D_Director", "SOCSO PCB EA EIS" } };
+    for (const char* binding : { "Payroll.PaySheet.2012.OPF", "Payroll.PaySheet.2016.OPF" })
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(binding), QLatin1String(k.Detail)).toStdString());
+            const IBO_PSPtr sheet = Open("E001", binding);
+            Edit(sheet);
+            const IBOPtr row = sheet->Find(QLatin1String(k.Detail));
+            IntfCast<IDataStoreController>(row)->Append();
+            QStringList on;
+            for (const char* f : { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" })
+                if (row->GetFieldValue(QLatin1String(f)).AsBoolean())
+                    on << QLatin1String(f);
+            EXPECT_EQ(on.join(u' ').toStdString(), k.On);
+        }
+}
+
 TEST_F(PaySheetDB, ATypedWagesTotalLeavesOneRowOfThatAmountAndZeroNone)
 {
     const IBO_PSPtr sheet = Open("E002");
