@@ -104,6 +104,9 @@ IMemDataSetPtr TDP_TaxNotification::OpenChildren(const IDBConnectionPtr& connect
         std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Emp }), std::make_shared<TSQLEqualsPredicate>("A.Code", "B.Code")));
     if (!taxCodes.isEmpty())
         select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.TaxCode"), taxCodes));
+    // The join gives its rows in no set order: each employee's children
+    // eldest first, so a form lists them the same way every time.
+    select->AddOrderBy(QStringLiteral("A.Code")).AddOrderBy(QStringLiteral("A.DOB"));
     return OpenDetail(connection, select, master, QStringLiteral("Code"));
 }
 
