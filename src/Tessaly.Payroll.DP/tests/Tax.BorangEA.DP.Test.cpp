@@ -77,45 +77,7 @@ protected:
 
     static void PayYear(int year)
     {
-        const int64_t m = Run(year, 3), j = Run(year, 6), before = Run(year - 10, 12);
-        Trans(before, "WA", "E1", "5000", 4);
-
-        Trans(m, "WA", "E1", "3000", 4);
-        Trans(m, "WA", "E1", "999", 1); // EPF only: no tax bit
-        Trans(m, "PL", "E1", "200", 4);
-        Trans(j, "OT", "E1", "100", 64);
-        Trans(j, "UL", "E1", "-50", 8);
-        Deduction(m, "E1", "-40", 1, 4);
-        Deduction(m, "E1", "-25", 1, 1); // no tax bit
-        Deduction(j, "E1", "-30", 2, 4); // zakat: D_3 only
-        Trans(m, "DT", "E1", "500", 4);
-        Trans(m, "CO", "E1", "300", 8);
-        Trans(j, "BO", "E1", "1000", 64);
-        Allowance(m, "E1", "400", 4, "TA.7000");
-        Trans(m, "AL", "E1", "77", 0);
-        Trans(m, "TB", "E1", "600", 4, "TB.6000");
-        Trans(m, "TB", "E1", "250", 4, "TB.1000");
-        Trans(j, "TB", "E1", "150", 4, "TB.4000");
-        Trans(j, "TB", "E1", "700", 4, "TB.5500");
-        Trans(j, "TB", "E1", "90", 1, "TB.5000"); // no tax bit
-        Trans(j, "RC", "E1", "800", 0);
-        Trans(j, "XC", "E1", "-900", 0);
-        Trans(m, "PC", "E1", "-300", 0);
-        Trans(j, "PA", "E1", "-100", 0);
-        Trans(j, "PB", "E1", "-55", 0);
-        Trans(m, "TP", "E1", "-20", 0);
-        Trans(m, "TD", "E1", "-60", 0, "ZAKAT");
-        Trans(j, "TD", "E1", "-35", 0, "DEPARTURE.LEVY");
-        Trans(m, "TD", "E1", "-500", 0, "TD.1000"); // a relief: in no box
-        Trans(m, "EW", "E1", "-330", 0);
-        Trans(j, "EA", "E1", "-110", 0);
-        Trans(m, "SE", "E1", "-19.75", 0);
-        Trans(m, "IE", "E1", "-7.90", 0);
-        Info(m, "E1", nullptr, 0);
-        Info(j, "E1", "C2.KA3", 2);
-
-        Trans(m, "WA", "E2", "1000", 4);
-        Trans(m, "IE", "E2", "-3.50", 0);
+        const int64_t m = EveryLineKindOfAYear(year, "3000");
 
         Trans(m, "PC", "GHOST", "-999", 0);
 
