@@ -233,7 +233,11 @@ public:
         FollowMaster();
         return FViewOn ? int(FView.size()) : int(FRows.size());
     }
-    int RecNo() const override { return FViewOn ? FViewPos : FRow; }
+    int RecNo() const override
+    {
+        FollowMaster();
+        return FViewOn ? FViewPos : FRow;
+    }
     void SetRecNo(int row) override;
     void EmptyDataSet() override;
     const std::vector<int>& Bucket(const QString& field, const QString& key) override;

@@ -303,6 +303,28 @@ TEST(MemDataSet, LocateOnALinkedDetailKeepsToTheMastersRow)
     }
 }
 
+// A linked detail's position is that of its master's current row: after the
+// master moves, the detail reports the first row it now shows, not the place
+// it had among the other master row's rows.
+TEST(MemDataSet, RecNoOfALinkedDetailFollowsItsMaster)
+{
+    auto master = TMemDataSet::New("Employees");
+    master->AddField(Def("Code", TFieldType::String, 0, 30));
+    for (const char* code : { "E1", "E2" }) {
+        master->Append();
+        master->SetValue("Code", QString::fromLatin1(code));
+    }
+    auto detail = ClockRows();
+    detail->SetMasterLink(master, "Code", "Employee;AdjTransDate");
+    master->SetRecNo(0);
+    detail->SetRecNo(detail->RecordCount() - 1);
+    ASSERT_EQ(detail->RecNo(), 3);
+    master->SetRecNo(1);
+    EXPECT_EQ(detail->RecNo(), 0);
+    EXPECT_EQ(detail->FieldByName("Key")->AsInt64(), 1);
+    EXPECT_EQ(detail->RecordCount(), 1);
+}
+
 // Rows inserted and deleted while a filter is on keep its rows and the
 // dataset's own in step.
 TEST(MemDataSet, InsertAndDeleteUnderAFilter)
