@@ -49,18 +49,6 @@ TTaxFormBoxRules Form2016(const TTaxFormBoxRule& zakat, bool withE2)
 
 } // namespace EABox
 
-namespace {
-
-Currency EASum(IDS& rows, const QString& field)
-{
-    Currency sum;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        sum += rows.FieldByName(field)->AsCurrency();
-    return sum;
-}
-
-} // namespace
-
 void TDP_Tax_BorangEA::CreateParams(TDataProcessorParams& params)
 {
     TDP_TaxForm::CreateParams(params);
@@ -124,10 +112,7 @@ void TDP_Tax_BorangEA::Process(const IDataProcessorBrokerPtr& broker, const IDBC
 void TDP_Tax_BorangEA::OpenSideData(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
 {
     OpenCategoryDetails(connection, pivot);
-    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FReliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, pivot);
 
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EA, QStringLiteral("PT_EA"), pivot);
 }
@@ -144,11 +129,11 @@ void TDP_Tax_BorangEA::CompleteRow(const IMemDataSetPtr& main)
     main->SetValue(QLatin1String(FRoles.ChildRelief), TVariant(-relief));
 
     // Exempt allowances leave the allowances' box for the exempt amounts.
-    const Currency exempt = EASum(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency exempt = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
     main->SetValue(QStringLiteral("B_1_c_2"), TVariant(main->FieldByName(QStringLiteral("B_1_c_2"))->AsCurrency() - exempt));
     main->SetValue(QStringLiteral("F_1"), TVariant(main->FieldByName(QStringLiteral("F_1"))->AsCurrency() + exempt));
 
-    const Currency claimed = EASum(*FReliefs, QStringLiteral("TotalClaimable"));
+    const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FStoredForms->First();

@@ -45,18 +45,6 @@ TTaxFormBoxRules Form2021() { return { B_1_a, B_1_a_PIType_DE, B_1_a_PIType_RC, 
 
 } // namespace ECBox
 
-namespace {
-
-Currency ECSum(IDS& rows, const QString& field)
-{
-    Currency sum;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        sum += rows.FieldByName(field)->AsCurrency();
-    return sum;
-}
-
-} // namespace
-
 // --- Every EC form ---------------------------------------------------------------------
 
 const QString TDP_Tax_BorangEC::CompensationLine = QStringLiteral("Employment Loss Compensation");
@@ -156,10 +144,7 @@ void TDP_Tax_BorangEC_Since2016::Process(const IDataProcessorBrokerPtr& broker, 
     FPivot = Pivot(connection, { "B_1_a", "B_2_2", "B_3", "C_1", "C_2", "C_3", QString::fromLatin1(FRoles.Zakat), "D_1", "D_2", "E_XC" });
     const IDataSourcePtr source = TDataSourceFactory::New(FPivot);
     OpenCategoryDetails(connection, source);
-    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FExemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FReliefs, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, source);
     FStoredForms = OpenStoredForms(connection, year, TPayrollFormCatalog::EC, QStringLiteral("PT_EC"), source);
 
     const IMemDataSetPtr main = NewLayoutMain(*FPivot, TPayrollFormCatalog::EC, year);
@@ -188,7 +173,7 @@ void TDP_Tax_BorangEC_Since2016::CompleteRow(const IMemDataSetPtr& main)
     const Currency exempt = FillExemptLines(main, *FExemptions, "E", FPivot->FieldByName(QStringLiteral("E_XC"))->AsCurrency());
     main->SetValue(QStringLiteral("B_1_a"), TVariant(main->FieldByName(QStringLiteral("B_1_a"))->AsCurrency() - exempt));
 
-    const Currency claimed = ECSum(*FReliefs, QStringLiteral("TotalClaimable"));
+    const Currency claimed = SumOf(*FReliefs, QStringLiteral("TotalClaimable"));
     main->SetValue(QLatin1String(FRoles.ReliefClaims), TVariant(claimed * TPI_Tax_Deduction::GetSign()));
 
     FStoredForms->First();

@@ -51,14 +51,6 @@ TFieldDef CP8DField(const QString& name, int scale = 2)
     return d;
 }
 
-Currency CP8DSum(IDS& rows, const QString& field)
-{
-    Currency sum;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        sum += rows.FieldByName(field)->AsCurrency();
-    return sum;
-}
-
 } // namespace
 
 void TDP_Tax_CP8D_2016Base::CreateParams(TDataProcessorParams& params)
@@ -91,10 +83,7 @@ void TDP_Tax_CP8D_2016Base::Process(const IDataProcessorBrokerPtr& broker, const
     const IMemDataSetPtr pivot = Pivot(connection, boxes);
     const IDataSourcePtr source = TDataSourceFactory::New(pivot);
     OpenCategoryDetails(connection, source);
-    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FExemptions, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FReliefs, source, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, source);
     // The year's calculators, also when nobody was paid: a year without its
     // statute plug-in stops here, before anything is published.
     FResolver.emplace(year);
@@ -152,12 +141,12 @@ void TDP_Tax_CP8D_2016Base::CompleteRow(const IMemDataSetPtr& main)
     // the run's children; held to the sen the field keeps.
     main->SetValue(QStringLiteral("C_H"), TVariant(-(Exact(childUnits) * Exact(FChildRelief)).ToCurrency(2, TRoundingMode::HalfEven)));
 
-    const Currency exempt = CP8DSum(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency exempt = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
     const Currency income = main->FieldByName(QStringLiteral("C_I"))->AsCurrency() - exempt;
     main->SetValue(QStringLiteral("C_I"), TVariant(income));
     main->SetValue(QStringLiteral("C_I_1"), TVariant(Exact(income).ToCurrency(0, TRoundingMode::TowardZero)));
     main->SetValue(QStringLiteral("C_M"), TVariant(main->FieldByName(QStringLiteral("C_M"))->AsCurrency() + exempt));
-    main->SetValue(QStringLiteral("C_N"), TVariant(CP8DSum(*FReliefs, QStringLiteral("TotalClaimable")) * TPI_Tax_Deduction::GetSign()));
+    main->SetValue(QStringLiteral("C_N"), TVariant(SumOf(*FReliefs, QStringLiteral("TotalClaimable")) * TPI_Tax_Deduction::GetSign()));
 }
 
 TTaxFormBoxRules TDP_Tax_CP8D_2016::BoxRules() const { return CP8DBox::Form2016(CP8DBox::O); }

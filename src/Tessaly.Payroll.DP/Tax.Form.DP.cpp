@@ -6,6 +6,8 @@
 #include "Payroll.DSPRule.Fields.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.Exemption.DB.h"
+#include "Payroll.MY.Tax.Relief.DB.h"
 #include "Payroll.Pivot.h"
 #include "SQL.Clauses.h"
 
@@ -355,6 +357,24 @@ void TDP_TaxForm::FillMain(const IMemDataSetPtr& main, IDS& pivot, const QString
 }
 
 void TDP_TaxForm::CompleteRow(const IMemDataSetPtr&) {}
+
+std::pair<IMemDataSetPtr, IMemDataSetPtr> TDP_TaxForm::OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
+{
+    const IMemDataSetPtr exemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
+    LinkDetail(exemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    const IMemDataSetPtr reliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
+    LinkDetail(reliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
+    return { exemptions, reliefs };
+}
+
+Currency TDP_TaxForm::SumOf(IDS& rows, const QString& field, const QString& code)
+{
+    Currency sum;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (code.isEmpty() || rows.FieldByName(QStringLiteral("Code"))->AsString().trimmed() == code)
+            sum += rows.FieldByName(field)->AsCurrency();
+    return sum;
+}
 
 IMemDataSetPtr TDP_TaxForm::OpenDetail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master,
     const QString& detailField)

@@ -115,6 +115,13 @@ protected:
     // the year (T_Info), the children its run stored, the employee's record
     // and his children on file.
     void OpenCategoryDetails(const IDBConnectionPtr& connection, const IDataSourcePtr& pivot);
+    // The year's exempt allowances (TTaxExemptionDB) and reliefs
+    // (TTaxReliefDB) of the employees, each following the pivot's current
+    // employee.
+    std::pair<IMemDataSetPtr, IMemDataSetPtr> OpenExemptionsAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
+    // The sum of a field over the rows a linked detail shows; only rows of
+    // the code given, when one is.
+    static Currency SumOf(IDS& rows, const QString& field, const QString& code = QString());
     // The current employee's category of the year's latest run that has one
     // and the children that run stored; empty and 0 without one.
     std::pair<QString, int> CategoryOfYear() const;

@@ -44,15 +44,6 @@ TTaxFormBoxRule PraisiAs(const char* column, TTaxFormBoxRule rule)
     return rule;
 }
 
-Currency PraisiSum(IDS& rows, const QString& field, const QString& code = QString())
-{
-    Currency sum;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        if (code.isEmpty() || rows.FieldByName(QStringLiteral("Code"))->AsString().trimmed() == code)
-            sum += rows.FieldByName(field)->AsCurrency();
-    return sum;
-}
-
 Currency PraisiAmount(const IMemDataSetPtr& main, const char* field) { return main->FieldByName(QLatin1String(field))->AsCurrency(); }
 
 } // namespace
@@ -78,14 +69,6 @@ void TDP_Tax_eData_Praisi_Layout::PumpYear(const IDBConnectionPtr& connection, i
     Pump(connection, year, rules);
 }
 
-void TDP_Tax_eData_Praisi_Layout::OpenAllowancesAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
-{
-    FExemptions = TTaxExemptionDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FExemptions, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
-    FReliefs = TTaxReliefDB::GetAsMemDS(connection, year, T_Emp);
-    LinkDetail(FReliefs, pivot, QStringLiteral("Employee"), QStringLiteral("Employee"));
-}
-
 IMemDataSetPtr TDP_Tax_eData_Praisi_Layout::NewMain(const IDS& pivot, const QStringList& columns, const QStringList& counts)
 {
     const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
@@ -108,7 +91,7 @@ IMemDataSetPtr TDP_Tax_eData_Praisi_Layout::NewMain(const IDS& pivot, const QStr
 
 void TDP_Tax_eData_Praisi_Layout::MoveExemptAllowances(const IMemDataSetPtr& main, const char* gross, const char* grossWhole, const char* exempt)
 {
-    const Currency allowed = PraisiSum(*FExemptions, QStringLiteral("TotalAllowable"));
+    const Currency allowed = SumOf(*FExemptions, QStringLiteral("TotalAllowable"));
     const Currency remuneration = PraisiAmount(main, gross) - allowed;
     main->SetValue(QLatin1String(gross), TVariant(remuneration));
     main->SetValue(QLatin1String(grossWhole), TVariant(Currency::FromUnits(Exact(remuneration).ToInt64(TRoundingMode::TowardZero))));
@@ -117,7 +100,7 @@ void TDP_Tax_eData_Praisi_Layout::MoveExemptAllowances(const IMemDataSetPtr& mai
 
 Currency TDP_Tax_eData_Praisi_Layout::ReliefsClaimed(const QString& code)
 {
-    return PraisiSum(*FReliefs, QStringLiteral("TotalClaimable"), code) * TPI_Tax_Deduction::GetSign();
+    return SumOf(*FReliefs, QStringLiteral("TotalClaimable"), code) * TPI_Tax_Deduction::GetSign();
 }
 
 void TDP_Tax_eData_Praisi_Layout::PublishListed(const IDBConnectionPtr& connection, const IMemDataSetPtr& main, const char* gross)

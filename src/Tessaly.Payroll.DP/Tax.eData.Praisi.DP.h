@@ -53,7 +53,10 @@ protected:
     void PumpYear(const IDBConnectionPtr& connection, int year, const TTaxFormBoxRules& rules);
     // The year's exempt allowances and reliefs of the employees, following
     // the pivot.
-    void OpenAllowancesAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot);
+    void OpenAllowancesAndReliefs(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& pivot)
+    {
+        std::tie(FExemptions, FReliefs) = OpenExemptionsAndReliefs(connection, year, pivot);
+    }
     // A "Main" of "Employee" and "Name" as the pivot has them, then the
     // columns: whole numbers where named in counts, else amounts of two
     // decimals.
