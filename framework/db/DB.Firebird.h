@@ -7,7 +7,12 @@
 // Values: NUMERIC and DECIMAL travel as scaled 64-bit integers, so amounts,
 // rates and work units keep every digit in both directions. A parameter value
 // with more decimals than its column keeps is refused rather than rounded;
-// rounding is the caller's decision. Text is UTF8.
+// rounding is the caller's decision. A value with more digits than a NUMERIC
+// or DECIMAL column declares is refused too (Firebird itself would store
+// 100000.0 in a DECIMAL(6,1)), as is a text longer than its column takes.
+// The refusal names the column where the statement's text shows it
+// (DB.Params.h), else the mark by its place ("Parameter 2 of the
+// statement"). Text is UTF8.
 
 #include "DB.Intf.h"
 #include "DB.Settings.h"

@@ -12,6 +12,12 @@
 //   - its writers: small classes deriving from the writer base (or from another
 //     writer whose layout they reuse), each with its Execute.
 // Nothing else is written per family: the families cannot drift apart.
+//
+// Each family's records, document and writers live in a namespace named
+// after the family (EPFA, SOCSO8A, CP39, Bank_Giro, ...): one bank's writers
+// of different families share class names (TExport_MBBEMY_HRPay; every tax
+// authority writer is TExport_LHDN), and two classes of one name linked into
+// one module are merged by the linker without a word.
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

@@ -9,7 +9,9 @@
 // that off. An answer of any status comes back with its status, reason
 // phrase and body, so the caller decides what a 404 means; a failure to get
 // an answer at all (no connection, a TLS error, the time limit, an answer
-// larger than allowed) raises EHttpError.
+// larger than allowed) raises EHttpError. Only http and https addresses are
+// sent: an address taken from a setting can never make this client read a
+// local file or another scheme.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

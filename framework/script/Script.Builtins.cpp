@@ -6,6 +6,15 @@
 // Ceil, Floor, RoundTo, SimpleRoundTo, Min, Max, EnsureRange or IfThen never
 // passes through a double. Every routine that walks or builds a text counts
 // that work (and the text's memory) against the run's limits.
+//
+// Their meaning is the Pascal run-time's, which the companies' scripts were
+// written against: Round and RoundTo round ties to even (RoundTo on the
+// value's decimal form), SimpleRoundTo ties away from zero; DayOfWeek
+// counts from Sunday = 1, DayOfTheWeek from Monday = 1; IncMonth and IncYear
+// keep the day within the month; EndOf... is the last millisecond;
+// UpperCase and CompareText change only a to z, the Ansi ones every
+// letter; StrToInt reads "$" hexadecimal; texts are read with "." as the
+// decimal point whatever the machine's language.
 
 #include <QtCore/QDate>
 #include <algorithm>

@@ -26,6 +26,15 @@
 // stops before the stack of the thread it runs on runs out; so a script that
 // loops forever or grows without end stops with an error (naming its line and
 // column) instead of hanging a pay run.
+//
+// The language is the part of Pascal the company scripts are written in:
+// the statements (if, case, for, while, repeat, Exit, Break, Continue),
+// routines with var, const and out parameters, units, static and dynamic
+// arrays, TStringList, sets of ordinals and case over whole numbers,
+// Booleans, characters and texts. The rest (try, with, records, classes,
+// goto, shl and shr, ...: UnsupportedWords of the compiler) is refused when
+// the script is compiled, naming the word, so no script stops half-way
+// through a run on something it could never do.
 
 #include <QtCore/QString>
 #include <functional>
