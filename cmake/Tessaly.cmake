@@ -50,10 +50,8 @@ if(TESSALY_USE_PCH)
   target_precompile_headers(tessaly_pch PRIVATE ${TESSALY_PCH_HEADERS})
 endif()
 
-# Options every target of the tree shares. (PCH_FROM is accepted for older
-# build files; all targets share the one precompiled header.)
+# Options every target of the tree shares.
 function(_tessaly_common target)
-  cmake_parse_arguments(C "" "PCH_FROM" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${TESSALY_WARNINGS})
   if(TESSALY_USE_PCH)
     target_precompile_headers(${target} REUSE_FROM tessaly_pch)
@@ -91,11 +89,11 @@ endfunction()
 # A plug-in: a module loaded by absolute path from the plug-in directory.
 # Its symbols are hidden so that the catalogs it carries stay private to it;
 # only its plain extern "C" exports are visible.
-# tessaly_add_plugin(<name> SOURCES ... [LIBS ...] [PCH_FROM <plug-in library>])
+# tessaly_add_plugin(<name> SOURCES ... [LIBS ...])
 function(tessaly_add_plugin name)
-  cmake_parse_arguments(A "" "PCH_FROM" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${A_SOURCES})
-  _tessaly_common(${name} PCH_FROM ${A_PCH_FROM})
+  _tessaly_common(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
@@ -104,20 +102,6 @@ function(tessaly_add_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${TESSALY_PLUGIN_DIR}
     BUILD_RPATH "$ORIGIN/../lib"
     INSTALL_RPATH "$ORIGIN/../lib")
-endfunction()
-
-# Code that several plug-ins carry as their own copy (the rule classes of the
-# statute years): a static library compiled like a plug-in, hidden symbols
-# and position-independent code, linked into each plug-in that needs it.
-# tessaly_add_plugin_library(<name> SOURCES ... [PUBLIC_LIBS ...])
-function(tessaly_add_plugin_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
-  _tessaly_common(${name})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS})
-  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
 # A program: tessaly_add_program(<name> SOURCES ... [LIBS ...])

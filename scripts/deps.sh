@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
+  # The layering check (scripts/check_layers.py) and the packages' generators.
+  python3
   qt6-base-dev
   libxlsxwriter-dev libzip-dev
   # Secrets kept in the company database are sealed with it (framework/crypto).

@@ -6,7 +6,7 @@
 // Each is run the way its hook runs it (inputs in the hook's order, the
 // output converted as the hook converts it) and checked against the worked
 // examples. The attendance rules are tested with the attendance engine
-// (src/Tessaly.TA), whose generator writes the overtime rules.
+// (src/core/Tessaly.TA), whose generator writes the overtime rules.
 
 #include <gtest/gtest.h>
 

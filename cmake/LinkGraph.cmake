@@ -1,0 +1,47 @@
+# The tree's link graph as CMake holds it, for the layering check
+# (scripts/check_layers.py): one line per target of ours, tab-separated:
+#   name, type, source folder relative to the tree, what it links ("|"-separated: its
+#   LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES, and the object libraries its
+#   sources take in through $<TARGET_OBJECTS:...>).
+# Written at the end of configuring, when every target exists.
+
+function(_tessaly_targets_of dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _tessaly_targets_of(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tessaly_write_link_graph file)
+  _tessaly_targets_of(${CMAKE_SOURCE_DIR} targets)
+  set(text "")
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(dir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${dir})
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+      get_target_property(l ${t} LINK_LIBRARIES)
+      if(l)
+        list(APPEND links ${l})
+      endif()
+      get_target_property(sources ${t} SOURCES)
+      foreach(s IN LISTS sources)
+        if(s MATCHES "^\\$<TARGET_OBJECTS:([^>]+)>$")
+          list(APPEND links ${CMAKE_MATCH_1})
+        endif()
+      endforeach()
+    endif()
+    get_target_property(il ${t} INTERFACE_LINK_LIBRARIES)
+    if(il)
+      list(APPEND links ${il})
+    endif()
+    list(REMOVE_DUPLICATES links)
+    string(REPLACE ";" "|" links "${links}")
+    string(APPEND text "${t}\t${type}\t${dir}\t${links}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()

@@ -1,0 +1,116 @@
+#include "TA.Script.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include "DataSnap.Session.h"
+#include "Script.Hook.h"
+
+namespace {
+
+// An attendance rule works on one employee's day: a few rows in, a few rows
+// out, some hundreds of steps. Its budgets (a million steps; 8 MB, some ten
+// thousand attendance rows) stop a rule that loops or appends rows without
+// end within a fraction of a second, where the engine's general budgets
+// would let it run on for a second or more, once for every employee and day
+// of the run.
+TScriptLimits AttendanceRuleLimits()
+{
+    TScriptLimits limits;
+    limits.Steps = 1'000'000;
+    limits.Memory = 8 << 20;
+    return limits;
+}
+
+// The connection of the data tier's broker, which the connection forms run on.
+IDBConnectionPtr AttendanceScriptConnection(const IDataSnapBrokerPtr& broker)
+{
+    TESSALY_ASSERT(broker && broker->GetConnection(), "TA.Script: the broker has no database connection");
+    return broker->GetConnection();
+}
+
+} // namespace
+
+QString TA_ScriptJSON(const QString& name, const QString& script, const QDateTime& timestamp)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), name);
+    o.insert(QStringLiteral("timestamp"),
+        timestamp.toOffsetFromUtc(timestamp.offsetFromUtc()).toString(Qt::ISODateWithMs));
+    o.insert(QStringLiteral("script"), QString::fromLatin1(script.toUtf8().toBase64()));
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString TTA_GetOTCode::GetJSON(const QString& name, const QString& script)
+{
+    return TA_ScriptJSON(name, script, QDateTime::currentDateTime());
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    return GetOTCodeByScript(broker, scriptGUID, {}, otRulesDS, otDS, otProcessedDS, json);
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDBConnectionPtr& broker, const QString& scriptGUID,
+    const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+    const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    TScriptHookRun run(broker, scriptGUID, AttendanceRuleLimits());
+    for (const auto& [name, value] : variables)
+        run.Engine().SetVariable(name, value);
+    run.Dataset("OTDS", otRulesDS);
+    run.Dataset("OTTransDS", otDS);
+    run.Dataset("TransDS", otProcessedDS);
+    run.Run();
+    json = GetJSON(run.Source().Name, run.Source().Text);
+    return otProcessedDS;
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& otRulesDS, const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    return GetOTCodeByScript(AttendanceScriptConnection(broker), scriptGUID, {}, otRulesDS, otDS, otProcessedDS, json);
+}
+
+IMemDataSetPtr TTA_GetOTCode::GetOTCodeByScript(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const std::vector<std::pair<QString, TScriptValue>>& variables, const IMemDataSetPtr& otRulesDS,
+    const IMemDataSetPtr& otDS, const IMemDataSetPtr& otProcessedDS, QString& json)
+{
+    return GetOTCodeByScript(AttendanceScriptConnection(broker), scriptGUID, variables, otRulesDS, otDS, otProcessedDS, json);
+}
+
+QString TTA_LeaveRule::GetJSON(const QString& name, const QString& script)
+{
+    return TA_ScriptJSON(name, script, QDateTime::currentDateTime());
+}
+
+IMemDataSetPtr TTA_LeaveRule::Process(const IDBConnectionPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
+    int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd, int workDuration,
+    QString& json)
+{
+    TScriptHookRun run(broker, scriptGUID, AttendanceRuleLimits());
+    run.Dataset("LeaveDS", leaveDS);
+    run.Dataset("OTDS", otDS);
+    run.Dataset("TransDS", transDS);
+    run.Variable("aTotalLateIn", totalLateIn);
+    run.Variable("aTotalEarlyOut", totalEarlyOut);
+    run.Variable("aClockStatus", clockStatus);
+    run.Variable("aLocationStatus", locationStatus);
+    run.Variable("aWorkStart", workStart);
+    run.Variable("aWorkEnd", workEnd);
+    run.Variable("aWorkDuration", workDuration);
+    run.Run();
+    json = GetJSON(run.Source().Name, run.Source().Text);
+    return leaveDS;
+}
+
+IMemDataSetPtr TTA_LeaveRule::Process(const IDataSnapBrokerPtr& broker, const QString& scriptGUID,
+    const IMemDataSetPtr& leaveDS, const IMemDataSetPtr& transDS, const IMemDataSetPtr& otDS, int totalLateIn,
+    int totalEarlyOut, int clockStatus, int locationStatus, TDateTime workStart, TDateTime workEnd, int workDuration,
+    QString& json)
+{
+    return Process(AttendanceScriptConnection(broker), scriptGUID, leaveDS, transDS, otDS, totalLateIn, totalEarlyOut, clockStatus,
+        locationStatus, workStart, workEnd, workDuration, json);
+}

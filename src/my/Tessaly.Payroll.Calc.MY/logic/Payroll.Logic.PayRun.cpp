@@ -1,0 +1,836 @@
+#include "Payroll.Logic.PayRun.h"
+
+#include <QtCore/QLocale>
+
+#include "Payroll.Core.MY.h"
+#include "Payroll.DBBroker.h"
+#include "Payroll.Loan.DB.h"
+#include "Payroll.Logic2008.h"
+#include "Payroll.Logic2009.h"
+#include "Payroll.Logic2012.h"
+#include "Payroll.Logic2013.h"
+#include "Payroll.Logic2016.h"
+#include "Payroll.Logic2018.h"
+#include "Payroll.Logic2019.h"
+#include "Payroll.Logic2020.h"
+#include "Payroll.Logic2022.h"
+#include "Payroll.Logic2023.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.LoadInfo.h"
+#include "Payroll.MY.Script.h"
+#include "Payroll.MY.Trans.h"
+#include "Payroll.MY.Visitor.h"
+#include "Payroll.ResStr.h"
+#include "SQL.Clauses.h"
+
+namespace {
+
+const QString kLoader = QStringLiteral("Payroll.Loader.SQL.MY.");
+
+// A bound text in a select list, cast so the database knows its type.
+class TSQLBoundText final : public TSQLClause {
+public:
+    TSQLBoundText(QString value, int length)
+        : FValue(std::move(value))
+        , FLength(length)
+    {
+    }
+    void Render(TSQLWriter& w) const override
+    {
+        w.Text(QStringLiteral("CAST("));
+        w.Param(TVariant(FValue));
+        w.Text(QStringLiteral(" AS VARCHAR(%1))").arg(FLength));
+    }
+
+private:
+    QString FValue;
+    int FLength;
+};
+
+TFieldDef FieldOf(const TFieldDefs& defs, const char* name)
+{
+    for (const TFieldDef& d : defs)
+        if (d.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return d;
+    throw EUserError(QStringLiteral("Column %1 not found").arg(QLatin1String(name)));
+}
+
+IMY_PayrollFrequencyItemPtr RunItemOf(const IPayrollProcessorPtr& processor)
+{
+    return IntfCast<IMY_PayrollFrequencyItem>(processor->GetFrequency()->FindItem(processor->GetFrequencySeq()));
+}
+
+QString TextOf(const IDS& row, const char* field)
+{
+    const IDSFieldPtr f = row.FindField(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+} // namespace
+
+// ---- The loader ----
+
+void TMY_Payroll_Loader_2016::DefineTables()
+{
+    TPayroll_Loader::DefineTables();
+    const TFieldDefs trans = FBroker->GetFieldDefs(QStringLiteral("PT_TRANS"));
+    const TFieldDefs contrib = FBroker->GetFieldDefs(QStringLiteral("PR_CONTRIB"));
+    const TFieldDefs employee = FBroker->GetFieldDefs(QStringLiteral("HR_EMP"));
+    const TFieldDef amount = FieldOf(trans, "Amount");
+    const ISQLCreateTableClausePtr t = FTempTables->NewClause();
+    // The keys of entry rows are BIGINT: an INTEGER column would lose every
+    // row whose key passed 2^31.
+    t->AddInt64(QStringLiteral("TransKey"), true);
+    t->AddString(QStringLiteral("Employee"), FieldOf(trans, "Employee").Size, true);
+    t->AddString(QStringLiteral("Project"), FieldOf(trans, "Project").Size, true);
+    t->AddString(QStringLiteral("Job"), FieldOf(trans, "Job").Size, true);
+    t->AddString(QStringLiteral("Task"), FieldOf(trans, "Task").Size, true);
+    t->AddString(QStringLiteral("Code"), FieldOf(trans, "PICode").Size);
+    t->AddDecimal(QStringLiteral("Amount"), amount.Precision, amount.Scale);
+    t->AddInteger(QStringLiteral("ContribAttr"));
+    if (HasPendingTaxColumns()) {
+        t->AddString(QStringLiteral("TaxCode"), FieldOf(FBroker->GetFieldDefs(QStringLiteral("PR_AL")), "TaxCode").Size);
+        t->AddInteger(QStringLiteral("DeductionType"));
+    }
+    t->AddString(QStringLiteral("PIType"), FieldOf(trans, "PIType").Size, true);
+    t->AddDecimal(QStringLiteral("Wages"), amount.Precision, amount.Scale);
+    t->AddString(QStringLiteral("EE_EPFRate"), FieldOf(contrib, "EE_EPFRate").Size);
+    t->AddString(QStringLiteral("TaxCategory"), FieldOf(employee, "TaxCategory").Size);
+    t->AddInteger(QStringLiteral("PayYear"));
+    if (HasPendingTaxColumns())
+        t->AddInteger(QStringLiteral("Arrear"));
+    T_Pending_Trans = FTempTables->Add(FBroker->GetConnection(), t,
+        { QStringLiteral("Employee"), QStringLiteral("PIType"), QStringLiteral("TransKey") });
+}
+
+void TMY_Payroll_Loader_2016::Load()
+{
+    TPayroll_Loader::Load();
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(FProcessor);
+    const TDateTime from = item->GetCalcDateFrom(), to = item->GetCalcDateTo();
+    LoadPendingTrans(from, to);
+    const TVariant T(T_Employee), y(FProcessor->GetPayrollYear()), m(FProcessor->GetPayrollMonth()), d1(from), d2(to);
+    const TVariant key(FProcessor->GetPRKey());
+    struct TOpen {
+        const char* Property;
+        const char* Loader;
+        TLoaderArgs Args;
+    };
+    std::vector<TOpen> opens {
+        { "EmployeeDS", "Employee", { T } },
+        { "AllowanceDS", "Allowance", { T } },
+        { "DeductionDS", "Deduction", { T } },
+        { "TaxBenefitDS", "TaxBenefit", { T } },
+        { "ChildDS", "Child", { T } },
+        { "PendingDS", "Pending", { TVariant(T_Pending_Trans) } },
+        { "PrevTransDS", "Previous.Trans", { T, y, m } },
+        { "OvertimeDS", "Overtime", { T, d1, d2 } },
+        { "OvertimeScriptDS", "Overtime.Script", {} },
+        { "UnpaidLeaveDS", "UnpaidLeave", { T, d1, d2 } },
+        { "UnpaidLeaveScriptDS", "UnpaidLeave.Script", {} },
+        { "YTD_RemunerationDS", "YTD.Tax", { T, y, m } },
+        { "YTD_Tax_DeductionDS", "YTD.Tax.Deduction", { T, y, m } },
+        { "OpeningBalanceDS", "Opening.Balance", { T, y } },
+        { "YTD_Allowance_TaxCodeDS", "YTD.Allowance.TaxCode", { T, y, m } },
+        { "PreviousTransAllowanceTaxCodeDS", "Previous.Trans.Allowance.TaxCode", { T, y, m } },
+        { "PreviousAutoTransTaxDeductionDS", "Previous.AutoTrans.TaxDeduction", { T, y, m } },
+        { "EmployeeMonthEndDS", "Employee.MonthEnd", { T, y, m } },
+        { "PaidLeaveDS", "PaidLeave", { T, d1, d2 } },
+        { "PaidLeaveScriptDS", "PaidLeave.Script", {} },
+        { "AllowanceMasterDS", "Allowance.Master", {} },
+        { "EmployeeSameMonthProcessDS", "Employee.SameMonthProcess", { T, y, m, key } },
+        { "ToDateRemunerationDS", "ToDate.Remuneration", { T, y, m } },
+        { "TMSErrorRecordsDS", "TMS.ErrorRecords", { T, d1, d2 } },
+    };
+    FDS.clear();
+    for (const TOpen& o : opens) {
+        const QString property = QLatin1String(o.Property);
+        if (Opens(property))
+            FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
+    }
+
+    // The employee loader joins master data: a requested employee without it
+    // gives no row. Such employees are reported, never dropped unseen.
+    FEmployeesNotLoaded.clear();
+    auto requested = TSQLSelectClause::New();
+    requested->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Employee }));
+    requested->AddOrderBy(QStringLiteral("Code"));
+    const auto employees = IntfCast<IMemDataSet>(FDS[QStringLiteral("EmployeeDS")]);
+    for (const IDSPtr ds = FBroker->Open(requested); !ds->Eof(); ds->Next()) {
+        const QString code = ds->Field(0)->AsString();
+        if (employees->IsEmpty() || employees->Bucket(QStringLiteral("Employee"), code).empty())
+            FEmployeesNotLoaded << code;
+    }
+    employees->First();
+}
+
+bool TMY_Payroll_Loader_2016::Opens(const QString&) const
+{
+    return true;
+}
+
+bool TMY_Payroll_Loader_2016::TakesPending(const QString&) const
+{
+    return true;
+}
+
+bool TMY_Payroll_Loader_2012::Opens(const QString& aProperty) const
+{
+    return aProperty != u"PreviousAutoTransTaxDeductionDS" && aProperty != u"TMSErrorRecordsDS";
+}
+
+bool TMY_Payroll_Loader_2008::Opens(const QString& aProperty) const
+{
+    static const QStringList opened { "EmployeeDS", "AllowanceDS", "DeductionDS", "ChildDS", "PendingDS", "PrevTransDS", "OvertimeDS",
+        "OvertimeScriptDS", "UnpaidLeaveDS", "UnpaidLeaveScriptDS", "EmployeeMonthEndDS", "PaidLeaveDS", "PaidLeaveScriptDS",
+        "AllowanceMasterDS", "EmployeeSameMonthProcessDS" };
+    return opened.contains(aProperty);
+}
+
+bool TMY_Payroll_Loader_2008::TakesPending(const QString& aPIType) const
+{
+    static const QStringList taken { "WA", "BO", "CO", "AL", "DE", "LO", "DT", "TP" };
+    return taken.contains(aPIType);
+}
+
+IDSPtr TMY_Payroll_Loader_2016::DS(const QString& aName) const
+{
+    const auto it = FDS.find(aName);
+    return it == FDS.end() ? nullptr : it->second;
+}
+
+void TMY_Payroll_Loader_2016::LoadPendingTrans(TDateTime aFrom, TDateTime aTo)
+{
+    const IMY_PayrollFrequencyItemPtr i = RunItemOf(FProcessor);
+    struct TRow {
+        bool On;
+        const char* PIType;
+        const char* Table;
+        bool Code, ContribAttr, TaxCode, DeductionType;
+        QStringList Codes;
+    };
+    // Source tables are named here, never taken from outside.
+    const TRow rows[] = {
+        { i->GetCalcWages(), "WA", "PT_WA", true, true, false, false, {} },
+        { i->GetCalcBonus(), "BO", "PT_BO", false, true, false, false, {} },
+        { i->GetCalcCommission(), "CO", "PT_CO", true, true, false, false, {} },
+        { i->GetCalcAllowance(), "AL", "PT_AL", true, true, true, false, i->GetAllowances() },
+        { i->GetCalcDeduction(), "DE", "PT_DE", true, true, false, true, i->GetDeductions() },
+        { i->GetCalcAdvancePaid(), "AA", "PT_AD", false, false, false, false, {} },
+        { i->GetCalcAdvanceDeduct(), "AD", "PT_AD", false, false, false, false, {} },
+        { i->GetCalcLoan(), "LO", "PT_LO", false, false, false, false, {} },
+        { i->GetCalcDirector(), "DT", "PT_DT", false, true, false, false, {} },
+        { i->GetCalcTaxCP38(), "TP", "PT_TP", false, false, false, false, {} },
+        { i->GetCalcCompensation(), "CP", "PT_CP", false, true, false, false, {} },
+        { i->GetCalcTaxBenefit(), "TB", "PT_TB", true, true, false, false, {} },
+        { i->GetCalcTaxDeduction(), "TD", "PT_TD", true, false, false, false, {} },
+    };
+    for (const TRow& r : rows)
+        if (r.On && TakesPending(QLatin1String(r.PIType)))
+            InsertPendingTrans(QLatin1String(r.PIType), QLatin1String(r.Table), aFrom, aTo, r.Code, r.ContribAttr, r.TaxCode, r.DeductionType, r.Codes);
+}
+
+void TMY_Payroll_Loader_2016::InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode,
+    bool aContribAttr, bool aTaxCode, bool aDeductionType, const QStringList& aCodes)
+{
+    const bool remuneration = aPIType.compare(u"BO", Qt::CaseInsensitive) == 0 || aPIType.compare(u"DT", Qt::CaseInsensitive) == 0;
+    auto s = TSQLSelectClause::New();
+    for (const char* column : { "A.TransKey", "A.Employee", "A.Project", "A.Job", "A.Task" })
+        s->AddField(QLatin1String(column));
+    s->AddField(aCode ? QStringLiteral("A.Code") : QStringLiteral("NULL"), QStringLiteral("Code"));
+    s->AddField(aPIType == u"AD" ? QStringLiteral("A.Amount * -1") : QStringLiteral("A.Amount"), QStringLiteral("Amount"));
+    s->AddField(aContribAttr ? QStringLiteral("A.ContribAttr") : QStringLiteral("0"), QStringLiteral("ContribAttr"));
+    const bool taxColumns = HasPendingTaxColumns();
+    if (taxColumns) {
+        s->AddField(aTaxCode ? QStringLiteral("A.TaxCode") : QStringLiteral("NULL"), QStringLiteral("TaxCode"));
+        s->AddField(aDeductionType ? QStringLiteral("A.DeductionType") : QStringLiteral("0"), QStringLiteral("DeductionType"));
+    }
+    s->AddField(std::make_shared<TSQLBoundText>(aPIType, 2), QStringLiteral("PIType"));
+    QStringList remunerationColumns { "Wages", "EE_EPFRate", "TaxCategory", "PayYear" };
+    if (taxColumns)
+        remunerationColumns << QStringLiteral("Arrear");
+    for (const QString& column : remunerationColumns)
+        s->AddField(remuneration ? QStringLiteral("A.") + column : QStringLiteral("NULL"), column);
+    s->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(
+        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("%s A"), QStringList { aTable }),
+            std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { T_Employee }),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Employee"), "B.Code")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS C")),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.TransKey"), "C.TransKey"),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("C.PIType"), TValueString::New(aPIType)) })));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("A.PostDate"), TValueDate::New(aFrom), TValueDate::New(aTo)));
+    where->Add(std::make_shared<TSQLNullPredicate>(QStringLiteral("C.TransKey")));
+    if (aPIType == u"AA")
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Sign"), TValueInteger::New(1)));
+    if (aPIType == u"AD")
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Sign"), TValueInteger::New(-1)));
+    if (aCode && !aCodes.isEmpty())
+        where->Add(std::make_shared<TSQLINPredicate>(QStringLiteral("A.Code"), aCodes));
+    s->SetWhere(where);
+    auto insert = std::make_shared<TSQLInsertClause>(T_Pending_Trans);
+    for (const char* column : { "TransKey", "Employee", "Project", "Job", "Task", "Code", "Amount", "ContribAttr", "TaxCode", "DeductionType",
+             "PIType", "Wages", "EE_EPFRate", "TaxCategory", "PayYear", "Arrear" }) {
+        const QString name = QLatin1String(column);
+        if (taxColumns || (name != u"TaxCode" && name != u"DeductionType" && name != u"Arrear"))
+            insert->AddColumn(name);
+    }
+    insert->SetSelect(s);
+    FBroker->Execute(insert);
+}
+
+// ---- The processor ----
+
+TMY_PayrollProcessor_Run::TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables)
+    : TPayrollProcessor(aFrequency)
+    , FBroker(std::move(aBroker))
+    , FTempTables(std::make_unique<TTempTable>(aTempTables))
+{
+}
+
+TMY_PayrollProcessor_Run::~TMY_PayrollProcessor_Run() = default;
+
+void TMY_PayrollProcessor_Run::Execute()
+{
+    const IDBConnectionPtr connection = FBroker->GetConnection();
+    const IPayrollProcessorPtr self = Self<IPayrollProcessor>(this);
+    // The temporary tables are defined before the run's transaction: their
+    // definitions commit on their own. Definitions made by two connections
+    // at once may collide in the database's catalogue; the later one is made
+    // again.
+    std::unique_ptr<TMY_Payroll_Loader_2016> defined;
+    for (int attempt = 1; !defined; ++attempt) {
+        std::unique_ptr<TMY_Payroll_Loader_2016> loader = NewLoader(*FTempTables, self);
+        try {
+            loader->DefineTables();
+            defined = std::move(loader);
+        } catch (const EDBError& e) {
+            if (attempt >= 5 || !e.IsLockConflict())
+                throw;
+            FTempTables->DropAll(connection);
+        }
+    }
+    TMY_Payroll_Loader_2016& loader = *defined;
+    struct TDropTables {
+        TTempTable& Tables;
+        IDBConnectionPtr Connection;
+        ~TDropTables()
+        {
+            try {
+                Tables.DropAll(Connection);
+            } catch (...) {
+            }
+        }
+    } dropTables { *FTempTables, connection };
+
+    // A transaction of the caller's makes this one a savepoint inside it;
+    // then the caller decides, and a run that had to wait is not retried.
+    const bool own = !connection->InTransaction();
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        const IDBTransactionPtr transaction = connection->StartTransaction();
+        try {
+            TakeMonth();
+        } catch (const EDBError& e) {
+            transaction->Rollback();
+            if (own && attempt < kAttempts && (e.IsLockConflict() || e.IsUniqueViolation()))
+                continue;
+            throw;
+        }
+        RunInTransaction(loader);
+        transaction->Commit();
+        if (own)
+            MeasureTransIndexes(connection);
+        return;
+    }
+}
+
+// A run adds the most rows, so it measures the PT_TRANS indexes again once
+// it has committed (a run inside a caller's transaction leaves that to the
+// caller, who commits).
+void TMY_PayrollProcessor_Run::MeasureTransIndexes(const IDBConnectionPtr& connection)
+{
+    MeasurePayRunIndexes(connection);
+}
+
+// The pay month's PT_HRDF row, taken first: another run of the month waits
+// here until this one ends. A month without one gets it now (Status 1, the
+// company's rate), as the HRDF step would make it.
+void TMY_PayrollProcessor_Run::TakeMonth()
+{
+    const IDBConnectionPtr c = FBroker->GetConnection();
+    const TDBParams month { GetPayrollMonth(), GetPayrollYear() };
+    if (c->Execute(QStringLiteral("UPDATE PT_HRDF SET Status = Status WHERE PayMonth = ? AND PayYear = ?"), month) > 0)
+        return;
+    const IDSPtr profile = c->Open(QStringLiteral("SELECT HRDFRate FROM SY_PROFILE"));
+    const Currency rate = profile->Eof() ? Currency() : profile->Field(0)->AsCurrency();
+    c->Execute(QStringLiteral("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (?, ?, ?, ?, 1)"),
+        { c->NextValue(QStringLiteral("PT_HRDF")), GetPayrollMonth(), GetPayrollYear(), rate });
+}
+
+void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader)
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
+    if (item->GetCalcLoan()) {
+        QStringList employees = GetEmployees();
+        if (!HasEmployees())
+            for (const IDSPtr ds = FBroker->GetConnection()->Open(QStringLiteral("SELECT Code FROM HR_EMP WHERE IsActive = 1")); !ds->Eof();
+                 ds->Next())
+                employees << ds->Field(0)->AsString();
+        TLoanRepaymentProcessor(item->GetCalcDateFrom(), item->GetCalcDateTo(), GetDescription1(), employees).Process(FBroker->GetConnection());
+    }
+    if (GetAppendPendingTrans())
+        AppendPendingTrans();
+    aLoader.Load();
+    FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
+    Refuse(aLoader);
+    const ISQLClausesPtr list = TSQLClauses::New();
+    Accept(NewRunVisitor(aLoader, list));
+    for (int i = 0; i < list->Count(); ++i)
+        FBroker->Execute(list->Get(i));
+}
+
+// The zero rows of every kind the run computes, written before it loads its
+// pending items, on the run's connection inside its transaction, for the user
+// who asked for the run (without a request, the run's user).
+void TMY_PayrollProcessor_Run::AppendPendingTrans()
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
+    const IDBConnectionPtr connection = FBroker->GetConnection();
+    const IDataSnapBrokerPtr broker = FRequester && FRequester->GetConnection() == connection
+        ? FRequester
+        : TDataSnapBroker::New(connection, TDataSnapSession::Open(connection, TPayRunSession::UserName()));
+    TPendingTransGenerator()
+        .SetPostDate(item->GetCalcDateTo())
+        .SetWage(item->GetCalcWages())
+        .SetAllowance(item->GetCalcAllowance())
+        .SetAllowanceList(item->GetAllowances())
+        .SetOvertime(item->GetCalcOT())
+        .SetCommission(item->GetCalcCommission())
+        .SetDirectorFee(item->GetCalcDirector())
+        .SetBonus(item->GetCalcBonus())
+        .SetPaidLeave(item->GetCalcPaidLeave())
+        .SetCompensation(item->GetCalcCompensation())
+        .SetLoan(item->GetCalcLoan())
+        .SetDeduction(item->GetCalcDeduction())
+        .SetDeductionList(item->GetDeductions())
+        .SetTaxCP38(item->GetCalcTaxCP38())
+        .SetUnpaidLeave(item->GetCalcUnpaidLeave())
+        .SetEmployees(GetEmployees())
+        .Execute(broker);
+}
+
+void TMY_PayrollProcessor_Run::Refuse(TMY_Payroll_Loader_2016& aLoader) const
+{
+    if (const IDSPtr ds = aLoader.DS(QStringLiteral("EmployeeMonthEndDS")); ds && !ds->IsEmpty()) {
+        ds->First();
+        const int month = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        RaiseResString(rc_UnableToProcessPayroll_EmployeePayrollAlreadyClosed,
+            { TextOf(*ds, "Code"), QLocale(QLocale::English).monthName(month, QLocale::ShortFormat),
+                ds->FieldByName(QStringLiteral("PayYear"))->AsInteger() });
+    }
+    if (const IDSPtr ds = aLoader.DS(QStringLiteral("EmployeeSameMonthProcessDS")); ds && !ds->IsEmpty()) {
+        ds->First();
+        RaiseResString(rc_UnableToProcessPayroll_EmployeeExistsInPayrollNewerThanCurrent, { TextOf(*ds, "Employee"), TextOf(*ds, "Description1") });
+    }
+    if (!RefusesTMSErrorRecords())
+        return;
+    if (const IDSPtr ds = aLoader.DS(QStringLiteral("TMSErrorRecordsDS")); ds && !ds->IsEmpty()) {
+        ds->First();
+        RaiseResString(rc_UnableToProcessPayroll_TMSErrorRecords,
+            { TextOf(*ds, "Employee"), ds->FieldByName(QStringLiteral("TransDate"))->AsDate().ToDate().toString(Qt::ISODate) });
+    }
+}
+
+// ---- The run visitor ----
+
+struct TVisitor_MY_PayrollProcessor_Run::TLists {
+    ISQLClausesPtr PT_WA = TSQLClauses::New(), PT_AL = TSQLClauses::New(), PT_DE = TSQLClauses::New(), PT_TB = TSQLClauses::New(),
+                   PT_TD = TSQLClauses::New(), PT_EP = TSQLClauses::New(), PT_SO = TSQLClauses::New(), PT_PC = TSQLClauses::New(),
+                   PT_INFO = TSQLClauses::New(), PT_INFO_CHILD = TSQLClauses::New(), PT_TRANS = TSQLClauses::New();
+    // The computed PT_TRANS rows by item type, in the order they are
+    // appended, and whether the run keys them.
+    struct TComputed {
+        QString Type;
+        ISQLClausesPtr List;
+        bool Keyed;
+    };
+    std::vector<TComputed> Computed;
+    ISQLClausesPtr operator[](const char* type) const
+    {
+        for (const TComputed& c : Computed)
+            if (c.Type == QLatin1String(type))
+                return c.List;
+        throw EUserError(QStringLiteral("No list %1").arg(QLatin1String(type)));
+    }
+    explicit TLists(const std::vector<TComputedList>& computed)
+    {
+        for (const TComputedList& c : computed)
+            Computed.push_back({ QLatin1String(c.Type), TSQLClauses::New(), c.Keyed });
+    }
+};
+
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_PayrollProcessor_Run::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EA", "PA", "ZA", "TX", "XC", "RC", "IE", "IR", "WF", "AF", "WS", "WP", "AP", "WI", "GP", "GD", "GN", "AJ",
+             "NP" })
+        if (HasEIS() || (QLatin1String(type) != u"IE" && QLatin1String(type) != u"IR"))
+            lists.push_back({ type, true });
+    return lists;
+}
+
+bool IsEmployedWithinPeriod(TDateTime aJoin, TDateTime aResign, TDateTime aFrom, TDateTime aTo)
+{
+    const int64_t j = aJoin.Days(), r = aResign.Days(), f = aFrom.Days(), t = aTo.Days();
+    return (j < f && (aResign.IsNull() || r > t)) || (f <= j && j <= t) || (!aResign.IsNull() && f <= r && r <= t);
+}
+
+TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList)
+    : FBroker(std::move(aBroker))
+    , FLoader(aLoader)
+    , FSQLList(std::move(aSQLList))
+{
+}
+
+void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor)
+{
+    FStatuteYear = nullptr;
+    TLists l(ComputedLists());
+    const int64_t prKey = aProcessor->GetPRKey();
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
+    const IVisitor_PayrollPtr claims = std::make_shared<TPayroll_Sub_Processor_Claim>(prKey, item->GetClaimTrans(), FSQLList, l.PT_TRANS);
+
+    const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
+    for (employees->First(); !employees->Eof(); employees->Next())
+        ProcessEmployee(aProcessor, item, l, claims);
+
+    const std::pair<const char*, ISQLClausesPtr> entries[] = { { "PT_WA", l.PT_WA }, { "PT_AL", l.PT_AL }, { "PT_DE", l.PT_DE },
+        { "PT_TB", l.PT_TB }, { "PT_TD", l.PT_TD }, { "PT_EP", l.PT_EP }, { "PT_SO", l.PT_SO }, { "PT_PC", l.PT_PC } };
+    for (const auto& [table, list] : entries)
+        AssignAutoKeys(QLatin1String(table), QStringLiteral("TransKey"), list);
+    AssignAutoKeys(QStringLiteral("PT_INFO"), QStringLiteral("AutoKey"), l.PT_INFO);
+    AssignAutoKeys(QStringLiteral("PT_INFO_CHILD"), QStringLiteral("AutoKey"), l.PT_INFO_CHILD);
+    for (const TLists::TComputed& c : l.Computed)
+        if (c.Keyed)
+            AssignAutoKeys(QStringLiteral("PT_TRANS_") + c.Type, QStringLiteral("TransKey"), c.List);
+
+    const std::pair<const char*, ISQLClausesPtr> mirrors[] = { { "WA", l.PT_WA }, { "AL", l.PT_AL }, { "DE", l.PT_DE }, { "TB", l.PT_TB },
+        { "TD", l.PT_TD }, { "EE", l.PT_EP }, { "SE", l.PT_SO }, { "PC", l.PT_PC } };
+    for (const auto& [code, list] : mirrors)
+        AppendPayrollTrans(QLatin1String(code), prKey, list, l.PT_TRANS);
+    for (const TLists::TComputed& c : l.Computed)
+        l.PT_TRANS->AddList(c.List);
+    AssignAutoKeys(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), l.PT_TRANS);
+
+    for (const ISQLClausesPtr& list : { l.PT_WA, l.PT_AL, l.PT_DE, l.PT_TB, l.PT_TD, l.PT_EP, l.PT_SO, l.PT_PC, l.PT_TRANS, l.PT_INFO, l.PT_INFO_CHILD })
+        FSQLList->AddList(list);
+    aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));
+    aProcessor->Accept(std::make_shared<TPayroll_HRDF>(FBroker));
+}
+
+void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem,
+    TLists& l, const IVisitor_PayrollPtr& aClaims)
+{
+    const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
+    TPendingCodes pending;
+    QString code;
+    try {
+        code = TextOf(*employees, "Employee");
+        const int64_t prKey = aProcessor->GetPRKey();
+        // Asked for inside the employee's step, so that a pay year without
+        // rules fails like any other step of his.
+        if (!FStatuteYear)
+            FStatuteYear = NewPayrollProcessorFactory_MY(aProcessor->GetPayrollYear());
+        const IMY_PayrollPtr payroll = FStatuteYear->NewPayroll(nullptr, aItem);
+        auto ds = [this](const char* name) { return FLoader->DS(QLatin1String(name)); };
+        auto notEmpty = [](const IDSPtr& d) { return d && !d->IsEmpty(); };
+        payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(employees));
+        if (notEmpty(ds("AllowanceDS")))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(ds("AllowanceDS")));
+        if (notEmpty(ds("DeductionDS")))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedDeduction>(ds("DeductionDS")));
+        if (notEmpty(ds("TaxBenefitDS")))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedTaxBenefit>(ds("TaxBenefitDS")));
+        if (ds("ChildDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Child>(ds("ChildDS")));
+        if (notEmpty(ds("PendingDS")))
+            payroll->Accept(NewPending(ds("PendingDS"), prKey, l, pending));
+        if (notEmpty(ds("PrevTransDS")))
+            payroll->Accept(NewToDateContrib(ds("PrevTransDS")));
+        if (ds("PreviousTransAllowanceTaxCodeDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode>(ds("PreviousTransAllowanceTaxCodeDS")));
+        if (ds("PreviousAutoTransTaxDeductionDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDate_AutoTrans_TaxDeduction>(ds("PreviousAutoTransTaxDeductionDS")));
+        if (ds("ToDateRemunerationDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDate_Remuneration>(ds("ToDateRemunerationDS")));
+        if (ds("OpeningBalanceDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_YTD_Opening_Balance>(ds("OpeningBalanceDS")));
+        if (ds("YTD_RemunerationDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_YTD_Remuneration>(ds("YTD_RemunerationDS")));
+        if (ds("YTD_Tax_DeductionDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction>(ds("YTD_Tax_DeductionDS")));
+        if (ds("YTD_Allowance_TaxCodeDS"))
+            payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_YTD_Allowance_TaxCode>(ds("YTD_Allowance_TaxCodeDS")));
+
+        const auto attribute = IntfCast<IMY_PayrollAttribute>(payroll->GetPayrollAttr());
+        if (IsEmployedWithinPeriod(attribute->GetJoinDate(), attribute->GetResignDate(), aItem->GetCalcDateFrom(), aItem->GetCalcDateTo())) {
+            if (aItem->GetCalcFixedWages())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Wages>(aProcessor, l.PT_WA, pending.Wages));
+            if (aItem->GetCalcFixedAllowance())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Allowance>(aProcessor, l.PT_AL, pending.Allowances));
+            if (aItem->GetCalcFixedDeduction())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Deduction>(aProcessor, l.PT_DE, pending.Deductions));
+            if (HasFixedTaxBenefit() && aItem->GetCalcFixedTaxBenefit())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxBenefit>(aProcessor, l.PT_TB, pending.Benefits));
+        }
+        if (aItem->GetCalcPaidLeave())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PaidLeave>(FBroker, prKey, ds("PaidLeaveDS"), ds("PaidLeaveScriptDS"), FSQLList,
+                l.PT_TRANS));
+        if (aItem->GetCalcUnpaidLeave())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_UnpaidLeave>(FBroker, prKey, ds("UnpaidLeaveDS"), ds("UnpaidLeaveScriptDS"),
+                FSQLList, l.PT_TRANS));
+        if (aItem->GetCalcOT())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Overtime>(FBroker, prKey, ds("OvertimeDS"), ds("OvertimeScriptDS"),
+                aProcessor->GetPayrollYear(), aProcessor->GetPayrollMonth(), aItem->GetCutOffDay(), FSQLList, l.PT_TRANS));
+        if (aItem->GetCalcClaim())
+            payroll->Accept(aClaims);
+
+        if (payroll->GetPayrollItems()->Count() == 0)
+            return;
+        payroll->Accept(NewContributionRules());
+        if (aItem->GetCalcEPF())
+            payroll->Accept(NewEPF(prKey, l));
+        if (aItem->GetCalcSOCSO())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_SOCSO>(FBroker, ds("AllowanceMasterDS"), l.PT_SO, l.PT_AL));
+        if (HasEIS() && aItem->GetCalcEIS())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_EIS_2018>(FBroker, prKey, ds("AllowanceMasterDS"), l["IE"], l["IR"], l.PT_AL));
+        if (HasZakat())
+            payroll->Accept(std::make_shared<TPayroll_Sub_Processor_Zakat>(prKey, l["ZA"]));
+        if (aItem->GetCalcPCB()) {
+            if (HasSOCSOTaxDeduction())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_SOCSO_2016>(aProcessor, l.PT_TD));
+            if (HasEISTaxDeduction())
+                payroll->Accept(std::make_shared<TPayroll_Sub_Processor_TaxDeduction_EIS_2022>(aProcessor, l.PT_TD));
+            payroll->Accept(NewPCB(std::make_shared<TDSFactory_DBBroker>(FBroker), prKey, l, aItem->GetIsMonthEnd()));
+        }
+        const QString netPay = TextOf(*employees, "NetPay");
+        if (!netPay.trimmed().isEmpty()) {
+            const Currency grossNet = payroll->GetGrossNetPay();
+            const Currency target = TMY_Payroll_CalcNetPay::GetAmount(FBroker->GetConnection(), netPay, grossNet);
+            payroll->GetAdjustment()->SetValue(target - grossNet);
+        }
+        payroll->Accept(NewRemuneration(prKey, l));
+        const IDSFieldPtr payType = employees->FindField(QStringLiteral("PayType"));
+        payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PT_Info>(prKey, l.PT_INFO, TextOf(*employees, "PaymentMethod"),
+            payType && !payType->IsNull() ? payType->AsInteger() : 0, aItem->GetProcessDate()));
+        payroll->Accept(std::make_shared<TPayroll_Sub_Processor_PT_Info_Child>(prKey, l.PT_INFO_CHILD));
+    } catch (const Exception& e) {
+        RaiseResString(rc_UnableToProcessEmployee, { code, e.Message() });
+    } catch (const std::exception& e) {
+        RaiseResString(rc_UnableToProcessEmployee, { code, QString::fromUtf8(e.what()) });
+    }
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& l, TPendingCodes& c) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Pending_2009>(aDS, aPRKey, l.PT_TRANS, &c.Wages, &c.Allowances, &c.Deductions, &c.Benefits);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewToDateContrib(const IDSPtr& aDS) const
+{
+    return std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009>(aDS);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2016>(aPRKey, l.PT_EP, l["EW"], l["EA"]);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_Run::NewRemuneration(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Remuneration_2009>(aPRKey, l["WF"], l["AF"], l["WS"], l["WP"], l["AP"], l["WI"], l["GP"],
+        l["GD"], l["GN"], l["AJ"], l["NP"]);
+}
+
+void TVisitor_MY_PayrollProcessor_Run::AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const
+{
+    aList->Accept(std::make_shared<TSQL_AutoKey_Range>(FBroker, aField, aAutoKeyID));
+}
+
+void TVisitor_MY_PayrollProcessor_Run::AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource,
+    const ISQLClausesPtr& aPT_Trans) const
+{
+    for (int i = 0; i < aSource->Count(); ++i)
+        aPT_Trans->Add(PostEntrySQL(aCode, aPRKey, aSource->Get(i)));
+}
+
+// ---- The members ----
+
+namespace {
+
+// The past-year PCB visitor of the run's statute year, made with the run's
+// dataset factory for each employee.
+TPCBPastYearVisitorFactory PastYearOf(IPayrollProcessorFactory_MYPtr statuteYear)
+{
+    return [statuteYear = std::move(statuteYear)](const IDSFactoryPtr& f) { return statuteYear->NewPayrollCalculator_PCB_PastYear(f); };
+}
+
+template <class TPCB>
+IVisitor_PayrollPtr ArrearPCBOf(const IDSFactoryPtr& f, int64_t prKey, const TVisitor_MY_PayrollProcessor_Run::TLists& l, bool monthEnd,
+    const IPayrollProcessorFactory_MYPtr& statuteYear)
+{
+    return std::make_shared<TPCB>(f, prKey, l.PT_PC, l["PA"], l["PB"], l["PD"], l["TX"], l["XC"], l["RC"], monthEnd, PastYearOf(statuteYear));
+}
+
+template <class TPCB>
+IVisitor_PayrollPtr PCBOf(const IDSFactoryPtr& f, int64_t prKey, const TVisitor_MY_PayrollProcessor_Run::TLists& l, bool monthEnd)
+{
+    return std::make_shared<TPCB>(f, prKey, l.PT_PC, l["PA"], l["TX"], l["XC"], l["RC"], monthEnd);
+}
+} // namespace
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2016::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2013>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2016::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2016>(f, k, l, m);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2018::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2018>();
+}
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2018::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2016>(f, k, l, m);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2019::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>();
+}
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2019::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2016>(f, k, l, m);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2020::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>();
+}
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2020::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2020>(f, k, l, m);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2022::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>();
+}
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2022::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2020>(f, k, l, m);
+}
+
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2023::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2019>();
+}
+IVisitor_PayrollPtr TVisitor_MY_PayrollProcessor_2023::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return PCBOf<TPayroll_Sub_Processor_PCB_2023>(f, k, l, m);
+}
+
+// 2008
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2008>();
+}
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_Processor_ProcessPayroll_2008::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EB", "ED", "WF", "BF", "DF", "WS", "WP", "WI", "GP", "GD", "GN", "AJ", "NP" })
+        lists.push_back({ type, true });
+    return lists;
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& l,
+    TPendingCodes& c) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Pending_2008>(aDS, aPRKey, l.PT_TRANS, &c.Wages, &c.Allowances, &c.Deductions);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewToDateContrib(const IDSPtr& aDS) const
+{
+    return std::make_shared<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008>(aDS);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2008>(aPRKey, l.PT_EP, l["EW"], l["EB"], l["ED"]);
+}
+// The 2008 PCB sub-processor writes its bonus and fee rows to the PT_TRANS
+// list itself; it takes no dataset factory and no month-end flag.
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewPCB(const IDSFactoryPtr&, int64_t aPRKey, const TLists& l, bool) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_PCB_2008>(l.PT_PC, l.PT_TRANS, aPRKey);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2008::NewRemuneration(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_Remuneration_2008>(aPRKey, l["WF"], l["BF"], l["DF"], l["WS"], l["WP"], l["WI"], l["GP"],
+        l["GD"], l["GN"], l["AJ"], l["NP"]);
+}
+
+// 2009 to 2015
+
+std::vector<TVisitor_MY_PayrollProcessor_Run::TComputedList> TVisitor_MY_PayrollProcessor_Arrears::ComputedLists() const
+{
+    std::vector<TComputedList> lists;
+    for (const char* type : { "EW", "EA", "EB", "ED", "PA", "PB", "PD", "ZA", "TX", "XC", "RC", "WF", "AF", "WS", "WP", "AP", "WI", "GP", "GD",
+             "GN", "AJ", "NP" }) {
+        const QLatin1String t(type);
+        lists.push_back({ type, t != u"EB" && t != u"ED" && t != u"PB" && t != u"PD" });
+    }
+    return lists;
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2009>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2009>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2009::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2009>(f, k, l, m, StatuteYear());
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2012>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2012>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2012::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2012>(f, k, l, m, StatuteYear());
+}
+
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewContributionRules() const
+{
+    return std::make_shared<TVisitor_MY_Payroll_Contribution_Rules_2013>();
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewEPF(int64_t aPRKey, const TLists& l) const
+{
+    return std::make_shared<TPayroll_Sub_Processor_EPF_2012>(aPRKey, l.PT_EP, l["EW"], l["EA"], l["EB"], l["ED"]);
+}
+IVisitor_PayrollPtr TVisitor_MY_Processor_ProcessPayroll_2013::NewPCB(const IDSFactoryPtr& f, int64_t k, const TLists& l, bool m) const
+{
+    return ArrearPCBOf<TPayroll_Sub_Processor_PCB_2013>(f, k, l, m, StatuteYear());
+}

@@ -1,0 +1,372 @@
+#pragma once
+// The pay run of the 2008 to 2024 statute years: the run's input loaders, the
+// year processors and their run visitors.
+//
+// A run is one database transaction. It starts by taking the pay month's
+// PT_HRDF row (made when the month has none), so that two runs of one month
+// never compute on the same to-date figures: the second waits for the first
+// to commit and then starts again, seeing the first run's rows (as an
+// earlier run of the month, or as a closed month that it refuses). Loan
+// repayments, the loading, the refusals, the computation of every employee,
+// the HRDF mark and the execution of the collected statements all happen in
+// that transaction, so a refusal or a failure leaves nothing behind.
+
+#include <map>
+
+#include "DB.TempTable.h"
+#include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.Pending.Generator.h"
+#include "Payroll.Processor.h"
+#include "Payroll.SubProcessor.MY.h"
+
+// The input of a run of 2016 to 2024: the run's employees and the pending
+// items this run takes over in temporary tables, and one in-memory dataset
+// per kind of input, each opened through its loader of the loader catalog.
+// The loaders of the older years open fewer datasets and take over fewer
+// kinds of pending item.
+class TMY_Payroll_Loader_2016 : public TPayroll_Loader {
+public:
+    using TPayroll_Loader::TPayroll_Loader;
+    void DefineTables() override;
+    void Load() override;
+
+    // A dataset by the name of its property ("EmployeeDS", "AllowanceDS",
+    // ...); nothing when the loader did not open it.
+    IDSPtr DS(const QString& aName) const;
+    // The employees of the run that gave no employee row (no master row, or
+    // a wage type, contribution set or payment method that does not exist).
+    const QStringList& EmployeesNotLoaded() const { return FEmployeesNotLoaded; }
+    const QString& PendingTable() const { return T_Pending_Trans; }
+
+protected:
+    // Whether the loader opens the dataset of a property.
+    virtual bool Opens(const QString& aProperty) const;
+    // Whether pending items of a type are taken over.
+    virtual bool TakesPending(const QString& aPIType) const;
+    // Whether the pending table carries the tax code, deduction type and
+    // arrear flag (2008 knows none of them).
+    virtual bool HasPendingTaxColumns() const { return true; }
+
+private:
+    void LoadPendingTrans(TDateTime aFrom, TDateTime aTo);
+    void InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode, bool aContribAttr,
+        bool aTaxCode, bool aDeductionType, const QStringList& aCodes);
+
+    std::map<QString, IDSPtr> FDS;
+    QStringList FEmployeesNotLoaded;
+    QString T_Pending_Trans;
+};
+
+// 2012 to 2015: neither the automatic tax deductions of earlier runs nor the
+// attendance error records.
+class TMY_Payroll_Loader_2012 : public TMY_Payroll_Loader_2016 {
+public:
+    using TMY_Payroll_Loader_2016::TMY_Payroll_Loader_2016;
+
+protected:
+    bool Opens(const QString& aProperty) const override;
+};
+
+// 2009 to 2011: as 2012.
+class TMY_Payroll_Loader_2009 final : public TMY_Payroll_Loader_2012 {
+public:
+    using TMY_Payroll_Loader_2012::TMY_Payroll_Loader_2012;
+};
+
+// 2008: the employees, their fixed items and children, the pending items,
+// the month's earlier runs, leave and overtime, the allowance types and the
+// two guards; no benefit in kind, year-to-date or attendance figures. Only
+// wages, bonus, commission, allowances, deductions, loans, director's fees
+// and CP38 instalments are taken over as pending items.
+class TMY_Payroll_Loader_2008 final : public TMY_Payroll_Loader_2016 {
+public:
+    using TMY_Payroll_Loader_2016::TMY_Payroll_Loader_2016;
+
+protected:
+    bool Opens(const QString& aProperty) const override;
+    bool TakesPending(const QString& aPIType) const override;
+    bool HasPendingTaxColumns() const override { return false; }
+};
+
+// The year processor of the 2008 to 2024 statute years; the members differ
+// in their loader, their run visitor and in whether attendance error
+// records refuse a run.
+class TMY_PayrollProcessor_Run : public TPayrollProcessor, public virtual IMY_PayRun_Report, public virtual IPayrollProcessor_Requester {
+public:
+    TMY_PayrollProcessor_Run(const IPayrollFrequencyPtr& aFrequency, IDBBrokerPtr aBroker, const TTempTable& aTempTables);
+    ~TMY_PayrollProcessor_Run() override;
+    void Execute() override;
+    QStringList GetEmployeesNotLoaded() const override { return FEmployeesNotLoaded; }
+    void SetRequester(const IDataSnapBrokerPtr& broker) override { FRequester = broker; }
+
+protected:
+    virtual bool RefusesTMSErrorRecords() const = 0;
+    virtual std::unique_ptr<TMY_Payroll_Loader_2016> NewLoader(const TTempTable& aTempTables, const IPayrollProcessorPtr& aSelf) const = 0;
+    virtual std::shared_ptr<IVisitor_PayrollProcessor> NewRunVisitor(TMY_Payroll_Loader_2016& aLoader, const ISQLClausesPtr& aSQLList) const = 0;
+
+    IDBBrokerPtr FBroker;
+
+private:
+    void RunInTransaction(TMY_Payroll_Loader_2016& aLoader);
+    void TakeMonth();
+    static void MeasureTransIndexes(const IDBConnectionPtr& connection);
+    void Refuse(TMY_Payroll_Loader_2016& aLoader) const;
+
+    void AppendPendingTrans();
+
+    std::unique_ptr<TTempTable> FTempTables;
+    QStringList FEmployeesNotLoaded;
+    IDataSnapBrokerPtr FRequester;
+};
+
+// The run visitor of 2008 to 2024: every employee of the employee dataset
+// through the loading visitors, the fixed items, leave, overtime and claims,
+// then (when the payroll holds an item) the contribution rules, EPF, SOCSO,
+// EIS, zakat, the PCB block, the net-pay adjustment, the remuneration summary
+// and the employee information rows; after the last employee the keys of
+// every list, the PT_TRANS mirrors, the run header and the HRDF mark. A
+// failure of one employee ends the run naming him; nothing collected is
+// executed then. The members name the steps that differ; a step a year does
+// not have is left out.
+class TVisitor_MY_PayrollProcessor_Run : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
+public:
+    TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList);
+    void VisitPayrollProcessor(const IPayrollProcessorPtr& aProcessor) override;
+
+    struct TLists;
+    // A list of computed PT_TRANS rows, in the order the lists are appended
+    // to the PT_TRANS list, and whether the run keys its rows: the arrear
+    // rows of 2009 to 2015 already carry the key of their bonus or fee.
+    struct TComputedList {
+        const char* Type;
+        bool Keyed;
+    };
+    // The codes of an employee's pending items by type, which his fixed
+    // items of the same code leave to them.
+    struct TPendingCodes {
+        QStringList Wages, Allowances, Deductions, Benefits;
+    };
+
+protected:
+    virtual IVisitor_PayrollPtr NewContributionRules() const = 0;
+    virtual bool HasEIS() const { return true; }
+    virtual bool HasSOCSOTaxDeduction() const { return true; }
+    virtual bool HasEISTaxDeduction() const { return false; }
+    virtual bool HasZakat() const { return true; }
+    virtual bool HasFixedTaxBenefit() const { return true; }
+    virtual std::vector<TComputedList> ComputedLists() const;
+    virtual IVisitor_PayrollPtr NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& aLists, TPendingCodes& aCodes) const;
+    virtual IVisitor_PayrollPtr NewToDateContrib(const IDSPtr& aDS) const;
+    virtual IVisitor_PayrollPtr NewEPF(int64_t aPRKey, const TLists& aLists) const;
+    virtual IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const = 0;
+    virtual IVisitor_PayrollPtr NewRemuneration(int64_t aPRKey, const TLists& aLists) const;
+
+    // The statute-year factory of the run's pay year: taken once, at the
+    // first employee, and handed to every employee step after it.
+    const IPayrollProcessorFactory_MYPtr& StatuteYear() const { return FStatuteYear; }
+
+private:
+    void ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem, TLists& aLists,
+        const IVisitor_PayrollPtr& aClaims);
+    void AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const;
+    void AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource, const ISQLClausesPtr& aPT_Trans) const;
+
+    IDBBrokerPtr FBroker;
+    TMY_Payroll_Loader_2016* FLoader;
+    ISQLClausesPtr FSQLList;
+    IPayrollProcessorFactory_MYPtr FStatuteYear;
+};
+
+// The employment test of the fixed items: employed across the whole period,
+// joined within it, or resigned within it (whole days, ends included).
+bool IsEmployedWithinPeriod(TDateTime aJoin, TDateTime aResign, TDateTime aFrom, TDateTime aTo);
+
+// ---- 2008 to 2015 ----
+
+// 2008: the 2008 payroll, pending items and to-date figures; no tax benefit,
+// EIS, zakat or relief; EPF with its bonus and fee rows, PCB with its own
+// bonus and fee rows, and the 2008 remuneration summary.
+class TVisitor_MY_Processor_ProcessPayroll_2008 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    bool HasEIS() const override { return false; }
+    bool HasSOCSOTaxDeduction() const override { return false; }
+    bool HasZakat() const override { return false; }
+    bool HasFixedTaxBenefit() const override { return false; }
+    std::vector<TComputedList> ComputedLists() const override;
+    IVisitor_PayrollPtr NewPending(const IDSPtr& aDS, int64_t aPRKey, const TLists& aLists, TPendingCodes& aCodes) const override;
+    IVisitor_PayrollPtr NewToDateContrib(const IDSPtr& aDS) const override;
+    IVisitor_PayrollPtr NewEPF(int64_t aPRKey, const TLists& aLists) const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+    IVisitor_PayrollPtr NewRemuneration(int64_t aPRKey, const TLists& aLists) const override;
+};
+
+// 2009 to 2015: no EIS and no relief; EPF and PCB of bonus and director's
+// fee arrears ("EB", "ED", "PB", "PD") go to the PT_TRANS list as their
+// sub-processors keyed them.
+class TVisitor_MY_PayrollProcessor_Arrears : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    bool HasEIS() const override { return false; }
+    bool HasSOCSOTaxDeduction() const override { return false; }
+    std::vector<TComputedList> ComputedLists() const override;
+};
+
+class TVisitor_MY_Processor_ProcessPayroll_2009 final : public TVisitor_MY_PayrollProcessor_Arrears {
+public:
+    using TVisitor_MY_PayrollProcessor_Arrears::TVisitor_MY_PayrollProcessor_Arrears;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewEPF(int64_t aPRKey, const TLists& aLists) const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+// 2012: the 2012 contribution rules and PCB visitors.
+class TVisitor_MY_Processor_ProcessPayroll_2012 final : public TVisitor_MY_PayrollProcessor_Arrears {
+public:
+    using TVisitor_MY_PayrollProcessor_Arrears::TVisitor_MY_PayrollProcessor_Arrears;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewEPF(int64_t aPRKey, const TLists& aLists) const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_Processor_ProcessPayroll_2013 final : public TVisitor_MY_PayrollProcessor_Arrears {
+public:
+    using TVisitor_MY_PayrollProcessor_Arrears::TVisitor_MY_PayrollProcessor_Arrears;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewEPF(int64_t aPRKey, const TLists& aLists) const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+// ---- 2016 to 2024 ----
+
+class TVisitor_MY_Processor_ProcessPayroll_2016 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    bool HasEIS() const override { return false; }
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_PayrollProcessor_2018 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_PayrollProcessor_2019 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_PayrollProcessor_2020 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_PayrollProcessor_2022 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    bool HasEISTaxDeduction() const override { return true; }
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+class TVisitor_MY_PayrollProcessor_2023 final : public TVisitor_MY_PayrollProcessor_Run {
+public:
+    using TVisitor_MY_PayrollProcessor_Run::TVisitor_MY_PayrollProcessor_Run;
+
+protected:
+    IVisitor_PayrollPtr NewContributionRules() const override;
+    bool HasEISTaxDeduction() const override { return true; }
+    IVisitor_PayrollPtr NewPCB(const IDSFactoryPtr& aDSFactory, int64_t aPRKey, const TLists& aLists, bool aIsMonthEnd) const override;
+};
+
+// The year processors: which run visitor, whether attendance error records
+// refuse the run (from 2022), and which loader reads its input.
+template <class TRunVisitor, bool RefusesTMS, class TLoader = TMY_Payroll_Loader_2016>
+class TMY_PayrollProcessorOf : public TMY_PayrollProcessor_Run {
+public:
+    using TMY_PayrollProcessor_Run::TMY_PayrollProcessor_Run;
+
+protected:
+    bool RefusesTMSErrorRecords() const override { return RefusesTMS; }
+    std::unique_ptr<TMY_Payroll_Loader_2016> NewLoader(const TTempTable& aTempTables, const IPayrollProcessorPtr& aSelf) const override
+    {
+        return std::make_unique<TLoader>(FBroker, aTempTables, aSelf);
+    }
+    std::shared_ptr<IVisitor_PayrollProcessor> NewRunVisitor(TMY_Payroll_Loader_2016& aLoader, const ISQLClausesPtr& aSQLList) const override
+    {
+        return std::make_shared<TRunVisitor>(FBroker, &aLoader, aSQLList);
+    }
+};
+
+class TMY_PayrollProcessor_2008 final
+    : public TMY_PayrollProcessorOf<TVisitor_MY_Processor_ProcessPayroll_2008, false, TMY_Payroll_Loader_2008> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2009 final
+    : public TMY_PayrollProcessorOf<TVisitor_MY_Processor_ProcessPayroll_2009, false, TMY_Payroll_Loader_2009> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2012 final
+    : public TMY_PayrollProcessorOf<TVisitor_MY_Processor_ProcessPayroll_2012, false, TMY_Payroll_Loader_2012> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2013 final
+    : public TMY_PayrollProcessorOf<TVisitor_MY_Processor_ProcessPayroll_2013, false, TMY_Payroll_Loader_2012> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2016 final : public TMY_PayrollProcessorOf<TVisitor_MY_Processor_ProcessPayroll_2016, false> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2018 final : public TMY_PayrollProcessorOf<TVisitor_MY_PayrollProcessor_2018, false> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2019 final : public TMY_PayrollProcessorOf<TVisitor_MY_PayrollProcessor_2019, false> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2020 final : public TMY_PayrollProcessorOf<TVisitor_MY_PayrollProcessor_2020, false> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2022 final : public TMY_PayrollProcessorOf<TVisitor_MY_PayrollProcessor_2022, true> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};
+class TMY_PayrollProcessor_2023 final : public TMY_PayrollProcessorOf<TVisitor_MY_PayrollProcessor_2023, true> {
+public:
+    using TMY_PayrollProcessorOf::TMY_PayrollProcessorOf;
+};

@@ -1,0 +1,32 @@
+// The plain export of the 2023 statute-year plug-in: the loader calls New with
+// the pay year it was asked for, which may be later than 2023.
+
+#include "Package.h"
+#include "Payroll.Calc.MY.TaxItems.Rules.h"
+#include "Payroll.Processor.AddOn.h"
+#include "Payroll.Processor.Factory.MY2023.h"
+
+TESSALY_EXPORT_C void New(int year, IPayrollProcessorFactoryPtr& result)
+{
+    auto factory = std::make_shared<TPayrollProcessorFactory_MY2023>(year);
+    AttachPackageController(factory);
+    result = factory;
+}
+
+static_assert(std::is_same_v<decltype(&New), TNewPayrollProcessorFactoryExport>);
+
+// The tax-exempt allowance processor of the plug-in's year.
+TESSALY_EXPORT_C void New_TaxItems_Allowance_Processor(ITaxItemsProcessorPtr& result)
+{
+    result = TTaxItemsProcessors::Allowance(2023, ThisModuleController());
+}
+
+// The relief processor of the plug-in's rules as they stand at the end of its
+// year: for 2023 the rules valid from June.
+TESSALY_EXPORT_C void New_TaxItems_Deduction_Processor(ITaxItemsProcessorPtr& result)
+{
+    result = TTaxItemsProcessors::Deduction(2023, 202312, ThisModuleController());
+}
+
+static_assert(std::is_same_v<decltype(&New_TaxItems_Allowance_Processor), TNewTaxItemsProcessorExport>);
+static_assert(std::is_same_v<decltype(&New_TaxItems_Deduction_Processor), TNewTaxItemsProcessorExport>);

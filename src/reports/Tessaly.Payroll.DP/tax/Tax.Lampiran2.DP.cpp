@@ -1,0 +1,837 @@
+#include "Tax.Lampiran2.DP.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "DB.FieldDefs.h"
+#include "Payroll.Calc.MY.PCB.h"
+#include "Payroll.Core.MY.h"
+#include "Payroll.DP.TaxReturns.h"
+#include "Payroll.MY.Factory.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.MY.Tax.Exemption.DB.h"
+#include "Payroll.MY.Tax.Items.XML.h"
+#include "Payroll.MY.Tax.Relief.DB.h"
+#include "Payroll.MY.Tax.Params.h"
+#include "Payroll.ResStr.h"
+#include "SQL.Clauses.h"
+
+namespace Lampiran2 {
+
+TAuditData::TAuditData()
+{
+    FItems.reserve(12);
+    for (int m = 1; m <= 12; ++m)
+        FItems.emplace_back(m);
+}
+
+Currency TAuditData::ExemptN(int month) const
+{
+    Currency sum;
+    for (TTaxExemptionRel* rel : TaxExemptionRels)
+        sum += rel->Data().GetItems(month).AllowableN();
+    return sum;
+}
+
+Currency TAuditData::ExemptA(int month) const
+{
+    Currency sum;
+    for (TTaxExemptionRel* rel : TaxExemptionRels)
+        sum += rel->Data().GetItems(month).AllowableA();
+    return sum;
+}
+
+void TAuditData::CalcGrossAndNet(Currency yearlyEPFLimit)
+{
+    TYearMaxEPFDeductionCalculator cap(yearlyEPFLimit);
+    Opening_Net = Opening_Remuneration - cap.ValueOf(Opening_EPF);
+    for (TAuditItem& item : FItems) {
+        item.N_Gross = item.N_Remuneration - ExemptN(item.Month());
+        item.N_Net = item.N_Gross - cap.ValueOf(item.N_EPF);
+        item.A_Gross = item.A_Remuneration - ExemptA(item.Month());
+        item.A_Net = item.A_Gross - cap.ValueOf(item.A_EPF);
+    }
+}
+
+} // namespace Lampiran2
+
+// Outside its namespace the unit names its own types qualified
+// (Lampiran2::TAuditItem): in a unity batch, Lampiran B's "using namespace
+// LampiranB" would make an unqualified TAuditItem ambiguous.
+namespace {
+
+template <class T, class... A>
+std::shared_ptr<T> Lampiran2Clause(A&&... a)
+{
+    return std::make_shared<T>(std::forward<A>(a)...);
+}
+
+constexpr int kLampiran2Months = 12;
+QString Lampiran2Month(int m) { return QStringLiteral("m%1").arg(m); }
+
+TFieldDef Lampiran2Amount(const QString& name)
+{
+    TFieldDef d = NewFieldDef(name, TFieldType::Decimal, 0, 2);
+    d.Precision = 18;
+    return d;
+}
+
+// PT_PROCESS A (the runs of the year) joined to PT_TRANS B, and to the entry
+// table C when one is named.
+ISQLClausePtr Lampiran2Runs(const char* entryTable = nullptr)
+{
+    ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_TRANS B")), Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"));
+    if (entryTable)
+        from = Lampiran2Clause<TSQLInnerJoinClause>(from,
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(entryTable)) }),
+            Lampiran2Clause<TSQLEqualsPredicate>("B.TransKey", "C.TransKey"));
+    return from;
+}
+
+// The line counts for tax: the PCB (4), additional PCB (64) or EA (8) bit.
+ISQLClausePtr Lampiran2Taxable()
+{
+    return Lampiran2Clause<TSQLNotEqualsPredicate>(QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits), TValueInteger::New(0));
+}
+
+ISQLClausePtr Lampiran2EntryTest(const TTaxFormEntryTest& entry, const QString& alias = QStringLiteral("C"))
+{
+    const QString column = alias + u'.' + CheckSQLIdentifier(QString::fromLatin1(entry.Column));
+    if (entry.Equal)
+        return Lampiran2Clause<TSQLEqualsPredicate>(column, TValueInteger::New(entry.Value));
+    return Lampiran2Clause<TSQLNotEqualsPredicate>(column, TValueInteger::New(entry.Value));
+}
+
+// --- Item rows ----------------------------------------------------------------------
+
+// One kind of item row: the lines of one type, by entry code and entry
+// description when an entry table is named (and no fixed description),
+// else one row per employee under a fixed description.
+struct TLampiran2ItemRow {
+    int PISeq;
+    const char* PIType;
+    const char* EntryTable;
+    const TResStr* Description;
+    bool Taxable;
+    TTaxFormEntryTest Entry = {};
+};
+
+const TLampiran2ItemRow kLampiran2ItemRows[] = {
+    { 1, "WA", "PT_WA", nullptr, true },
+    { 2, "AL", "PT_AL", nullptr, true },
+    { 3, "OT", "PT_OT", nullptr, true },
+    { 4, "CO", "PT_CO", nullptr, true },
+    { 5, "PL", nullptr, &rc_PaidLeave, true },
+    { 6, "DT", nullptr, &rc_DirectorFee, true },
+    { 7, "BO", nullptr, &rc_Bonus, true },
+    { 8, "RC", nullptr, &rc_Compensation, false },
+    { 9, "DE", "PT_DE", nullptr, true, kTaxFormDeductionNotZakat },
+    { 11, "UL", nullptr, &rc_UnpaidLeave, true },
+    { 12, "TB", "PT_TB", nullptr, true },
+    { 52, "DE", "PT_DE", &rc_ZakatFromDeduction, false, kTaxFormDeductionZakat },
+    { 10, "TP", nullptr, &rc_CP38, false },
+};
+
+// The row's select: Employee (PICode, Description when by entry), m1..m12.
+ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
+{
+    const bool byEntry = row.EntryTable && !row.Description;
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee"));
+    if (byEntry)
+        select->AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
+    select->AddFrom(Lampiran2Runs(row.EntryTable));
+    const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(row.PIType))));
+    if (row.Taxable)
+        where->Add(Lampiran2Taxable());
+    if (row.Entry.Table)
+        where->Add(Lampiran2EntryTest(row.Entry));
+    select->SetWhere(where);
+    select->AddGroupBy(QStringLiteral("B.Employee"));
+    if (byEntry)
+        select->AddGroupBy(QStringLiteral("B.PICode")).AddGroupBy(QStringLiteral("C.Description"));
+    return select;
+}
+
+// Appends one "Payroll" row per result row, also one whose months are all
+// zero. A fixed description is set here, not in the statement, so no text
+// of the message table reaches the SQL.
+void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const QString& description, bool byEntry)
+{
+    for (; !rows.Eof(); rows.Next()) {
+        payroll->Append();
+        payroll->SetValue(QStringLiteral("Employee"), rows.FieldByName(QStringLiteral("Employee"))->AsVariant());
+        payroll->SetValue(QStringLiteral("PISeq"), TVariant(piSeq));
+        if (byEntry) {
+            payroll->SetValue(QStringLiteral("PICode"), rows.FieldByName(QStringLiteral("PICode"))->AsVariant());
+            payroll->SetValue(QStringLiteral("Description"), rows.FieldByName(QStringLiteral("Description"))->AsVariant());
+        } else {
+            payroll->SetValue(QStringLiteral("Description"), TVariant(description));
+        }
+        Currency total;
+        for (int m = 1; m <= kLampiran2Months; ++m) {
+            const IDSFieldPtr f = rows.FieldByName(Lampiran2Month(m));
+            payroll->SetValue(Lampiran2Month(m), f->AsVariant());
+            if (!f->IsNull())
+                total += f->AsCurrency();
+        }
+        payroll->SetValue(QStringLiteral("Total"), TVariant(total));
+        payroll->Post();
+    }
+}
+
+// --- Monthly figures --------------------------------------------------------------
+
+struct TLampiran2Gather {
+    const char* PIType;
+    Lampiran2::TRemunerationKind Kind;
+    Currency Lampiran2::TAuditItem::*Field;
+    // Added to the field, or set into it, times Sign.
+    bool Add = true;
+    int Sign = 1;
+    const char* PICode = nullptr;
+    TTaxFormEntryTest Entry = {};
+};
+
+const std::vector<TLampiran2Gather>& Lampiran2Gathering()
+{
+    static const std::vector<TLampiran2Gather> gathering = [] {
+        std::vector<TLampiran2Gather> g;
+        const auto split = [&](const char* type, TTaxFormEntryTest entry = {}) {
+            g.push_back({ type, Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::Additional, &Lampiran2::TAuditItem::A_Remuneration, true, 1, nullptr, entry });
+            g.push_back({ type, Lampiran2::TRemunerationKind::EAOnly, &Lampiran2::TAuditItem::N_Remuneration, true, 1, nullptr, entry });
+        };
+        for (const char* type : { "WA", "AL", "OT", "CO", "PL", "DT", "BO" })
+            split(type);
+        g.push_back({ "RC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Remuneration });
+        split("DE", kTaxFormDeductionNotZakat);
+        split("UL");
+        g.push_back({ "TB", Lampiran2::TRemunerationKind::Normal, &Lampiran2::TAuditItem::N_Remuneration });
+        // The signs of the exempt compensation and of the EPF items.
+        g.push_back({ "XC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_Exempt_Compensation, false, TPI_Tax_Exempted_Compensation::GetSign() });
+        g.push_back({ "EW", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_EPF, false, TPI_EPF_Normal::GetSign() });
+        g.push_back({ "EA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_EPF, false, TPI_EPF_Additional::GetSign() });
+        g.push_back({ "PC", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::N_PCB, false });
+        g.push_back({ "PA", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::A_PCB, false });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::Zakat, false, 1, "ZAKAT" });
+        g.push_back({ "TD", Lampiran2::TRemunerationKind::Any, &Lampiran2::TAuditItem::DepartureLevy, false, 1, "DEPARTURE.LEVY" });
+        return g;
+    }();
+    return gathering;
+}
+
+// Whether a line of the ContribAttr bits (those of 4, 64 and 8) is of the kind.
+bool Lampiran2OfKind(Lampiran2::TRemunerationKind kind, int bits)
+{
+    switch (kind) {
+    case Lampiran2::TRemunerationKind::Normal:
+        return (bits & 68) == 4;
+    case Lampiran2::TRemunerationKind::Additional:
+        return (bits & 68) == 64;
+    case Lampiran2::TRemunerationKind::EAOnly:
+        return (bits & 76) == 8;
+    case Lampiran2::TRemunerationKind::Any:
+        break;
+    }
+    return true;
+}
+
+// The month sums the gathers read, in two grouped selects (the deductions,
+// joined to their entries, and every other type): m1..m12 by employee,
+// type, the bits 4, 64 and 8 of ContribAttr, the code of a tax deduction
+// and the type of a deduction's entry. Not one select per gather: each
+// would read the year's lines again; and the months as columns, not rows,
+// a twelfth of the rows to fetch.
+ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
+{
+    const QString bits = QStringLiteral("BIN_AND(B.ContribAttr, %1)").arg(kTaxFormTaxBits);
+    const QString code = QStringLiteral("CASE B.PIType WHEN 'TD' THEN B.PICode ELSE NULL END");
+    const auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PIType"));
+    select->AddField(bits, QStringLiteral("Bits")).AddField(code, QStringLiteral("PICode"));
+    if (deductions)
+        select->AddField(QStringLiteral("C.DeductionType"));
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
+    select->AddFrom(Lampiran2Runs(deductions ? "PT_DE" : nullptr));
+    QStringList types;
+    for (const TLampiran2Gather& g : Lampiran2Gathering())
+        if (!types.contains(QString::fromLatin1(g.PIType)) && (QLatin1String(g.PIType) == QLatin1String("DE")) == deductions)
+            types << QString::fromLatin1(g.PIType);
+    const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(Lampiran2Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), types));
+    select->SetWhere(where);
+    QStringList groups { QStringLiteral("B.Employee"), QStringLiteral("B.PIType"), bits, code };
+    if (deductions)
+        groups << QStringLiteral("C.DeductionType");
+    for (const QString& g : groups)
+        select->AddGroupBy(g);
+    return select;
+}
+
+// Feeds each sum into the months of the employees with a record, through
+// every gather it belongs to; others are skipped. Every set field has one
+// gather only, and its sums of a month are added up before they are set.
+void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
+{
+    const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
+    const IDSFieldPtr type = rows.FieldByName(QStringLiteral("PIType"));
+    const IDSFieldPtr bits = rows.FieldByName(QStringLiteral("Bits"));
+    const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
+    // Only the deductions' select has it.
+    const IDSFieldPtr deductionType = rows.FindField(QStringLiteral("DeductionType"));
+    std::vector<IDSFieldPtr> months;
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        months.push_back(rows.FieldByName(Lampiran2Month(m)));
+    const std::vector<TLampiran2Gather>& gathering = Lampiran2Gathering();
+    // (month, gather) -> the sum a set gather sets.
+    std::map<std::pair<Lampiran2::TAuditItem*, size_t>, Currency> sets;
+    for (; !rows.Eof(); rows.Next()) {
+        const auto found = records.find(employee->AsString());
+        if (found == records.end())
+            continue;
+        const QString piType = type->AsString();
+        const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
+        for (size_t gi = 0; gi < gathering.size(); ++gi) {
+            const TLampiran2Gather& g = gathering[gi];
+            if (piType != QLatin1String(g.PIType) || !Lampiran2OfKind(g.Kind, lineBits))
+                continue;
+            if (g.PICode && (code->IsNull() || code->AsString() != QLatin1String(g.PICode)))
+                continue;
+            if (g.Entry.Table) {
+                // A deduction without its entry row is read by no gather of
+                // deductions.
+                if (!deductionType || deductionType->IsNull() || (deductionType->AsInteger() == g.Entry.Value) != g.Entry.Equal)
+                    continue;
+            }
+            for (int m = 1; m <= kLampiran2Months; ++m) {
+                const IDSFieldPtr& amount = months[size_t(m - 1)];
+                if (amount->IsNull())
+                    continue;
+                Lampiran2::TAuditItem& item = found->second->Item(m);
+                const Currency value = amount->AsCurrency() * g.Sign;
+                if (g.Add)
+                    item.*(g.Field) += value;
+                else
+                    sets[{ &item, gi }] += value;
+            }
+        }
+    }
+    for (const auto& [target, value] : sets)
+        target.first->*(gathering[target.second].Field) = value;
+}
+
+// Id -> Alias of a tax-item list of the year.
+std::map<QString, QString> Lampiran2Aliases(const IXMLTaxitemsTypePtr& items)
+{
+    std::map<QString, QString> aliases;
+    for (int i = 0; i < items->Count(); ++i) {
+        const IXMLTaxitemTypePtr item = items->Get_Taxitem(i);
+        aliases.emplace(item->Get_Id(), item->Get_Alias());
+    }
+    return aliases;
+}
+
+// The code's alias, or the code itself when the list has none.
+QString Lampiran2DescriptionOf(const QString& code, const std::map<QString, QString>& list)
+{
+    const auto found = list.find(code);
+    return found == list.end() ? code : found->second;
+}
+
+// Months of one audit row; an empty month stays null.
+using TLampiran2Months = std::array<std::optional<Currency>, kLampiran2Months>;
+
+bool Lampiran2AllZero(const TLampiran2Months& months)
+{
+    return std::all_of(months.begin(), months.end(), [](const std::optional<Currency>& v) { return !v || v->IsZero(); });
+}
+
+Currency Lampiran2Sum(const TLampiran2Months& months)
+{
+    Currency sum;
+    for (const auto& v : months)
+        if (v)
+            sum += *v;
+    return sum;
+}
+
+enum class TLampiran2Total { Sum, None };
+
+// Appends and posts one row of Payroll or Detail.
+void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSeq, const TVariant& piCode, const QString& description,
+    const TLampiran2Months& months, TLampiran2Total total, std::optional<bool> isAdj = std::nullopt)
+{
+    ds->Append();
+    ds->SetValue(QStringLiteral("Employee"), TVariant(employee));
+    ds->SetValue(QStringLiteral("PISeq"), TVariant(piSeq));
+    ds->SetValue(QStringLiteral("PICode"), piCode);
+    ds->SetValue(QStringLiteral("Description"), TVariant(description));
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        if (months[size_t(m - 1)])
+            ds->SetValue(Lampiran2Month(m), TVariant(*months[size_t(m - 1)]));
+    if (total == TLampiran2Total::Sum)
+        ds->SetValue(QStringLiteral("Total"), TVariant(Lampiran2Sum(months)));
+    if (isAdj)
+        ds->SetValue(QStringLiteral("IsAdj"), TVariant(*isAdj));
+    ds->Post();
+}
+
+TLampiran2Months Lampiran2First(Currency value)
+{
+    TLampiran2Months months;
+    months[0] = value;
+    return months;
+}
+
+template <class F>
+TLampiran2Months Lampiran2Each(F&& of)
+{
+    TLampiran2Months months;
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        months[size_t(m - 1)] = of(m);
+    return months;
+}
+
+// The child tax codes counted apart.
+constexpr const char* kLampiran2ChildCodes[] = { "TC.1000", "TC.1500", "TC.2000", "TC.2500", "TC.3000", "TC.3500" };
+
+IMemDataSetPtr Lampiran2Detail(const IDBConnectionPtr& connection, const ISQLSelectClausePtr& select, const IDataSourcePtr& master)
+{
+    const IMemDataSetPtr ds = TMemDataSet::New();
+    ds->CopyFrom(*connection->Open(select));
+    LinkDetail(ds, master, QStringLiteral("Code"), QStringLiteral("Employee;PayMonth"));
+    return ds;
+}
+
+} // namespace
+
+void TDP_Tax_Lampiran2::CreateParams(TDataProcessorParams& params)
+{
+    TDP_TaxForm::CreateParams(params);
+    params.Add(QStringLiteral("Year"), TValueInteger::New(0));
+}
+
+void TDP_Tax_Lampiran2::BeforeProcess(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::BeforeProcess(broker, connection);
+    RunTaxCategory(broker, GetParams().AsInteger(QStringLiteral("Year")), true);
+}
+
+void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_TaxForm::Process(broker, connection);
+    using PayrollReturnsDP::ColumnDef;
+    const int year = GetParams().AsInteger(QStringLiteral("Year"));
+
+    const QString emp = QStringLiteral("HR_EMP");
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddField(ColumnDef(connection, emp, QStringLiteral("Code")));
+    main->AddField(ColumnDef(connection, emp, QStringLiteral("Name")));
+    main->AddField(ColumnDef(connection, emp, QStringLiteral("NewIC"), QStringLiteral("ICNo")));
+    main->AddField(ColumnDef(connection, emp, QStringLiteral("Religion")));
+    main->AddField(NewFieldDef(QStringLiteral("DOB"), TFieldType::Date));
+    main->AddField(ColumnDef(connection, emp, QStringLiteral("Department")));
+    main->AddField(NewFieldDef(QStringLiteral("JoinDate"), TFieldType::Date));
+    main->AddField(NewFieldDef(QStringLiteral("ResignDate"), TFieldType::Date));
+    for (const char* f : { "MaritalStatus", "TaxNo", "SpouseName", "SpouseICNo" })
+        main->AddField(ColumnDef(connection, emp, QString::fromLatin1(f)));
+    main->AddField(NewFieldDef(QStringLiteral("SpouseWorking"), TFieldType::Boolean));
+    for (const char* f : { "TC_1000", "TC_1500", "TC_2000_2500", "TC_3000", "TC_3500", "Children" })
+        main->AddField(NewFieldDef(QString::fromLatin1(f), TFieldType::Integer));
+    AppendRecord_Main(connection, main);
+
+    const QString wa = QStringLiteral("PT_WA");
+    const IMemDataSetPtr payroll = TMemDataSet::New(QStringLiteral("Payroll"));
+    payroll->AddField(ColumnDef(connection, wa, QStringLiteral("Employee")));
+    payroll->AddField(NewFieldDef(QStringLiteral("PISeq"), TFieldType::Integer));
+    payroll->AddField(ColumnDef(connection, wa, QStringLiteral("Code"), QStringLiteral("PICode")));
+    payroll->AddField(ColumnDef(connection, wa, QStringLiteral("Description")));
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        payroll->AddField(Lampiran2Amount(Lampiran2Month(m)));
+    payroll->AddField(Lampiran2Amount(QStringLiteral("Total")));
+    const IMemDataSetPtr detail = TMemDataSet::New(QStringLiteral("Detail"));
+    for (int i = 0; i < payroll->FieldCount(); ++i)
+        detail->AddField(payroll->Field(i)->Def());
+    detail->AddField(NewFieldDef(QStringLiteral("IsAdj"), TFieldType::Boolean));
+    AppendRecord_Payroll(connection, year, payroll, detail);
+
+    const IMemDataSetPtr chart = TMemDataSet::New(QStringLiteral("ChartAccount"));
+    chart->AddField(ColumnDef(connection, QStringLiteral("HR_WA"), QStringLiteral("Code")));
+    chart->AddField(ColumnDef(connection, QStringLiteral("HR_WA"), QStringLiteral("Description")));
+    chart->AddField(NewFieldDef(QStringLiteral("Category"), TFieldType::String, 20));
+    chart->AddField(NewFieldDef(QStringLiteral("PCB"), TFieldType::Boolean));
+    AppendRecord_ChartAccount(connection, year, chart);
+
+    main->Sort(QStringLiteral("Name"));
+    main->First();
+    GetDataItems().Add(QStringLiteral("Main"), main);
+    LinkDetail(payroll, GetMainDataSource(), QStringLiteral("Code"), QStringLiteral("Employee;PISeq"));
+    GetDataItems().Add(QStringLiteral("Payroll"), payroll);
+    FDataSource_Payroll = TDataSourceFactory::New(payroll);
+    LinkDetail(detail, FDataSource_Payroll, QStringLiteral("Employee;PISeq"), QStringLiteral("Employee;PISeq"));
+    GetDataItems().Add(QStringLiteral("Detail"), detail);
+    chart->First();
+    GetDataItems().Add(QStringLiteral("ChartAccount"), chart);
+    PublishParams();
+}
+
+void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, const IMemDataSetPtr& main)
+{
+    // The employees with a category in the year: joined to the table's
+    // distinct codes, as EXISTS would search the table (keyed by run first)
+    // once per employee.
+    const auto people = TSQLSelectClause::New();
+    for (const char* f : { "A.Code", "A.Name", "A.DOB", "A.NewIC", "A.Passport", "A.Department", "A.Religion", "A.JoinDate", "A.ResignDate",
+             "A.MaritalStatus", "A.TaxNo", "A.SpouseName", "A.SpouseICNo" })
+        people->AddField(QString::fromLatin1(f));
+    people->AddFrom(Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("HR_EMP A")),
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("(SELECT DISTINCT Employee FROM %s) I"), QStringList { T_Info }),
+        Lampiran2Clause<TSQLEqualsPredicate>("I.Employee", "A.Code")));
+    const IMemDataSetPtr employees = TMemDataSet::New();
+    employees->CopyFrom(*connection->Open(people));
+    const IDataSourcePtr source = TDataSourceFactory::New(employees);
+
+    const auto category = TSQLSelectClause::New();
+    category->AddField(QStringLiteral("Employee")).AddField(QStringLiteral("PayMonth")).AddField(QStringLiteral("TaxCategory"));
+    category->AddFrom(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
+    const IMemDataSetPtr categories = Lampiran2Detail(connection, category, source);
+
+    const auto children = TSQLSelectClause::New();
+    children->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("A.PayMonth"));
+    for (const char* code : kLampiran2ChildCodes)
+        children->AddField(QStringLiteral("SUM(CASE B.TaxCode WHEN '%1' THEN 1 ELSE 0 END)").arg(QLatin1String(code)),
+            QString::fromLatin1(code).replace(u'.', u'_'));
+    children->AddField(Lampiran2Clause<TSQLField_Aggregate_Count>("B.AutoKey"), QStringLiteral("Total"));
+    children->AddFrom(Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s A"), QStringList { T_Info }),
+        Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_INFO_CHILD B")),
+        Lampiran2Clause<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            Lampiran2Clause<TSQLEqualsPredicate>("A.PRKey", "B.PRKey"), Lampiran2Clause<TSQLEqualsPredicate>("A.Employee", "B.Employee") })));
+    children->AddGroupBy(QStringLiteral("A.Employee")).AddGroupBy(QStringLiteral("A.PayMonth"));
+    const IMemDataSetPtr childCounts = Lampiran2Detail(connection, children, source);
+
+    const auto copy = [&](const char* from, const char* to) { main->SetValue(QLatin1String(to), employees->FieldByName(QLatin1String(from))->AsVariant()); };
+    // The detail's last row (its latest month), or none.
+    const auto last = [](const IMemDataSetPtr& ds, const QStringList& fields) {
+        std::vector<TVariant> values(size_t(fields.size()));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            for (int i = 0; i < fields.size(); ++i)
+                values[size_t(i)] = ds->FieldByName(fields[i])->AsVariant();
+        return values;
+    };
+    const auto whole = [](const TVariant& v) { return v.IsNull() ? 0 : int(v.AsInteger()); };
+    const QStringList childFields { "TC_1000", "TC_1500", "TC_2000", "TC_2500", "TC_3000", "TC_3500", "Total" };
+    for (employees->First(); !employees->Eof(); employees->Next()) {
+        main->Append();
+        for (const char* f : { "Code", "Name", "DOB", "Department", "Religion", "JoinDate", "ResignDate", "MaritalStatus", "TaxNo", "SpouseName",
+                 "SpouseICNo" })
+            copy(f, f);
+        const TVariant newIC = employees->FieldByName(QStringLiteral("NewIC"))->AsVariant();
+        copy(newIC.IsNull() || newIC.AsString().isEmpty() ? "Passport" : "NewIC", "ICNo");
+        // The latest month's category; the children of the latest month that
+        // stored any.
+        const TVariant taxCategory = last(categories, { QStringLiteral("TaxCategory") })[0];
+        main->SetValue(QStringLiteral("SpouseWorking"),
+            TVariant(TPCBCategory::TaxCategoryOf(taxCategory.IsNull() ? QString() : taxCategory.AsString().trimmed()) == 3));
+        const std::vector<TVariant> c = last(childCounts, childFields);
+        main->SetValue(QStringLiteral("TC_1000"), TVariant(whole(c[0])));
+        main->SetValue(QStringLiteral("TC_1500"), TVariant(whole(c[1])));
+        main->SetValue(QStringLiteral("TC_2000_2500"), TVariant(whole(c[2]) + whole(c[3])));
+        main->SetValue(QStringLiteral("TC_3000"), TVariant(whole(c[4])));
+        main->SetValue(QStringLiteral("TC_3500"), TVariant(whole(c[5])));
+        main->SetValue(QStringLiteral("Children"), TVariant(whole(c[6])));
+        main->Post();
+    }
+}
+
+void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& payroll, const IMemDataSetPtr& detail)
+{
+    // 1. The item rows of every employee paid.
+    for (const TLampiran2ItemRow& row : kLampiran2ItemRows) {
+        const IDSPtr rows = connection->Open(Lampiran2ItemQuery(row, year));
+        Lampiran2ToPayroll(*rows, payroll, row.PISeq, row.Description ? LoadResString(*row.Description) : QString(), !row.Description);
+    }
+
+    // 2. The aliases of the tax items of the year.
+    const std::map<QString, QString> allowances = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year));
+    const std::map<QString, QString> deductions = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year));
+
+    // 3. A record for everyone with a category in the year.
+    Lampiran2::TAuditRecords records;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
+        records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
+
+    // 4. What was declared from earlier employment in the year.
+    const auto record = [&](const QString& code) -> Lampiran2::TAuditData* {
+        const auto found = records.find(code);
+        return found == records.end() ? nullptr : found->second.get();
+    };
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Employee, "
+                                                           "SUM(CASE WHEN PIType IN ('WP', 'AP') THEN Amount ELSE 0 END) AS Remuneration, "
+                                                           "SUM(CASE WHEN PIType IN ('EW', 'EA') THEN Amount ELSE 0 END) AS EPF, "
+                                                           "SUM(CASE WHEN PIType IN ('PC', 'PA') THEN Amount ELSE 0 END) AS PCB, "
+                                                           "SUM(CASE WHEN PIType = 'ZA' THEN Amount ELSE 0 END) AS Zakat, "
+                                                           "SUM(CASE WHEN PIType = 'TD' AND PICode = 'DEPARTURE.LEVY' THEN Amount ELSE 0 END) AS Levy "
+                                                           "FROM PT_TRANS_OB WHERE PayYear = ? GROUP BY Employee"),
+             { year });
+         !ds->Eof(); ds->Next()) {
+        Lampiran2::TAuditData* data = record(ds->FieldByName(QStringLiteral("Employee"))->AsString());
+        if (!data)
+            continue;
+        const auto amount = [&](const char* f) {
+            const IDSFieldPtr field = ds->FieldByName(QLatin1String(f));
+            return field->IsNull() ? Currency() : field->AsCurrency();
+        };
+        data->Opening_Remuneration = amount("Remuneration");
+        data->Opening_EPF = amount("EPF");
+        data->Opening_PCB = amount("PCB");
+        data->Opening_Zakat = amount("Zakat");
+        data->Opening_DepartureLevy = amount("Levy");
+    }
+
+    // 5. The month sums.
+    for (const bool deductions : { false, true })
+        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records);
+
+    // 6. The exemption and relief relations of the year.
+    const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);
+    for (const auto& rel : exemptions)
+        if (Lampiran2::TAuditData* data = record(rel->Employee()))
+            data->TaxExemptionRels.push_back(rel.get());
+    const TTaxReliefRels reliefs = TTaxReliefDB::Get(connection, year);
+    for (const auto& rel : reliefs)
+        if (Lampiran2::TAuditData* data = record(rel->Employee()))
+            data->TaxReliefRels.push_back(rel.get());
+
+    // 7. The month's category, calculator and residence, the disabilities.
+    ReadMonthAttributes(connection, year, records);
+
+    // 8. The year's EPF relief limit.
+    const Currency epfLimit = NewPayrollProcessorFactory_MY(year)->NewTaxParams()->GetEPFReliefYearly();
+
+    // 9. The audit rows.
+    const int reliefSign = TPI_Tax_Deduction::GetSign();
+    for (auto& [code, data] : records) {
+        Lampiran2::TAuditData& a = *data;
+        a.CalcGrossAndNet(epfLimit);
+        const auto codedReliefs = [&] {
+            std::vector<TTaxReliefData*> list;
+            for (TTaxReliefRel* rel : a.TaxReliefRels)
+                for (TTaxReliefData* d : rel->DataArray())
+                    if (!d->Code().isEmpty())
+                        list.push_back(d);
+            return list;
+        }();
+        // Rows that vanish when every month is zero; their Detail rows stay.
+        const auto dropped = [&](int piSeq, const TResStr& text, const TLampiran2Months& months) {
+            if (!Lampiran2AllZero(months))
+                Lampiran2Append(payroll, code, piSeq, TVariant(), LoadResString(text), months, TLampiran2Total::Sum);
+        };
+        const auto kept = [&](int piSeq, const TResStr& text, const TLampiran2Months& months, TLampiran2Total total = TLampiran2Total::Sum) {
+            Lampiran2Append(payroll, code, piSeq, TVariant(), LoadResString(text), months, total);
+        };
+        const auto item = [&](Currency Lampiran2::TAuditItem::*field, int sign = 1) {
+            return Lampiran2Each([&](int m) { return a.Item(m).*field * sign; });
+        };
+
+        dropped(21, rc_GrossRemunerationTP3, Lampiran2First(a.Opening_Remuneration));
+        dropped(22, rc_EmployeeEPFTP3, Lampiran2First(a.Opening_EPF * TPI_EPF_Normal::GetSign()));
+        dropped(23, rc_NetRemunerationTP3, Lampiran2First(a.Opening_Net));
+        dropped(24, rc_ZakatTP3, Lampiran2First(a.Opening_Zakat * TPI_Zakat::GetSign()));
+        dropped(25, rc_DepartureLevyTP3, Lampiran2First(a.Opening_DepartureLevy * TPI_Tax_Deduction::GetSign()));
+        dropped(26, rc_PCBTP3, Lampiran2First(a.Opening_PCB * TPI_PCB_Normal::GetSign()));
+
+        Currency allowableBF;
+        for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
+            allowableBF += rel->Data().AllowableBF();
+            Lampiran2Append(detail, code, 27, TVariant(rel->Data().Code()), Lampiran2DescriptionOf(rel->Data().Code(), allowances),
+                Lampiran2First(rel->Data().AllowableBF()), TLampiran2Total::Sum, false);
+        }
+        dropped(27, rc_TaxExemptedAllowanceTP3, Lampiran2First(allowableBF));
+
+        Currency claimableBF;
+        for (TTaxReliefData* d : codedReliefs) {
+            claimableBF += d->ClaimableBF() * reliefSign;
+            Lampiran2Append(detail, code, 28, TVariant(d->Code()), Lampiran2DescriptionOf(d->Code(), deductions), Lampiran2First(d->ClaimableBF() * reliefSign),
+                TLampiran2Total::Sum, false);
+        }
+        dropped(28, rc_OptionalTaxReliefTP3, Lampiran2First(claimableBF));
+
+        for (TTaxReliefData* d : codedReliefs) {
+            const QString description = Lampiran2DescriptionOf(d->Code(), deductions);
+            Lampiran2Append(detail, code, 31, TVariant(d->Code()), description,
+                Lampiran2Each([&](int m) { return d->GetItems(m).Claimable() * reliefSign; }), TLampiran2Total::Sum, false);
+            Lampiran2Append(detail, code, 31, TVariant(d->Code()), FormatResString(rc_TaxItemAdjustment, { description }),
+                Lampiran2Each([&](int m) { return d->GetItems(m).LastAccumAdj() * reliefSign; }), TLampiran2Total::Sum, true);
+        }
+        dropped(31, rc_OptionalTaxReliefTP1, Lampiran2Each([&](int m) {
+            Currency sum;
+            for (TTaxReliefData* d : codedReliefs)
+                sum += (d->GetItems(m).Claimable() + d->GetItems(m).LastAccumAdj()) * reliefSign;
+            return sum;
+        }));
+        dropped(32, rc_ZakatTP1, item(&Lampiran2::TAuditItem::Zakat));
+        dropped(33, rc_DepartureLevyTP1, item(&Lampiran2::TAuditItem::DepartureLevy));
+
+        kept(41, rc_GrossRemunerationNormal, item(&Lampiran2::TAuditItem::N_Gross));
+        kept(46, rc_GrossRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Gross));
+        kept(43, rc_NetRemunerationNormal, item(&Lampiran2::TAuditItem::N_Net));
+        kept(48, rc_NetRemunerationAdditional, item(&Lampiran2::TAuditItem::A_Net));
+        kept(42, rc_EPFNormal, item(&Lampiran2::TAuditItem::N_EPF, TPI_EPF_Normal::GetSign()));
+        kept(47, rc_EPFAdditional, item(&Lampiran2::TAuditItem::A_EPF, TPI_EPF_Additional::GetSign()));
+        kept(44, rc_PCBNormal, item(&Lampiran2::TAuditItem::N_PCB));
+        kept(49, rc_PCBAdditional, item(&Lampiran2::TAuditItem::A_PCB));
+
+        kept(45, rc_TaxExemptedAllowanceNormal, Lampiran2Each([&](int m) { return a.ExemptN(m); }));
+        kept(50, rc_TaxExemptedAllowanceAdditional, Lampiran2Each([&](int m) { return a.ExemptA(m); }));
+        for (TTaxExemptionRel* rel : a.TaxExemptionRels) {
+            const QString description = Lampiran2DescriptionOf(rel->Data().Code(), allowances);
+            Lampiran2Append(detail, code, 45, TVariant(rel->Data().Code()), description,
+                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableN(); }), TLampiran2Total::Sum, false);
+            Lampiran2Append(detail, code, 50, TVariant(rel->Data().Code()), description,
+                Lampiran2Each([&](int m) { return rel->Data().GetItems(m).AllowableA(); }), TLampiran2Total::Sum, false);
+        }
+
+        const TLampiran2Months exemptCompensation = item(&Lampiran2::TAuditItem::A_Exempt_Compensation);
+        if (!Lampiran2AllZero(exemptCompensation))
+            kept(51, rc_TaxExemptedCompensation, exemptCompensation, TLampiran2Total::None);
+        kept(53, rc_PCB, Lampiran2Each([&](int m) { return a.Item(m).N_PCB + a.Item(m).A_PCB; }), TLampiran2Total::None);
+
+        // The PCB facts of the months with a category.
+        const auto facts = [&](const std::function<Currency(const Lampiran2::TAuditItem&)>& of) {
+            TLampiran2Months months;
+            for (int m = 1; m <= kLampiran2Months; ++m)
+                if (!a.Item(m).TaxCategory.isEmpty())
+                    months[size_t(m - 1)] = of(a.Item(m));
+            return months;
+        };
+        const auto flag = [](bool on) { return Currency::FromUnits(on ? 1 : 0); };
+        kept(101, rc_PCBCategory, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(TPCBCategory::TaxCategoryOf(i.TaxCategory)); }),
+            TLampiran2Total::None);
+        kept(102, rc_NumberOfChildrenEligible, facts([](const Lampiran2::TAuditItem& i) { return TPCBCategory::ChildrenOf(i.TaxCategory); }), TLampiran2Total::None);
+        kept(111, rc_STDCalculator, facts([](const Lampiran2::TAuditItem& i) { return Currency::FromUnits(i.STD2009); }), TLampiran2Total::None);
+        kept(112, rc_Resident, facts([&](const Lampiran2::TAuditItem& i) { return flag(i.TaxResident); }), TLampiran2Total::None);
+        kept(113, rc_IndividualDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.Disabled); }), TLampiran2Total::None);
+        kept(114, rc_SpouseDisabled, facts([&](const Lampiran2::TAuditItem&) { return flag(a.SpouseDisabled); }), TLampiran2Total::None);
+    }
+}
+
+void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
+{
+    const auto record = [&](const IDSPtr& ds) -> Lampiran2::TAuditData* {
+        const auto found = records.find(ds->FieldByName(QStringLiteral("Employee"))->AsString());
+        return found == records.end() ? nullptr : found->second.get();
+    };
+    // T_Info's PayMonth is year * 100 + month.
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Employee, TaxCategory FROM %1").arg(T_Info)); !ds->Eof(); ds->Next()) {
+        const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger() % 100;
+        if (Lampiran2::TAuditData* data = record(ds); data && m >= 1 && m <= kLampiran2Months)
+            data->Item(m).TaxCategory = ds->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    }
+    // The calculator and residence of the month's last PT_INFO row (the
+    // highest AutoKey): the rows come in that order and the later one wins.
+    // (A sub-select of each month's highest key, IN the outer select, is
+    // run once per row by the database: quadratic in the year's runs.)
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
+                                                           "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
+                                                           "WHERE A.PayYear = ? ORDER BY B.AutoKey"),
+             { year });
+         !ds->Eof(); ds->Next()) {
+        const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
+        Lampiran2::TAuditData* data = record(ds);
+        if (!data || m < 1 || m > kLampiran2Months)
+            continue;
+        const IDSFieldPtr std2009 = ds->FieldByName(QStringLiteral("STD2009"));
+        const IDSFieldPtr resident = ds->FieldByName(QStringLiteral("TaxResident"));
+        data->Item(m).STD2009 = std2009->IsNull() ? 0 : std2009->AsInteger();
+        data->Item(m).TaxResident = !resident->IsNull() && resident->AsInteger() == 1;
+    }
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT B.Employee, C.Disabled, C.SpouseDisabled "
+                                                           "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
+                                                           "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ?"),
+             { year });
+         !ds->Eof(); ds->Next()) {
+        if (Lampiran2::TAuditData* data = record(ds)) {
+            const auto on = [&](const char* f) {
+                const IDSFieldPtr field = ds->FieldByName(QLatin1String(f));
+                return !field->IsNull() && field->AsInteger() == 1;
+            };
+            data->Disabled = on("Disabled");
+            data->SpouseDisabled = on("SpouseDisabled");
+        }
+    }
+}
+
+void TDP_Tax_Lampiran2::AppendRecord_ChartAccount(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& chart)
+{
+    const QString earning = LoadResString(rc_PIGroup_Earning);
+    const auto append = [&](IDS& rows, const QString& category) {
+        for (; !rows.Eof(); rows.Next()) {
+            chart->Append();
+            chart->SetValue(QStringLiteral("Code"), rows.FieldByName(QStringLiteral("PICode"))->AsVariant());
+            chart->SetValue(QStringLiteral("Description"), rows.FieldByName(QStringLiteral("Description"))->AsVariant());
+            chart->SetValue(QStringLiteral("Category"), TVariant(category));
+            chart->SetValue(QStringLiteral("PCB"), TVariant(true));
+            chart->Post();
+        }
+    };
+    // The codes of a kind used on taxable lines, with their setup's
+    // description; deductions other than zakat.
+    const auto codes = [&](const char* piType, const char* setupTable, bool deduction) {
+        const auto select = TSQLSelectClause::New();
+        select->SetDistinct(true);
+        select->AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
+        if (deduction)
+            select->AddField(QStringLiteral("D.DeductionType"));
+        ISQLClausePtr from = Lampiran2Clause<TSQLInnerJoinClause>(Lampiran2Runs(),
+            Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s C"), QStringList { CheckSQLIdentifier(QString::fromLatin1(setupTable)) }),
+            Lampiran2Clause<TSQLEqualsPredicate>("B.PICode", "C.Code"));
+        if (deduction)
+            from = Lampiran2Clause<TSQLInnerJoinClause>(from, Lampiran2Clause<TSQLTableClause>(QStringLiteral("PT_DE D")),
+                Lampiran2Clause<TSQLEqualsPredicate>("B.TransKey", "D.TransKey"));
+        select->AddFrom(from);
+        const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
+        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+        where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QString::fromLatin1(piType))));
+        where->Add(Lampiran2Taxable());
+        if (deduction)
+            where->Add(Lampiran2EntryTest(kTaxFormDeductionNotZakat, QStringLiteral("D")));
+        select->SetWhere(where);
+        return connection->Open(select);
+    };
+    for (const auto& [type, table] : { std::pair { "WA", "HR_WA" }, std::pair { "AL", "PR_AL" }, std::pair { "OT", "PR_OT" }, std::pair { "CO", "PR_CO" } })
+        append(*codes(type, table, false), earning);
+    append(*codes("DE", "PR_DE", true), LoadResString(rc_PIGroup_Deduction));
+
+    // Tax benefits under the alias of the year's list.
+    const std::map<QString, QString> benefits = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxBenefitXML(year));
+    const auto select = TSQLSelectClause::New();
+    select->SetDistinct(true);
+    select->AddField(QStringLiteral("B.PICode"));
+    select->AddFrom(Lampiran2Runs());
+    const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
+    where->Add(Lampiran2Clause<TSQLEqualsPredicate>("B.PIType", TValueString::New(QStringLiteral("TB"))));
+    where->Add(Lampiran2Taxable());
+    select->SetWhere(where);
+    const QString benefit = LoadResString(rc_TaxBenefit);
+    for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next()) {
+        const QString code = ds->FieldByName(QStringLiteral("PICode"))->AsString();
+        const auto found = benefits.find(code);
+        chart->Append();
+        chart->SetValue(QStringLiteral("Code"), TVariant(code));
+        chart->SetValue(QStringLiteral("Description"), TVariant(QStringLiteral("%1 - %2").arg(benefit, found == benefits.end() ? QString() : found->second)));
+        chart->SetValue(QStringLiteral("Category"), TVariant(earning));
+        chart->SetValue(QStringLiteral("PCB"), TVariant(true));
+        chart->Post();
+    }
+}
