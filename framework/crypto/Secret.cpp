@@ -83,13 +83,38 @@ bool ReadSecretKey(const QString& path, TSecretKeyBytes& key)
     return true;
 }
 
+// The key's folder: one this call makes (with any missing folder above it)
+// is its owner's alone; one that exists is never changed, and is refused
+// when others may write into it, as they could then swap the key for one of
+// their own.
+void MakeSecretKeyFolder(const QString& path, const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode))
+            SecretRefuse(rc_SecretKeyFileNotCreated, { path, QStringLiteral("%1 is not a folder").arg(folder) });
+        if ((st.st_mode & 022) != 0)
+            SecretRefuse(rc_SecretKeyFolderShared, { folder });
+        return;
+    }
+    if (errno != ENOENT)
+        SecretRefuse(rc_SecretKeyFileNotCreated, { path, SecretSystemError() });
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !QFileInfo::exists(parent))
+        MakeSecretKeyFolder(path, parent);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        SecretRefuse(rc_SecretKeyFileNotCreated, { path, SecretSystemError() });
+    // Made by this call or by another process at the same moment: either
+    // way it must not be open to others.
+    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 022) != 0)
+        SecretRefuse(rc_SecretKeyFolderShared, { folder });
+}
+
 // Writes a new key; false when another process made the file first.
 bool CreateSecretKey(const QString& path, TSecretKeyBytes& key)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        SecretRefuse(rc_SecretKeyFileNotCreated, { path, QStringLiteral("the folder cannot be made") });
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    MakeSecretKeyFolder(path, QFileInfo(path).absolutePath());
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {

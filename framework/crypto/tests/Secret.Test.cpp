@@ -177,6 +177,46 @@ TEST_F(SecretTest, AKeyFileThatIsNoKeyIsRefused)
     }
 }
 
+TEST_F(SecretTest, OnlyAFolderItMakesBecomesPrivateAndASharedFolderIsRefused)
+{
+    const struct {
+        const char* name;
+        int existingMode; // -1: the folder does not exist yet
+        bool refused;
+        int modeAfter;
+    } cases[] = {
+        { "made by the call, with the folder above it", -1, false, 0700 },
+        { "existing, its owner's alone", 0700, false, 0700 },
+        // An existing folder keeps its mode: others may list it, not write it.
+        { "existing, readable by others", 0755, false, 0755 },
+        { "existing, writable by its group", 0775, true, 0775 },
+        { "existing, writable by everyone", 0777, true, 0777 },
+        { "existing, shared like /tmp", 01777, true, 0777 },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = FDir.filePath(QStringLiteral("case%1/keys").arg(++n));
+        const QString key = folder + "/secret.key";
+        TEnvOverride env;
+        env.Set("TESSALY_SECRET_KEY_FILE", key);
+        if (c.existingMode >= 0) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ::chmod(QFile::encodeName(folder).constData(), mode_t(c.existingMode));
+        }
+        if (c.refused) {
+            ExpectRefused([] { TSecret::Protect("x"); }, FormatResString(rc_SecretKeyFolderShared, { folder }));
+            EXPECT_FALSE(QFile::exists(key));
+        } else {
+            EXPECT_EQ(TSecret::Reveal(TSecret::Protect("x")), "x");
+            EXPECT_EQ(Mode(key), 0600);
+        }
+        EXPECT_EQ(Mode(folder), c.modeAfter);
+        if (c.existingMode < 0) // the folder above it was made too
+            EXPECT_EQ(Mode(QFileInfo(folder).absolutePath()), 0700);
+    }
+}
+
 TEST_F(SecretTest, KeyFileFromTheSettings)
 {
     const QString home = FDir.filePath("home");
