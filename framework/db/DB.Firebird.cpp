@@ -5,7 +5,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ibase.h>
@@ -30,12 +33,8 @@ IMaster* Master()
         // by default /tmp/firebird, which the first user to create it owns.
         // A folder per user lets every account open its own databases; the
         // engine still locks each database file itself.
-        if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
-            const QString dir = QDir::temp().filePath(QStringLiteral("tessaly-firebird-%1").arg(::getuid()));
-            QDir().mkpath(dir);
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            qputenv("FIREBIRD_LOCK", QFile::encodeName(dir));
-        }
+        if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(TFBDatabase::EmbeddedLockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath())));
         return fb_get_master_interface();
     }();
     return master;
@@ -1643,4 +1642,23 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
         QStringLiteral("Cannot restore the database %1").arg(params.Database));
     if (!QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
+}
+
+QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)
+{
+    const QString dir = !runtimeDir.isEmpty() && QDir::isAbsolutePath(runtimeDir) && QFileInfo(runtimeDir).isDir()
+        ? QDir(runtimeDir).filePath(QStringLiteral("tessaly-firebird"))
+        : QDir(tempDir).filePath(QStringLiteral("tessaly-firebird-%1").arg(::getuid()));
+    const QByteArray native = QFile::encodeName(dir);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        throw EDBError(QStringLiteral("The database engine's lock folder %1 cannot be made: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat st {};
+    // lstat: a symbolic link planted under this name is not followed.
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        throw EDBError(QStringLiteral("The database engine's lock folder %1 belongs to another account or is not a folder: remove it, "
+                                      "or name a folder of your own in FIREBIRD_LOCK.").arg(dir));
+    // Ours: whatever mode it was left with, only its owner may enter it.
+    if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        throw EDBError(QStringLiteral("The database engine's lock folder %1 cannot be made private: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+    return dir;
 }

@@ -33,4 +33,13 @@ public:
     // A new local database restored from a backup; an existing file is
     // refused with EDBError.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params);
+
+    // The folder the embedded engine keeps its lock files in unless
+    // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
+    // folder when there is one, else "tessaly-firebird-<uid>" in the
+    // temporary folder; made with mode 0700. A folder of that name which is
+    // not this user's own (another account made it first, or it is a
+    // symbolic link) is refused with EDBError naming it: whoever owns it
+    // could read or break the locks of every company the user opens.
+    static QString EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir);
 };

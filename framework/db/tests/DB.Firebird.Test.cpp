@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "DB.Params.h"
 #include "DB.TestDatabase.h"
@@ -565,6 +570,53 @@ TEST(FirebirdFiles, AFileOpenInAnotherProgramIsRefusedPlainly)
     held->Close();
     TTestChild later({ QStringLiteral("--open-database"), path });
     EXPECT_EQ(later.Wait(), 0) << later.Output().toStdString();
+}
+
+// The embedded engine's lock folder is this user's alone, or nothing.
+TEST(FirebirdFiles, TheLockFolderIsTheUsersOwnOrRefused)
+{
+    const auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QTemporaryDir runtime, temp;
+    const QString inTemp = temp.filePath(QStringLiteral("tessaly-firebird-%1").arg(::getuid()));
+
+    // The runtime folder first; made private.
+    EXPECT_EQ(TFBDatabase::EmbeddedLockFolder(runtime.path(), temp.path()), runtime.filePath("tessaly-firebird"));
+    EXPECT_EQ(mode(runtime.filePath("tessaly-firebird")), 0700);
+    // Without one (or a relative or missing one), the temporary folder.
+    for (const QString& none : { QString(), QStringLiteral("run/user"), temp.filePath("missing") })
+        EXPECT_EQ(TFBDatabase::EmbeddedLockFolder(none, temp.path()), inTemp);
+    EXPECT_EQ(mode(inTemp), 0700);
+    // An own folder left open is closed again.
+    ::chmod(QFile::encodeName(inTemp).constData(), 0777);
+    EXPECT_EQ(TFBDatabase::EmbeddedLockFolder(QString(), temp.path()), inTemp);
+    EXPECT_EQ(mode(inTemp), 0700);
+
+    // A symbolic link planted under the name is refused, its target untouched.
+    QDir(inTemp).removeRecursively();
+    QTemporaryDir elsewhere;
+    ::chmod(QFile::encodeName(elsewhere.path()).constData(), 0755);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), inTemp));
+    EXPECT_THROW(TFBDatabase::EmbeddedLockFolder(QString(), temp.path()), EDBError);
+    EXPECT_EQ(mode(elsewhere.path()), 0755);
+    QFile::remove(inTemp);
+    // A file under the name is no folder.
+    QFile(inTemp).open(QIODevice::WriteOnly);
+    try {
+        TFBDatabase::EmbeddedLockFolder(QString(), temp.path());
+        ADD_FAILURE() << "a file taken as the lock folder";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().contains(inTemp)) << e.what();
+    }
+    QFile::remove(inTemp);
+    // Another account's folder (only root can make one here).
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(QDir().mkdir(inTemp));
+        ASSERT_EQ(::chown(QFile::encodeName(inTemp).constData(), 4242, 4242), 0);
+        EXPECT_THROW(TFBDatabase::EmbeddedLockFolder(QString(), temp.path()), EDBError);
+    }
 }
 
 TEST(FirebirdSettings, ServerAndEmbeddedNames)
