@@ -2,10 +2,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
 #include "DP.Catalog.h"
-#include "Export.File.h"
 #include "Export.Save.h"
 #include "Form.Factory.h"
 #include "Report.Access.h"
@@ -16,12 +16,43 @@ QStringList TReportBatchResult::Lines() const
     QStringList lines;
     for (const QString& f : Written)
         lines << QStringLiteral("Written: %1").arg(f);
+    lines << Renamed;
     if (!Ok())
         lines << QStringLiteral("Failed at %1: %2").arg(FailedAt, Error);
     else
         lines << QStringLiteral("%1 file(s) written.").arg(Written.size());
     return lines;
 }
+
+namespace {
+
+// The file of each split value, in order: the value with its folder
+// separators and control characters made dashes ("KL/01" is "KL-01.pdf"),
+// rows without a value under "(none)"; a name another value took already,
+// compared without regard to case, is numbered ("HQ (2).pdf") and noted.
+std::vector<QString> BatchFileNames(const std::vector<std::pair<QString, std::vector<int>>>& groups, TReportBatchResult& result)
+{
+    std::vector<QString> names;
+    QSet<QString> taken;
+    for (const auto& group : groups) {
+        QString stem = group.first.trimmed().isEmpty() ? QStringLiteral("(none)") : group.first.trimmed();
+        for (QChar& ch : stem)
+            if (ch == u'/' || ch == u'\\' || ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+                ch = u'-';
+        if (stem == u"." || stem == u"..")
+            stem = QStringLiteral("(none)");
+        QString name = stem + QStringLiteral(".pdf");
+        for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
+            name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
+        if (name != stem + QStringLiteral(".pdf"))
+            result.Renamed << QStringLiteral("\"%1\" is written as %2: its file name is another value's").arg(group.first, name);
+        taken.insert(name.toCaseFolded());
+        names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
 
 IDataProcessorPtr TReportService::NewDataProcessor(const QString& key, const TAccessRight& access)
 {
@@ -60,14 +91,15 @@ TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate,
         else
             it->second.push_back(row);
     }
-    for (const auto& [value, rows] : groups) {
-        // Rows without a value still get their file, under a name no code
-        // can take.
-        const QString name = BareFileName((value.trimmed().isEmpty() ? QStringLiteral("(none)") : value) + QStringLiteral(".pdf"));
+    // Every file name is settled before the first file is written, so two
+    // values never write one file over the other.
+    const std::vector<QString> names = BatchFileNames(groups, result);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const QString& value = groups[i].first;
         try {
             TReportRenderer renderer(aTemplate, items);
-            renderer.SetRows(rows);
-            result.Written << QFileInfo(SaveExportFile(folder, name, renderer.PdfBytes())).fileName();
+            renderer.SetRows(groups[i].second);
+            result.Written << QFileInfo(SaveExportFile(folder, names[i], renderer.PdfBytes())).fileName();
         } catch (const std::exception& e) {
             result.FailedAt = value;
             result.Error = QString::fromUtf8(e.what());

@@ -50,6 +50,8 @@ public:
 // stopped, the value it stopped at and why.
 struct TReportBatchResult {
     QStringList Written;
+    // The values whose file took a numbered name, one line each.
+    QStringList Renamed;
     QString FailedAt;
     QString Error;
     bool Ok() const { return Error.isEmpty(); }
@@ -69,9 +71,11 @@ public:
     static void SetParams(IDataProcessor& processor, const std::vector<std::pair<QString, IValuePtr>>& params);
 
     // Writes one PDF per value of the master's split field into the folder,
-    // named "<value>.pdf" (a bare name; "(none).pdf" for the rows without a
-    // value), each under a temporary name first. A field the master lacks is
-    // refused before anything is written.
+    // named "<value>.pdf" (folder separators in the value become dashes;
+    // "(none).pdf" for the rows without a value; a name already given to
+    // another value, compared without regard to case, numbered and listed in
+    // Renamed), each under a temporary name first. A field the master lacks
+    // is refused before anything is written.
     // Stops at the first file that cannot be written: what was written stays
     // and is listed, nothing partial is left.
     static TReportBatchResult BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);

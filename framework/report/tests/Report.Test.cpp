@@ -239,6 +239,46 @@ TEST_F(ReportFramework, BatchExportSplitsByAnyFieldOfTheMaster)
     EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// Values that would come to one file name get files of their own, named
+// before anything is written, and the report says which were renamed.
+TEST_F(ReportFramework, BatchExportNeverWritesTwoValuesIntoOneFile)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100),
+        NewFieldDef(QStringLiteral("Amount"), TFieldType::Decimal, 18, 2), NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10) });
+    const char* const branches[] = { "KL/01", "PG/01", "", "(none)", "hq", "HQ", "KL-01", "../x" };
+    const int count = int(std::size(branches));
+    for (int i = 1; i <= count; ++i) {
+        main->Append();
+        main->SetValue(0, QStringLiteral("E%1").arg(i, 2, 10, QChar(u'0')));
+        main->SetValue(1, QStringLiteral("Person %1").arg(i));
+        main->SetValue(2, Currency::FromUnits(100 * i));
+        main->SetValue(3, QString::fromLatin1(branches[i - 1]));
+        main->Post();
+    }
+    main->First();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    const TReportTemplate t = TReportTemplate::Parse(QString::fromLatin1(kListing));
+
+    const TReportBatchResult split = TReportService::BatchExport(t, items, QStringLiteral("Branch"), Dir.path());
+    ASSERT_TRUE(split.Ok()) << split.Error.toStdString();
+    const QStringList expected { "KL-01.pdf", "PG-01.pdf", "(none).pdf", "(none) (2).pdf", "hq.pdf", "HQ (2).pdf", "KL-01 (2).pdf", "..-x.pdf" };
+    EXPECT_EQ(split.Written, expected);
+    EXPECT_EQ(split.Renamed.size(), 3);
+    EXPECT_TRUE(split.Renamed.join('\n').contains(QLatin1String("\"HQ\" is written as HQ (2).pdf"))) << split.Renamed.join('\n').toStdString();
+    EXPECT_TRUE(split.Lines().join('\n').contains(QLatin1String("\"KL-01\" is written as KL-01 (2).pdf")));
+    // Each file holds only its own value's rows, and nothing left the folder.
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QString text = ReportPdf::Text(Path(expected[i]));
+        EXPECT_TRUE(text.contains(QStringLiteral("Person %1").arg(i + 1))) << expected[i].toStdString();
+        for (int j = 0; j < count; ++j)
+            if (j != i)
+                EXPECT_FALSE(text.contains(QStringLiteral("Person %1").arg(j + 1))) << expected[i].toStdString() << " holds Person " << j + 1;
+    }
+}
+
 // The work runs off the GUI thread and its lines arrive in order; what it
 // raises ends it, is shown, and reaches the caller.
 TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread)
