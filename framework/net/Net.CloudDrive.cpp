@@ -70,7 +70,9 @@ void CloudSodium()
         throw ECloudDriveError(QStringLiteral("The cryptography library could not be started."));
 }
 
-QByteArray CloudLinkKey(const QString& keyText)
+// Links written before the salted derivation ("p1."): the key text's hash.
+// Only read, so that stored links still open; never written.
+QByteArray CloudLinkKeyUnsalted(const QString& keyText)
 {
     const QByteArray text = keyText.toUtf8();
     QByteArray key(crypto_secretbox_KEYBYTES, '\0');
@@ -78,6 +80,23 @@ QByteArray CloudLinkKey(const QString& keyText)
         size_t(text.size()), nullptr, 0);
     return key;
 }
+
+// The key of a "p2." link: Argon2id over the key text with the link's own
+// salt, so that a key text cannot be tried against every link at once and
+// each guess costs real time and memory.
+QByteArray CloudLinkKey(const QString& keyText, const QByteArray& salt)
+{
+    const QByteArray text = keyText.toUtf8();
+    QByteArray key(crypto_secretbox_KEYBYTES, '\0');
+    if (crypto_pwhash(reinterpret_cast<unsigned char*>(key.data()), static_cast<unsigned long long>(key.size()), text.constData(),
+            static_cast<unsigned long long>(text.size()), reinterpret_cast<const unsigned char*>(salt.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        throw ECloudDriveError(QStringLiteral("There is not enough memory to open the protected share link."));
+    return key;
+}
+
+constexpr int kCloudLinkSaltBytes = crypto_pwhash_SALTBYTES;
 
 const QByteArray::Base64Options kCloudLinkBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
@@ -233,28 +252,31 @@ QString TNextCloud::EncodeProtectedShareLink(const TNextCloudShare& share, const
     CloudSodium();
     if (keyText.isEmpty())
         throw ECloudDriveError(QStringLiteral("No key for protected share links is set up."));
-    const QByteArray key = CloudLinkKey(keyText);
     const QByteArray plain = QJsonDocument(QJsonObject { { QStringLiteral("url"), share.Url }, { QStringLiteral("password"), share.Password } })
                                  .toJson(QJsonDocument::Compact);
-    QByteArray sealed(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
-    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    QByteArray sealed(kCloudLinkSaltBytes + int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
+    auto* salt = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(salt, kCloudLinkSaltBytes + crypto_secretbox_NONCEBYTES);
+    const QByteArray key = CloudLinkKey(keyText, sealed.left(kCloudLinkSaltBytes));
+    unsigned char* nonce = salt + kCloudLinkSaltBytes;
     crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()), nonce,
         reinterpret_cast<const unsigned char*>(key.constData()));
-    return QStringLiteral("p1.") + QString::fromLatin1(sealed.toBase64(kCloudLinkBase64));
+    return QStringLiteral("p2.") + QString::fromLatin1(sealed.toBase64(kCloudLinkBase64));
 }
 
 TNextCloudShare TNextCloud::OpenProtectedShareLink(const QString& encoded, const QString& keyText)
 {
     CloudSodium();
     const auto refuse = [] { return ECloudDriveError(QStringLiteral("The protected share link does not open with the key set up.")); };
-    if (!encoded.startsWith(QStringLiteral("p1.")) || keyText.isEmpty())
+    const bool salted = encoded.startsWith(QStringLiteral("p2."));
+    if (!(salted || encoded.startsWith(QStringLiteral("p1."))) || keyText.isEmpty())
         throw refuse();
     const auto decoded = QByteArray::fromBase64Encoding(encoded.mid(3).toLatin1(), kCloudLinkBase64 | QByteArray::AbortOnBase64DecodingErrors);
-    const QByteArray& sealed = decoded.decoded;
-    if (!decoded || sealed.size() < int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
+    const int saltBytes = salted ? kCloudLinkSaltBytes : 0;
+    if (!decoded || decoded.decoded.size() < saltBytes + int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES))
         throw refuse();
-    const QByteArray key = CloudLinkKey(keyText);
+    const QByteArray key = salted ? CloudLinkKey(keyText, decoded.decoded.left(saltBytes)) : CloudLinkKeyUnsalted(keyText);
+    const QByteArray sealed = decoded.decoded.mid(saltBytes);
     QByteArray plain(sealed.size() - int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES), '\0');
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,

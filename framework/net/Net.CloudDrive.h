@@ -74,10 +74,13 @@ public:
     // the label; other shares of the folder stay.
     void DeleteProtectedFolderShare(const QString& path, const QString& label) const;
 
-    // The text a protected share is kept as: link and password sealed with a
-    // key made from the deployment's key text (XSalsa20-Poly1305), "p1." and
-    // base64url without padding. OpenProtectedShareLink reverses it and
-    // raises ECloudDriveError for a text that does not open with the key.
+    // The text a protected share is kept as: link and password sealed
+    // (XSalsa20-Poly1305) with a key derived from the deployment's key text
+    // by Argon2id with a random salt of the link's own; "p2." and the
+    // base64url, without padding, of salt, nonce and sealed bytes.
+    // OpenProtectedShareLink reverses it (and still opens the "p1." links of
+    // earlier versions, whose key was the key text's plain hash) and raises
+    // ECloudDriveError for a text that does not open with the key.
     static QString EncodeProtectedShareLink(const TNextCloudShare& share, const QString& keyText);
     static TNextCloudShare OpenProtectedShareLink(const QString& encoded, const QString& keyText);
 

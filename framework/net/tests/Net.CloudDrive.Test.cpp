@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
 #include <QtCore/QUrlQuery>
 
 #include "Net.CloudDrive.h"
@@ -178,7 +180,7 @@ TEST(CloudDrive, ProtectedLinksOpenOnlyWithTheirKey)
     const TNextCloudShare share { QStringLiteral("https://cloud.example.my/s/RestTok"), QStringLiteral("pw-9Xa!") };
     const QString key = QString(1519, u'K');
     const QString encoded = TNextCloud::EncodeProtectedShareLink(share, key);
-    EXPECT_TRUE(encoded.startsWith(QStringLiteral("p1.")));
+    EXPECT_TRUE(encoded.startsWith(QStringLiteral("p2.")));
     EXPECT_FALSE(encoded.contains(QStringLiteral("RestTok")));
     EXPECT_FALSE(encoded.contains(QStringLiteral("pw-9Xa")));
     EXPECT_NE(encoded, TNextCloud::EncodeProtectedShareLink(share, key)) << "a fresh nonce each time";
@@ -192,4 +194,26 @@ TEST(CloudDrive, ProtectedLinksOpenOnlyWithTheirKey)
              { share.Url, key }, { encoded, QString() } })
         EXPECT_NE(Failure([&] { TNextCloud::OpenProtectedShareLink(text, withKey); }), "(went through)") << text.left(20).toStdString();
     EXPECT_NE(Failure([&] { TNextCloud::EncodeProtectedShareLink(share, QString()); }), "(went through)");
+}
+
+// A link kept by an earlier version (the key text's plain BLAKE2b hash as the
+// key, "p1.") still opens, and only with its key.
+TEST(CloudDrive, LinksOfTheUnsaltedFormStillOpen)
+{
+    const QString key = QStringLiteral("office-key");
+    QByteArray k(crypto_secretbox_KEYBYTES, '\0');
+    const QByteArray text = key.toUtf8();
+    crypto_generichash(reinterpret_cast<unsigned char*>(k.data()), size_t(k.size()), reinterpret_cast<const unsigned char*>(text.constData()),
+        size_t(text.size()), nullptr, 0);
+    const QByteArray plain = R"({"url":"https://cloud.example.my/s/Old","password":"pw"})";
+    QByteArray sealed(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()), nonce,
+        reinterpret_cast<const unsigned char*>(k.constData()));
+    const QString old = QStringLiteral("p1.") + QString::fromLatin1(sealed.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const TNextCloudShare opened = TNextCloud::OpenProtectedShareLink(old, key);
+    EXPECT_EQ(opened.Url, "https://cloud.example.my/s/Old");
+    EXPECT_EQ(opened.Password, "pw");
+    EXPECT_NE(Failure([&] { TNextCloud::OpenProtectedShareLink(old, QStringLiteral("other-key")); }), "(went through)");
 }

@@ -10,7 +10,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-
 namespace {
 
 // The hourglass while the server is asked; restored however the call ends.
@@ -30,11 +29,11 @@ QString DriveSetting(QSettings& file, const char* key, const char* environment)
     return file.value(QStringLiteral("Drive/") + QLatin1String(key)).toString();
 }
 
-// The user signs in in the browser; the window polls every two seconds and
-// closes itself once the flow has a credential.
-TProfileDriveShares::TSignInWindow DriveBrowserWindow(QWidget* owner)
+} // namespace
+
+TProfileDriveShares::TSignInWindow TProfileDriveShares::BrowserWindow(QWidget* owner, std::function<void(const QUrl&)> openBrowser, int intervalMs)
 {
-    return [guard = QPointer<QWidget>(owner)](const QUrl& login, const std::function<bool()>& poll) {
+    return [guard = QPointer<QWidget>(owner), openBrowser = std::move(openBrowser), intervalMs](const QUrl& login, const std::function<bool()>& poll) {
         // Only a secure address goes to the browser.
         if (login.scheme() != u"https")
             throw ECloudDriveError(QStringLiteral("The cloud file share's sign-in address is not secure."));
@@ -51,28 +50,37 @@ TProfileDriveShares::TSignInWindow DriveBrowserWindow(QWidget* owner)
         QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
         layout->addWidget(buttons);
         std::exception_ptr failure;
+        // A poll waits for the server inside an event loop, where the timer
+        // would fire again: the server hands the credential out once, so a
+        // second poll under the first could take it and the first then fail
+        // over the spent flow. One poll at a time; the next is timed from the
+        // end of the last.
         QTimer timer;
-        timer.setInterval(2000);
+        timer.setSingleShot(true);
+        timer.setInterval(intervalMs);
+        bool signedIn = false;
         QObject::connect(&timer, &QTimer::timeout, &window, [&] {
             try {
-                if (poll())
-                    window.accept();
+                signedIn = poll();
             } catch (...) {
                 failure = std::current_exception();
-                window.reject();
             }
+            if (signedIn)
+                window.accept();
+            else if (failure)
+                window.reject();
+            else if (window.isVisible())
+                timer.start();
         });
-        QDesktopServices::openUrl(login);
+        openBrowser(login);
         timer.start();
-        const bool signedIn = window.exec() == QDialog::Accepted;
+        window.exec();
         timer.stop();
         if (failure)
             std::rethrow_exception(failure);
         return signedIn;
     };
 }
-
-} // namespace
 
 TProfileDriveSettings TProfileDriveSettings::FromSettings(const QString& settingsFile)
 {
@@ -107,7 +115,7 @@ std::shared_ptr<IProfileDriveShares> TProfileDriveShares::FromSettings(QWidget* 
     TProfileDriveSettings settings = TProfileDriveSettings::FromSettings();
     if (settings.Server.isEmpty())
         return nullptr;
-    return std::make_shared<TProfileDriveShares>(std::move(settings), DriveBrowserWindow(owner));
+    return std::make_shared<TProfileDriveShares>(std::move(settings), BrowserWindow(owner, [](const QUrl& login) { QDesktopServices::openUrl(login); }));
 }
 
 TNextCloud TProfileDriveShares::Client() const

@@ -35,6 +35,11 @@ public:
 
     explicit TProfileDriveShares(TProfileDriveSettings settings, TSignInWindow window = {});
     ~TProfileDriveShares() override;
+    // The program's sign-in window: opens the login address with
+    // openBrowser, then polls every intervalMs, one poll at a time, until a
+    // poll answers true (the window closes, true), raises (it closes and the
+    // error reaches the caller) or the user cancels (false).
+    static TSignInWindow BrowserWindow(QWidget* owner, std::function<void(const QUrl&)> openBrowser, int intervalMs = 2000);
     // Shares of the settings in effect, or nothing when no server is set up.
     static std::shared_ptr<IProfileDriveShares> FromSettings(QWidget* owner);
 

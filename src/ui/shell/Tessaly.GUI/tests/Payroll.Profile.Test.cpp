@@ -18,6 +18,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <QtCore/QDate>
+#include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtWidgets/QApplication>
@@ -380,6 +381,54 @@ TEST_F(ProfileEditorTest, ARefusedShareChangesNothing)
     EXPECT_TRUE(form.SharedFolders().isEmpty());
     EXPECT_FALSE(form.DriveOn());
     EXPECT_TRUE(form.Binder().Record()->IsNull("URL_Quarvel"));
+}
+
+// A poll waits for the server in an event loop of its own, longer than the
+// poll interval: the window never starts a second poll inside it, so the
+// credential the server hands out once is never taken by an inner poll and
+// lost to the outer one; the answers' order is kept and the window closes on
+// the first true.
+TEST_F(ProfileEditorTest, TheSignInWindowPollsOneAtATime)
+{
+    const struct {
+        const char* name;
+        std::vector<char> answers; // per poll: 'n' not yet, 'y' signed in, 'x' raises
+        bool signedIn;
+        bool raises;
+        int polls;
+    } cases[] = {
+        { "signed in at the third poll", { 'n', 'n', 'y', 'n' }, true, false, 3 },
+        { "the flow fails at the second poll", { 'n', 'x', 'y' }, false, true, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList opened;
+        const auto window = TProfileDriveShares::BrowserWindow(nullptr, [&](const QUrl& url) { opened << url.toString(); }, 10);
+        int depth = 0, deepest = 0, polls = 0;
+        bool result = false, raised = false;
+        try {
+            result = window(QUrl(QStringLiteral("https://drive.example/flow")), [&] {
+                ++depth;
+                deepest = std::max(deepest, depth);
+                const char answer = c.answers[size_t(polls++)];
+                // The server takes five intervals to answer.
+                QEventLoop wait;
+                QTimer::singleShot(50, &wait, &QEventLoop::quit);
+                wait.exec();
+                --depth;
+                if (answer == 'x')
+                    throw ECloudDriveError(QStringLiteral("The sign-in expired."));
+                return answer == 'y';
+            });
+        } catch (const ECloudDriveError&) {
+            raised = true;
+        }
+        EXPECT_EQ(opened, QStringList { "https://drive.example/flow" });
+        EXPECT_EQ(deepest, 1);
+        EXPECT_EQ(polls, c.polls);
+        EXPECT_EQ(result, c.signedIn);
+        EXPECT_EQ(raised, c.raises);
+    }
 }
 
 TEST_F(ProfileEditorTest, TheRegistrationNumbersComeFromTheUpdaterAndOnlyWithTheRight)
