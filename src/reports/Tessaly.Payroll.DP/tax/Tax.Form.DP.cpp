@@ -410,17 +410,28 @@ void TDP_TaxForm::ApplyStoredForm(const IMemDataSetPtr& main, IDS& storedForms, 
         throw EDataProcessorError(QStringLiteral("The stored form of employee %1 cannot be read (%2)").arg(employee, e.Message()));
     }
     const TFieldDefs defs = main->FieldDefs();
+    // A box the clerk filled in replaces the computed figure; one whose value
+    // the box cannot hold stops the run, as printing the computed figure in
+    // its place would hand the tax office a number nobody chose. A name no
+    // box of this layout has (a box of another year's form) is passed over.
+    const auto refuse = [&](const QString& box, const QString& text, const QString& why) {
+        throw EDataProcessorError(QStringLiteral("The stored form of employee %1 holds \"%2\" in box %3, which the box cannot hold%4. "
+                                                 "Correct the box in the employee's form.")
+                                      .arg(employee, text, box, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+    };
     for (const auto& [name, text] : catalog.Entries) {
         if (text.isEmpty())
             continue;
         const TFieldDef* def = FindFieldDef(defs, name);
-        TVariant value;
-        if (!def || !TPayrollCatalogXML::TextValue(text, *def, value))
+        if (!def)
             continue;
+        TVariant value;
+        if (!TPayrollCatalogXML::TextValue(text, *def, value))
+            refuse(def->Name, text, QString());
         try {
             main->SetValue(def->Name, value);
-        } catch (const Exception&) {
-            // A value the field cannot hold leaves the computed one.
+        } catch (const Exception& e) {
+            refuse(def->Name, text, e.Message());
         }
     }
 }

@@ -81,9 +81,9 @@ protected:
 
         Trans(m, "PC", "GHOST", "-999", 0);
 
-        // Bob's record: one box, a text, a malformed amount, a field no
-        // layout has, and an empty value.
-        StoredForm("E3", year, { { "B_1_a", "1234.50" }, { "FT_2", "Pengarah" }, { "D_1", "abc" }, { "ZZ_9", "1" }, { "HD_1", "" } });
+        // Bob's record: one box, a text, a field no layout has, and an
+        // empty value.
+        StoredForm("E3", year, { { "B_1_a", "1234.50" }, { "FT_2", "Pengarah" }, { "ZZ_9", "1" }, { "HD_1", "" } });
     }
 
     static void StoredForm(const char* employee, int year, const std::vector<std::pair<QString, QString>>& entries)
@@ -158,8 +158,8 @@ TEST_F(BorangEADP, RecordsOfThePaidAndOfTheStoredInNameOrder)
 {
     const IDataProcessorPtr dp = Run(EAKey(2022), 2022);
     // Cat has neither lines nor a record; GHOST is nobody's employee; Bob
-    // has only his record, whose B_1_a and FT_2 override, whose malformed
-    // D_1 and nameless ZZ_9 are left out and whose empty HD_1 sets nothing.
+    // has only his record, whose B_1_a and FT_2 override, whose nameless
+    // ZZ_9 is left out and whose empty HD_1 sets nothing.
     EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "Name", "B_1_a", "D_1", "E_2", "FT_2", "HD_1" }),
         "E2 Amy 1000.00 0.00 -3.50 null null | E3 Bob 1234.50 0.00 0.00 Pengarah null | E1 Zed 3210.00 -400.00 -27.65 null null");
     // Amy has no SOCSO: in 2021 her E_2 is 0.
@@ -254,6 +254,31 @@ TEST_F(BorangEADP, AStoredFormThatIsNoDocumentStopsTheRunNamingTheEmployee)
         EXPECT_TRUE(e.Message().contains("E3")) << e.Message().toStdString();
     }
     EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    StoredForm("E3", 2019, { { "B_1_a", "1234.50" } });
+}
+
+// A box whose stored value it cannot hold stops the run, naming the
+// employee, the box and the value, instead of printing the computed figure.
+TEST_F(BorangEADP, AStoredValueItsBoxCannotHoldStopsTheRunNamingEmployeeBoxAndValue)
+{
+    const struct {
+        const char* box;
+        QString value;
+    } cases[] = {
+        { "D_1", "abc" },
+        { "B_1_a", "12.345.6" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        StoredForm("E3", 2019, { { "B_1_a", "1234.50" }, { QString::fromLatin1(c.box), c.value } });
+        try {
+            Run(EAKey(2019), 2019, { { "Employee", Codes({ "E3" }) } });
+            ADD_FAILURE() << "a value the box cannot hold was passed over";
+        } catch (const EDataProcessorError& e) {
+            for (const QString& part : { QStringLiteral("E3"), QString::fromLatin1(c.box), c.value })
+                EXPECT_TRUE(e.Message().contains(part)) << e.Message().toStdString();
+        }
+    }
     StoredForm("E3", 2019, { { "B_1_a", "1234.50" } });
 }
 

@@ -47,8 +47,7 @@ TEST_F(TaxEADP, Form2008SumsEveryBoxOfTheYear)
         { "E1", "G_1", "2300.00" },
         { "E1", "A_1_1", "Ann Lee" },
         // an EA record only: every box 0, the stored entries that a field
-        // takes (not "abc" for an amount, not a field the form lacks, not
-        // an empty value)
+        // takes (not a field the form lacks, not an empty value)
         { "E2", "B_1", "123.45" },
         { "E2", "A_1_1", "Robert" },
         { "E2", "B_5", "0.00" },

@@ -145,10 +145,9 @@ protected:
 
         Trans(m, "PC", "GHOST", "-999", 0);
 
-        // Bob's record: one box, the children, a text, a malformed amount, a
-        // field no layout has and an empty value.
-        StoredForm("E3", year,
-            { { "B_1_a", "1234.50" }, { "A_8", "3" }, { "A_3", "Pengarah" }, { "D_1", "abc" }, { "ZZ_9", "1" }, { "HD_1", "" } });
+        // Bob's record: one box, the children, a text, a field no layout has
+        // and an empty value.
+        StoredForm("E3", year, { { "B_1_a", "1234.50" }, { "A_8", "3" }, { "A_3", "Pengarah" }, { "ZZ_9", "1" }, { "HD_1", "" } });
     }
 
     static void PayYear2010()
@@ -301,8 +300,8 @@ TEST_F(BorangECDP, RecordsOfThePaidAndOfTheStoredInNameOrder)
     const IDataProcessorPtr dp = Run(ECKey(2022), 2022, { { "Employee", Codes({ "E1", "E2", "E3", "E4" }) } });
     // Cat has neither lines nor a record; GHOST is nobody's employee; Bob
     // has only his record: his boxes are 0, his record's B_1_a, A_8 and A_3
-    // override, its malformed D_1 and nameless ZZ_9 are left out and its
-    // empty HD_1 sets nothing. An employee without a record keeps every
+    // override, its nameless ZZ_9 is left out and its empty HD_1 sets
+    // nothing. An employee without a record keeps every
     // field of the record alone null.
     EXPECT_EQ(Rows(dp->GetDataItems().Get("Main"), { "Employee", "Name", "B_1_a", "A_8", "D_1", "D_2", "A_3", "HD_1", "B_1_b_3" }),
         "E2 Amy 1000.00 2.00 0.00 -3.50 null null null | E3 Bob 1234.50 3.00 0.00 0.00 Pengarah null null | "
@@ -446,6 +445,15 @@ TEST_F(BorangECDP, ARecordThatIsNoDocumentStopsTheRunNamingTheEmployee)
         EXPECT_TRUE(e.Message().contains("E3")) << e.Message().toStdString();
     }
     EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+
+    // A malformed amount is no figure to print either.
+    StoredForm("E3", 2019, { { "B_1_a", "1234.50" }, { "D_1", "abc" } });
+    try {
+        Make(ECKey(2019), 2019)->Execute(TDataProcessorBroker::New(Seed->Db));
+        ADD_FAILURE() << "a malformed amount was passed over";
+    } catch (const EDataProcessorError& e) {
+        EXPECT_TRUE(e.Message().contains("E3") && e.Message().contains("D_1") && e.Message().contains("\"abc\"")) << e.Message().toStdString();
+    }
     StoredForm("E3", 2019, { { "B_1_a", "1234.50" }, { "A_8", "3" }, { "A_3", "Pengarah" } });
 }
 
