@@ -5,6 +5,8 @@
 #include <QtCore/QTextStream>
 #include <QtWidgets/QApplication>
 
+#include <dlfcn.h>
+
 #include "App.Command.h"
 #include "App.Commands.h"
 #include "App.OptionStore.h"
@@ -39,10 +41,46 @@ TShellApp::~TShellApp()
     }
 }
 
-bool TShellApp::HasDisplay()
+namespace {
+
+// Whether the X server of the display answers this user. Asked through the
+// X library Qt's own X11 platform uses, loaded only for the question; when
+// it is missing, Qt's platform cannot load either and says so itself.
+bool ShellXDisplayAnswers(const QByteArray& display)
 {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    void* library = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return true;
+    using TConnect = void* (*)(const char*, int*);
+    using TError = int (*)(void*);
+    using TDisconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<TConnect>(::dlsym(library, "xcb_connect"));
+    const auto error = reinterpret_cast<TError>(::dlsym(library, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<TDisconnect>(::dlsym(library, "xcb_disconnect"));
+    bool answers = true;
+    if (connect && error && disconnect) {
+        // A failed connection is still an object to let go.
+        void* connection = connect(display.constData(), nullptr);
+        answers = connection && error(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
+    ::dlclose(library);
+    return answers;
+}
+
+} // namespace
+
+QString TShellApp::DisplayProblem()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty() && display.isEmpty() && !wayland)
+        return LoadResString(rc_ShellNoDisplay);
+    const bool x11 = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
+    if (x11 && !ShellXDisplayAnswers(display))
+        return FormatResString(rc_ShellDisplayUnreachable, { QString::fromLocal8Bit(display) });
+    return QString();
 }
 
 QString TShellApp::CompanyTitle() const
@@ -141,8 +179,8 @@ int TShellApp::Main(int argc, char* argv[])
         out << "Tessaly " << TESSALY_VERSION << "\n";
         return 0;
     }
-    if (!HasDisplay()) {
-        err << LoadResString(rc_ShellNoDisplay) << "\n";
+    if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
+        err << problem << "\n";
         return 2;
     }
 

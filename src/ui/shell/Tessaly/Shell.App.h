@@ -49,11 +49,13 @@ public:
     // The company as the title names it: the profile's name, else the file's.
     QString CompanyTitle() const;
 
-    // The program: no display means a plain message and exit code 2.
+    // The program: no display, or one it cannot reach, means a plain
+    // message and exit code 2.
     static int Main(int argc, char* argv[]);
-    // Whether a window can be opened: a platform named in QT_QPA_PLATFORM,
-    // or an X or Wayland display.
-    static bool HasDisplay();
+    // Why no window can be opened, or nothing when one can: a platform
+    // named in QT_QPA_PLATFORM, a Wayland display, or an X display that
+    // answers (Qt's X11 platform ends the process when it does not).
+    static QString DisplayProblem();
 
 private:
     TShellOptions FOptions;

@@ -278,18 +278,31 @@ TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
     EXPECT_EQ(shell.Connection()->DatabaseName(), Dir->filePath("acme.fdb"));
 }
 
-TEST(ShellDisplay, NeedsAPlatformOrADisplay)
+TEST(ShellDisplay, NeedsAPlatformOrADisplayThatAnswers)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    qunsetenv("QT_QPA_PLATFORM");
-    qunsetenv("DISPLAY");
-    qunsetenv("WAYLAND_DISPLAY");
-    EXPECT_FALSE(TShellApp::HasDisplay());
-    qputenv("DISPLAY", ":99");
-    EXPECT_TRUE(TShellApp::HasDisplay());
-    qunsetenv("DISPLAY");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    EXPECT_TRUE(TShellApp::HasDisplay());
+    const auto set = [](const char* name, const char* value) { value ? qputenv(name, value) : qunsetenv(name); };
+    const struct {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        QString problem;
+    } cases[] = {
+        { nullptr, nullptr, nullptr, LoadResString(rc_ShellNoDisplay) },
+        // No X server listens there: a message, not Qt's abort.
+        { nullptr, ":7391", nullptr, FormatResString(rc_ShellDisplayUnreachable, { ":7391" }) },
+        { "xcb", ":7391.0", nullptr, FormatResString(rc_ShellDisplayUnreachable, { ":7391.0" }) },
+        { "offscreen", nullptr, nullptr, QString() },
+        { "offscreen", ":7391", nullptr, QString() },
+        { nullptr, nullptr, "wayland-0", QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform ? c.platform : "-") + " " + (c.display ? c.display : "-"));
+        set("QT_QPA_PLATFORM", c.platform);
+        set("DISPLAY", c.display);
+        set("WAYLAND_DISPLAY", c.wayland);
+        EXPECT_EQ(TShellApp::DisplayProblem(), c.problem);
+    }
     const auto restore = [](const char* name, const QByteArray& value) { value.isNull() ? qunsetenv(name) : qputenv(name, value); };
     restore("QT_QPA_PLATFORM", platform);
     restore("DISPLAY", display);
