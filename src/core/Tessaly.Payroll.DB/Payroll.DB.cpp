@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -251,6 +252,13 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
     const QFileInfo target(params.Database);
     if (target.exists())
         RefuseExisting(params.Database);
+    // Said in the folder's words: the engine would name the hidden file the
+    // company is built under.
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        RaiseResString(rc_CompanyFolderMissing, { folder.filePath() });
+    if (!folder.isWritable())
+        RaiseResString(rc_CompanyFolderNotWritable, { folder.filePath() });
     RemoveInterruptedBuilds(target);
     TDBConnectionParams building = params;
     building.Database = BuildingName(target);
@@ -265,9 +273,39 @@ IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
     return TFBDatabase::Open(params);
 }
 
+namespace {
+
+// A local file the engine cannot read as a database ("file is not a valid
+// database", or a read past the end of a file smaller than a page): the
+// engine's text goes to the log, the user is told what the file is not.
+[[noreturn]] void RefuseLocalFile(const TDBConnectionParams& params, const EDBError& error)
+{
+    constexpr int64_t kBadDatabaseFormat = 335544323, kIOError = 335544344;
+    const auto has = [&](int64_t code) { return std::find(error.ErrorCodes().begin(), error.ErrorCodes().end(), code) != error.ErrorCodes().end(); };
+    const QFileInfo file(params.Database);
+    if (params.IsEmbedded() && file.isFile()) {
+        if (!file.isReadable() || !file.isWritable()) {
+            std::fprintf(stderr, "%s\n", error.what());
+            RaiseResString(rc_CompanyFileUnreadable, { params.Database });
+        }
+        if (has(kBadDatabaseFormat) || has(kIOError)) {
+            std::fprintf(stderr, "%s\n", error.what());
+            RaiseResString(rc_CompanyFileNotACompany, { params.Database });
+        }
+    }
+    throw error;
+}
+
+} // namespace
+
 IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
 {
-    IDBConnectionPtr c = TFBDatabase::Open(params);
+    IDBConnectionPtr c;
+    try {
+        c = TFBDatabase::Open(params);
+    } catch (const EDBError& e) {
+        RefuseLocalFile(params, e);
+    }
     try {
         CheckVersion(c);
     } catch (...) {

@@ -367,6 +367,53 @@ TEST(CompanyFiles, CreateRefusesAnExistingFileAndOpenChecksTheVersion)
     }
 }
 
+// The files and folders a clerk may name by mistake are told in the
+// company's words, never in the engine's (a hidden build name, an I/O
+// operation, a page size).
+TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
+{
+    if (!TTestServer::Name().isEmpty())
+        return; // a server's files are not this computer's to look at
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString text = write("notes.fdb", "payroll notes\n");
+    const QString junk = write("junk.fdb", QByteArray(200000, 'x'));
+    const QString noFolder = dir.filePath("gone/acme.fdb");
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        QString message;
+    } cases[] = {
+        { "a text file", [&] { TPayrollDB::Open(text); }, FormatResString(rc_CompanyFileNotACompany, { text }) },
+        { "a file of another kind", [&] { TPayrollDB::Open(junk); }, FormatResString(rc_CompanyFileNotACompany, { junk }) },
+        { "a new company in a missing folder", [&] { TPayrollDB::Create(noFolder); },
+            FormatResString(rc_CompanyFolderMissing, { dir.filePath("gone") }) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.step();
+            ADD_FAILURE() << "went through";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
+    EXPECT_EQ(QFileInfo(junk).size(), 200000);
+    // A folder this user may not write (root may write any).
+    if (::geteuid() != 0) {
+        QDir(dir.path()).mkdir("locked");
+        QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_THROW(TPayrollDB::Create(dir.filePath("locked/acme.fdb")), EUserError);
+        QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
 // A program killed while it creates a company file leaves nothing that blocks
 // the path: no file there, or a complete company. The next creation goes
 // through and clears what the killed one left in the folder.
