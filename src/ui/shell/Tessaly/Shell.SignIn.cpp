@@ -19,49 +19,12 @@ void SignInTell(const QString& text)
         dialogs->ShowMessage(TQuestionKind::Warning, text);
 }
 
-// The desktop's sign-in dialog over a request.
 bool SignInDialogExec(TSignInRequest& request)
 {
-    QDialog dialog;
-    dialog.setWindowTitle(FormatResString(request.FirstUser ? rc_SignInFirstUserTitle : rc_SignInTitle, { request.Company }));
-    auto layout = new QVBoxLayout(&dialog);
-    if (request.FirstUser) {
-        auto prompt = new QLabel(LoadResString(rc_SignInFirstUserPrompt));
-        prompt->setWordWrap(true);
-        layout->addWidget(prompt);
-    }
-    auto form = new QFormLayout;
-    auto code = new QLineEdit(request.UserCode);
-    code->setMaxLength(20);
-    form->addRow(QStringLiteral("User name"), code);
-    QLineEdit* name = nullptr;
-    if (request.FirstUser) {
-        name = new QLineEdit(request.UserName);
-        form->addRow(QStringLiteral("Full name"), name);
-    }
-    auto password = new QLineEdit;
-    password->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Password"), password);
-    QLineEdit* again = nullptr;
-    if (request.FirstUser) {
-        again = new QLineEdit;
-        again->setEchoMode(QLineEdit::Password);
-        form->addRow(QStringLiteral("Password again"), again);
-    }
-    layout->addLayout(form);
-    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    (request.UserCode.isEmpty() ? code : password)->setFocus();
+    TShellSignInDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    request.UserCode = code->text().trimmed();
-    if (name)
-        request.UserName = name->text().trimmed();
-    request.Password = password->text();
-    if (again)
-        request.Confirmation = again->text();
+    dialog.Apply(request);
     return true;
 }
 
@@ -72,26 +35,32 @@ std::shared_ptr<TDataSnapSession> TShellSignIn::Run(const IDBConnectionPtr& conn
     const auto dialogs = TDialogs::Current();
     if (!dialogs)
         return nullptr;
-    QString lastCode;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    QString lastCode, lastName;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         auto request = std::make_shared<TSignInRequest>();
         request->Company = company;
         request->FirstUser = !TAppSignIn::HasUsers(connection);
         request->UserCode = lastCode;
+        request->UserName = lastName;
         if (!dialogs->ShowForm(kSignInFormID, request))
             return nullptr;
         lastCode = request->UserCode;
+        lastName = request->UserName;
+        // The last refusal says, too, that the program closes now.
+        const auto tell = [&](const QString& refusal) {
+            SignInTell(attempt < kAttempts ? refusal : FormatResString(rc_SignInGivingUp, { refusal, QString::number(kAttempts) }));
+        };
         try {
             if (request->FirstUser) {
                 if (request->Password != request->Confirmation) {
-                    SignInTell(LoadResString(rc_SignInPasswordsDiffer));
+                    tell(LoadResString(rc_SignInPasswordsDiffer));
                     continue;
                 }
                 TAppSignIn::CreateAdministrator(connection, request->UserCode, request->UserName, request->Password);
             }
             return TAppSignIn::SignIn(connection, request->UserCode, request->Password);
         } catch (const EUserError& e) {
-            SignInTell(e.Message());
+            tell(e.Message());
         }
     }
     return nullptr;
@@ -103,4 +72,60 @@ bool TShellDialogs::ShowForm(const QString& formId, const IInterfacePtr& element
         if (auto request = std::dynamic_pointer_cast<TSignInRequest>(element))
             return SignInDialogExec(*request);
     return TWidgetDialogs::ShowForm(formId, element);
+}
+
+TShellSignInDialog::TShellSignInDialog(const TSignInRequest& request, QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmSignIn"));
+    setWindowTitle(FormatResString(request.FirstUser ? rc_SignInFirstUserTitle : rc_SignInTitle, { request.Company }));
+    // Wide enough for the title and the first-start text on one or two lines.
+    setMinimumWidth(440);
+    auto layout = new QVBoxLayout(this);
+    if (request.FirstUser) {
+        auto prompt = new QLabel(LoadResString(rc_SignInFirstUserPrompt));
+        prompt->setWordWrap(true);
+        layout->addWidget(prompt);
+    }
+    auto form = new QFormLayout;
+    FCode = new QLineEdit(request.UserCode);
+    FCode->setObjectName(QStringLiteral("edUserCode"));
+    FCode->setMaxLength(20);
+    form->addRow(QStringLiteral("User name"), FCode);
+    if (request.FirstUser) {
+        FName = new QLineEdit(request.UserName);
+        FName->setObjectName(QStringLiteral("edFullName"));
+        form->addRow(QStringLiteral("Full name"), FName);
+    }
+    FPassword = new QLineEdit;
+    FPassword->setObjectName(QStringLiteral("edPassword"));
+    FPassword->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("Password"), FPassword);
+    if (request.FirstUser) {
+        FConfirmation = new QLineEdit;
+        FConfirmation->setObjectName(QStringLiteral("edConfirmPassword"));
+        FConfirmation->setEchoMode(QLineEdit::Password);
+        form->addRow(QStringLiteral("Confirm password"), FConfirmation);
+        // The rules before the first key is typed, not after a refusal.
+        auto rules = new QLabel(FormatResString(rc_SignInPasswordRules, { QString::number(TAppSignIn::kMinPasswordLength) }));
+        rules->setObjectName(QStringLiteral("lbPasswordRules"));
+        rules->setWordWrap(true);
+        form->addRow(QString(), rules);
+    }
+    layout->addLayout(form);
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    (request.UserCode.isEmpty() ? FCode : (FName && request.UserName.isEmpty() ? FName : FPassword))->setFocus();
+}
+
+void TShellSignInDialog::Apply(TSignInRequest& request) const
+{
+    request.UserCode = FCode->text().trimmed();
+    if (FName)
+        request.UserName = FName->text().trimmed();
+    request.Password = FPassword->text();
+    if (FConfirmation)
+        request.Confirmation = FConfirmation->text();
 }

@@ -6,12 +6,14 @@
 // administrator (name, password typed twice).
 
 #include <QtCore/QString>
+#include <QtWidgets/QDialog>
 #include <memory>
 
 #include "DB.Intf.h"
 #include "Dialog.Service.h"
 #include "Intf.h"
 
+class QLineEdit;
 class TDataSnapSession;
 
 inline const QString kSignInFormID = QStringLiteral("Shell.SignIn.Form");
@@ -33,8 +35,26 @@ public:
     static constexpr int kAttempts = 3;
     // The session of the user who signed in, or nothing when the form was
     // cancelled or every attempt failed. Each refusal is told through the
-    // dialog service before the form is asked again.
+    // dialog service before the form is asked again, the last one with the
+    // word that the program closes. The user name (and the first user's
+    // full name) typed stay in the form when it is asked again.
     static std::shared_ptr<TDataSnapSession> Run(const IDBConnectionPtr& connection, const QString& company);
+};
+
+// The desktop's sign-in form over a request: user name, password, and for
+// the first user the full name, the password confirmed and the password
+// rules.
+class TShellSignInDialog : public QDialog {
+public:
+    explicit TShellSignInDialog(const TSignInRequest& request, QWidget* owner = nullptr);
+    // What the user typed, into the request.
+    void Apply(TSignInRequest& request) const;
+
+private:
+    QLineEdit* FCode = nullptr;
+    QLineEdit* FName = nullptr;
+    QLineEdit* FPassword = nullptr;
+    QLineEdit* FConfirmation = nullptr;
 };
 
 // The desktop's dialog service: the widget dialogs, with the shell's own

@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
@@ -253,11 +254,14 @@ TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
         EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_SignInFailed), LoadResString(rc_SignInFailed) }));
     }
     {
+        // Three wrong passwords: the last refusal says the program closes.
         auto dialogs = ShellScriptedSignIn({ { "ADMIN", "", "wrong-one", "" }, { "ADMIN", "", "wrong-two", "" }, { "ADMIN", "", "wrong-three", "" } });
         TDialogsOverride scripted(dialogs);
         TShellApp shell(Options());
         EXPECT_FALSE(shell.Start());
         EXPECT_FALSE(TAppSession::Current());
+        EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_SignInFailed), LoadResString(rc_SignInFailed),
+                                        FormatResString(rc_SignInGivingUp, { LoadResString(rc_SignInFailed), "3" }) }));
     }
     {
         auto dialogs = ShellScriptedSignIn({});
@@ -265,6 +269,59 @@ TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
         TShellApp shell(Options());
         EXPECT_FALSE(shell.Start());
     }
+}
+
+// The first start's form shows the password rules and a confirmation field
+// before anything is typed, keeps the names typed when it is asked again, and
+// the sign-in form is the plain one; both drawn at their own size.
+TEST_F(ShellWindow, TheSignInFormsShowTheirRulesAndKeepWhatWasTyped)
+{
+    TSignInRequest first;
+    first.Company = QStringLiteral("Syarikat Maju Jaya Sdn Bhd");
+    first.FirstUser = true;
+    first.UserCode = QStringLiteral("ADMIN");
+    first.UserName = QStringLiteral("Siti Aminah binti Hassan");
+    TShellSignInDialog form(first);
+    EXPECT_EQ(form.findChild<QLineEdit*>("edFullName")->text(), first.UserName);
+    EXPECT_TRUE(form.findChild<QLineEdit*>("edConfirmPassword"));
+    EXPECT_EQ(form.findChild<QLabel*>("lbPasswordRules")->text(), FormatResString(rc_SignInPasswordRules, { "8" }));
+    form.findChild<QLineEdit*>("edPassword")->setText("rahsia-123");
+    form.findChild<QLineEdit*>("edConfirmPassword")->setText("rahsia-124");
+    TSignInRequest typed;
+    form.Apply(typed);
+    EXPECT_EQ(typed.UserName, first.UserName);
+    EXPECT_EQ(typed.Confirmation, "rahsia-124");
+    form.adjustSize();
+    EXPECT_FALSE(TOffscreenKit::SavePng(&form, "first-start", form.size()).isEmpty());
+
+    TSignInRequest again = first;
+    again.FirstUser = false;
+    TShellSignInDialog signIn(again);
+    EXPECT_FALSE(signIn.findChild<QLineEdit*>("edFullName"));
+    EXPECT_FALSE(signIn.findChild<QLabel*>("lbPasswordRules"));
+    signIn.adjustSize();
+    EXPECT_FALSE(TOffscreenKit::SavePng(&signIn, "sign-in", signIn.size()).isEmpty());
+
+    // Asked again after a refusal, the names typed stay.
+    std::vector<QString> shown;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    dialogs->OnForm(kSignInFormID, [&](const IInterfacePtr& element) {
+        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
+        shown.push_back(request->UserCode + "/" + request->UserName);
+        if (shown.size() > 1)
+            return false;
+        request->UserCode = "BOSS";
+        request->UserName = "Tan Ah Kow";
+        request->Password = "short";
+        request->Confirmation = "short";
+        return true;
+    });
+    TDialogsOverride scripted(dialogs);
+    // A settings file of its own: the company it makes is nobody's last one.
+    TShellApp shell({ Dir->filePath("fresh.fdb"), Dir->filePath("fresh.ini"), Dir->filePath("default.fdb") });
+    EXPECT_FALSE(shell.Start());
+    EXPECT_EQ(shown, (std::vector<QString> { "/", "BOSS/Tan Ah Kow" }));
+    EXPECT_EQ(dialogs->Texts(), QStringList { FormatResString(rc_SignInShortPassword, { "8" }) });
 }
 
 TEST_F(ShellWindow, WithoutACompanyNamedTheLastOneOpens)
