@@ -1,5 +1,6 @@
 #include "DataSnap.AccessRight.h"
 
+#include "DataSnap.ResStr.h"
 #include "Errors.h"
 
 namespace {
@@ -41,6 +42,19 @@ const TAccessRightItem* TAccessRightItem_Repository::Find(const QString& id) con
         if (item.ID == key)
             return &item;
     return nullptr;
+}
+
+QString TAccessRightItem_Repository::CaptionOf(const QString& id) const
+{
+    const TAccessRightItem* item = Find(id);
+    if (!item || item->Caption.isEmpty())
+        return id;
+    return item->Group.isEmpty() ? item->Caption : item->Group + QStringLiteral(" - ") + item->Caption;
+}
+
+void RaiseAccessDenied(const QString& id)
+{
+    RaiseResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(id) });
 }
 
 TAccessRight::TAccessRight(TDataSnapSessionPtr session, const TAccessRightItem_Repository& items)

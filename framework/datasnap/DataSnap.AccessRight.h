@@ -39,6 +39,9 @@ public:
     void UnRegister(const QString& id);
 
     const TAccessRightItem* Find(const QString& id) const;
+    // How a refusal names the item: its group and caption ("Payroll - Open
+    // Payroll"), the id itself when nobody registered it.
+    QString CaptionOf(const QString& id) const;
     // The items in registration order.
     const std::vector<TAccessRightItem>& Items() const { return FItems; }
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -46,6 +49,10 @@ public:
 private:
     std::vector<TAccessRightItem> FItems;
 };
+
+// Raises the access refusal (rc_AccessDenied) naming the item by its
+// caption.
+[[noreturn]] void RaiseAccessDenied(const QString& id);
 
 // The access checks of one session against the registered items.
 class TAccessRight {

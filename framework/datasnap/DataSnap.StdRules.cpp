@@ -2,6 +2,7 @@
 
 #include <QtCore/QXmlStreamReader>
 
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
@@ -236,7 +237,7 @@ void TDSPRule_AccessRight_Entry::DoBeforeApplyUpdates(const IDBConnectionPtr&, T
 {
     // No session is no user: nobody to grant the right to.
     if (!delta.Session() || !delta.Session()->HasRight(FRight, kAccessActionBasic))
-        RaiseResString(rc_AccessDenied, { FRight });
+        RaiseAccessDenied(FRight);
 }
 
 TIntegrityDocument TIntegrityDocument::Parse(const QString& name, const QString& xml)

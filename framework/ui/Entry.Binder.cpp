@@ -88,6 +88,7 @@ void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
     else if (auto spin = qobject_cast<QSpinBox*>(widget))
         connect(spin, &QSpinBox::valueChanged, this, changed);
     Show(FBindings.back());
+    ApplyReadOnly(widget);
 }
 
 QStringList TEntryFormBinder::Fields() const
@@ -198,6 +199,33 @@ void TEntryFormBinder::Commit()
         for (const auto& b : FBindings)
             if (b.Widget == focused && qobject_cast<QLineEdit*>(focused))
                 WidgetChanged(focused);
+}
+
+bool TEntryFormBinder::HasChanges()
+{
+    if (!FRecord || FReadOnly)
+        return false;
+    Commit();
+    return FRecord->Modified();
+}
+
+void TEntryFormBinder::SetReadOnly(bool readOnly)
+{
+    FReadOnly = readOnly;
+    for (const auto& b : FBindings)
+        ApplyReadOnly(b.Widget);
+}
+
+void TEntryFormBinder::ApplyReadOnly(QWidget* widget) const
+{
+    if (!widget)
+        return;
+    if (auto edit = qobject_cast<QLineEdit*>(widget))
+        edit->setReadOnly(FReadOnly);
+    else if (auto plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->setReadOnly(FReadOnly);
+    else
+        widget->setEnabled(!FReadOnly);
 }
 
 bool TEntryFormBinder::Save()

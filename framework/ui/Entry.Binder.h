@@ -43,6 +43,13 @@ public:
     // Sends the record; true when it was saved. A refusal is told through
     // the dialog service and answers false.
     bool Save();
+    // Whether the record holds edits not saved yet (what the focused widget
+    // holds is written first).
+    bool HasChanges();
+    // Texts can be read and copied but not changed; lists and boxes are
+    // turned off. For a user who may look at the record but not save it.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return FReadOnly; }
     // The last save was refused because somebody else changed the record.
     bool ChangedByAnotherUser() const { return FChangedByAnotherUser; }
     QStringList Fields() const;
@@ -69,4 +76,6 @@ private:
     std::vector<TFieldBinding> FBindings;
     bool FShowing = false;
     bool FChangedByAnotherUser = false;
+    bool FReadOnly = false;
+    void ApplyReadOnly(QWidget* widget) const;
 };

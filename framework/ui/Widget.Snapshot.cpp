@@ -7,6 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QWidget>
 
@@ -77,6 +78,10 @@ void SnapshotWidget(const QWidget* w, int depth, QString& out)
         for (int i = 0; i < tabs->count(); ++i)
             out += indent + QStringLiteral("tab ") + SnapshotQuoted(tabs->tabText(i)) + (i == tabs->currentIndex() ? QStringLiteral(" [current]") : QString()) + QLatin1Char('\n');
     }
+    // What a scroll area shows lives under its viewport, one of Qt's own
+    // helpers: it is listed as the area's child.
+    if (auto area = qobject_cast<const QScrollArea*>(w); area && area->widget())
+        SnapshotWidget(area->widget(), depth + 1, out);
     for (const QObject* child : w->children())
         if (auto cw = qobject_cast<const QWidget*>(child))
             // Menus are listed by their actions, their pop-up widgets would

@@ -5,11 +5,13 @@
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
+#include "DataSnap.ProfileRules.h"
 #include "Payroll.ResStr.h"
 
 namespace {
 
 const TPayrollAccessRightDef kPayrollAccessRights[] = {
+    { ar_Maintain_Company_Profile, 1, &rc_File, &rc_Maintain_Company_Profile },
     { ar_NotAllowedViewPayrollDashboard, 1, &rc_View, &rc_NotAllowedViewPayrollDashboard },
     { ar_NotAllowedViewLeaveDashboard, 1, &rc_View, &rc_NotAllowedViewLeaveDashboard },
     { ar_Maintain_Employee, 255, &rc_HumanResource, &rc_Maintain_Employee },

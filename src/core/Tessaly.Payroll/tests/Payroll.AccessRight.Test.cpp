@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DataSnap.ProfileRules.h"
+
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.AccessRight.h"
@@ -29,8 +31,8 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     auto& repository = TAccessRightItem_Repository::Instance();
     size_t count = 0;
     const TPayrollAccessRightDef* defs = PayrollAccessRightDefs(count);
-    ASSERT_EQ(count, 157u);
-    ASSERT_EQ(repository.Count(), 157);
+    ASSERT_EQ(count, 158u);
+    ASSERT_EQ(repository.Count(), 158);
     for (size_t i = 0; i < count; ++i) {
         const auto& item = repository.Items()[i];
         EXPECT_EQ(item.ID, ArID(defs[i].ID)) << i;
@@ -41,6 +43,10 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     EXPECT_EQ(employee->Group, QStringLiteral("Human Resource"));
     EXPECT_EQ(employee->Caption, QStringLiteral("Maintain Employee..."));
     EXPECT_EQ(repository.Items().back().Caption, QStringLiteral("Manage Cloud Time Attendance"));
+    // The company profile's right is one a user can be granted, and a
+    // refusal names it by its caption.
+    EXPECT_EQ(repository.CaptionOf(ArID(ar_Maintain_Company_Profile)), QStringLiteral("File - Maintain Company Profile"));
+    EXPECT_EQ(repository.CaptionOf(QStringLiteral("{00000000-0000-0000-0000-00000000FFFF}")), QStringLiteral("{00000000-0000-0000-0000-00000000FFFF}"));
 
     const QString other = QStringLiteral("{00000000-0000-0000-0000-0000000000AA}");
     repository.Register(other, 1, "Other", "Other package's item");
@@ -48,9 +54,9 @@ TEST(PayrollAccessRights, RegisteredInOrderAndRemovedWithoutTouchingOthers)
     ASSERT_EQ(repository.Count(), 1);
     EXPECT_EQ(repository.Items()[0].ID, other);
     RegisterPayrollAccessRights();
-    EXPECT_EQ(repository.Count(), 158);
+    EXPECT_EQ(repository.Count(), 159);
     repository.UnRegister(other);
-    EXPECT_EQ(repository.Count(), 157);
+    EXPECT_EQ(repository.Count(), 158);
     EXPECT_EQ(repository.Items()[0].ID, ArID(defs[0].ID));
 }
 

@@ -1,6 +1,7 @@
 #include "Leave.DSM.Posting.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
 #include "Leave.DSM.App.h"
 #include "Payroll.DSPRule.PostDate.h"
@@ -32,7 +33,7 @@ void LeavePostingCheckClosed(const IDBConnectionPtr& broker, const QString& empl
 IBOBindingPtr LeavePostingBinding(const IDBConnectionPtr& broker, const TDSPDelta& delta, int64_t transKey)
 {
     if (!delta.Session())
-        RaiseResString(rc_AccessDenied, { QString::fromLatin1(TDSPRule_LeavePosting::PendingBinding) });
+        RaiseAccessDenied(QString::fromLatin1(TDSPRule_LeavePosting::PendingBinding));
     const IDataSnapBrokerPtr requester = TDataSnapBroker::New(broker, std::make_shared<TDataSnapSession>(*delta.Session()));
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, requester, QString::fromLatin1(TDSPRule_LeavePosting::PendingBinding));
     if (!binding)

@@ -1,6 +1,7 @@
 #include "Payroll.Delete.DSM.h"
 
 #include "BO.Binding.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
@@ -183,7 +184,7 @@ void TDSPRule_Reset_Single_Employee::DoBeforeDelete(const IDBConnectionPtr& brok
     // run's checks and its removal of the employee's rows are those of any
     // request, and the computation stands or falls with this delete.
     if (!delta.Session())
-        RaiseResString(rc_AccessDenied, { QString::fromUtf16(ar_New_Payroll) });
+        RaiseAccessDenied(QString::fromUtf16(ar_New_Payroll));
     const IDataSnapBrokerPtr requester = TDataSnapBroker::New(broker, std::make_shared<TDataSnapSession>(*delta.Session()));
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, requester, QStringLiteral("Payroll.Processor.OPF"));
     if (!binding)

@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTimeZone>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
@@ -275,9 +276,25 @@ TEF_Payroll_Profile::TEF_Payroll_Profile(QWidget* owner)
     FSave->setObjectName(QStringLiteral("btnSave"));
     connect(FSave, &QPushButton::clicked, this, [this] { Save(); });
 
+    // The fields scroll where the window is short (an office laptop at
+    // 1366x768); Save stays below them, always in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbProfile"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("pnProfileBody"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(header);
+    bodyLayout->addWidget(FPages, 1);
+    scroll->setWidget(body);
+    FReadOnlyNote = new QLabel(LoadResString(rc_ProfileReadOnly), this);
+    FReadOnlyNote->setObjectName(QStringLiteral("lbReadOnly"));
+    FReadOnlyNote->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(header);
-    layout->addWidget(FPages, 1);
+    layout->addWidget(FReadOnlyNote);
+    layout->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(FSave);
@@ -328,6 +345,31 @@ void TEF_Payroll_Profile::Open(const IDataSnapBrokerPtr& broker)
     Browse();
 }
 
+void TEF_Payroll_Profile::closeEvent(QCloseEvent* event)
+{
+    if (!CanClose())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+bool TEF_Payroll_Profile::CanClose()
+{
+    if (!FBinder->HasChanges())
+        return true;
+    const auto dialogs = TDialogs::Current();
+    if (!dialogs)
+        return true;
+    switch (dialogs->Ask(TQuestionKind::Confirmation, LoadResString(rc_ProfileSaveChanges), qb_Yes | qb_No | qb_Cancel)) {
+    case qb_Yes:
+        return Save();
+    case qb_No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TEF_Payroll_Profile::Save()
 {
     const bool saved = FBinder->Save();
@@ -349,6 +391,9 @@ void TEF_Payroll_Profile::Browse()
     FUpdate->setEnabled(FCanEdit);
     FDrive->setEnabled(FCanEdit);
     FSave->setEnabled(FCanEdit);
+    // Read only from the start, and said so, for a user who may not save.
+    FBinder->SetReadOnly(!FCanEdit);
+    FReadOnlyNote->setVisible(!FCanEdit);
     const IBOPtr& record = FBinder->Record();
     FStyle = record && record->IsFilled() ? TRemarkStyle::FromText(record->GetFieldValue(QStringLiteral("RemarkMarkup")).AsString()) : TRemarkStyle();
     ApplyRemarkStyle();

@@ -77,6 +77,9 @@ public:
     // form is made by the program) and shows it.
     void Open(const IDataSnapBrokerPtr& broker);
     bool Save();
+    // Whether the form may go: edits not saved yet are saved, dropped or
+    // kept (the form stays) as the user answers.
+    bool CanClose();
     TEntryFormBinder& Binder() { return *FBinder; }
     QTabWidget* Pages() const { return FPages; }
 
@@ -117,6 +120,9 @@ public:
     // The industry-code editor, over the lookup "MSIC.LP".
     TLookupEdit* IndustryCode() const { return FSIC; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* AddPage(const QString& caption, const QString& name, const std::vector<std::pair<QString, QString>>& fields);
     QLineEdit* AddLine(QWidget* page, const QString& caption, const QString& field);
@@ -149,6 +155,7 @@ private:
     QFrame* FUpdatePanel = nullptr;
     QPushButton* FUpdate = nullptr;
     QPushButton* FSave = nullptr;
+    QLabel* FReadOnlyNote = nullptr;
     QStringList FShared;
     TRemarkStyle FStyle;
     bool FCanEdit = false;

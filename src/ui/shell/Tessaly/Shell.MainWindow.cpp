@@ -1,5 +1,6 @@
 #include "Shell.MainWindow.h"
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -261,4 +262,14 @@ QMenu* TTessalyMainWindow::TopLevelMenu(const QString& caption) const
         if (top->menu() && ShellPlainCaption(top->text()) == caption)
             return top->menu();
     return nullptr;
+}
+
+void TTessalyMainWindow::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* window : FArea->subWindowList())
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    QMainWindow::closeEvent(event);
 }

@@ -56,6 +56,11 @@ public:
 
     static QString WindowTitleOf(const TShellWindowInfo& info);
 
+protected:
+    // Each open screen is closed first (one with edits not saved asks the
+    // user); the window stays when one of them stays.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildHome();
     void ShowHome();

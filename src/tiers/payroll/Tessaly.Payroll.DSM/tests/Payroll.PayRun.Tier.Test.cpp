@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
+
 #include <atomic>
 #include <thread>
 
@@ -259,7 +262,9 @@ TEST_F(PayRunTier, RequestNeedsTheRightToProcessPayroll)
     const auto clerk = [&](const QHash<QString, int>& rights) { return TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", rights)); };
     TPayRunAsk ask;
     ask.Employees = QStringList { "E001" };
-    EXPECT_EQ(RefusalOf([&] { Request(ask, clerk({ { QString::fromUtf16(ar_Open_Payroll), 1 } })); }), "Access denied: " + right);
+    EXPECT_EQ(RefusalOf([&] { Request(ask, clerk({ { QString::fromUtf16(ar_Open_Payroll), 1 } })); }), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+    // The right by its caption, never by its GUID.
+    EXPECT_FALSE(TAccessRightItem_Repository::Instance().CaptionOf(right).contains(u'{'));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "0");
     EXPECT_GT(Request(ask, clerk({ { right, 1 } })), 0);
 }

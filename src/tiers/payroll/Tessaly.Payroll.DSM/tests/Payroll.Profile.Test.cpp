@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DataSnap.AccessRight.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -318,7 +320,7 @@ TEST_F(ProfileModuleTest, ProfileWritesNeedTheRight)
             pf->Save();
             ADD_FAILURE() << "written without the right";
         } catch (const EUserError& e) {
-            EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { right }));
+            EXPECT_EQ(e.Message(), FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
         }
         EXPECT_NE(Stored("CompanyName"), "Name 0");
     }

@@ -27,6 +27,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "App.Command.h"
+#include "App.ResStr.h"
 #include "DB.Firebird.h"
 #include "DataSnap.ProfileRules.h"
 #include "Dialog.Service.h"
@@ -35,6 +36,7 @@
 #include "Net.Loopback.h"
 #include "Offscreen.Kit.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.Profile.Drive.h"
 #include "Payroll.Profile.EF.h"
 #include "Payroll.Seed.h"
@@ -187,6 +189,31 @@ TEST_F(ProfileEditorTest, WhatIsTypedOnEveryPageComesBackAndThePasswordNeverShow
     ASSERT_TRUE(back.Save());
     EXPECT_EQ(Stored("SMTP_URI"), storedURI);
     EXPECT_EQ(Stored("City"), "Klang");
+}
+
+// A user who may not change the profile sees it read only from the start,
+// and is told why: nothing takes typing that Save could not keep.
+TEST_F(ProfileEditorTest, AUserWithoutTheRightSeesTheProfileReadOnly)
+{
+    TEF_Payroll_Profile form;
+    form.Open(WithRights("CLERK", { { QString::fromUtf16(ar_Maintain_Employee), 1 } }));
+    EXPECT_FALSE(Child<QPushButton>(form, "btnSave")->isEnabled());
+    for (const char* name : { "edCompanyName", "edCity", "edEPF_EmployerNo", "edSMTP_URI_Host" })
+        EXPECT_TRUE(Child<QLineEdit>(form, name)->isReadOnly()) << name;
+    EXPECT_TRUE(Child<QPlainTextEdit>(form, "edRemark")->isReadOnly());
+    EXPECT_FALSE(Child<QComboBox>(form, "cbTimeZone")->isEnabled());
+    EXPECT_FALSE(Child<QCheckBox>(form, "cbSMTP_URI_UseTLS")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>(form, "lbReadOnly")->isHidden());
+    EXPECT_EQ(Child<QLabel>(form, "lbReadOnly")->text(), LoadResString(rc_ProfileReadOnly));
+    EXPECT_FALSE(form.Binder().HasChanges());
+    EXPECT_TRUE(form.CanClose());
+    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&form, "company-profile-read-only", QSize(900, 720)).isEmpty());
+
+    TEF_Payroll_Profile admin;
+    admin.Open(Admin());
+    EXPECT_FALSE(Child<QLineEdit>(admin, "edCity")->isReadOnly());
+    EXPECT_TRUE(Child<QLabel>(admin, "lbReadOnly")->isHidden());
 }
 
 TEST_F(ProfileEditorTest, EveryPageAsItLooks)

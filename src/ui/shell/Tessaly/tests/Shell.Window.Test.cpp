@@ -16,9 +16,11 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 #include "App.Command.h"
+#include "App.ResStr.h"
 #include "App.OptionStore.h"
 #include "App.Session.h"
 #include "App.Shell.ResStr.h"
@@ -227,6 +229,45 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     EXPECT_EQ(profile->objectName(), "EF_Payroll_Profile");
     EXPECT_EQ(profile->findChild<QLineEdit*>("edCompanyName")->text(), "Acme Sdn Bhd");
 
+    // The administrator the first start made holds the profile's right: the
+    // form can be changed and saved, and Save is in sight on an office
+    // laptop's screen as on the program's own window size.
+    auto* save = profile->findChild<QPushButton*>("btnSave");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(profile->findChild<QLineEdit*>("edCity")->isReadOnly());
+    EXPECT_FALSE(profile->findChild<QLabel*>("lbReadOnly")->isVisible());
+    for (const QSize size : { QSize(1280, 800), QSize(1366, 768) }) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        TOffscreenKit::ProcessEvents();
+        const QRect inWindow(save->mapTo(window, QPoint(0, 0)), save->size());
+        EXPECT_TRUE(save->isVisible());
+        EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.y() << "+" << inWindow.height() << " of " << window->height();
+        EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("company-profile-in-window-%1x%2").arg(size.width()).arg(size.height()), size)
+                         .isEmpty());
+    }
+    auto* city = profile->findChild<QLineEdit*>("edCity");
+    city->setText("Shah Alam");
+    emit city->editingFinished();
+    save->click();
+    EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+
+    // Typing not saved is asked about before the screen or the program
+    // closes: Cancel keeps both, No drops the typing.
+    city->setText("Klang");
+    emit city->editingFinished();
+    dialogs->Answer(qb_Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->Documents().Find("Payroll.Profile.Entry"));
+    dialogs->Answer(qb_No);
+    EXPECT_TRUE(profile->parentWidget()->close());
+    TOffscreenKit::ProcessEvents();
+    EXPECT_FALSE(window->Documents().Find("Payroll.Profile.Entry"));
+    EXPECT_EQ(shell.Connection()->Open("SELECT City FROM SY_PROFILE")->Field(0)->AsString(), "Shah Alam");
+    EXPECT_EQ(dialogs->Texts(), QStringList({ LoadResString(rc_ProfileSaveChanges), LoadResString(rc_ProfileSaveChanges) }));
+    window->resize(TOffscreenKit::CaptureSize);
+
     // Options, "General": what OK saves is in effect at once and in the
     // company database.
     window->Trigger(AppCommandID::Options, "Options...");
@@ -240,7 +281,7 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
     EXPECT_EQ(TAppOptionStore::Load(shell.Connection()).Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
-    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(" | ").toStdString();
 }
 
 TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
