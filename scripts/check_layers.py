@@ -14,6 +14,11 @@ links or includes them. A test program is held to its package's layer like
 the package, but it may use the harness (HARNESS below) from any layer: the
 program's name tables, by which it loads the real packages a company needs,
 and the verification frame's throwaway company and pay-run helpers.
+
+A test program also reads only its own package's tests/ folder: no build file
+names another package's tests/, and no source includes a header found only
+in another package's tests/. What several programs share is a *_testing
+target of the package that owns it, in its testing/ folder.
 """
 import os
 import re
@@ -131,9 +136,56 @@ def check_includes(root):
     return faults
 
 
+def tests_owner(path):
+    """The package folder whose tests/ folder holds path; None outside one."""
+    parts = path.split("/")
+    return "/".join(parts[:parts.index("tests")]) if "tests" in parts[:-1] or parts[-1] == "tests" else None
+
+
+def owner_of(path):
+    """The package folder of a file or folder: the part before its tests/, or its folder."""
+    return tests_owner(path) or os.path.dirname(path)
+
+
+SOURCE_PATH = re.compile(r"\$\{(?:PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|CMAKE_CURRENT_SOURCE_DIR)\}/?([^\s)\"]*)")
+
+
+def check_tests_folders(root):
+    faults = []
+    by_name = {}
+    files = []
+    for top in ("framework", "src", "bench"):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for n in names:
+                rel = os.path.relpath(os.path.join(folder, n), root)
+                if n == "CMakeLists.txt" or n.endswith((".h", ".cpp", ".inc")):
+                    files.append(rel)
+                if n.endswith((".h", ".inc")):
+                    by_name.setdefault(n, []).append(rel)
+    for rel in files:
+        text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
+        own = owner_of(rel)
+        if rel.endswith("CMakeLists.txt"):
+            here = os.path.dirname(rel)
+            for m in SOURCE_PATH.finditer(text):
+                base = here if "CMAKE_CURRENT_SOURCE_DIR" in m.group(0) else ""
+                target = os.path.normpath(os.path.join(base, m.group(1))) if m.group(1) else base
+                other = tests_owner(target + "/")
+                if other is not None and other != own:
+                    faults.append(f"{rel} reads {target}, another package's tests/")
+            continue
+        if tests_owner(rel) is None:
+            continue
+        for _, name in INCLUDE.findall(text):
+            found = by_name.get(os.path.basename(name))
+            if found and all(tests_owner(f) not in (None, own) for f in found):
+                faults.append(f"{rel} includes {found[0]}, another package's tests/")
+    return faults
+
+
 def main():
     graph, root = sys.argv[1], sys.argv[2]
-    faults = check_links(read_graph(graph)) + check_includes(root)
+    faults = check_links(read_graph(graph)) + check_includes(root) + check_tests_folders(root)
     for f in faults:
         print(f)
     if faults:

@@ -3,8 +3,11 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+
 #include "Errors.h"
 #include "Leave.Script.h"
+#include "Script.Resource.h"
 #include "TA.Session.h"
 
 namespace {
@@ -123,207 +126,42 @@ TOTRuleType TWorkOTRule_Type::GetType(const QString& aParamText)
 
 namespace {
 
-// The rule's text, shared by both kinds and by the shipped templates of
-// the two rules, which read the parameters from variables instead.
-const char kHead[] = R"(uses DB, DateUtils;
+// A line of a shipped rule that reads a parameter, and the lines the
+// generator writes in its place (none: the line is left out).
+struct TOTRuleParameterLine {
+    const char* Shipped;
+    QStringList Generated;
+};
 
-var
-  Codes: TStringList;
-  bAllowAdHoc: Boolean;
-  dOTStart, dStart, dTransEnd: TDateTime;
-  iDuration, iAllowable, iProcessed, iBreakTime: Integer;
-  sRemark: string;)";
-
-const char kTierVariables[] = "  iTier, iTierBalance, iMaxOTBalance: Integer;";
-
-const char kClockTimeVariables[] = R"(  Starts: array of TDateTime;
-  iPeriod, iPeriodBalance, iPeriodDuration: Integer;)";
-
-const char kProcedures[] = R"(
-procedure AddTrans(aStart, aEnd: TDateTime; aMinutes: Integer; const aCode, aRemark: string);
-begin
-  TransDS.Append;
-  TransDS.FieldByName('StartTime').AsDateTime := aStart;
-  TransDS.FieldByName('EndTime').AsDateTime := aEnd;
-  TransDS.FieldByName('Duration').AsInteger := MinutesBetween(aEnd, aStart);
-  TransDS.FieldByName('Allowable').AsInteger := aMinutes;
-  TransDS.FieldByName('AdjAllowable').AsInteger := aMinutes;
-  TransDS.FieldByName('PICode').AsString := aCode;
-  TransDS.FieldByName('Remark').AsString := aRemark;
-  TransDS.Post;
-end;
-
-// A piece of aMinutes more ends at aEnd, or at the end of the transaction
-// once all its minutes are placed.
-function PieceEnd(aMinutes: Integer; aEnd: TDateTime): TDateTime;
-begin
-  iProcessed := iProcessed + aMinutes;
-  if iProcessed >= iAllowable then
-    Result := dTransEnd
-  else
-    Result := aEnd;
-end;
-
-// Minutes before the acceptable start are not coded.
-procedure AddBeforeStart;
-var
-  L: Integer;
-  dEnd: TDateTime;
-begin
-  if IncMinute(dStart, iDuration) <= dOTStart then
-    L := iDuration
-  else
-    L := MinutesBetween(dOTStart, dStart);
-  dEnd := PieceEnd(L, dOTStart);
-  if bAllowAdHoc then
-    AddTrans(dStart, dEnd, L, '', sRemark);
-  iDuration := iDuration - L;
-  dStart := dEnd;
-end;
-
-procedure AddAdHocRest;
-begin
-  if bAllowAdHoc then
-    AddTrans(dStart, PieceEnd(iDuration, IncMinute(dStart, iDuration)), iDuration, '', sRemark)
-  else
-    iProcessed := iProcessed + iDuration;
-  iDuration := 0;
-end;
-
-procedure AddOT(aMinutes: Integer; const aCode: string);
-var
-  dEnd: TDateTime;
-begin
-  dEnd := PieceEnd(aMinutes, IncMinute(dStart, aMinutes));
-  AddTrans(dStart, dEnd, aMinutes, aCode, sRemark);
-  dStart := dEnd;
-end;
-)";
-
-const char kTierProcessTransHead[] = R"(procedure ProcessTrans;
-var
-  L: Integer;
-begin
-  while iDuration > 0 do begin
-    if dStart < dOTStart then
-      AddBeforeStart
-    else begin
-      case iTier of)";
-
-// A tier of maximum 0 cuts a piece of 0 minutes (L = 0): the rule moves to
-// the next tier, or after the last code's tier leaves the rest uncoded,
-// rather than cutting empty pieces without end.
-const char kTierProcessTransTail[] = R"(      else
-        begin
-          AddAdHocRest;
-          Exit;
-        end;
-      end;
-      L := iDuration;
-      if L > iTierBalance then
-        L := iTierBalance;
-      iDuration := iDuration - L;
-      iTierBalance := iTierBalance - L;
-      iMaxOTBalance := iMaxOTBalance - L;
-      AddOT(L, Codes[iTier - 1]);
-      if (iTierBalance <= 0) and (iTier < Codes.Count) then
-        iTier := iTier + 1
-      else if (iMaxOTBalance <= 0) or (L = 0) then
-        iTier := -1;
-    end;
-  end;
-end;
-)";
-
-const char kClockTimeProcedures[] = R"(procedure AddOTStart(aStart: TDateTime);
-begin
-  SetLength(Starts, Length(Starts) + 1);
-  Starts[High(Starts)] := aStart;
-end;
-
-procedure ProcessTrans;
-var
-  L, iLast: Integer;
-  bSkip: Boolean;
-begin
-  iLast := Codes.Count - 1;
-  while iDuration > 0 do begin
-    L := iDuration;
-    bSkip := (iPeriod < iLast) and not ((dStart >= dOTStart) and (dStart < Starts[iPeriod + 1]));
-    if dStart < dOTStart then
-      AddBeforeStart
-    else if bSkip then begin
-      iPeriod := iPeriod + 1;
-      dOTStart := Starts[iPeriod];
-    end else begin
-      if iPeriod < iLast then begin
-        iPeriodDuration := MinutesBetween(Starts[iPeriod + 1], dStart);
-        if iDuration > iPeriodDuration then
-          L := iPeriodDuration;
-      end else if iPeriodBalance > 0 then begin
-        if iDuration > iPeriodBalance then
-          L := iPeriodBalance;
-      end else begin
-        AddAdHocRest;
-        Exit;
-      end;
-      AddOT(L, Codes[iPeriod]);
-      iDuration := iDuration - L;
-      iPeriodDuration := iPeriodDuration - L;
-      iPeriodBalance := iPeriodBalance - L;
-      if (iPeriodDuration <= 0) and (iPeriod < iLast) then
-        iPeriod := iPeriod + 1;
-    end;
-  end;
-end;
-)";
-
-const char kMainHead[] = R"(begin
-  Codes := TStringList.Create;
-  OTDS.First;
-  if OTDS.FindField('OT1').AsString <> '' then
-    Codes.Add(OTDS.FindField('OT1').AsString);
-  if OTDS.FindField('OT2').AsString <> '' then
-    Codes.Add(OTDS.FindField('OT2').AsString);
-  if OTDS.FindField('OT3').AsString <> '' then
-    Codes.Add(OTDS.FindField('OT3').AsString);
-  if Codes.Count = 0 then
-    Exit;)";
-
-const char kMainLoop[] = R"(  while not OTTransDS.Eof do begin
-    dStart := OTTransDS.FindField('StartTime').AsDateTime;
-    dTransEnd := OTTransDS.FindField('EndTime').AsDateTime;
-    iDuration := OTTransDS.FindField('Duration').AsInteger;
-    iBreakTime := OTTransDS.FindField('BreakTime').AsInteger;
-    iAllowable := OTTransDS.FindField('Duration').AsInteger;
-    sRemark := OTTransDS.FindField('Remark').AsString;
-    iProcessed := 0;
-    ProcessTrans;
-    if (iBreakTime <> 0) and (TransDS.RecordCount > 0) then begin
-      TransDS.Last;
-      TransDS.Edit;
-      TransDS.FindField('BreakTime').AsInteger := iBreakTime;
-      TransDS.Post;
-    end;
-    OTTransDS.Next;
-  end;
-  Codes.Free;
-end.)";
-
-void Add(QStringList& lines, const char* block)
+// The shipped rule of the kind with its description replaced by the
+// parameter block and its parameter lines by literals, then an empty line
+// and the stamp; lines end with CR LF. Every other line is the shipped
+// text, so the template the user copies and the rule the screens generate
+// are one script.
+QString OTRuleScript(const char* shippedName, const IScriptParams_OTRule& block, const std::vector<TOTRuleParameterLine>& parameters)
 {
-    lines << QString::fromLatin1(block).split(u'\n');
-}
+    const QStringList shipped = LeaveScript::SplitLines(TScriptResource::Text(QString::fromLatin1(shippedName)));
+    const qsizetype from = shipped.indexOf(QStringLiteral("*)")) + 1;
+    const qsizetype to = shipped.indexOf(QStringLiteral("end."), from);
+    TESSALY_ASSERT(from > 0 && to > from, "a shipped OT rule opens with its description and closes with end.");
 
-// The parameter block, the shared head and the rule's variables.
-QStringList Opening(const IScriptParams_OTRule& params, const char* variables)
-{
     QStringList l;
-    l << QStringLiteral("(*") << params.GetText() << QStringLiteral("*)") << QString();
-    Add(l, kHead);
-    Add(l, variables);
-    Add(l, kProcedures);
-    return l;
+    l << QStringLiteral("(*") << block.GetText() << QStringLiteral("*)") << QString();
+    std::vector<int> found(parameters.size(), 0);
+    for (qsizetype i = from; i <= to; ++i) {
+        const auto p = std::find_if(parameters.begin(), parameters.end(),
+            [&](const TOTRuleParameterLine& line) { return shipped[i] == QLatin1String(line.Shipped); });
+        if (p == parameters.end()) {
+            l << shipped[i];
+        } else {
+            l << p->Generated;
+            ++found[size_t(p - parameters.begin())];
+        }
+    }
+    for (int n : found)
+        TESSALY_ASSERT(n == 1, "a shipped OT rule reads each parameter on one line of its own");
+    l << QString();
+    return LeaveScript::Stamp(l);
 }
 
 QString AllowAdHocLine(bool allow)
@@ -337,13 +175,6 @@ QString EncodeTimeText(TDateTime time)
 {
     const int minutes = time.TimeOfDayMs() / 60000;
     return QStringLiteral("TimeOf(EncodeTime(%1, %2, 0, 0))").arg(minutes / 60).arg(minutes % 60);
-}
-
-QString Closing(QStringList lines)
-{
-    Add(lines, kMainLoop);
-    lines << QString();
-    return LeaveScript::Stamp(lines);
 }
 
 } // namespace
@@ -367,17 +198,18 @@ QString TWorkOTRule_Script::GetScript(const IScriptParams_OTRule_TierPtr& aParam
     block.SetMaxOT2(maxOT[1]);
     block.SetMaxOT3(maxOT[2]);
 
-    QStringList l = Opening(block, kTierVariables);
-    Add(l, kTierProcessTransHead);
-    for (int k = 0; k < 3; ++k)
-        l << QStringLiteral("      %1: if iTierBalance = 0 then iTierBalance := %2;").arg(k + 1).arg(maxOT[k]);
-    Add(l, kTierProcessTransTail);
-    Add(l, kMainHead);
-    l << QStringLiteral("  iMaxOTBalance := %1 + %2 + %3;").arg(maxOT[0]).arg(maxOT[1]).arg(maxOT[2])
-      << QStringLiteral("  iTierBalance := 0;") << QStringLiteral("  iTier := 1;") << AllowAdHocLine(block.GetAllowAdHoc())
-      << QStringLiteral("  OTTransDS.First;")
-      << QStringLiteral("  dOTStart := DateOf(OTTransDS.FindField('TransDate').AsDateTime) + %1;").arg(EncodeTimeText(*start));
-    return Closing(l);
+    const auto tier = [&](int k) {
+        return QStringList{QStringLiteral("      %1: if iTierBalance = 0 then iTierBalance := %2;").arg(k + 1).arg(maxOT[k])};
+    };
+    return OTRuleScript("TA.OTRule.Tier.pas", block,
+        {{"      1: if iTierBalance = 0 then iTierBalance := MaxOT1;", tier(0)},
+            {"      2: if iTierBalance = 0 then iTierBalance := MaxOT2;", tier(1)},
+            {"      3: if iTierBalance = 0 then iTierBalance := MaxOT3;", tier(2)},
+            {"  iMaxOTBalance := MaxOT1 + MaxOT2 + MaxOT3;",
+                {QStringLiteral("  iMaxOTBalance := %1 + %2 + %3;").arg(maxOT[0]).arg(maxOT[1]).arg(maxOT[2])}},
+            {"  bAllowAdHoc := AllowAdHoc;", {AllowAdHocLine(block.GetAllowAdHoc())}},
+            {"  dOTStart := DateOf(OTTransDS.FindField('TransDate').AsDateTime) + TimeOf(OTStart);",
+                {QStringLiteral("  dOTStart := DateOf(OTTransDS.FindField('TransDate').AsDateTime) + %1;").arg(EncodeTimeText(*start))}}});
 }
 
 QString TWorkOTRule_Script::GetScript(const IScriptParams_OTRule_ClockTimePtr& aParams)
@@ -393,15 +225,15 @@ QString TWorkOTRule_Script::GetScript(const IScriptParams_OTRule_ClockTimePtr& a
     if (starts[2])
         block.SetOTStart3(*starts[2]);
 
-    QStringList l = Opening(block, kClockTimeVariables);
-    Add(l, kClockTimeProcedures);
-    Add(l, kMainHead);
-    l << QStringLiteral("  OTTransDS.First;") << QStringLiteral("  dOTStart := OTTransDS.FindField('TransDate').AsDateTime;");
-    for (const std::optional<TDateTime>& start : starts)
-        if (start)
-            l << QStringLiteral("  AddOTStart(DateOf(dOTStart) + %1);").arg(EncodeTimeText(*start));
-    l << QStringLiteral("  iPeriodBalance := %1;").arg(block.GetMaxOT()) << QStringLiteral("  iPeriodDuration := 0;")
-      << QStringLiteral("  iPeriod := 0;") << AllowAdHocLine(block.GetAllowAdHoc())
-      << QStringLiteral("  dOTStart := Starts[0];");
-    return Closing(l);
+    // A start that is unset is left out and the later ones close up.
+    const auto start = [&](int k) {
+        return starts[k] ? QStringList{QStringLiteral("  AddOTStart(DateOf(dOTStart) + %1);").arg(EncodeTimeText(*starts[k]))}
+                         : QStringList{};
+    };
+    return OTRuleScript("TA.OTRule.ClockTime.pas", block,
+        {{"  AddOTStart(DateOf(dOTStart) + TimeOf(OTStart1));", start(0)},
+            {"  AddOTStart(DateOf(dOTStart) + TimeOf(OTStart2));", start(1)},
+            {"  AddOTStart(DateOf(dOTStart) + TimeOf(OTStart3));", start(2)},
+            {"  iPeriodBalance := MaxOT;", {QStringLiteral("  iPeriodBalance := %1;").arg(block.GetMaxOT())}},
+            {"  bAllowAdHoc := AllowAdHoc;", {AllowAdHocLine(block.GetAllowAdHoc())}}});
 }

@@ -7,8 +7,12 @@
 // A rule's parameters are name=value lines; the generator writes them into
 // the rule's script, between "(*" and "*)" at its head, with the values
 // written into the script's text as literals, and ends the script with the
-// MD5 of its text (TScriptMD5Checker::IsMatch tells a generated script from
-// an edited one). The OT-rule screens read the parameters back out of an
+// MD5 of its text. The script is the shipped template of its kind
+// (TA.OTRule.Tier.pas, TA.OTRule.ClockTime.pas, which read the parameters
+// from variables) with its description replaced by the parameter block and
+// the lines that read a parameter by lines with the literal.
+// TScriptMD5Checker::IsMatch tells a generated script from an edited one.
+// The OT-rule screens read the parameters back out of an
 // unedited script: TWorkOTRule_Type::GetType on the parameter block says
 // which parameter class to build from it.
 //
@@ -143,8 +147,9 @@ public:
 
 class TWorkOTRule_Script {
 public:
-    // The complete script of a rule: the parameter block, the rule with the
-    // parameters as literals, "end.", an empty line and the digest line;
+    // The complete script of a rule: the parameter block, the shipped rule
+    // of the kind with the parameters as literals, "end.", an empty line and
+    // the digest line;
     // lines end with CR LF. The parameter block holds the values as they
     // read (AllowAdHoc -1 or 0, times hh:mm:ss, whole numbers) and the
     // rule's own kind, never text as it was typed.

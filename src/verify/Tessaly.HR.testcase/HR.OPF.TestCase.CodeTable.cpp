@@ -1,12 +1,14 @@
 // The HR code tables survive a save and a reload through their bindings: one
-// suite per table, each saving one record with a code and a description and
-// reading both back by the code. The records saved are kept.
+// row per table, each saving one record with a code and a description through
+// the table's interface and reading both back by the code. The records saved
+// are kept.
 
 #include "HR.OPF.TestCase.h"
 
 #include <QtCore/QUuid>
 
 #include "HR.BO.Intf.h"
+#include "Payroll.TestCase.Frame.h"
 
 namespace {
 
@@ -28,54 +30,41 @@ void HRCodeTableSave(const char* binding, const char* code, const char* descript
     EXPECT_EQ(read->GetDescription(), QString::fromLatin1(description));
 }
 
-class TTestCase_OPF_HR_Branch : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Department : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Group : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Category : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Project : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Job : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Task : public TTestCase_OPF {};
-class TTestCase_OPF_HR_Race : public TTestCase_OPF {};
+// One row a code table, named after the system's suite of the table.
+struct THRCodeTableCase {
+    const char* Name;
+    const char* Binding;
+    const char* Code;
+    const char* Description;
+    void (*Save)(const char* binding, const char* code, const char* description); // through the table's interface
+};
 
-TEST_F(TTestCase_OPF_HR_Branch, Test_Save)
+const THRCodeTableCase kHRCodeTables[] = {
+    { "TTestCase_OPF_HR_Branch", "HR.Branch.OPF", "Test", "Testing", &HRCodeTableSave<IBO_HR_Branch> },
+    { "TTestCase_OPF_HR_Department", "HR.Department.OPF", "Dept.01", "Department 01", &HRCodeTableSave<IBO_HR_Department> },
+    { "TTestCase_OPF_HR_Group", "HR.Group.OPF", "Group.01", "Group 01", &HRCodeTableSave<IBO_HR_Group> },
+    { "TTestCase_OPF_HR_Category", "HR.Category.OPF", "Category.01", "Category 01", &HRCodeTableSave<IBO_HR_Category> },
+    { "TTestCase_OPF_HR_Project", "HR.Project.OPF", "Project.01", "Project 01", &HRCodeTableSave<IBO_HR_Project> },
+    { "TTestCase_OPF_HR_Job", "HR.Job.OPF", "Job.01", "Job 01", &HRCodeTableSave<IBO_HR_Job> },
+    { "TTestCase_OPF_HR_Task", "HR.Task.OPF", "Task.01", "Task 01", &HRCodeTableSave<IBO_HR_Task> },
+    { "TTestCase_OPF_HR_Race", "HR.Race.OPF", "Chinese", "Chinese", &HRCodeTableSave<IBO_HR_Race> },
+    { "TTestCase_OPF_HR_History_Type", "HR.History.Type.OPF", "H01", "History Type 01", &HRCodeTableSave<IBO_HR_History_Type> },
+};
+
+void PrintTo(const THRCodeTableCase& c, std::ostream* os)
 {
-    HRCodeTableSave<IBO_HR_Branch>("HR.Branch.OPF", "Test", "Testing");
+    *os << c.Name;
 }
 
-TEST_F(TTestCase_OPF_HR_Department, Test_Save)
+class TTestCase_OPF_HR_CodeTable : public TTestCase_OPF, public ::testing::WithParamInterface<THRCodeTableCase> {};
+
+TEST_P(TTestCase_OPF_HR_CodeTable, Test_Save)
 {
-    HRCodeTableSave<IBO_HR_Department>("HR.Department.OPF", "Dept.01", "Department 01");
+    const THRCodeTableCase& c = GetParam();
+    c.Save(c.Binding, c.Code, c.Description);
 }
 
-TEST_F(TTestCase_OPF_HR_Group, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Group>("HR.Group.OPF", "Group.01", "Group 01");
-}
-
-TEST_F(TTestCase_OPF_HR_Category, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Category>("HR.Category.OPF", "Category.01", "Category 01");
-}
-
-TEST_F(TTestCase_OPF_HR_Project, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Project>("HR.Project.OPF", "Project.01", "Project 01");
-}
-
-TEST_F(TTestCase_OPF_HR_Job, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Job>("HR.Job.OPF", "Job.01", "Job 01");
-}
-
-TEST_F(TTestCase_OPF_HR_Task, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Task>("HR.Task.OPF", "Task.01", "Task 01");
-}
-
-TEST_F(TTestCase_OPF_HR_Race, Test_Save)
-{
-    HRCodeTableSave<IBO_HR_Race>("HR.Race.OPF", "Chinese", "Chinese");
-}
+INSTANTIATE_TEST_SUITE_P(, TTestCase_OPF_HR_CodeTable, ::testing::ValuesIn(kHRCodeTables), TCaseName());
 
 } // namespace
 

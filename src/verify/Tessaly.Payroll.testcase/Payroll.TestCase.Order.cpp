@@ -1,6 +1,7 @@
 // The package's suites, in the order the runner shows them: the master-data
-// round trips, the pay-run scenarios, then the three suites without a
-// database (rounding and the two date-range tables).
+// round trips, the pay-run scenarios and the rounding suite, then the tables
+// of cases (TEST_P), which GoogleTest registers after the plain suites: the
+// pay-run tables and the two date-range tables without a database.
 //
 // The allowed-date classes run here as well, but outside that order; so do
 // the package's checks of its own harness, scenario base and order.
@@ -34,7 +35,6 @@ const char* const kBaseSuites[] = {
     "TTestCase_Process_Pending",
     "TTestCase_Process_Pending_Override_01",
     "TTestCase_Process_Basic_Pending",
-    "TTestCase_Process_CalcAuto_If_HasPending",
     "TTestCase_PaySheet_P04",
     "TTestCase_PayrollProcessor",
     "TTestCase_Payroll_Trans_WA",
@@ -44,12 +44,10 @@ const char* const kBaseSuites[] = {
     "TTestCase_Payroll_Trans_CL",
     "TTestCase_Payroll_Trans_DE",
     "TTestCase_Payroll_Trans_UL",
-    "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
     "TTestCase_Process_Advance_02",
     "TTestCase_Duration2WorkUnit",
     "TTestCase_Loan_Repayment_L01",
     "TTestCase_Loan_Repayment_L02",
-    "TTestCase_PaySheet_P17",
     "TTestCase_PaySheet_P18",
     "TTestCase_PaySheet_P19",
     "TTestCase_PaySheet_P26",
@@ -66,8 +64,6 @@ const char* const kBaseSuites[] = {
     "TTestCase_PaySheet_P33",
     "TTestCase_Payroll_P01",
     "TTestCase_Payroll_P02",
-    "TTestCase_PaySheet_P34",
-    "TTestCase_PaySheet_P36",
     "TTestCase_PaySheet_P40",
     "TTestCase_EA",
     "TTestCase_EC",
@@ -81,8 +77,14 @@ const char* const kBaseSuites[] = {
     "TTestCase_Bug_5487",
     "TTestCase_Bug_5521",
     "TTestCase_Bug_5527",
-    "TTestCase_Bug_5870",
     "TTest_RoundTo_5cent",
+    // The tables of cases, which register after the plain suites.
+    "TTestCase_Process_CalcAuto_If_HasPending",
+    "TTestCase_Process_CalcAuto_If_HasPending_MultiCode",
+    "TTestCase_PaySheet_P17",
+    "TTestCase_PaySheet_P34",
+    "TTestCase_PaySheet_P36",
+    "TTestCase_Bug_5870",
     "TTestCase_PayrollMonth_DateRange",
     "TTestCase_PayrollMonth_FrequencyDateRange",
 };

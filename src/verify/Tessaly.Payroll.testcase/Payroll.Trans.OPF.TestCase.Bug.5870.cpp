@@ -9,12 +9,13 @@ namespace {
 TTestCompany& kBug5870Company [[maybe_unused]] = AddTestCompany();
 
 struct TMinutesCase {
+    const char* Name;
     const char* Minutes;
     const char* WithoutCode;
     const char* WithHourCode;
 };
 
-class TTestCase_Bug_5870 : public TSheetScenario<TTestCase_OPF> {
+class TTestCase_Bug_5870 : public TSheetScenario<TTestCase_OPF>, public ::testing::WithParamInterface<TMinutesCase> {
 protected:
     // Nothing is saved but the employee and the code; the row is not.
     void Run(const TMinutesCase& c)
@@ -42,12 +43,17 @@ protected:
 };
 
 const TMinutesCase kMinutesCases[] = {
-    { "480", "1", "8" },
-    { "342.39988999", "0.7133331", "5.70666483" }, // / 480 and / 60, to eight decimals
+    { "Test_Case1", "480", "1", "8" },
+    { "Test_Case2", "342.39988999", "0.7133331", "5.70666483" }, // / 480 and / 60, to eight decimals
 };
 
-TEST_F(TTestCase_Bug_5870, Test_Case1) { Run(kMinutesCases[0]); }
+void PrintTo(const TMinutesCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
-TEST_F(TTestCase_Bug_5870, Test_Case2) { Run(kMinutesCases[1]); }
+TEST_P(TTestCase_Bug_5870, ) { Run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Bug_5870, ::testing::ValuesIn(kMinutesCases), TCaseName());
 
 } // namespace

@@ -9,7 +9,6 @@
 // (code, amount) pairs are posted, and so their number and total.
 
 #include <algorithm>
-#include <string_view>
 
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
@@ -86,17 +85,18 @@ const TMultiCodeCase kMultiCodeCases[] = {
         { { cCode2, "1", "777.83" } }, true, false, { { cCode1, nullptr, "126.81" }, { cCode2, nullptr, "777.83" } }, "904.64" },
 };
 
-class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps {
+void PrintTo(const TMultiCodeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Process_CalcAuto_If_HasPending_MultiCode : public TTestCase_PendingSteps, public ::testing::WithParamInterface<TMultiCodeCase> {
 protected:
-    void Run(const char* name);
+    void Run(const TMultiCodeCase& c);
 };
 
-void TTestCase_Process_CalcAuto_If_HasPending_MultiCode::Run(const char* name)
+void TTestCase_Process_CalcAuto_If_HasPending_MultiCode::Run(const TMultiCodeCase& c)
 {
-    const auto found = std::find_if(std::begin(kMultiCodeCases), std::end(kMultiCodeCases),
-        [&](const TMultiCodeCase& c) { return std::string_view(c.Name) == name; });
-    ASSERT_NE(found, std::end(kMultiCodeCases)) << name;
-    const TMultiCodeCase& c = *found;
     const QString kind = QString::fromLatin1(c.Kind);
     // Code 1 and code 2: two masters of the kind, the first saved first; a
     // wages case has one wages master, used only where a row names it.
@@ -161,30 +161,8 @@ void TTestCase_Process_CalcAuto_If_HasPending_MultiCode::Run(const char* name)
     EXPECT_PRED_FORMAT2(AmountNear, Cur(c.Total), total);
 }
 
-// One scenario a case of the table, under the case's name.
-#define TESSALY_MULTI_CODE_CASE(name)                                      \
-    TEST_F(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, name) \
-    {                                                                      \
-        Run(#name);                                                        \
-    }
+TEST_P(TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ) { Run(GetParam()); }
 
-TESSALY_MULTI_CODE_CASE(Test_Wages1)
-TESSALY_MULTI_CODE_CASE(Test_Wages2)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Wages1)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Wages2)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Wages3)
-TESSALY_MULTI_CODE_CASE(Test_Allowance1)
-TESSALY_MULTI_CODE_CASE(Test_Allowance2)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance1)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance2)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Allowance3)
-TESSALY_MULTI_CODE_CASE(Test_Deduction1)
-TESSALY_MULTI_CODE_CASE(Test_Deduction2)
-TESSALY_MULTI_CODE_CASE(Test_Deduction3)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction1)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction2)
-TESSALY_MULTI_CODE_CASE(Test_Pending_Deduction3)
-
-#undef TESSALY_MULTI_CODE_CASE
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_CalcAuto_If_HasPending_MultiCode, ::testing::ValuesIn(kMultiCodeCases), TCaseName());
 
 } // namespace

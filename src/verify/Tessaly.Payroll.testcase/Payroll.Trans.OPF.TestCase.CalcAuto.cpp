@@ -8,9 +8,6 @@
 // employee: a wages case pays the employee's monthly wages, an allowance or
 // deduction case one fixed row of a new master code M.
 
-#include <algorithm>
-#include <string_view>
-
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {
@@ -49,17 +46,18 @@ const TCalcAutoCase kCalcAutoCases[] = {
     { "Test_Pending_Deduction2", "Deduction", "3750", "126.81", "1", "100.71", true, false, { "100.71" } },
 };
 
-class TTestCase_Process_CalcAuto_If_HasPending : public TTestCase_PendingSteps {
+void PrintTo(const TCalcAutoCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_Process_CalcAuto_If_HasPending : public TTestCase_PendingSteps, public ::testing::WithParamInterface<TCalcAutoCase> {
 protected:
-    void Run(const char* name);
+    void Run(const TCalcAutoCase& c);
 };
 
-void TTestCase_Process_CalcAuto_If_HasPending::Run(const char* name)
+void TTestCase_Process_CalcAuto_If_HasPending::Run(const TCalcAutoCase& c)
 {
-    const auto found = std::find_if(std::begin(kCalcAutoCases), std::end(kCalcAutoCases),
-        [&](const TCalcAutoCase& c) { return std::string_view(c.Name) == name; });
-    ASSERT_NE(found, std::end(kCalcAutoCases)) << name;
-    const TCalcAutoCase& c = *found;
     const QString kind = QString::fromLatin1(c.Kind);
     const bool wages = kind == u"Wages";
     const QString m = wages ? QString() : NewMaster(QStringLiteral("Payroll.%1.OPF").arg(kind));
@@ -108,27 +106,8 @@ void TTestCase_Process_CalcAuto_If_HasPending::Run(const char* name)
     }
 }
 
-// One scenario a case of the table, under the case's name.
-#define TESSALY_CALC_AUTO_CASE(name)                             \
-    TEST_F(TTestCase_Process_CalcAuto_If_HasPending, name) \
-    {                                                            \
-        Run(#name);                                              \
-    }
+TEST_P(TTestCase_Process_CalcAuto_If_HasPending, ) { Run(GetParam()); }
 
-TESSALY_CALC_AUTO_CASE(Test_Wages1)
-TESSALY_CALC_AUTO_CASE(Test_Wages2)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Wages1)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Wages2)
-TESSALY_CALC_AUTO_CASE(Test_Allowance1)
-TESSALY_CALC_AUTO_CASE(Test_Allowance2)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Allowance1)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Allowance2)
-TESSALY_CALC_AUTO_CASE(Test_Deduction1)
-TESSALY_CALC_AUTO_CASE(Test_Deduction2)
-TESSALY_CALC_AUTO_CASE(Test_Deduction3)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Deduction1)
-TESSALY_CALC_AUTO_CASE(Test_Pending_Deduction2)
-
-#undef TESSALY_CALC_AUTO_CASE
+INSTANTIATE_TEST_SUITE_P(, TTestCase_Process_CalcAuto_If_HasPending, ::testing::ValuesIn(kCalcAutoCases), TCaseName());
 
 } // namespace

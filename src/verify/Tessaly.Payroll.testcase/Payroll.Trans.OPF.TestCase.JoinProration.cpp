@@ -16,6 +16,7 @@ namespace {
 TTestCompany& kJoinProrationCompany [[maybe_unused]] = AddTestCompany();
 
 struct TJoinCase {
+    const char* Name;
     int JoinDay;
     const char* Wages;
     bool Periods; // whether the two frequency runs are made
@@ -24,17 +25,22 @@ struct TJoinCase {
 
 // The worked examples, one a scenario.
 const TJoinCase kJoinCases[] = {
-    { 1, "6000", true, 1800_cur, 1800_cur, 2400_cur },
-    { 5, "6000", true, 1080_cur, 1800_cur, 2320_cur },
-    { 15, "6000", true, 0_cur, 1080_cur, 2120_cur },
-    { 25, "6000", true, 0_cur, 0_cur, 1200_cur },
-    { 5, "6789.31", true, 1222.08_cur, 2036.79_cur, 2625.20_cur },
-    { 1, "6789.31", true, 2036.79_cur, 2036.79_cur, 2715.73_cur },
-    { 5, "6789.31", false, 0_cur, 0_cur, 5884.07_cur },
-    { 1, "6789.31", false, 0_cur, 0_cur, 6789.31_cur },
+    { "Test_Bug_1842_Case1", 1, "6000", true, 1800_cur, 1800_cur, 2400_cur },
+    { "Test_Bug_1842_Case2", 5, "6000", true, 1080_cur, 1800_cur, 2320_cur },
+    { "Test_Bug_1842_Case3", 15, "6000", true, 0_cur, 1080_cur, 2120_cur },
+    { "Test_Bug_1842_Case4", 25, "6000", true, 0_cur, 0_cur, 1200_cur },
+    { "Test_Bug_1842_Case5", 5, "6789.31", true, 1222.08_cur, 2036.79_cur, 2625.20_cur },
+    { "Test_Bug_1842_Case6", 1, "6789.31", true, 2036.79_cur, 2036.79_cur, 2715.73_cur },
+    { "Test_Bug_1842_Case7", 5, "6789.31", false, 0_cur, 0_cur, 5884.07_cur },
+    { "Test_Bug_1842_Case8", 1, "6789.31", false, 0_cur, 0_cur, 6789.31_cur },
 };
 
-class TTestCase_PaySheet_P34 : public TTestCase_FrequencyPaySheet {
+void PrintTo(const TJoinCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_PaySheet_P34 : public TTestCase_FrequencyPaySheet, public ::testing::WithParamInterface<TJoinCase> {
 protected:
     void SetUp() override
     {
@@ -102,13 +108,8 @@ protected:
     QString FFreq;
 };
 
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case1) { Run(kJoinCases[0]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case2) { Run(kJoinCases[1]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case3) { Run(kJoinCases[2]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case4) { Run(kJoinCases[3]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case5) { Run(kJoinCases[4]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case6) { Run(kJoinCases[5]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case7) { Run(kJoinCases[6]); }
-TEST_F(TTestCase_PaySheet_P34, Test_Bug_1842_Case8) { Run(kJoinCases[7]); }
+TEST_P(TTestCase_PaySheet_P34, ) { Run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P34, ::testing::ValuesIn(kJoinCases), TCaseName());
 
 } // namespace

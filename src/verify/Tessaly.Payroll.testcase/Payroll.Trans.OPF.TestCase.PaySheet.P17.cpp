@@ -11,6 +11,7 @@ namespace {
 TTestCompany& kP17Company [[maybe_unused]] = AddTestCompany();
 
 struct TP17Case {
+    const char* Name;
     const char* UnitType; // "" leaves it unset
     const char* Rate;
     const char* Script;   // a shared script fixture; nullptr: the standard rate
@@ -20,7 +21,7 @@ struct TP17Case {
     const char* PayRate;
 };
 
-class TTestCase_PaySheet_P17 : public TSheetScenario<TTestCase_Payroll> {
+class TTestCase_PaySheet_P17 : public TSheetScenario<TTestCase_Payroll>, public ::testing::WithParamInterface<TP17Case> {
 protected:
     void Run(const TP17Case& c)
     {
@@ -48,13 +49,18 @@ protected:
 
 const TP17Case kP17Cases[] = {
     // 3692.15 / 26 = 142.00576923; x 3 x 3 = 1278.0519...
-    { "D", "3", nullptr, "3692.15", "3", "1278.05", "142.00576923" },
+    { "Test_BU_00464_Case1", "D", "3", nullptr, "3692.15", "3", "1278.05", "142.00576923" },
     // 4502.89 / 26 + 1.2345678 = 174.42264472; x 1.5 x 2 = 523.2679...
-    { "", "1.5", "verbatim/PayRate.ByWorkingDaysPlusFraction.pas", "4502.89", "2", "523.27", "174.42264472" },
+    { "Test_BU_00464_Case2", "", "1.5", "verbatim/PayRate.ByWorkingDaysPlusFraction.pas", "4502.89", "2", "523.27", "174.42264472" },
 };
 
-TEST_F(TTestCase_PaySheet_P17, Test_BU_00464_Case1) { Run(kP17Cases[0]); }
+void PrintTo(const TP17Case& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
-TEST_F(TTestCase_PaySheet_P17, Test_BU_00464_Case2) { Run(kP17Cases[1]); }
+TEST_P(TTestCase_PaySheet_P17, ) { Run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P17, ::testing::ValuesIn(kP17Cases), TCaseName());
 
 } // namespace

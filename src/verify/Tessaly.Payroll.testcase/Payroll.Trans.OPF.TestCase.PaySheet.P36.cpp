@@ -8,12 +8,13 @@ namespace {
 TTestCompany& kP36Company [[maybe_unused]] = AddTestCompany();
 
 struct TProrationCase {
+    const char* Name;
     int JoinDay; // 0: joined before the month
     int ResignDay;
     const char* Wages;
 };
 
-class TTestCase_PaySheet_P36 : public TSheetScenario<TTestCase_PaySheet> {
+class TTestCase_PaySheet_P36 : public TSheetScenario<TTestCase_PaySheet>, public ::testing::WithParamInterface<TProrationCase> {
 protected:
     void Run(const TProrationCase& c)
     {
@@ -30,12 +31,17 @@ protected:
 };
 
 const TProrationCase kProrationCases[] = {
-    { 0, 21, "1540.00" }, // 2200 x 21 / 30
-    { 9, 21, "953.33" },  // 2200 x 13 / 30 = 953.333...
+    { "Test_Bug_1929_Case1", 0, 21, "1540.00" }, // 2200 x 21 / 30
+    { "Test_Bug_1929_Case2", 9, 21, "953.33" },  // 2200 x 13 / 30 = 953.333...
 };
 
-TEST_F(TTestCase_PaySheet_P36, Test_Bug_1929_Case1) { Run(kProrationCases[0]); }
+void PrintTo(const TProrationCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
-TEST_F(TTestCase_PaySheet_P36, Test_Bug_1929_Case2) { Run(kProrationCases[1]); }
+TEST_P(TTestCase_PaySheet_P36, ) { Run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P36, ::testing::ValuesIn(kProrationCases), TCaseName());
 
 } // namespace

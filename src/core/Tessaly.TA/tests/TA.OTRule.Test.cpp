@@ -307,9 +307,9 @@ TEST(OTRuleScripts, AClockTimeRuleWithoutStartsFailsWhenRun)
     }
 }
 
-// The shipped tier and clock-time templates are the generated rules with
-// the parameters read from variables: the same text line for line but for
-// the lines that carry the parameters.
+// The generator writes the shipped tier and clock-time templates with the
+// parameters as literals: the same text line for line but for the lines
+// that carry the parameters.
 QStringList Body(const QString& script)
 {
     const QStringList lines = LeaveScript::SplitLines(script);
@@ -352,6 +352,37 @@ TEST(OTRuleScripts, TheShippedTemplatesAreTheGeneratedRulesOverVariables)
             }
         EXPECT_EQ(replaced, qstrcmp(t.Template, "TA.OTRule.Tier.pas") == 0 ? 6 : 5) << t.Template;
         EXPECT_EQ(Body(TScriptResource::Text(QString::fromLatin1(t.Template))), expected) << t.Template;
+    }
+}
+
+// What the two rules share (the variables, the pieces and the loop over the
+// day's pairs) is one text in both templates, so that a change to it
+// reaches both kinds of rule.
+QStringList Between(const QStringList& lines, const char* first, const char* last)
+{
+    const qsizetype from = lines.indexOf(QString::fromLatin1(first));
+    const qsizetype to = lines.indexOf(QString::fromLatin1(last), from);
+    EXPECT_GE(from, 0) << first;
+    EXPECT_GT(to, from) << last;
+    return lines.mid(from, to - from + 1);
+}
+
+TEST(OTRuleScripts, TheTwoTemplatesShareTheirPiecesAndTheirLoop)
+{
+    const QStringList tier = LeaveScript::SplitLines(TScriptResource::Text(QStringLiteral("TA.OTRule.Tier.pas")));
+    const QStringList clock = LeaveScript::SplitLines(TScriptResource::Text(QStringLiteral("TA.OTRule.ClockTime.pas")));
+    const std::pair<const char*, const char*> shared[] = {
+        {"uses DB, DateUtils;", "  sRemark: string;"},
+        {"procedure AddTrans(aStart, aEnd: TDateTime; aMinutes: Integer; const aCode, aRemark: string);",
+            "procedure AddOT(aMinutes: Integer; const aCode: string);"},
+        {"procedure AddOT(aMinutes: Integer; const aCode: string);", "end;"},
+        {"  Codes := TStringList.Create;", "    Exit;"},
+        {"  while not OTTransDS.Eof do begin", "end."},
+    };
+    for (const auto& [first, last] : shared) {
+        const QStringList part = Between(tier, first, last);
+        EXPECT_GT(part.size(), 1) << first;
+        EXPECT_EQ(part, Between(clock, first, last)) << first;
     }
 }
 

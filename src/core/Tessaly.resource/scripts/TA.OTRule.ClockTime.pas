@@ -6,6 +6,8 @@
   last period codes at most what is left of MaxOT after all coded minutes.
   Minutes before OTStart1 and beyond MaxOT are uncoded, written only when
   AllowAdHoc is set. The last piece of a transaction ends at its clock-out.
+  The OT-rule screens generate their rules from this text, each parameter
+  written as a literal on the line that reads it.
   In:  AllowAdHoc, MaxOT, OTStart1, OTStart2, OTStart3, OTDS (OT1, OT2, OT3),
        OTTransDS
   Out: TransDS, one row per piece

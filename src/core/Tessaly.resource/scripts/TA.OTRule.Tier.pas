@@ -5,6 +5,8 @@
   MaxOT3; the tiers carry over from one transaction to the next. Minutes
   before the start and beyond the tiers are uncoded, written only when
   AllowAdHoc is set. The last piece of a transaction ends at its clock-out.
+  The OT-rule screens generate their rules from this text, each parameter
+  written as a literal on the line that reads it.
   In:  AllowAdHoc, OTStart, MaxOT1, MaxOT2, MaxOT3, OTDS (OT1, OT2, OT3),
        OTTransDS
   Out: TransDS, one row per piece

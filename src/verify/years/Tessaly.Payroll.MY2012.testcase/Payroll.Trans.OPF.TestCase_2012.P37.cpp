@@ -10,7 +10,7 @@ namespace {
 TTestCompany& kP37Company [[maybe_unused]] = AddTestCompany();
 
 struct TP37Case {
-    const char* Routine;
+    const char* Name;
     const char* Wages;
     const char* RateSet;
     const char* EmployerEPF;
@@ -38,48 +38,28 @@ const TP37Case kP37Cases[] = {
     { "Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_Auto", "9999.99", "A", "1200.00", "12%" },
 };
 
-class TTestCase_PaySheet_P37 : public TTestCase_PaySheet_2012 {
-protected:
-    // The row of the table named after the running routine: the wages and
-    // rate go into the employee and its setting, then the month-end run of
-    // January 2012 is compared.
-    void CheckResult()
-    {
-        const char* routine = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const auto row = std::find_if(std::begin(kP37Cases), std::end(kP37Cases),
-            [&](const TP37Case& c) { return QLatin1String(c.Routine) == QLatin1String(routine); });
-        ASSERT_NE(row, std::end(kP37Cases)) << routine << " has no row";
-        QString contribution;
-        ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
-            e.SetWages(Dec(row->Wages));
-            contribution = e.GetContrib();
-        });
-        ChangeContribution2012(contribution, [&](IBO_PR_Contribution& c) { c.SetER_EPFRate(QString::fromLatin1(row->RateSet)); });
-        const TOpenSheet s = Sheet2012(ProcessMonthEnd(Jan2012(31), { FCode }));
-        EXPECT_TRUE(EmployerEPFIs(s, Cur(row->EmployerEPF), row->RateShown));
-    }
-};
+void PrintTo(const TP37Case& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
-#define P37_ROUTINE(name) \
-    TEST_F(TTestCase_PaySheet_P37, name) { CheckResult(); }
+class TTestCase_PaySheet_P37 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP37Case> {};
 
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_10Percent)
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_12Percent)
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_13Percent)
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_14Percent)
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_20Percent)
-P37_ROUTINE(Test_Remuneration_EPF_LessThan5000_ER_EPFRate_Auto)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_10Percent)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_12Percent)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_13Percent)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_14Percent)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_20Percent)
-P37_ROUTINE(Test_Remuneration_EPF_Equals5000_ER_EPFRate_Auto)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_10Percent)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_12Percent)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_13Percent)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_14Percent)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_20Percent)
-P37_ROUTINE(Test_Remuneration_EPF_GreaterThan5000_ER_EPFRate_Auto)
+// The wages and rate of the row go into the employee and its setting, then
+// the month-end run of January 2012 is compared.
+TEST_P(TTestCase_PaySheet_P37, )
+{
+    const TP37Case& row = GetParam();
+    QString contribution;
+    ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
+        e.SetWages(Dec(row.Wages));
+        contribution = e.GetContrib();
+    });
+    ChangeContribution2012(contribution, [&](IBO_PR_Contribution& c) { c.SetER_EPFRate(QString::fromLatin1(row.RateSet)); });
+    const TOpenSheet s = Sheet2012(ProcessMonthEnd(Jan2012(31), { FCode }));
+    EXPECT_TRUE(EmployerEPFIs(s, Cur(row.EmployerEPF), row.RateShown));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P37, ::testing::ValuesIn(kP37Cases), TCaseName());
 
 } // namespace

@@ -15,7 +15,7 @@ struct TP39Run {
 };
 
 struct TP39Case {
-    const char* Routine;
+    const char* Name;
     const char* MonthlyWages;
     TP39Run Runs[3]; // frequency period 1, period 2, month end
 };
@@ -29,7 +29,12 @@ const TP39Case kP39Cases[] = {
         { { "6000.00", "720.00", "12%" }, { "6000.00", "720.00", "12%" }, { "8000.00", "960.00", "12%" } } },
 };
 
-class TTestCase_PaySheet_P39 : public TTestCase_PaySheet_2012 {
+void PrintTo(const TP39Case& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_PaySheet_P39 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP39Case> {
 protected:
     void SetUp() override
     {
@@ -50,29 +55,25 @@ protected:
         ASSERT_TRUE(EmployerEPFIs(s, Cur(run.EmployerEPF), run.Rate));
     }
 
-    void RunMonth()
-    {
-        const char* routine = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const auto row = std::find_if(std::begin(kP39Cases), std::end(kP39Cases),
-            [&](const TP39Case& c) { return QLatin1String(c.Routine) == QLatin1String(routine); });
-        ASSERT_NE(row, std::end(kP39Cases)) << routine << " has no row";
-        ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
-            e.SetWages(Dec(row->MonthlyWages));
-            e.SetFrequency(FFreq);
-        });
-        for (int seq : { 1, 2 }) {
-            SCOPED_TRACE(seq);
-            ASSERT_NO_FATAL_FAILURE(CheckResult(ProcessFrequency(2012, 1, FFreq, seq, { FCode }), row->Runs[seq - 1]));
-        }
-        SCOPED_TRACE("month end");
-        CheckResult(ProcessMonthEnd(Jan2012(31), { FCode }), row->Runs[2]);
-    }
-
     QString FFreq;
 };
 
-TEST_F(TTestCase_PaySheet_P39, Test_Remuneration_EPF_Freq_Case1) { RunMonth(); }
-TEST_F(TTestCase_PaySheet_P39, Test_Remuneration_EPF_Freq_Case2) { RunMonth(); }
-TEST_F(TTestCase_PaySheet_P39, Test_Remuneration_EPF_Freq_Case3) { RunMonth(); }
+// The row's monthly wages paid by the two frequency runs and the month end.
+TEST_P(TTestCase_PaySheet_P39, )
+{
+    const TP39Case& row = GetParam();
+    ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
+        e.SetWages(Dec(row.MonthlyWages));
+        e.SetFrequency(FFreq);
+    });
+    for (int seq : { 1, 2 }) {
+        SCOPED_TRACE(seq);
+        ASSERT_NO_FATAL_FAILURE(CheckResult(ProcessFrequency(2012, 1, FFreq, seq, { FCode }), row.Runs[seq - 1]));
+    }
+    SCOPED_TRACE("month end");
+    CheckResult(ProcessMonthEnd(Jan2012(31), { FCode }), row.Runs[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P39, ::testing::ValuesIn(kP39Cases), TCaseName());
 
 } // namespace

@@ -18,24 +18,42 @@ struct TP41Expected {
     const char* Rate;
 };
 
+// Amounts typed into the processed sheet (the wages changed, a bonus and a
+// director fee added) and the sheet read again after its save.
+struct TP41Typed {
+    const char* Wages;
+    const char* Bonus;
+    const char* Director;
+    TP41Expected After;
+};
+
+// 12 % of 18,500.00: the wages typed in pass 5,000.00.
+const TP41Typed kP41WagesTypedPast5000 { "5500.00", "10000.00", "3000.00", { "5500.00", "10000.00", "3000.00", "2220.00", "12%" } };
+
 struct TP41Case {
-    const char* Routine;
+    const char* Name;
     const char* Wages;
     const char* MaritalStatus;
     const char* PendingBonus;    // empty: none
     const char* PendingDirector; // empty: none
     TP41Expected Expected;
+    const TP41Typed* Typed; // none: the sheet is not edited
 };
 
 const TP41Case kP41Cases[] = {
-    { "Test_Bug_1961_Case1", "5000", "M", "", "", { "5000.00", "", "", "650.00", "13%" } },
-    { "Test_Bug_1961_Case2", "4000", "M", "1000.00", "", { "4000.00", "1000.00", "", "650.00", "13%" } },
-    { "Test_Bug_1961_Case3", "4000", "M", "", "1000.00", { "4000.00", "", "1000.00", "650.00", "13%" } },
-    { "Test_Bug_1961_Case4", "4900", "M", "10000.00", "5100.00", { "4900.00", "10000.00", "5100.00", "", "13%" } },
-    { "Test_Bug_1961_Case5", "3500", "S", "", "", { "3500.00", "", "", "455.00", "13%" } },
+    { "Test_Bug_1961_Case1", "5000", "M", "", "", { "5000.00", "", "", "650.00", "13%" }, nullptr },
+    { "Test_Bug_1961_Case2", "4000", "M", "1000.00", "", { "4000.00", "1000.00", "", "650.00", "13%" }, nullptr },
+    { "Test_Bug_1961_Case3", "4000", "M", "", "1000.00", { "4000.00", "", "1000.00", "650.00", "13%" }, nullptr },
+    { "Test_Bug_1961_Case4", "4900", "M", "10000.00", "5100.00", { "4900.00", "10000.00", "5100.00", "", "13%" }, nullptr },
+    { "Test_Bug_1961_Case5", "3500", "S", "", "", { "3500.00", "", "", "455.00", "13%" }, &kP41WagesTypedPast5000 },
 };
 
-class TTestCase_PaySheet_P41 : public TTestCase_PaySheet_2012 {
+void PrintTo(const TP41Case& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class TTestCase_PaySheet_P41 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP41Case> {
 protected:
     void SetUp() override
     {
@@ -73,41 +91,28 @@ protected:
         ASSERT_EQ(EmployerEPFRate(s).toStdString(), e.Rate);
     }
 
-    // The routine's row: wages and status, the pending bonus and director
-    // fee, the month-end run; the sheet is compared and handed back open.
-    TOpenSheet RunRow()
-    {
-        const char* routine = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const auto row = std::find_if(std::begin(kP41Cases), std::end(kP41Cases),
-            [&](const TP41Case& c) { return QLatin1String(c.Routine) == QLatin1String(routine); });
-        if (row == std::end(kP41Cases))
-            throw EUserError(QStringLiteral("%1 has no row").arg(QLatin1String(routine)));
-        ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
-            e.SetWages(Dec(row->Wages));
-            e.SetMaritalStatus(QString::fromLatin1(row->MaritalStatus));
-        });
-        if (*row->PendingBonus)
-            AddPendingRows2012("Bonus", Jan2012(1), Jan2012(31), { { Jan2012(31), Cur(row->PendingBonus) } });
-        if (*row->PendingDirector)
-            AddPendingRows2012("Director", Jan2012(1), Jan2012(31), { { Jan2012(31), Cur(row->PendingDirector) } });
-        FKey = ProcessMonthEnd(Jan2012(31), { FCode });
-        const TOpenSheet s = Sheet2012(FKey);
-        CheckResult(s, row->Expected);
-        return s;
-    }
-
     QString FContrib;
-    int64_t FKey = 0; // the month-end run
 };
 
-TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case1) { RunRow(); }
-TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case2) { RunRow(); }
-TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case3) { RunRow(); }
-TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case4) { RunRow(); }
-
-TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case5)
+// The row's wages and status, the pending bonus and director fee, the
+// month-end run; then the amounts typed into the sheet, if the row has them.
+TEST_P(TTestCase_PaySheet_P41, )
 {
-    const TOpenSheet s = RunRow();
+    const TP41Case& row = GetParam();
+    ChangeEmployee(FCode, [&](IBO_HR_EMP& e) {
+        e.SetWages(Dec(row.Wages));
+        e.SetMaritalStatus(QString::fromLatin1(row.MaritalStatus));
+    });
+    if (*row.PendingBonus)
+        AddPendingRows2012("Bonus", Jan2012(1), Jan2012(31), { { Jan2012(31), Cur(row.PendingBonus) } });
+    if (*row.PendingDirector)
+        AddPendingRows2012("Director", Jan2012(1), Jan2012(31), { { Jan2012(31), Cur(row.PendingDirector) } });
+    const int64_t key = ProcessMonthEnd(Jan2012(31), { FCode });
+    const TOpenSheet s = Sheet2012(key);
+    CheckResult(s, row.Expected);
+    if (!row.Typed)
+        return;
+
     ASSERT_FALSE(HasFatalFailure());
     s.Edit();
     const auto setAmount = [&](const char* detail, bool append, const char* amount) {
@@ -122,12 +127,13 @@ TEST_F(TTestCase_PaySheet_P41, Test_Bug_1961_Case5)
         rows->SetValues(QStringLiteral("Amount"), TValueCurrency::New(Cur(amount)));
         store->Post();
     };
-    setAmount("D_Wages", false, "5500.00");
-    setAmount("D_Bonus", true, "10000.00");
-    setAmount("D_Director", true, "3000.00");
+    setAmount("D_Wages", false, row.Typed->Wages);
+    setAmount("D_Bonus", true, row.Typed->Bonus);
+    setAmount("D_Director", true, row.Typed->Director);
     s.Binding->Save();
-    // 12 % of 18,500.00: the wages typed in pass 5,000.00.
-    CheckResult(Sheet2012(FKey), { "5500.00", "10000.00", "3000.00", "2220.00", "12%" });
+    CheckResult(Sheet2012(key), row.Typed->After);
 }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P41, ::testing::ValuesIn(kP41Cases), TCaseName());
 
 } // namespace

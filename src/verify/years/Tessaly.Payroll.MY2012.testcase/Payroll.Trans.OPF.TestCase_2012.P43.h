@@ -7,7 +7,7 @@
 // deduction), which a bonus never moves and overtime counted for EPF moves
 // at the month end.
 //
-// Every routine of the four families is a row of one table, run by one body.
+// Every routine of a family is a row of its table, run by one body.
 
 #include "Payroll.Trans.OPF.TestCase_2012.h"
 
@@ -15,7 +15,6 @@
 // fixed deduction, the pending bonus and overtime (none: empty), and the
 // rate texts of the runs before the month end and of the month end.
 struct TP43Family {
-    const char* Suite;
     const char* Wages;
     const char* MaritalStatus;
     const char* Allowance;
@@ -31,8 +30,7 @@ struct TP43Family {
 // whether it pays overtime too, and the employer EPF of each run in the
 // order ad hoc, frequency 1, frequency 2, month end (empty: not run).
 struct TP43Case {
-    const char* Suite;
-    const char* Routine;
+    const char* Name;
     int BonusDay;
     int OvertimeDay;
     int AdHocFrom;
@@ -40,10 +38,9 @@ struct TP43Case {
     const char* EmployerEPF[4];
 };
 
-extern const TP43Family kP43Families[4];
-extern const TP43Case kP43Cases[42];
+void PrintTo(const TP43Case& c, std::ostream* os);
 
-class TTestCase_PaySheet_P43 : public TTestCase_PaySheet_2012 {
+class TTestCase_PaySheet_P43 : public TTestCase_PaySheet_2012, public ::testing::WithParamInterface<TP43Case> {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -52,14 +49,11 @@ protected:
     void NewPending_OT(TDateTime postDate, Currency amount) const;
     void CheckResult(int64_t key, Currency employerEPF, const char* rate) const;
 
-    // The family's employee set up (the subclass's SetUp), and the routine
-    // that is running played from its row.
-    void SetUpFamily(const char* suite);
+    // The family's employee set up (the subclass's SetUp), and the row of
+    // the running case played.
+    void SetUpFamily(const TP43Family& family);
     void RunRoutine();
 
     QString FFreq;
     const TP43Family* FFamily = nullptr;
 };
-
-#define P43_ROUTINE(suite, name) \
-    TEST_F(suite, name) { RunRoutine(); }

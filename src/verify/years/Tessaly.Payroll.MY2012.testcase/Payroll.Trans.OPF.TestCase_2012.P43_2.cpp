@@ -5,16 +5,24 @@
 
 namespace {
 
-class TTestCase_PaySheet_P43_2 : public TTestCase_PaySheet_P43 {
-protected:
-    void SetUp() override { SetUpFamily("TTestCase_PaySheet_P43_2"); }
+const TP43Family kP43_2Family = { "6000", "M", "600", "100", "12000.00", "", "12%", "12%" };
+
+const TP43Case kP43_2Cases[] = {
+    { "Test_ER_EPFRate_Case_FinalBonus", 31, 0, 0, false, { "", "", "", "2220.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_Final", 10, 0, 1, false, { "1440.00", "", "", "780.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_Freq_Freq_Final", 5, 0, 1, false, { "1440.00", "240.00", "228.00", "312.00" } },
+    { "Test_ER_EPFRate_Case_FreqBonus_Freq_Final", 10, 0, 0, false, { "", "1680.00", "228.00", "312.00" } },
+    { "Test_ER_EPFRate_Case_Freq_FreqBonus_Final", 20, 0, 0, false, { "", "236.00", "1672.00", "312.00" } },
+    { "Test_ER_EPFRate_Case_Freq_Freq_FinalBonus", 31, 0, 0, false, { "", "236.00", "232.00", "1752.00" } },
 };
 
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_FinalBonus)
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_AdHocBonus_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_AdHocBonus_Freq_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_FreqBonus_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_Freq_FreqBonus_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_2, Test_ER_EPFRate_Case_Freq_Freq_FinalBonus)
+class TTestCase_PaySheet_P43_2 : public TTestCase_PaySheet_P43 {
+protected:
+    void SetUp() override { SetUpFamily(kP43_2Family); }
+};
+
+TEST_P(TTestCase_PaySheet_P43_2, ) { RunRoutine(); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_2, ::testing::ValuesIn(kP43_2Cases), TCaseName());
 
 } // namespace

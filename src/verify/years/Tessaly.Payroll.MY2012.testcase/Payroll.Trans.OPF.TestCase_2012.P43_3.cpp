@@ -7,25 +7,33 @@
 
 namespace {
 
-class TTestCase_PaySheet_P43_3 : public TTestCase_PaySheet_P43 {
-protected:
-    void SetUp() override { SetUpFamily("TTestCase_PaySheet_P43_3"); }
+const TP43Family kP43_3Family = { "3000", "S", "300", "50", "6000.00", "2100.00", "13%", "12%" };
+
+const TP43Case kP43_3Cases[] = {
+    { "Test_ER_EPFRate_Case_Final", 31, 31, 0, false, { "", "", "", "1368.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_Final", 10, 31, 1, false, { "780.00", "", "", "588.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_Freq_Freq_Final", 5, 31, 1, false, { "780.00", "130.00", "130.00", "328.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_FreqOT_Freq_Final", 5, 10, 1, false, { "780.00", "403.00", "130.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonus_Freq_FreqOT_Final", 5, 20, 1, false, { "780.00", "130.00", "403.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_AdHocBonusOT_Freq_Freq_Final", 5, 5, 1, true, { "1053.00", "130.00", "130.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_Freq_Freq_Final", 31, 31, 0, false, { "", "128.00", "127.00", "1113.00" } },
+    { "Test_ER_EPFRate_Case_FreqBonus_Freq_Final", 10, 31, 0, false, { "", "910.00", "130.00", "328.00" } },
+    { "Test_ER_EPFRate_Case_Freq_FreqBonus_Final", 20, 31, 0, false, { "", "128.00", "912.00", "328.00" } },
+    { "Test_ER_EPFRate_Case_FreqOT_Freq_Final", 31, 10, 0, false, { "", "401.00", "127.00", "840.00" } },
+    { "Test_ER_EPFRate_Case_Freq_FreqOT_Final", 31, 20, 0, false, { "", "128.00", "400.00", "840.00" } },
+    { "Test_ER_EPFRate_Case_FreqBonus_FreqOT_Final", 10, 20, 0, false, { "", "910.00", "403.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_FreqOT_FreqBonus_Final", 20, 10, 0, false, { "", "401.00", "912.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_FreqBonusOT_Freq_Final", 10, 10, 0, false, { "", "1183.00", "130.00", "55.00" } },
+    { "Test_ER_EPFRate_Case_Freq_FreqBonusOT_Final", 20, 20, 0, false, { "", "128.00", "1185.00", "55.00" } },
 };
 
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_AdHocBonus_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_AdHocBonus_Freq_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_AdHocBonus_FreqOT_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_AdHocBonus_Freq_FreqOT_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_AdHocBonusOT_Freq_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_Freq_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_FreqBonus_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_Freq_FreqBonus_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_FreqOT_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_Freq_FreqOT_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_FreqBonus_FreqOT_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_FreqOT_FreqBonus_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_FreqBonusOT_Freq_Final)
-P43_ROUTINE(TTestCase_PaySheet_P43_3, Test_ER_EPFRate_Case_Freq_FreqBonusOT_Final)
+class TTestCase_PaySheet_P43_3 : public TTestCase_PaySheet_P43 {
+protected:
+    void SetUp() override { SetUpFamily(kP43_3Family); }
+};
+
+TEST_P(TTestCase_PaySheet_P43_3, ) { RunRoutine(); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P43_3, ::testing::ValuesIn(kP43_3Cases), TCaseName());
 
 } // namespace

@@ -7,10 +7,10 @@
 // charged nothing; the final run charges the rest, also when its own items
 // are not subject to EPF.
 //
-// Every scenario of the family is a row of one table, found by the name of
-// the running test, and runs the same body: its wage items of the month, its
-// frequency runs (as many as the row has figures before the final one) and
-// the final run, each run's employer EPF compared exactly.
+// Every scenario of the family is a row of its member's table and runs the
+// same body: its wage items of the month, its frequency runs (as many as the
+// row has figures before the final one) and the final run, each run's
+// employer EPF compared exactly.
 
 #include <vector>
 
@@ -24,41 +24,21 @@ struct TFixedEPFItem {
 };
 
 struct TFixedEPFCase {
-    const char* Routine;
+    const char* Name;
     std::vector<TFixedEPFItem> Items;
     // The employer EPF of each frequency run of the month in order, then of
     // the final run.
     std::vector<const char*> EmployerEPF;
 };
 
-inline const std::vector<TFixedEPFCase>& FixedEPFCases()
+inline void PrintTo(const TFixedEPFCase& c, std::ostream* os)
 {
-    static const std::vector<TFixedEPFCase> cases {
-        // The final run alone.
-        { "Test_Bug_2243_Final_Case1", { { 31, "5000", true } }, { "100" } },
-        { "Test_Bug_2243_Final_Case2", { { 31, "5000", false } }, { "0" } },
-        // A frequency run of days 1 to 15 at 50 %, then the final run.
-        { "Test_Bug_2243_Freq_Final_Case1", { { 15, "2500", true }, { 30, "2500", true } }, { "50", "50" } },
-        { "Test_Bug_2243_Freq_Final_Case2", { { 15, "2500", false }, { 31, "2500", true } }, { "0", "100" } },
-        { "Test_Bug_2243_Freq_Final_Case3", { { 15, "2500", true }, { 31, "2500", false } }, { "50", "50" } },
-        { "Test_Bug_2243_Freq_Final_Case4", { { 15, "2500", false }, { 31, "2500", false } }, { "0", "0" } },
-        // Frequency runs of days 1 to 10 and 11 to 20 at 30 % each, then the
-        // final run.
-        { "Test_Bug_2243_Freq_Freq_Final_Case1", { { 10, "2500", true }, { 20, "2500", true }, { 31, "2500", true } }, { "30", "30", "40" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case2", { { 10, "2500", false }, { 20, "2500", true }, { 31, "2500", true } }, { "0", "30", "70" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case3", { { 10, "2500", true }, { 20, "2500", false }, { 31, "2500", true } }, { "30", "30", "40" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case4", { { 10, "2500", true }, { 20, "2500", true }, { 31, "2500", false } }, { "30", "30", "40" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case5", { { 10, "2500", true }, { 20, "2500", false }, { 31, "2500", false } }, { "30", "30", "40" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case6", { { 10, "2500", false }, { 20, "2500", true }, { 31, "2500", false } }, { "0", "30", "70" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case7", { { 10, "2500", false }, { 20, "2500", false }, { 31, "2500", true } }, { "0", "0", "100" } },
-        { "Test_Bug_2243_Freq_Freq_Final_Case8", { { 10, "2500", false }, { 20, "2500", false }, { 31, "2500", false } }, { "0", "0", "0" } },
-    };
-    return cases;
+    *os << c.Name;
 }
 
 // The base of the family: the contribution's employer rate "100", the
 // employee without monthly wages (married), paid only by the items.
-class TTestCase_PaySheet_P52 : public TTestCase_PaySheet2012Steps {
+class TTestCase_PaySheet_P52 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TFixedEPFCase> {
 protected:
     void SetUp() override
     {
@@ -91,13 +71,10 @@ protected:
     // runs; empty for the final run alone.
     virtual QString Frequency() const { return QString(); }
 
-    // The row of the running test and its runs.
+    // The row of the running case and its runs.
     void RunFixedEPFCase()
     {
-        const QString routine = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        const auto& cases = FixedEPFCases();
-        const auto row = std::find_if(cases.begin(), cases.end(), [&](const TFixedEPFCase& c) { return routine == QLatin1String(c.Routine); });
-        ASSERT_NE(row, cases.end()) << "no row for " << routine.toStdString();
+        const TFixedEPFCase* row = &GetParam();
         for (const TFixedEPFItem& item : row->Items)
             DoAppend(Day(2012, 1, item.Day), Cur(item.Amount), item.EPF);
         const size_t frequencyRuns = row->EmployerEPF.size() - 1;

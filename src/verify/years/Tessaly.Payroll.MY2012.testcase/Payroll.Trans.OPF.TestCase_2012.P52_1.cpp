@@ -6,9 +6,16 @@ namespace {
 
 TTestCompany& kP52_1Company [[maybe_unused]] = AddTestCompany();
 
+const TFixedEPFCase kP52_1Cases[] = {
+    // The final run alone.
+    { "Test_Bug_2243_Final_Case1", { { 31, "5000", true } }, { "100" } },
+    { "Test_Bug_2243_Final_Case2", { { 31, "5000", false } }, { "0" } },
+};
+
 class TTestCase_PaySheet_P52_1 : public TTestCase_PaySheet_P52 {};
 
-TEST_F(TTestCase_PaySheet_P52_1, Test_Bug_2243_Final_Case1) { RunFixedEPFCase(); }
-TEST_F(TTestCase_PaySheet_P52_1, Test_Bug_2243_Final_Case2) { RunFixedEPFCase(); }
+TEST_P(TTestCase_PaySheet_P52_1, ) { RunFixedEPFCase(); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P52_1, ::testing::ValuesIn(kP52_1Cases), TCaseName());
 
 } // namespace

@@ -7,14 +7,21 @@ namespace {
 
 TTestCompany& kP52_2Company [[maybe_unused]] = AddTestCompany();
 
+const TFixedEPFCase kP52_2Cases[] = {
+    // A frequency run of days 1 to 15 at 50 %, then the final run.
+    { "Test_Bug_2243_Freq_Final_Case1", { { 15, "2500", true }, { 30, "2500", true } }, { "50", "50" } },
+    { "Test_Bug_2243_Freq_Final_Case2", { { 15, "2500", false }, { 31, "2500", true } }, { "0", "100" } },
+    { "Test_Bug_2243_Freq_Final_Case3", { { 15, "2500", true }, { 31, "2500", false } }, { "50", "50" } },
+    { "Test_Bug_2243_Freq_Final_Case4", { { 15, "2500", false }, { 31, "2500", false } }, { "0", "0" } },
+};
+
 class TTestCase_PaySheet_P52_2 : public TTestCase_PaySheet_P52_Frequency {
 protected:
     std::vector<TPeriod> Periods() const override { return { { 1, 15, "50" } }; }
 };
 
-TEST_F(TTestCase_PaySheet_P52_2, Test_Bug_2243_Freq_Final_Case1) { RunFixedEPFCase(); }
-TEST_F(TTestCase_PaySheet_P52_2, Test_Bug_2243_Freq_Final_Case2) { RunFixedEPFCase(); }
-TEST_F(TTestCase_PaySheet_P52_2, Test_Bug_2243_Freq_Final_Case3) { RunFixedEPFCase(); }
-TEST_F(TTestCase_PaySheet_P52_2, Test_Bug_2243_Freq_Final_Case4) { RunFixedEPFCase(); }
+TEST_P(TTestCase_PaySheet_P52_2, ) { RunFixedEPFCase(); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P52_2, ::testing::ValuesIn(kP52_2Cases), TCaseName());
 
 } // namespace

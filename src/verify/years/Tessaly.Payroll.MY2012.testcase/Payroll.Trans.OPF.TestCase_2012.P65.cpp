@@ -25,7 +25,7 @@ struct TRow65 {
 };
 
 struct TKind65 {
-    const char* Routine;
+    const char* Name;
     const char* Kind; // "Wages" is the sheet's detail "D_Wages"
     std::vector<TRow65> Rows;
     const char* Changed; // the last row's new amount
@@ -83,7 +83,12 @@ const std::vector<TKind65>& Kinds65()
     return kinds;
 }
 
-class TTestCase_PaySheet_P65 : public TTestCase_PaySheet2012Steps {
+void PrintTo(const TKind65& k, std::ostream* os)
+{
+    *os << k.Name;
+}
+
+class TTestCase_PaySheet_P65 : public TTestCase_PaySheet2012Steps, public ::testing::WithParamInterface<TKind65> {
 protected:
     void SetUp() override
     {
@@ -112,15 +117,12 @@ protected:
             c->Next();
     }
 
-    // The row of the running test: January's run, items of its kind
+    // The row of the running case: January's run, items of its kind
     // appended to its pay sheet, the last one changed and deleted, each
     // saved and checked, then February.
     void RunEditedKind()
     {
-        const std::string routine = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const auto& kinds = Kinds65();
-        const auto k = std::find_if(kinds.begin(), kinds.end(), [&](const TKind65& c) { return routine == c.Routine; });
-        ASSERT_NE(k, kinds.end()) << "no row for " << routine;
+        const TKind65* k = &GetParam();
 
         const int64_t january = MonthEnd2012(1);
         ASSERT_TRUE(CheckResult(january, kBase65)) << "January";
@@ -169,19 +171,8 @@ protected:
     }
 };
 
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Wages) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Allowance) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Overtime) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Commission) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Claim) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_PaidLeave) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Director) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Bonus) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Loan) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_Deduction) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_CP38) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_UnpaidLeave) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_TaxBenefit) { RunEditedKind(); }
-TEST_F(TTestCase_PaySheet_P65, Test_Open_TaxDeduction) { RunEditedKind(); }
+TEST_P(TTestCase_PaySheet_P65, ) { RunEditedKind(); }
+
+INSTANTIATE_TEST_SUITE_P(, TTestCase_PaySheet_P65, ::testing::ValuesIn(Kinds65()), TCaseName());
 
 } // namespace
