@@ -12,6 +12,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.OPF.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
@@ -599,7 +600,7 @@ TEST_F(HREmployeeDataTier, WritesNeedTheRightToMaintainEmployees)
     auto pf = Binding(TDBParams().Set("Code", "none"), TPersistenceClass::Single, clerk);
     NewEmployee(pf, "E1");
     pf->Records()->Post();
-    EXPECT_TRUE(Refusal([&] { pf->Save(); }).contains(right));
+    EXPECT_TRUE(Refusal([&] { pf->Save(); }).contains(TAccessRightItem_Repository::Instance().CaptionOf(right)));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP"), 0);
 }
 

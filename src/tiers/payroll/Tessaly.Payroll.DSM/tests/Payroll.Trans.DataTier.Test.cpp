@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
@@ -211,7 +212,7 @@ TEST_F(PayrollTransTierTest, PendingWritesNeedTheKindsRight)
     NewItem(c->GetMainDataSet(), "E001", TransDay(2024, 5, 10), 1000_cur);
     c->GetMainDataSet()->SetValue("Code", "----");
     c->GetMainDataSet()->Post();
-    EXPECT_TRUE(Refusal([&] { c->ApplyUpdates(); }).contains(QString::fromUtf16(ar_Pending_Wages)));
+    EXPECT_TRUE(Refusal([&] { c->ApplyUpdates(); }).contains(TAccessRightItem_Repository::Instance().CaptionOf(QString::fromUtf16(ar_Pending_Wages))));
     auto allowed = Client("Payroll.Trans.Wages.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)),
         TDataSnapBroker::New(Db, std::make_shared<TDataSnapSession>("CLERK", QHash<QString, int> { { QString::fromUtf16(ar_Pending_Wages), 255 } })));
     NewItem(allowed->GetMainDataSet(), "E001", TransDay(2024, 5, 10), 1000_cur);
