@@ -10,8 +10,8 @@ class TMY_PayrollFrequencyItem : public TPayrollFrequencyItem, public virtual IM
 public:
     static IMY_PayrollFrequencyItemPtr New() { return std::make_shared<TMY_PayrollFrequencyItem>(); }
 
-#define TESSALY_SWITCH_ACCESSORS(Name, Field, Default)            \
-    bool Get##Name() const override { return FSwitches.Name; }     \
+#define TESSALY_SWITCH_ACCESSORS(Name, Field, Default)             \
+    bool Get##Name() const override { return FSwitches.Name; }      \
     void Set##Name(bool value) override { FSwitches.Name = value; }
     TESSALY_PAYRUN_SWITCHES(TESSALY_SWITCH_ACCESSORS)
 #undef TESSALY_SWITCH_ACCESSORS
