@@ -67,28 +67,46 @@ constexpr int MaxVersions = 16;
 template <class TSignature>
 struct TOperationRow {
     Op Operation;
-    const char* Name;
     TOffered Offered;
     std::array<TRuleVersion<TSignature>, MaxVersions> Versions {};
     int VersionCount = 0;
 };
 
 template <class TSignature>
-constexpr TOperationRow<TSignature> RowOf(Op operation, const char* name, TOffered offered,
-    std::initializer_list<TRuleVersion<TSignature>> versions)
+constexpr TOperationRow<TSignature> RowOf(Op operation, TOffered offered, std::initializer_list<TRuleVersion<TSignature>> versions)
 {
-    TOperationRow<TSignature> row { operation, name, offered };
+    TOperationRow<TSignature> row { operation, offered };
     for (const TRuleVersion<TSignature>& v : versions)
         row.Versions[row.VersionCount++] = v;
     return row;
 }
 
-// A row whose products are those of the interface method.
+// The operations' names and interface methods, from the one list.
+#define TESSALY_STATUTE_YEAR_OPERATION_NAME(Name) #Name,
+constexpr const char* OperationNames[] = { TESSALY_STATUTE_YEAR_OPERATIONS(TESSALY_STATUTE_YEAR_OPERATION_NAME) };
+#undef TESSALY_STATUTE_YEAR_OPERATION_NAME
+#define TESSALY_STATUTE_YEAR_OPERATION_METHOD(Name) , std::make_tuple(&I::Name)
+constexpr auto OperationMethods = std::tuple_cat(std::tuple<>() TESSALY_STATUTE_YEAR_OPERATIONS(TESSALY_STATUTE_YEAR_OPERATION_METHOD));
+#undef TESSALY_STATUTE_YEAR_OPERATION_METHOD
+static_assert(std::size(OperationNames) == StatuteYearOperationCount && std::tuple_size_v<decltype(OperationMethods)> == StatuteYearOperationCount);
+
+template <class TMethod>
+struct TSignatureOfMethod;
+
 template <class R, class... A>
-constexpr TOperationRow<R(A...)> Row(R (I::*)(A...), Op operation, const char* name, TOffered offered,
-    std::type_identity_t<std::initializer_list<TRuleVersion<R(A...)>>> versions)
+struct TSignatureOfMethod<R (I::*)(A...)> {
+    using Type = R(A...);
+};
+
+// The signature of an operation's interface method.
+template <Op Operation>
+using SignatureOf = typename TSignatureOfMethod<std::tuple_element_t<std::size_t(Operation), std::remove_const_t<decltype(OperationMethods)>>>::Type;
+
+// A row whose products are those of the operation's interface method.
+template <Op Operation>
+constexpr TOperationRow<SignatureOf<Operation>> Row(TOffered offered, std::initializer_list<TRuleVersion<SignatureOf<Operation>>> versions)
 {
-    return RowOf<R(A...)>(operation, name, offered, versions);
+    return RowOf<SignatureOf<Operation>>(Operation, offered, versions);
 }
 
 // ---- Constructors of the products ----
@@ -253,8 +271,9 @@ R FlatRateTax(const TStatuteYearContext&)
 
 // ---- The table ----
 //
-// One row per operation of the statute-year interface, in the interface's
-// order: the plug-in years that offer it and its rule versions, oldest
+// One row per operation of TESSALY_STATUTE_YEAR_OPERATIONS, in its order:
+// the operation (its interface method gives the signature of the versions'
+// constructors), the plug-in years that offer it and its rule versions, oldest
 // first. A plug-in year takes the newest version it knows whose first
 // period (if any) the pay period has reached; a period equal to a first
 // period takes the newer version.
@@ -262,12 +281,12 @@ R FlatRateTax(const TStatuteYearContext&)
 using Bands = TMY_TaxBandTables;
 
 constexpr auto Operations = std::make_tuple(
-    Row(&I::CalcPCB_Bonus_Director, Op::CalcPCB_Bonus_Director, "CalcPCB_Bonus_Director", From(2008), {
+    Row<Op::CalcPCB_Bonus_Director>(From(2008), {
         { 2008, BonusDirector2008 },
         // Later years load the employee's payroll of the payment's year.
         { 2009, PastYearValue },
     }),
-    Row(&I::New, Op::New, "New", From(2008), {
+    Row<Op::New>(From(2008), {
         { 2008, ProductOf<TMY_PayrollProcessor_2008> },
         { 2009, ProductOf<TMY_PayrollProcessor_2009> },
         { 2012, ProductOf<TMY_PayrollProcessor_2012> },
@@ -279,25 +298,25 @@ constexpr auto Operations = std::make_tuple(
         { 2022, ProductOf<TMY_PayrollProcessor_2022> },
         { 2023, ProductOf<TMY_PayrollProcessor_2023> },
     }),
-    Row(&I::NewEISCalculator, Op::NewEISCalculator, "NewEISCalculator", From(2008), {
+    Row<Op::NewEISCalculator>(From(2008), {
         // Before 2018 there was no EIS: the first version answers 0.
         { 2008, Uncontrolled<TEISCalculator_2008> },
         { 2018, Product<TEISCalculator_2018> },
         { 2022, Product<TEISCalculator_2022>, 202209 },
     }),
-    Row(&I::NewEISDataGenerator, Op::NewEISDataGenerator, "NewEISDataGenerator", From(2008), {
+    Row<Op::NewEISDataGenerator>(From(2008), {
         { 2008, Product<TDataGenerator_EIS_2008> },
         { 2022, Product<TDataGenerator_EIS_2022>, 202209 },
     }),
-    Row(&I::NewEPFCalculator, Op::NewEPFCalculator, "NewEPFCalculator", From(2008), {
+    Row<Op::NewEPFCalculator>(From(2008), {
         { 2008, ProductOf<TEPFCalculator_2004> },
         { 2011, ProductOf<TEPFCalculator_2011> },
     }),
-    Row(&I::NewEPFEnumerable, Op::NewEPFEnumerable, "NewEPFEnumerable", From(2008), {
+    Row<Op::NewEPFEnumerable>(From(2008), {
         { 2008, EPFRows2004 },
         { 2012, EPFRows2012 },
     }),
-    Row(&I::NewEPFRateProvider, Op::NewEPFRateProvider, "NewEPFRateProvider", From(2008), {
+    Row<Op::NewEPFRateProvider>(From(2008), {
         { 2008, Product<TEPFRateProvider_2008> },
         { 2016, Product<TEPFRateProvider_2016> },
         { 2018, Product<TEPFRateProvider_2018> },
@@ -305,11 +324,11 @@ constexpr auto Operations = std::make_tuple(
         { 2021, Product<TEPFRateProvider_2021> },
         { 2022, Product<TEPFRateProvider_2022> },
     }),
-    Row(&I::NewPayroll, Op::NewPayroll, "NewPayroll", From(2008), {
+    Row<Op::NewPayroll>(From(2008), {
         { 2008, Payroll<TMY_Payroll_2008> },
         { 2009, Payroll<TMY_Payroll_2009> },
     }),
-    Row(&I::NewPayrollCalculators, Op::NewPayrollCalculators, "NewPayrollCalculators", From(2008), {
+    Row<Op::NewPayrollCalculators>(From(2008), {
         { 2008, Chain<TVisitor_MY_Payroll_Calculators_2008> },
         { 2009, Chain<TVisitor_MY_Payroll_Calculators_2009> },
         { 2010, Chain<TVisitor_MY_Payroll_Calculators_2010> },
@@ -320,17 +339,17 @@ constexpr auto Operations = std::make_tuple(
         { 2020, Chain<TVisitor_MY_Payroll_Calculators_2020> },
         { 2023, Chain<TVisitor_MY_Payroll_Calculators_2023> },
     }),
-    Row(&I::NewPayrollCalculator_EIS, Op::NewPayrollCalculator_EIS, "NewPayrollCalculator_EIS", From(2018), {
+    Row<Op::NewPayrollCalculator_EIS>(From(2018), {
         { 2018, Product<TVisitor_MY_Payroll_EIS_2018> },
     }),
-    Row(&I::NewPayrollCalculator_EPF, Op::NewPayrollCalculator_EPF, "NewPayrollCalculator_EPF", From(2008), {
+    Row<Op::NewPayrollCalculator_EPF>(From(2008), {
         { 2008, Product<TVisitor_MY_Payroll_EPF_2008> },
         { 2009, Product<TVisitor_MY_Payroll_EPF_2009> },
         { 2012, Product<TVisitor_MY_Payroll_EPF_2012> },
         { 2013, Product<TVisitor_MY_Payroll_EPF_2013> },
         { 2019, Product<TVisitor_MY_Payroll_EPF_2019> },
     }),
-    Row(&I::NewPayrollCalculator_PCB, Op::NewPayrollCalculator_PCB, "NewPayrollCalculator_PCB", From(2008), {
+    Row<Op::NewPayrollCalculator_PCB>(From(2008), {
         { 2008, PCBVisitors2008 },
         { 2009, PCBVisitors<&TPayroll_PCB_Visitor_Factory_2009::New> },
         { 2010, PCBVisitors<&TPayroll_PCB_Visitor_Factory_2010::New> },
@@ -339,22 +358,21 @@ constexpr auto Operations = std::make_tuple(
         { 2020, PCBVisitors<&TPayroll_PCB_Visitor_Factory_2020::New> },
         { 2023, PCBVisitors<&TPayroll_PCB_Visitor_Factory_2023::New> },
     }),
-    Row(&I::NewPayrollCalculator_PCB_Bonus_Director, Op::NewPayrollCalculator_PCB_Bonus_Director,
-        "NewPayrollCalculator_PCB_Bonus_Director", Only(2008), {
+    Row<Op::NewPayrollCalculator_PCB_Bonus_Director>(Only(2008), {
         { 2008, Product<TVisitor_MY_Payroll_PCB_Bonus_Director_2008> },
     }),
-    Row(&I::NewPayrollCalculator_PCB_PastYear, Op::NewPayrollCalculator_PCB_PastYear, "NewPayrollCalculator_PCB_PastYear", From(2009), {
+    Row<Op::NewPayrollCalculator_PCB_PastYear>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_PCB_PastYear_2009> },
     }),
-    Row(&I::NewPayrollCalculator_SOCSO, Op::NewPayrollCalculator_SOCSO, "NewPayrollCalculator_SOCSO", From(2008), {
+    Row<Op::NewPayrollCalculator_SOCSO>(From(2008), {
         { 2008, Product<TVisitor_MY_Payroll_SOCSO_2008> },
         { 2009, Product<TVisitor_MY_Payroll_SOCSO_2009> },
         { 2013, Product<TVisitor_MY_Payroll_SOCSO_2013> },
     }),
-    Row(&I::NewPayrollCalculator_Zakat, Op::NewPayrollCalculator_Zakat, "NewPayrollCalculator_Zakat", From(2009), {
+    Row<Op::NewPayrollCalculator_Zakat>(From(2009), {
         { 2009, Product<TVisitor_MY_Payroll_Zakat_2009> },
     }),
-    Row(&I::NewPayrollContributionRules, Op::NewPayrollContributionRules, "NewPayrollContributionRules", From(2008), {
+    Row<Op::NewPayrollContributionRules>(From(2008), {
         { 2008, Product<TVisitor_MY_Payroll_Contribution_Rules_2008> },
         { 2009, Product<TVisitor_MY_Payroll_Contribution_Rules_2009> },
         { 2012, Product<TVisitor_MY_Payroll_Contribution_Rules_2012> },
@@ -362,49 +380,42 @@ constexpr auto Operations = std::make_tuple(
         { 2018, Product<TVisitor_MY_Payroll_Contribution_Rules_2018> },
         { 2019, Product<TVisitor_MY_Payroll_Contribution_Rules_2019> },
     }),
-    Row(&I::NewPayroll_LoadInfo_ToDateContrib, Op::NewPayroll_LoadInfo_ToDateContrib, "NewPayroll_LoadInfo_ToDateContrib", From(2008), {
+    Row<Op::NewPayroll_LoadInfo_ToDateContrib>(From(2008), {
         { 2008, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2008> },
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDateContrib_2009> },
     }),
-    Row(&I::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode, Op::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode,
-        "NewPayroll_LoadInfo_ToDate_Allowance_TaxCode", From(2009), {
+    Row<Op::NewPayroll_LoadInfo_ToDate_Allowance_TaxCode>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_Allowance_TaxCode> },
     }),
-    Row(&I::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction, Op::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction,
-        "NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction", From(2016), {
+    Row<Op::NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction>(From(2016), {
         { 2016, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_AutoTrans_TaxDeduction> },
     }),
-    Row(&I::NewPayroll_LoadInfo_ToDate_Remuneration, Op::NewPayroll_LoadInfo_ToDate_Remuneration,
-        "NewPayroll_LoadInfo_ToDate_Remuneration", From(2009), {
+    Row<Op::NewPayroll_LoadInfo_ToDate_Remuneration>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_ToDate_Remuneration> },
     }),
-    Row(&I::NewPayroll_LoadInfo_YTD_Allowance_TaxCode, Op::NewPayroll_LoadInfo_YTD_Allowance_TaxCode,
-        "NewPayroll_LoadInfo_YTD_Allowance_TaxCode", From(2009), {
+    Row<Op::NewPayroll_LoadInfo_YTD_Allowance_TaxCode>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Allowance_TaxCode> },
     }),
-    Row(&I::NewPayroll_LoadInfo_YTD_Opening_Balance, Op::NewPayroll_LoadInfo_YTD_Opening_Balance,
-        "NewPayroll_LoadInfo_YTD_Opening_Balance", From(2009), {
+    Row<Op::NewPayroll_LoadInfo_YTD_Opening_Balance>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Opening_Balance> },
     }),
-    Row(&I::NewPayroll_LoadInfo_YTD_Remuneration, Op::NewPayroll_LoadInfo_YTD_Remuneration, "NewPayroll_LoadInfo_YTD_Remuneration",
-        From(2009), {
+    Row<Op::NewPayroll_LoadInfo_YTD_Remuneration>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Remuneration> },
     }),
-    Row(&I::NewPayroll_LoadInfo_YTD_Tax_Deduction, Op::NewPayroll_LoadInfo_YTD_Tax_Deduction, "NewPayroll_LoadInfo_YTD_Tax_Deduction",
-        From(2009), {
+    Row<Op::NewPayroll_LoadInfo_YTD_Tax_Deduction>(From(2009), {
         { 2009, ProductOf<TVisitor_MY_Payroll_LoadInfo_YTD_Tax_Deduction> },
     }),
-    Row(&I::NewPayroll_PCB_PastYear, Op::NewPayroll_PCB_PastYear, "NewPayroll_PCB_PastYear", From(2009), {
+    Row<Op::NewPayroll_PCB_PastYear>(From(2009), {
         { 2009, PastYearPayroll },
     }),
-    Row(&I::NewPayroll_Recalculate, Op::NewPayroll_Recalculate, "NewPayroll_Recalculate", From(2008), {
+    Row<Op::NewPayroll_Recalculate>(From(2008), {
         { 2008, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2008> },
         { 2009, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2009> },
         { 2012, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2012> },
         { 2016, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_2016> },
         { 2018, Recalculation<TPayroll_Posting_Recalculate_EPF_SOCSO_PCB_EIS_2018> },
     }),
-    Row(&I::NewPCBCalculator, Op::NewPCBCalculator, "NewPCBCalculator", From(2008), {
+    Row<Op::NewPCBCalculator>(From(2008), {
         { 2008, PCBCalculator2004 },
         { 2009, PCBCalculator<TPCBCalculator_2009> },
         { 2014, PCBCalculator<TPCBCalculator_2014> },
@@ -412,7 +423,7 @@ constexpr auto Operations = std::make_tuple(
         { 2016, PCBCalculator<TPCBCalculator_2016> },
         { 2020, PCBCalculator<TPCBCalculator_2020> },
     }),
-    Row(&I::NewPCBDataGeneratorFactory, Op::NewPCBDataGeneratorFactory, "NewPCBDataGeneratorFactory", From(2008), {
+    Row<Op::NewPCBDataGeneratorFactory>(From(2008), {
         { 2008, Product<TPCBDataGeneratorFactory_2004> },
         { 2009, Product<TPCBDataGeneratorFactory_2009> },
         { 2014, Product<TPCBDataGeneratorFactory_2014> },
@@ -423,25 +434,24 @@ constexpr auto Operations = std::make_tuple(
     }),
     // The plug-ins before 2016 know only the 2006 rule, those before 2022
     // not the 2022 one, whatever year they serve.
-    Row(&I::NewSOCSOCalculator, Op::NewSOCSOCalculator, "NewSOCSOCalculator", From(2008), {
+    Row<Op::NewSOCSOCalculator>(From(2008), {
         { 2008, Product<TSOCSOCalculator_2006> },
         { 2016, Product<TSOCSOCalculator_2016>, 201606 },
         { 2022, Product<TSOCSOCalculator_2022>, 202209 },
     }),
-    Row(&I::NewSOCSODataGenerator, Op::NewSOCSODataGenerator, "NewSOCSODataGenerator", From(2008), {
+    Row<Op::NewSOCSODataGenerator>(From(2008), {
         { 2008, Product<TDataGenerator_SOCSO_2006> },
         { 2016, Product<TDataGenerator_SOCSO_2016>, 201606 },
         { 2022, Product<TDataGenerator_SOCSO_2022>, 202209 },
     }),
-    Row(&I::NewSOCSOTaxDeductionCalculator, Op::NewSOCSOTaxDeductionCalculator, "NewSOCSOTaxDeductionCalculator", From(2016), {
+    Row<Op::NewSOCSOTaxDeductionCalculator>(From(2016), {
         { 2016, Product<TSOCSOTaxDeductionCalculator_2016> },
     }),
-    Row(&I::NewSTDCalculator_CSuite, Op::NewSTDCalculator_CSuite, "NewSTDCalculator_CSuite", From(2023), {
+    Row<Op::NewSTDCalculator_CSuite>(From(2023), {
         { 2023, STDCalculator<TSTDCalculator_CSuite_2023> },
         { 2024, STDCalculator<TSTDCalculator_CSuite_2024> },
     }),
-    Row(&I::NewSTDCalculator_KnowledgeWorker_IRDA, Op::NewSTDCalculator_KnowledgeWorker_IRDA, "NewSTDCalculator_KnowledgeWorker_IRDA",
-        From(2012), {
+    Row<Op::NewSTDCalculator_KnowledgeWorker_IRDA>(From(2012), {
         { 2012, STDCalculator<TSTDCalculator_KnowledgeWorker_IRDA_2012> },
         { 2013, STDCalculator<TSTDCalculator_KnowledgeWorker_IRDA_2013> },
         { 2016, STDCalculator<TSTDCalculator_KnowledgeWorker_IRDA_2016> },
@@ -453,12 +463,11 @@ constexpr auto Operations = std::make_tuple(
         { 2023, STDCalculator<TSTDCalculator_KnowledgeWorker_IRDA_2023> },
         { 2024, STDCalculator<TSTDCalculator_KnowledgeWorker_IRDA_2024> },
     }),
-    Row(&I::NewSTDCalculator_NonResident, Op::NewSTDCalculator_NonResident, "NewSTDCalculator_NonResident", From(2009), {
+    Row<Op::NewSTDCalculator_NonResident>(From(2009), {
         { 2009, NonResidentCalculator<TSTDCalculator_NonResident_2009> },
         { 2013, NonResidentCalculator<TSTDCalculator_NonResident_2013> },
     }),
-    Row(&I::NewSTDCalculator_ReturnExpertProgram, Op::NewSTDCalculator_ReturnExpertProgram, "NewSTDCalculator_ReturnExpertProgram",
-        From(2012), {
+    Row<Op::NewSTDCalculator_ReturnExpertProgram>(From(2012), {
         { 2012, STDCalculator<TSTDCalculator_ReturnExpertProgram_2012> },
         { 2013, STDCalculator<TSTDCalculator_ReturnExpertProgram_2013> },
         { 2016, STDCalculator<TSTDCalculator_ReturnExpertProgram_2016> },
@@ -470,7 +479,7 @@ constexpr auto Operations = std::make_tuple(
         { 2023, STDCalculator<TSTDCalculator_ReturnExpertProgram_2023> },
         { 2024, STDCalculator<TSTDCalculator_ReturnExpertProgram_2024> },
     }),
-    Row(&I::NewSTDComputerisedCalculator, Op::NewSTDComputerisedCalculator, "NewSTDComputerisedCalculator", From(2009), {
+    Row<Op::NewSTDComputerisedCalculator>(From(2009), {
         { 2009, STDCalculator<TSTDComputeriseCalculator_2009> },
         { 2010, STDCalculator<TSTDComputeriseCalculator_2010> },
         { 2012, STDCalculator<TSTDComputeriseCalculator_2012> },
@@ -484,10 +493,10 @@ constexpr auto Operations = std::make_tuple(
         { 2023, STDCalculator<TSTDComputeriseCalculator_2023> },
         { 2024, STDCalculator<TSTDComputeriseCalculator_2024> },
     }),
-    Row(&I::NewSTDScheduleCalculator, Op::NewSTDScheduleCalculator, "NewSTDScheduleCalculator", From(2009), {
+    Row<Op::NewSTDScheduleCalculator>(From(2009), {
         { 2009, ScheduleCalculator },
     }),
-    Row(&I::NewTaxCalculator, Op::NewTaxCalculator, "NewTaxCalculator", From(2008), {
+    Row<Op::NewTaxCalculator>(From(2008), {
         { 2008, ResidentTax<&Bands::Resident_2008> },
         { 2009, ResidentTax<&Bands::Resident_2009> },
         { 2010, ResidentTax<&Bands::Resident_2010> },
@@ -500,30 +509,30 @@ constexpr auto Operations = std::make_tuple(
         { 2021, ResidentTax<&Bands::Resident_2021> },
         { 2023, ResidentTax<&Bands::Resident_202306>, 202306 },
     }),
-    Row(&I::NewTaxCalculator_CSuite, Op::NewTaxCalculator_CSuite, "NewTaxCalculator_CSuite", From(2023), {
+    Row<Op::NewTaxCalculator_CSuite>(From(2023), {
         { 2023, FlatRateTax<TMY_TaxCalculator_CSuite_2023, &Bands::FlatWithRebate> },
         { 2024, FlatRateTax<TMY_TaxCalculator_CSuite_2024, &Bands::FlatWithoutRebate> },
     }),
-    Row(&I::NewTaxCalculator_IRDA, Op::NewTaxCalculator_IRDA, "NewTaxCalculator_IRDA", From(2012), {
+    Row<Op::NewTaxCalculator_IRDA>(From(2012), {
         { 2012, FlatRateTax<TMY_TaxCalculator_IRDA_2012, &Bands::FlatWithoutRebate> },
         { 2022, FlatRateTax<TMY_TaxCalculator_IRDA_2022, &Bands::FlatWithRebate> },
     }),
-    Row(&I::NewTaxCalculator_REP, Op::NewTaxCalculator_REP, "NewTaxCalculator_REP", From(2012), {
+    Row<Op::NewTaxCalculator_REP>(From(2012), {
         { 2012, FlatRateTax<TMY_TaxCalculator_REP_2012, &Bands::FlatWithRebate> },
     }),
     // The calculator counts ages in the pay year it is given, not the factory's.
-    Row(&I::NewTaxDeductChild_Calculator, Op::NewTaxDeductChild_Calculator, "NewTaxDeductChild_Calculator", From(2008), {
+    Row<Op::NewTaxDeductChild_Calculator>(From(2008), {
         { 2008, ProductOf<TTaxDeductChild_Calculator_2004> },
         { 2009, ProductOf<TTaxDeductChild_Calculator_2009> },
         { 2013, ProductOf<TTaxDeductChild_Calculator_2013> },
         { 2015, ProductOf<TTaxDeductChild_Calculator_2015> },
         { 2016, ProductOf<TTaxDeductChild_Calculator_2016> },
     }),
-    Row(&I::NewTaxDeductChild_Provider, Op::NewTaxDeductChild_Provider, "NewTaxDeductChild_Provider", From(2008), {
+    Row<Op::NewTaxDeductChild_Provider>(From(2008), {
         { 2008, Product<TTaxDeductChild_Provider_2004> },
         { 2016, Product<TTaxDeductChild_Provider_2016> },
     }),
-    Row(&I::NewTaxItemsProcessor_Allowance, Op::NewTaxItemsProcessor_Allowance, "NewTaxItemsProcessor_Allowance", From(2008), {
+    Row<Op::NewTaxItemsProcessor_Allowance>(From(2008), {
         { 2008, Product<TTaxItemsProcessor_Allowance_2008> },
         { 2009, Product<TTaxItemsProcessor_Allowance_2009> },
         { 2011, Product<TTaxItemsProcessor_Allowance_2011> },
@@ -533,7 +542,7 @@ constexpr auto Operations = std::make_tuple(
     }),
     // The operation hands out a function of (year, month); its versions are
     // the relief processors, chosen by the period the function is asked for.
-    RowOf<ITaxItemsProcessorPtr()>(Op::NewTaxItemsProcessorFactory_Deduction, "NewTaxItemsProcessorFactory_Deduction", From(2008), {
+    RowOf<ITaxItemsProcessorPtr()>(Op::NewTaxItemsProcessorFactory_Deduction, From(2008), {
         { 2008, Product<TTaxItemsProcessor_Deduction_2008> },
         { 2009, Product<TTaxItemsProcessor_Deduction_2009> },
         { 2010, Product<TTaxItemsProcessor_Deduction_2010> },
@@ -550,7 +559,7 @@ constexpr auto Operations = std::make_tuple(
         { 2023, Product<TTaxItemsProcessor_Deduction_202306>, 202306 },
         { 2024, Product<TTaxItemsProcessor_Deduction_2024> },
     }),
-    Row(&I::NewTaxParams, Op::NewTaxParams, "NewTaxParams", From(2009), {
+    Row<Op::NewTaxParams>(From(2009), {
         { 2009, Product<TPayroll_MY_TaxParams_2009> },
         { 2010, Product<TPayroll_MY_TaxParams_2010> },
         { 2014, Product<TPayroll_MY_TaxParams_2014> },
@@ -583,7 +592,7 @@ struct TOperationInfo {
 template <class TSignature>
 constexpr TOperationInfo InfoOf(const TOperationRow<TSignature>& row)
 {
-    TOperationInfo info { row.Name, row.Offered };
+    TOperationInfo info { OperationNames[std::size_t(row.Operation)], row.Offered };
     for (int i = 0; i < row.VersionCount; ++i)
         info.Versions[i] = { row.Versions[i].FirstYear, row.Versions[i].FirstPeriod, row.Versions[i].New != nullptr };
     info.VersionCount = row.VersionCount;

@@ -14,58 +14,66 @@
 
 #include "Payroll.Intf.MY.Factory.h"
 
-// The 47 operations of the statute-year interface, in the interface's order
-// (the table's rows are checked against it when it compiles).
+// The operations of the statute-year interface, one name a line in the
+// interface's order: the enum, the operations' names and the order of the
+// table's rows (checked when it compiles) all come from this list.
+#define TESSALY_STATUTE_YEAR_OPERATIONS(X)                 \
+    X(CalcPCB_Bonus_Director)                            \
+    X(New)                                               \
+    X(NewEISCalculator)                                  \
+    X(NewEISDataGenerator)                               \
+    X(NewEPFCalculator)                                  \
+    X(NewEPFEnumerable)                                  \
+    X(NewEPFRateProvider)                                \
+    X(NewPayroll)                                        \
+    X(NewPayrollCalculators)                             \
+    X(NewPayrollCalculator_EIS)                          \
+    X(NewPayrollCalculator_EPF)                          \
+    X(NewPayrollCalculator_PCB)                          \
+    X(NewPayrollCalculator_PCB_Bonus_Director)           \
+    X(NewPayrollCalculator_PCB_PastYear)                 \
+    X(NewPayrollCalculator_SOCSO)                        \
+    X(NewPayrollCalculator_Zakat)                        \
+    X(NewPayrollContributionRules)                       \
+    X(NewPayroll_LoadInfo_ToDateContrib)                 \
+    X(NewPayroll_LoadInfo_ToDate_Allowance_TaxCode)      \
+    X(NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction) \
+    X(NewPayroll_LoadInfo_ToDate_Remuneration)           \
+    X(NewPayroll_LoadInfo_YTD_Allowance_TaxCode)         \
+    X(NewPayroll_LoadInfo_YTD_Opening_Balance)           \
+    X(NewPayroll_LoadInfo_YTD_Remuneration)              \
+    X(NewPayroll_LoadInfo_YTD_Tax_Deduction)             \
+    X(NewPayroll_PCB_PastYear)                           \
+    X(NewPayroll_Recalculate)                            \
+    X(NewPCBCalculator)                                  \
+    X(NewPCBDataGeneratorFactory)                        \
+    X(NewSOCSOCalculator)                                \
+    X(NewSOCSODataGenerator)                             \
+    X(NewSOCSOTaxDeductionCalculator)                    \
+    X(NewSTDCalculator_CSuite)                           \
+    X(NewSTDCalculator_KnowledgeWorker_IRDA)             \
+    X(NewSTDCalculator_NonResident)                      \
+    X(NewSTDCalculator_ReturnExpertProgram)              \
+    X(NewSTDComputerisedCalculator)                      \
+    X(NewSTDScheduleCalculator)                          \
+    X(NewTaxCalculator)                                  \
+    X(NewTaxCalculator_CSuite)                           \
+    X(NewTaxCalculator_IRDA)                             \
+    X(NewTaxCalculator_REP)                              \
+    X(NewTaxDeductChild_Calculator)                      \
+    X(NewTaxDeductChild_Provider)                        \
+    X(NewTaxItemsProcessor_Allowance)                    \
+    X(NewTaxItemsProcessorFactory_Deduction)             \
+    X(NewTaxParams)
+
 enum class TStatuteYearOperation {
-    CalcPCB_Bonus_Director,
-    New,
-    NewEISCalculator,
-    NewEISDataGenerator,
-    NewEPFCalculator,
-    NewEPFEnumerable,
-    NewEPFRateProvider,
-    NewPayroll,
-    NewPayrollCalculators,
-    NewPayrollCalculator_EIS,
-    NewPayrollCalculator_EPF,
-    NewPayrollCalculator_PCB,
-    NewPayrollCalculator_PCB_Bonus_Director,
-    NewPayrollCalculator_PCB_PastYear,
-    NewPayrollCalculator_SOCSO,
-    NewPayrollCalculator_Zakat,
-    NewPayrollContributionRules,
-    NewPayroll_LoadInfo_ToDateContrib,
-    NewPayroll_LoadInfo_ToDate_Allowance_TaxCode,
-    NewPayroll_LoadInfo_ToDate_AutoTrans_TaxDeduction,
-    NewPayroll_LoadInfo_ToDate_Remuneration,
-    NewPayroll_LoadInfo_YTD_Allowance_TaxCode,
-    NewPayroll_LoadInfo_YTD_Opening_Balance,
-    NewPayroll_LoadInfo_YTD_Remuneration,
-    NewPayroll_LoadInfo_YTD_Tax_Deduction,
-    NewPayroll_PCB_PastYear,
-    NewPayroll_Recalculate,
-    NewPCBCalculator,
-    NewPCBDataGeneratorFactory,
-    NewSOCSOCalculator,
-    NewSOCSODataGenerator,
-    NewSOCSOTaxDeductionCalculator,
-    NewSTDCalculator_CSuite,
-    NewSTDCalculator_KnowledgeWorker_IRDA,
-    NewSTDCalculator_NonResident,
-    NewSTDCalculator_ReturnExpertProgram,
-    NewSTDComputerisedCalculator,
-    NewSTDScheduleCalculator,
-    NewTaxCalculator,
-    NewTaxCalculator_CSuite,
-    NewTaxCalculator_IRDA,
-    NewTaxCalculator_REP,
-    NewTaxDeductChild_Calculator,
-    NewTaxDeductChild_Provider,
-    NewTaxItemsProcessor_Allowance,
-    NewTaxItemsProcessorFactory_Deduction,
-    NewTaxParams,
+#define TESSALY_STATUTE_YEAR_OPERATION_VALUE(Name) Name,
+    TESSALY_STATUTE_YEAR_OPERATIONS(TESSALY_STATUTE_YEAR_OPERATION_VALUE)
+#undef TESSALY_STATUTE_YEAR_OPERATION_VALUE
 };
-constexpr int StatuteYearOperationCount = int(TStatuteYearOperation::NewTaxParams) + 1;
+#define TESSALY_STATUTE_YEAR_OPERATION_ONE(Name) +1
+constexpr int StatuteYearOperationCount = 0 TESSALY_STATUTE_YEAR_OPERATIONS(TESSALY_STATUTE_YEAR_OPERATION_ONE);
+#undef TESSALY_STATUTE_YEAR_OPERATION_ONE
 
 // An operation a statute year has, whose products this build does not make yet.
 class EStatuteYearNotBuilt : public Exception {

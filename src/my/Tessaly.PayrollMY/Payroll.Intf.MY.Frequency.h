@@ -4,51 +4,25 @@
 // claims it pays.
 
 #include "Payroll.Intf.h"
+#include "Payroll.PayRun.Switches.h"
 
 class TClaim;
 // The claims a run pays (the claim model of the engine core); the frequency
 // item owns them.
 using TClaimArray = std::vector<std::shared_ptr<TClaim>>;
 
-// The run options: name, default.
-#define TESSALY_MY_FREQUENCY_SWITCHES(F) \
-    F(CalcEPF, true)                     \
-    F(CalcPCB, true)                     \
-    F(CalcSOCSO, true)                   \
-    F(CalcEIS, true)                     \
-    F(CalcAdvancePaid, true)             \
-    F(CalcAdvanceDeduct, true)           \
-    F(CalcBonus, true)                   \
-    F(CalcClaim, true)                   \
-    F(CalcCommission, true)              \
-    F(CalcDirector, true)                \
-    F(CalcFixedWages, true)              \
-    F(CalcWages, true)                   \
-    F(CalcLoan, true)                    \
-    F(CalcOT, true)                      \
-    F(CalcOTAmount, false)               \
-    F(CalcPaidLeave, true)               \
-    F(CalcPaidLeaveAmount, false)        \
-    F(CalcUnpaidLeave, true)             \
-    F(CalcUnpaidLeaveAmount, false)      \
-    F(CalcTaxCP38, true)                 \
-    F(CalcAllowance, true)               \
-    F(CalcFixedAllowance, true)          \
-    F(CalcDeduction, true)               \
-    F(CalcFixedDeduction, true)          \
-    F(CalcCompensation, true)            \
-    F(CalcTaxBenefit, true)              \
-    F(CalcFixedTaxBenefit, true)         \
-    F(CalcTaxDeduction, true)
-
 // One run of a pay frequency with the Malaysian run options.
 class IMY_PayrollFrequencyItem : public virtual IPayrollFrequencyItem {
 public:
-#define TESSALY_DECLARE_FREQUENCY_SWITCH(Name, Default) \
-    virtual bool Get##Name() const = 0;                  \
+    // The run switches (TESSALY_PAYRUN_SWITCHES), a new item's as in a new
+    // request.
+#define TESSALY_DECLARE_FREQUENCY_SWITCH(Name, Field, Default) \
+    virtual bool Get##Name() const = 0;                         \
     virtual void Set##Name(bool value) = 0;
-    TESSALY_MY_FREQUENCY_SWITCHES(TESSALY_DECLARE_FREQUENCY_SWITCH)
+    TESSALY_PAYRUN_SWITCHES(TESSALY_DECLARE_FREQUENCY_SWITCH)
 #undef TESSALY_DECLARE_FREQUENCY_SWITCH
+    virtual TPayRunSwitches GetSwitches() const = 0;
+    virtual void SetSwitches(const TPayRunSwitches& switches) = 0;
     virtual QStringList GetAllowances() const = 0;
     virtual QStringList GetDeductions() const = 0;
     virtual QStringList GetFixedAllowances() const = 0;

@@ -10,11 +10,13 @@ class TMY_PayrollFrequencyItem : public TPayrollFrequencyItem, public virtual IM
 public:
     static IMY_PayrollFrequencyItemPtr New() { return std::make_shared<TMY_PayrollFrequencyItem>(); }
 
-#define TESSALY_SWITCH_ACCESSORS(Name, Default)                   \
-    bool Get##Name() const override { return F##Name; }            \
-    void Set##Name(bool value) override { F##Name = value; }
-    TESSALY_MY_FREQUENCY_SWITCHES(TESSALY_SWITCH_ACCESSORS)
+#define TESSALY_SWITCH_ACCESSORS(Name, Field, Default)             \
+    bool Get##Name() const override { return FSwitches.Name; }      \
+    void Set##Name(bool value) override { FSwitches.Name = value; }
+    TESSALY_PAYRUN_SWITCHES(TESSALY_SWITCH_ACCESSORS)
 #undef TESSALY_SWITCH_ACCESSORS
+    TPayRunSwitches GetSwitches() const override { return FSwitches; }
+    void SetSwitches(const TPayRunSwitches& switches) override { FSwitches = switches; }
 
     QStringList GetAllowances() const override { return FAllowances; }
     QStringList GetDeductions() const override { return FDeductions; }
@@ -35,9 +37,7 @@ public:
     void SetEPFOption(int value) override { FEPFOption = value; }
 
 private:
-#define TESSALY_SWITCH_FIELD(Name, Default) bool F##Name = Default;
-    TESSALY_MY_FREQUENCY_SWITCHES(TESSALY_SWITCH_FIELD)
-#undef TESSALY_SWITCH_FIELD
+    TPayRunSwitches FSwitches = PayRunSwitchDefaults;
     QStringList FAllowances;
     QStringList FDeductions;
     QStringList FFixedAllowances;

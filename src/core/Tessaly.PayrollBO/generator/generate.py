@@ -11,6 +11,10 @@ Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 interfaces.txt: "unit <name>" lines, then one line per interface:
 name | parent | GUID | number of own operations | operations, either
 "getters and setters, in this order: A, B" or the operations themselves.
+Among the operations, "next N switch getters" ("setters") stands for the
+accessors of the next N pay-run switches and "remaining switch getters" for
+the rest: the switches' one list is TESSALY_PAYRUN_SWITCHES
+(Tessaly.Payroll/Payroll.PayRun.Switches.h), read from there.
 """
 
 import os
@@ -20,6 +24,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.dirname(HERE)
 # The field access is the business objects' own: it goes to their package.
 IMPL = os.path.join(OUT, "..", "..", "tiers", "payroll", "Tessaly.PayrollBO.impl")
+SWITCHES = os.path.join(OUT, "..", "Tessaly.Payroll", "Payroll.PayRun.Switches.h")
+
+
+def read_switches():
+    """The request fields of the pay-run switches, in the list's order."""
+    text = open(SWITCHES, encoding="utf-8").read().split("#define TESSALY_PAYRUN_SWITCHES(F)", 1)[1]
+    fields = []
+    for line in text.splitlines()[1:]:
+        m = re.match(r"\s*F\((\w+), (\w+), (true|false)\)\s*(\\?)$", line)
+        if not m:
+            raise SystemExit(f"{SWITCHES}: not a switch: {line}")
+        fields.append(m.group(2))
+        if not m.group(4):
+            return fields
+    raise SystemExit(f"{SWITCHES}: the list does not end")
+
+
+SWITCH_FIELDS = read_switches()
 
 # --- Field types ---------------------------------------------------------
 
@@ -93,7 +115,7 @@ def field_type(intf, field):
         if field == "PRKey":
             return "int64_t"
         return "Currency"
-    if field in CONTRIB_FLAGS:
+    if field in CONTRIB_FLAGS or field in SWITCH_FIELDS:
         return "bool"
     if field in BOOL_FIELDS or re.match(r"^(Is|Calc|FreqCalc|FreqIs|Override)[A-Z]", field) or re.match(r"^(BO|DT|PL|UL)_", field):
         return "bool"
@@ -160,7 +182,18 @@ def read_table():
             fields = [f.strip() for f in ops.split(":", 1)[1].split(",")]
             names = ["Get" + f for f in fields] + ["Set" + f for f in fields]
         else:
-            names = [o.strip().split(" ")[0] for o in ops.split(",")]
+            names, placed = [], {"Get": 0, "Set": 0}
+            for o in ops.split(","):
+                m = re.match(r"(?:next (\d+)|remaining) switch (getters|setters)$", o.strip())
+                if not m:
+                    names.append(o.strip().split(" ")[0])
+                    continue
+                kind = "Get" if m.group(2) == "getters" else "Set"
+                first = placed[kind]
+                placed[kind] = first + int(m.group(1)) if m.group(1) else len(SWITCH_FIELDS)
+                assert placed[kind] <= len(SWITCH_FIELDS), (name, o)
+                names += [kind + f for f in SWITCH_FIELDS[first:placed[kind]]]
+            assert placed["Get"] in (0, len(SWITCH_FIELDS)) and placed["Set"] in (0, len(SWITCH_FIELDS)), (name, "every switch once")
         # An operation named twice is an overload: written once, with both.
         seen, ordered = set(), []
         for n in names:

@@ -4,9 +4,11 @@
 // come first, then the employees' rows of an existing run are removed when
 // the request names that run, then the year's processor computes and writes
 // the run, and the run's key goes back to the client in "PRKey". The request
-// record itself is never stored.
+// record itself is never stored. The module's own rules share one reading of
+// the record (TPayRunRequest).
 
 #include "DataSnap.Module.h"
+#include "Payroll.PayRun.Request.h"
 
 // "Payroll.Processor.DSM": the rules of a run request, in order. The checks
 // of the acceptable dates and of the date range are the transaction tier's
@@ -38,13 +40,46 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Default.DI"); }
 };
 
-// Pay years before 2000 have no rules: refused before anything is computed,
-// an absent year as year 0.
-class TDSPRule_PayrollProcessor_PayYear : public TDSPRule_Write {
+// The request of the row being applied, one for the module's own rules.
+using TPayRunRequestPtr = std::shared_ptr<TPayRunRequest>;
+
+// A rule of the module that works on the request the reading rule read.
+class TDSPRule_PayrollProcessor_Request : public TDSPRule_Write {
 public:
-    TDSPRule_PayrollProcessor_PayYear()
+    explicit TDSPRule_PayrollProcessor_Request(TPayRunRequestPtr request)
         : TDSPRule(QString())
         , TDSPRule_Write(QString())
+        , FRequest(std::move(request))
+    {
+    }
+
+protected:
+    const TPayRunRequest& Request() const { return *FRequest; }
+    TPayRunRequest& Request() { return *FRequest; }
+
+private:
+    TPayRunRequestPtr FRequest;
+};
+
+// Reads the inserted record into the request, before the module's other
+// rules: the rules after it take what it read.
+class TDSPRule_PayrollProcessor_Read : public TDSPRule_PayrollProcessor_Request {
+public:
+    explicit TDSPRule_PayrollProcessor_Read(TPayRunRequestPtr request)
+        : TDSPRule(QString())
+        , TDSPRule_PayrollProcessor_Request(std::move(request))
+    {
+    }
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+};
+
+// Pay years before 2000 have no rules: refused before anything is computed,
+// an absent year as year 0.
+class TDSPRule_PayrollProcessor_PayYear : public TDSPRule_PayrollProcessor_Request {
+public:
+    explicit TDSPRule_PayrollProcessor_PayYear(TPayRunRequestPtr request)
+        : TDSPRule(QString())
+        , TDSPRule_PayrollProcessor_Request(std::move(request))
     {
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -55,11 +90,11 @@ public:
 // carries a key of, in the pay year and month it asks for. Without it a
 // misspelt code is a run that quietly pays nobody, and a wrong key writes the
 // employees into another month's run.
-class TDSPRule_PayrollProcessor_CheckRequest : public TDSPRule_Write {
+class TDSPRule_PayrollProcessor_CheckRequest : public TDSPRule_PayrollProcessor_Request {
 public:
-    TDSPRule_PayrollProcessor_CheckRequest()
+    explicit TDSPRule_PayrollProcessor_CheckRequest(TPayRunRequestPtr request)
         : TDSPRule(QString())
-        , TDSPRule_Write(QString())
+        , TDSPRule_PayrollProcessor_Request(std::move(request))
     {
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -67,11 +102,11 @@ public:
 
 // A request that carries a run's key computes the listed employees again into
 // that run: their computed rows of the run go first (the header stays).
-class TDSPRule_PayrollProcessor_Reset : public TDSPRule_Write {
+class TDSPRule_PayrollProcessor_Reset : public TDSPRule_PayrollProcessor_Request {
 public:
-    TDSPRule_PayrollProcessor_Reset()
+    explicit TDSPRule_PayrollProcessor_Reset(TPayRunRequestPtr request)
         : TDSPRule(QString())
-        , TDSPRule_Write(QString())
+        , TDSPRule_PayrollProcessor_Request(std::move(request))
     {
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -80,11 +115,11 @@ public:
 // The trigger: the request made into a frequency item and a processor of the
 // pay year, run on the apply's connection; the run's key goes back in
 // "PRKey".
-class TDSPRule_PayrollProcessor_Write : public TDSPRule_Write {
+class TDSPRule_PayrollProcessor_Write : public TDSPRule_PayrollProcessor_Request {
 public:
-    TDSPRule_PayrollProcessor_Write()
+    explicit TDSPRule_PayrollProcessor_Write(TPayRunRequestPtr request)
         : TDSPRule(QString())
-        , TDSPRule_Write(QString())
+        , TDSPRule_PayrollProcessor_Request(std::move(request))
     {
     }
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -95,8 +130,3 @@ public:
 private:
     bool FRan = false;
 };
-
-// The codes of a list blob of the request: UTF-8 (a byte-order mark is
-// skipped), one code a line, CR LF or LF; the line break after the last line
-// ends it and adds no entry.
-QStringList PayRunRequestList(const QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "Payroll.Trans.DA.h"
 
+#include "Payroll.PayRun.Switches.h"
 #include "Values.h"
 
 namespace {
@@ -113,26 +114,14 @@ void TDI_DataSet_PayrollProcessor::DefineFieldDefs(const IDBConnectionPtr&, cons
     add("FreqProcessDate", F::Date);
     add("FreqDayFrom", F::Integer);
     add("FreqDayTo", F::Integer);
-    add("FreqCalcFixedWages", F::Boolean);
-    add("FreqCalcFixedAllowance", F::Boolean);
+    for (const TPayRunSwitch& s : PayRunSwitches)
+        add(s.Field, F::Boolean);
     add("FreqFixedAllowanceList", F::Blob);
-    add("FreqCalcFixedDeduction", F::Boolean);
     add("FreqFixedDeductionList", F::Blob);
-    for (const char* name : { "FreqCalcFixedTaxBenefit", "FreqCalcWages", "FreqCalcAllowance" })
-        add(name, F::Boolean);
     add("FreqAllowanceList", F::Blob);
-    add("FreqCalcDeduction", F::Boolean);
     add("FreqDeductionList", F::Blob);
-    add("FreqCalcEPF", F::Boolean);
     add("FreqEPFOption", F::Integer);
-    for (const char* name : { "FreqCalcPCB", "FreqCalcSOCSO", "FreqCalcTaxCP38", "FreqCalcEIS", "FreqCalcOT", "FreqCalcOTAmount",
-             "FreqCalcCommission", "FreqCalcClaim" })
-        add(name, F::Boolean);
     add("FreqClaimTrans", F::Blob);
-    for (const char* name : { "FreqCalcBonus", "FreqCalcDirector", "FreqCalcPaidLeave", "FreqCalcPaidLeaveAmount", "FreqCalcUnpaidLeave",
-             "FreqCalcUnpaidLeaveAmount", "FreqCalcAdvancePaid", "FreqCalcAdvanceDeduct", "FreqCalcLoan", "FreqCalcCompensation",
-             "FreqCalcTaxBenefit", "FreqCalcTaxDeduction" })
-        add(name, F::Boolean);
     TFieldDef utd = TransField("FreqUTDContrib", F::Decimal);
     utd.Precision = 18;
     utd.Scale = 4;

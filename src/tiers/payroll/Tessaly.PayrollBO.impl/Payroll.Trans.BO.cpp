@@ -1,5 +1,6 @@
 #include "Payroll.Trans.BO.Fields.h"
 
+#include "Payroll.PayRun.Switches.h"
 #include "Payroll.ResStr.h"
 
 QByteArray TBO_PayRunDocument::ListBytes(const QStringList& codes)
@@ -35,15 +36,8 @@ void TBO_PayrollProcessor_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("FreqSeq"), TVariant(0));
     bo.SetFieldValue(QStringLiteral("FreqUTDContrib"), TVariant(Currency::FromUnits(100)));
     bo.SetFieldValue(QStringLiteral("FreqIsMonthEnd"), TVariant(true));
-    static const char* const computed[] = { "FreqCalcFixedWages", "FreqCalcFixedAllowance", "FreqCalcFixedDeduction", "FreqCalcFixedTaxBenefit",
-        "FreqCalcWages", "FreqCalcAllowance", "FreqCalcDeduction", "FreqCalcEPF", "FreqCalcPCB", "FreqCalcSOCSO", "FreqCalcTaxCP38",
-        "FreqCalcEIS", "FreqCalcOT", "FreqCalcCommission", "FreqCalcClaim", "FreqCalcBonus", "FreqCalcDirector", "FreqCalcPaidLeave",
-        "FreqCalcUnpaidLeave", "FreqCalcAdvancePaid", "FreqCalcAdvanceDeduct", "FreqCalcLoan", "FreqCalcCompensation", "FreqCalcTaxBenefit",
-        "FreqCalcTaxDeduction" };
-    for (const char* field : computed)
-        bo.SetFieldValue(QLatin1String(field), TVariant(true));
-    for (const char* field : { "FreqCalcOTAmount", "FreqCalcPaidLeaveAmount", "FreqCalcUnpaidLeaveAmount" })
-        bo.SetFieldValue(QLatin1String(field), TVariant(false));
+    for (const TPayRunSwitch& s : PayRunSwitches)
+        bo.SetFieldValue(QLatin1String(s.Field), TVariant(s.Default));
     bo.SetFieldValue(QStringLiteral("AutoCalc"), TVariant(true));
     bo.SetFieldValue(QStringLiteral("CutOffDay"), TVariant(31));
     bo.SetFieldValue(QStringLiteral("CalcAuto_IfHasPending"), TVariant(false));
