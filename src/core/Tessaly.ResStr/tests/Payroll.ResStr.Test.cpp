@@ -31,8 +31,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_LeaveEntitlementInProcessByAnotherUser,
     // rc_LeaveEntitlementChangedWhileProcessing); and the notice of an
     // overtime pay rate that a contribution group without working days or
-    // hours cannot give (rc_OvertimePayRateWithoutWorkingTime).
-    EXPECT_EQ(rc, 778);
+    // hours cannot give (rc_OvertimePayRateWithoutWorkingTime); the four
+    // plain refusals of a company file or folder named by mistake
+    // (rc_CompanyFolderMissing, rc_CompanyFolderNotWritable,
+    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable).
+    EXPECT_EQ(rc, 782);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DataAccess.Catalog.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.OPF.h"
 #include "Host.Names.h"
@@ -148,7 +149,7 @@ TEST_F(PayrollDataTierTest, AllowanceWritesNeedTheRight)
         pf->Save();
         FAIL() << "written without the right";
     } catch (const EUserError& e) {
-        EXPECT_TRUE(e.Message().contains(right)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(TAccessRightItem_Repository::Instance().CaptionOf(right))) << e.Message().toStdString();
     }
     EXPECT_EQ(Rows("SELECT Description FROM PR_AL WHERE Code = '----'"), "Default Allowance");
 }
