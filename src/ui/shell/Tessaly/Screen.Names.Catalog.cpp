@@ -1,9 +1,16 @@
 // The program's name tables of the screen side: which package serves each
 // form, report parameter provider, decorator, grid-column creator and
-// drag-and-drop action. The first request for a name loads its package.
+// drag-and-drop action. The first request for a name loads its package. The
+// lists of a package in the build that registers names of its own are its
+// names files; the others are kept here.
 
 #include "Host.Names.h"
 #include "Package.h"
+
+// A line of a package's names file gives its name; a form the package does
+// not have yet is named for it all the same.
+#define TESSALY_NAME(name, ...) QStringLiteral(name),
+#define TESSALY_NAME_UNSERVED(name) QStringLiteral(name),
 
 const std::vector<TScreenNameList>& ScreenNameLists()
 {
@@ -44,16 +51,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
             } },
         { "Payroll.GUI.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.bpl",
             {
-                "Payroll.PaymentMethod.Browse", "Payroll.PaymentMethod.Entry", "Payroll.Info.Form", "Payroll.Cheque.PF",
-                "Payroll.Cheque.DF", "Payroll.CreditBank.PF", "Payroll.CreditBank.DF", "Payroll.Coinage.PF", "Payroll.Coinage.DF",
-                "Payroll.Yearly.Individual.PF", "Payroll.Yearly.Individual.DF", "Payroll.Payslip.PF", "Form.Payroll.Processor",
-                "Payment.Summary.PF", "Payroll.Accounting.Form", "Payroll.Cloud.Form", "PaySheet.Claim.Form", "Payroll.Summary.PF",
-                "Payroll.Summary2.DF", "Payroll.Summary2.Wages.DF", "Payroll.Summary2.Allowance.DF", "Payroll.Summary2.Overtime.DF",
-                "Payroll.Summary2.Commission.DF", "Payroll.Summary2.Claim.DF", "Payroll.Summary2.PaidLeave.DF",
-                "Payroll.Summary2.Deduction.DF", "Payroll.Summary2.UnpaidLeave.DF", "Payroll.Summary2.TaxBenefit.DF",
-                "Payroll.Summary2.TaxDeduction.DF", "Payroll.Summary2.Contribution.DF", "WorkUnit.Summary.PF", "WorkUnit.Summary.DF",
-                "WorkUnit.Summary.Wages.DF", "WorkUnit.Summary.Allowance.DF", "WorkUnit.Summary.Overtime.DF",
-                "WorkUnit.Summary.Commission.DF", "WorkUnit.Summary.Deduction.DF",
+#include "Payroll.GUI.Names.inc"
             } },
         { "Payroll.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.bpl",
             {
@@ -61,46 +59,11 @@ const std::vector<TScreenNameList>& ScreenNameLists()
             } },
         { "Common.GUI.Catalog", PackageKind::Form, "Tessaly.GUI.bpl",
             {
-                "Payroll.Option.General", "Payroll.Profile.Entry",
+#include "Common.GUI.Names.inc"
             } },
         { "Payroll.GUI.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY.bpl",
             {
-                "Payroll.Allowance.Browse", "Payroll.Allowance.Entry", "Payroll.Claim.Browse", "Payroll.Claim.Entry",
-                "Payroll.Commission.Browse", "Payroll.Commission.Entry", "Payroll.Contribution.Browse", "Payroll.Contribution.Entry",
-                "Payroll.Deduction.Browse", "Payroll.Deduction.Entry", "Payroll.Frequency.Browse", "Payroll.Frequency.Entry",
-                "Payroll.Overtime.Browse", "Payroll.Overtime.Entry", "Payroll.Wages.Browse", "Payroll.Wages.Entry", "Wages.Payroll.Form",
-                "Allowance.Payroll.Form", "Overtime.Payroll.Form", "Overtime.Payroll.Pending.Form", "Commission.Payroll.Form",
-                "Claim.Payroll.Form", "PaidLeave.Payroll.Form", "Director.Payroll.Form", "Bonus.Payroll.Form", "Compensation.Payroll.Form",
-                "AdvancePaid.Payroll.Form", "Loan.Payroll.Form", "Deduction.Payroll.Form", "UnpaidLeave.Payroll.Form",
-                "AdvanceDeduct.Payroll.Form", "TaxBenefit.Payroll.Form", "TaxDeduction.Payroll.Form", "Payroll.Yearly.PF",
-                "Payroll.Yearly.AdvanceDeduct.DF", "Payroll.Yearly.Allowance.DF", "Payroll.Yearly.Bonus.DF", "Payroll.Yearly.Claim.DF",
-                "Payroll.Yearly.Commission.DF", "Payroll.Yearly.Deduction.DF", "Payroll.Yearly.Director.DF",
-                "Payroll.Yearly.GrossDeduct.DF", "Payroll.Yearly.GrossPay.DF", "Payroll.Yearly.Loan.DF", "Payroll.Yearly.NetPay.DF",
-                "Payroll.Yearly.Overtime.DF", "Payroll.Yearly.PaidLeave.DF", "Payroll.Yearly.UnpaidLeave.DF", "Payroll.Yearly.Wages.DF",
-                "Payroll.Yearly.GrossNetPay.DF", "Payroll.Yearly.Adjustment.DF", "Payroll.Yearly.EPF.Employee.DF",
-                "Payroll.Yearly.EPF.Employer.DF", "Payroll.Yearly.SOCSO.Employee.DF", "Payroll.Yearly.SOCSO.Employer.DF",
-                "Payroll.Yearly.PCB.DF", "Payroll.Yearly.CP38.DF", "Payroll.Yearly.TaxBenefit.DF", "Payroll.Yearly.TaxDeduction.DF",
-                "Payroll.Yearly.AdvancePaid.DF", "Payroll.Yearly.EIS.Employee.DF", "Payroll.Yearly.EIS.Employer.DF",
-                "Payroll.Yearly.Compensation.DF", "Payroll.Yearly.HRDF.DF", "Payroll.Payslip.DF", "Form.Payroll.Calculator",
-                "Form.Indemnity.Calculator", "Form.Payroll.Processor.MonthEnd", "Form.Payroll.Processor.Frequency",
-                "Form.Payroll.Processor.Advance", "Form.Payroll.Processor.Advance.Pending.Auto", "Form.Payroll.Processor.Advance.All",
-                "Payroll.Open.Form", "Payroll.Past.Open.Form", "Payroll.Pending.Form", "Payroll.Pending.All.Form",
-                "Payroll.Pending.Year.Form", "Payroll.Pending.DayNavigator.Form", "PaySheet.Index.Frequency.Form",
-                "PaySheet.Index.MonthEnd.Form", "PaySheet.Index.YearEnd.Form", "Payroll.Contrib.Info.PF", "Payroll.Contrib.Info.DF",
-                "Payroll.Trans.Yearly.Wages.DF", "Payroll.Trans.Yearly.Allowance.DF", "Payroll.Trans.Yearly.Overtime.DF",
-                "Payroll.Trans.Yearly.Commission.DF", "Payroll.Trans.Yearly.Claim.DF", "Payroll.Trans.Yearly.PaidLeave.DF",
-                "Payroll.Trans.Yearly.Director.DF", "Payroll.Trans.Yearly.Bonus.DF", "Payroll.Trans.Yearly.AdvancePaid.DF",
-                "Payroll.Trans.Yearly.Loan.DF", "Payroll.Trans.Yearly.Deduction.DF", "Payroll.Trans.Yearly.CP38.DF",
-                "Payroll.Trans.Yearly.UnpaidLeave.DF", "Payroll.Trans.Yearly.AdvanceDeduct.DF", "Payroll.Trans.Yearly.TaxBenefit.DF",
-                "Payroll.Trans.Yearly.TaxDeduction.DF", "Payroll.Trans.Yearly.Compensation.DF", "PendingPayrollListing.PF",
-                "PendingPayrollListing.DF", "PendingPayrollListing.Wages.DF", "PendingPayrollListing.Allowance.DF",
-                "PendingPayrollListing.Overtime.DF", "PendingPayrollListing.Commission.DF", "PendingPayrollListing.Claim.DF",
-                "PendingPayrollListing.PaidLeave.DF", "PendingPayrollListing.Director.DF", "PendingPayrollListing.Bonus.DF",
-                "PendingPayrollListing.AdvancePaid.DF", "PendingPayrollListing.Compensation.DF", "PendingPayrollListing.Loan.DF",
-                "PendingPayrollListing.Deduction.DF", "PendingPayrollListing.CP38.DF", "PendingPayrollListing.UnpaidLeave.DF",
-                "PendingPayrollListing.AdvanceDeduct.DF", "PendingPayrollListing.TaxBenefit.DF", "PendingPayrollListing.TaxDeduction.DF",
-                "Payroll.Processor.AddEmp.MonthEnd.Form", "Payroll.Processor.AddEmp.Freq.Form", "Payroll.Processor.AddEmp.AdHoc.Form",
-                "Payroll.Info.Child.Form", "PaySheet.BorneAllowance.Form", "Payroll.Process.Form", "Payroll.Calculator.Other.Form",
+#include "Payroll.GUI.MY.Names.inc"
             } },
         { "Payroll.GUI.MY.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.MY.bpl",
             {
@@ -238,7 +201,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
             } },
         { "HR.TableField.Catalog", PackageKind::TableFieldColumns, "Tessaly.HR.TableField.bpl",
             {
-                "Employee", "Project", "Job", "Task", "Wages",
+#include "HR.TableField.Names.inc"
             } },
         { "HR.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.HR.DragDropAction.bpl",
             {
@@ -387,6 +350,9 @@ const std::vector<TScreenNameList>& ScreenNameLists()
     };
     return lists;
 }
+
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
 
 namespace {
 const TRegistrationUnit kScreenNamesUnit(
