@@ -86,6 +86,17 @@ function(tessaly_add_library name)
     INSTALL_RPATH "$ORIGIN")
 endfunction()
 
+# A package's names: one <Unit>.Names.inc per list in the package's folder, a
+# line a name (TESSALY_NAME(key, class ...)). The package's registration
+# defines the line to register the name with its class, the program's name
+# tables to take the name alone. tessaly_add_names(<package>) makes the
+# interface target <package>.names that gives the folder to the program's
+# tables (Tessaly.HostNames links it) and to a registration in a subfolder.
+function(tessaly_add_names package)
+  add_library(${package}.names INTERFACE)
+  target_include_directories(${package}.names INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 # A plug-in: a module loaded by absolute path from the plug-in directory.
 # Its symbols are hidden so that the catalogs it carries stay private to it;
 # only its plain extern "C" exports are visible.

@@ -61,7 +61,7 @@ void TCustom_BOPF_DSC::Save()
 }
 
 IBOPFPtr TKeyedDataSnapOPF::Make(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& boKey, const QString& dscKey,
-    const std::vector<std::pair<QString, QString>>& details)
+    const TOPFDetails& details)
 {
     auto pf = std::make_shared<TCustom_BOPF_DSC>(cls, broker, boKey, dscKey);
     for (const auto& [dataSet, bo] : details)

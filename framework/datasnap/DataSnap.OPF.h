@@ -65,11 +65,15 @@ public:
     IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override = 0;
 };
 
+// The nested details of a keyed binding, in order: each dataset name with the
+// business-object key of its rows.
+using TOPFDetails = std::vector<std::pair<QString, QString>>;
+
 // A binding named by its keys: the business object, the client module and
-// the nested details (dataset name, business-object key), in order.
+// the nested details.
 class TKeyedDataSnapOPF : public TDataSnapOPF {
 public:
-    TKeyedDataSnapOPF(QString boKey, QString dscKey, std::vector<std::pair<QString, QString>> details = {})
+    TKeyedDataSnapOPF(QString boKey, QString dscKey, TOPFDetails details = {})
         : FBOKey(std::move(boKey))
         , FDSCKey(std::move(dscKey))
         , FDetails(std::move(details))
@@ -77,9 +81,9 @@ public:
     }
     IBOPFPtr New(TPersistenceClass cls, const IDataSnapBrokerPtr& broker) override { return Make(cls, broker, FBOKey, FDSCKey, FDetails); }
     static IBOPFPtr Make(TPersistenceClass cls, const IDataSnapBrokerPtr& broker, const QString& boKey, const QString& dscKey,
-        const std::vector<std::pair<QString, QString>>& details);
+        const TOPFDetails& details);
 
 private:
     QString FBOKey, FDSCKey;
-    std::vector<std::pair<QString, QString>> FDetails;
+    TOPFDetails FDetails;
 };

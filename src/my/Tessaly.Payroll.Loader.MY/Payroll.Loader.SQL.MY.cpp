@@ -194,23 +194,6 @@ ISQLSelectClausePtr ToDateDetailRows(const QString& employees, const QString& ty
 
 } // namespace
 
-const std::vector<QString>& PayrollLoaderSQLMYIds()
-{
-    static const std::vector<QString> ids = [] {
-        std::vector<QString> v;
-        for (const char* name : { "Employee", "Allowance", "Deduction", "Child", "Pending", "Previous.Trans", "Overtime",
-                 "Overtime.Script", "UnpaidLeave", "UnpaidLeave.Script", "YTD.Tax", "YTD.Tax.Deduction", "YTD.Allowance.TaxCode",
-                 "Opening.Balance", "SingleEmp.Employee", "SingleEmp.Child", "SingleEmp.Opening.Balance", "SingleEmp.Arrear.YTD.Tax",
-                 "SingleEmp.Arrear.YTD.Tax.Deduction", "SingleEmp.Arrear.YTD.Allowance.TaxCode", "SingleEmp.PT.Info",
-                 "Previous.Trans.Allowance.TaxCode", "SingleEmp.Arrear.Bonus", "SingleEmp.Arrear.Director",
-                 "Previous.AutoTrans.TaxDeduction", "Employee.MonthEnd", "TaxBenefit", "PaidLeave", "PaidLeave.Script",
-                 "Allowance.Master", "Employee.SameMonthProcess", "ToDate.Remuneration", "TMS.ErrorRecords" })
-            v.push_back(QStringLiteral("Payroll.Loader.SQL.MY.") + QLatin1String(name));
-        return v;
-    }();
-    return ids;
-}
-
 // ---- Employees and master data ----
 
 ISQLClausePtr TMY_Payroll_Loader_SQL_Employee::New(const TLoaderArgs& args)

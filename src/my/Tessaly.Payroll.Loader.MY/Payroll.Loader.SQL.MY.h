@@ -11,10 +11,6 @@
 
 #include "Payroll.Loader.SQL.h"
 
-// The ids in the order of registration.
-const std::vector<QString>& PayrollLoaderSQLMYIds();
-
-
 class TMY_Payroll_Loader_SQL_Employee : public TPayroll_Loader_SQL {
 public:
     ISQLClausePtr New(const TLoaderArgs& args) override;

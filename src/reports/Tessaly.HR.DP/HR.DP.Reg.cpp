@@ -1,7 +1,5 @@
-// Registers the HR report data processors in the package's own catalog while
-// the package is loaded, and removes the same keys when it is unloaded.
-
-#include "HR.DP.Reg.h"
+// Registers the HR report data processors of HR.DP.Names.inc, keys with
+// their classes, while the package is loaded.
 
 #include "DP.Catalog.h"
 #include "HR.DP.h"
@@ -10,29 +8,21 @@
 
 namespace {
 
-const std::vector<TDataProcessorClass>& HRDataProcessorClasses()
-{
-    static const std::vector<TDataProcessorClass> classes {
-        &NewDataProcessorOf<TDP_Branch>,
-        &NewDataProcessorOf<TDP_Department>,
-        &NewDataProcessorOf<TDP_Group>,
-        &NewDataProcessorOf<TDP_Category>,
-        &NewDataProcessorOf<TDP_Project>,
-        &NewDataProcessorOf<TDP_Job>,
-        &NewDataProcessorOf<TDP_Task>,
-        &NewDataProcessorOf<TDP_Race>,
-        &NewDataProcessorOf<TDP_Employee>,
-        &NewDataProcessorOf<TDP_History_Type>,
-        &NewDataProcessorOf<TDP_Loan_Repayment_History>,
-        &NewDataProcessorOf<TDP_Loan_Outstanding>,
-        &NewDataProcessorOf<TDP_Loan>,
-        &NewDataProcessorOf<TDP_Bank>,
-        &NewDataProcessorOf<TDP_HistoryListing>,
-    };
-    return classes;
-}
+const std::vector<QString> kHRDPKeys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "HR.DP.Names.inc"
+#undef TESSALY_NAME
+};
 
-const TRegistrationUnit kHRDataProcessorsUnit([] { TDataProcessorCatalog::Register(HRDataProcessorKeys(), HRDataProcessorClasses()); },
-    [] { TDataProcessorCatalog::UnRegister(HRDataProcessorKeys()); });
+const TRegistrationUnit kHRDPReg(
+    [] {
+        TDataProcessorCatalog::Register(kHRDPKeys,
+            {
+#define TESSALY_NAME(key, cls) &NewDataProcessorOf<cls>,
+#include "HR.DP.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDataProcessorCatalog::UnRegister(kHRDPKeys); });
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "HR.DP.h"
 
-#include "HR.DP.Reg.h"
-
 #include "App.Clock.h"
 #include "Country.Catalog.h"
 #include "Payroll.Bank.h"
@@ -187,28 +185,4 @@ void TDP_Bank::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectio
         true);
     main->First();
     GetDataItems().Add(QStringLiteral("Main"), main);
-}
-
-// --- Keys ---------------------------------------------------------------------------
-
-const std::vector<QString>& HRDataProcessorKeys()
-{
-    static const std::vector<QString> keys {
-        "HR.Branch.DP",
-        "HR.Department.DP",
-        "HR.Group.DP",
-        "HR.Category.DP",
-        "HR.Project.DP",
-        "HR.Job.DP",
-        "HR.Task.DP",
-        "HR.Race.DP",
-        "HR.Employee.DP",
-        "HR.History.Type.DP",
-        "HR.Loan.Repayment.History.DP",
-        "HR.Loan.Outstanding.DP",
-        "HR.Loan.DP",
-        "HR.Bank.DP",
-        "HR.HistoryListing.DP",
-    };
-    return keys;
 }

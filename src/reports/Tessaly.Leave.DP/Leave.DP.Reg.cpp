@@ -1,7 +1,5 @@
-// Registers the leave report data processors in the package's own catalog
-// while the package is loaded, and removes the same keys when it is unloaded.
-
-#include "Leave.DP.Reg.h"
+// Registers the leave report data processors of Leave.DP.Names.inc, keys with
+// their classes, while the package is loaded.
 
 #include "DP.Catalog.h"
 #include "Leave.Application.DP.h"
@@ -14,25 +12,21 @@
 
 namespace {
 
-const std::vector<TDataProcessorClass>& LeaveDataProcessorClasses()
-{
-    static const std::vector<TDataProcessorClass> classes {
-        &NewDataProcessorOf<TDP_LeaveType>,
-        &NewDataProcessorOf<TDP_LeaveGroup>,
-        &NewDataProcessorOf<TDP_LeaveCalendar>,
-        &NewDataProcessorOf<TDP_LeaveCalendar_Entry>,
-        &NewDataProcessorOf<TDP_LeaveAttendance>,
-        &NewDataProcessorOf<TDP_Leave_Balance>,
-        &NewDataProcessorOf<TDP_Leave_Balance2>,
-        &NewDataProcessorOf<TDP_LeaveYearly>,
-        &NewDataProcessorOf<TDP_LeaveApplication>,
-        &NewDataProcessorOf<TDP_LeaveEntitlement>,
-        &NewDataProcessorOf<TDP_LeaveInquiry>,
-    };
-    return classes;
-}
+const std::vector<QString> kLeaveDPKeys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.DP.Names.inc"
+#undef TESSALY_NAME
+};
 
-const TRegistrationUnit kLeaveDataProcessorsUnit([] { TDataProcessorCatalog::Register(LeaveDataProcessorKeys(), LeaveDataProcessorClasses()); },
-    [] { TDataProcessorCatalog::UnRegister(LeaveDataProcessorKeys()); });
+const TRegistrationUnit kLeaveDPReg(
+    [] {
+        TDataProcessorCatalog::Register(kLeaveDPKeys,
+            {
+#define TESSALY_NAME(key, cls) &NewDataProcessorOf<cls>,
+#include "Leave.DP.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDataProcessorCatalog::UnRegister(kLeaveDPKeys); });
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Leave.DP.h"
 
 #include "Leave.DP.Common.h"
-#include "Leave.DP.Reg.h"
 
 // --- TDP_LeaveGroup, TDP_LeaveCalendar ------------------------------------------------------
 
@@ -78,24 +77,4 @@ void TDP_LeaveCalendar_Entry::Process(const IDataProcessorBrokerPtr& broker, con
     GetDataItems().Add(QStringLiteral("Main"), main);
     GetDataItems().Add(QStringLiteral("Detail"), detail);
     GetDataItems().Add(QStringLiteral("Parameter"), toDS.Finish());
-}
-
-// --- Keys ---------------------------------------------------------------------------
-
-const std::vector<QString>& LeaveDataProcessorKeys()
-{
-    static const std::vector<QString> keys {
-        "LV.LeaveType.DP",
-        "LV.LeaveGroup.DP",
-        "LV.Calendar.DP",
-        "LV.Calendar.Entry.DP",
-        "Leave.Attendance.DP",
-        "Leave.Balance.DP",
-        "Leave.Balance2.DP",
-        "Leave.Yearly.DP",
-        "Leave.Application.DP",
-        "Leave.Entitlement.DP",
-        "Leave.Inquiry.DP",
-    };
-    return keys;
 }

@@ -1,8 +1,5 @@
-// Registers the attendance report data processors in the package's own
-// catalog while the package is loaded, and removes the same keys when it is
-// unloaded.
-
-#include "TA.DP.Reg.h"
+// Registers the attendance report data processors of TA.DP.Names.inc, keys with
+// their classes, while the package is loaded.
 
 #include "DP.Catalog.h"
 #include "TA.DP.h"
@@ -12,23 +9,21 @@
 
 namespace {
 
-const std::vector<TDataProcessorClass>& TADataProcessorClasses()
-{
-    static const std::vector<TDataProcessorClass> classes {
-        &NewDataProcessorOf<TDP_WorkSession>,
-        &NewDataProcessorOf<TDP_WorkCalendar>,
-        &NewDataProcessorOf<TDP_WorkLocation>,
-        &NewDataProcessorOf<TDP_WorkLogPair>,
-        &NewDataProcessorOf<TDP_WorkSummary>,
-        &NewDataProcessorOf<TDP_WorkOT>,
-        &NewDataProcessorOf<TDP_WorkSchedule_Summary>,
-        &NewDataProcessorOf<TDP_TASummary>,
-        &NewDataProcessorOf<TDP_TATransaction>,
-    };
-    return classes;
-}
+const std::vector<QString> kTADPKeys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.DP.Names.inc"
+#undef TESSALY_NAME
+};
 
-const TRegistrationUnit kTADataProcessorsUnit([] { TDataProcessorCatalog::Register(TADataProcessorKeys(), TADataProcessorClasses()); },
-    [] { TDataProcessorCatalog::UnRegister(TADataProcessorKeys()); });
+const TRegistrationUnit kTADPReg(
+    [] {
+        TDataProcessorCatalog::Register(kTADPKeys,
+            {
+#define TESSALY_NAME(key, cls) &NewDataProcessorOf<cls>,
+#include "TA.DP.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TDataProcessorCatalog::UnRegister(kTADPKeys); });
 
 } // namespace

@@ -8,20 +8,18 @@
 #include <typeinfo>
 
 #include "Host.Names.h"
-#include "Leave.DP.Reg.h"
 
 namespace {
 
 TTestCompany& kLeaveReportCompany [[maybe_unused]] = AddTestCompany();
 
-// The program names the package for exactly the keys it registers, each
-// served with a processor of its own class; near misses are not served.
+// The package serves every key the program names for it, each with a
+// processor of its own class; near misses are not served.
 TEST(LeaveDataProcessorRegistration, EveryKeyIsServedByThePlugin)
 {
-    EXPECT_EQ(LeaveDataProcessorNames(), LeaveDataProcessorKeys());
-    ASSERT_EQ(LeaveDataProcessorKeys().size(), 11u);
+    ASSERT_EQ(LeaveDataProcessorNames().size(), 11u);
     std::set<std::string> kinds;
-    for (const QString& key : LeaveDataProcessorKeys()) {
+    for (const QString& key : LeaveDataProcessorNames()) {
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(key);
         ASSERT_TRUE(dp) << key.toStdString();
         auto& object = *dp;

@@ -57,9 +57,9 @@ protected:
 TPayrollSeed* PayrollDP::Seed = nullptr;
 IDataProcessorBrokerPtr* PayrollDP::Broker = nullptr;
 
-// Every key the program names is served by the package, which names the
-// same keys; keys compare with their case; the processor keeps the package.
-TEST_F(PayrollDP, ProgramAndPackageNameTheSameKeys)
+// Every key the program names is served by the package; keys compare with
+// their case; the processor keeps the package.
+TEST_F(PayrollDP, ThePackageServesEveryKeyTheProgramNames)
 {
     std::vector<QString> all = PayrollDataProcessorNames();
     all.insert(all.end(), PayrollTransDataProcessorNames().begin(), PayrollTransDataProcessorNames().end());
@@ -69,13 +69,6 @@ TEST_F(PayrollDP, ProgramAndPackageNameTheSameKeys)
         const auto controlled = std::dynamic_pointer_cast<IPackageControlled>(dp);
         ASSERT_TRUE(controlled && controlled->GetPackageController()) << key.toStdString();
     }
-    const auto addOn = TPackageNames::Find(PackageKind::DataProcessor, "App.DP");
-    ASSERT_TRUE(addOn);
-    std::vector<QString> served;
-    addOn->Package().Export<void (*)(std::vector<QString>&)>("PayrollDPKeys")(served);
-    EXPECT_EQ(served, PayrollDataProcessorNames());
-    addOn->Package().Export<void (*)(std::vector<QString>&)>("PayrollTransDPKeys")(served);
-    EXPECT_EQ(served, PayrollTransDataProcessorNames());
     for (const char* key : { "app.dp", "Payroll.Wages.dp", "Payroll.Wages", "HR.Nothing.DP" })
         EXPECT_EQ(TDataProcessorFactoryCatalog::New(key), nullptr) << key;
 }

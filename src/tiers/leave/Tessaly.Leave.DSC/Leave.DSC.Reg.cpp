@@ -1,6 +1,6 @@
-// Registers the leave client modules in the package's catalog, and names the
-// leave server package for the server keys they use, so the first module
-// opened loads it; both removed at unload.
+// Registers the leave client modules of Leave.DSC.Names.inc in the package's
+// catalog, and names the leave server package for the server keys they use, so
+// the first module opened loads it; both removed at unload.
 
 #include "Leave.DSC.Reg.h"
 
@@ -10,14 +10,9 @@
 const std::vector<QString>& LeaveDSCKeys()
 {
     static const std::vector<QString> keys {
-        "LV.LeaveType.DSC",
-        "LV.LeaveApp.DSC",
-        "LV.LeaveEntitle.DSC",
-        "LV.LeaveBalance.DSC",
-        "LV.LeaveGroup.DSC",
-        "LV.Calendar.DSC",
-        "LV.Delete.LeaveEntitle.DSC",
-        "LV.LeaveApp.Batch.DSC",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -44,9 +39,11 @@ const TRegistrationUnit kLeaveServerUnit([] { TDSPModuleFactory::Register(LeaveD
 const TRegistrationUnit kLeaveDSCUnit(
     [] {
         TDataSnapClientCatalog::Register(LeaveDSCKeys(),
-            { &NewDataSnapClientOf<TDSC_LeaveType>, &NewDataSnapClientOf<TDSC_LeaveApp>, &NewDataSnapClientOf<TDSC_LeaveEntitle>,
-                &NewDataSnapClientOf<TDSC_LeaveBalance>, &NewDataSnapClientOf<TDSC_LeaveGroup>, &NewDataSnapClientOf<TDSC_LeaveCalendar>,
-                &NewDataSnapClientOf<TDSC_Delete_LeaveEntitle>, &NewDataSnapClientOf<TDSC_LeaveApp_Batch> });
+            {
+#define TESSALY_NAME(key, cls) &NewDataSnapClientOf<cls>,
+#include "Leave.DSC.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] { TDataSnapClientCatalog::UnRegister(LeaveDSCKeys()); });
 } // namespace

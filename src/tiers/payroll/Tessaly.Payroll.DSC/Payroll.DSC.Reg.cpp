@@ -26,17 +26,9 @@ const std::vector<QString>& PayrollMasterDSMServiceNames()
 const std::vector<QString>& PayrollMasterDSCKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Profile.DSC",
-        "Payroll.Frequency.DSC",
-        "Payroll.Contribution.DSC",
-        "Payroll.Wages.DSC",
-        "Payroll.Allowance.DSC",
-        "Payroll.Deduction.DSC",
-        "Payroll.Overtime.DSC",
-        "Payroll.PaymentMethod.DSC",
-        "Payroll.Claim.DSC",
-        "Payroll.Commission.DSC",
-        "Payroll.Type.MY.DSC",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -46,17 +38,9 @@ namespace {
 std::vector<TDataSnapClientClass> PayrollMasterDSCClasses()
 {
     return {
-        &NewDataSnapClientOf<TDSC_Profile>,
-        &NewDataSnapClientOf<TDSC_Frequency>,
-        &NewDataSnapClientOf<TDSC_Contribution>,
-        &NewDataSnapClientOf<TDSC_Wages>,
-        &NewDataSnapClientOf<TDSC_Allowance>,
-        &NewDataSnapClientOf<TDSC_Deduction>,
-        &NewDataSnapClientOf<TDSC_Overtime>,
-        &NewDataSnapClientOf<TDSC_PaymentMethod>,
-        &NewDataSnapClientOf<TDSC_Claim>,
-        &NewDataSnapClientOf<TDSC_Commission>,
-        &NewDataSnapClientOf<TDSC_Type_MY>,
+#define TESSALY_NAME(key, cls) &NewDataSnapClientOf<cls>,
+#include "Payroll.DSC.Names.inc"
+#undef TESSALY_NAME
     };
 }
 

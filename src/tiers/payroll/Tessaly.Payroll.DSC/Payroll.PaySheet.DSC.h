@@ -78,7 +78,6 @@ protected:
     TLayout Layout() const override { return TLayout::MY2016; }
 };
 
-// The pay-sheet client-module keys and the server modules they name, in
-// registration order.
-const std::vector<QString>& PaySheetDSCKeys();
+// The server modules the pay-sheet client modules name, in registration
+// order.
 const std::vector<QString>& PaySheetDSMServiceNames();

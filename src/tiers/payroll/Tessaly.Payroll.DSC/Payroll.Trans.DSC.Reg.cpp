@@ -1,66 +1,17 @@
-// Makes the transaction client modules reachable by key, and names the
-// server package for the server modules they name.
+// Makes the transaction and pay-sheet client modules of
+// Payroll.Trans.DSC.Names.inc reachable by key, and names the server package
+// for the server modules the transaction modules name.
 
 #include "DataSnap.Catalog.h"
+#include "Payroll.PaySheet.DSC.h"
 #include "Payroll.Trans.DSC.h"
 
 const std::vector<QString>& PayrollTransDSCKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Trans.Wages.DSC",
-        "Payroll.Trans.Wages.Pending.DSC",
-        "Payroll.Trans.Allowance.DSC",
-        "Payroll.Trans.Allowance.Pending.DSC",
-        "Payroll.Trans.Overtime.DSC",
-        "Payroll.Trans.Overtime.Pending.DSC",
-        "Payroll.Trans.Claim.DSC",
-        "Payroll.Trans.Claim.Pending.DSC",
-        "Payroll.Trans.Director.DSC",
-        "Payroll.Trans.Director.Pending.DSC",
-        "Payroll.Trans.Commission.DSC",
-        "Payroll.Trans.Commission.Pending.DSC",
-        "Payroll.Trans.Bonus.DSC",
-        "Payroll.Trans.Bonus.Pending.DSC",
-        "Payroll.Trans.Compensation.DSC",
-        "Payroll.Trans.Compensation.Pending.DSC",
-        "Payroll.Trans.AdvancePaid.DSC",
-        "Payroll.Trans.AdvancePaid.Pending.DSC",
-        "Payroll.Trans.Loan.DSC",
-        "Payroll.Trans.Loan.Pending.DSC",
-        "Payroll.Trans.Deduction.DSC",
-        "Payroll.Trans.Deduction.Pending.DSC",
-        "Payroll.Trans.AdvanceDeduct.DSC",
-        "Payroll.Trans.AdvanceDeduct.Pending.DSC",
-        "Payroll.Trans.CP38.DSC",
-        "Payroll.Trans.CP38.Pending.DSC",
-        "Payroll.Trans.PaidLeave.DSC",
-        "Payroll.Trans.PaidLeave.Pending.DSC",
-        "Payroll.Trans.UnpaidLeave.DSC",
-        "Payroll.Trans.UnpaidLeave.Pending.DSC",
-        "Payroll.Trans.TaxBenefit.DSC",
-        "Payroll.Trans.TaxBenefit.Pending.DSC",
-        "Payroll.Trans.TaxDeduction.DSC",
-        "Payroll.Trans.TaxDeduction.Pending.DSC",
-        "Payroll.Trans.UnpaidLeave.Pending.SingleRecord.Internal.DSC",
-        "Payroll.Processor.DSC",
-        "Payroll.Process.DSC",
-        "Payroll.Process.Default.DSC",
-        "Payroll.LastProcess.DSC",
-        "Payroll.Info.DSC",
-        "Payroll.Trans.DSC",
-        "Payroll.EA.DSC",
-        "Payroll.EC.DSC",
-        "Payroll.Delete.DSC",
-        "Payroll.Delete.Single.Employee.DSC",
-        "Payroll.Reset.Single.Employee.DSC",
-        "Payroll.Contrib.Bonus.DSC",
-        "Payroll.Contrib.Director.DSC",
-        "Payroll.Contrib.PaidLeave.DSC",
-        "Payroll.Contrib.UnpaidLeave.DSC",
-        "Tax.Receipt.DSC",
-        "Payroll.Trans.Opening.DSC",
-        "Payroll.HRDF.DSC",
-        "System.AllowDate.DSC",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.Trans.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -131,60 +82,9 @@ namespace {
 std::vector<TDataSnapClientClass> PayrollTransDSCClasses()
 {
     return {
-        &NewDataSnapClientOf<TDataSnapClient_Wages>,
-        &NewDataSnapClientOf<TDataSnapClient_Wages_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Allowance>,
-        &NewDataSnapClientOf<TDataSnapClient_Allowance_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Overtime>,
-        &NewDataSnapClientOf<TDataSnapClient_Overtime_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Claim>,
-        &NewDataSnapClientOf<TDataSnapClient_Claim_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Director>,
-        &NewDataSnapClientOf<TDataSnapClient_Director_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Commission>,
-        &NewDataSnapClientOf<TDataSnapClient_Commission_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Bonus>,
-        &NewDataSnapClientOf<TDataSnapClient_Bonus_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Compensation>,
-        &NewDataSnapClientOf<TDataSnapClient_Compensation_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_AdvancePaid>,
-        &NewDataSnapClientOf<TDataSnapClient_AdvancePaid_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Loan>,
-        &NewDataSnapClientOf<TDataSnapClient_Loan_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Deduction>,
-        &NewDataSnapClientOf<TDataSnapClient_Deduction_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_AdvanceDeduct>,
-        &NewDataSnapClientOf<TDataSnapClient_AdvanceDeduct_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_CP38>,
-        &NewDataSnapClientOf<TDataSnapClient_CP38_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_PaidLeave>,
-        &NewDataSnapClientOf<TDataSnapClient_PaidLeave_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_UnpaidLeave>,
-        &NewDataSnapClientOf<TDataSnapClient_UnpaidLeave_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Tax_Benefit>,
-        &NewDataSnapClientOf<TDataSnapClient_Tax_Benefit_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_Tax_Deduction>,
-        &NewDataSnapClientOf<TDataSnapClient_Tax_Deduction_Pending>,
-        &NewDataSnapClientOf<TDataSnapClient_UnpaidLeave_Pending_SingleRecord_Internal>,
-        &NewDataSnapClientOf<TDataSnapClient_PayrollProcessor>,
-        &NewDataSnapClientOf<TDataSnapClient_Process>,
-        &NewDataSnapClientOf<TDataSnapClient_Process_Default>,
-        &NewDataSnapClientOf<TDataSnapClient_LastProcess>,
-        &NewDataSnapClientOf<TDataSnapClient_Info>,
-        &NewDataSnapClientOf<TDataSnapClient_Payroll_Trans>,
-        &NewDataSnapClientOf<TDataSnapClient_EA>,
-        &NewDataSnapClientOf<TDataSnapClient_EC>,
-        &NewDataSnapClientOf<TDataSnapClient_Delete_Payroll>,
-        &NewDataSnapClientOf<TDataSnapClient_Delete_Single_Employee>,
-        &NewDataSnapClientOf<TDataSnapClient_Reset_Single_Employee>,
-        &NewDataSnapClientOf<TDataSnapClient_Contrib_BO>,
-        &NewDataSnapClientOf<TDataSnapClient_Contrib_DT>,
-        &NewDataSnapClientOf<TDataSnapClient_Contrib_PL>,
-        &NewDataSnapClientOf<TDataSnapClient_Contrib_UL>,
-        &NewDataSnapClientOf<TDataSnapClient_Tax_Receipt>,
-        &NewDataSnapClientOf<TDataSnapClient_OpeningPayrollTrans>,
-        &NewDataSnapClientOf<TDataSnapClient_HRDF>,
-        &NewDataSnapClientOf<TDataSnapClient_System_AllowDate>,
+#define TESSALY_NAME(key, cls) &NewDataSnapClientOf<cls>,
+#include "Payroll.Trans.DSC.Names.inc"
+#undef TESSALY_NAME
     };
 }
 

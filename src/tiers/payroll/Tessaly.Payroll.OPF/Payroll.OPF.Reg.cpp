@@ -8,16 +8,9 @@
 const std::vector<QString>& PayrollMasterOPFKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Profile.OPF",
-        "Payroll.Frequency.OPF",
-        "Payroll.Contribution.OPF",
-        "Payroll.PaymentMethod.OPF",
-        "Payroll.Wages.OPF",
-        "Payroll.Overtime.OPF",
-        "Payroll.Allowance.OPF",
-        "Payroll.Deduction.OPF",
-        "Payroll.Commission.OPF",
-        "Payroll.Claim.OPF",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -26,18 +19,11 @@ namespace {
 const TRegistrationUnit kPayrollOPFRegUnit(
     [] {
         const std::vector<IDataSnapOPFPtr> bindings {
-            std::make_shared<TOPF_Payroll_Profile>(),
-            std::make_shared<TOPF_Payroll_Frequency>(),
-            std::make_shared<TOPF_Payroll_Contribution>(),
-            std::make_shared<TOPF_Payroll_PaymentMethod>(),
-            std::make_shared<TOPF_Payroll_Wages>(),
-            std::make_shared<TOPF_Payroll_Overtime>(),
-            std::make_shared<TOPF_Payroll_Allowance>(),
-            std::make_shared<TOPF_Payroll_Deduction>(),
-            std::make_shared<TOPF_Payroll_Commission>(),
-            std::make_shared<TOPF_Payroll_Claim>(),
+#define TESSALY_NAME(key, cls) std::make_shared<cls>(),
+#include "Payroll.OPF.Names.inc"
+#undef TESSALY_NAME
         };
-        TDataSnapOPFCatalog::Register(PayrollMasterOPFKeys(), bindings, 9);
+        TDataSnapOPFCatalog::Register(PayrollMasterOPFKeys(), bindings, int(bindings.size()) - 1);
     },
-    [] { TDataSnapOPFCatalog::UnRegister(PayrollMasterOPFKeys(), 9); });
+    [] { TDataSnapOPFCatalog::UnRegister(PayrollMasterOPFKeys(), int(PayrollMasterOPFKeys().size()) - 1); });
 } // namespace

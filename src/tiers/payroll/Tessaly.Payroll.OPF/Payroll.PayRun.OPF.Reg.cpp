@@ -8,8 +8,9 @@
 const std::vector<QString>& PayrollPayRunOPFKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Processor.OPF",
-        "Tax.Receipt.OPF",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.PayRun.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -18,8 +19,9 @@ namespace {
 const TRegistrationUnit kPayrollPayRunOPFRegUnit(
     [] {
         const std::vector<IDataSnapOPFPtr> bindings {
-            std::make_shared<TOPF_PayrollProcessor>(),
-            std::make_shared<TOPF_Tax_Receipt>(),
+#define TESSALY_NAME(key, cls) std::make_shared<cls>(),
+#include "Payroll.PayRun.OPF.Names.inc"
+#undef TESSALY_NAME
         };
         TDataSnapOPFCatalog::Register(PayrollPayRunOPFKeys(), bindings, int(bindings.size()) - 1);
     },

@@ -212,13 +212,9 @@ void TDI_PaySheet_YTD::CreateParam(const IDBConnectionPtr& connection, const TDB
 const std::vector<QString>& YTDDataItemNames()
 {
     static const std::vector<QString> names {
-        "Payroll.LoadInfo.YTD.Tax",
-        "Payroll.LoadInfo.YTD.TaxDeduction",
-        "Payroll.LoadInfo.YTD.Opening.Balance",
-        "Payroll.LoadInfo.YTD.Allowance.TaxCode",
-        "Payroll.LoadInfo.ToDate.Allowance.TaxCode",
-        "Payroll.LoadInfo.ToDate.Remuneration",
-        "Payroll.LoadInfo.ToDate.AutoTrans.TaxDeduction",
+#define TESSALY_NAME(name, cls) QStringLiteral(name),
+#include "Payroll.Trans.DA.YTD.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -227,13 +223,9 @@ namespace {
 std::vector<IDataItemFactoryPtr> YTDFactories()
 {
     return {
-        std::make_shared<TDI_LoadInfo_YTD_Tax>(),
-        std::make_shared<TDI_LoadInfo_YTD_Tax_Deduction>(),
-        std::make_shared<TDI_LoadInfo_YTD_Opening_Balance>(),
-        std::make_shared<TDI_LoadInfo_YTD_Allowance_TaxCode>(),
-        std::make_shared<TDI_LoadInfo_ToDate_Allowance_TaxCode>(),
-        std::make_shared<TDI_LoadInfo_ToDate_Remuneration>(),
-        std::make_shared<TDI_LoadInfo_ToDate_AutoTrans_TaxDeduction>(),
+#define TESSALY_NAME(name, cls) std::make_shared<cls>(),
+#include "Payroll.Trans.DA.YTD.Names.inc"
+#undef TESSALY_NAME
     };
 }
 

@@ -1,3 +1,6 @@
+// Registers the master-data business objects of Payroll.BO.Names.inc in the
+// package's business-object catalog, and removes the same keys at unload.
+
 #include "Payroll.BO.Reg.h"
 
 #include "BO.Catalog.h"
@@ -6,18 +9,9 @@
 const std::vector<QString>& PayrollMasterBOKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Profile.BO",
-        "Payroll.Frequency.BO",
-        "Payroll.Frequency.Detail.BO",
-        "Payroll.Contribution.BO",
-        "Payroll.PaymentMethod.BO",
-        "Payroll.Wages.BO",
-        "Payroll.Overtime.BO",
-        "Payroll.Allowance.BO",
-        "Payroll.Deduction.BO",
-        "Payroll.Commission.BO",
-        "Payroll.Claim.BO",
-        "System.AllowDate.BO",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -26,9 +20,11 @@ namespace {
 const TRegistrationUnit kPayrollBORegUnit(
     [] {
         TBOCatalog::Register(PayrollMasterBOKeys(),
-            { &NewBOOf<TBO_PR_Profile>, &NewBOOf<TBO_PR_Frequency>, &NewBOOf<TBO_PR_Frequency_Detail>, &NewBOOf<TBO_PR_Contribution>,
-                &NewBOOf<TBO_PR_PaymentMethod>, &NewBOOf<TBO_PR_Wages>, &NewBOOf<TBO_PR_Overtime>, &NewBOOf<TBO_PR_Allowance>, &NewBOOf<TBO_PR_Deduction>,
-                &NewBOOf<TBO_PR_Commission>, &NewBOOf<TBO_PR_Claim>, &NewBOOf<TBO_System_AllowDate> });
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "Payroll.BO.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] { TBOCatalog::UnRegister(PayrollMasterBOKeys()); });
 } // namespace

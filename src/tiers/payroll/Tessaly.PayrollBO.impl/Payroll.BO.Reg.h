@@ -14,7 +14,5 @@ const std::vector<QString>& PayrollPayRunBOKeys();
 const std::vector<QString>& PayrollItemBOKeys();
 // The keys of the overtime and leave items.
 const std::vector<QString>& PayrollTimeItemBOKeys();
-// The pay sheets of the 2009 to 2022 layouts and every detail their
-// bindings name; the object, information and row units each register the
-// keys their classes serve.
+// The pay sheets of every layout and every detail their bindings name.
 const std::vector<QString>& PayrollPaySheetBOKeys();

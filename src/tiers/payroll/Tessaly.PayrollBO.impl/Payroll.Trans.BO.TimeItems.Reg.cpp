@@ -1,4 +1,5 @@
-// Registers the overtime and leave items in the package's business-object
+// Registers the overtime and leave items of
+// Payroll.Trans.BO.TimeItems.Names.inc in the package's business-object
 // catalog, and removes the same keys at unload.
 
 #include "BO.Catalog.h"
@@ -9,13 +10,9 @@
 const std::vector<QString>& PayrollTimeItemBOKeys()
 {
     static const std::vector<QString> keys {
-        "Payroll.Trans.Overtime.Pending.BO",
-        "Payroll.Trans.Overtime.Open.BO",
-        "Payroll.Trans.PaidLeave.Pending.BO",
-        "Payroll.Trans.PaidLeave.Open.BO",
-        "Payroll.Trans.UnpaidLeave.Pending.BO",
-        "Payroll.Trans.UnpaidLeave.Open.BO",
-        "Payroll.Trans.UnpaidLeave.SingleRecord.Internal.BO",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Payroll.Trans.BO.TimeItems.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -24,8 +21,11 @@ namespace {
 const TRegistrationUnit kPayrollTimeItemBORegUnit(
     [] {
         TBOCatalog::Register(PayrollTimeItemBOKeys(),
-            { &NewBOOf<TBO_Overtime_Pending>, &NewBOOf<TBO_Overtime_Open>, &NewBOOf<TBO_PaidLeave_Pending>, &NewBOOf<TBO_PaidLeave_Open>,
-                &NewBOOf<TBO_UnpaidLeave_Pending>, &NewBOOf<TBO_UnpaidLeave_Open>, &NewBOOf<TBO_UnpaidLeave_SingleRecord_Internal> });
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "Payroll.Trans.BO.TimeItems.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] { TBOCatalog::UnRegister(PayrollTimeItemBOKeys()); });
 } // namespace

@@ -1,6 +1,6 @@
-// Registers the attendance client modules in the package's catalog, and
-// names the attendance server package for the server keys they use, so the
-// first module opened loads it; both removed at unload.
+// Registers the attendance client modules of TA.DSC.Names.inc in the package's
+// catalog, and names the attendance server package for the server keys they
+// use, so the first module opened loads it; both removed at unload.
 
 #include "TA.DSC.Reg.h"
 
@@ -10,12 +10,9 @@
 const std::vector<QString>& TADSCKeys()
 {
     static const std::vector<QString> keys {
-        "TA.WorkSession.DSC",
-        "TA.WorkCalendar.DSC",
-        "TA.WorkLocation.DSC",
-        "TA.WorkLogPair.DSC",
-        "TA.WorkSummary.DSC",
-        "TA.WorkOT.DSC",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -40,8 +37,11 @@ const TRegistrationUnit kTAServerUnit([] { TDSPModuleFactory::Register(TADSCServ
 const TRegistrationUnit kTADSCUnit(
     [] {
         TDataSnapClientCatalog::Register(TADSCKeys(),
-            { &NewDataSnapClientOf<TDSC_WorkSession>, &NewDataSnapClientOf<TDSC_WorkCalendar>, &NewDataSnapClientOf<TDSC_WorkLocation>,
-                &NewDataSnapClientOf<TDSC_WorkLogPair>, &NewDataSnapClientOf<TDSC_WorkSummary>, &NewDataSnapClientOf<TDSC_WorkOT> });
+            {
+#define TESSALY_NAME(key, cls) &NewDataSnapClientOf<cls>,
+#include "TA.DSC.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] { TDataSnapClientCatalog::UnRegister(TADSCKeys()); });
 } // namespace

@@ -1,7 +1,7 @@
-// Registers the attendance bindings in the package's binding catalog, one
-// instance per key, and removes the same keys at unload. The calendar and
-// the locations are opened for one employee and a date range ("Employee",
-// "DateFrom", "DateTo"), a session or an overtime code by "Code".
+// Registers the attendance bindings of TA.OPF.Names.inc in the package's
+// binding catalog, one instance per key, and removes the same keys at unload.
+// The calendar and the locations are opened for one employee and a date range
+// ("Employee", "DateFrom", "DateTo"), a session or an overtime code by "Code".
 
 #include "TA.OPF.Reg.h"
 
@@ -11,12 +11,9 @@
 const std::vector<QString>& TAOPFKeys()
 {
     static const std::vector<QString> keys {
-        "TA.WorkSession.OPF",
-        "TA.WorkCalendar.OPF",
-        "TA.WorkLocation.OPF",
-        "TA.WorkTrans.OPF",
-        "TA.WorkSummary.OPF",
-        "TA.WorkOT.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
@@ -25,18 +22,10 @@ namespace {
 
 std::vector<IDataSnapOPFPtr> TABindings()
 {
-    const auto plain = [](const char* bo, const char* dsc) {
-        return std::make_shared<TKeyedDataSnapOPF>(QString::fromLatin1(bo), QString::fromLatin1(dsc));
-    };
     return {
-        plain("TA.WorkSession.BO", "TA.WorkSession.DSC"),
-        plain("TA.WorkCalendar.BO", "TA.WorkCalendar.DSC"),
-        plain("TA.WorkLocation.BO", "TA.WorkLocation.DSC"),
-        // The clock-log pairs of a day.
-        plain("TA.WorkLogPair.BO", "TA.WorkLogPair.DSC"),
-        plain("TA.WorkSummary.BO", "TA.WorkSummary.DSC"),
-        std::make_shared<TKeyedDataSnapOPF>(QStringLiteral("TA.WorkOT.BO"), QStringLiteral("TA.WorkOT.DSC"),
-            std::vector<std::pair<QString, QString>> { { QStringLiteral("WorkOTDetail"), QStringLiteral("TA.WorkOT.Detail.BO") } }),
+#define TESSALY_NAME(key, cls, ...) std::make_shared<cls>(__VA_ARGS__),
+#include "TA.OPF.Names.inc"
+#undef TESSALY_NAME
     };
 }
 

@@ -1,5 +1,5 @@
-// Registers the attendance business objects under their keys in the
-// package's catalog, and removes the same keys at unload.
+// Registers the attendance business objects of TA.BO.Names.inc under their keys
+// in the package's catalog, and removes the same keys at unload.
 
 #include "TA.BO.Reg.h"
 
@@ -10,32 +10,24 @@
 const std::vector<QString>& TABOKeys()
 {
     static const std::vector<QString> keys {
-        "TA.WorkSession.BO",
-        "TA.WorkCalendar.BO",
-        "TA.WorkLocation.BO",
-        "TA.WorkLogPair.BO",
-        "TA.WorkSummary.BO",
-        "TA.WorkOT.BO",
-        "TA.WorkOT.Detail.BO",
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return keys;
 }
 
 namespace {
 
-std::vector<std::pair<QString, TBOClass>> TABOClasses()
-{
-    return {
-        { "TA.WorkSession.BO", &NewBOOf<TBO_TA_Session> },
-        { "TA.WorkCalendar.BO", &NewBOOf<TBO_TA_Calendar> },
-        { "TA.WorkLocation.BO", &NewBOOf<TBO_TA_Location> },
-        { "TA.WorkLogPair.BO", &NewBOOf<TBO_TA_Log_Pair> },
-        { "TA.WorkSummary.BO", &NewBOOf<TBO_TA_Summary> },
-        { "TA.WorkOT.BO", &NewBOOf<TBO_TA_OT> },
-        { "TA.WorkOT.Detail.BO", &NewBOOf<TBO_TA_OT_Detail> },
-    };
-}
-
-const TOrderedKeysUnit<TBOClass> kTABORegUnit(TABOKeys, { TABOClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
+const TRegistrationUnit kTABORegUnit(
+    [] {
+        TBOCatalog::Register(TABOKeys(),
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "TA.BO.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TBOCatalog::UnRegister(TABOKeys()); });
 
 } // namespace

@@ -18,7 +18,11 @@ void TDIYFormProvider_HR_EMP_Entry::DoAddItems(IInterfaceList& items)
 
 const std::vector<QString>& HRDIY::FormIDs()
 {
-    static const std::vector<QString> ids { QStringLiteral("HR.Employee.Browse"), QStringLiteral("HR.Employee.Entry") };
+    static const std::vector<QString> ids {
+#define TESSALY_NAME(id, cls, table) QStringLiteral(id),
+#include "HR.DIY.Names.inc"
+#undef TESSALY_NAME
+    };
     return ids;
 }
 
@@ -48,7 +52,11 @@ QStringList HRDIY::AddedFieldsOfOpenCompany(const QString& table)
 void HRDIY::Register()
 {
     TDIYDecoratorFactory_Form_Catalog::Register(FormIDs(),
-        { std::make_shared<TDIYFormProvider_HR_EMP_Browse>(), std::make_shared<TDIYFormProvider_HR_EMP_Entry>() });
+        {
+#define TESSALY_NAME(id, cls, table) std::make_shared<cls>(),
+#include "HR.DIY.Names.inc"
+#undef TESSALY_NAME
+        });
     TDIYDecoratorFactory_Datamap_Catalog::Register({ TDIYDecoratorFactory_Datamap_Catalog::Key(EmployeeDatamap, EmployeeDatamapMain) },
         { EmployeeTable });
 }

@@ -24,7 +24,7 @@ inline const QString EmployeeTable = QStringLiteral("HR_EMP");
 // The employee report's data map and the map its added fields extend.
 inline const QString EmployeeDatamap = QStringLiteral("{114685A7-6CE8-4D5F-9025-D486F17D4F33}");
 inline const QString EmployeeDatamapMain = QStringLiteral("Main");
-// "HR.Employee.Browse", "HR.Employee.Entry".
+// The form IDs of HR.DIY.Names.inc: "HR.Employee.Browse", "HR.Employee.Entry".
 const std::vector<QString>& FormIDs();
 // The fields of the table in the database that the program's schema does
 // not describe, in the table's order, as the database names them; none for

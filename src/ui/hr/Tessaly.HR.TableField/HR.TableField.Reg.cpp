@@ -11,9 +11,10 @@ struct THRTableFieldDef {
     const char* Table;
 };
 
-// Each name is also the field group its columns are named and captioned by.
 const THRTableFieldDef kHRTableFields[] = {
-    { "Employee", "HR_EMP" }, { "Project", "HR_PROJECT" }, { "Job", "HR_JOB" }, { "Task", "HR_TASK" }, { "Wages", "HR_WA" },
+#define TESSALY_NAME(name, table) { name, table },
+#include "HR.TableField.Names.inc"
+#undef TESSALY_NAME
 };
 
 } // namespace

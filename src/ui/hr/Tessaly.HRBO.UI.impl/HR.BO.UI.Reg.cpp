@@ -1,5 +1,6 @@
-// Registers the business objects of the HR entry screens under their keys in
-// the package's catalog, and removes the same keys at unload.
+// Registers the business objects of HR.BO.UI.Names.inc (those of the HR entry
+// screens) under their keys in the package's catalog, and removes the same keys
+// at unload.
 
 #include "BO.Catalog.h"
 #include "HR.BO.UI.Impl.h"
@@ -8,11 +9,23 @@ namespace {
 
 const std::vector<QString>& HRBOUIKeys()
 {
-    static const std::vector<QString> keys { "HR.Employee.UI.BO", "HR.Loan.UI.BO" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "HR.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
-const TRegistrationUnit kHRBOUIRegUnit([] { TBOCatalog::Register(HRBOUIKeys(), { &NewBOOf<TBO_HR_EMP_UI>, &NewBOOf<TBO_HR_Loan_UI> }); },
+const TRegistrationUnit kHRBOUIRegUnit(
+    [] {
+        TBOCatalog::Register(HRBOUIKeys(),
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "HR.BO.UI.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
     [] { TBOCatalog::UnRegister(HRBOUIKeys()); });
 
 } // namespace

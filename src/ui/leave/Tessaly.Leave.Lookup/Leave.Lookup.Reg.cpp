@@ -1,5 +1,6 @@
-// Registers the leave lookup forms and properties in the package's catalog,
-// and removes the same keys at unload.
+// Registers the leave lookup forms and properties of Leave.Lookup.LF.Names.inc
+// and .LP.Names.inc in the package's catalog, and removes the same keys at
+// unload.
 
 #include "Leave.Lookup.h"
 #include "Lookup.Catalog.h"
@@ -8,27 +9,38 @@ namespace {
 
 const std::vector<QString>& LeaveLookupFormKeys()
 {
-    static const std::vector<QString> keys { "Calendar.LF", "LeaveGroup.LF", "LeaveType.LF" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.Lookup.LF.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
 const std::vector<QString>& LeaveLookupPropKeys()
 {
-    static const std::vector<QString> keys { "Calendar.LP", "LeaveGroup.LP", "LeaveType.LP", "LeaveType.UL.LP", "LeaveType.PL.LP",
-        "Employee.LeaveType.LP", "Script.LP.LeaveEntitlement.Policy", "Script.LP.LeaveEntitlement.Processor", "Script.LP.LeaveCalcAmount",
-        "Script.LP.LeaveCalcBF" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.Lookup.LP.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
 const TRegistrationUnit kLeaveLookupRegUnit(
     [] {
         TLookupCatalog::RegisterLF(LeaveLookupFormKeys(),
-            { &NewLookupFormOf<TLF_HR_Calendar>, &NewLookupFormOf<TLF_LV_Group>, &NewLookupFormOf<TLF_LV_Type> });
+            {
+#define TESSALY_NAME(key, cls) &NewLookupFormOf<cls>,
+#include "Leave.Lookup.LF.Names.inc"
+#undef TESSALY_NAME
+            });
         TLookupCatalog::RegisterLP(LeaveLookupPropKeys(),
-            { &NewLookupPropOf<TLP_HR_Calendar>, &NewLookupPropOf<TLP_LV_Group>, &NewLookupPropOf<TLP_LV_Type>, &NewLookupPropOf<TLP_LV_Type_UL>,
-                &NewLookupPropOf<TLP_LV_Type_PL>, &NewLookupPropOf<TLP_Employee_LV_Type>, &NewLookupPropOf<TLP_Script_LeaveEntitlementPolicy>,
-                &NewLookupPropOf<TLP_Script_LeaveEntitlementProcessor>, &NewLookupPropOf<TLP_Script_LeaveCalcAmount>,
-                &NewLookupPropOf<TLP_Script_LeaveCalcBF> });
+            {
+#define TESSALY_NAME(key, cls) &NewLookupPropOf<cls>,
+#include "Leave.Lookup.LP.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] {
         TLookupCatalog::UnRegister(LeaveLookupPropKeys());

@@ -1,5 +1,6 @@
-// Registers the leave objects of the entry screens under their keys in the
-// package's catalog, and removes the same keys at unload.
+// Registers the business objects of Leave.BO.UI.Names.inc (the leave objects of
+// the entry screens) under their keys in the package's catalog, and removes the
+// same keys at unload.
 
 #include "BO.Catalog.h"
 #include "Leave.BO.UI.Impl.h"
@@ -8,11 +9,23 @@ namespace {
 
 const std::vector<QString>& LeaveBOUIKeys()
 {
-    static const std::vector<QString> keys { "LV.LeaveApp.UI.BO", "LV.Calendar.UI.BO" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "Leave.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
-const TRegistrationUnit kLeaveBOUIRegUnit([] { TBOCatalog::Register(LeaveBOUIKeys(), { &NewBOOf<TBO_LV_App_UI>, &NewBOOf<TBO_LV_Calendar_UI> }); },
+const TRegistrationUnit kLeaveBOUIRegUnit(
+    [] {
+        TBOCatalog::Register(LeaveBOUIKeys(),
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "Leave.BO.UI.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
     [] { TBOCatalog::UnRegister(LeaveBOUIKeys()); });
 
 } // namespace

@@ -1,11 +1,28 @@
-// The package's forms served by form ID.
+// The package's forms served by form ID, those of Payroll.GUI.MY.Names.inc it
+// has a class for.
 
 #include "Form.Catalog.h"
 #include "Payroll.Payslip.DF.h"
 
 namespace {
-const std::vector<QString> kPayrollGUIMYForms { "Payroll.Payslip.DF" };
+const std::vector<QString> kPayrollGUIMYForms {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.MY.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+};
 
-const TRegistrationUnit kPayrollGUIMYUnit([] { TFormClassCatalog::Register(kPayrollGUIMYForms, { TFormClassOf<TDF_PayrollPayslip>() }); },
+const TRegistrationUnit kPayrollGUIMYUnit(
+    [] {
+        TFormClassCatalog::Register(kPayrollGUIMYForms,
+            {
+#define TESSALY_NAME(id, cls) TFormClassOf<cls>(),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.MY.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+            });
+    },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMYForms); });
 } // namespace

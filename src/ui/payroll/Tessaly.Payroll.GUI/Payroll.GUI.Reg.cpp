@@ -1,11 +1,28 @@
-// The package's forms served by form ID.
+// The package's forms served by form ID, those of Payroll.GUI.Names.inc it
+// has a class for.
 
 #include "Form.Catalog.h"
 #include "Payroll.Payslip.PF.h"
 
 namespace {
-const std::vector<QString> kPayrollGUIForms { "Payroll.Payslip.PF" };
+const std::vector<QString> kPayrollGUIForms {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+};
 
-const TRegistrationUnit kPayrollGUIUnit([] { TFormClassCatalog::Register(kPayrollGUIForms, { TFormClassOf<TPF_PayrollPayslip>() }); },
+const TRegistrationUnit kPayrollGUIUnit(
+    [] {
+        TFormClassCatalog::Register(kPayrollGUIForms,
+            {
+#define TESSALY_NAME(id, cls) TFormClassOf<cls>(),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+            });
+    },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIForms); });
 } // namespace

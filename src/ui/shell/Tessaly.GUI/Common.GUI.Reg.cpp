@@ -1,13 +1,25 @@
-// The package's forms: the options page "General" and the company profile.
+// The package's forms of Common.GUI.Names.inc: the options page "General" and
+// the company profile.
 
 #include "Form.Catalog.h"
 #include "Option.General.h"
 #include "Payroll.Profile.EF.h"
 
 namespace {
-const std::vector<QString> kCommonGUIForms { "Payroll.Option.General", "Payroll.Profile.Entry" };
+const std::vector<QString> kCommonGUIForms {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#include "Common.GUI.Names.inc"
+#undef TESSALY_NAME
+};
 
 const TRegistrationUnit kCommonGUIUnit(
-    [] { TFormClassCatalog::Register(kCommonGUIForms, { TFormClassOf<TfmOptionGeneral>(), TFormClassOf<TEF_Payroll_Profile>() }); },
+    [] {
+        TFormClassCatalog::Register(kCommonGUIForms,
+            {
+#define TESSALY_NAME(id, cls) TFormClassOf<cls>(),
+#include "Common.GUI.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
     [] { TFormClassCatalog::UnRegister(kCommonGUIForms); });
 } // namespace

@@ -7,26 +7,9 @@
 const std::vector<QString>& HRBONames()
 {
     static const std::vector<QString> names {
-        "HR.Project.BO",
-        "HR.Employee.BO",
-        "HR.Employee.Allowance.BO",
-        "HR.Employee.Deduction.BO",
-        "HR.Employee.Child.BO",
-        "HR.Employee.History.BO",
-        "HR.Employee.Manager.BO",
-        "HR.Employee.Claim.BO",
-        "HR.Employee.TaxBenefit.BO",
-        "HR.Branch.BO",
-        "HR.Department.BO",
-        "HR.Group.BO",
-        "HR.Category.BO",
-        "HR.Job.BO",
-        "HR.Task.BO",
-        "HR.Race.BO",
-        "HR.History.Type.BO",
-        "HR.Loan.BO",
-        "HR.Loan.Transaction.BO",
-        "HR.Loan.Schedule.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "HR.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -6,7 +6,11 @@
 
 const std::vector<QString>& HRBOUINames()
 {
-    static const std::vector<QString> names { "HR.Employee.UI.BO", "HR.Loan.UI.BO" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "HR.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 

@@ -7,21 +7,9 @@
 const std::vector<QString>& HRDataProcessorNames()
 {
     static const std::vector<QString> names {
-        "HR.Branch.DP",
-        "HR.Department.DP",
-        "HR.Group.DP",
-        "HR.Category.DP",
-        "HR.Project.DP",
-        "HR.Job.DP",
-        "HR.Task.DP",
-        "HR.Race.DP",
-        "HR.Employee.DP",
-        "HR.History.Type.DP",
-        "HR.Loan.Repayment.History.DP",
-        "HR.Loan.Outstanding.DP",
-        "HR.Loan.DP",
-        "HR.Bank.DP",
-        "HR.HistoryListing.DP",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "HR.DP.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

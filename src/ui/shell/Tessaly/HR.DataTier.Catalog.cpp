@@ -7,20 +7,9 @@
 const std::vector<QString>& HRClientModuleNames()
 {
     static const std::vector<QString> names {
-        "HR.Project.DSC",
-        "HR.Employee.DSC",
-        "HR.Branch.DSC",
-        "HR.Department.DSC",
-        "HR.Group.DSC",
-        "HR.Category.DSC",
-        "HR.Job.DSC",
-        "HR.Task.DSC",
-        "HR.Race.DSC",
-        "HR.Employee.AL.DSC",
-        "HR.Employee.DE.DSC",
-        "HR.Employee.TB.DSC",
-        "HR.History.Type.DSC",
-        "HR.Loan.DSC",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "HR.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -28,17 +17,9 @@ const std::vector<QString>& HRClientModuleNames()
 const std::vector<QString>& HRBindingNames()
 {
     static const std::vector<QString> names {
-        "HR.Project.OPF",
-        "HR.Employee.OPF",
-        "HR.Branch.OPF",
-        "HR.Department.OPF",
-        "HR.Group.OPF",
-        "HR.Category.OPF",
-        "HR.Job.OPF",
-        "HR.Task.OPF",
-        "HR.Race.OPF",
-        "HR.History.Type.OPF",
-        "HR.Loan.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "HR.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The program's tables of which package serves which name, registered before
-// main runs; the first request for a name loads its package. The name lists
-// are kept here so that tests can hold them against what the packages serve.
+// main runs; the first request for a name loads its package. A package's
+// lists are its names files (<Unit>.Names.inc in its folder, which its own
+// registration compiles too); the functions below hand them to the tests that
+// load each package by them.
 
 #include <QtCore/QString>
 #include <vector>

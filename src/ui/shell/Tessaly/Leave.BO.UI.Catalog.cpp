@@ -6,7 +6,11 @@
 
 const std::vector<QString>& LeaveBOUINames()
 {
-    static const std::vector<QString> names { "LV.LeaveApp.UI.BO", "LV.Calendar.UI.BO" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Leave.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 

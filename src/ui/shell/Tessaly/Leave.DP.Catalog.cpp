@@ -7,17 +7,9 @@
 const std::vector<QString>& LeaveDataProcessorNames()
 {
     static const std::vector<QString> names {
-        "LV.LeaveType.DP",
-        "LV.LeaveGroup.DP",
-        "LV.Calendar.DP",
-        "LV.Calendar.Entry.DP",
-        "Leave.Attendance.DP",
-        "Leave.Balance.DP",
-        "Leave.Balance2.DP",
-        "Leave.Yearly.DP",
-        "Leave.Application.DP",
-        "Leave.Entitlement.DP",
-        "Leave.Inquiry.DP",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Leave.DP.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

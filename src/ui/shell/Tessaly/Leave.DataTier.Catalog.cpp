@@ -8,14 +8,9 @@
 const std::vector<QString>& LeaveClientModuleNames()
 {
     static const std::vector<QString> names {
-        "LV.LeaveType.DSC",
-        "LV.LeaveApp.DSC",
-        "LV.LeaveEntitle.DSC",
-        "LV.LeaveBalance.DSC",
-        "LV.LeaveGroup.DSC",
-        "LV.Calendar.DSC",
-        "LV.Delete.LeaveEntitle.DSC",
-        "LV.LeaveApp.Batch.DSC",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Leave.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -23,13 +18,9 @@ const std::vector<QString>& LeaveClientModuleNames()
 const std::vector<QString>& LeaveBindingNames()
 {
     static const std::vector<QString> names {
-        "LV.LeaveType.OPF",
-        "LV.LeaveGroup.OPF",
-        "LV.Calendar.OPF",
-        "LV.LeaveApp.OPF",
-        "LV.LeaveApp.Batch.OPF",
-        "LV.Entitle.OPF",
-        "LV.Delete.LeaveEntitle.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Leave.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -37,16 +28,9 @@ const std::vector<QString>& LeaveBindingNames()
 const std::vector<QString>& LeaveBONames()
 {
     static const std::vector<QString> names {
-        "LV.LeaveType.BO",
-        "LV.LeaveApp.BO",
-        "LV.Calendar.BO",
-        "LV.Calendar.Days.BO",
-        "LV.LeaveEntitle.BO",
-        "LV.Balance.BO",
-        "LV.LeaveGroup.BO",
-        "LV.LeaveGroup.Detail.BO",
-        "LV.Delete.LeaveEntitle.BO",
-        "LV.LeaveApp.Batch.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Leave.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's table of which package serves each lookup form (".LF") and
 // lookup property (".LP"), registered before main runs; the first request for
-// a key loads its package. Kept here so that the packages' tests can hold the
-// lists against what each package serves.
+// a key loads its package. The keys are the lookup packages' names files; the
+// packages' tests load each package by them.
 
 #include <QtCore/QString>
 #include <vector>

@@ -7,18 +7,9 @@
 const std::vector<QString>& PayrollMasterBONames()
 {
     static const std::vector<QString> names {
-        "Payroll.Profile.BO",
-        "Payroll.Frequency.BO",
-        "Payroll.Frequency.Detail.BO",
-        "Payroll.Contribution.BO",
-        "Payroll.PaymentMethod.BO",
-        "Payroll.Wages.BO",
-        "Payroll.Overtime.BO",
-        "Payroll.Allowance.BO",
-        "Payroll.Deduction.BO",
-        "Payroll.Commission.BO",
-        "Payroll.Claim.BO",
-        "System.AllowDate.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

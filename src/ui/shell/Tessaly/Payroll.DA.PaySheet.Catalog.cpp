@@ -7,18 +7,9 @@
 const std::vector<QString>& PayrollPaySheetDataItemNames()
 {
     static const std::vector<QString> names {
-        "Payroll.LoadInfo.EmpInfo",
-        "Payroll.LoadInfo.FixedAllowance",
-        "Payroll.LoadInfo.FixedDeduction",
-        "Payroll.LoadInfo.FixedTaxBenefit",
-        "Payroll.LoadInfo.Child",
-        "Payroll.LoadInfo.ProcessInfo",
-        "Payroll.LoadInfo.PT_Info",
-        "Payroll.LoadInfo.ToDateContrib",
-        "Payroll.Contrib.Bonus.DI",
-        "Payroll.Contrib.Director.DI",
-        "Payroll.Contrib.PaidLeave.DI",
-        "Payroll.Contrib.UnpaidLeave.DI",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.Trans.DA.PaySheet.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -7,13 +7,9 @@
 const std::vector<QString>& PayrollYTDDataItemNames()
 {
     static const std::vector<QString> names {
-        "Payroll.LoadInfo.YTD.Tax",
-        "Payroll.LoadInfo.YTD.TaxDeduction",
-        "Payroll.LoadInfo.YTD.Opening.Balance",
-        "Payroll.LoadInfo.YTD.Allowance.TaxCode",
-        "Payroll.LoadInfo.ToDate.Allowance.TaxCode",
-        "Payroll.LoadInfo.ToDate.Remuneration",
-        "Payroll.LoadInfo.ToDate.AutoTrans.TaxDeduction",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.Trans.DA.YTD.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -7,17 +7,9 @@
 const std::vector<QString>& PayrollMasterClientModuleNames()
 {
     static const std::vector<QString> names {
-        "Payroll.Profile.DSC",
-        "Payroll.Frequency.DSC",
-        "Payroll.Contribution.DSC",
-        "Payroll.Wages.DSC",
-        "Payroll.Allowance.DSC",
-        "Payroll.Deduction.DSC",
-        "Payroll.Overtime.DSC",
-        "Payroll.PaymentMethod.DSC",
-        "Payroll.Claim.DSC",
-        "Payroll.Commission.DSC",
-        "Payroll.Type.MY.DSC",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -25,16 +17,9 @@ const std::vector<QString>& PayrollMasterClientModuleNames()
 const std::vector<QString>& PayrollMasterBindingNames()
 {
     static const std::vector<QString> names {
-        "Payroll.Profile.OPF",
-        "Payroll.Frequency.OPF",
-        "Payroll.Contribution.OPF",
-        "Payroll.PaymentMethod.OPF",
-        "Payroll.Wages.OPF",
-        "Payroll.Overtime.OPF",
-        "Payroll.Allowance.OPF",
-        "Payroll.Deduction.OPF",
-        "Payroll.Commission.OPF",
-        "Payroll.Claim.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -10,8 +10,9 @@
 const std::vector<QString>& PayrollPayRunBindingNames()
 {
     static const std::vector<QString> names {
-        "Payroll.Processor.OPF",
-        "Tax.Receipt.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.PayRun.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -19,18 +20,9 @@ const std::vector<QString>& PayrollPayRunBindingNames()
 const std::vector<QString>& PayrollPayRunBONames()
 {
     static const std::vector<QString> names {
-        "Payroll.Processor.BO",
-        "Payroll.Process.BO",
-        "Payroll.EA.BO",
-        "Payroll.EC.BO",
-        "Payroll.Info.BO",
-        "Payroll.Trans.BO",
-        "Payroll.Trans.Opening.BO",
-        "Payroll.HRDF.BO",
-        "Tax.Receipt.BO",
-        "Payroll.Delete.Payroll.BO",
-        "Payroll.Delete.Single.Employee.BO",
-        "Payroll.Reset.Single.Employee.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.Trans.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -7,13 +7,9 @@
 const std::vector<QString>& PayrollTimeItemBONames()
 {
     static const std::vector<QString> names {
-        "Payroll.Trans.Overtime.Pending.BO",
-        "Payroll.Trans.Overtime.Open.BO",
-        "Payroll.Trans.PaidLeave.Pending.BO",
-        "Payroll.Trans.PaidLeave.Open.BO",
-        "Payroll.Trans.UnpaidLeave.Pending.BO",
-        "Payroll.Trans.UnpaidLeave.Open.BO",
-        "Payroll.Trans.UnpaidLeave.SingleRecord.Internal.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "Payroll.Trans.BO.TimeItems.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

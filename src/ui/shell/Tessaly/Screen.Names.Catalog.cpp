@@ -1,392 +1,228 @@
 // The program's name tables of the screen side: which package serves each
 // form, report parameter provider, decorator, grid-column creator and
-// drag-and-drop action. The first request for a name loads its package.
+// drag-and-drop action. The first request for a name loads its package. The
+// lists of a package in the build that registers names of its own are its
+// names files; the others are kept here.
 
+#include "HR.DragAndDrop.Names.h"
 #include "Host.Names.h"
+#include "Leave.DragAndDrop.Names.h"
 #include "Package.h"
+#include "Payroll.DragAndDrop.Names.h"
+
+// A line of a package's names file gives its name; a form the package does
+// not have yet is named for it all the same.
+#define TESSALY_NAME(name, ...) QStringLiteral(name),
+#define TESSALY_NAME_UNSERVED(name) QStringLiteral(name),
 
 const std::vector<TScreenNameList>& ScreenNameLists()
 {
-    static const std::vector<TScreenNameList> lists {
-        { "HR.GUI.Catalog", PackageKind::Form, "Tessaly.HR.UI.bpl",
-            {
-                "HR.Branch.Browse", "HR.Branch.Entry", "HR.Category.Browse", "HR.Category.Entry", "HR.Department.Browse",
-                "HR.Department.Entry", "HR.Employee.Browse", "HR.Employee.Entry", "HR.Group.Browse", "HR.Group.Entry", "HR.Job.Browse",
-                "HR.Job.Entry", "HR.Project.Browse", "HR.Project.Entry", "HR.Race.Browse", "HR.Race.Entry", "HR.Task.Browse",
-                "HR.Task.Entry", "Employee.Navigator.Form", "HR.History.Type.Browse", "HR.History.Type.Entry",
-                "Employee.ChangeHistory.Form", "HR.Loan.Browse", "HR.Loan.Entry", "HR.Loan.Repayment.History.PF",
-                "HR.Loan.Repayment.History.DF", "HR.Loan.Wizard", "Branch.Map.Form", "HR.HistoryListing.PF", "HR.HistoryListing.DF",
-            } },
-        { "HR.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.HR.UI.bpl",
-            {
-                "HR.Branch.Browse.Params.Report", "HR.Branch.Entry.Params.Report", "HR.Category.Browse.Params.Report",
-                "HR.Category.Entry.Params.Report", "HR.Department.Browse.Params.Report", "HR.Department.Entry.Params.Report",
-                "HR.Employee.Browse.Params.Report", "HR.Employee.Entry.Params.Report", "HR.Group.Browse.Params.Report",
-                "HR.Group.Entry.Params.Report", "HR.Job.Browse.Params.Report", "HR.Job.Entry.Params.Report",
-                "HR.Project.Browse.Params.Report", "HR.Project.Entry.Params.Report", "HR.Race.Browse.Params.Report",
-                "HR.Race.Entry.Params.Report", "HR.Task.Browse.Params.Report", "HR.Task.Entry.Params.Report",
-                "HR.History.Type.Browse.Params.Report", "HR.History.Type.Entry.Params.Report", "HR.Loan.Browse.Params.Report",
-                "HR.Loan.Entry.Params.Report",
-            } },
-        { "Leave.GUI.Catalog", PackageKind::Form, "Tessaly.Leave.UI.bpl",
-            {
-                "LV.LeaveGroup.Browse", "LV.LeaveGroup.Entry", "LV.LeaveType.Browse", "LV.LeaveType.Entry", "LV.Calendar.Browse",
-                "LV.Calendar.Entry", "Leave.Application.Batch.Form", "Leave.Application.Employee", "Leave.Entitle.Form",
-                "Leave.Application.PF", "Leave.Application.DF", "Leave.Attendance.PF", "Leave.Attendance.DF", "Leave.Balance.PF",
-                "Leave.Balance.DF", "Leave.Yearly.PF", "Leave.Yearly.DF", "Leave.Application.New.Form", "Form.Leave.Entitlement.Processor",
-                "Leave.Open.Form", "Leave.Welcome.Form", "Leave.Application.Inquiry.Form",
-            } },
-        { "Leave.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Leave.UI.bpl",
-            {
-                "LV.LeaveGroup.Browse.Params.Report", "LV.LeaveGroup.Entry.Params.Report", "LV.LeaveType.Browse.Params.Report",
-                "LV.LeaveType.Entry.Params.Report", "LV.Calendar.Browse.Params.Report", "LV.Calendar.Entry.Params.Report",
-                "LV.Calendar.Entry.Params.Form",
-            } },
-        { "Payroll.GUI.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.bpl",
-            {
-                "Payroll.PaymentMethod.Browse", "Payroll.PaymentMethod.Entry", "Payroll.Info.Form", "Payroll.Cheque.PF",
-                "Payroll.Cheque.DF", "Payroll.CreditBank.PF", "Payroll.CreditBank.DF", "Payroll.Coinage.PF", "Payroll.Coinage.DF",
-                "Payroll.Yearly.Individual.PF", "Payroll.Yearly.Individual.DF", "Payroll.Payslip.PF", "Form.Payroll.Processor",
-                "Payment.Summary.PF", "Payroll.Accounting.Form", "Payroll.Cloud.Form", "PaySheet.Claim.Form", "Payroll.Summary.PF",
-                "Payroll.Summary2.DF", "Payroll.Summary2.Wages.DF", "Payroll.Summary2.Allowance.DF", "Payroll.Summary2.Overtime.DF",
-                "Payroll.Summary2.Commission.DF", "Payroll.Summary2.Claim.DF", "Payroll.Summary2.PaidLeave.DF",
-                "Payroll.Summary2.Deduction.DF", "Payroll.Summary2.UnpaidLeave.DF", "Payroll.Summary2.TaxBenefit.DF",
-                "Payroll.Summary2.TaxDeduction.DF", "Payroll.Summary2.Contribution.DF", "WorkUnit.Summary.PF", "WorkUnit.Summary.DF",
-                "WorkUnit.Summary.Wages.DF", "WorkUnit.Summary.Allowance.DF", "WorkUnit.Summary.Overtime.DF",
-                "WorkUnit.Summary.Commission.DF", "WorkUnit.Summary.Deduction.DF",
-            } },
-        { "Payroll.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.bpl",
-            {
-                "Payroll.PaymentMethod.Browse.Params.Report", "Payroll.PaymentMethod.Entry.Params.Report",
-            } },
-        { "Common.GUI.Catalog", PackageKind::Form, "Tessaly.GUI.bpl",
-            {
-                "Payroll.Option.General", "Payroll.Profile.Entry",
-            } },
-        { "Payroll.GUI.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY.bpl",
-            {
-                "Payroll.Allowance.Browse", "Payroll.Allowance.Entry", "Payroll.Claim.Browse", "Payroll.Claim.Entry",
-                "Payroll.Commission.Browse", "Payroll.Commission.Entry", "Payroll.Contribution.Browse", "Payroll.Contribution.Entry",
-                "Payroll.Deduction.Browse", "Payroll.Deduction.Entry", "Payroll.Frequency.Browse", "Payroll.Frequency.Entry",
-                "Payroll.Overtime.Browse", "Payroll.Overtime.Entry", "Payroll.Wages.Browse", "Payroll.Wages.Entry", "Wages.Payroll.Form",
-                "Allowance.Payroll.Form", "Overtime.Payroll.Form", "Overtime.Payroll.Pending.Form", "Commission.Payroll.Form",
-                "Claim.Payroll.Form", "PaidLeave.Payroll.Form", "Director.Payroll.Form", "Bonus.Payroll.Form", "Compensation.Payroll.Form",
-                "AdvancePaid.Payroll.Form", "Loan.Payroll.Form", "Deduction.Payroll.Form", "UnpaidLeave.Payroll.Form",
-                "AdvanceDeduct.Payroll.Form", "TaxBenefit.Payroll.Form", "TaxDeduction.Payroll.Form", "Payroll.Yearly.PF",
-                "Payroll.Yearly.AdvanceDeduct.DF", "Payroll.Yearly.Allowance.DF", "Payroll.Yearly.Bonus.DF", "Payroll.Yearly.Claim.DF",
-                "Payroll.Yearly.Commission.DF", "Payroll.Yearly.Deduction.DF", "Payroll.Yearly.Director.DF",
-                "Payroll.Yearly.GrossDeduct.DF", "Payroll.Yearly.GrossPay.DF", "Payroll.Yearly.Loan.DF", "Payroll.Yearly.NetPay.DF",
-                "Payroll.Yearly.Overtime.DF", "Payroll.Yearly.PaidLeave.DF", "Payroll.Yearly.UnpaidLeave.DF", "Payroll.Yearly.Wages.DF",
-                "Payroll.Yearly.GrossNetPay.DF", "Payroll.Yearly.Adjustment.DF", "Payroll.Yearly.EPF.Employee.DF",
-                "Payroll.Yearly.EPF.Employer.DF", "Payroll.Yearly.SOCSO.Employee.DF", "Payroll.Yearly.SOCSO.Employer.DF",
-                "Payroll.Yearly.PCB.DF", "Payroll.Yearly.CP38.DF", "Payroll.Yearly.TaxBenefit.DF", "Payroll.Yearly.TaxDeduction.DF",
-                "Payroll.Yearly.AdvancePaid.DF", "Payroll.Yearly.EIS.Employee.DF", "Payroll.Yearly.EIS.Employer.DF",
-                "Payroll.Yearly.Compensation.DF", "Payroll.Yearly.HRDF.DF", "Payroll.Payslip.DF", "Form.Payroll.Calculator",
-                "Form.Indemnity.Calculator", "Form.Payroll.Processor.MonthEnd", "Form.Payroll.Processor.Frequency",
-                "Form.Payroll.Processor.Advance", "Form.Payroll.Processor.Advance.Pending.Auto", "Form.Payroll.Processor.Advance.All",
-                "Payroll.Open.Form", "Payroll.Past.Open.Form", "Payroll.Pending.Form", "Payroll.Pending.All.Form",
-                "Payroll.Pending.Year.Form", "Payroll.Pending.DayNavigator.Form", "PaySheet.Index.Frequency.Form",
-                "PaySheet.Index.MonthEnd.Form", "PaySheet.Index.YearEnd.Form", "Payroll.Contrib.Info.PF", "Payroll.Contrib.Info.DF",
-                "Payroll.Trans.Yearly.Wages.DF", "Payroll.Trans.Yearly.Allowance.DF", "Payroll.Trans.Yearly.Overtime.DF",
-                "Payroll.Trans.Yearly.Commission.DF", "Payroll.Trans.Yearly.Claim.DF", "Payroll.Trans.Yearly.PaidLeave.DF",
-                "Payroll.Trans.Yearly.Director.DF", "Payroll.Trans.Yearly.Bonus.DF", "Payroll.Trans.Yearly.AdvancePaid.DF",
-                "Payroll.Trans.Yearly.Loan.DF", "Payroll.Trans.Yearly.Deduction.DF", "Payroll.Trans.Yearly.CP38.DF",
-                "Payroll.Trans.Yearly.UnpaidLeave.DF", "Payroll.Trans.Yearly.AdvanceDeduct.DF", "Payroll.Trans.Yearly.TaxBenefit.DF",
-                "Payroll.Trans.Yearly.TaxDeduction.DF", "Payroll.Trans.Yearly.Compensation.DF", "PendingPayrollListing.PF",
-                "PendingPayrollListing.DF", "PendingPayrollListing.Wages.DF", "PendingPayrollListing.Allowance.DF",
-                "PendingPayrollListing.Overtime.DF", "PendingPayrollListing.Commission.DF", "PendingPayrollListing.Claim.DF",
-                "PendingPayrollListing.PaidLeave.DF", "PendingPayrollListing.Director.DF", "PendingPayrollListing.Bonus.DF",
-                "PendingPayrollListing.AdvancePaid.DF", "PendingPayrollListing.Compensation.DF", "PendingPayrollListing.Loan.DF",
-                "PendingPayrollListing.Deduction.DF", "PendingPayrollListing.CP38.DF", "PendingPayrollListing.UnpaidLeave.DF",
-                "PendingPayrollListing.AdvanceDeduct.DF", "PendingPayrollListing.TaxBenefit.DF", "PendingPayrollListing.TaxDeduction.DF",
-                "Payroll.Processor.AddEmp.MonthEnd.Form", "Payroll.Processor.AddEmp.Freq.Form", "Payroll.Processor.AddEmp.AdHoc.Form",
-                "Payroll.Info.Child.Form", "PaySheet.BorneAllowance.Form", "Payroll.Process.Form", "Payroll.Calculator.Other.Form",
-            } },
-        { "Payroll.GUI.MY.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.MY.bpl",
-            {
-                "Payroll.Allowance.Browse.Params.Report", "Payroll.Allowance.Entry.Params.Report", "Payroll.Claim.Browse.Params.Report",
-                "Payroll.Claim.Entry.Params.Report", "Payroll.Commission.Browse.Params.Report", "Payroll.Commission.Entry.Params.Report",
-                "Payroll.Contribution.Browse.Params.Report", "Payroll.Contribution.Entry.Params.Report",
-                "Payroll.Deduction.Browse.Params.Report", "Payroll.Deduction.Entry.Params.Report",
-                "Payroll.Frequency.Browse.Params.Report", "Payroll.Frequency.Entry.Params.Report", "Payroll.Overtime.Browse.Params.Report",
-                "Payroll.Overtime.Entry.Params.Report", "Payroll.Wages.Browse.Params.Report", "Payroll.Wages.Entry.Params.Report",
-            } },
-        { "Payroll.GUI.MY2008.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2008.bpl",
-            {
-                "PaySheet.Classic.Payroll.2008.Form",
-            } },
-        { "Payroll.GUI.MY2009.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2009.bpl",
-            {
-                "Form.Payroll.Calculator.2009", "PaySheet.Classic.Payroll.2009.Form", "Payroll.Trans.Opening.2009.Form",
-                "Employee.EPF.2009.Form", "Employee.PCB.2009.Form", "Bonus.Payroll.2009.Form", "Director.Payroll.2009.Form",
-            } },
-        { "Payroll.GUI.Bank.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Bank.MY.bpl",
-            {
-                "HLBBMY", "MBBEMY", "OCBCMY", "RHBBMY", "PBBEMY", "CIBBMY", "BMMBMY", "MFBBMY", "ARBKMY", "HBMBMY", "UOVBMY", "BSNAMY",
-                "SCBLMY", "SMBCMY", "PHBMMY", "RJHIMY", "BOTKMY", "BIMBMY", "MHCBMY", "AGOBMY", "AFBQMY", "CITIMY", "BKCHMY", "PCBCMY",
-                "MSSHMY",
-            } },
-        { "Payroll.GUI.Gov.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Gov.MY.bpl",
-            {
-                "Form.EPF", "EPF.BorangA.PF", "EPF.BorangA.DF", "EPF.BorangA.WF", "EPF.BorangA.CIBBMY.WF", "EPF.BorangA.RHBBMY.WF",
-                "EPF.BorangA.MFBBMY.WF", "EPF.BorangA.PBBEMY.WF", "EPF.BorangA.HLBBMY.WF", "EPF.BorangA.OCBCMY.WF",
-                "EPF.BorangA.MBBEMY.WF", "EPF.BorangA.UOVBMY.WF", "EPF.BorangA.ARBKMY.WF", "EPF.BorangA.HBMBMY.WF",
-                "EPF.BorangA.PHBMMY.WF", "EPF.BorangA.AFBQMY.WF", "Form.SOCSO", "SOCSO.Borang2.PF", "SOCSO.Borang2.DF", "SOCSO.Borang3.PF",
-                "SOCSO.Borang3.DF", "SOCSO.Borang8A.PF", "SOCSO.Borang8A.DF", "SOCSO.Borang8A.WF", "SOCSO.Borang8A.CIBBMY.WF",
-                "SOCSO.Borang8A.RHBBMY.WF", "SOCSO.Borang8A.HLBBMY.WF", "SOCSO.Borang8A.MFBBMY.WF", "SOCSO.Borang8A.MBBEMY.WF",
-                "SOCSO.Borang8A.ARBKMY.WF", "SOCSO.Borang8A.HBMBMY.WF", "SOCSO.Borang8A.OCBCMY.WF", "SOCSO.Borang8A.PBBEMY.WF",
-                "SOCSO.Borang8A.PHBMMY.WF", "SOCSO.Borang8A.UOVBMY.WF", "SOCSO.Borang8A.AFBQMY.WF", "SOCSO.EIS.Contrib.PF",
-                "SOCSO.EIS.Contrib.DF", "SOCSOEIS.PERKESO.WF", "Form.PCB", "Tax.BorangEA.2005.fm", "Tax.BorangEA.2008.fm",
-                "Tax.BorangEA.2016.fm", "Tax.BorangEA.2021.fm", "Tax.BorangEC.2009.fm", "Tax.BorangEC.2016.fm", "Tax.BorangEC.2021.fm",
-                "Tax.Receipt.Form", "Tax.BorangCP39.PF", "Tax.BorangCP39.DF", "Tax.BorangCP39.WF", "Tax.BorangCP39.CIBBMY.WF",
-                "Tax.BorangCP39.RHBBMY.WF", "Tax.BorangCP39.MFBBMY.WF", "Tax.BorangCP39.MBBEMY.WF", "Tax.BorangCP39.ARBKMY.WF",
-                "Tax.BorangCP39.HLBBMY.WF", "Tax.BorangCP39.HBMBMY.WF", "Tax.BorangCP39.PBBEMY.WF", "Tax.BorangCP39.PHBMMY.WF",
-                "Tax.BorangCP39.OCBCMY.WF", "Tax.BorangCP39.AFBQMY.WF", "Tax.BorangCP39A.PF", "Tax.BorangCP39A.DF", "Tax.BorangEA.PF",
-                "Tax.BorangEA.DF", "Tax.CP8.PF", "Tax.CP8.DF", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.2016.DF", "Tax.CP8D.2022.DF",
-                "Tax.CP8D.WF", "Tax.CP22.PF", "Tax.CP22.DF", "Tax.PCB2.PF", "Tax.PCB2.DF", "CP38.Payroll.Form",
-                "CP38.Payroll.Pending.Form", "Tax.CP22A.PF", "Tax.CP22A.DF", "Tax.CP22A.2015.DF", "Tax.CP22B.PF", "Tax.CP22B.DF",
-                "Tax.BorangEC.PF", "Tax.BorangEC.DF", "Payroll.Zakat.PF", "Payroll.Zakat.DF", "HRDF.Open.Form", "Payroll.HRDF.PF",
-                "Payroll.HRDF.DF", "Tax.CP8.Detail.DF", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2016.DF", "Tax.eData.Praisi.2017.DF",
-                "Tax.eData.Praisi.2021.DF", "Tax.eData.Praisi.WF", "Form.EIS", "EIS.Borang2.PF", "EIS.Lampiran1.PF", "EIS.Lampiran1.DF",
-                "Tax.LampiranB.PF", "Tax.LampiranB.2019.DF", "EIS.Lampiran1.PERKESO.WF", "EIS.Lampiran1.PHBBMY.WF",
-                "EIS.Lampiran1.MBBEMY.WF", "EIS.Lampiran1.MFBBMY.WF", "EIS.Lampiran1.CIBBMY.WF", "EIS.Lampiran1.PBBEMY.WF",
-                "EIS.Lampiran1.RHBBMY.WF", "EIS.Lampiran1.HLBBMY.WF", "EIS.Lampiran1.OCBCMY.WF", "EIS.Lampiran1.ARBKMY.WF",
-                "EIS.Lampiran1.HBMBMY.WF", "EIS.Lampiran1.AFBQMY.WF", "EIS.Lampiran1.UOVBMY.WF", "Tax.Lampiran2.PF", "Tax.Lampiran2.DF",
-                "Payroll.TabungHaji.PF", "Payroll.TabungHaji.DF", "Payroll.PTPTN.PF", "Payroll.PTPTN.DF", "Tax.BorangEA.Form",
-                "Tax.BorangEC.Form", "Tax.CP21.PF", "Tax.CP21.2015.DF", "Tax.EADtl.DF",
-            } },
-        { "Payroll.GUI.MY2010.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2010.bpl",
-            {
-                "Payroll.Trans.Opening.2010.Form", "Form.Payroll.Calculator.2010",
-            } },
-        { "Payroll.GUI.MY2011.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2011.bpl",
-            {
-                "Payroll.Trans.Opening.2011.Form", "Form.Payroll.Calculator.2011",
-            } },
-        { "Payroll.GUI.MY2012.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2012.bpl",
-            {
-                "Payroll.Trans.Opening.2012.Form", "Form.Payroll.Calculator.2012", "Employee.EPF.2012.Form", "Employee.PCB.2012.Form",
-            } },
-        { "Payroll.GUI.MY2013.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2013.bpl",
-            {
-                "Payroll.Trans.Opening.2013.Form", "Form.Payroll.Calculator.2013",
-            } },
-        { "Payroll.GUI.MY2014.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2014.bpl",
-            {
-                "Payroll.Trans.Opening.2014.Form", "Form.Payroll.Calculator.2014",
-            } },
-        { "Payroll.GUI.MY2015.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2015.bpl",
-            {
-                "Payroll.Trans.Opening.2015.Form", "Form.Payroll.Calculator.2015",
-            } },
-        { "Payroll.GUI.MY2016.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2016.bpl",
-            {
-                "Payroll.Trans.Opening.2016.Form", "Form.Payroll.Calculator.2016",
-            } },
-        { "Payroll.GUI.MY2017.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2017.bpl",
-            {
-                "Payroll.Trans.Opening.2017.Form", "Form.Payroll.Calculator.2017",
-            } },
-        { "Payroll.GUI.MY2018.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2018.bpl",
-            {
-                "Payroll.Trans.Opening.2018.Form", "Form.Payroll.Calculator.2018", "PaySheet.Classic.Payroll.2018.Form",
-                "Payroll.Info.2018.Form",
-            } },
-        { "Payroll.GUI.MY2019.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2019.bpl",
-            {
-                "Payroll.Trans.Opening.2019.Form", "Form.Payroll.Calculator.2019",
-            } },
-        { "Payroll.GUI.MY2020.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2020.bpl",
-            {
-                "Payroll.Trans.Opening.2020.Form", "Form.Payroll.Calculator.2020",
-            } },
-        { "Payroll.GUI.MY2021.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2021.bpl",
-            {
-                "Payroll.Trans.Opening.2021.Form", "Form.Payroll.Calculator.2021",
-            } },
-        { "Payroll.GUI.MY2022.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2022.bpl",
-            {
-                "Payroll.Trans.Opening.2022.Form", "Form.Payroll.Calculator.2022",
-            } },
-        { "Dashboard.GUI.Catalog", PackageKind::Form, "Tessaly.Dashboard.bpl",
-            {
-                "Dashboard.Payroll.Form", "Dashboard.Payroll.ViewData.Form", "Dashboard.Leave.Form", "Dashboard.Leave.ViewData.Form",
-            } },
-        { "Payroll.GUI.MY2023.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2023.bpl",
-            {
-                "Payroll.Trans.Opening.2023.Form", "Form.Payroll.Calculator.2023",
-            } },
-        { "TA.GUI.Catalog", PackageKind::Form, "Tessaly.TA.UI.bpl",
-            {
-                "TA.Calendar.Employee", "TA.Calendar", "TA.Location", "TA.Calendar.Confirmation", "TA.WorkSchedule.Wizard",
-                "TA.ConflictEmp", "TA.Location.Wizard", "TA.Location.Map", "TA.WorkSession.Browse", "TA.WorkSession.Entry",
-                "TA.WorkOT.Browse", "TA.WorkOT.Entry", "TA.WorkSchedule.Summary.PF", "TA.WorkSchedule.Summary.DF", "TA.Summary.PF",
-                "TA.Summary.DF", "TA.Transaction.PF", "TA.Transaction.DF",
-            } },
-        { "TA.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.TA.UI.bpl",
-            {
-                "TA.WorkSession.Browse.Params.Report", "TA.WorkSession.Entry.Params.Report", "TA.WorkOT.Browse.Params.Report",
-                "TA.WorkOT.Entry.Params.Report",
-            } },
-        { "Payroll.GUI.MY2024.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2024.bpl",
-            {
-                "Payroll.Trans.Opening.2024.Form", "Form.Payroll.Calculator.2024",
-            } },
-        { "HR.URI.Catalog", PackageKind::Decorator, "Tessaly.HR.URI.bpl",
-            {
-                "HR.Employee.Entry",
-            } },
-        { "HR.TableField.Catalog", PackageKind::TableFieldColumns, "Tessaly.HR.TableField.bpl",
-            {
-                "Employee", "Project", "Job", "Task", "Wages",
-            } },
-        { "HR.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.HR.DragDropAction.bpl",
-            {
-                "TBF_Employee.gv,TPF_Loan_Repayment_History.PF_Loan_Repayment_History",
-                "TBF_Employee.gv,TPF_Loan_Repayment_Schedule.PF_Loan_Repayment_Schedule",
-            } },
-        { "HR.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.HR.DragDropAction.bpl",
-            {
-                "TBF_Branch.gv,TPF_Loan_Repayment_History.PF_Loan_Repayment_History",
-            } },
-        { "HR.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.HR.DragDropAction.bpl",
-            {
-                "TBF_Department.gv,TPF_Loan_Repayment_History.PF_Loan_Repayment_History",
-            } },
-        { "HR.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.HR.DragDropAction.bpl",
-            {
-                "TBF_Group.gv,TPF_Loan_Repayment_History.PF_Loan_Repayment_History",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Employee.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Employee.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Employee.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Employee.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Branch.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Branch.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Branch.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Branch.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Department.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Department.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Department.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Department.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Group.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Group.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Group.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Group.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Project.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Project.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Project.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Project.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Job.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Job.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Job.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Job.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Leave.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Leave.DragDropAction.bpl",
-            {
-                "TBF_Task.gv,TPF_LeaveApplication.PF_LeaveApplication", "TBF_Task.gv,TPF_LeaveAttendance.PF_LeaveAttendance",
-                "TBF_Task.gv,TPF_LeaveBalance.PF_LeaveBalance", "TBF_Task.gv,TPF_LeaveYearly.PF_LeaveYearly",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Employee.gv,TWages_Payroll_MY_fm.gv", "TBF_Employee.gv,TAllowance_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TOvertime_Payroll_MY_fm.gv", "TBF_Employee.gv,TOvertime_Payroll_Pending_MY_fm.gv",
-                "TBF_Employee.gv,TCommission_Payroll_MY_fm.gv", "TBF_Employee.gv,TClaim_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TPaidLeave_Payroll_MY_fm.gv", "TBF_Employee.gv,TDirector_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TDirector_Payroll_MY2009_fm.gv", "TBF_Employee.gv,TBonus_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TBonus_Payroll_MY2009_fm.gv", "TBF_Employee.gv,TAdvancePaid_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TLoan_Payroll_MY_fm.gv", "TBF_Employee.gv,TDeduction_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TCP38_Payroll_MY_fm.gv", "TBF_Employee.gv,TCP38_Payroll_Pending_MY_fm.gv",
-                "TBF_Employee.gv,TUnpaidLeave_Payroll_MY_fm.gv", "TBF_Employee.gv,TAdvanceDeduct_Payroll_MY_fm.gv",
-                "TBF_Employee.gv,TTaxBenefit_Payroll_MY_fm.gv", "TBF_Employee.gv,TTaxDeduction_Payroll_MY_fm.gv",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Employee.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Employee.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Employee.gv,TPF_PayrollCoinage.PF_PayrollCoinage",
-                "TBF_Employee.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Employee.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Employee.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Employee.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Employee.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Employee.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Employee.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Employee.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Employee.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Employee.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Employee.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Employee.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Branch.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Branch.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Branch.gv,TPF_PayrollCoinage.PF_PayrollCoinage",
-                "TBF_Branch.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Branch.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Branch.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Branch.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Branch.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Branch.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Branch.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Branch.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Branch.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Branch.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Branch.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Branch.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Department.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Department.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Department.gv,TPF_PayrollCoinage.PF_PayrollCoinage",
-                "TBF_Department.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Department.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Department.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Department.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Department.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Department.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Department.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Department.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Department.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Department.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Department.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Department.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Group.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Group.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Group.gv,TPF_PayrollCoinage.PF_PayrollCoinage", "TBF_Group.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Group.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Group.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Group.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Group.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Group.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Group.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Group.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Group.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Group.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Group.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Group.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Project.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Project.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Project.gv,TPF_PayrollCoinage.PF_PayrollCoinage",
-                "TBF_Project.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Project.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Project.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Project.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Project.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Project.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Project.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Project.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Project.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Project.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Project.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Project.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Job.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Job.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Job.gv,TPF_PayrollCoinage.PF_PayrollCoinage", "TBF_Job.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Job.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Job.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Job.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Job.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Job.gv,TPF_SOCSOBorang2.PF_SOCSOBorang2",
-                "TBF_Job.gv,TPF_SOCSOBorang3.PF_SOCSOBorang3", "TBF_Job.gv,TPF_Tax_BorangEA.PF_Tax_BorangEA",
-                "TBF_Job.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC", "TBF_Job.gv,TPF_Tax_CP22.PF_Tax_CP22",
-                "TBF_Job.gv,TPF_Tax_CP22A.PF_Tax_CP22A", "TBF_Job.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-        { "Payroll.DragDrop.Catalog", PackageKind::DragDropAction, "Tessaly.Payroll.DragDropAction.bpl",
-            {
-                "TBF_Task.gv,TPF_PayrollPayslip.PF_PayrollPayslip", "TBF_Task.gv,TPF_PayrollCheque.PF_PayrollCheque",
-                "TBF_Task.gv,TPF_PayrollCoinage.PF_PayrollCoinage", "TBF_Task.gv,TPF_PayrollSummary_Workunit.PF_PayrollSummary_Workunit",
-                "TBF_Task.gv,TPF_PayrollYearly_Individual.PF_PayrollYearly_Individual",
-                "TBF_Task.gv,TPF_PayrollContribInfo.PF_PayrollContribInfo", "TBF_Task.gv,TPF_PayrollSummary.PF_PayrollSummary",
-                "TBF_Task.gv,TPF_PayrollYearly.PF_PayrollYearly", "TBF_Task.gv,TPF_Tax_BorangEC.PF_Tax_BorangEC",
-                "TBF_Task.gv,TPF_Tax_PCB2.PF_Tax_PCB2",
-            } },
-    };
+    static const std::vector<TScreenNameList> lists = [] {
+        std::vector<TScreenNameList> all {
+            { "HR.GUI.Catalog", PackageKind::Form, "Tessaly.HR.UI.bpl",
+                {
+                    "HR.Branch.Browse", "HR.Branch.Entry", "HR.Category.Browse", "HR.Category.Entry", "HR.Department.Browse",
+                    "HR.Department.Entry", "HR.Employee.Browse", "HR.Employee.Entry", "HR.Group.Browse", "HR.Group.Entry", "HR.Job.Browse",
+                    "HR.Job.Entry", "HR.Project.Browse", "HR.Project.Entry", "HR.Race.Browse", "HR.Race.Entry", "HR.Task.Browse",
+                    "HR.Task.Entry", "Employee.Navigator.Form", "HR.History.Type.Browse", "HR.History.Type.Entry",
+                    "Employee.ChangeHistory.Form", "HR.Loan.Browse", "HR.Loan.Entry", "HR.Loan.Repayment.History.PF",
+                    "HR.Loan.Repayment.History.DF", "HR.Loan.Wizard", "Branch.Map.Form", "HR.HistoryListing.PF", "HR.HistoryListing.DF",
+                } },
+            { "HR.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.HR.UI.bpl",
+                {
+                    "HR.Branch.Browse.Params.Report", "HR.Branch.Entry.Params.Report", "HR.Category.Browse.Params.Report",
+                    "HR.Category.Entry.Params.Report", "HR.Department.Browse.Params.Report", "HR.Department.Entry.Params.Report",
+                    "HR.Employee.Browse.Params.Report", "HR.Employee.Entry.Params.Report", "HR.Group.Browse.Params.Report",
+                    "HR.Group.Entry.Params.Report", "HR.Job.Browse.Params.Report", "HR.Job.Entry.Params.Report",
+                    "HR.Project.Browse.Params.Report", "HR.Project.Entry.Params.Report", "HR.Race.Browse.Params.Report",
+                    "HR.Race.Entry.Params.Report", "HR.Task.Browse.Params.Report", "HR.Task.Entry.Params.Report",
+                    "HR.History.Type.Browse.Params.Report", "HR.History.Type.Entry.Params.Report", "HR.Loan.Browse.Params.Report",
+                    "HR.Loan.Entry.Params.Report",
+                } },
+            { "Leave.GUI.Catalog", PackageKind::Form, "Tessaly.Leave.UI.bpl",
+                {
+                    "LV.LeaveGroup.Browse", "LV.LeaveGroup.Entry", "LV.LeaveType.Browse", "LV.LeaveType.Entry", "LV.Calendar.Browse",
+                    "LV.Calendar.Entry", "Leave.Application.Batch.Form", "Leave.Application.Employee", "Leave.Entitle.Form",
+                    "Leave.Application.PF", "Leave.Application.DF", "Leave.Attendance.PF", "Leave.Attendance.DF", "Leave.Balance.PF",
+                    "Leave.Balance.DF", "Leave.Yearly.PF", "Leave.Yearly.DF", "Leave.Application.New.Form", "Form.Leave.Entitlement.Processor",
+                    "Leave.Open.Form", "Leave.Welcome.Form", "Leave.Application.Inquiry.Form",
+                } },
+            { "Leave.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Leave.UI.bpl",
+                {
+                    "LV.LeaveGroup.Browse.Params.Report", "LV.LeaveGroup.Entry.Params.Report", "LV.LeaveType.Browse.Params.Report",
+                    "LV.LeaveType.Entry.Params.Report", "LV.Calendar.Browse.Params.Report", "LV.Calendar.Entry.Params.Report",
+                    "LV.Calendar.Entry.Params.Form",
+                } },
+            { "Payroll.GUI.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.bpl",
+                {
+#include "Payroll.GUI.Names.inc"
+                } },
+            { "Payroll.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.bpl",
+                {
+                    "Payroll.PaymentMethod.Browse.Params.Report", "Payroll.PaymentMethod.Entry.Params.Report",
+                } },
+            { "Common.GUI.Catalog", PackageKind::Form, "Tessaly.GUI.bpl",
+                {
+#include "Common.GUI.Names.inc"
+                } },
+            { "Payroll.GUI.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY.bpl",
+                {
+#include "Payroll.GUI.MY.Names.inc"
+                } },
+            { "Payroll.GUI.MY.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.MY.bpl",
+                {
+                    "Payroll.Allowance.Browse.Params.Report", "Payroll.Allowance.Entry.Params.Report", "Payroll.Claim.Browse.Params.Report",
+                    "Payroll.Claim.Entry.Params.Report", "Payroll.Commission.Browse.Params.Report", "Payroll.Commission.Entry.Params.Report",
+                    "Payroll.Contribution.Browse.Params.Report", "Payroll.Contribution.Entry.Params.Report",
+                    "Payroll.Deduction.Browse.Params.Report", "Payroll.Deduction.Entry.Params.Report",
+                    "Payroll.Frequency.Browse.Params.Report", "Payroll.Frequency.Entry.Params.Report", "Payroll.Overtime.Browse.Params.Report",
+                    "Payroll.Overtime.Entry.Params.Report", "Payroll.Wages.Browse.Params.Report", "Payroll.Wages.Entry.Params.Report",
+                } },
+            { "Payroll.GUI.MY2008.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2008.bpl",
+                {
+                    "PaySheet.Classic.Payroll.2008.Form",
+                } },
+            { "Payroll.GUI.MY2009.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2009.bpl",
+                {
+                    "Form.Payroll.Calculator.2009", "PaySheet.Classic.Payroll.2009.Form", "Payroll.Trans.Opening.2009.Form",
+                    "Employee.EPF.2009.Form", "Employee.PCB.2009.Form", "Bonus.Payroll.2009.Form", "Director.Payroll.2009.Form",
+                } },
+            { "Payroll.GUI.Bank.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Bank.MY.bpl",
+                {
+                    "HLBBMY", "MBBEMY", "OCBCMY", "RHBBMY", "PBBEMY", "CIBBMY", "BMMBMY", "MFBBMY", "ARBKMY", "HBMBMY", "UOVBMY", "BSNAMY",
+                    "SCBLMY", "SMBCMY", "PHBMMY", "RJHIMY", "BOTKMY", "BIMBMY", "MHCBMY", "AGOBMY", "AFBQMY", "CITIMY", "BKCHMY", "PCBCMY",
+                    "MSSHMY",
+                } },
+            { "Payroll.GUI.Gov.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Gov.MY.bpl",
+                {
+                    "Form.EPF", "EPF.BorangA.PF", "EPF.BorangA.DF", "EPF.BorangA.WF", "EPF.BorangA.CIBBMY.WF", "EPF.BorangA.RHBBMY.WF",
+                    "EPF.BorangA.MFBBMY.WF", "EPF.BorangA.PBBEMY.WF", "EPF.BorangA.HLBBMY.WF", "EPF.BorangA.OCBCMY.WF",
+                    "EPF.BorangA.MBBEMY.WF", "EPF.BorangA.UOVBMY.WF", "EPF.BorangA.ARBKMY.WF", "EPF.BorangA.HBMBMY.WF",
+                    "EPF.BorangA.PHBMMY.WF", "EPF.BorangA.AFBQMY.WF", "Form.SOCSO", "SOCSO.Borang2.PF", "SOCSO.Borang2.DF", "SOCSO.Borang3.PF",
+                    "SOCSO.Borang3.DF", "SOCSO.Borang8A.PF", "SOCSO.Borang8A.DF", "SOCSO.Borang8A.WF", "SOCSO.Borang8A.CIBBMY.WF",
+                    "SOCSO.Borang8A.RHBBMY.WF", "SOCSO.Borang8A.HLBBMY.WF", "SOCSO.Borang8A.MFBBMY.WF", "SOCSO.Borang8A.MBBEMY.WF",
+                    "SOCSO.Borang8A.ARBKMY.WF", "SOCSO.Borang8A.HBMBMY.WF", "SOCSO.Borang8A.OCBCMY.WF", "SOCSO.Borang8A.PBBEMY.WF",
+                    "SOCSO.Borang8A.PHBMMY.WF", "SOCSO.Borang8A.UOVBMY.WF", "SOCSO.Borang8A.AFBQMY.WF", "SOCSO.EIS.Contrib.PF",
+                    "SOCSO.EIS.Contrib.DF", "SOCSOEIS.PERKESO.WF", "Form.PCB", "Tax.BorangEA.2005.fm", "Tax.BorangEA.2008.fm",
+                    "Tax.BorangEA.2016.fm", "Tax.BorangEA.2021.fm", "Tax.BorangEC.2009.fm", "Tax.BorangEC.2016.fm", "Tax.BorangEC.2021.fm",
+                    "Tax.Receipt.Form", "Tax.BorangCP39.PF", "Tax.BorangCP39.DF", "Tax.BorangCP39.WF", "Tax.BorangCP39.CIBBMY.WF",
+                    "Tax.BorangCP39.RHBBMY.WF", "Tax.BorangCP39.MFBBMY.WF", "Tax.BorangCP39.MBBEMY.WF", "Tax.BorangCP39.ARBKMY.WF",
+                    "Tax.BorangCP39.HLBBMY.WF", "Tax.BorangCP39.HBMBMY.WF", "Tax.BorangCP39.PBBEMY.WF", "Tax.BorangCP39.PHBMMY.WF",
+                    "Tax.BorangCP39.OCBCMY.WF", "Tax.BorangCP39.AFBQMY.WF", "Tax.BorangCP39A.PF", "Tax.BorangCP39A.DF", "Tax.BorangEA.PF",
+                    "Tax.BorangEA.DF", "Tax.CP8.PF", "Tax.CP8.DF", "Tax.CP8D.PF", "Tax.CP8D.DF", "Tax.CP8D.2016.DF", "Tax.CP8D.2022.DF",
+                    "Tax.CP8D.WF", "Tax.CP22.PF", "Tax.CP22.DF", "Tax.PCB2.PF", "Tax.PCB2.DF", "CP38.Payroll.Form",
+                    "CP38.Payroll.Pending.Form", "Tax.CP22A.PF", "Tax.CP22A.DF", "Tax.CP22A.2015.DF", "Tax.CP22B.PF", "Tax.CP22B.DF",
+                    "Tax.BorangEC.PF", "Tax.BorangEC.DF", "Payroll.Zakat.PF", "Payroll.Zakat.DF", "HRDF.Open.Form", "Payroll.HRDF.PF",
+                    "Payroll.HRDF.DF", "Tax.CP8.Detail.DF", "Tax.eData.Praisi.PF", "Tax.eData.Praisi.2016.DF", "Tax.eData.Praisi.2017.DF",
+                    "Tax.eData.Praisi.2021.DF", "Tax.eData.Praisi.WF", "Form.EIS", "EIS.Borang2.PF", "EIS.Lampiran1.PF", "EIS.Lampiran1.DF",
+                    "Tax.LampiranB.PF", "Tax.LampiranB.2019.DF", "EIS.Lampiran1.PERKESO.WF", "EIS.Lampiran1.PHBBMY.WF",
+                    "EIS.Lampiran1.MBBEMY.WF", "EIS.Lampiran1.MFBBMY.WF", "EIS.Lampiran1.CIBBMY.WF", "EIS.Lampiran1.PBBEMY.WF",
+                    "EIS.Lampiran1.RHBBMY.WF", "EIS.Lampiran1.HLBBMY.WF", "EIS.Lampiran1.OCBCMY.WF", "EIS.Lampiran1.ARBKMY.WF",
+                    "EIS.Lampiran1.HBMBMY.WF", "EIS.Lampiran1.AFBQMY.WF", "EIS.Lampiran1.UOVBMY.WF", "Tax.Lampiran2.PF", "Tax.Lampiran2.DF",
+                    "Payroll.TabungHaji.PF", "Payroll.TabungHaji.DF", "Payroll.PTPTN.PF", "Payroll.PTPTN.DF", "Tax.BorangEA.Form",
+                    "Tax.BorangEC.Form", "Tax.CP21.PF", "Tax.CP21.2015.DF", "Tax.EADtl.DF",
+                } },
+            { "Payroll.GUI.MY2010.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2010.bpl",
+                {
+                    "Payroll.Trans.Opening.2010.Form", "Form.Payroll.Calculator.2010",
+                } },
+            { "Payroll.GUI.MY2011.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2011.bpl",
+                {
+                    "Payroll.Trans.Opening.2011.Form", "Form.Payroll.Calculator.2011",
+                } },
+            { "Payroll.GUI.MY2012.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2012.bpl",
+                {
+                    "Payroll.Trans.Opening.2012.Form", "Form.Payroll.Calculator.2012", "Employee.EPF.2012.Form", "Employee.PCB.2012.Form",
+                } },
+            { "Payroll.GUI.MY2013.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2013.bpl",
+                {
+                    "Payroll.Trans.Opening.2013.Form", "Form.Payroll.Calculator.2013",
+                } },
+            { "Payroll.GUI.MY2014.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2014.bpl",
+                {
+                    "Payroll.Trans.Opening.2014.Form", "Form.Payroll.Calculator.2014",
+                } },
+            { "Payroll.GUI.MY2015.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2015.bpl",
+                {
+                    "Payroll.Trans.Opening.2015.Form", "Form.Payroll.Calculator.2015",
+                } },
+            { "Payroll.GUI.MY2016.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2016.bpl",
+                {
+                    "Payroll.Trans.Opening.2016.Form", "Form.Payroll.Calculator.2016",
+                } },
+            { "Payroll.GUI.MY2017.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2017.bpl",
+                {
+                    "Payroll.Trans.Opening.2017.Form", "Form.Payroll.Calculator.2017",
+                } },
+            { "Payroll.GUI.MY2018.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2018.bpl",
+                {
+                    "Payroll.Trans.Opening.2018.Form", "Form.Payroll.Calculator.2018", "PaySheet.Classic.Payroll.2018.Form",
+                    "Payroll.Info.2018.Form",
+                } },
+            { "Payroll.GUI.MY2019.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2019.bpl",
+                {
+                    "Payroll.Trans.Opening.2019.Form", "Form.Payroll.Calculator.2019",
+                } },
+            { "Payroll.GUI.MY2020.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2020.bpl",
+                {
+                    "Payroll.Trans.Opening.2020.Form", "Form.Payroll.Calculator.2020",
+                } },
+            { "Payroll.GUI.MY2021.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2021.bpl",
+                {
+                    "Payroll.Trans.Opening.2021.Form", "Form.Payroll.Calculator.2021",
+                } },
+            { "Payroll.GUI.MY2022.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2022.bpl",
+                {
+                    "Payroll.Trans.Opening.2022.Form", "Form.Payroll.Calculator.2022",
+                } },
+            { "Dashboard.GUI.Catalog", PackageKind::Form, "Tessaly.Dashboard.bpl",
+                {
+                    "Dashboard.Payroll.Form", "Dashboard.Payroll.ViewData.Form", "Dashboard.Leave.Form", "Dashboard.Leave.ViewData.Form",
+                } },
+            { "Payroll.GUI.MY2023.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2023.bpl",
+                {
+                    "Payroll.Trans.Opening.2023.Form", "Form.Payroll.Calculator.2023",
+                } },
+            { "TA.GUI.Catalog", PackageKind::Form, "Tessaly.TA.UI.bpl",
+                {
+                    "TA.Calendar.Employee", "TA.Calendar", "TA.Location", "TA.Calendar.Confirmation", "TA.WorkSchedule.Wizard",
+                    "TA.ConflictEmp", "TA.Location.Wizard", "TA.Location.Map", "TA.WorkSession.Browse", "TA.WorkSession.Entry",
+                    "TA.WorkOT.Browse", "TA.WorkOT.Entry", "TA.WorkSchedule.Summary.PF", "TA.WorkSchedule.Summary.DF", "TA.Summary.PF",
+                    "TA.Summary.DF", "TA.Transaction.PF", "TA.Transaction.DF",
+                } },
+            { "TA.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.TA.UI.bpl",
+                {
+                    "TA.WorkSession.Browse.Params.Report", "TA.WorkSession.Entry.Params.Report", "TA.WorkOT.Browse.Params.Report",
+                    "TA.WorkOT.Entry.Params.Report",
+                } },
+            { "Payroll.GUI.MY2024.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2024.bpl",
+                {
+                    "Payroll.Trans.Opening.2024.Form", "Form.Payroll.Calculator.2024",
+                } },
+            { "HR.URI.Catalog", PackageKind::Decorator, "Tessaly.HR.URI.bpl",
+                {
+                    "HR.Employee.Entry",
+                } },
+            { "HR.TableField.Catalog", PackageKind::TableFieldColumns, "Tessaly.HR.TableField.bpl",
+                {
+#include "HR.TableField.Names.inc"
+                } },
+        };
+        // The drag-and-drop actions, one list per registration of each package.
+        const auto add = [&all](const char* unit, const char* packageFileName, std::vector<std::vector<QString>> lists) {
+            for (auto& names : lists)
+                all.push_back({ unit, PackageKind::DragDropAction, QLatin1String(packageFileName), std::move(names) });
+        };
+        add("HR.DragDrop.Catalog", "Tessaly.HR.DragDropAction.bpl", HRDragDrop::NameLists());
+        add("Leave.DragDrop.Catalog", "Tessaly.Leave.DragDropAction.bpl", LeaveDragDrop::NameLists());
+        add("Payroll.DragDrop.Catalog", "Tessaly.Payroll.DragDropAction.bpl", PayrollDragDrop::NameLists());
+        return all;
+    }();
     return lists;
 }
+
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
 
 namespace {
 const TRegistrationUnit kScreenNamesUnit(

@@ -7,19 +7,31 @@
 
 const std::vector<QString>& SystemDIYClientModuleNames()
 {
-    static const std::vector<QString> names { "System.DIY.Script.DSC", "System.DIY.Object.DSC" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "System.DIY.DSC.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 
 const std::vector<QString>& SystemDIYBindingNames()
 {
-    static const std::vector<QString> names { "System.DIY.Script.OPF", "System.DIY.Object.OPF" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "System.DIY.OPF.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 
 const std::vector<QString>& SystemDIYBONames()
 {
-    static const std::vector<QString> names { "System.DIY.Script.BO", "System.DIY.Object.BO" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "System.DIY.BO.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 

@@ -6,13 +6,21 @@
 
 const std::vector<QString>& SystemDocNoClientModuleNames()
 {
-    static const std::vector<QString> names { "System.DocNo.DSC" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "System.DocNo.DSC.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 
 const std::vector<QString>& SystemDocNoBindingNames()
 {
-    static const std::vector<QString> names { "System.DocNo.OPF" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "System.DocNo.OPF.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 

@@ -6,7 +6,11 @@
 
 const std::vector<QString>& TABOUINames()
 {
-    static const std::vector<QString> names { "TA.WorkSession.UI.BO", "TA.WorkLocation.UI.BO" };
+    static const std::vector<QString> names {
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return names;
 }
 

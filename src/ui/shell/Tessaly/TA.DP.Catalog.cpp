@@ -7,15 +7,9 @@
 const std::vector<QString>& TADataProcessorNames()
 {
     static const std::vector<QString> names {
-        "TA.WorkSession.DP",
-        "TA.WorkCalendar.DP",
-        "TA.WorkLocation.DP",
-        "TA.WorkLogPair.DP",
-        "TA.WorkSummary.DP",
-        "TA.WorkOT.DP",
-        "TA.WorkSchedule.Summary.DP",
-        "TA.Summary.DP",
-        "TA.Transaction.DP",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.DP.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

@@ -8,12 +8,9 @@
 const std::vector<QString>& TAClientModuleNames()
 {
     static const std::vector<QString> names {
-        "TA.WorkSession.DSC",
-        "TA.WorkCalendar.DSC",
-        "TA.WorkLocation.DSC",
-        "TA.WorkLogPair.DSC",
-        "TA.WorkSummary.DSC",
-        "TA.WorkOT.DSC",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.DSC.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -21,12 +18,9 @@ const std::vector<QString>& TAClientModuleNames()
 const std::vector<QString>& TABindingNames()
 {
     static const std::vector<QString> names {
-        "TA.WorkSession.OPF",
-        "TA.WorkCalendar.OPF",
-        "TA.WorkLocation.OPF",
-        "TA.WorkTrans.OPF",
-        "TA.WorkSummary.OPF",
-        "TA.WorkOT.OPF",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.OPF.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }
@@ -34,13 +28,9 @@ const std::vector<QString>& TABindingNames()
 const std::vector<QString>& TABONames()
 {
     static const std::vector<QString> names {
-        "TA.WorkSession.BO",
-        "TA.WorkCalendar.BO",
-        "TA.WorkLocation.BO",
-        "TA.WorkLogPair.BO",
-        "TA.WorkSummary.BO",
-        "TA.WorkOT.BO",
-        "TA.WorkOT.Detail.BO",
+#define TESSALY_NAME(key, ...) QStringLiteral(key),
+#include "TA.BO.Names.inc"
+#undef TESSALY_NAME
     };
     return names;
 }

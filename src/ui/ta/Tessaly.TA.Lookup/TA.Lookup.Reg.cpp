@@ -1,5 +1,6 @@
-// Registers the attendance lookup forms and properties in the package's
-// catalog; at unload the forms and then the properties are removed.
+// Registers the attendance lookup forms and properties of
+// TA.Lookup.LF.Names.inc and .LP.Names.inc in the package's catalog; at unload
+// the forms and then the properties are removed.
 
 #include "Lookup.Catalog.h"
 #include "TA.Lookup.h"
@@ -8,23 +9,37 @@ namespace {
 
 const std::vector<QString>& TALookupFormKeys()
 {
-    static const std::vector<QString> keys { "WorkSession.LF", "WorkOT.LF", "ActionCode.LF" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.Lookup.LF.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
 const std::vector<QString>& TALookupPropKeys()
 {
-    static const std::vector<QString> keys { "WorkSession.LP", "WorkOT.LP", "Script.LP.OTRule", "Script.LP.LeaveRule", "Script.LP.AttendanceReward",
-        "ActionCode.LP" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.Lookup.LP.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
 const TRegistrationUnit kTALookupRegUnit(
     [] {
-        TLookupCatalog::RegisterLF(TALookupFormKeys(), { &NewLookupFormOf<TLF_TA_Session>, &NewLookupFormOf<TLF_TA_OT>, &NewLookupFormOf<TLF_TA_ActionCode> });
+        TLookupCatalog::RegisterLF(TALookupFormKeys(), {
+#define TESSALY_NAME(key, cls) &NewLookupFormOf<cls>,
+#include "TA.Lookup.LF.Names.inc"
+#undef TESSALY_NAME
+            });
         TLookupCatalog::RegisterLP(TALookupPropKeys(),
-            { &NewLookupPropOf<TLP_TA_Session>, &NewLookupPropOf<TLP_TA_OT>, &NewLookupPropOf<TLP_Script_OTRule>, &NewLookupPropOf<TLP_Script_LeaveRule>,
-                &NewLookupPropOf<TLP_Script_AttendanceReward>, &NewLookupPropOf<TLP_TA_ActionCode> });
+            {
+#define TESSALY_NAME(key, cls) &NewLookupPropOf<cls>,
+#include "TA.Lookup.LP.Names.inc"
+#undef TESSALY_NAME
+            });
     },
     [] {
         TLookupCatalog::UnRegister(TALookupFormKeys());

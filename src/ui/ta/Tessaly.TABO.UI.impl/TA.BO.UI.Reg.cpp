@@ -1,5 +1,6 @@
-// Registers the attendance screens' business objects under their keys in
-// the package's catalog, and removes the same keys at unload.
+// Registers the business objects of TA.BO.UI.Names.inc (those of the attendance
+// screens) under their keys in the package's catalog, and removes the same keys
+// at unload.
 
 #include "BO.Catalog.h"
 #include "TA.BO.UI.h"
@@ -8,15 +9,23 @@ namespace {
 
 const std::vector<QString>& TABOUIKeys()
 {
-    static const std::vector<QString> keys { "TA.WorkSession.UI.BO", "TA.WorkLocation.UI.BO" };
+    static const std::vector<QString> keys {
+#define TESSALY_NAME(key, cls) QStringLiteral(key),
+#include "TA.BO.UI.Names.inc"
+#undef TESSALY_NAME
+    };
     return keys;
 }
 
-std::vector<std::pair<QString, TBOClass>> TABOUIClasses()
-{
-    return { { "TA.WorkSession.UI.BO", &NewBOOf<TBO_TA_Session_UI> }, { "TA.WorkLocation.UI.BO", &NewBOOf<TBO_TA_Location_UI> } };
-}
-
-const TOrderedKeysUnit<TBOClass> kTABOUIRegUnit(TABOUIKeys, { TABOUIClasses }, &TBOCatalog::Register, &TBOCatalog::UnRegister);
+const TRegistrationUnit kTABOUIRegUnit(
+    [] {
+        TBOCatalog::Register(TABOUIKeys(),
+            {
+#define TESSALY_NAME(key, cls) &NewBOOf<cls>,
+#include "TA.BO.UI.Names.inc"
+#undef TESSALY_NAME
+            });
+    },
+    [] { TBOCatalog::UnRegister(TABOUIKeys()); });
 
 } // namespace

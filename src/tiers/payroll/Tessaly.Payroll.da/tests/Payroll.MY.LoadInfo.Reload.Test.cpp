@@ -130,10 +130,9 @@ TEST_F(ReloadOfOneEmployee, StoredChildrenOfOneEmployeeQualify)
     EXPECT_EQ(a->GetEmployee(), "E002");
 }
 
-// The program names what the package serves, each a query from the package.
-TEST(PaySheetNames, TheProgramNamesWhatThePackageServes)
+// The package serves every name the program names for it, each a query.
+TEST(PaySheetNames, ThePackageServesWhatTheProgramNames)
 {
-    EXPECT_EQ(PayrollPaySheetDataItemNames(), PaySheetDataItemNames());
     for (const QString& name : PayrollPaySheetDataItemNames())
         EXPECT_TRUE(Supports<IDataQuery>(TDataAccessFactory::NewDataItem(name))) << name.toStdString();
     EXPECT_FALSE(TDataAccessFactory::NewDataItem(QStringLiteral("Payroll.LoadInfo.Nothing")));

@@ -226,10 +226,9 @@ TEST_F(YTDItems, PaySheetDetailsRunTheSameStatements)
     EXPECT_EQ(fill(std::make_shared<TDI_PaySheet_YTD_Opening_Balance>(), 99)->RecordCount(), 0);
 }
 
-// The program names what the package serves, each a query.
-TEST(YTDNames, TheProgramNamesWhatThePackageServes)
+// The package serves every name the program names for it, each a query.
+TEST(YTDNames, ThePackageServesWhatTheProgramNames)
 {
-    EXPECT_EQ(PayrollYTDDataItemNames(), YTDDataItemNames());
     for (const QString& name : PayrollYTDDataItemNames())
         EXPECT_TRUE(Supports<IDataQuery>(TDataAccessFactory::NewDataItem(name))) << name.toStdString();
 }
