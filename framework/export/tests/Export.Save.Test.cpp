@@ -89,6 +89,34 @@ TEST(ExportSave, ASaveThatFailsHalfWayLeavesTheFolderAsItWas)
     EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
 }
 
+// A refused save says why in words a clerk can act on, never "Unknown error".
+TEST(ExportSave, ARefusedSaveSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("E05.pdf"));
+    const struct {
+        const char* name;
+        QString folder;
+        QString file;
+        QString reason;
+    } cases[] = {
+        { "a folder under the name", dir.path(), "E05.pdf", "directory" },
+        { "a folder that is not there", dir.filePath("gone"), "x.txt", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SaveExportFile(c.folder, c.file, "x");
+            ADD_FAILURE() << "saved";
+        } catch (const EUserError& e) {
+            EXPECT_FALSE(e.Message().contains("Unknown error")) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(c.reason)) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().endsWith(": ")) << e.Message().toStdString();
+        }
+    }
+}
+
 TEST(PhoneNumber, MalaysianNumbersSplitIntoPrefixAndSubscriber)
 {
     struct Case {
