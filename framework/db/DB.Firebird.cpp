@@ -65,14 +65,13 @@ EDBError ToError(const FbException& e, const QString& context = QString())
     if (std::find(codes.begin(), codes.end(), kIscRandom) != codes.end()
         && text.contains(QLatin1String("cannot update erased record"), Qt::CaseInsensitive))
         codes.push_back(kIscUpdateConflict);
-    EDBError error(text, sqlCode, codes);
-    // Firebird's words for a row another user holds are about its own
-    // machinery ("deadlock", "update conflicts with concurrent update").
-    if (error.IsLockConflict()) {
-        text.replace(u'\n', u' ');
-        text = QStringLiteral("Another user is changing the same data at this moment; the change was refused and can be tried again (%1)").arg(text);
-    }
-    return EDBError(context.isEmpty() ? text : context + QStringLiteral(": ") + text, sqlCode, std::move(codes));
+    // What the user can act on is said in the system's words (Firebird's
+    // are about its own machinery: "deadlock", "unique index HR_EMP_IDX");
+    // the engine's text stays with the error for the log.
+    const QString plain = EDBError::PlainMessage(text, codes);
+    if (!plain.isEmpty())
+        return EDBError(plain, sqlCode, std::move(codes), text);
+    return EDBError(context.isEmpty() ? text : context + QStringLiteral(": ") + text, sqlCode, std::move(codes), text);
 }
 
 // Runs fn, turning a Firebird failure into EDBError.

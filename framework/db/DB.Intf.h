@@ -14,17 +14,28 @@
 #include "SQL.Intf.h"
 #include "Variant.h"
 
-// A failure reported by the database or by this layer about a statement. The
-// message carries the database's text.
+// A failure reported by the database or by this layer about a statement.
+// What the user can act on (a value used already, a value missing, a row
+// another user holds) has the system's own words (PlainMessage); any other
+// failure carries the database's text. The database's own text stays in
+// EngineText for the log.
 class EDBError : public Exception {
 public:
-    explicit EDBError(const QString& message, int sqlCode = 0, std::vector<int64_t> errorCodes = {})
+    explicit EDBError(const QString& message, int sqlCode = 0, std::vector<int64_t> errorCodes = {}, QString engineText = QString())
         : Exception(message)
         , FSQLCode(sqlCode)
         , FErrorCodes(std::move(errorCodes))
+        , FEngineText(std::move(engineText))
     {
     }
+    // The message in the system's words for a failure of the database's
+    // text and numbers, or nothing when the failure is none the user can
+    // act on.
+    static QString PlainMessage(const QString& engineText, const std::vector<int64_t>& errorCodes);
+
     int SQLCode() const { return FSQLCode; }
+    // The database's own words (empty when this layer refused).
+    const QString& EngineText() const { return FEngineText; }
     // The database's error numbers, outermost first (empty when the layer refused).
     const std::vector<int64_t>& ErrorCodes() const { return FErrorCodes; }
     // A unique index or primary key refused the row.
@@ -36,6 +47,7 @@ public:
 private:
     int FSQLCode;
     std::vector<int64_t> FErrorCodes;
+    QString FEngineText;
 };
 
 enum class TFieldType {

@@ -1,5 +1,10 @@
 #include "DB.Params.h"
 
+#include <QtCore/QRegularExpression>
+#include <algorithm>
+
+#include "DB.ResStr.h"
+
 namespace {
 bool IsNameStart(QChar c)
 {
@@ -394,6 +399,78 @@ private:
     QString Target;
 };
 } // namespace
+
+namespace {
+
+// "PT_AL"."AUTOPOST" or AUTOPOST as the user reads it: "Autopost".
+QString DBErrorFieldCaption(QString name)
+{
+    name.remove(u'"');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name = name.mid(dot + 1);
+    name = name.toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+// The key of "Problematic key value is ("CODE" = 'E001', "YEAR" = 2024)"
+// as the user reads it: Code "E001" and Year 2024.
+QString DBErrorKeyCaption(const QString& engineText)
+{
+    static const QRegularExpression keyText(QStringLiteral("Problematic key value is \\((.*)\\)\\s*$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch key = keyText.match(engineText);
+    if (!key.hasMatch())
+        return QString();
+    static const QRegularExpression part(QStringLiteral("\"([^\"]+)\"\\s*=\\s*('((?:[^']|'')*)'|[^,]+)"));
+    QStringList parts;
+    for (auto it = part.globalMatch(key.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString value = m.captured(3).isNull() ? m.captured(2).trimmed() : QLatin1Char('"') + m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'")) + QLatin1Char('"');
+        parts << DBErrorFieldCaption(m.captured(1)) + QLatin1Char(' ') + value;
+    }
+    return parts.join(QStringLiteral(" and "));
+}
+
+bool DBErrorHas(const std::vector<int64_t>& codes, int64_t code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+QString EDBError::PlainMessage(const QString& engineText, const std::vector<int64_t>& codes)
+{
+    constexpr int64_t kUniqueKey = 335544665, kNoDuplicate = 335544349, kNotValid = 335544347, kForeignKey = 335544466,
+                      kForeignTargetMissing = 335544838, kForeignReferencesPresent = 335544839;
+    if (EDBError(QString(), 0, codes).IsLockConflict())
+        return LoadResString(rc_DBLockConflict);
+    if (DBErrorHas(codes, kUniqueKey) || DBErrorHas(codes, kNoDuplicate)) {
+        const QString key = DBErrorKeyCaption(engineText);
+        return FormatResString(rc_DBDuplicateValue, { key.isEmpty() ? QStringLiteral("the same key") : key });
+    }
+    if (DBErrorHas(codes, kNotValid)) {
+        static const QRegularExpression column(QStringLiteral("validation error for column (\"[^\"]+\"(?:\\.\"[^\"]+\")?), value \"\\*\\*\\* null \\*\\*\\*\""));
+        const QRegularExpressionMatch m = column.match(engineText);
+        if (m.hasMatch())
+            return FormatResString(rc_DBValueRequired, { DBErrorFieldCaption(m.captured(1)) });
+        return QString();
+    }
+    if (DBErrorHas(codes, kForeignKey)) {
+        if (DBErrorHas(codes, kForeignReferencesPresent) || engineText.contains(QLatin1String("references are present"))) {
+            static const QRegularExpression table(QStringLiteral("on table \"([^\"]+)\""));
+            const QRegularExpressionMatch m = table.match(engineText);
+            return FormatResString(rc_DBRecordInUse, { m.hasMatch() ? m.captured(1) : QStringLiteral("?") });
+        }
+        if (DBErrorHas(codes, kForeignTargetMissing) || engineText.contains(QLatin1String("target does not exist"))) {
+            const QString key = DBErrorKeyCaption(engineText);
+            if (!key.isEmpty())
+                return FormatResString(rc_DBReferenceMissing, { key });
+        }
+    }
+    return QString();
+}
 
 bool EDBError::IsUniqueViolation() const
 {

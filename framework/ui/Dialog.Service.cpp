@@ -1,6 +1,9 @@
 #include "Dialog.Service.h"
 
+#include <cstdio>
 #include <mutex>
+
+#include "DB.Intf.h"
 
 namespace {
 
@@ -60,6 +63,9 @@ void TDialogs::ShowException(const std::exception& e)
 {
     if (dynamic_cast<const EAbort*>(&e))
         return;
+    // The database's own words go to the log; the user reads the system's.
+    if (auto db = dynamic_cast<const EDBError*>(&e); db && !db->EngineText().isEmpty() && db->EngineText() != db->Message())
+        std::fprintf(stderr, "Database: %s\n", db->EngineText().toLocal8Bit().constData());
     if (auto ex = dynamic_cast<const Exception*>(&e))
         Current()->ShowMessage(TQuestionKind::Error, ex->Message());
     else

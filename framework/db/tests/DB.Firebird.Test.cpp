@@ -4,10 +4,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "DB.Params.h"
+#include "DB.ResStr.h"
 #include "DB.TestDatabase.h"
 #include "SQL.Clauses.h"
 
@@ -238,6 +241,70 @@ TEST_F(FirebirdTest, DatesTimesTextsAndBlobsRoundTrip)
     // A date of 0 means no date and is stored as NULL.
     C->Execute("UPDATE T_VALUES SET DT = ? WHERE ID = 1", { TDateTime() });
     EXPECT_TRUE(C->Open("SELECT DT FROM T_VALUES WHERE ID = 1")->Field(0)->IsNull());
+}
+
+// What the user can act on comes back in the system's words, the engine's
+// own text kept beside for the log; anything else keeps the engine's text.
+TEST_F(FirebirdTest, RefusalsTheUserCanActOnAreSaidInTheSystemsWords)
+{
+    C->ExecuteDDL("CREATE TABLE T_PARENT (CODE VARCHAR(10) CHARACTER SET UTF8 NOT NULL PRIMARY KEY)");
+    C->ExecuteDDL("CREATE TABLE T_CHILD (ID INTEGER NOT NULL PRIMARY KEY, PARENT VARCHAR(10) CHARACTER SET UTF8 NOT NULL REFERENCES T_PARENT (CODE), "
+                  "AUTOPOST SMALLINT NOT NULL)");
+    C->Execute("INSERT INTO T_PARENT (CODE) VALUES ('P1')");
+    C->Execute("INSERT INTO T_CHILD (ID, PARENT, AUTOPOST) VALUES (1, 'P1', 0)");
+    C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'E001')");
+    const struct {
+        const char* name;
+        const char* sql;
+        TDBParams params;
+        QString message;
+        const char* engineSays;
+    } cases[] = {
+        { "a code used already", "INSERT INTO T_CODES (ID, CODE) VALUES (2, ?)", { "E001" }, FormatResString(rc_DBDuplicateValue, { "Code \"E001\"" }),
+            "T_CODES_IDX" },
+        { "a key used already", "INSERT INTO T_PARENT (CODE) VALUES (?)", { "P1" }, FormatResString(rc_DBDuplicateValue, { "Code \"P1\"" }), "T_PARENT" },
+        { "a value left out", "INSERT INTO T_CHILD (ID, PARENT) VALUES (2, ?)", { "P1" }, FormatResString(rc_DBValueRequired, { "Autopost" }),
+            "AUTOPOST" },
+        { "a reference to nothing", "INSERT INTO T_CHILD (ID, PARENT, AUTOPOST) VALUES (3, ?, 0)", { "P9" },
+            FormatResString(rc_DBReferenceMissing, { "Parent \"P9\"" }), "FOREIGN KEY" },
+        { "a row others use", "DELETE FROM T_PARENT WHERE CODE = ?", { "P1" }, FormatResString(rc_DBRecordInUse, { "T_CHILD" }), "FOREIGN KEY" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            C->Execute(QString::fromLatin1(c.sql), c.params);
+            ADD_FAILURE() << "went through";
+        } catch (const EDBError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_TRUE(e.EngineText().contains(QLatin1String(c.engineSays))) << e.EngineText().toStdString();
+        }
+    }
+    // A row another connection changed while this one waited for it.
+    auto other = TFBDatabase::Open(Db->Params());
+    auto held = other->StartTransaction();
+    other->Execute("UPDATE T_CODES SET NAME = 'held' WHERE ID = 1");
+    std::thread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held->Commit();
+    });
+    auto waiting = C->StartTransaction();
+    try {
+        C->Execute("UPDATE T_CODES SET NAME = 'mine' WHERE ID = 1");
+        ADD_FAILURE() << "a row changed meanwhile was overwritten";
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.IsLockConflict()) << e.what();
+        EXPECT_EQ(e.Message(), LoadResString(rc_DBLockConflict));
+        EXPECT_TRUE(e.EngineText().contains("update conflicts")) << e.EngineText().toStdString();
+    }
+    commitLater.join();
+    waiting->Rollback();
+    // A failure the user cannot act on keeps the engine's words.
+    try {
+        C->Open("SELECT NOSUCHCOLUMN FROM T_CODES");
+        ADD_FAILURE();
+    } catch (const EDBError& e) {
+        EXPECT_TRUE(e.Message().contains("NOSUCHCOLUMN")) << e.what();
+    }
 }
 
 // Hostile text goes in and comes out unchanged and runs nothing.
