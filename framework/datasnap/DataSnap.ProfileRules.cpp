@@ -1,5 +1,7 @@
 #include "DataSnap.ProfileRules.h"
 
+#include <QtCore/QSysInfo>
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -232,17 +234,17 @@ void TDSPRule_SMTP_URI::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
             delta.ClearProviderFlags(Part(suffix));
 }
 
-void TDSPRule_SMTP_URI::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
+void TDSPRule_SMTP_URI::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int& options)
 {
-    Write(delta, options);
+    Write(broker, delta, options);
 }
 
-void TDSPRule_SMTP_URI::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int& options)
+void TDSPRule_SMTP_URI::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int& options)
 {
-    Write(delta, options);
+    Write(broker, delta, options);
 }
 
-void TDSPRule_SMTP_URI::Write(TDSPDelta& delta, int& options)
+void TDSPRule_SMTP_URI::Write(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options)
 {
     if (ProfileGiven(delta, FField))
         RaiseResString(rc_SMTPURIWrittenFromParts, { FField });
@@ -267,6 +269,8 @@ void TDSPRule_SMTP_URI::Write(TDSPDelta& delta, int& options)
         // password the user typed.
         const QString typed = delta.NewValue(Part("_Passwd")).AsString();
         s.Password = typed == QLatin1String(TSecret::Mask) ? old.Password : TSecret::Protect(typed);
+        if (typed != QLatin1String(TSecret::Mask) && !typed.isEmpty())
+            RecordSecretComputer(broker);
     } else {
         s.Password = old.Password;
     }
@@ -289,16 +293,44 @@ TDSPRule_APIKey::TDSPRule_APIKey(const QString& field, const QString& relatedFie
 {
 }
 
+void RecordSecretComputer(const IDBConnectionPtr& broker)
+{
+    const TDBParams params { QSysInfo::machineHostName(), QString::fromLatin1(kSecretComputerRegistryName) };
+    if (broker->Execute(QStringLiteral("UPDATE SY_REGISTRY SET RType = 1, RValue = ? WHERE RName = ?"), params) == 0)
+        broker->Execute(QStringLiteral("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, ?, ?, 0)"), params);
+}
+
+void TDSPRule_APIKey::BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams&)
+{
+    const auto row = broker->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { QString::fromLatin1(kSecretComputerRegistryName) });
+    FComputer = row->Eof() ? QString() : row->Field(0)->AsString().trimmed();
+}
+
+void TDSPRule_APIKey::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
+{
+    AddFieldDefOnce(fields, QString::fromLatin1(NoticeField), TFieldType::String, 500);
+}
+
 void TDSPRule_APIKey::OnRead(const IDS& source, IMemDataSet& dest)
 {
     const auto f = source.FindField(FField);
     if (!f || f->IsNull())
         return;
-    dest.SetValue(FField, TVariant(TSecret::Reveal(f->AsString())));
+    try {
+        dest.SetValue(FField, TVariant(TSecret::Reveal(f->AsString())));
+    } catch (const ESecretError& e) {
+        dest.SetValue(FField, TVariant());
+        const QString computer = FComputer.isEmpty() || FComputer == QSysInfo::machineHostName() ? QString() : FComputer;
+        dest.SetValue(QString::fromLatin1(NoticeField),
+            TVariant(computer.isEmpty() ? FormatResString(rc_SecretUnavailableHere, { FField, e.Message() })
+                                        : FormatResString(rc_SecretSealedElsewhere, { FField, computer, TSecret::KeyFilePath() })));
+    }
 }
 
 void TDSPRule_APIKey::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
+    if (delta.HasField(QString::fromLatin1(NoticeField)))
+        delta.ClearProviderFlags(QString::fromLatin1(NoticeField));
     if (!delta.HasField(FField))
         return;
     // The client keeps the key it typed; the stored form never goes back.
@@ -308,17 +340,17 @@ void TDSPRule_APIKey::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
             FWidth = def.Size;
 }
 
-void TDSPRule_APIKey::DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+void TDSPRule_APIKey::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
 {
-    Write(delta);
+    Write(broker, delta);
 }
 
-void TDSPRule_APIKey::DoBeforeUpdate(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&)
+void TDSPRule_APIKey::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)
 {
-    Write(delta);
+    Write(broker, delta);
 }
 
-void TDSPRule_APIKey::Write(TDSPDelta& delta)
+void TDSPRule_APIKey::Write(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     if (!ProfileGiven(delta, FField))
         return;
@@ -334,4 +366,5 @@ void TDSPRule_APIKey::Write(TDSPDelta& delta)
         RaiseResString(rc_ServiceKeyTooLong, { FField, longest });
     }
     delta.SetNewValue(FField, TVariant(TSecret::Protect(key)));
+    RecordSecretComputer(broker);
 }

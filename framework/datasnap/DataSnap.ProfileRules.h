@@ -83,19 +83,31 @@ public:
     QString Part(const char* suffix) const { return FField + QLatin1String(suffix); }
 
 private:
-    void Write(TDSPDelta& delta, int& options);
+    void Write(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options);
     QString FField;
 };
 
+// The computer whose secret key file sealed the company's stored secrets,
+// as the registry keeps it (this computer's name, written with each secret
+// stored): a computer that cannot open them tells which key file to copy.
+inline constexpr char kSecretComputerRegistryName[] = "Secret.Computer";
+
 // A service key: read by the client in the clear (the map service needs
-// it), stored protected. A stored key that does not open refuses the read
-// (ESecretError): it is never handed on as stored. A key longer than its
+// it), stored protected. A stored key that does not open on this computer
+// (another computer's key file, a changed value) never blocks the rest of
+// the record: the key reads as null, "SecretNotice" says why and which key
+// file to copy from which computer, and the stored key stays as it is until
+// a new one is typed. It is never handed on as stored. A key longer than its
 // protected form fits in the column is refused. The related field (the
 // company name, from which the key used to be derived) is kept for the
 // module's composition; the key now comes from the secret key file.
 class TDSPRule_APIKey : public TDSPRule_Read, public TDSPRule_Write {
 public:
+    static constexpr const char* NoticeField = "SecretNotice";
+
     TDSPRule_APIKey(const QString& field, const QString& relatedField);
+    void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) override;
+    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
     void OnRead(const IDS& source, IMemDataSet& dest) override;
     void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -104,7 +116,12 @@ public:
     const QString& RelatedField() const { return FRelated; }
 
 private:
-    void Write(TDSPDelta& delta);
+    void Write(const IDBConnectionPtr& broker, TDSPDelta& delta);
     QString FField, FRelated;
-    int FWidth = 0; // characters the column takes
+    QString FComputer; // the sealing computer, as the registry last said
+    int FWidth = 0;    // characters the column takes
 };
+
+// Records this computer as the one whose key file sealed the company's
+// secrets, on the write's connection.
+void RecordSecretComputer(const IDBConnectionPtr& broker);

@@ -343,6 +343,14 @@ void TEF_Payroll_Profile::Open(const IDataSnapBrokerPtr& broker)
     }
     FBinder->SetRecord(FBinding, record);
     Browse();
+    // A secret sealed on another computer: told once, when the form opens;
+    // the rest of the profile is there to work with.
+    if (record && record->IsFilled()) {
+        const QString notice = record->GetFieldValue(QString::fromLatin1(TDSPRule_APIKey::NoticeField)).AsString();
+        if (!notice.isEmpty())
+            if (const auto dialogs = TDialogs::Current())
+                dialogs->ShowMessage(TQuestionKind::Warning, notice);
+    }
 }
 
 void TEF_Payroll_Profile::closeEvent(QCloseEvent* event)

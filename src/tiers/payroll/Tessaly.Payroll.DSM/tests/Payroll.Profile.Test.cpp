@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSysInfo>
+
 #include "DataSnap.AccessRight.h"
 
 #include <QtCore/QFile>
@@ -225,11 +227,14 @@ TEST_F(ProfileModuleTest, ServiceKeyIsStoredProtected)
     tooLong->Save();
     EXPECT_TRUE(Db->Open("SELECT GoogleMapsAPIKey FROM SY_PROFILE")->Field(0)->IsNull());
 
-    // Stored values that do not open: refused on reading, never passed on.
+    // Stored values that do not open here never block the record: the key
+    // reads as null, the notice says why, nothing is passed on as stored,
+    // and the stored value stays when the record is saved again.
+    Db->Execute("DELETE FROM SY_REGISTRY WHERE RName = ?", { QString::fromLatin1(kSecretComputerRegistryName) });
     const struct {
         const char* name;
         QString stored;
-        QString message;
+        QString why;
     } cases[] = {
         { "kept in the clear", key, LoadResString(rc_SecretNotProtected) },
         { "changed", stored.left(stored.size() - 2) + (stored.endsWith("AA") ? "BB" : "AA"), FormatResString(rc_SecretDoesNotOpen, { FKeyFile }) },
@@ -237,23 +242,34 @@ TEST_F(ProfileModuleTest, ServiceKeyIsStoredProtected)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Db->Execute("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?", { c.stored });
-        try {
-            Profile();
-            ADD_FAILURE() << "read";
-        } catch (const ESecretError& e) {
-            EXPECT_EQ(e.Message(), c.message);
-            EXPECT_FALSE(e.Message().contains(key));
-        }
+        auto read = Profile();
+        EXPECT_TRUE(read->Records()->FieldByName("GoogleMapsAPIKey")->IsNull());
+        EXPECT_EQ(Text(read, TDSPRule_APIKey::NoticeField), FormatResString(rc_SecretUnavailableHere, { "GoogleMapsAPIKey", c.why }));
+        EXPECT_FALSE(Text(read, TDSPRule_APIKey::NoticeField).contains(key));
+        EXPECT_FALSE(Text(read, "CompanyName").isEmpty());
+        read->Records()->SetValue("CompanyName", "Syarikat Baru");
+        read->Records()->Post();
+        read->Save();
+        EXPECT_EQ(Stored("GoogleMapsAPIKey"), c.stored);
     }
-    // Another computer's key opens nothing of this one.
+    // Sealed on another computer of the office: the notice names it and the
+    // key file to copy from there.
     Db->Execute("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?", { stored });
+    Db->Execute("UPDATE SY_REGISTRY SET RValue = 'PAYROLL-PC1' WHERE RName = ?", { QString::fromLatin1(kSecretComputerRegistryName) });
+    if (Db->Open("SELECT COUNT(*) FROM SY_REGISTRY WHERE RName = ?", { QString::fromLatin1(kSecretComputerRegistryName) })->Field(0)->AsInteger() == 0)
+        Db->Execute("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, 'PAYROLL-PC1', ?, 0)", { QString::fromLatin1(kSecretComputerRegistryName) });
     QFile::remove(FKeyFile);
-    try {
-        Profile();
-        ADD_FAILURE() << "read without the key";
-    } catch (const ESecretError& e) {
-        EXPECT_EQ(e.Message(), FormatResString(rc_SecretKeyFileMissing, { FKeyFile }));
-    }
+    auto elsewhere = Profile();
+    EXPECT_TRUE(elsewhere->Records()->FieldByName("GoogleMapsAPIKey")->IsNull());
+    EXPECT_EQ(Text(elsewhere, TDSPRule_APIKey::NoticeField), FormatResString(rc_SecretSealedElsewhere, { "GoogleMapsAPIKey", "PAYROLL-PC1", FKeyFile }));
+    // A key typed here is this computer's: the registry names it.
+    elsewhere->Records()->SetValue("GoogleMapsAPIKey", key);
+    elsewhere->Records()->Post();
+    elsewhere->Save();
+    EXPECT_EQ(Db->Open("SELECT RValue FROM SY_REGISTRY WHERE RName = ?", { QString::fromLatin1(kSecretComputerRegistryName) })->Field(0)->AsString(),
+        QSysInfo::machineHostName());
+    EXPECT_EQ(Text(Profile(), "GoogleMapsAPIKey"), key);
+    EXPECT_TRUE(Text(Profile(), TDSPRule_APIKey::NoticeField).isEmpty());
 }
 
 TEST_F(ProfileModuleTest, RemarkStyleIsKeptBesideThePlainRemark)

@@ -30,6 +30,7 @@
 #include "App.ResStr.h"
 #include "DB.Firebird.h"
 #include "DataSnap.ProfileRules.h"
+#include "DataSnap.ResStr.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Lookup.Edit.h"
@@ -193,6 +194,37 @@ TEST_F(ProfileEditorTest, WhatIsTypedOnEveryPageComesBackAndThePasswordNeverShow
 
 // A user who may not change the profile sees it read only from the start,
 // and is told why: nothing takes typing that Save could not keep.
+// A map key sealed on another computer of the office: the profile opens as
+// usual, the key reads as empty, the user is told once which key file to
+// copy from which computer, and saving keeps the stored key.
+TEST_F(ProfileEditorTest, ASecretSealedElsewhereIsToldOnceAndBlocksNothing)
+{
+    const QString sealedElsewhere = [] {
+        QTemporaryDir other;
+        const QByteArray here = qgetenv("TESSALY_SECRET_KEY_FILE");
+        qputenv("TESSALY_SECRET_KEY_FILE", other.filePath("other.key").toLocal8Bit());
+        const QString sealed = TSecret::Protect("AIzaSy-from-the-other-computer");
+        qputenv("TESSALY_SECRET_KEY_FILE", here);
+        return sealed;
+    }();
+    Seed->Db->Execute("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?, City = 'Ipoh'", { sealedElsewhere });
+    Seed->Db->Execute("DELETE FROM SY_REGISTRY WHERE RName = ?", { QString::fromLatin1(kSecretComputerRegistryName) });
+    Seed->Db->Execute("INSERT INTO SY_REGISTRY (RType, RValue, RName, RowVer) VALUES (1, 'PAYROLL-PC1', ?, 0)", { QString::fromLatin1(kSecretComputerRegistryName) });
+    {
+        TEF_Payroll_Profile form;
+        form.Open(Admin());
+        EXPECT_EQ(Dialogs->Texts(), QStringList { FormatResString(rc_SecretSealedElsewhere, { "GoogleMapsAPIKey", "PAYROLL-PC1", TSecret::KeyFilePath() }) });
+        EXPECT_EQ(Child<QLineEdit>(form, "edCity")->text(), "Ipoh");
+        EXPECT_TRUE(Child<QLineEdit>(form, "edGoogleMapsAPIKey")->text().isEmpty());
+        Type(form, "City", "Taiping");
+        ASSERT_TRUE(form.Save()) << Dialogs->Texts().join(" | ").toStdString();
+        EXPECT_EQ(Dialogs->Texts().size(), 1);
+    }
+    EXPECT_EQ(Stored("City"), "Taiping");
+    EXPECT_EQ(Stored("GoogleMapsAPIKey"), sealedElsewhere);
+    Seed->Db->Execute("UPDATE SY_PROFILE SET GoogleMapsAPIKey = NULL");
+}
+
 TEST_F(ProfileEditorTest, AUserWithoutTheRightSeesTheProfileReadOnly)
 {
     TEF_Payroll_Profile form;
