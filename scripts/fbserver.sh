@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A throwaway Firebird 3 server for tests and development, apart from any
 # Firebird service of the machine: it listens on 127.0.0.1 only, on a port of
-# its own, with its own configuration, lock folder and security database, and
-# a SYSDBA password made afresh each time it starts.
+# its own, with its own configuration, lock folder and security database, a
+# SYSDBA password made afresh each time it starts, and the company account
+# the program signs in with (TESSALY, no administrator powers over the
+# server), with a password of its own.
 #
 #   scripts/fbserver.sh start   starts it (unless it runs already)
 #   scripts/fbserver.sh env     prints the settings that reach it, for eval
@@ -14,7 +16,10 @@
 # default a free one is chosen. The settings printed by "env":
 #   TESSALY_TEST_SERVER   "localhost/<port>", the server part of a database
 #                         name ("localhost/<port>:/path/company.fdb")
-#   TESSALY_DB_USER, TESSALY_DB_PASSWORD   the account the program logs in with
+#   TESSALY_DB_USER, TESSALY_DB_PASSWORD   the company account the program
+#                         logs in with
+#   TESSALY_DB_ADMIN_USER, TESSALY_DB_ADMIN_PASSWORD   the server's
+#                         administrator, for the tests that make an account
 set -euo pipefail
 
 dir=${TESSALY_FBSERVER_DIR:-${TMPDIR:-/tmp}/tessaly-fbserver-$(id -u)}
@@ -131,8 +136,9 @@ security.db = $root/security3.fdb
 }
 EOF
 
-  local password port
+  local password account port
   password=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
+  account=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 20)
   export FIREBIRD=$root FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp
   write_conf 0
   # The security database, opened in-process: the user manager makes its
@@ -140,6 +146,8 @@ EOF
   isql-fb -q -b >"$dir/isql.log" 2>&1 <<EOF || { cat "$dir/isql.log" >&2; die "could not make the security database"; }
 CREATE DATABASE '$root/security3.fdb' USER 'SYSDBA';
 CREATE USER SYSDBA PASSWORD '$password' USING PLUGIN Srp;
+CREATE USER TESSALY PASSWORD '$account' USING PLUGIN Srp;
+GRANT CREATE DATABASE TO USER TESSALY;
 COMMIT;
 EOF
 
@@ -155,8 +163,10 @@ EOF
   umask 077
   cat >"$dir/env" <<EOF
 export TESSALY_TEST_SERVER=localhost/$port
-export TESSALY_DB_USER=SYSDBA
-export TESSALY_DB_PASSWORD=$password
+export TESSALY_DB_USER=TESSALY
+export TESSALY_DB_PASSWORD=$account
+export TESSALY_DB_ADMIN_USER=SYSDBA
+export TESSALY_DB_ADMIN_PASSWORD=$password
 EOF
 }
 

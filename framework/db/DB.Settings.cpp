@@ -1,5 +1,6 @@
 #include "DB.Settings.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 
 namespace {
@@ -9,11 +10,12 @@ struct TSetting {
     const char* Default;
 };
 
-// The user name of an embedded database only labels the attachment (Firebird
-// checks no password in-process); its conventional default is the database
-// owner's name. A server needs the real account in the settings.
+// An embedded database checks no password, but the name it is opened under
+// owns what it creates: the company account's, so that a company file moved
+// to a server is that account's there. A server needs the account's password
+// in the settings.
 const TSetting kSettings[] = {
-    { "UserName", "TESSALY_DB_USER", "SYSDBA" },
+    { "UserName", "TESSALY_DB_USER", "TESSALY" },
     { "Password", "TESSALY_DB_PASSWORD", "" },
     { "Role", "TESSALY_DB_ROLE", "" },
 };
@@ -61,4 +63,32 @@ QString TDBConnectionParams::DefaultSetting(const QString& key)
         if (key == QLatin1String(s.Key))
             return QString::fromUtf8(s.Default);
     return QString();
+}
+
+QString TDBConnectionParams::SettingsFilePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).fileName();
+}
+
+void TDBConnectionParams::StoreAccount(const QString& userName, const QString& password)
+{
+    {
+        QSettings file(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
+        file.setValue(QStringLiteral("Database/UserName"), userName);
+        file.setValue(QStringLiteral("Database/Password"), password);
+        file.sync();
+    }
+    QFile::setPermissions(SettingsFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool TDBConnectionParams::SecureSettingsFile(const QString& path)
+{
+    if (!QFile::exists(path) || QSettings(path, QSettings::IniFormat).value(QStringLiteral("Database/Password")).toString().isEmpty())
+        return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((QFile::permissions(path) & others) == 0)
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }

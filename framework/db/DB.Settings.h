@@ -12,6 +12,12 @@
 //      "Database": UserName, Password, Role);
 //   3. the documented defaults below (DefaultSetting).
 // An embedded database checks no password; a server does.
+//
+// The program signs in as the company account ("TESSALY" unless the
+// settings name another): an account with no administrator powers over the
+// server, which owns the companies it creates or is granted every table of a
+// company an administrator created (TFBDatabase::MakeCompanyAccount). Never
+// the server's administrator by default.
 
 #include <QtCore/QString>
 
@@ -32,6 +38,15 @@ struct TDBConnectionParams {
 
     // Parameters for a database with user name, password and role from the settings.
     static TDBConnectionParams FromSettings(const QString& database);
-    // The shipped default of a setting ("UserName": "SYSDBA"; the others empty).
+    // The shipped default of a setting ("UserName": "TESSALY"; the others empty).
     static QString DefaultSetting(const QString& key);
+
+    // The user's settings file.
+    static QString SettingsFilePath();
+    // Writes the account's name and password into the user's settings file,
+    // which is then readable by its owner only (mode 0600).
+    static void StoreAccount(const QString& userName, const QString& password);
+    // A settings file that holds a password is its owner's alone: one others
+    // may read is made so (mode 0600). Answers whether it had to be.
+    static bool SecureSettingsFile(const QString& path);
 };

@@ -705,7 +705,7 @@ TEST(FirebirdSettings, ServerAndEmbeddedNames)
         p.Database = QString::fromLatin1(c.name);
         EXPECT_EQ(p.IsEmbedded(), c.embedded) << c.name;
     }
-    EXPECT_EQ(TDBConnectionParams::DefaultSetting("UserName"), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(TDBConnectionParams::DefaultSetting("UserName"), QStringLiteral("TESSALY"));
     EXPECT_TRUE(TDBConnectionParams::DefaultSetting("Password").isEmpty());
     // The run's own account (a test server's) comes back afterwards.
     const auto keep = [](const char* name) { return std::make_pair(qEnvironmentVariableIsSet(name), qgetenv(name)); };

@@ -61,6 +61,8 @@ void PayrollSetLastCompany(const QString& database, const QString& settingsFile)
     auto file = StartupSettingsFile(settingsFile);
     file->setValue(QStringLiteral("Company/Last"), database);
     file->sync();
+    // The file may hold the database account's password.
+    TDBConnectionParams::SecureSettingsFile(file->fileName());
 }
 
 QString PayrollDefaultCompanyPath()

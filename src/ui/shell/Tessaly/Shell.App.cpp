@@ -6,6 +6,10 @@
 #include <QtWidgets/QApplication>
 
 #include <dlfcn.h>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 #include "App.Command.h"
 #include "App.Commands.h"
@@ -15,10 +19,12 @@
 #include "App.Storage.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
+#include "DB.Settings.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Host.Names.h"
 #include "Option.Dialog.h"
+#include "Payroll.Company.Account.h"
 #include "Package.h"
 #include "Payroll.App.h"
 #include "Payroll.DB.h"
@@ -42,6 +48,23 @@ TShellApp::~TShellApp()
 }
 
 namespace {
+
+// A line typed at the terminal without showing it.
+QString ShellReadHidden()
+{
+    termios saved {};
+    const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= tcflag_t(~ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return QString::fromLocal8Bit(line.c_str());
+}
 
 // Whether the X server of the display answers this user. Asked through the
 // X library Qt's own X11 platform uses, loaded only for the question; when
@@ -95,6 +118,12 @@ QString TShellApp::CompanyTitle() const
 
 TTessalyMainWindow* TShellApp::Start()
 {
+    // A settings file that holds the database account's password is its
+    // owner's alone.
+    const QString settings = FOptions.SettingsFile.isEmpty() ? TDBConnectionParams::SettingsFilePath() : FOptions.SettingsFile;
+    if (TDBConnectionParams::SecureSettingsFile(settings))
+        QTextStream(stderr) << "The settings file " << settings << " holds a password and others could read it: it is now readable by you only."
+                            << Qt::endl;
     // The shared storage first: whatever files a document later asks it
     // for the company profile, read when it uploads.
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
@@ -153,6 +182,29 @@ TAppOptionsDialog* TShellApp::ShowOptions()
     return dialog;
 }
 
+int TShellApp::CreateServerAccount(const QString& database, QTextStream& out, QTextStream& err)
+{
+    const QString adminUser = qEnvironmentVariableIsEmpty("TESSALY_DB_ADMIN_USER") ? QStringLiteral("SYSDBA") : qEnvironmentVariable("TESSALY_DB_ADMIN_USER");
+    QString adminPassword = qEnvironmentVariable("TESSALY_DB_ADMIN_PASSWORD");
+    if (adminPassword.isEmpty()) {
+        out << "Password of the server's administrator " << adminUser << ": " << Qt::flush;
+        adminPassword = ShellReadHidden();
+        out << Qt::endl;
+    }
+    try {
+        const TCompanyAccount made = MakeServerCompanyAccount(database, adminUser, adminPassword);
+        if (made.CompanyCreated)
+            out << "Created the company database " << database << "." << Qt::endl;
+        out << "The company account " << made.Account << " signs in to " << database << "; its name and password are in "
+            << TDBConnectionParams::SettingsFilePath() << " (readable by you only). On every other computer of the office, put the same "
+            << "Database/UserName and Database/Password there (or in TESSALY_DB_USER and TESSALY_DB_PASSWORD)." << Qt::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        err << e.what() << Qt::endl;
+        return 1;
+    }
+}
+
 int TShellApp::Main(int argc, char* argv[])
 {
     QStringList arguments;
@@ -162,6 +214,12 @@ int TShellApp::Main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Payroll, HR, leave and time attendance for Malaysian employers."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption account(QStringLiteral("create-server-account"),
+        QStringLiteral("As the Firebird server's administrator (TESSALY_DB_ADMIN_USER, by default SYSDBA, and TESSALY_DB_ADMIN_PASSWORD, else "
+                       "asked here), make the company account the program signs in with for the company on the server (host:/path; created when "
+                       "the server has none there) and keep its name and password in this user's settings file."),
+        QStringLiteral("host:/path"));
+    parser.addOption(account);
     parser.addPositionalArgument(QStringLiteral("company"),
         QStringLiteral("Company database: a file path (opened in-process) or host:/path on a Firebird server. "
                        "Without one, the company opened last, else ~/.local/share/tessaly/company.fdb."));
@@ -179,6 +237,8 @@ int TShellApp::Main(int argc, char* argv[])
         out << "Tessaly " << TESSALY_VERSION << "\n";
         return 0;
     }
+    if (parser.isSet(account))
+        return CreateServerAccount(parser.value(account), out, err);
     if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
         err << problem << "\n";
         return 2;

@@ -16,6 +16,7 @@
 
 #include "DB.Intf.h"
 
+class QTextStream;
 class TDataSnapSession;
 struct TAppOptionSet;
 class TSetupOptions_Payroll;
@@ -52,6 +53,9 @@ public:
     // The program: no display, or one it cannot reach, means a plain
     // message and exit code 2.
     static int Main(int argc, char* argv[]);
+    // "--create-server-account host:/path": the company account on the
+    // server (Payroll.Company.Account.h), told on out; exit code 0 or 1.
+    static int CreateServerAccount(const QString& database, QTextStream& out, QTextStream& err);
     // Why no window can be opened, or nothing when one can: a platform
     // named in QT_QPA_PLATFORM, a Wayland display, or an X display that
     // answers (Qt's X11 platform ends the process when it does not).
