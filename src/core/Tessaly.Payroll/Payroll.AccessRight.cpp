@@ -5,7 +5,7 @@
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.ResStr.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Payroll.MY.SQL.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Values.h"
 
 using namespace PayrollLogic;

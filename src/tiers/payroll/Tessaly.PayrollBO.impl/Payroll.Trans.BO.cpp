@@ -1,6 +1,6 @@
 #include "Payroll.Trans.BO.Fields.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 QByteArray TBO_PayRunDocument::ListBytes(const QStringList& codes)
 {

@@ -10,7 +10,7 @@
 
 #include "App.ResStr.h"
 #include "DataSnap.ResStr.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 
