@@ -10,6 +10,7 @@
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
 #include "Payroll.ResStr.PayRun.h"
+#include "SQL.Clauses.h"
 #include "Values.h"
 
 using namespace PayrollLogic;
