@@ -4,7 +4,7 @@ field access of the master-data business objects from interfaces.txt.
 
 The output is checked in and edited by hand from then on only through this
 script: run it from this folder, then format the headers:
-clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../*.h \
+clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../Payroll*.h \
   ../../../tiers/payroll/Tessaly.PayrollBO.impl/*.Fields.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
@@ -217,6 +217,13 @@ COMMENT_OF_UNIT = {
 }
 
 
+# A note written above an interface.
+COMMENT_OF_INTF = {
+    "IBO_System_AllowDate": "A range of the company's acceptable transaction dates (SY_ALLOWDATE): a\n"
+                            "// start and an end, an empty end leaving the range open.",
+}
+
+
 def write_headers(units, intfs):
     for unit, names in units:
         out = ["#pragma once",
@@ -235,6 +242,8 @@ def write_headers(units, intfs):
                     "class IPI_Factory;", "using IPI_FactoryPtr = std::shared_ptr<IPI_Factory>;", ""]
         for n in names:
             i = intfs[n]
+            if n in COMMENT_OF_INTF:
+                out.append("// " + COMMENT_OF_INTF[n])
             out.append(f"class {n} : public virtual {i['parent']} {{")
             out.append("public:")
             out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
@@ -263,7 +272,10 @@ MASTER = [
     ("TBO_PR_Deduction", "IBO_PR_Deduction", "TBO"),
     ("TBO_PR_Commission", "IBO_PR_Commission", "TBO"),
     ("TBO_PR_Claim", "IBO_PR_Claim", "TBO"),
+    ("TBO_System_AllowDate", "IBO_System_AllowDate", "TBO"),
 ]
+# Business objects with no rules of their own: their data tier checks them.
+WITHOUT_RULES = {"TBO_System_AllowDate"}
 # Operations named otherwise than the field behind them.
 FIELD_OF = {"SOCSO_": "SOC_", "Tax_": "TAX_"}
 # Getters with no field behind them: an empty claim limit is no limit.
@@ -359,9 +371,10 @@ def write_fields(intfs, classes, header, comment, includes):
                     out.append(f'    {t} {op}() override {{ return {get}(QStringLiteral("{name}")); }}')
                 else:
                     out.append(f'    void {op}({param(t)} value) override {{ {set_}(QStringLiteral("{name}"), value); }}')
-        out.append("")
-        out.append("protected:")
-        out.append("    void CreateRules(IRules& rules) override;")
+        if cls not in WITHOUT_RULES:
+            out.append("")
+            out.append("protected:")
+            out.append("    void CreateRules(IRules& rules) override;")
         out.append("};")
         out.append("")
     with open(os.path.join(IMPL, header), "w", encoding="utf-8") as f:
@@ -370,7 +383,7 @@ def write_fields(intfs, classes, header, comment, includes):
 
 if __name__ == "__main__":
     units, intfs = read_table()
-    assert sum(len(n) for _, n in units) == 102
+    assert sum(len(n) for _, n in units) == 103
     write_headers(units, intfs)
     write_master(intfs)
     write_payrun(intfs)
