@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.TestCase.Database.h"
 
 class TUniqueID_Provider {

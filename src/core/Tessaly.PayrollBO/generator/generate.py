@@ -187,7 +187,6 @@ def op_decl(intf, op):
 
 HEADER_OF_UNIT = {
     "Payroll.BO": "Payroll.BO.Intf.h",
-    "Payroll.Trans.BO": "Payroll.Trans.BO.Intf.h",
     "Payroll.Trans.BO.MY2008": "Payroll.Trans.BO.MY2008.Intf.h",
     "Payroll.Trans.BO.MY2009": "Payroll.Trans.BO.MY2009.Intf.h",
     "Payroll.Trans.BO.MY2012": "Payroll.Trans.BO.MY2012.Intf.h",
@@ -197,9 +196,8 @@ HEADER_OF_UNIT = {
 }
 INCLUDES_OF_UNIT = {
     "Payroll.BO": ['"BO.SystemProfile.h"'],
-    "Payroll.Trans.BO": ['<functional>', '"BO.h"', '"Payroll.Claim.h"', '"Payroll.Intf.h"'],
-    "Payroll.Trans.BO.MY2008": ['"Payroll.Trans.BO.Intf.h"'],
-    "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.h"'],
+    "Payroll.Trans.BO.MY2008": ['"Payroll.Trans.BO.Intf.PaySheet.h"'],
+    "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.Items.h"', '"Payroll.Trans.BO.Intf.PaySheet.h"'],
     "Payroll.Trans.BO.MY2012": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
     "Payroll.Trans.BO.MY2016": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
     "Payroll.Trans.BO.MY2019": ['"Payroll.Trans.BO.MY2016.Intf.h"'],
@@ -207,7 +205,6 @@ INCLUDES_OF_UNIT = {
 }
 COMMENT_OF_UNIT = {
     "Payroll.BO": "The business objects of payroll master data: the company profile,\n// contribution settings, frequencies, pay-item codes and payment methods.",
-    "Payroll.Trans.BO": "The business objects of payroll transactions: pending and processed items,\n// pay runs, run information, EA and EC records and the pay sheet.",
     "Payroll.Trans.BO.MY2008": "The pay sheet of the 2008 layout.",
     "Payroll.Trans.BO.MY2009": "Tax benefits and deductions, and the pay sheet of the 2009 layout and after.",
     "Payroll.Trans.BO.MY2012": "The pay sheet of the 2012 layout.",
@@ -215,6 +212,41 @@ COMMENT_OF_UNIT = {
     "Payroll.Trans.BO.MY2019": "The pay sheet of the 2019 layout.",
     "Payroll.Trans.BO.MY2022": "The pay sheet of the 2022 layout.",
 }
+
+# Units written as one header per concern, <unit>.Intf.<concern>.h, so that a
+# file includes the concerns it uses and a change to one rebuilds only their
+# users. Each interface of the unit belongs to the one concern whose rule its
+# name matches (in full).
+CONCERNS_OF_UNIT = {
+    "Payroll.Trans.BO": [
+        dict(name="Items",
+             rule=r"IBO_(PayrollItem|PayrollItem_Contrib_MY|Wages|Allowance|BorneAllowance|Overtime|Overtime_Open|Claim|Director|Commission|Bonus"
+                  r"|AdvancePaid|AdvanceDeduct|Deduction|Loan|CP38|PaidLeave|UnpaidLeave|UnpaidLeave_Open)",
+             comment="The business objects of pay items, pending and processed: wages, allowances,\n"
+                     "// overtime, claims, fees, commissions, bonuses, advances, deductions, loans,\n// CP38 and leave.",
+             includes=['"BO.h"']),
+        dict(name="PaySheet", rule=r"IBO_PS|IBO_PSD_\w+|ILoad_PI|ILoad_PI_Factory|IPI_Factory",
+             comment="The pay sheet: an employee's sheet of a run, its detail rows, and the\n"
+                     "// factories that load its items.",
+             includes=['<functional>', '"Payroll.Intf.h"', '"Payroll.Trans.BO.Intf.Items.h"'],
+             forward=["ILoad_PI", "ILoad_PI_Factory", "IPI_Factory"]),
+        dict(name="PayRun", rule=r"IBO_(PayrollProcessor|Process|Delete_Payroll|Delete_Single_Employee|Reset_Single_Employee)",
+             comment="The pay run: the request that runs one, the run's header, and the requests\n"
+                     "// that delete a run, take an employee out of one or reset an employee's.",
+             includes=['"BO.h"', '"Payroll.Claim.h"']),
+        dict(name="Records", rule=r"IBO_(Info|Payroll_Trans|OpeningPayrollTrans|PT_HRDF|Tax_Receipt|EA|EC)",
+             comment="What pay runs record: an employee's run information, the history of paid\n"
+                     "// items, opening balances, the HRDF levy, tax receipts, EA and EC forms.",
+             includes=['"BO.h"']),
+    ],
+}
+
+
+def concern_of(unit, name):
+    found = [c["name"] for c in CONCERNS_OF_UNIT[unit] if re.fullmatch(c["rule"], name)]
+    if len(found) != 1:
+        raise SystemExit(f"{name}: {'no concern' if not found else 'concerns ' + ', '.join(found)} of {unit}")
+    return found[0]
 
 
 # A note written above an interface.
@@ -226,36 +258,46 @@ COMMENT_OF_INTF = {
 
 def write_headers(units, intfs):
     for unit, names in units:
-        out = ["#pragma once",
-               "// " + COMMENT_OF_UNIT[unit],
-               "// Written by generator/generate.py from generator/interfaces.txt.",
-               "// Each interface carries its identity (IID); an interface with no",
-               "// operation of its own tells what kind of row or action an object is.",
-               ""]
-        # Project headers first, then the standard ones, as the tree writes them.
-        for inc in sorted(INCLUDES_OF_UNIT[unit], key=lambda s: (s.startswith("<"), s)):
-            out.append(f"#include {inc}")
+        if unit not in CONCERNS_OF_UNIT:
+            write_header(HEADER_OF_UNIT[unit], COMMENT_OF_UNIT[unit], INCLUDES_OF_UNIT[unit], names, intfs)
+            continue
+        of = {n: concern_of(unit, n) for n in names}
+        for c in CONCERNS_OF_UNIT[unit]:
+            write_header(f"{unit}.Intf.{c['name']}.h", c["comment"], c["includes"], [n for n in names if of[n] == c["name"]], intfs,
+                         c.get("forward", []))
+
+
+def write_header(header, comment, includes, names, intfs, forward=()):
+    out = ["#pragma once",
+           "// " + comment,
+           "// Written by generator/generate.py from generator/interfaces.txt.",
+           "// Each interface carries its identity (IID); an interface with no",
+           "// operation of its own tells what kind of row or action an object is.",
+           ""]
+    # Project headers first, then the standard ones, as the tree writes them.
+    for inc in sorted(includes, key=lambda s: (s.startswith("<"), s)):
+        out.append(f"#include {inc}")
+    out.append("")
+    if forward:
+        for n in forward:
+            out += [f"class {n};", f"using {n}Ptr = std::shared_ptr<{n}>;"]
         out.append("")
-        if unit == "Payroll.Trans.BO":
-            out += ["class ILoad_PI;", "using ILoad_PIPtr = std::shared_ptr<ILoad_PI>;",
-                    "class ILoad_PI_Factory;", "using ILoad_PI_FactoryPtr = std::shared_ptr<ILoad_PI_Factory>;",
-                    "class IPI_Factory;", "using IPI_FactoryPtr = std::shared_ptr<IPI_Factory>;", ""]
-        for n in names:
-            i = intfs[n]
-            if n in COMMENT_OF_INTF:
-                out.append("// " + COMMENT_OF_INTF[n])
-            out.append(f"class {n} : public virtual {i['parent']} {{")
-            out.append("public:")
-            out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
-            decls = [d for op in i["ops"] for d in op_decl(n, op)]
-            assert len(decls) == i["own"], (n, len(decls), i["own"])
-            for d in decls:
-                out.append("    " + d)
-            out.append("};")
-            out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
-            out.append("")
-        with open(os.path.join(OUT, HEADER_OF_UNIT[unit]), "w", encoding="utf-8") as f:
-            f.write("\n".join(out).rstrip("\n") + "\n")
+    for n in names:
+        i = intfs[n]
+        if n in COMMENT_OF_INTF:
+            out.append("// " + COMMENT_OF_INTF[n])
+        out.append(f"class {n} : public virtual {i['parent']} {{")
+        out.append("public:")
+        out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
+        decls = [d for op in i["ops"] for d in op_decl(n, op)]
+        assert len(decls) == i["own"], (n, len(decls), i["own"])
+        for d in decls:
+            out.append("    " + d)
+        out.append("};")
+        out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
+        out.append("")
+    with open(os.path.join(OUT, header), "w", encoding="utf-8") as f:
+        f.write("\n".join(out).rstrip("\n") + "\n")
 
 
 # --- Master-data business objects: field access ----------------------------
@@ -348,7 +390,8 @@ def write_payrun(intfs):
     write_fields(intfs, PAYRUN, "Payroll.Trans.BO.Fields.h", [
         "// The pay-run request, the run header and the year-end, history and",
         "// maintenance documents: field access by the operations of their interfaces.",
-        "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."], ['"Payroll.Trans.BO.h"'])
+        "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."],
+        ['"Payroll.Trans.BO.Intf.PayRun.h"', '"Payroll.Trans.BO.Intf.Records.h"', '"Payroll.Trans.BO.h"'])
 
 
 def write_fields(intfs, classes, header, comment, includes):

@@ -10,7 +10,7 @@
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 void RemovePayRunRows(const IDBConnectionPtr& connection, int64_t prKey, const QString& employee)
 {
