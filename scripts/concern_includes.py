@@ -15,6 +15,7 @@ For each source and header of src/ and bench/ (the family's own folder aside):
 a file that includes headers of a family includes, in their place, exactly the
 ones whose names it uses (none: the include goes); a file that includes none
 but uses names its other includes no longer bring gets the headers it lacks.
+A name the file only declares ahead (class IBO_X;) is not a use.
 Run it after moving a message or an interface to another part, and after
 merging work that includes the whole table or the old interface header. With
 --check it changes nothing and lists the files that differ (exit status 1).
@@ -121,7 +122,9 @@ class Tree:
 
 
 def used_parts(text, family):
-    names = set(NAME.findall(NOISE.sub(" ", text)))
+    code = NOISE.sub(" ", text)
+    # A class the file declares ahead is one it needs only by reference.
+    names = set(NAME.findall(code)) - set(re.findall(r"^\s*class (\w+);", code, re.M))
     return {family.part_of[n] for n in names if n in family.part_of}, names
 
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {

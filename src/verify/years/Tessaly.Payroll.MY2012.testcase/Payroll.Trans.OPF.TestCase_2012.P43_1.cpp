@@ -2,6 +2,8 @@
 // in turn: every run at 13 %. The table and the body of the family are in
 // the first of its sources, which links first.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.P43.h"
 
 namespace {
