@@ -19,7 +19,8 @@
 #include "Payroll.DBBroker.h"
 #include "Payroll.MY.Recalculate.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 namespace {
 

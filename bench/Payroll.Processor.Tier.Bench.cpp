@@ -26,7 +26,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
 

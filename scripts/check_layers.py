@@ -19,9 +19,15 @@ A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
 target of the package that owns it, in its testing/ folder.
+
+And every link a target declares to a library of ours is one it uses (see
+check_used_links): declared links are the used ones, no link is kept "just in
+case". A link that only passes a library on to the target's users is the
+library's own (PUBLIC), not theirs.
 """
 import os
 import re
+import subprocess
 import sys
 
 LAYERS = ["framework", "src/core", "src/my", "src/tiers", "src/reports", "src/ui", "src/verify", "bench"]
@@ -56,13 +62,18 @@ def strip_genex(name):
     return None if name.startswith("$<") else name
 
 
+class Target:
+    def __init__(self, line):
+        cols = (line.rstrip("\n").split("\t") + [""] * 10)[:10]
+        self.kind, self.folder = cols[1], cols[2]
+        lists = [[x for x in c.split("|") if x] for c in cols[3:]]
+        self.deps = [d for d in (strip_genex(x) for x in lists[0]) if d]
+        self.own = [d for d in (strip_genex(x) for x in lists[1]) if d]
+        self.objects, self.sources, self.incdirs, self.defs, self.privdirs = lists[2:]
+
+
 def read_graph(path):
-    targets = {}
-    for line in open(path, encoding="utf-8"):
-        name, kind, folder, links = (line.rstrip("\n").split("\t") + [""])[:4]
-        deps = [d for d in (strip_genex(x) for x in links.split("|") if x) if d]
-        targets[name] = (kind, folder, deps)
-    return targets
+    return {line.split("\t", 1)[0]: Target(line) for line in open(path, encoding="utf-8")}
 
 
 def check_links(targets):
@@ -76,11 +87,12 @@ def check_links(targets):
             return True
         if name not in targets or name in seen:
             return False
-        result = any(links_widgets(d, seen + (name,)) for d in targets[name][2])
+        result = any(links_widgets(d, seen + (name,)) for d in targets[name].deps)
         widgets[name] = result
         return result
 
-    for name, (kind, folder, deps) in sorted(targets.items()):
+    for name, t in sorted(targets.items()):
+        folder, deps = t.folder, t.deps
         layer = layer_of(folder)
         if layer is None:
             continue
@@ -89,7 +101,7 @@ def check_links(targets):
             if is_test and dep in HARNESS:
                 continue
             if dep in targets:
-                dep_layer = layer_of(targets[dep][1])
+                dep_layer = layer_of(targets[dep].folder)
                 if dep_layer is not None and dep_layer > layer:
                     faults.append(f"{name} ({folder}) links {dep} of the higher layer {LAYERS[dep_layer]}/")
             if not may_have_widgets(folder) and links_widgets(dep):
@@ -183,15 +195,116 @@ def check_tests_folders(root):
     return faults
 
 
+# A declared link to a library of ours is used: a source of the target (or of
+# an object library it takes in), or a header of the target's own (beside its
+# sources or in a folder it includes from) that those include, includes a
+# header of the library (one in its public header folders or beside its
+# sources) or names a definition the library gives its users; or the target's
+# objects need a symbol the library's objects define. The symbol half reads
+# the build's objects (nm); a target or library not built yet counts as used.
+# Object libraries are sources of the targets that take them in, not links.
+CHECKED_KINDS = {"SHARED_LIBRARY", "STATIC_LIBRARY", "INTERFACE_LIBRARY"}
+
+
+def check_used_links(targets, root, build):
+    headers = {}
+    for top in ("framework", "src", "bench"):
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for n in names:
+                if n.endswith((".h", ".inc")):
+                    headers.setdefault(n, os.path.relpath(os.path.join(folder, n), root))
+    headers_in = {}
+    for h in headers.values():
+        headers_in.setdefault(os.path.dirname(h), []).append(h)
+    # A library's headers: those of its public header folders and of its sources' folders.
+    owners = {}
+    for name, t in targets.items():
+        for d in set(t.incdirs) | {os.path.dirname(f) for f in t.sources}:
+            owners.setdefault(d, set()).add(name)
+    includes = {}
+
+    def includes_of(rel):
+        if rel not in includes:
+            try:
+                text = open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()
+            except OSError:
+                text = ""
+            includes[rel] = (text, [(n, headers[os.path.basename(n)]) for k, n in INCLUDE.findall(text)
+                                    if k == '"' and os.path.basename(n) in headers])
+        return includes[rel]
+
+    def object_libs(name, seen):
+        for o in targets[name].objects + [d for d in targets[name].own if d in targets and targets[d].kind == "OBJECT_LIBRARY"]:
+            if o in targets and o not in seen:
+                seen.add(o)
+                object_libs(o, seen)
+        return seen
+
+    def symbols(names, flags):
+        files = []
+        for n in names:
+            folder = os.path.join(build, targets[n].folder, "CMakeFiles", n + ".dir")
+            for f, _, fs in os.walk(folder):
+                files += [os.path.join(f, x) for x in fs if x.endswith(".o")]
+        if not files:
+            return None
+        out = subprocess.run(["nm"] + flags + files, capture_output=True, text=True).stdout
+        return {line.split()[-1] for line in out.splitlines() if line.strip() and not line.endswith(":")
+                and (flags[0] == "-u" or line.split()[-2] not in "wWvVuU")}
+
+    faults = []
+    defined = {}
+    for name, t in sorted(targets.items()):
+        if layer_of(t.folder) is None or t.kind in ("UTILITY", "INTERFACE_LIBRARY"):
+            continue
+        deps = [d for d in t.own if d in targets and targets[d].kind in CHECKED_KINDS]
+        if not deps:
+            continue
+        parts = {name} | object_libs(name, set())
+        files = [f for p in parts for f in targets[p].sources]
+        own_dirs = {os.path.dirname(f) for f in files} | {d for p in parts for d in targets[p].incdirs}
+        # Its headers are its own too, included by its sources or not (a library's public ones).
+        files += [h for d in own_dirs for h in headers_in.get(d, ())]
+        own_dirs |= {d for p in parts for d in targets[p].privdirs}
+        used, seen, todo, text = set(), set(), list(files), []
+        while todo:
+            body, found = includes_of(todo.pop())
+            text.append(body)
+            for written, h in found:
+                if h not in seen:
+                    seen.add(h)
+                    # The folder the include is found in: the header's, less the path written.
+                    folder = h[:-len(written) - 1] if h.endswith("/" + written) else os.path.dirname(h)
+                    used |= owners.get(folder, set())
+                    if folder in own_dirs or os.path.dirname(h) in own_dirs:
+                        todo.append(h)
+        words = set(re.findall(r"\w+", "\n".join(text)))
+        needed = None
+        for dep in deps:
+            if dep in used or any(d in words for d in targets[dep].defs):
+                continue
+            if targets[dep].kind != "INTERFACE_LIBRARY":
+                if needed is None:
+                    needed = symbols(parts, ["-u"]) or set()
+                if dep not in defined:
+                    defined[dep] = symbols({dep} | object_libs(dep, set()), ["-g", "--defined-only"])
+                if not needed or defined[dep] is None or needed & defined[dep]:
+                    continue
+            faults.append(f"{name} ({t.folder}) links {dep} and uses nothing of it: no header, no definition, no symbol")
+    return faults
+
+
 def main():
     graph, root = sys.argv[1], sys.argv[2]
-    faults = check_links(read_graph(graph)) + check_includes(root) + check_tests_folders(root)
+    targets = read_graph(graph)
+    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root)
+              + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph))))
     for f in faults:
         print(f)
     if faults:
-        print(f"{len(faults)} layering faults", file=sys.stderr)
+        print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used.")
     return 0
 
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "App.Clock.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Script.Scripter.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "DB.Firebird.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "SQL.Clauses.h"
 #include "Script.Resource.h"

@@ -6,7 +6,7 @@
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.ProfileRules.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "Errors.h"
 #include "Export.Save.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace Accounting {
 

@@ -1,7 +1,7 @@
 #include "Payroll.DocType.h"
 
 #include "App.DocType.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
 
 void RegisterPayrollDocTypes()
 {

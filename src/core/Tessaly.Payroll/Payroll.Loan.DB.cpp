@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Payroll.Loan.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // Each interface carries its identity (IID); an interface with no
 // operation of its own tells what kind of row or action an object is.
 
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class IBO_PS_2008 : public virtual IBO_PS {
 public:

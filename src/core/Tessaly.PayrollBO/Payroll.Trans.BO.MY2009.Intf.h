@@ -4,7 +4,8 @@
 // Each interface carries its identity (IID); an interface with no
 // operation of its own tells what kind of row or action an object is.
 
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class IBO_Tax_Benefit : public virtual IBO_PayrollItem {
 public:

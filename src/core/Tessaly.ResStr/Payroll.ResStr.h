@@ -1,13 +1,19 @@
 #pragma once
-// The shared message table: captions, messages (rc_), help-topic names (hc_)
-// and module captions (mc_) of every package. The names are the contract;
-// LoadResString gives the text, FormatResString fills its placeholders.
+// The whole shared message table: captions, messages (rc_), help-topic names
+// (hc_) and module captions (mc_) of every package, for what needs all of it
+// (the table's own source and test). A unit includes only the areas it uses,
+// Payroll.ResStr.<area>.h, so that editing a message rebuilds only the users
+// of its area.
 
-#include "ResourceString.h"
-
-#define TESSALY_RESSTR(name, text) extern const TResStr name;
-#include "Payroll.ResStr.inc"
-#undef TESSALY_RESSTR
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.ResStr.Trans.h"
+#include "Payroll.ResStr.HR.h"
+#include "Payroll.ResStr.Leave.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Export.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Payroll.ResStr.Common.h"
 
 // Every entry of the table, in table order.
 const TResStr* const* PayrollResStrEntries(size_t& count);

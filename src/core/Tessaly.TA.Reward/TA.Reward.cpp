@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 #include "Script.DBDataset.h"
 #include "Script.Provider.h"
 #include "Script.Scripter.h"

@@ -6,7 +6,7 @@
 
 #include "Errors.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Errors.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -2,7 +2,7 @@
 
 #include "Export.Text.h"
 #include "HR.Common.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -3,7 +3,7 @@
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "HR.Common.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -3,7 +3,7 @@
 #include "Bank.Giro.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -1,7 +1,7 @@
 #include "Bank.Giro.PCBCMY.h"
 
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

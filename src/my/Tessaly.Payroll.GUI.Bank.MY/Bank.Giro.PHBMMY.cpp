@@ -2,7 +2,7 @@
 
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

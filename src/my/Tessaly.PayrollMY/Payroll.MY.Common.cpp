@@ -1,6 +1,6 @@
 #include "Payroll.MY.Common.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 const std::array<const char16_t*, 7> c_STDCalculators {
     u"",

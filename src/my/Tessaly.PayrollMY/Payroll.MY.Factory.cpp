@@ -1,7 +1,7 @@
 #include "Payroll.MY.Factory.h"
 
 #include "Payroll.MY.Processor.AddOn.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 IPayrollProcessorFactory_MYPtr NewPayrollProcessorFactory_MY(int year)
 {

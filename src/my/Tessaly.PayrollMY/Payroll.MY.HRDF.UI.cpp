@@ -1,7 +1,7 @@
 #include "Payroll.MY.HRDF.UI.h"
 
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 THRDFProcessorUI::THRDFProcessorUI() : FSink(std::make_shared<TNullProgressSink>()) {}
 

@@ -8,7 +8,7 @@
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.MY.Tax.Relief.Calculator.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "SQL.Clauses.h"
 
 namespace {

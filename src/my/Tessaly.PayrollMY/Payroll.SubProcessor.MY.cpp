@@ -15,7 +15,8 @@
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "Errors.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 namespace Zakat {
 

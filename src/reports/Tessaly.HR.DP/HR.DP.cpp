@@ -4,7 +4,7 @@
 #include "Country.Catalog.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.HR.h"
 #include "Period.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "App.Clock.h"
 #include "Leave.Entitlement.DB.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "TA.DP.Selection.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.TA.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QtCore/QJsonObject>
 
 #include "Net.CloudDrive.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "Leave.OPF.TestCase.App.h"
 
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "Leave.BO.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Script.Resource.h"
 #include "Values.h"

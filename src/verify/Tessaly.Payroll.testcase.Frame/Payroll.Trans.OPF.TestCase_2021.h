@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Payroll.MY.Common.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
 #include "Payroll.Trans.OPF.TestCase.Sheets.h"
 

@@ -10,6 +10,7 @@
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.Claim.DB.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 const char* const PendingTransKeys[15] = {
     "Payroll.Trans.Wages.Pending.OPF",

@@ -15,8 +15,9 @@
 #include <set>
 #include <vector>
 
-#include "Payroll.Trans.BO.Intf.h"
 #include "Payroll.TestCase.Database.h"
+
+class IBO_PayrollProcessor;
 
 class TUniqueID_Provider {
 public:

@@ -5,6 +5,7 @@
 #include "Bcd.h"
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // automatic items in spite of pending ones: the run posts both, the
 // pending one first, and nothing else of the kind.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {

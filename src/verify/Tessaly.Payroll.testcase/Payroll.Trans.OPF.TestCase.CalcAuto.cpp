@@ -8,6 +8,10 @@
 // employee: a wages case pays the employee's monthly wages, an allowance or
 // deduction case one fixed row of a new master code M.
 
+#include <algorithm>
+#include <string_view>
+
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {

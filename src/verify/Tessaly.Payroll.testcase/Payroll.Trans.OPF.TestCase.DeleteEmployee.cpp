@@ -4,6 +4,7 @@
 
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "Bcd.h"
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"
 

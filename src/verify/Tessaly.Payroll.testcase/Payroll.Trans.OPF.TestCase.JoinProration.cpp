@@ -8,6 +8,8 @@
 // the three add up to the prorated month.
 
 #include "Bcd.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.OPF.TestCase.Frequency.h"
 #include "Payroll.TestCase.Frame.h"
 

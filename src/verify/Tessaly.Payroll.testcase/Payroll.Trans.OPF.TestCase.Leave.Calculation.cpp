@@ -2,6 +2,8 @@
 // from the employee's default wages, not from the wages the half-month run
 // left to pay.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.Sheets.h"
 
 namespace {

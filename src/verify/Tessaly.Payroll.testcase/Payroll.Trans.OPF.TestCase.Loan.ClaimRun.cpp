@@ -3,7 +3,9 @@
 // and the instalment stays unpaid.
 
 #include "HR.BO.Intf.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.TestCase.Frame.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"

@@ -12,6 +12,7 @@
 #include "Payroll.BO.Intf.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"
 

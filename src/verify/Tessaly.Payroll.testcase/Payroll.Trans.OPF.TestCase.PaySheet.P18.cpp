@@ -2,6 +2,8 @@
 // before any save. The employee's shares and the tax are deducted; the
 // employer's shares are not.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.OPF.TestCase.Sheets.h"
 
 namespace {

@@ -8,6 +8,8 @@
 // employee, that calculates the row's kind and nothing else.
 
 #include "Leave.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.PendingSteps.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "Leave.BO.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Script.Fixture.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"

@@ -6,6 +6,7 @@
 // was given.
 
 #include "Bcd.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.Frequency.h"
 #include "Payroll.TestCase.Frame.h"
 

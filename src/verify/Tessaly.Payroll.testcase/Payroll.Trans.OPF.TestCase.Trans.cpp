@@ -8,6 +8,7 @@
 #include "Leave.BO.Intf.h"
 #include "Payroll.BO.Intf.h"
 #include "Payroll.TestCase.Frame.h"
+#include "Payroll.Trans.BO.Intf.Records.h"
 #include "Payroll.Trans.TestCase.h"
 #include "Values.h"
 

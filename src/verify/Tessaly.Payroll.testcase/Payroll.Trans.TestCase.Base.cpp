@@ -14,7 +14,8 @@
 #include "DataSnap.OPF.h"
 #include "HR.BO.Employee.Intf.h"
 #include "Payroll.Pending.Generator.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.TestCase.h"
 
 namespace {

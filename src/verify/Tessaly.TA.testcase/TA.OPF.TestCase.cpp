@@ -16,7 +16,7 @@
 
 #include "App.Clock.h"
 #include "BO.Binding.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "TA.BO.Intf.h"
 #include "TA.Calendar.DB.h"
 #include "TA.Location.Processor.h"

@@ -12,7 +12,7 @@
 #include "App.Clock.h"
 #include "DB.TestDatabase.h"
 #include "Leave.Entitlement.DB.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Payroll.Seed.h"
 #include "Script.Error.h"
 #include "Script.Resource.h"

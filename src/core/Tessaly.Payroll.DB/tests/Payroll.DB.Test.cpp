@@ -12,7 +12,7 @@
 #include "DB.Firebird.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "SQL.Clauses.h"
 

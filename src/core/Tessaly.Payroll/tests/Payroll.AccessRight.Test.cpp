@@ -5,7 +5,6 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.ResStr.h"
 
 namespace {
 

@@ -4,7 +4,7 @@ field access of the master-data business objects from interfaces.txt.
 
 The output is checked in and edited by hand from then on only through this
 script: run it from this folder, then format the headers:
-clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../*.h \
+clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../Payroll*.h \
   ../../../tiers/payroll/Tessaly.PayrollBO.impl/*.Fields.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
@@ -220,7 +220,6 @@ def op_decl(intf, op):
 
 HEADER_OF_UNIT = {
     "Payroll.BO": "Payroll.BO.Intf.h",
-    "Payroll.Trans.BO": "Payroll.Trans.BO.Intf.h",
     "Payroll.Trans.BO.MY2008": "Payroll.Trans.BO.MY2008.Intf.h",
     "Payroll.Trans.BO.MY2009": "Payroll.Trans.BO.MY2009.Intf.h",
     "Payroll.Trans.BO.MY2012": "Payroll.Trans.BO.MY2012.Intf.h",
@@ -230,9 +229,8 @@ HEADER_OF_UNIT = {
 }
 INCLUDES_OF_UNIT = {
     "Payroll.BO": ['"BO.SystemProfile.h"'],
-    "Payroll.Trans.BO": ['<functional>', '"BO.h"', '"Payroll.Claim.h"', '"Payroll.Intf.h"'],
-    "Payroll.Trans.BO.MY2008": ['"Payroll.Trans.BO.Intf.h"'],
-    "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.h"'],
+    "Payroll.Trans.BO.MY2008": ['"Payroll.Trans.BO.Intf.PaySheet.h"'],
+    "Payroll.Trans.BO.MY2009": ['"Payroll.Trans.BO.Intf.Items.h"', '"Payroll.Trans.BO.Intf.PaySheet.h"'],
     "Payroll.Trans.BO.MY2012": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
     "Payroll.Trans.BO.MY2016": ['"Payroll.Trans.BO.MY2009.Intf.h"'],
     "Payroll.Trans.BO.MY2019": ['"Payroll.Trans.BO.MY2016.Intf.h"'],
@@ -240,7 +238,6 @@ INCLUDES_OF_UNIT = {
 }
 COMMENT_OF_UNIT = {
     "Payroll.BO": "The business objects of payroll master data: the company profile,\n// contribution settings, frequencies, pay-item codes and payment methods.",
-    "Payroll.Trans.BO": "The business objects of payroll transactions: pending and processed items,\n// pay runs, run information, EA and EC records and the pay sheet.",
     "Payroll.Trans.BO.MY2008": "The pay sheet of the 2008 layout.",
     "Payroll.Trans.BO.MY2009": "Tax benefits and deductions, and the pay sheet of the 2009 layout and after.",
     "Payroll.Trans.BO.MY2012": "The pay sheet of the 2012 layout.",
@@ -249,37 +246,91 @@ COMMENT_OF_UNIT = {
     "Payroll.Trans.BO.MY2022": "The pay sheet of the 2022 layout.",
 }
 
+# Units written as one header per concern, <unit>.Intf.<concern>.h, so that a
+# file includes the concerns it uses and a change to one rebuilds only their
+# users. Each interface of the unit belongs to the one concern whose rule its
+# name matches (in full).
+CONCERNS_OF_UNIT = {
+    "Payroll.Trans.BO": [
+        dict(name="Items",
+             rule=r"IBO_(PayrollItem|PayrollItem_Contrib_MY|Wages|Allowance|BorneAllowance|Overtime|Overtime_Open|Claim|Director|Commission|Bonus"
+                  r"|AdvancePaid|AdvanceDeduct|Deduction|Loan|CP38|PaidLeave|UnpaidLeave|UnpaidLeave_Open)",
+             comment="The business objects of pay items, pending and processed: wages, allowances,\n"
+                     "// overtime, claims, fees, commissions, bonuses, advances, deductions, loans,\n// CP38 and leave.",
+             includes=['"BO.h"']),
+        dict(name="PaySheet", rule=r"IBO_PS|IBO_PSD_\w+|ILoad_PI|ILoad_PI_Factory|IPI_Factory",
+             comment="The pay sheet: an employee's sheet of a run, its detail rows, and the\n"
+                     "// factories that load its items.",
+             includes=['<functional>', '"Payroll.Intf.h"', '"Payroll.Trans.BO.Intf.Items.h"'],
+             forward=["ILoad_PI", "ILoad_PI_Factory", "IPI_Factory"]),
+        dict(name="PayRun", rule=r"IBO_(PayrollProcessor|Process|Delete_Payroll|Delete_Single_Employee|Reset_Single_Employee)",
+             comment="The pay run: the request that runs one, the run's header, and the requests\n"
+                     "// that delete a run, take an employee out of one or reset an employee's.",
+             includes=['"BO.h"', '"Payroll.Claim.h"']),
+        dict(name="Records", rule=r"IBO_(Info|Payroll_Trans|OpeningPayrollTrans|PT_HRDF|Tax_Receipt|EA|EC)",
+             comment="What pay runs record: an employee's run information, the history of paid\n"
+                     "// items, opening balances, the HRDF levy, tax receipts, EA and EC forms.",
+             includes=['"BO.h"']),
+    ],
+}
+
+
+def concern_of(unit, name):
+    found = [c["name"] for c in CONCERNS_OF_UNIT[unit] if re.fullmatch(c["rule"], name)]
+    if len(found) != 1:
+        raise SystemExit(f"{name}: {'no concern' if not found else 'concerns ' + ', '.join(found)} of {unit}")
+    return found[0]
+
+
+# A note written above an interface.
+COMMENT_OF_INTF = {
+    "IBO_System_AllowDate": "A range of the company's acceptable transaction dates (SY_ALLOWDATE): a\n"
+                            "// start and an end, an empty end leaving the range open.",
+}
+
 
 def write_headers(units, intfs):
     for unit, names in units:
-        out = ["#pragma once",
-               "// " + COMMENT_OF_UNIT[unit],
-               "// Written by generator/generate.py from generator/interfaces.txt.",
-               "// Each interface carries its identity (IID); an interface with no",
-               "// operation of its own tells what kind of row or action an object is.",
-               ""]
-        # Project headers first, then the standard ones, as the tree writes them.
-        for inc in sorted(INCLUDES_OF_UNIT[unit], key=lambda s: (s.startswith("<"), s)):
-            out.append(f"#include {inc}")
+        if unit not in CONCERNS_OF_UNIT:
+            write_header(HEADER_OF_UNIT[unit], COMMENT_OF_UNIT[unit], INCLUDES_OF_UNIT[unit], names, intfs)
+            continue
+        of = {n: concern_of(unit, n) for n in names}
+        for c in CONCERNS_OF_UNIT[unit]:
+            write_header(f"{unit}.Intf.{c['name']}.h", c["comment"], c["includes"], [n for n in names if of[n] == c["name"]], intfs,
+                         c.get("forward", []))
+
+
+def write_header(header, comment, includes, names, intfs, forward=()):
+    out = ["#pragma once",
+           "// " + comment,
+           "// Written by generator/generate.py from generator/interfaces.txt.",
+           "// Each interface carries its identity (IID); an interface with no",
+           "// operation of its own tells what kind of row or action an object is.",
+           ""]
+    # Project headers first, then the standard ones, as the tree writes them.
+    for inc in sorted(includes, key=lambda s: (s.startswith("<"), s)):
+        out.append(f"#include {inc}")
+    out.append("")
+    if forward:
+        for n in forward:
+            out += [f"class {n};", f"using {n}Ptr = std::shared_ptr<{n}>;"]
         out.append("")
-        if unit == "Payroll.Trans.BO":
-            out += ["class ILoad_PI;", "using ILoad_PIPtr = std::shared_ptr<ILoad_PI>;",
-                    "class ILoad_PI_Factory;", "using ILoad_PI_FactoryPtr = std::shared_ptr<ILoad_PI_Factory>;",
-                    "class IPI_Factory;", "using IPI_FactoryPtr = std::shared_ptr<IPI_Factory>;", ""]
-        for n in names:
-            i = intfs[n]
-            out.append(f"class {n} : public virtual {i['parent']} {{")
-            out.append("public:")
-            out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
-            decls = [d for op in i["ops"] for d in op_decl(n, op)]
-            assert len(decls) == i["own"], (n, len(decls), i["own"])
-            for d in decls:
-                out.append("    " + d)
-            out.append("};")
-            out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
-            out.append("")
-        with open(os.path.join(OUT, HEADER_OF_UNIT[unit]), "w", encoding="utf-8") as f:
-            f.write("\n".join(out).rstrip("\n") + "\n")
+    for n in names:
+        i = intfs[n]
+        if n in COMMENT_OF_INTF:
+            out.append("// " + COMMENT_OF_INTF[n])
+        out.append(f"class {n} : public virtual {i['parent']} {{")
+        out.append("public:")
+        out.append(f'    static constexpr const char* IID = "{i["guid"]}";')
+        decls = [d for op in i["ops"] for d in op_decl(n, op)]
+        assert len(decls) == i["own"], (n, len(decls), i["own"])
+        for d in decls:
+            out.append("    " + d)
+        out.append("};")
+        out.append(f"using {n}Ptr = std::shared_ptr<{n}>;")
+        out.append("")
+    with open(os.path.join(OUT, header), "w", encoding="utf-8") as f:
+        f.write("\n".join(out).rstrip("\n") + "\n")
 
 
 # --- Master-data business objects: field access ----------------------------
@@ -296,7 +347,10 @@ MASTER = [
     ("TBO_PR_Deduction", "IBO_PR_Deduction", "TBO"),
     ("TBO_PR_Commission", "IBO_PR_Commission", "TBO"),
     ("TBO_PR_Claim", "IBO_PR_Claim", "TBO"),
+    ("TBO_System_AllowDate", "IBO_System_AllowDate", "TBO"),
 ]
+# Business objects with no rules of their own: their data tier checks them.
+WITHOUT_RULES = {"TBO_System_AllowDate"}
 # Operations named otherwise than the field behind them.
 FIELD_OF = {"SOCSO_": "SOC_", "Tax_": "TAX_"}
 # Getters with no field behind them: an empty claim limit is no limit.
@@ -369,7 +423,8 @@ def write_payrun(intfs):
     write_fields(intfs, PAYRUN, "Payroll.Trans.BO.Fields.h", [
         "// The pay-run request, the run header and the year-end, history and",
         "// maintenance documents: field access by the operations of their interfaces.",
-        "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."], ['"Payroll.Trans.BO.h"'])
+        "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."],
+        ['"Payroll.Trans.BO.Intf.PayRun.h"', '"Payroll.Trans.BO.Intf.Records.h"', '"Payroll.Trans.BO.h"'])
 
 
 def write_fields(intfs, classes, header, comment, includes):
@@ -392,9 +447,10 @@ def write_fields(intfs, classes, header, comment, includes):
                     out.append(f'    {t} {op}() override {{ return {get}(QStringLiteral("{name}")); }}')
                 else:
                     out.append(f'    void {op}({param(t)} value) override {{ {set_}(QStringLiteral("{name}"), value); }}')
-        out.append("")
-        out.append("protected:")
-        out.append("    void CreateRules(IRules& rules) override;")
+        if cls not in WITHOUT_RULES:
+            out.append("")
+            out.append("protected:")
+            out.append("    void CreateRules(IRules& rules) override;")
         out.append("};")
         out.append("")
     with open(os.path.join(IMPL, header), "w", encoding="utf-8") as f:
@@ -403,7 +459,7 @@ def write_fields(intfs, classes, header, comment, includes):
 
 if __name__ == "__main__":
     units, intfs = read_table()
-    assert sum(len(n) for _, n in units) == 102
+    assert sum(len(n) for _, n in units) == 103
     write_headers(units, intfs)
     write_master(intfs)
     write_payrun(intfs)

@@ -20,7 +20,7 @@
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include "Payroll.MY.SQL.h"
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "SQL.Clauses.h"
 #include "Values.h"
 
 using namespace PayrollLogic;

@@ -9,7 +9,7 @@
 #include "Payroll.MY.STD.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.MY.Tax.Params.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Period.h"
 #include "Payroll.MY2009.h"
 #include "Payroll.MY.Trans.h"

@@ -4,7 +4,7 @@
 #include "Payroll.Core.MY.h"
 #include "Payroll.MY.Tax.Params.h"
 #include "Payroll.MY.SQL.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 using namespace PayrollLogic;
 

@@ -3,7 +3,8 @@
 #include "Payroll.Calc.MY.EIS.h"
 #include "DB.MemDataSet.h"
 #include "Payroll.MY.Trans.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.ResStr.Trans.h"
 
 using namespace PayrollLogic;
 

@@ -1,6 +1,6 @@
 #include "Payroll.Logic2022.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 using namespace PayrollLogic;
 

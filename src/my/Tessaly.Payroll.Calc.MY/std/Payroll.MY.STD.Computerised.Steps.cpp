@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Payroll.MY.STD.Steps.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Calc.MY.Tax.CSuite.h"
 #include "Payroll.Calc.MY.Tax.h"
 #include "Payroll.Calc.MY.Tax.IRDA.h"

@@ -1,6 +1,6 @@
 #include "Payroll.Calc.MY.TaxDeductChild.Rules.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Payroll.Core.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Processor.AddOn.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.STD.Computerised.Rules.h"
 #include "Payroll.MY.STD.Steps.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Calc.MY.Tax.h"
 
 namespace {

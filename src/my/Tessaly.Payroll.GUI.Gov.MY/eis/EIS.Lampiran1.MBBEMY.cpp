@@ -4,7 +4,7 @@
 #include "Export.Text.h"
 #include "Format.h"
 #include "Hash.MBBEMY.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -4,7 +4,6 @@
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
 
 using namespace ExportText;
 

@@ -4,7 +4,7 @@
 #include "EPFA.FormA.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 #include "SpreadSheet.ARBKMY.h"
 
 using namespace ExportText;

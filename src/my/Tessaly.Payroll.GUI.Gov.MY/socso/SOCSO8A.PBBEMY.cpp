@@ -3,7 +3,7 @@
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 

@@ -3,7 +3,7 @@
 #include "Contrib.Common.h"
 #include "Export.Text.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace ExportText;
 using namespace ContribCommon;

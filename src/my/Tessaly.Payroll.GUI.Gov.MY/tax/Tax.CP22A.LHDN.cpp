@@ -1,7 +1,7 @@
 #include "Tax.CP22A.LHDN.h"
 
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 
 using namespace TaxCessation;
 

@@ -1,7 +1,7 @@
 #include "Tax.CP39.AFBQMY.h"
 
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 #include "Tax.CP39.Common.h"
 
 using namespace ExportText;

@@ -3,7 +3,7 @@
 #include "Contrib.Common.h"
 #include "Export.Record.h"
 #include "Export.Text.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 #include "SpreadSheet.ARBKMY.h"
 #include "Tax.CP39.Common.h"
 

@@ -2,7 +2,7 @@
 
 #include "Export.Text.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 #include "Tax.CP39.Common.h"
 
 using namespace ExportText;

@@ -5,7 +5,7 @@
 #include "Export.Record.h"
 #include "Export.Text.h"
 #include "Format.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Export.h"
 #include "Tax.Common.h"
 
 using namespace ExportText;

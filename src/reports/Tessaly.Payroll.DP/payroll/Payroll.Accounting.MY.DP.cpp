@@ -1,7 +1,7 @@
 #include "Payroll.Accounting.MY.DP.h"
 
 #include "Payroll.MY.HRDF.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 void TDP_Payroll_Accounting_MY::WriteSteps(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {

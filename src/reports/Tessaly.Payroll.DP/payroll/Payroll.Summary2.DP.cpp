@@ -6,7 +6,8 @@
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.Pivot.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

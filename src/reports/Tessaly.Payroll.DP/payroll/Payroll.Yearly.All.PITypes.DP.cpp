@@ -4,7 +4,8 @@
 
 #include "DB.FieldDefs.h"
 #include "Payroll.MY.Tax.Items.XML.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Yearly.DP.h"
 
 namespace {

@@ -62,9 +62,11 @@ void TDP_Tax_CP22::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     SelectInMonth(connection, QStringLiteral("JoinDate"));
     const QString employees = CheckSQLIdentifier(T_Emp);
 
+    // The join gives its rows in no set order: each employee's children
+    // eldest first, as the other notifications list them.
     const IMemDataSetPtr children = PayrollReturnsDP::OpenToMem(connection, QStringLiteral("Child"),
         QStringLiteral("SELECT A.Code, A.Name, A.DOB, A.Rate, A.TaxCode FROM HR_EMP_CHILD A INNER JOIN %1 B ON A.Code = B.Code "
-                       "WHERE A.TaxCode IN (?, ?)")
+                       "WHERE A.TaxCode IN (?, ?) ORDER BY A.Code, A.DOB")
             .arg(employees),
         { QStringLiteral("TC.1000"), QStringLiteral("TC.3000") });
     const TTaxCategoryResolver resolver(Year());

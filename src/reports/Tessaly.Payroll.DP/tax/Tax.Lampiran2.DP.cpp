@@ -15,7 +15,8 @@
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.MY.Tax.Relief.DB.h"
 #include "Payroll.MY.Tax.Params.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
 
 namespace Lampiran2 {

@@ -3,7 +3,7 @@
 #include "DataSnap.StdRules.h"
 #include "Handle.Registry.h"
 #include "Payroll.Common.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.HR.h"
 
 namespace {
 

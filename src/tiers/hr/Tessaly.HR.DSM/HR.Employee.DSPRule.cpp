@@ -7,7 +7,8 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.HR.h"
 
 namespace {
 

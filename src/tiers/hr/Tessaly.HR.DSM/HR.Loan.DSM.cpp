@@ -4,7 +4,7 @@
 #include "DB.FieldDefs.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"
 
 namespace {

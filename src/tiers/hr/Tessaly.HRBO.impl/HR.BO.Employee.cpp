@@ -17,7 +17,8 @@
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.Tax.Items.XML.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.HR.h"
 
 namespace {
 

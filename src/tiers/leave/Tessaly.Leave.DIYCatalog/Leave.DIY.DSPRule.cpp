@@ -1,7 +1,7 @@
 #include "Leave.DIY.DSPRule.h"
 
 #include "DIY.Store.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
 
 void TCheck_DIY_Object_Leave_Calculation::Execute(const IDBConnectionPtr& broker, const QString& guid)

@@ -12,7 +12,7 @@
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.UnpaidLeave.h"
 #include "Payroll.DSPRule.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

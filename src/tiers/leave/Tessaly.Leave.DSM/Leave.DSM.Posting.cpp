@@ -5,7 +5,7 @@
 #include "DataSnap.ResStr.h"
 #include "Leave.DSM.App.h"
 #include "Payroll.DSPRule.PostDate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "App.Clock.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.Employee.Calendar.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
 #include "TA.WorkSchedule.h"
 

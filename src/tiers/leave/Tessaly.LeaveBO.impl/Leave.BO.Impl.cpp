@@ -6,7 +6,8 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "Leave.Script.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Payroll.DIY.DSPRule.h"
 
 #include "DIY.Store.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
 
 void TCheck_DIY_Object_Payroll_Calculation::RefuseWhenUsed(

@@ -10,8 +10,8 @@
 #include "Payroll.DSPRule.Advance.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 void RemovePayRunRows(const IDBConnectionPtr& connection, int64_t prKey, const QString& employee)
 {

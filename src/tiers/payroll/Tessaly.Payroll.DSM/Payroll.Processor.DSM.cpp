@@ -13,7 +13,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Pending.Generator.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 
 namespace {
 

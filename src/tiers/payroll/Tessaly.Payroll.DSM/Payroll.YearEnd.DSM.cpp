@@ -6,7 +6,7 @@
 #include "Payroll.DBBroker.h"
 #include "Payroll.MY.OpeningBalance.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Payroll.DA.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Values.h"
 
 namespace {

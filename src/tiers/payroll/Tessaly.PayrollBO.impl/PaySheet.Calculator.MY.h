@@ -21,7 +21,7 @@
 
 #include "PaySheet.Calculator.h"
 #include "Payroll.Intf.MY.Factory.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 // What one era of the 2009 family does beside the common steps.
 struct TPaySheetEra2009 {

@@ -12,7 +12,7 @@
 #include "Payroll.Bank.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Tax.Items.XML.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 const QStringList& ContribSwitchNames()

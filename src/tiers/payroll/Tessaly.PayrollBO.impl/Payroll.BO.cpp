@@ -7,7 +7,8 @@
 #include "Payroll.Common.h"
 #include "Payroll.TypedRate.h"
 #include "Payroll.MY.Common.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Trans.h"
 
 // The last day of a period given as 99 stands for the last day of the month,
 // whatever its length.

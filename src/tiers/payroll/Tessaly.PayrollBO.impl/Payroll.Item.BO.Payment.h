@@ -7,6 +7,7 @@
 // transaction it settles.
 
 #include "Payroll.Item.BO.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 
 class TBO_ClaimBase : public TBO_PayrollItem, public virtual IBO_Claim {
 public:

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Payroll.Item.BO.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 
 class TBO_Wages : public TBO_PayrollItem_Contrib_MY, public virtual IBO_Wages {
 public:

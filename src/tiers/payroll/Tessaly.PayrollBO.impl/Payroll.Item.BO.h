@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "BO.Rules.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 
 class TBO_PayrollItem : public TBO, public virtual IBO_PayrollItem {
 public:

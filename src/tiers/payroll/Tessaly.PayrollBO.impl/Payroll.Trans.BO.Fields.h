@@ -3,6 +3,8 @@
 // maintenance documents: field access by the operations of their interfaces.
 // Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.Records.h"
 #include "Payroll.Trans.BO.h"
 
 class TBO_PayrollProcessor : public TBO_PayRunDocument, public virtual IBO_PayrollProcessor {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Payroll.Core.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class IMY_PayrollItemAttributes;
 

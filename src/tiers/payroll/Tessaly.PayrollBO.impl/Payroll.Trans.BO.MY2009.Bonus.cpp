@@ -8,7 +8,7 @@
 #include "Payroll.Item.BO.Payment.h"
 #include "Payroll.Item.BO.Visitor.h"
 #include "Payroll.MY.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.MY2016.Intf.h"
 
 void TBO_PSD_Bonus_2009::CreateRules(IRules& rules) { InstallRuleSet<TRule_PSD_Bonus_2009>(rules); }

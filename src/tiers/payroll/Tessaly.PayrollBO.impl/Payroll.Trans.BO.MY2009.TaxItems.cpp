@@ -7,7 +7,7 @@
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Tax.Items.XML.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 void TBO_Tax_Benefit_Pending::CreateRules(IRules& rules) { InstallRuleSet<TRule_Pending_TaxBenefit_2009>(rules); }
 void TBO_Tax_Benefit_Open::CreateRules(IRules& rules) { InstallRuleSet<TRule_Open_TaxBenefit_2009>(rules); }

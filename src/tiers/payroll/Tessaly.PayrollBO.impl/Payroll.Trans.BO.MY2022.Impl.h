@@ -2,6 +2,7 @@
 // The pay sheet of the 2022 layout (pay years 2022 on): the 2016 sheet with
 // the life-insurance checks of the 2019 sheet; it is not a 2019 sheet.
 
+#include "Payroll.Item.BO.h"
 #include "Payroll.Trans.BO.MY2016.Impl.h"
 #include "Payroll.Trans.BO.MY2022.Intf.h"
 

@@ -6,7 +6,7 @@
 #include "Payroll.BO.Rules.h"
 #include "Payroll.Contrib.MY.h"
 #include "Payroll.MY.Script.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.ItemData.h"
 #include "Payroll.Trans.BO.RuleSets.h"
 

@@ -8,7 +8,7 @@
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.PS.RuleSets.h"
 #include "Payroll.Trans.BO.PS.h"
 

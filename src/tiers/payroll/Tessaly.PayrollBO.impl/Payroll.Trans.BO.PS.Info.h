@@ -6,7 +6,7 @@
 // information of the run and the child rows have operations of their own.
 
 #include "BO.Rules.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class TBO_PSD_ProcessInfo : public TBO, public virtual IBO_PSD_ProcessInfo {
 public:

@@ -9,7 +9,7 @@
 #include "Payroll.MY.Enumerator.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.MY.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.PS.RuleSets.h"
 
 // ---- What the rules share ----------------------------------------------------------------

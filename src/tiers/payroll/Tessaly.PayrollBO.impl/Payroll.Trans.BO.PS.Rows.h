@@ -24,6 +24,7 @@
 #include "Payroll.Intf.h"
 #include "Payroll.Item.BO.Payment.h"
 #include "Payroll.Item.BO.Quantity.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.BO.Leave.h"
 #include "Payroll.Trans.BO.Overtime.h"
 

@@ -9,7 +9,7 @@
 #include "Payroll.BO.Intf.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.MY.Script.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "PaySheet.Calculator.h"
 
 namespace {

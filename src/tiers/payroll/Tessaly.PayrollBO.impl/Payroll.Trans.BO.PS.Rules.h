@@ -8,7 +8,7 @@
 // Each layout's rule set attaches them to its fields.
 
 #include "BO.Rules.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class TBO_PS_Rule : public TRule_BO {
 public:

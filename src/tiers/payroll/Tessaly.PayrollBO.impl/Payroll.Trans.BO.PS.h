@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Payroll.Intf.MY.Payroll.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 class TBO_PS : public TBO, public virtual IBO_PS {
 public:

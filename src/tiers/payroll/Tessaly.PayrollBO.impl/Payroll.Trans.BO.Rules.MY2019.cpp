@@ -5,7 +5,7 @@
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.Tax.Items.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.PS.h"
 
 namespace {

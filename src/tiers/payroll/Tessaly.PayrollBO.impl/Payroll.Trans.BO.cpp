@@ -1,7 +1,7 @@
 #include "Payroll.Trans.BO.Fields.h"
 
 #include "Payroll.PayRun.Switches.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 QByteArray TBO_PayRunDocument::ListBytes(const QStringList& codes)
 {

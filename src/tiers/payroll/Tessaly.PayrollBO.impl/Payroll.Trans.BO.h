@@ -3,7 +3,7 @@
 // behind: the base their field access stands on, and their rules.
 
 #include "BO.Rules.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Claim.h"
 
 // A list of codes is kept in the request's blob as the UTF-8 bytes of its
 // codes joined by CR LF, nothing after the last; reading splits on CR LF and

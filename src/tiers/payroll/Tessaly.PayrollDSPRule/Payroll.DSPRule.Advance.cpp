@@ -4,7 +4,7 @@
 
 #include "DataSnap.TableRow.h"
 #include "Payroll.DSPRule.PostDate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

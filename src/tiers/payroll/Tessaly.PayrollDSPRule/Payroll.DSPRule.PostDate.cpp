@@ -2,7 +2,8 @@
 
 #include "DataSnap.StdRules.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

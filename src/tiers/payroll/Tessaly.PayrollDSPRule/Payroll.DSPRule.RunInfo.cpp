@@ -7,7 +7,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Intf.MY.TaxDeductChild.h"
 #include "Payroll.MY.Factory.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
 
 namespace {

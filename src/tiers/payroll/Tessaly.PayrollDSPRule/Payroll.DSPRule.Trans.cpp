@@ -4,7 +4,7 @@
 #include "Payroll.DBBroker.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.Recalculate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "Payroll.DSPRule.UnpaidLeave.h"
 
 #include "DataSnap.TableRow.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

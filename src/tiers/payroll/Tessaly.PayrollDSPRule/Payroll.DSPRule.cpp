@@ -4,7 +4,7 @@
 #include "DataSnap.StdRules.h"
 #include "Payroll.Bank.h"
 #include "Payroll.MY.TaxCodes.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "SQL.Clauses.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "TA.DIY.DSPRule.h"
 
 #include "DIY.Store.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "SQL.Clauses.h"
 
 void TCheck_DIY_Object_TA_Calculation::Execute(const IDBConnectionPtr& broker, const QString& guid)

@@ -11,7 +11,7 @@
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "Integrity.Resource.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "Script.Provider.h"
 
 Q_LOGGING_CATEGORY(lcTADSM, "tessaly.ta.dsm")

@@ -3,7 +3,8 @@
 #include <QtCore/QLocale>
 
 #include "Leave.Script.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.TA.h"
 
 namespace {
 

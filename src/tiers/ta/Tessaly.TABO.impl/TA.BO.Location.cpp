@@ -5,7 +5,7 @@
 
 #include "App.Clock.h"
 #include "Errors.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "TA.BO.Impl.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Payroll.Core.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Payroll.MY.PCBCategory.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.HR.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "BO.Question.h"
 #include "Format.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
 
 namespace {

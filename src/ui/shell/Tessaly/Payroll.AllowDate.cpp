@@ -5,7 +5,7 @@
 #include "DataSnap.ExceptionHandler.h"
 #include "Host.Names.h"
 #include "Package.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 const std::vector<QString>& AllowDateRefusalCodes()
 {

@@ -2,7 +2,8 @@
 
 #include "Package.h"
 #include "Payroll.Menu.XML.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "App.Menu.XML.h"
 #include "Package.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
 
 void TPayrollMenuXML::New(IXMLMenubarType& bar)
 {

@@ -1,7 +1,7 @@
 #include "Payroll.Setup.Commands.h"
 
 #include "App.IdleExecutor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Menu.h"
 
 const std::vector<TPayrollCommandEntry>& PayrollCommandTable()
 {

@@ -3,7 +3,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "SQL.Clauses.h"
 #include "TA.WorkSchedule.Processor.h"
 

@@ -5,6 +5,9 @@
 // of the period are taken, and that rows of a processed run can be changed
 // and priced again. The contribution setting is a new one's, untouched.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.OPF.TestCase_2008.Steps.h"
 
 namespace {

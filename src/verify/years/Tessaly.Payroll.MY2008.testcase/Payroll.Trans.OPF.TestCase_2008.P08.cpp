@@ -4,6 +4,8 @@
 // two weeks left. SOCSO of a part run is looked up on what the month has
 // paid so far, so the second week's share differs from the first's.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2008.Steps.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A run request that names an existing payroll adds its employees to that
 // payroll: the second employee's sheet is found under the first run's key.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2008.Steps.h"
 
 namespace {

@@ -4,6 +4,8 @@
 // its rows'. Director fees are taxed as bonuses are. The contribution
 // setting is a new one's, untouched.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2008.Steps.h"
 
 namespace {

@@ -6,6 +6,8 @@
 // deduction is refused when it is sent: the step and the save that sends it
 // must raise the data tier's refusal.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2009.h"
 
 namespace {

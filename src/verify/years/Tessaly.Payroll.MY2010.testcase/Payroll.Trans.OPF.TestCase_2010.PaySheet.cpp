@@ -7,6 +7,8 @@
 #include "Payroll.Intf.MY.Payroll.h"
 #include "Payroll.Logic2010.h"
 #include "Payroll.MY.STD.XML.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2009.h"
 
 namespace {

@@ -4,6 +4,9 @@
 // and pending items, runs its months in calendar order (each run builds on
 // the earlier runs of the year) and compares the pay sheets of the runs.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.Records.h"
 #include "Payroll.Trans.OPF.TestCase_2009.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Wages of a type kept out of EPF do not move the employer into the upper
 // band, and neither does a large bonus paid in an ad hoc run of the month.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.Steps.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // month paid so far: 13 % while it is 5,000.00 or less, 12 % above, charged
 // on the month to date less what the earlier runs charged.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.Steps.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // rate from the month's wages of 2,000.00, and the month-end run pays the
 // wages without paying the bonus again.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.h"
 
 namespace {

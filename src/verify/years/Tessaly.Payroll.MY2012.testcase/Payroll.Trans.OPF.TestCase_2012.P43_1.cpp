@@ -2,6 +2,8 @@
 // in turn: every run at 13 %. The body of the four families is in the
 // first of their sources.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.P43.h"
 
 namespace {

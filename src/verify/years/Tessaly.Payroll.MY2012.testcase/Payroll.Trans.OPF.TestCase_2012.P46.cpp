@@ -2,6 +2,7 @@
 // on a bonus, whether the bonus is paid at the month end or earlier in an ad
 // hoc run of the month.
 
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.Steps.h"
 
 namespace {

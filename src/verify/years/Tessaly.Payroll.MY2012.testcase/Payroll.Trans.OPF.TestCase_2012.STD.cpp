@@ -10,6 +10,8 @@
 // arrears of an earlier year deducts more in total than normal plus
 // additional: both are the year's rules, kept as they are.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2012.h"
 #include "SQL.Clauses.h"
 

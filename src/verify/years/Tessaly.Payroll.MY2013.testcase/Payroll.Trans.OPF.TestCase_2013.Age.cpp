@@ -3,6 +3,8 @@
 // pay sheet saved with no additional PCB; the leave days of an unpaid leave;
 // and an advance of 2014 deducted in the final run of its own month.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2013.h"
 
 namespace {

@@ -5,6 +5,8 @@
 // less what its earlier runs deducted, so the final run may refund PCB; an
 // employee who joins and resigns inside the window is paid by days.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2013.h"
 
 namespace {

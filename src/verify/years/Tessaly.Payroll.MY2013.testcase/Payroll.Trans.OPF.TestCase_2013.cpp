@@ -5,6 +5,8 @@
 // frequency runs, bonus taxed in ad hoc runs, and the order of the sheet's
 // allowances and deductions. The suites run in the order of this file.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2013.h"
 
 namespace {

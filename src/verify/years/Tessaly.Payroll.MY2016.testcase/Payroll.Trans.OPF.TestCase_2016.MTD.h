@@ -11,6 +11,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2016.h"
 
 namespace {

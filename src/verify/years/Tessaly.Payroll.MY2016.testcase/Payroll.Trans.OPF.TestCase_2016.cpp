@@ -3,6 +3,8 @@
 // end), the disabled-spouse relief by marital status, and the parent reliefs
 // taken partly before the first run of the year and partly during it.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2016.h"
 
 namespace {

@@ -4,6 +4,8 @@
 // in a frequency run and of a non-resident with a large bonus once the
 // processed pay sheet has been changed and saved again.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase_2017.h"
 
 namespace {

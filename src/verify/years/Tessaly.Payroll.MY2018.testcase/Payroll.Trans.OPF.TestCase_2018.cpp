@@ -4,6 +4,8 @@
 // example and a regression of the monthly tax deduction, and the employee's
 // EIS borne by the employer. The suites run in the order of this file.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.Figures.h"
 
 namespace {

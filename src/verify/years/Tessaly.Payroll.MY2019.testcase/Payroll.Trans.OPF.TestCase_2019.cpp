@@ -6,6 +6,8 @@
 // service, and a saved sheet recalculated. The suites run in the order of
 // this file.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.Figures.h"
 
 namespace {

@@ -6,6 +6,9 @@
 // and an award taxed as additional remuneration. The suites run in the order
 // of this file.
 
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 #include "Payroll.Trans.OPF.TestCase.Figures.h"
 
 namespace {

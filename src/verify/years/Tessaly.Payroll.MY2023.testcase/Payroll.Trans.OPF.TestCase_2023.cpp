@@ -6,6 +6,8 @@
 // run in the order of this file.
 
 #include "Payroll.MY.Tax.Exemption.DB.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.Trans.OPF.TestCase.Figures.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "Leave.App.DataTier.Test.h"
 
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 #include "App.Clock.h"
 #include "Leave.BO.Intf.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "Host.Names.h"
 #include "Payroll.Delete.DSM.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "Payroll.Processor.DSM.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
 

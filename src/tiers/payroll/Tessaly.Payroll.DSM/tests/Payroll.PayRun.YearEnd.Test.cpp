@@ -9,7 +9,8 @@
 #include "DB.MemDataSet.h"
 #include "Host.Names.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.BO.Intf.Records.h"
 
 namespace {
 

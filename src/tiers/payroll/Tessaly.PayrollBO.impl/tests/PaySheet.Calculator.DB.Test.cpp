@@ -13,7 +13,7 @@
 #include "Host.Names.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 namespace {
 

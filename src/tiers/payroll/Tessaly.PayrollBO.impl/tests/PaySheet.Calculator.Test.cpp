@@ -7,6 +7,7 @@
 
 #include "Catalog.h"
 #include "PaySheet.Calculator.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
 
 namespace {
 

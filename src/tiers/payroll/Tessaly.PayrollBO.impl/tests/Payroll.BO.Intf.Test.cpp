@@ -5,7 +5,9 @@
 #include <type_traits>
 
 #include "Payroll.BO.Intf.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+#include "Payroll.Trans.BO.Intf.PaySheet.h"
+#include "Payroll.Trans.BO.Intf.Records.h"
 #include "Payroll.Trans.BO.MY2008.Intf.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
 #include "Payroll.Trans.BO.MY2012.Intf.h"

@@ -12,7 +12,7 @@
 #include "Payroll.MY.Tax.Items.XML.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.Seed.h"
-#include "Payroll.Trans.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.BO.MY2009.Intf.h"
 #include "Script.Resource.h"
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BO.Catalog.h"
 #include "Errors.h"
 #include "Format.h"
 #include "Payroll.Core.MY.h"

@@ -12,7 +12,7 @@
 #include "Payroll.Frequency.h"
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Visitor.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 #include "Payroll.Trans.BO.LoadPI.h"
 #include "Payroll.Trans.BO.MY2009.Compensation.h"
 #include "Payroll.Trans.BO.MY2009.LoadPI.h"

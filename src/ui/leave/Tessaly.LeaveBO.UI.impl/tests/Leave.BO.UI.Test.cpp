@@ -11,7 +11,7 @@
 #include "Element.h"
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Leave.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Host.Names.h"
 #include "Package.h"
 #include "Payroll.Contrib.MY.Catalog.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Trans.h"
 
 namespace {
 
