@@ -5,7 +5,7 @@ field access of the master-data business objects from interfaces.txt.
 The output is checked in and edited by hand from then on only through this
 script: run it from this folder, then format the headers:
 clang-format -i -style="{BasedOnStyle: WebKit, ColumnLimit: 160, SpaceInEmptyBlock: false}" ../Payroll*.h \
-  ../../../tiers/payroll/Tessaly.PayrollBO.impl/*.Fields.h
+  ../../../tiers/payroll/Tessaly.PayrollBO.impl/*/*.Fields.h
 Every interface is a plain declaration, so `git grep "class IBO_X"` finds it.
 
 interfaces.txt: "unit <name>" lines, then one line per interface:
@@ -394,7 +394,7 @@ def chain(intfs, name):
 
 
 def write_master(intfs):
-    write_fields(intfs, MASTER, "Payroll.BO.Fields.h", [
+    write_fields(intfs, MASTER, "master/Payroll.BO.Fields.h", [
         "// The master-data business objects of payroll: field access by the operations",
         "// of their interfaces. Written by generator/generate.py; their rules are in",
         "// Payroll.BO.cpp."], ['"Payroll.BO.Intf.h"'])
@@ -420,7 +420,7 @@ PAYRUN = [
 
 
 def write_payrun(intfs):
-    write_fields(intfs, PAYRUN, "Payroll.Trans.BO.Fields.h", [
+    write_fields(intfs, PAYRUN, "trans/Payroll.Trans.BO.Fields.h", [
         "// The pay-run request, the run header and the year-end, history and",
         "// maintenance documents: field access by the operations of their interfaces.",
         "// Written by generator/generate.py; their rules are in Payroll.Trans.BO.cpp."],
