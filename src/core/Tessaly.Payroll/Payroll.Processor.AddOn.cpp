@@ -7,9 +7,10 @@
 
 IPayrollProcessorFactory::~IPayrollProcessorFactory() = default;
 
-TStatuteYearPlugins::TStatuteYearPlugins(QString packagePattern, int firstYear)
+TStatuteYearPlugins::TStatuteYearPlugins(QString packagePattern, int firstYear, int lastYear)
     : FPackagePattern(std::move(packagePattern))
     , FFirstYear(firstYear)
+    , FLastYear(lastYear)
 {
 }
 
@@ -21,7 +22,7 @@ QString TStatuteYearPlugins::PackageName(int year) const
 IPayrollProcessorFactoryPtr TStatuteYearPlugins::New(int year) const
 {
     IPayrollProcessorFactoryPtr result;
-    for (int y = std::max(year, FFirstYear); y >= FFirstYear; --y) {
+    for (int y = std::clamp(year, FFirstYear, FLastYear); y >= FFirstYear; --y) {
         TPackage package(PackageName(y));
         // A loaded module is never unloaded, so a year already loaded needs no
         // look into the plug-in folder. Only an absent plug-in makes way for an

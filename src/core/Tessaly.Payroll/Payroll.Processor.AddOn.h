@@ -17,7 +17,9 @@ using TNewPayrollProcessorFactoryExport = void (*)(int year, IPayrollProcessorFa
 
 class TStatuteYearPlugins {
 public:
-    TStatuteYearPlugins(QString packagePattern, int firstYear);
+    // lastYear: the newest year the family has; the walk for a later year
+    // starts there, so any year ends it at once.
+    TStatuteYearPlugins(QString packagePattern, int firstYear, int lastYear);
 
     // The factory of the year, or nothing when no plug-in from that year down
     // to the first year is present (or the one found has no entry). A plug-in
@@ -32,9 +34,11 @@ public:
     QString PackageName(int year) const;
 
     int FirstYear() const { return FFirstYear; }
+    int LastYear() const { return FLastYear; }
     const QString& PackagePattern() const { return FPackagePattern; }
 
 private:
     QString FPackagePattern;
     int FFirstYear;
+    int FLastYear;
 };

@@ -13,6 +13,7 @@
 // with the distinct error EStatuteYearNotBuilt.
 
 #include "Payroll.Intf.MY.Factory.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 // The operations of the statute-year interface, one name a line in the
 // interface's order: the enum, the operations' names and the order of the
@@ -100,8 +101,8 @@ struct TStatuteYearVersion {
 
 class TPayrollProcessorFactory_MY : public TInterfacedObjectEx, public virtual IPayrollProcessorFactory_MY {
 public:
-    static constexpr int FirstYear = 2008;
-    static constexpr int LastYear = 2024;
+    static constexpr int FirstYear = TPayrollProcessorFactory::FirstYear;
+    static constexpr int LastYear = TPayrollProcessorFactory::LastYear;
 
     // pluginYear: the statute year of the plug-in; year: the pay year the
     // loader asked for (later years are served by the newest plug-in).

@@ -10,7 +10,7 @@
 
 namespace {
 
-const TStatuteYearPlugins TestYears(QStringLiteral("Tessaly.Payroll.TestYear%d.bpl"), 2008);
+const TStatuteYearPlugins TestYears(QStringLiteral("Tessaly.Payroll.TestYear%d.bpl"), 2008, 2024);
 
 TEST(YearLoader, NoPluginPresentAnswersNothing)
 {

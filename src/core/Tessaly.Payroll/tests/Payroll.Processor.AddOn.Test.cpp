@@ -15,7 +15,7 @@
 
 namespace {
 
-const TStatuteYearPlugins TestYears(QStringLiteral("Tessaly.Payroll.TestYear%d.bpl"), 2008);
+const TStatuteYearPlugins TestYears(QStringLiteral("Tessaly.Payroll.TestYear%d.bpl"), 2008, 2024);
 
 class YearLoaderTest : public ::testing::Test {
 protected:
@@ -36,6 +36,8 @@ TEST_F(YearLoaderTest, WalksDownToTheNearestPresentYear)
         { 2023, 2015 },
         { 2024, 2024 },
         { 2030, 2024 }, // after the newest plug-in
+        // Any year ends the walk at once: it starts at the family's last year.
+        { 2147483647, 2024 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
@@ -52,7 +54,7 @@ TEST_F(YearLoaderTest, TheFamilysFirstYearBoundsTheWalk)
 {
     // From 2015 on, the plug-ins below are not the family's: years before
     // 2015 take the 2015 rules, and the broken 2012 plug-in is never tried.
-    const TStatuteYearPlugins from2015(TestYears.PackagePattern(), 2015);
+    const TStatuteYearPlugins from2015(TestYears.PackagePattern(), 2015, 2024);
     for (int year : { 2014, 2012, 2008 }) {
         SCOPED_TRACE(year);
         auto factory = Supports<ITestYearFactory>(from2015.New(year));
@@ -61,7 +63,7 @@ TEST_F(YearLoaderTest, TheFamilysFirstYearBoundsTheWalk)
         EXPECT_EQ(factory->RequestedYear(), year);
     }
     // A family whose plug-ins are all absent answers nothing.
-    const TStatuteYearPlugins other(QStringLiteral("Tessaly.Payroll.OtherYear%d.bpl"), 2008);
+    const TStatuteYearPlugins other(QStringLiteral("Tessaly.Payroll.OtherYear%d.bpl"), 2008, 2024);
     EXPECT_EQ(other.New(2024), nullptr);
 }
 

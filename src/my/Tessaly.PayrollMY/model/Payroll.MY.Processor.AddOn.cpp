@@ -2,6 +2,6 @@
 
 const TStatuteYearPlugins& TPayrollProcessorFactory::Plugins()
 {
-    static const TStatuteYearPlugins plugins(QString::fromUtf16(PackagePattern), FirstYear);
+    static const TStatuteYearPlugins plugins(QString::fromUtf16(PackagePattern), FirstYear, LastYear);
     return plugins;
 }

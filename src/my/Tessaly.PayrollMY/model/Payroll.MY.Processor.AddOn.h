@@ -1,14 +1,21 @@
 #pragma once
 // The Malaysian statute years as the loader finds them: the plug-ins
 // "Tessaly.Payroll.Processor.MY<year>" of the plug-in directory, from 2008
-// on. A year below 2008 takes the 2008 plug-in; a year whose plug-in is
-// absent takes the nearest earlier one present (see TStatuteYearPlugins).
+// to the newest this build holds (LastYear). A year below 2008 takes the 2008
+// plug-in; a year whose plug-in is absent takes the nearest earlier one
+// present (see TStatuteYearPlugins); a year after LastYear takes the newest
+// rules, and a pay run is refused a year more than YearsAhead after them.
 
 #include "Payroll.Processor.AddOn.h"
 
 class TPayrollProcessorFactory {
 public:
     static constexpr int FirstYear = 2008;
+    static constexpr int LastYear = 2024;
+    static constexpr int YearsAhead = 5;
+    // Whether a pay run may be made for the year: 2000 up to YearsAhead
+    // years after the newest rules.
+    static constexpr bool IsPayYear(int year) { return year >= 2000 && year <= LastYear + YearsAhead; }
     static constexpr const char16_t* PackagePattern = u"Tessaly.Payroll.Processor.MY%d.bpl";
 
     // The family of the Malaysian year plug-ins.

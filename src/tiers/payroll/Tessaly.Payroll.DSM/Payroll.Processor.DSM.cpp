@@ -12,6 +12,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.ResStr.PayRun.h"
 
@@ -114,8 +115,11 @@ void TDSPRule_PayrollProcessor_Read::DoBeforeInsert(const IDBConnectionPtr& brok
 void TDSPRule_PayrollProcessor_PayYear::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    if (Request().Year < 2000)
-        RaiseResString(rc_YearPayrollNotSupported, { Request().Year });
+    const int year = Request().Year;
+    if (year < 2000)
+        RaiseResString(rc_YearPayrollNotSupported, { year });
+    if (!TPayrollProcessorFactory::IsPayYear(year))
+        RaiseResString(rc_PayYearBeyondRules, { year, TPayrollProcessorFactory::LastYear, TPayrollProcessorFactory::YearsAhead });
 }
 
 void TDSPRule_PayrollProcessor_CheckRequest::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "DataSnap.AccessRight.h"
-#include "DataSnap.ResStr.h"
-
 #include <atomic>
 #include <thread>
 
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
-#include "DB.TempTable.h"
+#include "BO.Question.h"
+#include "DataSnap.AccessRight.h"
 #include "DataSnap.Catalog.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
+#include "DB.TempTable.h"
 #include "Host.Names.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DBBroker.h"
@@ -24,11 +24,13 @@
 #include "Payroll.Frequency.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.Loader.SQL.h"
+#include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.Processor.DSM.h"
-#include "Payroll.MY.DirectRun.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
@@ -229,6 +231,13 @@ TEST_F(PayRunTier, RefusedRequestsWriteNothing)
     const std::vector<TCase> cases {
         { "year 1999", [](TPayRunAsk& a) { a.Year = 1999; }, "Year 1999 payroll is not supported" },
         { "no year", [](TPayRunAsk& a) { a.YearGiven = false; }, "Year 0 payroll is not supported" },
+        // A mistyped year (20244) would have the plug-in walk start far beyond
+        // every year; it is refused naming the newest rules.
+        { "a year far beyond the rules", [](TPayRunAsk& a) { a.Year = 20244; },
+            FormatResString(rc_PayYearBeyondRules, { 20244, TPayrollProcessorFactory::LastYear, TPayrollProcessorFactory::YearsAhead }) },
+        { "the first year too far", [](TPayRunAsk& a) { a.Year = TPayrollProcessorFactory::LastYear + TPayrollProcessorFactory::YearsAhead + 1; },
+            FormatResString(rc_PayYearBeyondRules, { TPayrollProcessorFactory::LastYear + TPayrollProcessorFactory::YearsAhead + 1,
+                                                       TPayrollProcessorFactory::LastYear, TPayrollProcessorFactory::YearsAhead }) },
         { "unknown frequency", [](TPayRunAsk& a) { a.Frequency = QStringLiteral("WEEKLY"); },
             "Pay frequency [WEEKLY] not found, the payroll is not processed" },
         { "unknown employee", [](TPayRunAsk& a) { a.Employees << QStringLiteral("E999"); },
@@ -318,6 +327,16 @@ TEST_F(PayRunTier, RequestObjectDefaultsAndLists)
     EXPECT_EQ(r->GetFieldValue("EmployeeList").AsBytes(), QByteArray("A01"));
     r->SetEmployeeList({});
     EXPECT_TRUE(r->GetEmployeeList().isEmpty());
+
+    // A pay year after the newest rules: the user is told, once, whose
+    // rules compute it; a year the build has rules for, or one refused
+    // later anyway, tells nothing.
+    auto told = std::make_shared<TScriptedQuestions>();
+    TQuestionsOverride scripted(told);
+    const int newest = TPayrollProcessorFactory::LastYear;
+    for (const int year : { newest, newest + 2, newest + TPayrollProcessorFactory::YearsAhead + 1, 1999 })
+        r->SetPayrollYear(year);
+    EXPECT_EQ(told->Texts(), QStringList { FormatResString(rc_PayYearOnNewestRules, { newest + 2, newest }) });
 }
 
 // Two users request the month end of one month for the same employees at

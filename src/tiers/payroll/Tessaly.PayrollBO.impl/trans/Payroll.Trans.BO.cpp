@@ -1,6 +1,9 @@
 #include "Payroll.Trans.BO.Fields.h"
 
+#include "BO.Question.h"
+#include "Payroll.MY.Processor.AddOn.h"
 #include "Payroll.PayRun.Switches.h"
+#include "Payroll.ResStr.PayRun.h"
 #include "Payroll.ResStr.Trans.h"
 
 QByteArray TBO_PayRunDocument::ListBytes(const QStringList& codes)
@@ -49,6 +52,14 @@ void TBO_PayrollProcessor_Rule_FreqCalcEPF::DoChange(IBO& bo, const QString& fie
 {
     TRule_Value::DoChange(bo, field, value);
     bo.SetFieldValue(QStringLiteral("FreqEPFOption"), TVariant(!value.IsNull() && value.AsBoolean() ? 1 : 0));
+}
+
+void TBO_PayrollProcessor_Rule_PayrollYear::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    const int year = value.IsNull() ? 0 : value.AsInteger();
+    if (year > TPayrollProcessorFactory::LastYear && TPayrollProcessorFactory::IsPayYear(year))
+        TQuestions::Inform(FormatResString(rc_PayYearOnNewestRules, { year, TPayrollProcessorFactory::LastYear }));
 }
 
 void TBO_Process_Rule::DoNewBO(IBO& bo)
@@ -110,6 +121,7 @@ void TBO_PayrollProcessor::CreateRules(IRules& rules)
 {
     rules.Add(std::make_shared<TBO_PayrollProcessor_Rule>());
     rules.Add(QStringLiteral("FreqCalcEPF"), std::make_shared<TBO_PayrollProcessor_Rule_FreqCalcEPF>());
+    rules.Add(QStringLiteral("PayrollYear"), std::make_shared<TBO_PayrollProcessor_Rule_PayrollYear>());
 }
 
 void TBO_Process::CreateRules(IRules& rules)

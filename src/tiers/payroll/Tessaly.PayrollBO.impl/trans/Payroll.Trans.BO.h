@@ -37,6 +37,13 @@ public:
     void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };
 
+// A pay year after the newest rules the build holds is computed with those
+// rules: the user is told so when he chooses it.
+class TBO_PayrollProcessor_Rule_PayrollYear : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
 // A new run header has no key until a run gives it one.
 class TBO_Process_Rule : public TRule_BO {
 public:
