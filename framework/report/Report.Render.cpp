@@ -2,6 +2,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
@@ -21,6 +22,10 @@ QFont ReportFont(const TReportTemplate& t, qreal size, bool bold)
     f.setFamilies({ t.Font, QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Lohit Tamil") });
     f.setPointSizeF(size > 0 ? size : t.FontSize);
     f.setBold(bold);
+    // No ligatures where a script does not need shaping: a name drawn with
+    // an "fi" glyph is not found by a search of the PDF for "fi". Tamil is
+    // still shaped.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -34,6 +39,63 @@ constexpr int kReportPdfDpi = 300;
 bool IsAmountKind(TVariant::Kind k)
 {
     return k == TVariant::Kind::Currency || k == TVariant::Kind::Bcd;
+}
+
+bool IsWholeNumberKind(TVariant::Kind k)
+{
+    return k == TVariant::Kind::Integer || k == TVariant::Kind::Int64;
+}
+
+// All but the last letters or digits as '*'; separators stay.
+QString ReportMasked(const QString& text, int keep)
+{
+    QString masked = text;
+    int seen = 0;
+    for (qsizetype i = masked.size() - 1; i >= 0; --i)
+        if (masked[i].isLetterOrNumber() && ++seen > keep)
+            masked[i] = u'*';
+    return masked;
+}
+
+// A literal's fields, "{Dataset.Field}", "{Dataset.Field:pattern}" or
+// "{A.Field|B.Field}", each with the literal before it.
+struct TReportPlaceholder {
+    QString Before;
+    QStringList Fields;
+    QString Pattern;
+};
+
+// Nothing when the literal names no field.
+std::vector<TReportPlaceholder> ReportPlaceholders(const QString& text, QString& trailing)
+{
+    std::vector<TReportPlaceholder> parts;
+    QString literal;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(u'{', i);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0) {
+            literal += text.mid(i);
+            break;
+        }
+        const QString inner = text.mid(open + 1, close - open - 1);
+        const qsizetype colon = inner.indexOf(u':');
+        const QStringList fields = (colon < 0 ? inner : inner.left(colon)).split(u'|');
+        const bool named = std::all_of(fields.begin(), fields.end(), [](const QString& f) {
+            const qsizetype dot = f.indexOf(u'.');
+            return dot > 0 && dot < f.size() - 1 && !f.contains(u' ');
+        });
+        if (!named) {
+            literal += text.mid(i, close + 1 - i);
+            i = close + 1;
+            continue;
+        }
+        parts.push_back({ literal + text.mid(i, open - i), fields, colon < 0 ? QString() : inner.mid(colon + 1) });
+        literal.clear();
+        i = close + 1;
+    }
+    trailing = literal;
+    return parts;
 }
 } // namespace
 
@@ -49,7 +111,7 @@ TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
 {
 }
 
-QString TReportRenderer::FieldText(const QString& field, const QString& display, const QString& pattern) const
+QString TReportRenderer::FieldText(const QString& field, const QString& display, const QString& pattern, bool negate) const
 {
     const int dot = field.indexOf(u'.');
     const IMemDataSetPtr ds = FItems.Find(field.left(dot));
@@ -63,6 +125,17 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
     if (!f)
         return QString();
     const TVariant v = f->AsVariant();
+    if (v.GetKind() == TVariant::Kind::DateTime) {
+        if (v.AsDateTime().IsNull())
+            return QString();
+        return pattern.isEmpty() ? DPShortDate(v.AsDateTime()) : QLocale::c().toString(v.AsDateTime().ToDate(), pattern);
+    }
+    if (IsWholeNumberKind(v.GetKind()) && (pattern == QLatin1String("MMMM") || pattern == QLatin1String("MMM"))) {
+        const int month = v.AsInteger();
+        if (month < 1 || month > 12)
+            return QString();
+        return QLocale::c().monthName(month, pattern.size() == 4 ? QLocale::LongFormat : QLocale::ShortFormat);
+    }
     if (IsAmountKind(v.GetKind()) || !pattern.isEmpty() || !display.isEmpty()) {
         if (v.IsNull() && pattern.isEmpty() && display.isEmpty())
             return QString();
@@ -72,12 +145,66 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
             : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
                                                   : QStringLiteral(",0.00");
         if (v.GetKind() == TVariant::Kind::Bcd)
-            return FormatFloat(format, v.AsBcd().ToExact());
-        return FormatFloat(format, Exact(v.AsCurrency()));
+            return FormatFloat(format, negate ? (-v.AsBcd()).ToExact() : v.AsBcd().ToExact());
+        return FormatFloat(format, Exact(negate ? -v.AsCurrency() : v.AsCurrency()));
     }
-    if (v.GetKind() == TVariant::Kind::DateTime)
-        return v.AsDateTime().IsNull() ? QString() : DPShortDate(v.AsDateTime());
     return v.AsString();
+}
+
+QString TReportRenderer::ItemText(const TReportItem& item) const
+{
+    QString text;
+    if (!item.Field.isEmpty())
+        text = FieldText(item.Field, item.Display, item.Pattern, item.Negate);
+    else {
+        QString trailing;
+        const std::vector<TReportPlaceholder> parts = ReportPlaceholders(item.Text, trailing);
+        if (parts.empty())
+            return item.Text;
+        bool any = false;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            QString value;
+            for (const QString& field : parts[i].Fields) {
+                value = FieldText(field, item.Display, parts[i].Pattern.isEmpty() ? item.Pattern : parts[i].Pattern, item.Negate).trimmed();
+                if (!value.isEmpty())
+                    break;
+            }
+            // The literal before the first field always leads; the one
+            // before a later field goes with it.
+            if (i == 0)
+                text += parts[0].Before;
+            if (value.isEmpty())
+                continue;
+            if (any && i > 0)
+                text += parts[i].Before;
+            text += value;
+            any = true;
+        }
+        if (!any)
+            return QString();
+        text += trailing;
+    }
+    return item.Mask > 0 ? ReportMasked(text, item.Mask) : text;
+}
+
+std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::vector<TReportPair>& pairs, const TReportBand& band, bool negate) const
+{
+    std::vector<std::pair<QString, QString>> shown;
+    for (const auto& p : pairs) {
+        if (p.SkipZero.value_or(band.SkipZero)) {
+            const int dot = p.Field.indexOf(u'.');
+            const IMemDataSetPtr ds = FItems.Find(p.Field.left(dot));
+            if (!ds)
+                continue;
+            if (ds->Eof())
+                ds->First();
+            const IDSFieldPtr f = ds->Eof() ? nullptr : ds->FindField(p.Field.mid(dot + 1));
+            if (!f || f->IsNull() || f->AsCurrency() == Currency())
+                continue;
+        }
+        shown.emplace_back(p.Caption, FieldText(p.Field, band.Display, QString(), p.Negate.value_or(negate)));
+    }
+    return shown;
 }
 
 int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi)
@@ -110,7 +237,7 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 painter->drawRect(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)));
                 break;
             case TReportItem::Kind::Text: {
-                const QString text = item.Field.isEmpty() ? item.Text : FieldText(item.Field, item.Display, item.Pattern);
+                const QString text = ItemText(item);
                 if (text.isEmpty())
                     break;
                 painter->setFont(ReportFont(t, item.Size, item.Bold));
@@ -176,21 +303,7 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 break;
             }
             case TReportBand::Kind::Pairs: {
-                std::vector<std::pair<QString, QString>> shown;
-                for (const auto& p : b.Pairs) {
-                    const int dot = p.Field.indexOf(u'.');
-                    const IMemDataSetPtr ds = FItems.Find(p.Field.left(dot));
-                    if (b.SkipZero) {
-                        if (!ds)
-                            continue;
-                        if (ds->Eof())
-                            ds->First();
-                        const IDSFieldPtr f = ds->Eof() ? nullptr : ds->FindField(p.Field.mid(dot + 1));
-                        if (!f || f->IsNull() || f->AsCurrency() == Currency())
-                            continue;
-                    }
-                    shown.emplace_back(p.Caption, FieldText(p.Field, b.Display, QString()));
-                }
+                const auto shown = ShownPairs(b.Pairs, b, b.Negate);
                 const qreal width = (pageMm.width() - 2 * t.Margin) / b.Columns;
                 for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
                     room(b.Height);
@@ -206,6 +319,47 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                     }
                     y += b.Height;
                 }
+                break;
+            }
+            case TReportBand::Kind::Lists: {
+                std::vector<std::vector<std::pair<QString, QString>>> rows, totals;
+                size_t rowCount = 0, totalCount = 0;
+                for (const TReportList& list : b.Lists) {
+                    const bool negate = list.Negate.value_or(b.Negate);
+                    rows.push_back(ShownPairs(list.Pairs, b, negate));
+                    // Totals are written even when zero: a payslip's total
+                    // of deductions reads 0.00, it does not vanish.
+                    TReportBand always = b;
+                    always.SkipZero = false;
+                    totals.push_back(ShownPairs(list.Totals, always, negate));
+                    rowCount = std::max(rowCount, rows.back().size());
+                    totalCount = std::max(totalCount, totals.back().size());
+                }
+                const auto drawRow = [&](const std::vector<std::vector<std::pair<QString, QString>>>& cells, size_t r, bool bold, bool rule) {
+                    room(b.Height);
+                    if (painter) {
+                        painter->setFont(ReportFont(t, 0, bold));
+                        for (size_t l = 0; l < b.Lists.size(); ++l) {
+                            const TReportList& list = b.Lists[l];
+                            const qreal x = t.Margin + list.X;
+                            if (rule) {
+                                painter->setPen(QPen(Qt::black, px(0.2)));
+                                painter->drawLine(QPointF(px(x), px(y)), QPointF(px(x + list.W), px(y)));
+                            }
+                            if (r >= cells[l].size())
+                                continue;
+                            painter->setPen(Qt::black);
+                            const QRectF cell(px(x), px(y), px(list.W), px(b.Height));
+                            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
+                            painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+                        }
+                    }
+                    y += b.Height;
+                };
+                for (size_t r = 0; r < rowCount; ++r)
+                    drawRow(rows, r, false, false);
+                for (size_t r = 0; r < totalCount; ++r)
+                    drawRow(totals, r, true, r == 0);
                 break;
             }
             case TReportBand::Kind::Page:

@@ -37,13 +37,20 @@ public:
     // EUserError when the file cannot be written.
     int WritePdf(const QString& path);
 
-    // The text a field item shows for the current rows.
-    QString FieldText(const QString& field, const QString& display, const QString& pattern) const;
+    // The text a field shows for the current rows (negate: an amount with
+    // its sign turned).
+    QString FieldText(const QString& field, const QString& display, const QString& pattern, bool negate = false) const;
+    // The text a text item shows for the current rows: its field, or its
+    // literal with the fields it names filled in (Report.Template.h).
+    QString ItemText(const TReportItem& item) const;
 
 private:
     // Lays the pages out; each new page asks the callback for its painter
     // (none: the page is laid out but not drawn).
     int Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi);
+    // The caption and text of each pair shown (those of a zero amount left
+    // out where the band or the pair says so).
+    std::vector<std::pair<QString, QString>> ShownPairs(const std::vector<TReportPair>& pairs, const TReportBand& band, bool negate) const;
 
     TReportTemplate FTemplate;
     TDataItems& FItems;

@@ -24,6 +24,39 @@ bool TemplateFlag(const QDomElement& e, const char* name)
     return e.attribute(QLatin1String(name)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+// A flag that, when absent, is its band's.
+std::optional<bool> TemplateOptionalFlag(const QDomElement& e, const char* name)
+{
+    if (!e.hasAttribute(QLatin1String(name)))
+        return std::nullopt;
+    return TemplateFlag(e, name);
+}
+
+TReportPair TemplatePair(const QDomElement& e)
+{
+    const QString field = e.attribute(QStringLiteral("field"));
+    if (!field.contains(u'.'))
+        throw EReportTemplateError(QStringLiteral("Report template: field \"%1\" on line %2 names no dataset").arg(field).arg(e.lineNumber()));
+    return { e.attribute(QStringLiteral("caption")), field, TemplateOptionalFlag(e, "negate"), TemplateOptionalFlag(e, "skipZero") };
+}
+
+TReportList TemplateList(const QDomElement& e)
+{
+    TReportList list;
+    list.X = TemplateNumber(e, "x");
+    list.W = TemplateNumber(e, "w");
+    list.Negate = TemplateOptionalFlag(e, "negate");
+    for (QDomElement p = e.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
+        if (p.tagName() == QLatin1String("pair"))
+            list.Pairs.push_back(TemplatePair(p));
+        else if (p.tagName() == QLatin1String("total"))
+            list.Totals.push_back(TemplatePair(p));
+        else
+            throw EReportTemplateError(QStringLiteral("Report template: unknown item <%1> of a list on line %2").arg(p.tagName()).arg(p.lineNumber()));
+    }
+    return list;
+}
+
 TReportItem TemplateItem(const QDomElement& e)
 {
     TReportItem item;
@@ -49,6 +82,8 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Pattern = e.attribute(QStringLiteral("pattern"));
     item.Size = TemplateNumber(e, "size");
     item.Bold = TemplateFlag(e, "bold");
+    item.Negate = TemplateFlag(e, "negate");
+    item.Mask = int(TemplateNumber(e, "mask"));
     const QString align = e.attribute(QStringLiteral("align"));
     item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
     if (!item.Field.isEmpty() && !item.Field.contains(u'.'))
@@ -89,7 +124,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         TReportBand band;
         static const std::pair<const char*, TReportBand::Kind> kinds[] = { { "page", TReportBand::Kind::Page },
             { "master", TReportBand::Kind::Master }, { "detail", TReportBand::Kind::Detail }, { "pairs", TReportBand::Kind::Pairs },
-            { "footer", TReportBand::Kind::Footer } };
+            { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer } };
         const QString kind = b.attribute(QStringLiteral("kind"));
         bool known = false;
         for (const auto& [name, k] : kinds)
@@ -105,14 +140,14 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         band.Height = TemplateNumber(b, "height");
         band.Columns = std::max(1, int(TemplateNumber(b, "columns", 2)));
         band.SkipZero = TemplateFlag(b, "skipZero");
+        band.Negate = TemplateFlag(b, "negate");
         band.Display = b.attribute(QStringLiteral("display"));
         for (QDomElement e = b.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (e.tagName() == QLatin1String("pair")) {
-                const QString field = e.attribute(QStringLiteral("field"));
-                if (!field.contains(u'.'))
-                    throw EReportTemplateError(QStringLiteral("Report template: field \"%1\" on line %2 names no dataset").arg(field).arg(e.lineNumber()));
-                band.Pairs.push_back({ e.attribute(QStringLiteral("caption")), field });
-            } else
+            if (e.tagName() == QLatin1String("pair"))
+                band.Pairs.push_back(TemplatePair(e));
+            else if (e.tagName() == QLatin1String("list"))
+                band.Lists.push_back(TemplateList(e));
+            else
                 band.Items.push_back(TemplateItem(e));
         }
         t.Bands.push_back(std::move(band));

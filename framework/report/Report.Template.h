@@ -10,16 +10,34 @@
 //     <band kind="pairs" height="5" columns="2" skipZero="true"> ... one cell
 //         per <pair caption=".." field="Main.Wages"/>, left to right, then
 //         down; a pair whose amount is zero is left out with skipZero
+//     <band kind="lists" height="5" skipZero="true"> ... lists side by side,
+//         each <list x w> a column of <pair> rows (caption left, amount
+//         right) ending in its <total caption field/> rows, drawn bold under
+//         a rule; the totals of every list share one line, under the longest
+//         list, so that they stand level
 //     <band kind="footer" height="8"> ... at the bottom of every page
 //   </report>
 //
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
-// [field="Dataset.Field"] [display="option key"] [pattern=",0.00"]>literal</text>,
-// <line x1 y1 x2 y2/>, <box x y w h/>. A field's amount is written through
-// FormatFloat with the pattern given, or the display format the company's
-// option of that key holds; dates as dd/MM/yyyy.
+// [field="Dataset.Field"] [display="option key"] [pattern=",0.00"]
+// [negate="true"] [mask="4"]>literal</text>, <line x1 y1 x2 y2/>,
+// <box x y w h/>. A field's amount is written through FormatFloat with the
+// pattern given, or the display format the company's option of that key
+// holds; a date as dd/MM/yyyy, or through a date pattern ("MMMM yyyy"); a
+// whole number with the pattern "MMMM" as the name of that month. negate
+// writes an amount with its sign turned (deductions are kept negative, a
+// payslip shows them as amounts); mask shows only the last letters or digits
+// of a text, the others as '*'.
+//
+// A literal may name fields: "{Dataset.Field}", "{Dataset.Field:pattern}",
+// "{A.Field|B.Field}" (the first that is not empty). A field that comes out
+// empty takes the literal before it along (so "{PostCode} {City}" without a
+// post code is the city alone); a text whose fields are all empty is not
+// drawn. A pair or a list takes negate, and a pair skipZero of its own, over
+// its band's.
 
 #include <QtCore/QString>
+#include <optional>
 #include <vector>
 
 #include "Errors.h"
@@ -40,15 +58,26 @@ struct TReportItem {
     Qt::Alignment Align = Qt::AlignLeft;
     qreal Size = 0; // points; 0 = the report's
     bool Bold = false;
+    bool Negate = false;
+    int Mask = 0; // letters or digits left showing at the end; 0 = all
 };
 
 struct TReportPair {
     QString Caption;
     QString Field;
+    std::optional<bool> Negate;   // the band's (or list's) when unset
+    std::optional<bool> SkipZero; // the band's when unset
+};
+
+struct TReportList {
+    qreal X = 0, W = 0;
+    std::optional<bool> Negate;
+    std::vector<TReportPair> Pairs;
+    std::vector<TReportPair> Totals;
 };
 
 struct TReportBand {
-    enum class Kind { Page, Master, Detail, Pairs, Footer };
+    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer };
     Kind BandKind = Kind::Master;
     QString DataSet;
     qreal Height = 0;
@@ -57,7 +86,10 @@ struct TReportBand {
     std::vector<TReportPair> Pairs;
     int Columns = 2;
     bool SkipZero = false;
+    bool Negate = false;
     QString Display;
+    // Lists bands.
+    std::vector<TReportList> Lists;
 };
 
 struct TReportTemplate {

@@ -53,6 +53,25 @@ IMemDataSetPtr ListingRows(int count)
     return main;
 }
 
+// Earnings beside deductions, each list with its total.
+const char* const kSlip = R"xml(<report name="Slip" margin="10" master="Main">
+  <band kind="master" height="8"><text x="0" y="0" w="190" h="8" field="Main.Name"/></band>
+  <band kind="lists" height="6" skipZero="true">
+    <list x="0" w="90">
+      <pair caption="Basic Wages" field="Main.Wages"/>
+      <pair caption="Allowance" field="Main.Allowance"/>
+      <pair caption="Overtime" field="Main.Overtime"/>
+      <total caption="Gross Pay" field="Main.Gross"/>
+    </list>
+    <list x="100" w="90" negate="true">
+      <pair caption="EPF" field="Main.EPF" skipZero="false"/>
+      <pair caption="Income Tax (PCB)" field="Main.PCB" skipZero="false"/>
+      <pair caption="Unpaid" field="Main.Overtime" skipZero="false" negate="false"/>
+      <total caption="Total Deductions" field="Main.Deducted"/>
+    </list>
+  </band>
+</report>)xml";
+
 } // namespace
 
 class ReportFramework : public ::testing::Test {
@@ -128,6 +147,104 @@ TEST_F(ReportFramework, ListingIsARealPdfReadBackAsAViewerReadsIt)
     ASSERT_FALSE(first.isNull());
     EXPECT_FALSE(TOffscreenKit::IsBlank(first));
     EXPECT_TRUE(renderer.PageImage(3, 60).isNull());
+}
+
+// What a text item shows: its field, or its literal with the fields it names
+// filled in (one left empty takes the literal before it along), amounts with
+// the sign turned, a month by its name, dates through a pattern, an account
+// masked but for its last digits.
+TEST_F(ReportFramework, TextsFillInTheFieldsTheyName)
+{
+    const IMemDataSetPtr row = TMemDataSet::New(QStringLiteral("Row"));
+    row->AddFields({ NewFieldDef(QStringLiteral("PostCode"), TFieldType::String, 10), NewFieldDef(QStringLiteral("City"), TFieldType::String, 40),
+        NewFieldDef(QStringLiteral("State"), TFieldType::String, 40), NewFieldDef(QStringLiteral("IC"), TFieldType::String, 20),
+        NewFieldDef(QStringLiteral("Passport"), TFieldType::String, 20), NewFieldDef(QStringLiteral("Month"), TFieldType::Integer),
+        NewFieldDef(QStringLiteral("Year"), TFieldType::Integer), NewFieldDef(QStringLiteral("Paid"), TFieldType::Date),
+        NewFieldDef(QStringLiteral("EPF"), TFieldType::Decimal, 18, 2), NewFieldDef(QStringLiteral("Account"), TFieldType::String, 30) });
+    row->Append();
+    row->SetValue(0, QString());
+    row->SetValue(1, QStringLiteral("Kuala Lumpur"));
+    row->SetValue(2, QStringLiteral("Wilayah Persekutuan"));
+    row->SetValue(3, QString());
+    row->SetValue(4, QStringLiteral("A1234567"));
+    row->SetValue(5, 3);
+    row->SetValue(6, 2024);
+    row->SetValue(7, TDateTime::EncodeDate(2024, 3, 28));
+    row->SetValue(8, Currency::Parse(QStringLiteral("-585")));
+    row->SetValue(9, QStringLiteral("5140-1234-5678"));
+    row->Post();
+    TDataItems items;
+    items.Add(QStringLiteral("Row"), row);
+    TReportRenderer renderer(TReportTemplate::Parse(QString::fromLatin1(kListing)), items);
+    const auto text = [&](const char* literal, const char* field = "", const char* pattern = "", bool negate = false, int mask = 0) {
+        TReportItem item;
+        item.Text = QString::fromUtf8(literal);
+        item.Field = QString::fromLatin1(field);
+        item.Pattern = QString::fromLatin1(pattern);
+        item.Negate = negate;
+        item.Mask = mask;
+        return renderer.ItemText(item);
+    };
+    const struct {
+        QString Shown, Expected;
+    } cases[] = {
+        { text("{Row.PostCode} {Row.City}, {Row.State}"), "Kuala Lumpur, Wilayah Persekutuan" },
+        { text("Reg. No. {Row.PostCode}"), "" },
+        { text("{Row.IC|Row.Passport}"), "A1234567" },
+        { text("{Row.Month:MMMM} {Row.Year}"), "March 2024" },
+        { text("{Row.Paid}"), "28/03/2024" },
+        { text("Paid on {Row.Paid:d MMMM yyyy}"), "Paid on 28 March 2024" },
+        { text("{not a field} {Row.City}"), "{not a field} Kuala Lumpur" },
+        { text("", "Row.EPF", ",0.00"), "-585.00" },
+        { text("", "Row.EPF", ",0.00", true), "585.00" },
+        { text("", "Row.Account", "", false, 4), "****-****-5678" },
+        { text("", "Row.Month", "MMM"), "Mar" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Shown, c.Expected);
+}
+
+// A payslip's two columns: earnings on the left, deductions on the right as
+// amounts (kept negative, written with the sign turned), each list as long
+// as its own rows, and both totals on one line under the longer list. The
+// names come back from the PDF as typed: no ligature hides "fi" from a
+// search.
+TEST_F(ReportFramework, ListsStandSideBySideWithTheirTotalsLevel)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    const char* const fields[] = { "Wages", "Allowance", "Overtime", "EPF", "PCB", "Gross", "Deducted" };
+    for (const char* f : fields)
+        main->AddField(NewFieldDef(QLatin1String(f), TFieldType::Decimal, 18, 2));
+    main->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100));
+    main->Append();
+    const char* const amounts[] = { "3000", "200", "150", "-330", "0", "3350", "-330" };
+    for (int i = 0; i < 7; ++i)
+        main->SetValue(i, Currency::Parse(QString::fromLatin1(amounts[i])));
+    main->SetValue(7, QStringLiteral("Siti Nur Afifah binti Hafiz"));
+    main->Post();
+    main->First();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    const TReportTemplate t = TReportTemplate::Parse(QString::fromLatin1(kSlip));
+    ASSERT_EQ(t.Bands[1].Lists.size(), 2u);
+    EXPECT_EQ(t.Bands[1].Lists[1].Totals.size(), 1u);
+    const QString path = Path(QStringLiteral("slip.pdf"));
+    TReportRenderer(t, items).WritePdf(path);
+    const QStringList lines = ReportPdf::Text(path).split(u'\n');
+    const auto lineOf = [&](const char* text) {
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String(text)))
+                return line.simplified();
+        return QString();
+    };
+    EXPECT_EQ(lineOf("Gross Pay"), "Gross Pay 3,350.00 Total Deductions 330.00");
+    EXPECT_EQ(lineOf("Basic Wages"), "Basic Wages 3,000.00 EPF 330.00");
+    EXPECT_EQ(lineOf("Allowance"), "Allowance 200.00 Income Tax (PCB) 0.00");
+    EXPECT_EQ(lineOf("Overtime"), "Overtime 150.00 Unpaid 150.00");
+    EXPECT_FALSE(lineOf("Siti Nur Afifah binti Hafiz").isEmpty()) << lines.join(u'\n').toStdString();
+    for (const char* negative : { "-330", "(330" })
+        EXPECT_TRUE(lineOf(negative).isEmpty()) << negative;
+    EXPECT_THROW(TReportTemplate::Parse(QStringLiteral("<report><band kind=\"lists\"><list>\n<circle/></list></band></report>")), EReportTemplateError);
 }
 
 TEST_F(ReportFramework, EveryProcessorRunByKeyIsChecked)
