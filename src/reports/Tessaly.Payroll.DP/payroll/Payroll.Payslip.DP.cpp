@@ -400,6 +400,10 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     mainFields.push_back(NewFieldDef(QStringLiteral("Employee.Name"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_EMP"), QStringLiteral("Name"))));
     for (const char* remark : { "Ref1", "Ref2" })
         mainFields.push_back(NewFieldDef(QLatin1String(remark), TFieldType::String, ColumnSize(connection, QStringLiteral("PT_INFO"), QLatin1String(remark))));
+    // The department and branch by the names the company gave them: a
+    // payslip does not print codes.
+    mainFields.push_back(NewFieldDef(QStringLiteral("DepartmentName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_DEPARTMENT"), QStringLiteral("Description"))));
+    mainFields.push_back(NewFieldDef(QStringLiteral("BranchName"), TFieldType::String, ColumnSize(connection, QStringLiteral("HR_BRANCH"), QStringLiteral("Description"))));
     const int firstAmount = int(mainFields.size());
     std::map<QString, std::pair<QString, QString>> remarks;
     for (ptInfo->First(); !ptInfo->Eof(); ptInfo->Next())
@@ -419,28 +423,40 @@ void TDP_Payroll_Payslip::Process(const IDataProcessorBrokerPtr& broker, const I
     const IMemDataSetPtr mtd = totals(QStringLiteral("MTD"), TPayslipPeriod::MTD, employeeOnly);
     const IMemDataSetPtr mtdPaid = totals(QStringLiteral("MTDPaid"), TPayslipPeriod::MTD, employeeOnly);
     const IMemDataSetPtr ytd = totals(QStringLiteral("YTD"), TPayslipPeriod::YTD, employeeOnly);
+    // Per employee the eight organisation codes, then the department's and
+    // the branch's names.
     std::map<QString, QStringList> groups;
-    if (!sums.empty())
-        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1 FROM %2").arg(PayslipEmployeeColumns().mid(0, 9).join(QStringLiteral(", ")), T_Emp));
+    if (!sums.empty()) {
+        QStringList columns;
+        for (const QString& column : PayslipEmployeeColumns().mid(0, 9))
+            columns << QStringLiteral("A.") + column;
+        for (const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1, D.Description, B.Description FROM %2 A LEFT JOIN HR_DEPARTMENT D ON "
+                                                                 "D.Code = A.Department LEFT JOIN HR_BRANCH B ON B.Code = A.Branch")
+                                                      .arg(columns.join(QStringLiteral(", ")), T_Emp));
              !rows->Eof(); rows->Next()) {
             QStringList values;
-            for (int i = 1; i < 9; ++i)
+            for (int i = 1; i < 11; ++i)
                 values << rows->Field(i)->AsString();
             groups[rows->Field(0)->AsString()] = values;
         }
+    }
     for (const auto& [employee, e] : sums) {
         if (e.InRun && (payTypes.empty() || payTypeOf.count(employee))) {
             main->Append();
             main->SetValue(0, employee);
             main->SetValue(1, prKey);
             const QStringList& g = groups[employee];
-            for (int i = 0; i < g.size(); ++i)
+            for (int i = 0; i < 8 && i < g.size(); ++i)
                 main->SetValue(2 + i, g[i]);
             if (!g.isEmpty())
                 main->SetValue(10, g[0]);
             if (const auto r = remarks.find(employee); r != remarks.end()) {
                 main->SetValue(11, r->second.first);
                 main->SetValue(12, r->second.second);
+            }
+            if (g.size() == 10) {
+                main->SetValue(13, g[8]);
+                main->SetValue(14, g[9]);
             }
             fill(main, TPayslipPeriod::Main, firstAmount, e.Run);
             main->Post();

@@ -39,6 +39,12 @@ protected:
                 { QString::fromLatin1(name), QString::fromLatin1(department), QString::fromLatin1(nation), e.Code });
         }
         s.Db->Execute("UPDATE HR_EMP SET Bank = 'MBBEMY' WHERE Code = 'A'");
+        // D1 and a branch KL have names; D2 is no department the company has.
+        s.Db->Execute("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'D1', 'Finance', 0, 1, 0)",
+            { s.Db->NextValue("HR_DEPARTMENT") });
+        s.Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'KL', 'Kuala Lumpur', 0, 1, 0)",
+            { s.Db->NextValue("HR_BRANCH") });
+        s.Db->Execute("UPDATE HR_EMP SET Branch = 'KL' WHERE Code = 'A'");
         const auto run = [&](int month, bool monthEnd, int dayFrom, int dayTo, const QString& description, int64_t key = 0) {
             TDirectRun r;
             r.Year = 2024;
@@ -332,6 +338,26 @@ TEST_F(PayrollPayslip, SelectionPaymentTypeAndOrder)
     for (const TRequest& bad : { TRequest { MarchEnd, {}, {}, { "4" } }, TRequest { MarchEnd, {}, {}, { "3 OR 1=1" } },
              TRequest { MarchEnd, {}, {}, {}, "Name;Salary" } })
         EXPECT_THROW(Payslip(bad), EDataProcessorError) << bad.SortBy.toStdString();
+}
+
+// The payslip prints the department and branch by name: the names the
+// company gave them, the default rows' names for "----", nothing for a code
+// the company has no row of.
+TEST_F(PayrollPayslip, DepartmentAndBranchByName)
+{
+    const IMemDataSetPtr main = Payslip({ MarchEnd, {}, {}, {}, "Employee" })->GetDataItems().Get("Main");
+    QStringList rows;
+    for (main->First(); !main->Eof(); main->Next())
+        rows << QStringLiteral("%1 %2/%3 %4/%5")
+                    .arg(main->FieldByName("Employee")->AsString(), main->FieldByName("Department")->AsString(),
+                        main->FieldByName("DepartmentName")->AsString(), main->FieldByName("Branch")->AsString(),
+                        main->FieldByName("BranchName")->AsString());
+    EXPECT_EQ(rows, (QStringList { "A D1/Finance KL/Kuala Lumpur", "B D2/ ----/Default Branch", "C D1/Finance ----/Default Branch" }));
+    // The names come before the amounts, which keep their order.
+    const QStringList fields = main->FieldNames();
+    EXPECT_LT(fields.indexOf("BranchName"), fields.indexOf("Wages"));
+    main->First();
+    EXPECT_EQ(main->FieldByName("Wages")->AsCurrency(), Sum("A", "WA", { MarchEnd }));
 }
 
 // A key that names no run: every dataset is there and empty, no error.
