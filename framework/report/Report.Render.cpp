@@ -311,8 +311,11 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                         painter->setFont(ReportFont(t, 0, false));
                         painter->setPen(Qt::black);
                         for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
+                            // A gap between cells; the last one ends at the
+                            // margin, under the amounts of a band above.
                             const qreal x = t.Margin + c * width;
-                            const QRectF cell(px(x), px(y), px(width - 4), px(b.Height));
+                            const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
+                            const QRectF cell(px(x), px(y), px(w), px(b.Height));
                             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
                             painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
                         }

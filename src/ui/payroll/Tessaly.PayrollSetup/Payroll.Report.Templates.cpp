@@ -3,94 +3,140 @@
 #include "Package.h"
 #include "Report.Template.h"
 
-// One A4 page per employee: the run and the employee, the run's amounts by
-// kind (kinds without an amount left out), the statutory contributions, net
-// pay, the month-to-date and year-to-date figures, the leave balances and
-// the company's message. Amounts are written in the company's payroll
-// display format.
+// One A4 page per employee, what a clerk hands out: the employer (name,
+// registration number, address), the employee (IC or passport, EPF, SOCSO
+// and income-tax numbers, department and branch by name, the bank account
+// masked but for its last four digits), the pay period and the payment
+// date; earnings beside deductions with their totals level, the net pay,
+// the employer's own EPF, SOCSO and EIS apart from what the employee pays,
+// the month and year to date, the leave balances and the company's message.
+// Deductions are kept negative and printed as amounts. Amounts are written
+// in the company's payroll display format.
 QString PayslipTemplateText()
 {
-    return QStringLiteral(R"(<report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true">
-  <band kind="page" height="22">
-    <text x="0" y="0" w="186" h="8" size="13" bold="true" field="Profile.CompanyName"/>
-    <text x="0" y="8" w="90" h="6" size="11" bold="true">PAYSLIP</text>
-    <text x="90" y="8" w="96" h="6" align="right" field="Process.Description1"/>
-    <line x1="0" y1="16" x2="186" y2="16"/>
+    return QStringLiteral(R"xml(<report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true">
+  <band kind="page" height="31">
+    <text x="0" y="0" w="130" h="7" size="13" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="7" w="130" h="4.5" size="8">Registration No. {Profile.BRN}</text>
+    <text x="0" y="11.5" w="130" h="4.5" size="8">{Profile.Address1}, {Profile.Address2}, {Profile.Address3}, {Profile.Address4}</text>
+    <text x="0" y="16" w="130" h="4.5" size="8">{Profile.PostCode} {Profile.City}, {Profile.State}</text>
+    <text x="0" y="20.5" w="130" h="4.5" size="8">Tel. {Profile.Phone1}</text>
+    <text x="120" y="0" w="66" h="9" size="16" bold="true" align="right">PAYSLIP</text>
+    <text x="120" y="9" w="66" h="6" size="11" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <line x1="0" y1="27" x2="186" y2="27"/>
   </band>
-  <band kind="master" height="26">
-    <text x="0" y="0" w="30" h="6">Employee</text>
-    <text x="30" y="0" w="60" h="6" field="Main.Employee"/>
-    <text x="95" y="0" w="30" h="6">Pay Period</text>
-    <text x="125" y="0" w="8" h="6" field="Process.PayMonth" pattern="00"/>
-    <text x="133" y="0" w="4" h="6">/</text>
-    <text x="137" y="0" w="20" h="6" field="Process.PayYear" pattern="0000"/>
-    <text x="0" y="6" w="30" h="6">Name</text>
-    <text x="30" y="6" w="156" h="6" size="11" bold="true" field="Employee.Name"/>
-    <text x="0" y="12" w="30" h="6">Department</text>
-    <text x="30" y="12" w="60" h="6" field="Main.Department"/>
-    <text x="95" y="12" w="30" h="6">Branch</text>
-    <text x="125" y="12" w="61" h="6" field="Main.Branch"/>
-    <line x1="0" y1="22" x2="186" y2="22"/>
-  </band>
-  <band kind="master" height="7"><text x="0" y="0" w="186" h="7" bold="true">Earnings and Deductions</text></band>
-  <band kind="pairs" height="5.5" columns="2" skipZero="true" display="PayrollValueDisplayFormat">
-    <pair caption="Wages" field="Main.Wages"/>
-    <pair caption="Allowance" field="Main.Allowance"/>
-    <pair caption="Overtime" field="Main.Overtime"/>
-    <pair caption="Commission" field="Main.Commission"/>
-    <pair caption="Claim" field="Main.Claim"/>
-    <pair caption="Paid Leave" field="Main.PaidLeave"/>
-    <pair caption="Director Fee" field="Main.Director"/>
-    <pair caption="Bonus" field="Main.Bonus"/>
-    <pair caption="Advance Paid" field="Main.AdvancePaid"/>
-    <pair caption="Employment Loss Compensation" field="Main.Compensation"/>
-    <pair caption="Loan" field="Main.Loan"/>
-    <pair caption="Deduction" field="Main.Deduction"/>
-    <pair caption="CP38" field="Main.CP38"/>
-    <pair caption="Unpaid Leave" field="Main.UnpaidLeave"/>
-    <pair caption="Advance Deduct" field="Main.AdvanceDeduct"/>
-    <pair caption="Adjustment" field="Main.Adjustment"/>
-  </band>
-  <band kind="master" height="7"><text x="0" y="0" w="186" h="7" bold="true">Statutory Contributions</text></band>
-  <band kind="pairs" height="5.5" columns="2" display="PayrollValueDisplayFormat">
-    <pair caption="Employee EPF" field="Main.EmployeeEPF"/>
-    <pair caption="Employer EPF" field="Main.EmployerEPF"/>
-    <pair caption="Employee SOCSO" field="Main.EmployeeSOCSO"/>
-    <pair caption="Employer SOCSO" field="Main.EmployerSOCSO"/>
-    <pair caption="Employee EIS" field="Main.EmployeeEIS"/>
-    <pair caption="Employer EIS" field="Main.EmployerEIS"/>
-    <pair caption="PCB" field="Main.PCB"/>
-  </band>
-  <band kind="master" height="14">
-    <line x1="0" y1="2" x2="186" y2="2"/>
-    <text x="0" y="3" w="40" h="5">Gross Pay</text>
-    <text x="40" y="3" w="50" h="5" align="right" field="Main.GrossPay" display="PayrollValueDisplayFormat"/>
-    <text x="95" y="3" w="40" h="5">Gross Deduction</text>
-    <text x="136" y="3" w="50" h="5" align="right" field="Main.GrossDeduction" display="PayrollValueDisplayFormat"/>
-    <text x="0" y="8" w="40" h="6" size="11" bold="true">Net Pay</text>
-    <text x="40" y="8" w="50" h="6" size="11" bold="true" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
-  </band>
-  <band kind="master" height="7"><text x="0" y="0" w="186" h="7" bold="true">Month To Date</text></band>
-  <band kind="pairs" height="5.5" columns="2" display="PayrollValueDisplayFormat">
-    <pair caption="MTD Gross Pay" field="MTD.MTDGrossPay"/>
-    <pair caption="MTD Net Pay" field="MTD.MTDNetPay"/>
-    <pair caption="MTD Employee EPF" field="MTD.MTDEmployeeEPF"/>
-    <pair caption="MTD PCB" field="MTD.MTDPCB"/>
-  </band>
-  <band kind="master" height="7"><text x="0" y="0" w="186" h="7" bold="true">Year To Date</text></band>
-  <band kind="pairs" height="5.5" columns="2" display="PayrollValueDisplayFormat">
-    <pair caption="YTD Wages" field="YTD.YTDWages"/>
-    <pair caption="YTD Employee EPF" field="YTD.YTDEmployeeEPF"/>
-    <pair caption="YTD Employee SOCSO" field="YTD.YTDEmployeeSOCSO"/>
-    <pair caption="YTD Employee EIS" field="YTD.YTDEmployeeEIS"/>
-    <pair caption="YTD PCB" field="YTD.YTDPCB"/>
-    <pair caption="YTD Employer EPF" field="YTD.YTDEmployerEPF"/>
+  <band kind="master" height="47">
+    <box x="0" y="0" w="186" h="43"/>
+    <text x="3" y="2" w="32" h="5.5">Name</text>
+    <text x="35" y="2" w="58" h="5.5" bold="true" field="Employee.Name"/>
+    <text x="3" y="7.5" w="32" h="5.5">Employee No.</text>
+    <text x="35" y="7.5" w="58" h="5.5" field="Main.Employee"/>
+    <text x="3" y="13" w="32" h="5.5">IC / Passport No.</text>
+    <text x="35" y="13" w="58" h="5.5">{Employee.NewIC|Employee.Passport}</text>
+    <text x="3" y="18.5" w="32" h="5.5">Position</text>
+    <text x="35" y="18.5" w="58" h="5.5" field="Employee.JobTitle"/>
+    <text x="3" y="24" w="32" h="5.5">Department</text>
+    <text x="35" y="24" w="58" h="5.5" field="Main.DepartmentName"/>
+    <text x="3" y="29.5" w="32" h="5.5">Branch</text>
+    <text x="35" y="29.5" w="58" h="5.5" field="Main.BranchName"/>
+    <text x="3" y="35" w="32" h="5.5">Pay Run</text>
+    <text x="35" y="35" w="58" h="5.5" field="Process.Description1"/>
+    <text x="97" y="2" w="32" h="5.5">Pay Period</text>
+    <text x="129" y="2" w="55" h="5.5" bold="true">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <text x="97" y="7.5" w="32" h="5.5">Payment Date</text>
+    <text x="129" y="7.5" w="55" h="5.5">{PTInfo.ChequeDate|Process.ProcDate}</text>
+    <text x="97" y="13" w="32" h="5.5">EPF No.</text>
+    <text x="129" y="13" w="55" h="5.5" field="Employee.EPFNo"/>
+    <text x="97" y="18.5" w="32" h="5.5">SOCSO No.</text>
+    <text x="129" y="18.5" w="55" h="5.5" field="Employee.SOCSONo"/>
+    <text x="97" y="24" w="32" h="5.5">Income Tax No.</text>
+    <text x="129" y="24" w="55" h="5.5" field="Employee.TaxNo"/>
+    <text x="97" y="29.5" w="32" h="5.5">Bank</text>
+    <text x="129" y="29.5" w="55" h="5.5" field="Bank.Name"/>
+    <text x="97" y="35" w="32" h="5.5">Account No.</text>
+    <text x="129" y="35" w="55" h="5.5" field="Employee.BankAccNo" mask="4"/>
   </band>
   <band kind="master" height="9">
-    <text x="0" y="2" w="60" h="7" bold="true">Leave</text>
-    <text x="60" y="2" w="30" h="7" bold="true" align="right">Entitle</text>
-    <text x="90" y="2" w="30" h="7" bold="true" align="right">Taken</text>
-    <text x="120" y="2" w="30" h="7" bold="true" align="right">Balance</text>
+    <text x="0" y="1" w="60" h="6" bold="true">EARNINGS</text>
+    <text x="60" y="1" w="30" h="6" bold="true" align="right">RM</text>
+    <text x="96" y="1" w="60" h="6" bold="true">DEDUCTIONS</text>
+    <text x="156" y="1" w="30" h="6" bold="true" align="right">RM</text>
+    <line x1="0" y1="7.5" x2="90" y2="7.5"/>
+    <line x1="96" y1="7.5" x2="186" y2="7.5"/>
+  </band>
+  <band kind="lists" height="5.5" skipZero="true" display="PayrollValueDisplayFormat">
+    <list x="0" w="90">
+      <pair caption="Basic Wages" field="Main.Wages" skipZero="false"/>
+      <pair caption="Allowance" field="Main.Allowance"/>
+      <pair caption="Overtime" field="Main.Overtime"/>
+      <pair caption="Commission" field="Main.Commission"/>
+      <pair caption="Claim" field="Main.Claim"/>
+      <pair caption="Paid Leave" field="Main.PaidLeave"/>
+      <pair caption="Director Fee" field="Main.Director"/>
+      <pair caption="Bonus" field="Main.Bonus"/>
+      <pair caption="Advance Paid" field="Main.AdvancePaid"/>
+      <pair caption="Employment Loss Compensation" field="Main.Compensation"/>
+      <total caption="Gross Pay" field="Main.GrossPay"/>
+    </list>
+    <list x="96" w="90" negate="true">
+      <pair caption="EPF" field="Main.EmployeeEPF" skipZero="false"/>
+      <pair caption="SOCSO" field="Main.EmployeeSOCSO" skipZero="false"/>
+      <pair caption="EIS" field="Main.EmployeeEIS" skipZero="false"/>
+      <pair caption="Income Tax (PCB)" field="Main.PCB" skipZero="false"/>
+      <pair caption="CP38" field="Main.CP38"/>
+      <pair caption="Loan" field="Main.Loan"/>
+      <pair caption="Deduction" field="Main.Deduction"/>
+      <pair caption="Unpaid Leave" field="Main.UnpaidLeave"/>
+      <pair caption="Advance Deducted" field="Main.AdvanceDeduct"/>
+      <total caption="Total Deductions" field="Main.GrossDeduction"/>
+    </list>
+  </band>
+  <band kind="lists" height="5.5" skipZero="true" display="PayrollValueDisplayFormat">
+    <list x="96" w="90">
+      <pair caption="Adjustment" field="Main.Adjustment"/>
+    </list>
+  </band>
+  <band kind="master" height="14">
+    <box x="96" y="2" w="90" h="10"/>
+    <text x="99" y="2" w="40" h="10" size="12" bold="true">NET PAY</text>
+    <text x="130" y="2" w="53" h="10" size="12" bold="true" align="right" display="PayrollValueDisplayFormat">RM {Main.NetPay}</text>
+  </band>
+  <band kind="master" height="9">
+    <text x="0" y="1" w="186" h="6" bold="true">EMPLOYER'S CONTRIBUTIONS</text>
+    <line x1="0" y1="7.5" x2="186" y2="7.5"/>
+  </band>
+  <band kind="pairs" height="5.5" columns="3" negate="true" display="PayrollValueDisplayFormat">
+    <pair caption="EPF" field="Main.EmployerEPF"/>
+    <pair caption="SOCSO" field="Main.EmployerSOCSO"/>
+    <pair caption="EIS" field="Main.EmployerEIS"/>
+  </band>
+  <band kind="master" height="10">
+    <text x="0" y="2" w="186" h="6" bold="true">MONTH TO DATE</text>
+    <line x1="0" y1="8.5" x2="186" y2="8.5"/>
+  </band>
+  <band kind="pairs" height="5.5" columns="3" display="PayrollValueDisplayFormat">
+    <pair caption="Gross Pay" field="MTD.MTDGrossPay"/>
+    <pair caption="Deductions" field="MTD.MTDGrossDeduct" negate="true"/>
+    <pair caption="Net Pay" field="MTD.MTDNetPay"/>
+  </band>
+  <band kind="master" height="10">
+    <text x="0" y="2" w="186" h="6" bold="true">YEAR TO DATE</text>
+    <line x1="0" y1="8.5" x2="186" y2="8.5"/>
+  </band>
+  <band kind="pairs" height="5.5" columns="3" negate="true" display="PayrollValueDisplayFormat">
+    <pair caption="Wages" field="YTD.YTDWages" negate="false"/>
+    <pair caption="EPF" field="YTD.YTDEmployeeEPF"/>
+    <pair caption="SOCSO" field="YTD.YTDEmployeeSOCSO"/>
+    <pair caption="EIS" field="YTD.YTDEmployeeEIS"/>
+    <pair caption="Income Tax (PCB)" field="YTD.YTDPCB"/>
+    <pair caption="Employer EPF" field="YTD.YTDEmployerEPF"/>
+  </band>
+  <band kind="master" height="11">
+    <text x="0" y="4" w="60" h="6" bold="true">LEAVE</text>
+    <text x="60" y="4" w="30" h="6" bold="true" align="right">Entitled</text>
+    <text x="90" y="4" w="30" h="6" bold="true" align="right">Taken</text>
+    <text x="120" y="4" w="30" h="6" bold="true" align="right">Balance</text>
+    <line x1="0" y1="10.5" x2="150" y2="10.5"/>
   </band>
   <band kind="detail" dataset="Leave" height="5">
     <text x="0" y="0" w="60" h="5" field="Leave.LeaveType"/>
@@ -102,9 +148,9 @@ QString PayslipTemplateText()
     <text x="0" y="3" w="186" h="6" field="Parameter.Message"/>
   </band>
   <band kind="footer" height="6">
-    <text x="0" y="0" w="186" h="6" size="7" align="center">This payslip is computer generated.</text>
+    <text x="0" y="0" w="186" h="6" size="7" align="center">This payslip is computer generated and needs no signature.</text>
   </band>
-</report>)");
+</report>)xml");
 }
 
 namespace {

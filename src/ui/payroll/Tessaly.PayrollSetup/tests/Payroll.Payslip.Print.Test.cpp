@@ -2,12 +2,15 @@
 // window runs the parameter form, the payslip processor and the data form,
 // and the payslip template is drawn into a PDF that is read back with the
 // poppler tools. The employees' names are in Latin, Chinese and Tamil
-// script, and one amount is negative.
+// script, they pay EIS as local employees do, the first has an allowance
+// and overtime, and one amount is negative. Every field a clerk hands out is
+// read back from the PDF's text.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -49,10 +52,42 @@ bool PayslipPageShowsName(const QString& page, const QString& name)
     return false;
 }
 
+// The first line of a page that holds the text, its runs of spaces made one.
+QString PayslipLine(const QString& page, const QString& text)
+{
+    for (const QString& line : page.split(u'\n'))
+        if (line.contains(text))
+            return line.simplified();
+    return QString();
+}
+
 const std::pair<const char*, const char*> kPayslipPeople[] = {
-    { "E001", "Aminah binti Yusof" },
+    { "E001", "Nur Afifah binti Yusof" },
     { "E002", "陈美玲" },
     { "E003", "முருகன் செல்வம்" },
+};
+
+// What the payslip tells about each employee besides the amounts: the IC
+// (or, without one, the passport), the statutory numbers, the bank and
+// account, department and branch.
+struct TPayslipPerson {
+    const char* IC;
+    const char* Passport;
+    const char* EPFNo;
+    const char* SOCSONo;
+    const char* TaxNo;
+    const char* Bank;
+    const char* BankName;
+    const char* Account;
+    const char* Department;
+    const char* Branch;
+};
+const TPayslipPerson kPayslipDetails[] = {
+    { "850615-14-5566", "", "17284561", "850615145566", "SG 10234567080", "MBBEMY", "Malayan Banking Berhad", "5140-1234-5678", "Finance",
+        "Kuala Lumpur" },
+    { "900101-10-2234", "", "20384711", "900101102234", "SG 20457612090", "MBBEMY", "Malayan Banking Berhad", "1122 3344 9876", "Finance",
+        "Penang" },
+    { "", "A12345678", "30481122", "", "SG 30567834010", "MBBEMY", "Malayan Banking Berhad", "7766554433", "Operations", "Kuala Lumpur" },
 };
 } // namespace
 
@@ -63,19 +98,45 @@ protected:
         TOffscreenKit::App();
         THRDFProcessorFactory::Register<THRDFProcessorUI>();
         Seed = new TPayrollSeed();
+        Seed->Db->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd', BRN = '201901012345 (1234567-A)', "
+                          "Address1 = 'Lot 12, Jalan Teknologi 3/5', Address2 = 'Taman Sains Selangor', PostCode = '47810', City = 'Petaling Jaya', "
+                          "State = 'Selangor', Phone1 = '03-6156 7788'");
+        for (const auto& [code, name] : { std::pair { "FIN", "Finance" }, std::pair { "OPS", "Operations" } })
+            Seed->Db->Execute("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)",
+                { Seed->Db->NextValue("HR_DEPARTMENT"), QString::fromLatin1(code), QString::fromLatin1(name) });
+        for (const auto& [code, name] : { std::pair { "KL", "Kuala Lumpur" }, std::pair { "PG", "Penang" } })
+            Seed->Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)",
+                { Seed->Db->NextValue("HR_BRANCH"), QString::fromLatin1(code), QString::fromLatin1(name) });
         QStringList codes;
-        for (const auto& [code, name] : kPayslipPeople) {
+        for (size_t i = 0; i < std::size(kPayslipPeople); ++i) {
+            const auto& [code, name] = kPayslipPeople[i];
+            const TPayslipPerson& p = kPayslipDetails[i];
             TPayrollSeed::TEmployee e;
             e.Code = QString::fromLatin1(code);
             Seed->Employee(e);
-            Seed->Db->Execute("UPDATE HR_EMP SET Name = ? WHERE Code = ?", { QString::fromUtf8(name), e.Code });
+            // A local employee's EIS: contributes, in no exempt category.
+            Seed->Db->Execute("UPDATE HR_EMP SET Name = ?, NewIC = ?, Passport = ?, EPFNo = ?, SOCSONo = ?, TaxNo = ?, Bank = ?, BankAccNo = ?, "
+                              "Department = ?, Branch = ?, EISType = 1, EISCategory = 0 WHERE Code = ?",
+                { QString::fromUtf8(name), QString::fromLatin1(p.IC), QString::fromLatin1(p.Passport), QString::fromLatin1(p.EPFNo),
+                    QString::fromLatin1(p.SOCSONo), QString::fromLatin1(p.TaxNo), QString::fromLatin1(p.Bank), QString::fromLatin1(p.Account),
+                    QString::fromLatin1(QByteArray(p.Department) == "Finance" ? "FIN" : "OPS"),
+                    QString::fromLatin1(QByteArray(p.Branch) == "Penang" ? "PG" : "KL"), e.Code });
             codes << e.Code;
         }
+        Seed->Db->Execute("UPDATE HR_EMP SET JobTitle = 'Accounts Executive' WHERE Code = 'E001'");
+        // The first employee's month has an allowance and overtime, keyed in
+        // before the run takes them over.
+        const TDateTime day = TDateTime::EncodeDate(2024, 3, 15);
+        Seed->PendingAllowance(QStringLiteral("E001"), QStringLiteral("----"), Currency::FromUnits(250), day, 0);
+        Seed->Db->Execute("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, WorkUnit, "
+                          "TimeInMinute, UnitType, Rate, PayRate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 'E001', '----', '----', '----', '----', "
+                          "6, 360, 'H', 1.5, 20, 180, 0)",
+            { Seed->Db->NextValue("PT_OT"), day, day, day });
         TDirectRun r;
         r.Year = 2024;
         r.Month = 3;
         r.Employees = codes;
-        r.Description = QStringLiteral("March 2024");
+        r.Description = QStringLiteral("March 2024 month end");
         Run = DirectRunPay(Seed->Db, r);
         // A negative adjustment for the Tamil-named employee.
         Seed->Db->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
@@ -109,16 +170,24 @@ protected:
         window->Run(TDataProcessorBroker::New(Seed->Db), Clerk({ { QString::fromUtf16(ar_Print_Pay_Slip), 1 } }));
         return window;
     }
-    static QString Figure(const IDataProcessorPtr& dp, const QString& dataset, const QString& field, const QString& employee)
+    // An amount of the employee as the payslip writes it: deductions, kept
+    // negative, with the sign turned.
+    static Currency Amount(const IDataProcessorPtr& dp, const QString& dataset, const QString& field, const QString& employee)
     {
         const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
         for (main->First(); !main->Eof(); main->Next())
             if (main->FieldByName(QStringLiteral("Employee"))->AsString() == employee) {
                 const IMemDataSetPtr ds = dp->GetDataItems().Get(dataset);
-                ds->First();
-                return FormatFloat(QStringLiteral(",0.00;(,0.00)"), Exact(ds->FieldByName(field)->AsCurrency()));
+                if (ds != main)
+                    ds->First();
+                return ds->FieldByName(field)->AsCurrency();
             }
-        return QString();
+        throw EUserError(QStringLiteral("No payslip of %1").arg(employee));
+    }
+    static QString Figure(const IDataProcessorPtr& dp, const QString& dataset, const QString& field, const QString& employee, bool negate = false)
+    {
+        const Currency amount = Amount(dp, dataset, field, employee);
+        return FormatFloat(QStringLiteral(",0.00;(,0.00)"), Exact(negate ? -amount : amount));
     }
 
     static TPayrollSeed* Seed;
@@ -171,16 +240,63 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     ASSERT_GE(pages.size(), 3);
     for (int i = 0; i < 3; ++i) {
         const QString code = QLatin1String(kPayslipPeople[i].first);
+        const TPayslipPerson& person = kPayslipDetails[i];
         const QString& page = pages[i];
+        SCOPED_TRACE(code.toStdString());
+        const auto line = [&](const QString& text) { return PayslipLine(page, text); };
+        const auto figure = [&](const char* dataset, const char* field, bool negate = false) {
+            return Figure(dp, QLatin1String(dataset), QLatin1String(field), code, negate);
+        };
         EXPECT_TRUE(PayslipPageShowsName(page, QString::fromUtf8(kPayslipPeople[i].second))) << page.toStdString();
-        for (const auto& [dataset, field] : { std::pair { "Main", "NetPay" }, std::pair { "MTD", "MTDNetPay" }, std::pair { "YTD", "YTDWages" },
-                 std::pair { "YTD", "YTDEmployeeEPF" } }) {
-            const QString figure = Figure(dp, QLatin1String(dataset), QLatin1String(field), code);
-            EXPECT_FALSE(figure.isEmpty());
-            EXPECT_TRUE(page.contains(figure)) << code.toStdString() << " " << field << " " << figure.toStdString();
+        for (const auto& [dataset, field, negate] : { std::tuple { "Main", "NetPay", false }, std::tuple { "MTD", "MTDNetPay", false },
+                 std::tuple { "YTD", "YTDWages", false }, std::tuple { "YTD", "YTDEmployeeEPF", true } }) {
+            const QString shown = figure(dataset, field, negate);
+            EXPECT_FALSE(shown.isEmpty());
+            EXPECT_TRUE(page.contains(shown)) << field << " " << shown.toStdString();
         }
+        // The employer, the period as one text, the run and the day paid.
+        EXPECT_EQ(line("Syarikat"), "Syarikat Maju Jaya Sdn Bhd PAYSLIP");
+        EXPECT_EQ(line("Registration No."), "Registration No. 201901012345 (1234567-A)");
+        EXPECT_EQ(line("Jalan Teknologi"), "Lot 12, Jalan Teknologi 3/5, Taman Sains Selangor March 2024");
+        EXPECT_EQ(line("47810"), "47810 Petaling Jaya, Selangor");
+        EXPECT_TRUE(line("Pay Period").endsWith(QLatin1String(" Pay Period March 2024"))) << line("Pay Period").toStdString();
+        EXPECT_TRUE(line("Payment Date").endsWith(QLatin1String("Payment Date 31/03/2024"))) << line("Payment Date").toStdString();
+        EXPECT_TRUE(line("Pay Run").startsWith(QLatin1String("Pay Run March 2024 month end"))) << line("Pay Run").toStdString();
+        // The employee's numbers, the bank, the account but for its last
+        // four digits, department and branch by name.
+        const QString ic = QLatin1String(*person.IC ? person.IC : person.Passport);
+        EXPECT_EQ(line("IC / Passport No."), QStringLiteral("IC / Passport No. %1 EPF No. %2").arg(ic, QLatin1String(person.EPFNo)));
+        EXPECT_TRUE(line("SOCSO No.").endsWith(QStringLiteral("SOCSO No. %1").arg(QLatin1String(person.SOCSONo)).trimmed())) << line("SOCSO No.").toStdString();
+        EXPECT_EQ(line("Department"), QStringLiteral("Department %1 Income Tax No. %2").arg(QLatin1String(person.Department), QLatin1String(person.TaxNo)));
+        EXPECT_EQ(line("Branch"), QStringLiteral("Branch %1 Bank %2").arg(QLatin1String(person.Branch), QLatin1String(person.BankName)));
+        const QString account = QLatin1String(person.Account);
+        QString digits = account;
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        EXPECT_TRUE(line("Account No.").endsWith(digits.right(4))) << line("Account No.").toStdString();
+        EXPECT_FALSE(page.contains(account) || page.contains(digits.left(4))) << "the account is masked";
+        EXPECT_FALSE(page.contains(QLatin1String("----")) || page.contains(QLatin1String("Default ")));
+        // Earnings beside deductions, the deductions as amounts, the two
+        // totals on one line under their columns.
+        EXPECT_EQ(line("Basic Wages"), QStringLiteral("Basic Wages %1 EPF %2").arg(figure("Main", "Wages"), figure("Main", "EmployeeEPF", true)));
+        EXPECT_EQ(line("Gross Pay"), QStringLiteral("Gross Pay %1 Total Deductions %2").arg(figure("Main", "GrossPay"), figure("Main", "GrossDeduction", true)));
+        EXPECT_NE(Amount(dp, "Main", "EmployeeEIS", code), Currency()) << "a local employee pays EIS";
+        EXPECT_TRUE(line("EIS").endsWith(QStringLiteral("EIS %1").arg(figure("Main", "EmployeeEIS", true)))) << line("EIS").toStdString();
+        // The employer's contributions in a section of their own, as
+        // amounts, and nowhere among the employee's deductions.
+        const qsizetype employer = page.indexOf(QLatin1String("EMPLOYER'S CONTRIBUTIONS"));
+        ASSERT_GT(employer, 0);
+        const QString after = page.mid(employer).section(u'\n', 1).trimmed().section(u'\n', 0, 0).simplified();
+        EXPECT_EQ(after, QStringLiteral("EPF %1 SOCSO %2 EIS %3")
+                             .arg(figure("Main", "EmployerEPF", true), figure("Main", "EmployerSOCSO", true), figure("Main", "EmployerEIS", true)));
+        EXPECT_GT(Amount(dp, "Main", "EmployerEPF", code).Abs(), Currency());
+        EXPECT_FALSE(page.left(employer).contains(figure("Main", "EmployerEPF", true)));
+        EXPECT_FALSE(page.contains(figure("Main", "EmployerEPF")) || page.contains(figure("Main", "EmployerSOCSO"))) << "never negative";
     }
-    EXPECT_TRUE(pages[2].contains(QLatin1String("(1,234.56)"))) << pages[2].toStdString();
+    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Position")), "Position Accounts Executive SOCSO No. 850615145566");
+    // The allowance and overtime the first employee's run took over.
+    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Allowance")), "Allowance 250.00 SOCSO 14.75");
+    EXPECT_EQ(PayslipLine(pages[0], QStringLiteral("Overtime")), QStringLiteral("Overtime 180.00 EIS %1").arg(Figure(dp, "Main", "EmployeeEIS", "E001", true)));
+    EXPECT_TRUE(PayslipLine(pages[2], QStringLiteral("Adjustment")).endsWith(QLatin1String("Adjustment (1,234.56)"))) << pages[2].toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("March 2024")));
 
     // Page 1 as a viewer renders it, and as the preview draws it.
