@@ -25,6 +25,9 @@ packages=(
   # Reports: their PDFs are checked with the poppler tools, and the names
   # they print come in Latin, Chinese and Tamil script.
   poppler-utils fonts-wqy-microhei fonts-lohit-taml
+  # The screens' icons, read at run time from a freely licensed icon theme
+  # (framework/ui/UI.Icons.h), and the SVG icon engine that draws them.
+  breeze-icon-theme libqt6svg6
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "Form.Catalog.h"
 #include "Form.Host.h"
 #include "Offscreen.Kit.h"
+#include "UI.Icons.h"
 #include "UI.Test.Forms.h"
 
 namespace {
@@ -266,3 +267,24 @@ TEST_F(WidgetsTest, CapturesAreWrittenAtTheFixedSizeUnlessBlank)
 
 // The meta-object code of the test forms, compiled with this source.
 #include "moc_UI.Test.Forms.cpp"
+
+// The icons of the images screens name come from the system's icon theme
+// by their meaning, whatever the case or size in the name; the theme has one
+// for every name of the table. A name the table lacks, like a system
+// without the theme, gets the caption's badge, never nothing.
+TEST_F(WidgetsTest, IconsComeFromTheThemeByMeaning)
+{
+    EXPECT_EQ(TUIIcons::ThemeNames(QStringLiteral("File.Print.16")), QStringList { "document-print" });
+    EXPECT_EQ(TUIIcons::ThemeNames(QStringLiteral("homescreen.pcb")), TUIIcons::ThemeNames(QStringLiteral("HOMESCREEN.PCB")));
+    EXPECT_TRUE(TUIIcons::ThemeNames(QStringLiteral("No.Such.Image")).isEmpty());
+    ASSERT_TRUE(TUIIcons::UseTheme()) << "the icon theme scripts/deps.sh installs is missing";
+    for (const QString& name : TUIIcons::Names())
+        EXPECT_FALSE(TUIIcons::ThemeIcon(name).isNull()) << name.toStdString() << ": the theme has none of " << TUIIcons::ThemeNames(name).join(", ").toStdString();
+    const QImage printIcon = TUIIcons::ThemeIcon(QStringLiteral("File.Print")).pixmap(48, 48).toImage();
+    EXPECT_FALSE(TOffscreenKit::IsBlank(printIcon));
+
+    EXPECT_TRUE(TUIIcons::ThemeIcon(QStringLiteral("No.Such.Image")).isNull());
+    const QIcon badge = TUIIcons::Icon(QStringLiteral("No.Such.Image"), QStringLiteral("Payroll Summary"));
+    ASSERT_FALSE(badge.isNull());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(badge.pixmap(48, 48).toImage()));
+}
