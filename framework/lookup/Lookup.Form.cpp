@@ -71,6 +71,9 @@ QString TLookupRowsModel::Display(int row, const TLookupColumn& column) const
     const TVariant v = Value(row, column.Field);
     if (v.IsNull())
         return QString();
+    // Dates as the program writes them everywhere else, not as ISO text.
+    if (v.GetKind() == TVariant::Kind::DateTime)
+        return v.AsDateTime().IsNull() ? QString() : v.AsDateTime().ToDate().toString(column.DisplayFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : column.DisplayFormat);
     if (column.DisplayFormat.isEmpty())
         return v.AsString();
     return FormatFloat(column.DisplayFormat, v.AsBcd().ToExact());

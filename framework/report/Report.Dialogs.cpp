@@ -25,12 +25,12 @@ public:
 private:
     TProgressTextDialog* FDialog;
 };
+} // namespace
 
-bool ProgressDialogHasUser()
+bool TProgressTextDialog::HasUser()
 {
     return QApplication::platformName() != QLatin1String("offscreen") && !std::dynamic_pointer_cast<TScriptedDialogs>(TDialogs::Current());
 }
-} // namespace
 
 TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent)
     : QDialog(parent)
@@ -90,7 +90,7 @@ QStringList TProgressTextDialog::Lines() const
 QStringList TProgressTextDialog::Run(const QString& caption, const TProc& proc)
 {
     TProgressTextDialog dialog(caption, QApplication::activeWindow());
-    const bool user = ProgressDialogHasUser();
+    const bool user = HasUser();
     if (user)
         dialog.show();
     try {

@@ -28,10 +28,16 @@ public:
     void Execute(const TProc& proc);
     QStringList Lines() const;
 
+    // Adds a line from this thread.
+    void AddLine(const QString& line) { emit LineAdded(line); }
+
     // A dialog made, run and kept open until the user closes it (at once
     // where no user is: offscreen tests, the scripted dialog service).
     // Answers the lines shown.
     static QStringList Run(const QString& caption, const TProc& proc);
+    // Whether a user is there to read the dialog and close it: not on the
+    // offscreen platform, nor under the scripted dialog service.
+    static bool HasUser();
 
     // The line a write dialog adds after its file is saved: the success
     // line only when the writer reported no failure.

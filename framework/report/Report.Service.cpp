@@ -19,37 +19,64 @@ QStringList TReportBatchResult::Lines() const
     lines << Renamed;
     if (!Ok())
         lines << QStringLiteral("Failed at %1: %2").arg(FailedAt, Error);
+    else if (!Kept.isEmpty())
+        lines << QStringLiteral("Nothing was written: the %1 file(s) already in the folder were kept.").arg(Kept.size());
     else
         lines << QStringLiteral("%1 file(s) written.").arg(Written.size());
     return lines;
 }
 
+QStringList TReportBatchPlan::Existing(const QString& folder) const
+{
+    QStringList existing;
+    const QDir dir(folder);
+    for (const TFile& f : Files)
+        if (QFileInfo::exists(dir.filePath(f.Name)))
+            existing << f.Name;
+    return existing;
+}
+
 namespace {
 
-// The file of each split value, in order: the value with its folder
-// separators and control characters made dashes ("KL/01" is "KL-01.pdf"),
-// rows without a value under "(none)"; a name another value took already,
-// compared without regard to case, is numbered ("HQ (2).pdf") and noted.
-std::vector<QString> BatchFileNames(const std::vector<std::pair<QString, std::vector<int>>>& groups, TReportBatchResult& result)
+// A text as part of a file name: folder separators, the characters other
+// systems refuse and control characters become dashes, runs of spaces one.
+QString BatchFileSafe(const QString& text)
 {
-    std::vector<QString> names;
+    QString safe = text.simplified();
+    for (QChar& ch : safe)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(ch))
+            ch = u'-';
+    return safe;
+}
+
+// The file of each split value, in order: the value (and the run, where the
+// template names it) made safe ("KL/01" is "KL-01.pdf"), rows without a
+// value under "(none)"; a name another value took already, compared
+// without regard to case, is numbered ("HQ (2).pdf") and noted.
+void BatchFileNames(const TReportTemplate& aTemplate, TDataItems& items, TReportBatchPlan& plan)
+{
     QSet<QString> taken;
-    for (const auto& group : groups) {
-        QString stem = group.first.trimmed().isEmpty() ? QStringLiteral("(none)") : group.first.trimmed();
-        for (QChar& ch : stem)
-            if (ch == u'/' || ch == u'\\' || ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-                ch = u'-';
+    const IMemDataSetPtr master = items.Get(aTemplate.Master);
+    TReportItem runName;
+    runName.Text = aTemplate.BatchName;
+    const TReportRenderer renderer(aTemplate, items);
+    for (auto& file : plan.Files) {
+        QString stem = BatchFileSafe(file.Value.trimmed().isEmpty() ? QStringLiteral("(none)") : file.Value.trimmed());
         if (stem == u"." || stem == u"..")
             stem = QStringLiteral("(none)");
+        if (!aTemplate.BatchName.isEmpty()) {
+            master->SetRecNo(file.Rows.front());
+            if (const QString run = BatchFileSafe(renderer.ItemText(runName)); !run.isEmpty())
+                stem += u' ' + run;
+        }
         QString name = stem + QStringLiteral(".pdf");
         for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
             name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
         if (name != stem + QStringLiteral(".pdf"))
-            result.Renamed << QStringLiteral("\"%1\" is written as %2: its file name is another value's").arg(group.first, name);
+            plan.Result.Renamed << QStringLiteral("\"%1\" is written as %2: its file name is another value's").arg(file.Value, name);
         taken.insert(name.toCaseFolded());
-        names.push_back(name);
+        file.Name = name;
     }
-    return names;
 }
 
 } // namespace
@@ -69,44 +96,84 @@ void TReportService::SetParams(IDataProcessor& processor, const std::vector<std:
         processor.GetParams().Set(name, value);
 }
 
-TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder)
+TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder)
 {
-    TReportBatchResult result;
+    TReportBatchPlan plan;
     if (folder.trimmed().isEmpty() || !QFileInfo(folder).isDir()) {
-        result.Error = QStringLiteral("The folder \"%1\" does not exist").arg(folder);
-        return result;
+        plan.Result.Error = QStringLiteral("The folder \"%1\" does not exist").arg(folder);
+        return plan;
     }
     const IMemDataSetPtr master = items.Get(aTemplate.Master);
     if (splitField.trimmed().isEmpty() || !master->FindField(splitField)) {
-        result.Error = QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
-        return result;
+        plan.Result.Error = QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
+        return plan;
     }
-    std::vector<std::pair<QString, std::vector<int>>> groups;
     for (int row = 0; row < master->RecordCount(); ++row) {
         master->SetRecNo(row);
         const QString value = master->FieldByName(splitField)->AsString();
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == value; });
-        if (it == groups.end())
-            groups.push_back({ value, { row } });
+        auto it = std::find_if(plan.Files.begin(), plan.Files.end(), [&](const auto& f) { return f.Value == value; });
+        if (it == plan.Files.end())
+            plan.Files.push_back({ value, { row }, QString() });
         else
-            it->second.push_back(row);
+            it->Rows.push_back(row);
     }
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
-    const std::vector<QString> names = BatchFileNames(groups, result);
-    for (size_t i = 0; i < groups.size(); ++i) {
-        const QString& value = groups[i].first;
+    BatchFileNames(aTemplate, items, plan);
+    return plan;
+}
+
+TReportBatchResult TReportService::WriteBatch(const TReportTemplate& aTemplate, TDataItems& items, const TReportBatchPlan& plan, const QString& folder)
+{
+    TReportBatchResult result = plan.Result;
+    if (!result.Ok())
+        return result;
+    for (const auto& file : plan.Files) {
         try {
             TReportRenderer renderer(aTemplate, items);
-            renderer.SetRows(groups[i].second);
-            result.Written << QFileInfo(SaveExportFile(folder, names[i], renderer.PdfBytes())).fileName();
+            renderer.SetRows(file.Rows);
+            result.Written << QFileInfo(SaveExportFile(folder, file.Name, renderer.PdfBytes())).fileName();
         } catch (const std::exception& e) {
-            result.FailedAt = value;
+            result.FailedAt = file.Value;
             result.Error = QString::fromUtf8(e.what());
             break;
         }
     }
     return result;
+}
+
+TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder)
+{
+    return WriteBatch(aTemplate, items, PlanBatch(aTemplate, items, splitField, folder), folder);
+}
+
+TReportBatch::TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, TReportTemplate aTemplate, QString splitField, QString folder)
+    : FProcessor(std::move(processor))
+    , FConnection(std::move(connection))
+    , FTemplate(std::move(aTemplate))
+    , FSplitField(std::move(splitField))
+    , FFolder(std::move(folder))
+{
+}
+
+TReportBatch::~TReportBatch()
+{
+    // The processor drops its temporary tables on the connection first.
+    FProcessor.reset();
+    if (FConnection && FConnection->Connected())
+        FConnection->Close();
+}
+
+const TReportBatchPlan& TReportBatch::Plan()
+{
+    FProcessor->Execute(TDataProcessorBroker::New(FConnection));
+    FPlan = TReportService::PlanBatch(FTemplate, FProcessor->GetDataItems(), FSplitField, FFolder);
+    return FPlan;
+}
+
+TReportBatchResult TReportBatch::Write()
+{
+    return TReportService::WriteBatch(FTemplate, FProcessor->GetDataItems(), FPlan, FFolder);
 }
 
 TReportRun::TReportRun(IReportSetupPtr setup, TCatalog_ValuesPtr opening)
@@ -143,7 +210,7 @@ QWidget* TReportRun::DataForm()
     return FDataForm;
 }
 
-IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+IDataProcessorPtr TReportRun::Prepare(const TAccessRight& access)
 {
     QWidget* pf = ParamForm();
     if (auto* provider = dynamic_cast<IReportSetupProvider*>(pf))
@@ -157,6 +224,12 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
         for (int i = 0; i < dp->GetParams().Count(); ++i)
             if (FOpening->Contains(dp->GetParams().Name(i)))
                 dp->GetParams().Set(dp->GetParams().Name(i), FOpening->Get(dp->GetParams().Name(i)));
+    return dp;
+}
+
+IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    const IDataProcessorPtr dp = Prepare(access);
     dp->Execute(broker);
     FProcessor = dp;
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))

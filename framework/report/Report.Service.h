@@ -54,9 +54,27 @@ struct TReportBatchResult {
     QStringList Renamed;
     QString FailedAt;
     QString Error;
+    // The user chose to keep the files of these names that were in the
+    // folder: nothing was written.
+    QStringList Kept;
     bool Ok() const { return Error.isEmpty(); }
     // The lines a progress dialog shows.
     QStringList Lines() const;
+};
+
+// The files a batch export is to write: the master's rows of each split
+// value and the file's name, settled before anything is written.
+struct TReportBatchPlan {
+    struct TFile {
+        QString Value;
+        std::vector<int> Rows;
+        QString Name;
+    };
+    std::vector<TFile> Files;
+    // Filled when the export cannot start (no folder, no such field).
+    TReportBatchResult Result;
+    // The planned names a file of the folder has already.
+    QStringList Existing(const QString& folder) const;
 };
 
 class TReportService {
@@ -71,14 +89,46 @@ public:
     static void SetParams(IDataProcessor& processor, const std::vector<std::pair<QString, IValuePtr>>& params);
 
     // Writes one PDF per value of the master's split field into the folder,
-    // named "<value>.pdf" (folder separators in the value become dashes;
-    // "(none).pdf" for the rows without a value; a name already given to
-    // another value, compared without regard to case, numbered and listed in
-    // Renamed), each under a temporary name first. A field the master lacks
-    // is refused before anything is written.
+    // named "<value>.pdf", or "<value> <run>.pdf" where the template names
+    // its run (batchName); characters a file name cannot hold become dashes;
+    // "(none)" stands for the rows without a value; a name already given to
+    // another value, compared without regard to case, is numbered and listed
+    // in Renamed. Each file is written under a temporary name first. A field
+    // the master lacks is refused before anything is written.
     // Stops at the first file that cannot be written: what was written stays
     // and is listed, nothing partial is left.
     static TReportBatchResult BatchExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);
+    // The two halves of it: the files settled, then written (over files of
+    // the same names).
+    static TReportBatchPlan PlanBatch(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);
+    static TReportBatchResult WriteBatch(const TReportTemplate& aTemplate, TDataItems& items, const TReportBatchPlan& plan, const QString& folder);
+};
+
+// A batch export on data of its own: a processor made and given its
+// parameters by the caller, run on a connection of its own and split into
+// files. Nothing else holds its datasets, so Plan and Write may run on a
+// worker thread while the window that asked redraws or runs its preview
+// again; its connection is closed when the batch goes.
+class TReportBatch {
+public:
+    TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, TReportTemplate aTemplate, QString splitField, QString folder);
+    ~TReportBatch();
+    TReportBatch(const TReportBatch&) = delete;
+    TReportBatch& operator=(const TReportBatch&) = delete;
+
+    // Runs the processor and settles the files.
+    const TReportBatchPlan& Plan();
+    // The planned files the folder holds already.
+    QStringList Existing() const { return FPlan.Existing(FFolder); }
+    // Writes the planned files; a plan that could not start answers why.
+    TReportBatchResult Write();
+
+private:
+    IDataProcessorPtr FProcessor;
+    IDBConnectionPtr FConnection;
+    TReportTemplate FTemplate;
+    QString FSplitField, FFolder;
+    TReportBatchPlan FPlan;
 };
 
 // A report run as a report window performs it.
@@ -94,6 +144,10 @@ public:
 
     // Runs: setup provider, parameters, processor (checked), data form.
     IDataProcessorPtr Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
+    // The processor of the setup (checked) with the parameters the form
+    // holds now, not run and shown nowhere: the run a batch export makes of
+    // its own.
+    IDataProcessorPtr Prepare(const TAccessRight& access);
     const IDataProcessorPtr& DataProcessor() const { return FProcessor; }
     // The template of the setup's report group.
     TReportTemplate Template() const;

@@ -120,6 +120,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     t.FontSize = TemplateNumber(root, "size", t.FontSize);
     t.Master = root.attribute(QStringLiteral("master"), t.Master);
     t.PagePerRecord = TemplateFlag(root, "pagePerRecord");
+    t.BatchName = root.attribute(QStringLiteral("batchName"));
     for (QDomElement b = root.firstChildElement(QStringLiteral("band")); !b.isNull(); b = b.nextSiblingElement(QStringLiteral("band"))) {
         TReportBand band;
         static const std::pair<const char*, TReportBand::Kind> kinds[] = { { "page", TReportBand::Kind::Page },

@@ -2,7 +2,8 @@
 // Our report templates: a page (size, margins, base font) and bands, read
 // from a small XML text. Measures are millimetres.
 //
-//   <report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true">
+//   <report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
+//           batchName="{Process.PayYear}-{Process.PayMonth:00} {Process.Description1}">
 //     <band kind="page" height="20"> ... drawn at the top of every page
 //     <band kind="master" height="30"> ... once per row of the master dataset
 //     <band kind="detail" dataset="Leave" height="5"> ... once per row of a
@@ -28,6 +29,10 @@
 // writes an amount with its sign turned (deductions are kept negative, a
 // payslip shows them as amounts); mask shows only the last letters or digits
 // of a text, the others as '*'.
+//
+// batchName, a literal as below, says which run a batch export's files are
+// of: each file is named by its split value and that text (read at the
+// value's first row), so that the files of two runs never take one name.
 //
 // A literal may name fields: "{Dataset.Field}", "{Dataset.Field:pattern}",
 // "{A.Field|B.Field}" (the first that is not empty). A field that comes out
@@ -100,6 +105,7 @@ struct TReportTemplate {
     qreal FontSize = 9;
     QString Master = QStringLiteral("Main");
     bool PagePerRecord = false;
+    QString BatchName;
     std::vector<TReportBand> Bands;
 
     // Raises EReportTemplateError naming the line of a text that is not a

@@ -1,40 +1,118 @@
 #include "Report.Window.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
+#include "DB.Firebird.h"
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
 #include "Report.Render.h"
+#include "UI.Icons.h"
+
+namespace {
+// The zoom steps, in percent of the printed size.
+const int kReportZoomSteps[] = { 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 300 };
+// The screen resolution a zoom of 100% draws at.
+constexpr int kReportScreenDpi = 96;
+// The grey around the page and the room left on each side of it.
+constexpr int kReportPageGap = 12;
+
+QToolButton* ReportPreviewButton(QWidget* parent, const char* name, const char* image, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(TUIIcons::ThemeIcon(QLatin1String(image)));
+    button->setText(text);
+    button->setToolTip(text);
+    button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QString ReportBatchNames(const QStringList& names)
+{
+    QStringList shown = names.mid(0, 3);
+    if (names.size() > 3)
+        shown << QStringLiteral("and %1 more").arg(names.size() - 3);
+    return shown.join(QStringLiteral(", "));
+}
+} // namespace
 
 TReportPreview::TReportPreview(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(4);
     auto* bar = new QHBoxLayout();
-    auto* previous = new QPushButton(QStringLiteral("<"), this);
-    auto* next = new QPushButton(QStringLiteral(">"), this);
+    bar->setContentsMargins(4, 0, 4, 0);
+    auto* previous = ReportPreviewButton(this, "btnPreviousPage", "Edit.Prior", QStringLiteral("Previous Page"));
+    auto* next = ReportPreviewButton(this, "btnNextPage", "Edit.Next", QStringLiteral("Next Page"));
     FStatus = new QLabel(this);
+    FStatus->setObjectName(QStringLiteral("lbPage"));
+    FStatus->setMinimumWidth(FStatus->fontMetrics().horizontalAdvance(QStringLiteral("Page 9999 of 9999")) + 12);
+    auto* zoomOut = new QToolButton(this);
+    zoomOut->setObjectName(QStringLiteral("btnZoomOut"));
+    auto* zoomIn = new QToolButton(this);
+    zoomIn->setObjectName(QStringLiteral("btnZoomIn"));
+    auto* fit = new QToolButton(this);
+    fit->setObjectName(QStringLiteral("btnFitWidth"));
+    const std::tuple<QToolButton*, const char*, QString> zooms[] = { { zoomOut, "View.ZoomOut", QStringLiteral("Zoom Out") },
+        { zoomIn, "View.ZoomIn", QStringLiteral("Zoom In") }, { fit, "View.FitWidth", QStringLiteral("Fit Width") } };
+    for (const auto& [button, image, text] : zooms) {
+        button->setIcon(TUIIcons::ThemeIcon(QLatin1String(image)));
+        button->setText(text);
+        button->setToolTip(text);
+        button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+    }
+    FZoomText = new QLabel(this);
+    FZoomText->setObjectName(QStringLiteral("lbZoom"));
+    FZoomText->setMinimumWidth(FZoomText->fontMetrics().horizontalAdvance(QStringLiteral("9999%")) + 8);
+    FZoomText->setAlignment(Qt::AlignCenter);
     bar->addWidget(previous);
     bar->addWidget(next);
-    bar->addWidget(FStatus, 1);
+    bar->addWidget(FStatus);
+    bar->addStretch(1);
+    bar->addWidget(zoomOut);
+    bar->addWidget(FZoomText);
+    bar->addWidget(zoomIn);
+    bar->addWidget(fit);
     layout->addLayout(bar);
     FScroll = new QScrollArea(this);
+    FScroll->setObjectName(QStringLiteral("scPage"));
+    FScroll->setBackgroundRole(QPalette::Dark);
+    FScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FImage = new QLabel(FScroll);
-    FImage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FImage->setObjectName(QStringLiteral("lbPageImage"));
+    FImage->setAlignment(Qt::AlignCenter);
+    FImage->setMargin(kReportPageGap);
     FScroll->setWidget(FImage);
-    FScroll->setWidgetResizable(true);
+    FScroll->setWidgetResizable(false);
     layout->addWidget(FScroll, 1);
-    connect(previous, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage - 1); }); });
-    connect(next, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage + 1); }); });
+    connect(previous, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage - 1); }); });
+    connect(next, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ShowPage(FPage + 1); }); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomIn(); }); });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ZoomOut(); }); });
+    connect(fit, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { FitWidth(); }); });
+    FStatus->setText(QStringLiteral("No pages"));
+    FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
 }
 
 void TReportPreview::SetReport(const TReportTemplate& aTemplate, const IDataProcessorPtr& processor)
@@ -47,17 +125,76 @@ void TReportPreview::SetReport(const TReportTemplate& aTemplate, const IDataProc
     ShowPage(0);
 }
 
-void TReportPreview::ShowPage(int page)
+int TReportPreview::FitZoom() const
 {
+    // The page's width in pixels at 100% against the room the view gives
+    // (without a vertical scroll bar's width, which a page taller than the
+    // view shows).
+    const qreal pageWidth = (FTemplate.PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? 215.9 : 210) / 25.4 * kReportScreenDpi;
+    const int room = FScroll->viewport()->width() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
+    return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
+}
+
+void TReportPreview::Draw()
+{
+    if (FMode == TZoomMode::FitWidth)
+        FZoom = FitZoom();
+    else if (FMode == TZoomMode::Auto)
+        FZoom = std::min(100, FitZoom());
+    FZoomText->setText(QStringLiteral("%1%").arg(FZoom));
     if (!FProcessor || FPageCount == 0) {
         FImage->clear();
+        FImage->resize(0, 0);
         FStatus->setText(QStringLiteral("No pages"));
         return;
     }
-    FPage = std::clamp(page, 0, FPageCount - 1);
     TReportRenderer renderer(FTemplate, FProcessor->GetDataItems());
-    FImage->setPixmap(QPixmap::fromImage(renderer.PageImage(FPage, 100)));
+    FImage->setPixmap(QPixmap::fromImage(renderer.PageImage(FPage, std::max(1, FZoom * kReportScreenDpi / 100))));
+    FImage->adjustSize();
     FStatus->setText(QStringLiteral("Page %1 of %2").arg(FPage + 1).arg(FPageCount));
+}
+
+void TReportPreview::ShowPage(int page)
+{
+    FPage = FPageCount == 0 ? 0 : std::clamp(page, 0, FPageCount - 1);
+    Draw();
+}
+
+void TReportPreview::SetZoom(int percent)
+{
+    FMode = TZoomMode::Fixed;
+    FZoom = std::clamp(percent, kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
+    Draw();
+}
+
+void TReportPreview::ZoomIn()
+{
+    for (const int step : kReportZoomSteps)
+        if (step > FZoom)
+            return SetZoom(step);
+    SetZoom(FZoom);
+}
+
+void TReportPreview::ZoomOut()
+{
+    for (auto it = std::rbegin(kReportZoomSteps); it != std::rend(kReportZoomSteps); ++it)
+        if (*it < FZoom)
+            return SetZoom(*it);
+    SetZoom(FZoom);
+}
+
+void TReportPreview::FitWidth()
+{
+    FMode = TZoomMode::FitWidth;
+    Draw();
+}
+
+void TReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int wanted = FMode == TZoomMode::FitWidth ? FitZoom() : FMode == TZoomMode::Auto ? std::min(100, FitZoom()) : FZoom;
+    if (wanted != FZoom)
+        Draw();
 }
 
 QString TReportPreview::SavePagePng(int page, const QString& path, int dpi)
@@ -78,77 +215,225 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     , FRun(std::move(setup), std::move(opening))
 {
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout();
-    if (QWidget* pf = FRun.ParamForm()) {
-        pf->setParent(this);
-        top->addWidget(pf, 1);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* bar = new QHBoxLayout();
+    const std::tuple<const char*, const char*, QString> buttons[] = { { "btnPreview", "File.Preview", QStringLiteral("Preview") },
+        { "btnPrint", "File.Print", QStringLiteral("Print...") }, { "btnBatchExport", "File.Export", QStringLiteral("Batch Export...") } };
+    for (const auto& [name, image, text] : buttons) {
+        auto* button = new QPushButton(TUIIcons::ThemeIcon(QLatin1String(image)), text, this);
+        button->setObjectName(QLatin1String(name));
+        bar->addWidget(button);
+        FButtons.push_back(button);
     }
-    auto* buttons = new QVBoxLayout();
-    auto* preview = new QPushButton(QStringLiteral("Preview"), this);
-    auto* batch = new QPushButton(QStringLiteral("Batch Export..."), this);
-    preview->setObjectName(QStringLiteral("btnPreview"));
-    batch->setObjectName(QStringLiteral("btnBatchExport"));
-    buttons->addWidget(preview);
-    buttons->addWidget(batch);
-    buttons->addStretch(1);
-    top->addLayout(buttons);
-    layout->addLayout(top);
-    FPages = new QTabWidget(this);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    FSplitter = new QSplitter(Qt::Vertical, this);
+    FSplitter->setObjectName(QStringLiteral("spReport"));
+    FSplitter->setChildrenCollapsible(false);
+    if (QWidget* pf = FRun.ParamForm()) {
+        FParams = new QScrollArea(FSplitter);
+        FParams->setObjectName(QStringLiteral("scParameters"));
+        FParams->setFrameShape(QFrame::NoFrame);
+        FParams->setWidgetResizable(true);
+        FParams->setWidget(pf);
+        FSplitter->addWidget(FParams);
+    }
+    FPages = new QTabWidget(FSplitter);
+    FPages->setObjectName(QStringLiteral("tbPages"));
     if (QWidget* df = FRun.DataForm()) {
         df->setParent(FPages);
         FPages->addTab(df, df->windowTitle().isEmpty() ? QStringLiteral("Data") : df->windowTitle());
     }
     FPreview = new TReportPreview(FPages);
+    FPreview->setObjectName(QStringLiteral("Preview"));
     FPages->addTab(FPreview, QStringLiteral("Preview"));
-    layout->addWidget(FPages, 1);
-    connect(preview, &QPushButton::clicked, this, [this] {
+    FSplitter->addWidget(FPages);
+    FSplitter->setStretchFactor(FSplitter->indexOf(FPages), 1);
+    layout->addWidget(FSplitter, 1);
+
+    connect(FButtons[0], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             Run();
             FPages->setCurrentWidget(FPreview);
         });
     });
-    connect(batch, &QPushButton::clicked, this, [this] {
+    connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
-            if (!FRun.DataProcessor())
-                Run();
-            TDBRegistryFolder folder;
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog dialog(&printer, this);
+            dialog.setWindowTitle(QStringLiteral("Print"));
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            Print(printer);
+        });
+    });
+    connect(FButtons[2], &QPushButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            TDBRegistryFolder folder(Broker() ? Broker()->GetConnection() : nullptr);
             const QString chosen = TFolderPicker::Choose(QStringLiteral("Batch Export"), folder.Read());
             if (chosen.isEmpty())
                 return;
             folder.Write(chosen);
-            TProgressTextDialog::Run(QStringLiteral("Batch Export"), [this, chosen](IProgressSink& sink) {
-                const TReportBatchResult r = BatchExport(chosen);
-                for (const QString& line : r.Lines())
-                    sink.SetText(line);
-                if (!r.Ok())
-                    throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
-            });
+            const TReportBatchResult r = BatchExport(chosen);
+            if (!r.Ok())
+                throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
         });
     });
     setWindowTitle(QStringLiteral("Report"));
 }
 
-void TReportWindow::Run()
+void TReportWindow::showEvent(QShowEvent* event)
 {
+    QWidget::showEvent(event);
+    if (FSized || !FParams)
+        return;
+    // The parameters as tall as they need up to a third of the window; the
+    // pages take the rest.
+    FSized = true;
+    const int total = std::max(FSplitter->height(), 300);
+    const int params = std::min(FParams->widget()->sizeHint().height() + 4, total / 3);
+    FSplitter->setSizes({ params, total - params });
+}
+
+IDataProcessorBrokerPtr TReportWindow::Broker() const
+{
+    if (FBroker)
+        return FBroker;
+    if (const auto broker = TAppSession::Broker())
+        return TDataProcessorBroker::New(broker->GetConnection());
+    return nullptr;
+}
+
+TAccessRight TReportWindow::Access() const
+{
+    if (FAccess)
+        return *FAccess;
     const auto broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
-    Run(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
+    return TAccessRight(broker->GetSession());
 }
 
-void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+void TReportWindow::Run()
 {
-    const IDataProcessorPtr dp = FRun.Execute(broker, access);
+    if (FBroker && FAccess)
+        return Run(FBroker, *FAccess);
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const IDataProcessorPtr dp = FRun.Execute(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
     if (!dp->GetTitle().isEmpty())
         setWindowTitle(dp->GetTitle());
     FPreview->SetReport(FRun.Template(), dp);
 }
 
+void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)
+{
+    const TAccessRight user = access; // may be the one kept, replaced below
+    FBroker = broker;
+    FAccess.reset();
+    FAccess.emplace(user);
+    const IDataProcessorPtr dp = FRun.Execute(broker, user);
+    if (!dp->GetTitle().isEmpty())
+        setWindowTitle(dp->GetTitle());
+    FPreview->SetReport(FRun.Template(), dp);
+}
+
+int TReportWindow::Print(QPrinter& printer)
+{
+    Run();
+    printer.setFullPage(true);
+    printer.setDocName(windowTitle());
+    const TReportTemplate aTemplate = FRun.Template();
+    SetReportPage(printer, aTemplate);
+    return TReportRenderer(aTemplate, FRun.DataProcessor()->GetDataItems()).Print(printer);
+}
+
+void TReportWindow::SetBusy(bool busy)
+{
+    FExporting = busy;
+    for (QPushButton* button : FButtons)
+        button->setEnabled(!busy);
+}
+
 TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QString& splitField)
 {
-    if (!FRun.DataProcessor())
-        throw EUserError(QStringLiteral("Run the report first"));
-    return TReportService::BatchExport(FRun.Template(), FRun.DataProcessor()->GetDataItems(), splitField, folder);
+    if (FExporting)
+        throw EUserError(QStringLiteral("A batch export is running"));
+    const IDataProcessorBrokerPtr broker = Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    // Everything the export needs is taken here, on this thread: the
+    // processor with the values on screen and a connection of its own. The
+    // worker holds only these.
+    const auto batch = std::make_shared<TReportBatch>(FRun.Prepare(Access()),
+        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), FRun.Template(), splitField, folder);
+    SetBusy(true);
+    // Over, well or not: the buttons come back, and a close asked for
+    // meanwhile is done.
+    const auto finish = [this] {
+        SetBusy(false);
+        if (FCloseAfterExport) {
+            FCloseAfterExport = false;
+            close();
+        }
+    };
+    TReportBatchResult result;
+    const bool user = TProgressTextDialog::HasUser();
+    {
+        TProgressTextDialog dialog(QStringLiteral("Batch Export"), this);
+        dialog.setWindowModality(Qt::WindowModal);
+        if (user)
+            dialog.show();
+        try {
+            auto plan = std::make_shared<TReportBatchPlan>();
+            dialog.AddLine(QStringLiteral("Reading the report for the values chosen..."));
+            dialog.Execute([batch, plan](IProgressSink& sink) {
+                *plan = batch->Plan();
+                sink.SetText(QStringLiteral("%1 file(s) to write.").arg(plan->Files.size()));
+            });
+            const QStringList existing = batch->Existing();
+            const auto dialogs = TDialogs::Current();
+            if (!existing.isEmpty()
+                && !(dialogs
+                    && dialogs->Ask(TQuestionKind::Confirmation,
+                           QStringLiteral("%1 of the files to write are in %2 already (%3). Replace them?")
+                               .arg(existing.size())
+                               .arg(QDir::toNativeSeparators(folder), ReportBatchNames(existing)),
+                           qb_Yes | qb_No)
+                        == qb_Yes)) {
+                result = plan->Result;
+                result.Kept = existing;
+            } else {
+                auto written = std::make_shared<TReportBatchResult>();
+                dialog.Execute([batch, written](IProgressSink&) { *written = batch->Write(); });
+                result = *written;
+            }
+            for (const QString& line : result.Lines())
+                dialog.AddLine(line);
+            QCoreApplication::processEvents();
+        } catch (...) {
+            if (user)
+                dialog.exec();
+            finish();
+            throw;
+        }
+        if (user)
+            dialog.exec();
+    }
+    finish();
+    return result;
+}
+
+void TReportWindow::closeEvent(QCloseEvent* event)
+{
+    if (FExporting) {
+        FCloseAfterExport = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,

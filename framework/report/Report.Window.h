@@ -1,18 +1,31 @@
 #pragma once
-// The report window: the parameter form on top, "Preview" and "Batch
-// Export..." beside it, and two pages below: the data form and the page
-// preview.
+// The report window: "Preview", "Print..." and "Batch Export..." above a
+// splitter that gives the parameter form the top (compact, scrolled when it
+// is taller) and the pages the rest: the data form and the page preview.
+//
+// Batch export runs the report again for the values on screen, on data of
+// its own (TReportBatch), while a window-modal progress dialog shows its
+// lines: the grid may redraw and Preview may run again meanwhile without
+// touching what is written, and the window closes only when the export is
+// over.
 
 #include <QtWidgets/QWidget>
+#include <optional>
 
+#include "DataSnap.AccessRight.h"
 #include "Report.Service.h"
 
 class QLabel;
+class QPrinter;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QPushButton;
+class QToolButton;
 
-// Pages of a report drawn as images, one shown at a time.
+// Pages of a report drawn as images, one shown at a time: at their printed
+// size, or smaller to fit the width of the view, until the user zooms or
+// fits the page to the width.
 class TReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -27,13 +40,34 @@ public:
     // written.
     QString SavePagePng(int page, const QString& path, int dpi = 100);
 
+    // Zoom in percent of the page's printed size; fitting to the width
+    // follows the view as it is resized, as does the zoom a new preview
+    // starts with (100%, less where the view is narrower).
+    int Zoom() const { return FZoom; }
+    bool FitsWidth() const { return FMode == TZoomMode::FitWidth; }
+    bool ZoomIsAuto() const { return FMode == TZoomMode::Auto; }
+    void SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    void FitWidth();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void Draw();
+    int FitZoom() const;
+
     TReportTemplate FTemplate;
     IDataProcessorPtr FProcessor;
     int FPageCount = 0;
     int FPage = 0;
+    enum class TZoomMode { Auto, Fixed, FitWidth };
+    int FZoom = 100;
+    TZoomMode FMode = TZoomMode::Auto;
     QLabel* FImage;
     QLabel* FStatus;
+    QLabel* FZoomText;
     QScrollArea* FScroll;
 };
 
@@ -45,15 +79,28 @@ public:
     // Runs the report on the signed-in session's company and shows the
     // first page; errors propagate (the buttons show them).
     void Run();
+    // Runs on that company as that user; a batch export and a print then
+    // run on them too.
     void Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
-    // Splits the last run by a master field into one PDF per value; without
-    // a field, by the one the setup names.
+
+    // Runs the report for the values on screen and prints it on the printer
+    // (its page set to the template's); answers the pages printed.
+    int Print(QPrinter& printer);
+
+    // Runs the report again for the values on screen, on data of its own,
+    // and writes one PDF per value of a master field (without one, the
+    // field the setup names) under a window-modal progress dialog. When
+    // files of the names planned are in the folder, the user is asked once
+    // whether to replace them; No writes nothing.
     TReportBatchResult BatchExport(const QString& folder, const QString& splitField);
     TReportBatchResult BatchExport(const QString& folder) { return BatchExport(folder, FRun.Setup()->SplitField()); }
+    bool Exporting() const { return FExporting; }
 
     TReportRun& ReportRun() { return FRun; }
     TReportPreview* Preview() const { return FPreview; }
     QWidget* DataForm() { return FRun.DataForm(); }
+    QSplitter* Splitter() const { return FSplitter; }
+    QTabWidget* Pages() const { return FPages; }
 
     // Opens a report window as a document of the running program (the
     // application object of a command), else as a window of its own. With
@@ -63,8 +110,27 @@ public:
     static TReportWindow* NewReportWindow(const QString& windowID, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& opening,
         const IInterfacePtr& app = nullptr, bool runAtOnce = false);
 
+protected:
+    // A close asked for while an export runs waits for its end.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The company and user of the runs: those the window ran with, else
+    // the signed-in session's.
+    IDataProcessorBrokerPtr Broker() const;
+    TAccessRight Access() const;
+    void SetBusy(bool busy);
+
     TReportRun FRun;
     TReportPreview* FPreview;
     QTabWidget* FPages;
+    QSplitter* FSplitter;
+    QScrollArea* FParams = nullptr;
+    std::vector<QPushButton*> FButtons;
+    IDataProcessorBrokerPtr FBroker;
+    std::optional<TAccessRight> FAccess;
+    bool FExporting = false;
+    bool FCloseAfterExport = false;
+    bool FSized = false;
 };

@@ -396,6 +396,45 @@ TEST_F(ReportFramework, BatchExportNeverWritesTwoValuesIntoOneFile)
     }
 }
 
+// A template that names its run gives each file the value and the run, made
+// safe for a file name; the plan says which of its files the folder holds.
+TEST_F(ReportFramework, BatchFilesAreNamedByValueAndRun)
+{
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(3));
+    const IMemDataSetPtr run = TMemDataSet::New(QStringLiteral("Run"));
+    run->AddFields({ NewFieldDef(QStringLiteral("Year"), TFieldType::Integer), NewFieldDef(QStringLiteral("Month"), TFieldType::Integer),
+        NewFieldDef(QStringLiteral("Title"), TFieldType::String, 60) });
+    run->Append();
+    run->SetValue(0, 2024);
+    run->SetValue(1, 3);
+    run->SetValue(2, QStringLiteral("Bonus: March/April *final*"));
+    run->Post();
+    items.Add(QStringLiteral("Run"), run);
+    TReportTemplate t = TReportTemplate::Parse(QString::fromLatin1(kListing).replace(
+        QStringLiteral("master=\"Main\">"), QStringLiteral("master=\"Main\" batchName=\"{Run.Year}-{Run.Month:00} {Run.Title}\">")));
+    EXPECT_EQ(t.BatchName, "{Run.Year}-{Run.Month:00} {Run.Title}");
+
+    const TReportBatchPlan plan = TReportService::PlanBatch(t, items, QStringLiteral("Employee"), Dir.path());
+    ASSERT_TRUE(plan.Result.Ok());
+    ASSERT_EQ(plan.Files.size(), 3u);
+    EXPECT_EQ(plan.Files[0].Name, "E01 2024-03 Bonus- March-April -final-.pdf");
+    EXPECT_TRUE(plan.Existing(Dir.path()).isEmpty());
+    const TReportBatchResult written = TReportService::WriteBatch(t, items, plan, Dir.path());
+    ASSERT_TRUE(written.Ok());
+    EXPECT_EQ(written.Written.size(), 3);
+    EXPECT_EQ(plan.Existing(Dir.path()).size(), 3);
+    EXPECT_TRUE(ReportPdf::Text(Path(plan.Files[1].Name)).contains(QLatin1String("Person 2")));
+
+    // Without a run in the template the value alone names the file.
+    t.BatchName.clear();
+    EXPECT_EQ(TReportService::PlanBatch(t, items, QStringLiteral("Employee"), Dir.path()).Files[2].Name, "E03.pdf");
+    // Kept files are told, not claimed as written.
+    TReportBatchResult kept;
+    kept.Kept = QStringList { "E01.pdf" };
+    EXPECT_TRUE(kept.Lines().last().startsWith(QLatin1String("Nothing was written"))) << kept.Lines().last().toStdString();
+}
+
 // The work runs off the GUI thread and its lines arrive in order; what it
 // raises ends it, is shown, and reaches the caller.
 TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread)

@@ -1,5 +1,8 @@
 #include "Payroll.Payslip.DF.h"
 
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
@@ -17,7 +20,7 @@ const std::pair<const char*, const char*> kPayslipDFColumns[] = {
     { "Employee", "Employee" },
     { "Branch", "Branch" },
     { "Department", "Department" },
-    { "HRGroup", "HRGroup" },
+    { "Group", "HRGroup" },
     { "Category", "Category" },
     { "Project", "Project" },
     { "Job", "Job" },
@@ -110,6 +113,16 @@ void TDF_PayrollPayslip::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel = new TDataSetGridModel(main);
     FModel->SetColumns(columns);
     FGrid->SetModel(FModel);
+    // The names whole: their column as wide as the longest of them, within
+    // reason.
+    if (const int nameColumn = FModel->ColumnOf(QStringLiteral("Employee.Name")); nameColumn >= 0) {
+        QTableView* table = FGrid->Table();
+        const QFontMetrics metrics(table->font());
+        int width = table->horizontalHeader()->sectionSizeHint(nameColumn);
+        for (int row = 0; row < FModel->RowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(FModel->Value(row, nameColumn).AsString()) + 3 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12);
+        table->setColumnWidth(nameColumn, std::min(width, 360));
+    }
     // A row changed: a remark that now differs from the one last handled is
     // written back (the grid tells a change of any cell for the whole row).
     FRemarks.clear();

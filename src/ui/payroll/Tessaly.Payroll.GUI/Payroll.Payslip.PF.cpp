@@ -1,7 +1,7 @@
 #include "Payroll.Payslip.PF.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -31,7 +31,7 @@ const TPayslipPFLookup kPayslipPFLookups[] = {
     { "Task", "HR_Task", "Task.LP", "Task" },
 };
 const std::pair<const char*, const char*> kPayslipSortItems[] = { { "Employee", "Employee" }, { "Name", "Employee Name" },
-    { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" }, { "Category", "Category" }, { "Project", "Project" },
+    { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "Group" }, { "Category", "Category" }, { "Project", "Project" },
     { "Job", "Job" }, { "Task", "Task" } };
 const std::pair<const char*, int> kPayslipPayTypes[] = { { "Cash", 1 }, { "Cheque", 2 }, { "Direct Transfer", 3 } };
 
@@ -52,21 +52,43 @@ TPF_PayrollPayslip::TPF_PayrollPayslip(QWidget* owner)
 {
     setWindowTitle(QStringLiteral("Payroll Payslip"));
     const auto broker = TAppSession::Broker();
-    auto* form = new QFormLayout(this);
+    // Compact, so that the page below gets the room: the run beside the
+    // payment types, the eight selections in two columns, and the sort
+    // order beside the message.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    const auto label = [this](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
     FProcess = new TLookupEdit(this);
     FProcess->setObjectName(QStringLiteral("edProcess"));
     if (broker)
         if (const auto lp = PayslipLookupOf("Payroll.Process.LP"))
             FProcess->SetLookup(lp, broker);
-    form->addRow(QStringLiteral("Process:"), FProcess);
+    // The latest run (the lookup lists the newest first), until the opener
+    // names another.
+    if (FProcess->Lookup() && FProcess->Value().isEmpty() && FProcess->Form()->Model()->rowCount() > 0)
+        FProcess->SetValue(FProcess->Form()->Model()->Text(0, FProcess->Lookup()->KeyField()));
+    grid->addWidget(label(QStringLiteral("Process:")), 0, 0);
+    grid->addWidget(FProcess, 0, 1);
+    int i = 0;
     for (const auto& l : kPayslipPFLookups) {
         auto* edit = new TMultiLookupEdit(this);
         edit->setObjectName(QLatin1String(l.Component));
         if (broker)
             if (const auto lp = PayslipLookupOf(l.LP))
                 edit->SetLookup(lp, broker);
-        form->addRow(QLatin1String(l.Placeholder) + u':', edit);
+        const int row = 1 + i % 4, column = i / 4 * 2;
+        grid->addWidget(label(QLatin1String(l.Placeholder) + u':'), row, column);
+        grid->addWidget(edit, row, column + 1);
         FLookups.emplace_back(QLatin1String(l.Param), edit);
+        ++i;
     }
     auto* types = new QHBoxLayout();
     for (const auto& [caption, value] : kPayslipPayTypes) {
@@ -75,7 +97,9 @@ TPF_PayrollPayslip::TPF_PayrollPayslip(QWidget* owner)
         types->addWidget(box);
         FPayTypes.push_back(box);
     }
-    form->addRow(QStringLiteral("Payment Type:"), types);
+    types->addStretch(1);
+    grid->addWidget(label(QStringLiteral("Payment Type:")), 0, 2);
+    grid->addLayout(types, 0, 3);
     FSortBy = new QListWidget(this);
     FSortBy->setObjectName(QStringLiteral("edSort"));
     FSortBy->setDragDropMode(QAbstractItemView::InternalMove);
@@ -85,13 +109,28 @@ TPF_PayrollPayslip::TPF_PayrollPayslip(QWidget* owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    FSortBy->setMaximumHeight(120);
-    form->addRow(QStringLiteral("Sort By:"), FSortBy);
+    // Columns of three names: every item in sight without a scroll bar, and
+    // still a list whose order the user drags.
+    FSortBy->setFlow(QListView::TopToBottom);
+    FSortBy->setWrapping(true);
+    FSortBy->setResizeMode(QListView::Adjust);
+    FSortBy->setGridSize(QSize(FSortBy->fontMetrics().horizontalAdvance(QStringLiteral("Employee Name")) + 40, FSortBy->fontMetrics().height() + 6));
+    FSortBy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSortBy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSortBy->setFixedHeight(3 * (FSortBy->fontMetrics().height() + 6) + 2 * FSortBy->frameWidth() + 6);
+    FSortBy->setMinimumWidth(3 * FSortBy->gridSize().width() + 2 * FSortBy->frameWidth() + 6);
+    auto* sortLabel = label(QStringLiteral("Sort By:"));
+    sortLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(sortLabel, 5, 0);
+    grid->addWidget(FSortBy, 5, 1);
     FMessage = new QPlainTextEdit(this);
     FMessage->setObjectName(QStringLiteral("edMessage"));
     FMessage->setPlainText(QStringLiteral("Notes: "));
-    FMessage->setMaximumHeight(60);
-    form->addRow(QStringLiteral("Payslip Message:"), FMessage);
+    FMessage->setFixedHeight(FSortBy->height());
+    auto* messageLabel = label(QStringLiteral("Payslip Message:"));
+    messageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(messageLabel, 5, 2);
+    grid->addWidget(FMessage, 5, 3);
     // The drag-and-drop actions name the form after its class without the
     // leading T.
     setObjectName(QStringLiteral("PF_PayrollPayslip"));

@@ -11,10 +11,12 @@
 // the employer's own EPF, SOCSO and EIS apart from what the employee pays,
 // the month and year to date, the leave balances and the company's message.
 // Deductions are kept negative and printed as amounts. Amounts are written
-// in the company's payroll display format.
+// in the company's payroll display format. A batch export names each file
+// by the employee's code and the run ("E001 2024-03 March month end.pdf").
 QString PayslipTemplateText()
 {
-    return QStringLiteral(R"xml(<report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true">
+    return QStringLiteral(R"xml(<report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
+    batchName="{Process.PayYear}-{Process.PayMonth:00} {Process.Description1}">
   <band kind="page" height="31">
     <text x="0" y="0" w="130" h="7" size="13" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="7" w="130" h="4.5" size="8">Registration No. {Profile.BRN}</text>

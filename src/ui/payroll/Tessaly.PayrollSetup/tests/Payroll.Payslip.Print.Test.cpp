@@ -15,6 +15,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QTableView>
+#include <QtPrintSupport/QPrinter>
 
 #include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
@@ -215,6 +217,9 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     EXPECT_EQ(grid->Model()->rowCount(), 3);
     EXPECT_EQ(grid->Model()->Columns().front().FieldName, "Employee.Name");
     EXPECT_FALSE(grid->Model()->Column(grid->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
+    // The names whole, and the group by its caption.
+    EXPECT_GE(grid->Table()->columnWidth(0), grid->Table()->fontMetrics().horizontalAdvance(QString::fromUtf8(kPayslipPeople[0].second)) + 8);
+    EXPECT_EQ(grid->Model()->Column(grid->Model()->ColumnOf(QStringLiteral("HRGroup"))).Caption, "Group");
 
     // The checks read this run's own files: the program's server run writes
     // the same pictures at the same time, so the screenshot directory only
@@ -321,17 +326,40 @@ TEST_F(PayslipPrint, TheReportWindowPrintsOnePdfPagePerEmployee)
     }
 }
 
+// One file per employee, named by the employee's code and the run.
 TEST_F(PayslipPrint, BatchExportWritesOnePdfPerEmployee)
 {
     const auto window = PrintedWindow();
     QTemporaryDir folder;
     const TReportBatchResult result = window->BatchExport(folder.path(), QStringLiteral("Employee"));
     ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
-    EXPECT_EQ(result.Written, (QStringList { "E001.pdf", "E002.pdf", "E003.pdf" }));
+    const QString run = QStringLiteral(" 2024-03 March 2024 month end.pdf");
+    EXPECT_EQ(result.Written, (QStringList { "E001" + run, "E002" + run, "E003" + run }));
     for (const auto& [code, name] : kPayslipPeople) {
-        const QString path = QDir(folder.path()).filePath(QLatin1String(code) + QStringLiteral(".pdf"));
+        const QString path = QDir(folder.path()).filePath(QLatin1String(code) + run);
         EXPECT_EQ(ReportPdf::Pages(path), 1);
         EXPECT_TRUE(PayslipPageShowsName(ReportPdf::Text(path), QString::fromUtf8(name))) << code;
+    }
+}
+
+// "Print..." prints the run of the values on screen through the renderer's
+// paged output: here to a PDF printer, without the dialog.
+TEST_F(PayslipPrint, TheWindowPrintsToAPrinter)
+{
+    const auto window = PrintedWindow();
+    QTemporaryDir work;
+    const QString path = QDir(work.path()).filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    EXPECT_EQ(window->Print(printer), 3);
+    EXPECT_EQ(ReportPdf::Pages(path), 3);
+    EXPECT_TRUE(ReportPdf::Info(path).contains(QLatin1String("(A4)"))) << ReportPdf::Info(path).toStdString();
+    const QStringList pages = ReportPdf::Text(path).split(u'\f');
+    ASSERT_GE(pages.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(PayslipPageShowsName(pages[i], QString::fromUtf8(kPayslipPeople[i].second))) << i;
+        EXPECT_EQ(PayslipLine(pages[i], QStringLiteral("Employee No.")).section(u' ', 0, 2), QStringLiteral("Employee No. %1").arg(QLatin1String(kPayslipPeople[i].first)));
     }
 }
 
