@@ -97,6 +97,11 @@ void HomeScreen_Hide(TAppCommand& node)
     node.HomeScreenHidden = true;
 }
 
+TAppCommandAdjuster HomeScreen_Group(const QString& caption)
+{
+    return [caption](TAppCommand& node) { node.HomeScreenGroupCaption = caption; };
+}
+
 TAppCommandPtr TAppCommands::GetCommands(const QString& commandID) const
 {
     for (const auto& node : FItems)

@@ -42,6 +42,9 @@ public:
     bool HomeScreenBeginGroup = false;
     bool HomeScreenBold = false;
     bool HomeScreenHidden = false;
+    // The heading of the home screen's group that starts at the node; empty
+    // where a group starts without one, or none starts.
+    QString HomeScreenGroupCaption;
 
     const std::vector<TAppCommandPtr>& Items() const { return FItems; }
     // The child of that command, or nothing; GUIDs compare without case.
@@ -69,6 +72,8 @@ void HomeScreen_BeginGroup(TAppCommand& node);
 void HomeScreen_Bold(TAppCommand& node);
 // Leaves a node (and what is under it) off the home screen.
 void HomeScreen_Hide(TAppCommand& node);
+// Starts a home-screen group under that heading at the node.
+TAppCommandAdjuster HomeScreen_Group(const QString& caption);
 
 class TAppCommands;
 using TAppCommandsPtr = std::shared_ptr<TAppCommands>;

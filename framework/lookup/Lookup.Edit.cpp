@@ -1,6 +1,7 @@
 #include "Lookup.Edit.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
@@ -94,7 +95,10 @@ void TLookupEdit::SetLookup(const ILookupPropPtr& prop, const IDataSnapBrokerPtr
     const auto& columns = FForm->Columns();
     for (size_t i = 0; i < columns.size(); ++i)
         view->setColumnHidden(int(i), !columns[i].Visible);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its texts (a date, a description whole), the
+    // last taking what is left; the drop-down as wide as they need.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setStretchLastSection(true);
     view->setMinimumWidth(qMax(FForm->width(), 320));
     FCombo->setModelColumn(ListColumn());
 
@@ -117,6 +121,14 @@ void TLookupEdit::Refresh()
     const QString keep = Value();
     const QSignalBlocker block(FCombo);
     FForm->Bind(FProp->Rows(FBroker), FProp->KeyField());
+    if (auto* view = qobject_cast<QTableView*>(FCombo->view())) {
+        view->resizeColumnsToContents();
+        int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < FForm->Model()->columnCount(); ++c)
+            if (!view->isColumnHidden(c))
+                width += view->columnWidth(c);
+        view->setMinimumWidth(qMax(qMax(FForm->width(), 320), width));
+    }
     FCombo->setModelColumn(ListColumn());
     FCombo->setCurrentIndex(-1);
     FFreeValue.clear();

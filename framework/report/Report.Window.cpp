@@ -216,29 +216,36 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto* bar = new QHBoxLayout();
+    FSplitter = new QSplitter(Qt::Vertical, this);
+    FSplitter->setObjectName(QStringLiteral("spReport"));
+    FSplitter->setChildrenCollapsible(false);
+    // Above the splitter's handle: the parameters, scrolled when taller than
+    // their share, with the buttons beside them.
+    auto* top = new QWidget(FSplitter);
+    top->setObjectName(QStringLiteral("pnParameters"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    if (QWidget* pf = FRun.ParamForm()) {
+        FParams = new QScrollArea(top);
+        FParams->setObjectName(QStringLiteral("scParameters"));
+        FParams->setFrameShape(QFrame::NoFrame);
+        FParams->setWidgetResizable(true);
+        FParams->setWidget(pf);
+        topLayout->addWidget(FParams, 1);
+    } else
+        topLayout->addStretch(1);
+    auto* bar = new QVBoxLayout();
     const std::tuple<const char*, const char*, QString> buttons[] = { { "btnPreview", "File.Preview", QStringLiteral("Preview") },
         { "btnPrint", "File.Print", QStringLiteral("Print...") }, { "btnBatchExport", "File.Export", QStringLiteral("Batch Export...") } };
     for (const auto& [name, image, text] : buttons) {
-        auto* button = new QPushButton(TUIIcons::ThemeIcon(QLatin1String(image)), text, this);
+        auto* button = new QPushButton(TUIIcons::ThemeIcon(QLatin1String(image)), text, top);
         button->setObjectName(QLatin1String(name));
         bar->addWidget(button);
         FButtons.push_back(button);
     }
     bar->addStretch(1);
-    layout->addLayout(bar);
-
-    FSplitter = new QSplitter(Qt::Vertical, this);
-    FSplitter->setObjectName(QStringLiteral("spReport"));
-    FSplitter->setChildrenCollapsible(false);
-    if (QWidget* pf = FRun.ParamForm()) {
-        FParams = new QScrollArea(FSplitter);
-        FParams->setObjectName(QStringLiteral("scParameters"));
-        FParams->setFrameShape(QFrame::NoFrame);
-        FParams->setWidgetResizable(true);
-        FParams->setWidget(pf);
-        FSplitter->addWidget(FParams);
-    }
+    topLayout->addLayout(bar);
+    FSplitter->addWidget(top);
     FPages = new QTabWidget(FSplitter);
     FPages->setObjectName(QStringLiteral("tbPages"));
     if (QWidget* df = FRun.DataForm()) {
@@ -251,6 +258,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     FSplitter->addWidget(FPages);
     FSplitter->setStretchFactor(FSplitter->indexOf(FPages), 1);
     layout->addWidget(FSplitter, 1);
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this] { FUserSized = true; });
 
     connect(FButtons[0], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
@@ -283,16 +291,19 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     setWindowTitle(QStringLiteral("Report"));
 }
 
-void TReportWindow::showEvent(QShowEvent* event)
+void TReportWindow::resizeEvent(QResizeEvent* event)
 {
-    QWidget::showEvent(event);
-    if (FSized || !FParams)
+    QWidget::resizeEvent(event);
+    if (FUserSized || !FParams)
         return;
-    // The parameters as tall as they need up to a third of the window; the
-    // pages take the rest.
-    FSized = true;
-    const int total = std::max(FSplitter->height(), 300);
-    const int params = std::min(FParams->widget()->sizeHint().height() + 4, total / 3);
+    // Until the user drags the handle: the parameters as tall as they need,
+    // up to two fifths of the window; the pages take the rest.
+    const int total = FSplitter->height();
+    if (total <= 0)
+        return;
+    const int needed = std::max(FParams->widget()->sizeHint().height(), int(FButtons.size()) * FButtons[0]->sizeHint().height()) + 4;
+    const int params = std::min(needed, total * 2 / 5);
+    const QSignalBlocker quiet(FSplitter);
     FSplitter->setSizes({ params, total - params });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The report window: "Preview", "Print..." and "Batch Export..." above a
-// splitter that gives the parameter form the top (compact, scrolled when it
-// is taller) and the pages the rest: the data form and the page preview.
+// The report window: a splitter that gives the parameter form the top
+// (compact, scrolled when it is taller than its share), with "Preview",
+// "Print..." and "Batch Export..." beside it, and the pages the rest: the
+// data form and the page preview.
 //
 // Batch export runs the report again for the values on screen, on data of
 // its own (TReportBatch), while a window-modal progress dialog shows its
@@ -113,7 +114,7 @@ public:
 protected:
     // A close asked for while an export runs waits for its end.
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The company and user of the runs: those the window ran with, else
@@ -132,5 +133,5 @@ private:
     std::optional<TAccessRight> FAccess;
     bool FExporting = false;
     bool FCloseAfterExport = false;
-    bool FSized = false;
+    bool FUserSized = false;
 };

@@ -47,11 +47,11 @@ const TUIIconMeaning kUIIconMeanings[] = {
     // insurance, the training levy, the monthly tax deduction.
     { "HOMESCREEN.EPF", "view-financial-account-savings;wallet-open" },
     { "HOMESCREEN.SOCSO", "security-high" },
-    { "HOMESCREEN.EIS", "view-financial-account-investment-security;security-medium" },
+    { "HOMESCREEN.EIS", "security-medium" },
     { "HOMESCREEN.HRDF", "applications-education" },
     { "HOMESCREEN.PCB", "taxes-finances;accessories-calculator" },
     { "HOMESCREEN.DASHBOARD.PAYROLL", "office-chart-bar;view-statistics" },
-    { "HOMESCREEN.DASHBOARD.LEAVE", "view-calendar-holiday;view-calendar" },
+    { "HOMESCREEN.DASHBOARD.LEAVE", "view-calendar" },
     // Setup of people and organisation.
     { "HR.MAINTAIN.CALENDAR", "view-calendar" },
     { "HR.MAINTAIN.CATEGORY", "tag" },
@@ -67,7 +67,7 @@ const TUIIconMeaning kUIIconMeanings[] = {
     // Reports.
     { "REPORT.EPF", "view-financial-account-savings;wallet-open" },
     { "REPORT.HR", "system-users" },
-    { "REPORT.LEAVE", "view-calendar-holiday;view-calendar" },
+    { "REPORT.LEAVE", "view-calendar" },
     { "REPORT.LISTING", "view-list-details" },
     { "REPORT.PAYROLL", "office-report" },
     { "REPORT.SOCSO", "security-high" },

@@ -34,9 +34,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // hours cannot give (rc_OvertimePayRateWithoutWorkingTime); the four
     // plain refusals of a company file or folder named by mistake
     // (rc_CompanyFolderMissing, rc_CompanyFolderNotWritable,
-    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable).
-    EXPECT_EQ(rc, 782);
-    EXPECT_EQ(hc, 88);
+    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); the two words
+    // on a pay year beyond the newest rules (rc_PayYearBeyondRules,
+    // rc_PayYearOnNewestRules). The home screen's four group headings
+    // (hc_HomeGroup_...) join the 88 captions.
+    EXPECT_EQ(rc, 784);
+    EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
     EXPECT_EQ(FindResString("rc_NoSuchName"), QString());

@@ -51,18 +51,26 @@ TAppCommandPtr PayrollHomeMain()
 {
     auto main = TAppCommand::New(PayrollAppCommandID::HomeMain, QString(), LoadResString(hc_Main), { HomeScreen_Bold },
         QStringLiteral("HomeScreen.Main"));
-    const TAppCommandAdjusters group { HomeScreen_BeginGroup };
-    main->Add(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), QString(), LoadResString(hc_HR_Maintain_Employee), {},
+    // Each group of tiles under its heading; a group after the first also
+    // begins with a separator where the home screen draws one.
+    const auto heading = [](const TResStr& caption, bool begin) {
+        TAppCommandAdjusters adjusters { HomeScreen_Group(LoadResString(caption)) };
+        if (begin)
+            adjusters.push_back(HomeScreen_BeginGroup);
+        return adjusters;
+    };
+    main->Add(QStringLiteral("{A98810CD-9158-4128-9356-0A209D7F2C34}"), QString(), LoadResString(hc_HR_Maintain_Employee), heading(hc_HomeGroup_PayRuns, false),
             QStringLiteral("HomeScreen.HR.Maintain.Employee"))
         .Add(QStringLiteral("{4072B12D-C865-469B-8539-34A248E26D26}"), QString(), LoadResString(hc_PR_Processor), {},
             QStringLiteral("HomeScreen.PR.Processor"))
         .Add(QStringLiteral("{274822BA-E11A-461A-A00D-43E53D68D876}"), QString(), LoadResString(hc_PR_OpenPayroll), {},
             QStringLiteral("HomeScreen.PR.OpenPayroll"))
-        .Add(QStringLiteral("{AB6996A3-C43B-4D03-884D-55078D590692}"), QString(), LoadResString(hc_PR_Print_Payslip), group,
+        .Add(QStringLiteral("{AB6996A3-C43B-4D03-884D-55078D590692}"), QString(), LoadResString(hc_PR_Print_Payslip), heading(hc_HomeGroup_Reports, true),
             QStringLiteral("HomeScreen.Print.Payslip"))
         .Add(QStringLiteral("{533B1B19-8F34-407C-8AD0-E680EE982896}"), QString(), LoadResString(hc_PR_Print_Payroll_Summary), {},
             QStringLiteral("HomeScreen.PR.Print.Payroll.Summary"))
-        .Add(QStringLiteral("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}"), QString(), LoadResString(rc_EPF), group, QStringLiteral("HomeScreen.epf"))
+        .Add(QStringLiteral("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}"), QString(), LoadResString(rc_EPF), heading(hc_HomeGroup_Statutory, true),
+            QStringLiteral("HomeScreen.epf"))
         .Add(QStringLiteral("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}"), QString(), LoadResString(rc_EIS), {}, QStringLiteral("HomeScreen.eis"))
         .Add(QStringLiteral("{41C59243-4E49-4FCE-B241-ED1C782DA42D}"), QString(), LoadResString(rc_SOCSO), {}, QStringLiteral("HomeScreen.socso"))
         .Add(QStringLiteral("{287B9BB3-EA68-43FD-8653-7685554DC762}"), QString(), LoadResString(rc_HRDF), {}, QStringLiteral("HomeScreen.hrdf"))
@@ -81,8 +89,8 @@ TAppCommandsPtr TAppCommands_Payroll::New()
     if (auto view = tree->GetCommands(AppCommandID::View))
         PayrollAddViewCommands(*view);
     tree->Add(PayrollHomeMain());
-    tree->Add(TAppCommand::New(PayrollAppCommandID::PayrollDashboard, QString(), LoadResString(rc_PayrollDashboard), {},
-        QStringLiteral("HomeScreen.Dashboard.Payroll")));
+    tree->Add(TAppCommand::New(PayrollAppCommandID::PayrollDashboard, QString(), LoadResString(rc_PayrollDashboard),
+        { HomeScreen_Group(LoadResString(hc_HomeGroup_Dashboards)) }, QStringLiteral("HomeScreen.Dashboard.Payroll")));
     tree->Add(TAppCommand::New(PayrollAppCommandID::LeaveDashboard, QString(), LoadResString(rc_LeaveDashboard), {},
         QStringLiteral("HomeScreen.Dashboard.Leave")));
     if (auto tools = tree->GetCommands(AppCommandID::Tools)) {

@@ -1,9 +1,8 @@
 #include "Shell.MainWindow.h"
 
 #include <QtGui/QCloseEvent>
-#include <QtGui/QPainter>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -14,10 +13,10 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "App.Resource.h"
 #include "App.Shell.ResStr.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
+#include "UI.Icons.h"
 
 namespace {
 
@@ -31,37 +30,6 @@ QString ShellPlainCaption(QString caption)
     return caption.trimmed();
 }
 
-// The tile's picture: the resource store's image of that name, else a
-// plain badge with the caption's initials, so a tile never shows empty.
-QIcon ShellTileIcon(const QString& imageName, const QString& caption)
-{
-    if (!imageName.isEmpty())
-        if (const auto data = TAppResource::Find(AppResourceType::Images, imageName)) {
-            QPixmap pixmap;
-            if (pixmap.loadFromData(*data))
-                return QIcon(pixmap);
-        }
-    QPixmap badge(48, 48);
-    badge.fill(Qt::transparent);
-    QPainter p(&badge);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = QColor::fromHsv(static_cast<int>(qHash(caption) % 360), 110, 190);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 44, 44), 8, 8);
-    QString initials;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (initials.size() < 2 && word.at(0).isLetterOrNumber())
-            initials += word.at(0).toUpper();
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(18);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, initials);
-    return QIcon(badge);
-}
-
 void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* window)
 {
     for (const auto& e : entry.Items()) {
@@ -72,6 +40,8 @@ void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* 
         } else {
             QAction* action = menu->addAction(e->Caption());
             action->setData(e->CommandID());
+            if (!e->Image.isEmpty())
+                action->setIcon(TUIIcons::ThemeIcon(e->Image));
             const QString id = e->CommandID();
             const QString caption = e->Caption();
             QObject::connect(action, &QAction::triggered, window, [window, id, caption] { window->Trigger(id, caption); });
@@ -140,10 +110,61 @@ void TTessalyMainWindow::RebuildMenu()
 
 void TTessalyMainWindow::BuildHome()
 {
+    // The tiles in groups under their headings, two groups a row: a node
+    // with tiles gives a heading and its groups (a group starts where the
+    // tree names a heading or begins a group); a node without tiles is a
+    // tile itself, in a group with the nodes like it that follow.
     auto page = new QWidget;
     page->setObjectName(QStringLiteral("Tessaly.Home"));
     auto outer = new QVBoxLayout(page);
     outer->setContentsMargins(24, 16, 24, 16);
+    outer->setSpacing(12);
+    QGridLayout* grid = nullptr;
+    int groups = 0;
+    const auto newGrid = [&] {
+        grid = new QGridLayout;
+        grid->setHorizontalSpacing(16);
+        grid->setVerticalSpacing(16);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        outer->addLayout(grid);
+        groups = 0;
+    };
+    QHBoxLayout* row = nullptr;
+    const auto newGroup = [&](const QString& caption) {
+        if (!grid)
+            newGrid();
+        auto box = new QGroupBox(caption);
+        box->setObjectName(QStringLiteral("Tessaly.Home.Group"));
+        QFont font = box->font();
+        font.setBold(true);
+        box->setFont(font);
+        row = new QHBoxLayout(box);
+        row->setContentsMargins(8, 8, 8, 8);
+        row->setSpacing(4);
+        row->addStretch();
+        grid->addWidget(box, groups / 2, groups % 2);
+        ++groups;
+    };
+    const auto addTile = [&](const TAppCommandPtr& t) {
+        auto tile = new QToolButton;
+        tile->setObjectName(t->CommandID());
+        tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tile->setAutoRaise(true);
+        tile->setIcon(TUIIcons::Icon(t->ImageName(), t->HomeScreenCaption()));
+        tile->setIconSize(QSize(64, 64));
+        tile->setText(t->HomeScreenCaption());
+        QFont plain = tile->font();
+        plain.setBold(false);
+        tile->setFont(plain);
+        tile->setMinimumSize(QSize(136, 116));
+        const QString id = t->CommandID();
+        const QString caption = t->HomeScreenCaption();
+        connect(tile, &QToolButton::clicked, this, [this, id, caption] { Trigger(id, caption); });
+        row->insertWidget(row->count() - 1, tile);
+        FTiles << tile;
+    };
+    bool loose = false; // the current group holds nodes without tiles
     const auto tree = TAppCommandsFactory::New();
     for (const auto& node : tree->Items()) {
         if (node->HomeScreenHidden || node->HomeScreenCaption().isEmpty())
@@ -152,42 +173,28 @@ void TTessalyMainWindow::BuildHome()
         for (const auto& child : node->Items())
             if (!child->HomeScreenHidden && !child->HomeScreenCaption().isEmpty())
                 tiles.push_back(child);
-        if (tiles.empty())
-            tiles.push_back(node); // a node without tiles is a tile itself
-        else {
-            auto heading = new QLabel(node->HomeScreenCaption());
-            QFont font = heading->font();
-            font.setPointSizeF(font.pointSizeF() * 1.3);
-            font.setBold(node->HomeScreenBold);
-            heading->setFont(font);
-            outer->addWidget(heading);
+        if (tiles.empty()) {
+            if (!loose || !node->HomeScreenGroupCaption.isEmpty())
+                newGroup(node->HomeScreenGroupCaption);
+            loose = true;
+            addTile(node);
+            continue;
         }
-        auto row = new QHBoxLayout;
-        row->setSpacing(6);
-        for (const auto& t : tiles) {
-            if (t->HomeScreenBeginGroup && row->count() > 0) {
-                auto line = new QFrame;
-                line->setFrameShape(QFrame::VLine);
-                line->setFrameShadow(QFrame::Sunken);
-                row->addWidget(line);
-            }
-            auto tile = new QToolButton;
-            tile->setObjectName(t->CommandID());
-            tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            tile->setAutoRaise(true);
-            tile->setIcon(ShellTileIcon(t->ImageName(), t->HomeScreenCaption()));
-            tile->setIconSize(QSize(48, 48));
-            tile->setText(t->HomeScreenCaption());
-            tile->setMinimumSize(QSize(104, 84));
-            const QString id = t->CommandID();
-            const QString caption = t->HomeScreenCaption();
-            connect(tile, &QToolButton::clicked, this, [this, id, caption] { Trigger(id, caption); });
-            row->addWidget(tile);
-            FTiles << tile;
+        loose = false;
+        auto heading = new QLabel(node->HomeScreenCaption());
+        heading->setObjectName(QStringLiteral("Tessaly.Home.Heading"));
+        QFont font = heading->font();
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+        font.setBold(node->HomeScreenBold);
+        heading->setFont(font);
+        outer->addWidget(heading);
+        newGrid();
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const auto& t = tiles[i];
+            if (i == 0 || t->HomeScreenBeginGroup || !t->HomeScreenGroupCaption.isEmpty())
+                newGroup(t->HomeScreenGroupCaption);
+            addTile(t);
         }
-        row->addStretch();
-        outer->addLayout(row);
-        outer->addSpacing(12);
     }
     outer->addStretch();
     auto scroll = new QScrollArea;

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the menu bar rendered from the main menu document, the
-// home page's tiles from the application command tree, open screens as tabs
+// home page's tiles from the application command tree (in groups under their
+// headings; menu items and tiles with the icon theme's pictures of their
+// images, UI.Icons.h), open screens as tabs
 // of a document area, and the company, user and working date in the title
 // and the status bar.
 //

@@ -12,6 +12,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -208,6 +209,25 @@ TEST_F(PayslipBatch, TheLatestRunIsChosenWhenTheOpenerNamesNone)
     EXPECT_EQ(process->Value(), QString::number(March));
     EXPECT_EQ(window->ReportRun().DataProcessor()->GetParams().AsInt64(QStringLiteral("PRKey")), March);
     EXPECT_EQ(window->Preview()->PageCount(), kBatchPeople);
+
+    // The runs offered, newest first, their dates as the program writes
+    // dates.
+    window->show();
+    process->ShowPopup();
+    TOffscreenKit::ProcessEvents();
+    const QAbstractItemModel* rows = process->Combo()->view()->model();
+    ASSERT_EQ(rows->rowCount(), 2);
+    QStringList shown;
+    for (int c = 0; c < rows->columnCount(); ++c)
+        if (!static_cast<QTableView*>(process->Combo()->view())->isColumnHidden(c))
+            shown << rows->index(0, c).data().toString();
+    EXPECT_TRUE(shown.contains("March")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains("31/03/2024")) << shown.join(" | ").toStdString();
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains(QLatin1String("2024-"))) << text.toStdString();
+    QWidget* popup = process->Combo()->view()->window();
+    EXPECT_FALSE(TOffscreenKit::SavePng(popup, QStringLiteral("payslip-process-dropdown"), popup->size()).isEmpty());
+    process->Combo()->hidePopup();
 }
 
 // The window as the program opens it, at the program's size and on an

@@ -203,6 +203,14 @@ TEST(PayrollAppCommands, HomeScreenHasMainTilesThenTheDashboards)
         QStringList({ "Maintain Employee=HomeScreen.HR.Maintain.Employee", "New Payroll=HomeScreen.PR.Processor", "Open Payroll=HomeScreen.PR.OpenPayroll",
             "|Payslip=HomeScreen.Print.Payslip", "Payroll Summary=HomeScreen.PR.Print.Payroll.Summary", "|EPF=HomeScreen.epf", "EIS=HomeScreen.eis",
             "SOCSO=HomeScreen.socso", "HRDF=HomeScreen.hrdf", "PCB=HomeScreen.pcb" }));
+    // The headings of the home screen's groups, where each group starts.
+    QStringList groups;
+    for (const auto& t : main->Items())
+        if (!t->HomeScreenGroupCaption.isEmpty())
+            groups << t->HomeScreenCaption() + QStringLiteral(": ") + t->HomeScreenGroupCaption;
+    EXPECT_EQ(groups, QStringList({ "Maintain Employee: Employees and Pay Runs", "Payslip: Payslips and Reports", "EPF: Statutory Contributions and Tax" }));
+    EXPECT_EQ(tree->GetCommands(PayrollAppCommandID::PayrollDashboard)->HomeScreenGroupCaption, "Dashboards");
+    EXPECT_TRUE(tree->GetCommands(PayrollAppCommandID::LeaveDashboard)->HomeScreenGroupCaption.isEmpty());
     EXPECT_EQ(tree->GetCommands(PayrollAppCommandID::PayrollDashboard)->ImageName(), "HomeScreen.Dashboard.Payroll");
     EXPECT_EQ(tree->GetCommands(PayrollAppCommandID::LeaveDashboard)->ImageName(), "HomeScreen.Dashboard.Leave");
 }

@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -37,6 +38,12 @@
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
 #include "Shell.SignIn.h"
+#include "App.Commands.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.Seed.h"
+#include "Report.Window.h"
+#include "UI.Icons.h"
 
 namespace {
 
@@ -282,6 +289,107 @@ TEST_F(ShellWindow, TheCompanyProfileAndTheGeneralOptionsOpenFromTheRunningProgr
     EXPECT_EQ(TAppOptions::Current()->GetDisplayFormat("DayDisplayFormat"), "0.0");
     EXPECT_EQ(TAppOptionStore::Load(shell.Connection()).Options->GetDisplayFormat("DayDisplayFormat"), "0.0");
     EXPECT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(" | ").toStdString();
+}
+
+// The home page's tiles in groups under their headings, each with the icon
+// theme's picture, over much of the page; every menu item that names an
+// image shows one.
+TEST_F(ShellWindow, TheHomePageGroupsItsTilesWithRealIcons)
+{
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell(Options("home.fdb"));
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    TOffscreenKit::Capture(window);
+    QWidget* home = window->Documents().Find("Shell.Home");
+    ASSERT_TRUE(home);
+    QStringList headings;
+    QRect covered;
+    for (QGroupBox* group : home->findChildren<QGroupBox*>("Tessaly.Home.Group")) {
+        headings << group->title();
+        covered |= QRect(group->mapTo(home, QPoint()), group->size());
+        EXPECT_FALSE(group->findChildren<QToolButton*>().isEmpty()) << group->title().toStdString();
+    }
+    EXPECT_EQ(headings, QStringList({ "Employees and Pay Runs", "Payslips and Reports", "Statutory Contributions and Tax", "Dashboards" }));
+    EXPECT_GE(covered.width(), home->width() * 9 / 10);
+    EXPECT_GE(covered.bottom(), home->height() / 2) << "the tiles take the page, not its top third";
+    for (QToolButton* tile : window->HomeTiles()) {
+        const QImage icon = tile->icon().pixmap(64, 64).toImage();
+        EXPECT_FALSE(TOffscreenKit::IsBlank(icon)) << tile->text().toStdString();
+    }
+    const auto tree = TAppCommandsFactory::New();
+    for (QToolButton* tile : window->HomeTiles()) {
+        // A dashboard's command is also an item of the View menu, without an image.
+        const auto node = tree->GetCommands(tile->objectName()) ? tree->GetCommands(tile->objectName()) : tree->Find(tile->objectName());
+        ASSERT_TRUE(node) << tile->text().toStdString();
+        EXPECT_FALSE(TUIIcons::ThemeIcon(node->ImageName()).isNull()) << tile->text().toStdString() << " " << node->ImageName().toStdString();
+    }
+    int withImage = 0;
+    for (const auto& item : MenubarItems(*window->MenuDocument()))
+        if (!item->Image.isEmpty()) {
+            ++withImage;
+            EXPECT_FALSE(TUIIcons::ThemeIcon(item->Image).isNull()) << item->Caption().toStdString() << " " << item->Image.toStdString();
+        }
+    EXPECT_GT(withImage, 10);
+    for (QAction* action : window->MenuItems())
+        if (action->text() == "Print Pay Slip...")
+            EXPECT_FALSE(action->icon().isNull());
+    for (const QSize size : { QSize(1280, 800), QSize(1366, 768) })
+        EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("home-%1x%2").arg(size.width()).arg(size.height()), size).isEmpty());
+}
+
+// The payslip as the program opens it for the first user, over a company
+// with a run: the report window fits the main window at the program's size
+// and on an office laptop's, its buttons in sight and the page with most of
+// the height.
+TEST_F(ShellWindow, ThePayslipWindowFitsTheProgramsWindow)
+{
+    // As the program's start-up registers it.
+    THRDFProcessorFactory::Register<THRDFProcessorUI>();
+    TPayrollSeed seed;
+    QStringList codes;
+    for (const char* code : { "E001", "E002" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QLatin1String(code);
+        seed.Employee(e);
+        codes << e.Code;
+    }
+    seed.Db->Execute("UPDATE HR_EMP SET Name = 'Nur Afifah binti Yusof' WHERE Code = 'E001'");
+    seed.Db->Execute("UPDATE SY_PROFILE SET CompanyName = 'Syarikat Maju Jaya Sdn Bhd'");
+    TDirectRun run;
+    run.Employees = codes;
+    run.Description = QStringLiteral("March 2024");
+    DirectRunPay(seed.Db, run);
+
+    auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
+    TDialogsOverride scripted(dialogs);
+    TShellApp shell({ seed.FilePath(), Dir->filePath("payslip.ini"), Dir->filePath("default.fdb") });
+    TTessalyMainWindow* window = shell.Start();
+    ASSERT_TRUE(window);
+    window->show();
+    window->Trigger("{AB6996A3-C43B-4D03-884D-55078D590692}", "Payslip");
+    TOffscreenKit::ProcessEvents();
+    auto* report = window->findChild<TReportWindow*>();
+    ASSERT_TRUE(report) << dialogs->Texts().join(" | ").toStdString();
+    report->findChild<QPushButton*>("btnPreview")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(report->Preview()->PageCount(), 2);
+    for (const QSize size : { QSize(1280, 800), QSize(1366, 768) }) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        TOffscreenKit::Capture(window, size);
+        for (const char* name : { "btnPreview", "btnPrint", "btnBatchExport" }) {
+            auto* button = report->findChild<QPushButton*>(name);
+            ASSERT_TRUE(button) << name;
+            EXPECT_TRUE(button->isVisible() && window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size()))) << name;
+        }
+        EXPECT_GE(report->Preview()->height(), report->height() * 55 / 100);
+        EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("payslip-in-window-%1x%2").arg(size.width()).arg(size.height()), size).isEmpty());
+    }
+    window->close();
+    THRDFProcessorFactory::UnRegister();
 }
 
 TEST_F(ShellWindow, SignInIsRefusedAskedAgainAndMayBeCancelled)
