@@ -364,7 +364,9 @@ TEST_F(ShellWindow, ThePayslipWindowFitsTheProgramsWindow)
 
     auto dialogs = ShellScriptedSignIn({ { "ADMIN", "Administrator", "rahsia-123", "rahsia-123" } });
     TDialogsOverride scripted(dialogs);
-    TShellApp shell({ seed.FilePath(), Dir->filePath("payslip.ini"), Dir->filePath("default.fdb") });
+    // The seed's company as the seed reaches it: through the test server
+    // when one runs, which then holds the file.
+    TShellApp shell({ seed.DatabaseName(), Dir->filePath("payslip.ini"), Dir->filePath("default.fdb") });
     TTessalyMainWindow* window = shell.Start();
     ASSERT_TRUE(window);
     window->show();
