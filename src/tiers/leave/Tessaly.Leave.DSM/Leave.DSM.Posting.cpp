@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "Leave.DSM.App.h"
 #include "Payroll.DSPRule.PostDate.h"
@@ -91,6 +92,15 @@ void LeavePostingDelete(const IDBConnectionPtr& broker, const TDSPDelta& delta, 
 }
 
 } // namespace
+
+void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks)
+{
+    const QString type = QStringLiteral("LeaveType");
+    const bool unpaid = (delta.Kind() != TUpdateKind::Insert && LeaveTypeIsUnpaid(broker, delta.OldValue(type).AsString()))
+        || (delta.Kind() != TUpdateKind::Delete && delta.IsAssigned(type) && LeaveTypeIsUnpaid(broker, delta.NewValue(type).AsString()));
+    if (unpaid)
+        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(LeaveAppEmployeeCode(delta, FCodeFromParam)));
+}
 
 void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
