@@ -93,13 +93,11 @@ void LeavePostingDelete(const IDBConnectionPtr& broker, const TDSPDelta& delta, 
 
 } // namespace
 
-void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks)
+// Whatever the type: telling an unpaid one would cost a read per row of a
+// batch, and only the employee's own run holds his row.
+void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
 {
-    const QString type = QStringLiteral("LeaveType");
-    const bool unpaid = (delta.Kind() != TUpdateKind::Insert && LeaveTypeIsUnpaid(broker, delta.OldValue(type).AsString()))
-        || (delta.Kind() != TUpdateKind::Delete && delta.IsAssigned(type) && LeaveTypeIsUnpaid(broker, delta.NewValue(type).AsString()));
-    if (unpaid)
-        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(LeaveAppEmployeeCode(delta, FCodeFromParam)));
+    locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(LeaveAppEmployeeCode(delta, FCodeFromParam)));
 }
 
 void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

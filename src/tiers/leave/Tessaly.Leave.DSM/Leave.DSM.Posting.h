@@ -9,9 +9,9 @@
 // an application whose post date falls in a closed month-end payroll of
 // the employee, and any change to one whose item a pay run has processed.
 //
-// An application of an unpaid type (before or after the edit) takes its
-// employee's HR_EMP row before anything of the apply, as every write of his
-// pay does: its checks then read what a pay run of him committed.
+// An application takes its employee's HR_EMP row before anything of the
+// apply, as every write of his pay does: its checks then read what a pay run
+// of him committed.
 //
 // It runs after the rule that writes LV_APP; a refusal here refuses the
 // application too. It sets no rate and no amount: the pay run works them
