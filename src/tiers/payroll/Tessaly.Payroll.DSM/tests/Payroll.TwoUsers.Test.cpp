@@ -386,6 +386,27 @@ TEST_F(TwoUsers, ARunWaitsForAChangeSavedBeforeItAndPaysIt)
     ExpectSound(key);
 }
 
+// An employee the run does not pay is not held up by it: his new item is
+// saved while the run is still held, and stays pending.
+TEST_F(TwoUsers, AnotherEmployeesItemDoesNotWaitForTheRun)
+{
+    Travel();
+    const auto grid = PendingAllowances(BrokerB);
+    TWriteOutcome outcome;
+    bool done = false;
+    const int64_t run = RunHeldWhile(MarchRun(false, { "E001", "E002" }), [&] {
+        NewTravel(grid, QStringLiteral("E003"), Currency::FromUnits(75), 10);
+        std::future<TWriteOutcome> write = OtherUserWrites([&] { grid->ApplyUpdates(); });
+        done = write.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        if (done)
+            outcome = write.get();
+    });
+    ASSERT_TRUE(done) << "the write waited for a run that does not pay him";
+    EXPECT_EQ(outcome.Refusal, QString());
+    EXPECT_EQ(Rows("SELECT A.Employee, A.Amount FROM PT_AL A WHERE NOT EXISTS (SELECT 1 FROM PT_TRANS T WHERE T.TransKey = A.TransKey AND T.PIType = 'AL')"), "E003,75");
+    ExpectSound(run);
+}
+
 // ---- An employee while a run pays him ---------------------------------------
 
 // Renamed while the run holds him, E001 waits for it: the rename then takes
