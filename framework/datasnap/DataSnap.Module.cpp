@@ -2,6 +2,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.Errors.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 
@@ -342,6 +343,19 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
     (void)masterTable;
 }
 
+void TDSPModule::CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks)
+{
+    const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name());
+    for (int row = 0; row < delta.RowCount(); ++row) {
+        delta.SetRow(row);
+        for (auto* r : writers)
+            r->DoLock(c, delta, locks);
+        for (const auto& detailName : delta.DetailNames())
+            CollectLocks(c, *delta.Detail(detailName), locks);
+        delta.SetRow(row);
+    }
+}
+
 void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
 {
     const IDBConnectionPtr c = broker.GetConnection();
@@ -351,6 +365,11 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     delta.SetSession(session.get());
     const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
+    // The rows the rules lock come before everything else, so that what the
+    // rules then check and write is what another writer of them committed.
+    TDSPLocks locks;
+    CollectLocks(c, delta, locks);
+    locks.Take(c);
     const IDataTablePtr table = Supports<IDataTable>(FItem);
     ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();

@@ -7,6 +7,7 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Module.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
 
@@ -215,6 +216,93 @@ TEST_F(DataSnapTest, TwoSavesAtTheSameMomentOneWinsTheOtherIsRefused)
     b.join();
     EXPECT_TRUE(refusal.contains("CODE_T A1")) << refusal.toStdString();
     EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4");
+}
+
+// A rule naming the record's row to lock makes a second save of it wait for
+// the first before any of its rules runs: its checks read what the first
+// committed (here a detail row the first added), and it is refused as a
+// stale read, not with the database's conflict. A save of another record
+// goes on meanwhile.
+TEST_F(DataSnapTest, ASaveWaitsAtTheRowsItLocksBeforeAnyOfItsRules)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, go = false;
+    struct THold : TDSPRule_Write {
+        std::function<void(const IDBConnectionPtr&)> Fn;
+        THold() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void DoAfterUpdate(const IDBConnectionPtr& c, TDSPDelta&, int&) override { Fn(c); }
+    };
+    // What the first rule of an apply finds of the record's details.
+    struct TSeen : TDSPRule_Write {
+        int Details = -1;
+        TSeen() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void OnUpdateData(const IDBConnectionPtr& c, TDSPDelta& d) override
+        {
+            Details = c->Open("SELECT COUNT(*) FROM CODE_DTL WHERE Code = ?", { d.OldValue("Code") })->Field(0)->AsInteger();
+        }
+    };
+    const auto lock = [](IDSPRules& r) { r.Add(std::make_shared<TDSPRule_LockRows>(QString(), "Code", "CODE_T", "Code")); };
+    auto hold = std::make_shared<THold>();
+    hold->Fn = [&](const IDBConnectionPtr& c) {
+        c->Execute("INSERT INTO CODE_DTL VALUES (5, 'A1', 2)");
+        std::unique_lock<std::mutex> l(m);
+        held = true;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(30), [&] { return go; });
+    };
+    Module.Extra = [&](IDSPRules& r) {
+        lock(r);
+        r.Add(hold);
+    };
+    auto seen = std::make_shared<TSeen>(), seenOther = std::make_shared<TSeen>();
+    TTestModule second, other;
+    second.Extra = [&](IDSPRules& r) {
+        r.Add(seen);
+        lock(r);
+    };
+    other.Extra = [&](IDSPRules& r) {
+        r.Add(seenOther);
+        lock(r);
+    };
+    const auto edit = [&](int64_t key, const char* text) {
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Update);
+        ReadRow(*d, key);
+        d->SetNewValue("Description", TVariant(text));
+        return d;
+    };
+    auto first = edit(1, "First"), again = edit(1, "Again"), b1 = edit(2, "Other");
+    const auto broker = [&] { return TDataSnapBroker::New(TFBDatabase::Open(Db.Params()), std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> { { kRight, 255 } })); };
+    const auto secondBroker = broker(), otherBroker = broker();
+
+    std::thread a([&] { Module.ApplyUpdates(*Broker, *first); });
+    {
+        std::unique_lock<std::mutex> l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(30), [&] { return held; }));
+    }
+    QString refusal;
+    std::thread b([&] {
+        try {
+            second.ApplyUpdates(*secondBroker, *again);
+        } catch (const Exception& e) {
+            refusal = e.Message();
+        }
+    });
+    other.ApplyUpdates(*otherBroker, *b1);
+    EXPECT_EQ(seenOther->Details, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(seen->Details, -1) << "a rule of the second save ran before the first ended";
+    {
+        std::lock_guard<std::mutex> l(m);
+        go = true;
+    }
+    cv.notify_all();
+    a.join();
+    b.join();
+    EXPECT_EQ(seen->Details, 2);
+    EXPECT_EQ(refusal, FormatResString(rc_RecordChangedByAnotherUser, { "CODE_T", "A1" }));
+    EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T ORDER BY AutoKey"), "First,4;Other,2");
 }
 
 TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefused)
