@@ -186,8 +186,8 @@ void TDBDataProcessor::DoExecute(const IDataProcessorBrokerPtr& broker)
 void TDBDataProcessor::RestrictEmployees(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     const QString view = broker->GetEmployeeView();
-    const QString list = QStringLiteral("Employee");
-    if (view.isEmpty() || !GetParams().Contains(list))
+    const QString list = EmployeeListParam();
+    if (view.isEmpty() || list.isEmpty() || !GetParams().Contains(list))
         return;
     QStringList mine;
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM %1 ORDER BY Code").arg(CheckSQLIdentifier(view))); !ds->Eof(); ds->Next())

@@ -1,7 +1,7 @@
 // Users restricted to some employees, over a seeded company and the real
 // packages: two clerks with different restrictions and an administrator who
 // may see everybody. Each sees exactly his employees in the employee
-// records, the employee lookups, the pay-item lists and a report; a run he
+// records, the employee lookups, the pay-item lists and two reports; a run he
 // starts pays exactly his employees and refuses anybody else; lifting a
 // restriction shows everybody again at the next sign-in.
 
@@ -110,10 +110,11 @@ protected:
         return Sorted(codes);
     }
 
-    // What the user sees of employees: the employee records, the three
-    // employee lookups, the pending allowances and the pending listing.
+    // What the user sees of employees: the employee records, two employee
+    // lookups, the pending allowances, the pending listing and the employee
+    // master listing.
     struct TSeen {
-        QString Records, Lookup, ActiveLookup, Pending, Listing;
+        QString Records, Lookup, ActiveLookup, Pending, Listing, MasterListing;
     };
     static TSeen Seen(const IDataSnapBrokerPtr& broker)
     {
@@ -129,6 +130,9 @@ protected:
         const IDataProcessorPtr listing = TDataProcessorFactoryCatalog::New("PendingPayrollListing.DP");
         listing->Execute(DataProcessorBrokerOf(*broker));
         seen.Listing = Column(listing->GetDataItems().Get("Main"), "Employee");
+        const IDataProcessorPtr master = TDataProcessorFactoryCatalog::New("HR.Employee.DP");
+        master->Execute(DataProcessorBrokerOf(*broker));
+        seen.MasterListing = Column(master->GetDataItems().Get("Main"), "Code");
         return seen;
     }
     static void ExpectSees(const IDataSnapBrokerPtr& broker, const QString& employees, const QString& active, const char* who)
@@ -139,6 +143,7 @@ protected:
         EXPECT_EQ(seen.ActiveLookup, active) << who;
         EXPECT_EQ(seen.Pending, employees) << who;
         EXPECT_EQ(seen.Listing, employees) << who;
+        EXPECT_EQ(seen.MasterListing, employees) << who;
     }
 
     // A run request of the month end as the pay-run screen saves it; its
