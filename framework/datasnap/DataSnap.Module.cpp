@@ -138,7 +138,9 @@ void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMe
 
 IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBParams& params, std::vector<TDSPProperty>* properties)
 {
-    const IDBConnectionPtr c = broker.GetConnection();
+    // A user restricted to some employees reads the tables of employees
+    // through his views.
+    const IDBConnectionPtr c = DataSnapReadConnection(broker);
     if (!FItem)
         FItem = NewDataItem();
     if (!FItem)

@@ -37,8 +37,9 @@ public:
     // The module's own rules, then the plugged ones of its key.
     const IDSPRulesPtr& Rules();
 
-    // The records for the request's parameters; properties receives what the
-    // read rules hand out with them.
+    // The records for the request's parameters, read through the session's
+    // views (DataSnapReadConnection); properties receives what the read
+    // rules hand out with them.
     IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
     // Applies the changes of the main dataset and its details, or none.
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);

@@ -13,6 +13,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
+#include "Report.Access.h"
 #include "Report.Render.h"
 
 TReportPreview::TReportPreview(QWidget* parent)
@@ -133,7 +134,7 @@ void TReportWindow::Run()
     const auto broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
-    Run(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
+    Run(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
 }
 
 void TReportWindow::Run(const IDataProcessorBrokerPtr& broker, const TAccessRight& access)

@@ -438,6 +438,60 @@ TEST_F(DataSnapTest, WritesNeedTheRightOfTheUserOrOfAGroup)
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T WHERE Code LIKE 'C%'"), "C2");
 }
 
+// A user restricted to part of the rows reads the module's tables through the
+// views his SY_VIEW rows name, master and details alike, read when his
+// session opens; another user, and statement texts, read the tables; writes
+// go to the tables.
+TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
+{
+    C->ExecuteDDL({ "CREATE TABLE SY_USER (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USERGROUP (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL, UserGroup VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USER_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)",
+        "CREATE TABLE SY_GROUP_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)",
+        "CREATE TABLE SY_VIEW (AutoKey BIGINT NOT NULL, Code VARCHAR(20), FilterKey BIGINT, ViewName VARCHAR(31), ObjectID VARCHAR(31))",
+        "CREATE VIEW V_00000000000000A1 AS SELECT * FROM CODE_T WHERE Code = 'A1'",
+        "CREATE VIEW V_0000000000000D01 AS SELECT * FROM CODE_DTL WHERE Seq = 2" });
+    C->Execute("INSERT INTO CODE_DTL VALUES (2, 'A1', 2)");
+    for (const char* user : { "CLERK", "HEAD" }) {
+        C->Execute("INSERT INTO SY_USER VALUES (?, ?)", { TVariant(C->NextValue("CODE_T")), TVariant(user) });
+        C->Execute("INSERT INTO SY_USER_RIGHT VALUES (?, ?, 'AC', ?, 255)", { TVariant(C->NextValue("CODE_T")), TVariant(user), TVariant(kRight) });
+    }
+    C->Execute("INSERT INTO SY_VIEW VALUES (1, 'CLERK', 0, 'V_00000000000000A1', 'code_t')");
+    C->Execute("INSERT INTO SY_VIEW VALUES (2, 'CLERK', 0, 'V_0000000000000D01', 'CODE_DTL')");
+    // Another kind of view bookkeeping is not the user's restriction.
+    C->Execute("INSERT INTO SY_VIEW VALUES (3, 'HEAD', 7, 'V_00000000000000A1', 'CODE_T')");
+
+    const auto clerk = TDataSnapSession::Open(C, "clerk");
+    EXPECT_EQ(clerk->Views().Tables(), (QStringList { "CODE_DTL", "CODE_T" }));
+    EXPECT_FALSE(clerk->IsRestricted()); // no view of HR_EMP: every employee
+    const auto head = TDataSnapSession::Open(C, "head");
+    EXPECT_TRUE(head->Views().IsEmpty());
+
+    const auto codes = [&](const TDataSnapSessionPtr& session) {
+        QStringList out;
+        const IMemDataSetPtr ds = Module.GetRecords(*TDataSnapBroker::New(C, session));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out << QStringLiteral("%1:%2").arg(ds->FieldByName("Code")->AsString()).arg(ds->Detail("Detail")->RecordCount());
+        return out.join(u' ');
+    };
+    EXPECT_EQ(codes(clerk), "A1:1");
+    EXPECT_EQ(codes(head), "A1:2 B1:0");
+
+    const IDataSnapBrokerPtr broker = TDataSnapBroker::New(C, clerk);
+    EXPECT_EQ(DataSnapReadConnection(*TDataSnapBroker::New(C, head)), C);
+    const IDBConnectionPtr read = DataSnapReadConnection(*broker);
+    EXPECT_EQ(read->Open("SELECT COUNT(*) FROM CODE_T")->Field(0)->AsInteger(), 2);
+    auto insert = std::make_shared<TSQLInsertClause>("CODE_T");
+    insert->AddValue("AutoKey", TValueInt64::New(3)).AddValue("Code", TValueString::New("C1"));
+    read->Execute(insert);
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY Code"), "A1;B1;C1");
+
+    // A change of his rows takes effect when he signs in again.
+    C->Execute("DELETE FROM SY_VIEW WHERE Code = 'CLERK'");
+    EXPECT_EQ(codes(clerk), "A1:1");
+    EXPECT_EQ(codes(TDataSnapSession::Open(C, "clerk")), "A1:2 B1:0 C1:0");
+}
+
 // A dataset item that hands a parameter back with its rows (an index of its
 // columns) and a read rule that passes it on to the client.
 class TDI_Handing : public TDataItem_DataSet {

@@ -34,10 +34,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // hours cannot give (rc_OvertimePayRateWithoutWorkingTime); the four
     // plain refusals of a company file or folder named by mistake
     // (rc_CompanyFolderMissing, rc_CompanyFolderNotWritable,
-    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); and the two of a
-    // pay year after the newest rules (rc_PayYearBeyondRules,
-    // rc_PayYearOnNewestRules).
-    EXPECT_EQ(rc, 784);
+    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); the refusal and
+    // the notice of a pay year beyond the newest rules (rc_PayYearBeyondRules,
+    // rc_PayYearOnNewestRules); the two refusals of a pay run of a user
+    // restricted to some employees (rc_PayRunEmployeeNotYours,
+    // rc_PayRunNoEmployeeOfYours).
+    EXPECT_EQ(rc, 786);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
