@@ -121,6 +121,15 @@ QString FieldText(QStringView text)
     return r;
 }
 
+QString OneLine(QStringView text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar ch : text)
+        r.append(IsControl(ch.unicode()) ? QChar(u' ') : ch);
+    return r;
+}
+
 QString UpperCase(QStringView text)
 {
     QString r;

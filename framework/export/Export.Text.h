@@ -67,6 +67,11 @@ bool IsPresent(QStringView text);
 // character, so the text stays one field of one record.
 QString DelimitedText(QStringView text, QChar delimiter);
 
+// Text shown on one line, in a status line or a workbook cell: every
+// character kept but the control characters and line or paragraph
+// separators (as FieldText), which become one blank each.
+QString OneLine(QStringView text);
+
 // ---- Text of workbook cells (any character; a workbook is not bound to the code page) ----
 
 // Upper case, one character for one, every character kept.

@@ -64,6 +64,8 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
         { FieldText(u"Ali\r\nBaba\tX\x01\x1F\x7F"), "Ali  Baba X   " },
         { FieldText(QStringLiteral("a") + QChar(0x85) + QChar(0x9F) + QChar(0x2028) + QChar(0x2029) + QStringLiteral("b")), "a    b" },
         { FieldText(u"José €5 陈"), QString::fromUtf8("José €5 ?") },
+        // A status line keeps every character but the controls.
+        { OneLine(QStringLiteral("Ali\r\n陈\tX") + QChar(0x85) + QChar(0x2028) + QChar(0x7F)), QString::fromUtf8("Ali  陈 X   ") },
         { PadRight(u"Ali\r\nBaba", 12), "Ali  Baba   " },
         { PadLeft(u"\n12", 5), "   12" },
         { First(u"E001\r\n", 6), "E001  " },

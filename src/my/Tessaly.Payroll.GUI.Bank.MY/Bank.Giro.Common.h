@@ -30,9 +30,9 @@ inline const QString kText = QStringLiteral("@");
 // file's own records (headers, trailers, their totals) refuse the whole file
 // when a field of theirs does not fit, as the agency files do.
 //
-// Names are written into the status as one line each: a line break or a tab
-// typed into a name is a blank there, so that the status keeps one line per
-// credit.
+// Names are written into the status as one line each (TExportLog): a line
+// break or a tab typed into a name is a blank there, so that the status
+// keeps one line per credit.
 class TGiroLog {
 public:
     TGiroLog();

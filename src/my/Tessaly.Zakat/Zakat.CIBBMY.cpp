@@ -24,7 +24,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
     Currency total;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             const QString newIC = Digits(d.NewIC);
             TFixedRecord r(104);
             r.Add(QStringLiteral("D"))

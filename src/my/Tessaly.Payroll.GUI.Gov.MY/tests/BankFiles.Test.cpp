@@ -200,8 +200,12 @@ QStringList CellRefs(const QByteArray& xlsx)
 
 // A member whose name, code and account hold CR LF and a tab is written like
 // its twin with letters in their place: the same records, each as long as
-// its twin's (or with as many fields), and no control character in the file
-// but the records' own line ends.
+// its twin's (or with as many fields), no control character in the file but
+// the records' own line ends, and the twin's status with the name on one
+// line, each control character a blank.
+const QString kTwinName = QStringLiteral("AliXY BaZba");
+const QString kBrokenTwinName = QStringLiteral("Ali   Ba ba");
+
 template <class TCatalog, class TDoc>
 void ExpectNoRecordSplits(const TFamily<TCatalog, TDoc>& family)
 {
@@ -218,6 +222,8 @@ void ExpectNoRecordSplits(const TFamily<TCatalog, TDoc>& family)
         const TExportFile actual = Run<TCatalog>(key, broken);
         ASSERT_GT(expected.SuccessCount, 0);
         EXPECT_EQ(actual.SuccessCount, expected.SuccessCount);
+        ASSERT_TRUE(expected.Status.contains(kTwinName));
+        EXPECT_EQ(actual.Status, QString(expected.Status).replace(kTwinName, kBrokenTwinName));
         if (IsWorkbook(expected.FileName)) {
             EXPECT_EQ(CellRefs(actual.Data), CellRefs(expected.Data));
             continue;

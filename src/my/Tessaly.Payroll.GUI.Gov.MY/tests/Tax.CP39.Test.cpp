@@ -235,10 +235,13 @@ QStringList CellRefs(const QByteArray& xlsx)
 
 // An employee whose name, code and account hold CR LF and a tab is written
 // like its twin with letters in their place: the same records, each as long
-// as its twin's (or with as many fields), and no control character in the
-// file but the records' own line ends.
+// as its twin's (or with as many fields), no control character in the file
+// but the records' own line ends, and the twin's status with the name on one
+// line, each control character a blank.
 TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
 {
+    const QString twinName = QStringLiteral("AliXY BaZba");
+    const QString brokenName = QStringLiteral("Ali   Ba ba");
     for (const TKey& k : kKeys) {
         SCOPED_TRACE(k.Key);
         TCP39 twin;
@@ -250,6 +253,8 @@ TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
         const TExportFile expected = RunKey(k.Key, twin);
         const TExportFile actual = RunKey(k.Key, broken);
         EXPECT_EQ(actual.SuccessCount, expected.SuccessCount);
+        ASSERT_TRUE(expected.Status.contains(twinName));
+        EXPECT_EQ(actual.Status, QString(expected.Status).replace(twinName, brokenName));
         if (IsWorkbook(expected.FileName)) {
             EXPECT_EQ(CellRefs(actual.Data), CellRefs(expected.Data));
             continue;
