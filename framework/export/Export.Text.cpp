@@ -249,6 +249,35 @@ QString TwoDecimals(Currency amount)
     return amount.ToString(2);
 }
 
+Currency WrittenSen(Currency amount)
+{
+    return Currency::FromSen(Sen(amount));
+}
+
+Currency WrittenCents(Currency amount)
+{
+    const int64_t raw = amount.Raw();
+    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
+}
+
+Currency TWrittenTotal::Add(Currency amount)
+{
+    const Currency written = FForm(amount);
+    FSum += written;
+    FNonZero += written.IsZero() ? 0 : 1;
+    return written;
+}
+
+Currency WrittenExact(Currency amount)
+{
+    return amount;
+}
+
+Currency WrittenRinggit(Currency amount)
+{
+    return Currency::FromUnits(WholeRinggit(amount));
+}
+
 QString ShortestDecimal(Currency amount)
 {
     return amount.ToString();

@@ -101,6 +101,38 @@ TEST(ExportAmounts, IntegerFormsOfTheExactValue)
     QLocale::setDefault(QLocale::c());
 }
 
+// Each form gives what its field shows, and a total adds those: three
+// amounts of 0.0050 show 0.00 in a sen field and 0.01 each with two
+// decimals, where their exact sum is 0.0150.
+TEST(ExportAmounts, WrittenFormsAndTheirTotals)
+{
+    struct TCase {
+        TWrittenForm Form;
+        Currency Amount, Written;
+    } cases[] = {
+        { WrittenSen, 12.3456_cur, 12.34_cur }, { WrittenSen, -12.3456_cur, -12.34_cur },
+        { WrittenCents, 1234.565_cur, 1234.57_cur }, { WrittenCents, -0.005_cur, -0.01_cur }, { WrittenCents, 0.0049_cur, 0_cur },
+        { WrittenRinggit, 123.99_cur, 123_cur }, { WrittenRinggit, -123.99_cur, -123_cur },
+        { WrittenExact, 0.0001_cur, 0.0001_cur },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Amount.ToString().toStdString());
+        EXPECT_EQ(c.Form(c.Amount), c.Written);
+    }
+    EXPECT_EQ(WrittenSen(12.3456_cur), Currency::FromSen(Sen(12.3456_cur)));
+    EXPECT_EQ(TwoDecimals(WrittenCents(1234.565_cur)), TwoDecimals(1234.565_cur));
+
+    TWrittenTotal sen(WrittenSen), cents(WrittenCents);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sen.Add(0.005_cur), 0_cur);
+        EXPECT_EQ(cents.Add(0.005_cur), 0.01_cur);
+    }
+    EXPECT_EQ(sen.Sum(), 0_cur);
+    EXPECT_EQ(sen.NonZero(), 0);
+    EXPECT_EQ(cents.Sum(), 0.03_cur);
+    EXPECT_EQ(cents.NonZero(), 3);
+}
+
 TEST(ExportNumbers, FixedWidthNumbersAreRefusedWhenTheyDoNotFit)
 {
     EXPECT_EQ(SenZeroFilled(12.345_cur, 14, "Total"), "00000000001234");

@@ -74,12 +74,6 @@ QString DelimitedFirst(const QString& text, int n, QChar delimiter)
     return DelimitedText(text, delimiter).left(qMax(n, 0));
 }
 
-Currency WrittenCents(Currency amount)
-{
-    const int64_t raw = amount.Raw();
-    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
-}
-
 QString TwoDecimalsIn(Currency amount, int width, const QString& field)
 {
     if (amount.Sign() < 0)

@@ -72,11 +72,6 @@ QString SenLeftNumber(Currency amount, int width, const QString& field);
 // by delimiter (ExportText::DelimitedText, then cut).
 QString DelimitedFirst(const QString& text, int n, QChar delimiter);
 
-// An amount as a file writes it with two decimals: brought to whole sen once,
-// half a sen away from zero ("%.2f"). A total of such a file is the sum of
-// these, so that it always equals the amounts its records show.
-Currency WrittenCents(Currency amount);
-
 // An amount with two decimals ("%.2f") for a field of at most width
 // characters; refused when negative or wider, never cut.
 QString TwoDecimalsIn(Currency amount, int width, const QString& field);

@@ -34,7 +34,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
                 .Add(ZakatText::ZeroFilledDecimals(d.Amount, 15, QStringLiteral("Amount")))
                 .Left(CimbZakatType(d.ZakatType), 20);
             details += r.Text() + QStringLiteral("\r\n");
-            total += ZakatText::WrittenCents(d.Amount);
+            total += ExportText::WrittenCents(d.Amount);
         });
     }
     QString text;

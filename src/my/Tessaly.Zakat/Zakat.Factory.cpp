@@ -55,12 +55,6 @@ TExportLog NewLog()
     return TExportLog(rc_Employee_OK, rc_TotalRecords_FailedRecords);
 }
 
-Currency WrittenCents(Currency amount)
-{
-    const int64_t raw = amount.Raw();
-    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
-}
-
 QString ZeroFilledDecimals(Currency amount, int width, const QString& field)
 {
     if (amount.Sign() < 0)

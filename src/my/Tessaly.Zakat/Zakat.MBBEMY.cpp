@@ -62,7 +62,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
                 .Set(21, MaybankZakatType(d.ZakatType));
             text += r.Text() + QStringLiteral("\r\n");
             ++count;
-            total += ZakatText::WrittenCents(d.Amount);
+            total += ExportText::WrittenCents(d.Amount);
             hash += int64_t(THash_MBBEMY::HashString(QString(), count));
         });
     }
