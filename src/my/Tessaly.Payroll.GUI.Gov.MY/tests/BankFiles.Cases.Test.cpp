@@ -225,7 +225,7 @@ TEST(BankFiles, MaybankHashTotalsAddTheTermsOfEveryRecord)
     int64_t empty = 0;
     for (int i = 0; i < s.DetailCount(); ++i) {
         const SOCSO8A::T8A_Detail& d = s.Details(i);
-        socso += THash_MBBEMY::HashAmount(d.EmployeeSOCSO + d.EmployerSOCSO, i + 1);
+        socso += THash_MBBEMY::HashAmount(WrittenSen(d.EmployeeSOCSO) + WrittenSen(d.EmployerSOCSO), i + 1);
         socso += THash_MBBEMY::HashString(First(UpperAlnum(d.SOCSONo), 9), i + 1);
         empty += THash_MBBEMY::HashString(QString(), i + 1);
     }

@@ -12,6 +12,7 @@
 #include "Export.Clock.h"
 #include "Export.XlsxReader.h"
 #include "Golden.h"
+#include "Written.Totals.h"
 #include "SOCSO8A.h"
 
 namespace {
@@ -177,11 +178,16 @@ struct TFamily {
     std::function<void(TDoc&)> Fill;
     std::function<void(TDoc&, bool)> AddTwin;
     std::function<void(TDoc&)> AddNegative;
+    std::function<void(TDoc&, int, Currency)> AddAmounts;
+    std::vector<const char*> AmountFields;
 };
 
-const TFamily<EPFA::TExport_ACatalog, EPFA::TA> kEPF{ FillEPF, AddTwinEPF, AddNegativeEPF };
-const TFamily<SOCSO8A::TExport_8ACatalog, SOCSO8A::T8A> kSOCSO{ FillSOCSO, AddTwinSOCSO, AddNegativeSOCSO };
-const TFamily<EIS_Lampiran1::TExport_Lampiran1Catalog, EIS_Lampiran1::TLampiran1> kEIS{ FillEIS, AddTwinEIS, AddNegativeEIS };
+const TFamily<EPFA::TExport_ACatalog, EPFA::TA> kEPF{ FillEPF, AddTwinEPF, AddNegativeEPF, AddAmountsEPF,
+    { "employer", "employee", "wages" } };
+const TFamily<SOCSO8A::TExport_8ACatalog, SOCSO8A::T8A> kSOCSO{ FillSOCSO, AddTwinSOCSO, AddNegativeSOCSO, AddAmountsSOCSO,
+    { "employee", "employer" } };
+const TFamily<EIS_Lampiran1::TExport_Lampiran1Catalog, EIS_Lampiran1::TLampiran1> kEIS{ FillEIS, AddTwinEIS, AddNegativeEIS,
+    AddAmountsEIS, { "employee", "employer" } };
 
 // Files whose records are delimited: a line break in a free text becomes one
 // blank there, so their records keep their fields but not their lengths.
@@ -298,6 +304,53 @@ void ExpectEmptyDocumentsWritten(const TFamily<TCatalog, TDoc>& family)
             EXPECT_NO_THROW(TXlsxReader{ f.Data });
         }
     }
+}
+
+// Every total of every key adds the amounts as its records write them: of
+// each amount field, members whose amounts the records cannot tell apart
+// give files that cannot tell them apart either. A text file whose records
+// write no amount exactly is checked at least once; a workbook keeps the
+// exact amounts in its cells, and so do the delimited files of RHB's
+// BulkPay, which write the shortest exact decimal.
+bool WritesExactAmounts(const QString& key, const QString& fileName)
+{
+    return IsWorkbook(fileName) || key.startsWith(u"RHBBMY_1_");
+}
+
+template <class TCatalog, class TDoc>
+void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
+{
+    TExportClockOverride clock(kToday);
+    TDoc filled;
+    family.Fill(filled);
+    for (const QString& key : TCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        int alike = 0;
+        QString fileName;
+        for (int field = 0; field < int(family.AmountFields.size()); ++field) {
+            SCOPED_TRACE(family.AmountFields[size_t(field)]);
+            alike += ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+                TDoc doc;
+                doc.Header() = filled.Header();
+                for (int i = 0; i < count; ++i)
+                    family.AddAmounts(doc, field, amount);
+                const TExportFile f = Run<TCatalog>(key, doc);
+                EXPECT_EQ(f.SuccessCount, count) << f.Status.toStdString();
+                fileName = f.FileName;
+                return IsWorkbook(f.FileName) ? CellDump(f.Data) : f.Data;
+            });
+        }
+        if (!WritesExactAmounts(key, fileName)) {
+            EXPECT_GT(alike, 0) << "no amount written to the sen or the ringgit";
+        }
+    }
+}
+
+TEST(BankFiles, TotalsAddTheAmountsAsWrittenInAnyFile)
+{
+    ExpectFamilyTotalsOfWrittenAmounts(kEPF);
+    ExpectFamilyTotalsOfWrittenAmounts(kSOCSO);
+    ExpectFamilyTotalsOfWrittenAmounts(kEIS);
 }
 
 TEST(BankFiles, AnEmptyDocumentGivesAFileOfNoMembers)
