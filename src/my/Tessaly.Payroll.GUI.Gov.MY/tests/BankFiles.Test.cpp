@@ -308,13 +308,11 @@ void ExpectEmptyDocumentsWritten(const TFamily<TCatalog, TDoc>& family)
 
 // Every total of every key adds the amounts as its records write them: of
 // each amount field, members whose amounts the records cannot tell apart
-// give files that cannot tell them apart either. A text file whose records
-// write no amount exactly is checked at least once; a workbook keeps the
-// exact amounts in its cells, and so do the delimited files of RHB's
-// BulkPay, which write the shortest exact decimal.
-bool WritesExactAmounts(const QString& key, const QString& fileName)
+// give files that cannot tell them apart either. Every text file is
+// checked; a workbook keeps the exact amounts in its cells.
+bool WritesExactAmounts(const QString& fileName)
 {
-    return IsWorkbook(fileName) || key.startsWith(u"RHBBMY_1_");
+    return IsWorkbook(fileName);
 }
 
 template <class TCatalog, class TDoc>
@@ -340,7 +338,7 @@ void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
                 return IsWorkbook(f.FileName) ? CellDump(f.Data) : f.Data;
             });
         }
-        if (!WritesExactAmounts(key, fileName)) {
+        if (!WritesExactAmounts(fileName)) {
             EXPECT_GT(alike, 0) << "no amount written to the sen or the ringgit";
         }
     }
