@@ -306,15 +306,11 @@ void ExpectEmptyDocumentsWritten(const TFamily<TCatalog, TDoc>& family)
     }
 }
 
-// Every total of every key adds the amounts as its records write them: of
-// each amount field, members whose amounts the records cannot tell apart
-// give files that cannot tell them apart either. Every text file is
-// checked; a workbook keeps the exact amounts in its cells.
-bool WritesExactAmounts(const QString& fileName)
-{
-    return IsWorkbook(fileName);
-}
-
+// Every total of every key, hash totals included, adds the amounts as its
+// records write them: of each amount field, members whose amounts the
+// records cannot tell apart give files that cannot tell them apart either.
+// Every field of every text file is checked; a workbook keeps the exact
+// amounts in its cells.
 template <class TCatalog, class TDoc>
 void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
 {
@@ -323,11 +319,10 @@ void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
     family.Fill(filled);
     for (const QString& key : TCatalog::GetKeys()) {
         SCOPED_TRACE(key.toStdString());
-        int alike = 0;
-        QString fileName;
         for (int field = 0; field < int(family.AmountFields.size()); ++field) {
             SCOPED_TRACE(family.AmountFields[size_t(field)]);
-            alike += ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+            QString fileName;
+            const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
                 TDoc doc;
                 doc.Header() = filled.Header();
                 for (int i = 0; i < count; ++i)
@@ -337,9 +332,9 @@ void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
                 fileName = f.FileName;
                 return IsWorkbook(f.FileName) ? CellDump(f.Data) : f.Data;
             });
-        }
-        if (!WritesExactAmounts(fileName)) {
-            EXPECT_GT(alike, 0) << "no amount written to the sen or the ringgit";
+            if (!IsWorkbook(fileName)) {
+                EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
+            }
         }
     }
 }

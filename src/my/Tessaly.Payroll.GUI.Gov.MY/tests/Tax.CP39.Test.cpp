@@ -279,17 +279,17 @@ TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
 // Every total of every key, hash totals included, adds the amounts as its
 // records write them: of PCB and of CP38, employees whose amounts the
 // records cannot tell apart give files that cannot tell them apart either.
-// Every text file is checked; a workbook keeps the exact amounts.
+// Both amounts of every text file are checked; a workbook keeps the exact
+// amounts.
 TEST(CP39Files, TotalsAddTheAmountsAsWrittenInAnyFile)
 {
     TCP39 filled;
     FillCP39(filled);
     for (const TKey& k : kKeys) {
         SCOPED_TRACE(k.Key);
-        int alike = 0;
         for (int field = 0; field < 2; ++field) {
             SCOPED_TRACE(field == 0 ? "PCB" : "CP38");
-            alike += ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+            const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
                 TCP39 doc;
                 doc.Header() = filled.Header();
                 for (int i = 0; i < count; ++i)
@@ -298,9 +298,9 @@ TEST(CP39Files, TotalsAddTheAmountsAsWrittenInAnyFile)
                 EXPECT_EQ(f.SuccessCount, count) << f.Status.toStdString();
                 return Content(f);
             });
-        }
-        if (!IsWorkbook(QString::fromLatin1(k.FileName))) {
-            EXPECT_GT(alike, 0) << "no amount written to the sen or the ringgit";
+            if (!IsWorkbook(QString::fromLatin1(k.FileName))) {
+                EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
+            }
         }
     }
 }

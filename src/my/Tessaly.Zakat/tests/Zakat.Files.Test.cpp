@@ -220,7 +220,7 @@ TEST(ZakatFiles, TotalsAddTheAmountsAsWrittenInAnyFormat)
             return workbook ? CellDump(f.Data) : f.Data;
         });
         if (!workbook) {
-            EXPECT_GT(alike, 0) << "no amount written to the sen or the ringgit";
+            EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
         }
     }
 }
