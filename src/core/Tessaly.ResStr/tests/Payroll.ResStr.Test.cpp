@@ -34,8 +34,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // hours cannot give (rc_OvertimePayRateWithoutWorkingTime); the four
     // plain refusals of a company file or folder named by mistake
     // (rc_CompanyFolderMissing, rc_CompanyFolderNotWritable,
-    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable).
-    EXPECT_EQ(rc, 782);
+    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); the refusal of a
+    // pay year far beyond the newest rules and the notice of one computed
+    // with them (rc_PayYearBeyondRules, rc_PayYearOnNewestRules).
+    EXPECT_EQ(rc, 784);
     EXPECT_EQ(hc, 88);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
