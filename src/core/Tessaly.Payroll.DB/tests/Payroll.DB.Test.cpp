@@ -414,6 +414,25 @@ TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
     }
 }
 
+// A company file made under another name (a version that signed in as the
+// server's administrator) still opens directly: under its owner's name,
+// whose file it is.
+TEST(CompanyFiles, AFileMadeUnderAnotherNameOpensUnderItsOwners)
+{
+    if (!TTestServer::Name().isEmpty())
+        return; // through a server the account's password decides
+    QTemporaryDir dir;
+    TDBConnectionParams made = TDBConnectionParams::FromSettings(dir.filePath("old.fdb"));
+    made.UserName = QStringLiteral("SYSDBA");
+    TPayrollDB::Create(made)->Close();
+    TDBConnectionParams now = TDBConnectionParams::FromSettings(dir.filePath("old.fdb"));
+    ASSERT_NE(now.UserName.toUpper(), QStringLiteral("SYSDBA"));
+    auto c = TPayrollDB::Open(now);
+    EXPECT_EQ(TPayrollDB::ReadVersion(c), QString::number(TPayrollSchema::Major));
+    c->Execute("UPDATE SY_PROFILE SET CompanyName = 'Acme'");
+    EXPECT_EQ(c->Open("SELECT CompanyName FROM SY_PROFILE")->Field(0)->AsString(), "Acme");
+}
+
 // A program killed while it creates a company file leaves nothing that blocks
 // the path: no file there, or a complete company. The next creation goes
 // through and clears what the killed one left in the folder.
