@@ -25,7 +25,7 @@
 #include "DP.Catalog.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
 
 using namespace Accounting;
@@ -128,7 +128,6 @@ int main(int argc, char** argv)
 {
     const int employees = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = BenchRounds();
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
     TPayrollSeed seed;
     QElapsedTimer seeding;
     seeding.start();
@@ -191,6 +190,5 @@ int main(int argc, char** argv)
         std::printf("  documents, %s: %d employees %.3f s, %d employees %.3f s (medians), ratio %.2f\n", shape.Name, int(single.size()),
             BenchMedian(one), int(twice.size()), BenchMedian(two), BenchMedian(two) / BenchMedian(one));
     }
-    THRDFProcessorFactory::UnRegister();
     return 0;
 }

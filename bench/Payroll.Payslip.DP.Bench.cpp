@@ -22,7 +22,7 @@
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -99,7 +99,6 @@ int RunPayslip(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
     const int result = BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { return SeedPayslipBenchCompany(seed, employees); },
         [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
@@ -130,6 +129,5 @@ int main(int argc, char** argv)
             BenchPrintRounds(QStringLiteral("Payroll.Payslip.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured, "payslip",
                 QStringLiteral("; HRDF step with no month pending %1 ms").arg(BenchMedian(hrdf) * 1000, 0, 'f', 2));
         });
-    THRDFProcessorFactory::UnRegister();
     return result;
 }

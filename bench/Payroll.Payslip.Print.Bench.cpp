@@ -24,7 +24,6 @@
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Report.Templates.h"
 #include "Payroll.Seed.h"
 #include "Report.Render.h"
@@ -66,7 +65,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int employees = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int rounds = BenchRounds(3);
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
     TPayrollSeed seed;
     std::printf("seeding %d employees and paying March 2024...\n", employees);
     std::fflush(stdout);
@@ -100,6 +98,5 @@ int main(int argc, char** argv)
     std::printf("median: processor %.2f s, print %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", BenchMedian(dpTimes),
         BenchMedian(printTimes), BenchMedian(ratios), *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()));
-    THRDFProcessorFactory::UnRegister();
     return 0;
 }

@@ -20,7 +20,7 @@
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -77,7 +77,6 @@ int RunSummary(const IDBConnectionPtr& db, int64_t prKey)
 
 int main(int argc, char** argv)
 {
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
     const int result = BenchRun<TPayrollSeed>(
         argc, argv, [](TPayrollSeed& seed, int employees) { return SeedSummaryBenchCompany(seed, employees); },
         [](TPayrollSeed& seed, int employees, int rounds, int64_t prKey) {
@@ -90,6 +89,5 @@ int main(int argc, char** argv)
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),
                 measured, "summary");
         });
-    THRDFProcessorFactory::UnRegister();
     return result;
 }

@@ -11,7 +11,12 @@ jobs=${TESSALY_JOBS:-$(nproc)}
 
 TESSALY_FBSERVER_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-fbserver.XXXXXX")
 export TESSALY_FBSERVER_DIR
-trap '"$root/scripts/fbserver.sh" stop' EXIT
+# The in-process engine's lock files of this run's own: a test process that
+# is killed inside the engine (as some tests do on purpose) may leave its
+# shared lock memory held, and another run on the machine must not wait on it.
+FIREBIRD_LOCK=$(mktemp -d "${TMPDIR:-/tmp}/tessaly-firebird-run.XXXXXX")
+export FIREBIRD_LOCK
+trap '"$root/scripts/fbserver.sh" stop; rm -rf "$FIREBIRD_LOCK"' EXIT
 trap 'exit 130' INT TERM
 # Assigned first, so that a server that does not start ends the run.
 server_env=$(scripts/fbserver.sh start)

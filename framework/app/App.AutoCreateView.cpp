@@ -63,6 +63,31 @@ QString TUniqueName::New(const QString& prefix)
     return prefix + QUuid::createUuid().toString(QUuid::Id128).toUpper().left(16);
 }
 
+bool TUniqueName::IsUnique(const QString& name, const QString& prefix)
+{
+    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
+        return false;
+    for (int i = int(prefix.size()); i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+void DropUserView(const IDBConnectionPtr& connection, const QString& name)
+{
+    const QString view = name.trimmed();
+    if (!TUniqueName::IsUnique(view, QStringLiteral("V_")))
+        return;
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL"),
+        { TVariant(view) });
+    const bool exists = ds->Field(0)->AsInt64() > 0;
+    ds->Close();
+    if (exists)
+        connection->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(view));
+}
+
 QString SQLWithLiterals(const ISQLClausePtr& clause)
 {
     const TSQLStatement s = RenderSQL(clause);

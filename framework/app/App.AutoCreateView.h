@@ -38,7 +38,17 @@ public:
     // The prefix followed by sixteen upper-case hexadecimal digits, unique
     // for practical purposes; a plain SQL identifier when the prefix is one.
     static QString New(const QString& prefix);
+    // Whether the name has that form: the prefix (case as given) and sixteen
+    // upper-case hexadecimal digits, nothing more.
+    static bool IsUnique(const QString& name, const QString& prefix);
 };
+
+// Drops a view a SY_VIEW row names for a user, when the name is one the view
+// makers give ("V_" and sixteen hexadecimal digits, TUniqueName) and such a
+// view exists. Any other name (a view the program itself reads, such as
+// V_LV_APP or V_PT_CL, or a table) is left alone: the row is the caller's to
+// remove.
+void DropUserView(const IDBConnectionPtr& connection, const QString& name);
 
 // The text of a rendered condition with each value written in place as an
 // SQL literal (text quoted with its quotes doubled, numbers as digits, dates

@@ -1,5 +1,5 @@
 #pragma once
-// The messages of signing in and of the main window.
+// The messages of signing in, of the main window and of restricting users.
 
 #include "ResourceString.h"
 

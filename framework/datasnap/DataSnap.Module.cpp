@@ -2,6 +2,7 @@
 
 #include "DataAccess.Catalog.h"
 #include "DataSnap.Errors.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 
@@ -137,7 +138,9 @@ void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMe
 
 IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBParams& params, std::vector<TDSPProperty>* properties)
 {
-    const IDBConnectionPtr c = broker.GetConnection();
+    // A user restricted to some employees reads the tables of employees
+    // through his views.
+    const IDBConnectionPtr c = DataSnapReadConnection(broker);
     if (!FItem)
         FItem = NewDataItem();
     if (!FItem)
@@ -342,6 +345,19 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
     (void)masterTable;
 }
 
+void TDSPModule::CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks)
+{
+    const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name());
+    for (int row = 0; row < delta.RowCount(); ++row) {
+        delta.SetRow(row);
+        for (auto* r : writers)
+            r->DoLock(c, delta, locks);
+        for (const auto& detailName : delta.DetailNames())
+            CollectLocks(c, *delta.Detail(detailName), locks);
+        delta.SetRow(row);
+    }
+}
+
 void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
 {
     const IDBConnectionPtr c = broker.GetConnection();
@@ -351,6 +367,11 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     delta.SetSession(session.get());
     const bool own = !c->InTransaction();
     auto tx = c->StartTransaction();
+    // The rows the rules lock come before everything else, so that what the
+    // rules then check and write is what another writer of them committed.
+    TDSPLocks locks;
+    CollectLocks(c, delta, locks);
+    locks.Take(c);
     const IDataTablePtr table = Supports<IDataTable>(FItem);
     ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();

@@ -3,7 +3,8 @@
 // its tables. It serves the entity's records (main dataset "Main" with its
 // nested details) and applies the changes a client sends back.
 //
-// An apply is one transaction (a savepoint when the caller holds one): the
+// An apply is one transaction (a savepoint when the caller holds one): first
+// it takes the rows its rules name to lock (TDSPRule_Write::DoLock), then the
 // rules run in the order added, the framework writes the rows that no rule
 // wrote, and the first refusal or failure undoes everything the apply did,
 // details and the rules' own statements included.
@@ -36,13 +37,16 @@ public:
     // The module's own rules, then the plugged ones of its key.
     const IDSPRulesPtr& Rules();
 
-    // The records for the request's parameters; properties receives what the
-    // read rules hand out with them.
+    // The records for the request's parameters, read through the session's
+    // views (DataSnapReadConnection); properties receives what the read
+    // rules hand out with them.
     IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
     // Applies the changes of the main dataset and its details, or none.
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
 private:
+    // The rows every lock rule names, over the delta and its details.
+    void CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks);
     void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
         const QString& updateTable = QString());
     void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version);

@@ -70,12 +70,19 @@ public:
     virtual bool AcceptRecord(const IDS& source) { return true; }
 };
 
+class TDSPLocks;
+
 class TDSPRule_Write : public virtual TDSPRule {
 public:
     explicit TDSPRule_Write(const QString& id)
         : TDSPRule(id)
     {
     }
+    // First of all, for every row of the delta and of its details (a
+    // detail's rows after their master's): the rows the apply takes before
+    // any rule reads or writes (TDSPLocks). Two writes of one record meet
+    // there, and the second one's checks then read what the first committed.
+    virtual void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) {}
     virtual void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) {}
     virtual void DoAfterDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) {}
     virtual void DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) {}

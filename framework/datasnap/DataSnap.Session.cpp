@@ -11,6 +11,54 @@ void DataSnapAddRights(const IDSPtr& rows, QHash<QString, int>& rights)
         rights[rows->Field(0)->AsString().trimmed().toUpper()] |= rows->Field(1)->AsInteger();
 }
 
+// The user's views, when the company keeps any.
+TSQLRelationMap DataSnapReadViews(const IDBConnectionPtr& connection, const QString& user)
+{
+    TSQLRelationMap views;
+    if (connection->GetFieldDefs(QStringLiteral("SY_VIEW")).empty())
+        return views;
+    const auto rows = connection->Open(QStringLiteral("SELECT ObjectID, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0"), { TVariant(user) });
+    for (; !rows->Eof(); rows->Next())
+        views.Add(rows->Field(0)->AsString().trimmed(), rows->Field(1)->AsString().trimmed());
+    rows->Close();
+    return views;
+}
+
+// The broker's connection with the built statements it opens rendered
+// through the user's views.
+class TDataSnapViewConnection : public TInterfacedObject, public virtual IDBConnection {
+public:
+    TDataSnapViewConnection(IDBConnectionPtr connection, TSQLRelationMap views)
+        : FConnection(std::move(connection))
+        , FViews(std::move(views))
+    {
+    }
+
+    int64_t NextValue(const QString& series) override { return FConnection->NextValue(series); }
+    int64_t Reserve(const QString& series, int count) override { return FConnection->Reserve(series, count); }
+    QString DatabaseName() const override { return FConnection->DatabaseName(); }
+    bool Connected() const override { return FConnection->Connected(); }
+    void Close() override { FConnection->Close(); }
+    IDBTransactionPtr StartTransaction() override { return FConnection->StartTransaction(); }
+    IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
+    bool InTransaction() const override { return FConnection->InTransaction(); }
+    IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(sql); }
+    int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(sql, params); }
+    int64_t Execute(const ISQLClausePtr& clause, const TDBParams& params) override { return FConnection->Execute(clause, params); }
+    IDSPtr Open(const QString& sql, const TDBParams& params) override { return FConnection->Open(sql, params); }
+    IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
+    {
+        return FConnection->Open(SQLWithRelations(clause, FViews), params);
+    }
+    void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
+    void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
+    TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
+
+private:
+    IDBConnectionPtr FConnection;
+    TSQLRelationMap FViews;
+};
+
 } // namespace
 
 TDataSnapSession::TDataSnapSession(QString user, QHash<QString, int> rights, bool allRights)
@@ -39,7 +87,23 @@ TDataSnapSessionPtr TDataSnapSession::Open(const IDBConnectionPtr& connection, c
                                                       "WHERE G.Code = ? AND R.ClassType = 'AC'"),
                           { TVariant(code) }),
         rights);
-    return std::make_shared<TDataSnapSession>(code, rights);
+    auto session = std::make_shared<TDataSnapSession>(code, rights);
+    session->SetViews(DataSnapReadViews(connection, code));
+    return session;
+}
+
+QString TDataSnapSession::EmployeeView() const
+{
+    return FViews.Find(QStringLiteral("HR_EMP"));
+}
+
+IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker)
+{
+    const IDBConnectionPtr connection = broker.GetConnection();
+    const TDataSnapSessionPtr session = broker.GetSession();
+    if (!connection || !session || session->Views().IsEmpty())
+        return connection;
+    return std::make_shared<TDataSnapViewConnection>(connection, session->Views());
 }
 
 TDateTime TDataSnapSession::WorkingDate() const

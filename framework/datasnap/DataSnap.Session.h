@@ -7,12 +7,20 @@
 // rights of every group the user belongs to through SY_USERGROUP), rows of
 // class "AC": the item's id and the actions granted as bits of Options. A
 // user's rights are the union of the two.
+//
+// A user the administrator restricted to some employees reads views in place
+// of the tables: his SY_VIEW rows with FilterKey 0 name, per table
+// (ObjectID), the view he reads it through (ViewName): one of HR_EMP, the
+// employees he may see, and one of each table of employees' rows. They are
+// read once, when the session opens; a restriction set or cleared later
+// takes effect at his next sign-in.
 
 #include <QtCore/QHash>
 
 #include "DB.Intf.h"
 #include "DateTime.h"
 #include "Options.h"
+#include "SQL.Intf.h"
 
 // Action 1: the basic right (run, open, view, maintain) every check asks.
 constexpr int kAccessActionBasic = 1;
@@ -38,11 +46,21 @@ public:
     bool HasRight(const QString& itemID, int action = kAccessActionBasic) const;
     bool HasAllRights() const { return FAllRights; }
 
+    // The views the user reads in place of tables; none for a user who may
+    // see everything.
+    const TSQLRelationMap& Views() const { return FViews; }
+    void SetViews(TSQLRelationMap views) { FViews = std::move(views); }
+    // The user's view of HR_EMP: the employees he may see. Empty when he may
+    // see every employee.
+    QString EmployeeView() const;
+    bool IsRestricted() const { return !EmployeeView().isEmpty(); }
+
 private:
     QString FUser;
     QHash<QString, int> FRights;
     bool FAllRights = false;
     TDateTime FWorkingDate;
+    TSQLRelationMap FViews;
 };
 using TDataSnapSessionPtr = std::shared_ptr<TDataSnapSession>;
 
@@ -53,6 +71,13 @@ public:
     virtual TDataSnapSessionPtr GetSession() const = 0;
 };
 using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
+
+// The connection a broker's reads go through: the broker's own, which in the
+// statements of the SQL builder (not in statement texts) reads the views of
+// the session's user in place of the tables they restrict. Writes go to the
+// tables as they stand. The broker's connection itself when the user has no
+// views.
+IDBConnectionPtr DataSnapReadConnection(const IDataSnapBroker& broker);
 
 class TDataSnapBroker : public TInterfacedObject, public virtual IDataSnapBroker {
 public:

@@ -3,6 +3,7 @@
 #include <QtCore/QXmlStreamReader>
 
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "SQL.Clauses.h"
@@ -41,6 +42,25 @@ IDSPRules& TDSPRules::Add(const IDSPRulesPtr& rules)
     for (int i = 0; i < rules->Count(); ++i)
         FItems.push_back(rules->Get(i));
     return *this;
+}
+
+TDSPRule_LockRows::TDSPRule_LockRows(const QString& id, const QString& field, const QString& table, const QString& keyField)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+    , FField(field)
+    , FTable(table)
+    , FKeyField(keyField)
+{
+}
+
+void TDSPRule_LockRows::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
+{
+    if (!delta.HasField(FField))
+        return;
+    if (delta.Kind() != TUpdateKind::Insert)
+        locks.Add(FTable, FKeyField, delta.OldValue(FField));
+    if (delta.Kind() != TUpdateKind::Delete && delta.IsAssigned(FField))
+        locks.Add(FTable, FKeyField, delta.NewValue(FField));
 }
 
 TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, const QString& field)

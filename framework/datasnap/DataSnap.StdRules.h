@@ -33,6 +33,19 @@ private:
     QString FField;
 };
 
+// Before anything of the apply, the row of a table whose key the field
+// holds: the field's old value and the new one it is given (a row moved
+// from one employee to another takes both). The rows of the delta are taken
+// together, in key order, with those the module's other rules name.
+class TDSPRule_LockRows : public TDSPRule_Write {
+public:
+    TDSPRule_LockRows(const QString& id, const QString& field, const QString& table, const QString& keyField);
+    void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
+
+private:
+    QString FField, FTable, FKeyField;
+};
+
 // An inserted row takes its key from the series (generator) named: whatever
 // key the client gave (0, or a provisional one) is replaced, and the key goes
 // back to the client. The keys of a delta's inserts are taken from the series

@@ -1,5 +1,6 @@
 #include "DP.Base.h"
 
+#include "App.ResStr.h"
 #include "DP.Catalog.h"
 
 #include <map>
@@ -163,6 +164,7 @@ void TDBDataProcessor::DoExecute(const IDataProcessorBrokerPtr& broker)
     FConnection = connection;
     const TReadSnapshot* caller = SnapshotOf(connection);
     const bool nested = caller && caller->Transaction;
+    RestrictEmployees(broker, connection);
     EnterRun(connection);
     try {
         DefineTables(broker, connection);
@@ -179,6 +181,36 @@ void TDBDataProcessor::DoExecute(const IDataProcessorBrokerPtr& broker)
         throw;
     }
     LeaveRun(connection, true);
+}
+
+void TDBDataProcessor::RestrictEmployees(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    const QString view = broker->GetEmployeeView();
+    const QString list = EmployeeListParam();
+    if (view.isEmpty() || list.isEmpty() || !GetParams().Contains(list))
+        return;
+    QStringList mine;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM %1 ORDER BY Code").arg(CheckSQLIdentifier(view))); !ds->Eof(); ds->Next())
+        mine << ds->Field(0)->AsString().trimmed();
+    const QStringList asked = GetParams().AsCodes(list);
+    QStringList kept;
+    if (asked.isEmpty())
+        kept = mine;
+    else
+        for (const QString& code : asked)
+            if (mine.contains(code))
+                kept << code;
+    if (kept.isEmpty()) {
+        if (asked.isEmpty())
+            RaiseResString(rc_ReportNoEmployeeOfYours, {});
+        RaiseResString(rc_ReportEmployeesNotYours, { asked.join(QStringLiteral(", ")) });
+    }
+    const IValueListPtr codes = TValueList::New();
+    for (const QString& code : kept)
+        codes->Add(TValueString::New(code));
+    GetParams().Set(list, codes);
+    if (GetParams().Contains(QStringLiteral("AllEmployee")))
+        GetParams().Set(QStringLiteral("AllEmployee"), TValueBoolean::New(false));
 }
 
 QString TDBDataProcessor::AddTempTable(const IDBConnectionPtr& connection, const ISQLCreateTableClausePtr& clause, const QStringList& indexFields)

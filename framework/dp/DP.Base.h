@@ -23,6 +23,14 @@
 //
 // Overrides of CreateParams, DefineTables, BeforeProcess and Process call
 // the inherited step first.
+//
+// A user restricted to some employees (the broker names his view of HR_EMP)
+// reports on his employees only: before the steps, a processor's employee
+// list ("Employee", or the one EmployeeListParam names) left empty becomes
+// his employees, a list naming others is cut to his (and "AllEmployee",
+// where declared, goes off); a list that keeps nobody is refused, naming the
+// employees asked for. The processors' own reads of the list and its key
+// table then see only his.
 
 #include "DB.TempTable.h"
 #include "DP.Intf.h"
@@ -139,9 +147,12 @@ protected:
     static QString CheckedFieldList(const IDS& dataset, const QString& fields, const QString& parameter);
 
     IDBConnectionPtr Connection() const { return FConnection; }
+    // The list parameter of the employees the run covers; empty: none.
+    virtual QString EmployeeListParam() const { return QStringLiteral("Employee"); }
 
 private:
     void PublishStandardItems(const IDBConnectionPtr& connection);
+    void RestrictEmployees(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection);
     TTempTable FTempTable;
     IDBConnectionPtr FConnection;
 };

@@ -20,21 +20,33 @@ public:
     using Exception::Exception;
 };
 
-// What a run is given: the company connection.
+// What a run is given: the company connection, and for a user restricted to
+// some employees his view of HR_EMP (the employees he may see).
 class IDataProcessorBroker : public virtual IInterface {
 public:
     virtual IDBConnectionPtr GetConnection() const = 0;
+    // Empty when the user may see every employee.
+    virtual QString GetEmployeeView() const { return QString(); }
 };
 using IDataProcessorBrokerPtr = std::shared_ptr<IDataProcessorBroker>;
 
 class TDataProcessorBroker : public TInterfacedObject, public virtual IDataProcessorBroker {
 public:
-    explicit TDataProcessorBroker(IDBConnectionPtr connection) : FConnection(std::move(connection)) {}
-    static IDataProcessorBrokerPtr New(const IDBConnectionPtr& connection) { return std::make_shared<TDataProcessorBroker>(connection); }
+    explicit TDataProcessorBroker(IDBConnectionPtr connection, QString employeeView = QString())
+        : FConnection(std::move(connection))
+        , FEmployeeView(std::move(employeeView))
+    {
+    }
+    static IDataProcessorBrokerPtr New(const IDBConnectionPtr& connection, const QString& employeeView = QString())
+    {
+        return std::make_shared<TDataProcessorBroker>(connection, employeeView);
+    }
     IDBConnectionPtr GetConnection() const override { return FConnection; }
+    QString GetEmployeeView() const override { return FEmployeeView; }
 
 private:
     IDBConnectionPtr FConnection;
+    QString FEmployeeView;
 };
 
 // A parameter whose value is a dataset: a screen that prints its own rows

@@ -7,7 +7,14 @@
 using ExportText::kLineBreak;
 
 namespace {
+
+// A name or a field typed with a line break still gives one status line.
+void AddStatusLine(QString& status, const QString& line)
+{
+    status += ExportText::OneLine(line) + kLineBreak;
 }
+
+} // namespace
 
 QString BareFileName(const QString& name)
 {
@@ -33,10 +40,10 @@ void TExportLog::Detail(const QString& name, const std::function<void()>& build)
     try {
         build();
     } catch (const EExportFieldError& e) {
-        FRefusals += FormatResString(rc_Export_EmployeeFailed, {name, e.Message()}) + kLineBreak;
+        AddStatusLine(FRefusals, FormatResString(rc_Export_EmployeeFailed, {name, e.Message()}));
         return;
     }
-    FLines += FormatResString(FOkLine, {name}) + kLineBreak;
+    AddStatusLine(FLines, FormatResString(FOkLine, {name}));
     ++FSuccess;
 }
 
@@ -45,7 +52,7 @@ void TExportLog::File(const std::function<void()>& build)
     try {
         build();
     } catch (const EExportFieldError& e) {
-        FRefusals += FormatResString(rc_Export_FileFailed, {e.Message()}) + kLineBreak;
+        AddStatusLine(FRefusals, FormatResString(rc_Export_FileFailed, {e.Message()}));
     }
 }
 
@@ -57,14 +64,14 @@ bool TExportLog::DetailOrFailed(const QString& name, const TResStr& failedLine, 
         Failed(FormatResString(failedLine, {name, e.Message()}));
         return false;
     }
-    FLines += FormatResString(FOkLine, {name}) + kLineBreak;
+    AddStatusLine(FLines, FormatResString(FOkLine, {name}));
     ++FSuccess;
     return true;
 }
 
 void TExportLog::Failed(const QString& line)
 {
-    FLines += line + kLineBreak;
+    AddStatusLine(FLines, line);
 }
 
 QString TExportLog::Totals(int total, int failed) const

@@ -10,7 +10,9 @@
 //
 // Status text: one line per detail, "[name]: OK" or a failure line, each
 // ended by CR LF, then the totals "Total records: %d" CR LF "Failed records:
-// %d" with no line end after it.
+// %d" with no line end after it. A line break, tab or other control
+// character in a name or a failure is a blank there (ExportText::OneLine),
+// so a detail never shows as two lines.
 //
 // Refusal: when a detail or a file-level record has a field that cannot be
 // written (a negative amount, an amount too wide for its field), nothing of

@@ -121,6 +121,15 @@ QString FieldText(QStringView text)
     return r;
 }
 
+QString OneLine(QStringView text)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar ch : text)
+        r.append(IsControl(ch.unicode()) ? QChar(u' ') : ch);
+    return r;
+}
+
 QString UpperCase(QStringView text)
 {
     QString r;
@@ -238,6 +247,35 @@ int64_t WholeRinggit(Currency amount)
 QString TwoDecimals(Currency amount)
 {
     return amount.ToString(2);
+}
+
+Currency WrittenSen(Currency amount)
+{
+    return Currency::FromSen(Sen(amount));
+}
+
+Currency WrittenCents(Currency amount)
+{
+    const int64_t raw = amount.Raw();
+    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
+}
+
+Currency TWrittenTotal::Add(Currency amount)
+{
+    const Currency written = FForm(amount);
+    FSum += written;
+    FNonZero += written.IsZero() ? 0 : 1;
+    return written;
+}
+
+Currency WrittenExact(Currency amount)
+{
+    return amount;
+}
+
+Currency WrittenRinggit(Currency amount)
+{
+    return Currency::FromUnits(WholeRinggit(amount));
 }
 
 QString ShortestDecimal(Currency amount)

@@ -67,6 +67,11 @@ bool IsPresent(QStringView text);
 // character, so the text stays one field of one record.
 QString DelimitedText(QStringView text, QChar delimiter);
 
+// Text shown on one line, in a status line or a workbook cell: every
+// character kept but the control characters and line or paragraph
+// separators (as FieldText), which become one blank each.
+QString OneLine(QStringView text);
+
 // ---- Text of workbook cells (any character; a workbook is not bound to the code page) ----
 
 // Upper case, one character for one, every character kept.
@@ -84,6 +89,45 @@ int64_t WholeRinggit(Currency amount);
 QString TwoDecimals(Currency amount);
 // Shortest exact decimal: 150.00 -> "150", 150.50 -> "150.5", 0.05 -> "0.05".
 QString ShortestDecimal(Currency amount);
+
+// ---- Amounts as a record writes them ----
+//
+// A header's, trailer's or hash total adds the amounts as its records write
+// them, never the exact amounts behind them: the bank or the agency adds
+// the records up and checks the total, and exact amounts added and then cut
+// or rounded once can differ from it by a sen or more. A total takes the
+// form of the field that writes the amount in the records.
+
+// A sen field (Sen, SenZeroFilled): cut toward zero to the sen.
+Currency WrittenSen(Currency amount);
+// Two decimals (TwoDecimals, "%.2f"): half a sen away from zero.
+Currency WrittenCents(Currency amount);
+// Whole ringgit (WholeRinggit, RinggitZeroFilled, RinggitAsSenZeroFilled):
+// cut toward zero to the ringgit.
+Currency WrittenRinggit(Currency amount);
+// A workbook's cell or the shortest exact decimal: the amount itself.
+Currency WrittenExact(Currency amount);
+// One of the four, as a layout's totals name the form of its records.
+using TWrittenForm = Currency (*)(Currency amount);
+
+// A total as a header or a trailer carries it: the amounts added in the form
+// their records write them, and how many records show one that is not zero.
+class TWrittenTotal {
+public:
+    explicit TWrittenTotal(TWrittenForm form)
+        : FForm(form)
+    {
+    }
+    // Adds the amount as its record writes it, and answers that.
+    Currency Add(Currency amount);
+    Currency Sum() const { return FSum; }
+    int NonZero() const { return FNonZero; }
+
+private:
+    TWrittenForm FForm;
+    Currency FSum;
+    int FNonZero = 0;
+};
 
 // ---- The employer's SOCSO number ----
 

@@ -21,7 +21,8 @@
 
 class THash_MBBEMY {
 public:
-    // The term of an amount (its exact value, to the ten-thousandth).
+    // The term of an amount, to the ten-thousandth: a writer passes the
+    // amount as its record writes it (ExportText::TWrittenTotal::Add).
     static int32_t HashAmount(Currency amount, int32_t index);
     // The term of a text (an account, member or SOCSO number; empty is valid).
     static int32_t HashString(const QString& text, int32_t index);

@@ -19,7 +19,8 @@ IMemDataSetPtr TLookupProp_SQL::Rows(const IDataSnapBrokerPtr& broker)
     auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
     if (!broker || !broker->GetConnection())
         return rows;
-    const IDSPtr read = broker->GetConnection()->Open(NewSQLClause());
+    // A user restricted to some employees picks among his own.
+    const IDSPtr read = DataSnapReadConnection(*broker)->Open(NewSQLClause());
     rows->CopyFrom(*read);
     read->Close();
     rows->First();

@@ -101,7 +101,8 @@ private:
 };
 
 // Rows from a select statement of the SQL builder (every outside value a
-// bound parameter), read on the broker's connection.
+// bound parameter), read on the broker's connection through the views of the
+// session's user (DataSnapReadConnection).
 class TLookupProp_SQL : public TLookupProp {
 public:
     IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override;

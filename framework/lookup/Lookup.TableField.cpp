@@ -32,7 +32,7 @@ std::shared_ptr<const TTableFieldRows> ReadTableFieldRows(const IDataSnapBrokerP
     auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("*"));
     select->AddFrom(std::make_shared<TSQLTableClause>(table));
-    const IDSPtr read = broker->GetConnection()->Open(select);
+    const IDSPtr read = DataSnapReadConnection(*broker)->Open(select);
     out->Defs = read->FieldDefs();
     out->Values.resize(out->Defs.size());
     const IDSFieldPtr key = read->FieldByName(keyField);

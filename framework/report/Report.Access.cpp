@@ -83,3 +83,9 @@ void TDataProcessorRights::Check(const QString& key, const TAccessRight& access)
     if (!MayRun(key, access))
         throw EDataProcessorAccessDenied(QStringLiteral("You are not allowed to run %1").arg(key));
 }
+
+IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker)
+{
+    const TDataSnapSessionPtr session = broker.GetSession();
+    return TDataProcessorBroker::New(broker.GetConnection(), session ? session->EmployeeView() : QString());
+}

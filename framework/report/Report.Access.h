@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "DP.Intf.h"
 #include "DataSnap.AccessRight.h"
 #include "Errors.h"
 
@@ -38,3 +39,8 @@ public:
     // unless it may.
     static void Check(const QString& key, const TAccessRight& access);
 };
+
+// The broker a run for the session's user gets: the connection, and his view
+// of HR_EMP when he is restricted to some employees, so that he reports on
+// them only.
+IDataProcessorBrokerPtr DataProcessorBrokerOf(const IDataSnapBroker& broker);

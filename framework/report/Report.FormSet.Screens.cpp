@@ -15,6 +15,7 @@
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Report.Access.h"
 #include "Report.Window.h"
 
 namespace {
@@ -114,7 +115,7 @@ IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnap
 {
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
-    const IDataProcessorPtr dp = print.Execute(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
+    const IDataProcessorPtr dp = print.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
     TReportPreview* shown = nullptr;
     if (TReportTemplates::Contains(print.ReportID)) {
         shown = new TReportPreview();

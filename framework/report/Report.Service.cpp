@@ -147,9 +147,10 @@ TReportBatchResult TReportService::BatchExport(const TReportTemplate& aTemplate,
     return WriteBatch(aTemplate, items, PlanBatch(aTemplate, items, splitField, folder), folder);
 }
 
-TReportBatch::TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, TReportTemplate aTemplate, QString splitField, QString folder)
+TReportBatch::TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, QString employeeView, TReportTemplate aTemplate, QString splitField, QString folder)
     : FProcessor(std::move(processor))
     , FConnection(std::move(connection))
+    , FEmployeeView(std::move(employeeView))
     , FTemplate(std::move(aTemplate))
     , FSplitField(std::move(splitField))
     , FFolder(std::move(folder))
@@ -166,7 +167,7 @@ TReportBatch::~TReportBatch()
 
 const TReportBatchPlan& TReportBatch::Plan()
 {
-    FProcessor->Execute(TDataProcessorBroker::New(FConnection));
+    FProcessor->Execute(TDataProcessorBroker::New(FConnection, FEmployeeView));
     FPlan = TReportService::PlanBatch(FTemplate, FProcessor->GetDataItems(), FSplitField, FFolder);
     return FPlan;
 }

@@ -111,7 +111,9 @@ public:
 // again; its connection is closed when the batch goes.
 class TReportBatch {
 public:
-    TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, TReportTemplate aTemplate, QString splitField, QString folder);
+    // The employee view is the user's view of HR_EMP (empty when he sees every
+    // employee), so that his files hold his employees only.
+    TReportBatch(IDataProcessorPtr processor, IDBConnectionPtr connection, QString employeeView, TReportTemplate aTemplate, QString splitField, QString folder);
     ~TReportBatch();
     TReportBatch(const TReportBatch&) = delete;
     TReportBatch& operator=(const TReportBatch&) = delete;
@@ -126,6 +128,7 @@ public:
 private:
     IDataProcessorPtr FProcessor;
     IDBConnectionPtr FConnection;
+    QString FEmployeeView;
     TReportTemplate FTemplate;
     QString FSplitField, FFolder;
     TReportBatchPlan FPlan;

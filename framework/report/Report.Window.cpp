@@ -22,6 +22,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
+#include "Report.Access.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
 
@@ -312,7 +313,7 @@ IDataProcessorBrokerPtr TReportWindow::Broker() const
     if (FBroker)
         return FBroker;
     if (const auto broker = TAppSession::Broker())
-        return TDataProcessorBroker::New(broker->GetConnection());
+        return DataProcessorBrokerOf(*broker);
     return nullptr;
 }
 
@@ -333,7 +334,7 @@ void TReportWindow::Run()
     const auto broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
-    const IDataProcessorPtr dp = FRun.Execute(TDataProcessorBroker::New(broker->GetConnection()), TAccessRight(broker->GetSession()));
+    const IDataProcessorPtr dp = FRun.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
     if (!dp->GetTitle().isEmpty())
         setWindowTitle(dp->GetTitle());
     FPreview->SetReport(FRun.Template(), dp);
@@ -379,7 +380,7 @@ TReportBatchResult TReportWindow::BatchExport(const QString& folder, const QStri
     // processor with the values on screen and a connection of its own. The
     // worker holds only these.
     const auto batch = std::make_shared<TReportBatch>(FRun.Prepare(Access()),
-        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), FRun.Template(), splitField, folder);
+        TFBDatabase::Open(TDBConnectionParams::FromSettings(broker->GetConnection()->DatabaseName())), broker->GetEmployeeView(), FRun.Template(), splitField, folder);
     SetBusy(true);
     // Over, well or not: the buttons come back, and a close asked for
     // meanwhile is done.

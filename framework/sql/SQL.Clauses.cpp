@@ -57,6 +57,68 @@ TSQLStatement RenderSQL(const ISQLClausePtr& clause)
     return w.Take();
 }
 
+void TSQLRelationMap::Add(const QString& table, const QString& relation)
+{
+    FRelations.insert(CheckSQLIdentifier(table.trimmed()).toUpper(), CheckSQLIdentifier(relation.trimmed()));
+}
+
+QStringList TSQLRelationMap::Tables() const
+{
+    QStringList tables = FRelations.keys();
+    tables.sort();
+    return tables;
+}
+
+QString TSQLWriter::Relation(const QString& text) const
+{
+    if (!FRelations || FRelations->IsEmpty() || !IsRelationText(text))
+        return text;
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    const QString relation = FRelations->Find(parts[0]);
+    if (relation.isEmpty())
+        return text;
+    return relation + u' ' + parts.value(1, parts[0]);
+}
+
+namespace {
+
+// Renders its statement through a relation map, and the statement's
+// clauses, sub-selects included, with it.
+class TSQLRelationsClause : public TSQLClause {
+public:
+    TSQLRelationsClause(ISQLClausePtr clause, TSQLRelationMap relations)
+        : FClause(std::move(clause))
+        , FRelations(std::move(relations))
+    {
+        TESSALY_ASSERT(FClause, "SQL clause is nil");
+    }
+    void Render(TSQLWriter& w) const override
+    {
+        const TSQLRelationMap* outer = w.Relations();
+        w.SetRelations(&FRelations);
+        try {
+            w.Clause(FClause);
+        } catch (...) {
+            w.SetRelations(outer);
+            throw;
+        }
+        w.SetRelations(outer);
+    }
+
+private:
+    ISQLClausePtr FClause;
+    TSQLRelationMap FRelations;
+};
+
+} // namespace
+
+ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap relations)
+{
+    if (relations.IsEmpty())
+        return clause;
+    return std::make_shared<TSQLRelationsClause>(clause, std::move(relations));
+}
+
 bool IsSQLIdentifier(const QString& name)
 {
     if (name.isEmpty() || name.size() > 31)

@@ -77,7 +77,7 @@ class TSQLTableClause : public TSQLClause {
 public:
     explicit TSQLTableClause(const QString& relation);
     TSQLTableClause(const QString& pattern, const QStringList& identifiers);
-    void Render(TSQLWriter& w) const override { w.Text(FText); }
+    void Render(TSQLWriter& w) const override { w.Text(w.Relation(FText)); }
     const QString& GetText() const { return FText; }
 
 private:
@@ -89,7 +89,7 @@ class TSQLViewClause : public TSQLClause {
 public:
     explicit TSQLViewClause(QString text) : FText(std::move(text)) {}
     TSQLViewClause(const QString& pattern, const QStringList& identifiers);
-    void Render(TSQLWriter& w) const override { w.Text(FText); }
+    void Render(TSQLWriter& w) const override { w.Text(w.Relation(FText)); }
     const QString& GetText() const { return FText; }
 
 private:

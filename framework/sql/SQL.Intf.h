@@ -11,6 +11,7 @@
 // - column texts, relation texts and the other literal texts are the system's
 //   own code, written as they stand.
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <vector>
@@ -46,6 +47,22 @@ public:
 };
 using IVisitor_SQLClausePtr = std::shared_ptr<IVisitor_SQLClause>;
 
+// Relations read in place of tables (a user's views of the tables he may see
+// only part of). A table is named without regard to case.
+class TSQLRelationMap {
+public:
+    void Add(const QString& table, const QString& relation);
+    // The relation read in place of the table; empty when none is.
+    QString Find(const QString& table) const { return FRelations.value(table.trimmed().toUpper()); }
+    bool IsEmpty() const { return FRelations.isEmpty(); }
+    int Count() const { return int(FRelations.size()); }
+    // The tables mapped, upper case, sorted.
+    QStringList Tables() const;
+
+private:
+    QHash<QString, QString> FRelations;
+};
+
 // Collects the text and the parameters while clauses render themselves.
 class TSQLWriter {
 public:
@@ -74,12 +91,26 @@ public:
     TSQLWriter& Operand(const ISQLClausePtr& clause);
     TSQLStatement Take() { return std::move(FStatement); }
 
+    // The map the relations of the statement are written through (none: as
+    // they stand); the caller keeps it alive while rendering.
+    void SetRelations(const TSQLRelationMap* relations) { FRelations = relations; }
+    const TSQLRelationMap* Relations() const { return FRelations; }
+    // A relation text ("HR_EMP", "HR_EMP A") as the map has it read: a mapped
+    // table is replaced and keeps its alias, or takes its own name as the
+    // alias, so the statement's column references still hold.
+    QString Relation(const QString& text) const;
+
 private:
     TSQLStatement FStatement;
+    const TSQLRelationMap* FRelations = nullptr;
 };
 
 // Renders a clause to its text and parameters.
 TSQLStatement RenderSQL(const ISQLClausePtr& clause);
+// A clause that renders the statement with the tables of its relations (in
+// FROM and JOIN, in sub-selects too) read as the map has them; a table named
+// only in a literal text stays as it stands.
+ISQLClausePtr SQLWithRelations(const ISQLClausePtr& clause, TSQLRelationMap relations);
 
 // Plain SQL identifiers: a letter, then letters, digits, '_' or '$', at most
 // 31 characters (the limit of the database).

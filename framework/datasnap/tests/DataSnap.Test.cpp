@@ -7,6 +7,7 @@
 #include "DB.TestDatabase.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Module.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.RuleFactory.h"
 #include "DataSnap.StdRules.h"
 
@@ -217,6 +218,93 @@ TEST_F(DataSnapTest, TwoSavesAtTheSameMomentOneWinsTheOtherIsRefused)
     EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T WHERE AutoKey = 1"), "First,4");
 }
 
+// A rule naming the record's row to lock makes a second save of it wait for
+// the first before any of its rules runs: its checks read what the first
+// committed (here a detail row the first added), and it is refused as a
+// stale read, not with the database's conflict. A save of another record
+// goes on meanwhile.
+TEST_F(DataSnapTest, ASaveWaitsAtTheRowsItLocksBeforeAnyOfItsRules)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, go = false;
+    struct THold : TDSPRule_Write {
+        std::function<void(const IDBConnectionPtr&)> Fn;
+        THold() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void DoAfterUpdate(const IDBConnectionPtr& c, TDSPDelta&, int&) override { Fn(c); }
+    };
+    // What the first rule of an apply finds of the record's details.
+    struct TSeen : TDSPRule_Write {
+        int Details = -1;
+        TSeen() : TDSPRule(QString()), TDSPRule_Write(QString()) {}
+        void OnUpdateData(const IDBConnectionPtr& c, TDSPDelta& d) override
+        {
+            Details = c->Open("SELECT COUNT(*) FROM CODE_DTL WHERE Code = ?", { d.OldValue("Code") })->Field(0)->AsInteger();
+        }
+    };
+    const auto lock = [](IDSPRules& r) { r.Add(std::make_shared<TDSPRule_LockRows>(QString(), "Code", "CODE_T", "Code")); };
+    auto hold = std::make_shared<THold>();
+    hold->Fn = [&](const IDBConnectionPtr& c) {
+        c->Execute("INSERT INTO CODE_DTL VALUES (5, 'A1', 2)");
+        std::unique_lock<std::mutex> l(m);
+        held = true;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(30), [&] { return go; });
+    };
+    Module.Extra = [&](IDSPRules& r) {
+        lock(r);
+        r.Add(hold);
+    };
+    auto seen = std::make_shared<TSeen>(), seenOther = std::make_shared<TSeen>();
+    TTestModule second, other;
+    second.Extra = [&](IDSPRules& r) {
+        r.Add(seen);
+        lock(r);
+    };
+    other.Extra = [&](IDSPRules& r) {
+        r.Add(seenOther);
+        lock(r);
+    };
+    const auto edit = [&](int64_t key, const char* text) {
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Update);
+        ReadRow(*d, key);
+        d->SetNewValue("Description", TVariant(text));
+        return d;
+    };
+    auto first = edit(1, "First"), again = edit(1, "Again"), b1 = edit(2, "Other");
+    const auto broker = [&] { return TDataSnapBroker::New(TFBDatabase::Open(Db.Params()), std::make_shared<TDataSnapSession>("ADMIN", QHash<QString, int> { { kRight, 255 } })); };
+    const auto secondBroker = broker(), otherBroker = broker();
+
+    std::thread a([&] { Module.ApplyUpdates(*Broker, *first); });
+    {
+        std::unique_lock<std::mutex> l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(30), [&] { return held; }));
+    }
+    QString refusal;
+    std::thread b([&] {
+        try {
+            second.ApplyUpdates(*secondBroker, *again);
+        } catch (const Exception& e) {
+            refusal = e.Message();
+        }
+    });
+    other.ApplyUpdates(*otherBroker, *b1);
+    EXPECT_EQ(seenOther->Details, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(seen->Details, -1) << "a rule of the second save ran before the first ended";
+    {
+        std::lock_guard<std::mutex> l(m);
+        go = true;
+    }
+    cv.notify_all();
+    a.join();
+    b.join();
+    EXPECT_EQ(seen->Details, 2);
+    EXPECT_EQ(refusal, FormatResString(rc_RecordChangedByAnotherUser, { "CODE_T", "A1" }));
+    EXPECT_EQ(Rows("SELECT Description, RowVer FROM CODE_T ORDER BY AutoKey"), "First,4;Other,2");
+}
+
 TEST_F(DataSnapTest, RenamingACodeRewritesItsReferencesAndDeletingAUsedOneIsRefused)
 {
     auto d = NewDelta();
@@ -348,6 +436,60 @@ TEST_F(DataSnapTest, WritesNeedTheRightOfTheUserOrOfAGroup)
     }
     insert("head", "C2");
     EXPECT_EQ(Rows("SELECT Code FROM CODE_T WHERE Code LIKE 'C%'"), "C2");
+}
+
+// A user restricted to part of the rows reads the module's tables through the
+// views his SY_VIEW rows name, master and details alike, read when his
+// session opens; another user, and statement texts, read the tables; writes
+// go to the tables.
+TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
+{
+    C->ExecuteDDL({ "CREATE TABLE SY_USER (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USERGROUP (AutoKey BIGINT NOT NULL, Code VARCHAR(20) NOT NULL, UserGroup VARCHAR(20) NOT NULL)",
+        "CREATE TABLE SY_USER_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)",
+        "CREATE TABLE SY_GROUP_RIGHT (AutoKey BIGINT NOT NULL, Code VARCHAR(20), ClassType VARCHAR(2) NOT NULL, ObjectID VARCHAR(40) NOT NULL, Options INTEGER)",
+        "CREATE TABLE SY_VIEW (AutoKey BIGINT NOT NULL, Code VARCHAR(20), FilterKey BIGINT, ViewName VARCHAR(31), ObjectID VARCHAR(31))",
+        "CREATE VIEW V_00000000000000A1 AS SELECT * FROM CODE_T WHERE Code = 'A1'",
+        "CREATE VIEW V_0000000000000D01 AS SELECT * FROM CODE_DTL WHERE Seq = 2" });
+    C->Execute("INSERT INTO CODE_DTL VALUES (2, 'A1', 2)");
+    for (const char* user : { "CLERK", "HEAD" }) {
+        C->Execute("INSERT INTO SY_USER VALUES (?, ?)", { TVariant(C->NextValue("CODE_T")), TVariant(user) });
+        C->Execute("INSERT INTO SY_USER_RIGHT VALUES (?, ?, 'AC', ?, 255)", { TVariant(C->NextValue("CODE_T")), TVariant(user), TVariant(kRight) });
+    }
+    C->Execute("INSERT INTO SY_VIEW VALUES (1, 'CLERK', 0, 'V_00000000000000A1', 'code_t')");
+    C->Execute("INSERT INTO SY_VIEW VALUES (2, 'CLERK', 0, 'V_0000000000000D01', 'CODE_DTL')");
+    // Another kind of view bookkeeping is not the user's restriction.
+    C->Execute("INSERT INTO SY_VIEW VALUES (3, 'HEAD', 7, 'V_00000000000000A1', 'CODE_T')");
+
+    const auto clerk = TDataSnapSession::Open(C, "clerk");
+    EXPECT_EQ(clerk->Views().Tables(), (QStringList { "CODE_DTL", "CODE_T" }));
+    EXPECT_FALSE(clerk->IsRestricted()); // no view of HR_EMP: every employee
+    const auto head = TDataSnapSession::Open(C, "head");
+    EXPECT_TRUE(head->Views().IsEmpty());
+
+    const auto codes = [&](const TDataSnapSessionPtr& session) {
+        QStringList out;
+        const IMemDataSetPtr ds = Module.GetRecords(*TDataSnapBroker::New(C, session));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out << QStringLiteral("%1:%2").arg(ds->FieldByName("Code")->AsString()).arg(ds->Detail("Detail")->RecordCount());
+        return out.join(u' ');
+    };
+    EXPECT_EQ(codes(clerk), "A1:1");
+    EXPECT_EQ(codes(head), "A1:2 B1:0");
+
+    const IDataSnapBrokerPtr broker = TDataSnapBroker::New(C, clerk);
+    EXPECT_EQ(DataSnapReadConnection(*TDataSnapBroker::New(C, head)), C);
+    const IDBConnectionPtr read = DataSnapReadConnection(*broker);
+    EXPECT_EQ(read->Open("SELECT COUNT(*) FROM CODE_T")->Field(0)->AsInteger(), 2);
+    auto insert = std::make_shared<TSQLInsertClause>("CODE_T");
+    insert->AddValue("AutoKey", TValueInt64::New(3)).AddValue("Code", TValueString::New("C1"));
+    read->Execute(insert);
+    EXPECT_EQ(Rows("SELECT Code FROM CODE_T ORDER BY Code"), "A1;B1;C1");
+
+    // A change of his rows takes effect when he signs in again.
+    C->Execute("DELETE FROM SY_VIEW WHERE Code = 'CLERK'");
+    EXPECT_EQ(codes(clerk), "A1:1");
+    EXPECT_EQ(codes(TDataSnapSession::Open(C, "clerk")), "A1:2 B1:0 C1:0");
 }
 
 // A dataset item that hands a parameter back with its rows (an index of its

@@ -13,6 +13,25 @@ public:
     QString GetTableName() const override { return QStringLiteral("HR_BRANCH"); }
 };
 
+// Employees as the listings choose them: the "Employee" list's key table, or
+// every employee when the list is empty and "AllEmployee" is on.
+class TDP_Employees : public TDBDataProcessor {
+protected:
+    void CreateParams(TDataProcessorParams& params) override
+    {
+        TDBDataProcessor::CreateParams(params);
+        params.Add(QStringLiteral("Employee"), TValueList::New());
+        params.Add(QStringLiteral("AllEmployee"), TValueBoolean::New(true));
+    }
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override
+    {
+        TDBDataProcessor::Process(broker, connection);
+        const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
+        const QString keys = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
+        GetDataItems().Add(QStringLiteral("Main"), TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), keys));
+    }
+};
+
 
 } // namespace
 
@@ -182,6 +201,52 @@ TEST_F(Tables, NestedRunWithoutTablesKeepsTheCallersSnapshot)
 
 // A stream copy keeps every kind of value and outlives its source; a second
 // cursor reads the rows without moving the dataset's own place.
+// A user restricted to some employees (his view of HR_EMP on the broker)
+// reports on his own: an empty list is his employees, a list is cut to his,
+// "AllEmployee" goes off, and a list of none of his is refused naming them.
+// Without a view the lists stand as given.
+TEST_F(Tables, ARestrictedUserReportsOnHisEmployeesOnly)
+{
+    C->ExecuteDDL(QStringList { "CREATE VIEW V_00000000000000E1 AS SELECT * FROM HR_EMP WHERE Branch = 'KL'" });
+    struct TCase {
+        const char* checks;
+        QString view;
+        QStringList asked;
+        QString listed; // or the refusal's employees
+        bool refused = false;
+    };
+    const TCase cases[] = {
+        { "an empty list is his employees", "V_00000000000000E1", {}, "E1,E3" },
+        { "a list is cut to his", "V_00000000000000E1", { "E2", "E3" }, "E3" },
+        { "a list of none of his is refused", "V_00000000000000E1", { "E2", "XX" }, "E2, XX", true },
+        { "no view: every employee", "", {}, "E1,E2,E3" },
+        { "no view: the list as given", "", { "E2" }, "E2" },
+    };
+    for (const auto& c : cases) {
+        const auto dp = TDataProcessor::Create<TDP_Employees>();
+        const auto list = TValueList::New();
+        for (const auto& code : c.asked)
+            list->Add(TValueString::New(code));
+        dp->GetParams().Set("Employee", list);
+        try {
+            dp->Execute(TDataProcessorBroker::New(C, c.view));
+            EXPECT_FALSE(c.refused) << c.checks;
+            EXPECT_EQ(Codes(dp->GetDataItems().Get("Main")).join(u','), c.listed) << c.checks;
+            EXPECT_EQ(dp->GetParams().AsBoolean("AllEmployee"), c.view.isEmpty()) << c.checks;
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(c.refused) << c.checks;
+            EXPECT_TRUE(e.Message().contains(c.listed)) << c.checks << ": " << e.Message().toStdString();
+        }
+    }
+    // A processor without an employee list is not one of these.
+    C->ExecuteDDL(QStringList { "CREATE VIEW V_00000000000000E0 AS SELECT * FROM HR_EMP WHERE Branch = 'NONE'" });
+    const auto branches = TDataProcessor::Create<TDP_Branches>();
+    branches->Execute(TDataProcessorBroker::New(C, "V_00000000000000E0"));
+    EXPECT_EQ(Codes(branches->GetDataItems().Get("Main")).size(), 3);
+    const auto nobody = TDataProcessor::Create<TDP_Employees>();
+    EXPECT_THROW(nobody->Execute(TDataProcessorBroker::New(C, "V_00000000000000E0")), EUserError);
+}
+
 TEST_F(Tables, StreamCopiesAndSecondCursors)
 {
     const IMemDataSetPtr source = TMemDataSet::New("Source");

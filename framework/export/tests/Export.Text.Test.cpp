@@ -64,6 +64,8 @@ TEST(ExportAnsi, ShapingCountsCharactersOfTheCodePage)
         { FieldText(u"Ali\r\nBaba\tX\x01\x1F\x7F"), "Ali  Baba X   " },
         { FieldText(QStringLiteral("a") + QChar(0x85) + QChar(0x9F) + QChar(0x2028) + QChar(0x2029) + QStringLiteral("b")), "a    b" },
         { FieldText(u"José €5 陈"), QString::fromUtf8("José €5 ?") },
+        // A status line keeps every character but the controls.
+        { OneLine(QStringLiteral("Ali\r\n陈\tX") + QChar(0x85) + QChar(0x2028) + QChar(0x7F)), QString::fromUtf8("Ali  陈 X   ") },
         { PadRight(u"Ali\r\nBaba", 12), "Ali  Baba   " },
         { PadLeft(u"\n12", 5), "   12" },
         { First(u"E001\r\n", 6), "E001  " },
@@ -97,6 +99,38 @@ TEST(ExportAmounts, IntegerFormsOfTheExactValue)
     EXPECT_EQ(TwoDecimals(1234.5_cur), "1234.50");
     EXPECT_EQ(ShortestDecimal(0.05_cur), "0.05");
     QLocale::setDefault(QLocale::c());
+}
+
+// Each form gives what its field shows, and a total adds those: three
+// amounts of 0.0050 show 0.00 in a sen field and 0.01 each with two
+// decimals, where their exact sum is 0.0150.
+TEST(ExportAmounts, WrittenFormsAndTheirTotals)
+{
+    struct TCase {
+        TWrittenForm Form;
+        Currency Amount, Written;
+    } cases[] = {
+        { WrittenSen, 12.3456_cur, 12.34_cur }, { WrittenSen, -12.3456_cur, -12.34_cur },
+        { WrittenCents, 1234.565_cur, 1234.57_cur }, { WrittenCents, -0.005_cur, -0.01_cur }, { WrittenCents, 0.0049_cur, 0_cur },
+        { WrittenRinggit, 123.99_cur, 123_cur }, { WrittenRinggit, -123.99_cur, -123_cur },
+        { WrittenExact, 0.0001_cur, 0.0001_cur },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Amount.ToString().toStdString());
+        EXPECT_EQ(c.Form(c.Amount), c.Written);
+    }
+    EXPECT_EQ(WrittenSen(12.3456_cur), Currency::FromSen(Sen(12.3456_cur)));
+    EXPECT_EQ(TwoDecimals(WrittenCents(1234.565_cur)), TwoDecimals(1234.565_cur));
+
+    TWrittenTotal sen(WrittenSen), cents(WrittenCents);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sen.Add(0.005_cur), 0_cur);
+        EXPECT_EQ(cents.Add(0.005_cur), 0.01_cur);
+    }
+    EXPECT_EQ(sen.Sum(), 0_cur);
+    EXPECT_EQ(sen.NonZero(), 0);
+    EXPECT_EQ(cents.Sum(), 0.03_cur);
+    EXPECT_EQ(cents.NonZero(), 3);
 }
 
 TEST(ExportNumbers, FixedWidthNumbersAreRefusedWhenTheyDoNotFit)

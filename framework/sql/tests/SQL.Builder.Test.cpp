@@ -203,6 +203,48 @@ TEST(SQLBuilder, HavingAndWith)
     EXPECT_THROW(TSQLWithClause(main).Add("R; DROP TABLE HR_EMP", grouped), ESQLError);
 }
 
+// A user's views read in place of the tables they restrict: every relation
+// that names a mapped table, with or without its alias, in joins and
+// sub-selects; other tables, literal texts and the statement itself (its
+// values, and its rendering without the map) stay as they are.
+TEST(SQLBuilder, RelationsAreReadThroughTheMap)
+{
+    TSQLRelationMap views;
+    views.Add("hr_emp", "V_0123456789ABCDEF");
+    views.Add("V_PT_CL", "V_FEDCBA9876543210");
+    EXPECT_EQ(views.Tables(), (QStringList { "HR_EMP", "V_PT_CL" }));
+    EXPECT_THROW(views.Add("HR_EMP; DROP TABLE HR_EMP", "V_1"), ESQLError);
+    EXPECT_THROW(views.Add("HR_EMP", "V_1 WHERE 1 = 1"), ESQLError);
+
+    auto mine = TSQLSelectClause::New();
+    mine->AddField("Code").AddFrom(C<TSQLTableClause>("HR_EMP"));
+    auto s = TSQLSelectClause::New();
+    s->AddField("A.*").AddField("HR_EMP.Name");
+    s->AddFrom(C<TSQLInnerJoinClause>(C<TSQLViewClause>("%s A", QStringList { "V_PT_CL" }),
+        C<TSQLLeftOuterJoinClause>(C<TSQLTableClause>("HR_EMP"), C<TSQLTableClause>("PT_TRANS B"), C<TSQLEqualsPredicate>("HR_EMP.Code", "B.Employee")),
+        C<TSQLEqualsPredicate>("A.Employee", "HR_EMP.Code")));
+    auto where = make_shared<TSQLAndBooleanExpr>();
+    where->Add(C<TSQLINPredicate>("A.Employee", mine));
+    where->Add(C<TSQLTextClause>("NOT EXISTS (SELECT 1 FROM HR_EMP X WHERE X.Code = A.Employee)"));
+    where->Add(C<TSQLEqualsPredicate>("A.Code", TValueString::New("MEAL")));
+    s->SetWhere(where);
+
+    const std::string plain = "SELECT A.*, HR_EMP.Name FROM V_PT_CL A INNER JOIN (HR_EMP LEFT OUTER JOIN PT_TRANS B ON HR_EMP.Code = B.Employee) "
+                              "ON A.Employee = HR_EMP.Code WHERE (A.Employee IN (SELECT Code FROM HR_EMP) "
+                              "AND NOT EXISTS (SELECT 1 FROM HR_EMP X WHERE X.Code = A.Employee) AND A.Code = ?)";
+    const TSQLStatement r = RenderSQL(SQLWithRelations(s, views));
+    EXPECT_EQ(r.Text.toStdString(),
+        "SELECT A.*, HR_EMP.Name FROM V_FEDCBA9876543210 A INNER JOIN (V_0123456789ABCDEF HR_EMP LEFT OUTER JOIN PT_TRANS B ON HR_EMP.Code = B.Employee) "
+        "ON A.Employee = HR_EMP.Code WHERE (A.Employee IN (SELECT Code FROM V_0123456789ABCDEF HR_EMP) "
+        "AND NOT EXISTS (SELECT 1 FROM HR_EMP X WHERE X.Code = A.Employee) AND A.Code = ?)");
+    EXPECT_EQ(Params(r), "MEAL");
+    EXPECT_EQ(RenderSQL(s).Text.toStdString(), plain);
+    // No map, or an empty one: the statement itself.
+    EXPECT_EQ(SQLWithRelations(s, TSQLRelationMap()), s);
+    EXPECT_EQ(RenderSQL(C<TSQLTableClause>("HR_EMP_AL A")).Text, "HR_EMP_AL A");
+    EXPECT_EQ(RenderSQL(SQLWithRelations(C<TSQLTableClause>("HR_EMP_AL A"), views)).Text, "HR_EMP_AL A");
+}
+
 // The WITH statement of the to-date remuneration: texts and statements in order.
 TEST(SQLBuilder, TextClausesRenderInOrder)
 {

@@ -306,6 +306,21 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     } catch (const EDBError& e) {
         RefuseLocalFile(params, e);
     }
+    // A company file opened directly checks no password, only the rights of
+    // the name it is opened under: one made under another name (the
+    // server's administrator's, before the company account) is opened under
+    // its owner's, whose file it is.
+    if (params.IsEmbedded()) {
+        const IDSPtr owner = c->Open(QStringLiteral("SELECT TRIM(RDB$OWNER_NAME) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SY_REGISTRY'"));
+        const QString name = owner->Eof() ? QString() : owner->Field(0)->AsString();
+        owner->Close();
+        if (!name.isEmpty() && name.compare(params.UserName, Qt::CaseInsensitive) != 0) {
+            c->Close();
+            TDBConnectionParams asOwner = params;
+            asOwner.UserName = name;
+            c = TFBDatabase::Open(asOwner);
+        }
+    }
     try {
         CheckVersion(c);
     } catch (...) {

@@ -203,7 +203,7 @@ std::vector<TExportFile> TExport_ARBKMY_NetSalary::Execute()
     TGiroLog log;
     QString details;
     int count = 0;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
         const QString* code = Payable(NetSalaryCodes(), d, log, rc_Employee_Failed_IBGBankCodeNotFound);
@@ -231,7 +231,7 @@ std::vector<TExportFile> TExport_ARBKMY_NetSalary::Execute()
                 .Left(purpose, 5)
                 .Blanks(80);
             details += r.Text() + kLineBreak;
-            total += d.Amount;
+            total.Add(d.Amount);
             ++count;
         });
     }
@@ -241,7 +241,7 @@ std::vector<TExportFile> TExport_ARBKMY_NetSalary::Execute()
         TFixedRecord summary(36);
         summary.Add(DateDigits(h.ValueDate, u"ddmmyyyy"))
             .ZeroFilled(count, 13, QStringLiteral("Record count"))
-            .SenZeroFilled(total, 15, QStringLiteral("Total amount"));
+            .SenZeroFilled(total.Sum(), 15, QStringLiteral("Total amount"));
         text = summary.Text() + kLineBreak + details;
     });
     return {log.Finish(QStringLiteral("NetSalary.txt"), ToAnsi(text), FDocument.DetailCount())};

@@ -11,21 +11,6 @@ using namespace ExportText;
 
 namespace Bank_Giro {
 
-namespace {
-
-QString StatusName(const QString& name)
-{
-    QString r = name;
-    for (QChar& ch : r) {
-        const char16_t c = ch.unicode();
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
-            ch = u' ';
-    }
-    return r;
-}
-
-} // namespace
-
 TGiroLog::TGiroLog()
     : FLog(rc_Employee_OK, rc_TotalRecords_FailedRecords)
 {
@@ -38,12 +23,12 @@ void TGiroLog::Line(const QString& text)
 
 bool TGiroLog::Detail(const QString& name, const std::function<void()>& build)
 {
-    return FLog.DetailOrFailed(StatusName(name), rc_Export_EmployeeFailed, build);
+    return FLog.DetailOrFailed(name, rc_Export_EmployeeFailed, build);
 }
 
 void TGiroLog::Failed(const TResStr& line, const QString& name)
 {
-    FLog.Failed(FormatResString(line, {StatusName(name)}));
+    FLog.Failed(FormatResString(line, {name}));
 }
 
 void TGiroLog::File(const std::function<void()>& build)
@@ -87,12 +72,6 @@ QString SenLeftNumber(Currency amount, int width, const QString& field)
 QString DelimitedFirst(const QString& text, int n, QChar delimiter)
 {
     return DelimitedText(text, delimiter).left(qMax(n, 0));
-}
-
-Currency WrittenCents(Currency amount)
-{
-    const int64_t raw = amount.Raw();
-    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
 }
 
 QString TwoDecimalsIn(Currency amount, int width, const QString& field)

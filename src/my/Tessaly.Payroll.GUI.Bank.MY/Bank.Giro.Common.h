@@ -30,9 +30,9 @@ inline const QString kText = QStringLiteral("@");
 // file's own records (headers, trailers, their totals) refuse the whole file
 // when a field of theirs does not fit, as the agency files do.
 //
-// Names are written into the status as one line each: a line break or a tab
-// typed into a name is a blank there, so that the status keeps one line per
-// credit.
+// Names are written into the status as one line each (TExportLog): a line
+// break or a tab typed into a name is a blank there, so that the status
+// keeps one line per credit.
 class TGiroLog {
 public:
     TGiroLog();
@@ -71,11 +71,6 @@ QString SenLeftNumber(Currency amount, int width, const QString& field);
 // The first n characters of free text in a record whose fields are separated
 // by delimiter (ExportText::DelimitedText, then cut).
 QString DelimitedFirst(const QString& text, int n, QChar delimiter);
-
-// An amount as a file writes it with two decimals: brought to whole sen once,
-// half a sen away from zero ("%.2f"). A total of such a file is the sum of
-// these, so that it always equals the amounts its records show.
-Currency WrittenCents(Currency amount);
 
 // An amount with two decimals ("%.2f") for a field of at most width
 // characters; refused when negative or wider, never cut.

@@ -115,7 +115,7 @@ std::vector<TExportFile> TExport_MBBEMY_AutoCredit::Execute()
     TGiroLog log;
     QString details;
     int count = 0;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
         const QString* code = Payable(codes, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
@@ -144,7 +144,7 @@ std::vector<TExportFile> TExport_MBBEMY_AutoCredit::Execute()
                 .Add(maybank ? QStringLiteral("N") : QStringLiteral("Y"))
                 .Blanks(1);
             details += r.Text() + kLineBreak;
-            total += d.Amount;
+            total.Add(d.Amount);
             ++count;
         });
     }
@@ -162,7 +162,7 @@ std::vector<TExportFile> TExport_MBBEMY_AutoCredit::Execute()
             .Add(DateDigits(h.ValueDate, u"ddmmyyyy"))
             .Blanks(20)
             .Add(DateDigits(h.ValueDate, u"ddmmyyyy"))
-            .SenZeroFilled(total, 15, QStringLiteral("Total amount"))
+            .SenZeroFilled(total.Sum(), 15, QStringLiteral("Total amount"))
             .Blanks(54)
             .Add(QStringLiteral("SY"))
             .Blanks(1)
@@ -173,7 +173,7 @@ std::vector<TExportFile> TExport_MBBEMY_AutoCredit::Execute()
         TFixedRecord trailer(380);
         trailer.Add(QStringLiteral("T"))
             .ZeroFilled(count, 15, QStringLiteral("Record count"))
-            .SenZeroFilled(total, 15, QStringLiteral("Total amount"))
+            .SenZeroFilled(total.Sum(), 15, QStringLiteral("Total amount"))
             .Zeros(150)
             .Blanks(199);
         text = header.Text() + kLineBreak + details + trailer.Text() + kLineBreak;
@@ -259,7 +259,7 @@ std::vector<TExportFile> TExport_MBBEMY_HRPay::Execute()
     log.File([&] { companyAccount = AccountDigits(h.AccNo, 20, QStringLiteral("Company account number")); });
     QString details;
     int count = 0;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
@@ -294,8 +294,7 @@ std::vector<TExportFile> TExport_MBBEMY_HRPay::Execute()
                 .Left(h.DebitDesc, 140);
             details += r.Text() + kLineBreak;
             ++count;
-            total += d.Amount;
-            hash += int64_t(THash_MBBEMY::HashAmount(d.Amount, count)) + int64_t(THash_MBBEMY::HashString(account, count));
+            hash += int64_t(THash_MBBEMY::HashAmount(total.Add(d.Amount), count)) + int64_t(THash_MBBEMY::HashString(account, count));
         });
     }
     QString text;
@@ -312,7 +311,7 @@ std::vector<TExportFile> TExport_MBBEMY_HRPay::Execute()
         TFixedRecord trailer(36);
         trailer.Add(QStringLiteral("T"))
             .ZeroFilled(count, 5, QStringLiteral("Record count"))
-            .SenZeroFilled(total, 15, QStringLiteral("Total amount"))
+            .SenZeroFilled(total.Sum(), 15, QStringLiteral("Total amount"))
             .ZeroFilled(hash, 15, QStringLiteral("Hash total"));
         text = header.Text() + kLineBreak + details + trailer.Text() + kLineBreak;
     });
@@ -341,7 +340,7 @@ std::vector<TExportFile> TExport_MBBEMY_UniversalPayment::Execute()
     log.File([&] { companyAccount = AccountDigits(h.AccNo, 20, QStringLiteral("Company account number")); });
     QString details;
     int count = 0;
-    Currency total;
+    TWrittenTotal total(WrittenCents);
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
@@ -376,8 +375,7 @@ std::vector<TExportFile> TExport_MBBEMY_UniversalPayment::Execute()
                 .Set(110, QStringLiteral("01"));
             details += r.Text() + kLineBreak;
             count = k;
-            total += d.Amount;
-            hash += int64_t(THash_MBBEMY::HashAmount(d.Amount, k)) + int64_t(THash_MBBEMY::HashString(account, k));
+            hash += int64_t(THash_MBBEMY::HashAmount(total.Add(d.Amount), k)) + int64_t(THash_MBBEMY::HashString(account, k));
         });
     }
     TDelimitedRecord header(kBar, 28);
@@ -385,7 +383,7 @@ std::vector<TExportFile> TExport_MBBEMY_UniversalPayment::Execute()
     TDelimitedRecord trailer(kBar, 28);
     trailer.Set(1, QStringLiteral("99"))
         .Set(2, QString::number(count))
-        .Set(3, TwoDecimals(total))
+        .Set(3, TwoDecimals(total.Sum()))
         .Set(4, QString::number(hash));
     // The trailer is the last line and has no line break after it.
     const QString text = header.Text() + kLineBreak + details + trailer.Text();

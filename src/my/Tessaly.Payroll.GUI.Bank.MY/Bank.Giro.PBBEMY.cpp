@@ -248,7 +248,7 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
     QString details;
     int n = 0;
     int64_t hashTotal = 0;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TGiroFormat_Detail& d = FDocument.Details(i);
         const QString* bic = Payable(bics, d, log, rc_Employee_Failed_IBGBankCodeNotFound);
@@ -283,9 +283,8 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
             int64_t prefix = 0;
             AccountPrefix(d.AccNo, prefix);
             details += r.Text() + kLineBreak;
-            hashTotal += prefix + Sen(d.Amount);
+            hashTotal += prefix + Sen(total.Add(d.Amount));
             ++n;
-            total += d.Amount;
         });
     }
     QString text;
@@ -295,7 +294,7 @@ std::vector<TExportFile> TExport_PBenterprise_ECP_Payment_TXT::Execute()
         TFixedRecord footer(51);
         footer.Add(QStringLiteral("F"))
             .Add(LeftNumber(n, 10, QStringLiteral("Record count")))
-            .Add(SenLeftNumber(total, 20, QStringLiteral("Total amount")))
+            .Add(SenLeftNumber(total.Sum(), 20, QStringLiteral("Total amount")))
             .Add(LeftNumber(hashTotal, 20, QStringLiteral("Hash total")));
         // The footer is the last record and has no line break after it.
         text = header.Text() + kLineBreak + details + footer.Text();

@@ -16,10 +16,8 @@ TExportFile Write(const QString& header, int count, const std::function<TContrib
     const QString lineBreak = QStringLiteral("\r\n");
     QString text = header + lineBreak;
 
-    Currency totalEmployee;
-    Currency totalEmployer;
-    int employeeCount = 0;
-    int employerCount = 0;
+    TWrittenTotal totalEmployee(WrittenCents);
+    TWrittenTotal totalEmployer(WrittenCents);
     int written = 0;
     for (int i = 0; i < count; ++i) {
         const TContribution d = detail(i);
@@ -48,22 +46,20 @@ TExportFile Write(const QString& header, int count, const std::function<TContrib
                 .Set(11, TwoDecimals(employee))
                 .Set(12, TwoDecimals(employer));
             text += r.Text() + lineBreak;
-            totalEmployee = totalEmployee + employee;
-            totalEmployer = totalEmployer + employer;
-            employeeCount += employee.IsZero() ? 0 : 1;
-            employerCount += employer.IsZero() ? 0 : 1;
+            totalEmployee.Add(employee);
+            totalEmployer.Add(employer);
             ++written;
         });
     }
 
     TDelimitedRecord trailer(comma, 23);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totalEmployee))
-        .Set(3, TwoDecimals(totalEmployer))
-        .Set(4, QString::number(employeeCount))
-        .Set(5, QString::number(employerCount))
+        .Set(2, TwoDecimals(totalEmployee.Sum()))
+        .Set(3, TwoDecimals(totalEmployer.Sum()))
+        .Set(4, QString::number(totalEmployee.NonZero()))
+        .Set(5, QString::number(totalEmployer.NonZero()))
         .Set(6, QString::number(written))
-        .Set(7, TwoDecimals(totalEmployee + totalEmployer));
+        .Set(7, TwoDecimals(totalEmployee.Sum() + totalEmployer.Sum()));
     text += trailer.Text();
     return log.Finish(body.FileName, ToAnsi(text), count);
 }

@@ -181,10 +181,14 @@ QString OCBCDetail(const QString& identity, const QString& name, Currency amount
     return r.Text();
 }
 
-QString OCBCTrailer(int count, const QString& total)
+QString OCBCTrailer(int count, Currency total)
 {
     TFixedRecord r(480);
-    r.Add(QStringLiteral("99")).ZeroFilled(count, 5, QStringLiteral("Record count")).Add(total).Zeros(20).Blanks(439);
+    r.Add(QStringLiteral("99"))
+        .ZeroFilled(count, 5, QStringLiteral("Record count"))
+        .SenZeroFilled(total, 14, QStringLiteral("Total contribution"))
+        .Zeros(20)
+        .Blanks(439);
     return r.Text();
 }
 

@@ -93,8 +93,9 @@ QString NetPayrollRecord(const QString& employer, const QString& identity, const
 QString OCBCHeader(int tapeID, const QString& bankAccNo, const QString& companyName, TDateTime valueDate, int month,
     int year, const QString& testFlag, const QString& kind, const QString& employer);
 QString OCBCDetail(const QString& identity, const QString& name, Currency amount, const QString& amountField);
-// The total is the 14 digits of sen as the family sums them.
-QString OCBCTrailer(int count, const QString& total);
+// The total in 14 digits of sen: the sum of the details' amounts as written
+// (ExportText::TWrittenTotal of WrittenSen).
+QString OCBCTrailer(int count, Currency total);
 
 // UOB: a 55-character header of the batch and 243-character details; n is
 // the detail's 1-based position in the file.

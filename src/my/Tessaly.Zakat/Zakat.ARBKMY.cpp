@@ -22,7 +22,7 @@ TExportFile TExport_ARBKMY_AmAccessBiz_Excel::Execute()
     int row = 7;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             SetCellValueAsFloat(sheet, row, 2, d.Amount);
             SetCellValueAsString(sheet, row, 0, Digits(d.NewIC).left(12), text);
             SetCellValueAsString(sheet, row, 1, ZakatCellFirst(d.Name, 40));

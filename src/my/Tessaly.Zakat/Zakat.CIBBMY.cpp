@@ -24,7 +24,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
     Currency total;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             const QString newIC = Digits(d.NewIC);
             TFixedRecord r(104);
             r.Add(QStringLiteral("D"))
@@ -34,7 +34,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
                 .Add(ZakatText::ZeroFilledDecimals(d.Amount, 15, QStringLiteral("Amount")))
                 .Left(CimbZakatType(d.ZakatType), 20);
             details += r.Text() + QStringLiteral("\r\n");
-            total += ZakatText::WrittenCents(d.Amount);
+            total += ExportText::WrittenCents(d.Amount);
         });
     }
     QString text;

@@ -7,7 +7,7 @@ namespace Zakat {
 
 void TExport_Zakat_Excel::SetCellValueAsString(TWorksheet& sheet, int row, int col, const QString& value, const QString& format)
 {
-    TContribExcelExport<TZakatFormat>::SetCellValueAsString(sheet, row, col, ZakatText::OneLine(value), format);
+    TContribExcelExport<TZakatFormat>::SetCellValueAsString(sheet, row, col, ExportText::OneLine(value), format);
 }
 
 void TExport_Zakat_Excel::SetCellValueAsFloat(TWorksheet& sheet, int row, int col, Currency amount)

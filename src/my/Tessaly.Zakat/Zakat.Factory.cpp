@@ -55,23 +55,6 @@ TExportLog NewLog()
     return TExportLog(rc_Employee_OK, rc_TotalRecords_FailedRecords);
 }
 
-QString OneLine(const QString& text)
-{
-    QString r = text;
-    for (QChar& ch : r) {
-        const char16_t c = ch.unicode();
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
-            ch = u' ';
-    }
-    return r;
-}
-
-Currency WrittenCents(Currency amount)
-{
-    const int64_t raw = amount.Raw();
-    return Currency::FromSen(raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100);
-}
-
 QString ZeroFilledDecimals(Currency amount, int width, const QString& field)
 {
     if (amount.Sign() < 0)

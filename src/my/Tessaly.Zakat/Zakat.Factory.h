@@ -56,13 +56,6 @@ namespace ZakatText {
 
 // The status of a zakat file: "[name]: OK" per employee, then the totals.
 TExportLog NewLog();
-// Text on one line, as the status and a workbook cell show a name: every
-// line break, tab or other control character typed into it is a blank.
-QString OneLine(const QString& text);
-// An amount as a "%.2f" field writes it, brought to the sen once (half a
-// sen away from zero): a total adds these, so it equals what the records
-// show.
-Currency WrittenCents(Currency amount);
 // "%.2f" filled with "0" on the left to width; refused when negative or
 // wider, never cut.
 QString ZeroFilledDecimals(Currency amount, int width, const QString& field);

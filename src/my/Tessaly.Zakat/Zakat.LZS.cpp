@@ -31,7 +31,7 @@ TExportFile TExport_LZS::Execute()
     QString text = QStringLiteral("kp1,kp2,nostaff,kod,nama,jumlah\r\n");
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             TDelimitedRecord r(kLzsComma, 6);
             r.Set(1, DashedNewIC(d.NewIC))
                 .Set(5, UpperCase(d.Name))

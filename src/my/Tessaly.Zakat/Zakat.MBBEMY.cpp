@@ -50,7 +50,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             // A new IC of blanks counts as given: neither identity is written.
             const bool newIC = !d.NewIC.isEmpty();
             TDelimitedRecord r(kMaybankBar, 135);
@@ -62,7 +62,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
                 .Set(21, MaybankZakatType(d.ZakatType));
             text += r.Text() + QStringLiteral("\r\n");
             ++count;
-            total += ZakatText::WrittenCents(d.Amount);
+            total += ExportText::WrittenCents(d.Amount);
             hash += int64_t(THash_MBBEMY::HashString(QString(), count));
         });
     }

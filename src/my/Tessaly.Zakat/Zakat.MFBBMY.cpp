@@ -32,7 +32,7 @@ TExportFile TExport_MFBBMY_BizSmart_Excel::Execute()
     int row = 1;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TZakatFormat_Detail& d = FDocument.Details(i);
-        log.Detail(ZakatText::OneLine(d.Name), [&] {
+        log.Detail(d.Name, [&] {
             // One identity, the first given of the new IC, the old IC and the
             // passport; a value of blanks counts as given.
             const bool newIC = !d.NewIC.isEmpty();

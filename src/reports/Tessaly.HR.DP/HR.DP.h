@@ -7,9 +7,10 @@
 // "HR.Employee.DP": every column of the chosen employees with their age and,
 // where none is stored, their derived PCB category; their fixed items,
 // children, history, manager scopes, claim limits and tax benefits, the banks
-// and the countries, each linked to "Main".
+// and the countries, each linked to "Main". "Code" lists the employees.
 class TDP_Employee : public TDBDataProcessor {
 protected:
+    QString EmployeeListParam() const override { return QStringLiteral("Code"); }
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;

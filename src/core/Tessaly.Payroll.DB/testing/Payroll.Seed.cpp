@@ -44,9 +44,9 @@ void TPayrollSeed::Employee(const TEmployee& e)
                     "Nationality, Race, Religion, Calendar, JoinDate, ResignDate, MaritalStatus, IsActive, WagesType, Wages, Contrib, Frequency, "
                     "PaymentMethod, SOCSOType, EISType, EISCategory, TaxCategory, Disabled, TaxResident, SpouseWorking, SpouseDisabled, LeaveGroup, "
                     "WorkOT) VALUES (?, ?, ?, ?, ?, '----', '----', '----', '----', '----', '----', '----', 'MY', '----', 'I', '----', ?, ?, ?, ?, ?, "
-                    "?, ?, '----', ?, ?, ?, 1, ?, 0, ?, 0, 0, '----', '----')"),
+                    "?, ?, '----', ?, ?, ?, ?, ?, 0, ?, 0, 0, '----', '----')"),
         { Db->NextValue(QStringLiteral("HR_EMP")), e.Code, e.Code, e.Gender, e.DOB, e.JoinDate, e.ResignDate, e.MaritalStatus, e.Active ? 1 : 0,
-            e.WagesType, e.Wages, e.Contrib, e.PaymentMethod, e.SOCSOType, e.EISType, e.TaxCategory, e.TaxResident ? 1 : 0 });
+            e.WagesType, e.Wages, e.Contrib, e.PaymentMethod, e.SOCSOType, e.EISType, e.EISCategory, e.TaxCategory, e.TaxResident ? 1 : 0 });
 }
 
 void TPayrollSeed::Contribution(const QString& code, int attr, int std2009, const QString& eeRate, const QString& erRate)

@@ -39,7 +39,10 @@ public:
         QString WagesType = QStringLiteral("----");
         QString PaymentMethod = QStringLiteral("----");
         int SOCSOType = 1;
+        // A local employee who contributes to EIS; a foreign worker is
+        // EISType 0 with EISCategory 1, and set so by the test that wants one.
         int EISType = 1;
+        int EISCategory = 0;
         bool TaxResident = true;
         bool Active = true;
     };

@@ -414,6 +414,25 @@ TEST(CompanyFiles, AWrongFileOrFolderIsToldPlainly)
     }
 }
 
+// A company file made under another name (a version that signed in as the
+// server's administrator) still opens directly: under its owner's name,
+// whose file it is.
+TEST(CompanyFiles, AFileMadeUnderAnotherNameOpensUnderItsOwners)
+{
+    if (!TTestServer::Name().isEmpty())
+        return; // through a server the account's password decides
+    QTemporaryDir dir;
+    TDBConnectionParams made = TDBConnectionParams::FromSettings(dir.filePath("old.fdb"));
+    made.UserName = QStringLiteral("SYSDBA");
+    TPayrollDB::Create(made)->Close();
+    TDBConnectionParams now = TDBConnectionParams::FromSettings(dir.filePath("old.fdb"));
+    ASSERT_NE(now.UserName.toUpper(), QStringLiteral("SYSDBA"));
+    auto c = TPayrollDB::Open(now);
+    EXPECT_EQ(TPayrollDB::ReadVersion(c), QString::number(TPayrollSchema::Major));
+    c->Execute("UPDATE SY_PROFILE SET CompanyName = 'Acme'");
+    EXPECT_EQ(c->Open("SELECT CompanyName FROM SY_PROFILE")->Field(0)->AsString(), "Acme");
+}
+
 // A program killed while it creates a company file leaves nothing that blocks
 // the path: no file there, or a complete company. The next creation goes
 // through and clears what the killed one left in the folder.
@@ -423,7 +442,8 @@ TEST(CompanyFiles, AnInterruptedCreationLeavesNothingBehind)
     const QString path = dir.filePath("acme.fdb");
     const auto files = [&] { return QDir(dir.path(), QString(), QDir::Name, QDir::Files | QDir::Hidden).entryList(); };
     {
-        TTestChild creator({ QStringLiteral("--create-company"), path });
+        QTemporaryDir childLocks;
+        TTestChild creator({ QStringLiteral("--create-company"), path, childLocks.path() });
         // Killed as soon as its first file appears, well before the schema is done.
         for (int i = 0; i < 60000 && files().isEmpty() && creator.Running(); ++i)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -448,11 +468,14 @@ TEST(CompanyFiles, AnInterruptedCreationLeavesNothingBehind)
 
 } // namespace
 
-// The program run as a second process: "--create-company <path>" creates a
-// company database.
+// The program run as a second process: "--create-company <path> <lock
+// folder>" creates a company database.
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string_view(argv[1]) == "--create-company") {
+    if (argc == 4 && std::string_view(argv[1]) == "--create-company") {
+        // This child is killed inside the engine: it keeps its lock files in
+        // a folder of its own, so that what it leaves held blocks nobody.
+        qputenv("FIREBIRD_LOCK", argv[3]);
         TPayrollDB::Create(QString::fromUtf8(argv[2]))->Close();
         return 0;
     }

@@ -34,11 +34,13 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // hours cannot give (rc_OvertimePayRateWithoutWorkingTime); the four
     // plain refusals of a company file or folder named by mistake
     // (rc_CompanyFolderMissing, rc_CompanyFolderNotWritable,
-    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); the two words
-    // on a pay year beyond the newest rules (rc_PayYearBeyondRules,
-    // rc_PayYearOnNewestRules). The home screen's four group headings
+    // rc_CompanyFileNotACompany, rc_CompanyFileUnreadable); the refusal and
+    // the notice of a pay year beyond the newest rules (rc_PayYearBeyondRules,
+    // rc_PayYearOnNewestRules); the two refusals of a pay run of a user
+    // restricted to some employees (rc_PayRunEmployeeNotYours,
+    // rc_PayRunNoEmployeeOfYours). The home screen's four group headings
     // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 784);
+    EXPECT_EQ(rc, 786);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

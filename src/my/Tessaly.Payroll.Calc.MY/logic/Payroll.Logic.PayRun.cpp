@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 
+#include "DB.RowLock.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Loan.DB.h"
@@ -20,6 +21,7 @@
 #include "Payroll.MY.Script.h"
 #include "Payroll.MY.Trans.h"
 #include "Payroll.MY.Visitor.h"
+#include "Payroll.PayRun.Hooks.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "SQL.Clauses.h"
 
@@ -369,8 +371,26 @@ void TMY_PayrollProcessor_Run::TakeMonth()
         { c->NextValue(QStringLiteral("PT_HRDF")), GetPayrollMonth(), GetPayrollYear(), rate });
 }
 
+// The employees the run may pay, after its month: its list, or every
+// employee. A write of an employee's pay takes his row first too, so it waits
+// here for the run, and the run for a write that came first, whose rows the
+// loading then reads.
+void TMY_PayrollProcessor_Run::TakeEmployees()
+{
+    const IDBConnectionPtr c = FBroker->GetConnection();
+    if (!HasEmployees()) {
+        TDBRowLock::TakeAll(c, QStringLiteral("HR_EMP"), QStringLiteral("Code"));
+        return;
+    }
+    std::vector<TVariant> codes;
+    for (const QString& e : GetEmployees())
+        codes.emplace_back(e);
+    TDBRowLock::Take(c, QStringLiteral("HR_EMP"), QStringLiteral("Code"), std::move(codes));
+}
+
 void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader)
 {
+    TakeEmployees();
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(Self<IPayrollProcessor>(this));
     if (item->GetCalcLoan()) {
         QStringList employees = GetEmployees();
@@ -385,6 +405,7 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
     aLoader.Load();
     FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
     Refuse(aLoader);
+    TPayRunHooks::AfterLoad(GetPRKey());
     const ISQLClausesPtr list = TSQLClauses::New();
     Accept(NewRunVisitor(aLoader, list));
     for (int i = 0; i < list->Count(); ++i)

@@ -6,7 +6,11 @@
 // PT_HRDF row (made when the month has none), so that two runs of one month
 // never compute on the same to-date figures: the second waits for the first
 // to commit and then starts again, seeing the first run's rows (as an
-// earlier run of the month, or as a closed month that it refuses). Loan
+// earlier run of the month, or as a closed month that it refuses). Then it
+// takes the HR_EMP rows of the employees it may pay (its list, else every
+// employee), which every write of an employee's pay takes first too: such a
+// write waits for the run and then meets what it paid, and the run waits for
+// one that came first and pays what it saved. Loan
 // repayments, the loading, the refusals, the computation of every employee,
 // the HRDF mark and the execution of the collected statements all happen in
 // that transaction, so a refusal or a failure leaves nothing behind.
@@ -109,6 +113,7 @@ protected:
 private:
     void RunInTransaction(TMY_Payroll_Loader_2016& aLoader);
     void TakeMonth();
+    void TakeEmployees();
     static void MeasureTransIndexes(const IDBConnectionPtr& connection);
     void Refuse(TMY_Payroll_Loader_2016& aLoader) const;
 

@@ -20,6 +20,7 @@
 #include "DB.MemDataSet.h"
 #include "DB.TempTable.h"
 #include "DB.TestDatabase.h"
+#include "Payroll.Calc.MY.EIS.h"
 #include "Payroll.Core.MY.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.DB.h"
@@ -302,6 +303,32 @@ TEST(PayRunByHand, JanuaryFiguresOfOneEmployee)
         EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_PC WHERE Employee = 'E001'")), 1);
         EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_EP WHERE Employee = 'E001'")), 2);
     }
+}
+
+// A local employee contributes to EIS, both sides, from the year EIS
+// began; a foreign worker (EIS type 0, exempt as a foreign worker) pays none.
+TEST(PayRunByHand, ALocalEmployeePaysEISAndAForeignWorkerNone)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 1);
+    TPayrollSeed::TEmployee foreign;
+    foreign.Code = QStringLiteral("F001");
+    foreign.Wages = Currency::FromUnits(5200);
+    foreign.EISType = 0;
+    foreign.EISCategory = 1;
+    s.Employee(foreign);
+    TDirectRun r;
+    r.Year = 2024;
+    r.Month = 1;
+    r.Employees = { QStringLiteral("E002"), QStringLiteral("F001") };
+    const int64_t prKey = DirectRunPay(s.Db, r);
+    const IEISCalculatorPtr eis = TEISCalculatorFactory::New(2024, 1);
+    ASSERT_GT(eis->ValueOfEmployee(5200_cur), Currency());
+    EXPECT_EQ(Amount(s, prKey, "E002", "IE"), -eis->ValueOfEmployee(5200_cur));
+    EXPECT_EQ(Amount(s, prKey, "E002", "IR"), -eis->ValueOfEmployer(5200_cur));
+    EXPECT_EQ(Amount(s, prKey, "F001", "IE"), Currency());
+    EXPECT_EQ(Amount(s, prKey, "F001", "IR"), Currency());
+    EXPECT_EQ(Amount(s, prKey, "F001", "WA"), 5200_cur);
 }
 
 // The indexes of a new company were measured empty; once a run has

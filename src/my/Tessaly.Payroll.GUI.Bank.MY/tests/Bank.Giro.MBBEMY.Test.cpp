@@ -67,24 +67,27 @@ TEST(Maybank, PurposeCodeOfAForeignBeneficiaryByAmount)
 TEST(Maybank, RecordsAreNumberedByWrittenCreditsOnly)
 {
     // The first credit is refused; the second is record 1 in the customer
-    // reference and in the hash terms of both files.
+    // reference and in the hash terms of both files, whose amount terms are
+    // the amounts as each file writes them.
     TGiroFormat doc;
     FillMaybank(doc, {{.Name = "Refused", .Bank = "XXXXMY"}, {.Name = "First", .AccNo = "8001-2345-67", .Amount = 1234.5678_cur},
                   {.Name = "Second", .Bank = "MBISMY", .AccNo = "1122 3344 5566", .Amount = 0_cur}});
-    const int64_t hash = int64_t(THash_MBBEMY::HashAmount(1234.5678_cur, 1)) + THash_MBBEMY::HashString("8001234567", 1)
-        + THash_MBBEMY::HashAmount(0_cur, 2) + THash_MBBEMY::HashString("112233445566", 2);
+    const auto hash = [](Currency written) {
+        return int64_t(THash_MBBEMY::HashAmount(written, 1)) + THash_MBBEMY::HashString("8001234567", 1)
+            + THash_MBBEMY::HashAmount(0_cur, 2) + THash_MBBEMY::HashString("112233445566", 2);
+    };
 
     const QList<QByteArray> up = Records(RunOne(Writer("MBBEMY_3"), doc).Data);
     ASSERT_EQ(up.size(), 4);
     EXPECT_EQ(up[1].split('|').value(7), "00001");
     EXPECT_EQ(up[2].split('|').value(7), "00002");
     EXPECT_EQ(up[1].split('|').value(11), "1234.57") << "two decimals, rounded";
-    EXPECT_EQ(up[3], "99|2|1234.57|" + QByteArray::number(hash) + QByteArray(25, '|'));
+    EXPECT_EQ(up[3], "99|2|1234.57|" + QByteArray::number(hash(1234.57_cur)) + QByteArray(25, '|'));
 
     const QList<QByteArray> hrPay = Records(RunOne(Writer("MBBEMY_1"), doc).Data);
     ASSERT_EQ(hrPay.size(), 5);
     EXPECT_EQ(hrPay[1].mid(41, 15), "000000000123456") << "sen, truncated";
-    EXPECT_EQ(hrPay[3], "T00002000000000123456" + QByteArray::number(hash).rightJustified(15, '0'));
+    EXPECT_EQ(hrPay[3], "T00002000000000123456" + QByteArray::number(hash(1234.56_cur)).rightJustified(15, '0'));
 }
 
 TEST(Maybank, AutoCreditPaysMaybankAccountsByThePaymentMode)

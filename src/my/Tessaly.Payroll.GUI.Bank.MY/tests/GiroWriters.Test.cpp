@@ -10,6 +10,7 @@
 #include "Export.XlsxReader.h"
 #include "Golden.h"
 #include "GiroFixture.h"
+#include "Written.Totals.h"
 
 using namespace Bank_Giro;
 using ExportText::Sen;
@@ -299,6 +300,41 @@ TEST(GiroFiles, ANegativeCreditFailsAloneInAnyFile)
             EXPECT_TRUE(after[e].Status.contains(QLatin1String("[Bee]: Failed (Net Pay less than 0)\r\n")));
             if (!IsWorkbook(after[e].FileName)) {
                 EXPECT_EQ(after[e].Data, before[e].Data);
+            }
+        }
+    }
+}
+
+// Every total of every key, hash totals included, adds the amounts as its
+// records write them: credits whose amounts the records cannot tell apart
+// give files that cannot tell them apart either. Every text file is
+// checked; a workbook keeps the exact amounts in its cells.
+TEST(GiroFiles, TotalsAddTheAmountsAsWrittenInAnyFile)
+{
+    TExportClockOverride clock(kToday);
+    for (const QString& key : TExport_GiroCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        TGiroFormat filled;
+        FillGiroFixture(filled);
+        DialogSettings(key, filled.Header());
+        const int entries = int(RunKey(key, filled).size());
+        const QStringList banks = CreditBanks(key, entries);
+        for (int e = 0; e < entries; ++e) {
+            SCOPED_TRACE("entry " + std::to_string(e));
+            bool workbook = false;
+            const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+                TGiroFormat doc;
+                doc.Header() = filled.Header();
+                for (int i = 0; i < count; ++i)
+                    for (const QString& bank : banks)
+                        AddCredit(doc, QStringLiteral("Staff"), amount, bank);
+                const TExportFile f = RunKey(key, doc)[size_t(e)];
+                EXPECT_GT(f.SuccessCount, 0) << f.Status.toStdString();
+                workbook = IsWorkbook(f.FileName);
+                return workbook ? CellDump(f.Data) : f.Data;
+            });
+            if (!workbook) {
+                EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
             }
         }
     }

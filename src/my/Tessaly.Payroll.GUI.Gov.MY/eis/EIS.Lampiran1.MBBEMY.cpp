@@ -34,10 +34,8 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
         .Set(22, h.CorporateID, 30);
     QString text = header.Text() + lineBreak;
 
-    Currency totalEmployee;
-    Currency totalEmployer;
-    int employeeCount = 0;
-    int employerCount = 0;
+    TWrittenTotal totalEmployee(WrittenCents);
+    TWrittenTotal totalEmployer(WrittenCents);
     int64_t hash = 0;
     int n = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -57,10 +55,8 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
                 .Set(13, employer.IsZero() ? QString() : TwoDecimals(employer));
             text += r.Text() + lineBreak;
             ++n;
-            totalEmployee = totalEmployee + employee;
-            totalEmployer = totalEmployer + employer;
-            employeeCount += employee.IsZero() ? 0 : 1;
-            employerCount += employer.IsZero() ? 0 : 1;
+            totalEmployee.Add(employee);
+            totalEmployer.Add(employer);
             // Each record's term is that of an empty text.
             hash += THash_MBBEMY::HashString(QString(), n);
         });
@@ -68,12 +64,12 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
 
     TDelimitedRecord trailer(bar, 27);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totalEmployee))
-        .Set(3, TwoDecimals(totalEmployer))
-        .Set(4, QString::number(employeeCount))
-        .Set(5, QString::number(employerCount))
+        .Set(2, TwoDecimals(totalEmployee.Sum()))
+        .Set(3, TwoDecimals(totalEmployer.Sum()))
+        .Set(4, QString::number(totalEmployee.NonZero()))
+        .Set(5, QString::number(totalEmployer.NonZero()))
         .Set(6, QString::number(FDocument.DetailCount()))
-        .Set(7, TwoDecimals(totalEmployee + totalEmployer))
+        .Set(7, TwoDecimals(totalEmployee.Sum() + totalEmployer.Sum()))
         .Set(8, QString::number(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

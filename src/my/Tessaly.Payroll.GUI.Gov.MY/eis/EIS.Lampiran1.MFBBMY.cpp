@@ -20,6 +20,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
     const QString employer = UpperAlnum(h.Code);
 
     QString text = QStringLiteral("H") + PadRight(u"EIS12A", 8) + lineBreak;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
@@ -35,6 +36,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
                 .Left(h.RegisterNo, 20)
                 .Blanks(21);
             text += r.Text() + lineBreak;
+            total.Add(d.Total);
         });
     }
 
@@ -42,7 +44,7 @@ TExportFile TExport_MFBBMY_Text::Execute()
         TFixedRecord r(22);
         r.Add(QStringLiteral("T"))
             .ZeroFilled(FDocument.DetailCount(), 7, QStringLiteral("Record count"))
-            .SenZeroFilled(h.Total, 14, QStringLiteral("Total contribution"));
+            .SenZeroFilled(total.Sum(), 14, QStringLiteral("Total contribution"));
         text += r.Text();
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

@@ -24,13 +24,15 @@ TExportFile TExport_OCBCMY_Text::Execute()
                     QStringLiteral("01"), First(UpperAlnum(h.Code), 12))
             + lineBreak;
     });
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
-        log.Detail(d.Name, [&] { text += OCBCDetail(Digits(d.NewIC), d.Name, d.Total, QStringLiteral("Total EIS")) + lineBreak; });
+        log.Detail(d.Name, [&] {
+            text += OCBCDetail(Digits(d.NewIC), d.Name, d.Total, QStringLiteral("Total EIS")) + lineBreak;
+            total.Add(d.Total);
+        });
     }
-    log.File([&] {
-        text += OCBCTrailer(FDocument.DetailCount(), SenZeroFilled(h.Total, 14, QStringLiteral("Total contribution")));
-    });
+    log.File([&] { text += OCBCTrailer(FDocument.DetailCount(), total.Sum()); });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 

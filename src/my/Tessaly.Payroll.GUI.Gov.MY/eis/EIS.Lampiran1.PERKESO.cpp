@@ -80,6 +80,7 @@ TExportFile TExport_PERKESO_Excel::Execute()
     SetCellValueAsString(s, 10, 5, QStringLiteral("JUMLAH CARUMAN"));
 
     int row = 11;
+    TWrittenTotal contributions(WrittenExact);
     for (int i = 0; i < FDocument.DetailCount(); ++i, ++row) {
         const TLampiran1_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
@@ -94,16 +95,15 @@ TExportFile TExport_PERKESO_Excel::Execute()
             SetCellValueAsString(s, row, 3, UnicodeFirst(UnicodeUpperCase(d.Name), 150));
             // March 2024 is the number 32024, shown as 032024.
             SetCellValueAsInteger(s, row, 4, int64_t(h.Month) * 10000 + h.Year, QStringLiteral("000000"));
-            SetCellValueAsFloat(s, row, 5, total);
+            SetCellValueAsFloat(s, row, 5, contributions.Add(total));
         });
     }
 
     log.File([&] {
-        const Currency total = NotNegative(h.Total, QStringLiteral("Total contribution"));
         SetCellValueAsString(s, row, 0, QStringLiteral("JUMLAH CARUMAN (RM)"));
         s.SetHorzAlign(row, 0, THorzAlign::Right);
         s.MergeCells(row, 0, row, 4);
-        SetCellValueAsFloat(s, row, 5, total);
+        SetCellValueAsFloat(s, row, 5, contributions.Sum());
     });
     const QByteArray data = log.IsRefused() ? QByteArray() : book.SaveToBytes();
     return log.Finish(fileName, data, FDocument.DetailCount());

@@ -20,7 +20,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
 
     // The records first; the header that counts and totals them goes in front.
     QString records;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TLampiran1_Detail& d = FDocument.Details(i);
@@ -32,13 +32,15 @@ TExportFile TExport_UOVBMY_Text::Execute()
             records += UOBDetail(h.ValueDate, h.SeqNo, count + 1, employer, h.RegisterNo, identity, d.Name, h.Month,
                            h.Year, d.Total, QStringLiteral("Total EIS"))
                 + lineBreak;
-            total = total + d.Total;
+            total.Add(d.Total);
             ++count;
         });
     }
 
     QString text;
-    log.File([&] { text = UOBHeader(h.ValueDate, h.SeqNo, total, count, QStringLiteral("Total contribution")) + lineBreak + records; });
+    log.File([&] {
+        text = UOBHeader(h.ValueDate, h.SeqNo, total.Sum(), count, QStringLiteral("Total contribution")) + lineBreak + records;
+    });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 

@@ -62,8 +62,8 @@ TExportFile TExport_KWSP::Execute()
                 .SenZeroFilled(d.EmployeeEPF, 9, QStringLiteral("Employee EPF"))
                 .SenZeroFilled(d.Remuneration, 15, QStringLiteral("Wages"));
             members += r.Text() + kLineBreak;
-            totalEmployer += d.EmployerEPF;
-            totalEmployee += d.EmployeeEPF;
+            totalEmployer += WrittenSen(d.EmployerEPF);
+            totalEmployee += WrittenSen(d.EmployeeEPF);
             hash += memberNo;
             ++count;
         });

@@ -38,10 +38,8 @@ TExportFile TExport_PHBMMY_AffinMax_EPF_Text::Execute()
         .Set(22, h.CorporateCode, 30);
     QString text = header.Text() + lineBreak;
 
-    Currency totalEmployee;
-    Currency totalEmployer;
-    int employeeCount = 0;
-    int employerCount = 0;
+    TWrittenTotal totalEmployee(WrittenCents);
+    TWrittenTotal totalEmployer(WrittenCents);
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TA_Detail& d = FDocument.Details(i);
@@ -74,22 +72,20 @@ TExportFile TExport_PHBMMY_AffinMax_EPF_Text::Execute()
                 .Set(16, d.Code, 20)
                 .Set(18, TwoDecimals(wages));
             text += r.Text() + lineBreak;
-            totalEmployee = totalEmployee + employee;
-            totalEmployer = totalEmployer + employer;
-            employeeCount += employee.IsZero() ? 0 : 1;
-            employerCount += employer.IsZero() ? 0 : 1;
+            totalEmployee.Add(employee);
+            totalEmployer.Add(employer);
             ++count;
         });
     }
 
     TDelimitedRecord trailer(comma, 23);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totalEmployee))
-        .Set(3, TwoDecimals(totalEmployer))
-        .Set(4, QString::number(employeeCount))
-        .Set(5, QString::number(employerCount))
+        .Set(2, TwoDecimals(totalEmployee.Sum()))
+        .Set(3, TwoDecimals(totalEmployer.Sum()))
+        .Set(4, QString::number(totalEmployee.NonZero()))
+        .Set(5, QString::number(totalEmployer.NonZero()))
         .Set(6, QString::number(count))
-        .Set(7, TwoDecimals(totalEmployee + totalEmployer));
+        .Set(7, TwoDecimals(totalEmployee.Sum() + totalEmployer.Sum()));
     text += trailer.Text();
     return log.Finish(QStringLiteral("AffinMax_EPF.txt"), ToAnsi(text), FDocument.DetailCount());
 }

@@ -153,7 +153,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
         .Set(8, Format(QStringLiteral("%.2d%.4d"), { contributionMonth, contributionYear }));
     QString text = header.Text() + kLineBreak;
 
-    Currency total;
+    TWrittenTotal total(WrittenCents);
     Currency hash;
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -187,8 +187,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
                 .Set(9, TwoDecimals(wages))
                 .SetRaw(11, GetString(First(d.Code, 10)));
             text += r.Text() + kLineBreak;
-            total = total + employee + employer;
-            hash = hash + CalculateHash(memberNo, employee + employer);
+            hash = hash + CalculateHash(memberNo, total.Add(employee) + total.Add(employer));
             ++count;
         });
     }
@@ -197,7 +196,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
     trailer.Set(1, QStringLiteral("99"))
         .Set(2, batch)
         .Set(3, QString::number(count))
-        .Set(4, TwoDecimals(total))
+        .Set(4, TwoDecimals(total.Sum()))
         .Set(5, ShortestDecimal(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

@@ -46,10 +46,8 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
         text += r.Text() + kLineBreak;
     });
 
-    // The share totals add the sen figures as written.
-    int64_t totalEmployee = 0;
-    int64_t totalEmployer = 0;
-    Currency contributions;
+    TWrittenTotal totalEmployee(WrittenSen);
+    TWrittenTotal totalEmployer(WrittenSen);
     int64_t hash = 0;
     int n = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -70,10 +68,8 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
                 .Blanks(9);
             text += r.Text() + kLineBreak;
             ++n;
-            totalEmployee += Sen(d.EmployeeSOCSO);
-            totalEmployer += Sen(d.EmployerSOCSO);
-            contributions = contributions + d.Contribution;
-            hash += int64_t(THash_MBBEMY::HashAmount(d.EmployeeSOCSO + d.EmployerSOCSO, n)) + THash_MBBEMY::HashString(socsoNo, n);
+            const Currency contribution = totalEmployee.Add(d.EmployeeSOCSO) + totalEmployer.Add(d.EmployerSOCSO);
+            hash += int64_t(THash_MBBEMY::HashAmount(contribution, n)) + THash_MBBEMY::HashString(socsoNo, n);
         });
     }
 
@@ -81,9 +77,9 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
         TFixedRecord r(158);
         r.Add(QStringLiteral("T"))
             .ZeroFilled(n, 15, QStringLiteral("Record count"))
-            .ZeroFilled(totalEmployee, 15, QStringLiteral("Total employee SOCSO"))
-            .ZeroFilled(totalEmployer, 15, QStringLiteral("Total employer SOCSO"))
-            .SenZeroFilled(contributions, 15, QStringLiteral("Total contribution"))
+            .SenZeroFilled(totalEmployee.Sum(), 15, QStringLiteral("Total employee SOCSO"))
+            .SenZeroFilled(totalEmployer.Sum(), 15, QStringLiteral("Total employer SOCSO"))
+            .SenZeroFilled(totalEmployee.Sum() + totalEmployer.Sum(), 15, QStringLiteral("Total contribution"))
             .ZeroFilled(hash, 15, QStringLiteral("Hash total"))
             .Left(QStringLiteral("MBBEMYKL"), 11)
             .Left(Digits(h.BankAccNo), 17)
@@ -117,10 +113,8 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
         .Set(22, h.CorporateCode, 30);
     QString text = header.Text() + kLineBreak;
 
-    Currency totalEmployee;
-    Currency totalEmployer;
-    int employeeCount = 0;
-    int employerCount = 0;
+    TWrittenTotal totalEmployee(WrittenCents);
+    TWrittenTotal totalEmployer(WrittenCents);
     int64_t hash = 0;
     int n = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -139,10 +133,8 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
             r.Set(12, ShareText(employee)).Set(13, ShareText(employer));
             text += r.Text() + kLineBreak;
             ++n;
-            totalEmployee = totalEmployee + employee;
-            totalEmployer = totalEmployer + employer;
-            employeeCount += employee.IsZero() ? 0 : 1;
-            employerCount += employer.IsZero() ? 0 : 1;
+            totalEmployee.Add(employee);
+            totalEmployer.Add(employer);
             // Each record's term is that of an empty text.
             hash += THash_MBBEMY::HashString(QString(), n);
         });
@@ -150,12 +142,12 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
 
     TDelimitedRecord trailer(bar, 27);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totalEmployee))
-        .Set(3, TwoDecimals(totalEmployer))
-        .Set(4, QString::number(employeeCount))
-        .Set(5, QString::number(employerCount))
+        .Set(2, TwoDecimals(totalEmployee.Sum()))
+        .Set(3, TwoDecimals(totalEmployer.Sum()))
+        .Set(4, QString::number(totalEmployee.NonZero()))
+        .Set(5, QString::number(totalEmployer.NonZero()))
         .Set(6, QString::number(n))
-        .Set(7, TwoDecimals(totalEmployee + totalEmployer))
+        .Set(7, TwoDecimals(totalEmployee.Sum() + totalEmployer.Sum()))
         .Set(8, QString::number(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

@@ -21,14 +21,6 @@ QString Identity(const T8A_Detail& d)
     return IsPresent(d.NewIC) ? Digits(d.NewIC) : IsPresent(d.OldIC) ? UpperAlnum(d.OldIC) : UpperAlnum(d.SOCSONo);
 }
 
-// The sum of the contributions, turned into sen once.
-Currency Total(const T8A& a)
-{
-    Currency total;
-    for (int i = 0; i < a.DetailCount(); ++i)
-        total = total + a.Details(i).Contribution;
-    return total;
-}
 
 } // namespace
 
@@ -41,6 +33,7 @@ TExportFile TExport_MFBBMY_12A::Execute()
 
     QString text = QStringLiteral("HSOCSO12A") + kLineBreak;
     int count = 0;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
@@ -67,6 +60,7 @@ TExportFile TExport_MFBBMY_12A::Execute()
                 .Add(date)
                 .Add(movement);
             text += r.Text() + kLineBreak;
+            total.Add(d.Contribution);
             ++count;
         });
     }
@@ -75,7 +69,7 @@ TExportFile TExport_MFBBMY_12A::Execute()
         TFixedRecord r(22);
         r.Add(QStringLiteral("T"))
             .ZeroFilled(count, 7, QStringLiteral("Record count"))
-            .SenZeroFilled(Total(FDocument), 14, QStringLiteral("Total contribution"));
+            .SenZeroFilled(total.Sum(), 14, QStringLiteral("Total contribution"));
         text += r.Text();
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
@@ -89,6 +83,7 @@ TExportFile TExport_MFBBMY_8A::Execute()
 
     QString text = QStringLiteral("HSOCSO8A") + kLineBreak;
     int count = 0;
+    TWrittenTotal total(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
         log.Detail(d.Name, [&] {
@@ -102,6 +97,7 @@ TExportFile TExport_MFBBMY_8A::Execute()
                 .Left(UpperCase(d.Name), 45)
                 .SenZeroFilled(d.Contribution, 4, QStringLiteral("Contribution"));
             text += r.Text() + kLineBreak;
+            total.Add(d.Contribution);
             ++count;
         });
     }
@@ -110,7 +106,7 @@ TExportFile TExport_MFBBMY_8A::Execute()
         TFixedRecord r(14);
         r.Add(QStringLiteral("T"))
             .ZeroFilled(count, 5, QStringLiteral("Record count"))
-            .SenZeroFilled(Total(FDocument), 8, QStringLiteral("Total contribution"));
+            .SenZeroFilled(total.Sum(), 8, QStringLiteral("Total contribution"));
         text += r.Text();
     });
     return log.Finish(QStringLiteral("SOCSO8A.txt"), ToAnsi(text), FDocument.DetailCount());

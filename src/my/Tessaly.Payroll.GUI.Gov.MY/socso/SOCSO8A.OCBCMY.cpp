@@ -25,8 +25,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
             + lineBreak;
     });
 
-    // The trailer adds the sen figures as the records carry them.
-    int64_t total = 0;
+    TWrittenTotal total(WrittenSen);
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
@@ -38,12 +37,12 @@ TExportFile TExport_OCBCMY_Text::Execute()
                 : IsPresent(d.Passport)                  ? UpperAlnum(d.Passport)
                                                          : UpperAlnum(d.OldIC);
             text += OCBCDetail(identity, d.Name, amount, QStringLiteral("Contribution")) + lineBreak;
-            total += Sen(amount);
+            total.Add(amount);
             ++count;
         });
     }
 
-    log.File([&] { text += OCBCTrailer(count, ExportText::ZeroFilled(total, 14, QStringLiteral("Total contribution"))); });
+    log.File([&] { text += OCBCTrailer(count, total.Sum()); });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }
 

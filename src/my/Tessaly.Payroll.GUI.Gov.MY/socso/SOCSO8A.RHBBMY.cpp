@@ -89,7 +89,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
         .Set(8, Format(QStringLiteral("%.2d%.4d"), { h.Month, h.Year }));
     QString text = header.Text() + kLineBreak;
 
-    Currency total;
+    TWrittenTotal total(WrittenCents);
     Currency hash;
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
@@ -119,9 +119,8 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
                 .Set(7, TwoDecimals(employee))
                 .Set(8, TwoDecimals(employer));
             text += r.Text() + kLineBreak;
-            total = total + employee + employer;
             // The identity as it stands before it is cut to its field.
-            hash = hash + CalculateHash(identity, employee + employer);
+            hash = hash + CalculateHash(identity, total.Add(employee) + total.Add(employer));
             ++count;
         });
     }
@@ -130,7 +129,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
     trailer.Set(1, QStringLiteral("99"))
         .Set(2, batch)
         .Set(3, QString::number(count))
-        .Set(4, TwoDecimals(total))
+        .Set(4, TwoDecimals(total.Sum()))
         .Set(5, ShortestDecimal(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

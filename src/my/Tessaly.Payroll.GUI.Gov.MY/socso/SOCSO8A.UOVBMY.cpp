@@ -21,7 +21,7 @@ TExportFile TExport_UOVBMY_Text::Execute()
 
     // The records first; the header that counts and totals them goes in front.
     QString records;
-    Currency total;
+    TWrittenTotal total(WrittenSen);
     int count = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const T8A_Detail& d = FDocument.Details(i);
@@ -33,14 +33,14 @@ TExportFile TExport_UOVBMY_Text::Execute()
             records += UOBDetail(h.ValueDate, h.BatchNo, count + 1, employer, registration, identity, d.Name, h.Month,
                            h.Year, d.Contribution, QStringLiteral("Contribution"))
                 + lineBreak;
-            total = total + d.Contribution;
+            total.Add(d.Contribution);
             ++count;
         });
     }
 
     QString text;
     log.File([&] {
-        text = UOBHeader(h.ValueDate, h.BatchNo, total, count, QStringLiteral("Total contribution")) + lineBreak + records;
+        text = UOBHeader(h.ValueDate, h.BatchNo, total.Sum(), count, QStringLiteral("Total contribution")) + lineBreak + records;
     });
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
 }

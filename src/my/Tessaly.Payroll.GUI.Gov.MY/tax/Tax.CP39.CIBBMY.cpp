@@ -17,7 +17,7 @@ TExportFile TExport_CIBBMY_ePayroll::Execute()
     const QString employer = EmployerNo(h);
 
     QString details;
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {

@@ -50,10 +50,8 @@ Currency CP38(const TCP39_Detail& d)
 
 void TCP39Totals::Add(const TCP39_Detail& d)
 {
-    PCB += d.PCBAmount;
-    CP38 += d.CP38Amount;
-    PCBCount += d.PCBAmount.IsZero() ? 0 : 1;
-    CP38Count += d.CP38Amount.IsZero() ? 0 : 1;
+    PCB.Add(d.PCBAmount);
+    CP38.Add(d.CP38Amount);
     ++Count;
 }
 
@@ -65,10 +63,10 @@ QString LHDNHeader(const QString& firstEmployerNo, const QString& employerNo, in
         .Left(employerNo, 10)
         .ZeroFilled(year, 4, QStringLiteral("Year"))
         .ZeroFilled(month, 2, QStringLiteral("Month"))
-        .SenZeroFilled(totals.PCB, 10, QStringLiteral("Total PCB"))
-        .ZeroFilled(totals.PCBCount, 5, QStringLiteral("PCB records"))
-        .SenZeroFilled(totals.CP38, 10, QStringLiteral("Total CP38"))
-        .ZeroFilled(totals.CP38Count, 5, QStringLiteral("CP38 records"));
+        .SenZeroFilled(totals.PCB.Sum(), 10, QStringLiteral("Total PCB"))
+        .ZeroFilled(totals.PCB.NonZero(), 5, QStringLiteral("PCB records"))
+        .SenZeroFilled(totals.CP38.Sum(), 10, QStringLiteral("Total CP38"))
+        .ZeroFilled(totals.CP38.NonZero(), 5, QStringLiteral("CP38 records"));
     return r.Text();
 }
 

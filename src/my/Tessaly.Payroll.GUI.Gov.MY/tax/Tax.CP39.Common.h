@@ -14,6 +14,7 @@
 
 #include "Currency.h"
 #include "Export.File.h"
+#include "Export.Text.h"
 #include "Tax.CP39.h"
 
 namespace CP39 {
@@ -38,13 +39,18 @@ const TResStr& FailedLine();
 Currency PCB(const TCP39_Detail& d);
 Currency CP38(const TCP39_Detail& d);
 
-// The sums over the employees written: exact amounts, and how many have an
-// amount of each kind that is not zero.
+// The sums over the employees written, of the amounts as their records
+// write them (the form of the layout's amount fields), and how many records
+// show an amount of each kind that is not zero.
 struct TCP39Totals {
-    Currency PCB;
-    Currency CP38;
-    int PCBCount = 0;
-    int CP38Count = 0;
+    explicit TCP39Totals(ExportText::TWrittenForm written)
+        : PCB(written)
+        , CP38(written)
+    {
+    }
+
+    ExportText::TWrittenTotal PCB;
+    ExportText::TWrittenTotal CP38;
     int Count = 0;
 
     void Add(const TCP39_Detail& d);

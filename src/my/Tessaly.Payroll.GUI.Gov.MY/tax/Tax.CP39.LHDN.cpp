@@ -24,7 +24,7 @@ TExportFile TExport_LHDN::Execute()
         fileName = Format(QStringLiteral("%s%.2d_%.4d.txt"), { employer, h.Month, h.Year });
 
     QString details;
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {

@@ -67,7 +67,7 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
         .Set(22, h.CorporateCode, 30);
     QString text = header.Text() + kLineBreak;
 
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenCents);
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
@@ -100,12 +100,12 @@ TExportFile TExport_MBBEMY_UniversalPayment::Execute()
 
     TDelimitedRecord trailer(bar, 27);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totals.PCB))
-        .Set(3, TwoDecimals(totals.CP38))
-        .Set(4, QString::number(totals.PCBCount))
-        .Set(5, QString::number(totals.CP38Count))
+        .Set(2, TwoDecimals(totals.PCB.Sum()))
+        .Set(3, TwoDecimals(totals.CP38.Sum()))
+        .Set(4, QString::number(totals.PCB.NonZero()))
+        .Set(5, QString::number(totals.CP38.NonZero()))
         .Set(6, QString::number(totals.Count))
-        .Set(7, TwoDecimals(totals.PCB + totals.CP38))
+        .Set(7, TwoDecimals(totals.PCB.Sum() + totals.CP38.Sum()))
         .Set(8, QString::number(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());
@@ -133,7 +133,7 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
     const QString fileName = Format(QStringLiteral("MBBEMY_HRPay_IRB_%s.txt"), { DateDigits(h.PaymentDate, u"yyyymmdd") });
 
     QString details;
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenSen);
     int64_t hash = 0;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
@@ -156,7 +156,7 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
                 .Left(d.Code, 10);
             details += r.Text() + kLineBreak;
             totals.Add(d);
-            hash += int64_t(Hash_Amount(d.PCBAmount + d.CP38Amount)) + Hash_WifeCode(taxNo) + Hash_TaxNo(taxNo);
+            hash += int64_t(Hash_Amount(d.PCBAmount)) + Hash_Amount(d.CP38Amount) + Hash_WifeCode(taxNo) + Hash_TaxNo(taxNo);
         });
     }
 
@@ -176,10 +176,10 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
             .Left(Digits(h.AccNo), 20)
             .ZeroFilled(h.Month, 2, QStringLiteral("Month"))
             .ZeroFilled(h.Year, 4, QStringLiteral("Year"))
-            .SenZeroFilled(totals.PCB, 8, QStringLiteral("Total PCB"))
-            .ZeroFilled(totals.PCBCount, 5, QStringLiteral("PCB records"))
-            .SenZeroFilled(totals.CP38, 8, QStringLiteral("Total CP38"))
-            .ZeroFilled(totals.CP38Count, 5, QStringLiteral("CP38 records"))
+            .SenZeroFilled(totals.PCB.Sum(), 8, QStringLiteral("Total PCB"))
+            .ZeroFilled(totals.PCB.NonZero(), 5, QStringLiteral("PCB records"))
+            .SenZeroFilled(totals.CP38.Sum(), 8, QStringLiteral("Total CP38"))
+            .ZeroFilled(totals.CP38.NonZero(), 5, QStringLiteral("CP38 records"))
             .Left(h.PIRRefNo, 20)
             .Left(h.DebitRef, 14)
             .Left(h.DebitDesc, 40)
@@ -191,7 +191,7 @@ TExportFile TExport_MBBEMY_HRPay::Execute()
         TFixedRecord r(44);
         r.Add(QStringLiteral("T"))
             .ZeroFilled(totals.Count, 15, QStringLiteral("Record count"))
-            .SenZeroFilled(totals.PCB + totals.CP38, 13, QStringLiteral("Total amount"))
+            .SenZeroFilled(totals.PCB.Sum() + totals.CP38.Sum(), 13, QStringLiteral("Total amount"))
             .ZeroFilled(hash, 15, QStringLiteral("Hash total"));
         details += r.Text();
     });

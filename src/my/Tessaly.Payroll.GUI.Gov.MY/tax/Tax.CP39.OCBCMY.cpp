@@ -42,7 +42,7 @@ TExportFile TExport_OCBCMY_Text::Execute()
         text = r.Text() + lineBreak;
     });
 
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenSen);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {
@@ -67,10 +67,10 @@ TExportFile TExport_OCBCMY_Text::Execute()
     log.File([&] {
         TFixedRecord r(480);
         r.Add(QStringLiteral("99"))
-            .ZeroFilled(totals.PCBCount, 5, QStringLiteral("PCB records"))
-            .SenZeroFilled(totals.PCB, 10, QStringLiteral("Total PCB"))
-            .ZeroFilled(totals.CP38Count, 5, QStringLiteral("CP38 records"))
-            .SenZeroFilled(totals.CP38, 10, QStringLiteral("Total CP38"))
+            .ZeroFilled(totals.PCB.NonZero(), 5, QStringLiteral("PCB records"))
+            .SenZeroFilled(totals.PCB.Sum(), 10, QStringLiteral("Total PCB"))
+            .ZeroFilled(totals.CP38.NonZero(), 5, QStringLiteral("CP38 records"))
+            .SenZeroFilled(totals.CP38.Sum(), 10, QStringLiteral("Total CP38"))
             .Blanks(448);
         text += r.Text();
     });

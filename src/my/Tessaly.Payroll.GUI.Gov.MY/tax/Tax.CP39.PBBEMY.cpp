@@ -28,7 +28,7 @@ TExportFile TExport_PBBEMY_Excel::Execute()
     for (int col = 0; col < 9; ++col)
         SetCellValueAsString(s, 7, col, QString::fromLatin1(titles[col]));
 
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenExact);
     int row = 8;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
@@ -60,13 +60,13 @@ TExportFile TExport_PBBEMY_Excel::Execute()
     SetCellValueAsString(s, 2, 0, QStringLiteral("Month of Deduction | Numeric (2)"));
     SetCellValueAsString(s, 2, 1, Format(QStringLiteral("%.2d"), { h.Month }));
     SetCellValueAsString(s, 3, 0, QStringLiteral("Total STD Amount | Numeric (10)"));
-    SetCellValueAsFloat(s, 3, 1, totals.PCB);
+    SetCellValueAsFloat(s, 3, 1, totals.PCB.Sum());
     SetCellValueAsString(s, 4, 0, QStringLiteral("Total STD Records | Numeric (5)"));
-    SetCellValueAsInteger(s, 4, 1, totals.PCBCount);
+    SetCellValueAsInteger(s, 4, 1, totals.PCB.NonZero());
     SetCellValueAsString(s, 5, 0, QStringLiteral("Total CP38 Amount | Numeric (10)"));
-    SetCellValueAsFloat(s, 5, 1, totals.CP38);
+    SetCellValueAsFloat(s, 5, 1, totals.CP38.Sum());
     SetCellValueAsString(s, 6, 0, QStringLiteral("Total CP38 Records | Numeric (5)"));
-    SetCellValueAsInteger(s, 6, 1, totals.CP38Count);
+    SetCellValueAsInteger(s, 6, 1, totals.CP38.NonZero());
 
     const QByteArray data = log.IsRefused() ? QByteArray() : book.SaveToBytes();
     return log.Finish(QStringLiteral("PBBEMYIRB.xlsx"), data, FDocument.DetailCount());

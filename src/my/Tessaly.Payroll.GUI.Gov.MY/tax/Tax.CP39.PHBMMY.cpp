@@ -39,7 +39,7 @@ TExportFile TExport_PHBMMY_AffinMax_Text::Execute()
         .Set(22, h.CorporateCode, 30);
     QString text = header.Text() + lineBreak;
 
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenCents);
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
         log.DetailOrFailed(d.Name, FailedLine(), [&] {
@@ -77,12 +77,12 @@ TExportFile TExport_PHBMMY_AffinMax_Text::Execute()
 
     TDelimitedRecord trailer(comma, 23);
     trailer.Set(1, QStringLiteral("99"))
-        .Set(2, TwoDecimals(totals.PCB))
-        .Set(3, TwoDecimals(totals.CP38))
-        .Set(4, QString::number(totals.PCBCount))
-        .Set(5, QString::number(totals.CP38Count))
+        .Set(2, TwoDecimals(totals.PCB.Sum()))
+        .Set(3, TwoDecimals(totals.CP38.Sum()))
+        .Set(4, QString::number(totals.PCB.NonZero()))
+        .Set(5, QString::number(totals.CP38.NonZero()))
         .Set(6, QString::number(totals.Count))
-        .Set(7, TwoDecimals(totals.PCB + totals.CP38));
+        .Set(7, TwoDecimals(totals.PCB.Sum() + totals.CP38.Sum()));
     text += trailer.Text();
     return log.Finish(QStringLiteral("AffinMax_LHDN.txt"), ToAnsi(text), FDocument.DetailCount());
 }

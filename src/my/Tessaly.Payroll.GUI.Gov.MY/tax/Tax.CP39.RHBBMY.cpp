@@ -41,7 +41,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
         .Set(8, Format(QStringLiteral("%.2d%.4d"), { h.Month, h.Year }));
     QString text = header.Text() + lineBreak;
 
-    TCP39Totals totals;
+    TCP39Totals totals(WrittenCents);
     Currency hash;
     for (int i = 0; i < FDocument.DetailCount(); ++i) {
         const TCP39_Detail& d = FDocument.Details(i);
@@ -61,7 +61,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
                 identity = UpperAlnum(d.Passport);
                 type = QStringLiteral("03");
             }
-            const Currency term = ContribCommon::CalculateHash(taxNo, pcb + cp38);
+            const Currency term = ContribCommon::CalculateHash(taxNo, WrittenCents(pcb) + WrittenCents(cp38));
             TDelimitedRecord r(comma, 20);
             r.Set(1, QStringLiteral("10"))
                 .Set(2, taxNo.left(10))
@@ -83,7 +83,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
     trailer.Set(1, QStringLiteral("99"))
         .Set(2, batch)
         .Set(3, QString::number(totals.Count))
-        .Set(4, TwoDecimals(totals.PCB + totals.CP38))
+        .Set(4, TwoDecimals(totals.PCB.Sum() + totals.CP38.Sum()))
         .Set(5, ShortestDecimal(hash));
     text += trailer.Text();
     return log.Finish(fileName, ToAnsi(text), FDocument.DetailCount());

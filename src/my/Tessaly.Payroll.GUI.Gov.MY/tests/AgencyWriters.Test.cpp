@@ -156,6 +156,8 @@ TEST(AgencyWriters, StoredLineBreaksAndControlCharactersNeverSplitARecord)
         SCOPED_TRACE(c.writer);
         const TExportFile f = c.run();
         ASSERT_EQ(f.SuccessCount, 1) << f.Status.toStdString();
+        // The status keeps the name on its one line.
+        EXPECT_EQ(f.Status, "[" + QString::fromLatin1(name) + "]: OK\r\nTotal records: 1\r\nFailed records: 0");
         EXPECT_EQ(f.Data.count("\r\n"), c.lineBreaks);
         // Apart from the records' own line ends, no control character at all.
         QByteArray rest = f.Data;

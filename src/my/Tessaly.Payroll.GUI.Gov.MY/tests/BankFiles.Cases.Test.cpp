@@ -159,15 +159,16 @@ TEST(SOCSOBankFiles, AllianceMovementCodesAtTheEdgesOfTheMonth)
 TEST(BankFiles, RHBBulkPayHashTotals)
 {
     // The last four characters of the member number (EPF) or the identity
-    // (SOCSO) times the member's two shares; a passport ending in a letter
-    // adds nothing; the total is written as short as it is exact.
+    // (SOCSO) times the member's two shares as the record writes them (a
+    // share of 10.005 is 10.01); a passport ending in a letter adds nothing;
+    // the total is written as short as it is exact.
     struct TCase {
         QString number;
         Currency employee, employer;
         QString hash;
     } cases[] = {
         { "850101-14-0100", 10_cur, 5_cur, "1500" },
-        { "850101-14-0100", 10.005_cur, 5_cur, "1500.5" },
+        { "850101-14-0100", 10.005_cur, 5_cur, "1501" },
         { "850101-14-0123", 100_cur, 0.50_cur, "12361.5" },
         { "A1234567X", 10_cur, 5_cur, "0" },
     };
@@ -225,7 +226,7 @@ TEST(BankFiles, MaybankHashTotalsAddTheTermsOfEveryRecord)
     int64_t empty = 0;
     for (int i = 0; i < s.DetailCount(); ++i) {
         const SOCSO8A::T8A_Detail& d = s.Details(i);
-        socso += THash_MBBEMY::HashAmount(d.EmployeeSOCSO + d.EmployerSOCSO, i + 1);
+        socso += THash_MBBEMY::HashAmount(WrittenSen(d.EmployeeSOCSO) + WrittenSen(d.EmployerSOCSO), i + 1);
         socso += THash_MBBEMY::HashString(First(UpperAlnum(d.SOCSONo), 9), i + 1);
         empty += THash_MBBEMY::HashString(QString(), i + 1);
     }

@@ -12,6 +12,7 @@
 #include "Export.Clock.h"
 #include "Export.XlsxReader.h"
 #include "Golden.h"
+#include "Written.Totals.h"
 #include "SOCSO8A.h"
 
 namespace {
@@ -177,11 +178,16 @@ struct TFamily {
     std::function<void(TDoc&)> Fill;
     std::function<void(TDoc&, bool)> AddTwin;
     std::function<void(TDoc&)> AddNegative;
+    std::function<void(TDoc&, int, Currency)> AddAmounts;
+    std::vector<const char*> AmountFields;
 };
 
-const TFamily<EPFA::TExport_ACatalog, EPFA::TA> kEPF{ FillEPF, AddTwinEPF, AddNegativeEPF };
-const TFamily<SOCSO8A::TExport_8ACatalog, SOCSO8A::T8A> kSOCSO{ FillSOCSO, AddTwinSOCSO, AddNegativeSOCSO };
-const TFamily<EIS_Lampiran1::TExport_Lampiran1Catalog, EIS_Lampiran1::TLampiran1> kEIS{ FillEIS, AddTwinEIS, AddNegativeEIS };
+const TFamily<EPFA::TExport_ACatalog, EPFA::TA> kEPF{ FillEPF, AddTwinEPF, AddNegativeEPF, AddAmountsEPF,
+    { "employer", "employee", "wages" } };
+const TFamily<SOCSO8A::TExport_8ACatalog, SOCSO8A::T8A> kSOCSO{ FillSOCSO, AddTwinSOCSO, AddNegativeSOCSO, AddAmountsSOCSO,
+    { "employee", "employer" } };
+const TFamily<EIS_Lampiran1::TExport_Lampiran1Catalog, EIS_Lampiran1::TLampiran1> kEIS{ FillEIS, AddTwinEIS, AddNegativeEIS,
+    AddAmountsEIS, { "employee", "employer" } };
 
 // Files whose records are delimited: a line break in a free text becomes one
 // blank there, so their records keep their fields but not their lengths.
@@ -200,8 +206,12 @@ QStringList CellRefs(const QByteArray& xlsx)
 
 // A member whose name, code and account hold CR LF and a tab is written like
 // its twin with letters in their place: the same records, each as long as
-// its twin's (or with as many fields), and no control character in the file
-// but the records' own line ends.
+// its twin's (or with as many fields), no control character in the file but
+// the records' own line ends, and the twin's status with the name on one
+// line, each control character a blank.
+const QString kTwinName = QStringLiteral("AliXY BaZba");
+const QString kBrokenTwinName = QStringLiteral("Ali   Ba ba");
+
 template <class TCatalog, class TDoc>
 void ExpectNoRecordSplits(const TFamily<TCatalog, TDoc>& family)
 {
@@ -218,6 +228,8 @@ void ExpectNoRecordSplits(const TFamily<TCatalog, TDoc>& family)
         const TExportFile actual = Run<TCatalog>(key, broken);
         ASSERT_GT(expected.SuccessCount, 0);
         EXPECT_EQ(actual.SuccessCount, expected.SuccessCount);
+        ASSERT_TRUE(expected.Status.contains(kTwinName));
+        EXPECT_EQ(actual.Status, QString(expected.Status).replace(kTwinName, kBrokenTwinName));
         if (IsWorkbook(expected.FileName)) {
             EXPECT_EQ(CellRefs(actual.Data), CellRefs(expected.Data));
             continue;
@@ -292,6 +304,46 @@ void ExpectEmptyDocumentsWritten(const TFamily<TCatalog, TDoc>& family)
             EXPECT_NO_THROW(TXlsxReader{ f.Data });
         }
     }
+}
+
+// Every total of every key, hash totals included, adds the amounts as its
+// records write them: of each amount field, members whose amounts the
+// records cannot tell apart give files that cannot tell them apart either.
+// Every field of every text file is checked; a workbook keeps the exact
+// amounts in its cells.
+template <class TCatalog, class TDoc>
+void ExpectFamilyTotalsOfWrittenAmounts(const TFamily<TCatalog, TDoc>& family)
+{
+    TExportClockOverride clock(kToday);
+    TDoc filled;
+    family.Fill(filled);
+    for (const QString& key : TCatalog::GetKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        for (int field = 0; field < int(family.AmountFields.size()); ++field) {
+            SCOPED_TRACE(family.AmountFields[size_t(field)]);
+            QString fileName;
+            const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+                TDoc doc;
+                doc.Header() = filled.Header();
+                for (int i = 0; i < count; ++i)
+                    family.AddAmounts(doc, field, amount);
+                const TExportFile f = Run<TCatalog>(key, doc);
+                EXPECT_EQ(f.SuccessCount, count) << f.Status.toStdString();
+                fileName = f.FileName;
+                return IsWorkbook(f.FileName) ? CellDump(f.Data) : f.Data;
+            });
+            if (!IsWorkbook(fileName)) {
+                EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
+            }
+        }
+    }
+}
+
+TEST(BankFiles, TotalsAddTheAmountsAsWrittenInAnyFile)
+{
+    ExpectFamilyTotalsOfWrittenAmounts(kEPF);
+    ExpectFamilyTotalsOfWrittenAmounts(kSOCSO);
+    ExpectFamilyTotalsOfWrittenAmounts(kEIS);
 }
 
 TEST(BankFiles, AnEmptyDocumentGivesAFileOfNoMembers)

@@ -253,3 +253,35 @@ void AddNegativeEIS(EIS_Lampiran1::TLampiran1& a)
     d.Total = -0.40_cur;
     a.Header().Total = a.Header().Total + d.Total;
 }
+
+void AddAmountsEPF(EPFA::TA& a, int field, Currency amount)
+{
+    AddTwinEPF(a, false);
+    EPFA::TA_Detail& d = a.Details(a.DetailCount() - 1);
+    d.EmployerEPF = field == 0 ? amount : 1_cur;
+    d.EmployeeEPF = field == 1 ? amount : 1_cur;
+    d.Remuneration = field == 2 ? amount : 1_cur;
+    d.Total = d.EmployerEPF + d.EmployeeEPF;
+}
+
+void AddAmountsSOCSO(SOCSO8A::T8A& a, int field, Currency amount)
+{
+    AddTwinSOCSO(a, false);
+    SOCSO8A::T8A_Detail& d = a.Details(a.DetailCount() - 1);
+    d.EmployeeSOCSO = field == 0 ? amount : 1_cur;
+    d.EmployerSOCSO = field == 1 ? amount : 1_cur;
+    d.Contribution = d.EmployeeSOCSO + d.EmployerSOCSO;
+}
+
+void AddAmountsEIS(EIS_Lampiran1::TLampiran1& a, int field, Currency amount)
+{
+    AddTwinEIS(a, false);
+    EIS_Lampiran1::TLampiran1_Detail& d = a.Details(a.DetailCount() - 1);
+    d.EmployeeAmount = field == 0 ? amount : 1_cur;
+    d.EmployerAmount = field == 1 ? amount : 1_cur;
+    d.Total = d.EmployeeAmount + d.EmployerAmount;
+    Currency total;
+    for (int i = 0; i < a.DetailCount(); ++i)
+        total += a.Details(i).Total;
+    a.Header().Total = total;
+}

@@ -39,4 +39,12 @@ void AddNegativeEPF(EPFA::TA& a);
 void AddNegativeSOCSO(SOCSO8A::T8A& a);
 void AddNegativeEIS(EIS_Lampiran1::TLampiran1& a);
 
+// A member like the twin with letters whose amounts are all RM 1.00 but the
+// one of the field given, which is amount: EPF 0 employer, 1 employee, 2
+// wages; SOCSO 0 employee, 1 employer; EIS 0 employee, 1 employer. The
+// member's total and (EIS) the header's are the sums, exact.
+void AddAmountsEPF(EPFA::TA& a, int field, Currency amount);
+void AddAmountsSOCSO(SOCSO8A::T8A& a, int field, Currency amount);
+void AddAmountsEIS(EIS_Lampiran1::TLampiran1& a, int field, Currency amount);
+
 extern const QString kLongName; // the second member's name

@@ -100,3 +100,11 @@ void AddMillionCP39(CP39::TCP39& a)
     Add(a, "Big", "E200", "SG 22222222220", "800101-10-2222", "", "", "MY", "M", "MBBEMY", "1140-0000-0002", 1000000_cur,
         0_cur);
 }
+
+void AddAmountsCP39(CP39::TCP39& a, int field, Currency amount)
+{
+    AddTwinCP39(a, false);
+    CP39::TCP39_Detail& d = a.Details(a.DetailCount() - 1);
+    d.PCBAmount = field == 0 ? amount : 1_cur;
+    d.CP38Amount = field == 1 ? amount : 1_cur;
+}

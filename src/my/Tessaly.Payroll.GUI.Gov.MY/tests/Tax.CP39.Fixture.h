@@ -27,6 +27,10 @@ void FillCP39(CP39::TCP39& a);
 // employee whose records must not split, or letters for its twin.
 void AddTwinCP39(CP39::TCP39& a, bool controlCharacters);
 
+// An employee like the twin with letters whose PCB (field 0) or CP38
+// (field 1) is amount, the other RM 1.00.
+void AddAmountsCP39(CP39::TCP39& a, int field, Currency amount);
+
 // An employee "Bee" with the PCB given back (a negative amount).
 void AddGivenBackCP39(CP39::TCP39& a);
 // An employee "Big" with PCB of RM 1,000,000.00.

@@ -10,6 +10,7 @@
 #include "Export.Clock.h"
 #include "Export.XlsxReader.h"
 #include "Golden.h"
+#include "Written.Totals.h"
 #include "Tax.CP39.ARBKMY.h"
 #include "Tax.CP39.Fixture.h"
 #include "Tax.CP39.LHDN.h"
@@ -197,7 +198,7 @@ TEST(CP39Files, TotalsTooWideForTheirFieldRefuseTheFile)
         EXPECT_EQ(f.SuccessCount, 0);
         EXPECT_EQ(f.ErrorCount, 105);
         EXPECT_TRUE(f.Status.contains(
-            QStringLiteral("Failed (Total PCB 101101356.9978 does not fit in %1 characters)\r\nThe file was not written.").arg(c.width)))
+            QStringLiteral("Failed (Total PCB 101101356.99 does not fit in %1 characters)\r\nThe file was not written.").arg(c.width)))
             << f.Status.toStdString();
     }
 }
@@ -235,10 +236,13 @@ QStringList CellRefs(const QByteArray& xlsx)
 
 // An employee whose name, code and account hold CR LF and a tab is written
 // like its twin with letters in their place: the same records, each as long
-// as its twin's (or with as many fields), and no control character in the
-// file but the records' own line ends.
+// as its twin's (or with as many fields), no control character in the file
+// but the records' own line ends, and the twin's status with the name on one
+// line, each control character a blank.
 TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
 {
+    const QString twinName = QStringLiteral("AliXY BaZba");
+    const QString brokenName = QStringLiteral("Ali   Ba ba");
     for (const TKey& k : kKeys) {
         SCOPED_TRACE(k.Key);
         TCP39 twin;
@@ -250,6 +254,8 @@ TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
         const TExportFile expected = RunKey(k.Key, twin);
         const TExportFile actual = RunKey(k.Key, broken);
         EXPECT_EQ(actual.SuccessCount, expected.SuccessCount);
+        ASSERT_TRUE(expected.Status.contains(twinName));
+        EXPECT_EQ(actual.Status, QString(expected.Status).replace(twinName, brokenName));
         if (IsWorkbook(expected.FileName)) {
             EXPECT_EQ(CellRefs(actual.Data), CellRefs(expected.Data));
             continue;
@@ -266,6 +272,35 @@ TEST(CP39Files, StoredLineBreaksNeverSplitARecordOfAnyFile)
             }
             for (char ch : records[i])
                 EXPECT_TRUE(uchar(ch) >= 0x20 && uchar(ch) != 0x7F) << "record " << i << " holds byte " << int(uchar(ch));
+        }
+    }
+}
+
+// Every total of every key, hash totals included, adds the amounts as its
+// records write them: of PCB and of CP38, employees whose amounts the
+// records cannot tell apart give files that cannot tell them apart either.
+// Both amounts of every text file are checked; a workbook keeps the exact
+// amounts.
+TEST(CP39Files, TotalsAddTheAmountsAsWrittenInAnyFile)
+{
+    TCP39 filled;
+    FillCP39(filled);
+    for (const TKey& k : kKeys) {
+        SCOPED_TRACE(k.Key);
+        for (int field = 0; field < 2; ++field) {
+            SCOPED_TRACE(field == 0 ? "PCB" : "CP38");
+            const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+                TCP39 doc;
+                doc.Header() = filled.Header();
+                for (int i = 0; i < count; ++i)
+                    AddAmountsCP39(doc, field, amount);
+                const TExportFile f = RunKey(k.Key, doc);
+                EXPECT_EQ(f.SuccessCount, count) << f.Status.toStdString();
+                return Content(f);
+            });
+            if (!IsWorkbook(QString::fromLatin1(k.FileName))) {
+                EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
+            }
         }
     }
 }
@@ -375,9 +410,10 @@ TEST(LHDNFile, HeaderCountsAndTotals)
     add(0.006_cur, 0.50_cur);
     const TExportFile f = TExport_LHDN(a).Execute();
     EXPECT_EQ(f.FileName, "000012345605_2024.txt");
-    // The totals are summed exactly and converted once: 100.01 of PCB over
-    // two employees, 150.50 of CP38 over two.
-    EXPECT_EQ(Records(f.Data)[0], "H" "0000123456" "0000123456" "2024" "05" "0000010001" "00002" "0000015050" "00002");
+    // The totals add the amounts the details write, cut to the sen: 100.00 of
+    // PCB over one employee (the other's 0.006 is written as none), 150.50
+    // of CP38 over two.
+    EXPECT_EQ(Records(f.Data)[0], "H" "0000123456" "0000123456" "2024" "05" "0000010000" "00001" "0000015050" "00002");
 }
 
 TEST(CP39BankFiles, WorkedValuesOfTheLayoutsRules)

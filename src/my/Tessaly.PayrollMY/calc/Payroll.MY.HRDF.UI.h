@@ -1,8 +1,8 @@
 #pragma once
-// The program's HRDF processor: finds the months still pending in PT_HRDF
-// and computes each, telling a progress sink which month it is on. The
-// program registers it with THRDFProcessorFactory; the sink shows a dialog
-// in the GUI and nothing elsewhere.
+// The HRDF processor: finds the months still pending in PT_HRDF and computes
+// each, telling a progress sink which month it is on. THRDFProcessorFactory
+// makes it with the null sink when no program registered another kind; a
+// program that shows a dialog registers one made with its own sink.
 
 #include <memory>
 

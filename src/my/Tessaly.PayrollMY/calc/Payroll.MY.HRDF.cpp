@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Errors.h"
+#include "Payroll.MY.HRDF.UI.h"
 
 THRDFCalculator::THRDFCalculator(const Exact& aRate, int aPrecision, int aScale)
     : FRate(aRate), FPrecision(aPrecision), FScale(aScale)
@@ -178,6 +179,6 @@ void THRDFProcessorFactory::UnRegister()
 THRDFProcessorPtr THRDFProcessorFactory::New()
 {
     if (!RegisteredHRDFProcessor())
-        throw Exception(QStringLiteral("HRDF processor class is not registered"));
+        return std::make_unique<THRDFProcessorUI>();
     return RegisteredHRDFProcessor()();
 }

@@ -5,9 +5,10 @@
 // HRDF, ContribAttr bit 16) and an "HR" row (the levy) per employee and pay
 // run, then the month is marked done (Status 0).
 //
-// THRDFProcessor is what reports and forms call before reading HRDF figures;
-// its one implementation is registered with THRDFProcessorFactory by the
-// program at start-up.
+// THRDFProcessor is what reports and forms call before reading HRDF figures.
+// THRDFProcessorFactory hands out the plain processor (THRDFProcessorUI, no
+// progress shown), so a report computes the levy in whatever program loads
+// it; a program that shows progress registers its own kind instead.
 
 #include <functional>
 #include <memory>
@@ -83,7 +84,8 @@ public:
 };
 using THRDFProcessorPtr = std::unique_ptr<THRDFProcessor>;
 
-// Holds the one processor kind the program registers.
+// Holds the one processor kind a program may register in place of the
+// plain one.
 class THRDFProcessorFactory {
 public:
     using TCreate = std::function<THRDFProcessorPtr()>;
@@ -95,7 +97,8 @@ public:
     {
         Register([] { return THRDFProcessorPtr(std::make_unique<T>()); });
     }
+    // Back to the plain processor.
     static void UnRegister();
-    // Raises when nothing is registered.
+    // The registered kind, else the plain processor with the null sink.
     static THRDFProcessorPtr New();
 };

@@ -114,7 +114,13 @@ Currency TMY_Payroll_CalcNetPay::GetAmount(const IDBConnectionPtr& broker, const
     run.Variable("Value", amount);
     run.Variable("Amount", 0);
     run.Run();
-    return run.Result("Amount").AsCurrency();
+    const Currency paid = run.Result("Amount").AsCurrency();
+    // A net pay is paid in whole sen; an answer finer than that would be
+    // refused only when the run writes it, without naming the script.
+    if (paid.Raw() % (Currency::Scale / 100) != 0)
+        throw EUserError(QStringLiteral("%1: the net pay %2 has more than two decimals; a net-pay script answers whole sen")
+                               .arg(run.Source().Name, paid.ToString()));
+    return paid;
 }
 
 Currency TMY_Payroll_CalcNetPay::GetAmount(const IDataSnapBrokerPtr& broker, const QString& scriptGUID, Currency amount)

@@ -16,7 +16,8 @@
 //   raised unchanged; the hook returns nothing;
 // - an output the script left as something that is not a number:
 //   EConvertError ("Could not convert variant of type (String) into type
-//   (Currency)").
+//   (Currency)");
+// - a net pay finer than a sen: EUserError naming the script and the value.
 //
 // Datasets: an in-memory dataset (IMemDataSet) is handed to the script live,
 // so what the script changes is in it afterwards; a dataset read from the

@@ -35,6 +35,8 @@ IMY_PayrollFrequencyItemPtr DirectRunItem(const TDirectRun& r)
     item->SetCalcDateFrom(DirectRunDay(r, r.DayFrom));
     item->SetCalcDateTo(DirectRunDay(r, r.DayTo));
     item->SetProcessDate(DirectRunDay(r, r.DayTo));
+    item->SetAllowances(r.Allowances);
+    item->SetDeductions(r.Deductions);
     return item;
 }
 

@@ -25,6 +25,10 @@ struct TDirectRun {
     std::optional<Currency> UTD;
     QString Frequency = QStringLiteral("MONTHLY");
     QStringList Employees;
+    // The codes of the pending allowances and deductions the run takes;
+    // empty takes every code.
+    QStringList Allowances;
+    QStringList Deductions;
     // 0 takes the next key of the run series.
     int64_t PRKey = 0;
     QString Description = QStringLiteral("Run");

@@ -255,19 +255,17 @@ public:
     void ProcessMonth(const IDBConnectionPtr&, int, int) override {}
 };
 
-TEST(HRDFProcessorFactory, HoldsOneRegisteredKind)
+// Nothing registered, the plain processor: a report levies the month in
+// any program that loads it. A registered kind takes its place until it is
+// removed.
+TEST(HRDFProcessorFactory, HoldsOneRegisteredKindElseThePlainOne)
 {
-    try {
-        THRDFProcessorFactory::New();
-        FAIL() << "no kind registered";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("HRDF processor class is not registered"));
-    }
+    EXPECT_NE(dynamic_cast<THRDFProcessorUI*>(THRDFProcessorFactory::New().get()), nullptr);
     THRDFProcessorFactory::Register<ProbeHRDFProcessor>();
     EXPECT_THROW(THRDFProcessorFactory::Register<THRDFProcessorUI>(), EAssertionFailed);
     EXPECT_NE(dynamic_cast<ProbeHRDFProcessor*>(THRDFProcessorFactory::New().get()), nullptr);
     THRDFProcessorFactory::UnRegister();
-    EXPECT_THROW(THRDFProcessorFactory::New(), Exception);
+    EXPECT_NE(dynamic_cast<THRDFProcessorUI*>(THRDFProcessorFactory::New().get()), nullptr);
 }
 
 } // namespace

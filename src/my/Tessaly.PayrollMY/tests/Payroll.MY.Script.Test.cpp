@@ -313,6 +313,15 @@ TEST_F(ScriptHooks, HowNetPayScriptsFail)
         EXPECT_EQ(e.Message(), QStringLiteral("Broken, line 2, column 13: Unknown identifier 'Valeu'"));
     }
 
+    // An answer finer than a sen is refused naming the script and the value.
+    const QString fine = Store(QStringLiteral("Round to 5 sen"), QStringLiteral("begin Amount := Value + 0.0049; end."), "PR_ROUNDING");
+    try {
+        TMY_Payroll_CalcNetPay::GetAmount(Db, fine, Currency::FromUnits(100));
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Round to 5 sen: the net pay 100.0049 has more than two decimals; a net-pay script answers whole sen"));
+    }
+
     // An answer that is not a number.
     const QString text = Store(QStringLiteral("Text"), QStringLiteral("begin Amount := 'abc'; end."), "PR_ROUNDING");
     try {

@@ -7,6 +7,7 @@
 #include "Export.XlsxReader.h"
 #include "Golden.h"
 #include "Hash.MBBEMY.h"
+#include "Written.Totals.h"
 #include "Zakat.Factory.h"
 #include "ZakatFixture.h"
 
@@ -193,6 +194,35 @@ TEST(ZakatFiles, MaybankIdentitiesAndTrailer)
     const QList<QByteArray> h = Records(WriteZakat(halves).Data);
     EXPECT_EQ(h[1].split('|')[11], "0.01");
     EXPECT_TRUE(h[3].startsWith("99|0.02|0|2|0|2|0.02|"));
+}
+
+// Every total of every format, hash totals included, adds the amounts as its
+// records write them: employees whose amounts the records cannot tell apart
+// give files that cannot tell them apart either. Every text file is
+// checked; a workbook keeps the exact amounts in its cells.
+TEST(ZakatFiles, TotalsAddTheAmountsAsWrittenInAnyFormat)
+{
+    for (const char* id : {"LZS", "CIBBMY", "MBBEMY", "ARBKMY", "MFBBMY"}) {
+        SCOPED_TRACE(id);
+        TZakatFormat filled;
+        FillZakatFixture(filled, QString::fromLatin1(id));
+        bool workbook = false;
+        const int alike = ExpectTotalsOfWrittenAmounts([&](int count, Currency amount) {
+            TZakatFormat doc;
+            doc.Header() = filled.Header();
+            for (int i = 0; i < count; ++i)
+                doc.NewDetail() = filled.Details(0);
+            for (int i = 0; i < count; ++i)
+                doc.Details(i).Amount = amount;
+            const TExportFile f = WriteZakat(doc);
+            EXPECT_EQ(f.SuccessCount, count) << f.Status.toStdString();
+            workbook = f.FileName.endsWith(QLatin1String(".xlsx"));
+            return workbook ? CellDump(f.Data) : f.Data;
+        });
+        if (!workbook) {
+            EXPECT_GT(alike, 0) << "the amount is not written to the sen or the ringgit";
+        }
+    }
 }
 
 // A zakat file pays the body for every employee of the document: an amount

@@ -1,6 +1,6 @@
 #pragma once
 // Computing the pending HRDF levy before a report reads it, as every report
-// that shows the levy does it: through the registered levy processor, each
+// that shows the levy does it: through the factory's levy processor, each
 // month its own transaction that takes the month's row and checks it is
 // still pending before it computes. When two users print at once, the
 // second waits for the first and is then refused the row the first has
@@ -14,6 +14,7 @@
 
 class THRDFProcessor;
 
-// Runs the step with the registered processor (raising when none is), again
-// after a lock conflict, at most three times in all.
+// Runs the step with the factory's processor (the plain one unless the
+// program registered another), again after a lock conflict, at most three
+// times in all.
 void RunPendingHRDFLevy(const IDBConnectionPtr& connection, const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step);

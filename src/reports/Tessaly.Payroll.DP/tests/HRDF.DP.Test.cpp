@@ -1,5 +1,6 @@
 // The HRDF levy report over two pay runs of May 2024 written by hand, whose
-// levy (1%) the registered levy processor computes when the report starts:
+// levy (1%) the levy processor computes when the report starts (none is
+// registered: the plain one, as in any program that loads the package):
 //   Zed (citizen, project P1)   run 1: WA 1000, AL 200 (HRDF bit), OT 50
 //                               (no bit); run 2: WA 1000 -> levy 12 + 10
 //   Amy (not a citizen, P1)     run 2: WA 2000 -> levy 0
@@ -11,7 +12,7 @@
 #include <thread>
 
 #include "DP.Catalog.h"
-#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -103,7 +104,6 @@ class HRDFReportDP : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        THRDFProcessorFactory::Register<THRDFProcessorUI>();
         HRDFSeed = new TPayrollSeed();
         for (const auto& [code, name, department, nation] : { std::tuple { "Z", "Zed", "D1", "MY" }, std::tuple { "A", "Amy", "D1", "ID" },
                  std::tuple { "C", "Cat", "D2", "MY" } }) {
@@ -134,7 +134,6 @@ protected:
     {
         delete HRDFSeed;
         HRDFSeed = nullptr;
-        THRDFProcessorFactory::UnRegister();
     }
 };
 
@@ -253,18 +252,23 @@ TEST_F(HRDFReportDP, ALevyFailingHalfWayLeavesTheMonthMarked)
     EXPECT_EQ(MayStatus(), 0);
 }
 
-// Without a levy processor the report stops before it reads anything.
-TEST_F(HRDFReportDP, NoLevyProcessorNoReport)
+// A levy processor the program registers is the one the report runs; once
+// it is gone the plain one computes the month.
+TEST_F(HRDFReportDP, ARegisteredLevyProcessorRunsInsteadOfThePlainOne)
 {
+    static int calls = 0;
+    class TIdleHRDFProcessor : public THRDFProcessor {
+    public:
+        void ProcessAll(const IDBConnectionPtr&) override { ++calls; }
+        void ProcessMonth(const IDBConnectionPtr&, int, int) override { ++calls; }
+    };
+    MarkMayPending();
+    THRDFProcessorFactory::Register<TIdleHRDFProcessor>();
+    HRDFReport({});
     THRDFProcessorFactory::UnRegister();
-    const IDataProcessorPtr dp = NewHRDFReport({});
-    QString message;
-    try {
-        dp->Execute(TDataProcessorBroker::New(HRDFSeed->Db));
-    } catch (const Exception& e) {
-        message = e.Message();
-    }
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
-    EXPECT_EQ(message, "HRDF processor class is not registered");
-    EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(MayStatus(), 1);
+
+    EXPECT_EQ(HRDFRows(HRDFReport({})->GetDataItems().Get("Main"), { "HRDF" }), "51.00");
+    EXPECT_EQ(MayStatus(), 0);
 }

@@ -8,7 +8,6 @@
 #include "DP.Catalog.h"
 #include "Payroll.Accounting.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
 
 using namespace Accounting;
@@ -17,8 +16,6 @@ class AccountingDP : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // The processor computes the levy of pending months before it reads.
-        THRDFProcessorFactory::Register<THRDFProcessorUI>();
         Seed = new TPayrollSeed();
         TPayrollSeed& s = *Seed;
         for (const char* code : { "X", "Y", "Z" }) {
@@ -67,7 +64,6 @@ protected:
     static void TearDownTestSuite()
     {
         delete Seed;
-        THRDFProcessorFactory::UnRegister();
     }
 
     static IDataProcessorPtr Run(const QStringList& runs, const QStringList& employees = {})

@@ -12,7 +12,7 @@
 #include "DP.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
+#include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -24,9 +24,10 @@ const char* const kAllPCB = "PC,PB,PD,PA";
 
 class PayrollPayslip : public ::testing::Test {
 protected:
+    // No HRDF processor is registered: the payslip computes the levy with
+    // the plain one, as in any program that loads the package.
     static void SetUpTestSuite()
     {
-        THRDFProcessorFactory::Register<THRDFProcessorUI>();
         Seed = new TPayrollSeed();
         TPayrollSeed& s = *Seed;
         const std::tuple<const char*, const char*, const char*, const char*> people[] = {
@@ -85,11 +86,7 @@ protected:
         // The category in force now differs from the one A was paid under.
         s.Db->Execute("UPDATE HR_EMP SET TaxCategory = 'C3' WHERE Code = 'A'");
     }
-    static void TearDownTestSuite()
-    {
-        delete Seed;
-        THRDFProcessorFactory::UnRegister();
-    }
+    static void TearDownTestSuite() { delete Seed; }
 
     static void MarkMarchPending()
     {
@@ -495,18 +492,15 @@ TEST_F(PayrollPayslip, ALevyFailingHalfWayLeavesTheMonthPending)
     EXPECT_NE(Sum("A", "HR", { MarchEnd }), Currency());
 }
 
-// Without an HRDF processor the payslip stops before it reads anything.
-TEST_F(PayrollPayslip, NoHRDFProcessorNoPayslip)
+// With no HRDF processor registered by the program, the payslip of the
+// month-end run computes the pending levy itself and shows it.
+TEST_F(PayrollPayslip, NoRegisteredHRDFProcessorStillLeviesTheMonth)
 {
     THRDFProcessorFactory::UnRegister();
-    const IDataProcessorPtr dp = NewPayslip({ MarchEnd });
-    QString message;
-    try {
-        dp->Execute(TDataProcessorBroker::New(Seed->Db));
-    } catch (const Exception& e) {
-        message = e.Message();
-    }
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
-    EXPECT_EQ(message, "HRDF processor class is not registered");
-    EXPECT_FALSE(dp->GetDataItems().Contains("Main"));
+    MarkMarchPending();
+    Seed->Db->Execute("DELETE FROM PT_TRANS WHERE PIType IN ('HR', 'WH') AND PRKey = ?", { MarchEnd });
+    const IDataProcessorPtr dp = Payslip({ MarchEnd, { "A" } });
+    EXPECT_EQ(MarchStatus(), 0);
+    EXPECT_NE(Sum("A", "HR", { MarchEnd }), Currency());
+    EXPECT_EQ(dp->GetDataItems().Get("Main")->FieldByName("HRDF")->AsCurrency(), Sum("A", "HR", { MarchEnd }));
 }

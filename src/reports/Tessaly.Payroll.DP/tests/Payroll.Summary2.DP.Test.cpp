@@ -9,7 +9,6 @@
 #include "DP.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
 
 namespace {
@@ -33,7 +32,6 @@ class PayrollSummaries : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        THRDFProcessorFactory::Register<THRDFProcessorUI>();
         Seed = new TPayrollSeed();
         TPayrollSeed& s = *Seed;
         for (const char* code : { "KL", "PG" })
@@ -76,7 +74,6 @@ protected:
     static void TearDownTestSuite()
     {
         delete Seed;
-        THRDFProcessorFactory::UnRegister();
     }
 
     // A PT_TRANS row of the run.

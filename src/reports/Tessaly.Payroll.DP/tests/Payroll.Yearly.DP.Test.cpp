@@ -9,7 +9,6 @@
 #include "DB.TestDatabase.h"
 #include "DP.Catalog.h"
 #include "Payroll.MY.DirectRun.h"
-#include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
 
 inline void PrintTo(const QStringList& list, std::ostream* os)
@@ -371,10 +370,6 @@ TEST_F(YearlyListing, RefusedRequests)
 // The levy of a month still pending is computed before it is listed.
 TEST_F(YearlyListing, HRDFLevyComputedFirst)
 {
-    THRDFProcessorFactory::Register<THRDFProcessorUI>();
-    struct TUnregister {
-        ~TUnregister() { THRDFProcessorFactory::UnRegister(); }
-    } unregister;
     // The runs left their months pending.
     ASSERT_GT(Seed->Count("SELECT COUNT(*) FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3 AND Status = 1"), 0);
     ASSERT_EQ(Sum({ "HR" }, 202403), "null");

@@ -6,6 +6,7 @@
 #include "Integrity.Resource.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.Employee.Calendar.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.h"
 
 namespace {
@@ -49,6 +50,10 @@ const std::vector<std::pair<QString, QString>>& TDSM_Employee::CascadeDeletes()
 void TDSM_Employee::DoCreateServices(IDSPRules& rules)
 {
     const QString main, table = QStringLiteral("HR_EMP");
+    // The employee's own row first, old code and new: a save of his record
+    // (his fixed items with it) waits for a pay run of him, and a rename or
+    // delete then meets the rows the run wrote.
+    rules.Add(TPayrollLocks::Employee(main, QStringLiteral("Code")));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     // The code is numbered ahead of the check of required texts, so a new
     // employee that asks for a number may come without a code.

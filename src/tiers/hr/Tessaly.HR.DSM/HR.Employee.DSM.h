@@ -4,7 +4,9 @@
 // "Deduction", "Child", "History", "Manager", "Claim", "TaxBenefit"), each
 // linked to the employee by Code.
 //
-// Its rules number new codes from a document-number set, show the flag
+// Its rules first take the employee's HR_EMP row (old and new code), as
+// every write of his pay does, so a save waits for a pay run of him; then
+// they number new codes from a document-number set, show the flag
 // columns as Booleans, keep the employee's code in step in every table that
 // holds it (a rename rewrites them all in the save's transaction and gives
 // the employee's pay runs new row versions), need the right to maintain

@@ -3,6 +3,7 @@
 #include "DataSnap.StdRules.h"
 #include "DB.FieldDefs.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.h"
 #include "Payroll.ResStr.HR.h"
 #include "SQL.Clauses.h"
@@ -44,6 +45,10 @@ void LoanEachMainRow(const IMemDataSetPtr& main, F f)
 
 void TDSM_Loan::DoCreateServices(IDSPRules& rules)
 {
+    // The employee first: a pay run repays his loans and marks their
+    // schedules, so a save of them waits for his run and then checks what
+    // it paid.
+    rules.Add(TPayrollLocks::Employee(QString(), QStringLiteral("Code")));
     // Main: the loan. Its number is drawn before the required texts are
     // checked, so a loan keyed without one is numbered rather than refused.
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));

@@ -2,6 +2,7 @@
 
 #include "BO.Binding.h"
 #include "DataSnap.AccessRight.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.ResStr.h"
 #include "Leave.DSM.App.h"
 #include "Payroll.DSPRule.PostDate.h"
@@ -91,6 +92,13 @@ void LeavePostingDelete(const IDBConnectionPtr& broker, const TDSPDelta& delta, 
 }
 
 } // namespace
+
+// Whatever the type: telling an unpaid one would cost a read per row of a
+// batch, and only the employee's own run holds his row.
+void TDSPRule_LeavePosting::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
+{
+    locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(LeaveAppEmployeeCode(delta, FCodeFromParam)));
+}
 
 void TDSPRule_LeavePosting::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {

@@ -9,6 +9,10 @@
 // an application whose post date falls in a closed month-end payroll of
 // the employee, and any change to one whose item a pay run has processed.
 //
+// An application takes its employee's HR_EMP row before anything of the
+// apply, as every write of his pay does: its checks then read what a pay run
+// of him committed.
+//
 // It runs after the rule that writes LV_APP; a refusal here refuses the
 // application too. It sets no rate and no amount: the pay run works them
 // out.
@@ -20,6 +24,7 @@ public:
     // aCodeFromParam: the employee is the delta's Base64 parameter "Code"
     // (single-employee module), else the row's Code (batch).
     TDSPRule_LeavePosting(const QString& id, bool aCodeFromParam) : TDSPRule(id), TDSPRule_Write(id), FCodeFromParam(aCodeFromParam) {}
+    void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;

@@ -8,6 +8,7 @@
 #include "Payroll.AccessRight.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.DSPRule.Advance.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.MY.Visitor.h"
 #include "Payroll.ResStr.PayRun.h"
@@ -71,6 +72,7 @@ int64_t PayRunOldKey(const TDSPDelta& delta)
 
 void TDSM_PayRunRemoval::DoCreateServices(IDSPRules& rules)
 {
+    AddLocks(rules);
     // Removing a run gives its items back to pending and undoes its pay: the
     // right to open payroll is the right to change it.
     rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), QString::fromUtf16(ar_Open_Payroll)));
@@ -81,6 +83,13 @@ void TDSM_PayRunRemoval::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }
 
+// The run's month first, then its employees, in the order a run takes them.
+void TDSM_PayRunRemoval::AddLocks(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_LockPayMonth>());
+    rules.Add(TPayrollLocks::Employee(QString()));
+}
+
 void TDSM_PayRunRemoval::AddAllowDateCheck(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_Delete_Single_Employee_CheckAllowDate>());
@@ -89,6 +98,12 @@ void TDSM_PayRunRemoval::AddAllowDateCheck(IDSPRules& rules)
 void TDSM_PayRunRemoval::AddLoanReversal(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_Delete_Loan_Repayment_Single_Employee_Write>());
+}
+
+void TDSM_Delete_Payroll::AddLocks(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_LockPayMonth>());
+    rules.Add(std::make_shared<TDSPRule_LockRunEmployees>());
 }
 
 void TDSM_Delete_Payroll::AddAllowDateCheck(IDSPRules& rules)

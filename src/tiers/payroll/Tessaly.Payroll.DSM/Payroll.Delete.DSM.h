@@ -6,8 +6,10 @@
 // stay, their PT_TRANS rows go); the rows the run made itself from fixed
 // items go with the run.
 //
-// The rule order of each module: the acceptable dates, the loan repayments
-// of the run given back, then the removal. The loan reversal and the date
+// The rule order of each module: the run's month and employees taken (as a
+// run takes them, so a removal and a write of the run's employees, a run of
+// the month too, meet there), the acceptable dates, the loan repayments of
+// the run given back, then the removal. The loan reversal and the date
 // check are the transaction tier's rules, added in the module's slots; since
 // the whole apply is one transaction, a removal refused after the loans were
 // given back leaves the loans as they were.
@@ -25,6 +27,9 @@ public:
     void DoCreateServices(IDSPRules& rules) override;
 
 protected:
+    // The rows taken first: the run's month, then the employee of the
+    // PT_INFO row (every employee of the run for a whole run).
+    virtual void AddLocks(IDSPRules& rules);
     // The acceptable-date check of the run (after the ranges are read):
     // of the run's old dates for a whole run, of the run of the PT_INFO row
     // for one employee.
@@ -42,6 +47,7 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.DI"); }
 
 protected:
+    void AddLocks(IDSPRules& rules) override;
     void AddAllowDateCheck(IDSPRules& rules) override;
     void AddLoanReversal(IDSPRules& rules) override;
     void AddRemoval(IDSPRules& rules) override;

@@ -7,6 +7,7 @@
 #include "Payroll.DBBroker.h"
 #include "Payroll.DSPRule.Advance.h"
 #include "Payroll.DSPRule.Fields.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.RunInfo.h"
 #include "Payroll.DSPRule.UnpaidLeave.h"
@@ -292,9 +293,13 @@ void SheetPayItem(IDSPRules& rules, const char* dataSet, const char* table, cons
     });
 }
 
+// A sheet's save rewrites the month's HRDF mark: the month's row is taken
+// ahead of the employee, as a run takes them.
 template <class TRead, class TUpdate> void SheetMain(IDSPRules& rules)
 {
     const QString id;
+    SheetAdd<TDSPRule_LockPayMonth>(rules, id);
+    rules.Add(TPayrollLocks::Employee(id));
     SheetAdd<TDSPRule_PaySheet_GetProperties>(rules, id);
     SheetAdd<TDSPRule_AllowDate_Read>(rules, id);
     SheetAdd<TDSPRule_PaySheet_CheckAllowDate>(rules, id);

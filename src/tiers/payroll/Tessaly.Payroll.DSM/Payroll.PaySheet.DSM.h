@@ -9,6 +9,10 @@
 // them). Bonuses and director fees of 2008 post the PCB of each payment, those
 // of 2009 and 2012 its EPF as well, keyed by the payment's TransKey.
 //
+// A save first takes the run's pay month (PT_HRDF) and the employee's HR_EMP
+// row, in the order a pay run takes them, so it waits for a run of the month
+// and meets what the run committed.
+//
 // An apply is one transaction: a refusal anywhere (a date outside the
 // acceptable ones, a run-information row that another user saved since it
 // was read) leaves every row as it was.

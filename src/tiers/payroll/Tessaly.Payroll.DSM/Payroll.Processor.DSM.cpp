@@ -13,6 +13,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.Processor.AddOn.h"
+#include "Payroll.PayRun.UserEmployees.h"
 #include "Payroll.Pending.Generator.h"
 #include "Payroll.ResStr.PayRun.h"
 
@@ -79,6 +80,7 @@ void TDSM_PayrollProcessor::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_Read>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_PayYear>(request));
     AddDateFromToCheck(rules);
+    rules.Add(std::make_shared<TDSPRule_PayrollProcessor_UserEmployees>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_CheckRequest>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_Reset>(request));
     rules.Add(std::make_shared<TDSPRule_PayrollProcessor_Write>(request));

@@ -6,6 +6,7 @@
 #include "Payroll.DSPRule.Advance.h"
 #include "Payroll.DSPRule.CodeGroups.h"
 #include "Payroll.DSPRule.Fields.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DSPRule.UnpaidLeave.h"
@@ -24,10 +25,12 @@ void TransAdd(IDSPRules& rules, A&&... args)
     rules.Add(std::make_shared<T>(QString(), std::forward<A>(args)...));
 }
 
-// The rules of a processed item's run: its acceptable dates, its key and
-// pay year handed out with the data, and the right to open a payroll.
+// The rules of a processed item's run: the run still there, its acceptable
+// dates, its key and pay year handed out with the data, and the right to
+// open a payroll.
 void TransAddRunRules(IDSPRules& rules)
 {
+    TransAdd<TDSPRule_SingleType_MultiEmp_CheckRun>(rules);
     TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Open_Payroll));
     TransAdd<TDSPRule_AllowDate_Read>(rules);
     TransAdd<TDSPRule_SingleType_MultiEmp_CheckAllowDate>(rules);
@@ -42,6 +45,8 @@ void TDSM_PayrollTrans::DoCreateServices(IDSPRules& rules)
 {
     const QString table = TableName();
     const QString key = QStringLiteral("TransKey");
+    // Every kind, pending and processed: the employees of the rows first.
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
     TransAdd<TDSPRule_RequiredStringField_QC100619>(rules, table);
     TransAdd<TDSPRule_AutoInc>(rules, table, key);
@@ -90,6 +95,11 @@ QStringList TDSM_PayrollTrans::RecalculateOn() const
     if (HasContrib())
         fields << QStringLiteral("ContribAttr");
     return fields;
+}
+
+void TDSM_PayrollTrans::AddPaidCheck(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_PendingPayroll_CheckPaid>(QString(), TableName(), PostingType()));
 }
 
 void TDSM_PayrollTrans::AddPendingRules(IDSPRules& rules, bool before)
@@ -226,6 +236,7 @@ void TDSM_UnpaidLeave_Pending_SingleRecord_Internal::DoCreateServices(IDSPRules&
 {
     TDSM_Trans_UnpaidLeave::DoCreateServices(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
+    AddPaidCheck(rules);
 }
 
 // ---- Advances paid ---------------------------------------------------------
@@ -233,6 +244,7 @@ void TDSM_UnpaidLeave_Pending_SingleRecord_Internal::DoCreateServices(IDSPRules&
 void TDSM_AdvancePaid::DoCreateServices(IDSPRules& rules)
 {
     const QString table = QStringLiteral("PT_AD");
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("TransKey")));
     TransAdd<TDSPRule_RequiredStringField_QC100619>(rules, table);
     TransAdd<TDSPRule_AutoInc>(rules, table, QStringLiteral("TransKey"));
@@ -264,6 +276,7 @@ void TDSM_AdvancePaid_Processed::DoCreateServices(IDSPRules& rules)
 void TDSM_AdvancePaid_Pending::DoCreateServices(IDSPRules& rules)
 {
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
+    TransAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, QStringLiteral("PT_AD"), QStringLiteral("AA"));
     TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Pending_AdvancePaid));
     TDSM_AdvancePaid::DoCreateServices(rules);
 }
@@ -273,6 +286,7 @@ void TDSM_AdvancePaid_Pending::DoCreateServices(IDSPRules& rules)
 void TDSM_Compensation::DoCreateServices(IDSPRules& rules)
 {
     const QString table = QStringLiteral("PT_CP");
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("TransKey")));
     TransAdd<TDSPRule_RequiredStringField_QC100619>(rules, table);
     TransAdd<TDSPRule_AutoInc>(rules, table, QStringLiteral("TransKey"));
@@ -295,6 +309,7 @@ void TDSM_Compensation_Pending::DoCreateServices(IDSPRules& rules)
 {
     TDSM_Compensation::DoCreateServices(rules);
     TransAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
+    TransAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, QStringLiteral("PT_CP"), QStringLiteral("CP"));
     TransAdd<TDSPRule_AccessRight_Entry>(rules, TransRight(ar_Pending_Compensation));
 }
 

@@ -7,15 +7,18 @@
 //
 // Writes are guarded on the server whatever the client is: pending items by
 // the kind's access right, processed items by the right to open a payroll,
-// the run's acceptable dates and its pay year.
+// the run's acceptable dates and its pay year. Every write first takes the
+// HR_EMP rows of its employees (Payroll.DSPRule.Locks.h), so it waits for a
+// pay run of them and then meets what the run committed: a pending row paid
+// meanwhile is refused, a processed row of a run deleted meanwhile too.
 
 #include "DataSnap.Module.h"
 
-// The rules every kind shares, in order: key, required texts, key from the
-// table's series, the kind's flags, update status, row version, contribution
-// switches, the kind's read-side fields, display formats, hours as times, the
-// kind's extra rules and zero defaults, its code checks, and what follows
-// the code checks.
+// The rules every kind shares, in order: the employees' rows taken, key,
+// required texts, key from the table's series, the kind's flags, update
+// status, row version, contribution switches, the kind's read-side fields,
+// display formats, hours as times, the kind's extra rules and zero defaults,
+// its code checks, and what follows the code checks.
 class TDSM_PayrollTrans : public TDSPModule {
 public:
     void DoCreateServices(IDSPRules& rules) override;
@@ -33,6 +36,8 @@ public:
     virtual void AddPendingRules(IDSPRules& rules, bool before);
 
 protected:
+    // A pending row that a run paid since it was read is refused.
+    void AddPaidCheck(IDSPRules& rules);
     // The pay-item type of the kind's postings in PT_TRANS ("WA", "AL" ...):
     // an edited processed row is posted again under it, so that the run's
     // figures, its reports and the later runs of the month see the edit.
@@ -71,6 +76,7 @@ public:
     void DoCreateServices(IDSPRules& rules) override
     {
         this->AddPendingRules(rules, true);
+        this->AddPaidCheck(rules);
         TKind::DoCreateServices(rules);
         this->AddPendingRules(rules, false);
     }

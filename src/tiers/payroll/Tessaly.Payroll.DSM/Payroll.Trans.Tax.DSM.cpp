@@ -4,6 +4,7 @@
 #include "DataSnap.StdRules.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.CodeGroups.h"
+#include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DSPRule.h"
@@ -21,6 +22,7 @@ void TaxItemAdd(IDSPRules& rules, A&&... args)
 void TaxItemBase(IDSPRules& rules, const QString& table, bool pcbSwitch)
 {
     const QString key = QStringLiteral("TransKey");
+    rules.Add(TPayrollLocks::Employee(QString()));
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
     TaxItemAdd<TDSPRule_RequiredStringField_QC100619>(rules, table);
     TaxItemAdd<TDSPRule_AutoInc>(rules, table, key);
@@ -35,15 +37,17 @@ void TaxItemBase(IDSPRules& rules, const QString& table, bool pcbSwitch)
 
 void TaxItemProcessed(IDSPRules& rules)
 {
+    TaxItemAdd<TDSPRule_SingleType_MultiEmp_CheckRun>(rules);
     TaxItemAdd<TDSPRule_AllowDate_Read>(rules);
     TaxItemAdd<TDSPRule_SingleType_MultiEmp_CheckAllowDate>(rules);
     TaxItemAdd<TDSPRule_SingleType_MultiEmp_Read>(rules);
     TaxItemAdd<TDSPRule_OpenPayroll_ReadOnly>(rules);
 }
 
-void TaxItemPending(IDSPRules& rules, const char16_t* right)
+void TaxItemPending(IDSPRules& rules, const char16_t* right, const QString& table, const QString& piType)
 {
     TaxItemAdd<TDSPRule_PendingPayroll_CheckPostDate>(rules);
+    TaxItemAdd<TDSPRule_PendingPayroll_CheckPaid>(rules, table, piType);
     TaxItemAdd<TDSPRule_AccessRight_Entry>(rules, QString::fromUtf16(right));
 }
 
@@ -79,7 +83,7 @@ void TDSM_Tax_Benefit_Processed::DoCreateServices(IDSPRules& rules)
 
 void TDSM_Tax_Benefit_Pending::DoCreateServices(IDSPRules& rules)
 {
-    TaxItemPending(rules, ar_Pending_TaxBenefit);
+    TaxItemPending(rules, ar_Pending_TaxBenefit, QStringLiteral("PT_TB"), QStringLiteral("TB"));
     TDSM_Tax_Benefit::DoCreateServices(rules);
 }
 
@@ -97,6 +101,6 @@ void TDSM_Tax_Deduction_Processed::DoCreateServices(IDSPRules& rules)
 
 void TDSM_Tax_Deduction_Pending::DoCreateServices(IDSPRules& rules)
 {
-    TaxItemPending(rules, ar_Pending_OptionalTaxRelief);
+    TaxItemPending(rules, ar_Pending_OptionalTaxRelief, QStringLiteral("PT_TD"), QStringLiteral("TD"));
     TDSM_Tax_Deduction::DoCreateServices(rules);
 }

@@ -1,6 +1,7 @@
 #include "Payroll.YearEnd.DSM.h"
 
 #include "DataSnap.FieldRules.h"
+#include "DataSnap.Locks.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DBBroker.h"
@@ -118,6 +119,12 @@ void TDSPRule_OpeningPayrollTrans_Read::OnGetDataSetProperties(const IMemDataSet
     const int y = year && !year->IsNull() ? year->AsInteger() : 0;
     properties.push_back({ QStringLiteral("TA_Fields"), TVariant(YearEndBase64(TOpeningBalanceColumns::Text(TOpeningBalanceColumns::TaxAllowances(y)))), true });
     properties.push_back({ QStringLiteral("TD_Fields"), TVariant(YearEndBase64(TOpeningBalanceColumns::Text(TOpeningBalanceColumns::TaxDeductions(y)))), true });
+}
+
+void TDSPRule_OpeningPayrollTrans_Write::DoLock(const IDBConnectionPtr&, TDSPDelta& delta, TDSPLocks& locks)
+{
+    if (const TVariant* employee = delta.OptionalParams().Find(QStringLiteral("Employee")); employee && !employee->IsNull())
+        locks.Add(QStringLiteral("HR_EMP"), QStringLiteral("Code"), TVariant(YearEndFromBase64(*employee)));
 }
 
 void TDSPRule_OpeningPayrollTrans_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

@@ -84,7 +84,8 @@ public:
 // the year: one row per column that holds an amount. The columns and the
 // items they store are those of the year's lists, worked out here again:
 // the lists the client sends back are not read, and the employee must be
-// one the company has.
+// one the company has. A pay run reads them as his year to date: the
+// employee's row is taken first, as every write of his pay takes it.
 class TDSPRule_OpeningPayrollTrans_Write : public TDSPRule_Write {
 public:
     TDSPRule_OpeningPayrollTrans_Write()
@@ -92,6 +93,7 @@ public:
         , TDSPRule_Write(QString())
     {
     }
+    void DoLock(const IDBConnectionPtr& broker, TDSPDelta& delta, TDSPLocks& locks) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 };
 

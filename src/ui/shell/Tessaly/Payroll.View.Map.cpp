@@ -9,22 +9,6 @@ bool IsEmployeeTable(const QString& objectId)
 {
     return objectId.trimmed().compare(kEmployeeTable, Qt::CaseInsensitive) == 0;
 }
-
-bool ViewExists(const IDBConnectionPtr& broker, const QString& name)
-{
-    auto ds = broker->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL"),
-        { name.toUpper() });
-    const bool exists = ds->Field(0)->AsInt64() > 0;
-    ds->Close();
-    return exists;
-}
-
-// A recorded view name goes into a statement only as a plain identifier.
-void DropViewIfPresent(const IDBConnectionPtr& broker, const QString& name)
-{
-    if (ViewExists(broker, name))
-        broker->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(name));
-}
 } // namespace
 
 const QStringList& TPayroll_AutoCreateView::FilteredTables()
@@ -58,7 +42,7 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
         }
         row->Close();
         if (!earlier.isEmpty())
-            DropViewIfPresent(broker, earlier);
+            DropUserView(broker, earlier);
 
         const QString view = TUniqueName::New(QStringLiteral("V_"));
         broker->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE Employee IN (SELECT Code FROM HR_EMP%3)")
@@ -84,7 +68,7 @@ void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QS
         recorded.emplace_back(rows->Field(0)->AsInt64(), rows->Field(1)->AsString().trimmed());
     rows->Close();
     for (const auto& [key, view] : recorded) {
-        DropViewIfPresent(broker, view);
+        DropUserView(broker, view);
         broker->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
     }
     tx->Commit();

@@ -4,7 +4,10 @@
 // and table in SY_VIEW (FilterKey 0).
 //
 // A new set replaces the user's earlier one: for each table the earlier view
-// is dropped first and its SY_VIEW row pointed at the new view. The whole set
+// is dropped first and its SY_VIEW row pointed at the new view. Only a view
+// of the name the makers give (TUniqueName, "V_" and sixteen hexadecimal
+// digits) is ever dropped: a row that names another object (a view the
+// program reads, a table) loses the row, never the object. The whole set
 // is made in one transaction (the database's definitions are transactional),
 // so a failure at any table leaves the earlier set in force, rows and views.
 // The condition's values are written into the definitions as escaped
@@ -24,8 +27,8 @@ public:
     // Only for the employee table (HR_EMP); any other object does nothing.
     void CreateViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName,
         const ISQLClausePtr& whereCondition) override;
-    // Drops every view recorded for the user with FilterKey 0, and its row,
-    // in one transaction.
+    // Removes every row recorded for the user with FilterKey 0 and drops the
+    // views they name (those of the makers' names), in one transaction.
     void DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName) override;
 
 private:

@@ -285,7 +285,7 @@ TEST_F(PaySheetDB, TheRoundingScriptRoundsNetPayAndTheAdjustmentTakesTheDifferen
 {
     const IBO_PSPtr sheet = Open("E003");
     Edit(sheet);
-    WagesRow(sheet)->SetAmount(3333.45_cur);
+    WagesRow(sheet)->SetAmount(3333.47_cur);
     const Currency gn = sheet->GetGrossNetPay();
     EXPECT_EQ(sheet->GetNetPay(), Currency::FromUnits(gn.Raw() / Currency::Scale));
     EXPECT_EQ(sheet->GetAdjustment(), sheet->GetNetPay() - gn);

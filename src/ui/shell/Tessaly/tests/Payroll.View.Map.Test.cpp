@@ -184,6 +184,72 @@ TEST_F(PayrollViewMap, OtherObjectsWriteNothingAndDroppingRemovesOnlyTheUsersVie
     EXPECT_EQ(Views(Seed.Db), names);
 }
 
+// A SY_VIEW row may name anything: only a view of the makers' names is
+// dropped, whether the user's views are dropped or replaced; a view the
+// program reads and a table lose their row and stay.
+TEST_F(PayrollViewMap, OnlyViewsOfTheMakersNamesAreDropped)
+{
+    const auto all = [&] {
+        QStringList r;
+        auto ds = Seed.Db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) IN "
+                                               "('V_LV_APP', 'V_PT_CL', 'PT_WA', 'HR_EMP', 'V_0123456789abcdef') ORDER BY 1"));
+        for (; !ds->Eof(); ds->Next())
+            r << ds->Field(0)->AsString();
+        return r.join(u' ').toStdString();
+    };
+    ASSERT_EQ(all(), "HR_EMP PT_WA V_LV_APP V_PT_CL");
+    Seed.Db->Execute("CREATE VIEW \"V_0123456789abcdef\" AS SELECT * FROM HR_EMP");
+    const auto record = [&](const QString& view, const QString& table) {
+        Seed.Db->Execute("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 0, 0)",
+            { Seed.Db->NextValue("SY_VIEW"), kUser, view, table });
+    };
+
+    // Replacing: the rows of PT_WA and V_PT_CL name objects of the program.
+    record("V_LV_APP", "PT_WA");
+    record("V_PT_CL", "V_PT_CL");
+    TPayroll_AutoCreateView views;
+    views.CreateViews(Seed.Db, "HR_EMP", kUser, CodeIs("E1"));
+    EXPECT_EQ(all(), "HR_EMP PT_WA V_0123456789abcdef V_LV_APP V_PT_CL");
+    const auto rows = ViewRows(Seed.Db, kUser);
+    ASSERT_EQ(rows.size(), 17u);
+    EXPECT_EQ(EmployeesIn(FreshReader(), rows[0].ViewName), QStringList { "E1" });
+    EXPECT_EQ(Views(Seed.Db).size(), 17);
+
+    // Dropping: rows of a table, of the program's views and of a name that
+    // only looks like the makers' go; their objects stay.
+    record("PT_WA", "HR_EMP");
+    record("V_LV_APP", "HR_EMP");
+    record("V_0123456789abcdef", "HR_EMP");
+    FreshReader();
+    views.DropViews(Seed.Db, "HR_EMP", kUser);
+    EXPECT_TRUE(ViewRows(Seed.Db, kUser).empty());
+    EXPECT_TRUE(Views(Seed.Db).isEmpty());
+    EXPECT_EQ(all(), "HR_EMP PT_WA V_0123456789abcdef V_LV_APP V_PT_CL");
+    EXPECT_EQ(Seed.Count("SELECT COUNT(*) FROM V_LV_APP"), 0);
+}
+
+TEST(UniqueName, TellsItsOwnNames)
+{
+    struct Case {
+        QString Name;
+        bool Unique;
+    };
+    const Case cases[] = {
+        { TUniqueName::New("V_"), true },
+        { "V_0123456789ABCDEF", true },
+        { "V_0123456789abcdef", false },
+        { "V_0123456789ABCDE", false },
+        { "V_0123456789ABCDEF0", false },
+        { "V_LV_APP", false },
+        { "V_PT_CL", false },
+        { "X_0123456789ABCDEF", false },
+        { "HR_EMP", false },
+        { "", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TUniqueName::IsUnique(c.Name, "V_"), c.Unique) << c.Name.toStdString();
+}
+
 TEST_F(PayrollViewMap, ConditionValuesStayLiteralsInTheDefinition)
 {
     TPayroll_AutoCreateView views;

@@ -1,0 +1,91 @@
+#include "App.UserEmployeeRestriction.h"
+
+#include "App.AutoCreateView.h"
+#include "App.Shell.ResStr.h"
+#include "DataSnap.ResStr.h"
+
+namespace {
+
+const QString kRestrictedTable = QStringLiteral("HR_EMP");
+
+// The user's code as SY_USER spells it; a name nobody has is kept as given
+// when allowMissing (the rows of a user deleted since are still his).
+QString RestrictionUserCode(const IDBConnectionPtr& connection, const QString& user, bool allowMissing)
+{
+    const auto found = connection->Open(QStringLiteral("SELECT Code FROM SY_USER WHERE UPPER(Code) = UPPER(?)"), { TVariant(user.trimmed()) });
+    if (!found->Eof())
+        return found->Field(0)->AsString().trimmed();
+    if (!allowMissing)
+        RaiseResString(rc_UserNotFound, { user });
+    return user.trimmed();
+}
+
+struct TRestrictionRow {
+    int64_t Key = 0;
+    QString View;
+};
+
+std::vector<TRestrictionRow> RestrictionRows(const IDBConnectionPtr& connection, const QString& code, const QString& objectId = QString())
+{
+    std::vector<TRestrictionRow> rows;
+    QString sql = QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0");
+    TDBParams params { TVariant(code) };
+    if (!objectId.isEmpty()) {
+        sql += QStringLiteral(" AND ObjectID = ?");
+        params = TDBParams { TVariant(code), TVariant(objectId) };
+    }
+    const IDSPtr ds = connection->Open(sql + QStringLiteral(" ORDER BY AutoKey"), params);
+    for (; !ds->Eof(); ds->Next())
+        rows.push_back({ ds->Field(0)->AsInt64(), ds->Field(1)->AsString().trimmed() });
+    ds->Close();
+    return rows;
+}
+
+} // namespace
+
+void TUserEmployeeRestriction::Set(const IDBConnectionPtr& connection, const QString& user, const ISQLClausePtr& condition)
+{
+    TESSALY_ASSERT(condition, "A restriction needs the condition of the employees the user may see");
+    const QString code = RestrictionUserCode(connection, user, false);
+    const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New();
+    if (!maker)
+        RaiseResString(rc_RestrictionWithoutViewMaker, { code });
+    const QString permitted = SQLWithLiterals(condition);
+
+    auto tx = connection->StartTransaction();
+    const std::vector<TRestrictionRow> earlier = RestrictionRows(connection, code, kRestrictedTable);
+    for (const auto& row : earlier)
+        DropUserView(connection, row.View);
+    const QString view = TUniqueName::New(QStringLiteral("V_"));
+    connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3").arg(CheckSQLIdentifier(view), kRestrictedTable, permitted));
+    if (earlier.empty())
+        connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) VALUES (?, ?, 0, ?, ?, 0, 0)"),
+            { connection->NextValue(QStringLiteral("SY_VIEW")), code, view, kRestrictedTable });
+    else
+        connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, earlier.front().Key });
+    for (size_t i = 1; i < earlier.size(); ++i)
+        connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { earlier[i].Key });
+    maker->CreateViews(connection, kRestrictedTable, code, condition);
+    tx->Commit();
+}
+
+void TUserEmployeeRestriction::Clear(const IDBConnectionPtr& connection, const QString& user)
+{
+    const QString code = RestrictionUserCode(connection, user, true);
+    auto tx = connection->StartTransaction();
+    if (const TAutoCreateViewPtr maker = TAutoCreateViewFactory::New())
+        maker->DropViews(connection, kRestrictedTable, code);
+    // What the maker left: the view of HR_EMP, and every row when the
+    // program has no maker.
+    for (const auto& row : RestrictionRows(connection, code)) {
+        DropUserView(connection, row.View);
+        connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { row.Key });
+    }
+    tx->Commit();
+}
+
+QString TUserEmployeeRestriction::EmployeeView(const IDBConnectionPtr& connection, const QString& user)
+{
+    const std::vector<TRestrictionRow> rows = RestrictionRows(connection, RestrictionUserCode(connection, user, true), kRestrictedTable);
+    return rows.empty() ? QString() : rows.front().View;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The rows an apply takes before any of its rules runs: the write rules name
+// them (TDSPRule_Write::DoLock) for every row of the delta, the apply takes
+// them in one step (TDBRowLock), table by table in the order the tables were
+// first named, each table's rows in key order. A module whose writes must
+// come after another table's row (a pay month before its employees) names
+// that row first; every module naming the same tables in the same order,
+// two applies never wait for each other.
+
+#include "DB.Intf.h"
+
+class TDSPLocks {
+public:
+    // The row of the table whose key field holds the value (a null names
+    // nothing).
+    void Add(const QString& table, const QString& keyField, const TVariant& key);
+    bool IsEmpty() const { return FTables.empty(); }
+    // Takes every row named, inside the apply's transaction.
+    void Take(const IDBConnectionPtr& connection) const;
+
+private:
+    struct TTable {
+        QString Table, KeyField;
+        std::vector<TVariant> Keys;
+    };
+    std::vector<TTable> FTables;
+};

@@ -1,0 +1,69 @@
+#include "DB.RowLock.h"
+
+#include <algorithm>
+
+namespace {
+
+bool RowLockIsNumber(const TVariant& v)
+{
+    return v.GetKind() == TVariant::Kind::Integer || v.GetKind() == TVariant::Kind::Int64;
+}
+
+// Waited for a holder that committed: the row is free now. Firebird 3 takes
+// the committed version by itself; an engine that answers with the conflict
+// instead is asked once more. A wait that timed out is not tried again (it
+// would wait as long once more).
+bool RowLockHolderCommitted(const EDBError& e)
+{
+    constexpr int64_t kUpdateConflict = 335544451, kLockTimeout = 335544510;
+    const auto& codes = e.ErrorCodes();
+    return std::find(codes.begin(), codes.end(), kUpdateConflict) != codes.end()
+        && std::find(codes.begin(), codes.end(), kLockTimeout) == codes.end();
+}
+
+void RowLockRun(const IDBConnectionPtr& c, const QString& sql, const TDBParams& params)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            // A row is taken as the cursor reaches it.
+            for (const IDSPtr rows = c->Open(sql, params); !rows->Eof(); rows->Next()) {
+            }
+            return;
+        } catch (const EDBError& e) {
+            if (attempt > 1 || !RowLockHolderCommitted(e))
+                throw;
+        }
+    }
+}
+
+} // namespace
+
+bool TDBRowLock::Before(const TVariant& a, const TVariant& b)
+{
+    if (RowLockIsNumber(a) && RowLockIsNumber(b))
+        return a.AsInt64() < b.AsInt64();
+    return a.AsString().toUtf8() < b.AsString().toUtf8();
+}
+
+void TDBRowLock::Take(const IDBConnectionPtr& connection, const QString& table, const QString& keyField, std::vector<TVariant> keys)
+{
+    TESSALY_ASSERT(connection->InTransaction(), "Rows are locked inside a transaction");
+    std::erase_if(keys, [](const TVariant& k) { return k.IsNull(); });
+    std::sort(keys.begin(), keys.end(), &TDBRowLock::Before);
+    keys.erase(std::unique(keys.begin(), keys.end(), [](const TVariant& a, const TVariant& b) { return !Before(a, b) && !Before(b, a); }), keys.end());
+    const QString& t = CheckSQLIdentifier(table);
+    const QString& k = CheckSQLIdentifier(keyField);
+    for (size_t from = 0; from < keys.size(); from += BlockSize) {
+        const size_t n = std::min(keys.size() - from, size_t(BlockSize));
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) ORDER BY %1 WITH LOCK")
+                                .arg(k, t, QStringList(qsizetype(n), QStringLiteral("?")).join(QStringLiteral(", ")));
+        RowLockRun(connection, sql, TDBParams(std::vector<TVariant>(keys.begin() + qsizetype(from), keys.begin() + qsizetype(from + n))));
+    }
+}
+
+void TDBRowLock::TakeAll(const IDBConnectionPtr& connection, const QString& table, const QString& keyField)
+{
+    TESSALY_ASSERT(connection->InTransaction(), "Rows are locked inside a transaction");
+    const QString& k = CheckSQLIdentifier(keyField);
+    RowLockRun(connection, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 WITH LOCK").arg(k, CheckSQLIdentifier(table)), {});
+}

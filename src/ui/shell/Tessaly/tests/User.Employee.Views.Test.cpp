@@ -1,0 +1,292 @@
+// Users restricted to some employees, over a seeded company and the real
+// packages: two clerks with different restrictions and an administrator who
+// may see everybody. Each sees exactly his employees in the employee
+// records, the employee lookups, the pay-item lists and two reports; a run he
+// starts pays exactly his employees and refuses anybody else; lifting a
+// restriction shows everybody again at the next sign-in.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include "App.UserEmployeeRestriction.h"
+#include "BO.Binding.h"
+#include "BO.Catalog.h"
+#include "DP.Catalog.h"
+#include "DataSnap.Catalog.h"
+#include "DataSnap.OPF.h"
+#include "Host.Names.h"
+#include "Lookup.Testing.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.Trans.Setup.h"
+#include "Report.Access.h"
+#include "Report.Window.h"
+#include "SQL.Clauses.h"
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+TDateTime ViewsDay(int month, int day)
+{
+    return TDateTime::EncodeDate(2024, month, std::min(day, QDate(2024, month, 1).daysInMonth()));
+}
+
+// A user and what he may see: every employee of his, and the active ones a
+// run of all employees pays.
+struct TViewsUser {
+    const char* Code;
+    QString Employees;
+    QString Active;
+};
+const TViewsUser kKLClerk { "KLCLERK", "E001 E002 E005", "E001 E002" };
+const TViewsUser kPGClerk { "PGCLERK", "E003 E004", "E003 E004" };
+const TViewsUser kAdmin { "ADMIN", "E001 E002 E003 E004 E005", "E001 E002 E003 E004" };
+
+class UserEmployeeViews : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        Seed = std::make_unique<TPayrollSeed>();
+        TPayrollSeed& s = *Seed;
+        s.Contribution(QStringLiteral("PLAIN"), 0);
+        s.StatutoryAllowanceTypes();
+        s.Frequency(QStringLiteral("MONTHLY"), { {} });
+        s.Allowance(QStringLiteral("MEAL"), 1, 0);
+        for (const char* code : { "KL", "PG" })
+            s.Db->Execute("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, ?, ?, 0, 1, 0)",
+                { s.Db->NextValue("HR_BRANCH"), code, code });
+        for (const char* code : { "E001", "E002", "E003", "E004", "E005" }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QString::fromLatin1(code);
+            e.Active = e.Code != "E005";
+            s.Employee(e);
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(200), 1 | 2 | 4 | 128);
+            s.PendingAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(50), ViewsDay(2, 10), 0);
+        }
+        s.Db->Execute("UPDATE HR_EMP SET Branch = CASE WHEN Code IN ('E003', 'E004') THEN 'PG' ELSE 'KL' END");
+        // Everybody holds every right: only the restriction tells them apart.
+        size_t count = 0;
+        const TPayrollAccessRightDef* rights = PayrollAccessRightDefs(count);
+        for (const char* user : { kKLClerk.Code, kPGClerk.Code, kAdmin.Code, "TEMP" }) {
+            s.Db->Execute("INSERT INTO SY_USER (AutoKey, Code, Name) VALUES (?, ?, ?)", { s.Db->NextValue("SY_USER"), user, user });
+            for (size_t i = 0; i < count; ++i)
+                s.Db->Execute("INSERT INTO SY_USER_RIGHT (AutoKey, Code, ClassType, ObjectID, Options) VALUES (?, ?, 'AC', ?, 255)",
+                    { s.Db->NextValue("SY_USER_RIGHT"), user, QString::fromUtf16(rights[i].ID) });
+        }
+        TUserEmployeeRestriction::Set(s.Db, QLatin1String(kKLClerk.Code), std::make_shared<TSQLEqualsPredicate>("Branch", TValueString::New("KL")));
+        TUserEmployeeRestriction::Set(s.Db, QLatin1String(kPGClerk.Code),
+            std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), QStringList { "E003", "E004" }));
+    }
+    static void TearDownTestSuite() { Seed.reset(); }
+
+    // A user signed in on a connection of his own, as on his own computer.
+    static IDataSnapBrokerPtr SignIn(const QString& user)
+    {
+        const IDBConnectionPtr c = Seed->Connect();
+        return TDataSnapBroker::New(c, TDataSnapSession::Open(c, user));
+    }
+    static QString Sorted(QStringList codes)
+    {
+        codes.removeDuplicates();
+        codes.sort();
+        return codes.join(u' ');
+    }
+    static QString Column(const IMemDataSetPtr& rows, const QString& field)
+    {
+        QStringList codes;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            codes << rows->FieldByName(field)->AsString().trimmed();
+        return Sorted(codes);
+    }
+    static QString Rows(const QString& sql, const TDBParams& params = {})
+    {
+        QStringList codes;
+        for (auto r = Seed->Db->Open(sql, params); !r->Eof(); r->Next())
+            codes << r->Field(0)->AsString().trimmed();
+        return Sorted(codes);
+    }
+
+    // What the user sees of employees: the employee records, two employee
+    // lookups, the pending allowances, the pending listing and the employee
+    // master listing.
+    struct TSeen {
+        QString Records, Lookup, ActiveLookup, Pending, Listing, MasterListing;
+    };
+    static TSeen Seen(const IDataSnapBrokerPtr& broker)
+    {
+        TSeen seen;
+        const IBOPFPtr records = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, "HR.Employee.OPF");
+        records->Open();
+        seen.Records = Column(records->Records(), "Code");
+        seen.Lookup = Sorted(LookupKeysOf(TLookupFactory::NewLP("Employee.LP"), broker));
+        seen.ActiveLookup = Sorted(LookupKeysOf(TLookupFactory::NewLP("Employee.Active.LP"), broker));
+        const IBOPFPtr pending = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, "Payroll.Trans.Allowance.Pending.OPF");
+        pending->Open(TDBParams().Set("DateFrom", ViewsDay(1, 1)).Set("DateTo", ViewsDay(12, 31)));
+        seen.Pending = Column(pending->Records(), "Employee");
+        const IDataProcessorPtr listing = TDataProcessorFactoryCatalog::New("PendingPayrollListing.DP");
+        listing->Execute(DataProcessorBrokerOf(*broker));
+        seen.Listing = Column(listing->GetDataItems().Get("Main"), "Employee");
+        const IDataProcessorPtr master = TDataProcessorFactoryCatalog::New("HR.Employee.DP");
+        master->Execute(DataProcessorBrokerOf(*broker));
+        seen.MasterListing = Column(master->GetDataItems().Get("Main"), "Code");
+        return seen;
+    }
+    static void ExpectSees(const IDataSnapBrokerPtr& broker, const QString& employees, const QString& active, const char* who)
+    {
+        const TSeen seen = Seen(broker);
+        EXPECT_EQ(seen.Records, employees) << who;
+        EXPECT_EQ(seen.Lookup, employees) << who;
+        EXPECT_EQ(seen.ActiveLookup, active) << who;
+        EXPECT_EQ(seen.Pending, employees) << who;
+        EXPECT_EQ(seen.Listing, employees) << who;
+        EXPECT_EQ(seen.MasterListing, employees) << who;
+    }
+
+    // A run request of the month end as the pay-run screen saves it; its
+    // run's key.
+    static int64_t Run(const IDataSnapBrokerPtr& broker, int month, const QStringList& employees = {})
+    {
+        auto b = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Processor.OPF"));
+        auto r = IntfCast<IBO_PayrollProcessor>(b->Append());
+        r->SetPayrollYear(2024);
+        r->SetPayrollMonth(month);
+        r->SetFreqCode(QStringLiteral("MONTHLY"));
+        r->SetFreqSeq(1);
+        r->SetFreqCalcDateFrom(ViewsDay(month, 1));
+        r->SetFreqCalcDateTo(ViewsDay(month, 31));
+        r->SetFreqProcessDate(ViewsDay(month, 31));
+        r->SetFreqDayFrom(1);
+        r->SetFreqDayTo(QDate(2024, month, 1).daysInMonth());
+        r->SetFreqIsMonthEnd(true);
+        r->SetEmployeeList(employees);
+        r->SetDescription1(QStringLiteral("Month %1").arg(month));
+        b->Save();
+        return r->GetPRKey();
+    }
+    static QString Refusal(const std::function<void()>& step)
+    {
+        try {
+            step();
+        } catch (const EUserError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("(accepted)");
+    }
+    static QString Paid(int64_t run) { return Rows("SELECT Employee FROM PT_INFO WHERE PRKey = ?", { run }); }
+
+    static inline std::unique_ptr<TPayrollSeed> Seed;
+};
+
+TEST_F(UserEmployeeViews, EachUserSeesExactlyHisEmployees)
+{
+    for (const TViewsUser& u : { kKLClerk, kPGClerk, kAdmin }) {
+        const IDataSnapBrokerPtr broker = SignIn(QLatin1String(u.Code));
+        EXPECT_EQ(broker->GetSession()->IsRestricted(), u.Code != kAdmin.Code) << u.Code;
+        ExpectSees(broker, u.Employees, u.Active, u.Code);
+    }
+    // One employee of another clerk's, asked for by his code, is not there.
+    const IDataSnapBrokerPtr kl = SignIn(QLatin1String(kKLClerk.Code));
+    const IBOPFPtr other = TDataSnapOPFFactory::New(TPersistenceClass::Single, kl, "HR.Employee.OPF");
+    other->Open(TDBParams().Set("Code", "E003"));
+    EXPECT_EQ(other->Records()->RecordCount(), 0);
+    other->Open(TDBParams().Set("Code", "E002"));
+    EXPECT_EQ(other->Records()->RecordCount(), 1);
+    // A report asked for employees of his and another's keeps his; one asked
+    // for another's only is refused naming them.
+    const auto listing = [&](const QStringList& codes) {
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New("PendingPayrollListing.DP");
+        const auto list = TValueList::New();
+        for (const QString& c : codes)
+            list->Add(TValueString::New(c));
+        dp->GetParams().Set("Employee", list);
+        dp->Execute(DataProcessorBrokerOf(*kl));
+        return Column(dp->GetDataItems().Get("Main"), "Employee");
+    };
+    EXPECT_EQ(listing({ "E002", "E003" }), "E002");
+    EXPECT_TRUE(Refusal([&] { listing({ "E003" }); }).contains("E003"));
+}
+
+// The clerks' runs of March and April, and the administrator's of May: each
+// pays the active employees he may see, the processed pay items of a run
+// show each user his own, and an employee outside a clerk's view (or no
+// employee at all) is refused before anything is written.
+TEST_F(UserEmployeeViews, ARunPaysExactlyTheEmployeesOfItsUser)
+{
+    const IDataSnapBrokerPtr kl = SignIn(QLatin1String(kKLClerk.Code));
+    const IDataSnapBrokerPtr pg = SignIn(QLatin1String(kPGClerk.Code));
+    const IDataSnapBrokerPtr admin = SignIn(QLatin1String(kAdmin.Code));
+
+    const QString runs = Rows("SELECT PRKey FROM PT_PROCESS");
+    for (const auto& [broker, employees] : std::vector<std::pair<IDataSnapBrokerPtr, QStringList>> {
+             { kl, { "E001", "E003" } }, { pg, { "E002" } }, { pg, { "NOSUCH" } } }) {
+        const QString refusal = Refusal([&] { Run(broker, 3, employees); });
+        EXPECT_TRUE(refusal.contains(QStringLiteral("[%1] is not one of the employees you may pay").arg(employees.last()))) << refusal.toStdString();
+    }
+    EXPECT_EQ(Rows("SELECT PRKey FROM PT_PROCESS"), runs);
+
+    const int64_t march = Run(kl, 3);
+    EXPECT_EQ(Paid(march), kKLClerk.Active);
+    const int64_t april = Run(pg, 4, { "E004" });
+    EXPECT_EQ(Paid(april), "E004");
+    EXPECT_EQ(Paid(Run(pg, 4, { "E003" })), "E003"); // another run of April
+    const int64_t may = Run(admin, 5);
+    EXPECT_EQ(Paid(may), kAdmin.Active);
+
+    // The fixed allowances the administrator's run paid, as each user lists them.
+    for (const auto& [broker, employees] : std::vector<std::pair<IDataSnapBrokerPtr, QString>> {
+             { kl, "E001 E002" }, { pg, kPGClerk.Active }, { admin, kAdmin.Active } }) {
+        const IBOPFPtr paid = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, "Payroll.Trans.Allowance.OPF");
+        paid->Open(TDBParams().Set("PRKey", may));
+        EXPECT_EQ(Column(paid->Records(), "Employee"), employees) << broker->GetSession()->User().toStdString();
+    }
+}
+
+// A clerk restricted to the inactive employee alone has nobody to pay; once
+// his restriction is lifted he sees everybody at his next sign-in.
+TEST_F(UserEmployeeViews, ClearingARestrictionShowsEveryEmployeeAgain)
+{
+    TUserEmployeeRestriction::Set(Seed->Db, "temp", std::make_shared<TSQLEqualsPredicate>("Code", TValueString::New("E005")));
+    {
+        const IDataSnapBrokerPtr temp = SignIn("TEMP");
+        ExpectSees(temp, "E005", "", "TEMP");
+        EXPECT_TRUE(Refusal([&] { Run(temp, 6); }).contains("None of the employees you may pay is active"));
+        temp->GetConnection()->Close();
+    }
+    TUserEmployeeRestriction::Clear(Seed->Db, "temp");
+    EXPECT_EQ(Rows("SELECT ViewName FROM SY_VIEW WHERE Code = 'TEMP'"), "");
+    const IDataSnapBrokerPtr temp = SignIn("TEMP");
+    EXPECT_FALSE(temp->GetSession()->IsRestricted());
+    ExpectSees(temp, kAdmin.Employees, kAdmin.Active, "TEMP");
+}
+
+// The payslips of the administrator's run, batch-exported by a clerk: the
+// export reads on a connection of its own, and still through his view, so
+// the folder holds his employees' files only.
+TEST_F(UserEmployeeViews, ABatchExportWritesTheFilesOfTheUsersEmployeesOnly)
+{
+    const int64_t run = Run(SignIn(QLatin1String(kAdmin.Code)), 8);
+    ASSERT_EQ(Paid(run), kAdmin.Active);
+    const IDataSnapBrokerPtr kl = SignIn(QLatin1String(kKLClerk.Code));
+    auto opening = TCatalog_Values::New();
+    opening->Add(QStringLiteral("PRKey"), TValueInt64::New(run));
+    TReportWindow window(TSetup_Payroll::NewReport_Payroll_PaySlip(), opening);
+    window.Run(DataProcessorBrokerOf(*kl), TAccessRight(kl->GetSession()));
+    QTemporaryDir folder;
+    const TReportBatchResult result = window.BatchExport(folder.path());
+    ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
+    QStringList owners;
+    for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
+        owners << file.section(u' ', 0, 0);
+    EXPECT_EQ(Sorted(owners), kKLClerk.Active);
+}
+
+} // namespace
