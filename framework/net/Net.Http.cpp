@@ -3,10 +3,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtNetwork/QHostAddress>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QSslConfiguration>
+#include <zlib.h>
 
 namespace {
 
@@ -49,6 +51,60 @@ QByteArray THttpResponse::Header(const QByteArray& name) const
     return {};
 }
 
+bool THttpClient::IsLoopback(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+QByteArray THttpGzip::Compress(const QByteArray& data)
+{
+    z_stream z {};
+    // 15 + 16: a gzip wrapper around the deflate stream.
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw EHttpError(QStringLiteral("gzip: no compressor"));
+    QByteArray out(int(deflateBound(&z, uLong(data.size()))) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int rc = deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        throw EHttpError(QStringLiteral("gzip: compression failed"));
+    return out;
+}
+
+QByteArray THttpGzip::Decompress(const QByteArray& data, qint64 maxBytes)
+{
+    z_stream z {};
+    if (inflateInit2(&z, 15 + 16) != Z_OK)
+        throw EHttpError(QStringLiteral("gzip: no decompressor"));
+    QByteArray out;
+    char chunk[16384];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
+        if (out.size() > maxBytes) {
+            inflateEnd(&z);
+            throw EHttpError(QStringLiteral("The answer is larger than %1 bytes").arg(maxBytes));
+        }
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END)
+        throw EHttpError(QStringLiteral("The answer was cut off or is not a whole gzip stream"));
+    return out;
+}
+
 THttpResponse THttpClient::Get(const QUrl& url, int timeoutMs)
 {
     THttpRequest request;
@@ -66,8 +122,15 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
         throw EHttpError(QStringLiteral("Not an HTTP address: %1").arg(HttpUrlText(request.Url)));
 
     QNetworkRequest r(request.Url);
-    for (const auto& [name, value] : request.Headers)
+    bool encodingAsked = false;
+    for (const auto& [name, value] : request.Headers) {
         r.setRawHeader(name, value);
+        encodingAsked = encodingAsked || name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0;
+    }
+    // gzip is decompressed here, not by the network layer: so a stream cut
+    // off part-way is a failure, and the cap holds for what it unpacks to.
+    if (!encodingAsked)
+        r.setRawHeader("Accept-Encoding", "gzip");
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     r.setSslConfiguration(tls);
@@ -111,8 +174,11 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
         throw EHttpError(QStringLiteral("The answer from %1 is larger than %2 bytes").arg(HttpUrlText(request.Url)).arg(request.MaxResponseBytes));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // An error with a status is an answer (404, 500 ...); without one there
-    // was no answer.
-    if (!status.isValid())
+    // was no answer. A status whose body was cut off (the connection lost
+    // part-way, a broken transfer) is no answer either: never a short body.
+    const int error = int(reply->error());
+    const bool transport = (error > 0 && error < 200) || (error >= 300 && error < 400);
+    if (!status.isValid() || transport)
         throw EHttpError(QStringLiteral("%1: %2").arg(HttpUrlText(request.Url), reply->errorString()));
 
     THttpResponse response;
@@ -121,6 +187,13 @@ THttpResponse THttpClient::Send(const THttpRequest& request)
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.Headers.push_back({ name, value });
     response.Body = reply->readAll();
+    if (!encodingAsked && response.Header("Content-Encoding").trimmed().compare("gzip", Qt::CaseInsensitive) == 0) {
+        try {
+            response.Body = THttpGzip::Decompress(response.Body, request.MaxResponseBytes);
+        } catch (const EHttpError& e) {
+            throw EHttpError(QStringLiteral("%1: %2").arg(HttpUrlText(request.Url), e.Message()));
+        }
+    }
     if (response.Body.size() > request.MaxResponseBytes)
         throw EHttpError(QStringLiteral("The answer from %1 is larger than %2 bytes").arg(HttpUrlText(request.Url)).arg(request.MaxResponseBytes));
     return response;

@@ -9,7 +9,9 @@
 // that off. An answer of any status comes back with its status, reason
 // phrase and body, so the caller decides what a 404 means; a failure to get
 // an answer at all (no connection, a TLS error, the time limit, an answer
-// larger than allowed) raises EHttpError. Only http and https addresses are
+// larger than allowed, a body cut off part-way) raises EHttpError. Answers
+// may come gzip-compressed; the caller reads them decompressed. Only http
+// and https addresses are
 // sent: an address taken from a setting can never make this client read a
 // local file or another scheme.
 
@@ -53,8 +55,20 @@ public:
     QByteArray Header(const QByteArray& name) const;
 };
 
+// gzip bodies (RFC 1952). Decompress raises EHttpError for a stream cut
+// off or broken, and for one that unpacks to more than maxBytes.
+class THttpGzip {
+public:
+    static QByteArray Compress(const QByteArray& data);
+    static QByteArray Decompress(const QByteArray& data, qint64 maxBytes);
+};
+
 class THttpClient {
 public:
     static THttpResponse Send(const THttpRequest& request);
     static THttpResponse Get(const QUrl& url, int timeoutMs = 30000);
+    // Whether the address names this machine's own loopback ("localhost",
+    // 127.0.0.0/8, ::1): the only host a service address taken from a
+    // setting may reach over plain http.
+    static bool IsLoopback(const QUrl& url);
 };

@@ -97,17 +97,29 @@ private:
             if (connection->Answered || !connection->Take(request))
                 return;
             connection->Answered = true;
+            if (request.Header("Content-Encoding").trimmed().compare("gzip", Qt::CaseInsensitive) == 0)
+                request.Body = THttpGzip::Decompress(request.Body, 256LL * 1024 * 1024);
             FOwner.Record(request);
             const TReply reply = FOwner.FHandler(request);
             if (reply.Silent)
                 return;
+            const bool gzip = reply.Gzip && request.Header("Accept-Encoding").contains("gzip");
+            const QByteArray body = gzip ? THttpGzip::Compress(reply.Body) : reply.Body;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + reply.Reason + "\r\n";
             for (const auto& [name, value] : reply.Headers)
                 out += name + ": " + value + "\r\n";
+            if (gzip)
+                out += "Content-Encoding: gzip\r\n";
             if (!reply.NoLength)
-                out += "Content-Length: " + QByteArray::number(reply.Body.size()) + "\r\n";
-            out += "Connection: close\r\n\r\n" + reply.Body;
-            socket->write(out);
+                out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+            out += "Connection: close\r\n\r\n";
+            if (reply.DropAfter >= 0) {
+                socket->write(out + body.left(reply.DropAfter));
+                socket->flush();
+                socket->abort();
+                return;
+            }
+            socket->write(out + body);
             socket->disconnectFromHost();
         });
     }

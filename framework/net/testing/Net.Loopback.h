@@ -3,7 +3,8 @@
 // on a thread of its own, and answers each request with what the handler
 // returns (on the server's thread). Plain HTTP, or HTTPS with the fixed
 // self-signed certificate of this folder, which no client trusts. It keeps
-// every request it received, in order.
+// every request it received, in order (any verb, with its body: GET and
+// DELETE may carry one). A gzip-encoded request body is kept decompressed.
 
 #include <QtCore/QUrl>
 #include <functional>
@@ -33,6 +34,12 @@ public:
         bool NoLength = false;
         // No answer at all; the connection stays open until the server stops.
         bool Silent = false;
+        // The body goes gzip-compressed ("Content-Encoding: gzip") when the
+        // request accepts it.
+        bool Gzip = false;
+        // The headers announce the whole body, then only this many bytes of
+        // it are sent and the connection is dropped (a transfer cut off).
+        qsizetype DropAfter = -1;
     };
     using THandler = std::function<TReply(const TRequest&)>;
 

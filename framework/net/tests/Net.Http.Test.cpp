@@ -65,7 +65,7 @@ TEST(HttpClient, AnAnswerOfAnyStatusComesBackWithReasonAndBody)
 TEST(HttpClient, VerbsCarryTheirBodiesAndHeaders)
 {
     TLoopbackHttpServer server([](const TLoopbackHttpServer::TRequest& r) { return Text(201, "Created", r.Verb + ":" + r.Body); });
-    for (const QByteArray verb : { "POST", "PUT", "PATCH", "PURGE", "DELETE" }) {
+    for (const QByteArray verb : { "POST", "PUT", "PATCH", "PURGE", "DELETE", "GET" }) {
         SCOPED_TRACE(verb.toStdString());
         THttpRequest request;
         request.Verb = verb;
@@ -80,6 +80,41 @@ TEST(HttpClient, VerbsCarryTheirBodiesAndHeaders)
         EXPECT_EQ(seen.Header("content-type"), "application/json");
         EXPECT_EQ(seen.Header("authorization"), "Bearer x");
     }
+}
+
+// A gzip answer reaches the caller decompressed; a transfer cut off after
+// part of its body is a failure, never a short answer.
+TEST(HttpClient, GzipAnswersAreReadAndCutTransfersFail)
+{
+    const QByteArray body = QByteArray("{\"rows\":[") + QByteArray(5000, '7') + "]}";
+    TLoopbackHttpServer server([&](const TLoopbackHttpServer::TRequest& r) {
+        TReply reply = TLoopbackHttpServer::Json(body);
+        reply.Gzip = r.Target != "/plain-cut";
+        if (r.Target.endsWith("cut"))
+            reply.DropAfter = 10;
+        return reply;
+    });
+    const THttpResponse r = THttpClient::Get(server.Url("/whole"));
+    EXPECT_EQ(r.Body, body);
+    EXPECT_EQ(r.Header("content-encoding"), "gzip");
+    EXPECT_TRUE(server.Requests()[0].Header("accept-encoding").contains("gzip"));
+    EXPECT_NE(Failure([&] {
+        THttpRequest q;
+        q.Url = server.Url("/cut");
+        q.TimeoutMs = 2000;
+        return q;
+    }()),
+        QStringLiteral("(answered)"));
+    EXPECT_NE(Failure([&] {
+        THttpRequest q;
+        q.Url = server.Url("/plain-cut");
+        q.TimeoutMs = 2000;
+        return q;
+    }()),
+        QStringLiteral("(answered)"));
+    EXPECT_EQ(THttpGzip::Decompress(THttpGzip::Compress(body), body.size()), body);
+    // A body that unpacks past the cap is refused.
+    EXPECT_THROW(THttpGzip::Decompress(THttpGzip::Compress(body), body.size() - 1), EHttpError);
 }
 
 // An answer longer than allowed is not read, whether its length is

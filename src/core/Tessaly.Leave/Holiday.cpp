@@ -5,7 +5,6 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QSettings>
 #include <QtCore/QStringDecoder>
-#include <QtNetwork/QHostAddress>
 
 #include "Errors.h"
 #include "Net.Http.h"
@@ -33,15 +32,6 @@ QDate HolidayDate(const QString& text)
     return QDate::fromString(text, Qt::ISODate);
 }
 
-bool HolidayIsLoopback(const QUrl& url)
-{
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
-}
-
 } // namespace
 
 QString THolidayProvider::ServiceAddress()
@@ -61,7 +51,7 @@ QUrl THolidayProvider::Address(int aYear, const QString& aCountry)
     QUrl url(base, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()
-        || !(scheme == u"https" || (scheme == u"http" && HolidayIsLoopback(url))))
+        || !(scheme == u"https" || (scheme == u"http" && THttpClient::IsLoopback(url))))
         throw EUserError(QStringLiteral("The public-holiday service address is not an https address: %1").arg(url.toString(QUrl::RemoveUserInfo)));
     QString path = url.path();
     while (path.endsWith(u'/'))

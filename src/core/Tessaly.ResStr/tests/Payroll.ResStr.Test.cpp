@@ -40,7 +40,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // restricted to some employees (rc_PayRunEmployeeNotYours,
     // rc_PayRunNoEmployeeOfYours). The home screen's four group headings
     // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 786);
+    EXPECT_EQ(rc, 792);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,0 +1,155 @@
+#include "Payroll.Cloud.Packet.h"
+
+#include <QtCore/QCryptographicHash>
+
+#include "DB.JSON.h"
+#include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.PaySheet.h"
+
+namespace {
+
+// A key in the reply takes at most 20 digits and a comma.
+qint64 PacketMetaReplyBytes(size_t rows)
+{
+    return qint64(rows) * 24 + 64 * 1024;
+}
+
+} // namespace
+
+QByteArray CloudSha256(const QByteArray& utf8)
+{
+    return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex();
+}
+
+std::vector<TRowVer> TRowVerProvider::Get(const IDBConnectionPtr& connection, bool resync) const
+{
+    if (resync)
+        connection->Execute(QStringLiteral("UPDATE %1 SET RowVer = COALESCE(RowVer, 0) + 1").arg(Table()));
+    std::vector<TRowVer> out;
+    const IDSPtr ds = connection->Open(QStringLiteral("SELECT %1, RowVer FROM %2").arg(KeyColumn(), Table()));
+    for (; !ds->Eof(); ds->Next())
+        out.emplace_back(ds->Field(0)->AsInt64(), ds->Field(1)->AsInteger());
+    return out;
+}
+
+TCloud_PacketMeta::TCloud_PacketMeta(TCloudAddress address, int64_t companyID, std::vector<TRowVer> rowVers, TCheckCancelled checkCancelled)
+    : TCloud_Item(std::move(address), companyID, std::move(checkCancelled))
+    , FRowVers(std::move(rowVers))
+{
+}
+
+QByteArray TCloud_PacketMeta::Body() const
+{
+    const std::string key = JsonUtf8(GetKeyName());
+    TJsonObject rows = TJsonObject::array();
+    for (const TRowVer& r : FRowVers)
+        rows.push_back(TJsonObject { { key, r.Key }, { "rowver", r.RowVer } });
+    return QByteArray::fromStdString(TJsonObject { { "packetmeta", std::move(rows) } }.dump());
+}
+
+void TCloud_PacketMeta::Sync(std::vector<int64_t>& keys) const
+{
+    CheckCancelled();
+    THttpRequest request = NewCompanyEndPoint("POST", GetResourceName() + QStringLiteral("/packetmeta"), PacketMetaReplyBytes(FRowVers.size()));
+    SetJsonBody(request, Body());
+    const THttpResponse reply = Execute(request);
+    CheckResponse(reply);
+    if (reply.Body.trimmed().isEmpty())
+        return;
+    const auto o = TJsonObject::parse(reply.Body.constData(), reply.Body.constData() + reply.Body.size());
+    // Anything but an object raises the reader's type error here.
+    if (!o.is_object())
+        (void)o.at("packetmeta");
+    const auto it = o.find("packetmeta");
+    if (it == o.end() || !it->is_array())
+        return;
+    for (const auto& k : *it)
+        keys.push_back(k.get<int64_t>());
+}
+
+TCloud_Common::TCloud_Common(TCloudAddress address, int64_t companyID, std::vector<QByteArray> jsons, TCheckCancelled checkCancelled)
+    : TCloud_Item(std::move(address), companyID, std::move(checkCancelled))
+    , FJSONs(std::move(jsons))
+{
+}
+
+TCloud_Common::TCloud_Common(TCloudAddress address, int64_t companyID, const QDate& dateFrom, const QDate& dateTo, std::vector<QByteArray> jsons,
+    TCheckCancelled checkCancelled)
+    : TCloud_Item(std::move(address), companyID, std::move(checkCancelled))
+    , FJSONs(std::move(jsons))
+    , FDateFrom(dateFrom)
+    , FDateTo(dateTo)
+{
+}
+
+QString TCloud_Common::Resource() const
+{
+    if (FDateFrom.isValid() || FDateTo.isValid())
+        return QStringLiteral("%1/packets?datefrom=%2&dateto=%3")
+            .arg(GetResourceName(), FDateFrom.toString(QStringLiteral("yyyy-MM-dd")), FDateTo.toString(QStringLiteral("yyyy-MM-dd")));
+    return GetResourceName() + QStringLiteral("/packets");
+}
+
+QByteArray TCloud_Common::Wrap(const QByteArray& arrayName, const std::vector<QByteArray>& jsons)
+{
+    qsizetype size = arrayName.size() + 8;
+    for (const QByteArray& j : jsons)
+        size += j.size() + 96;
+    QByteArray out;
+    out.reserve(size);
+    out += "{\"" + arrayName + "\":[";
+    bool first = true;
+    for (const QByteArray& j : jsons) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"sha256\":\"";
+        out += CloudSha256(j);
+        out += "\",\"data\":";
+        out += j;
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+QByteArray TCloud_Common::Body() const
+{
+    return Wrap(GetJsonArrayName().toUtf8(), FJSONs);
+}
+
+void TCloud_Common::Sync() const
+{
+    CheckCancelled();
+    THttpRequest request = NewCompanyEndPoint("POST", Resource());
+    SetJsonBody(request, Body());
+    CheckResponse(Execute(request));
+}
+
+int TCloudRowVerExchange::Sync(TCloudRowVerTable table, const IDBConnectionPtr& connection, const TCloudAddress& address, int64_t companyID,
+    const TOptions& options)
+{
+    const IDBTransactionPtr tx = connection->StartTransaction();
+    std::vector<int64_t> keys;
+    std::vector<QByteArray> jsons;
+    switch (table) {
+    case TCloudRowVerTable::Employee:
+        TCloud_PacketMeta_Employee(address, companyID, TRowVerProvider_Employee().Get(connection, options.Resync), options.CheckCancelled).Sync(keys);
+        jsons = TJSONProvider_Employee(keys, options.AllowSensitiveData).Get(connection);
+        TCloud_Employee(address, companyID, jsons, options.CheckCancelled).Sync();
+        break;
+    case TCloudRowVerTable::LeaveEntitle:
+        TCloud_PacketMeta_LeaveEntitle(address, companyID, TRowVerProvider_LeaveEntitle().Get(connection, options.Resync), options.CheckCancelled)
+            .Sync(keys);
+        jsons = TJSONProvider_LeaveEntitle(keys).Get(connection);
+        TCloud_LeaveEntitle(address, companyID, jsons, options.CheckCancelled).Sync();
+        break;
+    case TCloudRowVerTable::PaySheet:
+        TCloud_PacketMeta_PaySheet(address, companyID, TRowVerProvider_PaySheet().Get(connection, options.Resync), options.CheckCancelled).Sync(keys);
+        jsons = TJSONProvider_PaySheet(keys).Get(connection);
+        TCloud_PaySheet(address, companyID, jsons, options.CheckCancelled).Sync();
+        break;
+    }
+    tx->Commit();
+    return int(jsons.size());
+}

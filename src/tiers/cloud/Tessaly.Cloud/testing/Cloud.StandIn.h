@@ -1,0 +1,76 @@
+#pragma once
+// A stateful stand-in for the cloud service, for tests and benchmarks: a
+// handler over the loopback server that keeps companies by API version,
+// the rows each packet item sent (by key, with the version the service
+// holds), the leave and claim texts of each company, and answers the
+// requests of the cloud items as the service would. Replies go gzip when the
+// request accepts it.
+//
+// Base address: Address() (a path "/api"; each API version below it).
+// A test may require a bearer token, cut the connection in the middle of the
+// n-th request (counted from 1; nothing of that request is applied), or
+// answer a route itself (Answer).
+
+#include <map>
+#include <optional>
+
+#include "Net.Loopback.h"
+
+class TCloudStandIn {
+public:
+    using TRequest = TLoopbackHttpServer::TRequest;
+    using TReply = TLoopbackHttpServer::TReply;
+
+    struct TCompany {
+        QByteArray Record;
+        int Status = 0;
+        QByteArray LeaveApps = "{\"leaveapps\":[]}";
+        QByteArray ClaimTrans = "{\"claimtrans\":[]}";
+    };
+    // A row the service holds: its version and its text.
+    struct TRow {
+        int RowVer = 0;
+        QByteArray Data;
+    };
+
+    explicit TCloudStandIn(bool tls = false);
+    ~TCloudStandIn();
+
+    // The service's address, as the setting names it.
+    QString Address() const;
+    // Every request as "<verb> <target>", in order.
+    QStringList Log() const;
+    std::vector<TRequest> Requests() const { return FServer->Requests(); }
+
+    // Companies by version and identifier.
+    void AddCompany(int version, int64_t id, const QByteArray& record, int status = 0);
+    std::optional<TCompany> Company(int version, int64_t id) const;
+    int CompanyCount(int version) const;
+    int64_t NextID = 1000;
+
+    // The rows a resource holds for a company (by row key: the key member,
+    // with the employee for pay sheets).
+    std::map<QString, TRow> Rows(int64_t companyID, const QString& resource) const;
+    // The last packet body posted to a resource of the company, unwrapped:
+    // the row texts.
+    std::vector<QByteArray> Packets(int64_t companyID, const QString& resource) const;
+
+    void RequireToken(const QString& token);
+    void DropRequest(int n);
+    void Answer(std::function<std::optional<TReply>(const TRequest&, int version, const QString& route)> answer);
+
+private:
+    TReply Handle(const TRequest& request);
+
+    mutable std::mutex FLock;
+    std::map<int, std::map<int64_t, TCompany>> FCompanies;
+    std::map<std::pair<int64_t, QString>, std::map<QString, TRow>> FRows;
+    // Versions offered by the last packet meta, by company, resource and key.
+    std::map<std::pair<int64_t, QString>, std::map<int64_t, int>> FOffered;
+    std::map<std::pair<int64_t, QString>, std::vector<QByteArray>> FPackets;
+    QString FToken;
+    int FDrop = -1;
+    int FCount = 0;
+    std::function<std::optional<TReply>(const TRequest&, int, const QString&)> FAnswer;
+    std::unique_ptr<TLoopbackHttpServer> FServer;
+};
