@@ -116,6 +116,17 @@ void TCloudStandIn::Answer(std::function<std::optional<TReply>(const TRequest&, 
 
 TCloudStandIn::TReply TCloudStandIn::Handle(const TRequest& request)
 {
+    // What the service cannot read is a bad request, never a fault of the
+    // server's thread.
+    try {
+        return Serve(request);
+    } catch (const std::exception& e) {
+        return StandInText(400, "Bad Request", QByteArray::fromStdString(TStandInJson { { "error", e.what() } }.dump()));
+    }
+}
+
+TCloudStandIn::TReply TCloudStandIn::Serve(const TRequest& request)
+{
     std::lock_guard lock(FLock);
     ++FCount;
     if (FCount == FDrop) {
@@ -176,6 +187,14 @@ TCloudStandIn::TReply TCloudStandIn::Handle(const TRequest& request)
         (route.startsWith(u"leave") ? companies[company].LeaveApps : companies[company].ClaimTrans) = request.Body;
         return StandInText(200, "OK", "");
     }
+    if (verb == "POST" && route == u"managers/packets") {
+        std::vector<QByteArray> texts;
+        const TStandInJson body = TStandInJson::parse(request.Body);
+        for (const auto& m : body["managers"])
+            texts.push_back(QByteArray::fromStdString(m.dump()));
+        FPackets[{ company, QStringLiteral("managers") }] = texts;
+        return StandInText(200, "OK", "");
+    }
     if (verb == "POST" && path.size() == 4 && path[3] == u"packetmeta") {
         const QString resource = path[2];
         const char* member = StandInKeyMember(resource);
@@ -222,13 +241,6 @@ TCloudStandIn::TReply TCloudStandIn::Handle(const TRequest& request)
             rows[key] = TRow { o == offered.end() ? 0 : o->second, texts[i] };
         }
         FPackets[{ company, resource }] = texts;
-        return StandInText(200, "OK", "");
-    }
-    if (verb == "POST" && route == u"managers/packets") {
-        std::vector<QByteArray> texts;
-        for (const auto& m : TStandInJson::parse(request.Body)["managers"])
-            texts.push_back(QByteArray::fromStdString(m.dump()));
-        FPackets[{ company, QStringLiteral("managers") }] = texts;
         return StandInText(200, "OK", "");
     }
     return StandInText(404, "Not Found", "{\"error\":\"no such resource\"}");

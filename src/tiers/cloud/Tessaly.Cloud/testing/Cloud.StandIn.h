@@ -61,6 +61,7 @@ public:
 
 private:
     TReply Handle(const TRequest& request);
+    TReply Serve(const TRequest& request);
 
     mutable std::mutex FLock;
     std::map<int, std::map<int64_t, TCompany>> FCompanies;
