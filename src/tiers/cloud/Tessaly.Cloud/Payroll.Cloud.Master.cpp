@@ -98,8 +98,11 @@ std::vector<QByteArray> TJSONProvider_Employee::Get(const IDBConnectionPtr& conn
     std::vector<TJsonObject> rows;
     rows.reserve(FKeys.size());
     QHash<QString, size_t> byCode;
-    const auto blocks = CloudRows::Blocks(FKeys);
-    for (const auto& block : blocks) {
+    // The codes of each block's employees: the detail rows are read by code
+    // through the detail tables' own index.
+    std::vector<QStringList> blockCodes;
+    for (const auto& block : CloudRows::Blocks(FKeys)) {
+        QStringList codes;
         for (const IDSPtr ds = connection->Open(MasterSelectByKeys(QStringLiteral("*"), QStringLiteral("HR_EMP"), QStringLiteral("AutoKey"), block));
              !ds->Eof(); ds->Next()) {
             TJsonObject o = convert.Convert(*ds);
@@ -110,21 +113,29 @@ std::vector<QByteArray> TJSONProvider_Employee::Get(const IDBConnectionPtr& conn
             for (const auto& d : kEmployeeDetails)
                 o[d.Array] = TJsonObject::array();
             o["allowsensitivedata"] = FAllowSensitiveData;
-            byCode.insert(ds->FieldByName(QStringLiteral("Code"))->AsString(), rows.size());
+            const QString code = ds->FieldByName(QStringLiteral("Code"))->AsString();
+            byCode.insert(code, rows.size());
+            codes << code;
             rows.push_back(std::move(o));
         }
+        blockCodes.push_back(std::move(codes));
     }
     for (const auto& d : kEmployeeDetails) {
         if (d.Sensitive && !FAllowSensitiveData)
             continue;
-        const QString from = QStringLiteral("%1 B INNER JOIN HR_EMP A ON A.Code = B.Code").arg(QLatin1String(d.Table));
-        for (const auto& block : blocks)
-            for (const IDSPtr ds = connection->Open(MasterSelectByKeys(QStringLiteral("B.*"), from, QStringLiteral("A.AutoKey"), block)); !ds->Eof();
-                 ds->Next()) {
+        for (const QStringList& codes : blockCodes) {
+            if (codes.isEmpty())
+                continue;
+            auto select = std::make_shared<TSQLSelectClause>();
+            select->AddField(QStringLiteral("*"));
+            select->AddFrom(std::make_shared<TSQLTableClause>(QLatin1String(d.Table)));
+            select->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("Code"), codes));
+            for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next()) {
                 const auto it = byCode.constFind(ds->FieldByName(QStringLiteral("Code"))->AsString());
                 if (it != byCode.cend())
                     rows[*it][d.Array].push_back(convert.Convert(*ds));
             }
+        }
     }
     return MasterDump(rows);
 }

@@ -6,7 +6,8 @@
 // column, in lower case); the packet items of Payroll.Cloud.Packet send them.
 //
 // Reads by key (employees, entitlements) take the keys the service asked
-// for, a block of keys per statement, every key bound.
+// for, a block of keys per statement, every key bound; an employee's detail
+// rows are read by the codes of the block's employees.
 
 #include <QtCore/QStringList>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Payroll.Cloud.Packet.h"
 
-#include <QtCore/QCryptographicHash>
+#include <sodium.h>
 
 #include "DB.JSON.h"
 #include "Payroll.Cloud.Master.h"
@@ -18,7 +18,11 @@ qint64 PacketMetaReplyBytes(size_t rows)
 
 QByteArray CloudSha256(const QByteArray& utf8)
 {
-    return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex();
+    static const bool ready = sodium_init() >= 0;
+    TESSALY_ASSERT(ready, "libsodium did not start");
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(utf8.constData()), (unsigned long long)utf8.size());
+    return QByteArray(reinterpret_cast<const char*>(digest), int(sizeof digest)).toHex();
 }
 
 std::vector<TRowVer> TRowVerProvider::Get(const IDBConnectionPtr& connection, bool resync) const
