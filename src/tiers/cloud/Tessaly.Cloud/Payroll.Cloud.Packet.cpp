@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "DB.JSON.h"
+#include "DB.RowLock.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.PaySheet.h"
 
@@ -27,12 +28,18 @@ QByteArray CloudSha256(const QByteArray& utf8)
 
 std::vector<TRowVer> TRowVerProvider::Get(const IDBConnectionPtr& connection, bool resync) const
 {
-    if (resync)
+    const IDBTransactionPtr tx = connection->StartTransaction();
+    if (resync) {
+        // Taken first, in the order every writer of the rows takes them.
+        TDBRowLock::TakeAll(connection, Table(), LockColumn());
         connection->Execute(QStringLiteral("UPDATE %1 SET RowVer = COALESCE(RowVer, 0) + 1").arg(Table()));
+    }
     std::vector<TRowVer> out;
     const IDSPtr ds = connection->Open(QStringLiteral("SELECT %1, RowVer FROM %2").arg(KeyColumn(), Table()));
     for (; !ds->Eof(); ds->Next())
         out.emplace_back(ds->Field(0)->AsInt64(), ds->Field(1)->AsInteger());
+    ds->Close();
+    tx->Commit();
     return out;
 }
 

@@ -28,7 +28,9 @@ QByteArray CloudSha256(const QByteArray& utf8);
 
 // The key and version of every row of a table; with resync every version is
 // raised by one first, so that none matches what the service holds. A row
-// without a version counts as version 0, and a resync gives it 1.
+// without a version counts as version 0, and a resync gives it 1. A resync
+// takes the table's rows first, as every writer of them does, so it waits
+// for a pay run that holds them rather than meeting its update.
 class TRowVerProvider {
 public:
     virtual ~TRowVerProvider() = default;
@@ -37,12 +39,16 @@ public:
 protected:
     virtual QString Table() const = 0;
     virtual QString KeyColumn() const = 0;
+    // The column whose order a resync takes the rows in.
+    virtual QString LockColumn() const { return KeyColumn(); }
 };
 
 class TRowVerProvider_Employee final : public TRowVerProvider {
 protected:
     QString Table() const override { return QStringLiteral("HR_EMP"); }
     QString KeyColumn() const override { return QStringLiteral("AutoKey"); }
+    // Employees are taken by code, as a pay run takes them.
+    QString LockColumn() const override { return QStringLiteral("Code"); }
 };
 
 class TRowVerProvider_LeaveEntitle final : public TRowVerProvider {

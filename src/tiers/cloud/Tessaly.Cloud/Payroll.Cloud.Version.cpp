@@ -128,7 +128,10 @@ QByteArray TJSONProvider_Company::Get(const IDBConnectionPtr& connection, const 
 THttpRequest TCloud_Version::NewBackendEndPoint(const TCloudAddress& provider, const QByteArray& method, const QString& resource,
     const QStringList& headerNames, const QStringList& headerValues, qint64 maxReplyBytes)
 {
-    return TCloud_Item::NewEndPoint(provider, method, resource, headerNames, headerValues, maxReplyBytes);
+    THttpRequest r = TCloud_Item::NewEndPoint(provider, method, resource, headerNames, headerValues, maxReplyBytes);
+    // The handshake takes its answers as they are, uncompressed.
+    r.Headers.push_back({ QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity") });
+    return r;
 }
 
 void TCloud_Version::CheckResponse(const THttpResponse& reply)

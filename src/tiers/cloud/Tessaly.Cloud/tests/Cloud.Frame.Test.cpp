@@ -184,6 +184,7 @@ TEST(CloudFrame, AMissingTokenIsRefusedInTheSystemsWords)
     a.Token = QStringLiteral("s3cr3t-t0ken");
     TCloud_Branch(a, 7, {}).Sync();
     EXPECT_EQ(standIn.Requests().back().Header("Authorization"), "Bearer s3cr3t-t0ken");
+    EXPECT_TRUE(standIn.Requests().back().Header("Accept-Encoding").contains("gzip"));
 }
 
 } // namespace

@@ -63,6 +63,7 @@ TEST_F(CloudHandshake, AFreshDatabaseRegistersTheCompany)
     bool resync = false;
     EXPECT_EQ(Sync(resync), 1000);
     EXPECT_EQ(StandIn.Log(), (QStringList { "GET /api/1/companies/0", "POST /api/1/companies" }));
+    EXPECT_EQ(StandIn.Requests()[0].Header("Accept-Encoding"), "identity");
     EXPECT_EQ(Stored(), QStringLiteral("1000/1"));
     EXPECT_TRUE(resync);
     const auto company = StandIn.Company(1, 1000);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "Cloud.StandIn.h"
+#include "DB.RowLock.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Packet.h"
@@ -224,6 +226,32 @@ TEST_F(CloudRowsTest, ARetryAfterADroppedConnectionSendsEachRowOnce)
         EXPECT_EQ(standIn.Rows(42, QStringLiteral("employees")).size(), 5u);
         EXPECT_EQ(TCloudRowVerExchange::Sync(TCloudRowVerTable::Employee, Seed.Db, at, 42, {}), 0);
     }
+}
+
+// A resync waits for a writer that holds an employee, then raises his
+// version over what that writer committed.
+TEST_F(CloudRowsTest, AResyncWaitsForAWriterOfTheEmployees)
+{
+    Employee("E1", {}, "----", "----", 1);
+    Employee("E2", {}, "----", "----", 1);
+    const IDBConnectionPtr other = Seed.Connect();
+    auto held = other->StartTransaction();
+    TDBRowLock::Take(other, QStringLiteral("HR_EMP"), QStringLiteral("Code"), { QStringLiteral("E2") });
+    other->Execute(QStringLiteral("UPDATE HR_EMP SET RowVer = 5 WHERE Code = 'E2'"));
+    std::atomic<bool> finished { false };
+    std::thread run([&] {
+        const IDBConnectionPtr own = Seed.Connect();
+        TRowVerProvider_Employee().Get(own, true);
+        own->Close();
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(finished.load());
+    held->Commit();
+    run.join();
+    other->Close();
+    EXPECT_EQ(Seed.Value(QStringLiteral("SELECT RowVer FROM HR_EMP WHERE Code = 'E2'")).AsInteger(), 6);
+    EXPECT_EQ(Seed.Value(QStringLiteral("SELECT RowVer FROM HR_EMP WHERE Code = 'E1'")).AsInteger(), 2);
 }
 
 class CloudPaySheetTest : public CloudRowsTest {
