@@ -77,7 +77,7 @@ public:
     // Calls the callback when one was given; what it raises passes through.
     void CheckCancelled() const;
 
-    // A replies of up to maxReplyBytes is read; a longer one fails.
+    // What a reply may hold when an item does not read it; a longer one fails.
     static constexpr qint64 ReplyNotRead = 64 * 1024;
 
     // A request of the method to the resource (relative to the base
