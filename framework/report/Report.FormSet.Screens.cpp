@@ -2,6 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 #include <map>
 #include <mutex>
@@ -308,25 +309,50 @@ void TClassicFormSet::OpenBrowse()
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
+    // The package's browse form takes the plain grid's place the first time.
+    if (!FBrowseForm && !FSetup.BrowseFormID.isEmpty())
+        if (QWidget* form = FEntryForms(FSetup.BrowseFormID, FPages)) {
+            if (auto* browse = dynamic_cast<IFormSetBrowseForm*>(form)) {
+                form->setParent(FPages);
+                FPages->addWidget(form);
+                FPages->removeWidget(FGrid);
+                delete FGrid;
+                FGrid = browse->BrowseGrid();
+                FBrowseForm = form;
+            } else
+                delete form;
+        }
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(FBrowseForm);
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(rows);
-    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*rows));
+    FModel->SetColumns(browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows));
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
-    FPages->setCurrentWidget(FGrid);
+    if (browse)
+        browse->BrowseShown();
+    // A row opens in the entry page on a double click.
+    if (!FGrid->property("EntryOnDoubleClick").toBool()) {
+        FGrid->setProperty("EntryOnDoubleClick", true);
+        connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this] { FormSetGuard([this] { OpenFocusedEntry(); }); });
+    }
+    FPages->setCurrentWidget(FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
 }
 
 bool TClassicFormSet::BrowseShown() const
 {
-    return FPages->currentWidget() == FGrid;
+    return FPages->currentWidget() == (FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
 }
 
 void TClassicFormSet::OpenEntry(const QString& code)
 {
     const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
         FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
-    binding->Params().Set(QStringLiteral("Code"), code);
+    // A key of numbers is bound as one.
+    if (FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
+        binding->Params().Set(FSetup.KeyField, TVariant(int64_t(code.toLongLong())));
+    else
+        binding->Params().Set(FSetup.KeyField, code);
     if (!FEntryForm) {
         FEntryForm = FEntryForms(FSetup.EntryFormID, FEntryPage);
         if (!FEntryForm)
@@ -348,7 +374,7 @@ void TClassicFormSet::OpenFocusedEntry()
     const std::vector<int> rows = FGrid->SelectedRows();
     if (!FModel || rows.empty())
         throw EUserError(QStringLiteral("Select a record first"));
-    OpenEntry(FModel->Value(rows.front(), QStringLiteral("Code")).AsString());
+    OpenEntry(FModel->Value(rows.front(), FSetup.KeyField).AsString());
 }
 
 TCatalog_ValuesPtr TClassicFormSet::PrintParams()
@@ -357,12 +383,12 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
     if (BrowseShown()) {
         if (FModel)
             for (const int row : FGrid->SelectedRows())
-                context.Codes << FModel->Value(row, QStringLiteral("Code")).AsString();
+                context.Codes << FModel->Value(row, FSetup.KeyField).AsString();
         return TReportParamsProviders::Params(FSetup.BrowseParamsProvider, context);
     }
     context.Record = FEntry.Binder().Record();
     if (context.Record)
-        context.Codes << context.Record->GetFieldValue(QStringLiteral("Code")).AsString();
+        context.Codes << context.Record->GetFieldValue(FSetup.KeyField).AsString();
     return TReportParamsProviders::Params(FSetup.EntryParamsProvider, context);
 }
 

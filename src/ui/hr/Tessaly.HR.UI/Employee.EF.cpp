@@ -1,0 +1,521 @@
+#include "Employee.EF.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTabWidget>
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "HR.Browse.Form.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.ResStr.Reports.h"
+#include "Period.h"
+#include "UI.Icons.h"
+
+namespace {
+// How a field of a page is edited.
+enum class TEmpKind { Line, Date, Check, Lookup, Choices, Memo };
+struct TEmpChoice {
+    const char* Text;
+    const char* Value;
+};
+struct TEmpField {
+    const char* Caption;
+    const char* Field;
+    TEmpKind Kind = TEmpKind::Line;
+    const char* Lookup = nullptr;
+    std::vector<TEmpChoice> Choices = {};
+};
+using TK = TEmpKind;
+
+const std::vector<TEmpChoice> kEmpGender { { "Male", "M" }, { "Female", "F" } };
+const std::vector<TEmpChoice> kEmpReligion { { "Islam", "I" }, { "Buddhism", "B" }, { "Hinduism", "H" }, { "Christianity", "C" }, { "Other", "O" } };
+const std::vector<TEmpChoice> kEmpSocso { { "First Category", "1" }, { "Second Category", "2" }, { "No SOCSO", "0" } };
+const std::vector<TEmpChoice> kEmpEIS { { "Yes", "1" }, { "No", "0" } };
+const std::vector<TEmpChoice> kEmpMarital { { "Single", "S" }, { "Married", "M" }, { "Divorced", "D" }, { "Widow", "W" } };
+const std::vector<TEmpChoice> kEmpClassification { { "Organizational Management", "1" }, { "Permanent", "2" }, { "Contract", "3" }, { "Part Time", "4" },
+    { "Industrial Trainer", "5" }, { "Other", "6" } };
+
+struct TEmpPage {
+    const char* Caption;
+    std::vector<TEmpField> Fields;
+};
+
+const std::vector<TEmpPage>& EmployeeFieldPages()
+{
+    static const std::vector<TEmpPage> pages {
+        { "Personal",
+            { { "Gender:", "Gender", TK::Choices, nullptr, kEmpGender }, { "D.O.B:", "DOB", TK::Date }, { "Address:", "Address1" }, { "", "Address2" },
+                { "", "Address3" }, { "", "Address4" }, { "PostCode:", "PostCode" }, { "City:", "City" }, { "State:", "State" }, { "Phone:", "Phone1" },
+                { "", "Phone2" }, { "Mobile:", "Mobile" }, { "Email:", "Email" }, { "New IC:", "NewIC" }, { "Old IC:", "OldIC" }, { "Passport:", "Passport" },
+                { "Expiry Date:", "PassportExpiryDate", TK::Date }, { "Immigration No:", "ImmigrationNo" }, { "Expiry Date:", "ImmigrationExpiryDate", TK::Date },
+                { "Permit No:", "PermitNo" }, { "Expiry Date:", "PermitExpiryDate", TK::Date } } },
+        { "Grouping",
+            { { "Branch:", "Branch", TK::Lookup, "Branch.LP" }, { "HR Group:", "HRGroup", TK::Lookup, "Group.LP" },
+                { "Department:", "Department", TK::Lookup, "Department.LP" }, { "Category:", "Category", TK::Lookup, "Category.LP" },
+                { "Nationality", "Nationality", TK::Lookup, "Country.LP" }, { "Race:", "Race", TK::Lookup, "Race.LP" },
+                { "Religion:", "Religion", TK::Choices, nullptr, kEmpReligion }, { "Project:", "Project", TK::Lookup, "Project.LP" },
+                { "Job:", "Job", TK::Lookup, "Job.LP" }, { "Task:", "Task", TK::Lookup, "Task.LP" },
+                { "Public Holiday Calendar:", "Calendar", TK::Lookup, "Calendar.LP" }, { "Leave Group:", "LeaveGroup", TK::Lookup, "LeaveGroup.LP" },
+                { "Work OT:", "WorkOT", TK::Lookup, "WorkOT.LP" }, { "Attendance Reward:", "AttendanceReward", TK::Lookup, "Script.LP.AttendanceReward" } } },
+        { "Family",
+            { { "Spouse Name:", "SpouseName" }, { "Spouse Address:", "SpouseAddress1" }, { "", "SpouseAddress2" }, { "", "SpouseAddress3" },
+                { "", "SpouseAddress4" }, { "Spouse Phone:", "SpousePhone1" }, { "", "SpousePhone2" }, { "Spouse Mobile:", "SpouseMobile" },
+                { "Tax Branch:", "SpouseTaxBranch" }, { "Tax No:", "SpouseTaxNo" }, { "Spouse IC No:", "SpouseICNo" } } },
+        { "Payroll Info.",
+            { { "Wages Type:", "WagesType", TK::Lookup, "Wages.LP" }, { "Wages:", "Wages" }, { "Bonus Wages:", "BonusWages", TK::Lookup, "Script.LP.BonusWages" },
+                { "Contribution:", "Contrib", TK::Lookup, "Contribution.LP" }, { "Frequency:", "Frequency", TK::Lookup, "Frequency.LP" },
+                { "Payment Method:", "PaymentMethod", TK::Lookup, "PaymentMethod.LP" }, { "Bank:", "Bank", TK::Lookup, "Bank.LP" },
+                { "Bank Account No:", "BankAccNo" }, { "EPF No:", "EPFNo" }, { "NK:", "NK" }, { "Initial:", "Initial" }, { "SOCSO No:", "SOCSONo" },
+                { "SOCSO Type:", "SOCSOType", TK::Choices, nullptr, kEmpSocso }, { "EIS Type:", "EISType", TK::Choices, nullptr, kEmpEIS },
+                { "EIS Category:", "EISCategory" }, { "Tax Branch:", "TaxBranch" }, { "Tax No:", "TaxNo" },
+                { "Marital Status:", "MaritalStatus", TK::Choices, nullptr, kEmpMarital }, { "Spouse Working", "SpouseWorking", TK::Check },
+                { "Spouse Disabled", "SpouseDisabled", TK::Check }, { "Self Disabled", "Disabled", TK::Check }, { "Tax Resident", "TaxResident", TK::Check },
+                { "Override Tax Category", "OverrideTaxCategory", TK::Check }, { "Tax Category:", "TaxCategory", TK::Choices },
+                { "EA Serial No:", "EASerialNo" }, { "Tabung Haji No.", "THNo" }, { "Join Date:", "JoinDate", TK::Date },
+                { "Confirm Date:", "ConfirmDate", TK::Date }, { "Resign Date:", "ResignDate", TK::Date }, { "Leave Malaysia", "ResignAttr", TK::Check } } },
+    };
+    return pages;
+}
+
+// A lookup of a package that is not loaded leaves a plain edit.
+ILookupPropPtr EmployeeLookupOf(const char* key)
+{
+    try {
+        return TLookupFactory::NewLP(QLatin1String(key));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QLabel* EmployeeLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+} // namespace
+
+QStringList TEF_Employee::TaxCategoryChoices()
+{
+    QStringList choices { TPCBCategory::GetTaxCategory(QStringLiteral("M"), QStringLiteral("S"), Currency(), false) };
+    for (const bool working : { false, true })
+        for (int children = 0; children <= 10; ++children)
+            choices << TPCBCategory::GetTaxCategory(QStringLiteral("M"), QStringLiteral("M"), Currency::FromUnits(children), working);
+    return choices;
+}
+
+QString TEF_Employee::ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today)
+{
+    if (joinDate.IsNull())
+        return QString();
+    TServiceYear service(joinDate, resignDate);
+    service.SetCurrentDate(today);
+    QStringList parts;
+    if (service.FYear > 0)
+        parts << FormatResString(rc_Yrs, { service.FYear });
+    if (service.FMonth > 0)
+        parts << FormatResString(rc_Mths, { service.FMonth });
+    return parts.join(u' ');
+}
+
+TEF_Employee::TEF_Employee(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("EF_Employee"));
+    setWindowTitle(QStringLiteral("Employee"));
+    const auto session = TAppSession::Current();
+    FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
+    const auto broker = TAppSession::Broker();
+    auto* layout = new QVBoxLayout(this);
+
+    // The header.
+    auto* header = new QGridLayout();
+    header->setColumnStretch(1, 2);
+    header->setColumnStretch(3, 1);
+    const auto line = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("ed") + QLatin1String(name));
+        FBindings.push_back({ e, QLatin1String(name) });
+        return e;
+    };
+    header->addWidget(EmployeeLabel(QStringLiteral("Code:"), this), 0, 0);
+    header->addWidget(line("Code"), 0, 1);
+    header->addWidget(EmployeeLabel(QStringLiteral("Name:"), this), 1, 0);
+    QLineEdit* name = line("Name");
+    header->addWidget(name, 1, 1);
+    auto* active = new QCheckBox(QStringLiteral("Active"), this);
+    active->setObjectName(QStringLiteral("edIsActive"));
+    FBindings.push_back({ active, QStringLiteral("IsActive") });
+    header->addWidget(active, 1, 2);
+    QLineEdit* name2 = line("Name2");
+    name2->setFrame(false);
+    name2->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid palette(mid); }"));
+    header->addWidget(name2, 2, 1);
+    header->addWidget(EmployeeLabel(QStringLiteral("Job Title:"), this), 3, 0);
+    header->addWidget(line("JobTitle"), 3, 1);
+    auto* myKad = new QPushButton(QStringLiteral("Read MyKad"), this);
+    myKad->setObjectName(QStringLiteral("btnReadMyKad"));
+    connect(myKad, &QPushButton::clicked, this, &TEF_Employee::ReadMyKad);
+    header->addWidget(myKad, 0, 3, Qt::AlignRight);
+    auto* flags = new QHBoxLayout();
+    for (const char* f : { "IsManager", "IsTraveller" }) {
+        auto* box = new QCheckBox(QLatin1String(f).mid(2) == QLatin1String("Manager") ? QStringLiteral("Manager") : QStringLiteral("Traveller"), this);
+        box->setObjectName(QStringLiteral("ed") + QLatin1String(f));
+        FBindings.push_back({ box, QLatin1String(f) });
+        flags->addWidget(box);
+    }
+    flags->addStretch(1);
+    header->addLayout(flags, 3, 2, 1, 2);
+    layout->addLayout(header);
+    setFocusProxy(name);
+
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(QStringLiteral("pc"));
+    layout->addWidget(FPages, 1);
+
+    // The pages of fields, in two columns each.
+    for (const auto& page : EmployeeFieldPages()) {
+        QWidget* p = AddPage(QLatin1String(page.Caption));
+        auto* grid = new QGridLayout(p);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        grid->setHorizontalSpacing(10);
+        const int perColumn = int((page.Fields.size() + 1) / 2);
+        int i = 0;
+        for (const auto& f : page.Fields) {
+            const int row = i % perColumn, column = i / perColumn * 2;
+            ++i;
+            const QString field = QLatin1String(f.Field);
+            QWidget* w = nullptr;
+            switch (f.Kind) {
+            case TK::Check: {
+                auto* box = new QCheckBox(QLatin1String(f.Caption), p);
+                w = box;
+                break;
+            }
+            case TK::Choices: {
+                auto* combo = new QComboBox(p);
+                if (field == QLatin1String("TaxCategory"))
+                    for (const QString& c : TaxCategoryChoices())
+                        combo->addItem(c, c);
+                else
+                    for (const auto& c : f.Choices)
+                        combo->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
+                w = combo;
+                break;
+            }
+            case TK::Lookup: {
+                const auto lp = broker ? EmployeeLookupOf(f.Lookup) : nullptr;
+                if (lp) {
+                    auto* lookup = new TLookupEdit(p);
+                    lookup->SetLookup(lp, broker);
+                    w = lookup;
+                } else
+                    w = new QLineEdit(p);
+                break;
+            }
+            case TK::Date:
+            case TK::Line:
+            case TK::Memo:
+                w = new QLineEdit(p);
+                break;
+            }
+            w->setObjectName(QStringLiteral("ed") + field);
+            FBindings.push_back({ w, field });
+            if (f.Kind != TK::Check && *f.Caption)
+                grid->addWidget(EmployeeLabel(QLatin1String(f.Caption), p), row, column);
+            grid->addWidget(w, row, column + 1);
+            if (field == QLatin1String("Wages")) {
+                FWages = w;
+                FWagesLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
+            }
+            if (field == QLatin1String("TaxCategory")) {
+                FTaxCategory = w;
+                FSysTaxCategory = new QLabel(p);
+                FSysTaxCategory->setObjectName(QStringLiteral("lbSysCalcTaxCategory"));
+                FSysTaxCategory->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
+                grid->addWidget(FSysTaxCategory, row, column + 1);
+            }
+            if (field == QLatin1String("DOB") || field == QLatin1String("ResignAttr")) {
+                auto* derived = new QLabel(p);
+                if (field == QLatin1String("DOB")) {
+                    FAge = derived;
+                    FAge->setObjectName(QStringLiteral("lbAge"));
+                    grid->addWidget(EmployeeLabel(QStringLiteral("Age:"), p), row, column + 2);
+                } else {
+                    FServiceYear = derived;
+                    FServiceYear->setObjectName(QStringLiteral("lbServiceYear"));
+                    grid->addWidget(EmployeeLabel(QStringLiteral("Service Year:"), p), row, column + 2);
+                }
+                grid->addWidget(derived, row, column + 3);
+            }
+        }
+        grid->setRowStretch(perColumn, 1);
+    }
+
+    AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
+        { { "PICode", "Allowance" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
+            { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" }, { "TaxCode", "Tax Code" } });
+    AddDetailPage(QStringLiteral("Deduction"), QStringLiteral("Deduction"), QStringLiteral("Deduction"),
+        { { "PICode", "Deduction" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
+            { "EIS", "EIS" } });
+    AddDetailPage(QStringLiteral("Claim Limit"), QStringLiteral("Claim"), QStringLiteral("Claim Limit"),
+        { { "PICode", "Claim" }, { "Description", "Description" }, { "YearlyLimit", "Yearly Limit" }, { "MonthlyLimit", "Monthly Limit" } });
+    AddDetailPage(QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit"), QStringLiteral("Tax Benefit"),
+        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" } });
+    {
+        QWidget* note = AddPage(QStringLiteral("Note"));
+        auto* v = new QVBoxLayout(note);
+        v->addWidget(new QLabel(QStringLiteral("Note:"), note));
+        auto* text = new QPlainTextEdit(note);
+        text->setObjectName(QStringLiteral("edNote"));
+        FBindings.push_back({ text, QStringLiteral("Note") });
+        v->addWidget(text, 1);
+    }
+    {
+        QWidget* more = AddPage(QStringLiteral("More"));
+        auto* grid = new QGridLayout(more);
+        grid->setColumnStretch(1, 1);
+        auto* classification = new QComboBox(more);
+        for (const auto& c : kEmpClassification)
+            classification->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
+        classification->setObjectName(QStringLiteral("edClassification"));
+        FBindings.push_back({ classification, QStringLiteral("Classification") });
+        grid->addWidget(EmployeeLabel(QStringLiteral("Classification"), more), 0, 0);
+        grid->addWidget(classification, 0, 1);
+        int r = 1;
+        for (const auto& [caption, field] : { std::pair { "Retirement Date", "RetirementDate" }, std::pair { "Contract Expiry Date", "ContractExpiryDate" } }) {
+            auto* e = new QLineEdit(more);
+            e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+            FBindings.push_back({ e, QLatin1String(field) });
+            grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
+            grid->addWidget(e, r++, 1);
+        }
+        grid->setRowStretch(r, 1);
+    }
+    AddDetailPage(QStringLiteral("History"), QStringLiteral("History"), QStringLiteral("History"),
+        { { "PostDate", "Post Date" }, { "HistoryType", "Type" }, { "Description", "Description" } });
+    AddDetailPage(QStringLiteral("Child"), QStringLiteral("Child"), QStringLiteral("Child"),
+        { { "Name", "Name" }, { "DOB", "D.O.B" }, { "TaxCode", "Tax Code" }, { "Rate", "Eligible Rate" } });
+    AddDetailPage(QStringLiteral("D ERAR"), QStringLiteral("Manager"), QString(), { { "Branch", "Branch" }, { "Department", "Department" } });
+
+    // Without the wages right the wages and the pages that show amounts of
+    // pay are out of sight.
+    if (!FShowWages) {
+        FWages->hide();
+        if (FWagesLabel)
+            FWagesLabel->hide();
+    }
+    ShowDerived();
+}
+
+TEF_Employee::~TEF_Employee()
+{
+    for (auto& d : FDetails) {
+        d.Grid->SetModel(nullptr);
+        delete d.Model;
+    }
+}
+
+QWidget* TEF_Employee::AddPage(const QString& caption)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QStringLiteral("ts") + QString(caption).remove(u' ').remove(u'.'));
+    FPages->addTab(page, caption);
+    FPageList.emplace_back(caption, page);
+    return page;
+}
+
+TGridView* TEF_Employee::AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName,
+    const std::vector<std::pair<QString, QString>>& columns)
+{
+    QWidget* page = AddPage(caption);
+    auto* v = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout();
+    TGridView* grid = new TGridView(page);
+    grid->setObjectName(QStringLiteral("gv") + dataSet);
+    if (!itemName.isEmpty()) {
+        auto* add = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.AddRow")), QStringLiteral("Add ") + itemName, page);
+        add->setObjectName(QStringLiteral("btnAdd") + dataSet);
+        auto* remove = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.DeleteRow")), QStringLiteral("Delete ") + itemName, page);
+        remove->setObjectName(QStringLiteral("btnDelete") + dataSet);
+        buttons->addWidget(add);
+        buttons->addWidget(remove);
+        buttons->addStretch(1);
+        v->addLayout(buttons);
+        connect(add, &QPushButton::clicked, this, [this, dataSet] {
+            if (!HREditing(FBinder))
+                return;
+            TDialogs::Guard([&] {
+                const auto detail = FBinder->Record()->Find(dataSet);
+                IntfCast<IDataStoreController>(detail)->Append();
+                RecordChanged();
+            });
+        });
+        connect(remove, &QPushButton::clicked, this, [this, dataSet, grid] {
+            if (!HREditing(FBinder))
+                return;
+            const std::vector<int> rows = grid->SelectedSourceRows();
+            if (rows.empty())
+                return;
+            TDialogs::Guard([&] {
+                const auto detail = FBinder->Record()->Find(dataSet);
+                detail->DataStore()->Rows()->SetRecNo(rows.front());
+                IntfCast<IDataStoreController>(detail)->Delete();
+                RecordChanged();
+            });
+        });
+    } else {
+        // The manager's scope: every employee while it has no rows.
+        auto* all = new QLabel(QStringLiteral("All Employees"), page);
+        all->setObjectName(QStringLiteral("lbAllEmployees"));
+        v->addWidget(all);
+        for (const auto& [caption2, field] : { std::pair { "Can approve", "MgrApproval" }, std::pair { "Can review", "MgrReview" } }) {
+            auto* box = new QCheckBox(QLatin1String(caption2), page);
+            box->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+            FBindings.push_back({ box, QLatin1String(field) });
+            v->addWidget(box);
+        }
+    }
+    v->addWidget(grid, 1);
+    FDetails.push_back({ dataSet, grid, nullptr, columns });
+    return grid;
+}
+
+TGridView* TEF_Employee::DetailGrid(const QString& dataSet) const
+{
+    for (const auto& d : FDetails)
+        if (d.DataSet == dataSet)
+            return d.Grid;
+    return nullptr;
+}
+
+QWidget* TEF_Employee::Page(const QString& caption) const
+{
+    for (const auto& [c, page] : FPageList)
+        if (c == caption)
+            return page;
+    return nullptr;
+}
+
+bool TEF_Employee::PageShown(const QString& caption) const
+{
+    const int index = FPages->indexOf(Page(caption));
+    return index >= 0 && FPages->isTabVisible(index);
+}
+
+void TEF_Employee::BindEditors(TEntryFormBinder& binder)
+{
+    FBinder = &binder;
+    for (const auto& b : FBindings) {
+        if (auto* lookup = qobject_cast<TLookupEdit*>(b.Widget)) {
+            binder.Bind(lookup, b.Field,
+                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->SetValue(text); }, [lookup] { return lookup->Value(); } });
+            connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
+                if (FBinder)
+                    FBinder->WidgetChanged(lookup);
+            });
+        } else
+            binder.Bind(b.Widget, b.Field);
+        // What shows beside a field follows it (after the binder wrote it).
+        if (auto* box = qobject_cast<QCheckBox*>(b.Widget))
+            connect(box, &QCheckBox::toggled, this, &TEF_Employee::ShowDerived);
+        else if (auto* combo = qobject_cast<QComboBox*>(b.Widget))
+            connect(combo, &QComboBox::currentIndexChanged, this, &TEF_Employee::ShowDerived);
+        else if (auto* edit = qobject_cast<QLineEdit*>(b.Widget))
+            connect(edit, &QLineEdit::editingFinished, this, &TEF_Employee::ShowDerived);
+    }
+    // The company's own fields, on a page of their own, edit the record as
+    // the form's do.
+    HRDecorateForm(this, QStringLiteral("HR.Employee.Entry"));
+    if (QWidget* page = findChild<QWidget*>(QStringLiteral("DIYPage")))
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            if (!binder.WidgetOf(edit->objectName()))
+                binder.Bind(edit, edit->objectName());
+    connect(&binder, &TEntryFormBinder::RecordChanged, this, &TEF_Employee::RecordChanged);
+    RecordChanged();
+}
+
+void TEF_Employee::RecordChanged()
+{
+    const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+    for (auto& d : FDetails) {
+        d.Grid->SetModel(nullptr);
+        delete d.Model;
+        d.Model = nullptr;
+        const IBOPtr detail = record ? record->Find(d.DataSet) : nullptr;
+        if (!detail)
+            continue;
+        d.Model = new TBOGridModel(detail);
+        TGridColumns columns;
+        const auto rows = detail->DataStore()->Rows();
+        for (const auto& [field, caption] : d.Columns) {
+            if (!rows->FindField(field))
+                continue;
+            TGridColumn c;
+            c.FieldName = field;
+            c.Caption = caption;
+            columns.push_back(c);
+        }
+        if (!columns.empty())
+            columns.front().Footer = TGridFooterKind::Count;
+        d.Model->SetColumns(columns);
+        d.Grid->SetModel(d.Model);
+    }
+    ShowDerived();
+}
+
+void TEF_Employee::ShowDerived()
+{
+    const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+    const bool filled = record && record->IsFilled();
+    const auto date = [&](const char* field) {
+        return filled && !record->IsNull(QLatin1String(field)) ? record->GetFieldValue(QLatin1String(field)).AsDateTime() : TDateTime();
+    };
+    const TDateTime today = TAppClock::Today();
+    const TDateTime dob = date("DOB");
+    int age = 0;
+    if (!dob.IsNull()) {
+        TAge a(dob);
+        a.SetCurrentDate(today);
+        age = a.FYear;
+    }
+    FAge->setText(QString::number(age));
+    FServiceYear->setText(ServiceText(date("JoinDate"), date("ResignDate"), today));
+    const bool overridden = filled && record->GetFieldValue(QStringLiteral("OverrideTaxCategory")).AsBoolean();
+    FTaxCategory->setVisible(overridden);
+    FSysTaxCategory->setVisible(!overridden);
+    FSysTaxCategory->setText(filled ? record->GetDisplayText(QStringLiteral("SysCalcTaxCategory")) : QString());
+    if (QWidget* leave = findChild<QWidget*>(QStringLiteral("edResignAttr")))
+        leave->setVisible(!date("ResignDate").IsNull());
+    const bool manager = filled && record->GetFieldValue(QStringLiteral("IsManager")).AsBoolean();
+    const auto show = [this](const char* caption, bool on) {
+        const int index = FPages->indexOf(Page(QLatin1String(caption)));
+        if (index >= 0)
+            FPages->setTabVisible(index, on);
+    };
+    show("D ERAR", manager);
+    for (const char* page : { "Allowance", "Deduction", "History" })
+        show(page, FShowWages);
+}
+
+void TEF_Employee::ReadMyKad()
+{
+    // No identity-card reader is built in: the user is told so plainly.
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("Reading MyKad is not supported in this build: no smart-card reader is available."));
+}
