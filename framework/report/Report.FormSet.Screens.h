@@ -22,7 +22,9 @@
 #include "Grid.Column.h"
 #include "Report.FormSet.h"
 
+class QAction;
 class QStackedWidget;
+class QToolBar;
 class TBOGridModel;
 class TDataSetGridModel;
 class TGridView;
@@ -127,7 +129,13 @@ public:
     void OpenEntry(const QString& code);
     // Opens the browse grid's focused row.
     void OpenFocusedEntry();
+    // A new record in the entry page, in Insert.
+    void NewEntry();
     bool BrowseShown() const;
+    // The tool bar: "List", "New", "Open", "Edit", "Save", "Cancel",
+    // "Delete", "Print", each offered where the page and mode allow it.
+    QToolBar* ToolBar() const { return FToolBar; }
+    QAction* Action(const QString& name) const;
 
     const TClassicFormSetSetup& Setup() const { return FSetup; }
     TGridView* BrowseGrid() const { return FGrid; }
@@ -142,6 +150,9 @@ public:
     TCatalog_ValuesPtr PrintParams();
 
 private:
+    void EnsureEntryForm();
+    IBOBindingPtr EntryBinding();
+    void UpdateActions();
     TClassicFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TEntryFormMaker FEntryForms;
@@ -152,4 +163,6 @@ private:
     QWidget* FEntryPage;
     QWidget* FEntryForm = nullptr;
     TEntryFormSet FEntry;
+    QToolBar* FToolBar;
+    std::vector<std::pair<QString, QAction*>> FActions;
 };

@@ -145,6 +145,9 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
             plain->setPlainText(text);
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget); combo && EntryComboHasData(*combo)) {
         const QString stored = filled && !FRecord->IsNull(b.Field) ? FRecord->GetFieldValue(b.Field).AsString() : QString();
+        // A stored value the list does not offer still shows as it is.
+        if (!stored.isEmpty() && combo->findData(stored) < 0)
+            combo->addItem(stored, stored);
         combo->setCurrentIndex(combo->findData(stored));
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
         const int index = combo->findText(text);

@@ -145,7 +145,6 @@ TEF_Employee::TEF_Employee(QWidget* owner)
 
     // The header.
     auto* header = new QGridLayout();
-    header->setColumnStretch(1, 2);
     header->setColumnStretch(3, 1);
     const auto line = [this](const char* name) {
         auto* e = new QLineEdit(this);
@@ -164,6 +163,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     header->addWidget(active, 1, 2);
     QLineEdit* name2 = line("Name2");
     name2->setFrame(false);
+    name2->setPlaceholderText(QStringLiteral("Name 2"));
     name2->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid palette(mid); }"));
     header->addWidget(name2, 2, 1);
     header->addWidget(EmployeeLabel(QStringLiteral("Job Title:"), this), 3, 0);
@@ -181,6 +181,9 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     }
     flags->addStretch(1);
     header->addLayout(flags, 3, 2, 1, 2);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    for (const auto& [field, ems] : { std::pair { "edCode", 12 }, std::pair { "edName", 30 }, std::pair { "edName2", 30 }, std::pair { "edJobTitle", 24 } })
+        findChild<QLineEdit*>(QLatin1String(field))->setFixedWidth(em * ems);
     layout->addLayout(header);
     setFocusProxy(name);
 
@@ -192,13 +195,16 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     for (const auto& page : EmployeeFieldPages()) {
         QWidget* p = AddPage(QLatin1String(page.Caption));
         auto* grid = new QGridLayout(p);
-        grid->setColumnStretch(1, 1);
-        grid->setColumnStretch(3, 1);
-        grid->setHorizontalSpacing(10);
-        const int perColumn = int((page.Fields.size() + 1) / 2);
+        // Long pages in three columns, short ones in two.
+        const int columns = page.Fields.size() > 20 ? 3 : 2;
+        const int perColumn = int((page.Fields.size() + columns - 1) / columns);
+        for (int c = 0; c < columns; ++c)
+            grid->setColumnMinimumWidth(c * 3 + 2, 24);
+        grid->setColumnStretch(columns * 3, 1);
+        grid->setHorizontalSpacing(8);
         int i = 0;
         for (const auto& f : page.Fields) {
-            const int row = i % perColumn, column = i / perColumn * 2;
+            const int row = i % perColumn, column = i / perColumn * 3;
             ++i;
             const QString field = QLatin1String(f.Field);
             QWidget* w = nullptr;
@@ -229,17 +235,59 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                     w = new QLineEdit(p);
                 break;
             }
-            case TK::Date:
+            case TK::Date: {
+                auto* edit = new QLineEdit(p);
+                edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+                edit->setProperty("EmployeeDate", true);
+                w = edit;
+                break;
+            }
             case TK::Line:
             case TK::Memo:
                 w = new QLineEdit(p);
                 break;
             }
+            // Fields sized to what they hold.
+            const int em = w->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+            switch (f.Kind) {
+            case TK::Check:
+                break;
+            case TK::Date:
+                w->setFixedWidth(em * 9);
+                break;
+            case TK::Lookup:
+                w->setFixedWidth(em * 16);
+                break;
+            case TK::Choices:
+                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : 13));
+                break;
+            default:
+                w->setFixedWidth(em * (field.startsWith(QLatin1String("Address")) || field.startsWith(QLatin1String("SpouseAddress"))
+                                                || field == QLatin1String("Email") || field == QLatin1String("SpouseName")
+                                            ? 24
+                                            : 14));
+            }
             w->setObjectName(QStringLiteral("ed") + field);
             FBindings.push_back({ w, field });
             if (f.Kind != TK::Check && *f.Caption)
                 grid->addWidget(EmployeeLabel(QLatin1String(f.Caption), p), row, column);
-            grid->addWidget(w, row, column + 1);
+            // A derived figure stands beside its field.
+            auto* cell = new QHBoxLayout();
+            cell->setSpacing(6);
+            cell->addWidget(w);
+            grid->addLayout(cell, row, column + 1);
+            const auto beside = [&](const char* caption, const char* name) {
+                auto* value = new QLabel(p);
+                value->setObjectName(QLatin1String(name));
+                cell->addWidget(new QLabel(QLatin1String(caption), p));
+                cell->addWidget(value);
+                return value;
+            };
+            if (field == QLatin1String("DOB"))
+                FAge = beside("Age:", "lbAge");
+            if (field == QLatin1String("JoinDate"))
+                FServiceYear = beside("Service Year:", "lbServiceYear");
+            cell->addStretch(1);
             if (field == QLatin1String("Wages")) {
                 FWages = w;
                 FWagesLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
@@ -249,20 +297,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 FSysTaxCategory = new QLabel(p);
                 FSysTaxCategory->setObjectName(QStringLiteral("lbSysCalcTaxCategory"));
                 FSysTaxCategory->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
-                grid->addWidget(FSysTaxCategory, row, column + 1);
-            }
-            if (field == QLatin1String("DOB") || field == QLatin1String("ResignAttr")) {
-                auto* derived = new QLabel(p);
-                if (field == QLatin1String("DOB")) {
-                    FAge = derived;
-                    FAge->setObjectName(QStringLiteral("lbAge"));
-                    grid->addWidget(EmployeeLabel(QStringLiteral("Age:"), p), row, column + 2);
-                } else {
-                    FServiceYear = derived;
-                    FServiceYear->setObjectName(QStringLiteral("lbServiceYear"));
-                    grid->addWidget(EmployeeLabel(QStringLiteral("Service Year:"), p), row, column + 2);
-                }
-                grid->addWidget(derived, row, column + 3);
+                cell->insertWidget(1, FSysTaxCategory);
             }
         }
         grid->setRowStretch(perColumn, 1);
@@ -429,6 +464,23 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);
+            });
+        } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
+            // Dates are typed and shown day first; the record keeps them as
+            // dates.
+            binder.Bind(date, b.Field,
+                TEntryFormBinder::TAccess { [date](const QString& text) {
+                                               const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+                                               date->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text);
+                                           },
+                    [date] {
+                        const QString typed = date->text().trimmed();
+                        const QDate d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+                        return typed.isEmpty() ? QString() : d.isValid() ? d.toString(Qt::ISODate) : typed;
+                    } });
+            connect(date, &QLineEdit::editingFinished, this, [this, date] {
+                if (FBinder)
+                    FBinder->WidgetChanged(date);
             });
         } else
             binder.Bind(b.Widget, b.Field);

@@ -34,8 +34,8 @@ const std::vector<HRReportTemplates::TGroup>& HRReportTemplates::Groups()
             { { "Employee", "Employee", 22 }, { "Name", "Name", 45 }, { "PostDate", "Post Date", 22 }, { "HistoryType", "Type", 22 },
                 { "Description", "Description", 75 } } },
         { "{5D8D6DA3-E4D0-4FA3-8F11-0CD1C7DC1556}", "Loan Repayment History",
-            { { "DocNo", "Doc No.", 25 }, { "DocDate", "Date", 22 }, { "Code", "Employee", 22 }, { "Description", "Description", 55 },
-                { "SchBal", "Schedule Balance", 28, true }, { "ActualBal", "Actual Balance", 28, true } } },
+            { { "DocNo", "Doc No.", 22 }, { "DocDate", "Date", 22 }, { "Code", "Employee", 20 }, { "Description", "Description", 56 },
+                { "SchBal", "Schedule Balance", 33, true }, { "ActualBal", "Actual Balance", 33, true } } },
     };
     return groups;
 }
