@@ -49,7 +49,7 @@ THRCodeTableEntry::THRCodeTableEntry(QWidget* owner, const QString& formClass, c
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);
     FFields = new QGridLayout();
-    FFields->setColumnStretch(1, 1);
+    FFields->setColumnStretch(2, 1);
     outer->addLayout(FFields);
     outer->addStretch(1);
     const auto row = [this](const QString& label, QWidget* w) {
@@ -57,16 +57,17 @@ THRCodeTableEntry::THRCodeTableEntry(QWidget* owner, const QString& formClass, c
         auto* l = new QLabel(label, this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         FFields->addWidget(l, r, 0);
-        FFields->addWidget(w, r, 1);
+        FFields->addWidget(w, r, 1, Qt::AlignLeft);
     };
     FCode = new QLineEdit(this);
     FCode->setObjectName(QStringLiteral("edCode"));
     FCode->setToolTip(codeHint);
-    FCode->setMaximumWidth(FCode->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 16);
+    FCode->setFixedWidth(FCode->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
     row(QStringLiteral("Code:"), FCode);
     FDescription = new QLineEdit(this);
     FDescription->setObjectName(QStringLiteral("edDescription"));
     FDescription->setToolTip(descriptionHint);
+    FDescription->setFixedWidth(FDescription->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 36);
     row(QStringLiteral("Description:"), FDescription);
     FActive = new QCheckBox(QStringLiteral("Active"), this);
     FActive->setObjectName(QStringLiteral("edIsActive"));

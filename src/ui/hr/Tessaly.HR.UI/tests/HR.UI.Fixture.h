@@ -119,6 +119,8 @@ protected:
                     TVariant(TDateTime::EncodeDate(2015 + i, 5, 1)), TVariant(Currency::FromUnits(1)) });
         seed.Db->Execute(QStringLiteral("INSERT INTO HR_HISTORY_TYPE (AutoKey, Code, Description, IsActive) VALUES (?, 'PROMOTION', 'Promotion', 1)"),
             { TVariant(seed.Db->NextValue(QStringLiteral("HR_HISTORY_TYPE"))) });
+        // A field of the company's own.
+        seed.Db->ExecuteDDL(QStringLiteral("ALTER TABLE HR_EMP ADD SHOESIZE INTEGER"));
         TDirectRun r;
         r.Year = 2024;
         r.Month = 3;

@@ -8,6 +8,9 @@
 
 #include "HR.UI.Fixture.h"
 
+#include "Employee.BF.h"
+#include "Employee.EF.h"
+
 #include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
 
@@ -105,7 +108,13 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     EXPECT_STREQ(set.BrowseForm()->metaObject()->className(), "TBF_Employee");
     TGridModel* model = set.BrowseGrid()->Model();
     ASSERT_TRUE(model);
-    ASSERT_EQ(model->Columns().size(), 88u);
+    // 88 of the form's own and the company's added field, hidden, for the
+    // user to show.
+    ASSERT_EQ(model->Columns().size(), 89u);
+    const int shoe = model->ColumnOf("SHOESIZE");
+    ASSERT_EQ(shoe, 88);
+    EXPECT_FALSE(model->Column(shoe).Visible);
+    EXPECT_TRUE(model->Column(shoe).Customisable);
     QStringList shown;
     for (const auto& c : model->Columns())
         if (c.Visible)
@@ -146,7 +155,7 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     TClassicFormSet restricted(TSetup_HR::NewEmployee(), TAppSession::Broker());
     restricted.OpenBrowse();
     TGridModel* without = restricted.BrowseGrid()->Model();
-    EXPECT_EQ(without->Columns().size(), 87u);
+    EXPECT_EQ(without->Columns().size(), 88u);
     EXPECT_LT(without->ColumnOf("Wages"), 0);
 }
 
@@ -197,12 +206,17 @@ TEST_F(HRScreens, TheEmployeeEditorShowsWhatTheUserMaySeeAndCancelWritesNothing)
     EXPECT_STREQ(form->metaObject()->className(), "TEF_Employee");
     auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
     ASSERT_TRUE(pages);
-    ASSERT_EQ(pages->count(), 13);
+    // Thirteen pages of the form's own, and the company's field on a page
+    // of its own.
+    ASSERT_EQ(pages->count(), 14);
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
     EXPECT_EQ(captions, QStringList({ "Personal", "Grouping", "Family", "Payroll Info.", "Allowance", "Deduction", "Claim Limit", "Tax Benefit", "Note",
-                            "More", "History", "Child", "D ERAR" }));
+                            "More", "History", "Child", "D ERAR", "Custom Fields" }));
+    auto* shoe = pages->widget(13)->findChild<QLineEdit*>(QStringLiteral("SHOESIZE"));
+    ASSERT_TRUE(shoe);
+    EXPECT_TRUE(set.Entry().Binder().WidgetOf(QStringLiteral("SHOESIZE")));
     EXPECT_FALSE(pages->isTabVisible(captions.indexOf("D ERAR"))) << "not a manager";
     EXPECT_TRUE(pages->isTabVisible(captions.indexOf("Allowance")));
     EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), QString::fromUtf8("Aminah binti Yusof"));
@@ -304,4 +318,71 @@ TEST_F(HRScreens, TheChangeHistoryDialogKeepsTheTickedChanges)
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_HISTORY WHERE Code = ?"), { QStringLiteral("H02") }).toInt(), before.toInt() + 1);
     EXPECT_EQ(Stored(QStringLiteral("SELECT MAX(HistoryType) FROM HR_EMP_HISTORY WHERE Code = ?"), { QStringLiteral("H02") }), "PROMOTION");
+}
+
+// The figures shown beside the dates, as of a day: service in years and
+// twelfths for the list, in years and months for the editor; age in whole
+// years counted by months.
+TEST(HRDerivedFigures, ServiceAndAgeAsOfADay)
+{
+    const auto d = [](int y, int m, int day) { return TDateTime::EncodeDate(y, m, day); };
+    const struct {
+        TDateTime Join, Resign, Today;
+        const char* Years;
+        const char* Text;
+        const char* Checks;
+    } rows[] = {
+        { d(2020, 1, 15), TDateTime(), d(2021, 7, 20), "1.5", "1 yrs 6 mths", "a year and a half" },
+        { d(2023, 3, 10), TDateTime(), d(2024, 3, 9), "0.9167", "11 mths", "a day short of the year" },
+        { d(2023, 3, 10), TDateTime(), d(2024, 3, 10), "1", "1 yrs", "the year reached" },
+        { d(2015, 1, 1), d(2018, 6, 30), d(2024, 3, 15), "3.4167", "3 yrs 5 mths", "counted to the resign date, not today" },
+        { TDateTime(), TDateTime(), d(2024, 3, 15), "0", "", "no join date" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Checks);
+        EXPECT_EQ(THREmployeeColumnValues::ServiceYearOf(r.Join, r.Resign, r.Today), Currency::Parse(QString::fromLatin1(r.Years)));
+        EXPECT_EQ(TEF_Employee::ServiceText(r.Join, r.Resign, r.Today), QLatin1String(r.Text));
+    }
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(d(1990, 3, 16), d(2024, 3, 15)), 34);
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(d(1990, 4, 1), d(2024, 3, 31)), 33);
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(TDateTime(), d(2024, 3, 15)), 0);
+    // The editor's 23 choices: single without children, then married with 0
+    // to 10 children, spouse at home and then working.
+    QStringList choices = TEF_Employee::TaxCategoryChoices();
+    ASSERT_EQ(choices.size(), 23);
+    EXPECT_EQ(choices.removeDuplicates(), 0);
+}
+
+// A code table through the package: its list shows code, description and
+// the active flag, the default flag never offered; a new code saved from
+// the editor is stored and listed.
+TEST_F(HRScreens, ACodeTableListsAndSavesItsCodes)
+{
+    TClassicFormSet set(TSetup_HR::NewDepartment(), TAppSession::Broker());
+    set.OpenBrowse();
+    ASSERT_TRUE(set.BrowseForm());
+    EXPECT_STREQ(set.BrowseForm()->metaObject()->className(), "TBF_Department");
+    TGridModel* model = set.BrowseGrid()->Model();
+    ASSERT_EQ(model->Columns().size(), 5u);
+    EXPECT_FALSE(model->Column(model->ColumnOf("IsDefault")).Visible);
+    EXPECT_FALSE(model->Column(model->ColumnOf("IsDefault")).Customisable);
+    EXPECT_FALSE(model->Column(model->ColumnOf("AutoKey")).Customisable);
+
+    set.NewEntry();
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->metaObject()->className(), "TEF_Department");
+    auto* code = form->findChild<QLineEdit*>(QStringLiteral("edCode"));
+    auto* description = form->findChild<QLineEdit*>(QStringLiteral("edDescription"));
+    EXPECT_EQ(code->toolTip(), "Department Code");
+    code->setText(QStringLiteral("ACC"));
+    emit code->editingFinished();
+    description->setText(QStringLiteral("Accounts"));
+    emit description->editingFinished();
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-department-entry").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Description FROM HR_DEPARTMENT WHERE Code = 'ACC'")), "Accounts");
+    set.OpenBrowse();
+    EXPECT_GE(RowOf(set.BrowseGrid()->Model(), QStringLiteral("ACC")), 0);
 }
