@@ -18,6 +18,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "HR.Browse.Form.h"
+#include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
@@ -25,6 +26,11 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
 #include "UI.Icons.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+#include "DataSnap.Session.h"
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableWidget>
 
 namespace {
 // How a field of a page is edited.
@@ -384,6 +390,7 @@ TGridView* TEF_Employee::AddDetailPage(const QString& caption, const QString& da
     auto* buttons = new QHBoxLayout();
     TGridView* grid = new TGridView(page);
     grid->setObjectName(QStringLiteral("gv") + dataSet);
+    grid->SetColumnsFitWidth(true);
     if (!itemName.isEmpty()) {
         auto* add = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.AddRow")), QStringLiteral("Add ") + itemName, page);
         add->setObjectName(QStringLiteral("btnAdd") + dataSet);
@@ -416,16 +423,78 @@ TGridView* TEF_Employee::AddDetailPage(const QString& caption, const QString& da
             });
         });
     } else {
-        // The manager's scope: every employee while it has no rows.
-        auto* all = new QLabel(QStringLiteral("All Employees"), page);
-        all->setObjectName(QStringLiteral("lbAllEmployees"));
-        v->addWidget(all);
+        // The manager's scope: the designated branches and departments
+        // picked from the active codes, or every employee while it has no
+        // rows.
+        v->addWidget(new QLabel(QStringLiteral("1. Select manager's designated Branch and Department:"), page));
+        auto* picks = new QHBoxLayout();
+        const auto pickList = [&](const char* name, const QString& table) {
+            auto* list = new QTableWidget(0, 2, page);
+            list->setObjectName(QLatin1String(name));
+            list->setHorizontalHeaderLabels({ QStringLiteral("Code"), QStringLiteral("Description") });
+            list->horizontalHeader()->setStretchLastSection(true);
+            list->verticalHeader()->hide();
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setSelectionMode(QAbstractItemView::NoSelection);
+            if (const auto broker = TAppSession::Broker()) {
+                auto select = TSQLSelectClause::New();
+                select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddFrom(std::make_shared<TSQLTableClause>(table));
+                select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
+                select->AddOrderBy(QStringLiteral("Code"));
+                for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next()) {
+                    const int r = list->rowCount();
+                    list->insertRow(r);
+                    auto* code = new QTableWidgetItem(rows->Field(0)->AsString());
+                    code->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                    code->setCheckState(Qt::Unchecked);
+                    list->setItem(r, 0, code);
+                    list->setItem(r, 1, new QTableWidgetItem(rows->Field(1)->AsString()));
+                }
+            }
+            list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 8);
+            list->setFixedHeight(list->horizontalHeader()->sizeHint().height() + 5 * (list->fontMetrics().height() + 8) + 2 * list->frameWidth());
+            return list;
+        };
+        FBranchPicks = pickList("lsBranch", QStringLiteral("HR_BRANCH"));
+        FDepartmentPicks = pickList("lsDepartment", QStringLiteral("HR_DEPARTMENT"));
+        picks->addWidget(FBranchPicks, 1);
+        picks->addWidget(new QLabel(QStringLiteral("+"), page));
+        picks->addWidget(FDepartmentPicks, 1);
+        auto* add = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.AddRow")), QStringLiteral("Add"), page);
+        add->setObjectName(QStringLiteral("btnAddScope"));
+        connect(add, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { AddScope(); }); });
+        picks->addWidget(add, 0, Qt::AlignTop);
+        v->addLayout(picks);
+        auto* remove = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.DeleteRow")), QStringLiteral("Delete"), page);
+        remove->setObjectName(QStringLiteral("btnDeleteManager"));
+        connect(remove, &QPushButton::clicked, this, [this, grid] {
+            const std::vector<int> rows = grid->SelectedSourceRows();
+            if (!HREditing(FBinder) || rows.empty())
+                return;
+            TDialogs::Guard([&] {
+                const auto detail = FBinder->Record()->Find(QStringLiteral("Manager"));
+                detail->DataStore()->Rows()->SetRecNo(rows.front());
+                IntfCast<IDataStoreController>(detail)->Delete();
+                RecordChanged();
+            });
+        });
+        auto* scope = new QHBoxLayout();
+        scope->addWidget(remove, 0, Qt::AlignTop);
+        FAllEmployees = new QLabel(QStringLiteral("All Employees"), page);
+        FAllEmployees->setObjectName(QStringLiteral("lbAllEmployees"));
+        FAllEmployees->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        scope->addWidget(FAllEmployees, 0, Qt::AlignTop);
+        scope->addWidget(grid, 1);
+        v->addLayout(scope, 1);
+        v->addWidget(new QLabel(QStringLiteral("2. Manager authority for (based on selected Branch and Department):"), page));
         for (const auto& [caption2, field] : { std::pair { "Can approve", "MgrApproval" }, std::pair { "Can review", "MgrReview" } }) {
             auto* box = new QCheckBox(QLatin1String(caption2), page);
             box->setObjectName(QStringLiteral("ed") + QLatin1String(field));
             FBindings.push_back({ box, QLatin1String(field) });
             v->addWidget(box);
         }
+        FDetails.push_back({ dataSet, grid, nullptr, columns });
+        return grid;
     }
     v->addWidget(grid, 1);
     FDetails.push_back({ dataSet, grid, nullptr, columns });
@@ -500,6 +569,17 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             if (!binder.WidgetOf(edit->objectName()))
                 binder.Bind(edit, edit->objectName());
     connect(&binder, &TEntryFormBinder::RecordChanged, this, &TEF_Employee::RecordChanged);
+    // Back in Browse (saved or cancelled) the scope's pick lists start over.
+    if (auto* set = qobject_cast<TEntryFormSet*>(binder.parent()))
+        connect(set, &TEntryFormSet::ModeChanged, this, [this](TFormSetMode mode) {
+            if (mode == TFormSetMode::Browse && FBranchPicks)
+                for (QTableWidget* list : { FBranchPicks, FDepartmentPicks }) {
+                    for (int r = 0; r < list->rowCount(); ++r)
+                        list->item(r, 0)->setCheckState(Qt::Unchecked);
+                    list->scrollToTop();
+                }
+            ShowDerived();
+        });
     RecordChanged();
 }
 
@@ -562,8 +642,68 @@ void TEF_Employee::ShowDerived()
             FPages->setTabVisible(index, on);
     };
     show("D ERAR", manager);
+    if (FAllEmployees) {
+        const TGridView* scope = DetailGrid(QStringLiteral("Manager"));
+        const bool none = !scope->Model() || scope->Model()->RowCount() == 0;
+        FAllEmployees->setVisible(none);
+        const_cast<TGridView*>(scope)->setVisible(!none || HREditing(FBinder));
+    }
     for (const char* page : { "Allowance", "Deduction", "History" })
         show(page, FShowWages);
+}
+
+std::vector<std::pair<QString, QString>> TEF_Employee::ScopeRowsToAdd(const QStringList& branches, int branchRows, const QStringList& departments,
+    int departmentRows, const QStringList& existing, bool& clearAll)
+{
+    // Nothing ticked, or every row, is any code.
+    const auto codes = [](const QStringList& ticked, int rows) { return ticked.isEmpty() || ticked.size() >= rows ? QStringList { QString() } : ticked; };
+    const QStringList b = codes(branches, branchRows), d = codes(departments, departmentRows);
+    clearAll = b == QStringList { QString() } && d == QStringList { QString() };
+    std::vector<std::pair<QString, QString>> rows;
+    if (clearAll)
+        return rows;
+    QStringList held = existing;
+    for (const QString& branch : b)
+        for (const QString& department : d) {
+            const QString key = branch + u',' + department;
+            if (held.contains(key))
+                continue;
+            held << key;
+            rows.emplace_back(branch, department);
+        }
+    return rows;
+}
+
+void TEF_Employee::AddScope()
+{
+    if (!HREditing(FBinder) || !FBranchPicks)
+        return;
+    const auto ticked = [](QTableWidget* list) {
+        QStringList codes;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0)->checkState() == Qt::Checked)
+                codes << list->item(r, 0)->text();
+        return codes;
+    };
+    const IBOPtr detail = FBinder->Record()->Find(QStringLiteral("Manager"));
+    const auto cursor = IntfCast<IDataStoreController>(detail);
+    QStringList existing;
+    for (cursor->First(); !cursor->Eof(); cursor->Next())
+        existing << detail->GetFieldValue(QStringLiteral("Branch")).AsString() + u',' + detail->GetFieldValue(QStringLiteral("Department")).AsString();
+    bool clearAll = false;
+    const auto rows = ScopeRowsToAdd(ticked(FBranchPicks), FBranchPicks->rowCount(), ticked(FDepartmentPicks), FDepartmentPicks->rowCount(), existing, clearAll);
+    if (clearAll)
+        for (cursor->First(); !cursor->Eof();)
+            cursor->Delete();
+    for (const auto& [branch, department] : rows) {
+        cursor->Append();
+        if (!branch.isEmpty())
+            detail->SetFieldValue(QStringLiteral("Branch"), TVariant(branch));
+        if (!department.isEmpty())
+            detail->SetFieldValue(QStringLiteral("Department"), TVariant(department));
+        cursor->Post();
+    }
+    RecordChanged();
 }
 
 void TEF_Employee::ReadMyKad()

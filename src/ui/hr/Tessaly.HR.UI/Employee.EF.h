@@ -16,6 +16,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QPushButton;
 class QTabWidget;
 class TBOGridModel;
@@ -40,6 +41,18 @@ public:
     static QString ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today);
     // "Read MyKad": no card reader in this build, told once.
     void ReadMyKad();
+
+    // The manager's scope: the (branch, department) rows "Add" appends for
+    // the ticked codes of the two lists (nothing or everything ticked is any
+    // code, ""), leaving out those the scope holds ("branch,department");
+    // none, with clearAll, when both are any: the manager then covers every
+    // employee.
+    static std::vector<std::pair<QString, QString>> ScopeRowsToAdd(const QStringList& branches, int branchRows, const QStringList& departments,
+        int departmentRows, const QStringList& existing, bool& clearAll);
+    // "Add" on the scope page, with the codes ticked in its two lists.
+    Q_INVOKABLE void AddScope();
+    QTableWidget* BranchPicks() const { return FBranchPicks; }
+    QTableWidget* DepartmentPicks() const { return FDepartmentPicks; }
     TGridView* DetailGrid(const QString& dataSet) const;
 
 private:
@@ -62,6 +75,9 @@ private:
         std::vector<std::pair<QString, QString>> Columns;
     };
     std::vector<TDetail> FDetails;
+    QTableWidget* FBranchPicks = nullptr;
+    QTableWidget* FDepartmentPicks = nullptr;
+    QLabel* FAllEmployees = nullptr;
     QLabel* FAge;
     QLabel* FServiceYear;
     QLabel* FSysTaxCategory;

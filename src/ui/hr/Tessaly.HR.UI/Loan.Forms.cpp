@@ -235,6 +235,7 @@ TEF_Loan::TEF_Loan(QWidget* owner)
         v->addLayout(buttons);
         grid = new TGridView(p);
         grid->setObjectName(QStringLiteral("gv") + caption);
+        grid->SetColumnsFitWidth(true);
         v->addWidget(grid, 1);
         pages->addTab(p, caption);
         TGridView* g = grid;

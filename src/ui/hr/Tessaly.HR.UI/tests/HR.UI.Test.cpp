@@ -386,3 +386,67 @@ TEST_F(HRScreens, ACodeTableListsAndSavesItsCodes)
     set.OpenBrowse();
     EXPECT_GE(RowOf(set.BrowseGrid()->Model(), QStringLiteral("ACC")), 0);
 }
+
+// The manager's scope: the pairs "Add" appends for the ticked codes, none
+// twice; everything (or nothing) ticked on both sides is every employee.
+TEST(HRManagerScope, AddAppendsEachPairOnceAndAnyOnBothSidesClearsTheScope)
+{
+    const struct {
+        QStringList Branches;
+        QStringList Departments;
+        QStringList Existing;
+        std::vector<std::pair<QString, QString>> Added;
+        bool ClearAll;
+        const char* Checks;
+    } cases[] = {
+        { { "A", "B" }, {}, {}, { { "A", "" }, { "B", "" } }, false, "two branches, any department" },
+        { { "A", "B" }, {}, { "A,", "B," }, {}, false, "pressed again: nothing new" },
+        { { "A" }, { "X", "Y" }, { "A,X" }, { { "A", "Y" } }, false, "the pair held already is left out" },
+        { { "A", "B", "C" }, { "X", "Y", "Z" }, {}, {}, true, "every branch and every department: all employees" },
+        { {}, {}, { "A,X" }, {}, true, "nothing ticked: all employees" },
+        { {}, { "X" }, {}, { { "", "X" } }, false, "any branch of one department" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        bool clearAll = false;
+        EXPECT_EQ(TEF_Employee::ScopeRowsToAdd(c.Branches, 3, c.Departments, 3, c.Existing, clearAll), c.Added);
+        EXPECT_EQ(clearAll, c.ClearAll);
+    }
+}
+
+// A manager's scope picked on his page: the ticked branches, any
+// department, saved with him.
+TEST_F(HRScreens, AManagersScopeIsPickedAndSaved)
+{
+    for (const char* code : { "HQ", "PG", "JB" })
+        Db()->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive) VALUES (?, ?, ?, 1)"),
+            { TVariant(Db()->NextValue(QStringLiteral("HR_BRANCH"))), QString::fromLatin1(code), QStringLiteral("Branch %1").arg(QLatin1String(code)) });
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H02"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    form->findChild<QCheckBox*>("edIsManager")->setChecked(true);
+    pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsDERAR")));
+    auto* branches = form->findChild<QTableWidget*>(QStringLiteral("lsBranch"));
+    ASSERT_TRUE(branches);
+    QStringList listed;
+    for (int r = 0; r < branches->rowCount(); ++r) {
+        listed << branches->item(r, 0)->text();
+        if (branches->item(r, 0)->text() != QLatin1String("JB"))
+            branches->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    EXPECT_TRUE(listed.contains("HQ") && listed.contains("PG") && listed.contains("JB"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "AddScope"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "AddScope")); // again: nothing new
+    TGridModel* scope = form->findChild<TGridView*>(QStringLiteral("gvManager"))->Model();
+    ASSERT_TRUE(scope);
+    EXPECT_EQ(scope->RowCount(), branches->rowCount() - 1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-manager").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_MGR WHERE Code = 'H02' AND Department IS NULL")).toInt(), branches->rowCount() - 1);
+    // Back in Browse the lists start over.
+    for (int r = 0; r < branches->rowCount(); ++r)
+        EXPECT_EQ(branches->item(r, 0)->checkState(), Qt::Unchecked);
+}
