@@ -535,22 +535,7 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
                     FBinder->WidgetChanged(lookup);
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
-            // Dates are typed and shown day first; the record keeps them as
-            // dates.
-            binder.Bind(date, b.Field,
-                TEntryFormBinder::TAccess { [date](const QString& text) {
-                                               const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
-                                               date->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text);
-                                           },
-                    [date] {
-                        const QString typed = date->text().trimmed();
-                        const QDate d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
-                        return typed.isEmpty() ? QString() : d.isValid() ? d.toString(Qt::ISODate) : typed;
-                    } });
-            connect(date, &QLineEdit::editingFinished, this, [this, date] {
-                if (FBinder)
-                    FBinder->WidgetChanged(date);
-            });
+            HRBindDate(binder, date, b.Field);
         } else
             binder.Bind(b.Widget, b.Field);
         // What shows beside a field follows it (after the binder wrote it).

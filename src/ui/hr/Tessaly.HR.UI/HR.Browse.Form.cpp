@@ -1,5 +1,6 @@
 #include "HR.Browse.Form.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include "DIY.Decorator.Catalog.h"
@@ -99,6 +100,23 @@ bool HREditing(const TEntryFormBinder* binder)
     if (const auto* set = qobject_cast<const TEntryFormSet*>(binder->parent()))
         return set->Mode() != TFormSetMode::Browse;
     return true;
+}
+
+void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field)
+{
+    edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 9);
+    binder.Bind(edit, field,
+        TEntryFormBinder::TAccess { [edit](const QString& text) {
+                                       const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+                                       edit->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : text);
+                                   },
+            [edit] {
+                const QString typed = edit->text().trimmed();
+                const QDate d = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
+                return typed.isEmpty() ? QString() : d.isValid() ? d.toString(Qt::ISODate) : typed;
+            } });
+    QObject::connect(edit, &QLineEdit::editingFinished, &binder, [&binder, edit] { binder.WidgetChanged(edit); });
 }
 
 void THRBrowseForm::BrowseShown()

@@ -10,6 +10,7 @@
 #include "Grid.Column.h"
 #include "Report.FormSet.Screens.h"
 
+class QLineEdit;
 class TGridDragSource;
 
 // How a browse column shows its field.
@@ -30,6 +31,8 @@ void HRDecorateForm(QWidget* form, const QString& customisationID);
 // Whether the record an entry form's binder shows is being edited (its form
 // set in Edit or Insert); actions that change the record wait for it.
 bool HREditing(const TEntryFormBinder* binder);
+// Binds a date typed and shown day first ("15/03/2024") to a date field.
+void HRBindDate(TEntryFormBinder& binder, QLineEdit* edit, const QString& field);
 
 class THRBrowseForm : public QWidget, public IFormSetBrowseForm {
     Q_OBJECT

@@ -191,8 +191,7 @@ TEF_Loan::TEF_Loan(QWidget* owner)
     setWindowTitle(QStringLiteral("Loan"));
     auto* layout = new QVBoxLayout(this);
     auto* header = new QGridLayout();
-    header->setColumnStretch(1, 1);
-    header->setColumnStretch(3, 1);
+    header->setColumnStretch(4, 1);
     int r = 0;
     const auto add = [&](const char* caption, const char* field, int column) {
         auto* l = new QLabel(QLatin1String(caption), this);
@@ -201,7 +200,8 @@ TEF_Loan::TEF_Loan(QWidget* owner)
         e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
         FBindings.emplace_back(e, QLatin1String(field));
         header->addWidget(l, r, column);
-        header->addWidget(e, r, column + 1);
+        header->addWidget(e, r, column + 1, Qt::AlignLeft);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * (qstrcmp(field, "Description") == 0 ? 30 : 12));
         return e;
     };
     add("Doc No.", "DocNo", 0);
@@ -218,6 +218,16 @@ TEF_Loan::TEF_Loan(QWidget* owner)
     active->setObjectName(QStringLiteral("edIsActive"));
     FBindings.emplace_back(active, QStringLiteral("IsActive"));
     header->addWidget(active, r, 2);
+    ++r;
+    auto* balanceLabel = new QLabel(QStringLiteral("Balance"), this);
+    balanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FBalance = new QLabel(this);
+    FBalance->setObjectName(QStringLiteral("lbBalance"));
+    FBalance->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
+    FBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FBalance->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.00")) + 8);
+    header->addWidget(balanceLabel, r, 0);
+    header->addWidget(FBalance, r, 1, Qt::AlignLeft);
     layout->addLayout(header);
 
     auto* pages = new QTabWidget(this);
@@ -279,7 +289,10 @@ void TEF_Loan::BindEditors(TEntryFormBinder& binder)
 {
     FBinder = &binder;
     for (const auto& [widget, field] : FBindings)
-        binder.Bind(widget, field);
+        if (field == QLatin1String("DocDate"))
+            HRBindDate(binder, qobject_cast<QLineEdit*>(widget), field);
+        else
+            binder.Bind(widget, field);
     connect(&binder, &TEntryFormBinder::RecordChanged, this, &TEF_Loan::RecordChanged);
     RecordChanged();
 }
@@ -313,7 +326,29 @@ void TEF_Loan::RecordChanged()
     };
     show(FTransactions, FTransactionModel, QStringLiteral("Transaction"),
         { { "TransDate", "Date" }, { "TransType", "Type" }, { "Description", "Description" }, { "DR", "Debit" }, { "CR", "Credit" } });
-    show(FSchedule, FScheduleModel, QStringLiteral("Schedule"), { { "SchDate", "Date" }, { "Amount", "Repayment" }, { "IsPaid", "Paid" } });
+    show(FSchedule, FScheduleModel, QStringLiteral("Schedule"), { { "SchDate", "Date" }, { "Amount", "Repayment" }, { "IsPaid", "Paid" }, { "REF", "Ref" } });
+    // A transaction a pay run posted (it carries the run's key) stands out.
+    if (FTransactionModel && FTransactionModel->ColumnOf(QStringLiteral("TransKey")) < 0) {
+        TGridColumns cs = FTransactionModel->Columns();
+        const auto rows = record->Find(QStringLiteral("Transaction"))->DataStore()->Rows();
+        if (rows->FindField(QStringLiteral("TransKey"))) {
+            TGridColumn key;
+            key.FieldName = QStringLiteral("TransKey");
+            key.Visible = false;
+            key.Customisable = false;
+            cs.push_back(key);
+            FTransactionModel->SetColumns(cs);
+        }
+    }
+    if (FTransactionModel && FTransactionModel->ColumnOf(QStringLiteral("TransKey")) >= 0)
+        FTransactionModel->SetCellStyler([](const TGridModel& m, int row, int, TGridCellStyle& style) {
+            const TVariant key = m.Value(row, QStringLiteral("TransKey"));
+            if (!key.IsNull() && key.AsInt64() != 0) {
+                style.Background = QColor(255, 255, 0);
+                style.Foreground = Qt::black;
+            }
+        });
+    FBalance->setText(FormatFloat(QStringLiteral(",0.00"), Outstanding()));
     QString name;
     if (record && record->IsFilled())
         if (const auto broker = TAppSession::Broker()) {

@@ -84,5 +84,6 @@ private:
     TBOGridModel* FTransactionModel = nullptr;
     TBOGridModel* FScheduleModel = nullptr;
     QLabel* FName;
+    QLabel* FBalance;
     std::vector<std::pair<QWidget*, QString>> FBindings;
 };

@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QPlainTextEdit>
 
 namespace {
@@ -148,6 +149,10 @@ TEST_F(HRScreens, TheLoanEditorGeneratesOverThePaidRowsAndSavesWithoutAQuestion)
     TGridModel* schedule = form->findChild<TGridView*>(QStringLiteral("gvSchedule"))->Model();
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->RowCount(), 5) << "two paid rows and three new";
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbBalance"))->text(), "900.00");
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry").isEmpty());
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_EQ(Dialogs->Texts().size(), 2) << "the save asked: " << Dialogs->Texts().join(" | ").toStdString();
     const auto stored = Db()->Open(QStringLiteral("SELECT Amount, IsPaid FROM HR_LO_SCHEDULE WHERE ParentKey = ? ORDER BY SchDate, Amount"), { loan });
