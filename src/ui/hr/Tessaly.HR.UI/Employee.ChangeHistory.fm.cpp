@@ -6,11 +6,65 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
+#include "App.Session.h"
+#include "DataSnap.Session.h"
 #include "Element.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyledItemDelegate>
 #include "UI.Icons.h"
 
 namespace {
 enum { kHistoryName, kHistoryDescription, kHistoryType, kHistoryColumns };
+
+// The history type is chosen from the active types of the company.
+class THistoryTypeDelegate final : public QStyledItemDelegate {
+public:
+    THistoryTypeDelegate(QStringList types, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , FTypes(std::move(types))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("edHistoryType"));
+        combo->addItems(FTypes);
+        combo->setEditable(FTypes.isEmpty());
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* combo = static_cast<QComboBox*>(editor);
+        const QString type = index.data().toString();
+        if (combo->findText(type) < 0)
+            combo->addItem(type);
+        combo->setCurrentText(type);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    QStringList FTypes;
+};
+
+QStringList HistoryTypeCodes()
+{
+    QStringList codes;
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        return codes;
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_HISTORY_TYPE")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
+    select->AddOrderBy(QStringLiteral("Code"));
+    for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next())
+        codes << rows->Field(0)->AsString();
+    return codes;
+}
 
 // Hands the question's entries to the dialog.
 class THistoryDialogVisitor final : public TInterfacedObject, public virtual IVisitor<std::vector<THistory>> {
@@ -43,6 +97,7 @@ TfmEmployeeChangeHistory::TfmEmployeeChangeHistory(QWidget* owner)
     FGrid->verticalHeader()->hide();
     FGrid->setTextElideMode(Qt::ElideRight);
     FGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    FGrid->setItemDelegateForColumn(kHistoryType, new THistoryTypeDelegate(HistoryTypeCodes(), FGrid));
     connect(FGrid, &QTableWidget::itemChanged, this, &TfmEmployeeChangeHistory::ShowCount);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
