@@ -3,6 +3,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -103,10 +104,41 @@ void TMapView::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+bool TMapView::OnMarker(const QPoint& position) const
+{
+    const QPoint at = PositionOf(FLatitude, FLongitude);
+    return QRect(at.x() - 14, at.y() - 36, 28, 38).contains(position);
+}
+
+QString TMapView::PopupText() const
+{
+    return QStringLiteral("<b>") + FTitle.toHtmlEscaped() + QStringLiteral("</b><br />Lat: ") + QString::number(FLatitude) + QStringLiteral("<br />Long: ")
+        + QString::number(FLongitude) + QStringLiteral("<br />");
+}
+
+void TMapView::ClosePopup()
+{
+    delete FPopup;
+    FPopup = nullptr;
+}
+
 void TMapView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    ClosePopup();
+    if (OnMarker(event->position().toPoint())) {
+        FPopup = new QLabel(PopupText(), this);
+        FPopup->setObjectName(QStringLiteral("MapPopup"));
+        FPopup->setTextFormat(Qt::RichText);
+        FPopup->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid #888; padding: 4px; }"));
+        FPopup->adjustSize();
+        const QPoint at = PositionOf(FLatitude, FLongitude);
+        FPopup->move(at.x() + 16, std::max(0, at.y() - 40 - FPopup->height()));
+        FPopup->show();
+        emit MarkerClicked();
+        return;
+    }
     const QPointF point = PointAt(event->position().toPoint());
     FLatitude = point.y();
     FLongitude = point.x();

@@ -11,6 +11,8 @@
 
 #include <QtCore/QDir>
 #include <QtWidgets/QPushButton>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QPlainTextEdit>
@@ -194,6 +196,14 @@ TEST_F(HRScreens, TheBranchMapWritesThePointPickedOnlyOnConfirm)
         const auto dialog = form->NewMapDialog();
         TMapView* view = dialog->MapView();
         dialog->Search(); // the box is empty
+        EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
+        // A click on the marker opens its popup and keeps the place.
+        view->resize(800, 480);
+        const QPoint pin = view->PositionOf(view->Latitude(), view->Longitude()) - QPoint(0, 20);
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(pin), view->mapToGlobal(QPointF(pin)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        ASSERT_TRUE(view->Popup());
+        EXPECT_TRUE(view->Popup()->text().contains("Lat: 3.139<br")) << view->Popup()->text().toStdString();
         EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
         dialog->AddressBox()->setPlainText(QStringLiteral("Komtar, Penang"));
         dialog->Search();
