@@ -8,6 +8,8 @@
 
 #include "HR.UI.Fixture.h"
 
+#include <QtWidgets/QApplication>
+
 #include "Employee.BF.h"
 #include "Employee.EF.h"
 
@@ -83,8 +85,12 @@ TEST_F(HRScreens, EveryHRCommandOpensItsScreen)
         const auto before = documents->Windows.size();
         const TCommandResult result = command.Execute(call);
         EXPECT_FALSE(result.NotInThisBuild()) << entry.Guid;
-        if (entry.Kind == TCommandKind::Report)
+        if (entry.Kind == TCommandKind::Report) {
+            // A report command's window becomes a document of its own.
+            ASSERT_EQ(documents->Windows.size(), before + 1) << entry.Guid << " " << Dialogs->Texts().join(" | ").toStdString();
+            EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Windows.back().get())) << entry.Guid;
             continue;
+        }
         ASSERT_EQ(documents->Windows.size(), before + 1) << entry.Guid << " " << Dialogs->Texts().join(" | ").toStdString();
         auto* set = dynamic_cast<TClassicFormSet*>(documents->Windows.back().get());
         ASSERT_TRUE(set) << entry.Guid;
@@ -150,6 +156,22 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" })
         set.BrowseGrid()->ChooseColumn(model->ColumnOf(QLatin1String(field)), true);
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse").isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse-1920", QSize(1920, 1080)).isEmpty());
+
+    // Print hands the selected rows to the employee report, previewed with
+    // its template.
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H01"), RowOf(model, "H03") });
+    EXPECT_TRUE(TReportTemplates::Contains(TSetup_HR::NewEmployee().ReportGroup));
+    const IDataProcessorPtr printed = set.Print();
+    ASSERT_TRUE(printed);
+    QStringList codes;
+    const IMemDataSetPtr main = printed->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        codes << main->FieldByName(QStringLiteral("Code"))->AsString();
+    EXPECT_EQ(codes, QStringList({ "H01", "H03" }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TReportPreview*>(w))
+            w->close();
 
     SignIn(ClerkWithoutWages());
     TClassicFormSet restricted(TSetup_HR::NewEmployee(), TAppSession::Broker());
