@@ -26,6 +26,8 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
 #include "UI.Icons.h"
+#include "UI.ResStr.h"
+#include "SmartCard.Reader.h"
 #include "SQL.Clauses.h"
 #include "Values.h"
 #include "DataSnap.Session.h"
@@ -176,7 +178,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     header->addWidget(line("JobTitle"), 3, 1);
     auto* myKad = new QPushButton(QStringLiteral("Read MyKad"), this);
     myKad->setObjectName(QStringLiteral("btnReadMyKad"));
-    connect(myKad, &QPushButton::clicked, this, &TEF_Employee::ReadMyKad);
+    connect(myKad, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { ReadMyKad(); }); });
     header->addWidget(myKad, 0, 3, Qt::AlignRight);
     auto* flags = new QHBoxLayout();
     for (const char* f : { "IsManager", "IsTraveller" }) {
@@ -693,6 +695,34 @@ void TEF_Employee::AddScope()
 
 void TEF_Employee::ReadMyKad()
 {
-    // No identity-card reader is built in: the user is told so plainly.
-    TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("Reading MyKad is not supported in this build: no smart-card reader is available."));
+    const ISmartCardReaderPtr reader = TSmartCardReaders::Current();
+    if (!reader->Supported()) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_SmartCardNotSupported));
+        return;
+    }
+    if (!HREditing(FBinder))
+        RaiseResString(rc_SmartCardNotEditing, {});
+    const std::vector<TMyKadCard> cards = reader->ReadMyKad();
+    if (cards.empty()) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_SmartCardNoCard));
+        return;
+    }
+    const TMyKadCard& card = cards.front();
+    IBO& record = *FBinder->Record();
+    const auto set = [&](const char* field, const QString& value) { record.SetFieldValue(QLatin1String(field), value.isEmpty() ? TVariant() : TVariant(value)); };
+    set("Name", !card.KPTName.isEmpty() ? card.KPTName : !card.GMPCName.isEmpty() ? card.GMPCName : card.OrgName);
+    set("Gender", card.Gender == QLatin1String("P") ? QStringLiteral("F") : QStringLiteral("M"));
+    record.SetFieldValue(QStringLiteral("DOB"), card.BirthDate.isValid() ? TVariant(TDateTime::FromDate(card.BirthDate)) : TVariant());
+    set("NewIC", card.IDNumber);
+    set("OldIC", card.OldIDNumber);
+    set("Address1", card.Address1);
+    set("Address2", card.Address2);
+    set("Address3", card.Address3);
+    // The card's post code, city and state go on the fourth address line;
+    // the record's own post code, city and state stay as they are.
+    set("Address4", QStringLiteral("%1 %2 %3").arg(card.PostCode, card.City, card.State).trimmed());
+    if (!card.Photo.isEmpty())
+        record.SetFieldValue(QStringLiteral("Photo"), TVariant(card.Photo));
+    FBinder->Refresh();
+    ShowDerived();
 }

@@ -39,8 +39,10 @@ public:
     static QStringList TaxCategoryChoices();
     // "1 yrs 2 mths", "11 mths", "" as the service label shows them.
     static QString ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today);
-    // "Read MyKad": no card reader in this build, told once.
-    void ReadMyKad();
+    // "Read MyKad": the first card of the reader copied into the record being
+    // edited (a record in Browse is refused); a reader that cannot read, or
+    // no card, is told once and changes nothing.
+    Q_INVOKABLE void ReadMyKad();
 
     // The manager's scope: the (branch, department) rows "Add" appends for
     // the ticked codes of the two lists (nothing or everything ticked is any

@@ -9,8 +9,11 @@
 #include "HR.UI.Fixture.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include "Employee.BF.h"
+#include "SmartCard.Reader.h"
+#include "UI.ResStr.h"
 #include "Employee.EF.h"
 
 #include "Payroll.Report.Rights.h"
@@ -471,4 +474,54 @@ TEST_F(HRScreens, AManagersScopeIsPickedAndSaved)
     // Back in Browse the lists start over.
     for (int r = 0; r < branches->rowCount(); ++r)
         EXPECT_EQ(branches->item(r, 0)->checkState(), Qt::Unchecked);
+}
+
+namespace {
+class THRUITestCardReader final : public ISmartCardReader {
+public:
+    bool Supported() const override { return true; }
+    std::vector<TMyKadCard> ReadMyKad() override { return Cards; }
+    std::vector<TMyKadCard> Cards;
+};
+} // namespace
+
+// "Read MyKad": the program's own reader cannot read and says so; a reader
+// that can fills the record being edited from the card.
+TEST_F(HRScreens, ReadingMyKadFillsTheRecordBeingEdited)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H03"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "ReadMyKad"));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ LoadResString(rc_SmartCardNotSupported) }));
+
+    auto reader = std::make_shared<THRUITestCardReader>();
+    TMyKadCard card;
+    card.OrgName = QStringLiteral("RAVI A/L KUMAR");
+    card.Gender = QStringLiteral("P");
+    card.BirthDate = QDate(1988, 7, 2);
+    card.IDNumber = QStringLiteral("880702145566");
+    card.Address1 = QStringLiteral("12 JALAN MAWAR");
+    card.PostCode = QStringLiteral("50450");
+    card.City = QStringLiteral("KUALA LUMPUR");
+    card.State = QStringLiteral("WP");
+    reader->Cards = { card };
+    TSmartCardReaders::SetCurrent(reader);
+    // Not while the record is only shown.
+    form->findChild<QPushButton*>(QStringLiteral("btnReadMyKad"))->click();
+    EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_SmartCardNotEditing));
+    EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), "Ravi a/l Kumar");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    const QString city = Stored(QStringLiteral("SELECT COALESCE(City, '') FROM HR_EMP WHERE Code = 'H03'"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "ReadMyKad"));
+    TSmartCardReaders::SetCurrent(nullptr);
+    const IBOPtr record = set.Entry().Binder().Record();
+    EXPECT_EQ(record->GetFieldValue("Name").AsString(), "RAVI A/L KUMAR") << "no KPT or GMPC name: the org name";
+    EXPECT_EQ(record->GetFieldValue("Gender").AsString(), "F");
+    EXPECT_EQ(record->GetFieldValue("NewIC").AsString(), "880702145566");
+    EXPECT_EQ(record->GetFieldValue("Address4").AsString(), "50450 KUALA LUMPUR WP");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), "RAVI A/L KUMAR");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COALESCE(City, '') FROM HR_EMP WHERE Code = 'H03'")), city);
 }
