@@ -17,6 +17,7 @@
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Grid.Editors.h"
 #include "HR.Browse.Form.h"
 #include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
@@ -170,9 +171,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     FBindings.push_back({ active, QStringLiteral("IsActive") });
     header->addWidget(active, 1, 2);
     QLineEdit* name2 = line("Name2");
-    name2->setFrame(false);
     name2->setPlaceholderText(QStringLiteral("Name 2"));
-    name2->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid palette(mid); }"));
     header->addWidget(name2, 2, 1);
     header->addWidget(EmployeeLabel(QStringLiteral("Job Title:"), this), 3, 0);
     header->addWidget(line("JobTitle"), 3, 1);
@@ -354,7 +353,20 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     AddDetailPage(QStringLiteral("History"), QStringLiteral("History"), QStringLiteral("History"),
         { { "PostDate", "Post Date" }, { "HistoryType", "Type" }, { "Description", "Description" } });
     AddDetailPage(QStringLiteral("Child"), QStringLiteral("Child"), QStringLiteral("Child"),
-        { { "Name", "Name" }, { "DOB", "D.O.B" }, { "TaxCode", "Tax Code" }, { "Rate", "Eligible Rate" } });
+        { { "Name", "Name" }, { "DOB", "D.O.B" }, { "TaxCode", "Tax Code" }, { "Rate", "Eligible Rate" }, { "NumOfChildren", "Number of Children" } });
+    {
+        auto* notes = qobject_cast<QVBoxLayout*>(Page(QStringLiteral("Child"))->layout());
+        for (const auto& [title, text] :
+            { std::pair { "Eligible Rate 50%",
+                  "Where two or more individuals (husband and wife not living together) are each entitled to claim a deduction for payment made in "
+                  "respect of the same child, each of those individual is entitled to claim 50% of the whole deduction. Subsection 48(4)." },
+                std::pair { "Number of Children",
+                    "Zero represents the child age doesn't meet the conditions specified by tax code. Please set child Date of Birth field." } }) {
+            auto* note = new QLabel(QStringLiteral("<b>%1</b> — %2").arg(QLatin1String(title), QString::fromUtf8(text).toHtmlEscaped()), this);
+            note->setWordWrap(true);
+            notes->addWidget(note);
+        }
+    }
     AddDetailPage(QStringLiteral("D ERAR"), QStringLiteral("Manager"), QString(), { { "Branch", "Branch" }, { "Department", "Department" } });
 
     // Without the wages right the wages and the pages that show amounts of
@@ -589,6 +601,16 @@ void TEF_Employee::RecordChanged()
             TGridColumn c;
             c.FieldName = field;
             c.Caption = caption;
+            if (d.DataSet == QLatin1String("Child") && field == QLatin1String("Rate")) {
+                c.EditorName = kGridEditor_ImageCombo;
+                c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} },
+                    { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} }, { TVariant(Currency()), QStringLiteral("0%"), {} } };
+            }
+            if (field == QLatin1String("NumOfChildren")) {
+                c.ReadOnly = true;
+                c.DisplayFormat = QStringLiteral("0.#");
+                c.Footer = TGridFooterKind::Sum;
+            }
             columns.push_back(c);
         }
         if (!columns.empty())

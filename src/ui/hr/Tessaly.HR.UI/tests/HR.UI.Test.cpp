@@ -256,6 +256,10 @@ TEST_F(HRScreens, TheEmployeeEditorShowsWhatTheUserMaySeeAndCancelWritesNothing)
     auto* children = form->findChild<TGridView*>("gvChild");
     ASSERT_TRUE(children && children->Model());
     EXPECT_EQ(children->Model()->RowCount(), 2);
+    EXPECT_EQ(children->Model()->DisplayText(0, children->Model()->ColumnOf("Rate")), "100%");
+    pages->setCurrentIndex(captions.indexOf("Child"));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-child").isEmpty());
 
     // Edits, then Cancel: nothing stored changes and no history is written.
     const auto counts = TTestCompany::RowCounts(Db());
