@@ -299,6 +299,14 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 FWages = w;
                 FWagesLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
             }
+            if (field == QLatin1String("EISCategory")) {
+                FEISCategory = w;
+                FEISCategoryLabel = qobject_cast<QLabel*>(grid->itemAtPosition(row, column)->widget());
+                FEISNote = new QLabel(QStringLiteral("Age 18 below or 60 and above exclude from EIS contribution."), p);
+                FEISNote->setObjectName(QStringLiteral("lbEISNote"));
+                FEISNote->setStyleSheet(QStringLiteral("QLabel { color: #008000; }"));
+                grid->addWidget(FEISNote, row, column, 1, 2);
+            }
             if (field == QLatin1String("TaxCategory")) {
                 FTaxCategory = w;
                 FSysTaxCategory = new QLabel(p);
@@ -642,6 +650,15 @@ void TEF_Employee::ShowDerived()
     FTaxCategory->setVisible(overridden);
     FSysTaxCategory->setVisible(!overridden);
     FSysTaxCategory->setText(filled ? record->GetDisplayText(QStringLiteral("SysCalcTaxCategory")) : QString());
+    // A contributor to EIS ("Yes") has no category to choose; the note says
+    // who is left out.
+    const bool noEIS = filled && !record->IsNull(QStringLiteral("EISType")) && record->GetFieldValue(QStringLiteral("EISType")).AsInteger() == 0;
+    if (FEISCategory) {
+        FEISCategory->setVisible(noEIS);
+        if (FEISCategoryLabel)
+            FEISCategoryLabel->setVisible(noEIS);
+        FEISNote->setVisible(!noEIS);
+    }
     if (QWidget* leave = findChild<QWidget*>(QStringLiteral("edResignAttr")))
         leave->setVisible(!date("ResignDate").IsNull());
     const bool manager = filled && record->GetFieldValue(QStringLiteral("IsManager")).AsBoolean();

@@ -80,6 +80,9 @@ private:
     QTableWidget* FBranchPicks = nullptr;
     QTableWidget* FDepartmentPicks = nullptr;
     QLabel* FAllEmployees = nullptr;
+    QWidget* FEISCategory = nullptr;
+    QLabel* FEISCategoryLabel = nullptr;
+    QLabel* FEISNote = nullptr;
     QLabel* FAge;
     QLabel* FServiceYear;
     QLabel* FSysTaxCategory;
