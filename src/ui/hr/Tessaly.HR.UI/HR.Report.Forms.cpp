@@ -51,6 +51,19 @@ const std::vector<THRReportLookup> kHRReportGroupingLookups {
     { "Task", "HR_Task", "Task.LP", "Task" },
 };
 
+// What a repayment really left owing is drawn blue; a discrepancy green,
+// red while the actual repayments fall behind.
+void HRReportStyleCell(const TGridModel& model, int row, int column, TGridCellStyle& style)
+{
+    const QString field = model.Column(column).FieldName;
+    if (field.compare(QLatin1String("ActualBal"), Qt::CaseInsensitive) == 0)
+        style.Foreground = QColor(0, 0, 192);
+    else if (field.compare(QLatin1String("Discrepancy"), Qt::CaseInsensitive) == 0) {
+        const TVariant v = model.Value(row, column);
+        style.Foreground = !v.IsNull() && v.AsCurrency() < Currency() ? QColor(192, 0, 0) : QColor(0, 128, 0);
+    }
+}
+
 TGridColumn HRReportColumn(const char* field, const char* caption, bool visible = true, TGridFooterKind footer = TGridFooterKind::None)
 {
     TGridColumn c;
@@ -257,6 +270,7 @@ void THRReportDataForm::Visit_DataProcessor(const IDataProcessorPtr& processor)
     FModel->SetColumns(columns);
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
+    FModel->SetCellStyler(&HRReportStyleCell);
     if (FDetail) {
         connect(FGrid->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowDetailOf(current.isValid() ? current.row() : -1); });
@@ -287,6 +301,7 @@ void THRReportDataForm::ShowDetailOf(int row)
     FDetailModel->SetColumns(columns);
     FDetailModel->SetReadOnly(true);
     FDetail->SetModel(FDetailModel);
+    FDetailModel->SetCellStyler(&HRReportStyleCell);
 }
 
 TPF_Loan_Repayment_History::TPF_Loan_Repayment_History(QWidget* owner)

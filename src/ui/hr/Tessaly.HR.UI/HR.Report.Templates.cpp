@@ -1,5 +1,6 @@
 #include "HR.Report.Templates.h"
 
+#include "HR.Setup.h"
 #include "Report.Template.h"
 
 namespace {
@@ -16,27 +17,26 @@ QString HRTemplateEscaped(const QString& text)
 
 const std::vector<HRReportTemplates::TGroup>& HRReportTemplates::Groups()
 {
-    static const std::vector<TGroup> groups {
-        { "{4D7FDBE6-7C04-4A39-A425-25726901BE92}", "Branch Listing", HRCodeTableColumns() },
-        { "{1ACB1594-1B3F-4904-843B-90319906A87A}", "Category Listing", HRCodeTableColumns() },
-        { "{6B8A03BE-631E-475D-BF65-76DB281CC942}", "Department Listing", HRCodeTableColumns() },
-        { "{114685A7-6CE8-4D5F-9025-D486F17D4F33}", "Employee Listing",
-            { { "Code", "Code", 25 }, { "Name", "Name", 65 }, { "NewIC", "New IC", 30 }, { "Department", "Department", 25 }, { "JoinDate", "Join Date", 25 } } },
-        { "{67DAE3D9-C7FC-4F65-B887-6AA4551EAA6A}", "Group Listing", HRCodeTableColumns() },
-        { "{4A0B30EE-691B-483D-9484-23556D22ABA6}", "History Type Listing", HRCodeTableColumns() },
-        { "{428FDC09-4D12-46CF-8943-FF347959EB02}", "Job Listing", HRCodeTableColumns() },
-        { "{E612EFA5-E676-4046-A8DA-6D735073AD52}", "Loan Listing",
-            { { "DocNo", "Doc No.", 30 }, { "DocDate", "Date", 25 }, { "Code", "Employee", 25 }, { "Description", "Description", 90 } } },
-        { "{CA68CEAB-6328-4E98-81F9-70D8D95BCE69}", "Project Listing", HRCodeTableColumns() },
-        { "{E15438B7-E26C-4482-BE07-1473395DA44C}", "Race Listing", HRCodeTableColumns() },
-        { "{348FA3F9-2EC7-43B0-878E-BBCC61F64E0C}", "Task Listing", HRCodeTableColumns() },
-        { "{9CC62D45-85A1-4150-8154-AB1C787CE5C4}", "History Listing",
+    static const std::vector<TGroup> groups = [] {
+        std::vector<TGroup> all;
+        // Each document's listing, filed under its data map.
+        for (const auto& d : TSetup_HR::Documents()) {
+            TGroup g { QLatin1String(d.DataMap), QStringLiteral("%1 Listing").arg(QLatin1String(d.Caption)), HRCodeTableColumns() };
+            if (qstrcmp(d.Kind, "Employee") == 0)
+                g.Columns = { { "Code", "Code", 25 }, { "Name", "Name", 65 }, { "NewIC", "New IC", 30 }, { "Department", "Department", 25 },
+                    { "JoinDate", "Join Date", 25 } };
+            else if (qstrcmp(d.Kind, "Loan") == 0)
+                g.Columns = { { "DocNo", "Doc No.", 30 }, { "DocDate", "Date", 25 }, { "Code", "Employee", 25 }, { "Description", "Description", 90 } };
+            all.push_back(std::move(g));
+        }
+        all.push_back({ QString::fromUtf16(kHistoryListingReportGroup), QStringLiteral("History Listing"),
             { { "Employee", "Employee", 22 }, { "Name", "Name", 45 }, { "PostDate", "Post Date", 22 }, { "HistoryType", "Type", 22 },
-                { "Description", "Description", 75 } } },
-        { "{5D8D6DA3-E4D0-4FA3-8F11-0CD1C7DC1556}", "Loan Repayment History",
+                { "Description", "Description", 75 } } });
+        all.push_back({ QString::fromUtf16(kLoanRepaymentHistoryReportGroup), QStringLiteral("Loan Repayment History"),
             { { "DocNo", "Doc No.", 22 }, { "DocDate", "Date", 22 }, { "Code", "Employee", 20 }, { "Description", "Description", 56 },
-                { "SchBal", "Schedule Balance", 33, true }, { "ActualBal", "Actual Balance", 33, true } } },
-    };
+                { "SchBal", "Schedule Balance", 33, true }, { "ActualBal", "Actual Balance", 33, true } } });
+        return all;
+    }();
     return groups;
 }
 
@@ -61,17 +61,17 @@ QString HRReportTemplates::TemplateText(const TGroup& group)
                           "%3"
                           "  </band>\n"
                           "</report>")
-        .arg(HRTemplateEscaped(QLatin1String(group.Title)), page, master);
+        .arg(HRTemplateEscaped(group.Title), page, master);
 }
 
 void HRReportTemplates::Register()
 {
     for (const auto& g : Groups())
-        TReportTemplates::Register(QLatin1String(g.ReportID), TemplateText(g));
+        TReportTemplates::Register(g.ReportID, TemplateText(g));
 }
 
 void HRReportTemplates::UnRegister()
 {
     for (const auto& g : Groups())
-        TReportTemplates::UnRegister(QLatin1String(g.ReportID));
+        TReportTemplates::UnRegister(g.ReportID);
 }

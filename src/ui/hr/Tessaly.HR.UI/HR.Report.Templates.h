@@ -14,8 +14,8 @@ struct TColumn {
     bool Right = false;
 };
 struct TGroup {
-    const char* ReportID;
-    const char* Title;
+    QString ReportID;
+    QString Title;
     std::vector<TColumn> Columns;
 };
 const std::vector<TGroup>& Groups();
