@@ -74,6 +74,12 @@ TGridColumn HRReportColumn(const char* field, const char* caption, bool visible 
     c.Footer = footer;
     return c;
 }
+TGridColumn HRReportCheckColumn(const char* field, const char* caption)
+{
+    TGridColumn c = HRReportColumn(field, caption);
+    c.EditorName = kGridEditor_Check;
+    return c;
+}
 } // namespace
 
 THRReportParamForm::THRReportParamForm(QWidget* owner, const QString& formClass, const QString& caption, bool withDateBox,
@@ -316,7 +322,7 @@ TDF_Loan_Repayment_History::TDF_Loan_Repayment_History(QWidget* owner)
     : THRReportDataForm(owner, QStringLiteral("TDF_Loan_Repayment_History"), QStringLiteral("Repayment History"),
         { HRReportColumn("DocDate", "Date"), HRReportColumn("DocNo", "Doc No.", true, TGridFooterKind::Count), HRReportColumn("Code", "Code"),
             HRReportColumn("Description", "Description"), HRReportColumn("SchBal", "Schedule Balance", true, TGridFooterKind::Sum),
-            HRReportColumn("ActualBal", "Actual Balance", true, TGridFooterKind::Sum), HRReportColumn("IsActive", "Active"), HRReportColumn("_RECNO_", "RecNo", false) },
+            HRReportColumn("ActualBal", "Actual Balance", true, TGridFooterKind::Sum), HRReportCheckColumn("IsActive", "Active"), HRReportColumn("_RECNO_", "RecNo", false) },
         true)
 {
 }

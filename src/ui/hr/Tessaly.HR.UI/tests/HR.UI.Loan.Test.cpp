@@ -275,6 +275,10 @@ TEST_F(HRScreens, TheHRReportsPrintTheirRows)
         auto* grid = df->findChild<TGridView*>(QStringLiteral("gv"));
         ASSERT_TRUE(grid && grid->Model());
         EXPECT_GE(grid->Model()->RowCount(), 1);
+        auto* repayments = df->findChild<TGridView*>(QStringLiteral("gvDetail"));
+        ASSERT_TRUE(repayments);
+        df->resize(TOffscreenKit::CaptureSize);
+        EXPECT_FALSE(TOffscreenKit::SavePng(df.get(), "hr-loan-repayment-history-df").isEmpty());
     }
     {
         Db()->Execute(QStringLiteral("INSERT INTO HR_EMP_HISTORY (AutoKey, Code, PostDate, HistoryType, Description) VALUES (?, 'H03', ?, 'PROMOTION', ?)"),
