@@ -443,7 +443,7 @@ bool DBErrorHas(const std::vector<int64_t>& codes, int64_t code)
 QString EDBError::PlainMessage(const QString& engineText, const std::vector<int64_t>& codes)
 {
     constexpr int64_t kUniqueKey = 335544665, kNoDuplicate = 335544349, kNotValid = 335544347, kForeignKey = 335544466,
-                      kForeignTargetMissing = 335544838, kForeignReferencesPresent = 335544839;
+                      kForeignTargetMissing = 335544838, kForeignReferencesPresent = 335544839, kCheckConstraint = 335544558;
     if (EDBError(QString(), 0, codes).IsLockConflict())
         return LoadResString(rc_DBLockConflict);
     if (DBErrorHas(codes, kUniqueKey) || DBErrorHas(codes, kNoDuplicate)) {
@@ -468,6 +468,11 @@ QString EDBError::PlainMessage(const QString& engineText, const std::vector<int6
             if (!key.isEmpty())
                 return FormatResString(rc_DBReferenceMissing, { key });
         }
+    }
+    if (DBErrorHas(codes, kCheckConstraint)) {
+        static const QRegularExpression table(QStringLiteral("on view or table \"?([A-Za-z0-9_$]+)"));
+        const QRegularExpressionMatch m = table.match(engineText);
+        return FormatResString(rc_DBRuleRefused, { m.hasMatch() ? m.captured(1) : QStringLiteral("?") });
     }
     return QString();
 }

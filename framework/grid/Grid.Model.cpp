@@ -1,5 +1,7 @@
 #include "Grid.Model.h"
 
+#include "Grid.Editors.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 #include <QtGui/QFont>
@@ -508,10 +510,15 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const
         return DisplayText(row, col);
     case Qt::EditRole:
         return EditText(row, col);
-    case Qt::CheckStateRole:
-        if (FieldType(col) != TFieldType::Boolean)
+    case Qt::CheckStateRole: {
+        // A flag kept as a whole number (1 on, 0 off) shows as a check box
+        // where its column asks for one.
+        const bool flag = FieldType(col) == TFieldType::Boolean || (Column(col).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(col)));
+        if (!flag)
             return QVariant();
-        return Value(row, col).AsBoolean() ? Qt::Checked : Qt::Unchecked;
+        const TVariant v = Value(row, col);
+        return !v.IsNull() && (FieldType(col) == TFieldType::Boolean ? v.AsBoolean() : v.AsInt64() != 0) ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::TextAlignmentRole:
         // Numbers line up at the right; a choice is a word, whatever it stores.
         return GridIsNumberType(FieldType(col)) && Column(col).Choices.empty() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
@@ -553,9 +560,11 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
     case Qt::EditRole:
         return SetEditText(index.row(), index.column(), value.toString());
     case Qt::CheckStateRole:
-        if (FieldType(index.column()) != TFieldType::Boolean)
-            return false;
-        return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked));
+        if (FieldType(index.column()) == TFieldType::Boolean)
+            return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked));
+        if (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column())))
+            return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked ? 1 : 0));
+        return false;
     case TGridRole::Value:
         if (!value.canConvert<TVariant>())
             return false;
@@ -571,7 +580,8 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     if (!FReadOnly && !Column(index.column()).ReadOnly) {
-        if (FieldType(index.column()) == TFieldType::Boolean)
+        if (FieldType(index.column()) == TFieldType::Boolean
+            || (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column()))))
             f |= Qt::ItemIsUserCheckable;
         else if (FieldType(index.column()) != TFieldType::Blob)
             f |= Qt::ItemIsEditable;

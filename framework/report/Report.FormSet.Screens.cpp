@@ -2,6 +2,9 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolBar>
+#include <QtGui/QAction>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 #include <map>
 #include <mutex>
@@ -17,6 +20,8 @@
 #include "Grid.View.h"
 #include "Report.Access.h"
 #include "Report.Window.h"
+#include "UI.Icons.h"
+#include "UI.ResStr.h"
 
 namespace {
 struct TParamsProviderStore {
@@ -281,6 +286,32 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     setWindowTitle(FSetup.Caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("tbFormSet"));
+    FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FToolBar->setIconSize(QSize(16, 16));
+    const auto add = [this](const char* name, const char* image, std::function<void()> run) {
+        QAction* a = FToolBar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), QLatin1String(name));
+        a->setObjectName(QStringLiteral("act") + QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, run] {
+            FormSetGuard(run);
+            UpdateActions();
+        });
+        FActions.emplace_back(QLatin1String(name), a);
+    };
+    add("List", "Edit.Prior", [this] { OpenBrowse(); });
+    add("New", "Edit.NewDoc", [this] { NewEntry(); });
+    add("Open", "Edit.Next", [this] { OpenFocusedEntry(); });
+    add("Edit", "Edit.EditDoc", [this] { FEntry.Execute(TEntryFormSet::Edit); });
+    add("Save", "Edit.SaveDoc", [this] { FEntry.Execute(TEntryFormSet::Save); });
+    add("Cancel", "Edit.CancelDoc", [this] { FEntry.Execute(TEntryFormSet::Cancel); });
+    add("Delete", "Edit.DeleteDoc", [this] {
+        if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_FormSetDeleteRecord), qb_Yes | qb_No) == qb_Yes)
+            FEntry.Execute(TEntryFormSet::Delete);
+    });
+    add("Print", "File.Print", [this] { Print(); });
+    layout->addWidget(FToolBar);
     FPages = new QStackedWidget(this);
     layout->addWidget(FPages);
     FGrid = new TGridView(FPages);
@@ -291,6 +322,35 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     new QVBoxLayout(FEntryPage);
     FPages->addWidget(FEntryPage);
     FEntry.SetPrint([this] { Print(); });
+    connect(&FEntry, &TEntryFormSet::ModeChanged, this, &TClassicFormSet::UpdateActions);
+    UpdateActions();
+}
+
+QAction* TClassicFormSet::Action(const QString& name) const
+{
+    for (const auto& [n, a] : FActions)
+        if (n == name)
+            return a;
+    return nullptr;
+}
+
+void TClassicFormSet::UpdateActions()
+{
+    const bool browse = BrowseShown();
+    const bool idle = FEntry.Mode() == TFormSetMode::Browse;
+    const bool record = !browse && FEntry.Binder().Record() && FEntry.Binder().Record()->IsFilled();
+    const std::map<QString, bool> enabled {
+        { QStringLiteral("List"), !browse && idle },
+        { QStringLiteral("New"), idle && !FSetup.EntryFormID.isEmpty() },
+        { QStringLiteral("Open"), browse && FModel && FModel->RowCount() > 0 },
+        { QStringLiteral("Edit"), record && idle },
+        { QStringLiteral("Save"), !browse && !idle },
+        { QStringLiteral("Cancel"), !browse && !idle },
+        { QStringLiteral("Delete"), record && idle },
+        { QStringLiteral("Print"), idle && !FSetup.DataProcessor.isEmpty() },
+    };
+    for (const auto& [name, action] : FActions)
+        action->setEnabled(enabled.at(name));
 }
 
 TClassicFormSet::~TClassicFormSet()
@@ -308,39 +368,88 @@ void TClassicFormSet::OpenBrowse()
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
+    // The package's browse form takes the plain grid's place the first time.
+    if (!FBrowseForm && !FSetup.BrowseFormID.isEmpty())
+        if (QWidget* form = FEntryForms(FSetup.BrowseFormID, FPages)) {
+            if (auto* browse = dynamic_cast<IFormSetBrowseForm*>(form)) {
+                form->setParent(FPages);
+                FPages->addWidget(form);
+                FPages->removeWidget(FGrid);
+                delete FGrid;
+                FGrid = browse->BrowseGrid();
+                FBrowseForm = form;
+            } else
+                delete form;
+        }
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(FBrowseForm);
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(rows);
-    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*rows));
+    FModel->SetColumns(browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows));
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
-    FPages->setCurrentWidget(FGrid);
+    if (browse)
+        browse->BrowseShown();
+    // A row opens in the entry page on a double click.
+    if (!FGrid->property("EntryOnDoubleClick").toBool()) {
+        FGrid->setProperty("EntryOnDoubleClick", true);
+        connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this] { FormSetGuard([this] { OpenFocusedEntry(); }); });
+    }
+    FPages->setCurrentWidget(FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
+    UpdateActions();
 }
 
 bool TClassicFormSet::BrowseShown() const
 {
-    return FPages->currentWidget() == FGrid;
+    return FPages->currentWidget() == (FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
+}
+
+IBOBindingPtr TClassicFormSet::EntryBinding()
+{
+    return FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule, FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second,
+        FSetup.DataSets);
+}
+
+void TClassicFormSet::EnsureEntryForm()
+{
+    if (FEntryForm)
+        return;
+    FEntryForm = FEntryForms(FSetup.EntryFormID, FEntryPage);
+    if (!FEntryForm)
+        throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
+    FEntryForm->setParent(FEntryPage);
+    FEntryPage->layout()->addWidget(FEntryForm);
+    if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm))
+        form->BindEditors(FEntry.Binder());
 }
 
 void TClassicFormSet::OpenEntry(const QString& code)
 {
-    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
-        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
-    binding->Params().Set(QStringLiteral("Code"), code);
-    if (!FEntryForm) {
-        FEntryForm = FEntryForms(FSetup.EntryFormID, FEntryPage);
-        if (!FEntryForm)
-            throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
-        FEntryForm->setParent(FEntryPage);
-        FEntryPage->layout()->addWidget(FEntryForm);
-        if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm))
-            form->BindEditors(FEntry.Binder());
-    }
+    const IBOBindingPtr binding = EntryBinding();
+    // A key of numbers is bound as one.
+    if (FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
+        binding->Params().Set(FSetup.KeyField, TVariant(int64_t(code.toLongLong())));
+    else
+        binding->Params().Set(FSetup.KeyField, code);
+    EnsureEntryForm();
     FEntry.Open(binding);
     const IBOPtr record = FEntry.Binder().Record();
     if (!record || record->DataStore()->Rows()->Eof())
         throw EUserError(QStringLiteral("%1 has no record %2").arg(FSetup.Caption, code));
     FPages->setCurrentWidget(FEntryPage);
+    UpdateActions();
+}
+
+void TClassicFormSet::NewEntry()
+{
+    const IBOBindingPtr binding = EntryBinding();
+    // No record has this key: the binding opens empty.
+    binding->Params().Set(FSetup.KeyField, FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0 ? TVariant(int64_t(0)) : TVariant(QString()));
+    EnsureEntryForm();
+    FEntry.Open(binding);
+    FPages->setCurrentWidget(FEntryPage);
+    FEntry.Execute(TEntryFormSet::Insert);
+    UpdateActions();
 }
 
 void TClassicFormSet::OpenFocusedEntry()
@@ -348,7 +457,7 @@ void TClassicFormSet::OpenFocusedEntry()
     const std::vector<int> rows = FGrid->SelectedRows();
     if (!FModel || rows.empty())
         throw EUserError(QStringLiteral("Select a record first"));
-    OpenEntry(FModel->Value(rows.front(), QStringLiteral("Code")).AsString());
+    OpenEntry(FModel->Value(rows.front(), FSetup.KeyField).AsString());
 }
 
 TCatalog_ValuesPtr TClassicFormSet::PrintParams()
@@ -357,12 +466,12 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
     if (BrowseShown()) {
         if (FModel)
             for (const int row : FGrid->SelectedRows())
-                context.Codes << FModel->Value(row, QStringLiteral("Code")).AsString();
+                context.Codes << FModel->Value(row, FSetup.KeyField).AsString();
         return TReportParamsProviders::Params(FSetup.BrowseParamsProvider, context);
     }
     context.Record = FEntry.Binder().Record();
     if (context.Record)
-        context.Codes << context.Record->GetFieldValue(QStringLiteral("Code")).AsString();
+        context.Codes << context.Record->GetFieldValue(FSetup.KeyField).AsString();
     return TReportParamsProviders::Params(FSetup.EntryParamsProvider, context);
 }
 

@@ -8,9 +8,10 @@
 // Cancel reads the rows again, Delete removes the focused row and saves,
 // Print lists the rows shown through the setup's processor.
 //
-// A classic form set has two pages: the browse grid over its table, and the
-// entry form of one record (the form the setup names, its editors bound to
-// the record's fields). Each page prints through the same processor and
+// A classic form set has two pages: the browse grid over its table (the
+// setup's browse form where a package serves it, else a plain grid of every
+// field), and the entry form of one record (the form the setup names, its
+// editors bound to the record's fields). Each page prints through the same processor and
 // report group with the parameter provider of its page: the browse hands
 // over the selected rows, the entry the record.
 
@@ -18,9 +19,12 @@
 #include <functional>
 
 #include "Entry.FormSet.h"
+#include "Grid.Column.h"
 #include "Report.FormSet.h"
 
+class QAction;
 class QStackedWidget;
+class QToolBar;
 class TBOGridModel;
 class TDataSetGridModel;
 class TGridView;
@@ -49,6 +53,18 @@ class IFormSetEntryForm {
 public:
     virtual ~IFormSetEntryForm() = default;
     virtual void BindEditors(TEntryFormBinder& binder) = 0;
+};
+
+// A browse form a classic form set shows in place of its plain grid: the
+// grid, the columns the table's rows are shown with (computed columns load
+// their values here, once for the rows read), and what it does once they are
+// shown (customisation of its columns).
+class IFormSetBrowseForm {
+public:
+    virtual ~IFormSetBrowseForm() = default;
+    virtual TGridView* BrowseGrid() = 0;
+    virtual TGridColumns BrowseColumns(const IMemDataSetPtr& rows) = 0;
+    virtual void BrowseShown() {}
 };
 
 // Runs a form set's print on a company: the processor (its right checked)
@@ -113,10 +129,18 @@ public:
     void OpenEntry(const QString& code);
     // Opens the browse grid's focused row.
     void OpenFocusedEntry();
+    // A new record in the entry page, in Insert.
+    void NewEntry();
     bool BrowseShown() const;
+    // The tool bar: "List", "New", "Open", "Edit", "Save", "Cancel",
+    // "Delete", "Print", each offered where the page and mode allow it.
+    QToolBar* ToolBar() const { return FToolBar; }
+    QAction* Action(const QString& name) const;
 
     const TClassicFormSetSetup& Setup() const { return FSetup; }
     TGridView* BrowseGrid() const { return FGrid; }
+    // The setup's browse form, when a package serves it.
+    QWidget* BrowseForm() const { return FBrowseForm; }
     TEntryFormSet& Entry() { return FEntry; }
     QWidget* EntryForm() const { return FEntryForm; }
 
@@ -126,13 +150,19 @@ public:
     TCatalog_ValuesPtr PrintParams();
 
 private:
+    void EnsureEntryForm();
+    IBOBindingPtr EntryBinding();
+    void UpdateActions();
     TClassicFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TEntryFormMaker FEntryForms;
     QStackedWidget* FPages;
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;
+    QWidget* FBrowseForm = nullptr;
     QWidget* FEntryPage;
     QWidget* FEntryForm = nullptr;
     TEntryFormSet FEntry;
+    QToolBar* FToolBar;
+    std::vector<std::pair<QString, QAction*>> FActions;
 };

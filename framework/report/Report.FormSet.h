@@ -62,4 +62,7 @@ struct TClassicFormSetSetup {
     QString BrowseParamsProvider;
     QString EntryParamsProvider;
     std::vector<std::pair<QString, QString>> DataSets;
+    // The field a record is opened by (a loan's "AutoKey": one employee has
+    // several).
+    QString KeyField = QStringLiteral("Code");
 };

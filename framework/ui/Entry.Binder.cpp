@@ -28,6 +28,12 @@ bool EntryIsWholeNumber(TFieldType t)
 {
     return t == TFieldType::SmallInt || t == TFieldType::Integer || t == TFieldType::BigInt;
 }
+
+// A combo whose items carry data stores the data, not the text shown.
+bool EntryComboHasData(const QComboBox& combo)
+{
+    return combo.count() > 0 && combo.itemData(0).isValid();
+}
 } // namespace
 
 TEntryFormBinder::TEntryFormBinder(QObject* parent)
@@ -41,6 +47,7 @@ void TEntryFormBinder::SetRecord(const IBOBindingPtr& binding, const IBOPtr& rec
     FRecord = record;
     FChangedByAnotherUser = false;
     Refresh();
+    emit RecordChanged();
 }
 
 TVariant TEntryFormBinder::ValueOfText(IBO& record, const QString& field, const QString& text)
@@ -91,6 +98,14 @@ void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
     ApplyReadOnly(widget);
 }
 
+void TEntryFormBinder::Bind(QWidget* widget, const QString& field, TAccess access)
+{
+    TESSALY_ASSERT(widget != nullptr && access.Show && access.Text, "Entry.Binder: a field is bound to no widget");
+    FBindings.push_back({ widget, field, std::move(access) });
+    Show(FBindings.back());
+    ApplyReadOnly(widget);
+}
+
 QStringList TEntryFormBinder::Fields() const
 {
     QStringList r;
@@ -120,12 +135,20 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
     const bool filled = FRecord && FRecord->IsFilled();
     const QString text = filled ? FRecord->GetEditingText(b.Field) : QString();
     FShowing = true;
-    if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
+    if (b.Access.Show) {
+        b.Access.Show(text);
+    } else if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
         if (edit->text() != text)
             edit->setText(text);
     } else if (auto plain = qobject_cast<QPlainTextEdit*>(b.Widget)) {
         if (plain->toPlainText() != text)
             plain->setPlainText(text);
+    } else if (auto combo = qobject_cast<QComboBox*>(b.Widget); combo && EntryComboHasData(*combo)) {
+        const QString stored = filled && !FRecord->IsNull(b.Field) ? FRecord->GetFieldValue(b.Field).AsString() : QString();
+        // A stored value the list does not offer still shows as it is.
+        if (!stored.isEmpty() && combo->findData(stored) < 0)
+            combo->addItem(stored, stored);
+        combo->setCurrentIndex(combo->findData(stored));
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
         const int index = combo->findText(text);
         if (index >= 0)
@@ -148,7 +171,12 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
         return;
     const TFieldType type = EntryFieldType(*FRecord, b.Field);
     TVariant value;
-    if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
+    if (b.Access.Text) {
+        const QString text = b.Access.Text();
+        if (text == FRecord->GetEditingText(b.Field))
+            return;
+        value = ValueOfText(*FRecord, b.Field, text);
+    } else if (auto edit = qobject_cast<QLineEdit*>(b.Widget)) {
         // Unchanged text is not written again: a value shown rounded by its
         // format keeps its stored digits.
         if (edit->text() == FRecord->GetEditingText(b.Field))
@@ -156,6 +184,8 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
         value = ValueOfText(*FRecord, b.Field, edit->text());
     } else if (auto plain = qobject_cast<QPlainTextEdit*>(b.Widget)) {
         value = ValueOfText(*FRecord, b.Field, plain->toPlainText());
+    } else if (auto combo = qobject_cast<QComboBox*>(b.Widget); combo && EntryComboHasData(*combo)) {
+        value = ValueOfText(*FRecord, b.Field, combo->currentIndex() < 0 ? QString() : combo->currentData().toString());
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
         value = ValueOfText(*FRecord, b.Field, combo->currentText());
     } else if (auto check = qobject_cast<QCheckBox*>(b.Widget)) {

@@ -11,12 +11,14 @@
 // nothing of the other save is overwritten and nothing of his is lost.
 //
 // Widgets bound: line edits (written when editing finishes), plain-text
-// edits, editable or fixed combo boxes (their text), check boxes and whole
-// number spin boxes. Amounts and rates are typed as text and read exactly,
+// edits, editable or fixed combo boxes (their text; a combo whose items carry
+// data stores the chosen item's data, "M" for "Male"), check boxes and whole
+// number spin boxes; any other widget through the accessor it is bound with. Amounts and rates are typed as text and read exactly,
 // never through a floating-point value.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <functional>
 #include <vector>
 
 #include "BO.Binding.h"
@@ -36,6 +38,16 @@ public:
     // Binds a widget to a field (name as the record spells it). A widget of
     // a kind not listed above fails an assertion naming this unit.
     void Bind(QWidget* widget, const QString& field);
+    // A widget of another kind (a lookup edit): how it shows a field's
+    // editing text and what text it holds. It calls WidgetChanged when the
+    // user changed it.
+    struct TAccess {
+        std::function<void(const QString& text)> Show;
+        std::function<QString()> Text;
+    };
+    void Bind(QWidget* widget, const QString& field, TAccess access);
+    // The widget's value goes into its field through the rules.
+    void WidgetChanged(QWidget* widget);
     // Shows every field's value again (after the record changed underneath).
     void Refresh();
     // Writes what the focused widget holds but has not written yet.
@@ -62,15 +74,17 @@ public:
 
 signals:
     void Saved();
+    // Another record is shown (a form's details and derived texts follow).
+    void RecordChanged();
 
 private:
     struct TFieldBinding {
         QPointer<QWidget> Widget;
         QString Field;
+        TAccess Access;
     };
     void Show(const TFieldBinding& b);
     void Write(const TFieldBinding& b);
-    void WidgetChanged(QWidget* widget);
     IBOBindingPtr FBinding;
     IBOPtr FRecord;
     std::vector<TFieldBinding> FBindings;

@@ -1,5 +1,7 @@
 #include "Entry.FormSet.h"
 
+#include "Dialog.Service.h"
+
 #include <QtWidgets/QWidget>
 
 #include "Errors.h"
@@ -68,8 +70,15 @@ bool TEntryFormSet::Run(const QString& command)
         return true;
     }
     if (command == QLatin1String(Delete)) {
-        FBinding->Delete();
-        FBinding->Save();
+        // A refused delete is told once and the record shown as stored.
+        try {
+            FBinding->Delete();
+            FBinding->Save();
+        } catch (const std::exception& e) {
+            TDialogs::ShowException(e);
+            FBinder.SetRecord(FBinding, FBinding->Load());
+            return false;
+        }
         FBinder.SetRecord(FBinding, FBinding->Load());
         return true;
     }

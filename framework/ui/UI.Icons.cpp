@@ -31,6 +31,11 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "EDIT.PRIOR", "go-previous" },
     { "EDIT.REFRESH", "view-refresh" },
     { "EDIT.SAVEDOC", "document-save" },
+    // Rows of a record's details, and the answers of a dialog.
+    { "EDIT.ADDROW", "list-add" },
+    { "EDIT.DELETEROW", "list-remove" },
+    { "DIALOG.OK", "dialog-ok" },
+    { "MAP.LOCATION", "mark-location" },
     // Output.
     { "FILE.EXPORT", "document-export" },
     { "FILE.PREVIEW", "document-print-preview" },

@@ -253,6 +253,7 @@ TEST_F(FirebirdTest, RefusalsTheUserCanActOnAreSaidInTheSystemsWords)
     C->Execute("INSERT INTO T_PARENT (CODE) VALUES ('P1')");
     C->Execute("INSERT INTO T_CHILD (ID, PARENT, AUTOPOST) VALUES (1, 'P1', 0)");
     C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'E001')");
+    C->ExecuteDDL("ALTER TABLE T_CHILD ADD CONSTRAINT T_CHILD_POSITIVE CHECK (ID > 0)");
     const struct {
         const char* name;
         const char* sql;
@@ -268,6 +269,8 @@ TEST_F(FirebirdTest, RefusalsTheUserCanActOnAreSaidInTheSystemsWords)
         { "a reference to nothing", "INSERT INTO T_CHILD (ID, PARENT, AUTOPOST) VALUES (3, ?, 0)", { "P9" },
             FormatResString(rc_DBReferenceMissing, { "Parent \"P9\"" }), "FOREIGN KEY" },
         { "a row others use", "DELETE FROM T_PARENT WHERE CODE = ?", { "P1" }, FormatResString(rc_DBRecordInUse, { "T_CHILD" }), "FOREIGN KEY" },
+        { "a rule of the table broken", "INSERT INTO T_CHILD (ID, PARENT, AUTOPOST) VALUES (-1, ?, 0)", { "P1" },
+            FormatResString(rc_DBRuleRefused, { "T_CHILD" }), "T_CHILD_POSITIVE" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,7 +16,30 @@ bool MapIsLoopback(const QUrl& url)
     return address.setAddress(url.host()) && address.isLoopback();
 }
 
+class TGeocoder_None final : public IGeocoder {
+public:
+    void SetAPIKey(const QString&) override {}
+    QString Coordinate(const QString&) override { return QString(); }
+    QString Address(double, double) override { return QString(); }
+};
+
+IGeocoderPtr& GeocoderSlot()
+{
+    static IGeocoderPtr slot;
+    return slot;
+}
+
 } // namespace
+
+IGeocoderPtr TGeocoders::Current()
+{
+    return GeocoderSlot() ? GeocoderSlot() : std::make_shared<TGeocoder_None>();
+}
+
+void TGeocoders::SetCurrent(IGeocoderPtr geocoder)
+{
+    GeocoderSlot() = std::move(geocoder);
+}
 
 TMap::TMap(IDataSnapBrokerPtr broker, IGeocoderPtr geocoder)
     : FBroker(std::move(broker))

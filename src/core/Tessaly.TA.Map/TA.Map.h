@@ -29,6 +29,14 @@ public:
 };
 using IGeocoderPtr = std::shared_ptr<IGeocoder>;
 
+// The geocoder the map screens use: the one set (a test's fake), else one
+// that finds no place, since no map service is built into the program.
+class TGeocoders {
+public:
+    static IGeocoderPtr Current();
+    static void SetCurrent(IGeocoderPtr geocoder);
+};
+
 class TMap {
 public:
     // Obtains the key and gives it to the geocoder.

@@ -21,23 +21,11 @@ const std::vector<TScreenNameList>& ScreenNameLists()
         std::vector<TScreenNameList> all {
             { "HR.GUI.Catalog", PackageKind::Form, "Tessaly.HR.UI.bpl",
                 {
-                    "HR.Branch.Browse", "HR.Branch.Entry", "HR.Category.Browse", "HR.Category.Entry", "HR.Department.Browse",
-                    "HR.Department.Entry", "HR.Employee.Browse", "HR.Employee.Entry", "HR.Group.Browse", "HR.Group.Entry", "HR.Job.Browse",
-                    "HR.Job.Entry", "HR.Project.Browse", "HR.Project.Entry", "HR.Race.Browse", "HR.Race.Entry", "HR.Task.Browse",
-                    "HR.Task.Entry", "Employee.Navigator.Form", "HR.History.Type.Browse", "HR.History.Type.Entry",
-                    "Employee.ChangeHistory.Form", "HR.Loan.Browse", "HR.Loan.Entry", "HR.Loan.Repayment.History.PF",
-                    "HR.Loan.Repayment.History.DF", "HR.Loan.Wizard", "Branch.Map.Form", "HR.HistoryListing.PF", "HR.HistoryListing.DF",
+#include "HR.GUI.Names.inc"
                 } },
             { "HR.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.HR.UI.bpl",
                 {
-                    "HR.Branch.Browse.Params.Report", "HR.Branch.Entry.Params.Report", "HR.Category.Browse.Params.Report",
-                    "HR.Category.Entry.Params.Report", "HR.Department.Browse.Params.Report", "HR.Department.Entry.Params.Report",
-                    "HR.Employee.Browse.Params.Report", "HR.Employee.Entry.Params.Report", "HR.Group.Browse.Params.Report",
-                    "HR.Group.Entry.Params.Report", "HR.Job.Browse.Params.Report", "HR.Job.Entry.Params.Report",
-                    "HR.Project.Browse.Params.Report", "HR.Project.Entry.Params.Report", "HR.Race.Browse.Params.Report",
-                    "HR.Race.Entry.Params.Report", "HR.Task.Browse.Params.Report", "HR.Task.Entry.Params.Report",
-                    "HR.History.Type.Browse.Params.Report", "HR.History.Type.Entry.Params.Report", "HR.Loan.Browse.Params.Report",
-                    "HR.Loan.Entry.Params.Report",
+#include "HR.GUI.Params.Names.inc"
                 } },
             { "Leave.GUI.Catalog", PackageKind::Form, "Tessaly.Leave.UI.bpl",
                 {

@@ -158,6 +158,12 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 
     // The window's own commands change the window and tell nothing.
     const QStringList ownCommands { AppCommandID::Home, AppCommandID::CascadeWindows, AppCommandID::TileWindows, AppCommandID::CloseAllWindows };
+    // The HR documents' commands open their screens.
+    QStringList hrDocuments;
+    for (const auto& entry : PayrollCommandTable())
+        if (entry.PackageFileName && QLatin1String(entry.PackageFileName) == QLatin1String("Tessaly.HRCommand.bpl") && entry.Kind == TCommandKind::FormSet)
+            hrDocuments << NormalizedCommandGuid(QLatin1String(entry.Guid));
+    int hrOpened = 0;
     QAction* exit = nullptr;
     int items = 0;
     for (QAction* item : window->MenuItems()) {
@@ -182,11 +188,17 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             options->close();
             TOffscreenKit::ProcessEvents();
         }
-        else if (window->Documents().Documents().size() == documents)
+        else if (hrDocuments.contains(NormalizedCommandGuid(id))) {
+            EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString();
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+            ++hrOpened;
+        } else if (window->Documents().Documents().size() == documents)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
                 << item->text().toStdString() << ": " << told.join(" | ").toStdString();
         ++items;
     }
+    EXPECT_EQ(hrDocuments.size(), 11);
+    EXPECT_EQ(hrOpened, 11) << "every HR document of the menu opens its screen";
     // Every item of the menu document is on the bar (Exit comes last).
     EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
     for (QToolButton* tile : window->HomeTiles()) {

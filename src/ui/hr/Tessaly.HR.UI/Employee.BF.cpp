@@ -1,0 +1,251 @@
+#include "Employee.BF.h"
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "DataSnap.AccessRight.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Bank.h"
+#include "Payroll.MY.PCBCategory.Resolver.h"
+#include "Period.h"
+#include "SQL.Clauses.h"
+#include "Values.h"
+
+namespace {
+using K = THRColumnKind;
+// Caption, field, shown, kind; the computed columns name no field of the
+// table (their values come by code).
+const THRBrowseColumn kEmployeeBrowseColumns[] = {
+    { "AutoKey", "AutoKey", false, K::Text, true }, { "Code", "Code", true }, { "Name", "Name", true }, { "Active", "IsActive", true, K::Check },
+    { "Gender", "Gender", false, K::Centred }, { "Name 2", "Name2" }, { "DOB", "DOB", false, K::Date }, { "Address 1", "Address1" },
+    { "Address 2", "Address2" }, { "Address 3", "Address3" }, { "Address 4", "Address4" }, { "Postcode", "PostCode" }, { "City", "City" },
+    { "State", "State" }, { "Phone 1", "Phone1" }, { "Phone 2", "Phone2" }, { "Mobile", "Mobile" }, { "Email", "Email" }, { "New IC", "NewIC" },
+    { "Old IC", "OldIC" }, { "Passport", "Passport" }, { "Passport Expiry Date", "PassportExpiryDate", false, K::Date },
+    { "Immigration No", "ImmigrationNo" }, { "Immigration Expiry Date", "ImmigrationExpiryDate", false, K::Date }, { "Permit No", "PermitNo" },
+    { "Permit Expiry Date", "PermitExpiryDate", false, K::Date }, { "Branch", "Branch" }, { "HR Group", "HRGroup" }, { "Department", "Department" },
+    { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" }, { "Nationality", "Nationality" }, { "Race", "Race" },
+    { "Public Holiday Calendar", "Calendar" }, { "Job Title", "JobTitle" }, { "Join Date", "JoinDate", false, K::Date },
+    { "Confirm Date", "ConfirmDate", false, K::Date }, { "Resign Date", "ResignDate", false, K::Date }, { "Marital Status", "MaritalStatus" },
+    { "Wages Type", "WagesType" }, { "Wages", "Wages", false, K::Money }, { "Contrib.", "Contrib" }, { "Frequency", "Frequency" },
+    { "P.Method", "PaymentMethod" }, { "Bank Account No.", "BankAccNo" }, { "EPF No.", "EPFNo" }, { "NK", "NK" }, { "Initial", "Initial" },
+    { "SOCSO No.", "SOCSONo" }, { "SOCSO Type", "SOCSOType" }, { "EIS Type", "EISType", false, K::Choices }, { "EIS Category", "EISCategory" },
+    { "Tax Category", "@TaxCategory" }, { "Tax Branch", "TaxBranch" }, { "Tax No.", "TaxNo" }, { "EA Serial No.", "EASerialNo" },
+    { "Disabled", "Disabled", false, K::Check }, { "Tax Resident", "TaxResident", false, K::Check }, { "Spouse Name", "SpouseName" },
+    { "Spouse Address 1", "SpouseAddress1" }, { "Spouse Address 2", "SpouseAddress2" }, { "Spouse Address 3", "SpouseAddress3" },
+    { "Spouse Address 4", "SpouseAddress4" }, { "Spouse Phone 1", "SpousePhone1" }, { "Spouse Phone 2", "SpousePhone2" },
+    { "Spouse Mobile", "SpouseMobile" }, { "Spouse Tax Branch", "SpouseTaxBranch" }, { "Spouse Tax No", "SpouseTaxNo" },
+    { "Spouse IC No.", "SpouseICNo" }, { "Spouse Working", "SpouseWorking", false, K::Check }, { "Spouse Disabled", "SpouseDisabled", false, K::Check },
+    { "Leave Group", "LeaveGroup" }, { "Work OT", "WorkOT" }, { "Bank", "@Bank" }, { "Manager", "IsManager", false, K::Check },
+    { "Religion", "Religion" }, { "Manager Approval", "MgrApproval", false, K::Check }, { "Manager Review", "MgrReview", false, K::Check },
+    { "Traveller", "IsTraveller", false, K::Check }, { "Leave Malaysia", "ResignAttr", false, K::Check }, { "Age", "@Age" },
+    { "Service Year", "@ServiceYear" }, { "Attendance Reward", "@AttendanceReward" }, { "Classification", "Classification", false, K::Choices },
+    { "Retirement Date", "RetirementDate", false, K::Date }, { "Contract Expiry Date", "ContractExpiryDate", false, K::Date },
+};
+static_assert(std::size(kEmployeeBrowseColumns) == 88);
+
+// The statement of some fields of a table, the builder's, so that a user
+// restricted to some employees reads only his.
+IDSPtr EmployeeBrowseRead(const IDataSnapBrokerPtr& broker, const QString& table, const QStringList& fields, const QString& code = QString())
+{
+    auto select = TSQLSelectClause::New();
+    for (const QString& f : fields)
+        select->AddField(f);
+    select->AddFrom(std::make_shared<TSQLTableClause>(table));
+    if (!code.isNull())
+        select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(code)));
+    return DataSnapReadConnection(*broker)->Open(select);
+}
+
+TDateTime EmployeeBrowseDate(const IDS& row, const char* field)
+{
+    const auto f = row.FieldByName(QLatin1String(field));
+    return f->IsNull() ? TDateTime() : f->AsDateTime();
+}
+} // namespace
+
+THREmployeeColumnValues::THREmployeeColumnValues(IDataSnapBrokerPtr broker)
+    : FBroker(std::move(broker))
+{
+}
+
+int THREmployeeColumnValues::AgeOf(TDateTime dob, TDateTime today)
+{
+    if (dob.IsNull())
+        return 0;
+    TAge age(dob);
+    age.SetCurrentDate(today);
+    return age.FYear;
+}
+
+Currency THREmployeeColumnValues::ServiceYearOf(TDateTime joinDate, TDateTime resignDate, TDateTime today)
+{
+    if (joinDate.IsNull())
+        return Currency();
+    TServiceYear service(joinDate, resignDate);
+    service.SetCurrentDate(today);
+    return (Currency::FromUnits(service.FYear * 12 + service.FMonth) / 12).ToCurrency();
+}
+
+std::map<QString, int> THREmployeeColumnValues::Ages() const
+{
+    std::map<QString, int> ages;
+    const TDateTime today = TAppClock::Today();
+    const auto rows = EmployeeBrowseRead(FBroker, QStringLiteral("HR_EMP"), { QStringLiteral("Code"), QStringLiteral("DOB") });
+    for (; !rows->Eof(); rows->Next())
+        ages[rows->FieldByName(QStringLiteral("Code"))->AsString()] = AgeOf(EmployeeBrowseDate(*rows, "DOB"), today);
+    return ages;
+}
+
+std::map<QString, Currency> THREmployeeColumnValues::ServiceYears() const
+{
+    std::map<QString, Currency> years;
+    const TDateTime today = TAppClock::Today();
+    const auto rows = EmployeeBrowseRead(FBroker, QStringLiteral("HR_EMP"), { QStringLiteral("Code"), QStringLiteral("JoinDate"), QStringLiteral("ResignDate") });
+    for (; !rows->Eof(); rows->Next())
+        years[rows->FieldByName(QStringLiteral("Code"))->AsString()] =
+            ServiceYearOf(EmployeeBrowseDate(*rows, "JoinDate"), EmployeeBrowseDate(*rows, "ResignDate"), today);
+    return years;
+}
+
+namespace {
+std::map<QString, QString> EmployeeBrowseTaxCategories(const IDataSnapBrokerPtr& broker, const QString& code)
+{
+    std::map<QString, TChildArray> children;
+    const auto childRows =
+        EmployeeBrowseRead(broker, QStringLiteral("HR_EMP_CHILD"), { QStringLiteral("Code"), QStringLiteral("DOB"), QStringLiteral("TaxCode"), QStringLiteral("Rate") }, code);
+    for (; !childRows->Eof(); childRows->Next())
+        children[childRows->FieldByName(QStringLiteral("Code"))->AsString()].push_back(TTaxCategoryResolver::ChildOf(EmployeeBrowseDate(*childRows, "DOB"),
+            childRows->FieldByName(QStringLiteral("TaxCode"))->AsString(),
+            childRows->FieldByName(QStringLiteral("Rate"))->IsNull() ? Currency() : childRows->FieldByName(QStringLiteral("Rate"))->AsCurrency()));
+    const TTaxCategoryResolver resolver(TAppClock::Today().Year());
+    std::map<QString, QString> categories;
+    const auto rows = EmployeeBrowseRead(broker, QStringLiteral("HR_EMP"),
+        { QStringLiteral("Code"), QStringLiteral("Gender"), QStringLiteral("MaritalStatus"), QStringLiteral("SpouseWorking"), QStringLiteral("TaxCategory") }, code);
+    for (; !rows->Eof(); rows->Next()) {
+        const QString employee = rows->FieldByName(QStringLiteral("Code"))->AsString();
+        const QString stored = rows->FieldByName(QStringLiteral("TaxCategory"))->AsString();
+        // A category set by hand stands, whatever the children would give.
+        categories[employee] = !stored.trimmed().isEmpty() ? stored
+                                                           : resolver.CategoryOf(rows->FieldByName(QStringLiteral("Gender"))->AsString(),
+                                                                 rows->FieldByName(QStringLiteral("MaritalStatus"))->AsString(), children[employee],
+                                                                 TTaxCategoryResolver::SpouseWorks(rows->FieldByName(QStringLiteral("SpouseWorking"))->AsVariant()));
+    }
+    return categories;
+}
+
+std::map<QString, QString> EmployeeBrowseRewards(const IDataSnapBrokerPtr& broker, const QString& guid)
+{
+    std::map<QString, QString> rewards;
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("A.GUID")).AddField(QStringLiteral("A.Description"));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("SY_DIY A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("SY_DIY_OBJECT B")),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.GUID"), TSQLOperand(QStringLiteral("B.GUID")))));
+    auto where = std::make_shared<TSQLAndBooleanExpr>();
+    where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.ObjectID"), TValueString::New(QStringLiteral("TA_REWARD"))));
+    if (!guid.isNull())
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.GUID"), TValueString::New(guid)));
+    select->SetWhere(where);
+    const auto rows = DataSnapReadConnection(*broker)->Open(select);
+    for (; !rows->Eof(); rows->Next())
+        rewards[rows->FieldByName(QStringLiteral("GUID"))->AsString()] = rows->FieldByName(QStringLiteral("Description"))->AsString();
+    return rewards;
+}
+} // namespace
+
+std::map<QString, QString> THREmployeeColumnValues::TaxCategories() const
+{
+    return EmployeeBrowseTaxCategories(FBroker, QString());
+}
+
+QString THREmployeeColumnValues::TaxCategoryOf(const QString& code) const
+{
+    const auto one = EmployeeBrowseTaxCategories(FBroker, code.isNull() ? QStringLiteral("") : code);
+    const auto it = one.find(code);
+    return it == one.end() ? QString() : it->second;
+}
+
+std::map<QString, QString> THREmployeeColumnValues::RewardDescriptions() const
+{
+    return EmployeeBrowseRewards(FBroker, QString());
+}
+
+QString THREmployeeColumnValues::RewardDescriptionOf(const QString& guid) const
+{
+    const auto one = EmployeeBrowseRewards(FBroker, guid.isNull() ? QStringLiteral("") : guid);
+    return one.empty() ? QString() : one.begin()->second;
+}
+
+std::map<QString, QString> THREmployeeColumnValues::BankAliases()
+{
+    std::map<QString, QString> aliases;
+    TBankCatalog::ForEach([&](const QString& code, const QString& alias, const QString&) { aliases.emplace(code, alias); }, true);
+    return aliases;
+}
+
+TBF_Employee::TBF_Employee(QWidget* owner)
+    : THRBrowseForm(owner, QStringLiteral("TBF_Employee"), true, QStringLiteral("HR.Employee.Browse"))
+{
+    setWindowTitle(QStringLiteral("BF_Employee"));
+    const auto session = TAppSession::Current();
+    FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
+}
+
+namespace {
+// A column whose cells come from a dictionary by the row's code.
+template <class T>
+void EmployeeBrowseComputed(TGridColumn& column, const std::shared_ptr<std::map<QString, T>>& values, TFieldDef def)
+{
+    column.KeyField = column.FieldName.mid(1) == QLatin1String("Bank") ? QStringLiteral("Bank")
+        : column.FieldName.mid(1) == QLatin1String("AttendanceReward")  ? QStringLiteral("AttendanceReward")
+                                                                         : QStringLiteral("Code");
+    column.FieldName = column.FieldName.mid(1);
+    column.LookupDef = std::move(def);
+    column.Lookup = [values](const TVariant& key) {
+        const auto it = values->find(key.AsString());
+        return it == values->end() ? TVariant() : TVariant(it->second);
+    };
+}
+} // namespace
+
+TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
+{
+    ++FLoads;
+    const auto broker = TAppSession::Broker();
+    const THREmployeeColumnValues values(broker);
+    const auto ages = std::make_shared<std::map<QString, int>>(broker ? values.Ages() : std::map<QString, int>());
+    const auto years = std::make_shared<std::map<QString, Currency>>(broker ? values.ServiceYears() : std::map<QString, Currency>());
+    const auto categories = std::make_shared<std::map<QString, QString>>(broker ? values.TaxCategories() : std::map<QString, QString>());
+    const auto banks = std::make_shared<std::map<QString, QString>>(THREmployeeColumnValues::BankAliases());
+    const auto rewards = std::make_shared<std::map<QString, QString>>(broker ? values.RewardDescriptions() : std::map<QString, QString>());
+    TGridColumns columns;
+    for (const auto& c : kEmployeeBrowseColumns) {
+        // Without the right the wages are no column at all, not even one the
+        // user could show.
+        if (!FShowWages && qstrcmp(c.Field, "Wages") == 0)
+            continue;
+        TGridColumn column = ColumnOf(c);
+        const QString field = column.FieldName;
+        if (field == QLatin1String("@Age"))
+            EmployeeBrowseComputed(column, ages, { QStringLiteral("Age"), TFieldType::Integer });
+        else if (field == QLatin1String("@ServiceYear")) {
+            TFieldDef def { QStringLiteral("ServiceYear"), TFieldType::Decimal };
+            def.Precision = 18;
+            def.Scale = 4;
+            EmployeeBrowseComputed(column, years, def);
+            column.DisplayFormat = QStringLiteral("0.##");
+        } else if (field == QLatin1String("@TaxCategory"))
+            EmployeeBrowseComputed(column, categories, { QStringLiteral("TaxCategory"), TFieldType::String, 20 });
+        else if (field == QLatin1String("@Bank"))
+            EmployeeBrowseComputed(column, banks, { QStringLiteral("Bank"), TFieldType::String, 40 });
+        else if (field == QLatin1String("@AttendanceReward"))
+            EmployeeBrowseComputed(column, rewards, { QStringLiteral("AttendanceReward"), TFieldType::String, 200 });
+        if (field == QLatin1String("EISType"))
+            column.Choices = { { TVariant(1), QStringLiteral("Yes"), {} }, { TVariant(0), QStringLiteral("No"), {} } };
+        else if (field == QLatin1String("Classification"))
+            column.Choices = { { TVariant(1), QStringLiteral("Organizational Management"), {} }, { TVariant(2), QStringLiteral("Permanent"), {} },
+                { TVariant(3), QStringLiteral("Contract"), {} }, { TVariant(4), QStringLiteral("Part Time"), {} },
+                { TVariant(5), QStringLiteral("Industrial Trainer"), {} }, { TVariant(6), QStringLiteral("Other"), {} } };
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}

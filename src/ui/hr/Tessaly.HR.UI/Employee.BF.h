@@ -1,0 +1,58 @@
+#pragma once
+// The employee list: 88 columns of the employee record (code, name and the
+// active flag shown, the rest for the user to show), among them three
+// computed from the record (age and service year today, the PCB tax
+// category: the one set by hand, else the one the employee's status and
+// children give) and two showing a description for a stored key (the
+// bank's alias, the attendance reward script's description). Each computed
+// column reads its values for every row in one statement, once a load;
+// without "Show Employee Wages" there is no wages column at all. Rows drag
+// onto report parameter forms; the company's added fields come as hidden
+// columns.
+
+#include <map>
+
+#include "HR.Browse.Form.h"
+#include "DataSnap.Session.h"
+#include "DateTime.h"
+#include "Currency.h"
+
+// The values of the computed columns, read for every employee at once.
+class THREmployeeColumnValues {
+public:
+    explicit THREmployeeColumnValues(IDataSnapBrokerPtr broker);
+    // Whole years at today; 0 without a date of birth.
+    static int AgeOf(TDateTime dob, TDateTime today);
+    // Years and twelfths at today, exact.
+    static Currency ServiceYearOf(TDateTime joinDate, TDateTime resignDate, TDateTime today);
+    // Code to value, one statement each (the tax category two: children
+    // and employees).
+    std::map<QString, int> Ages() const;
+    std::map<QString, Currency> ServiceYears() const;
+    std::map<QString, QString> TaxCategories() const;
+    std::map<QString, QString> RewardDescriptions() const;
+    static std::map<QString, QString> BankAliases();
+    // The same for one code (its value bound).
+    QString TaxCategoryOf(const QString& code) const;
+    QString RewardDescriptionOf(const QString& guid) const;
+
+private:
+    IDataSnapBrokerPtr FBroker;
+};
+
+class TBF_Employee : public THRBrowseForm {
+    Q_OBJECT
+    Q_PROPERTY(int Loads READ Loads)
+public:
+    Q_INVOKABLE explicit TBF_Employee(QWidget* owner = nullptr);
+    bool ShowEmployeeWages() const { return FShowWages; }
+    // How often the computed columns were read (once a load).
+    int Loads() const { return FLoads; }
+
+protected:
+    TGridColumns Columns(const IMemDataSetPtr& rows) override;
+
+private:
+    bool FShowWages = false;
+    int FLoads = 0;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// The editor of one employee: the header (code, name, active, second name,
+// job title, the identity-card button, manager and traveller) above thirteen
+// pages (personal, grouping, family, payroll, allowances, deductions, claim
+// limits, tax benefits, note, more, history, children and the manager's
+// scope). Age and service year are shown as of today; the tax category is
+// chosen from the 23 the PCB rules give only while it is overridden, else
+// the computed one is shown. Without "Show Employee Wages" the wages field
+// and the allowance, deduction and history pages are hidden; the data
+// still travels with the record. The scope page shows only for a manager.
+
+#include <QtWidgets/QWidget>
+
+#include "DateTime.h"
+#include "Report.FormSet.Screens.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QPushButton;
+class QTabWidget;
+class TBOGridModel;
+
+class TEF_Employee : public QWidget, public IFormSetEntryForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TEF_Employee(QWidget* owner = nullptr);
+    ~TEF_Employee() override;
+    void BindEditors(TEntryFormBinder& binder) override;
+
+    QTabWidget* Pages() const { return FPages; }
+    // The page of a caption ("Payroll Info."), or nothing.
+    QWidget* Page(const QString& caption) const;
+    bool PageShown(const QString& caption) const;
+    bool ShowEmployeeWages() const { return FShowWages; }
+    QLabel* AgeLabel() const { return FAge; }
+    QLabel* ServiceYearLabel() const { return FServiceYear; }
+    // The tax categories the drop-down offers, in order.
+    static QStringList TaxCategoryChoices();
+    // "1 yrs 2 mths", "11 mths", "" as the service label shows them.
+    static QString ServiceText(TDateTime joinDate, TDateTime resignDate, TDateTime today);
+    // "Read MyKad": the first card of the reader copied into the record being
+    // edited (a record in Browse is refused); a reader that cannot read, or
+    // no card, is told once and changes nothing.
+    Q_INVOKABLE void ReadMyKad();
+
+    // The manager's scope: the (branch, department) rows "Add" appends for
+    // the ticked codes of the two lists (nothing or everything ticked is any
+    // code, ""), leaving out those the scope holds ("branch,department");
+    // none, with clearAll, when both are any: the manager then covers every
+    // employee.
+    static std::vector<std::pair<QString, QString>> ScopeRowsToAdd(const QStringList& branches, int branchRows, const QStringList& departments,
+        int departmentRows, const QStringList& existing, bool& clearAll);
+    // "Add" on the scope page, with the codes ticked in its two lists.
+    Q_INVOKABLE void AddScope();
+    QTableWidget* BranchPicks() const { return FBranchPicks; }
+    QTableWidget* DepartmentPicks() const { return FDepartmentPicks; }
+    TGridView* DetailGrid(const QString& dataSet) const;
+
+private:
+    void RecordChanged();
+    void ShowDerived();
+    QWidget* AddPage(const QString& caption);
+    TGridView* AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName, const std::vector<std::pair<QString, QString>>& columns);
+    TEntryFormBinder* FBinder = nullptr;
+    QTabWidget* FPages;
+    std::vector<std::pair<QString, QWidget*>> FPageList; // caption, page, in order
+    struct TBinding {
+        QWidget* Widget;
+        QString Field;
+    };
+    std::vector<TBinding> FBindings;
+    struct TDetail {
+        QString DataSet;
+        TGridView* Grid;
+        TBOGridModel* Model;
+        std::vector<std::pair<QString, QString>> Columns;
+    };
+    std::vector<TDetail> FDetails;
+    QTableWidget* FBranchPicks = nullptr;
+    QTableWidget* FDepartmentPicks = nullptr;
+    QLabel* FAllEmployees = nullptr;
+    QWidget* FEISCategory = nullptr;
+    QLabel* FEISCategoryLabel = nullptr;
+    QLabel* FEISNote = nullptr;
+    QLabel* FAge;
+    QLabel* FServiceYear;
+    QLabel* FSysTaxCategory;
+    QWidget* FTaxCategory;
+    QWidget* FWages;
+    QLabel* FWagesLabel;
+    bool FShowWages = false;
+};

@@ -1,0 +1,305 @@
+// The loan screens and the HR reports through the built package: the
+// wizard's schedule (the instalment up to the ringgit, the last row taking
+// what is left and never less than nothing), the editor generating over the
+// paid rows and saving without a question, the branch map, the navigator
+// and the two reports printed from their templates.
+
+#include "HR.UI.Fixture.h"
+
+#include "Branch.Map.fm.h"
+#include "Loan.Forms.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QPushButton>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QPlainTextEdit>
+
+namespace {
+
+struct TScheduleCase {
+    const char* Total;
+    int Months;
+    std::vector<const char*> Amounts; // empty: every row the first's, counted below
+    int Rows;
+    const char* Checks;
+};
+void PrintTo(const TScheduleCase& c, std::ostream* os) { *os << c.Checks; }
+
+class LoanWizardSchedule : public ::testing::TestWithParam<TScheduleCase> {};
+
+// The package's loan and branch forms, compiled into this program, so that
+// the test reaches their wizard and map dialog.
+QWidget* HRUILinkedForm(const QString& id, QWidget* owner)
+{
+    if (id == QLatin1String("HR.Loan.Browse"))
+        return new TBF_Loan(owner);
+    if (id == QLatin1String("HR.Loan.Entry"))
+        return new TEF_Loan(owner);
+    if (id == QLatin1String("HR.Branch.Entry"))
+        return new TEF_Branch(owner);
+    return nullptr;
+}
+
+// One loan of the company with its transactions (type, debit, credit) and
+// its schedule (amount, paid).
+int64_t HRUILoan(const QString& employee, const std::vector<std::tuple<const char*, const char*, const char*>>& transactions,
+    const std::vector<std::pair<const char*, bool>>& schedule)
+{
+    const IDBConnectionPtr db = TTestCompany::Current().Db();
+    const int64_t loan = db->NextValue(QStringLiteral("HR_LO"));
+    const TDateTime issued = TDateTime::EncodeDate(2024, 1, 5);
+    db->Execute(QStringLiteral("INSERT INTO HR_LO (AutoKey, DocNo, DocDate, Code, Description, IsActive) VALUES (?, ?, ?, ?, ?, 1)"),
+        { loan, QStringLiteral("LO-%1").arg(loan), issued, employee, QStringLiteral("Motorcycle loan") });
+    for (const auto& [type, dr, cr] : transactions)
+        db->Execute(QStringLiteral("INSERT INTO HR_LO_TRANS (AutoKey, ParentKey, TransDate, TransType, Description, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            { db->NextValue(QStringLiteral("HR_LO_TRANS")), loan, issued, QString::fromLatin1(type), QString::fromLatin1(type), Currency::Parse(QString::fromLatin1(dr)),
+                Currency::Parse(QString::fromLatin1(cr)) });
+    int month = 1;
+    for (const auto& [amount, paid] : schedule)
+        db->Execute(QStringLiteral("INSERT INTO HR_LO_SCHEDULE (AutoKey, ParentKey, SchDate, Amount, IsPaid) VALUES (?, ?, ?, ?, ?)"),
+            { db->NextValue(QStringLiteral("HR_LO_SCHEDULE")), loan, TDateTime::EncodeDate(2024, month++, 25), Currency::Parse(QString::fromLatin1(amount)),
+                paid ? 1 : 0 });
+    return loan;
+}
+
+// Page 1 of a processor's rows printed with its group's template: the text
+// read back, and the page as a picture.
+QString HRUIPrintedPage(const IDataProcessorPtr& dp, const QString& group, const QString& png)
+{
+    const QString pdf = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png + QStringLiteral(".pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(group), dp->GetDataItems());
+    EXPECT_GE(renderer.WritePdf(pdf), 1);
+    ReportPdf::Tool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+        QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png) });
+    return ReportPdf::Text(pdf);
+}
+
+} // namespace
+
+TEST_P(LoanWizardSchedule, RowsSumToTheTotalAndNoneIsNothing)
+{
+    const TScheduleCase& c = GetParam();
+    const Currency total = Currency::Parse(QString::fromLatin1(c.Total));
+    const TDateTime first = TDateTime::EncodeDate(2024, 1, 31);
+    const auto rows = TWF_Loan::Schedule(total, c.Months, first);
+    ASSERT_EQ(int(rows.size()), c.Rows);
+    Currency sum;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].No, int(i));
+        EXPECT_EQ(rows[i].Date, first.AddMonths(int(i)));
+        EXPECT_GT(rows[i].Amount, Currency());
+        if (i < c.Amounts.size())
+            EXPECT_EQ(rows[i].Amount, Currency::Parse(QString::fromLatin1(c.Amounts[i]))) << i;
+        sum = sum + rows[i].Amount;
+    }
+    EXPECT_EQ(sum, total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, LoanWizardSchedule,
+    ::testing::Values(TScheduleCase { "1000.00", 3, { "334.00", "334.00", "332.00" }, 3, "a third raised to the ringgit, the last the rest" },
+        TScheduleCase { "1000.50", 2, { "501.00", "499.50" }, 2, "sen in the total stay with the last row" },
+        TScheduleCase { "600.00", 1, { "600.00" }, 1, "one month: one row numbered 0" },
+        TScheduleCase { "100.00", 60, { "2.00", "2.00" }, 50, "the raised instalment repays early: no row of nothing or less" },
+        TScheduleCase { "500.00", 4, { "125.00", "125.00", "125.00", "125.00" }, 4, "an even instalment is not raised" },
+        TScheduleCase { "0.00", 5, {}, 0, "nothing owed: no rows" }));
+
+// The editor's "Generate...": the wizard over what is owed, the unpaid rows
+// replaced once the user agrees, the paid ones kept; the schedule then
+// repays the loan and its interest exactly, so the save asks nothing.
+TEST_F(HRScreens, TheLoanEditorGeneratesOverThePaidRowsAndSavesWithoutAQuestion)
+{
+    const int64_t loan = HRUILoan(QStringLiteral("H01"), { { "LA", "1000.00", "0" }, { "LI", "100.00", "0" }, { "PR", "0", "200.00" } },
+        { { "100.00", true }, { "100.00", true }, { "300.00", false }, { "300.00", false }, { "300.00", false } });
+    TClassicFormSet set(TSetup_HR::NewLoan(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenBrowse();
+    ASSERT_TRUE(set.BrowseForm());
+    TGridModel* list = set.BrowseGrid()->Model();
+    int row = -1;
+    for (int r = 0; r < list->RowCount(); ++r)
+        if (list->Value(r, QStringLiteral("AutoKey")).AsInt64() == loan)
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(list->DisplayText(row, list->ColumnOf("Name")), QString::fromUtf8("Aminah binti Yusof"));
+
+    set.BrowseGrid()->SelectRows({ row });
+    set.OpenFocusedEntry();
+    auto* form = dynamic_cast<TEF_Loan*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Outstanding(), Currency::Parse(u"900"));
+    int asked = 0;
+    const auto wizard = [&](TWF_Loan& w) {
+        ++asked;
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lbTotal"))->text(), "900.00");
+        w.Months()->setValue(3);
+        w.Generate();
+        EXPECT_FALSE(TOffscreenKit::SavePng(&w, "hr-loan-wizard", w.size()).isEmpty());
+        return true;
+    };
+    // In Browse the schedule cannot be generated.
+    EXPECT_FALSE(form->GenerateSchedule(wizard));
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    // Declining the question leaves the schedule as it was.
+    Dialogs->Answer(qb_No);
+    EXPECT_FALSE(form->GenerateSchedule(wizard));
+    Dialogs->Answer(qb_Yes);
+    ASSERT_TRUE(form->GenerateSchedule(wizard)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Delete the existing loan schedule?", "Delete the existing loan schedule?" }));
+    TGridModel* schedule = form->findChild<TGridView*>(QStringLiteral("gvSchedule"))->Model();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(schedule->RowCount(), 5) << "two paid rows and three new";
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbBalance"))->text(), "900.00");
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Dialogs->Texts().size(), 2) << "the save asked: " << Dialogs->Texts().join(" | ").toStdString();
+    const auto stored = Db()->Open(QStringLiteral("SELECT Amount, IsPaid FROM HR_LO_SCHEDULE WHERE ParentKey = ? ORDER BY SchDate, Amount"), { loan });
+    QStringList rows;
+    for (; !stored->Eof(); stored->Next())
+        rows << stored->Field(0)->AsCurrency().ToString(2) + (stored->Field(1)->AsInteger() == 1 ? QStringLiteral(" paid") : QString());
+    EXPECT_EQ(rows, QStringList({ "100.00 paid", "100.00 paid", "300.00", "300.00", "300.00" })) << rows.join(", ").toStdString();
+}
+
+// The branch map: a click picks the point and Confirm writes it into the
+// branch; a search with an empty box keeps the marker; Cancel writes nothing.
+TEST_F(HRScreens, TheBranchMapWritesThePointPickedOnlyOnConfirm)
+{
+    TGeocoders::SetCurrent(std::make_shared<THRUITestGeocoder>());
+    const IDBConnectionPtr db = Db();
+    db->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive, GeoLat, GeoLong) VALUES (?, 'KL', 'Kuala Lumpur', 1, 3.139003, 101.686855)"),
+        { TVariant(db->NextValue(QStringLiteral("HR_BRANCH"))) });
+    TClassicFormSet set(TSetup_HR::NewBranch(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenEntry(QStringLiteral("KL"));
+    auto* form = dynamic_cast<TEF_Branch*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    QLineEdit* coordinate = form->CoordinateEdit();
+    const QString before = coordinate->text();
+    EXPECT_TRUE(before.startsWith("3.139")) << before.toStdString();
+    EXPECT_FALSE(form->NewMapDialog()) << "the map takes no place while the branch is not edited";
+
+    // Cancel after moving the marker leaves the branch as it was.
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    {
+        const auto dialog = form->NewMapDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->CoordinateLabel()->text(), "3.139003, 101.686855");
+        EXPECT_EQ(dialog->AddressLabel()->text(), "Jalan Ampang, Kuala Lumpur");
+        dialog->PickPoint(3.15, 101.7);
+        dialog->reject();
+    }
+    EXPECT_EQ(coordinate->text(), before);
+    {
+        const auto dialog = form->NewMapDialog();
+        TMapView* view = dialog->MapView();
+        dialog->Search(); // the box is empty
+        EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
+        // A click on the marker opens its popup and keeps the place.
+        view->resize(800, 480);
+        const QPoint pin = view->PositionOf(view->Latitude(), view->Longitude()) - QPoint(0, 20);
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(pin), view->mapToGlobal(QPointF(pin)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+        ASSERT_TRUE(view->Popup());
+        EXPECT_TRUE(view->Popup()->text().contains("Lat: 3.139<br")) << view->Popup()->text().toStdString();
+        EXPECT_NEAR(view->Latitude(), 3.139003, 1e-6);
+        dialog->AddressBox()->setPlainText(QStringLiteral("Komtar, Penang"));
+        dialog->Search();
+        EXPECT_NEAR(view->Latitude(), 5.4141, 1e-6);
+        // A click on the map picks the point under it.
+        const QPointF at = view->PointAt(view->PositionOf(5.42, 100.33));
+        dialog->PickPoint(at.y(), at.x());
+        EXPECT_EQ(dialog->AddressLabel()->text(), "George Town, Penang");
+        dialog->resize(900, 640);
+        EXPECT_FALSE(TOffscreenKit::SavePng(dialog.get(), "hr-branch-map", dialog->size()).isEmpty());
+        dialog->Confirm();
+    }
+    EXPECT_TRUE(coordinate->text().startsWith("5.4")) << coordinate->text().toStdString();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT CAST(GeoLat AS NUMERIC(9,2)) FROM HR_BRANCH WHERE Code = 'KL'")), "5.42");
+    TGeocoders::SetCurrent(nullptr);
+}
+
+// The navigator shows what its host fills it with; a row's "Attr" decides
+// its colour.
+TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Employee.Navigator.Form"), nullptr));
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(form.get());
+    ASSERT_TRUE(browse);
+    const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Navigator"));
+    rows->CopyFrom(*Db()->Open(QStringLiteral("SELECT Code, Name, Wages, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+    rows->First();
+    rows->Edit();
+    rows->SetValue(QStringLiteral("Attr"), 3);
+    rows->Post();
+    TDataSetGridModel model(rows);
+    model.SetColumns(browse->BrowseColumns(rows));
+    browse->BrowseGrid()->SetModel(&model);
+    browse->BrowseShown();
+    EXPECT_FALSE(model.Column(model.ColumnOf("Attr")).Visible);
+    EXPECT_FALSE(model.Column(model.ColumnOf("Attr")).Customisable);
+    EXPECT_FALSE(model.CellStyle(0, 0).Foreground.isValid()) << "Attr 3 keeps the default colour";
+    EXPECT_TRUE(model.CellStyle(0, 0).Background.isValid()) << "and is marked";
+    EXPECT_EQ(model.CellStyle(1, 0).Foreground, QColor(48, 48, 48));
+    browse->BrowseGrid()->SetModel(nullptr);
+}
+
+// The reports print from their templates: the loan repayment history and the
+// history listing, page 1 read back.
+TEST_F(HRScreens, TheHRReportsPrintTheirRows)
+{
+    HRUILoan(QStringLiteral("H02"), { { "LA", "2400.00", "0" }, { "PR", "0", "200.00" } }, { { "200.00", true }, { "200.00", false } });
+    {
+        std::unique_ptr<QWidget> pf(TFormFactoryCatalog::New(QStringLiteral("HR.Loan.Repayment.History.PF"), nullptr));
+        auto* params = dynamic_cast<IReportParamForm*>(pf.get());
+        ASSERT_TRUE(params);
+        const auto values = TCatalog_Values::New();
+        for (const auto& [name, value] : params->GetDataParams())
+            values->Add(name, value);
+        TReportPreview* preview = nullptr;
+        const IDataProcessorPtr dp = RunFormSetPrint(
+            TPrintWithParams { QStringLiteral("HR.Loan.Repayment.History.DP"), QString::fromUtf16(kLoanRepaymentHistoryReportGroup), values },
+            TAppSession::Broker(), &preview);
+        delete preview;
+        const QString text = HRUIPrintedPage(dp, QString::fromUtf16(kLoanRepaymentHistoryReportGroup), QStringLiteral("hr-loan-repayment-history"));
+        EXPECT_TRUE(text.contains("Loan Repayment History")) << text.toStdString();
+        EXPECT_TRUE(text.contains("H02")) << text.toStdString();
+
+        std::unique_ptr<QWidget> df(TFormFactoryCatalog::New(QStringLiteral("HR.Loan.Repayment.History.DF"), nullptr));
+        auto* data = dynamic_cast<IReportDataForm*>(df.get());
+        ASSERT_TRUE(data);
+        data->Visit_DataProcessor(dp);
+        auto* grid = df->findChild<TGridView*>(QStringLiteral("gv"));
+        ASSERT_TRUE(grid && grid->Model());
+        EXPECT_GE(grid->Model()->RowCount(), 1);
+        auto* repayments = df->findChild<TGridView*>(QStringLiteral("gvDetail"));
+        ASSERT_TRUE(repayments);
+        df->resize(TOffscreenKit::CaptureSize);
+        EXPECT_FALSE(TOffscreenKit::SavePng(df.get(), "hr-loan-repayment-history-df").isEmpty());
+    }
+    {
+        Db()->Execute(QStringLiteral("INSERT INTO HR_EMP_HISTORY (AutoKey, Code, PostDate, HistoryType, Description) VALUES (?, 'H03', ?, 'PROMOTION', ?)"),
+            { TVariant(Db()->NextValue(QStringLiteral("HR_EMP_HISTORY"))), TVariant(TDateTime::EncodeDate(2024, 3, 4)), QStringLiteral("Made supervisor") });
+        std::unique_ptr<QWidget> pf(TFormFactoryCatalog::New(QStringLiteral("HR.HistoryListing.PF"), nullptr));
+        auto* params = dynamic_cast<IReportParamForm*>(pf.get());
+        ASSERT_TRUE(params);
+        const auto values = TCatalog_Values::New();
+        QStringList names;
+        for (const auto& [name, value] : params->GetDataParams()) {
+            values->Add(name, value);
+            names << name;
+        }
+        EXPECT_EQ(names, QStringList({ "SelectDate", "DateFrom", "DateTo", "HistoryType", "Employee", "Branch", "Department", "Group", "Category", "Project",
+                             "Job", "Task", "SortBy" }));
+        TReportPreview* preview = nullptr;
+        const IDataProcessorPtr dp = RunFormSetPrint(
+            TPrintWithParams { QStringLiteral("HR.HistoryListing.DP"), QString::fromUtf16(kHistoryListingReportGroup), values }, TAppSession::Broker(), &preview);
+        delete preview;
+        const QString text = HRUIPrintedPage(dp, QString::fromUtf16(kHistoryListingReportGroup), QStringLiteral("hr-history-listing"));
+        EXPECT_TRUE(text.contains("Made supervisor")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Ravi")) << text.toStdString();
+    }
+}

@@ -1,0 +1,531 @@
+// The HR screens through the built package, offscreen, over the verification
+// programs' company with employees paid by a real March run, signed in as its
+// first user (the rights first start grants) or as a clerk without the
+// wages right: the package serves what the program's tables give it, the
+// commands open their form sets, the employee list and editor show and save
+// what they should, a code table's list and editor, the navigator, the
+// change history, the branch map and the history listing printed.
+
+#include "HR.UI.Fixture.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include "Employee.BF.h"
+#include "SmartCard.Reader.h"
+#include "UI.ResStr.h"
+#include "Employee.EF.h"
+
+#include "Payroll.Report.Rights.h"
+#include "Report.Access.h"
+
+namespace {
+TTestCompany& kHRUICompany [[maybe_unused]] = AddTestCompany();
+} // namespace
+
+// The package serves every form and provider the program's tables give it,
+// and its list is theirs; the setups name the screens' objects.
+TEST_F(HRScreens, ThePackageServesTheNamesOfTheProgramsTables)
+{
+    QStringList forms, providers;
+    for (const auto& list : ScreenNameLists()) {
+        if (list.PackageFileName != kHRUIPackage)
+            continue;
+        for (const QString& name : list.Names)
+            (list.Kind == PackageKind::Form ? forms : providers) << name;
+    }
+    ASSERT_EQ(forms.size(), 30);
+    ASSERT_EQ(providers.size(), 22);
+    QStringList served = TFormFactoryCatalog::FormList(kHRUIPackage);
+    served.sort();
+    QStringList named = forms;
+    named.sort();
+    EXPECT_EQ(served, named);
+    for (const QString& id : forms) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(id, nullptr));
+        ASSERT_TRUE(form) << id.toStdString();
+        EXPECT_EQ(TIDComponent::IDOf(form.get()), id);
+    }
+    // Each provider hands over its key field: a loan's own key, else the code.
+    TReportParamsContext selection;
+    selection.Codes = QStringList { "7", "9" };
+    for (const QString& name : providers) {
+        const auto params = TReportParamsProviders::Params(name, selection);
+        const QString key = name.startsWith(QLatin1String("HR.Loan.")) ? QStringLiteral("AutoKey") : QStringLiteral("Code");
+        ASSERT_TRUE(params->Contains(key)) << name.toStdString();
+    }
+
+    const auto employee = TSetup_HR::NewEmployee();
+    EXPECT_EQ(employee.ClientModule, "HR.Employee.DSC");
+    EXPECT_EQ(employee.DataSets.size(), 8u);
+    EXPECT_EQ(employee.DataSets.front(), (std::pair<QString, QString>("Main", "HR.Employee.UI.BO")));
+    EXPECT_EQ(TSetup_HR::NewLoan().DataSets.front().second, "HR.Loan.UI.BO");
+    EXPECT_EQ(TSetup_HR::NewLoan().KeyField, "AutoKey");
+    EXPECT_EQ(TSetup_HR::NewGroup().Caption, "Group");
+    EXPECT_EQ(TSetup_HR::NewHistoryType().BrowseParamsProvider, "HR.History.Type.Browse.Params.Report");
+    EXPECT_EQ(TSetup_HR::NewBranch().ReportGroup, "{4D7FDBE6-7C04-4A39-A425-25726901BE92}");
+    EXPECT_EQ(TSetup_HR::NewReport_HistoryListing()->DataProcessorID(), "HR.HistoryListing.DP");
+    EXPECT_THROW(TSetup_HR::NewDocument(QStringLiteral("NewPayroll")), EKeyNotFound);
+    // The reports' processors are guarded by the rights of their commands.
+    for (const char* key : { "HR.Loan.Repayment.History.DP", "HR.HistoryListing.DP", "HR.Employee.DP", "HR.Branch.DP" })
+        EXPECT_FALSE(TDataProcessorRights::RightOf(QLatin1String(key)).isEmpty()) << key;
+    EXPECT_FALSE(PayrollReportRights().empty());
+}
+
+// The thirteen HR commands of the program's table are the package's exports:
+// a document's opens its form set on the browse form of the package under
+// its own GUID, every time the same.
+TEST_F(HRScreens, EveryHRCommandOpensItsScreen)
+{
+    auto documents = std::make_shared<THRUITestDocuments>();
+    int commands = 0;
+    for (const auto& entry : PayrollCommandTable()) {
+        if (!entry.PackageFileName || QLatin1String(entry.PackageFileName) != QLatin1String("Tessaly.HRCommand.bpl"))
+            continue;
+        ++commands;
+        TCommandCall call { QLatin1String(entry.Guid), documents, {} };
+        TCommand_Package command(call.Guid, QLatin1String(entry.PackageFileName));
+        const auto before = documents->Windows.size();
+        const TCommandResult result = command.Execute(call);
+        EXPECT_FALSE(result.NotInThisBuild()) << entry.Guid;
+        if (entry.Kind == TCommandKind::Report) {
+            // A report command's window becomes a document of its own.
+            ASSERT_EQ(documents->Windows.size(), before + 1) << entry.Guid << " " << Dialogs->Texts().join(" | ").toStdString();
+            EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Windows.back().get())) << entry.Guid;
+            continue;
+        }
+        ASSERT_EQ(documents->Windows.size(), before + 1) << entry.Guid << " " << Dialogs->Texts().join(" | ").toStdString();
+        auto* set = dynamic_cast<TClassicFormSet*>(documents->Windows.back().get());
+        ASSERT_TRUE(set) << entry.Guid;
+        EXPECT_EQ(documents->Ids.back(), QLatin1String(entry.Guid));
+        ASSERT_TRUE(set->BrowseForm()) << entry.Guid;
+        EXPECT_EQ(set->BrowseGrid()->objectName(), "gv");
+        EXPECT_EQ(QLatin1String(set->BrowseForm()->metaObject()->className()).mid(0, 4), QLatin1String("TBF_"));
+    }
+    EXPECT_EQ(commands, 13);
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+}
+
+// The employee list: 88 columns, three shown, the computed ones right for
+// today (15 March 2024) and read once a load; a user without the wages
+// right has no wages column, not even one to choose.
+TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheRight)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    ASSERT_TRUE(set.BrowseForm());
+    EXPECT_STREQ(set.BrowseForm()->metaObject()->className(), "TBF_Employee");
+    TGridModel* model = set.BrowseGrid()->Model();
+    ASSERT_TRUE(model);
+    // 88 of the form's own and the company's added field, hidden, for the
+    // user to show.
+    ASSERT_EQ(model->Columns().size(), 89u);
+    const int shoe = model->ColumnOf("SHOESIZE");
+    ASSERT_EQ(shoe, 88);
+    EXPECT_FALSE(model->Column(shoe).Visible);
+    EXPECT_TRUE(model->Column(shoe).Customisable);
+    QStringList shown;
+    for (const auto& c : model->Columns())
+        if (c.Visible)
+            shown << c.Title();
+    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active" }));
+    EXPECT_FALSE(model->Column(model->ColumnOf("AutoKey")).Customisable);
+    EXPECT_TRUE(model->Column(model->ColumnOf("Wages")).Customisable);
+
+    const struct {
+        const char* Code;
+        const char* Age;
+        const char* ServiceYear;
+        const char* TaxCategory;
+        const char* Checks;
+    } rows[] = {
+        { "H01", "34", "1", "C2.KA2", "age in months: March to March is 34; a year of service on the 10th; two children counted" },
+        { "H02", "40", "4.17", "C2", "40 on the day; four years and two months; the category set by hand stands" },
+        { "H03", "0", "0", "C2.K", "no dates: 0 and 0; married, spouse at home, no children" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Checks);
+        ASSERT_GE(RowOf(model, QLatin1String(r.Code)), 0);
+        EXPECT_EQ(Cell(model, QLatin1String(r.Code), "Age"), r.Age);
+        EXPECT_EQ(Cell(model, QLatin1String(r.Code), "ServiceYear"), r.ServiceYear);
+        EXPECT_EQ(Cell(model, QLatin1String(r.Code), "TaxCategory"), r.TaxCategory);
+    }
+    EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 1);
+    set.OpenBrowse();
+    EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 2) << "once a load, never a row";
+
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
+    set.resize(TOffscreenKit::CaptureSize);
+    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" })
+        set.BrowseGrid()->ChooseColumn(model->ColumnOf(QLatin1String(field)), true);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse").isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse-1920", QSize(1920, 1080)).isEmpty());
+
+    // Print hands the selected rows to the employee report, previewed with
+    // its template.
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H01"), RowOf(model, "H03") });
+    EXPECT_TRUE(TReportTemplates::Contains(TSetup_HR::NewEmployee().ReportGroup));
+    const IDataProcessorPtr printed = set.Print();
+    ASSERT_TRUE(printed);
+    QStringList codes;
+    const IMemDataSetPtr main = printed->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        codes << main->FieldByName(QStringLiteral("Code"))->AsString();
+    EXPECT_EQ(codes, QStringList({ "H01", "H03" }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TReportPreview*>(w))
+            w->close();
+
+    SignIn(ClerkWithoutWages());
+    TClassicFormSet restricted(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    restricted.OpenBrowse();
+    TGridModel* without = restricted.BrowseGrid()->Model();
+    EXPECT_EQ(without->Columns().size(), 88u);
+    EXPECT_LT(without->ColumnOf("Wages"), 0);
+}
+
+// The rows a user drags from the list are their codes, under the list's
+// name, for the drop actions of the report parameter forms.
+TEST_F(HRScreens, TheListsDragTheirCodesAndOnlyTheDraggableOnesDo)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    TGridModel* model = set.BrowseGrid()->Model();
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H01"), RowOf(model, "H03") });
+    auto* source = set.BrowseGrid()->findChild<TGridDragSource*>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->SourceForm(), "TBF_Employee");
+    const TDragDropRows rows = source->SelectedRows();
+    EXPECT_EQ(DragDropColumnValues(rows, QStringLiteral("gvCode")), QStringList({ "H01", "H03" }));
+
+    std::unique_ptr<QWidget> pf(TFormFactoryCatalog::New(QStringLiteral("HR.Loan.Repayment.History.PF"), nullptr));
+    ASSERT_TRUE(pf);
+    auto* target = pf->findChild<TDragDropTarget*>();
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->Drop(QStringLiteral("TBF_Employee"), QStringLiteral("gv"), rows));
+    auto* lookups = dynamic_cast<IReportParamForm*>(pf.get());
+    ASSERT_TRUE(lookups);
+    for (const auto& [name, value] : lookups->GetDataParams())
+        if (name == QLatin1String("Employee")) {
+            const auto list = std::dynamic_pointer_cast<IValueList>(value);
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->Count(), 2);
+        }
+
+    for (const auto& [id, draggable] : std::vector<std::pair<const char*, bool>> { { "HR.Branch.Browse", true }, { "HR.Category.Browse", false },
+             { "HR.Race.Browse", false }, { "HR.History.Type.Browse", false }, { "HR.Task.Browse", true } }) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(id), nullptr));
+        EXPECT_EQ(form->findChild<TGridDragSource*>() != nullptr, draggable) << id;
+    }
+}
+
+// The employee editor: thirteen pages, the wages and their pages only for a
+// user with the right, the manager's page only for a manager, the 23 tax
+// categories; Cancel after edits writes nothing.
+TEST_F(HRScreens, TheEmployeeEditorShowsWhatTheUserMaySeeAndCancelWritesNothing)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H01"));
+    auto* form = qobject_cast<QWidget*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->metaObject()->className(), "TEF_Employee");
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    ASSERT_TRUE(pages);
+    // Thirteen pages of the form's own, and the company's field on a page
+    // of its own.
+    ASSERT_EQ(pages->count(), 14);
+    QStringList captions;
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    EXPECT_EQ(captions, QStringList({ "Personal", "Grouping", "Family", "Payroll Info.", "Allowance", "Deduction", "Claim Limit", "Tax Benefit", "Note",
+                            "More", "History", "Child", "D ERAR", "Custom Fields" }));
+    auto* shoe = pages->widget(13)->findChild<QLineEdit*>(QStringLiteral("SHOESIZE"));
+    ASSERT_TRUE(shoe);
+    EXPECT_TRUE(set.Entry().Binder().WidgetOf(QStringLiteral("SHOESIZE")));
+    EXPECT_FALSE(pages->isTabVisible(captions.indexOf("D ERAR"))) << "not a manager";
+    EXPECT_TRUE(pages->isTabVisible(captions.indexOf("Allowance")));
+    EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), QString::fromUtf8("Aminah binti Yusof"));
+    EXPECT_EQ(form->findChild<QLabel*>("lbAge")->text(), "34");
+    EXPECT_EQ(form->findChild<QLabel*>("lbServiceYear")->text(), "1 yrs");
+    auto* taxCategories = form->findChild<QComboBox*>("edTaxCategory");
+    ASSERT_TRUE(taxCategories);
+    EXPECT_EQ(taxCategories->count(), 23);
+    EXPECT_FALSE(taxCategories->isVisibleTo(form)) << "the computed category is shown instead";
+    EXPECT_EQ(form->findChild<QLabel*>("lbSysCalcTaxCategory")->text(), "C2.KA2");
+    EXPECT_EQ(form->findChild<QComboBox*>("edGender")->currentText(), "Male");
+    auto* children = form->findChild<TGridView*>("gvChild");
+    ASSERT_TRUE(children && children->Model());
+    EXPECT_EQ(children->Model()->RowCount(), 2);
+    EXPECT_EQ(children->Model()->DisplayText(0, children->Model()->ColumnOf("Rate")), "100%");
+    pages->setCurrentIndex(captions.indexOf("Child"));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-child").isEmpty());
+
+    // Edits, then Cancel: nothing stored changes and no history is written.
+    const auto counts = TTestCompany::RowCounts(Db());
+    const QString stored = Stored(QStringLiteral("SELECT Name || '|' || COALESCE(City, '') FROM HR_EMP WHERE Code = ?"), { QStringLiteral("H01") });
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* name = form->findChild<QLineEdit*>("edName");
+    name->setText(QStringLiteral("Aminah Yusof"));
+    emit name->editingFinished();
+    auto* manager = form->findChild<QCheckBox*>("edIsManager");
+    manager->setChecked(true);
+    EXPECT_TRUE(pages->isTabVisible(captions.indexOf("D ERAR"))) << "a manager now";
+    pages->setCurrentIndex(captions.indexOf("Payroll Info."));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-payroll").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(TTestCompany::RowCounts(Db()), counts);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Name || '|' || COALESCE(City, '') FROM HR_EMP WHERE Code = ?"), { QStringLiteral("H01") }), stored);
+    EXPECT_EQ(name->text(), QString::fromUtf8("Aminah binti Yusof"));
+    EXPECT_FALSE(pages->isTabVisible(captions.indexOf("D ERAR")));
+
+    SignIn(ClerkWithoutWages());
+    TClassicFormSet restricted(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    restricted.OpenEntry(QStringLiteral("H02"));
+    auto* limited = restricted.EntryForm();
+    auto* limitedPages = limited->findChild<QTabWidget*>(QStringLiteral("pc"));
+    for (const char* hidden : { "Allowance", "Deduction", "History" })
+        EXPECT_FALSE(limitedPages->isTabVisible(captions.indexOf(QLatin1String(hidden)))) << hidden;
+    EXPECT_TRUE(limitedPages->isTabVisible(captions.indexOf("Claim Limit")));
+    EXPECT_FALSE(limited->findChild<QLineEdit*>("edWages")->isVisibleTo(limited));
+    limitedPages->setCurrentIndex(captions.indexOf("Payroll Info."));
+    restricted.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&restricted, "hr-employee-entry-no-wages-right").isEmpty());
+}
+
+// Deleting an employee a pay run holds is refused by the server, told once,
+// and the employee stays.
+TEST_F(HRScreens, AnEmployeeAPayRunHoldsCannotBeDeleted)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H03"));
+    EXPECT_FALSE(set.Entry().Execute(TEntryFormSet::Delete));
+    ASSERT_EQ(Dialogs->Texts().size(), 1) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_FALSE(Dialogs->Texts().front().contains("SQL")) << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP WHERE Code = ?"), { QStringLiteral("H03") }), "1");
+    EXPECT_EQ(set.EntryForm()->findChild<QLineEdit*>("edCode")->text(), "H03");
+}
+
+// A save that records changes asks the change-history dialog: the rows left
+// ticked become history rows, with the type the user gave them.
+TEST_F(HRScreens, TheChangeHistoryDialogKeepsTheTickedChanges)
+{
+    // The dialog as the save's question shows it, answered as a user would.
+    int shown = 0;
+    Dialogs->OnForm(QStringLiteral("Employee.ChangeHistory.Form"), [&](const IInterfacePtr& element) {
+        ++shown;
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Employee.ChangeHistory.Form"), nullptr));
+        auto* host = dynamic_cast<IElementForm*>(form.get());
+        if (!host)
+            return false;
+        host->SetElement(element);
+        auto* grid = form->findChild<QTableWidget*>(QStringLiteral("gv"));
+        if (!grid || grid->rowCount() == 0)
+            return false;
+        EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), "hr-change-history", form->size()).isEmpty());
+        // Every row but the first is left out; the first gets another type.
+        for (int row = 1; row < grid->rowCount(); ++row)
+            grid->item(row, 0)->setCheckState(Qt::Unchecked);
+        grid->item(0, 2)->setText(QStringLiteral("PROMOTION"));
+        QMetaObject::invokeMethod(form.get(), "Confirm");
+        return true;
+    });
+    const QString before = Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_HISTORY WHERE Code = ?"), { QStringLiteral("H02") });
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H02"));
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    QWidget* form = set.EntryForm();
+    for (const auto& [field, text] : { std::pair { "edJobTitle", "Senior Clerk" }, std::pair { "edWages", "3500.00" } }) {
+        auto* edit = form->findChild<QLineEdit*>(QLatin1String(field));
+        ASSERT_TRUE(edit) << field;
+        edit->setText(QLatin1String(text));
+        emit edit->editingFinished();
+    }
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT JobTitle FROM HR_EMP WHERE Code = ?"), { QStringLiteral("H02") }), "Senior Clerk");
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_HISTORY WHERE Code = ?"), { QStringLiteral("H02") }).toInt(), before.toInt() + 1);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT MAX(HistoryType) FROM HR_EMP_HISTORY WHERE Code = ?"), { QStringLiteral("H02") }), "PROMOTION");
+}
+
+// The figures shown beside the dates, as of a day: service in years and
+// twelfths for the list, in years and months for the editor; age in whole
+// years counted by months.
+TEST(HRDerivedFigures, ServiceAndAgeAsOfADay)
+{
+    const auto d = [](int y, int m, int day) { return TDateTime::EncodeDate(y, m, day); };
+    const struct {
+        TDateTime Join, Resign, Today;
+        const char* Years;
+        const char* Text;
+        const char* Checks;
+    } rows[] = {
+        { d(2020, 1, 15), TDateTime(), d(2021, 7, 20), "1.5", "1 yrs 6 mths", "a year and a half" },
+        { d(2023, 3, 10), TDateTime(), d(2024, 3, 9), "0.9167", "11 mths", "a day short of the year" },
+        { d(2023, 3, 10), TDateTime(), d(2024, 3, 10), "1", "1 yrs", "the year reached" },
+        { d(2015, 1, 1), d(2018, 6, 30), d(2024, 3, 15), "3.4167", "3 yrs 5 mths", "counted to the resign date, not today" },
+        { TDateTime(), TDateTime(), d(2024, 3, 15), "0", "", "no join date" },
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Checks);
+        EXPECT_EQ(THREmployeeColumnValues::ServiceYearOf(r.Join, r.Resign, r.Today), Currency::Parse(QString::fromLatin1(r.Years)));
+        EXPECT_EQ(TEF_Employee::ServiceText(r.Join, r.Resign, r.Today), QLatin1String(r.Text));
+    }
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(d(1990, 3, 16), d(2024, 3, 15)), 34);
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(d(1990, 4, 1), d(2024, 3, 31)), 33);
+    EXPECT_EQ(THREmployeeColumnValues::AgeOf(TDateTime(), d(2024, 3, 15)), 0);
+    // The editor's 23 choices: single without children, then married with 0
+    // to 10 children, spouse at home and then working.
+    QStringList choices = TEF_Employee::TaxCategoryChoices();
+    ASSERT_EQ(choices.size(), 23);
+    EXPECT_EQ(choices.removeDuplicates(), 0);
+}
+
+// A code table through the package: its list shows code, description and
+// the active flag, the default flag never offered; a new code saved from
+// the editor is stored and listed.
+TEST_F(HRScreens, ACodeTableListsAndSavesItsCodes)
+{
+    TClassicFormSet set(TSetup_HR::NewDepartment(), TAppSession::Broker());
+    set.OpenBrowse();
+    ASSERT_TRUE(set.BrowseForm());
+    EXPECT_STREQ(set.BrowseForm()->metaObject()->className(), "TBF_Department");
+    TGridModel* model = set.BrowseGrid()->Model();
+    ASSERT_EQ(model->Columns().size(), 5u);
+    EXPECT_FALSE(model->Column(model->ColumnOf("IsDefault")).Visible);
+    EXPECT_FALSE(model->Column(model->ColumnOf("IsDefault")).Customisable);
+    EXPECT_FALSE(model->Column(model->ColumnOf("AutoKey")).Customisable);
+
+    set.NewEntry();
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(form);
+    EXPECT_STREQ(form->metaObject()->className(), "TEF_Department");
+    auto* code = form->findChild<QLineEdit*>(QStringLiteral("edCode"));
+    auto* description = form->findChild<QLineEdit*>(QStringLiteral("edDescription"));
+    EXPECT_EQ(code->toolTip(), "Department Code");
+    code->setText(QStringLiteral("ACC"));
+    emit code->editingFinished();
+    description->setText(QStringLiteral("Accounts"));
+    emit description->editingFinished();
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-department-entry").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Description FROM HR_DEPARTMENT WHERE Code = 'ACC'")), "Accounts");
+    set.OpenBrowse();
+    EXPECT_GE(RowOf(set.BrowseGrid()->Model(), QStringLiteral("ACC")), 0);
+}
+
+// The manager's scope: the pairs "Add" appends for the ticked codes, none
+// twice; everything (or nothing) ticked on both sides is every employee.
+TEST(HRManagerScope, AddAppendsEachPairOnceAndAnyOnBothSidesClearsTheScope)
+{
+    const struct {
+        QStringList Branches;
+        QStringList Departments;
+        QStringList Existing;
+        std::vector<std::pair<QString, QString>> Added;
+        bool ClearAll;
+        const char* Checks;
+    } cases[] = {
+        { { "A", "B" }, {}, {}, { { "A", "" }, { "B", "" } }, false, "two branches, any department" },
+        { { "A", "B" }, {}, { "A,", "B," }, {}, false, "pressed again: nothing new" },
+        { { "A" }, { "X", "Y" }, { "A,X" }, { { "A", "Y" } }, false, "the pair held already is left out" },
+        { { "A", "B", "C" }, { "X", "Y", "Z" }, {}, {}, true, "every branch and every department: all employees" },
+        { {}, {}, { "A,X" }, {}, true, "nothing ticked: all employees" },
+        { {}, { "X" }, {}, { { "", "X" } }, false, "any branch of one department" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Checks);
+        bool clearAll = false;
+        EXPECT_EQ(TEF_Employee::ScopeRowsToAdd(c.Branches, 3, c.Departments, 3, c.Existing, clearAll), c.Added);
+        EXPECT_EQ(clearAll, c.ClearAll);
+    }
+}
+
+// A manager's scope picked on his page: the ticked branches, any
+// department, saved with him.
+TEST_F(HRScreens, AManagersScopeIsPickedAndSaved)
+{
+    for (const char* code : { "HQ", "PG", "JB" })
+        Db()->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive) VALUES (?, ?, ?, 1)"),
+            { TVariant(Db()->NextValue(QStringLiteral("HR_BRANCH"))), QString::fromLatin1(code), QStringLiteral("Branch %1").arg(QLatin1String(code)) });
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H02"));
+    QWidget* form = set.EntryForm();
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    form->findChild<QCheckBox*>("edIsManager")->setChecked(true);
+    pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsDERAR")));
+    auto* branches = form->findChild<QTableWidget*>(QStringLiteral("lsBranch"));
+    ASSERT_TRUE(branches);
+    QStringList listed;
+    for (int r = 0; r < branches->rowCount(); ++r) {
+        listed << branches->item(r, 0)->text();
+        if (branches->item(r, 0)->text() != QLatin1String("JB"))
+            branches->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    EXPECT_TRUE(listed.contains("HQ") && listed.contains("PG") && listed.contains("JB"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "AddScope"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "AddScope")); // again: nothing new
+    TGridModel* scope = form->findChild<TGridView*>(QStringLiteral("gvManager"))->Model();
+    ASSERT_TRUE(scope);
+    EXPECT_EQ(scope->RowCount(), branches->rowCount() - 1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-manager").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_MGR WHERE Code = 'H02' AND Department IS NULL")).toInt(), branches->rowCount() - 1);
+    // Back in Browse the lists start over.
+    for (int r = 0; r < branches->rowCount(); ++r)
+        EXPECT_EQ(branches->item(r, 0)->checkState(), Qt::Unchecked);
+}
+
+namespace {
+class THRUITestCardReader final : public ISmartCardReader {
+public:
+    bool Supported() const override { return true; }
+    std::vector<TMyKadCard> ReadMyKad() override { return Cards; }
+    std::vector<TMyKadCard> Cards;
+};
+} // namespace
+
+// "Read MyKad": the program's own reader cannot read and says so; a reader
+// that can fills the record being edited from the card.
+TEST_F(HRScreens, ReadingMyKadFillsTheRecordBeingEdited)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H03"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "ReadMyKad"));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ LoadResString(rc_SmartCardNotSupported) }));
+
+    auto reader = std::make_shared<THRUITestCardReader>();
+    TMyKadCard card;
+    card.OrgName = QStringLiteral("RAVI A/L KUMAR");
+    card.Gender = QStringLiteral("P");
+    card.BirthDate = QDate(1988, 7, 2);
+    card.IDNumber = QStringLiteral("880702145566");
+    card.Address1 = QStringLiteral("12 JALAN MAWAR");
+    card.PostCode = QStringLiteral("50450");
+    card.City = QStringLiteral("KUALA LUMPUR");
+    card.State = QStringLiteral("WP");
+    reader->Cards = { card };
+    TSmartCardReaders::SetCurrent(reader);
+    // Not while the record is only shown.
+    form->findChild<QPushButton*>(QStringLiteral("btnReadMyKad"))->click();
+    EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_SmartCardNotEditing));
+    EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), "Ravi a/l Kumar");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    const QString city = Stored(QStringLiteral("SELECT COALESCE(City, '') FROM HR_EMP WHERE Code = 'H03'"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(form, "ReadMyKad"));
+    TSmartCardReaders::SetCurrent(nullptr);
+    const IBOPtr record = set.Entry().Binder().Record();
+    EXPECT_EQ(record->GetFieldValue("Name").AsString(), "RAVI A/L KUMAR") << "no KPT or GMPC name: the org name";
+    EXPECT_EQ(record->GetFieldValue("Gender").AsString(), "F");
+    EXPECT_EQ(record->GetFieldValue("NewIC").AsString(), "880702145566");
+    EXPECT_EQ(record->GetFieldValue("Address4").AsString(), "50450 KUALA LUMPUR WP");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edName")->text(), "RAVI A/L KUMAR");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COALESCE(City, '') FROM HR_EMP WHERE Code = 'H03'")), city);
+}
