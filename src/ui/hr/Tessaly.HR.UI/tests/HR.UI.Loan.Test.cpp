@@ -10,6 +10,7 @@
 #include "Loan.Forms.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -69,7 +70,10 @@ int64_t HRUILoan(const QString& employee, const std::vector<std::tuple<const cha
 // read back, and the page as a picture.
 QString HRUIPrintedPage(const IDataProcessorPtr& dp, const QString& group, const QString& png)
 {
-    const QString pdf = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png + QStringLiteral(".pdf"));
+    // The PDF in a folder of this run's own: the program runs embedded and
+    // through the server at once, and each reads back what it wrote.
+    static QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(png + QStringLiteral(".pdf"));
     TReportRenderer renderer(TReportTemplates::Get(group), dp->GetDataItems());
     EXPECT_GE(renderer.WritePdf(pdf), 1);
     ReportPdf::Tool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
