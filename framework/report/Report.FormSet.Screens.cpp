@@ -368,5 +368,8 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
 
 IDataProcessorPtr TClassicFormSet::Print()
 {
-    return RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, PrintParams() }, FBroker);
+    const bool browse = BrowseShown();
+    const QString processor = browse && !FSetup.BrowseDataProcessor.isEmpty() ? FSetup.BrowseDataProcessor : FSetup.DataProcessor;
+    const QString group = browse && !FSetup.BrowseReportGroup.isEmpty() ? FSetup.BrowseReportGroup : FSetup.ReportGroup;
+    return RunFormSetPrint(TPrintWithParams { processor, group, PrintParams() }, FBroker);
 }

@@ -62,4 +62,8 @@ struct TClassicFormSetSetup {
     QString BrowseParamsProvider;
     QString EntryParamsProvider;
     std::vector<std::pair<QString, QString>> DataSets;
+    // Where the browse list prints through a processor and group of its own
+    // (empty: the set's).
+    QString BrowseDataProcessor;
+    QString BrowseReportGroup;
 };
