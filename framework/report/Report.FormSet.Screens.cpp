@@ -2,6 +2,8 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 #include <map>
 #include <mutex>
@@ -17,6 +19,7 @@
 #include "Grid.View.h"
 #include "Report.Access.h"
 #include "Report.Window.h"
+#include "UI.Icons.h"
 
 namespace {
 struct TParamsProviderStore {
@@ -281,16 +284,66 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     setWindowTitle(FSetup.Caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("tbFormSet"));
+    FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(FToolBar);
+    const auto add = [this](const QString& name, const QString& caption, const char* image, std::function<void()> run) {
+        QAction* a = FToolBar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, run] {
+            TDialogs::Guard(run);
+            UpdateActions();
+        });
+        FActions[name] = a;
+    };
+    add(QStringLiteral("actBrowse"), QStringLiteral("List"), "REPORT.LISTING", [this] { OpenBrowse(); });
+    add(QStringLiteral("actOpen"), QStringLiteral("Open"), "EDIT.FIND", [this] { OpenFocusedEntry(); });
+    FToolBar->addSeparator();
+    const auto entry = [this](const char* command) { return [this, command] { FEntry.Execute(QLatin1String(command)); }; };
+    add(QLatin1String(TEntryFormSet::Insert), QStringLiteral("New"), "EDIT.NEWDOC", [this] {
+        if (BrowseShown())
+            ShowEntry(QString());
+        FPages->setCurrentWidget(FEntryPage);
+        FEntry.Execute(QLatin1String(TEntryFormSet::Insert));
+    });
+    add(QLatin1String(TEntryFormSet::Edit), QStringLiteral("Edit"), "EDIT.EDITDOC", entry(TEntryFormSet::Edit));
+    add(QLatin1String(TEntryFormSet::Save), QStringLiteral("Save"), "EDIT.SAVEDOC", entry(TEntryFormSet::Save));
+    add(QLatin1String(TEntryFormSet::Cancel), QStringLiteral("Cancel"), "EDIT.CANCELDOC", entry(TEntryFormSet::Cancel));
+    add(QLatin1String(TEntryFormSet::Delete), QStringLiteral("Delete"), "EDIT.DELETEDOC", entry(TEntryFormSet::Delete));
+    FToolBar->addSeparator();
+    add(QLatin1String(TEntryFormSet::Print), QStringLiteral("Print"), "FILE.PRINT", [this] { Print(); });
     FPages = new QStackedWidget(this);
     layout->addWidget(FPages);
     FGrid = new TGridView(FPages);
     FGrid->setObjectName(QStringLiteral("gv"));
     FGrid->SetMultiSelect(true);
     FPages->addWidget(FGrid);
+    connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this] {
+        TDialogs::Guard([this] { OpenFocusedEntry(); });
+        UpdateActions();
+    });
     FEntryPage = new QWidget(FPages);
     new QVBoxLayout(FEntryPage);
     FPages->addWidget(FEntryPage);
     FEntry.SetPrint([this] { Print(); });
+    connect(&FEntry, &TEntryFormSet::ModeChanged, this, [this] { UpdateActions(); });
+    connect(FPages, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+void TClassicFormSet::UpdateActions()
+{
+    const bool browse = BrowseShown();
+    const bool editing = !browse && FEntry.Mode() != TFormSetMode::Browse;
+    FActions[QStringLiteral("actBrowse")]->setEnabled(!browse && !editing);
+    FActions[QStringLiteral("actOpen")]->setEnabled(browse && FModel && FModel->rowCount() > 0);
+    FActions[QLatin1String(TEntryFormSet::Insert)]->setEnabled(!editing && FModel);
+    for (const char* c : { TEntryFormSet::Edit, TEntryFormSet::Delete })
+        FActions[QLatin1String(c)]->setEnabled(!browse && FEntry.Enabled(QLatin1String(c)));
+    for (const char* c : { TEntryFormSet::Save, TEntryFormSet::Cancel })
+        FActions[QLatin1String(c)]->setEnabled(editing);
+    FActions[QLatin1String(TEntryFormSet::Print)]->setEnabled(!editing);
 }
 
 TClassicFormSet::~TClassicFormSet()
@@ -315,6 +368,7 @@ void TClassicFormSet::OpenBrowse()
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
     FPages->setCurrentWidget(FGrid);
+    UpdateActions();
 }
 
 bool TClassicFormSet::BrowseShown() const
@@ -323,6 +377,15 @@ bool TClassicFormSet::BrowseShown() const
 }
 
 void TClassicFormSet::OpenEntry(const QString& code)
+{
+    ShowEntry(code);
+    const IBOPtr record = FEntry.Binder().Record();
+    if (!record || record->DataStore()->Rows()->Eof())
+        throw EUserError(QStringLiteral("%1 has no record %2").arg(FSetup.Caption, code));
+    FPages->setCurrentWidget(FEntryPage);
+}
+
+void TClassicFormSet::ShowEntry(const QString& code)
 {
     const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
         FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
@@ -333,14 +396,21 @@ void TClassicFormSet::OpenEntry(const QString& code)
             throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
         FEntryForm->setParent(FEntryPage);
         FEntryPage->layout()->addWidget(FEntryForm);
-        if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm))
+        if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm)) {
             form->BindEditors(FEntry.Binder());
+            form->SetFormSet(FEntry);
+        }
+    }
+    if (!FSetup.EntryParamsForm.isEmpty()) {
+        TReportParamsContext context;
+        context.Codes << code;
+        context.Form = FEntryForm;
+        const TCatalog_ValuesPtr values = TReportParamsProviders::Params(FSetup.EntryParamsForm, context);
+        for (const QString& name : values->Names())
+            if (const IValuePtr v = values->Get(name))
+                binding->Params().Set(name, v->AsVariant());
     }
     FEntry.Open(binding);
-    const IBOPtr record = FEntry.Binder().Record();
-    if (!record || record->DataStore()->Rows()->Eof())
-        throw EUserError(QStringLiteral("%1 has no record %2").arg(FSetup.Caption, code));
-    FPages->setCurrentWidget(FEntryPage);
 }
 
 void TClassicFormSet::OpenFocusedEntry()
@@ -361,6 +431,7 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
         return TReportParamsProviders::Params(FSetup.BrowseParamsProvider, context);
     }
     context.Record = FEntry.Binder().Record();
+    context.Form = FEntryForm;
     if (context.Record)
         context.Codes << context.Record->GetFieldValue(QStringLiteral("Code")).AsString();
     return TReportParamsProviders::Params(FSetup.EntryParamsProvider, context);

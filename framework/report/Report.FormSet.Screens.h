@@ -10,7 +10,8 @@
 //
 // A classic form set has two pages: the browse grid over its table, and the
 // entry form of one record (the form the setup names, its editors bound to
-// the record's fields). Each page prints through the same processor and
+// the record's fields). Its tool bar opens the focused row (or a double
+// click does), goes back to the list, and runs the entry's commands. Each page prints through the same processor and
 // report group with the parameter provider of its page: the browse hands
 // over the selected rows, the entry the record.
 
@@ -20,7 +21,9 @@
 #include "Entry.FormSet.h"
 #include "Report.FormSet.h"
 
+class QAction;
 class QStackedWidget;
+class QToolBar;
 class TBOGridModel;
 class TDataSetGridModel;
 class TGridView;
@@ -31,6 +34,8 @@ class TReportPreview;
 struct TReportParamsContext {
     QStringList Codes;
     IBOPtr Record;
+    // The entry form shown (none on the browse page).
+    QWidget* Form = nullptr;
 };
 using TReportParamsProvider = std::function<TCatalog_ValuesPtr(const TReportParamsContext&)>;
 
@@ -45,10 +50,13 @@ public:
 };
 
 // An entry form a form set shows binds its editors to the record's fields.
+// A form that does more than its bound editors (detail grids, buttons that
+// change the record) follows the set's mode and reloads through it.
 class IFormSetEntryForm {
 public:
     virtual ~IFormSetEntryForm() = default;
     virtual void BindEditors(TEntryFormBinder& binder) = 0;
+    virtual void SetFormSet(TEntryFormSet& set) { (void)set; }
 };
 
 // Runs a form set's print on a company: the processor (its right checked)
@@ -122,6 +130,7 @@ public:
 
     // Prints the page shown, with its page's parameter provider.
     IDataProcessorPtr Print();
+    QToolBar* ToolBar() const { return FToolBar; }
     // The parameters the page shown hands its print.
     TCatalog_ValuesPtr PrintParams();
 
@@ -129,6 +138,11 @@ private:
     TClassicFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TEntryFormMaker FEntryForms;
+    void UpdateActions();
+    // Makes the entry form once and reads the code's record into it.
+    void ShowEntry(const QString& code);
+    QToolBar* FToolBar;
+    std::map<QString, QAction*> FActions;
     QStackedWidget* FPages;
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;

@@ -66,4 +66,7 @@ struct TClassicFormSetSetup {
     // (empty: the set's).
     QString BrowseDataProcessor;
     QString BrowseReportGroup;
+    // The provider of the values the entry's record is read with beyond its
+    // code (a calendar's year, from its form); empty: none.
+    QString EntryParamsForm;
 };
