@@ -4,11 +4,14 @@
 
 #include "App.Command.h"
 #include "App.Session.h"
+#include "DataSnap.AccessRight.h"
+#include "Element.h"
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Leave.Entitlement.DB.h"
 #include "Leave.Setup.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Menu.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
@@ -59,8 +62,6 @@ void OpenLeaveReport(const TCommandCall& call, const IReportSetupPtr& setup)
 {
     TReportWindow::NewReportWindow(call.Guid, setup, nullptr, call.App, LeaveReportFlag(call));
 }
-
-constexpr const char16_t* kLeaveDashboardRight = u"{E6EDE56A-0EF4-47FA-BD22-A6E733109583}";
 } // namespace
 
 // "Leave Application..." (the Open Leave page).
@@ -124,19 +125,25 @@ TESSALY_EXPORT_C void Command_2E1797088D404C37ADC666089E332731(TCommandCall& cal
     OpenLeaveReport(call, TSetup_LV::NewReport_Leave_Yearly());
 }
 
-// "Leave Dashboard": only for a user who holds its right or is granted it
-// there and then; the dashboard itself is opened by its form ID, so a build
-// without it tells the user so.
+// "Leave Dashboard": refused to a user the right "Not Allowed to View Leave
+// Dashboard" is set for, unless another user grants it there and then; the
+// dashboard itself is opened by its form ID, so a build without it tells
+// the user so.
 TESSALY_EXPORT_C void Command_EA2AF052099F412FA2FF4DA1887E7A73(TCommandCall& call)
 {
-    TRightRequest request;
-    request.ID = QString::fromUtf16(kLeaveDashboardRight);
-    request.Message = FormatResString(rc_YouDoNotHavePermissionToViewDashboard, { LoadResString(rc_LeaveDashboard) });
-    request.Prompt = QStringLiteral("Allow \"<<User>>\" to view Leave Dashboard?");
-    if (!HasRightOrGranted(TAppSession::Current(), request)) {
-        if (const auto dialogs = TDialogs::Current())
-            dialogs->ShowMessage(TQuestionKind::Warning, request.Message);
-        return;
+    const TDataSnapSessionPtr session = TAppSession::Current();
+    if (!session)
+        throw EUserError(QStringLiteral("No company is open"));
+    if (TAccessRight(session).IsDenied(QString::fromUtf16(ar_NotAllowedViewLeaveDashboard))) {
+        TRightRequest request;
+        request.ID = QString::fromUtf16(ar_NotAllowedViewLeaveDashboard);
+        request.Message = FormatResString(rc_YouDoNotHavePermissionToViewDashboard, { LoadResString(rc_LeaveDashboard) });
+        request.Prompt = QStringLiteral("Allow \"<<User>>\" to view Leave Dashboard?");
+        request.User = session->User();
+        if (!TQuestions::Current()->ShowForm(QString::fromLatin1(kGrantRightForm), std::make_shared<TElement<TRightRequest>>(request))) {
+            TDialogs::Current()->ShowMessage(TQuestionKind::Warning, request.Message);
+            return;
+        }
     }
     OpenLeaveDocument(call, "Dashboard.Leave.Form");
 }
