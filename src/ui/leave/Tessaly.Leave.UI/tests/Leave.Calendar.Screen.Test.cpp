@@ -22,6 +22,7 @@
 #include "Net.Loopback.h"
 #include "Package.h"
 #include "Payroll.ResStr.Leave.h"
+#include "UI.ResStr.h"
 #include "Report.FormSet.Screens.h"
 
 namespace {
@@ -312,6 +313,41 @@ TEST_F(LeaveCalendarScreen, TheServicesRefusalsAreToldAndChangeNothing)
     }
     ASSERT_TRUE(Run(TEntryFormSet::Cancel));
     EXPECT_EQ(StoredDays(), "");
+}
+
+// Two users edit the calendar at once, each on a connection of his own and
+// both marking 31 August: the first save stands, the second is refused as a
+// change by another user and keeps his edits on screen; the date is stored
+// once.
+TEST_F(LeaveCalendarScreen, TwoUsersMarkingOneCalendarStoreADateOnce)
+{
+    const IDBConnectionPtr other = Seed->Connect();
+    TClassicFormSet second(TSetup_LV::NewPHCalendar(), TDataSnapBroker::New(other, Clerk()));
+    second.resize(TOffscreenKit::CaptureSize);
+    second.OpenEntry(QStringLiteral("KL"));
+    auto* secondNav = second.EntryForm()->findChild<TGridYearNavigator*>(QStringLiteral("CalNav"));
+    auto* secondPublic = second.EntryForm()->findChild<QToolButton*>(QStringLiteral("btnPublic"));
+    second.show();
+    TOffscreenKit::ProcessEvents();
+
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    ASSERT_TRUE(second.Entry().Execute(QLatin1String(TEntryFormSet::Edit)));
+    Public->setChecked(true);
+    secondPublic->setChecked(true);
+    Click({ D(2024, 8, 31) });
+    QTest::mouseClick(secondNav, Qt::LeftButton, {}, secondNav->DayRect(D(2024, 8, 31)).center());
+    QTest::mouseClick(secondNav, Qt::LeftButton, Qt::ControlModifier, secondNav->DayRect(D(2024, 9, 16)).center());
+
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    const int told = Dialogs->Texts().size();
+    EXPECT_FALSE(second.Entry().Execute(QLatin1String(TEntryFormSet::Save)));
+    // The notice that the save may take a while, then the refusal, once.
+    EXPECT_EQ(Dialogs->Texts().mid(told),
+        QStringList({ LoadResString(rc_ThisOperationMayTakeSomeTime), LoadResString(rc_EntryChangedByAnotherUser) }));
+    EXPECT_EQ(second.Entry().Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(second.EntryForm()->findChild<TGridView*>(QStringLiteral("gv"))->Model()->RowCount(), 2);
+    EXPECT_EQ(StoredDays(), "2024-08-31,2,Public Holiday");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_CALENDAR_DAYS WHERE Code = 'KL' AND CalDay = '2024-08-31'"), "1");
 }
 
 } // namespace
