@@ -6,6 +6,8 @@
 #include "Form.Catalog.h"
 #include "Leave.GUI.Params.h"
 #include "Leave.Welcome.h"
+#include "LeaveGroup.EF.h"
+#include "LeaveType.EF.h"
 
 namespace {
 const std::vector<QString> kLeaveGUIForms {
