@@ -45,6 +45,42 @@ void CheckFormSetCommand(const QString& command)
         throw EUserError(QStringLiteral("Unknown form-set command %1").arg(command));
 }
 
+// The tool bar of a form set's commands: an action per command, its icon
+// the theme's, each run guarded so that a refusal is told.
+QAction* FormSetToolAction(QToolBar* bar, const QString& name, const QString& caption, const char* image, std::function<void()> run,
+    std::function<void()> after)
+{
+    QAction* a = bar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), caption);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, bar, [run, after] {
+        TDialogs::Guard(run);
+        after();
+    });
+    return a;
+}
+
+QToolBar* NewFormSetToolBar(QWidget* owner)
+{
+    auto* bar = new QToolBar(owner);
+    bar->setObjectName(QStringLiteral("tbFormSet"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return bar;
+}
+
+struct TFormSetCommandLook {
+    const char* Command;
+    const char* Caption;
+    const char* Image;
+};
+constexpr TFormSetCommandLook kFormSetCommandLooks[] = {
+    { TEntryFormSet::Insert, "New", "EDIT.NEWDOC" },
+    { TEntryFormSet::Edit, "Edit", "EDIT.EDITDOC" },
+    { TEntryFormSet::Save, "Save", "EDIT.SAVEDOC" },
+    { TEntryFormSet::Cancel, "Cancel", "EDIT.CANCELDOC" },
+    { TEntryFormSet::Delete, "Delete", "EDIT.DELETEDOC" },
+    { TEntryFormSet::Print, "Print", "FILE.PRINT" },
+};
+
 // A table name comes from a setup, never from the user; it is still checked
 // to be a plain name before it is written into a statement.
 QString CheckedBrowseTable(const QString& table)
@@ -142,9 +178,25 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
     setWindowTitle(FSetup.Caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    FToolBar = NewFormSetToolBar(this);
+    for (const auto& look : kFormSetCommandLooks) {
+        const QString command = QLatin1String(look.Command);
+        if (command == QLatin1String(TEntryFormSet::Print))
+            FToolBar->addSeparator();
+        FActions[command] = FormSetToolAction(FToolBar, command, QLatin1String(look.Caption), look.Image, [this, command] { Execute(command); },
+            [this] { UpdateActions(); });
+    }
+    layout->addWidget(FToolBar);
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("gv"));
     layout->addWidget(FGrid);
+    UpdateActions();
+}
+
+void TGridFormSet::UpdateActions()
+{
+    for (const auto& [command, action] : FActions)
+        action->setEnabled(Enabled(command));
 }
 
 TGridFormSet::~TGridFormSet()
@@ -170,8 +222,16 @@ void TGridFormSet::ShowRows()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
-    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()));
+    FModel->SetColumns(FColumns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : FColumns);
+    FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
+}
+
+void TGridFormSet::SetColumns(TGridColumns columns)
+{
+    FColumns = std::move(columns);
+    if (FBO)
+        ShowRows();
 }
 
 void TGridFormSet::SetMode(TFormSetMode mode)
@@ -179,6 +239,7 @@ void TGridFormSet::SetMode(TFormSetMode mode)
     FMode = mode;
     if (FModel)
         FModel->SetReadOnly(mode == TFormSetMode::Browse);
+    UpdateActions();
 }
 
 bool TGridFormSet::Enabled(const QString& command) const
@@ -284,35 +345,30 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     setWindowTitle(FSetup.Caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    FToolBar = new QToolBar(this);
-    FToolBar->setObjectName(QStringLiteral("tbFormSet"));
-    FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FToolBar = NewFormSetToolBar(this);
     layout->addWidget(FToolBar);
     const auto add = [this](const QString& name, const QString& caption, const char* image, std::function<void()> run) {
-        QAction* a = FToolBar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, run] {
-            TDialogs::Guard(run);
-            UpdateActions();
-        });
-        FActions[name] = a;
+        FActions[name] = FormSetToolAction(FToolBar, name, caption, image, std::move(run), [this] { UpdateActions(); });
     };
     add(QStringLiteral("actBrowse"), QStringLiteral("List"), "REPORT.LISTING", [this] { OpenBrowse(); });
     add(QStringLiteral("actOpen"), QStringLiteral("Open"), "EDIT.FIND", [this] { OpenFocusedEntry(); });
     FToolBar->addSeparator();
-    const auto entry = [this](const char* command) { return [this, command] { FEntry.Execute(QLatin1String(command)); }; };
-    add(QLatin1String(TEntryFormSet::Insert), QStringLiteral("New"), "EDIT.NEWDOC", [this] {
-        if (BrowseShown())
-            ShowEntry(QString());
-        FPages->setCurrentWidget(FEntryPage);
-        FEntry.Execute(QLatin1String(TEntryFormSet::Insert));
-    });
-    add(QLatin1String(TEntryFormSet::Edit), QStringLiteral("Edit"), "EDIT.EDITDOC", entry(TEntryFormSet::Edit));
-    add(QLatin1String(TEntryFormSet::Save), QStringLiteral("Save"), "EDIT.SAVEDOC", entry(TEntryFormSet::Save));
-    add(QLatin1String(TEntryFormSet::Cancel), QStringLiteral("Cancel"), "EDIT.CANCELDOC", entry(TEntryFormSet::Cancel));
-    add(QLatin1String(TEntryFormSet::Delete), QStringLiteral("Delete"), "EDIT.DELETEDOC", entry(TEntryFormSet::Delete));
-    FToolBar->addSeparator();
-    add(QLatin1String(TEntryFormSet::Print), QStringLiteral("Print"), "FILE.PRINT", [this] { Print(); });
+    for (const auto& look : kFormSetCommandLooks) {
+        const QString command = QLatin1String(look.Command);
+        if (command == QLatin1String(TEntryFormSet::Print)) {
+            FToolBar->addSeparator();
+            add(command, QLatin1String(look.Caption), look.Image, [this] { Print(); });
+        } else if (command == QLatin1String(TEntryFormSet::Insert)) {
+            add(command, QLatin1String(look.Caption), look.Image, [this] {
+                if (BrowseShown())
+                    ShowEntry(QString());
+                FPages->setCurrentWidget(FEntryPage);
+                FEntry.Execute(QLatin1String(TEntryFormSet::Insert));
+            });
+        } else {
+            add(command, QLatin1String(look.Caption), look.Image, [this, command] { FEntry.Execute(command); });
+        }
+    }
     FPages = new QStackedWidget(this);
     layout->addWidget(FPages);
     FGrid = new TGridView(FPages);

@@ -2,8 +2,8 @@
 // The screens that run form-set setups.
 //
 // A grid form set shows the rows of its client module, each wrapped by the
-// setup's business object, in one grid and runs the "Entry.*" commands on
-// them: Edit lets the user type in the grid, Insert adds a row, Save sends
+// setup's business object, in one grid under a tool bar and runs the
+// "Entry.*" commands on them: Edit lets the user type in the grid, Insert adds a row, Save sends
 // every change in one apply (a refusal stays in Edit with what was typed),
 // Cancel reads the rows again, Delete removes the focused row and saves,
 // Print lists the rows shown through the setup's processor.
@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "Entry.FormSet.h"
+#include "Grid.Column.h"
 #include "Report.FormSet.h"
 
 class QAction;
@@ -88,9 +89,16 @@ public:
     // The processor the last print ran, and its preview (none when the
     // group has no template).
     const IDataProcessorPtr& Printed() const { return FPrinted; }
+    QToolBar* ToolBar() const { return FToolBar; }
+    // The columns the grid shows from now on (none given: every field).
+    void SetColumns(TGridColumns columns);
 
 private:
     bool Run(const QString& command);
+    void UpdateActions();
+    TGridColumns FColumns;
+    QToolBar* FToolBar;
+    std::map<QString, QAction*> FActions;
     void SetMode(TFormSetMode mode);
     void ShowRows();
     TGridFormSetSetup FSetup;
