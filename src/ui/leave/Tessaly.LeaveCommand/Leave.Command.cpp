@@ -7,6 +7,7 @@
 #include "DataSnap.AccessRight.h"
 #include "Element.h"
 #include "Dialog.Service.h"
+#include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Leave.Entitlement.DB.h"
 #include "Leave.Setup.h"
@@ -15,6 +16,7 @@
 #include "Payroll.ResStr.Menu.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
+#include "UI.ResStr.h"
 
 namespace {
 IAppDocumentsPtr LeaveDocuments(const TCommandCall& call)
@@ -25,9 +27,22 @@ IAppDocumentsPtr LeaveDocuments(const TCommandCall& call)
     return documents;
 }
 
+// A screen a command opens is served by an installed package of the build,
+// else the command tells that it is not in this build.
+void LeaveRequireScreen(const QString& formId)
+{
+    if (formId.isEmpty())
+        return;
+    const QString package = TFormFactoryCatalog::PackageOf(formId);
+    if (package.isEmpty() || !TPackage(package).IsPresent() || !TFormFactoryCatalog::FormList(package).contains(formId, Qt::CaseInsensitive))
+        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { formId }));
+}
+
 void OpenLeaveDocument(const TCommandCall& call, const char* formId)
 {
-    LeaveDocuments(call)->OpenDocument(QLatin1String(formId));
+    const auto documents = LeaveDocuments(call);
+    LeaveRequireScreen(QLatin1String(formId));
+    documents->OpenDocument(QLatin1String(formId));
 }
 
 // A setup's browse list as the document of its command; where the program
@@ -37,6 +52,7 @@ void OpenLeaveFormSet(const TCommandCall& call, const TClassicFormSetSetup& setu
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
+    LeaveRequireScreen(setup.EntryFormID);
     auto* set = new TClassicFormSet(setup, broker);
     try {
         set->OpenBrowse();
@@ -60,6 +76,8 @@ bool LeaveReportFlag(const TCommandCall& call)
 
 void OpenLeaveReport(const TCommandCall& call, const IReportSetupPtr& setup)
 {
+    LeaveRequireScreen(setup->ParamFormID());
+    LeaveRequireScreen(setup->DataFormID());
     TReportWindow::NewReportWindow(call.Guid, setup, nullptr, call.App, LeaveReportFlag(call));
 }
 } // namespace
@@ -74,6 +92,7 @@ TESSALY_EXPORT_C void Command_E1B9579E4D614C93A1E18DDBA02FD225(TCommandCall& cal
 TESSALY_EXPORT_C void Command_0C3487D33F474DDF927994A4B52BED6E(TCommandCall& call)
 {
     (void)call;
+    LeaveRequireScreen(QStringLiteral("Leave.Application.New.Form"));
     TDialogs::Current()->ShowForm(QStringLiteral("Leave.Application.New.Form"), nullptr);
 }
 

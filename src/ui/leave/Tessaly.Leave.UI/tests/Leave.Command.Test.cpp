@@ -1,8 +1,8 @@
 // The leave commands through the package the program's command table names:
-// each of the twelve opens what its menu item says, as a document of the
-// program's window; the dashboard is refused to a user it is denied to and
-// tells that it is not in this build otherwise; the recalculation with
-// nothing queued changes nothing.
+// each of the twelve opens what its menu item says as a document of the
+// program's window, or says it is not in this build where the screen is
+// not; the dashboard is refused to a user it is denied to; the
+// recalculation with nothing queued changes nothing.
 
 #include "Leave.UI.Fixture.h"
 
@@ -49,50 +49,46 @@ protected:
     std::shared_ptr<TLeaveTestDocuments> Documents = std::make_shared<TLeaveTestDocuments>();
 };
 
-TEST_F(LeaveCommands, EachCommandOpensItsScreen)
+TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
 {
+    // The setups open their browse-and-entry sets as documents.
+    for (const auto& [guid, caption] : std::vector<std::pair<const char*, const char*>> { { "{0365F63E-E99A-47D8-8001-688E3982A35D}", "Leave Type" },
+             { "{FA470994-70CA-4073-B040-CF5957FFF140}", "Leave Group" }, { "{7C7FE60D-2368-4D68-9C4A-3F118E7587AC}", "Public Holiday Calendar" } }) {
+        SCOPED_TRACE(guid);
+        Documents = std::make_shared<TLeaveTestDocuments>();
+        const TCommandResult r = Run(guid);
+        ASSERT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        ASSERT_EQ(Documents->Added, QStringList({ QLatin1String(guid) }));
+        auto* set = qobject_cast<TClassicFormSet*>(Documents->Forms.front().get());
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->windowTitle(), QLatin1String(caption));
+        EXPECT_TRUE(set->BrowseShown());
+    }
+    // The others open screens this build's leave packages do not serve yet:
+    // each says which, as a feature not in this build, and opens nothing.
     const struct {
         const char* Guid;
-        const char* Opened; // a form ID opened, or a document taken ("+" GUID)
-        const char* Caption;
-    } cases[] = {
-        { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form", "" },
-        { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor", "" },
-        { "{0365F63E-E99A-47D8-8001-688E3982A35D}", "+", "Leave Type" },
-        { "{FA470994-70CA-4073-B040-CF5957FFF140}", "+", "Leave Group" },
-        { "{7C7FE60D-2368-4D68-9C4A-3F118E7587AC}", "+", "Public Holiday Calendar" },
-        { "{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Dashboard.Leave.Form", "" },
+        const char* Screen;
+    } absent[] = {
+        { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
+        { "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}", "Leave.Application.New.Form" },
+        { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
+        { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
+        { "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "Leave.Attendance.PF" },
+        { "{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}", "Leave.Balance.PF" },
+        { "{2E179708-8D40-4C37-ADC6-66089E332731}", "Leave.Yearly.PF" },
+        { "{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Dashboard.Leave.Form" },
     };
-    for (const auto& c : cases) {
+    for (const auto& c : absent) {
         SCOPED_TRACE(c.Guid);
         Documents = std::make_shared<TLeaveTestDocuments>();
-        const TCommandResult r = Run(c.Guid);
-        ASSERT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
-        if (QLatin1String(c.Opened) == QLatin1String("+")) {
-            ASSERT_EQ(Documents->Added, QStringList({ QLatin1String(c.Guid) }));
-            if (*c.Caption) {
-                auto* set = qobject_cast<TClassicFormSet*>(Documents->Forms.front().get());
-                ASSERT_TRUE(set);
-                EXPECT_EQ(set->windowTitle(), QLatin1String(c.Caption));
-                EXPECT_TRUE(set->BrowseShown());
-            }
-        } else {
-            EXPECT_EQ(Documents->Opened, QStringList({ QLatin1String(c.Opened) }));
-        }
+        const TCommandResult r = Run(c.Guid, { TVariant(true) });
+        EXPECT_EQ(r.Outcome, TCommandOutcome::ScreenAbsent);
+        EXPECT_TRUE(r.NotInThisBuild());
+        EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
+        EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
     }
-    // The reports open their report windows on their parameter forms, which
-    // this build's leave screens do not serve yet: the command says which.
-    for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
-             { "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "Leave.Attendance.PF" }, { "{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}", "Leave.Balance.PF" },
-             { "{2E179708-8D40-4C37-ADC6-66089E332731}", "Leave.Yearly.PF" } }) {
-        SCOPED_TRACE(guid);
-        const TCommandResult r = Run(guid, { TVariant(true) });
-        EXPECT_EQ(r.Outcome, TCommandOutcome::Failed);
-        EXPECT_TRUE(r.Message.contains(QLatin1String(form))) << r.Message.toStdString();
-    }
-    // The new application is a modal dialog of its own.
-    ASSERT_EQ(Run("{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}").Outcome, TCommandOutcome::Done);
-    EXPECT_EQ(Dialogs->FormsShown(), QStringList({ "Leave.Application.New.Form" }));
+    EXPECT_TRUE(Dialogs->FormsShown().isEmpty());
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
 }
 
@@ -126,8 +122,9 @@ TEST_F(LeaveCommands, TheDashboardIsRefusedToAUserItIsDeniedTo)
     EXPECT_EQ(asked.Prompt, "Allow \"<<User>>\" to view Leave Dashboard?");
     EXPECT_EQ(asked.User, "CLERK");
 
-    ASSERT_EQ(Run("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}").Outcome, TCommandOutcome::Done);
-    EXPECT_EQ(Documents->Opened, QStringList({ "Dashboard.Leave.Form" }));
+    // Granted, it goes on to the dashboard, which this build has not.
+    EXPECT_EQ(Run("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}").Outcome, TCommandOutcome::ScreenAbsent);
+    EXPECT_TRUE(grants.empty());
     EXPECT_EQ(Dialogs->Texts().size(), 1);
 }
 
