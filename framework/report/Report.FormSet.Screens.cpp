@@ -1,6 +1,7 @@
 #include "Report.FormSet.Screens.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
@@ -17,6 +18,7 @@
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Package.h"
 #include "Report.Access.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
@@ -420,9 +422,36 @@ void TClassicFormSet::OpenBrowse()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(rows);
-    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*rows));
+    if (!FBrowseFormAsked) {
+        FBrowseFormAsked = true;
+        const QString package = TFormFactoryCatalog::PackageOf(FSetup.BrowseFormID);
+        if (!package.isEmpty() && TPackage(package).IsPresent())
+            FBrowseForm.reset(FEntryForms(FSetup.BrowseFormID, nullptr));
+    }
+    const auto* browse = dynamic_cast<const IFormSetBrowseForm*>(FBrowseForm.get());
+    FModel->SetColumns(browse ? browse->BrowseColumns() : TDataSetGridModel::ColumnsOf(*rows));
+    if (browse && !browse->DefaultField().isEmpty() && rows->FindField(browse->DefaultField())) {
+        const QString field = browse->DefaultField();
+        FModel->SetCellStyler([field](const TGridModel& model, int row, int, TGridCellStyle& style) {
+            if (model.Value(row, field).AsBoolean())
+                style.Bold = true;
+        });
+    }
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
+    if (browse) {
+        // The columns keep the widths the form gives; the widest takes what
+        // the grid has to spare.
+        int widest = -1;
+        for (int c = 0; c < FModel->columnCount(); ++c) {
+            if (FModel->Column(c).Width > 0)
+                FGrid->Table()->setColumnWidth(c, FModel->Column(c).Width);
+            if (FModel->Column(c).Visible && (widest < 0 || FModel->Column(c).Width > FModel->Column(widest).Width))
+                widest = c;
+        }
+        if (widest >= 0)
+            FGrid->Table()->horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
+    }
     FPages->setCurrentWidget(FGrid);
     UpdateActions();
 }

@@ -10,8 +10,10 @@
 //
 // A classic form set has two pages: the browse grid over its table, and the
 // entry form of one record (the form the setup names, its editors bound to
-// the record's fields). Its tool bar opens the focused row (or a double
-// click does), goes back to the list, and runs the entry's commands. Each page prints through the same processor and
+// the record's fields). The list shows the columns of the browse form the
+// setup names where a package serves it, else every field. Its tool bar
+// opens the focused row (or a double click does), goes back to the list,
+// and runs the entry's commands. Each page prints through the same processor and
 // report group with the parameter provider of its page: the browse hands
 // over the selected rows, the entry the record.
 
@@ -58,6 +60,15 @@ public:
     virtual ~IFormSetEntryForm() = default;
     virtual void BindEditors(TEntryFormBinder& binder) = 0;
     virtual void SetFormSet(TEntryFormSet& set) { (void)set; }
+};
+
+// The browse form of a classic set says how its list shows: the columns,
+// and the field that marks the default record (its row drawn bold).
+class IFormSetBrowseForm {
+public:
+    virtual ~IFormSetBrowseForm() = default;
+    virtual TGridColumns BrowseColumns() const = 0;
+    virtual QString DefaultField() const { return QStringLiteral("IsDefault"); }
 };
 
 // Runs a form set's print on a company: the processor (its right checked)
@@ -147,6 +158,8 @@ private:
     IDataSnapBrokerPtr FBroker;
     TEntryFormMaker FEntryForms;
     void UpdateActions();
+    std::unique_ptr<QWidget> FBrowseForm;
+    bool FBrowseFormAsked = false;
     // Makes the entry form once and reads the code's record into it.
     void ShowEntry(const QString& code);
     QToolBar* FToolBar;

@@ -4,6 +4,7 @@
 
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
+#include "Leave.Browse.BF.h"
 #include "Leave.GUI.Params.h"
 #include "Leave.Welcome.h"
 #include "LeaveGroup.EF.h"

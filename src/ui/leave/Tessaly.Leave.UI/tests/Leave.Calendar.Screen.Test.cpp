@@ -142,6 +142,25 @@ TEST_F(LeaveCalendarScreen, TheEntryFormIsThePackagesAndOpensOnTheWorkingYear)
     EXPECT_FALSE(Set->ToolBar()->findChild<QAction*>(QStringLiteral("Entry.Save"))->isEnabled());
 }
 
+// The list of calendars shows the columns of its browse form, the default
+// calendar's row bold.
+TEST_F(LeaveCalendarScreen, TheListShowsItsColumnsAndTheDefaultCalendar)
+{
+    Set->OpenBrowse();
+    TGridModel* list = Set->BrowseGrid()->Model();
+    ASSERT_TRUE(list);
+    QStringList shown;
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (list->Column(c).Visible)
+            shown << list->Column(c).Title();
+    EXPECT_EQ(shown, QStringList({ "Code", "Description", "Active" }));
+    QStringList rows;
+    for (int r = 0; r < list->RowCount(); ++r)
+        rows << list->Value(r, QStringLiteral("Code")).AsString() + (list->CellStyle(r, 0).Bold ? QStringLiteral("*") : QString());
+    EXPECT_EQ(rows, QStringList({ "----*", "KL" }));
+    TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Browse"));
+}
+
 // P marks the days clicked as public holidays, once, painted on the
 // navigator; C clears one; the description typed in the list is kept; the
 // save stores the days and carries them into the attendance of the
