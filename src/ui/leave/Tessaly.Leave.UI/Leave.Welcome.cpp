@@ -9,9 +9,11 @@
 #include "App.Session.h"
 #include "BO.Binding.h"
 #include "Dialog.Service.h"
+#include "Form.Factory.h"
 #include "Leave.Setup.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
+#include "UI.ResStr.h"
 
 namespace {
 IValuePtr LeaveWelcomeDate(TDateTime value)
@@ -45,23 +47,29 @@ TLeaveWelcome_fm::TLeaveWelcome_fm(QWidget* owner)
         buttons->addWidget(b, 0, Qt::AlignHCenter);
     };
     add("actPrintLeaveApplicationReport", "Print Leave Application Report", [this] {
-        TReportWindow::NewReportWindow(QStringLiteral("{7953C7ED-8B27-4D71-922B-DD768A41003E}"), TSetup_LV::NewReport_LeaveApplication(),
-            ApplicationParams(), nullptr, true);
+        OpenReport(QStringLiteral("{7953C7ED-8B27-4D71-922B-DD768A41003E}"), TSetup_LV::NewReport_LeaveApplication(), ApplicationParams());
     });
     add("actPrintAttendance", "Print Attendance Report", [this] {
-        TReportWindow::NewReportWindow(QStringLiteral("{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}"), TSetup_LV::NewReport_Leave_Attendance(),
-            ApplicationParams(), nullptr, true);
+        OpenReport(QStringLiteral("{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}"), TSetup_LV::NewReport_Leave_Attendance(), ApplicationParams());
     });
     add("actPrintLeaveBalanceReport", "Print Leave Balance Report", [this] {
-        TReportWindow::NewReportWindow(
-            QStringLiteral("{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}"), TSetup_LV::NewReport_Leave_Balance(), BalanceParams(), nullptr, true);
+        OpenReport(QStringLiteral("{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}"), TSetup_LV::NewReport_Leave_Balance(), BalanceParams());
     });
     add("actPrintYearlyLeaveReport", "Print Yearly Leave Report", [this] {
-        TReportWindow::NewReportWindow(
-            QStringLiteral("{2E179708-8D40-4C37-ADC6-66089E332731}"), TSetup_LV::NewReport_Leave_Yearly(), YearlyParams(), nullptr, true);
+        OpenReport(QStringLiteral("{2E179708-8D40-4C37-ADC6-66089E332731}"), TSetup_LV::NewReport_Leave_Yearly(), YearlyParams());
     });
     layout->addLayout(buttons);
     layout->addStretch(1);
+}
+
+void TLeaveWelcome_fm::OpenReport(const QString& id, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& params)
+{
+    for (const QString& form : { setup->ParamFormID(), setup->DataFormID() })
+        if (!form.isEmpty() && !TFormFactoryCatalog::IsServed(form)) {
+            TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { form }));
+            return;
+        }
+    TReportWindow::NewReportWindow(id, setup, params, nullptr, true);
 }
 
 void TLeaveWelcome_fm::SetYear(int year)

@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 
 #include "MVP.Services.h"
+#include "Report.Setup.h"
 
 class QLabel;
 class QPushButton;
@@ -25,6 +26,10 @@ public:
     // The yearly report's: the year and the default leave type's code (empty
     // when no type is the default).
     TCatalog_ValuesPtr YearlyParams() const;
+
+    // Opens a report's window with the values, or tells that its forms are
+    // not in this build.
+    void OpenReport(const QString& id, const IReportSetupPtr& setup, const TCatalog_ValuesPtr& params);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -31,10 +31,7 @@ IAppDocumentsPtr LeaveDocuments(const TCommandCall& call)
 // else the command tells that it is not in this build.
 void LeaveRequireScreen(const QString& formId)
 {
-    if (formId.isEmpty())
-        return;
-    const QString package = TFormFactoryCatalog::PackageOf(formId);
-    if (package.isEmpty() || !TPackage(package).IsPresent() || !TFormFactoryCatalog::FormList(package).contains(formId, Qt::CaseInsensitive))
+    if (!formId.isEmpty() && !TFormFactoryCatalog::IsServed(formId))
         throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { formId }));
 }
 
