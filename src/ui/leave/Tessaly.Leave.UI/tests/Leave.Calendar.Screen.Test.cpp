@@ -143,7 +143,7 @@ TEST_F(LeaveCalendarScreen, TheEntryFormIsThePackagesAndOpensOnTheWorkingYear)
 }
 
 // The list of calendars shows the columns of its browse form, the default
-// calendar's row bold.
+// calendar's row bold; each page's print gets its own values.
 TEST_F(LeaveCalendarScreen, TheListShowsItsColumnsAndTheDefaultCalendar)
 {
     Set->OpenBrowse();
@@ -159,6 +159,16 @@ TEST_F(LeaveCalendarScreen, TheListShowsItsColumnsAndTheDefaultCalendar)
         rows << list->Value(r, QStringLiteral("Code")).AsString() + (list->CellStyle(r, 0).Bold ? QStringLiteral("*") : QString());
     EXPECT_EQ(rows, QStringList({ "----*", "KL" }));
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Browse"));
+    // The list's print is given the codes selected; the entry's, its code
+    // and the year it shows.
+    Set->BrowseGrid()->SelectRows({ 1 });
+    const auto listed = Set->PrintParams();
+    ASSERT_TRUE(Supports<IValueList>(listed->Get(QStringLiteral("Code"))));
+    EXPECT_EQ(listed->AsString(QStringLiteral("Code")), "KL");
+    Set->OpenEntry(QStringLiteral("KL"));
+    const auto entry = Set->PrintParams();
+    EXPECT_EQ(entry->AsString(QStringLiteral("Code")), "KL");
+    EXPECT_EQ(entry->Get(QStringLiteral("Year"))->AsVariant().AsInteger(), 2024);
 }
 
 // P marks the days clicked as public holidays, once, painted on the
