@@ -302,7 +302,19 @@ void TEF_LeaveGroup::EditScript(const QString& field)
     cursor->Edit();
     lines->SetFieldValue(field, TVariant(guid));
     cursor->Post();
+    // A generated script another record names too is given a copy of the
+    // line's own as the field takes it: the settings go to that copy, so
+    // the other record's rule stays as it was.
+    const QString named = lines->IsNull(field) ? QString() : lines->GetFieldValue(field).AsString().trimmed();
+    if (!named.isEmpty() && named != guid) {
+        if (auto held = FPending.extract(guid)) {
+            held.key() = named;
+            held.mapped().Create = false;
+            FPending.insert(std::move(held));
+        }
+    }
     FDescriptions.erase(guid);
+    FDescriptions.erase(named);
     ShowLines();
 }
 

@@ -9,9 +9,6 @@
 
 class TSetup_LV {
 public:
-    // The right of the leave application documents and their report.
-    static constexpr const char16_t* LeaveApplicationRight = u"{79B00549-38E2-4F00-9FCF-614B9A25709F}";
-
     // Grid documents over one client module's rows.
     static TGridFormSetSetup NewLeaveApplication();
     static TGridFormSetSetup NewLeaveAppBatch();

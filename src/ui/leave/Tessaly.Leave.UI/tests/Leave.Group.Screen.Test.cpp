@@ -189,6 +189,36 @@ TEST_F(LeaveGroupScreen, ARefusedSaveLeavesTheScriptsThereWereInForce)
     EXPECT_TRUE(TScriptMD5Checker::IsMatch(StoredText(LineScript("MC"))));
 }
 
+// A generated script another group's line names too: the settings changed
+// on this line go to a copy of its own, the other group's rule untouched.
+TEST_F(LeaveGroupScreen, ASharedGeneratedScriptIsCopiedNotRewritten)
+{
+    auto p = std::make_shared<TScriptParams_CalcAmount>();
+    p->SetDefaultWages(true);
+    p->SetWorkingDaysOption(1);
+    const QString text = TLeaveCalcAmountScript::GetScript(p);
+    const QString shared = Seed->Script("Shared", text, "LV_CALC_AMOUNT");
+    Seed->Db->Execute("UPDATE LV_GROUP_DTL SET CalcAmount = ? WHERE Code = '----' AND LeaveType = 'UL'", { shared });
+    Seed->Db->Execute("INSERT INTO LV_GROUP (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'G2', 'Other', 0, 1, 0)",
+        { Seed->Db->NextValue("LV_GROUP") });
+    Seed->Db->Execute("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType, CalcAmount, RowVer) VALUES (?, 'G2', 'UL', ?, 0)",
+        { Seed->Db->NextValue("LV_GROUP_DTL"), shared });
+    Set->OpenEntry(QStringLiteral("----"));
+
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Focus("UL");
+    AnswerAmount(true, true);
+    Press("btnCalcAmount");
+    ASSERT_TRUE(Run(TEntryFormSet::Save)) << Dialogs->Texts().join(u'|').toStdString();
+    const QString own = LineScript("UL");
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(StoredText(shared), text);
+    EXPECT_TRUE(SettingsOf(StoredText(own)).GetDefaultAllowance());
+    EXPECT_EQ(Rows("SELECT CalcAmount FROM LV_GROUP_DTL WHERE Code = 'G2'").trimmed(), shared);
+    Seed->Db->Execute("DELETE FROM LV_GROUP_DTL WHERE Code = 'G2'");
+    Seed->Db->Execute("DELETE FROM LV_GROUP WHERE Code = 'G2'");
+}
+
 // A hand-edited script opens as custom; choosing another custom script
 // changes only the line's GUID; the standard settings on it store a new
 // script and leave both custom ones in the store.
