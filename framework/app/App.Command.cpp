@@ -34,6 +34,8 @@ TCommandResult RunGuarded(const QString& guid, Fn&& fn)
 {
     try {
         return fn();
+    } catch (const ENotInThisBuild& e) {
+        return CommandResultOf(TCommandOutcome::ScreenAbsent, e.Message());
     } catch (const std::exception& e) {
         return CommandResultOf(TCommandOutcome::Failed, QStringLiteral("Command %1 failed: %2").arg(guid, QString::fromUtf8(e.what())));
     } catch (...) {

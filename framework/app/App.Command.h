@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "Errors.h"
 #include "Intf.h"
 #include "Variant.h"
 
@@ -32,6 +33,7 @@ enum class TCommandOutcome {
     Unknown,       // no command of that GUID is registered
     PackageAbsent, // the implementing package is not installed
     ExportAbsent,  // the package does not implement the command
+    ScreenAbsent,  // the command ran, but no package of the build serves its screen
     Failed,        // the command (or loading its package) raised
 };
 
@@ -43,8 +45,17 @@ struct TCommandResult {
     // export missing), as opposed to a command that ran and failed.
     bool NotInThisBuild() const
     {
-        return Outcome == TCommandOutcome::Unknown || Outcome == TCommandOutcome::PackageAbsent || Outcome == TCommandOutcome::ExportAbsent;
+        return Outcome == TCommandOutcome::Unknown || Outcome == TCommandOutcome::PackageAbsent || Outcome == TCommandOutcome::ExportAbsent
+            || Outcome == TCommandOutcome::ScreenAbsent;
     }
+};
+
+// Raised by a command whose screen no package of the build serves (yet):
+// the command's outcome is ScreenAbsent, so the program tells the user the
+// feature is not in this build rather than that it failed.
+class ENotInThisBuild : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // What a command's code receives: its GUID, the application object that

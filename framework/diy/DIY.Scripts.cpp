@@ -54,7 +54,8 @@ void TDIYScripts::File(const IDataSnapBrokerPtr& broker, const QString& kind, co
     object->Save();
 }
 
-bool TDIYScripts::SetText(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& text)
+namespace {
+bool DIYWriteScript(const IDataSnapBrokerPtr& broker, const QString& guid, const QString* description, const QString& text)
 {
     IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
     script->Open(DIYByGuid(guid));
@@ -62,9 +63,39 @@ bool TDIYScripts::SetText(const IDataSnapBrokerPtr& broker, const QString& guid,
     if (row->RecordCount() == 0)
         return false;
     row->First();
+    if (description)
+        row->SetValue(QStringLiteral("Description"), TVariant(*description));
     row->SetValue(QStringLiteral("Data"), TVariant(text.toUtf8()));
     row->Post();
     script->Save();
+    return true;
+}
+} // namespace
+
+bool TDIYScripts::SetText(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& text)
+{
+    return DIYWriteScript(broker, guid, nullptr, text);
+}
+
+bool TDIYScripts::Update(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& description, const QString& text)
+{
+    return DIYWriteScript(broker, guid, &description, text);
+}
+
+bool TDIYScripts::Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description, QString* text)
+{
+    if (guid.trimmed().isEmpty())
+        return false;
+    IBOPFPtr script = DIYBinding(broker, QStringLiteral("System.DIY.Script.OPF"), TPersistenceClass::Single);
+    script->Open(DIYByGuid(guid));
+    IMemDataSetPtr row = script->Records();
+    if (row->RecordCount() == 0)
+        return false;
+    row->First();
+    if (description)
+        *description = row->FieldByName(QStringLiteral("Description"))->AsString();
+    if (text)
+        *text = QString::fromUtf8(row->FieldByName(QStringLiteral("Data"))->AsBytes());
     return true;
 }
 

@@ -18,6 +18,10 @@ public:
     static void File(const IDataSnapBrokerPtr& broker, const QString& kind, const QString& guid, int diyType = 4);
     // Replaces the text of the script of the GUID; false when there is none.
     static bool SetText(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& text);
+    // Replaces its description and text; false when there is none.
+    static bool Update(const IDataSnapBrokerPtr& broker, const QString& guid, const QString& description, const QString& text);
+    // Whether a script of the GUID is stored; its description and text.
+    static bool Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description = nullptr, QString* text = nullptr);
     // Deletes the script of the GUID with the objects filing it; the delete
     // rules of those objects may refuse. False when there is no such script.
     static bool Delete(const IDataSnapBrokerPtr& broker, const QString& guid);

@@ -1,10 +1,11 @@
 #include "Report.FormSet.Screens.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QToolBar>
 #include <QtGui/QAction>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Package.h"
 #include "Report.Access.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
@@ -46,6 +48,42 @@ void CheckFormSetCommand(const QString& command)
     if (!FormSetCommands().contains(command))
         throw EUserError(QStringLiteral("Unknown form-set command %1").arg(command));
 }
+
+// The tool bar of a form set's commands: an action per command, its icon
+// the theme's, each run guarded so that a refusal is told.
+QAction* FormSetToolAction(QToolBar* bar, const QString& name, const QString& caption, const char* image, std::function<void()> run,
+    std::function<void()> after)
+{
+    QAction* a = bar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), caption);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, bar, [run, after] {
+        TDialogs::Guard(run);
+        after();
+    });
+    return a;
+}
+
+QToolBar* NewFormSetToolBar(QWidget* owner)
+{
+    auto* bar = new QToolBar(owner);
+    bar->setObjectName(QStringLiteral("tbFormSet"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return bar;
+}
+
+struct TFormSetCommandLook {
+    const char* Command;
+    const char* Caption;
+    const char* Image;
+};
+constexpr TFormSetCommandLook kFormSetCommandLooks[] = {
+    { TEntryFormSet::Insert, "New", "EDIT.NEWDOC" },
+    { TEntryFormSet::Edit, "Edit", "EDIT.EDITDOC" },
+    { TEntryFormSet::Save, "Save", "EDIT.SAVEDOC" },
+    { TEntryFormSet::Cancel, "Cancel", "EDIT.CANCELDOC" },
+    { TEntryFormSet::Delete, "Delete", "EDIT.DELETEDOC" },
+    { TEntryFormSet::Print, "Print", "FILE.PRINT" },
+};
 
 // A table name comes from a setup, never from the user; it is still checked
 // to be a plain name before it is written into a statement.
@@ -144,9 +182,25 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
     setWindowTitle(FSetup.Caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    FToolBar = NewFormSetToolBar(this);
+    for (const auto& look : kFormSetCommandLooks) {
+        const QString command = QLatin1String(look.Command);
+        if (command == QLatin1String(TEntryFormSet::Print))
+            FToolBar->addSeparator();
+        FActions[command] = FormSetToolAction(FToolBar, command, QLatin1String(look.Caption), look.Image, [this, command] { Execute(command); },
+            [this] { UpdateActions(); });
+    }
+    layout->addWidget(FToolBar);
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("gv"));
     layout->addWidget(FGrid);
+    UpdateActions();
+}
+
+void TGridFormSet::UpdateActions()
+{
+    for (const auto& [command, action] : FActions)
+        action->setEnabled(Enabled(command));
 }
 
 TGridFormSet::~TGridFormSet()
@@ -172,8 +226,16 @@ void TGridFormSet::ShowRows()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
-    FModel->SetColumns(TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()));
+    FModel->SetColumns(FColumns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : FColumns);
+    FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
+}
+
+void TGridFormSet::SetColumns(TGridColumns columns)
+{
+    FColumns = std::move(columns);
+    if (FBO)
+        ShowRows();
 }
 
 void TGridFormSet::SetMode(TFormSetMode mode)
@@ -181,6 +243,7 @@ void TGridFormSet::SetMode(TFormSetMode mode)
     FMode = mode;
     if (FModel)
         FModel->SetReadOnly(mode == TFormSetMode::Browse);
+    UpdateActions();
 }
 
 bool TGridFormSet::Enabled(const QString& command) const
@@ -280,6 +343,7 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     : QWidget(parent)
     , FSetup(std::move(setup))
     , FBroker(std::move(broker))
+    , FOwnForms(entryForms != nullptr)
     , FEntryForms(entryForms ? std::move(entryForms) : TEntryFormMaker(&TFormFactoryCatalog::New))
     , FEntry(this)
 {
@@ -287,31 +351,31 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    FToolBar = new QToolBar(this);
-    FToolBar->setObjectName(QStringLiteral("tbFormSet"));
-    FToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FToolBar = NewFormSetToolBar(this);
     FToolBar->setIconSize(QSize(16, 16));
-    const auto add = [this](const char* name, const char* image, std::function<void()> run) {
-        QAction* a = FToolBar->addAction(TUIIcons::ThemeIcon(QLatin1String(image)), QLatin1String(name));
-        a->setObjectName(QStringLiteral("act") + QLatin1String(name));
-        connect(a, &QAction::triggered, this, [this, run] {
-            FormSetGuard(run);
-            UpdateActions();
-        });
-        FActions.emplace_back(QLatin1String(name), a);
-    };
-    add("List", "Edit.Prior", [this] { OpenBrowse(); });
-    add("New", "Edit.NewDoc", [this] { NewEntry(); });
-    add("Open", "Edit.Next", [this] { OpenFocusedEntry(); });
-    add("Edit", "Edit.EditDoc", [this] { FEntry.Execute(TEntryFormSet::Edit); });
-    add("Save", "Edit.SaveDoc", [this] { FEntry.Execute(TEntryFormSet::Save); });
-    add("Cancel", "Edit.CancelDoc", [this] { FEntry.Execute(TEntryFormSet::Cancel); });
-    add("Delete", "Edit.DeleteDoc", [this] {
-        if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_FormSetDeleteRecord), qb_Yes | qb_No) == qb_Yes)
-            FEntry.Execute(TEntryFormSet::Delete);
-    });
-    add("Print", "File.Print", [this] { Print(); });
     layout->addWidget(FToolBar);
+    const auto add = [this](const QString& name, const QString& caption, const char* image, std::function<void()> run) {
+        FActions[name] = FormSetToolAction(FToolBar, name, caption, image, std::move(run), [this] { UpdateActions(); });
+    };
+    add(QStringLiteral("actBrowse"), QStringLiteral("List"), "REPORT.LISTING", [this] { OpenBrowse(); });
+    add(QStringLiteral("actOpen"), QStringLiteral("Open"), "EDIT.FIND", [this] { OpenFocusedEntry(); });
+    FToolBar->addSeparator();
+    for (const auto& look : kFormSetCommandLooks) {
+        const QString command = QLatin1String(look.Command);
+        if (command == QLatin1String(TEntryFormSet::Print)) {
+            FToolBar->addSeparator();
+            add(command, QLatin1String(look.Caption), look.Image, [this] { Print(); });
+        } else if (command == QLatin1String(TEntryFormSet::Insert)) {
+            add(command, QLatin1String(look.Caption), look.Image, [this] { NewEntry(); });
+        } else if (command == QLatin1String(TEntryFormSet::Delete)) {
+            add(command, QLatin1String(look.Caption), look.Image, [this] {
+                if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_FormSetDeleteRecord), qb_Yes | qb_No) == qb_Yes)
+                    FEntry.Execute(TEntryFormSet::Delete);
+            });
+        } else {
+            add(command, QLatin1String(look.Caption), look.Image, [this, command] { FEntry.Execute(command); });
+        }
+    }
     FPages = new QStackedWidget(this);
     layout->addWidget(FPages);
     FGrid = new TGridView(FPages);
@@ -322,41 +386,69 @@ TClassicFormSet::TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr 
     new QVBoxLayout(FEntryPage);
     FPages->addWidget(FEntryPage);
     FEntry.SetPrint([this] { Print(); });
-    connect(&FEntry, &TEntryFormSet::ModeChanged, this, &TClassicFormSet::UpdateActions);
+    connect(&FEntry, &TEntryFormSet::ModeChanged, this, [this] { UpdateActions(); });
+    connect(FPages, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
     UpdateActions();
 }
 
 QAction* TClassicFormSet::Action(const QString& name) const
 {
-    for (const auto& [n, a] : FActions)
-        if (n == name)
-            return a;
-    return nullptr;
+    const auto it = FActions.find(name);
+    return it == FActions.end() ? nullptr : it->second;
 }
 
 void TClassicFormSet::UpdateActions()
 {
     const bool browse = BrowseShown();
-    const bool idle = FEntry.Mode() == TFormSetMode::Browse;
+    const bool editing = !browse && FEntry.Mode() != TFormSetMode::Browse;
     const bool record = !browse && FEntry.Binder().Record() && FEntry.Binder().Record()->IsFilled();
-    const std::map<QString, bool> enabled {
-        { QStringLiteral("List"), !browse && idle },
-        { QStringLiteral("New"), idle && !FSetup.EntryFormID.isEmpty() },
-        { QStringLiteral("Open"), browse && FModel && FModel->RowCount() > 0 },
-        { QStringLiteral("Edit"), record && idle },
-        { QStringLiteral("Save"), !browse && !idle },
-        { QStringLiteral("Cancel"), !browse && !idle },
-        { QStringLiteral("Delete"), record && idle },
-        { QStringLiteral("Print"), idle && !FSetup.DataProcessor.isEmpty() },
-    };
-    for (const auto& [name, action] : FActions)
-        action->setEnabled(enabled.at(name));
+    const QString processor = browse && !FSetup.BrowseDataProcessor.isEmpty() ? FSetup.BrowseDataProcessor : FSetup.DataProcessor;
+    FActions[QStringLiteral("actBrowse")]->setEnabled(!browse && !editing);
+    FActions[QStringLiteral("actOpen")]->setEnabled(browse && FModel && FModel->rowCount() > 0);
+    FActions[QLatin1String(TEntryFormSet::Insert)]->setEnabled(!editing && !FSetup.EntryFormID.isEmpty());
+    for (const char* c : { TEntryFormSet::Edit, TEntryFormSet::Delete })
+        FActions[QLatin1String(c)]->setEnabled(record && FEntry.Enabled(QLatin1String(c)));
+    for (const char* c : { TEntryFormSet::Save, TEntryFormSet::Cancel })
+        FActions[QLatin1String(c)]->setEnabled(editing);
+    FActions[QLatin1String(TEntryFormSet::Print)]->setEnabled(!editing && !processor.isEmpty());
 }
 
 TClassicFormSet::~TClassicFormSet()
 {
     FGrid->SetModel(nullptr);
     delete FModel;
+}
+
+void TClassicFormSet::EnsureBrowseForm()
+{
+    if (FBrowseFormAsked)
+        return;
+    FBrowseFormAsked = true;
+    if (FSetup.BrowseFormID.isEmpty())
+        return;
+    // The catalog's form only where its package is built: the list works
+    // without it.
+    if (!FOwnForms) {
+        const QString package = TFormFactoryCatalog::PackageOf(FSetup.BrowseFormID);
+        if (package.isEmpty() || !TPackage(package).IsPresent())
+            return;
+    }
+    std::unique_ptr<QWidget> form(FEntryForms(FSetup.BrowseFormID, nullptr));
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(form.get());
+    if (!browse)
+        return;
+    TGridView* grid = browse->BrowseGrid();
+    if (!grid) {
+        FBrowseColumnsForm = std::move(form);
+        return;
+    }
+    // The form takes the plain grid's place.
+    FBrowseForm = form.release();
+    FBrowseForm->setParent(FPages);
+    FPages->addWidget(FBrowseForm);
+    FPages->removeWidget(FGrid);
+    delete FGrid;
+    FGrid = grid;
 }
 
 void TClassicFormSet::OpenBrowse()
@@ -368,32 +460,43 @@ void TClassicFormSet::OpenBrowse()
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    // The package's browse form takes the plain grid's place the first time.
-    if (!FBrowseForm && !FSetup.BrowseFormID.isEmpty())
-        if (QWidget* form = FEntryForms(FSetup.BrowseFormID, FPages)) {
-            if (auto* browse = dynamic_cast<IFormSetBrowseForm*>(form)) {
-                form->setParent(FPages);
-                FPages->addWidget(form);
-                FPages->removeWidget(FGrid);
-                delete FGrid;
-                FGrid = browse->BrowseGrid();
-                FBrowseForm = form;
-            } else
-                delete form;
-        }
-    auto* browse = dynamic_cast<IFormSetBrowseForm*>(FBrowseForm);
+    EnsureBrowseForm();
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(BrowseForm());
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(rows);
     FModel->SetColumns(browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows));
+    if (browse && !browse->DefaultField().isEmpty() && rows->FindField(browse->DefaultField())) {
+        const QString field = browse->DefaultField();
+        FModel->SetCellStyler([field](const TGridModel& model, int row, int, TGridCellStyle& style) {
+            if (model.Value(row, field).AsBoolean())
+                style.Bold = true;
+        });
+    }
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
+    if (browse && !FBrowseForm) {
+        // The columns keep the widths the form gives; the widest takes what
+        // the grid has to spare.
+        int widest = -1;
+        for (int c = 0; c < FModel->columnCount(); ++c) {
+            if (FModel->Column(c).Width > 0)
+                FGrid->Table()->setColumnWidth(c, FModel->Column(c).Width);
+            if (FModel->Column(c).Visible && (widest < 0 || FModel->Column(c).Width > FModel->Column(widest).Width))
+                widest = c;
+        }
+        if (widest >= 0)
+            FGrid->Table()->horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
+    }
     if (browse)
         browse->BrowseShown();
     // A row opens in the entry page on a double click.
     if (!FGrid->property("EntryOnDoubleClick").toBool()) {
         FGrid->setProperty("EntryOnDoubleClick", true);
-        connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this] { FormSetGuard([this] { OpenFocusedEntry(); }); });
+        connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this] {
+            FormSetGuard([this] { OpenFocusedEntry(); });
+            UpdateActions();
+        });
     }
     FPages->setCurrentWidget(FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
     UpdateActions();
@@ -402,12 +505,6 @@ void TClassicFormSet::OpenBrowse()
 bool TClassicFormSet::BrowseShown() const
 {
     return FPages->currentWidget() == (FBrowseForm ? FBrowseForm : static_cast<QWidget*>(FGrid));
-}
-
-IBOBindingPtr TClassicFormSet::EntryBinding()
-{
-    return FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule, FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second,
-        FSetup.DataSets);
 }
 
 void TClassicFormSet::EnsureEntryForm()
@@ -419,20 +516,37 @@ void TClassicFormSet::EnsureEntryForm()
         throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
     FEntryForm->setParent(FEntryPage);
     FEntryPage->layout()->addWidget(FEntryForm);
-    if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm))
+    if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm)) {
         form->BindEditors(FEntry.Binder());
+        form->SetFormSet(FEntry);
+    }
+}
+
+void TClassicFormSet::ShowEntry(const QString& key)
+{
+    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
+        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
+    // A key of numbers is bound as one; an empty key opens no record.
+    if (FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
+        binding->Params().Set(FSetup.KeyField, TVariant(int64_t(key.toLongLong())));
+    else
+        binding->Params().Set(FSetup.KeyField, key);
+    EnsureEntryForm();
+    if (!FSetup.EntryParamsForm.isEmpty()) {
+        TReportParamsContext context;
+        context.Codes << key;
+        context.Form = FEntryForm;
+        const TCatalog_ValuesPtr values = TReportParamsProviders::Params(FSetup.EntryParamsForm, context);
+        for (const QString& name : values->Names())
+            if (const IValuePtr v = values->Get(name))
+                binding->Params().Set(name, v->AsVariant());
+    }
+    FEntry.Open(binding);
 }
 
 void TClassicFormSet::OpenEntry(const QString& code)
 {
-    const IBOBindingPtr binding = EntryBinding();
-    // A key of numbers is bound as one.
-    if (FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
-        binding->Params().Set(FSetup.KeyField, TVariant(int64_t(code.toLongLong())));
-    else
-        binding->Params().Set(FSetup.KeyField, code);
-    EnsureEntryForm();
-    FEntry.Open(binding);
+    ShowEntry(code);
     const IBOPtr record = FEntry.Binder().Record();
     if (!record || record->DataStore()->Rows()->Eof())
         throw EUserError(QStringLiteral("%1 has no record %2").arg(FSetup.Caption, code));
@@ -442,11 +556,8 @@ void TClassicFormSet::OpenEntry(const QString& code)
 
 void TClassicFormSet::NewEntry()
 {
-    const IBOBindingPtr binding = EntryBinding();
-    // No record has this key: the binding opens empty.
-    binding->Params().Set(FSetup.KeyField, FSetup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0 ? TVariant(int64_t(0)) : TVariant(QString()));
-    EnsureEntryForm();
-    FEntry.Open(binding);
+    if (BrowseShown() || !FEntry.Binder().Record())
+        ShowEntry(QString());
     FPages->setCurrentWidget(FEntryPage);
     FEntry.Execute(TEntryFormSet::Insert);
     UpdateActions();
@@ -470,6 +581,7 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
         return TReportParamsProviders::Params(FSetup.BrowseParamsProvider, context);
     }
     context.Record = FEntry.Binder().Record();
+    context.Form = FEntryForm;
     if (context.Record)
         context.Codes << context.Record->GetFieldValue(FSetup.KeyField).AsString();
     return TReportParamsProviders::Params(FSetup.EntryParamsProvider, context);
@@ -477,5 +589,8 @@ TCatalog_ValuesPtr TClassicFormSet::PrintParams()
 
 IDataProcessorPtr TClassicFormSet::Print()
 {
-    return RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, PrintParams() }, FBroker);
+    const bool browse = BrowseShown();
+    const QString processor = browse && !FSetup.BrowseDataProcessor.isEmpty() ? FSetup.BrowseDataProcessor : FSetup.DataProcessor;
+    const QString group = browse && !FSetup.BrowseReportGroup.isEmpty() ? FSetup.BrowseReportGroup : FSetup.ReportGroup;
+    return RunFormSetPrint(TPrintWithParams { processor, group, PrintParams() }, FBroker);
 }

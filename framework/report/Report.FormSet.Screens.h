@@ -2,16 +2,19 @@
 // The screens that run form-set setups.
 //
 // A grid form set shows the rows of its client module, each wrapped by the
-// setup's business object, in one grid and runs the "Entry.*" commands on
-// them: Edit lets the user type in the grid, Insert adds a row, Save sends
+// setup's business object, in one grid under a tool bar and runs the
+// "Entry.*" commands on them: Edit lets the user type in the grid, Insert adds a row, Save sends
 // every change in one apply (a refusal stays in Edit with what was typed),
 // Cancel reads the rows again, Delete removes the focused row and saves,
 // Print lists the rows shown through the setup's processor.
 //
-// A classic form set has two pages: the browse grid over its table (the
-// setup's browse form where a package serves it, else a plain grid of every
-// field), and the entry form of one record (the form the setup names, its
-// editors bound to the record's fields). Each page prints through the same processor and
+// A classic form set has two pages: the browse grid over its table, and the
+// entry form of one record (the form the setup names, its editors bound to
+// the record's fields). The list shows the columns of the browse form the
+// setup names where a package serves it (in the form's own grid when it has
+// one), else every field. Its tool bar
+// opens the focused row (or a double click does), goes back to the list,
+// and runs the entry's commands. Each page prints through the same processor and
 // report group with the parameter provider of its page: the browse hands
 // over the selected rows, the entry the record.
 
@@ -35,6 +38,8 @@ class TReportPreview;
 struct TReportParamsContext {
     QStringList Codes;
     IBOPtr Record;
+    // The entry form shown (none on the browse page).
+    QWidget* Form = nullptr;
 };
 using TReportParamsProvider = std::function<TCatalog_ValuesPtr(const TReportParamsContext&)>;
 
@@ -49,22 +54,28 @@ public:
 };
 
 // An entry form a form set shows binds its editors to the record's fields.
+// A form that does more than its bound editors (detail grids, buttons that
+// change the record) follows the set's mode and reloads through it.
 class IFormSetEntryForm {
 public:
     virtual ~IFormSetEntryForm() = default;
     virtual void BindEditors(TEntryFormBinder& binder) = 0;
+    virtual void SetFormSet(TEntryFormSet& set) { (void)set; }
 };
 
-// A browse form a classic form set shows in place of its plain grid: the
-// grid, the columns the table's rows are shown with (computed columns load
-// their values here, once for the rows read), and what it does once they are
-// shown (customisation of its columns).
+// The browse form of a classic set says how its list shows: the columns the
+// table's rows are shown with (computed columns load their values here, once
+// for the rows read), and the field that marks the default record (its row
+// drawn bold). A form with a grid of its own takes the plain grid's place
+// and does what it must once the rows are shown (customisation of its
+// columns); one without names the plain grid's columns only.
 class IFormSetBrowseForm {
 public:
     virtual ~IFormSetBrowseForm() = default;
-    virtual TGridView* BrowseGrid() = 0;
     virtual TGridColumns BrowseColumns(const IMemDataSetPtr& rows) = 0;
+    virtual TGridView* BrowseGrid() { return nullptr; }
     virtual void BrowseShown() {}
+    virtual QString DefaultField() const { return QStringLiteral("IsDefault"); }
 };
 
 // Runs a form set's print on a company: the processor (its right checked)
@@ -96,9 +107,16 @@ public:
     // The processor the last print ran, and its preview (none when the
     // group has no template).
     const IDataProcessorPtr& Printed() const { return FPrinted; }
+    QToolBar* ToolBar() const { return FToolBar; }
+    // The columns the grid shows from now on (none given: every field).
+    void SetColumns(TGridColumns columns);
 
 private:
     bool Run(const QString& command);
+    void UpdateActions();
+    TGridColumns FColumns;
+    QToolBar* FToolBar;
+    std::map<QString, QAction*> FActions;
     void SetMode(TFormSetMode mode);
     void ShowRows();
     TGridFormSetSetup FSetup;
@@ -129,40 +147,52 @@ public:
     void OpenEntry(const QString& code);
     // Opens the browse grid's focused row.
     void OpenFocusedEntry();
-    // A new record in the entry page, in Insert.
+    // A new record in the entry page, in Insert: from the list an empty one,
+    // on the entry page beside the record shown.
     void NewEntry();
     bool BrowseShown() const;
-    // The tool bar: "List", "New", "Open", "Edit", "Save", "Cancel",
-    // "Delete", "Print", each offered where the page and mode allow it.
-    QToolBar* ToolBar() const { return FToolBar; }
-    QAction* Action(const QString& name) const;
 
     const TClassicFormSetSetup& Setup() const { return FSetup; }
     TGridView* BrowseGrid() const { return FGrid; }
     // The setup's browse form, when a package serves it.
-    QWidget* BrowseForm() const { return FBrowseForm; }
+    QWidget* BrowseForm() const { return FBrowseForm ? FBrowseForm : FBrowseColumnsForm.get(); }
     TEntryFormSet& Entry() { return FEntry; }
     QWidget* EntryForm() const { return FEntryForm; }
 
     // Prints the page shown, with its page's parameter provider.
     IDataProcessorPtr Print();
+    // The tool bar: "actBrowse" (List), "actOpen", then the entry's commands
+    // by their names ("Entry.Insert" New, "Entry.Edit", "Entry.Save",
+    // "Entry.Cancel", "Entry.Delete", "Entry.Print"), each offered where the
+    // page and mode allow it.
+    QToolBar* ToolBar() const { return FToolBar; }
+    QAction* Action(const QString& name) const;
     // The parameters the page shown hands its print.
     TCatalog_ValuesPtr PrintParams();
 
 private:
-    void EnsureEntryForm();
-    IBOBindingPtr EntryBinding();
-    void UpdateActions();
     TClassicFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
+    // Whether the caller makes the forms (else the form catalog does).
+    bool FOwnForms;
     TEntryFormMaker FEntryForms;
+    void UpdateActions();
+    // Asks the package for the browse form once.
+    void EnsureBrowseForm();
+    // A browse form with a grid of its own, shown in the plain grid's place.
+    QWidget* FBrowseForm = nullptr;
+    // A browse form that only names the plain grid's columns; never shown.
+    std::unique_ptr<QWidget> FBrowseColumnsForm;
+    bool FBrowseFormAsked = false;
+    void EnsureEntryForm();
+    // Makes the entry form once and reads the key's record into it.
+    void ShowEntry(const QString& key);
+    QToolBar* FToolBar;
+    std::map<QString, QAction*> FActions;
     QStackedWidget* FPages;
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;
-    QWidget* FBrowseForm = nullptr;
     QWidget* FEntryPage;
     QWidget* FEntryForm = nullptr;
     TEntryFormSet FEntry;
-    QToolBar* FToolBar;
-    std::vector<std::pair<QString, QAction*>> FActions;
 };

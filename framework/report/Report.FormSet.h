@@ -65,4 +65,11 @@ struct TClassicFormSetSetup {
     // The field a record is opened by (a loan's "AutoKey": one employee has
     // several).
     QString KeyField = QStringLiteral("Code");
+    // Where the browse list prints through a processor and group of its own
+    // (empty: the set's).
+    QString BrowseDataProcessor;
+    QString BrowseReportGroup;
+    // The provider of the values the entry's record is read with beyond its
+    // code (a calendar's year, from its form); empty: none.
+    QString EntryParamsForm;
 };

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include <QtWidgets/QDialog>
+
 #include "DB.Intf.h"
 
 namespace {
@@ -25,6 +27,7 @@ public:
     int Choose(const QString&, const QString&, const QStringList&) override { return -1; }
     void ShowMessage(TQuestionKind, const QString&) override {}
     QString ChooseFile(const QString&, const QString&, bool) override { return QString(); }
+    bool ShowDialog(QDialog&) override { return false; }
 };
 
 struct TDialogSlot {
@@ -84,6 +87,21 @@ void TDialogs::Guard(const std::function<void()>& action)
 void TScriptedDialogs::ShowMessage(TQuestionKind kind, const QString& text)
 {
     Ask(kind, text, qb_OK);
+}
+
+void TScriptedDialogs::OnDialog(const QString& objectName, std::function<bool(QDialog&)> handler)
+{
+    FDialogHandlers.emplace_back(objectName, std::move(handler));
+}
+
+bool TScriptedDialogs::ShowDialog(QDialog& dialog)
+{
+    const QString name = dialog.objectName();
+    FDialogsShown << name;
+    for (auto it = FDialogHandlers.rbegin(); it != FDialogHandlers.rend(); ++it)
+        if (it->first == name)
+            return it->second(dialog);
+    return false;
 }
 
 QString TScriptedDialogs::ChooseFile(const QString& caption, const QString&, bool)

@@ -13,6 +13,8 @@
 
 #include "BO.Question.h"
 
+class QDialog;
+
 class IDialogService : public virtual IQuestions {
 public:
     // A notice with its OK button.
@@ -20,6 +22,9 @@ public:
     // A file chosen by the user (to open, or to save under), or an empty
     // text when the user cancelled. The filter is "Text (*.txt)|*.txt".
     virtual QString ChooseFile(const QString& caption, const QString& filter, bool forSave) = 0;
+    // A dialog a screen made and filled itself (one no form ID names), shown
+    // modally; true when the user closed it with OK.
+    virtual bool ShowDialog(QDialog& dialog) = 0;
 };
 using IDialogServicePtr = std::shared_ptr<IDialogService>;
 
@@ -46,12 +51,21 @@ public:
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
 
     void AnswerFile(const QString& path) { FFiles.push_back(path); }
+    // How a dialog of the object name is answered from now on: the handler
+    // works the dialog as the user would and says whether OK closed it. A
+    // dialog without a handler is cancelled.
+    void OnDialog(const QString& objectName, std::function<bool(QDialog&)> handler);
+    bool ShowDialog(QDialog& dialog) override;
+    // The object names of the dialogs shown, in order.
+    const QStringList& DialogsShown() const { return FDialogsShown; }
     // The captions of the file questions asked, in order.
     const QStringList& FilesAsked() const { return FFilesAsked; }
 
 private:
     std::deque<QString> FFiles;
     QStringList FFilesAsked;
+    QStringList FDialogsShown;
+    std::vector<std::pair<QString, std::function<bool(QDialog&)>>> FDialogHandlers;
 };
 
 // Installs a service for a scope (and for the rules' questions) and puts the
@@ -77,6 +91,7 @@ public:
     int Choose(const QString& title, const QString& text, const QStringList& choices) override;
     void ShowMessage(TQuestionKind kind, const QString& text) override;
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
+    bool ShowDialog(QDialog& dialog) override;
 };
 
 // A form shown by ShowForm that works on the element the question hands it

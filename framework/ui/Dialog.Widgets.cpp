@@ -89,6 +89,11 @@ bool TWidgetDialogs::ShowForm(const QString& formId, const IInterfacePtr& elemen
     return dialog->exec() == QDialog::Accepted;
 }
 
+bool TWidgetDialogs::ShowDialog(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void TWidgetDialogs::ShowMessage(TQuestionKind kind, const QString& text)
 {
     Ask(kind, text, qb_OK);

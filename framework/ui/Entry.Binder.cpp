@@ -265,7 +265,10 @@ bool TEntryFormBinder::Save()
         return false;
     Commit();
     try {
-        FBinding->Save();
+        if (FSaveWrapper)
+            FSaveWrapper([this] { FBinding->Save(); });
+        else
+            FBinding->Save();
     } catch (const ERecordChanged&) {
         // The user's edits stay in the record and on the screen; the save
         // that came first stays as it was written.

@@ -55,6 +55,11 @@ public:
     // Sends the record; true when it was saved. A refusal is told through
     // the dialog service and answers false.
     bool Save();
+    // A form whose save writes more than the record (rows of another store
+    // the record names) wraps the record's save: the wrapper runs the send
+    // it is given within what it writes itself, one transaction for all.
+    using TSaveWrapper = std::function<void(const std::function<void()>& send)>;
+    void SetSaveWrapper(TSaveWrapper wrapper) { FSaveWrapper = std::move(wrapper); }
     // Whether the record holds edits not saved yet (what the focused widget
     // holds is written first).
     bool HasChanges();
@@ -91,5 +96,6 @@ private:
     bool FShowing = false;
     bool FChangedByAnotherUser = false;
     bool FReadOnly = false;
+    TSaveWrapper FSaveWrapper;
     void ApplyReadOnly(QWidget* widget) const;
 };

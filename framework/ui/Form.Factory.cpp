@@ -108,6 +108,12 @@ QWidget* TFormFactoryCatalog::NewMainForm(const QString& formId)
     return form;
 }
 
+bool TFormFactoryCatalog::IsServed(const QString& formId)
+{
+    const QString package = PackageOf(formId);
+    return !package.isEmpty() && TPackage(package).IsPresent() && FormList(package).contains(formId, Qt::CaseInsensitive);
+}
+
 QStringList TFormFactoryCatalog::FormList(const QString& packageFileName)
 {
     QStringList list;

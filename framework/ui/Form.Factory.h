@@ -79,4 +79,7 @@ public:
     static QWidget* NewMainForm(const QString& formId);
     // The form IDs a package's catalog holds.
     static QStringList FormList(const QString& packageFileName);
+    // Whether an installed package of the build has the form of the ID (its
+    // package is loaded to ask).
+    static bool IsServed(const QString& formId);
 };

@@ -19,6 +19,14 @@ IValuePtr TCatalog_Values::Get(const QString& name) const
     return it != FValues.end() ? it->second : nullptr;
 }
 
+QStringList TCatalog_Values::Names() const
+{
+    QStringList names;
+    for (const auto& [name, value] : FValues)
+        names << name;
+    return names;
+}
+
 QString TCatalog_Values::AsString(const QString& name) const
 {
     auto v = Get(name);

@@ -5,6 +5,7 @@
 // and the document presenter made from a setup.
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <map>
 
 #include "Element.h"
@@ -24,6 +25,7 @@ public:
     // The value's text, or an empty text when there is none.
     QString AsString(const QString& name) const;
     int Count() const { return int(FValues.size()); }
+    QStringList Names() const;
 
 private:
     std::map<QString, IValuePtr> FValues;

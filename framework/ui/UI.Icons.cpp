@@ -58,6 +58,7 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "HOMESCREEN.DASHBOARD.PAYROLL", "office-chart-bar;view-statistics" },
     { "HOMESCREEN.DASHBOARD.LEAVE", "view-calendar" },
     // Setup of people and organisation.
+    { "GLOBE", "globe;applications-internet;internet-web-browser" },
     { "HR.MAINTAIN.CALENDAR", "view-calendar" },
     { "HR.MAINTAIN.CATEGORY", "tag" },
     { "HR.MAINTAIN.DEPARTMENT", "resource-group;group" },

@@ -58,6 +58,7 @@ TEST(CommandRegistry, RunningACommandNeverRaisesAndSaysWhyNothingRan)
     r.Add(std::make_shared<TCommand_Package_Report>(kNotExported, kFixturePackage));
     r.Add(std::make_shared<TCommand_Package>(kRaises, kFixturePackage));
     r.Add(std::make_shared<TCommand_Action>("{00000000-0000-0000-0000-00000000000C}", [](TCommandCall&) { throw EUserError("no company is open"); }));
+    r.Add(std::make_shared<TCommand_Action>("{00000000-0000-0000-0000-00000000000D}", [](TCommandCall&) { throw ENotInThisBuild("X.Form is not in this build."); }));
 
     struct Case {
         QString Guid;
@@ -72,6 +73,8 @@ TEST(CommandRegistry, RunningACommandNeverRaisesAndSaysWhyNothingRan)
         { kNotExported, TCommandOutcome::ExportAbsent, true, "does not implement command {11111111-2222-3333-4444-777777777777}" },
         { kRaises, TCommandOutcome::Failed, false, "the ledger is locked" },
         { "{00000000-0000-0000-0000-00000000000C}", TCommandOutcome::Failed, false, "no company is open" },
+        // It ran, but what it opens is not served: told as not in this build.
+        { "{00000000-0000-0000-0000-00000000000D}", TCommandOutcome::ScreenAbsent, true, "X.Form is not in this build." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Guid.toStdString());

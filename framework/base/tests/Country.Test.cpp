@@ -1,10 +1,12 @@
-// The built-in country list and the reading of the iso-codes text.
+// The built-in country list, the reading of the iso-codes text and the
+// states of a country.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QSet>
 
 #include "Country.Catalog.h"
+#include "Country.State.h"
 #include "Errors.h"
 
 TEST(CountryCatalog, BuiltInListHasEveryCountryOnceWithItsCodes)
@@ -46,4 +48,23 @@ TEST(CountryCatalog, ReadsTheIsoCodesTextAndRefusesAnythingElse)
     for (const char* bad : { "", "{", "[]", R"({"3166-2": []})", R"({"3166-1": [{"alpha_2": "SG", "name": "Singapore"}]})",
              R"({"3166-1": [{"alpha_2": "SGP", "alpha_3": "SGP", "name": "Singapore"}]})", R"({"3166-1": [{"alpha_2": "SG", "alpha_3": "SGP"}]})" })
         EXPECT_THROW(TCountryCatalog::FromJSON(bad), EConvertError) << bad;
+}
+
+// Malaysia's sixteen states and territories, each code three letters and
+// once; the holiday service's codes, so a holiday's list matches them.
+TEST(CountryStates, MalaysiaHasItsSixteenStatesByServiceCode)
+{
+    const auto states = TCountryStates::Of(QStringLiteral("MY"));
+    ASSERT_EQ(states.size(), 16u);
+    QSet<QString> codes;
+    for (const auto& s : states) {
+        EXPECT_EQ(s.Code.size(), 3) << s.Code.toStdString();
+        EXPECT_FALSE(s.Name.isEmpty());
+        codes.insert(s.Code);
+    }
+    EXPECT_EQ(codes.size(), 16);
+    for (const char* code : { "JHR", "KDH", "SGR", "KUL", "PJY", "LBN", "SBH", "SWK" })
+        EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+    EXPECT_EQ(TCountryStates::Of(QStringLiteral("my")).size(), 16u);
+    EXPECT_TRUE(TCountryStates::Of(QStringLiteral("SG")).empty());
 }

@@ -1,14 +1,18 @@
-// The check list, the group-arrange view and the month calendar, offscreen.
+// The check list, the group-arrange view, the month calendar and the year
+// navigator, offscreen.
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
+#include <set>
 
 #include "Grid.CheckList.h"
 #include "Grid.Golden.h"
 #include "Grid.GroupView.h"
 #include "Grid.MonthCalendar.h"
+#include "Grid.YearNavigator.h"
 #include "Offscreen.Kit.h"
 
 namespace {
@@ -181,3 +185,62 @@ TEST_F(GridWidgetsTest, TheMonthCalendarMarksDaysAndTellsTheDayClicked)
 }
 
 } // namespace
+
+// The year navigator: a click selects a day, Ctrl adds and removes, Shift
+// and a drag select runs in the order the days were added; the painter is
+// asked for the days drawn, and another year drops the selection.
+TEST_F(GridWidgetsTest, TheYearNavigatorSelectsDaysInOrderAndPaintsThroughItsOwner)
+{
+    TGridYearNavigator nav;
+    nav.SetYear(2024);
+    nav.resize(714, 563);
+    std::set<int64_t> asked;
+    nav.SetDayPainter([&](TDateTime day, TGridCellStyle& style) {
+        asked.insert(day.Days());
+        if (day != TDateTime::EncodeDate(2024, 8, 31))
+            return false;
+        style.Background = QColor(255, 168, 181);
+        style.Foreground = Qt::red;
+        return true;
+    });
+    nav.show();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(asked.size(), 366u);
+    EXPECT_TRUE(asked.count(TDateTime::EncodeDate(2024, 2, 29).Days()));
+
+    int clicks = 0;
+    QObject::connect(&nav, &TGridYearNavigator::DaysClicked, [&] { ++clicks; });
+    const auto at = [&](int m, int d) { return nav.DayRect(TDateTime::EncodeDate(2024, m, d)).center(); };
+    const auto days = [&] {
+        QStringList out;
+        for (const TDateTime d : nav.SelectedDays())
+            out << d.ToDate().toString(QStringLiteral("MM-dd"));
+        return out.join(u',');
+    };
+    for (const auto& [m, d] : std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 29 }, { 12, 31 }, { 6, 15 } })
+        EXPECT_EQ(nav.DayAt(at(m, d)), TDateTime::EncodeDate(2024, m, d)) << m << "-" << d;
+    EXPECT_TRUE(nav.DayRect(TDateTime::EncodeDate(2025, 1, 1)).isEmpty());
+
+    QTest::mouseClick(&nav, Qt::LeftButton, {}, at(5, 1));
+    EXPECT_EQ(days(), "05-01");
+    QTest::mouseClick(&nav, Qt::LeftButton, Qt::ControlModifier, at(8, 31));
+    QTest::mouseClick(&nav, Qt::LeftButton, Qt::ControlModifier, at(3, 10));
+    EXPECT_EQ(days(), "05-01,08-31,03-10");
+    QTest::mouseClick(&nav, Qt::LeftButton, Qt::ControlModifier, at(8, 31));
+    EXPECT_EQ(days(), "05-01,03-10");
+    QTest::mouseClick(&nav, Qt::LeftButton, {}, at(4, 29));
+    QTest::mouseClick(&nav, Qt::LeftButton, Qt::ShiftModifier, at(5, 2));
+    EXPECT_EQ(days(), "04-29,04-30,05-01,05-02");
+    QTest::mousePress(&nav, Qt::LeftButton, {}, at(12, 24));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at(12, 26)), QPointF(nav.mapToGlobal(at(12, 26))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&nav, &move);
+    QTest::mouseRelease(&nav, Qt::LeftButton, {}, at(12, 26));
+    EXPECT_EQ(days(), "12-24,12-25,12-26");
+    EXPECT_EQ(clicks, 7);
+    EXPECT_TRUE(nav.IsSelected(TDateTime::EncodeDate(2024, 12, 25)));
+
+    nav.SetYear(2025);
+    EXPECT_TRUE(nav.SelectedDays().empty());
+    nav.SelectDays({ TDateTime::EncodeDate(2025, 2, 1), TDateTime::EncodeDate(2024, 2, 1), TDateTime::EncodeDate(2025, 2, 1) });
+    EXPECT_EQ(nav.SelectedDays().size(), 1u); // another year's day and a repeat are dropped
+}

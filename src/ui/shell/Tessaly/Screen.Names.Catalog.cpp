@@ -29,17 +29,11 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "Leave.GUI.Catalog", PackageKind::Form, "Tessaly.Leave.UI.bpl",
                 {
-                    "LV.LeaveGroup.Browse", "LV.LeaveGroup.Entry", "LV.LeaveType.Browse", "LV.LeaveType.Entry", "LV.Calendar.Browse",
-                    "LV.Calendar.Entry", "Leave.Application.Batch.Form", "Leave.Application.Employee", "Leave.Entitle.Form",
-                    "Leave.Application.PF", "Leave.Application.DF", "Leave.Attendance.PF", "Leave.Attendance.DF", "Leave.Balance.PF",
-                    "Leave.Balance.DF", "Leave.Yearly.PF", "Leave.Yearly.DF", "Leave.Application.New.Form", "Form.Leave.Entitlement.Processor",
-                    "Leave.Open.Form", "Leave.Welcome.Form", "Leave.Application.Inquiry.Form",
+#include "Leave.GUI.Names.inc"
                 } },
             { "Leave.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Leave.UI.bpl",
                 {
-                    "LV.LeaveGroup.Browse.Params.Report", "LV.LeaveGroup.Entry.Params.Report", "LV.LeaveType.Browse.Params.Report",
-                    "LV.LeaveType.Entry.Params.Report", "LV.Calendar.Browse.Params.Report", "LV.Calendar.Entry.Params.Report",
-                    "LV.Calendar.Entry.Params.Form",
+#include "Leave.GUI.Params.Names.inc"
                 } },
             { "Payroll.GUI.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.bpl",
                 {

@@ -1,0 +1,72 @@
+#include "Grid.DataBinder.h"
+
+#include <QtWidgets/QTableView>
+
+#include "DB.MemDataSet.h"
+#include "Dialog.Service.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+
+TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params,
+    std::vector<std::pair<QString, QString>> columns, QObject* parent)
+    : QObject(parent)
+    , FGrid(grid)
+    , FBroker(std::move(broker))
+    , FSQL(std::move(sql))
+    , FParams(std::move(params))
+    , FColumns(std::move(columns))
+{
+    connect(FGrid->Table(), &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        TDialogs::Guard([this, index] { OpenRow(index.row()); });
+    });
+    Refresh();
+}
+
+TGridDataBinder::~TGridDataBinder()
+{
+    if (FGrid && FGrid->Model() == FModel)
+        FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+void TGridDataBinder::Refresh()
+{
+    if (!FBroker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Rows"));
+    rows->CopyFrom(*FBroker->GetConnection()->Open(FSQL, FParams));
+    rows->First();
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = new TDataSetGridModel(rows);
+    TGridColumns columns;
+    for (const auto& [field, caption] : FColumns) {
+        TGridColumn c;
+        c.FieldName = field;
+        c.Caption = caption;
+        if (columns.empty())
+            c.Footer = TGridFooterKind::Count;
+        columns.push_back(c);
+    }
+    FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*rows) : columns);
+    FModel->SetReadOnly(true);
+    FGrid->SetModel(FModel);
+}
+
+void TGridDataBinder::OpenRow(int row)
+{
+    if (!FModel || row < 0 || row >= FModel->RowCount() || !FOnOpenRow)
+        return;
+    const auto values = TCatalog_Values::New();
+    const IMemDataSetPtr rows = FModel->Rows();
+    // By the field's name as the columns spell it (a server may give names
+    // in upper case), else as the query gave it.
+    for (const auto& def : rows->FieldDefs()) {
+        QString name = def.Name;
+        for (const auto& [field, caption] : FColumns)
+            if (field.compare(def.Name, Qt::CaseInsensitive) == 0)
+                name = field;
+        values->Add(name, TValueString::New(FModel->Value(row, def.Name).AsString()));
+    }
+    FOnOpenRow(values);
+}

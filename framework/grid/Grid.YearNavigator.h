@@ -1,0 +1,68 @@
+#pragma once
+// A year of days to pick from: the twelve months of one year side by side,
+// four to a row, weeks starting on Monday. The user selects days by clicking
+// (one day), Ctrl-clicking (a day more or less), Shift-clicking or dragging
+// (a run of days); the selection keeps the order in which days were added.
+// The owner paints days through a painter asked for every day drawn, and
+// fills the popup menu shown on a right click. Dates are TDateTime.
+
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <vector>
+
+#include "Grid.Model.h"
+
+class QMenu;
+
+class TGridYearNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGridYearNavigator(QWidget* parent = nullptr);
+
+    void SetYear(int year);
+    int Year() const { return FYear; }
+
+    // The days selected, in the order they were added.
+    std::vector<TDateTime> SelectedDays() const;
+    bool IsSelected(TDateTime day) const;
+    void SelectDays(const std::vector<TDateTime>& days);
+    void ClearSelection();
+
+    // Asked for each day drawn; answers whether the day gets the style
+    // (else it is drawn plain: weekends grey).
+    using TDayPainter = std::function<bool(TDateTime day, TGridCellStyle& style)>;
+    void SetDayPainter(TDayPainter painter);
+    // The menu of a right click; empty menus are not shown.
+    QMenu* PopupMenu() const { return FMenu; }
+
+    // Where a day of the year is drawn (empty for another year's day).
+    QRect DayRect(TDateTime day) const;
+    // The day drawn at a point, or none (0).
+    TDateTime DayAt(const QPoint& point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The user finished a selection with the mouse.
+    void DaysClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QRect MonthRect(int month) const;
+    QRect CellRect(int month, int row, int column) const;
+    void SelectRun(const QDate& from, const QDate& to);
+    int FYear;
+    std::vector<QDate> FSelected;
+    std::vector<QDate> FBeforeDrag; // the selection a drag adds its run to
+    QDate FAnchor;
+    bool FDragging = false;
+    TDayPainter FPainter;
+    QMenu* FMenu;
+};

@@ -1,0 +1,54 @@
+// The leave screens served by form ID, those of Leave.GUI.Names.inc the
+// package has a class for, and the parameter providers of
+// Leave.GUI.Params.Names.inc.
+
+#include "Calendar.EF.h"
+#include "Form.Catalog.h"
+#include "Leave.Browse.BF.h"
+#include "Leave.GUI.Params.h"
+#include "Leave.Welcome.h"
+#include "LeaveGroup.EF.h"
+#include "LeaveType.EF.h"
+
+namespace {
+const std::vector<QString> kLeaveGUIForms {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Leave.GUI.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+};
+
+struct TLeaveParamsRow {
+    const char* ID;
+    TReportParamsProvider Provider;
+};
+const std::vector<TLeaveParamsRow>& LeaveParamsRows()
+{
+    static const std::vector<TLeaveParamsRow> rows {
+#define TESSALY_NAME(id, fn) { id, &fn },
+#include "Leave.GUI.Params.Names.inc"
+#undef TESSALY_NAME
+    };
+    return rows;
+}
+
+const TRegistrationUnit kLeaveGUIUnit(
+    [] {
+        TFormClassCatalog::Register(kLeaveGUIForms,
+            {
+#define TESSALY_NAME(id, cls) TFormClassOf<cls>(),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Leave.GUI.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+            });
+        for (const auto& r : LeaveParamsRows())
+            TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
+    },
+    [] {
+        for (const auto& r : LeaveParamsRows())
+            TReportParamsProviders::UnRegister(QLatin1String(r.ID));
+        TFormClassCatalog::UnRegister(kLeaveGUIForms);
+    });
+} // namespace

@@ -1,0 +1,242 @@
+#include "Leave.MVP.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Command.h"
+#include "App.ResStr.h"
+#include "App.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Grid.DataBinder.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Leave.BO.Intf.h"
+#include "Leave.Setup.h"
+#include "Options.h"
+#include "Package.h"
+#include "Report.FormSet.Screens.h"
+
+namespace {
+constexpr char kLeaveRecalculate[] = "{5A67A968-2D93-4D32-802E-2BB3385C19B3}";
+
+TDateTime LeaveYearEnd(int year)
+{
+    return TDateTime::EncodeDateTime(year, 12, 31, 23, 59, 59, 999);
+}
+
+// The employee list where the build has no navigator form: the columns the
+// navigator shows, in a grid of its own.
+QWidget* LeavePlainNavigator(QWidget* owner)
+{
+    auto* form = new QWidget(owner);
+    form->setObjectName(QStringLiteral("Employee_Navigator"));
+    form->setWindowTitle(QStringLiteral("Employee"));
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(QStringLiteral("Employee"), form);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    layout->addWidget(caption);
+    auto* grid = new TGridView(form);
+    grid->setObjectName(QStringLiteral("gv"));
+    grid->SetColumnsFitWidth(true);
+    layout->addWidget(grid, 1);
+    return form;
+}
+} // namespace
+
+TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year)
+{
+    TLeaveNavigatorQuery q;
+    // Active employees who had not resigned before the year began; Attr "1"
+    // marks those with a leave application dated in it.
+    q.SQL = QStringLiteral("SELECT A.Code, A.Name, CASE WHEN COUNT(B.DocKey) > 0 THEN '1' ELSE '0' END AS Attr "
+                           "FROM HR_EMP A LEFT OUTER JOIN V_LV_APP B ON (A.Code = B.Code AND EXTRACT(YEAR FROM B.LeaveDate) = ?) "
+                           "WHERE A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate > ?) "
+                           "GROUP BY A.Code, A.Name ORDER BY A.Code");
+    q.Params.Add(TVariant(year));
+    q.Params.Add(TVariant(TDateTime::EncodeDate(year, 1, 1)));
+    return q;
+}
+
+// --- The sheet ------------------------------------------------------------------
+
+TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code)
+    : QObject(form)
+    , FYear(year)
+    , FCode(code)
+{
+    form->setWindowTitle(code);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPrintParams = TCatalog_Values::New();
+    FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
+    FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
+    const IValueListPtr employees = TValueList::New();
+    employees->Add(TValueString::New(code));
+    FPrintParams->Add(QStringLiteral("Employee"), employees);
+    FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    FFormSet = new TGridFormSet(TSetup_LV::NewLeaveApplication(), TAppSession::Broker(), form);
+    layout->addWidget(FFormSet);
+    TGridColumns columns;
+    for (const auto& [field, caption, width] : std::vector<std::tuple<const char*, const char*, int>> {
+             { "LeaveDate", "Date", 110 }, { "LeaveType", "Leave Type", 110 }, { "Description", "Description", 0 }, { "LeaveDay", "Days", 90 } }) {
+        TGridColumn c;
+        c.FieldName = QLatin1String(field);
+        c.Caption = QLatin1String(caption);
+        c.Width = width;
+        if (c.FieldName == QLatin1String("LeaveDate"))
+            c.Footer = TGridFooterKind::Count;
+        if (c.FieldName == QLatin1String("LeaveDay")) {
+            c.Footer = TGridFooterKind::Sum;
+            if (const auto options = TAppOptions::Current())
+                c.DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+        }
+        columns.push_back(c);
+    }
+    FFormSet->SetColumns(columns);
+    FFormSet->Grid()->SetColumnsFitWidth(true);
+    FFormSet->Open({ { QStringLiteral("Code"), TValueString::New(code) },
+        { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
+        { QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)) } });
+    // The application object keeps lists of the rows as they were and are;
+    // they follow the grid's saves, cancels and reverts.
+    const auto hook = [this](void (IBO_LV_App::*step)()) {
+        return [this, step](const QString&, bool) {
+            if (const auto app = Supports<IBO_LV_App>(FFormSet->BO()))
+                (app.get()->*step)();
+        };
+    };
+    FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Save), hook(&IBO_LV_App::ResetOldItems));
+    FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Cancel), hook(&IBO_LV_App::ResetItems));
+}
+
+bool TLeaveSheetPresenter::CanClose()
+{
+    if (FFormSet->Mode() == TFormSetMode::Browse)
+        return true;
+    switch (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_DoYouWantToSaveChanges), qb_Yes | qb_No | qb_Cancel)) {
+    case qb_Yes:
+        return FFormSet->Execute(QLatin1String(TEntryFormSet::Save));
+    case qb_No:
+        return FFormSet->Execute(QLatin1String(TEntryFormSet::Cancel));
+    default:
+        return false;
+    }
+}
+
+// --- The window -------------------------------------------------------------
+
+TLeavePresenter::TLeavePresenter(QWidget* form, int year)
+    : QObject(form)
+    , FForm(form)
+    , FYear(year)
+{
+    setObjectName(QStringLiteral("LeavePresenter"));
+    form->setWindowTitle(QStringLiteral("%1 Leave").arg(year));
+    form->resize(700, 500);
+    form->installEventFilter(this);
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FSplitter = new QSplitter(form);
+    FSplitter->setObjectName(QStringLiteral("LeaveSplitter"));
+    layout->addWidget(FSplitter);
+
+    const QString navigator = QStringLiteral("Employee.Navigator.Form");
+    const QString navigatorPackage = TFormFactoryCatalog::PackageOf(navigator);
+    if (!navigatorPackage.isEmpty() && TPackage(navigatorPackage).IsPresent())
+        FNavigator = TFormFactoryCatalog::New(navigator, FSplitter);
+    if (!FNavigator)
+        FNavigator = LeavePlainNavigator(FSplitter);
+    FSplitter->addWidget(FNavigator);
+    if (auto* grid = FNavigator->findChild<TGridView*>()) {
+        const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year);
+        FBinder = new TGridDataBinder(grid, TAppSession::Broker(), query.SQL, query.Params,
+            { { QStringLiteral("Code"), QStringLiteral("Code") }, { QStringLiteral("Name"), QStringLiteral("Name") } }, this);
+        FBinder->Model()->SetCellStyler([](const TGridModel& model, int row, int, TGridCellStyle& style) {
+            if (model.Value(row, QStringLiteral("Attr")).AsString() == QLatin1String("1")) {
+                style.Bold = true;
+                style.Foreground = QColor(0, 90, 160);
+            }
+        });
+        FBinder->SetOnOpenRow([this](const TCatalog_ValuesPtr& values) { DoOpenLeaveSheet(values); });
+    }
+
+    FPages = new QTabWidget(FSplitter);
+    FPages->setObjectName(QStringLiteral("LeaveDockSite"));
+    FPages->setDocumentMode(true);
+    FSplitter->addWidget(FPages);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({ 260, 900 });
+    FDockSite = TDockSitePresenter::New(FPages);
+
+    if (QWidget* welcome = TFormFactoryCatalog::New(QStringLiteral("Leave.Welcome.Form"), nullptr)) {
+        welcome->setProperty("Year", year);
+        FDockSite->DockForm(QString(), welcome, welcome->windowTitle());
+    }
+}
+
+TLeavePresenter::~TLeavePresenter()
+{
+    if (FForm)
+        FForm->removeEventFilter(this);
+}
+
+TLeavePresenter* TLeavePresenter::Of(QWidget* form)
+{
+    return form ? form->findChild<TLeavePresenter*>(QStringLiteral("LeavePresenter"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TLeavePresenter::DoOpenLeaveSheet(const TCatalog_ValuesPtr& values)
+{
+    // The entitlements queued since the window opened are worked off first,
+    // every time, so a sheet shows what the employee is entitled to now.
+    const TCommandResult recalculated = TCommandRegistry::Application().Execute(QLatin1String(kLeaveRecalculate));
+    if (recalculated.Outcome == TCommandOutcome::Failed)
+        throw EUserError(recalculated.Message);
+    const QString code = values ? values->AsString(QStringLiteral("Code")).trimmed() : QString();
+    if (code.isEmpty())
+        return;
+    if (FDockSite->Find(code)) {
+        FDockSite->Activate(code);
+        return;
+    }
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("LeaveSheet"));
+    try {
+        new TLeaveSheetPresenter(page, FYear, code);
+    } catch (...) {
+        delete page;
+        throw;
+    }
+    FDockSite->DockForm(code, page, code);
+}
+
+TLeaveSheetPresenter* TLeavePresenter::Sheet(const QString& code) const
+{
+    QWidget* page = FDockSite->Find(code);
+    return page ? page->findChild<TLeaveSheetPresenter*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool TLeavePresenter::CanClose()
+{
+    for (const QString& id : FDockSite->Pages())
+        if (!id.isEmpty())
+            if (TLeaveSheetPresenter* sheet = Sheet(id); sheet && !sheet->CanClose())
+                return false;
+    return true;
+}
+
+bool TLeavePresenter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FForm && event->type() == QEvent::Close && !CanClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

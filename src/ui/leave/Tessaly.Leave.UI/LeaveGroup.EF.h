@@ -1,0 +1,76 @@
+#pragma once
+// The entry form of a leave group: its code, description and Active flag,
+// and its lines, one leave type each with the scripts that compute its
+// entitlement policy, unpaid-leave amount and carried-forward balance.
+// The three script buttons open the settings dialogs on the focused line.
+//
+// A script the dialogs give is held with the group until the group is
+// saved: the script rows (SY_DIY, filed under their kind by SY_DIY_OBJECT)
+// and the group with its lines are written in one transaction, so a save
+// the server refuses leaves the scripts in force as they were, and Cancel
+// writes nothing. A custom script is never overwritten by generated text:
+// choosing the standard settings on it stores a new script for the line.
+
+#include <QtWidgets/QWidget>
+#include <map>
+
+#include "Report.FormSet.Screens.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TBOGridModel;
+class TGridView;
+
+class TEF_LeaveGroup : public QWidget, public IFormSetEntryForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TEF_LeaveGroup(QWidget* owner = nullptr);
+    ~TEF_LeaveGroup() override;
+
+    void BindEditors(TEntryFormBinder& binder) override;
+    void SetFormSet(TEntryFormSet& set) override;
+
+    // The script fields of a line and the kind of script each holds.
+    static QString KindOf(const QString& field);
+    // Opens the settings dialog of the field ("GetEntitlePolicy",
+    // "CalcAmount", "CalcBF") on the focused line; the line names the
+    // script chosen.
+    void EditScript(const QString& field);
+    void AddLine();
+    void DeleteSelectedLines();
+
+private:
+    struct TPendingScript {
+        QString Kind;
+        QString Description;
+        QString Text;
+        bool Create = false;
+    };
+    void ModeChanged();
+    void ShowLines();
+    bool Editing() const;
+    IBOPtr Lines() const;
+    IDataSnapBrokerPtr Broker() const;
+    // The script's description and text as the line would run it: held
+    // here, else stored; false when neither has it.
+    bool ScriptOf(const QString& guid, QString& description, QString& text) const;
+    QString DescriptionOf(const QString& guid) const;
+    void SaveWithScripts(const std::function<void()>& send);
+    TEntryFormBinder* FBinder = nullptr;
+    TEntryFormSet* FSet = nullptr;
+    IBOPtr FShownLines;
+    std::map<QString, TPendingScript> FPending; // by GUID
+    mutable std::map<QString, QString> FDescriptions;
+    QLineEdit* FCode;
+    QLineEdit* FDescription;
+    QCheckBox* FActive;
+    QPushButton* FDefault;
+    TGridView* FGrid;
+    TBOGridModel* FModel = nullptr;
+    QPushButton* FAdd;
+    QPushButton* FDelete;
+    QPushButton* FPolicy;
+    QPushButton* FAmount;
+    QPushButton* FBF;
+};
