@@ -82,6 +82,12 @@ TEST(ExportSave, ASaveThatFailsHalfWayLeavesTheFolderAsItWas)
         // A new file fails the same way and leaves nothing behind.
         EXPECT_THROW(SaveExportFile(dir.path(), "M123_2023.txt", big), EUserError);
     }
+    // A file small enough to stay in the buffer until the commit fails there
+    // and replaces nothing.
+    {
+        const TFileSizeLimit limit(4);
+        EXPECT_THROW(SaveExportFile(dir.path(), "P123_2023.txt", "a short return"), EUserError);
+    }
     EXPECT_EQ(Read(dir.filePath("P123_2023.txt")), "the return saved last week");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "P123_2023.txt" });
     // A folder that does not exist: refused, nothing made.
