@@ -110,7 +110,8 @@ TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TCont
     FFilter->setObjectName(QStringLiteral("edFilter"));
     FFilter->setPlaceholderText(QStringLiteral("Name, IC or any value shown"));
     FFilter->setClearButtonEnabled(true);
-    FFilter->setMaximumWidth(320);
+    FFilter->setMinimumWidth(260);
+    FFilter->setMaximumWidth(360);
     bar->addWidget(filterLabel);
     bar->addWidget(FFilter);
     bar->addStretch(1);

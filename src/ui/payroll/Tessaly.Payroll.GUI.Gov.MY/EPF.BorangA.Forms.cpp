@@ -38,6 +38,7 @@ TPF_EPFBorangA::TPF_EPFBorangA(QWidget* owner)
     FNumber = new QLineEdit(this);
     FNumber->setObjectName(QStringLiteral("edNumber"));
     FNumber->setPlaceholderText(QStringLiteral("Cheque or money order number"));
+    FNumber->setMinimumWidth(260);
     AddRow(QStringLiteral("Reference No.:"), FNumber);
     connect(FCash, &QRadioButton::toggled, this, [this] { EnableEdNumbers(); });
     EnableEdNumbers();

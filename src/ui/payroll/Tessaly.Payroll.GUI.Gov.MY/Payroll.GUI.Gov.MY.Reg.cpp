@@ -1,12 +1,14 @@
 // The plug-in's forms served by form ID, those of Payroll.GUI.Gov.MY.Names.inc
 // it has a class for, registered in the names file's order.
 
+#include "Contrib.Schedule.Forms.h"
 #include "EPF.BorangA.Banks.h"
 #include "EPF.BorangA.Forms.h"
 #include "Form.Catalog.h"
 #include "Package.h"
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
+#include "SOCSO.Registration.Forms.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIGovMYForms {

@@ -31,7 +31,7 @@ TPF_SOCSOBorang8A::TPF_SOCSOBorang8A(QWidget* owner)
     AddRow(QStringLiteral("Payment Method:"), FPaymentMethod);
     FRef = ContribEdit(this, "edRef");
     FRef->setPlaceholderText(QStringLiteral("Cheque or money order number"));
-    AddRow(QString(), FRef);
+    AddRow(QStringLiteral("Reference No.:"), FRef);
     connect(FPaymentMethod, &QComboBox::currentIndexChanged, this, [this] { FRef->setVisible(GetRef_Visible()); });
     FRef->setVisible(GetRef_Visible());
 }

@@ -159,6 +159,7 @@ QString EPFBBCDTemplate()
     <text x="60" y="24" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
     <text x="0" y="32" w="60" h="7">Payment method</text>
     <text x="60" y="32" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
+    <text x="60" y="38" w="120" h="5" size="7">C cash; O cheque, money order or other</text>
     <text x="0" y="44" w="60" h="7">Name</text>
     <text x="60" y="44" w="120" h="7" field="Parameter.Name"/>
     <text x="0" y="52" w="60" h="7">IC No.</text>
@@ -191,8 +192,9 @@ QString SOCSOLampiranATemplate()
     <text x="60" y="32" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
     <text x="0" y="40" w="60" h="7">Payment method</text>
     <text x="60" y="40" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
-    <text x="0" y="48" w="60" h="7">Submission date</text>
-    <text x="60" y="48" w="120" h="7" field="Parameter.SubmissionDate"/>
+    <text x="60" y="45" w="120" h="4" size="7">C cash; H cheque; M money order; O other</text>
+    <text x="0" y="50" w="60" h="7">Submission date</text>
+    <text x="60" y="50" w="120" h="7" field="Parameter.SubmissionDate"/>
     <text x="0" y="60" w="60" h="7">Name</text>
     <text x="60" y="60" w="120" h="7" field="Parameter.Name"/>
     <text x="0" y="68" w="60" h="7">Phone No.</text>

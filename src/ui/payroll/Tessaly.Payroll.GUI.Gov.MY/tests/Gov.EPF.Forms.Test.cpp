@@ -18,11 +18,13 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 
+#include "App.Command.h"
 #include "Contrib.Fill.h"
 #include "Dialog.Service.h"
 #include "EPF.BorangA.Forms.h"
 #include "EPFA.KWSP.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "Gov.Forms.Fixture.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -33,6 +35,19 @@
 #include "Report.Window.h"
 
 namespace {
+// The program's window as a command sees it: a report window it opens
+// becomes a document.
+class TGovDocuments : public TInterfacedObject, public virtual IAppDocuments {
+public:
+    QWidget* OpenDocument(const QString&) override { return nullptr; }
+    QWidget* AddDocument(const QString&, QWidget* form) override
+    {
+        Windows.emplace_back(form);
+        return form;
+    }
+    std::vector<std::unique_ptr<QWidget>> Windows;
+};
+
 QList<QByteArray> EPFRecords(const QByteArray& data)
 {
     QList<QByteArray> r = data.split('\n');
@@ -59,17 +74,26 @@ QStringList EPFFormatNames()
 
 TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
 {
-    const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
+    // Opened from the menu's command at the end of the month paid.
+    Clerk()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    TCommandRegistry commands;
+    const QString command = QStringLiteral("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}");
+    commands.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
+    const auto documents = std::make_shared<TGovDocuments>();
+    const TCommandResult opened = commands.Execute(command, documents);
+    ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+    ASSERT_EQ(documents->Windows.size(), 1u);
+    auto* window = dynamic_cast<TReportWindow*>(documents->Windows.front().get());
+    ASSERT_TRUE(window);
     QWidget* pf = window->ReportRun().ParamForm();
     ASSERT_TRUE(pf);
     EXPECT_EQ(pf->findChild<QSpinBox*>(QStringLiteral("edYear"))->value(), 2024) << "the run's pay year";
     EXPECT_EQ(pf->findChild<QSpinBox*>(QStringLiteral("edMonth"))->value(), 3) << "the run's pay month";
     pf->findChild<QRadioButton*>(QStringLiteral("edCash"))->setChecked(true);
     EXPECT_FALSE(pf->findChild<QLineEdit*>(QStringLiteral("edNumber"))->isEnabled());
-    window->Pages()->setCurrentWidget(window->Preview());
-    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("epf-borang-a-parameters-cash")).isEmpty());
-
     window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    window->Pages()->setCurrentWidget(window->Preview());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("epf-borang-a-parameters-cash")).isEmpty());
     EXPECT_EQ(window->ReportRun().DataProcessor()->GetParams().AsString(QStringLiteral("PaymentMethod")), "C");
     QWidget* df = window->DataForm();
     auto* grid = df->findChild<TGridView*>(QStringLiteral("gvMain"));
@@ -81,7 +105,7 @@ TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
     ASSERT_GE(employeeEPF, 0);
     ASSERT_GE(employerEPF, 0);
     window->Pages()->setCurrentWidget(df);
-    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("epf-borang-a-data")).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("epf-borang-a-data")).isEmpty());
     EXPECT_EQ(grid->FooterText(model->ColumnOf(QStringLiteral("Employee.Name"))), "Count = 12");
 
     // Three members, the largest contribution first.
@@ -96,7 +120,7 @@ TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
         names << model->Value(r, model->ColumnOf(QStringLiteral("Employee.Name"))).AsString();
     }
     EXPECT_EQ(names, QStringList({ Name(12), Name(11), Name(10) }));
-    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("epf-borang-a-data-filtered")).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("epf-borang-a-data-filtered")).isEmpty());
 
     // The list the clerk picks the format from.
     const QStringList formats = EPFFormatNames();
@@ -153,7 +177,7 @@ TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
     // the screens add nothing of their own.
     EPFA::TA expected;
     EPFA::FillFromDataItems(expected, window->ReportRun().DataProcessor()->GetDataItems(), shown);
-    expected.Header().ProcessDate = TDateTime::EncodeDate(2024, 4, 5);
+    expected.Header().ProcessDate = TDateTime::EncodeDate(2024, 3, 31);
     expected.Header().Media = QStringLiteral("DSK");
     EXPECT_EQ(written, EPFA::TExport_KWSP(expected).Execute().Data);
     const auto records = EPFRecords(written);

@@ -34,6 +34,9 @@ void GovForms::SetUpTestSuite()
         TPayrollSeed::TEmployee e;
         e.Code = Code(i);
         e.Wages = Currency::FromUnits(1800 + 250 * i);
+        // The last of them leaves in June, after the month paid.
+        if (i == kPeople)
+            e.ResignDate = TDateTime::EncodeDate(2024, 6, 30);
         Seed->Employee(e);
         Seed->Db->Execute("UPDATE HR_EMP SET Name = ?, NewIC = ?, EPFNo = ?, SOCSONo = ? WHERE Code = ?",
             { Name(i), QStringLiteral("8501%1105%2").arg(i, 2, 10, QChar(u'0')).arg(1000 + i), QStringLiteral("%1").arg(17000000 + i),
