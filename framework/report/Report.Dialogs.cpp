@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
@@ -42,9 +43,18 @@ TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A writer's status has a line per employee: the list scrolls once
+    // the lines that came together are in, not after each of them.
+    FList->setUniformItemSizes(true);
     connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) {
         FList->addItem(line);
-        FList->scrollToBottom();
+        if (FScrollPending)
+            return;
+        FScrollPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FScrollPending = false;
+            FList->scrollToBottom();
+        });
     });
     resize(520, 360);
 }

@@ -49,6 +49,7 @@ signals:
 
 private:
     QListWidget* FList;
+    bool FScrollPending = false;
 };
 
 // A single choice from a list: the index chosen, or -1 when cancelled. The

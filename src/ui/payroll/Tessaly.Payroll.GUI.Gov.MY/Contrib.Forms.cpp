@@ -145,23 +145,27 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     // the code column is there for the filter and the count.
     const IMemDataSetPtr employees = processor->GetDataItems().Find(QStringLiteral("Employee"));
     if (!FCountField.isEmpty() && employees && main->FindField(FCountField) && employees->FindField(QStringLiteral("Name"))) {
-        // Read once: the linked dataset follows "Main" row by row.
-        auto names = std::make_shared<QHash<QString, QString>>();
-        const int current = main->RecNo();
-        for (int row = 0; row < main->RecordCount(); ++row) {
-            main->SetRecNo(row);
-            if (!employees->Eof())
-                names->insert(main->FieldByName(FCountField)->AsString(), employees->FieldByName(QStringLiteral("Name"))->AsString());
-        }
-        main->SetRecNo(current);
+        // Read as rows are painted (the linked dataset follows "Main" to the
+        // row of the key) and kept: showing the grid costs the same whatever
+        // the count of employees.
+        auto names = std::make_shared<QHash<QString, TVariant>>();
+        const QString keyField = FCountField;
         TGridColumn name;
         name.FieldName = QStringLiteral("Employee.Name");
         name.Caption = QStringLiteral("Name");
         name.KeyField = FCountField;
         name.LookupDef = NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100);
-        name.Lookup = [names](const TVariant& key) {
-            const auto it = names->constFind(key.AsString());
-            return it == names->constEnd() ? TVariant() : TVariant(*it);
+        name.Lookup = [names, main, employees, keyField](const TVariant& key) {
+            const QString code = key.AsString();
+            if (const auto it = names->constFind(code); it != names->constEnd())
+                return *it;
+            TVariant value;
+            const int current = main->RecNo();
+            if (main->Locate(keyField, { key }) && !employees->Eof())
+                value = TVariant(employees->FieldByName(QStringLiteral("Name"))->AsString());
+            main->SetRecNo(current);
+            names->insert(code, value);
+            return value;
         };
         columns.push_back(name);
     }
