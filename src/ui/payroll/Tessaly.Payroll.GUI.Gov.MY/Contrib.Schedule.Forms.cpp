@@ -144,8 +144,9 @@ TfmMaintainEPF::TfmMaintainEPF(QWidget* owner)
     g->addWidget(new QLabel(QStringLiteral("Employer EPF Rate:"), FControls), 1, 0, Qt::AlignRight);
     g->addWidget(FER, 1, 1);
     g->addWidget(FSysER, 1, 2);
-    SetColumns({ { QStringLiteral("Start With"), QStringLiteral("StartWith") }, { QStringLiteral("End With"), QStringLiteral("EndWith") },
-        { QStringLiteral("Employer EPF"), QStringLiteral("EmployerEPF") }, { QStringLiteral("Employee EPF"), QStringLiteral("EmployeeEPF") } });
+    // The band over the caption, on a line of its own.
+    SetColumns({ { QStringLiteral("Wage\nStart With"), QStringLiteral("StartWith") }, { QStringLiteral("Wage\nEnd With"), QStringLiteral("EndWith") },
+        { QStringLiteral("EPF\nEmployer EPF"), QStringLiteral("EmployerEPF") }, { QStringLiteral("EPF\nEmployee EPF"), QStringLiteral("EmployeeEPF") } });
     connect(Year(), &QSpinBox::valueChanged, this, [this] { YearOrMonthChanged(); });
     connect(Month(), &QSpinBox::valueChanged, this, [this] { YearOrMonthChanged(); });
     connect(FEE, &QLineEdit::textChanged, this, [this] {
@@ -244,10 +245,10 @@ TfmMaintainSOCSO::TfmMaintainSOCSO(QWidget* owner)
     : TContribScheduleForm(owner, QStringLiteral("SOCSO Schedule Amendment"), QStringLiteral("SOCSO.DP"), QStringLiteral("SOCSO"),
           QStringLiteral("https://www.perkeso.gov.my"))
 {
-    SetColumns({ { QStringLiteral("Start With"), QStringLiteral("StartWith") }, { QStringLiteral("End With"), QStringLiteral("EndWith") },
-        { QStringLiteral("First Category: Employer Share"), QStringLiteral("EmployerShare") },
-        { QStringLiteral("First Category: Employee's Share"), QStringLiteral("EmployeeShare") }, { QStringLiteral("First Category: Total"), QStringLiteral("Total") },
-        { QStringLiteral("Second Category: Employer contribution only"), QStringLiteral("EmployerOnly") } });
+    SetColumns({ { QStringLiteral("Wage\nStart With"), QStringLiteral("StartWith") }, { QStringLiteral("Wage\nEnd With"), QStringLiteral("EndWith") },
+        { QStringLiteral("First Category\nEmployer Share"), QStringLiteral("EmployerShare") },
+        { QStringLiteral("First Category\nEmployee's Share"), QStringLiteral("EmployeeShare") }, { QStringLiteral("First Category\nTotal"), QStringLiteral("Total") },
+        { QStringLiteral("Second Category\nEmployer contribution only"), QStringLiteral("EmployerOnly") } });
     connect(Year(), &QSpinBox::valueChanged, this, [this] { RefreshGrid(); });
     connect(Month(), &QSpinBox::valueChanged, this, [this] { RefreshGrid(); });
     RefreshGrid();

@@ -285,3 +285,26 @@ TEST_F(GovForms, KWSPWizard)
     EXPECT_EQ(wf.BBCDParams()->Get(QStringLiteral("ContributionAmt"))->AsVariant().AsCurrency(), 720_cur);
     EXPECT_EQ(wf.BBCDParams()->Get(QStringLiteral("PaymentMethod"))->AsString(), "O");
 }
+
+// "Save To File" before the report ran says so plainly; a cancelled format
+// list opens no form.
+TEST_F(GovForms, SaveToFileWithoutDataOrFormat)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TDF_EPFBorangA empty;
+    emit empty.findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+    ASSERT_EQ(dialogs->Texts().size(), 1);
+    EXPECT_EQ(dialogs->Texts()[0], "EPF Borang A has no data to save yet: press Preview first.");
+    EXPECT_TRUE(dialogs->Choices().empty());
+
+    const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
+    TDF_EPFBorangA df;
+    df.Visit_DataProcessor(window->ReportRun().DataProcessor());
+    int shown = 0;
+    dialogs->OnForm(QStringLiteral("EPF.BorangA.WF"), [&](const IInterfacePtr&) { return ++shown > 0; });
+    emit df.findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(dialogs->Choices().size(), 1u) << "the list was offered";
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(dialogs->FormsShown().isEmpty());
+}

@@ -173,6 +173,20 @@ TEST_F(GovForms, SOCSOScheduleForm)
     for (int r = 0; r < f.Model()->RowCount(); ++r)
         EXPECT_EQ(f.Model()->Value(r, share).AsCurrency() + f.Model()->Value(r, own).AsCurrency(), f.Model()->Value(r, total).AsCurrency()) << r;
     EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("socso-schedule-form")).isEmpty());
+    // The rule of September 2022 gives other shares than August's; two
+    // months of one rule the same rows.
+    const auto sharesOf = [&](int year, int month) {
+        f.Year()->setValue(year);
+        f.Month()->setValue(month);
+        QStringList rows;
+        for (int r = 0; r < f.Model()->RowCount(); ++r)
+            rows << f.Model()->DisplayText(r, share) + u' ' + f.Model()->DisplayText(r, own);
+        return rows;
+    };
+    EXPECT_NE(sharesOf(2022, 8), sharesOf(2022, 9));
+    EXPECT_EQ(sharesOf(2022, 10), sharesOf(2022, 9));
+    f.Year()->setValue(2024);
+    f.Month()->setValue(9);
     const auto params = f.Accept();
     EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
     const QString text = PrintedText(QStringLiteral("SOCSO.DP"), RunWith(QStringLiteral("SOCSO.DP"), params), QStringLiteral("socso-schedule-page1"));
