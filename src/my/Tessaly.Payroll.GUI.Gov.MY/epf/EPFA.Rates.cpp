@@ -5,6 +5,7 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.TypedRate.h"
+#include "SQL.Clauses.h"
 
 namespace EPFA {
 Currency MonthEPFRate(const IDBConnectionPtr& connection, int year, int month, bool employer)
@@ -13,11 +14,19 @@ Currency MonthEPFRate(const IDBConnectionPtr& connection, int year, int month, b
     QString rate = employer ? defaults.EmployerRate : defaults.EmployeeRate;
     TESSALY_ASSERT(rate.endsWith(u'%'), "EPFA.Rates.cpp: the year's default EPF rate is not a percentage");
     if (connection) {
-        const QString column = employer ? QStringLiteral("ER_EPFRate") : QStringLiteral("EE_EPFRate");
-        const IDSPtr rows = connection->Open(
-            QStringLiteral("SELECT DISTINCT B.%1 FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey WHERE A.PayYear = ? AND A.PayMonth = ?")
-                .arg(column),
-            { year, month });
+        // A statement of the builder, so that a user restricted to some
+        // employees reads their rates only.
+        const auto select = TSQLSelectClause::New();
+        select->SetDistinct(true);
+        select->AddField(employer ? QStringLiteral("B.ER_EPFRate") : QStringLiteral("B.EE_EPFRate"));
+        select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))));
+        const auto where = std::make_shared<TSQLAndBooleanExpr>();
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(year)));
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(month)));
+        select->SetWhere(where);
+        const IDSPtr rows = connection->Open(select);
         QStringList found;
         for (; !rows->Eof() && found.size() < 2; rows->Next())
             found << rows->Field(0)->AsString().trimmed();

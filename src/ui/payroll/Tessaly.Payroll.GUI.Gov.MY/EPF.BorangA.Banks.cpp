@@ -142,7 +142,7 @@ void TEPFBankDialog::Visit(EPFA::TA& a)
     if (Descriptor().Code != QLatin1String("UOVBMY"))
         return;
     const auto broker = TAppSession::Broker();
-    const IDBConnectionPtr connection = broker ? broker->GetConnection() : nullptr;
+    const IDBConnectionPtr connection = broker ? DataSnapReadConnection(*broker) : nullptr;
     a.Header().EE_EPFRate = EPFA::MonthEPFRate(connection, a.Header().Year, a.Header().Month, false);
     a.Header().ER_EPFRate = EPFA::MonthEPFRate(connection, a.Header().Year, a.Header().Month, true);
 }

@@ -91,7 +91,8 @@ QString SOCSOBorang3Template()
     <text x="134" y="0" w="52" h="5.5" field="Main.SOCSONo"/>)");
 }
 
-// A schedule: a row per wage band.
+// A schedule: a row per wage band (the processors publish the bands
+// alone).
 QString ScheduleTemplate(const char* name, const char* title, const char* columns, const char* row)
 {
     return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
@@ -109,7 +110,7 @@ QString ScheduleTemplate(const char* name, const char* title, const char* column
 
 QString EPFScheduleTemplate()
 {
-    return ScheduleTemplate("EPF Schedule", "EPF CONTRIBUTION TABLE (THIRD SCHEDULE) {Parameter.Year}",
+    return ScheduleTemplate("EPF Schedule", "EPF CONTRIBUTION TABLE (THIRD SCHEDULE)",
         R"(<text x="0" y="11" w="46" h="5" bold="true" align="right">Wages from</text>
     <text x="46" y="11" w="46" h="5" bold="true" align="right">to</text>
     <text x="92" y="11" w="46" h="5" bold="true" align="right">Employer EPF</text>
@@ -122,7 +123,7 @@ QString EPFScheduleTemplate()
 
 QString SOCSOScheduleTemplate()
 {
-    return ScheduleTemplate("SOCSO Schedule", "SOCSO CONTRIBUTION SCHEDULE {Parameter.Month:MMMM} {Parameter.Year}",
+    return ScheduleTemplate("SOCSO Schedule", "SOCSO CONTRIBUTION SCHEDULE",
         R"(<text x="0" y="11" w="30" h="5" bold="true" align="right">Wages from</text>
     <text x="30" y="11" w="30" h="5" bold="true" align="right">to</text>
     <text x="60" y="11" w="30" h="5" bold="true" align="right">Employer</text>
