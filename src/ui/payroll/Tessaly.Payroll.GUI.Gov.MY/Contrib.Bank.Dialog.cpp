@@ -63,8 +63,9 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         return nullptr;
     }
     w->setObjectName(f.Name);
+    // A hint may show an example of the working month ("EPF-042024").
     if (!f.Hint.isEmpty())
-        w->setToolTip(f.Hint);
+        w->setToolTip(QString(f.Hint).replace(QLatin1String("{mmyyyy}"), ContribWorkingDate().ToDate().toString(QStringLiteral("MMyyyy"))));
     return w;
 }
 } // namespace

@@ -84,7 +84,7 @@ template <class THeader>
 using TBankTarget = std::variant<QString THeader::*, int THeader::*, TDateTime THeader::*>;
 
 template <class TDocument, class TCatalog>
-class TContribBankDialogOf : public TContribBankDialog {
+class TESSALY_LOCAL TContribBankDialogOf : public TContribBankDialog {
 public:
     using THeader = typename TDocument::THeaderType;
     TContribBankDialogOf(QWidget* owner, TBankDescriptor descriptor, const std::vector<TBankTarget<THeader>>& targets)

@@ -1,5 +1,6 @@
 #include "Contrib.Forms.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
@@ -273,6 +274,14 @@ TContribWriteForm::TContribWriteForm(QWidget* owner, const QString& caption)
     FDir = new QLineEdit(this);
     FDir->setObjectName(QStringLiteral("edDir"));
     FDir->setText(TDBRegistryFolder().Read());
+    FDir->installEventFilter(this);
+}
+
+bool TContribWriteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FBrowseOnClick && watched == FDir && event->type() == QEvent::MouseButtonRelease)
+        TDialogs::Guard([this] { Browse(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)

@@ -145,6 +145,11 @@ public:
     QStringList RunWriter(const std::function<TExportFile()>& writer);
     // The last file saved (empty before one).
     const QString& SavedPath() const { return FSavedPath; }
+    // A click into the folder box opens the picker too.
+    void SetBrowseOnClick(bool on) { FBrowseOnClick = on; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     // The row of the folder box and the buttons under the form's own
@@ -171,6 +176,7 @@ protected:
 private:
     QLineEdit* FDir;
     QString FSavedPath;
+    bool FBrowseOnClick = false;
 };
 
 // A write form of three steps on pages behind links ("1. Export ...") with

@@ -64,7 +64,7 @@ const std::vector<TBankDescriptor>& EPFBanks()
                     { Text("edUni_CorporateCode", "Corporate Code", eCorporateCode, 30, "Corporate code will be given by bank."),
                         Text("edUni_AccNo", "Account No.", eBankAccNo, 20), Date("edUni_ValueDate", "Value Date", eValueDate),
                         Choice("edUni_StateCode", "State Code", eStateCode, StatesTwoDigit(16, true), "10"),
-                        Text("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 10, "Client batch reference number identified by you."),
+                        Text("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 10, "Client batch reference number identified by you. e.g: EPF-{mmyyyy}"),
                         Text("edUni_DebitRef", "Debit Reference", eDebitRef, 55), Text("edUni_DebitDesc", "Debit Description", eDebitDesc, 55),
                         Choice("edUni_PaymentIndicator", "Payment Indicator", ePaymentIndicator,
                             { { "Registration of Employer to EPF", "01" }, { "Submission of Employee / Employer contribution", "02" } }, "02") } } } },

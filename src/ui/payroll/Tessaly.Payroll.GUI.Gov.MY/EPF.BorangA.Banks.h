@@ -6,7 +6,7 @@
 #include "EPFA.h"
 
 // The family's dialog over the descriptor of a bank code.
-class TEPFBankDialog : public TContribBankDialogOf<EPFA::TA, EPFA::TExport_ACatalog> {
+class TESSALY_LOCAL TEPFBankDialog : public TContribBankDialogOf<EPFA::TA, EPFA::TExport_ACatalog> {
 public:
     TEPFBankDialog(QWidget* owner, const char* code);
     // The descriptor of a bank code; an unknown code raises EKeyNotFound.
@@ -17,7 +17,7 @@ public:
     void Visit(EPFA::TA& a) override;
 };
 
-class TWF_EPFBorangA_AFBQMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_AFBQMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_AFBQMY(QWidget* owner = nullptr)
@@ -26,7 +26,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_ARBKMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_ARBKMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_ARBKMY(QWidget* owner = nullptr)
@@ -35,7 +35,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_CIBBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_CIBBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_CIBBMY(QWidget* owner = nullptr)
@@ -44,7 +44,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_HBMBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_HBMBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_HBMBMY(QWidget* owner = nullptr)
@@ -53,7 +53,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_HLBBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_HLBBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_HLBBMY(QWidget* owner = nullptr)
@@ -62,7 +62,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_MBBEMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_MBBEMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_MBBEMY(QWidget* owner = nullptr)
@@ -71,7 +71,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_MFBBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_MFBBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_MFBBMY(QWidget* owner = nullptr)
@@ -80,7 +80,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_OCBCMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_OCBCMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_OCBCMY(QWidget* owner = nullptr)
@@ -89,7 +89,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_PBBEMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_PBBEMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_PBBEMY(QWidget* owner = nullptr)
@@ -98,7 +98,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_PHBMMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_PHBMMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_PHBMMY(QWidget* owner = nullptr)
@@ -107,7 +107,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_RHBBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_RHBBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_RHBBMY(QWidget* owner = nullptr)
@@ -116,7 +116,7 @@ public:
     }
 };
 
-class TWF_EPFBorangA_UOVBMY final : public TEPFBankDialog {
+class TESSALY_LOCAL TWF_EPFBorangA_UOVBMY final : public TEPFBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_EPFBorangA_UOVBMY(QWidget* owner = nullptr)

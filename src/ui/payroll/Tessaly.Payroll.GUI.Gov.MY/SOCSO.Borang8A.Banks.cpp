@@ -60,7 +60,7 @@ const std::vector<TBankDescriptor>& SOCSOBanks()
                 { "Maybank2E-RC Universal Payment File Format", "MBBEMY_0_SOCSO_0",
                     { Text("edUni_CorporateCode", "Corporate Code", eCorporateCode, 30, "Corporate code will be given by bank."),
                         Text("edUni_AccNo", "Account No.", eBankAccNo, 20), Date("edUni_ValueDate", "Value Date", eValueDate),
-                        Text("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 10, "Client batch reference number identified by you."),
+                        Text("edUni_ClientBatchID", "Client Batch ID", eClientBatchID, 10, "Client batch reference number identified by you. e.g: SOCSO-{mmyyyy}"),
                         Text("edUni_DebitRef", "Debit Reference", eDebitRef, 55), Text("edUni_DebitDesc", "Debit Description", eDebitDesc, 55),
                         Choice("edUni_PaymentIndicator", "Payment Indicator", eFPaymentIndicator,
                             { { "Registration of Employer to SOCSO", "01" }, { "Submission of Employee / Employer contribution", "02" } },
@@ -108,4 +108,6 @@ QStringList TSOCSOBankDialog::Codes()
 TSOCSOBankDialog::TSOCSOBankDialog(QWidget* owner, const char* code)
     : TContribBankDialogOf(owner, Bank(QLatin1String(code)), kSOCSOBankTargets)
 {
+    // UOB's folder box opens the picker on a click into it.
+    SetBrowseOnClick(Descriptor().Code == QLatin1String("UOVBMY"));
 }

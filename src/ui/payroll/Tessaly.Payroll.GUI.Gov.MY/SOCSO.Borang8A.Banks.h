@@ -6,7 +6,7 @@
 #include "SOCSO8A.h"
 
 // The family's dialog over the descriptor of a bank code.
-class TSOCSOBankDialog : public TContribBankDialogOf<SOCSO8A::T8A, SOCSO8A::TExport_8ACatalog> {
+class TESSALY_LOCAL TSOCSOBankDialog : public TContribBankDialogOf<SOCSO8A::T8A, SOCSO8A::TExport_8ACatalog> {
 public:
     TSOCSOBankDialog(QWidget* owner, const char* code);
     // The descriptor of a bank code; an unknown code raises EKeyNotFound.
@@ -14,7 +14,7 @@ public:
     static QStringList Codes();
 };
 
-class TWF_SOCSOBorang8A_AFBQMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_AFBQMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_AFBQMY(QWidget* owner = nullptr)
@@ -23,7 +23,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_ARBKMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_ARBKMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_ARBKMY(QWidget* owner = nullptr)
@@ -32,7 +32,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_CIBBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_CIBBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_CIBBMY(QWidget* owner = nullptr)
@@ -41,7 +41,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_HBMBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_HBMBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_HBMBMY(QWidget* owner = nullptr)
@@ -50,7 +50,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_HLBBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_HLBBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_HLBBMY(QWidget* owner = nullptr)
@@ -59,7 +59,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_MBBEMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_MBBEMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_MBBEMY(QWidget* owner = nullptr)
@@ -68,7 +68,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_MFBBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_MFBBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_MFBBMY(QWidget* owner = nullptr)
@@ -77,7 +77,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_OCBCMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_OCBCMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_OCBCMY(QWidget* owner = nullptr)
@@ -86,7 +86,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_PBBEMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_PBBEMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_PBBEMY(QWidget* owner = nullptr)
@@ -95,7 +95,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_PHBMMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_PHBMMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_PHBMMY(QWidget* owner = nullptr)
@@ -104,7 +104,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_RHBBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_RHBBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_RHBBMY(QWidget* owner = nullptr)
@@ -113,7 +113,7 @@ public:
     }
 };
 
-class TWF_SOCSOBorang8A_UOVBMY final : public TSOCSOBankDialog {
+class TESSALY_LOCAL TWF_SOCSOBorang8A_UOVBMY final : public TSOCSOBankDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TWF_SOCSOBorang8A_UOVBMY(QWidget* owner = nullptr)

@@ -5,10 +5,12 @@
 // banks' dialogs choosing their keys and filling the header fields of the
 // format chosen; the agency's SOCSO form choosing the layout by period.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
@@ -334,6 +336,12 @@ TEST_F(GovForms, TheCompanysLastFolderIsSharedByTheWriteForms)
     {
         TSOCSOBankDialog f(nullptr, "UOVBMY");
         EXPECT_EQ(f.Dir()->text(), chosen.path());
+        // A click into UOB's folder box asks for a folder (here cancelled).
+        const int asked = int(dialogs->FilesAsked().size());
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Dir(), &press);
+        EXPECT_EQ(int(dialogs->FilesAsked().size()), asked + 1);
+        EXPECT_EQ(f.Dir()->text(), chosen.path());
         f.Dir()->setText(saved.path());
         f.RunWriter([] { return TExportFile { QStringLiteral("F.TXT"), "x", QString(), 1, 0 }; });
     }
@@ -357,11 +365,6 @@ struct TBankCase {
     const char* Key;
     std::function<void()> Expect;
 };
-
-void PrintTo(const TBankCase& c, std::ostream* os)
-{
-    *os << c.Checks;
-}
 
 const TDateTime kWorking = TDateTime::EncodeDate(2024, 4, 5);
 
@@ -493,6 +496,7 @@ TEST_F(GovForms, ABanksFormatShowsOnlyItsOwnControls)
     EXPECT_FALSE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
     TEPFBankDialog mbb(nullptr, "MBBEMY");
     EXPECT_EQ(mbb.windowTitle(), "Maybank - EPF Payment");
+    EXPECT_TRUE(mbb.Control(1, QStringLiteral("edUni_ClientBatchID"))->toolTip().endsWith(QLatin1String("e.g: EPF-042024")));
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog"), QSize(640, mbb.sizeHint().height())).isEmpty());
     mbb.FileFormat()->setCurrentIndex(0);
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog-hrpay"), QSize(640, mbb.sizeHint().height())).isEmpty());
