@@ -106,6 +106,8 @@ TEST_F(GovForms, EPFBorangAFromTheParameterFormToTheAgencysFile)
     ASSERT_GE(employerEPF, 0);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("epf-borang-a-data")).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("epf-borang-a-data-1920x1080"), QSize(1920, 1080)).isEmpty());
+    TOffscreenKit::Capture(window);
     EXPECT_EQ(grid->FooterText(model->ColumnOf(QStringLiteral("Employee.Name"))), "Count = 12");
 
     // Three members, the largest contribution first.
