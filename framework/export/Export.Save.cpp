@@ -43,7 +43,9 @@ QString SaveExportFile(const QString& folder, const QString& fileName, const QBy
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, file)});
-    if (file.write(data) != data.size()) {
+    // A small file stays in the buffer until the commit, whose flush does
+    // not report a failed write: flush here, where a failure is seen.
+    if (file.write(data) != data.size() || !file.flush()) {
         const QString reason = ExportSaveReason(path, file);
         file.cancelWriting(); // the destructor then removes the temporary file
         RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), reason});

@@ -440,9 +440,11 @@ TGridCellStyle TGridModel::CellStyle(int row, int column) const
 void TGridModel::ReadOrder()
 {
     const int n = SourceRowCount();
-    FOrder.resize(size_t(n));
+    FOrder.clear();
+    FOrder.reserve(size_t(n));
     for (int i = 0; i < n; ++i)
-        FOrder[size_t(i)] = i;
+        if (!FRowFilter || FRowFilter(i))
+            FOrder.push_back(i);
     if (FSortColumn < 0 || FSortColumn >= int(FColumns.size()))
         return;
     // Read each value once; the comparisons then never touch the source.
@@ -465,7 +467,7 @@ void TGridModel::SortBy(int column, Qt::SortOrder order)
     FSortColumn = column;
     FSortOrder = order;
     ReadOrder();
-    std::vector<int> where(FOrder.size());
+    std::vector<int> where(size_t(SourceRowCount()), -1);
     for (size_t r = 0; r < FOrder.size(); ++r)
         where[size_t(FOrder[r])] = int(r);
     QModelIndexList after;
@@ -474,6 +476,12 @@ void TGridModel::SortBy(int column, Qt::SortOrder order)
         after.push_back(index(where[size_t(sources[size_t(i)])], before[i].column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TGridModel::SetRowFilter(std::function<bool(int sourceRow)> filter)
+{
+    FRowFilter = std::move(filter);
+    Refresh();
 }
 
 void TGridModel::sort(int column, Qt::SortOrder order)

@@ -95,6 +95,9 @@ public:
     // rows of equal values keep their source order); -1 the source's order.
     void SortBy(int column, Qt::SortOrder order = Qt::AscendingOrder);
     int SortColumn() const { return FSortColumn; }
+    // Shows only the source rows the filter keeps (all when it is empty),
+    // in the order the sort gives; footers count what is shown.
+    void SetRowFilter(std::function<bool(int sourceRow)> filter);
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
     // Edits of a source that brackets them per row (a business object)
@@ -163,6 +166,7 @@ private:
     TGridColumns FColumns;
     std::vector<int> FFields; // per column: the source's field number
     std::vector<int> FOrder;  // model row -> source row
+    std::function<bool(int)> FRowFilter;
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     TGridCellStyler FStyler;

@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
@@ -42,9 +43,18 @@ TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A writer's status has a line per employee: the list scrolls once
+    // the lines that came together are in, not after each of them.
+    FList->setUniformItemSizes(true);
     connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) {
         FList->addItem(line);
-        FList->scrollToBottom();
+        if (FScrollPending)
+            return;
+        FScrollPending = true;
+        QTimer::singleShot(0, this, [this] {
+            FScrollPending = false;
+            FList->scrollToBottom();
+        });
     });
     resize(520, 360);
 }
@@ -119,7 +129,41 @@ int TListBoxDialog::Choose(const QString& caption, const QStringList& items)
     const IDialogServicePtr dialogs = TDialogs::Current();
     if (!dialogs)
         return -1;
-    return dialogs->Choose(caption, caption, items);
+    // A user picks from a list: a row of a dozen buttons is no way to
+    // choose among formats.
+    if (!HasUserToChoose())
+        return dialogs->Choose(caption, caption, items);
+    const std::unique_ptr<QDialog> dialog = NewDialog(caption, items);
+    if (dialog->exec() != QDialog::Accepted)
+        return -1;
+    return dialog->findChild<QListWidget*>()->currentRow();
+}
+
+bool TListBoxDialog::HasUserToChoose()
+{
+    return TProgressTextDialog::HasUser() && std::dynamic_pointer_cast<TWidgetDialogs>(TDialogs::Current()) != nullptr;
+}
+
+std::unique_ptr<QDialog> TListBoxDialog::NewDialog(const QString& caption, const QStringList& items)
+{
+    auto dialog = std::make_unique<QDialog>(QApplication::activeWindow());
+    dialog->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* list = new QListWidget(dialog.get());
+    list->setObjectName(QStringLiteral("lbItems"));
+    list->addItems(items);
+    list->setCurrentRow(items.isEmpty() ? -1 : 0);
+    const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
+    list->setMinimumHeight(std::min(int(items.size()), 16) * rowHeight + 2 * list->frameWidth() + 4);
+    layout->addWidget(list, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.get());
+    layout->addWidget(buttons);
+    QDialog* d = dialog.get();
+    QObject::connect(buttons, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, d, &QDialog::accept);
+    dialog->resize(360, dialog->sizeHint().height());
+    return dialog;
 }
 
 QString TFolderPicker::DefaultFolder(const QString& stored)

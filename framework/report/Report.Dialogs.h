@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 #include <functional>
+#include <memory>
 
 #include "DB.Intf.h"
 #include "Progress.h"
@@ -48,6 +49,7 @@ signals:
 
 private:
     QListWidget* FList;
+    bool FScrollPending = false;
 };
 
 // A single choice from a list: the index chosen, or -1 when cancelled. The
@@ -55,6 +57,12 @@ private:
 class TListBoxDialog {
 public:
     static int Choose(const QString& caption, const QStringList& items);
+    // The dialog a user chooses in: the list (the first item current; a
+    // double click confirms), OK and Cancel.
+    static std::unique_ptr<QDialog> NewDialog(const QString& caption, const QStringList& items);
+
+private:
+    static bool HasUserToChoose();
 };
 
 class TFolderPicker {

@@ -3,7 +3,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <sys/resource.h>
 
 #include "Errors.h"
@@ -82,6 +84,12 @@ TEST(ExportSave, ASaveThatFailsHalfWayLeavesTheFolderAsItWas)
         // A new file fails the same way and leaves nothing behind.
         EXPECT_THROW(SaveExportFile(dir.path(), "M123_2023.txt", big), EUserError);
     }
+    // A file small enough to stay in the buffer until the commit fails there
+    // and replaces nothing.
+    {
+        const TFileSizeLimit limit(4);
+        EXPECT_THROW(SaveExportFile(dir.path(), "P123_2023.txt", "a short return"), EUserError);
+    }
     EXPECT_EQ(Read(dir.filePath("P123_2023.txt")), "the return saved last week");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "P123_2023.txt" });
     // A folder that does not exist: refused, nothing made.
@@ -150,3 +158,40 @@ TEST(PhoneNumber, MalaysianNumbersSplitIntoPrefixAndSubscriber)
 }
 
 } // namespace
+
+// Two users save into one folder at once, again and again: under the same
+// name the folder ends with one user's whole file, never a mix or a
+// truncated one; under names of their own each gets his whole file; no
+// temporary file is left behind.
+TEST(ExportSave, TwoUsersSavingIntoOneFolderAtOnceEachLeaveAWholeFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray first(1024 * 1024, 'a'), second(768 * 1024, 'b');
+    for (const bool sameName : { true, false }) {
+        SCOPED_TRACE(sameName ? "the same name" : "names of their own");
+        for (int round = 0; round < 10; ++round) {
+            std::atomic<int> failures { 0 };
+            const auto save = [&](const QString& name, const QByteArray& data) {
+                try {
+                    SaveExportFile(dir.path(), name, data);
+                } catch (const std::exception&) {
+                    ++failures;
+                }
+            };
+            std::thread one(save, QStringLiteral("EPFORMA2.TXT"), first);
+            std::thread two(save, sameName ? QStringLiteral("EPFORMA2.TXT") : QStringLiteral("BRG8A.txt"), second);
+            one.join();
+            two.join();
+            EXPECT_EQ(failures.load(), 0);
+            const QByteArray a = Read(dir.filePath("EPFORMA2.TXT"));
+            if (sameName)
+                EXPECT_TRUE(a == first || a == second) << "a file of " << a.size() << " bytes";
+            else {
+                EXPECT_EQ(a, first);
+                EXPECT_EQ(Read(dir.filePath("BRG8A.txt")), second);
+            }
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "BRG8A.txt", "EPFORMA2.TXT" }));
+}

@@ -38,9 +38,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // the notice of a pay year beyond the newest rules (rc_PayYearBeyondRules,
     // rc_PayYearOnNewestRules); the two refusals of a pay run of a user
     // restricted to some employees (rc_PayRunEmployeeNotYours,
-    // rc_PayRunNoEmployeeOfYours). The home screen's four group headings
+    // rc_PayRunNoEmployeeOfYours); the refusal of a return's "Save To File"
+    // before its data ran (rc_NothingToSaveYet); the six words of the cloud
+    // service's frame (rc_Cloud...). The home screen's four group headings
     // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 792);
+    EXPECT_EQ(rc, 793);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Contrib.Fill.h"
 #include "EIS.Lampiran1.PERKESO.h"
 #include "EPFA.KWSP.h"
 #include "SOCSO8A.PERKESO.h"
@@ -83,26 +84,22 @@ TEST(StatutoryFiles, EPFBorangA)
         const auto parameter = dp->GetDataItems().Get("Parameter");
         const auto profile = dp->GetDataItems().Get("Profile");
         EPFA::TA a;
-        a.Header().Year = parameter->FieldByName("Year")->AsInteger();
-        a.Header().Month = parameter->FieldByName("Month")->AsInteger();
-        a.Header().PaymentMethod = FileText(parameter, "PaymentMethod");
-        a.Header().Ref = FileText(parameter, "Ref");
-        a.Header().CompanyName = FileText(profile, "CompanyName");
-        a.Header().EPFNo = FileText(profile, "EPF_EmployerNo");
+        EPFA::FillFromDataItems(a, dp->GetDataItems(), ContribAllRows(dp->GetDataItems()));
         a.Header().ProcessDate = TDateTime::EncodeDate(2022, 10, 5);
+        EXPECT_EQ(a.Header().Year, parameter->FieldByName("Year")->AsInteger());
+        EXPECT_EQ(a.Header().Month, m.month);
+        EXPECT_EQ(a.Header().CompanyName, FileText(profile, "CompanyName"));
+        EXPECT_EQ(a.Header().EPFNo, FileText(profile, "EPF_EmployerNo"));
         int64_t employeeSen = 0, employerSen = 0;
         QStringList codes;
-        for (main->First(); !main->Eof(); main->Next()) {
-            auto& d = a.NewDetail();
-            d.EmployeeEPF = FileMoney(main, "EmployeeEPF");
-            d.EmployerEPF = FileMoney(main, "EmployerEPF");
-            d.Total = d.EmployeeEPF + d.EmployerEPF;
-            d.Remuneration = FileMoney(main, "NormalEPF") + FileMoney(main, "AdditionalEPF");
-            for (const auto& [field, value] : std::vector<std::pair<const char*, QString*>> { { "Code", &d.Code }, { "Nationality", &d.Nationality }, { "MaritalStatus", &d.MaritalStatus },
-                     { "Name", &d.Name }, { "NewIC", &d.NewIC }, { "OldIC", &d.OldIC }, { "Initial", &d.Initial }, { "Passport", &d.Passport },
-                     { "EPFNo", &d.EPFNo }, { "Bank", &d.Bank }, { "BankAccNo", &d.BankAccNo } })
-                *value = FileText(employee, field);
+        main->First();
+        for (int i = 0; i < a.DetailCount(); ++i, main->Next()) {
+            const auto& d = a.Details(i);
+            EXPECT_EQ(d.Total, d.EmployeeEPF + d.EmployerEPF);
+            EXPECT_EQ(d.Remuneration, FileMoney(main, "NormalEPF") + FileMoney(main, "AdditionalEPF"));
             EXPECT_EQ(d.Code, FileText(main, "Employee"));
+            EXPECT_EQ(d.Name, FileText(employee, "Name"));
+            EXPECT_EQ(d.EPFNo, FileText(employee, "EPFNo"));
             employeeSen += FileSen(d.EmployeeEPF);
             employerSen += FileSen(d.EmployerEPF);
             codes << d.Code;
@@ -131,23 +128,19 @@ TEST(StatutoryFiles, SOCSOBorang8A)
         const auto employee = dp->GetDataItems().Get("Employee");
         const auto parameter = dp->GetDataItems().Get("Parameter");
         SOCSO8A::T8A a;
-        a.Header().Year = parameter->FieldByName("Year")->AsInteger();
-        a.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        SOCSO8A::FillFromDataItems(a, dp->GetDataItems(), ContribAllRows(dp->GetDataItems()));
+        EXPECT_EQ(a.Header().Year, parameter->FieldByName("Year")->AsInteger());
+        EXPECT_EQ(a.Header().Month, m.month);
         a.Header().SOCSONo_New = QStringLiteral("E12345678901");
         int64_t sen = 0;
         QStringList codes;
-        for (main->First(); !main->Eof(); main->Next()) {
-            auto& d = a.NewDetail();
-            d.EmployeeSOCSO = FileMoney(main, "EmployeeSOCSO");
-            d.EmployerSOCSO = FileMoney(main, "EmployerSOCSO");
-            d.Contribution = FileMoney(main, "Contribution");
-            for (const auto& [field, value] : std::vector<std::pair<const char*, QString*>> { { "Code", &d.Code }, { "Name", &d.Name }, { "NewIC", &d.NewIC }, { "OldIC", &d.OldIC },
-                     { "Passport", &d.Passport }, { "Nationality", &d.Nationality }, { "MaritalStatus", &d.MaritalStatus }, { "Bank", &d.Bank },
-                     { "BankAccNo", &d.BankAccNo }, { "SOCSONo", &d.SOCSONo } })
-                *value = FileText(employee, field);
-            d.JoinDate = FileDate(employee, "JoinDate");
-            d.ResignDate = FileDate(employee, "ResignDate");
+        main->First();
+        for (int i = 0; i < a.DetailCount(); ++i, main->Next()) {
+            const auto& d = a.Details(i);
+            EXPECT_EQ(d.Contribution, FileMoney(main, "Contribution"));
             EXPECT_EQ(d.Code, FileText(main, "Employee"));
+            EXPECT_EQ(d.SOCSONo, FileText(employee, "SOCSONo"));
+            EXPECT_EQ(d.JoinDate, FileDate(employee, "JoinDate"));
             sen += FileSen(d.Contribution);
             codes << d.Code;
         }

@@ -20,3 +20,27 @@ TESSALY_EXPORT_C void Command_AB6996A3C43B4D03884D55078D590692(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Payroll_PaySlip(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print EPF Borang A...".
+TESSALY_EXPORT_C void Command_D0650B1F3A2343D0AD2F4D0C157B2AC2(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_EPF_BorangA(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print SOCSO Borang 8A...".
+TESSALY_EXPORT_C void Command_41C592434E494FCEB241ED1C782DA42D(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang8A(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print SOCSO Borang 2 (Joined)...".
+TESSALY_EXPORT_C void Command_041AAF239D804ED6B136E3E6043BE9B3(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang2(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print SOCSO Borang 3 (Resigned)...".
+TESSALY_EXPORT_C void Command_B63A0A61B34841CF930266B5FA095EA4(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang3(), nullptr, call.App, ReportCommandFlag(call));
+}

@@ -1,0 +1,118 @@
+#include "Contrib.Fill.h"
+
+#include "EPFA.h"
+#include "SOCSO8A.h"
+
+namespace {
+QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
+{
+    return ds->FieldByName(QLatin1String(field))->AsString();
+}
+
+Currency ContribFillMoney(const IMemDataSetPtr& ds, const char* field)
+{
+    return ds->FieldByName(QLatin1String(field))->AsCurrency();
+}
+
+TDateTime ContribFillDate(const IMemDataSetPtr& ds, const char* field)
+{
+    const auto f = ds->FieldByName(QLatin1String(field));
+    return f->IsNull() ? TDateTime() : f->AsVariant().AsDateTime();
+}
+
+// The parameter row and the company profile stand on their first row.
+IMemDataSetPtr ContribFillFirst(TDataItems& items, const char* name)
+{
+    const IMemDataSetPtr ds = items.Get(QLatin1String(name));
+    ds->First();
+    return ds;
+}
+
+template <class TDetail>
+using TContribTextFields = std::vector<std::pair<const char*, QString TDetail::*>>;
+} // namespace
+
+std::vector<int> ContribAllRows(TDataItems& items)
+{
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    std::vector<int> rows(size_t(main->RecordCount()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = int(i);
+    return rows;
+}
+
+namespace EPFA {
+void FillFromDataItems(TA& a, TDataItems& items, const std::vector<int>& rows)
+{
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    TA_Header& h = a.Header();
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    h.PaymentMethod = ContribFillText(parameter, "PaymentMethod");
+    h.Ref = ContribFillText(parameter, "Ref");
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.Attention = ContribFillText(profile, "Attention");
+    h.CompanyName = ContribFillText(profile, "CompanyName");
+    h.EPFNo = ContribFillText(profile, "EPF_EmployerNo");
+    h.OfficerName = ContribFillText(profile, "Officer_Name");
+    h.OfficerIC = ContribFillText(profile, "Officer_IC");
+    h.OfficerJobTitle = ContribFillText(profile, "Officer_JobTitle");
+    h.OfficerPhone = ContribFillText(profile, "Officer_Phone");
+    h.Phone1 = ContribFillText(profile, "Phone1");
+
+    static const TContribTextFields<TA_Detail> kTexts { { "Code", &TA_Detail::Code }, { "Nationality", &TA_Detail::Nationality },
+        { "MaritalStatus", &TA_Detail::MaritalStatus }, { "Name", &TA_Detail::Name }, { "NewIC", &TA_Detail::NewIC },
+        { "OldIC", &TA_Detail::OldIC }, { "Initial", &TA_Detail::Initial }, { "Passport", &TA_Detail::Passport },
+        { "EPFNo", &TA_Detail::EPFNo }, { "Bank", &TA_Detail::Bank }, { "BankAccNo", &TA_Detail::BankAccNo } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TA_Detail& d = a.NewDetail();
+        d.EmployeeEPF = ContribFillMoney(main, "EmployeeEPF");
+        d.EmployerEPF = ContribFillMoney(main, "EmployerEPF");
+        d.Total = d.EmployeeEPF + d.EmployerEPF;
+        d.Remuneration = ContribFillMoney(main, "NormalEPF") + ContribFillMoney(main, "AdditionalEPF");
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+    }
+}
+} // namespace EPFA
+
+namespace SOCSO8A {
+void FillFromDataItems(T8A& a, TDataItems& items, const std::vector<int>& rows)
+{
+    T8A_Header& h = a.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.CompanyName = ContribFillText(profile, "CompanyName");
+    h.BRN = ContribFillText(profile, "BRN");
+    h.BRN2 = ContribFillText(profile, "BRN2");
+    h.SOCSONo_Old = ContribFillText(profile, "SOC_EmployerNo");
+    h.SOCSONo_New = ContribFillText(profile, "SOC_EmployerNo_201407");
+    h.OfficerName = ContribFillText(profile, "Officer_Name");
+    h.OfficerPhone = ContribFillText(profile, "Officer_Phone");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    h.PaymentMethod = ContribFillText(parameter, "PaymentMethod");
+    h.Ref = ContribFillText(parameter, "Ref");
+
+    static const TContribTextFields<T8A_Detail> kTexts { { "Code", &T8A_Detail::Code }, { "Name", &T8A_Detail::Name },
+        { "NewIC", &T8A_Detail::NewIC }, { "OldIC", &T8A_Detail::OldIC }, { "Passport", &T8A_Detail::Passport },
+        { "Nationality", &T8A_Detail::Nationality }, { "MaritalStatus", &T8A_Detail::MaritalStatus }, { "Bank", &T8A_Detail::Bank },
+        { "BankAccNo", &T8A_Detail::BankAccNo }, { "SOCSONo", &T8A_Detail::SOCSONo } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        T8A_Detail& d = a.NewDetail();
+        d.EmployeeSOCSO = ContribFillMoney(main, "EmployeeSOCSO");
+        d.EmployerSOCSO = ContribFillMoney(main, "EmployerSOCSO");
+        d.Contribution = ContribFillMoney(main, "Contribution");
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+        d.JoinDate = ContribFillDate(employee, "JoinDate");
+        d.ResignDate = ContribFillDate(employee, "ResignDate");
+    }
+}
+} // namespace SOCSO8A

@@ -1,0 +1,30 @@
+#pragma once
+// The monthly returns' documents filled from their data processors'
+// datasets: the one mapping of dataset fields to document fields, used by
+// the data forms' "Save To File" and by the tests that hold the files to
+// what the processors summed. A field the processor renames fails here.
+//
+// Rows are numbers of "Main"'s rows, in the order the details are appended
+// (the grid's order after the user's sorting and filtering); the linked
+// "Employee" dataset follows "Main" to each row.
+
+#include <vector>
+
+#include "DP.Intf.h"
+
+namespace EPFA {
+class TA;
+// Header from "Parameter" and "Profile"; a detail per row from "Main" and
+// "Employee" ("EPF.BorangA.DP").
+void FillFromDataItems(TA& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace EPFA
+
+namespace SOCSO8A {
+class T8A;
+// Header from "Profile" and "Parameter"; a detail per row from "Main" and
+// "Employee" ("SOCSO.Borang8A.DP").
+void FillFromDataItems(T8A& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace SOCSO8A
+
+// Every row of "Main" in its own order.
+std::vector<int> ContribAllRows(TDataItems& items);

@@ -1,0 +1,478 @@
+#include "Contrib.Forms.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "DB.FieldDefs.h"
+#include "BO.Binding.h"
+#include "DataSnap.Session.h"
+#include "Export.Save.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Payroll.Contrib.MY.Catalog.h"
+#include "Payroll.ResStr.Export.h"
+#include "Report.Dialogs.h"
+#include "UI.Icons.h"
+
+TDateTime ContribWorkingDate()
+{
+    if (const auto session = TAppSession::Current())
+        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
+            return d;
+    return TAppClock::Today();
+}
+
+// ---------------------------------------------------------------- parameters
+
+TContribMonthPF::TContribMonthPF(QWidget* owner, const QString& caption, const QString& yearLabel, const QString& monthLabel)
+    : QWidget(owner)
+{
+    setWindowTitle(caption);
+    FLayout = new QGridLayout(this);
+    FLayout->setContentsMargins(4, 4, 4, 4);
+    FLayout->setHorizontalSpacing(8);
+    FLayout->setVerticalSpacing(4);
+    FLayout->setColumnStretch(3, 1);
+    FYear = new QSpinBox(this);
+    FYear->setObjectName(QStringLiteral("edYear"));
+    FYear->setRange(1900, 9999);
+    FMonth = new QSpinBox(this);
+    FMonth->setObjectName(QStringLiteral("edMonth"));
+    FMonth->setRange(1, 12);
+    FYear->setMinimumWidth(90);
+    FMonth->setMinimumWidth(90);
+    const QDate today = ContribWorkingDate().ToDate();
+    FYear->setValue(today.year());
+    FMonth->setValue(today.month());
+    AddRow(yearLabel, FYear);
+    AddRow(monthLabel, FMonth);
+}
+
+void TContribMonthPF::AddRow(const QString& label, QWidget* control)
+{
+    auto* l = new QLabel(label, this);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FLayout->addWidget(l, FRows, 0);
+    FLayout->addWidget(control, FRows, 1, Qt::AlignLeft);
+    ++FRows;
+}
+
+void TContribMonthPF::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
+{
+    if (!values)
+        return;
+    if (values->Contains(QStringLiteral("Year")))
+        FYear->setValue(values->Get(QStringLiteral("Year"))->AsVariant().AsInteger());
+    if (values->Contains(QStringLiteral("Month")))
+        FMonth->setValue(values->Get(QStringLiteral("Month"))->AsVariant().AsInteger());
+    if (!values->Contains(QStringLiteral("PRKey")))
+        return;
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        return;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Process.OPF"));
+    if (!binding)
+        return;
+    binding->Params().Set(QStringLiteral("PRKey"), values->Get(QStringLiteral("PRKey"))->AsVariant().AsInt64());
+    const IBOPtr run = binding->Load();
+    if (run->DataStore()->Rows()->Eof())
+        return;
+    FYear->setValue(run->GetFieldValue(QStringLiteral("PayYear")).AsInteger());
+    FMonth->setValue(run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger());
+}
+
+// ---------------------------------------------------------------- data
+
+TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)
+    : QWidget(owner)
+    , FColumns(std::move(columns))
+    , FCountField(countField)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout();
+    bar->setContentsMargins(4, 2, 4, 0);
+    auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
+    FFilter = new QLineEdit(this);
+    FFilter->setObjectName(QStringLiteral("edFilter"));
+    FFilter->setPlaceholderText(QStringLiteral("Name, IC or any value shown"));
+    FFilter->setClearButtonEnabled(true);
+    FFilter->setMinimumWidth(260);
+    FFilter->setMaximumWidth(360);
+    bar->addWidget(filterLabel);
+    bar->addWidget(FFilter);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gvMain"));
+    FGrid->SetColumnsFitWidth(true);
+    layout->addWidget(FGrid, 1);
+    connect(FFilter, &QLineEdit::textChanged, this, [this](const QString& text) { SetFilterText(text); });
+    if (saves) {
+        auto* link = new QLabel(QStringLiteral("<a href=\"save\">Save To File</a>"), this);
+        link->setObjectName(QStringLiteral("cxLabel1"));
+        link->setContentsMargins(6, 4, 6, 6);
+        connect(link, &QLabel::linkActivated, this, [this] { TDialogs::Guard([this] { SaveToFile(); }); });
+        layout->addWidget(link);
+    }
+}
+
+TContribDF::~TContribDF()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
+{
+    FDataProcessor = processor;
+    const IMemDataSetPtr main = processor->GetDataItems().Get(QStringLiteral("Main"));
+    TGridColumns columns;
+    // The employee's name leads where the processor links its employees;
+    // the code column is there for the filter and the count.
+    const IMemDataSetPtr employees = processor->GetDataItems().Find(QStringLiteral("Employee"));
+    if (!FCountField.isEmpty() && employees && main->FindField(FCountField) && employees->FindField(QStringLiteral("Name"))) {
+        // Read as rows are painted (the linked dataset follows "Main" to the
+        // row of the key) and kept: showing the grid costs the same whatever
+        // the count of employees.
+        auto names = std::make_shared<QHash<QString, TVariant>>();
+        const QString keyField = FCountField;
+        TGridColumn name;
+        name.FieldName = QStringLiteral("Employee.Name");
+        name.Caption = QStringLiteral("Name");
+        name.KeyField = FCountField;
+        name.LookupDef = NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100);
+        name.Lookup = [names, main, employees, keyField](const TVariant& key) {
+            const QString code = key.AsString();
+            if (const auto it = names->constFind(code); it != names->constEnd())
+                return *it;
+            TVariant value;
+            const int current = main->RecNo();
+            if (main->Locate(keyField, { key }) && !employees->Eof())
+                value = TVariant(employees->FieldByName(QStringLiteral("Name"))->AsString());
+            main->SetRecNo(current);
+            names->insert(code, value);
+            return value;
+        };
+        columns.push_back(name);
+    }
+    for (const TContribColumn& c : FColumns) {
+        if (!main->FindField(QLatin1String(c.Field)))
+            continue;
+        TGridColumn g;
+        g.FieldName = QLatin1String(c.Field);
+        g.Caption = QLatin1String(c.Caption);
+        g.Visible = c.Visible;
+        g.ReadOnly = true;
+        if (c.Money) {
+            g.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            g.NullAsZero = true;
+            g.Footer = TGridFooterKind::Sum;
+        }
+        columns.push_back(g);
+    }
+    // The count stands under the first column shown.
+    for (TGridColumn& g : columns)
+        if (g.Visible) {
+            g.Footer = TGridFooterKind::Count;
+            break;
+        }
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = new TDataSetGridModel(main);
+    FModel->SetReadOnly(true);
+    FModel->SetColumns(columns);
+    FGrid->SetModel(FModel);
+    FGrid->SetFooterVisible(true);
+    if (!FFilter->text().isEmpty())
+        SetFilterText(FFilter->text());
+}
+
+void TContribDF::SetFilterText(const QString& text)
+{
+    if (!FModel)
+        return;
+    if (FFilter->text() != text)
+        FFilter->setText(text);
+    if (text.trimmed().isEmpty()) {
+        FModel->SetRowFilter(nullptr);
+        return;
+    }
+    const IMemDataSetPtr main = FModel->Rows();
+    std::vector<const TGridColumn*> columns;
+    for (const TGridColumn& c : FModel->Columns())
+        if (c.Visible || c.FieldName.compare(FCountField, Qt::CaseInsensitive) == 0)
+            columns.push_back(&c);
+    const QString needle = text.trimmed();
+    // Each row's texts are read once, when the filter is set.
+    std::vector<char> keep(size_t(main->RecordCount()), 0);
+    const int current = main->RecNo();
+    for (int row = 0; row < main->RecordCount(); ++row) {
+        main->SetRecNo(row);
+        for (const TGridColumn* c : columns) {
+            const QString value = c->IsLookup() ? c->Lookup(main->FieldByName(c->KeyField)->AsVariant()).AsString()
+                                                : main->FieldByName(c->FieldName)->AsString();
+            if (value.contains(needle, Qt::CaseInsensitive)) {
+                keep[size_t(row)] = 1;
+                break;
+            }
+        }
+    }
+    main->SetRecNo(current);
+    FModel->SetRowFilter([keep = std::move(keep)](int row) { return row < int(keep.size()) && keep[size_t(row)]; });
+}
+
+std::vector<int> TContribDF::ShownRows() const
+{
+    std::vector<int> rows;
+    if (!FModel)
+        return rows;
+    rows.reserve(size_t(FModel->RowCount()));
+    for (int r = 0; r < FModel->RowCount(); ++r)
+        rows.push_back(FModel->SourceRow(r));
+    return rows;
+}
+
+TDataItems& TContribDF::ItemsToSave() const
+{
+    if (!FDataProcessor)
+        RaiseResString(rc_NothingToSaveYet, { windowTitle() });
+    return FDataProcessor->GetDataItems();
+}
+
+QString TContribDF::ChooseFormat(const IExport_Contrib_Catalog& formats)
+{
+    QStringList names, forms;
+    formats.Iterate([&](const QString& name, const QString& form) {
+        names << name;
+        forms << form;
+    });
+    const int chosen = TListBoxDialog::Choose(QStringLiteral("Select Format"), names);
+    return chosen < 0 || chosen >= forms.size() ? QString() : forms[chosen];
+}
+
+// ---------------------------------------------------------------- write forms
+
+TContribWriteForm::TContribWriteForm(QWidget* owner, const QString& caption)
+    : QDialog(owner)
+{
+    setWindowTitle(caption);
+    FDir = new QLineEdit(this);
+    FDir->setObjectName(QStringLiteral("edDir"));
+    FDir->setText(TDBRegistryFolder().Read());
+    FDir->installEventFilter(this);
+}
+
+bool TContribWriteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FBrowseOnClick && watched == FDir && event->type() == QEvent::MouseButtonRelease)
+        TDialogs::Guard([this] { Browse(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
+{
+    auto* row = new QWidget(this);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("Save To"), row));
+    h->addWidget(FDir, 1);
+    auto* browse = new QToolButton(row);
+    browse->setObjectName(QStringLiteral("btnBrowse"));
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(QStringLiteral("Choose the folder"));
+    connect(browse, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { Browse(); }); });
+    h->addWidget(browse);
+    if (save) {
+        save->setIcon(TUIIcons::ThemeIcon(QStringLiteral("EDIT.SAVEDOC")));
+        h->addWidget(save);
+    }
+    if (cancel) {
+        auto* button = new QPushButton(QStringLiteral("Cancel"), row);
+        button->setObjectName(QStringLiteral("btnCancel"));
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        h->addWidget(button);
+    }
+    return row;
+}
+
+void TContribWriteForm::Browse()
+{
+    const QString folder = TFolderPicker::Choose(QStringLiteral("Save To"), FDir->text());
+    if (folder.isEmpty())
+        return;
+    FDir->setText(folder);
+    TDBRegistryFolder().Write(folder);
+}
+
+void TContribWriteForm::OnClick(QPushButton* button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [action = std::move(action)] { TDialogs::Guard(action); });
+}
+
+QStringList TContribWriteForm::RunWriter(const std::function<TExportFile()>& writer)
+{
+    const QString folder = TFolderPicker::Checked(FDir->text());
+    QString saved;
+    const QStringList lines = TProgressTextDialog::Run(LoadResString(rc_CreateFile), [&](IProgressSink& sink) {
+        const TExportFile file = writer();
+        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            sink.SetText(line);
+        if (file.SuccessCount <= 0) {
+            sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
+            return;
+        }
+        saved = SaveExportFile(folder, file.FileName, file.Data);
+        sink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, saved));
+    });
+    if (!saved.isEmpty()) {
+        FSavedPath = saved;
+        TDBRegistryFolder().Write(folder);
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- wizards
+
+QComboBox* ContribCombo(QWidget* parent, const char* name, const std::vector<std::pair<const char*, const char*>>& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    for (const auto& [text, value] : items)
+        box->addItem(QLatin1String(text), QLatin1String(value));
+    return box;
+}
+
+QLineEdit* ContribEdit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMinimumWidth(300);
+    return e;
+}
+
+QFormLayout* ContribPageForm(QWidget* page)
+{
+    auto* form = new QFormLayout();
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(form);
+    return form;
+}
+
+QPushButton* ContribPageButton(QWidget* page, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, page);
+    b->setObjectName(QLatin1String(name));
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    row->addWidget(b);
+    auto* v = static_cast<QVBoxLayout*>(page->layout());
+    v->addLayout(row);
+    v->addStretch(1);
+    return b;
+}
+
+TContribWizard::TContribWizard(QWidget* owner, const QString& caption, const QString& pageControl, const QString& image, const QString& icon)
+    : TContribWriteForm(owner, caption)
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout();
+    outer->addLayout(body, 1);
+    FLinks = new QWidget(this);
+    auto* links = new QVBoxLayout(FLinks);
+    links->setContentsMargins(0, 0, 12, 0);
+    auto* picture = new QLabel(FLinks);
+    picture->setObjectName(image);
+    picture->setPixmap(TUIIcons::ThemeIcon(icon).pixmap(48, 48));
+    links->addWidget(picture);
+    links->addStretch(1);
+    body->addWidget(FLinks);
+    FPages = new QStackedWidget(this);
+    FPages->setObjectName(pageControl);
+    body->addWidget(FPages, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    FBack = new QPushButton(QStringLiteral("< Back"), this);
+    FBack->setObjectName(QStringLiteral("btnPrevious"));
+    FNext = new QPushButton(QStringLiteral("Next >"), this);
+    FNext->setObjectName(QStringLiteral("btnNext"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(FBack);
+    buttons->addWidget(FNext);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(FBack, &QPushButton::clicked, this, [this] { SetActivePageIndex(ActivePageIndex() - 1); });
+    connect(FNext, &QPushButton::clicked, this, [this] { SetActivePageIndex(ActivePageIndex() + 1); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(720, 420);
+}
+
+QWidget* TContribWizard::AddPage(const QString& link, const QString& linkText, const QString& page, const QString& title)
+{
+    auto* w = new QWidget(FPages);
+    w->setObjectName(page);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(title, w);
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    heading->setFont(f);
+    v->addWidget(heading);
+    const int index = FPages->addWidget(w);
+    auto* l = new QLabel(QStringLiteral("<a href=\"page\">%1</a>").arg(linkText.toHtmlEscaped()), FLinks);
+    l->setObjectName(link);
+    l->setCursor(Qt::PointingHandCursor);
+    connect(l, &QLabel::linkActivated, this, [this, index] { SetActivePageIndex(index); });
+    FStepLinks.push_back(l);
+    auto* links = static_cast<QVBoxLayout*>(FLinks->layout());
+    links->insertWidget(links->count() - 1, l);
+    SetActivePageIndex(index == 0 ? 0 : ActivePageIndex());
+    return w;
+}
+
+void TContribWizard::SetActivePageIndex(int index)
+{
+    if (index < 0 || index >= FPages->count())
+        return;
+    FPages->setCurrentIndex(index);
+    // The step shown stands out among the links.
+    for (size_t i = 0; i < FStepLinks.size(); ++i) {
+        QFont f = FStepLinks[i]->font();
+        f.setBold(int(i) == index);
+        FStepLinks[i]->setFont(f);
+    }
+    FBack->setEnabled(HasPrevPage());
+    FNext->setEnabled(HasNextPage());
+}
+
+int TContribWizard::ActivePageIndex() const
+{
+    return FPages->currentIndex();
+}
+
+bool TContribWizard::HasPrevPage() const
+{
+    return FPages->currentIndex() > 0;
+}
+
+bool TContribWizard::HasNextPage() const
+{
+    return FPages->currentIndex() < FPages->count() - 1;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The contribution schedules a payroll applies in a pay month, computed for
+// the month chosen by the statute year's calculators and band generators
+// through the schedules' processors ("EPF.DP", "SOCSO.DP"), which print
+// them too: the EPF Third Schedule at the automatic or typed rates, and the
+// SOCSO schedule of the month's rule.
+
+#include <QtWidgets/QWidget>
+
+#include "MVP.Services.h"
+
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class TDataSetGridModel;
+class TGridView;
+class IDataProcessor;
+class TReportPreview;
+
+// Year, month, the table, Preview and Print, and the agency's site (a
+// setting, "Links/<agency>", with the agency's public address by default).
+class TContribScheduleForm : public QWidget {
+    Q_OBJECT
+public:
+    TContribScheduleForm(QWidget* owner, const QString& caption, const QString& processor, const QString& agency, const QString& site);
+    ~TContribScheduleForm() override;
+    QSpinBox* Year() const { return FYear; }
+    QSpinBox* Month() const { return FMonth; }
+    TGridView* Grid() const { return FGrid; }
+    TDataSetGridModel* Model() const { return FModel; }
+    // The table for the values on the form; an error of the rules is told
+    // once and leaves the form usable.
+    void RefreshGrid();
+    // The values the processor is given, for the table and for a print.
+    virtual TCatalog_ValuesPtr Accept() const = 0;
+    // The table as printed, in a preview window of its own (which closes
+    // itself away); nothing where the report has no template.
+    TReportPreview* Preview();
+
+protected:
+    // The columns of the processor's "Main": caption and field.
+    void SetColumns(std::vector<std::pair<QString, QString>> columns);
+    // Where the subclass puts controls of its own, under year and month.
+    QWidget* FControls;
+
+private:
+    QString FProcessor;
+    QSpinBox* FYear;
+    QSpinBox* FMonth;
+    TGridView* FGrid;
+    TDataSetGridModel* FModel = nullptr;
+    std::shared_ptr<IDataProcessor> FShown;
+    std::vector<std::pair<QString, QString>> FColumns;
+};
+
+class TfmMaintainEPF final : public TContribScheduleForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmMaintainEPF(QWidget* owner = nullptr);
+    QString GetEE_EPFRate_Caption() const;
+    QString GetER_EPFRate_Caption() const;
+    // "A" exactly: the month's default rate.
+    bool GetEE_EPFRate_Auto() const;
+    bool GetER_EPFRate_Auto() const;
+    // The rate as the table takes it: the default when automatic, else a
+    // percentage for a text ending in "%", else an amount; no number is 0.
+    IValuePtr GetEE_EPFRate() const;
+    IValuePtr GetER_EPFRate() const;
+    void SetDefault_EE_EPFRate(const QString& rate);
+    void SetDefault_ER_EPFRate(const QString& rate);
+    TCatalog_ValuesPtr Accept() const override;
+
+private:
+    void YearOrMonthChanged();
+    static IValuePtr RateOf(const QString& text, const QString& fallback);
+    QLineEdit* FEE;
+    QLineEdit* FER;
+    QLabel* FSysEE;
+    QLabel* FSysER;
+    QString FSys_EE_EPFRate, FSys_ER_EPFRate;
+};
+
+class TfmMaintainSOCSO final : public TContribScheduleForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmMaintainSOCSO(QWidget* owner = nullptr);
+    TCatalog_ValuesPtr Accept() const override;
+};

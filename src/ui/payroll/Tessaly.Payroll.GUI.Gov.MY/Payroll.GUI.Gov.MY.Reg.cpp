@@ -1,0 +1,34 @@
+// The plug-in's forms served by form ID, those of Payroll.GUI.Gov.MY.Names.inc
+// it has a class for, registered in the names file's order.
+
+#include "Contrib.Schedule.Forms.h"
+#include "EPF.BorangA.Banks.h"
+#include "EPF.BorangA.Forms.h"
+#include "Form.Catalog.h"
+#include "Package.h"
+#include "SOCSO.Borang8A.Banks.h"
+#include "SOCSO.Borang8A.Forms.h"
+#include "SOCSO.Registration.Forms.h"
+
+namespace {
+const std::vector<QString> kPayrollGUIGovMYForms {
+#define TESSALY_NAME(id, cls) QStringLiteral(id),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.Gov.MY.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+};
+
+const TRegistrationUnit kPayrollGUIGovMYUnit(
+    [] {
+        TFormClassCatalog::Register(kPayrollGUIGovMYForms,
+            {
+#define TESSALY_NAME(id, cls) TFormClassOf<cls>(),
+#define TESSALY_NAME_UNSERVED(id)
+#include "Payroll.GUI.Gov.MY.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+            });
+    },
+    [] { TFormClassCatalog::UnRegister(kPayrollGUIGovMYForms); });
+} // namespace

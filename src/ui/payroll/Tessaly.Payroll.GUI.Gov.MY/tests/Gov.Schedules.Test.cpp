@@ -1,0 +1,236 @@
+// The SOCSO registration lists (Borang 2 and 3), the contribution schedule
+// forms, and every printed form of the two returns: each template drawn
+// over its processor, page 1 written as a picture and its text read back
+// with the figures the screens handed over.
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+
+#include "App.Session.h"
+#include "Contrib.Schedule.Forms.h"
+#include "DataSnap.AccessRight.h"
+#include "DragDrop.h"
+#include "EPF.BorangA.Forms.h"
+#include "Gov.Forms.Fixture.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Lookup.Edit.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.Trans.Setup.h"
+#include "Report.Access.h"
+#include "Report.FormSet.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Template.h"
+#include "Report.Window.h"
+#include "SOCSO.Borang8A.Forms.h"
+#include "SOCSO.Registration.Forms.h"
+
+namespace {
+// The text of page 1 of a template drawn over a processor's data, the page
+// written as <png>.png for a look.
+QString PrintedText(const QString& reportID, const IDataProcessorPtr& dp, const QString& png)
+{
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("page.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(reportID), dp->GetDataItems());
+    EXPECT_GE(renderer.WritePdf(pdf), 1);
+    const QImage page = TReportRenderer(TReportTemplates::Get(reportID), dp->GetDataItems()).PageImage(0);
+    EXPECT_FALSE(TOffscreenKit::IsBlank(page));
+    EXPECT_TRUE(page.save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(png + QStringLiteral(".png"))));
+    return ReportPdf::Text(pdf).simplified();
+}
+
+// A processor of parameters run with a form's values.
+IDataProcessorPtr RunWith(const QString& key, const TCatalog_ValuesPtr& params)
+{
+    const auto broker = TAppSession::Broker();
+    return TPrintWithParams { key, key, params }.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+}
+
+QString FooterOfFirst(TReportWindow& window)
+{
+    auto* grid = window.DataForm()->findChild<TGridView*>(QStringLiteral("gvMain"));
+    return grid && grid->Model() ? grid->FooterText(0) : QString();
+}
+} // namespace
+
+// Borang 2 of the month the twelve joined lists them; a month without
+// joiners an empty grid with "Count = 0". Codes dropped from a browse grid
+// join the employee selection, the other lists stay empty.
+TEST_F(GovForms, SOCSOBorang2ListsTheMonthsJoiners)
+{
+    const auto window = Window(TSetup_Payroll::NewReport_SOCSO_Borang2());
+    auto* pf = dynamic_cast<IReportParamForm*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    QWidget* form = window->ReportRun().ParamForm();
+    EXPECT_EQ(form->objectName(), "PF_SOCSOBorang2");
+    auto* target = dynamic_cast<IDropTarget_SetLookupValue*>(form);
+    ASSERT_TRUE(target);
+    target->SetLookupValue(QStringLiteral("HR_Employee"), { Code(1), Code(2) });
+    for (const auto& [name, value] : pf->GetDataParams()) {
+        if (name == QLatin1String("Year") || name == QLatin1String("Month"))
+            continue;
+        const auto list = std::dynamic_pointer_cast<IValueList>(value);
+        ASSERT_TRUE(list) << name.toStdString();
+        EXPECT_EQ(list->AsStrings(), name == QLatin1String("Employee") ? QStringList({ Code(1), Code(2) }) : QStringList()) << name.toStdString();
+    }
+    form->findChild<TMultiLookupEdit*>(QStringLiteral("HR_Employee"))->SetValues({});
+    form->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2010);
+    form->findChild<QSpinBox*>(QStringLiteral("edMonth"))->setValue(1);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_EQ(FooterOfFirst(*window), "Count = 12");
+    window->Pages()->setCurrentWidget(window->DataForm());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("socso-borang2-data")).isEmpty());
+    const QString text = PrintedText(QStringLiteral("{D54F3961-0231-4267-9EA6-0FF2D2A8638F}"), window->ReportRun().DataProcessor(),
+        QStringLiteral("socso-borang2-page1"));
+    EXPECT_TRUE(text.contains(Name(1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("04/01/2010"))) << text.toStdString();
+
+    form->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_EQ(FooterOfFirst(*window), "Count = 0");
+}
+
+TEST_F(GovForms, SOCSOBorang3ListsTheMonthsLeavers)
+{
+    const auto window = Window(TSetup_Payroll::NewReport_SOCSO_Borang3());
+    QWidget* form = window->ReportRun().ParamForm();
+    EXPECT_EQ(form->objectName(), "PF_SOCSOBorang3");
+    form->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
+    form->findChild<QSpinBox*>(QStringLiteral("edMonth"))->setValue(6);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_EQ(FooterOfFirst(*window), "Count = 1");
+    window->Pages()->setCurrentWidget(window->DataForm());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("socso-borang3-data")).isEmpty());
+    const QString text = PrintedText(QStringLiteral("{DC65A4FD-69FD-4A8D-810D-8BF89737F348}"), window->ReportRun().DataProcessor(),
+        QStringLiteral("socso-borang3-page1"));
+    EXPECT_TRUE(text.contains(Name(kPeople))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("30/06/2024"))) << text.toStdString();
+}
+
+// The EPF table at the month's rates, at a typed percentage and at a typed
+// amount; the default-rate label shows only while the box holds "A"; a
+// change of month puts both boxes back to "A".
+TEST_F(GovForms, EPFScheduleForm)
+{
+    TfmMaintainEPF f;
+    f.Year()->setValue(2024);
+    ASSERT_TRUE(f.Model());
+    const int rows = f.Model()->RowCount();
+    ASSERT_GT(rows, 10);
+    auto* ee = f.findChild<QLineEdit*>(QStringLiteral("edEE_EPFRate"));
+    auto* label = f.findChild<QLabel*>(QStringLiteral("lbSys_EE_EPFRate"));
+    f.show();
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), "(11%)");
+    const int employee = f.Model()->ColumnOf(QStringLiteral("EmployeeEPF"));
+    const int employer = f.Model()->ColumnOf(QStringLiteral("EmployerEPF"));
+    const int row = rows / 2;
+    const Currency automatic = f.Model()->Value(row, employee).AsCurrency();
+    ee->setText(QStringLiteral("12%"));
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_GT(f.Model()->Value(row, employee).AsCurrency(), automatic);
+    ee->setText(QStringLiteral("A"));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(f.Model()->Value(row, employee).AsCurrency(), automatic);
+    for (const char* text : { "abc", "a" }) {
+        ee->setText(QLatin1String(text));
+        EXPECT_EQ(f.GetEE_EPFRate()->AsVariant().AsCurrency(), Currency()) << text;
+        EXPECT_TRUE(std::dynamic_pointer_cast<IValueCurrency>(f.GetEE_EPFRate())) << text;
+    }
+    f.findChild<QLineEdit*>(QStringLiteral("edER_EPFRate"))->setText(QStringLiteral("200"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<IValueCurrency>(f.GetER_EPFRate()));
+    f.Month()->setValue(f.Month()->value() % 12 + 1);
+    EXPECT_EQ(ee->text(), "A");
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("edER_EPFRate"))->text(), "A");
+    EXPECT_GT(f.Model()->Value(row, employer).AsCurrency(), Currency());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("epf-schedule-form")).isEmpty());
+
+    // The print is of the year and rates on the form.
+    const auto params = f.Accept();
+    EXPECT_EQ(params->Get(QStringLiteral("Year"))->AsVariant().AsInteger(), 2024);
+    EXPECT_TRUE(params->Get(QStringLiteral("EmployerRateAuto"))->AsVariant().AsBoolean());
+    const QString text = PrintedText(QStringLiteral("EPF.DP"), RunWith(QStringLiteral("EPF.DP"), params), QStringLiteral("epf-schedule-page1"));
+    EXPECT_TRUE(text.contains(f.Model()->DisplayText(0, employee))) << text.toStdString();
+}
+
+// The SOCSO schedule of the month on the form: a band's shares add up to
+// its total; the print is of the month chosen, not the working date's.
+TEST_F(GovForms, SOCSOScheduleForm)
+{
+    TfmMaintainSOCSO f;
+    f.Year()->setValue(2024);
+    f.Month()->setValue(9);
+    ASSERT_TRUE(f.Model());
+    ASSERT_GT(f.Model()->RowCount(), 10);
+    const int share = f.Model()->ColumnOf(QStringLiteral("EmployerShare")), own = f.Model()->ColumnOf(QStringLiteral("EmployeeShare")),
+              total = f.Model()->ColumnOf(QStringLiteral("Total"));
+    for (int r = 0; r < f.Model()->RowCount(); ++r)
+        EXPECT_EQ(f.Model()->Value(r, share).AsCurrency() + f.Model()->Value(r, own).AsCurrency(), f.Model()->Value(r, total).AsCurrency()) << r;
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("socso-schedule-form")).isEmpty());
+    // The rule of September 2022 gives other shares than August's; two
+    // months of one rule the same rows.
+    const auto sharesOf = [&](int year, int month) {
+        f.Year()->setValue(year);
+        f.Month()->setValue(month);
+        QStringList rows;
+        for (int r = 0; r < f.Model()->RowCount(); ++r)
+            rows << f.Model()->DisplayText(r, share) + u' ' + f.Model()->DisplayText(r, own);
+        return rows;
+    };
+    EXPECT_NE(sharesOf(2022, 8), sharesOf(2022, 9));
+    EXPECT_EQ(sharesOf(2022, 10), sharesOf(2022, 9));
+    f.Year()->setValue(2024);
+    f.Month()->setValue(9);
+    const auto params = f.Accept();
+    EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
+    const QString text = PrintedText(QStringLiteral("SOCSO.DP"), RunWith(QStringLiteral("SOCSO.DP"), params), QStringLiteral("socso-schedule-page1"));
+    EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// The forms the agencies' write forms print: BBCD and the EPF label over
+// the month's document, Lampiran A and the SOCSO label over three
+// contributions (196.85).
+TEST_F(GovForms, TheAgenciesPrintedForms)
+{
+    const auto window = Window(TSetup_Payroll::NewReport_EPF_BorangA());
+    TDF_EPFBorangA df;
+    df.Visit_DataProcessor(window->ReportRun().DataProcessor());
+    EPFA::TA a;
+    df.DP_To_A(a);
+    TWF_EPFBorangA_2007 epf;
+    epf.Visit(a);
+    const auto bbcd = epf.BBCDParams();
+    const QString amount = bbcd->Get(QStringLiteral("ContributionAmt"))->AsString();
+    const QString bbcdText = PrintedText(QStringLiteral("EPF.BorangBBCD.DP"), RunWith(QStringLiteral("EPF.BorangBBCD.DP"), bbcd), QStringLiteral("epf-bbcd-page1"));
+    EXPECT_TRUE(bbcdText.contains(QLatin1String("March 2024"))) << bbcdText.toStdString();
+    EXPECT_TRUE(bbcdText.contains(QLatin1String("Rosnah Binti Ahmad"))) << bbcdText.toStdString();
+    const Currency total = bbcd->Get(QStringLiteral("ContributionAmt"))->AsVariant().AsCurrency();
+    EXPECT_TRUE(bbcdText.contains(QStringLiteral("RM %1").arg(FormatFloat(QStringLiteral(",0.00"), total)))) << bbcdText.toStdString() << amount.toStdString();
+    const QString label = PrintedText(QStringLiteral("EPF.BorangA.DiscLabel.DP"), RunWith(QStringLiteral("EPF.BorangA.DiscLabel.DP"), epf.DiscLabelParams()),
+        QStringLiteral("epf-disc-label-page1"));
+    EXPECT_TRUE(label.contains(QLatin1String("Employees: 12"))) << label.toStdString();
+
+    SOCSO8A::T8A s;
+    s.Header().Year = 2024;
+    s.Header().Month = 3;
+    s.Header().CompanyName = QStringLiteral("Syarikat Maju Jaya Sdn Bhd");
+    s.Header().SOCSONo_New = QStringLiteral("E12345678901");
+    for (const Currency c : { 49.40_cur, 35.10_cur, 112.35_cur })
+        s.NewDetail().Contribution = c;
+    TWF_SOCSOBorang8A socso;
+    socso.Visit(s);
+    const QString lampiran = PrintedText(QStringLiteral("SOCSO.LampiranA.DP"), RunWith(QStringLiteral("SOCSO.LampiranA.DP"), socso.LampiranAParams()),
+        QStringLiteral("socso-lampiran-a-page1"));
+    EXPECT_TRUE(lampiran.contains(QLatin1String("RM 196.85"))) << lampiran.toStdString();
+    EXPECT_TRUE(lampiran.contains(QLatin1String("Employees 3"))) << lampiran.toStdString();
+    const QString socsoLabel = PrintedText(QStringLiteral("SOCSO.Borang8A.DiscLabel.DP"),
+        RunWith(QStringLiteral("SOCSO.Borang8A.DiscLabel.DP"), socso.DiscLabelParams()), QStringLiteral("socso-disc-label-page1"));
+    EXPECT_TRUE(socsoLabel.contains(QLatin1String("E12345678901"))) << socsoLabel.toStdString();
+    EXPECT_TRUE(socsoLabel.contains(QLatin1String("RM 196.85"))) << socsoLabel.toStdString();
+}

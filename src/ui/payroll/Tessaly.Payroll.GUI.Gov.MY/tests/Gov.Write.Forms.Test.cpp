@@ -1,0 +1,563 @@
+// The write forms of the EPF and SOCSO returns over a recording writer put
+// under every key of both catalogs: each form's four outcomes (all written,
+// some failed, none written, a folder that refuses the file), a writer's
+// refusal told once, the folder picker and the company's last folder; the
+// banks' dialogs choosing their keys and filling the header fields of the
+// format chosen; the agency's SOCSO form choosing the layout by period.
+
+#include <iostream>
+#include <utility>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "App.Clock.h"
+#include "Dialog.Service.h"
+#include "EPF.BorangA.Banks.h"
+#include "EPF.BorangA.Forms.h"
+#include "Export.Record.h"
+#include "Gov.Forms.Fixture.h"
+#include "Offscreen.Kit.h"
+#include "Report.Dialogs.h"
+#include "SOCSO.Borang8A.Banks.h"
+#include "SOCSO.Borang8A.Forms.h"
+
+namespace {
+// A folder that refuses new files while it lives: without the write
+// permission, and for root (whom permissions do not stop) immutable as well.
+class TRefusingFolder {
+public:
+    explicit TRefusingFolder(const QString& folder)
+        : FFolder(folder)
+    {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (geteuid() != 0)
+            return;
+        FFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (FFd >= 0 && ioctl(FFd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            FImmutable = ioctl(FFd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~TRefusingFolder()
+    {
+        if (FImmutable) {
+            int flags = 0;
+            ioctl(FFd, FS_IOC_GETFLAGS, &flags);
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(FFd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (FFd >= 0)
+            ::close(FFd);
+        QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // Whether the folder refuses a file for this user.
+    bool Refuses() const { return geteuid() != 0 || FImmutable; }
+
+private:
+    QString FFolder;
+    int FFd = -1;
+    bool FImmutable = false;
+};
+
+// What the recording writers hand back and what they saw.
+struct TRecorded {
+    static inline TExportFile Outcome;
+    static inline bool Refuse = false;
+    static inline int Runs = 0;
+    static inline EPFA::TA_Header EPF;
+    static inline SOCSO8A::T8A_Header SOCSO;
+};
+
+class TRecordingA final : public EPFA::TExport_A {
+public:
+    using EPFA::TExport_A::TExport_A;
+    TExportFile Execute() override
+    {
+        ++TRecorded::Runs;
+        TRecorded::EPF = FDocument.Header();
+        if (TRecorded::Refuse)
+            throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Employee EPF"), QStringLiteral("-1.00"), 12);
+        return TRecorded::Outcome;
+    }
+};
+
+class TRecording8A final : public SOCSO8A::TExport_8A {
+public:
+    using SOCSO8A::TExport_8A::TExport_8A;
+    TExportFile Execute() override
+    {
+        ++TRecorded::Runs;
+        TRecorded::SOCSO = FDocument.Header();
+        if (TRecorded::Refuse)
+            throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Contribution"), QStringLiteral("-1.00"), 14);
+        return TRecorded::Outcome;
+    }
+};
+
+// Every key of a catalog served by the recording writer for a scope.
+template <class TCatalog, class TWriter, class TRecording>
+class TRecordingKeys {
+public:
+    TRecordingKeys()
+        : FKeys(TCatalog::GetKeys())
+    {
+        for (const QString& k : FKeys)
+            FClasses.push_back(TCatalog::Get(k));
+        const std::vector<QString> keys(FKeys.begin(), FKeys.end());
+        TCatalog::Unregister(keys);
+        TCatalog::Register(keys, std::vector<typename TCatalog::TClass>(keys.size(), TWriter::template ClassOf<TRecording>()));
+    }
+    ~TRecordingKeys()
+    {
+        const std::vector<QString> keys(FKeys.begin(), FKeys.end());
+        TCatalog::Unregister(keys);
+        TCatalog::Register(keys, FClasses);
+    }
+
+private:
+    QStringList FKeys;
+    std::vector<typename TCatalog::TClass> FClasses;
+};
+
+template <class TDocument>
+TDocument& WriteFormDocument()
+{
+    static TDocument a;
+    if (a.DetailCount() == 0) {
+        a.Header().Year = 2024;
+        a.Header().Month = 3;
+        a.NewDetail().Name = QStringLiteral("SITI");
+    }
+    return a;
+}
+
+EPFA::TA& EPFDocument()
+{
+    return WriteFormDocument<EPFA::TA>();
+}
+
+SOCSO8A::T8A& SOCSODocument()
+{
+    return WriteFormDocument<SOCSO8A::T8A>();
+}
+
+// A write form of this package over its document, and how it saves.
+struct TWriteFormCase {
+    QString Name;
+    std::function<std::unique_ptr<TContribWriteForm>()> Make;
+    std::function<void(TContribWriteForm&)> Save;
+};
+
+std::vector<TWriteFormCase> WriteFormCases()
+{
+    std::vector<TWriteFormCase> cases;
+    cases.push_back({ QStringLiteral("EPF.BorangA.WF"),
+        [] {
+            auto f = std::make_unique<TWF_EPFBorangA_2007>();
+            f->Visit(EPFDocument());
+            return std::unique_ptr<TContribWriteForm>(std::move(f));
+        },
+        [](TContribWriteForm& f) { static_cast<TWF_EPFBorangA_2007&>(f).SaveToDisc(); } });
+    cases.push_back({ QStringLiteral("SOCSO.Borang8A.WF"),
+        [] {
+            auto f = std::make_unique<TWF_SOCSOBorang8A>();
+            f->Visit(SOCSODocument());
+            return std::unique_ptr<TContribWriteForm>(std::move(f));
+        },
+        [](TContribWriteForm& f) { static_cast<TWF_SOCSOBorang8A&>(f).Save(); } });
+    for (const QString& code : TEPFBankDialog::Codes())
+        cases.push_back({ QStringLiteral("EPF.BorangA.%1.WF").arg(code),
+            [code] {
+                auto f = std::make_unique<TEPFBankDialog>(nullptr, code.toLatin1().constData());
+                f->Visit(EPFDocument());
+                return std::unique_ptr<TContribWriteForm>(std::move(f));
+            },
+            [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+    for (const QString& code : TSOCSOBankDialog::Codes())
+        cases.push_back({ QStringLiteral("SOCSO.Borang8A.%1.WF").arg(code),
+            [code] {
+                auto f = std::make_unique<TSOCSOBankDialog>(nullptr, code.toLatin1().constData());
+                f->Visit(SOCSODocument());
+                return std::unique_ptr<TContribWriteForm>(std::move(f));
+            },
+            [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+    return cases;
+}
+
+struct TOutcomeCase {
+    const char* Checks;
+    int Success, Errors;
+    bool ReadOnlyFolder;
+    const char* LastLine; // %1: the path
+};
+const TOutcomeCase kOutcomes[] = {
+    { "all written: the file and the success line", 3, 0, false, "File saved successfully." },
+    { "some failed: the file, and never the success line", 2, 1, false, "File saved with 1 failure(s): %1" },
+    { "none written: no file", 0, 3, false, "Nothing was written." },
+    { "a folder that refuses the file: the error names it, the earlier file stays", 3, 0, true, nullptr },
+};
+
+QString StatusOf(int success, int errors)
+{
+    return QStringLiteral("[SITI]: OK\r\nTotal records: %1\r\nFailed records: %2").arg(success + errors).arg(errors);
+}
+} // namespace
+
+TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
+{
+    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> epf;
+    TRecordingKeys<SOCSO8A::TExport_8ACatalog, SOCSO8A::TExport_8A, TRecording8A> socso;
+    const auto cases = WriteFormCases();
+    ASSERT_EQ(cases.size(), 2u + 12u + 12u);
+    for (const TWriteFormCase& form : cases)
+        for (const TOutcomeCase& outcome : kOutcomes) {
+            SCOPED_TRACE(form.Name.toStdString() + ": " + outcome.Checks);
+            QTemporaryDir folder;
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("FILE.TXT"));
+            std::optional<TRefusingFolder> refusing;
+            if (outcome.ReadOnlyFolder) {
+                QFile earlier(path);
+                ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+                earlier.write("earlier");
+                earlier.close();
+                refusing.emplace(folder.path());
+                // Root in a container without the right to mark files
+                // immutable has no folder that refuses him: said, not failed.
+                if (!refusing->Refuses()) {
+                    static bool told = false;
+                    if (!std::exchange(told, true))
+                        std::cerr << "note: no folder refuses files for this user here; the read-only folder rows are not run\n";
+                    continue;
+                }
+            }
+            TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+            auto dialogs = std::make_shared<TScriptedDialogs>();
+            TDialogsOverride scripted(dialogs);
+            const auto f = form.Make();
+            f->Dir()->setText(folder.path());
+            const int runs = TRecorded::Runs;
+            QString error;
+            try {
+                form.Save(*f);
+            } catch (const Exception& e) {
+                error = e.Message();
+            }
+            refusing.reset();
+            EXPECT_EQ(TRecorded::Runs, runs + 1);
+            if (outcome.ReadOnlyFolder) {
+                EXPECT_TRUE(error.contains(folder.path())) << error.toStdString();
+                QFile earlier(path);
+                ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+                EXPECT_EQ(earlier.readAll(), "earlier");
+                continue;
+            }
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(QFile::exists(path), outcome.Success > 0);
+            EXPECT_EQ(f->SavedPath().isEmpty(), outcome.Success == 0);
+        }
+}
+
+// The lines of a save, as the progress dialog shows them: the writer's
+// status, then one result line, the success line only without failures.
+TEST_F(GovForms, TheLinesOfASaveNeverClaimSuccessOverAFailure)
+{
+    for (const TOutcomeCase& outcome : kOutcomes) {
+        if (outcome.ReadOnlyFolder)
+            continue;
+        SCOPED_TRACE(outcome.Checks);
+        QTemporaryDir folder;
+        TWF_EPFBorangA_2007 f;
+        f.Dir()->setText(folder.path());
+        const TExportFile file { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
+        const QStringList lines = f.RunWriter([&] { return file; });
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[0], "[SITI]: OK");
+        EXPECT_EQ(lines[2], QStringLiteral("Failed records: %1").arg(outcome.Errors));
+        const QString last = QString::fromLatin1(outcome.LastLine);
+        EXPECT_EQ(lines[3], last.contains(QLatin1String("%1")) ? last.arg(QDir(folder.path()).filePath(QStringLiteral("FILE.TXT"))) : last);
+    }
+}
+
+// A writer that refuses the document (a negative amount) is told once
+// through the dialog service: no file, no success line.
+TEST_F(GovForms, AWritersRefusalIsToldOnceAndWritesNothing)
+{
+    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> epf;
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TRecorded::Refuse = true;
+    TWF_EPFBorangA_2007 f;
+    f.Visit(EPFDocument());
+    f.Dir()->setText(folder.path());
+    f.findChild<QPushButton*>(QStringLiteral("btnSaveToDisc"))->click();
+    TRecorded::Refuse = false;
+    ASSERT_EQ(dialogs->Texts().size(), 1);
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("Employee EPF"))) << dialogs->Texts()[0].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("-1.00"))) << dialogs->Texts()[0].toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(f.SavedPath().isEmpty());
+}
+
+// The folder box starts at the company's last folder (the user's home when
+// none is stored); a cancelled pick changes nothing, a confirmed one is
+// offered again by every write form; a save stores its folder.
+TEST_F(GovForms, TheCompanysLastFolderIsSharedByTheWriteForms)
+{
+    TDBRegistry(Seed->Db).Set(QStringLiteral("default.directory"), QString());
+    {
+        TWF_EPFBorangA_2007 f;
+        EXPECT_EQ(f.Dir()->text(), QDir::homePath()) << "never C:\\";
+    }
+    QTemporaryDir chosen, saved;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    {
+        TWF_SOCSOBorang8A f;
+        f.Browse(); // cancelled: no file answer
+        EXPECT_EQ(f.Dir()->text(), QDir::homePath());
+    }
+    EXPECT_EQ(TDBRegistry(Seed->Db).Get(QStringLiteral("default.directory")), QString());
+    {
+        TEPFBankDialog f(nullptr, "MBBEMY");
+        dialogs->AnswerFile(chosen.path());
+        f.Browse();
+        EXPECT_EQ(f.Dir()->text(), chosen.path());
+    }
+    EXPECT_EQ(TDBRegistry(Seed->Db).Get(QStringLiteral("default.directory")), chosen.path());
+    {
+        TSOCSOBankDialog f(nullptr, "UOVBMY");
+        EXPECT_EQ(f.Dir()->text(), chosen.path());
+        // A click into UOB's folder box asks for a folder (here cancelled).
+        const int asked = int(dialogs->FilesAsked().size());
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.Dir(), &press);
+        EXPECT_EQ(int(dialogs->FilesAsked().size()), asked + 1);
+        EXPECT_EQ(f.Dir()->text(), chosen.path());
+        f.Dir()->setText(saved.path());
+        f.RunWriter([] { return TExportFile { QStringLiteral("F.TXT"), "x", QString(), 1, 0 }; });
+    }
+    EXPECT_EQ(TDBRegistry(Seed->Db).Get(QStringLiteral("default.directory")), saved.path());
+    TWF_EPFBorangA_2007 next;
+    EXPECT_EQ(next.Dir()->text(), saved.path());
+    // A folder that is not there is refused before anything is written.
+    next.Dir()->setText(QDir(saved.path()).filePath(QStringLiteral("gone")));
+    EXPECT_THROW(next.RunWriter([] { return TExportFile { QStringLiteral("F.TXT"), "x", QString(), 1, 0 }; }), EUserError);
+}
+
+namespace {
+// A bank dialog's format chosen, controls set, and what "Save" must put in
+// the header.
+struct TBankCase {
+    const char* Checks;
+    bool EPF;
+    const char* Code;
+    int Format; // -1: the dialog's own
+    std::function<void(TContribBankDialog&)> Set;
+    const char* Key;
+    std::function<void()> Expect;
+};
+
+const TDateTime kWorking = TDateTime::EncodeDate(2024, 4, 5);
+
+std::vector<TBankCase> BankCases()
+{
+    return {
+        { "Maybank opens on Universal Payment: indicator 02, Selangor, value date the working date", true, "MBBEMY", -1, nullptr,
+            "MBBEMY_0_EPF_0",
+            [] {
+                EXPECT_EQ(TRecorded::EPF.PaymentIndicator, "02");
+                EXPECT_EQ(TRecorded::EPF.StateCode, "10");
+                EXPECT_EQ(TRecorded::EPF.ValueDate, kWorking);
+            } },
+        { "Maybank HRPay: service type 20, live, not confidential, the typed account", true, "MBBEMY", 0,
+            [](TContribBankDialog& d) { static_cast<QLineEdit*>(d.Control(0, QStringLiteral("edCompanyAccNo")))->setText(QStringLiteral("514011223344")); },
+            "MBBEMY_1_EPF_0",
+            [] {
+                EXPECT_EQ(TRecorded::EPF.ServiceType, "20");
+                EXPECT_EQ(TRecorded::EPF.TestingMode, "L");
+                EXPECT_EQ(TRecorded::EPF.Confidential, " ");
+                EXPECT_EQ(TRecorded::EPF.BankAccNo, "514011223344");
+                EXPECT_EQ(TRecorded::EPF.ProcessDate, kWorking);
+            } },
+        { "Hong Leong ePayment is the variant 2 key though listed first", true, "HLBBMY", 0, nullptr, "HLBBMY_2_EPF_0",
+            [] { EXPECT_EQ(TRecorded::EPF.StateCode, "10"); } },
+        { "RHB Text is the variant 1 key", true, "RHBBMY", 0, nullptr, "RHBBMY_0_EPF_1", [] { EXPECT_EQ(TRecorded::EPF.Media, "DSK"); } },
+        { "RHB Excel is the variant 0 key", true, "RHBBMY", 1, nullptr, "RHBBMY_0_EPF_0", [] {} },
+        { "CIMB: the transaction date at its hour and minute", true, "CIBBMY", -1,
+            [](TContribBankDialog& d) {
+                static_cast<QDateTimeEdit*>(d.Control(0, QStringLiteral("edTransDate")))->setDateTime(QDateTime(QDate(2024, 1, 15), QTime(9, 30, 41)));
+            },
+            "CIBBMY_0_EPF_0",
+            [] {
+                EXPECT_EQ(TRecorded::EPF.ProcessDate, TDateTime::EncodeDateTime(2024, 1, 15, 9, 30, 0));
+                EXPECT_EQ(TRecorded::EPF.StateCode, "10");
+                EXPECT_EQ(TRecorded::EPF.TestingMode, "N");
+            } },
+        { "AmBank Net Payroll: the state without a leading zero, Kuala Lumpur", true, "ARBKMY", -1, nullptr, "ARBKMY_0_EPF_0",
+            [] {
+                EXPECT_EQ(TRecorded::EPF.StateCode, "14");
+                EXPECT_EQ(TRecorded::EPF.PaymentIndicator, "N");
+            } },
+        { "RHB Bulk Pay: the value date is the day the file is written", true, "RHBBMY", 2,
+            [](TContribBankDialog& d) { static_cast<QLineEdit*>(d.Control(2, QStringLiteral("edCorporateID")))->setText(QStringLiteral("12ab34")); },
+            "RHBBMY_1_EPF_0",
+            [] {
+                EXPECT_EQ(TRecorded::EPF.ValueDate, TDateTime::EncodeDate(2024, 4, 20));
+                EXPECT_EQ(TRecorded::EPF.CorporateCode, "1234") << "digits only";
+                EXPECT_EQ(TRecorded::EPF.RecordNo, 1);
+            } },
+        { "Alliance SOCSO opens on the 12-digit employer code", false, "MFBBMY", -1, nullptr, "MFBBMY_0_SOCSO_0", [] {} },
+        { "Alliance SOCSO 9 digits", false, "MFBBMY", 0, nullptr, "MFBBMY_0_SOCSO_1", [] {} },
+        { "Hong Leong SOCSO ePayment writes Selangor", false, "HLBBMY", 0, nullptr, "HLBBMY_2_SOCSO_0",
+            [] { EXPECT_EQ(TRecorded::SOCSO.StateCode, "10"); } },
+        { "Hong Leong SOCSO Connect First writes no state", false, "HLBBMY", 2, nullptr, "HLBBMY_1_SOCSO_0",
+            [] { EXPECT_EQ(TRecorded::SOCSO.StateCode, ""); } },
+        { "RHB SOCSO Bulk Pay: today's value date whatever the working date", false, "RHBBMY", 3, nullptr, "RHBBMY_1_SOCSO_0",
+            [] { EXPECT_EQ(TRecorded::SOCSO.ValueDate, TDateTime::EncodeDate(2024, 4, 20)); } },
+        { "RHB SOCSO opens on Text (New)", false, "RHBBMY", -1, nullptr, "RHBBMY_0_SOCSO_2", [] {} },
+        { "OCBC SOCSO: test file, tape 1, the debiting date", false, "OCBCMY", -1, nullptr, "OCBCMY_0_SOCSO_0",
+            [] {
+                EXPECT_EQ(TRecorded::SOCSO.TestFile, "Y");
+                EXPECT_EQ(TRecorded::SOCSO.FTapeID, 1);
+                EXPECT_EQ(TRecorded::SOCSO.ValueDate, kWorking);
+            } },
+        { "Maybank SOCSO Universal Payment: indicator 02", false, "MBBEMY", -1, nullptr, "MBBEMY_0_SOCSO_0",
+            [] { EXPECT_EQ(TRecorded::SOCSO.FPaymentIndicator, "02"); } },
+        { "CIMB SOCSO old layout", false, "CIBBMY", 1, nullptr, "CIBBMY_0_SOCSO_1", [] {} },
+        { "UOB SOCSO: batch 1 on the transfer date", false, "UOVBMY", -1, nullptr, "UOVBMY_0_SOCSO_0",
+            [] {
+                EXPECT_EQ(TRecorded::SOCSO.BatchNo, 1);
+                EXPECT_EQ(TRecorded::SOCSO.ValueDate, kWorking);
+            } },
+    };
+}
+} // namespace
+
+TEST_F(GovForms, TheBanksDialogsChooseTheirKeysAndFillTheHeader)
+{
+    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> epf;
+    TRecordingKeys<SOCSO8A::TExport_8ACatalog, SOCSO8A::TExport_8A, TRecording8A> socso;
+    TAppClockOverride today(TDateTime::EncodeDate(2024, 4, 20));
+    TRecorded::Outcome = { QStringLiteral("BANK.TXT"), "x", StatusOf(1, 0), 1, 0 };
+    for (const TBankCase& c : BankCases()) {
+        SCOPED_TRACE(c.Checks);
+        QTemporaryDir folder;
+        EPFA::TA a;
+        SOCSO8A::T8A s;
+        a.NewDetail();
+        s.NewDetail();
+        std::unique_ptr<TContribBankDialog> d;
+        if (c.EPF) {
+            auto e = std::make_unique<TEPFBankDialog>(nullptr, c.Code);
+            e->Visit(a);
+            d = std::move(e);
+        } else {
+            auto e = std::make_unique<TSOCSOBankDialog>(nullptr, c.Code);
+            e->Visit(s);
+            d = std::move(e);
+        }
+        if (c.Format >= 0)
+            d->FileFormat()->setCurrentIndex(c.Format);
+        if (c.Set)
+            c.Set(*d);
+        d->Dir()->setText(folder.path());
+        d->Save();
+        EXPECT_EQ(d->Key(), c.Key);
+        c.Expect();
+        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("BANK.TXT"))));
+    }
+}
+
+// A format of another page hides the controls of the others: Hong Leong's
+// state is not in sight on Connect First, RHB's Bulk Pay fields only on Bulk
+// Pay, AmBank's credit date only on AutoPay.
+TEST_F(GovForms, ABanksFormatShowsOnlyItsOwnControls)
+{
+    TSOCSOBankDialog hlb(nullptr, "HLBBMY");
+    hlb.show();
+    EXPECT_TRUE(hlb.Control(0, QStringLiteral("edStateCode"))->isVisible());
+    hlb.FileFormat()->setCurrentIndex(2);
+    EXPECT_FALSE(hlb.Control(0, QStringLiteral("edStateCode"))->isVisible());
+    TSOCSOBankDialog amb(nullptr, "ARBKMY");
+    amb.show();
+    EXPECT_FALSE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
+    amb.FileFormat()->setCurrentIndex(1);
+    EXPECT_TRUE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
+    amb.FileFormat()->setCurrentIndex(2);
+    EXPECT_FALSE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
+    TEPFBankDialog mbb(nullptr, "MBBEMY");
+    EXPECT_EQ(mbb.windowTitle(), "Maybank - EPF Payment");
+    EXPECT_TRUE(mbb.Control(1, QStringLiteral("edUni_ClientBatchID"))->toolTip().endsWith(QLatin1String("e.g: EPF-042024")));
+    EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog"), QSize(640, mbb.sizeHint().height())).isEmpty());
+    mbb.FileFormat()->setCurrentIndex(0);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog-hrpay"), QSize(640, mbb.sizeHint().height())).isEmpty());
+}
+
+// UOB's file carries the month's rates: the one the runs paid at.
+TEST_F(GovForms, UOBTakesTheRatesTheMonthWasPaidAt)
+{
+    EPFA::TA a;
+    a.Header().Year = 2024;
+    a.Header().Month = 3;
+    TEPFBankDialog uob(nullptr, "UOVBMY");
+    uob.Visit(a);
+    EXPECT_EQ(a.Header().EE_EPFRate, 11_cur);
+    EXPECT_EQ(a.Header().ER_EPFRate, 13_cur);
+}
+
+// The agency's SOCSO form: June 2014 in the layout before July 2014 with
+// the old employer number on the label, July 2014 in the new one; three
+// contributions give Lampiran A and the label their total and count.
+TEST_F(GovForms, SOCSOAgencyFormByPeriod)
+{
+    for (const auto& [month, key, number, png] : { std::tuple { 6, "SOCSO_0_SOCSO_0", "B3201234567Z", "socso-agency-201406" },
+             std::tuple { 7, "SOCSO_0_SOCSO_1", "E12345678901", "socso-agency-201407" } }) {
+        SCOPED_TRACE(month);
+        SOCSO8A::T8A a;
+        a.Header().Year = 2014;
+        a.Header().Month = month;
+        a.Header().SOCSONo_Old = QStringLiteral("B3201234567Z");
+        a.Header().SOCSONo_New = QStringLiteral("E12345678901");
+        a.Header().CompanyName = QStringLiteral("Syarikat Maju Jaya Sdn Bhd");
+        a.Header().OfficerName = QStringLiteral("Rosnah Binti Ahmad");
+        a.Header().PaymentMethod = QStringLiteral("H");
+        a.Header().Ref = QStringLiteral("123456");
+        for (const Currency c : { 49.40_cur, 35.10_cur, 112.35_cur })
+            a.NewDetail().Contribution = c;
+        TWF_SOCSOBorang8A f;
+        f.Visit(a);
+        EXPECT_EQ(f.Key(), key);
+        EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("edEmployerSOCSORef"))->text(), number);
+        EXPECT_TRUE(f.HasRef());
+        const auto lampiran = f.LampiranAParams();
+        EXPECT_EQ(lampiran->Get(QStringLiteral("ContributionAmt"))->AsVariant().AsCurrency(), 196.85_cur);
+        EXPECT_EQ(lampiran->Get(QStringLiteral("TotalEmployees"))->AsVariant().AsInteger(), 3);
+        EXPECT_EQ(lampiran->AsString(QStringLiteral("PaymentMethod")), "H");
+        f.findChild<QSpinBox*>(QStringLiteral("edMonth"))->setValue(8);
+        const auto label = f.DiscLabelParams();
+        EXPECT_EQ(label->Get(QStringLiteral("ContributionAmt"))->AsVariant().AsCurrency(), 196.85_cur);
+        EXPECT_EQ(label->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 8);
+        EXPECT_EQ(f.LampiranAParams()->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), month) << "the file's month stays";
+        f.SetActivePageIndex(2);
+        EXPECT_FALSE(TOffscreenKit::SavePng(&f, QLatin1String(png), QSize(760, 440)).isEmpty());
+    }
+}

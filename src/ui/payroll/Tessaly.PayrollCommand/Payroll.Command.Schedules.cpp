@@ -1,0 +1,29 @@
+// The payroll's commands of the contribution schedules: "View EPF Table..."
+// and "View SOCSO Table..." open their forms as documents of the running
+// program.
+
+#include "App.Command.h"
+#include "Form.Host.h"
+#include "Package.h"
+
+namespace {
+void OpenScheduleDocument(TCommandCall& call, const char* formId)
+{
+    const auto documents = Supports<IAppDocuments>(call.App);
+    if (!documents)
+        throw EUserError(QStringLiteral("The contribution tables open only in the program's window"));
+    documents->OpenDocument(QLatin1String(formId));
+}
+} // namespace
+
+// "View EPF Table...".
+TESSALY_EXPORT_C void Command_CB23DA3FC3B54D66999F985A25DC7800(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "Form.EPF");
+}
+
+// "View SOCSO Table...".
+TESSALY_EXPORT_C void Command_ED87B36DB37544EAAA6A0DB9D66CACCD(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "Form.SOCSO");
+}

@@ -1,0 +1,242 @@
+// The templates of the EPF and SOCSO returns: the Borang A and Borang 8A
+// listings of their report groups, the SOCSO registration lists (Borang 2
+// and 3), the contribution schedules, and the forms the agencies' write
+// forms print from their parameters (BBCD, Lampiran A and the disc labels),
+// filed under their processors' keys.
+
+#include "Package.h"
+#include "Report.Template.h"
+
+namespace {
+// A listing: the employer and the month on every page, a heading row and a
+// row per employee of "Main".
+QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row)
+{
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
+    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="120" h="5">%3</text>
+    <text x="120" y="7" w="66" h="5" align="right">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    %4
+    <line x1="0" y1="25" x2="186" y2="25"/>
+  </band>
+  <band kind="master" height="5.5">
+    %5
+  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the month's processed pay.</text>
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row));
+}
+
+QString EPFBorangATemplate()
+{
+    return StatutoryListing("EPF Borang A", "EPF BORANG A", "Employer EPF No. {Profile.EPF_EmployerNo}",
+        R"(<text x="0" y="19" w="70" h="5" bold="true">Employee</text>
+    <text x="70" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="102" y="19" w="28" h="5" bold="true">EPF No.</text>
+    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employee</text>
+    <text x="158" y="19" w="28" h="5" bold="true" align="right">Employer</text>)",
+        R"(<text x="0" y="0" w="70" h="5.5" field="Employee.Name"/>
+    <text x="70" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="102" y="0" w="28" h="5.5" field="Employee.EPFNo"/>
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>)");
+}
+
+QString SOCSOBorang8ATemplate()
+{
+    return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
+    <text x="66" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="98" y="19" w="28" h="5" bold="true" align="right">Employee</text>
+    <text x="126" y="19" w="28" h="5" bold="true" align="right">Employer</text>
+    <text x="154" y="19" w="32" h="5" bold="true" align="right">Contribution</text>)",
+        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
+    <text x="66" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="98" y="0" w="28" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
+    <text x="126" y="0" w="28" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
+    <text x="154" y="0" w="32" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)");
+}
+
+QString SOCSOBorang2Template()
+{
+    return StatutoryListing("SOCSO Borang 2", "SOCSO BORANG 2 - EMPLOYEES JOINED", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="56" h="5" bold="true">Employee</text>
+    <text x="56" y="19" w="30" h="5" bold="true">New IC</text>
+    <text x="86" y="19" w="22" h="5" bold="true">DOB</text>
+    <text x="108" y="19" w="14" h="5" bold="true">Gender</text>
+    <text x="122" y="19" w="22" h="5" bold="true">Join Date</text>
+    <text x="144" y="19" w="42" h="5" bold="true">SOCSO No.</text>)",
+        R"(<text x="0" y="0" w="56" h="5.5" field="Main.Name"/>
+    <text x="56" y="0" w="30" h="5.5" field="Main.NewIC"/>
+    <text x="86" y="0" w="22" h="5.5" field="Main.DOB"/>
+    <text x="108" y="0" w="14" h="5.5" field="Main.Gender"/>
+    <text x="122" y="0" w="22" h="5.5" field="Main.JoinDate"/>
+    <text x="144" y="0" w="42" h="5.5" field="Main.SOCSONo"/>)");
+}
+
+QString SOCSOBorang3Template()
+{
+    return StatutoryListing("SOCSO Borang 3", "SOCSO BORANG 3 - EMPLOYEES RESIGNED", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
+    <text x="66" y="19" w="34" h="5" bold="true">New IC</text>
+    <text x="100" y="19" w="34" h="5" bold="true">Resign Date</text>
+    <text x="134" y="19" w="52" h="5" bold="true">SOCSO No.</text>)",
+        R"(<text x="0" y="0" w="66" h="5.5" field="Main.Name"/>
+    <text x="66" y="0" w="34" h="5.5" field="Main.NewIC"/>
+    <text x="100" y="0" w="34" h="5.5" field="Main.ResignDate"/>
+    <text x="134" y="0" w="52" h="5.5" field="Main.SOCSONo"/>)");
+}
+
+// A schedule: a row per wage band (the processors publish the bands
+// alone).
+QString ScheduleTemplate(const char* name, const char* title, const char* columns, const char* row)
+{
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="18">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
+    %3
+    <line x1="0" y1="17" x2="186" y2="17"/>
+  </band>
+  <band kind="master" height="5">
+    %4
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(columns), QLatin1String(row));
+}
+
+QString EPFScheduleTemplate()
+{
+    return ScheduleTemplate("EPF Schedule", "EPF CONTRIBUTION TABLE (THIRD SCHEDULE)",
+        R"(<text x="0" y="11" w="46" h="5" bold="true" align="right">Wages from</text>
+    <text x="46" y="11" w="46" h="5" bold="true" align="right">to</text>
+    <text x="92" y="11" w="46" h="5" bold="true" align="right">Employer EPF</text>
+    <text x="138" y="11" w="46" h="5" bold="true" align="right">Employee EPF</text>)",
+        R"(<text x="0" y="0" w="46" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
+    <text x="46" y="0" w="46" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
+    <text x="92" y="0" w="46" h="5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>
+    <text x="138" y="0" w="46" h="5" align="right" field="Main.EmployeeEPF" pattern=",0.00"/>)");
+}
+
+QString SOCSOScheduleTemplate()
+{
+    return ScheduleTemplate("SOCSO Schedule", "SOCSO CONTRIBUTION SCHEDULE",
+        R"(<text x="0" y="11" w="30" h="5" bold="true" align="right">Wages from</text>
+    <text x="30" y="11" w="30" h="5" bold="true" align="right">to</text>
+    <text x="60" y="11" w="30" h="5" bold="true" align="right">Employer</text>
+    <text x="90" y="11" w="30" h="5" bold="true" align="right">Employee</text>
+    <text x="120" y="11" w="30" h="5" bold="true" align="right">Total</text>
+    <text x="150" y="11" w="36" h="5" bold="true" align="right">Employer only</text>)",
+        R"(<text x="0" y="0" w="30" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
+    <text x="30" y="0" w="30" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
+    <text x="60" y="0" w="30" h="5" align="right" field="Main.EmployerShare" pattern=",0.00"/>
+    <text x="90" y="0" w="30" h="5" align="right" field="Main.EmployeeShare" pattern=",0.00"/>
+    <text x="120" y="0" w="30" h="5" align="right" field="Main.Total" pattern=",0.00"/>
+    <text x="150" y="0" w="36" h="5" align="right" field="Main.EmployerOnly" pattern=",0.00"/>)");
+}
+
+// A form of one page from the parameters of its processor.
+QString ParameterForm(const char* name, const char* title, const char* body)
+{
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="15" font="DejaVu Sans" size="10" master="Parameter">
+  <band kind="master" height="120">
+    <text x="0" y="0" w="180" h="9" size="15" bold="true" align="center">%2</text>
+    <line x1="0" y1="11" x2="180" y2="11"/>
+    %3
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(body));
+}
+
+QString EPFBBCDTemplate()
+{
+    return ParameterForm("EPF Borang BBCD", "BORANG BBCD - EPF CONTRIBUTION PAYMENT",
+        R"(<text x="0" y="16" w="60" h="7">Wage month</text>
+    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="24" w="60" h="7">Contribution amount</text>
+    <text x="60" y="24" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="32" w="60" h="7">Payment method</text>
+    <text x="60" y="32" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
+    <text x="60" y="38" w="120" h="5" size="7">C cash; O cheque, money order or other</text>
+    <text x="0" y="44" w="60" h="7">Name</text>
+    <text x="60" y="44" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="52" w="60" h="7">IC No.</text>
+    <text x="60" y="52" w="120" h="7" field="Parameter.NRIC"/>
+    <text x="0" y="60" w="60" h="7">Position</text>
+    <text x="60" y="60" w="120" h="7" field="Parameter.Position"/>
+    <text x="0" y="68" w="60" h="7">Phone No.</text>
+    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+}
+
+QString EPFDiscLabelTemplate()
+{
+    return ParameterForm("EPF Disc Label", "EPF BORANG A - DISC LABEL",
+        R"(<box x="0" y="14" w="120" h="60"/>
+    <text x="4" y="16" w="112" h="7" bold="true" field="Parameter.LabelTitle"/>
+    <text x="4" y="24" w="112" h="7" field="Parameter.EmployerName"/>
+    <text x="4" y="32" w="112" h="7">Employer Ref No. {Parameter.EmployerEPFRef}</text>
+    <text x="4" y="40" w="112" h="7">Employees: {Parameter.EmployeeCount}</text>
+    <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
+}
+
+QString SOCSOLampiranATemplate()
+{
+    return ParameterForm("SOCSO Lampiran A", "LAMPIRAN A - SOCSO CONTRIBUTION PAYMENT",
+        R"(<text x="0" y="16" w="60" h="7">Contribution month</text>
+    <text x="60" y="16" w="120" h="7" bold="true">{Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="24" w="60" h="7">Employees</text>
+    <text x="60" y="24" w="120" h="7" bold="true" field="Parameter.TotalEmployees"/>
+    <text x="0" y="32" w="60" h="7">Contribution amount</text>
+    <text x="60" y="32" w="120" h="7" bold="true">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="0" y="40" w="60" h="7">Payment method</text>
+    <text x="60" y="40" w="120" h="7">{Parameter.PaymentMethod} {Parameter.Ref}</text>
+    <text x="60" y="45" w="120" h="4" size="7">C cash; H cheque; M money order; O other</text>
+    <text x="0" y="50" w="60" h="7">Submission date</text>
+    <text x="60" y="50" w="120" h="7" field="Parameter.SubmissionDate"/>
+    <text x="0" y="60" w="60" h="7">Name</text>
+    <text x="60" y="60" w="120" h="7" field="Parameter.Name"/>
+    <text x="0" y="68" w="60" h="7">Phone No.</text>
+    <text x="60" y="68" w="120" h="7" field="Parameter.Phone"/>)");
+}
+
+QString SOCSODiscLabelTemplate()
+{
+    return ParameterForm("SOCSO Disc Label", "SOCSO BORANG 8A - DISC LABEL",
+        R"(<box x="0" y="14" w="120" h="60"/>
+    <text x="4" y="16" w="112" h="7" bold="true" field="Parameter.EmployerName"/>
+    <text x="4" y="24" w="112" h="7">Employer Ref No. {Parameter.EmployerSOCSORef}</text>
+    <text x="4" y="32" w="112" h="7">Contribution {Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="4" y="40" w="112" h="7">RM {Parameter.ContributionAmt:,0.00}</text>
+    <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
+}
+
+struct TStatutoryTemplate {
+    const char* ReportID;
+    QString (*Text)();
+};
+const TStatutoryTemplate kStatutoryTemplates[] = {
+    { "{9BC23918-6EDA-4269-8448-59E8028F843E}", &EPFBorangATemplate },
+    { "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", &SOCSOBorang8ATemplate },
+    { "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", &SOCSOBorang2Template },
+    { "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", &SOCSOBorang3Template },
+    { "EPF.DP", &EPFScheduleTemplate },
+    { "SOCSO.DP", &SOCSOScheduleTemplate },
+    { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
+    { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
+    { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
+    { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },
+};
+
+const TRegistrationUnit kStatutoryReportTemplatesUnit(
+    [] {
+        for (const auto& t : kStatutoryTemplates)
+            TReportTemplates::Register(QLatin1String(t.ReportID), t.Text());
+    },
+    [] {
+        for (const auto& t : kStatutoryTemplates)
+            TReportTemplates::UnRegister(QLatin1String(t.ReportID));
+    });
+} // namespace
