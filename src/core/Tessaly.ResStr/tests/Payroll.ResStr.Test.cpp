@@ -39,8 +39,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // rc_PayYearOnNewestRules); the two refusals of a pay run of a user
     // restricted to some employees (rc_PayRunEmployeeNotYours,
     // rc_PayRunNoEmployeeOfYours). The home screen's four group headings
-    // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 792);
+    // (hc_HomeGroup_...) join the 88 captions. The cloud exchanges' refusals
+    // of a row of a reply name the row's key and why (rc_CloudLeaveAppRefused
+    // and the other thirteen).
+    EXPECT_EQ(rc, 806);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
