@@ -34,7 +34,14 @@ const TJsonObject* CloudReply::Array(const TJsonObject& reply, const char* membe
 std::optional<TDateTime> CloudReply::IsoUtc(const QString& text)
 {
     const QString t = text.trimmed();
-    // A date and a time at the least: "yyyy-MM-ddTHH:mm".
+    // A date alone is its midnight.
+    if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (!d.isValid())
+            return std::nullopt;
+        return TDateTime::FromDate(d);
+    }
+    // Else a date and a time at the least: "yyyy-MM-ddTHH:mm".
     if (t.size() < 16 || t[4] != u'-' || t[7] != u'-' || (t[10] != u'T' && t[10] != u' '))
         return std::nullopt;
     QString iso = t;

@@ -34,7 +34,8 @@ std::optional<TJsonObject> Object(const QByteArray& body);
 const TJsonObject* Array(const TJsonObject& reply, const char* member, const QString& step);
 
 // ISO 8601 date-time text as UTC wall-clock time: a zone in the text is
-// honoured, a text without one is UTC. Nothing for a text of another form.
+// honoured, a text without one is UTC; a date alone is its midnight.
+// Nothing for a text of another form.
 std::optional<TDateTime> IsoUtc(const QString& text);
 // "yyyy-MM-ddTHH:mm:ss.zzzZ" of a UTC wall-clock time.
 QString UtcText(TDateTime utc);

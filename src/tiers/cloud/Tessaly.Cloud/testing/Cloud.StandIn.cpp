@@ -219,7 +219,7 @@ std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& re
         TStandInJson rows = TStandInJson::array();
         for (const auto& [key, text] : company.Claims) {
             const TStandInJson row = StandInParse(text);
-            if (StandInInt(row, "status") != 4 && inPeriod(row, body))
+            if (inPeriod(row, body))
                 rows.push_back(row);
         }
         return reply(TStandInJson { { "claimtrans", rows } });
