@@ -110,6 +110,10 @@ int32_t TCloudRow::Int(const char* member) const
     return int32_t(v);
 }
 
+int32_t TCloudRow::OptInt(const char* member) const { return IsNull(member) ? 0 : Int(member); }
+
+bool TCloudRow::OptBoolean(const char* member) const { return IsNull(member) ? false : Boolean(member); }
+
 int64_t TCloudRow::LooseInt64(const char* member) const
 {
     if (IsNull(member))
@@ -168,9 +172,9 @@ Currency TCloudRow::Money(const char* member) const
 
 double TCloudRow::Number(const char* member) const
 {
-    const TJsonObject& v = Member(member);
-    if (v.is_null())
+    if (IsNull(member))
         return 0;
+    const TJsonObject& v = Member(member);
     if (!v.is_number())
         ReplyWrongType(rc_CloudNotANumber, member);
     return v.get<double>();

@@ -52,6 +52,9 @@ public:
     int64_t Int64(const char* member) const;
     std::optional<int64_t> OptInt64(const char* member) const;
     int32_t Int(const char* member) const;
+    // Null or absent reads as 0 (false).
+    int32_t OptInt(const char* member) const;
+    bool OptBoolean(const char* member) const;
     // An integer sent as a number or as the text of one; 0 when null or not
     // a number (the service's own habit for keys it does not know).
     int64_t LooseInt64(const char* member) const;
@@ -61,6 +64,7 @@ public:
     // A decimal sent as a text or a number, read exactly.
     TBcd Decimal(const char* member) const;
     Currency Money(const char* member) const;
+    // A position; null or absent reads as 0.
     double Number(const char* member) const;
     bool Boolean(const char* member) const;
     // An ISO 8601 date-time in UTC within CloudReply's years.
