@@ -10,6 +10,7 @@
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
+#include "Cloud.Test.Support.h"
 #include "DataSnap.Session.h"
 #include "Payroll.Cloud.Claim.h"
 #include "Payroll.Seed.h"
@@ -39,15 +40,7 @@ protected:
                 { Seed.Db->NextValue(QStringLiteral("PR_CL")) });
         StandIn.AddCompany(1, 42, "{}");
     }
-    TCloudAddress At() const
-    {
-        TCloudSettings s;
-        s.Address = StandIn.Address();
-        TCloudAddress a;
-        a.Url = s.BaseAddress(1);
-        a.TimeoutMs = 5000;
-        return a;
-    }
+    TCloudAddress At() const { return CloudTestAddress(StandIn); }
     static TCJ Claim(int64_t key, const char* employee, int status, const char* amount = "120.50", int day = 4)
     {
         return TCJ { { "autokey", key }, { "status", status }, { "postdate", QStringLiteral("2024-03-%1").arg(day, 2, 10, QLatin1Char('0')).toStdString() },
@@ -71,17 +64,7 @@ protected:
         TCloud_ClaimTran_Get_By_Employees(At(), 42).Sync(Seed.Db, ClDay(1), ClDay(31), { QStringLiteral("E1"), QStringLiteral("E2") }, out);
         return out;
     }
-    std::string Rows(const QString& sql) const
-    {
-        QStringList out;
-        for (const IDSPtr ds = Seed.Db->Open(sql); !ds->Eof(); ds->Next()) {
-            QStringList row;
-            for (int f = 0; f < ds->FieldCount(); ++f)
-                row << ds->Field(f)->AsString();
-            out << row.join(u',');
-        }
-        return out.join(u';').toStdString();
-    }
+    std::string Rows(const QString& sql) const { return CloudTestRows(Seed.Db, sql); }
     void Pay(int64_t transKey)
     {
         Seed.Db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task) "
@@ -252,6 +235,32 @@ TEST_F(CloudClaimTest, PaidAndDeletedClaimsAreReported)
     // A resync reports every paid claim again.
     report.Sync(Seed.Db, true);
     EXPECT_EQ(TCJ::parse(StandIn.Requests().back().Body.toStdString())["claimtrans"].size(), 1u);
+}
+
+// The report after the posting fails: the rows stay; posted again, the
+// claim replaces its unpaid row rather than doubling it. A dropped download
+// writes nothing.
+TEST_F(CloudClaimTest, ARetryAfterAFailedReportAddsNothing)
+{
+    Put(Claim(61, "E1", 5));
+    StandIn.DropRequest(int(StandIn.Requests().size()) + 1);
+    EXPECT_THROW(ForPayRun(), ECloudError);
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT COUNT(*) FROM PT_CL")), 0);
+    TClaimTrans chosen = ForPayRun();
+    StandIn.Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "POST" && route == u"claimtrans/packets")
+            return TLoopbackHttpServer::Json("{\"error\":\"try later\"}", 503, "Service Unavailable");
+        return std::nullopt;
+    });
+    const TCloud_ClaimTran_Post_From_Array post(At(), 42);
+    EXPECT_THROW(post.Sync(Seed.Db, chosen), ECloudError);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,61");
+    EXPECT_EQ(Member(61, "status"), "5");
+    StandIn.Answer({});
+    chosen = ForPayRun();
+    post.Sync(Seed.Db, chosen);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Employee, Cloud_AutoKey FROM PT_CL")), "E1,61");
+    EXPECT_EQ(Member(61, "status"), "4");
 }
 
 // A refused report leaves no key and no deletion behind.

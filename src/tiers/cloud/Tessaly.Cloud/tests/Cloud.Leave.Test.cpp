@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "App.Clock.h"
 #include "BO.Binding.h"
 #include "Cloud.StandIn.h"
+#include "Cloud.Test.Support.h"
 #include "DataSnap.Session.h"
 #include "Leave.BO.Intf.h"
 #include "Payroll.Cloud.Leave.h"
@@ -35,15 +38,7 @@ protected:
         Seed.Db->Execute(QStringLiteral("UPDATE PR_CONTRIB SET WorkingHourPerDay = 8"));
         StandIn.AddCompany(1, 42, "{}");
     }
-    TCloudAddress At() const
-    {
-        TCloudSettings s;
-        s.Address = StandIn.Address();
-        TCloudAddress a;
-        a.Url = s.BaseAddress(1);
-        a.TimeoutMs = 5000;
-        return a;
-    }
+    TCloudAddress At() const { return CloudTestAddress(StandIn); }
     // An application of the service.
     static TLJ App(int64_t key, const char* employee, int status, const char* date = "2024-03-04", const char* type = "AL")
     {
@@ -63,17 +58,7 @@ protected:
             *refusals = item.Refusals();
         return apps;
     }
-    std::string Rows(const QString& sql) const
-    {
-        QStringList out;
-        for (const IDSPtr ds = Seed.Db->Open(sql); !ds->Eof(); ds->Next()) {
-            QStringList row;
-            for (int f = 0; f < ds->FieldCount(); ++f)
-                row << ds->Field(f)->AsString();
-            out << row.join(u',');
-        }
-        return out.join(u';').toStdString();
-    }
+    std::string Rows(const QString& sql) const { return CloudTestRows(Seed.Db, sql); }
     // The bodies posted to the leave packets, as their application counts.
     std::vector<size_t> PacketSizes() const
     {
@@ -344,6 +329,38 @@ TEST_F(CloudLeaveTest, AResyncSendsTheRegisterAgain)
     EXPECT_NE(key, 81);
     EXPECT_EQ(CloudStatus(key), 4);
     EXPECT_TRUE(StandIn.Member(TKind::LeaveApp, 42, 81, "status").isEmpty());
+}
+
+// A clerk saves an application for the employee while the exchange runs:
+// the leave module's lock on the employee's row orders the two, and
+// neither application is lost.
+TEST_F(CloudLeaveTest, AnExchangeWaitsForAClerkSavingTheSameEmployee)
+{
+    Put(App(101, "E1", 1, "2024-03-05"));
+    const TLeaveApps apps = Download();
+    const IDBConnectionPtr clerk = Seed.Connect();
+    auto held = clerk->StartTransaction();
+    Clerk(clerk, "E1", TDateTime::EncodeDate(2024, 3, 13));
+    std::atomic<bool> finished { false };
+    QString failure;
+    std::thread run([&] {
+        try {
+            const IDBConnectionPtr own = Seed.Connect();
+            TCloud_LeaveApp_Upload(At(), 42).S01_Sync(own, false, apps);
+            own->Close();
+        } catch (const Exception& e) {
+            failure = e.Message();
+        }
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_FALSE(finished.load());
+    held->Commit();
+    run.join();
+    clerk->Close();
+    EXPECT_EQ(failure.toStdString(), "");
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LeaveDate, Cloud_AutoKey FROM LV_APP ORDER BY LeaveDate")), "2024-03-05,101;2024-03-13,");
+    EXPECT_EQ(CloudStatus(101), 5);
 }
 
 TEST_F(CloudLeaveTest, TheApprovalLogDropsThePayrollsOwnEntries)

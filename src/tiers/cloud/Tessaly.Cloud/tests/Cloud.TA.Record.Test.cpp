@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "App.Clock.h"
+#include "Cloud.Test.Support.h"
 #include "Host.Names.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.Seed.h"
@@ -86,17 +87,7 @@ protected:
     {
         TCloud_TimeAttendanceRecord(TCloudAddress(), 42).AppendTARecords(Seed.Db, minDate, Sets);
     }
-    std::string Rows(const QString& sql) const
-    {
-        QStringList out;
-        for (const IDSPtr ds = Seed.Db->Open(sql); !ds->Eof(); ds->Next()) {
-            QStringList row;
-            for (int f = 0; f < ds->FieldCount(); ++f)
-                row << ds->Field(f)->AsString();
-            out << row.join(u',');
-        }
-        return out.join(u';').toStdString();
-    }
+    std::string Rows(const QString& sql) const { return CloudTestRows(Seed.Db, sql); }
 
     TAppClockOverride Clock;
     TPayrollSeed Seed;

@@ -10,6 +10,7 @@
 
 #include "App.Clock.h"
 #include "Cloud.StandIn.h"
+#include "Cloud.Test.Support.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.Cloud.TA.h"
 #include "Payroll.Seed.h"
@@ -31,15 +32,7 @@ protected:
         Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyID = 42, APIVer = 1, TimeZoneBias = 480, URL_Quarvel = 'https://files.acme.test/s/k1'"));
         StandIn.AddCompany(1, 42, "{}");
     }
-    TCloudAddress At() const
-    {
-        TCloudSettings s;
-        s.Address = StandIn.Address();
-        TCloudAddress a;
-        a.Url = s.BaseAddress(1);
-        a.TimeoutMs = 5000;
-        return a;
-    }
+    TCloudAddress At() const { return CloudTestAddress(StandIn); }
     static TTJ Record(int64_t key, const char* employee, const char* transDate, const char* adjusted, int type)
     {
         return TTJ { { "autokey", key }, { "employee", employee }, { "transdate", transDate }, { "adjtransdate", adjusted }, { "breaktime", 0 },
@@ -60,17 +53,7 @@ protected:
             { Seed.Db->NextValue(QStringLiteral("SY_DIY")), guid, script.toUtf8() });
         return guid;
     }
-    std::string Rows(const QString& sql) const
-    {
-        QStringList out;
-        for (const IDSPtr ds = Seed.Db->Open(sql); !ds->Eof(); ds->Next()) {
-            QStringList row;
-            for (int f = 0; f < ds->FieldCount(); ++f)
-                row << ds->Field(f)->AsString();
-            out << row.join(u',');
-        }
-        return out.join(u';').toStdString();
-    }
+    std::string Rows(const QString& sql) const { return CloudTestRows(Seed.Db, sql); }
 
     TAppClockOverride Clock;
     TPayrollSeed Seed;
