@@ -40,9 +40,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // restricted to some employees (rc_PayRunEmployeeNotYours,
     // rc_PayRunNoEmployeeOfYours); the refusal of a return's "Save To File"
     // before its data ran (rc_NothingToSaveYet); the six words of the cloud
-    // service's frame (rc_Cloud...). The home screen's four group headings
+    // service's frame (rc_Cloud...); the cloud exchanges' refusals of a row
+    // of a reply, naming the row's key and why (rc_CloudLeaveAppRefused and
+    // the other thirteen). The home screen's four group headings
     // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 793);
+    EXPECT_EQ(rc, 807);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

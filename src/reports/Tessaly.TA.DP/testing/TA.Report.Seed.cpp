@@ -3,6 +3,7 @@
 #include <QtCore/QUuid>
 
 #include "App.Clock.h"
+#include "Payroll.Cloud.TA.Record.h"
 #include "Script.Provider.h"
 #include "TA.Cloud.h"
 #include "TA.Session.h"
@@ -167,56 +168,10 @@ int TTAReportSeed::Process(TDateTime firstDay, TDateTime lastDay)
     p.PairLog(FLog);
     p.Process(p.GetDatasets()[0]);
     const auto ds = p.GetDatasets();
-    const IDBTransactionPtr t = FSeed.Db->StartTransaction();
-    Store(ds[0], QStringLiteral("TA_LOG_PAIR"));
-    Store(ds[1], QStringLiteral("TA_SUMMARY"));
-    Store(ds[2], QStringLiteral("TA_TRANS"));
-    Store(ds[3], QStringLiteral("TA_TRANS"));
-    t->Commit();
+    TCloud_TimeAttendanceRecord(TCloudAddress(), 0).AppendTARecords(FSeed.Db, firstDay, ds);
     const int unpaired = int(p.Unpaired().size());
     FLog->EmptyDataSet();
     return unpaired;
-}
-
-void TTAReportSeed::Store(const IMemDataSetPtr& rows, const QString& table)
-{
-    // The row's fields that are columns of the table; what is to be stored
-    // carries Status 1, a row without a key is new.
-    QStringList columns;
-    std::vector<int> fields;
-    const TFieldDefs defs = FSeed.Db->GetFieldDefs(table);
-    for (int f = 0; f < rows->FieldCount(); ++f) {
-        const QString name = rows->Field(f)->FieldName();
-        if (name.compare(QStringLiteral("RowVer"), Qt::CaseInsensitive) == 0)
-            continue;
-        for (const TFieldDef& d : defs)
-            if (d.Name.compare(name, Qt::CaseInsensitive) == 0) {
-                columns << d.Name;
-                fields.push_back(f);
-                break;
-            }
-    }
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    const IDBStatementPtr insert
-        = FSeed.Db->Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    const IDBStatementPtr remove = FSeed.Db->Prepare(QStringLiteral("DELETE FROM %1 WHERE AutoKey = ?").arg(table));
-    const int autoKey = int(std::find_if(columns.begin(), columns.end(), [](const QString& c) { return c.compare(QStringLiteral("AutoKey"), Qt::CaseInsensitive) == 0; })
-        - columns.begin());
-    const IDSFieldPtr status = rows->FieldByName(QStringLiteral("Status"));
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        if (status->AsInteger() != 1)
-            continue;
-        std::vector<TVariant> values;
-        for (int f : fields)
-            values.push_back(rows->Field(f)->AsVariant());
-        if (values[size_t(autoKey)].IsNull())
-            values[size_t(autoKey)] = TVariant(FSeed.Db->NextValue(table));
-        else
-            remove->Execute({ values[size_t(autoKey)] });
-        insert->Execute(TDBParams(values));
-    }
 }
 
 void TTAReportSeed::AssignOvertime(const QString& employee, TDateTime date, const QString& piType, const QString& piCode)

@@ -3,7 +3,7 @@
 // read it: work sessions and the calendar days they make (through the
 // engine's session arithmetic), clock records run through the clock-log
 // processor, and the processor's pairs, daily summaries and transactions
-// stored as the synchronisation stores them. Summaries, pairs and
+// stored by the synchronisation's attendance store. Summaries, pairs and
 // transactions are never written by hand here. Tests and the benchmark link
 // it (target Tessaly.TA.DP.testing).
 
@@ -72,7 +72,6 @@ public:
 
 private:
     void Clock(const QString& employee, int type, const TClock& clock);
-    void Store(const IMemDataSetPtr& rows, const QString& table);
 
     TPayrollSeed& FSeed;
     IMemDataSetPtr FLog;

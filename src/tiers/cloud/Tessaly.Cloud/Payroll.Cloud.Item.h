@@ -98,6 +98,9 @@ public:
 
     const TCloudAddress& Address() const { return FProvider; }
     int64_t CompanyID() const { return FCompanyID; }
+    // The rows of the service's replies the item did not take, each with
+    // the service's key and why, in the order met.
+    const QStringList& Refusals() const { return FRefusals; }
 
     // The request with the address, time limit and token of the base
     // address given (the handshake talks to two of them).
@@ -105,7 +108,10 @@ public:
         const QStringList& headerNames, const QStringList& headerValues, qint64 maxReplyBytes);
 
 protected:
+    void Refuse(const QString& message) const { FRefusals << message; }
+
     TCheckCancelled FCheckCancelled;
     TCloudAddress FProvider;
     int64_t FCompanyID = 0;
+    mutable QStringList FRefusals;
 };

@@ -38,6 +38,19 @@ QString StandInRowKey(const QString& resource, const TStandInJson& data)
     return key;
 }
 
+TStandInJson StandInParse(const QByteArray& text) { return TStandInJson::parse(text.isEmpty() ? QByteArray("{}") : text); }
+QByteArray StandInDump(const TStandInJson& j) { return QByteArray::fromStdString(j.dump()); }
+
+// An integer member; the default for anything else.
+int64_t StandInInt(const TStandInJson& row, const char* member, int64_t otherwise = 0)
+{
+    const auto it = row.find(member);
+    return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : otherwise;
+}
+
+// A date text of a query or a row, as the service compares them.
+QString StandInDay(const QString& text) { return text.left(10); }
+
 } // namespace
 
 TCloudStandIn::TCloudStandIn(bool tls)
@@ -94,6 +107,205 @@ std::vector<QByteArray> TCloudStandIn::Packets(int64_t companyID, const QString&
     std::lock_guard lock(FLock);
     const auto it = FPackets.find({ companyID, resource });
     return it == FPackets.end() ? std::vector<QByteArray>() : it->second;
+}
+
+std::map<int64_t, QByteArray>& TCloudStandIn::Store(TCompany& c, TKind kind)
+{
+    return kind == TKind::LeaveApp ? c.LeaveApps : (kind == TKind::Claim ? c.Claims : c.ClockLogs);
+}
+
+int64_t TCloudStandIn::Put(TKind kind, int64_t companyID, const QByteArray& json)
+{
+    std::lock_guard lock(FLock);
+    TStandInJson row = StandInParse(json);
+    if (!row.contains("autokey") || row["autokey"].is_null())
+        row["autokey"] = NextID++;
+    const int64_t key = row["autokey"].get<int64_t>();
+    Store(FCompanies[1][companyID], kind)[key] = StandInDump(row);
+    return key;
+}
+
+std::map<int64_t, QByteArray> TCloudStandIn::Held(TKind kind, int64_t companyID) const
+{
+    std::lock_guard lock(FLock);
+    const auto v = FCompanies.find(1);
+    if (v == FCompanies.end() || !v->second.count(companyID))
+        return {};
+    TCompany c = v->second.at(companyID);
+    return Store(c, kind);
+}
+
+QByteArray TCloudStandIn::Member(TKind kind, int64_t companyID, int64_t key, const char* member) const
+{
+    const auto rows = Held(kind, companyID);
+    const auto it = rows.find(key);
+    if (it == rows.end())
+        return QByteArray();
+    const TStandInJson row = StandInParse(it->second);
+    return row.contains(member) ? StandInDump(row[member]) : QByteArray();
+}
+
+std::optional<TCloudStandIn::TReply> TCloudStandIn::ServeRows(const TRequest& request, TCompany& company, const QString& route, const QUrl& url)
+{
+    const QByteArray& verb = request.Verb;
+    const QUrlQuery query(url);
+    const auto reply = [](const TStandInJson& body) { return StandInText(200, "OK", StandInDump(body)); };
+
+    // Leave applications.
+    if (verb == "GET" && route == u"leaveapps/leavebycompany") {
+        const QString from = StandInDay(query.queryItemValue(QStringLiteral("datefrom")));
+        TStandInJson rows = TStandInJson::array();
+        for (const auto& [key, text] : company.LeaveApps) {
+            const TStandInJson row = StandInParse(text);
+            // Rows the program sent from its own register stay the program's.
+            if (StandInInt(row, "status") == 4)
+                continue;
+            if (row.is_object() && row.contains("leavedate") && row["leavedate"].is_string() && StandInDay(QString::fromStdString(row["leavedate"].get<std::string>())) < from)
+                continue;
+            rows.push_back(row);
+        }
+        return reply(TStandInJson { { "leaveapps", rows } });
+    }
+    if (verb == "POST" && route == u"leaveapps/packets") {
+        const TStandInJson body = StandInParse(request.Body);
+        TStandInJson pairs = TStandInJson::array();
+        for (const auto& e : body.at("leaveapps")) {
+            int64_t key = e.contains("autokey") && !e["autokey"].is_null() ? e["autokey"].get<int64_t>() : NextID++;
+            TStandInJson row = company.LeaveApps.count(key) ? StandInParse(company.LeaveApps[key]) : e;
+            row["autokey"] = key;
+            const int64_t before = StandInInt(row, "status", -1);
+            row["status"] = e.at("status");
+            if (e.contains("source_dockey") && !e["source_dockey"].is_null()) {
+                row["source_dockey"] = e["source_dockey"];
+                pairs.push_back(TStandInJson { { "autokey", key }, { "source_dockey", e["source_dockey"] } });
+            }
+            if (e.contains("logdescription") || before != StandInInt(row, "status", -1))
+                company.LeaveLogs[key].push_back(StandInDump(TStandInJson { { "postdate", "2024-03-01T00:00:00.000Z" },
+                    { "description", e.value("logdescription", std::string()) }, { "status", row["status"] }, { "name", nullptr } }));
+            company.LeaveApps[key] = StandInDump(row);
+        }
+        return reply(TStandInJson { { "leaveapps", pairs } });
+    }
+    if (verb == "DELETE" && route == u"leaveapps/committedleave") {
+        for (auto it = company.LeaveApps.begin(); it != company.LeaveApps.end();) {
+            const int64_t status = StandInInt(StandInParse(it->second), "status");
+            it = (status == 4 || status == 5) ? company.LeaveApps.erase(it) : std::next(it);
+        }
+        return StandInText(200, "OK", "");
+    }
+    if (verb == "GET" && route == u"leaveapps/leavebykey") {
+        TStandInJson rows = TStandInJson::array();
+        for (const QByteArray& entry : company.LeaveLogs[query.queryItemValue(QStringLiteral("autokey")).toLongLong()])
+            rows.push_back(StandInParse(entry));
+        return reply(TStandInJson { { "leaveapplog", rows } });
+    }
+
+    // Claims.
+    const auto inPeriod = [&](const TStandInJson& row, const TStandInJson& body) {
+        const auto date = row.find("postdate");
+        const QString day = date != row.end() && date->is_string() ? StandInDay(QString::fromStdString(date->get<std::string>())) : QString();
+        if (day < query.queryItemValue(QStringLiteral("datefrom")) || day > query.queryItemValue(QStringLiteral("dateto")))
+            return false;
+        const auto& employees = body.at("employees");
+        if (employees.empty())
+            return true;
+        for (const auto& e : employees)
+            if (e == row.value("employee", TStandInJson()))
+                return true;
+        return false;
+    };
+    if (verb == "GET" && route == u"claimtrans/claimtransbycompany") {
+        const TStandInJson body = StandInParse(request.Body);
+        TStandInJson rows = TStandInJson::array();
+        for (const auto& [key, text] : company.Claims) {
+            const TStandInJson row = StandInParse(text);
+            if (inPeriod(row, body))
+                rows.push_back(row);
+        }
+        return reply(TStandInJson { { "claimtrans", rows } });
+    }
+    if (verb == "PUT" && route == u"claimtrans/pendingcommit") {
+        const TStandInJson body = StandInParse(request.Body);
+        for (auto& [key, text] : company.Claims) {
+            TStandInJson row = StandInParse(text);
+            if (StandInInt(row, "status") == 1 && inPeriod(row, body)) {
+                row["status"] = 5;
+                text = StandInDump(row);
+            }
+        }
+        return StandInText(200, "OK", "");
+    }
+    if (verb == "PUT" && route == u"claimtrans") {
+        const TStandInJson body = StandInParse(request.Body);
+        const int64_t key = body.at("autokey").get<int64_t>();
+        if (!company.Claims.count(key))
+            return StandInText(404, "Not Found", "{\"error\":\"no such claim\"}");
+        TStandInJson row = StandInParse(company.Claims[key]);
+        if (StandInInt(row, "lastmodified") != StandInInt(body, "lastmodified"))
+            return StandInText(409, "Conflict", "{\"error\":\"the claim was changed by someone else\"}");
+        row["status"] = body.at("status");
+        row["rejectreason"] = body.value("rejectreason", TStandInJson());
+        row["lastmodified"] = StandInInt(row, "lastmodified") + 1;
+        row["username"] = request.Header("username").toStdString();
+        company.Claims[key] = StandInDump(row);
+        return reply(TStandInJson { { "lastmodified", row["lastmodified"] } });
+    }
+    if (verb == "POST" && route == u"claimtrans/packets") {
+        const TStandInJson body = StandInParse(request.Body);
+        TStandInJson pairs = TStandInJson::array();
+        for (const auto& e : body.at("claimtrans")) {
+            const int64_t key = e.contains("autokey") && !e["autokey"].is_null() ? e["autokey"].get<int64_t>() : NextID++;
+            if (e.contains("rowver") && e["rowver"].is_number_integer() && e["rowver"].get<int64_t>() < 0) {
+                company.Claims.erase(key);
+                continue;
+            }
+            TStandInJson row = company.Claims.count(key) ? StandInParse(company.Claims[key]) : e;
+            row["autokey"] = key;
+            row["status"] = e.at("status");
+            if (e.contains("source_transkey") && !e["source_transkey"].is_null()) {
+                row["source_transkey"] = e["source_transkey"];
+                pairs.push_back(TStandInJson { { "autokey", key }, { "source_transkey", e["source_transkey"] } });
+            }
+            company.Claims[key] = StandInDump(row);
+        }
+        return reply(TStandInJson { { "claimtrans", pairs } });
+    }
+
+    // Clock records.
+    if (verb == "POST" && route == u"timeattendance/timeattendancelogbycompany") {
+        TStandInJson rows = TStandInJson::array();
+        for (const auto& [key, text] : company.ClockLogs)
+            rows.push_back(StandInParse(text));
+        return reply(TStandInJson { { "timeattendancelogs", rows } });
+    }
+    if (verb == "POST" && route == u"timeattendance/packets") {
+        const TStandInJson body = StandInParse(request.Body);
+        TStandInJson stored = TStandInJson::array();
+        for (const auto& e : body.at("timeattendancelogs")) {
+            const int64_t key = e.contains("autokey") && !e["autokey"].is_null() ? e["autokey"].get<int64_t>() : NextID++;
+            TStandInJson row = company.ClockLogs.count(key) ? StandInParse(company.ClockLogs[key]) : TStandInJson::object();
+            for (const auto& [member, value] : e.items())
+                row[member] = value;
+            row["autokey"] = key;
+            company.ClockLogs[key] = StandInDump(row);
+            stored.push_back(TStandInJson { { "autokey", key }, { "employee", row["employee"] }, { "adjtransdate", row["adjtransdate"] },
+                { "transtype", row["transtype"] } });
+        }
+        return reply(TStandInJson { { "timeattendancelogs", stored } });
+    }
+    if (verb == "POST" && route == u"timeattendance/timeattendancecoordinatesbycompany") {
+        TStandInJson rows = TStandInJson::array();
+        const std::string employee = request.Header("employee").toStdString();
+        for (const auto& [key, text] : company.ClockLogs) {
+            const TStandInJson row = StandInParse(text);
+            if (row.value("employee", TStandInJson()) == TStandInJson(employee))
+                rows.push_back(TStandInJson { { "adjtransdate", row.value("adjtransdate", TStandInJson()) }, { "geolat", row.value("geolat", TStandInJson()) },
+                    { "geolong", row.value("geolong", TStandInJson()) }, { "stateattr", row.value("stateattr", TStandInJson()) },
+                    { "transtype", row.value("transtype", TStandInJson()) } });
+        }
+        return reply(TStandInJson { { "timeattendancecoordinates", rows } });
+    }
+    return std::nullopt;
 }
 
 void TCloudStandIn::RequireToken(const QString& token)
@@ -176,16 +388,11 @@ TCloudStandIn::TReply TCloudStandIn::Serve(const TRequest& request)
         companies[company].Status = TStandInJson::parse(request.Body)["status"].get<int>();
         return StandInText(200, "OK", "");
     }
-    if (verb == "GET" && (route == u"leaveapps/leavebycompany" || route == u"claimtrans/claimtransbycompany")) {
+    if (route.startsWith(u"leaveapps/") || route == u"claimtrans" || route.startsWith(u"claimtrans/") || route.startsWith(u"timeattendance/")) {
         if (!companies.count(company))
             return StandInText(404, "Not Found", "{\"error\":\"unknown company\"}");
-        return StandInText(200, "OK", route.startsWith(u"leave") ? companies[company].LeaveApps : companies[company].ClaimTrans);
-    }
-    if (verb == "POST" && (route == u"leaveapps/packets" || route == u"claimtrans/packets")) {
-        if (!companies.count(company))
-            return StandInText(404, "Not Found", "{\"error\":\"unknown company\"}");
-        (route.startsWith(u"leave") ? companies[company].LeaveApps : companies[company].ClaimTrans) = request.Body;
-        return StandInText(200, "OK", "");
+        if (auto reply = ServeRows(request, companies[company], route, url))
+            return *reply;
     }
     if (verb == "POST" && route == u"managers/packets") {
         std::vector<QByteArray> texts;
@@ -216,6 +423,10 @@ TCloudStandIn::TReply TCloudStandIn::Serve(const TRequest& request)
                 wanted.push_back(key);
         }
         return StandInText(200, "OK", QByteArray::fromStdString(TStandInJson { { "packetmeta", wanted } }.dump()));
+    }
+    if (verb == "DELETE" && path.size() == 4 && path[3] == u"deletenotinyearlist") {
+        FPackets[{ company, path[2] + QStringLiteral("/deletenotinyearlist") }] = { request.Body };
+        return StandInText(200, "OK", "");
     }
     if (verb == "POST" && path.size() == 4 && path[3] == u"packets") {
         const QString resource = path[2];

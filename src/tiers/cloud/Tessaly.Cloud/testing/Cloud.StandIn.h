@@ -2,7 +2,8 @@
 // A stateful stand-in for the cloud service, for tests and benchmarks: a
 // handler over the loopback server that keeps companies by API version,
 // the rows each packet item sent (by key, with the version the service
-// holds), the leave and claim texts of each company, and answers the
+// holds), the leave applications with their approval logs, the claims and
+// the clock records of each company (each by its key), and answers the
 // requests of the cloud items as the service would. Replies go gzip when the
 // request accepts it.
 //
@@ -24,8 +25,11 @@ public:
     struct TCompany {
         QByteArray Record;
         int Status = 0;
-        QByteArray LeaveApps = "{\"leaveapps\":[]}";
-        QByteArray ClaimTrans = "{\"claimtrans\":[]}";
+        // Rows by the service's key, as JSON texts.
+        std::map<int64_t, QByteArray> LeaveApps;
+        std::map<int64_t, std::vector<QByteArray>> LeaveLogs;
+        std::map<int64_t, QByteArray> Claims;
+        std::map<int64_t, QByteArray> ClockLogs;
     };
     // A row the service holds: its version and its text.
     struct TRow {
@@ -55,6 +59,14 @@ public:
     // the row texts.
     std::vector<QByteArray> Packets(int64_t companyID, const QString& resource) const;
 
+    // A row of the company under the version the items speak (1), by its
+    // "autokey" (a new key when it has none); answers the key.
+    enum class TKind { LeaveApp, Claim, ClockLog };
+    int64_t Put(TKind kind, int64_t companyID, const QByteArray& json);
+    std::map<int64_t, QByteArray> Held(TKind kind, int64_t companyID) const;
+    // The member of a held row, as JSON text (empty when absent).
+    QByteArray Member(TKind kind, int64_t companyID, int64_t key, const char* member) const;
+
     void RequireToken(const QString& token);
     void DropRequest(int n);
     void Answer(std::function<std::optional<TReply>(const TRequest&, int version, const QString& route)> answer);
@@ -62,6 +74,8 @@ public:
 private:
     TReply Handle(const TRequest& request);
     TReply Serve(const TRequest& request);
+    std::optional<TReply> ServeRows(const TRequest& request, TCompany& company, const QString& route, const QUrl& url);
+    static std::map<int64_t, QByteArray>& Store(TCompany& company, TKind kind);
 
     mutable std::mutex FLock;
     std::map<int, std::map<int64_t, TCompany>> FCompanies;

@@ -1,0 +1,378 @@
+#include "Payroll.Cloud.TA.Record.h"
+
+#include <QtCore/QHash>
+#include <map>
+#include <set>
+
+#include "BO.Binding.h"
+#include "DataSnap.Session.h"
+#include "Leave.BO.Intf.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+
+namespace {
+
+constexpr int kTARecordOvertime = 1;
+
+TFieldDef TARecordField(const char* name, TFieldType type, int size = 0)
+{
+    TFieldDef d;
+    d.Name = QString::fromLatin1(name);
+    d.DataType = type;
+    d.Size = size;
+    return d;
+}
+
+// One row's write: the columns named and their bound values, statements
+// prepared once per text.
+class TTARecordWriter {
+public:
+    explicit TTARecordWriter(IDBConnectionPtr connection) : FConnection(std::move(connection)) {}
+
+    void Insert(const QString& table, const std::vector<std::pair<QString, TVariant>>& values)
+    {
+        QStringList columns, marks;
+        TDBParams params;
+        for (const auto& [column, value] : values) {
+            columns << column;
+            marks << QStringLiteral("?");
+            params.Add(value);
+        }
+        Run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), params);
+    }
+    // SET of the values (and the raw assignments), WHERE AutoKey = key.
+    void Update(const QString& table, const std::vector<std::pair<QString, TVariant>>& values, const QStringList& raw, int64_t key)
+    {
+        QStringList sets;
+        TDBParams ordered;
+        for (const auto& [column, value] : values) {
+            sets << column + QStringLiteral("=?");
+            ordered.Add(value);
+        }
+        sets << raw;
+        ordered.Add(TVariant(key));
+        Run(QStringLiteral("UPDATE %1 SET %2 WHERE AutoKey=?").arg(table, sets.join(u',')), ordered);
+    }
+    void Run(const QString& sql, const TDBParams& params)
+    {
+        auto it = FStatements.find(sql);
+        if (it == FStatements.end())
+            it = FStatements.insert(sql, FConnection->Prepare(sql));
+        (*it)->Execute(params);
+    }
+
+private:
+    IDBConnectionPtr FConnection;
+    QHash<QString, IDBStatementPtr> FStatements;
+};
+
+using TTARecordValues = std::vector<std::pair<QString, TVariant>>;
+
+// The field's value as it is.
+void TARecordPut(TTARecordValues& out, const IMemDataSet& ds, const char* field)
+{
+    out.emplace_back(QString::fromLatin1(field), ds.FieldByName(QString::fromLatin1(field))->AsVariant());
+}
+
+// The value only when the field holds one.
+void TARecordPutSet(TTARecordValues& out, const IMemDataSet& ds, const char* field)
+{
+    const IDSFieldPtr f = ds.FieldByName(QString::fromLatin1(field));
+    if (!f->IsNull())
+        out.emplace_back(QString::fromLatin1(field), f->AsVariant());
+}
+
+// A blob only when it is not empty, as text.
+void TARecordPutBlob(TTARecordValues& out, const IMemDataSet& ds, const char* field)
+{
+    const IDSFieldPtr f = ds.FieldByName(QString::fromLatin1(field));
+    if (!f->IsNull() && !f->AsBytes().isEmpty())
+        out.emplace_back(QString::fromLatin1(field), TVariant(f->AsBytes()));
+}
+
+bool TARecordHasKey(const IMemDataSet& ds) { return !ds.FieldByName(QStringLiteral("AutoKey"))->IsNull(); }
+int TARecordStatus(const IMemDataSet& ds) { return ds.FieldByName(QStringLiteral("Status"))->AsInteger(); }
+QString TARecordText(const IMemDataSet& ds, const char* field) { return ds.FieldByName(QString::fromLatin1(field))->AsString(); }
+int TARecordInt(const IMemDataSet& ds, const char* field) { return ds.FieldByName(QString::fromLatin1(field))->AsInteger(); }
+
+// An employee and day, the key the transactions of a day are grouped by.
+using TTARecordDay = std::pair<QString, int64_t>;
+TTARecordDay TARecordDayOf(const IMemDataSet& ds)
+{
+    return { TARecordText(ds, "Employee"), ds.FieldByName(QStringLiteral("TransDate"))->AsDateTime().Days() };
+}
+
+void TARecordSetValue(IMemDataSet& ds, const char* field, const TVariant& value)
+{
+    ds.Edit();
+    ds.SetValue(QString::fromLatin1(field), value);
+    ds.Post();
+}
+
+void TARecordInsertTrans(TTARecordWriter& writer, const IDBConnectionPtr& connection, IMemDataSet& ds, const QString& piType, bool overtime)
+{
+    const int64_t key = connection->NextValue(QStringLiteral("TA_TRANS"));
+    TTARecordValues v { { QStringLiteral("AutoKey"), TVariant(key) }, { QStringLiteral("PIType"), TVariant(piType) } };
+    for (const char* f : { "PICode", "TransDate", "Employee", "CalKey" })
+        TARecordPut(v, ds, f);
+    if (overtime) {
+        TARecordPut(v, ds, "StartTime");
+        TARecordPut(v, ds, "EndTime");
+    }
+    for (const char* f : { "Duration", "Allowable", "AdjAllowable", "BreakTime", "TransType", "Remark" })
+        TARecordPut(v, ds, f);
+    TARecordPutSet(v, ds, "PostDate");
+    if (!overtime) {
+        TARecordPutSet(v, ds, "StartTime");
+        TARecordPutSet(v, ds, "EndTime");
+    }
+    TARecordPutBlob(v, ds, "Script");
+    v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+    writer.Insert(QStringLiteral("TA_TRANS"), v);
+    ds.Edit();
+    ds.SetValue(QStringLiteral("AutoKey"), TVariant(key));
+    ds.SetValue(QStringLiteral("PIType"), TVariant(piType));
+    ds.Post();
+}
+
+// A leave row without an item code but with allowed minutes posts nothing.
+QString TARecordLeavePIType(const IMemDataSet& ds)
+{
+    const QString piType = TARecordText(ds, "PIType");
+    if (TARecordText(ds, "PICode").isEmpty() && TARecordInt(ds, "AdjAllowable") > 0 && (piType == u"LV" || piType == u"UL"))
+        return QString();
+    return piType;
+}
+
+} // namespace
+
+IDataSnapBrokerPtr CloudBroker(const IDBConnectionPtr& connection, const IDataSnapBrokerPtr& given)
+{
+    if (given)
+        return given;
+    return TDataSnapBroker::New(connection, std::make_shared<TDataSnapSession>(QStringLiteral("CLOUD"), QHash<QString, int>(), true));
+}
+
+TCloud_TimeAttendanceRecord::TCloud_TimeAttendanceRecord(TCloudAddress address, int64_t companyID, TCheckCancelled checkCancelled)
+    : TCloud_Item(std::move(address), companyID, std::move(checkCancelled))
+{
+}
+
+TFieldDefs TCloud_TimeAttendanceRecord::ClockRecordFields()
+{
+    return { TARecordField("AutoKey", TFieldType::BigInt), TARecordField("Employee", TFieldType::String, 30),
+        TARecordField("TransDate", TFieldType::DateTime), TARecordField("AdjTransDate", TFieldType::DateTime),
+        TARecordField("BreakTime", TFieldType::Integer), TARecordField("IsOT", TFieldType::Integer), TARecordField("TransType", TFieldType::Integer) };
+}
+
+void TCloud_TimeAttendanceRecord::GetPendingRecords(const IDBConnectionPtr& connection, IMemDataSetPtr& dataSet) const
+{
+    if (!dataSet) {
+        dataSet = TMemDataSet::New(QStringLiteral("ClockRecords"));
+        dataSet->AddFields(ClockRecordFields());
+    }
+    dataSet->EmptyDataSet();
+    const IDSPtr pairs = connection->Open(QStringLiteral("SELECT InKey, OutKey, Employee, TransDate, AdjInTime, AdjOutTime, BreakTime, IsOT "
+                                                         "FROM TA_LOG_PAIR WHERE IsPending = 1 ORDER BY AutoKey"));
+    for (; !pairs->Eof(); pairs->Next()) {
+        for (int type : { 1, 2 }) {
+            const IDSFieldPtr key = pairs->FieldByName(type == 1 ? QStringLiteral("InKey") : QStringLiteral("OutKey"));
+            dataSet->Append();
+            if (!key->IsNull() && key->AsInt64() > 0)
+                dataSet->SetValue(QStringLiteral("AutoKey"), TVariant(key->AsInt64()));
+            dataSet->SetValue(QStringLiteral("Employee"), pairs->FieldByName(QStringLiteral("Employee"))->AsVariant());
+            dataSet->SetValue(QStringLiteral("TransDate"), pairs->FieldByName(QStringLiteral("TransDate"))->AsVariant());
+            dataSet->SetValue(QStringLiteral("AdjTransDate"),
+                pairs->FieldByName(type == 1 ? QStringLiteral("AdjInTime") : QStringLiteral("AdjOutTime"))->AsVariant());
+            if (type == 2)
+                dataSet->SetValue(QStringLiteral("BreakTime"), pairs->FieldByName(QStringLiteral("BreakTime"))->AsVariant());
+            dataSet->SetValue(QStringLiteral("IsOT"), pairs->FieldByName(QStringLiteral("IsOT"))->AsVariant());
+            dataSet->SetValue(QStringLiteral("TransType"), TVariant(type));
+            dataSet->Post();
+        }
+    }
+}
+
+void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connection, TDateTime minDate,
+    const std::array<IMemDataSetPtr, 5>& dataSets, const IDataSnapBrokerPtr& broker) const
+{
+    CheckCancelled();
+    const IDBTransactionPtr tx = connection->StartTransaction();
+    TTARecordWriter writer(connection);
+
+    // Log pairs.
+    if (IMemDataSet* pairs = dataSets[0].get()) {
+        pairs->Sort(QStringLiteral("TransDate;Employee;ActualInTime;ActualOutTime"));
+        for (pairs->First(); !pairs->Eof(); pairs->Next()) {
+            if (!TARecordHasKey(*pairs)) {
+                const auto negative = [&](const char* f) {
+                    const IDSFieldPtr k = pairs->FieldByName(QString::fromLatin1(f));
+                    return !k->IsNull() && k->AsInt64() < 0;
+                };
+                TTARecordValues v { { QStringLiteral("AutoKey"), TVariant(connection->NextValue(QStringLiteral("TA_LOG_PAIR"))) } };
+                for (const char* f : { "CalKey", "TransDate", "Employee", "SessionInNo", "SessionOutNo", "WorkDuration", "BreakTime", "DiffInTime",
+                         "DiffOutTime", "LocationStatus", "IsTraveller", "IsOT", "InByManager", "OutByManager" })
+                    TARecordPut(v, *pairs, f);
+                for (const char* f : { "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime" })
+                    TARecordPutSet(v, *pairs, f);
+                TARecordPutBlob(v, *pairs, "AttachmentsIn");
+                TARecordPutBlob(v, *pairs, "AttachmentsOut");
+                TARecordPut(v, *pairs, "RemarkIn");
+                TARecordPut(v, *pairs, "RemarkOut");
+                v.emplace_back(QStringLiteral("IsPending"), TVariant((negative("InKey") || negative("OutKey")) ? 1 : 0));
+                v.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+                writer.Insert(QStringLiteral("TA_LOG_PAIR"), v);
+            } else if (TARecordStatus(*pairs) == 1) {
+                TTARecordValues v;
+                for (const char* f : { "CalKey", "DiffInTime", "DiffOutTime", "SessionInNo", "SessionOutNo", "WorkDuration", "IsOT", "BreakTime",
+                         "LocationStatus" })
+                    TARecordPut(v, *pairs, f);
+                TARecordPutSet(v, *pairs, "InKey");
+                TARecordPutSet(v, *pairs, "OutKey");
+                // A pair that lost its session forgets its expected times.
+                TARecordPut(v, *pairs, "ExpectedInTime");
+                TARecordPut(v, *pairs, "ExpectedOutTime");
+                for (const char* f : { "ActualOutTime", "AdjInTime", "AdjOutTime" })
+                    TARecordPutSet(v, *pairs, f);
+                TARecordPutBlob(v, *pairs, "AttachmentsOut");
+                TARecordPut(v, *pairs, "RemarkOut");
+                writer.Update(QStringLiteral("TA_LOG_PAIR"), v, { QStringLiteral("IsPending=1"), QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
+                    pairs->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+            }
+        }
+    }
+
+    // Daily summaries.
+    if (IMemDataSet* days = dataSets[1].get()) {
+        for (days->First(); !days->Eof(); days->Next()) {
+            TTARecordValues v;
+            for (const char* f : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "ClockStatus", "LocationStatus" })
+                TARecordPut(v, *days, f);
+            if (!TARecordHasKey(*days)) {
+                const int64_t key = connection->NextValue(QStringLiteral("TA_SUMMARY"));
+                TTARecordValues head { { QStringLiteral("AutoKey"), TVariant(key) } };
+                for (const char* f : { "CalKey", "TransDate", "Employee" })
+                    TARecordPut(head, *days, f);
+                head.insert(head.end(), v.begin(), v.end());
+                head.emplace_back(QStringLiteral("RowVer"), TVariant(0));
+                writer.Insert(QStringLiteral("TA_SUMMARY"), head);
+                TARecordSetValue(*days, "AutoKey", TVariant(key));
+            } else if (TARecordStatus(*days) == 1) {
+                writer.Update(QStringLiteral("TA_SUMMARY"), v, { QStringLiteral("RowVer=COALESCE(RowVer,0)+1") },
+                    days->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+            }
+        }
+    }
+
+    // Overtime: a day's overtime is replaced as a whole.
+    IMemDataSet* overtime = dataSets[2].get();
+    if (overtime) {
+        std::map<TTARecordDay, QString> changed;
+        std::map<TTARecordDay, std::vector<int>> rowsOf;
+        for (overtime->First(); !overtime->Eof(); overtime->Next()) {
+            const TTARecordDay day = TARecordDayOf(*overtime);
+            rowsOf[day].push_back(overtime->RecNo());
+            if (TARecordStatus(*overtime) == 1 && !changed.count(day))
+                changed.emplace(day, TARecordText(*overtime, "PIType"));
+        }
+        for (auto& [day, piType] : changed) {
+            const std::vector<int>& rows = rowsOf[day];
+            // A day with an incomplete overtime row posts none of its overtime.
+            bool incomplete = false;
+            for (int r : rows) {
+                overtime->SetRecNo(r);
+                if (TARecordText(*overtime, "PICode").isEmpty() || TARecordInt(*overtime, "AdjAllowable") == 0)
+                    incomplete = true;
+            }
+            if (incomplete && piType == u"OT")
+                piType.clear();
+            writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
+                { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
+            for (int r : rows) {
+                overtime->SetRecNo(r);
+                TARecordInsertTrans(writer, connection, *overtime, piType, true);
+            }
+        }
+    }
+
+    // Leave: a row dated before the window replaces the day's other
+    // transactions; one inside it is only added.
+    IMemDataSet* leave = dataSets[3].get();
+    if (leave) {
+        std::set<TTARecordDay> replaced;
+        std::map<TTARecordDay, std::vector<int>> rowsOf;
+        for (leave->First(); !leave->Eof(); leave->Next())
+            rowsOf[TARecordDayOf(*leave)].push_back(leave->RecNo());
+        for (leave->First(); !leave->Eof(); leave->Next()) {
+            if (TARecordStatus(*leave) != 1)
+                continue;
+            if (leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime().DateOnly() < minDate)
+                replaced.insert(TARecordDayOf(*leave));
+            else if (!TARecordHasKey(*leave))
+                TARecordInsertTrans(writer, connection, *leave, TARecordLeavePIType(*leave), false);
+        }
+        for (const TTARecordDay& day : replaced) {
+            writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType<>?"),
+                { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
+            for (int r : rowsOf[day]) {
+                leave->SetRecNo(r);
+                TARecordInsertTrans(writer, connection, *leave, TARecordLeavePIType(*leave), false);
+            }
+        }
+    }
+
+    // What is ready for payroll, through payroll's and the leave module's
+    // bindings; each opened only when it has a record to take.
+    const IDataSnapBrokerPtr through = CloudBroker(connection, broker);
+    if (overtime) {
+        IBOBindingPtr pending;
+        for (overtime->First(); !overtime->Eof(); overtime->Next()) {
+            if (TARecordStatus(*overtime) != 1 || TARecordText(*overtime, "PIType") != u"OT" || TARecordText(*overtime, "PICode").isEmpty()
+                || TARecordInt(*overtime, "AdjAllowable") <= 0)
+                continue;
+            if (!pending) {
+                pending = TBOBinding::New(TPersistenceClass::Multi, through, QStringLiteral("Payroll.Trans.OverTime.Pending.OPF"));
+                TESSALY_ASSERT(pending != nullptr, "no package serves the pending overtime");
+                pending->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+                pending->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+                pending->Load();
+            }
+            const auto item = IntfCast<IBO_Overtime>(pending->Append());
+            const TDateTime date = overtime->FieldByName(QStringLiteral("TransDate"))->AsDateTime();
+            item->SetEmployee(TARecordText(*overtime, "Employee"));
+            item->SetEntryDate(date);
+            item->SetTransDate(date);
+            item->SetPostDate(overtime->FieldByName(QStringLiteral("PostDate"))->AsDateTime());
+            item->SetPayrollCode(TARecordText(*overtime, "PICode"));
+            item->SetSourceKey(overtime->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+            item->SetTimeInMinute(TBcd(TARecordInt(*overtime, "AdjAllowable")));
+        }
+        if (pending)
+            pending->Save();
+    }
+    if (leave) {
+        IBOBindingPtr apps;
+        for (leave->First(); !leave->Eof(); leave->Next()) {
+            if (TARecordStatus(*leave) != 1 || TARecordText(*leave, "PICode").isEmpty() || TARecordInt(*leave, "AdjAllowable") <= 0)
+                continue;
+            if (!apps) {
+                apps = TBOBinding::New(TPersistenceClass::Multi, through, QStringLiteral("LV.LeaveApp.Batch.OPF"));
+                TESSALY_ASSERT(apps != nullptr, "no package serves the batch leave applications");
+                apps->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+                apps->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)));
+                apps->Load();
+            }
+            const auto app = IntfCast<IBO_LV_App_Batch>(apps->Append());
+            app->SetCode(TARecordText(*leave, "Employee"));
+            app->SetLeaveDate(leave->FieldByName(QStringLiteral("TransDate"))->AsDateTime());
+            app->SetLeaveType(TARecordText(*leave, "PICode"));
+            app->SetTimeInMinute(TBcd(TARecordInt(*leave, "AdjAllowable")));
+            app->SetSourceKey(leave->FieldByName(QStringLiteral("AutoKey"))->AsInt64());
+            const TDateTime post = leave->FieldByName(QStringLiteral("PostDate"))->AsDateTime();
+            if (!post.IsNull())
+                app->SetPostDate(post);
+        }
+        if (apps)
+            apps->Save();
+    }
+    tx->Commit();
+}
