@@ -8,6 +8,7 @@
 #include "Payroll.DSPRule.Fields.h"
 #include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.DSPRule.RunInfo.h"
 #include "Payroll.DSPRule.Trans.h"
 #include "Payroll.DSPRule.UnpaidLeave.h"
 #include "Payroll.DSPRule.h"
@@ -139,7 +140,13 @@ IDSPRulesPtr TDSM_Trans_Overtime::CodeChecks() const { return TDSPRule_Overtime_
 
 QString TDSM_Trans_Claim::PendingRight() const { return TransRight(ar_Pending_Claim); }
 IDSPRulesPtr TDSM_Trans_Claim::CodeChecks() const { return TDSPRule_Claim_CheckAnalysisCode::New(QString()); }
-void TDSM_Trans_Claim::AddAfterCodeCheck(IDSPRules& rules) { rules.Add(TDSPRule_ZevodavIviri_AttachmentCount::New(QString(), QStringLiteral("Attachments"))); }
+// A claim deleted here is marked, not removed, so that the cloud service
+// that sent it hears of the deletion at the next claim report.
+void TDSM_Trans_Claim::AddAfterCodeCheck(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_Claim_RowVersion>(QString()));
+    rules.Add(TDSPRule_ZevodavIviri_AttachmentCount::New(QString(), QStringLiteral("Attachments")));
+}
 
 namespace {
 // A pending director fee or bonus meets its post-date, pay-year and PCB

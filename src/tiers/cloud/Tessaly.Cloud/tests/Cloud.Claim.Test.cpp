@@ -217,8 +217,22 @@ TEST_F(CloudClaimTest, PaidAndDeletedClaimsAreReported)
     const int64_t paid = Seed.Count(QStringLiteral("SELECT TransKey FROM PT_CL WHERE Employee = 'E1'"));
     const int64_t deleted = Seed.Count(QStringLiteral("SELECT TransKey FROM PT_CL WHERE Employee = 'E2'"));
     Pay(paid);
-    // Deleted as the pay sheet's claims page deletes: marked, not removed.
-    Seed.Db->Execute(QStringLiteral("UPDATE PT_CL SET Cloud_AutoKey = NULL, RowVer = -1 WHERE TransKey = ?"), { deleted });
+    // Deleted on the desktop through the pending claims: marked, not
+    // removed, so that the report can tell the service.
+    {
+        auto pending = TBOBinding::New(TPersistenceClass::Multi, Broker(), QStringLiteral("Payroll.Trans.Claim.Pending.OPF"));
+        pending->Params().Set(QStringLiteral("DateFrom"), TVariant(ClDay(1)));
+        pending->Params().Set(QStringLiteral("DateTo"), TVariant(ClDay(31)));
+        const IBOPtr bo = pending->Load();
+        const auto rows = IntfCast<IDataStoreController>(bo);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (bo->GetFieldValue("TransKey").AsInt64() == deleted)
+                break;
+        ASSERT_FALSE(rows->Eof());
+        pending->Delete();
+        pending->Save();
+    }
+    EXPECT_EQ(Seed.Count(QStringLiteral("SELECT RowVer FROM PT_CL WHERE TransKey = ?"), { deleted }), -1);
 
     const TCloud_ClaimTran_Post report(At(), 42);
     report.Sync(Seed.Db, false);
