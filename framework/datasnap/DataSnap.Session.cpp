@@ -53,6 +53,7 @@ public:
     void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
     void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
     TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
+    void ExecuteAll(const ISQLClausesPtr& list) override { FConnection->ExecuteAll(list); }
 
 private:
     IDBConnectionPtr FConnection;

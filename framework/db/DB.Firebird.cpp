@@ -6,9 +6,11 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,6 +278,9 @@ class TFBCursor;
 class TFBPrepared {
 public:
     TFBPrepared(TFBSession* session, const QString& sql);
+    // A statement whose marks the caller has worked out already (a block of
+    // rows, whose text names its parameters inside).
+    TFBPrepared(TFBSession* session, const QString& sql, TSQLParamMarks marks);
     ~TFBPrepared() { Free(); }
     TFBPrepared(const TFBPrepared&) = delete;
     TFBPrepared& operator=(const TFBPrepared&) = delete;
@@ -283,8 +288,16 @@ public:
     void Free();
     bool IsPrepared() const { return FStmt != nullptr; }
     bool IsSelect() const { return FType == isc_info_sql_stmt_select || FType == isc_info_sql_stmt_select_for_upd; }
-    int64_t Execute(ITransaction* tra, const TDBParams& params);
+    // The rows changed when count asks for them (a second round trip
+    // through a server).
+    int64_t Execute(ITransaction* tra, const TDBParams& params, bool count = true);
+    // One execution with the values of every row, row after row, in the
+    // order of the marks.
+    void ExecuteRows(ITransaction* tra, const TSQLStatement* const* rows, size_t count);
     IResultSet* OpenCursor(ITransaction* tra, const TDBParams& params);
+    const std::vector<TFBColumn>& In() const { return FIn; }
+    const TSQLParamMarks& Marks() const { return FMarks; }
+    size_t InLength() const { return FInBuf.size(); }
 
     QString SQL;
     std::vector<TFBColumn> Out;
@@ -293,6 +306,7 @@ public:
     bool Busy = false;
 
 private:
+    void Init();
     void Prepare();
     void Describe(ITransaction* tra);
     void NameColumns(ITransaction* tra);
@@ -393,9 +407,29 @@ public:
         Statements.push_back(p);
     }
 
+    // Inserts of one row's text ("INSERT INTO t (...) VALUES (?, ...)")
+    // sent several rows at a time through a server, where every execution
+    // is a round trip: an EXECUTE BLOCK whose bound parameters are the rows'
+    // values, its inserts naming them (Firebird 3 has no batch of its own).
+    // An embedded engine writes single rows faster than it compiles and runs
+    // the blocks, so there rows go one at a time.
+    struct TInsertBlocks {
+        std::shared_ptr<TFBPrepared> Row;
+        // The most rows a block takes; 1: rows go one at a time.
+        int MaxRows = 1;
+        std::map<int, std::shared_ptr<TFBPrepared>> ByRows;
+    };
+    TInsertBlocks& InsertBlocks(const QString& rowSql);
+    // The block of rows rows, prepared once; nothing when the database
+    // refuses it (then blocks of that text stay below rows).
+    std::shared_ptr<TFBPrepared> InsertBlock(TInsertBlocks& blocks, const QString& rowSql, int rows);
+    // Rows of one text, in order, in tra.
+    void WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows);
+
     // Releases the cached statements no cursor is reading.
     void TrimCache()
     {
+        Blocks.clear();
         for (auto it = Cache.begin(); it != Cache.end();) {
             if (it->second->Busy) {
                 ++it;
@@ -426,6 +460,9 @@ public:
     uint64_t NextLevelId = 1;
     std::unordered_map<QString, std::shared_ptr<TFBPrepared>> Cache;
     std::unordered_map<QString, TFBRelationColumns> Relations;
+    std::unordered_map<QString, TInsertBlocks> Blocks;
+    // Through a server: every execution is a round trip.
+    bool Remote = false;
     std::vector<std::weak_ptr<TFBPrepared>> Statements;
     std::vector<std::weak_ptr<TFBCursor>> Cursors;
 };
@@ -437,6 +474,20 @@ TFBPrepared::TFBPrepared(TFBSession* session, const QString& sql)
     , FSession(session)
     , FMarks(TSQLParamMarks::Parse(sql))
 {
+    Init();
+}
+
+TFBPrepared::TFBPrepared(TFBSession* session, const QString& sql, TSQLParamMarks marks)
+    : SQL(sql)
+    , FSession(session)
+    , FMarks(std::move(marks))
+{
+    Init();
+}
+
+void TFBPrepared::Init()
+{
+    const QString& sql = SQL;
     try {
         Guard([&] { Prepare(); });
     } catch (...) {
@@ -699,7 +750,7 @@ void TFBPrepared::BindValue(ITransaction* tra, size_t index, const TVariant& v)
     }
 }
 
-int64_t TFBPrepared::Execute(ITransaction* tra, const TDBParams& params)
+int64_t TFBPrepared::Execute(ITransaction* tra, const TDBParams& params, bool count)
 {
     if (IsSelect())
         throw EDBError(QStringLiteral("A select statement is opened, not executed: %1").arg(SQL));
@@ -707,8 +758,25 @@ int64_t TFBPrepared::Execute(ITransaction* tra, const TDBParams& params)
     auto* st = &FSession->St;
     return Guard([&] {
         FStmt->execute(st, tra, FInMeta, FInBuf.data(), Out.empty() ? nullptr : OutMeta, Out.empty() ? nullptr : FOutBuf.data());
-        return int64_t(FStmt->getAffectedRecords(st));
+        return count ? int64_t(FStmt->getAffectedRecords(st)) : int64_t(0);
     });
+}
+
+void TFBPrepared::ExecuteRows(ITransaction* tra, const TSQLStatement* const* rows, size_t count)
+{
+    if (!FStmt)
+        throw EDBError(QStringLiteral("The statement is no longer prepared (its connection was closed)"));
+    size_t index = 0;
+    for (size_t r = 0; r < count; ++r)
+        for (const TVariant& v : rows[r]->Params) {
+            if (index >= FIn.size())
+                throw EDBError(QStringLiteral("The rows carry more values than the statement has marks: %1").arg(SQL.left(120)));
+            BindValue(tra, index++, v);
+        }
+    if (index != FIn.size())
+        throw EDBError(QStringLiteral("The rows carry fewer values than the statement has marks: %1").arg(SQL.left(120)));
+    auto* st = &FSession->St;
+    Guard([&] { FStmt->execute(st, tra, FInMeta, FInBuf.data(), nullptr, nullptr); });
 }
 
 IResultSet* TFBPrepared::OpenCursor(ITransaction* tra, const TDBParams& params)
@@ -899,6 +967,7 @@ void TFBSession::Close()
         Levels.clear();
     }
     Cache.clear();
+    Blocks.clear();
     Relations.clear();
     for (auto& w : Statements)
         if (auto p = w.lock())
@@ -1163,6 +1232,154 @@ int64_t ExecutePrepared(TFBSession& s, TFBPrepared& p, const TDBParams& params)
     return n;
 }
 
+// --- Inserts in blocks --------------------------------------------------------------
+
+// "INSERT INTO t (columns) VALUES (?, ...)" with one bound value a mark, as
+// the statement builder writes an insert of a shape.
+bool IsPlainInsert(const TSQLStatement& s)
+{
+    static const QString head = QStringLiteral("INSERT INTO ");
+    static const QString values = QStringLiteral(" VALUES (");
+    if (!s.Text.startsWith(head) || s.Params.empty())
+        return false;
+    const qsizetype at = s.Text.indexOf(values);
+    if (at < 0 || !s.Text.endsWith(u')'))
+        return false;
+    size_t marks = 0;
+    for (qsizetype i = at + values.size(); i < s.Text.size() - 1; ++i) {
+        const QChar c = s.Text[i];
+        if (c == u'?')
+            ++marks;
+        else if (c != u',' && c != u' ')
+            return false;
+    }
+    return marks == s.Params.size();
+}
+
+// The declared type of a block's parameter that takes a value as the
+// column's own parameter does; empty for a type a block does not carry.
+QString BlockParamType(const TFBColumn& c)
+{
+    const auto number = [&](const char* plain, int digits) {
+        return c.Scale == 0 ? QString::fromLatin1(plain) : QStringLiteral("NUMERIC(%1, %2)").arg(digits).arg(-c.Scale);
+    };
+    switch (c.Type) {
+    case SQL_SHORT: return number("SMALLINT", 4);
+    case SQL_LONG: return number("INTEGER", 9);
+    case SQL_INT64: return number("BIGINT", 18);
+    case SQL_TYPE_DATE: return QStringLiteral("DATE");
+    case SQL_TYPE_TIME: return QStringLiteral("TIME");
+    case SQL_TIMESTAMP: return QStringLiteral("TIMESTAMP");
+    case SQL_BOOLEAN: return QStringLiteral("BOOLEAN");
+    case SQL_DOUBLE: return QStringLiteral("DOUBLE PRECISION");
+    case SQL_FLOAT: return QStringLiteral("FLOAT");
+    case SQL_VARYING: {
+        const char* charSet = c.CharSet == 0 ? "NONE" : c.CharSet == 1 ? "OCTETS" : c.CharSet == 2 ? "ASCII" : c.CharSet == 3 ? "UNICODE_FSS"
+            : c.CharSet == 4                                                                                ? "UTF8"
+                                                                                                            : nullptr;
+        const unsigned chars = c.Length / unsigned(BytesPerChar(c.CharSet));
+        if (!charSet || chars == 0)
+            return QString();
+        return QStringLiteral("VARCHAR(%1) CHARACTER SET %2").arg(chars).arg(QLatin1String(charSet));
+    }
+    default: return QString();
+    }
+}
+
+TFBSession::TInsertBlocks& TFBSession::InsertBlocks(const QString& rowSql)
+{
+    auto it = Blocks.find(rowSql);
+    if (it != Blocks.end() && it->second.Row->IsPrepared())
+        return it->second;
+    TInsertBlocks b;
+    b.Row = PrepareOwn(rowSql);
+    const auto& in = b.Row->In();
+    bool typed = Remote && !in.empty();
+    for (const TFBColumn& c : in)
+        typed = typed && !BlockParamType(c).isEmpty();
+    if (typed) {
+        // Within what one statement and one message of Firebird 3 take.
+        constexpr size_t kMaxRows = 64, kMaxText = 48000, kMaxMessage = 30000, kMaxParams = 1200;
+        const size_t text = size_t(rowSql.size()) + in.size() * 48;
+        b.MaxRows = int(std::min({ kMaxRows, kMaxText / text, kMaxMessage / std::max<size_t>(1, b.Row->InLength()), kMaxParams / in.size() }));
+        b.MaxRows = std::max(1, b.MaxRows);
+    }
+    return Blocks.insert_or_assign(rowSql, std::move(b)).first->second;
+}
+
+std::shared_ptr<TFBPrepared> TFBSession::InsertBlock(TInsertBlocks& b, const QString& rowSql, int rows)
+{
+    if (auto it = b.ByRows.find(rows); it != b.ByRows.end())
+        return it->second;
+    const auto& in = b.Row->In();
+    const TSQLParamMarks& rowMarks = b.Row->Marks();
+    const qsizetype valuesAt = rowSql.indexOf(QStringLiteral(" VALUES ("));
+    const QString head = rowSql.left(valuesAt);
+    QString text = QStringLiteral("EXECUTE BLOCK (");
+    TSQLParamMarks marks;
+    marks.Relations = rowMarks.Relations;
+    size_t index = 0;
+    for (int r = 0; r < rows; ++r)
+        for (size_t c = 0; c < in.size(); ++c, ++index) {
+            if (index)
+                text += QStringLiteral(", ");
+            text += QStringLiteral("P%1 %2 = ?").arg(index).arg(BlockParamType(in[c]));
+            TSQLParamMarks::Mark m = c < rowMarks.Marks.size() ? rowMarks.Marks[c] : TSQLParamMarks::Mark();
+            m.Index = int(index);
+            m.Name.clear();
+            marks.Marks.push_back(std::move(m));
+        }
+    text += QStringLiteral(") AS BEGIN\n");
+    index = 0;
+    for (int r = 0; r < rows; ++r) {
+        text += head + QStringLiteral(" VALUES (");
+        for (size_t c = 0; c < in.size(); ++c, ++index)
+            text += (c ? QStringLiteral(", :P") : QStringLiteral(":P")) + QString::number(index);
+        text += QStringLiteral(");\n");
+    }
+    text += QStringLiteral("END");
+    marks.Text = text;
+    marks.PositionalCount = int(marks.Marks.size());
+    std::shared_ptr<TFBPrepared> p;
+    try {
+        p = std::make_shared<TFBPrepared>(this, text, std::move(marks));
+    } catch (const EDBError&) {
+        // Too large for this database after all: smaller blocks.
+        b.MaxRows = std::max(1, rows / 2);
+        return nullptr;
+    }
+    Track(p);
+    b.ByRows.emplace(rows, p);
+    return p;
+}
+
+void TFBSession::WriteInserts(ITransaction* tra, const std::vector<TSQLStatement>& rows)
+{
+    if (rows.empty())
+        return;
+    TInsertBlocks& b = InsertBlocks(rows.front().Text);
+    std::vector<const TSQLStatement*> row;
+    row.reserve(rows.size());
+    for (const TSQLStatement& r : rows)
+        row.push_back(&r);
+    size_t done = 0;
+    while (done < rows.size()) {
+        const size_t left = rows.size() - done;
+        // The largest block that fits: the most a block takes, else a power of two.
+        int size = 1;
+        if (left >= 2 && b.MaxRows >= 2) {
+            size = std::min<int>(b.MaxRows, int(left));
+            if (size < b.MaxRows)
+                size = int(std::bit_floor(unsigned(size)));
+        }
+        std::shared_ptr<TFBPrepared> p = size == 1 ? b.Row : InsertBlock(b, rows.front().Text, size);
+        if (!p)
+            continue;
+        p->ExecuteRows(tra, row.data() + done, size_t(size));
+        done += size_t(size);
+    }
+}
+
 // --- Transactions -------------------------------------------------------------------
 
 class TFBTransaction : public TInterfacedObject, public virtual IDBTransaction {
@@ -1321,6 +1538,46 @@ public:
         const TSQLStatement s = RenderSQL(clause);
         return Execute(s.Text, WithClauseParams(s, params));
     }
+    void ExecuteAll(const ISQLClausesPtr& list) override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        ITransaction* own = s.Tra ? nullptr : s.Start(true);
+        ITransaction* tra = own ? own : s.Tra;
+        try {
+            // A run of inserts of one text goes in blocks; the run is held to
+            // a bound so that a long list takes little memory at once.
+            constexpr size_t kRun = 4096;
+            std::vector<TSQLStatement> run;
+            auto flush = [&] {
+                s.WriteInserts(tra, run);
+                run.clear();
+            };
+            // The rows of a shape share its text: it is checked once (the
+            // copy held keeps the text where it is).
+            QString plain;
+            for (int i = 0; i < list->Count(); ++i) {
+                TSQLStatement st = RenderSQL(list->Get(i));
+                if ((!plain.isNull() && st.Text.constData() == plain.constData()) || IsPlainInsert(st)) {
+                    plain = st.Text;
+                    if (!run.empty() && run.front().Text.constData() != st.Text.constData() && run.front().Text != st.Text)
+                        flush();
+                    run.push_back(std::move(st));
+                    if (run.size() >= kRun)
+                        flush();
+                    continue;
+                }
+                flush();
+                const TDBParams params(st.Params);
+                s.Prepared(st.Text)->Execute(tra, params, false);
+            }
+            flush();
+        } catch (...) {
+            s.End(own, false);
+            throw;
+        }
+        s.End(own, true);
+    }
     IDSPtr Open(const QString& sql, const TDBParams& params) override { return OpenDataSet(FSession, FSession->Prepared(sql), params); }
     IDSPtr Open(const ISQLClausePtr& clause, const TDBParams& params) override
     {
@@ -1464,6 +1721,7 @@ IDBConnectionPtr Attach(const TDBConnectionParams& params, bool create)
                                       "TESSALY_DB_PASSWORD); the office's administrator makes the account with: Tessaly --create-server-account %2")
                            .arg(params.UserName, name, TDBConnectionParams::SettingsFilePath()));
     auto session = std::make_shared<TFBSession>(name);
+    session->Remote = !params.IsEmbedded();
     const auto dpb = Dpb(params, create);
     const QByteArray path = name.toUtf8();
     IProvider* provider = Master()->getDispatcher();

@@ -233,5 +233,20 @@ public:
 
     // The columns of a table or view in their order; an unknown name gives none.
     virtual TFieldDefs GetFieldDefs(const QString& table) = 0;
+
+    // Every statement of the list in its order, in the caller's transaction
+    // (without one, the whole list is one transaction of its own), not
+    // asking how many rows each changed. A connection may send a run of
+    // inserts of one text ("INSERT INTO t (...) VALUES (?, ...)") in blocks
+    // of rows, one round trip a block; a failing row fails the list.
+    virtual void ExecuteAll(const ISQLClausesPtr& list)
+    {
+        const bool own = !InTransaction();
+        const IDBTransactionPtr tx = own ? StartTransaction() : nullptr;
+        for (int i = 0; i < list->Count(); ++i)
+            Execute(list->Get(i));
+        if (tx)
+            tx->Commit();
+    }
 };
 using IDBConnectionPtr = std::shared_ptr<IDBConnection>;

@@ -744,6 +744,27 @@ void TSQLInsertClause::SetValue(const QString& column, const IValuePtr& value)
     throw ESQLError(QStringLiteral("Insert statement has no column %1").arg(column));
 }
 
+void TSQLInsertClause::SetKey(const QString& column, int64_t key)
+{
+    for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FParams.size(); ++i)
+        if (FColumns[i].compare(column, Qt::CaseInsensitive) == 0) {
+            TInline& inlineValue = FParams[size_t(i)];
+            if (inlineValue.index() != 0) {
+                inlineValue = key;
+                return;
+            }
+            if (const IValuePtr& object = FBound[size_t(i)].Object) {
+                IntfCast<IValueInt64>(object)->SetValue(key);
+                return;
+            }
+            // An expression column becomes a parameter.
+            FBound[size_t(i)] = { TValueInt64::New(key), QString() };
+            FShape.reset();
+            return;
+        }
+    throw ESQLError(QStringLiteral("Insert statement has no column %1").arg(column));
+}
+
 void TSQLInsertClause::Render(TSQLWriter& w) const
 {
     if (!FTable.isEmpty() && FColumns.isEmpty() && FSelect) {

@@ -442,6 +442,7 @@ public:
     // on, as it shares one bound with AddValue.
     IValuePtr GetValue(const QString& column) const override;
     void SetValue(const QString& column, const IValuePtr& value) override;
+    void SetKey(const QString& column, int64_t key) override;
     void Render(TSQLWriter& w) const override;
 
     // A column bound to a value that the statement holds itself: no value

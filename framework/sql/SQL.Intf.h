@@ -185,6 +185,10 @@ public:
     // Binds another value object to a column already present, which keeps
     // its place in the column list; an absent column raises ESQLError.
     virtual void SetValue(const QString& column, const IValuePtr& value) = 0;
+    // Gives a column already present the key: into the value object bound to
+    // it, else in place of its inline value (no object made); an absent
+    // column raises ESQLError.
+    virtual void SetKey(const QString& column, int64_t key) = 0;
 };
 using ISQLInsertClausePtr = std::shared_ptr<ISQLInsertClause>;
 

@@ -562,6 +562,115 @@ TEST_F(FirebirdTest, PreparedStatementsRunManyTimes)
     EXPECT_THROW(C->Open("SELECT 1 FROM RDB$DATABASE"), EDBError);
 }
 
+// A list goes in its order however its inserts are grouped into blocks
+// (through a server; embedded, rows go one at a time):
+// runs of one shape of every length around a block's size, an update that
+// sees only the rows before it, a shape with a blob (rows one at a time),
+// every kind of value read back as written.
+TEST_F(FirebirdTest, AListOfStatementsIsWrittenInOrderWithRunsOfInsertsInBlocks)
+{
+    const auto shape = std::make_shared<const TSQLInsertShape>(
+        "T_VALUES", QStringList { "ID", "D2", "D4", "N61", "SI", "BI", "DT", "TM", "TS", "CH", "VC" });
+    const auto blobShape = std::make_shared<const TSQLInsertShape>("T_VALUES", QStringList { "ID", "TX" });
+    auto row = [&](int id) {
+        auto i = TSQLInsertClause::New(shape);
+        i->AddParam(id).AddParam(Currency::FromRaw(id * 100 + 100)).AddParam(Currency::FromRaw(-id)).AddParam(TBcd::Parse(u"12.5"));
+        i->AddParam(id % 300).AddParam(int64_t(id) * 1000000007).AddParam(TDateTime::EncodeDate(2024, 3, 1 + id % 28));
+        i->AddParam(TDateTime::FromMs(int64_t(id % 86400) * 1000)).AddParam(TDateTime::EncodeDateTime(2024, 1, 1 + id / 1440, id / 60 % 24, id % 60, 0));
+        i->AddParam(QStringLiteral("é%1").arg(id % 10)).AddParam(QStringLiteral("ジ%1").arg(id));
+        return i;
+    };
+    const int runs[] = { 1, 2, 3, 31, 63, 64, 65, 130, 1 };
+    const auto list = TSQLClauses::New();
+    int id = 0;
+    std::vector<int> seenUpTo;
+    for (const int n : runs) {
+        for (int k = 0; k < n; ++k)
+            list->Add(row(++id));
+        // Marks every row written so far: a row of a later run must not be.
+        auto update = std::make_shared<TSQLUpdateClause>("T_VALUES");
+        update->AddValue("SI", TValueInteger::New(-1));
+        update->SetWhere(std::make_shared<TSQLLessThanOrEqualsPredicate>("ID", TValueInteger::New(id)));
+        list->Add(update);
+        seenUpTo.push_back(id);
+    }
+    for (int k = 0; k < 3; ++k) {
+        auto b = TSQLInsertClause::New(blobShape);
+        b->AddParam(++id).AddParam(QString(5000 + k, u'b'));
+        list->Add(b);
+    }
+    const int total = id;
+    C->ExecuteAll(list);
+    EXPECT_FALSE(C->InTransaction());
+    ASSERT_EQ(Count("T_VALUES"), total);
+    auto ds = C->Open("SELECT ID, D2, D4, N61, SI, BI, DT, TM, TS, CH, VC, TX FROM T_VALUES ORDER BY ID");
+    for (int i = 1; i <= total; ++i, ds->Next()) {
+        ASSERT_FALSE(ds->Eof());
+        ASSERT_EQ(ds->Field(0)->AsInteger(), i);
+        if (i > total - 3) {
+            EXPECT_EQ(ds->Field(11)->AsString().size(), 5000 + (i - (total - 2)));
+            continue;
+        }
+        const auto expected = row(i);
+        const TSQLStatement s = RenderSQL(expected);
+        for (int c = 1; c <= 10; ++c) {
+            if (c == 4)
+                continue; // SI: marked by the updates
+            EXPECT_EQ(ds->Field(c)->AsString(), TVariant(s.Params[size_t(c)]).AsString()) << "row " << i << " column " << c;
+        }
+        EXPECT_EQ(ds->Field(4)->AsInteger(), -1) << "row " << i;
+    }
+    // Each update saw exactly the rows before it: the next run's first row
+    // was written after it, so the last update is the only one that reached it.
+    EXPECT_EQ(C->Open("SELECT COUNT(*) FROM T_VALUES WHERE SI = -1")->Field(0)->AsInteger(), seenUpTo.back());
+}
+
+// A row that fails fails the list: a value the column cannot take is refused
+// naming the column (also inside a block), a duplicate key is a unique
+// violation, and nothing of the list stays, in its own transaction or in
+// the caller's rolled back.
+TEST_F(FirebirdTest, AFailingRowOfAListFailsAllOfIt)
+{
+    const auto shape = std::make_shared<const TSQLInsertShape>("T_CODES", QStringList { "ID", "CODE" });
+    auto listWith = [&](int bad, const QString& badCode) {
+        const auto list = TSQLClauses::New();
+        for (int i = 1; i <= 100; ++i) {
+            auto r = TSQLInsertClause::New(shape);
+            r->AddParam(i).AddParam(i == bad ? badCode : QStringLiteral("C%1").arg(i));
+            list->Add(r);
+        }
+        return list;
+    };
+    struct Case {
+        int bad;
+        QString code;
+        bool unique;
+    } cases[] = {
+        { 1, QString(21, u'x'), false }, { 40, QString(21, u'x'), false }, { 100, QString(21, u'x'), false },
+        { 30, QStringLiteral("C7"), true }, { 99, QStringLiteral("C98"), true },
+    };
+    for (const Case& c : cases) {
+        for (const bool callers : { false, true }) {
+            const QString what = QStringLiteral("row %1, %2").arg(c.bad).arg(callers ? "caller's transaction" : "own transaction");
+            try {
+                const IDBTransactionPtr tx = callers ? C->StartTransaction() : nullptr;
+                C->ExecuteAll(listWith(c.bad, c.code));
+                ADD_FAILURE() << "the list was written: " << what.toStdString();
+            } catch (const EDBError& e) {
+                if (c.unique)
+                    EXPECT_TRUE(e.IsUniqueViolation()) << what.toStdString() << ": " << e.what();
+                else
+                    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Column T_CODES.CODE: "))) << what.toStdString() << ": " << e.what();
+            }
+            EXPECT_FALSE(C->InTransaction());
+            EXPECT_EQ(Count("T_CODES"), 0) << what.toStdString();
+        }
+    }
+    // The same connection writes a sound list afterwards.
+    C->ExecuteAll(listWith(0, QString()));
+    EXPECT_EQ(Count("T_CODES"), 100);
+}
+
 TEST(FirebirdFiles, MissingForeignAndExistingFilesGiveClearErrors)
 {
     TTestDatabase db;

@@ -413,6 +413,22 @@ TEST(SQLBuilder, InsertValuesAreReadAndReplacedByColumn)
     EXPECT_FALSE(insert->GetValue("Amount"));
     EXPECT_THROW(insert->SetValue("Amount", TValueInt64::New(1)), ESQLError);
     EXPECT_EQ(insert->Columns(), (QStringList { "TransKey", "Code", "RowVer" }));
+
+    // A key goes into the bound object (which its readers share), into an
+    // inline value in place, and into an expression column as a parameter;
+    // an absent column is refused.
+    insert->SetKey("TRANSKEY", 8);
+    EXPECT_EQ(IntfCast<IValueInt64>(key)->GetValue(), 8);
+    auto shaped = make_shared<TSQLInsertClause>("PT_TRANS");
+    shaped->AddParam("AutoKey", int64_t(0)).AddParam("Employee", QStringLiteral("E001"));
+    shaped->AddExpr("TransKey", "0");
+    shaped->SetKey("autokey", 9002);
+    shaped->SetKey("TransKey", 17);
+    const TSQLStatement keyed = RenderSQL(shaped);
+    EXPECT_EQ(keyed.Text.toStdString(), "INSERT INTO PT_TRANS (AutoKey, Employee, TransKey) VALUES (?, ?, ?)");
+    EXPECT_EQ(Params(keyed), "9002|E001|17");
+    EXPECT_EQ(keyed.Params[0].GetKind(), TVariant::Kind::Int64);
+    EXPECT_THROW(shaped->SetKey("Amount", 1), ESQLError);
 }
 
 // A list keeps its statements in the order added (another list appended in

@@ -408,8 +408,7 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
     TPayRunHooks::AfterLoad(GetPRKey());
     const ISQLClausesPtr list = TSQLClauses::New();
     Accept(NewRunVisitor(aLoader, list));
-    for (int i = 0; i < list->Count(); ++i)
-        FBroker->Execute(list->Get(i));
+    FBroker->Execute(list);
 }
 
 // The zero rows of every kind the run computes, written before it loads its
@@ -523,10 +522,27 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(aProcessor);
     const IVisitor_PayrollPtr claims = std::make_shared<TPayroll_Sub_Processor_Claim>(prKey, item->GetClaimTrans(), FSQLList, l.PT_TRANS);
 
+    // The rows go to the database a batch of employees at a time, so that
+    // what a run holds does not grow with the company; they stay in the
+    // run's transaction all the same.
+    constexpr int kEmployeesPerWrite = 500;
+    int computed = 0;
     const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
-    for (employees->First(); !employees->Eof(); employees->Next())
+    for (employees->First(); !employees->Eof(); employees->Next()) {
         ProcessEmployee(aProcessor, item, l, claims);
+        if (++computed % kEmployeesPerWrite == 0)
+            WriteComputed(prKey, l);
+    }
+    WriteComputed(prKey, l);
+    aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));
+    aProcessor->Accept(std::make_shared<TPayroll_HRDF>(FBroker));
+}
 
+// Keys the rows computed since the last write, each list from one block of
+// keys of its series, adds the PT_TRANS mirrors and writes them all with
+// what the sub-processors wrote to the run's list, in the run's order.
+void TVisitor_MY_PayrollProcessor_Run::WriteComputed(int64_t prKey, TLists& l)
+{
     const std::pair<const char*, ISQLClausesPtr> entries[] = { { "PT_WA", l.PT_WA }, { "PT_AL", l.PT_AL }, { "PT_DE", l.PT_DE },
         { "PT_TB", l.PT_TB }, { "PT_TD", l.PT_TD }, { "PT_EP", l.PT_EP }, { "PT_SO", l.PT_SO }, { "PT_PC", l.PT_PC } };
     for (const auto& [table, list] : entries)
@@ -545,10 +561,14 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
         l.PT_TRANS->AddList(c.List);
     AssignAutoKeys(QStringLiteral("PT_TRANS"), QStringLiteral("AutoKey"), l.PT_TRANS);
 
-    for (const ISQLClausesPtr& list : { l.PT_WA, l.PT_AL, l.PT_DE, l.PT_TB, l.PT_TD, l.PT_EP, l.PT_SO, l.PT_PC, l.PT_TRANS, l.PT_INFO, l.PT_INFO_CHILD })
+    for (const ISQLClausesPtr& list : { l.PT_WA, l.PT_AL, l.PT_DE, l.PT_TB, l.PT_TD, l.PT_EP, l.PT_SO, l.PT_PC, l.PT_TRANS, l.PT_INFO, l.PT_INFO_CHILD }) {
         FSQLList->AddList(list);
-    aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));
-    aProcessor->Accept(std::make_shared<TPayroll_HRDF>(FBroker));
+        list->Clear();
+    }
+    for (const TLists::TComputed& c : l.Computed)
+        c.List->Clear();
+    FBroker->Execute(FSQLList);
+    FSQLList->Clear();
 }
 
 void TVisitor_MY_PayrollProcessor_Run::ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem,

@@ -12,8 +12,9 @@
 // write waits for the run and then meets what it paid, and the run waits for
 // one that came first and pays what it saved. Loan
 // repayments, the loading, the refusals, the computation of every employee,
-// the HRDF mark and the execution of the collected statements all happen in
-// that transaction, so a refusal or a failure leaves nothing behind.
+// the HRDF mark and the writing of the computed rows (a batch of employees
+// at a time) all happen in that transaction, so a refusal or a failure
+// leaves nothing behind.
 
 #include <map>
 
@@ -128,11 +129,12 @@ private:
 // through the loading visitors, the fixed items, leave, overtime and claims,
 // then (when the payroll holds an item) the contribution rules, EPF, SOCSO,
 // EIS, zakat, the PCB block, the net-pay adjustment, the remuneration summary
-// and the employee information rows; after the last employee the keys of
-// every list, the PT_TRANS mirrors, the run header and the HRDF mark. A
-// failure of one employee ends the run naming him; nothing collected is
-// executed then. The members name the steps that differ; a step a year does
-// not have is left out.
+// and the employee information rows; after every 500 employees, and after
+// the last, the keys of what they computed, the PT_TRANS mirrors and
+// the writing of it all; then the run header and the HRDF mark. A failure of
+// one employee ends the run naming him; what was written before goes with
+// the run's transaction. The members name the steps that differ; a step a
+// year does not have is left out.
 class TVisitor_MY_PayrollProcessor_Run : public TInterfacedObject, public virtual IVisitor_PayrollProcessor {
 public:
     TVisitor_MY_PayrollProcessor_Run(IDBBrokerPtr aBroker, TMY_Payroll_Loader_2016* aLoader, ISQLClausesPtr aSQLList);
@@ -173,6 +175,7 @@ protected:
 private:
     void ProcessEmployee(const IPayrollProcessorPtr& aProcessor, const IMY_PayrollFrequencyItemPtr& aItem, TLists& aLists,
         const IVisitor_PayrollPtr& aClaims);
+    void WriteComputed(int64_t prKey, TLists& lists);
     void AssignAutoKeys(const QString& aAutoKeyID, const QString& aField, const ISQLClausesPtr& aList) const;
     void AppendPayrollTrans(const QString& aCode, int64_t aPRKey, const ISQLClausesPtr& aSource, const ISQLClausesPtr& aPT_Trans) const;
 

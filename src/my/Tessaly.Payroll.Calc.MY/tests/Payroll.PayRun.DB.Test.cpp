@@ -45,8 +45,9 @@ TDateTime Day(int year, int month, int day)
     return TDateTime::EncodeDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
 }
 
-// A broker that records the table of every statement it executes and can
-// end the process at one of them.
+// A broker that records the table of every statement it executes, alone or
+// in a list, and can end the process at one of them (the statements of a
+// list before it written).
 class TRecordingBroker : public TDBBroker {
 public:
     using TDBBroker::TDBBroker;
@@ -54,17 +55,35 @@ public:
     QString KillOn; // ends the process at the first statement of this table
     int64_t Execute(const ISQLClausePtr& clause) override
     {
+        if (Record(clause))
+            ::raise(SIGKILL);
+        return TDBBroker::Execute(clause);
+    }
+    void Execute(const ISQLClausesPtr& list) override
+    {
+        for (int i = 0; i < list->Count(); ++i)
+            if (Record(list->Get(i))) {
+                const ISQLClausesPtr before = TSQLClauses::New();
+                for (int k = 0; k < i; ++k)
+                    before->Add(list->Get(k));
+                TDBBroker::Execute(before);
+                ::raise(SIGKILL);
+            }
+        TDBBroker::Execute(list);
+    }
+
+private:
+    // Whether the process is to end at the statement.
+    bool Record(const ISQLClausePtr& clause)
+    {
         QString table;
         if (const auto i = Supports<ISQLInsertClause>(clause))
             table = QStringLiteral("INSERT ") + i->GetTable();
         else if (const auto u = Supports<ISQLUpdateClause>(clause))
             table = QStringLiteral("UPDATE ") + u->GetTable();
         Tables.push_back(table);
-        if (!KillOn.isEmpty() && table.compare(KillOn, Qt::CaseInsensitive) == 0)
-            ::raise(SIGKILL);
-        return TDBBroker::Execute(clause);
+        return !KillOn.isEmpty() && table.compare(KillOn, Qt::CaseInsensitive) == 0;
     }
-    using TDBBroker::Execute;
 };
 
 
@@ -222,11 +241,15 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
     EXPECT_EQ(s.Value(QStringLiteral("SELECT Rate FROM PT_HRDF WHERE PayYear = ? AND PayMonth = ?"), { year, month }).AsCurrency(), Currency::Parse(u"0.5"));
 
     // Execution order of the run's list: entry tables, PT_TRANS, employee
-    // information, header.
+    // information, header; the HRDF mark, once, is no statement of the list.
     QStringList order;
+    int hrdfMarks = 0;
     for (const QString& t : broker->Tables)
-        if (order.isEmpty() || order.back() != t.toUpper())
+        if (t.toUpper() == u"UPDATE PT_HRDF")
+            ++hrdfMarks;
+        else if (order.isEmpty() || order.back() != t.toUpper())
             order << t.toUpper();
+    EXPECT_EQ(hrdfMarks, 1);
     const QStringList tail = order.mid(order.indexOf(QStringLiteral("INSERT PT_WA")));
     const QStringList expected { "INSERT PT_WA", "INSERT PT_AL", "INSERT PT_TD", "INSERT PT_EP", "INSERT PT_SO", "INSERT PT_PC", "INSERT PT_TRANS",
         "INSERT PT_INFO", "INSERT PT_INFO_CHILD", "INSERT PT_PROCESS" };
@@ -518,6 +541,84 @@ TEST(PayRunFailure, OneEmployeeEndsTheRunAndNothingIsWritten)
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_HRDF")), 0);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
     EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 0")), 2);
+}
+
+// A run of more employees than it writes at once (a batch at a time):
+// every table's keys are consecutive and rise with the employees, every
+// entry row has its mirror with its key and amount, every employee his
+// information row; an employee who fails after two batches were written
+// leaves nothing of the run.
+TEST(PayRunBatches, RowsWrittenInBatchesAreOneRun)
+{
+    // Three batches; the failing employee in the third.
+    constexpr int kEmployees = 1200, kFailing = 1100;
+    for (const bool failing : { false, true }) {
+        SCOPED_TRACE(failing ? "failing" : "sound");
+        TPayrollSeed s;
+        s.StatutoryAllowanceTypes();
+        s.Contribution(QStringLiteral("BORNE"), 4);
+        {
+            const IDBTransactionPtr tx = s.Db->StartTransaction();
+            for (int i = 0; i < kEmployees; ++i) {
+                TPayrollSeed::TEmployee e;
+                e.Code = QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
+                e.Wages = Currency::FromUnits(1800 + i * 7);
+                if (i == kFailing)
+                    e.Contrib = QStringLiteral("BORNE");
+                s.Employee(e);
+                if (i % 3 == 0)
+                    s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), Bases);
+            }
+            tx->Commit();
+        }
+        if (failing) {
+            s.Db->Execute(QStringLiteral("DELETE FROM PR_AL WHERE AllowanceType = 2"));
+            try {
+                DirectRunPay(s.Db, TDirectRun());
+                ADD_FAILURE() << "the run went through";
+            } catch (const EUserError& e) {
+                EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Unable to process employee (E1100)."))) << e.what();
+            }
+            EXPECT_EQ(RunRows(s), 0);
+            for (const char* table : { "PT_WA", "PT_AL", "PT_EP", "PT_SO", "PT_INFO", "PT_HRDF" })
+                EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0) << table;
+            continue;
+        }
+        const int64_t prKey = DirectRunPay(s.Db, TDirectRun());
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), { prKey }), kEmployees);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_WA")), kEmployees);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_AL WHERE Code = 'MEAL'")), (kEmployees + 2) / 3);
+        struct Keyed {
+            const char* table;
+            const char* key;
+        } keyed[] = { { "PT_WA", "TransKey" }, { "PT_AL", "TransKey" }, { "PT_EP", "TransKey" }, { "PT_SO", "TransKey" },
+            { "PT_INFO", "AutoKey" }, { "PT_TRANS", "AutoKey" } };
+        for (const Keyed& k : keyed) {
+            const QString t = QLatin1String(k.table), c = QLatin1String(k.key);
+            const int64_t rows = s.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
+            EXPECT_GT(s.Count(QStringLiteral("SELECT COUNT(DISTINCT Employee) FROM %1").arg(t)), kEmployees / 4) << k.table;
+            EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(DISTINCT %2) FROM %1").arg(t, c)), rows) << k.table;
+            EXPECT_EQ(s.Count(QStringLiteral("SELECT MAX(%2) - MIN(%2) + 1 FROM %1").arg(t, c)), rows) << k.table;
+            if (t != u"PT_TRANS")
+                EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM %1 A JOIN %1 B ON A.Employee < B.Employee AND A.%2 > B.%2").arg(t, c)), 0)
+                    << k.table;
+        }
+        for (const char* mirror : { "PT_WA W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'WA' AND T.Amount = W.Amount",
+                 "PT_AL W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = 'AL' AND T.Amount = W.Amount",
+                 "PT_EP W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = W.Code AND T.Amount = -W.Amount AND T.Employee = W.Employee",
+                 "PT_SO W JOIN PT_TRANS T ON T.TransKey = W.TransKey AND T.PIType = W.Code AND T.Amount = -W.Amount AND T.Employee = W.Employee" }) {
+            const QString table = QString::fromLatin1(mirror).section(u' ', 0, 0);
+            EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(mirror)),
+                s.Count(QStringLiteral("SELECT COUNT(*) FROM ") + table))
+                << mirror;
+        }
+        // The computed rows of each type are keyed from their own series, one
+        // key each.
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM (SELECT PIType, TransKey FROM PT_TRANS WHERE PIType IN ('NP', 'GP', 'EW') "
+                                         "GROUP BY PIType, TransKey HAVING COUNT(*) > 1)")),
+            0);
+        EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PIType = 'NP'")), kEmployees);
+    }
 }
 
 // Requested employees the run could not load (no master row, or an unknown

@@ -14,8 +14,7 @@ int64_t TDBBroker::Execute(const ISQLClausePtr& clause)
 
 void TDBBroker::Execute(const ISQLClausesPtr& list)
 {
-    for (int i = 0; i < list->Count(); ++i)
-        FConnection->Execute(list->Get(i));
+    FConnection->ExecuteAll(list);
 }
 
 IDSPtr TDBBroker::Open(const ISQLClausePtr& select, const TDBParams& params)

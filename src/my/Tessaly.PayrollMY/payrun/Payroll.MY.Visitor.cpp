@@ -421,7 +421,7 @@ void TSQL_AutoKey_Range::VisitSQLClauses(const ISQLClausesPtr& aList)
     for (int i = 0; i < n; ++i) {
         if (block.First + i > block.Last)
             throw Exception(QStringLiteral("%1 out of bound.").arg(FFieldName));
-        IntfCast<IValueInt64>(IntfCast<ISQLInsertClause>(aList->Get(i))->GetValue(FFieldName))->SetValue(block.First + i);
+        IntfCast<ISQLInsertClause>(aList->Get(i))->SetKey(FFieldName, block.First + i);
     }
 }
 

@@ -1,0 +1,404 @@
+// The month end of March 2024 requested through "Payroll.Processor.OPF" (the
+// route the screens take), on copies of one seeded company.
+//
+//   Tessaly.Payroll.MonthEnd.Bench [employees ...]
+//     (default 1000 10000 50000) beside inserting the rows that run wrote
+//     (every PT_ table, read back from a first, untimed run) directly through
+//     one prepared statement per table in one transaction, both embedded,
+//     rounds interleaved, the side that goes first alternating. Printed per
+//     size: the ratio's median and spread (goal 2 at 1,000 employees, 1.5
+//     above), the run's time per employee, and the peak resident memory of
+//     the run (goal: flat, so 50,000 within 1.2 times 1,000 plus a constant).
+//     The direct side reads its rows in chunks outside its time, so that its
+//     own memory stays small.
+//   Tessaly.Payroll.MonthEnd.Bench --server [employees ...]
+//     (default 5000) the same request on an embedded copy beside a copy
+//     served by a loopback Firebird server that the program starts for
+//     itself (scripts/fbserver.sh in a folder of its own) and stops; goal: the
+//     server run within 1.5 times the embedded run.
+//   Tessaly.Payroll.MonthEnd.Bench --dump employees file
+//     one run's rows, every PT_ table, as sorted text lines (PT_TRANS without
+//     its AutoKey, whose order follows the order rows are written in; the
+//     keys themselves follow as a sorted list), for comparing two builds.
+//
+// TESSALY_BENCH_ROUNDS rounds (default 3).
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
+#include <algorithm>
+#include <cstdio>
+
+#include "Bench.Measure.h"
+#include "BO.Binding.h"
+#include "Host.Names.h"
+#include "Payroll.DB.h"
+#include "Payroll.PayRun.Hooks.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
+
+namespace {
+
+TDateTime MonthEndBenchDay(int day)
+{
+    return TDateTime::EncodeDate(2024, 3, day);
+}
+
+void MonthEndRequested(const IDBConnectionPtr& db)
+{
+    const auto broker = TDataSnapBroker::New(db, TDataSnapSession::Open(db, QStringLiteral("ADMIN")));
+    const IBOBindingPtr b = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Processor.OPF"));
+    const auto r = IntfCast<IBO_PayrollProcessor>(b->Append());
+    r->SetPayrollYear(2024);
+    r->SetPayrollMonth(3);
+    r->SetFreqCode(QStringLiteral("MONTHLY"));
+    r->SetFreqSeq(1);
+    r->SetFreqCalcDateFrom(MonthEndBenchDay(1));
+    r->SetFreqCalcDateTo(MonthEndBenchDay(31));
+    r->SetFreqProcessDate(MonthEndBenchDay(31));
+    r->SetFreqDayFrom(1);
+    r->SetFreqDayTo(31);
+    r->SetDescription1(QStringLiteral("March"));
+    b->Save();
+}
+
+// Varied wages, a third with a fixed allowance, a fifth with a fixed
+// deduction, every seventh with employer-borne SOCSO; the frequency the
+// request names. The master file is embedded; copies are opened either way.
+QString MonthEndCompany(TPayrollSeed& s, int employees)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    s.Frequency(QStringLiteral("MONTHLY"), { {} });
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    for (int i = 0; i < employees; ++i) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
+        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
+        if (i % 7 == 0)
+            e.Contrib = QStringLiteral("BORNE");
+        s.Employee(e);
+        if (i % 3 == 0)
+            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
+        if (i % 5 == 0)
+            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
+    }
+    tx->Commit();
+    const QString path = s.FilePath();
+    s.Db->Close();
+    s.Db.reset();
+    return path;
+}
+
+QString MonthEndCopy(const QString& master, const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(master, path))
+        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
+    return path;
+}
+
+QStringList MonthEndTables(const IDBConnectionPtr& db)
+{
+    QStringList names;
+    for (const IDSPtr t = db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                                  "AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME STARTING WITH 'PT_' ORDER BY 1"));
+         !t->Eof(); t->Next())
+        names << t->Field(0)->AsString();
+    return names;
+}
+
+// Copies every PT_ row of from into to in one transaction; only the inserts
+// are timed, the rows read a chunk at a time between them.
+double InsertRowsOf(const IDBConnectionPtr& from, const IDBConnectionPtr& to)
+{
+    constexpr int kChunk = 20000;
+    double seconds = 0;
+    const IDBTransactionPtr tx = to->StartTransaction();
+    const IDBTransactionPtr read = from->StartSnapshot();
+    for (const QString& table : MonthEndTables(from)) {
+        const IDSPtr rows = from->Open(QStringLiteral("SELECT * FROM %1").arg(table));
+        if (rows->IsEmpty())
+            continue;
+        const QStringList columns = rows->FieldNames();
+        const IDBStatementPtr insert = to->Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                       .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')));
+        std::vector<TDBParams> chunk;
+        chunk.reserve(kChunk);
+        auto write = [&] {
+            QElapsedTimer t;
+            t.start();
+            for (const TDBParams& row : chunk)
+                insert->Execute(row);
+            seconds += BenchSeconds(t);
+            chunk.clear();
+        };
+        for (; !rows->Eof(); rows->Next()) {
+            TDBParams p;
+            for (int i = 0; i < rows->FieldCount(); ++i)
+                p.Add(rows->Field(i)->AsVariant());
+            chunk.push_back(std::move(p));
+            if (int(chunk.size()) == kChunk)
+                write();
+        }
+        write();
+    }
+    read->Commit();
+    QElapsedTimer t;
+    t.start();
+    tx->Commit();
+    return seconds + BenchSeconds(t);
+}
+
+// The process's resident set now, and its peak since the last reset, in MiB.
+double MonthEndMemory(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void MonthEndResetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A run alone in a new process of this program, so that what the rounds
+// left on the heap counts for nothing: its peak resident memory, and the
+// resident memory of the process just before it.
+QString MonthEndPeakOf(int employees)
+{
+    QProcess child;
+    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), { QStringLiteral("--peak"), QString::number(employees) });
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringLiteral("peak memory not measured (%1, exit %2): %3")
+            .arg(child.errorString())
+            .arg(child.exitCode())
+            .arg(QString::fromUtf8(child.readAllStandardError()).trimmed());
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+void MonthEndPeak(int employees)
+{
+    TPayrollSeed seed;
+    const QString master = MonthEndCompany(seed, employees);
+    QTemporaryDir dir;
+    const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("peak.fdb")));
+    const double before = MonthEndMemory("VmRSS:");
+    double loaded = 0;
+    const TPayRunHooks::TScoped hook([&](int64_t) { loaded = MonthEndMemory("VmRSS:"); });
+    MonthEndResetPeak();
+    MonthEndRequested(db);
+    std::printf("peak resident memory of the run %.0f MiB (%.0f MiB before it, %.0f MiB once its input was loaded)\n", MonthEndMemory("VmHWM:"),
+        before, loaded);
+}
+
+int PTTransCount(const IDBConnectionPtr& db)
+{
+    return db->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS"))->Field(0)->AsInteger();
+}
+
+void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
+{
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        QElapsedTimer seeding;
+        seeding.start();
+        const QString master = MonthEndCompany(seed, employees);
+        std::printf("  %d employees seeded in %.1f s\n", employees, BenchSeconds(seeding));
+        std::fflush(stdout);
+        QTemporaryDir dir;
+        const IDBConnectionPtr source = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("source.fdb")));
+        MonthEndRequested(source);
+        const int rows = PTTransCount(source);
+
+        std::vector<double> runs, directs;
+        BenchInterleaved(
+            rounds,
+            [&] {
+                const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("run.fdb")));
+                QElapsedTimer t;
+                t.start();
+                MonthEndRequested(db);
+                runs.push_back(BenchSeconds(t));
+                if (PTTransCount(db) != rows)
+                    throw EDBError(QStringLiteral("The run wrote other rows than the first run"));
+                db->Close();
+            },
+            [&] {
+                const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("direct.fdb")));
+                directs.push_back(InsertRowsOf(source, db));
+                db->Close();
+            });
+        // The sides were timed inside (the copies and opens outside).
+        std::vector<double> ratios;
+        for (size_t i = 0; i < runs.size(); ++i)
+            ratios.push_back(runs[i] / directs[i]);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%d employees, %d PT_TRANS rows: ratio median %.2f (%.2f .. %.2f), goal %.1f; run %.2f s, direct %.2f s, %.3f ms an "
+                    "employee (medians); %s\n",
+            employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), employees <= 1000 ? 2.0 : 1.5, BenchMedian(runs),
+            BenchMedian(directs), BenchMedian(runs) * 1000.0 / employees, qPrintable(MonthEndPeakOf(employees)));
+        std::fflush(stdout);
+        source->Close();
+    }
+}
+
+// A loopback server of the program's own, stopped when it goes.
+class TMonthEndServer {
+public:
+    TMonthEndServer()
+    {
+        FScript = QStringLiteral(TESSALY_SOURCE_DIR "/scripts/fbserver.sh");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSALY_FBSERVER_DIR"), FDir.filePath(QStringLiteral("server")));
+        FProcess.setProcessEnvironment(env);
+        FProcess.start(QStringLiteral("bash"), { FScript, QStringLiteral("start") });
+        if (!FProcess.waitForFinished(120000) || FProcess.exitCode() != 0)
+            throw EDBError(QStringLiteral("The loopback server did not start: %1").arg(QString::fromUtf8(FProcess.readAllStandardError())));
+        for (const QByteArray& line : FProcess.readAllStandardOutput().split('\n')) {
+            const QByteArray l = line.trimmed();
+            if (!l.startsWith("export "))
+                continue;
+            const QList<QByteArray> kv = l.mid(7).split('=');
+            if (kv.size() == 2)
+                qputenv(kv[0].constData(), kv[1]);
+        }
+        FServer = qEnvironmentVariable("TESSALY_TEST_SERVER");
+        qunsetenv("TESSALY_TEST_SERVER");
+    }
+    ~TMonthEndServer()
+    {
+        QProcess stop;
+        stop.setProcessEnvironment(FProcess.processEnvironment());
+        stop.start(QStringLiteral("bash"), { FScript, QStringLiteral("stop") });
+        stop.waitForFinished(60000);
+    }
+    QString Name(const QString& path) const { return FServer + u':' + path; }
+
+private:
+    QTemporaryDir FDir;
+    QString FScript, FServer;
+    QProcess FProcess;
+};
+
+void MonthEndServer(const std::vector<int>& sizes, int rounds)
+{
+    const TMonthEndServer server;
+    for (const int employees : sizes) {
+        TPayrollSeed seed;
+        const QString master = MonthEndCompany(seed, employees);
+        QTemporaryDir dir;
+        {
+            const IDBConnectionPtr warm = TPayrollDB::Open(server.Name(MonthEndCopy(master, dir, QStringLiteral("warm.fdb"))));
+            MonthEndRequested(warm);
+            warm->Close();
+        }
+        std::vector<int> counts;
+        std::vector<double> served, embedded;
+        auto timed = [&](const QString& name, std::vector<double>& times) {
+            const IDBConnectionPtr db = TPayrollDB::Open(name);
+            QElapsedTimer t;
+            t.start();
+            MonthEndRequested(db);
+            times.push_back(BenchSeconds(t));
+            counts.push_back(PTTransCount(db));
+            db->Close();
+        };
+        BenchInterleaved(
+            rounds, [&] { timed(server.Name(MonthEndCopy(master, dir, QStringLiteral("served.fdb"))), served); },
+            [&] { timed(MonthEndCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); });
+        if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
+            throw EDBError(QStringLiteral("The served and the embedded run wrote other rows"));
+        std::vector<double> ratios;
+        for (size_t i = 0; i < served.size(); ++i)
+            ratios.push_back(served[i] / embedded[i]);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.5; served %.2f s, embedded %.2f s (medians)\n",
+            employees, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(served), BenchMedian(embedded));
+        std::fflush(stdout);
+    }
+}
+
+void MonthEndDump(int employees, const QString& fileName)
+{
+    TPayrollSeed seed;
+    const QString master = MonthEndCompany(seed, employees);
+    QTemporaryDir dir;
+    const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("dump.fdb")));
+    MonthEndRequested(db);
+    QFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EDBError(QStringLiteral("Cannot write %1").arg(fileName));
+    QTextStream text(&out);
+    for (const QString& table : MonthEndTables(db)) {
+        const IDSPtr rows = db->Open(QStringLiteral("SELECT * FROM %1").arg(table));
+        const QStringList columns = rows->FieldNames();
+        const QStringList skipped = table == u"PT_TRANS" ? QStringList { QStringLiteral("AUTOKEY") } : QStringList();
+        QStringList lines, keys;
+        for (; !rows->Eof(); rows->Next()) {
+            QStringList values;
+            for (int i = 0; i < rows->FieldCount(); ++i) {
+                const QString v = rows->Field(i)->IsNull() ? QStringLiteral("<null>") : rows->Field(i)->AsString();
+                if (skipped.contains(columns[i].toUpper())) {
+                    if (columns[i].toUpper() == u"AUTOKEY")
+                        keys << QStringLiteral("%1").arg(v, 12);
+                    continue;
+                }
+                values << columns[i] + u'=' + v;
+            }
+            lines << table + u' ' + values.join(u'|');
+        }
+        lines.sort();
+        keys.sort();
+        for (const QString& l : lines)
+            text << l << '\n';
+        if (!keys.isEmpty())
+            text << table << " keys " << keys.join(u',') << '\n';
+    }
+    std::printf("%d employees: rows written to %s\n", employees, qPrintable(fileName));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        qunsetenv("TESSALY_TEST_SERVER"); // the master company is embedded
+        const int rounds = BenchRounds(3);
+        std::vector<int> sizes;
+        const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+        const int first = mode.startsWith(u"--") ? 2 : 1;
+        for (int i = first; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+        if (mode == u"--dump") {
+            if (argc != 4) {
+                std::fprintf(stderr, "usage: %s --dump employees file\n", argv[0]);
+                return 2;
+            }
+            MonthEndDump(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+        } else if (mode == u"--peak" && sizes.size() == 1) {
+            MonthEndPeak(sizes.front());
+        } else if (mode == u"--server") {
+            MonthEndServer(sizes.empty() ? std::vector<int> { 5000 } : sizes, rounds);
+        } else {
+            MonthEndEmbedded(sizes.empty() ? std::vector<int> { 1000, 10000, 50000 } : sizes, rounds);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
