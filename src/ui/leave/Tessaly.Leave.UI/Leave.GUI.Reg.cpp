@@ -7,6 +7,7 @@
 #include "Leave.App.Employee.fm.h"
 #include "Leave.Browse.BF.h"
 #include "Leave.GUI.Params.h"
+#include "Leave.Open.fm.h"
 #include "Leave.Welcome.h"
 #include "LeaveGroup.EF.h"
 #include "LeaveType.EF.h"

@@ -64,13 +64,20 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_EQ(set->windowTitle(), QLatin1String(caption));
         EXPECT_TRUE(set->BrowseShown());
     }
+    // The leave pages open as documents by their form IDs.
+    for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" } }) {
+        SCOPED_TRACE(guid);
+        Documents = std::make_shared<TLeaveTestDocuments>();
+        const TCommandResult r = Run(guid);
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        EXPECT_EQ(Documents->Opened, QStringList({ QLatin1String(form) }));
+    }
     // The others open screens this build's leave packages do not serve yet:
     // each says which, as a feature not in this build, and opens nothing.
     const struct {
         const char* Guid;
         const char* Screen;
     } absent[] = {
-        { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
         { "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}", "Leave.Application.New.Form" },
         { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
         { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
