@@ -66,21 +66,24 @@ TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year)
 
 // --- The sheet ------------------------------------------------------------------
 
-TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code)
+TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code, TCatalog_ValuesPtr printParams)
     : QObject(form)
     , FYear(year)
     , FCode(code)
+    , FPrintParams(std::move(printParams))
 {
     form->setWindowTitle(code);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    FPrintParams = TCatalog_Values::New();
-    FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
-    FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
-    const IValueListPtr employees = TValueList::New();
-    employees->Add(TValueString::New(code));
-    FPrintParams->Add(QStringLiteral("Employee"), employees);
-    FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    if (!FPrintParams) {
+        FPrintParams = TCatalog_Values::New();
+        FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
+        FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
+        const IValueListPtr employees = TValueList::New();
+        employees->Add(TValueString::New(code));
+        FPrintParams->Add(QStringLiteral("Employee"), employees);
+        FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    }
     FFormSet = new TGridFormSet(TSetup_LV::NewLeaveApplication(), TAppSession::Broker(), form);
     layout->addWidget(FFormSet);
     // The employee's form is the set's main form; a build without it shows

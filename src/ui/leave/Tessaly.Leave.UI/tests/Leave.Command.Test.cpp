@@ -72,13 +72,18 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
         EXPECT_EQ(Documents->Opened, QStringList({ QLatin1String(form) }));
     }
+    // A new application asks in its modal dialog.
+    {
+        const TCommandResult r = Run("{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}");
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        EXPECT_EQ(Dialogs->FormsShown(), QStringList({ "Leave.Application.New.Form" }));
+    }
     // The others open screens this build's leave packages do not serve yet:
     // each says which, as a feature not in this build, and opens nothing.
     const struct {
         const char* Guid;
         const char* Screen;
     } absent[] = {
-        { "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}", "Leave.Application.New.Form" },
         { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
         { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
         { "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "Leave.Attendance.PF" },
@@ -95,7 +100,7 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
         EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
     }
-    EXPECT_TRUE(Dialogs->FormsShown().isEmpty());
+    EXPECT_EQ(Dialogs->FormsShown().size(), 1);
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
 }
 
