@@ -5,6 +5,7 @@
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
 #include "Leave.App.Employee.fm.h"
+#include "Leave.App.Inquiry.fm.h"
 #include "Leave.App.New.fm.h"
 #include "Leave.Browse.BF.h"
 #include "Leave.GUI.Params.h"
