@@ -1,6 +1,5 @@
 #include "Leave.App.Employee.fm.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -22,9 +21,9 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Grid.YearNavigator.h"
+#include "Leave.Attachments.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Delegate.h"
-#include "Net.CloudDrive.h"
 #include "Options.h"
 #include "Payroll.ResStr.TA.h"
 #include "TimeMask.fm.h"
@@ -179,11 +178,7 @@ TLeave_App_Employee_fm::TLeave_App_Employee_fm(QWidget* owner)
     rows->setSizes({ CalNav->minimumSizeHint().height() + 24, 260 });
     layout->addWidget(rows, 1);
 
-    if (const IDataSnapBrokerPtr broker = TAppSession::Broker()) {
-        const IDSPtr profile = broker->GetConnection()->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
-        if (!profile->Eof())
-            FShareLink = profile->Field(0)->AsString();
-    }
+    FShareLink = LeaveShareLink();
 }
 
 TLeave_App_Employee_fm::~TLeave_App_Employee_fm()
@@ -550,10 +545,7 @@ std::vector<TAttachment> TLeave_App_Employee_fm::GetAttachments() const
     const int row = gv->CurrentRow();
     if (row < 0)
         return items;
-    const QByteArray names = FSet->Model()->Value(row, QStringLiteral("Attachments")).AsBytes();
-    for (const QString& line : QString::fromUtf8(names).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
-        items.push_back(TAttachment::Create(line.trimmed(), TNextCloud::GetDownloadURL(FShareLink, line.trimmed())));
-    return items;
+    return LeaveAttachmentsOf(FSet->Model()->Value(row, QStringLiteral("Attachments")).AsBytes(), FShareLink);
 }
 
 void TLeave_App_Employee_fm::Observer_Update()

@@ -4,6 +4,7 @@
 
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
+#include "Leave.App.Batch.fm.h"
 #include "Leave.App.Employee.fm.h"
 #include "Leave.App.Inquiry.fm.h"
 #include "Leave.App.New.fm.h"
