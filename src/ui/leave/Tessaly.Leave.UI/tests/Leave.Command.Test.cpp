@@ -65,7 +65,8 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_TRUE(set->BrowseShown());
     }
     // The leave pages open as documents by their form IDs.
-    for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" } }) {
+    for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
+             { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" } }) {
         SCOPED_TRACE(guid);
         Documents = std::make_shared<TLeaveTestDocuments>();
         const TCommandResult r = Run(guid);
@@ -84,7 +85,6 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         const char* Guid;
         const char* Screen;
     } absent[] = {
-        { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
         { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
         { "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "Leave.Attendance.PF" },
         { "{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}", "Leave.Balance.PF" },
