@@ -1,6 +1,6 @@
 // The leave screens served by form ID, those of Leave.GUI.Names.inc the
-// package has a class for, and the parameter providers of
-// Leave.GUI.Params.Names.inc.
+// package has a class for, the parameter providers of
+// Leave.GUI.Params.Names.inc and the band templates of the leave reports.
 
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
@@ -13,6 +13,8 @@
 #include "Leave.GUI.Params.h"
 #include "Leave.Open.fm.h"
 #include "Leave.Processor.fm.h"
+#include "Leave.Report.Forms.h"
+#include "Leave.Report.Templates.h"
 #include "Leave.Welcome.h"
 #include "LeaveGroup.EF.h"
 #include "LeaveType.EF.h"
@@ -52,8 +54,10 @@ const TRegistrationUnit kLeaveGUIUnit(
             });
         for (const auto& r : LeaveParamsRows())
             TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
+        LeaveReportTemplates::Register();
     },
     [] {
+        LeaveReportTemplates::UnRegister();
         for (const auto& r : LeaveParamsRows())
             TReportParamsProviders::UnRegister(QLatin1String(r.ID));
         TFormClassCatalog::UnRegister(kLeaveGUIForms);
