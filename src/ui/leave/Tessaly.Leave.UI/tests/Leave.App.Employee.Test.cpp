@@ -131,6 +131,7 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
     ASSERT_TRUE(form->DayStyle(D(2024, 3, 5), style));
     EXPECT_EQ(style.Background, QColor(0, 128, 0));
     TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee"));
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee.1920"), QSize(1920, 1080));
     ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
     EXPECT_EQ(Rows("SELECT LeaveDate, LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' ORDER BY LeaveDate"),
         "2024-03-04,AL,1;2024-03-05,AL,1");

@@ -2,11 +2,14 @@
 // whose default leave group carries the shipped annual and medical leave
 // policies with the entitlement processor: a year without rows processed at
 // once and its grid opened, a processed year asked about (open as it stands,
-// overwrite, or neither), and Calculate and Clear on the selected rows only.
+// overwrite, or neither), another user's run of the year refused, and
+// Calculate and Clear on the selected rows only.
 
 #include "Leave.UI.Fixture.h"
 
 #include <QtWidgets/QPushButton>
+#include <chrono>
+#include <thread>
 #include <QtWidgets/QSpinBox>
 
 #include "DIY.Scripts.h"
@@ -14,6 +17,7 @@
 #include "Grid.View.h"
 #include "Leave.Entitle.fm.h"
 #include "Leave.Processor.fm.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Report.FormSet.Screens.h"
 #include "Script.Resource.h"
 
@@ -160,6 +164,27 @@ TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRows)
     // A type of no days left is no row.
     EXPECT_EQ(Stored("E2"), "");
     EXPECT_EQ(Stored("E1"), Stored("E3"));
+}
+
+// Another user's run of the year holds it: the screen's run waits for it,
+// is then told once that the year is in process by another user, and opens
+// nothing.
+TEST_F(LeaveEntitle, ASecondRunOfTheYearIsToldItIsInProcessByAnotherUser)
+{
+    const IDBConnectionPtr other = Seed->Connect();
+    auto t = other->StartTransaction();
+    other->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, '2027', 0) MATCHING (RName)"),
+        { QStringLiteral("Leave.Entitlement.Run.2027") });
+    std::thread finish([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        t->Commit();
+    });
+    Processor->ProcessButton()->click();
+    finish.join();
+    other->Close();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_LeaveEntitlementInProcessByAnotherUser, { 2027 }) }));
+    EXPECT_FALSE(Processor->Opened());
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = 2027"), "0");
 }
 
 TEST(LeaveEntitleIndex, TheListsDecodeAndTheFieldIndexMatchesExactly)
