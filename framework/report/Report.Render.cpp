@@ -97,6 +97,22 @@ std::vector<TReportPlaceholder> ReportPlaceholders(const QString& text, QString&
     trailing = literal;
     return parts;
 }
+
+// The picture a field's bytes hold at the current row; a null image when
+// there is none.
+QImage ReportFieldImage(TDataItems& items, const QString& field)
+{
+    const int dot = field.indexOf(u'.');
+    const IMemDataSetPtr ds = items.Find(field.left(dot));
+    if (!ds)
+        return QImage();
+    if (ds->Eof())
+        ds->First();
+    const IDSFieldPtr f = ds->Eof() ? nullptr : ds->FindField(field.mid(dot + 1));
+    if (!f || f->IsNull())
+        return QImage();
+    return QImage::fromData(f->AsBytes());
+}
 } // namespace
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
@@ -236,6 +252,19 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 painter->setPen(QPen(Qt::black, px(0.2)));
                 painter->drawRect(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)));
                 break;
+            case TReportItem::Kind::Image: {
+                const QImage image = ReportFieldImage(FItems, item.Field);
+                if (image.isNull())
+                    break;
+                const QRectF box(px(x), px(top + item.Y), px(item.W), px(item.H));
+                QSizeF size = image.size();
+                size.scale(box.size(), Qt::KeepAspectRatio);
+                QRectF target(QPointF(), size);
+                target.moveCenter(box.center());
+                painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                painter->drawImage(target, image);
+                break;
+            }
             case TReportItem::Kind::Text: {
                 const QString text = ItemText(item);
                 if (text.isEmpty())
