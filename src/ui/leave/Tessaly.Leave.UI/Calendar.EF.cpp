@@ -1,5 +1,7 @@
 #include "Calendar.EF.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -172,13 +174,7 @@ TEF_Calendar::TEF_Calendar(QWidget* owner)
     FNav->setObjectName(QStringLiteral("CalNav"));
     FNav->setMaximumSize(714, 563);
     FNav->SetYear(FYearBox->value());
-    FNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) {
-        if (!IsHoliday(day) && !(FPublic->isChecked() && FNav->IsSelected(day)))
-            return false;
-        style.Background = kCalendarHolidayBack;
-        style.Foreground = Qt::red;
-        return true;
-    });
+    FNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return PaintDay(day, style, true); });
     rightLayout->addWidget(FNav, 1);
     auto* legendRow = new QHBoxLayout;
     legendRow->setContentsMargins(0, 0, 0, 0);
@@ -228,6 +224,38 @@ void TEF_Calendar::SetFormSet(TEntryFormSet& set)
     FSet = &set;
     connect(&set, &TEntryFormSet::ModeChanged, this, [this] { ModeChanged(); });
     ModeChanged();
+}
+
+bool TEF_Calendar::PaintDay(TDateTime day, TGridCellStyle& style, bool withSelection) const
+{
+    if (!IsHoliday(day) && !(withSelection && FPublic->isChecked() && FNav->IsSelected(day)))
+        return false;
+    style.Background = kCalendarHolidayBack;
+    style.Foreground = Qt::red;
+    return true;
+}
+
+QByteArray TEF_Calendar::CalendarPicture() const
+{
+    constexpr qreal scale = 3;
+    TGridYearNavigator picture;
+    // On paper: white, not the screen's base colour.
+    QPalette paper = FNav->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    picture.setPalette(paper);
+    picture.setFont(FNav->font());
+    picture.SetYear(FNav->Year());
+    picture.SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return PaintDay(day, style, false); });
+    picture.resize(FNav->sizeHint());
+    QImage image(picture.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    picture.render(&image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 int TEF_Calendar::GetYear() const

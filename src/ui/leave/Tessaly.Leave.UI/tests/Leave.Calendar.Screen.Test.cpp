@@ -3,11 +3,15 @@
 // year's navigator, cleared, their descriptions typed, a year read again; a
 // date taken twice refused at the save; Cancel writing nothing; holidays
 // taken from the holiday service over the loopback server through the
-// picker, and each of the service's refusals told before the picker opens.
+// picker, and each of the service's refusals told before the picker opens;
+// the print of the year's picture over its days.
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
@@ -21,9 +25,15 @@
 #include "Leave.Setup.h"
 #include "Net.Loopback.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Report.Rights.h"
 #include "Payroll.ResStr.Leave.h"
+#include "Report.Access.h"
 #include "UI.ResStr.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 
 namespace {
 
@@ -342,6 +352,74 @@ TEST_F(LeaveCalendarScreen, TheServicesRefusalsAreToldAndChangeNothing)
     }
     ASSERT_TRUE(Run(TEntryFormSet::Cancel));
     EXPECT_EQ(StoredDays(), "");
+}
+
+// The entry's print: its processor given the year shown and the picture of
+// its months, the saved holidays painted on it and the days selected not;
+// page 1 of the PDF shows the picture over the list of the year's days.
+TEST_F(LeaveCalendarScreen, ThePrintIsTheYearsPictureOverItsDays)
+{
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Public->setChecked(true);
+    Click({ D(2024, 8, 31), D(2024, 5, 1) });
+    auto* model = Grid->Model();
+    ASSERT_TRUE(model->SetEditText(1, model->ColumnOf(QStringLiteral("Description")), QStringLiteral("Hari Merdeka")));
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    Seed->Db->Execute("INSERT INTO LV_CALENDAR_DAYS (AutoKey, Code, DayType, CalDay, Description, RowVer) VALUES (?, 'KL', 2, ?, 'New Year', 1)",
+        { Seed->Db->NextValue("LV_CALENDAR_DAYS"), D(2025, 1, 1) });
+    // A day selected but not marked is not the calendar's.
+    Nav->SelectDays({ D(2024, 10, 31) });
+
+    // The program's table guards the print with the holiday calendars' right.
+    ASSERT_FALSE(PayrollReportRights().empty());
+    EXPECT_EQ(TDataProcessorRights::RightOf(Set->Setup().DataProcessor), QString::fromUtf16(ar_Maintain_PublicHoliday));
+    const QString group = Set->Setup().ReportGroup;
+    ASSERT_TRUE(TReportTemplates::Contains(group));
+    const IDataProcessorPtr dp = Set->Print();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TReportPreview*>(w))
+            w->close();
+    ASSERT_TRUE(dp);
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    main->First();
+    const QImage picture = QImage::fromData(main->FieldByName(QStringLiteral("Calendar"))->AsBytes());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(714, 563) * 3);
+    // Where the navigator at its design size draws a day, the picture has
+    // it three times as large.
+    TGridYearNavigator probe;
+    probe.SetYear(2024);
+    probe.resize(714, 563);
+    const auto pink = [&](TDateTime day) { return picture.pixelColor((probe.DayRect(day).topLeft() + QPoint(3, 3)) * 3) == QColor(255, 168, 181); };
+    EXPECT_TRUE(pink(D(2024, 8, 31)));
+    EXPECT_TRUE(pink(D(2024, 5, 1)));
+    EXPECT_FALSE(pink(D(2024, 8, 30)));
+    EXPECT_FALSE(pink(D(2024, 10, 31)));
+
+    static QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("calendar.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(group), dp->GetDataItems());
+    EXPECT_EQ(renderer.WritePdf(pdf), 1);
+    ReportPdf::Tool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+        QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+        QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Leave.Calendar.Print")) });
+    const QImage page = renderer.PageImage(0, 60);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(page));
+    const QStringList lines = ReportPdf::Text(pdf).split(u'\n');
+    const auto lineOf = [&](const char* text) {
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String(text)))
+                return line.simplified();
+        return QString();
+    };
+    EXPECT_EQ(lineOf("Code"), "Code KL Year 2024");
+    EXPECT_EQ(lineOf("Kuala"), "Description Kuala Lumpur");
+    EXPECT_EQ(lineOf("01/05/2024"), "01/05/2024 Wednesday Public Holiday");
+    EXPECT_EQ(lineOf("31/08/2024"), "31/08/2024 Saturday Hari Merdeka");
+    EXPECT_TRUE(lineOf("New Year").isEmpty()) << "another year's day";
+    const QStringList images = ReportPdf::Tool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join(u'\n').toStdString();
 }
 
 // Two users edit the calendar at once, each on a connection of his own and
