@@ -221,8 +221,8 @@ TEST_F(LeaveCalendarScreen, DaysMarkedClearedAndTypedAreSavedWithTheCalendar)
     EXPECT_TRUE(Grid->Model()->ReadOnly()); // read only again in Browse
 }
 
-// Cancel drops every day marked and writes neither the calendar's days nor
-// any attendance row.
+// Cancel drops every day marked or cleared and writes neither the
+// calendar's days nor any attendance row, new or stored.
 TEST_F(LeaveCalendarScreen, CancelWritesNothing)
 {
     ASSERT_TRUE(Run(TEntryFormSet::Edit));
@@ -234,6 +234,28 @@ TEST_F(LeaveCalendarScreen, CancelWritesNothing)
     EXPECT_EQ(StoredDays(), "");
     EXPECT_EQ(Attendance(), "");
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
+
+    // With days stored: one cleared, one added, one renamed, then Cancel.
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Public->setChecked(true);
+    Click({ D(2024, 5, 1), D(2024, 8, 31) });
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    const QString days = StoredDays();
+    const QString attendance = Attendance();
+    ASSERT_FALSE(attendance.isEmpty());
+    const int told = Dialogs->Texts().size();
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Clear->setChecked(true);
+    Click({ D(2024, 5, 1) });
+    Public->setChecked(true);
+    Click({ D(2024, 12, 25) });
+    auto* model = Grid->Model();
+    ASSERT_TRUE(model->SetEditText(0, model->ColumnOf(QStringLiteral("Description")), QStringLiteral("Renamed")));
+    ASSERT_TRUE(Run(TEntryFormSet::Cancel));
+    EXPECT_EQ(Shown(), "2024-05-01 Public Holiday;2024-08-31 Public Holiday");
+    EXPECT_EQ(StoredDays(), days);
+    EXPECT_EQ(Attendance(), attendance);
+    EXPECT_EQ(Dialogs->Texts().size(), told);
 }
 
 // Another year is read again from the database and shown on the navigator;
