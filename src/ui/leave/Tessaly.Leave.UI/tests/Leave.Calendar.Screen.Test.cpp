@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
@@ -219,6 +220,27 @@ TEST_F(LeaveCalendarScreen, DaysMarkedClearedAndTypedAreSavedWithTheCalendar)
     EXPECT_EQ(StoredDays(), "2024-05-01,2,Public Holiday;2024-08-31,2,Hari Merdeka");
     EXPECT_EQ(Attendance(), "E1,2024-05-01,2;E1,2024-08-31,2;E2,2024-05-01,2;E2,2024-08-31,2;E3,2024-05-01,2;E3,2024-08-31,2");
     EXPECT_TRUE(Grid->Model()->ReadOnly()); // read only again in Browse
+}
+
+// The default button is offered only while the calendar is edited; saved
+// down, the calendar is the company's default and the one that was is no
+// longer.
+TEST_F(LeaveCalendarScreen, TheDefaultButtonMakesThisCalendarTheDefault)
+{
+    auto* button = Form->findChild<QPushButton*>(QStringLiteral("btnDefault"));
+    ASSERT_TRUE(button);
+    ASSERT_EQ(Rows("SELECT Code FROM LV_CALENDAR WHERE IsDefault = 1"), "----");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(Rows("SELECT Code FROM LV_CALENDAR WHERE IsDefault = 1"), "KL");
+    // Back as it was for the other tests.
+    Seed->Db->Execute("UPDATE LV_CALENDAR SET IsDefault = CASE WHEN Code = '----' THEN 1 ELSE 0 END");
 }
 
 // Cancel drops every day marked or cleared and writes neither the
