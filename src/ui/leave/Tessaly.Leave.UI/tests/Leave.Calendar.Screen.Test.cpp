@@ -205,6 +205,7 @@ TEST_F(LeaveCalendarScreen, DaysMarkedClearedAndTypedAreSavedWithTheCalendar)
     EXPECT_TRUE(Painted(D(2024, 8, 31)));
     EXPECT_FALSE(Painted(D(2024, 8, 30)));
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Edit"));
+    TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Edit.1920"), QSize(1920, 1080));
 
     Clear->setChecked(true);
     EXPECT_FALSE(Public->isChecked());

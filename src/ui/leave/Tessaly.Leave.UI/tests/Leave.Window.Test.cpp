@@ -104,6 +104,7 @@ TEST_F(LeaveWindow, TheWindowShowsTheYearsEmployeesAndItsWelcomePage)
     EXPECT_EQ(welcome->findChild<QLabel*>(QStringLiteral("cxLabel1"))->text(), "2024 Leave");
     EXPECT_EQ(Presenter->Pages()->tabText(0), "Welcome");
     TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window"));
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window.1920"), QSize(1920, 1080));
 }
 
 // An employee opened twice has one sheet; the recalculation runs on every
