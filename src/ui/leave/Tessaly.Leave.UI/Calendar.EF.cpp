@@ -198,10 +198,6 @@ TEF_Calendar::TEF_Calendar(QWidget* owner)
     connect(FNav, &TGridYearNavigator::DaysClicked, this, [this] { TDialogs::Guard([this] { MarkSelectedDays(); }); });
     connect(FImport, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ImportHolidays(); }); });
     connect(FYearBox, &QSpinBox::valueChanged, this, [this](int year) { TDialogs::Guard([this, year] { SetYear(year); }); });
-    connect(FDefault, &QPushButton::clicked, this, [this](bool on) {
-        if (FBinder && FBinder->Record() && Editing())
-            FBinder->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
-    });
     ModeChanged();
 }
 
@@ -217,6 +213,7 @@ void TEF_Calendar::BindEditors(TEntryFormBinder& binder)
     binder.Bind(FCode, QStringLiteral("Code"));
     binder.Bind(FActive, QStringLiteral("IsActive"));
     binder.Bind(FDescription, QStringLiteral("Description"));
+    binder.Bind(FDefault, QStringLiteral("IsDefault"));
 }
 
 void TEF_Calendar::SetFormSet(TEntryFormSet& set)
@@ -302,10 +299,7 @@ void TEF_Calendar::ModeChanged()
     FImport->setEnabled(editing);
     FClear->setEnabled(editing);
     FPublic->setEnabled(editing);
-    FDefault->setEnabled(editing);
     FYearBox->setEnabled(!editing);
-    if (FBinder && FBinder->Record() && FBinder->Record()->IsFilled())
-        FDefault->setChecked(FBinder->Record()->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
     FNav->SetYear(FYearBox->value());
     FNav->ClearSelection();
     ShowDays();
