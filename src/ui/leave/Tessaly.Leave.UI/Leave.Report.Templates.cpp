@@ -51,6 +51,36 @@ std::vector<TLeaveTemplateColumn> LeaveHeaderColumns(const char* prefix, int cou
 }
 } // namespace
 
+QString LeaveReportTemplates::CalendarEntryText()
+{
+    // A4 with 186 mm between the margins; the picture keeps the navigator's
+    // shape (714 by 563), the days run on under it and over the pages.
+    return QStringLiteral(R"(<report name="Public Holiday Calendar" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main">
+  <band kind="page" height="14">
+    <text x="0" y="0" w="186" h="8" size="13" bold="true">Public Holiday Calendar</text>
+    <line x1="0" y1="11" x2="186" y2="11"/>
+  </band>
+  <band kind="master" height="174">
+    <text x="0" y="0" w="25" h="6" bold="true">Code</text>
+    <text x="25" y="0" w="70" h="6" field="Main.Code"/>
+    <text x="130" y="0" w="20" h="6" bold="true">Year</text>
+    <text x="150" y="0" w="36" h="6">{Parameter.Year}</text>
+    <text x="0" y="6" w="25" h="6" bold="true">Description</text>
+    <text x="25" y="6" w="161" h="6" field="Main.Description"/>
+    <image x="0" y="14" w="186" h="147" field="Main.Calendar"/>
+    <text x="0" y="166" w="30" h="6" bold="true">Date</text>
+    <text x="30" y="166" w="30" h="6" bold="true">Day</text>
+    <text x="60" y="166" w="126" h="6" bold="true">Description</text>
+    <line x1="0" y1="172.5" x2="186" y2="172.5"/>
+  </band>
+  <band kind="detail" dataset="Detail" height="5.5">
+    <text x="0" y="0" w="30" h="5.5" field="Detail.CalDay"/>
+    <text x="30" y="0" w="30" h="5.5" field="Detail.CalDay" pattern="dddd"/>
+    <text x="60" y="0" w="126" h="5.5" field="Detail.Description"/>
+  </band>
+</report>)");
+}
+
 std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
 {
     std::vector<std::pair<QString, QString>> all;
@@ -84,6 +114,7 @@ std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
 
 void LeaveReportTemplates::Register()
 {
+    TReportTemplates::Register(TSetup_LV::NewPHCalendar().ReportGroup, CalendarEntryText());
     for (const auto& [id, text] : Templates())
         TReportTemplates::Register(id, text);
 }
@@ -92,4 +123,5 @@ void LeaveReportTemplates::UnRegister()
 {
     for (const auto& [id, text] : Templates())
         TReportTemplates::UnRegister(id);
+    TReportTemplates::UnRegister(TSetup_LV::NewPHCalendar().ReportGroup);
 }
