@@ -1,5 +1,5 @@
 // The leave report screens over the company: the parameter forms' defaults,
-// values and date rules, the data forms laid out from what the processors
+// values, drops and date rules, the data forms laid out from what the processors
 // made (leave columns by "Header" and "ColUsed", balance bands by leave
 // type), and the application listing run and printed, page 1 read back.
 
@@ -7,12 +7,16 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSpinBox>
 
 #include "DB.MemDataSet.h"
 #include "DataSnap.AccessRight.h"
+#include "DragDrop.h"
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -130,6 +134,27 @@ TEST_F(LeaveReports, TheParameterFormsStartOnTheWorkingYearAndHandOverTheirValue
     ASSERT_TRUE(balance);
     ASSERT_TRUE(balance->Lookup(QStringLiteral("LeaveType")));
     EXPECT_TRUE(ParamsText(balance->GetDataParams()).contains(u"Task=[] LeaveType=[] Year=2024"));
+}
+
+// Employees dragged from the employee list onto a report form: the drop
+// event runs the leave package's action, which chooses their codes in the
+// form's employee box.
+TEST_F(LeaveReports, EmployeesDroppedOnAReportFormAreChosen)
+{
+    auto form = LeaveReportForm<TPF_LeaveBalance>("Leave.Balance.PF");
+    ASSERT_TRUE(form);
+    form->resize(720, 330);
+    form->show();
+    const TDragDropRows rows { QVariantMap { { QStringLiteral("gvCode"), QStringLiteral("E1") } },
+        QVariantMap { { QStringLiteral("gvCode"), QStringLiteral("E3") } } };
+    std::unique_ptr<QMimeData> data(TDragDropTarget::NewMimeData(QStringLiteral("TBF_Employee"), QStringLiteral("gv"), rows));
+    const QPoint at(40, 40);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    EXPECT_TRUE(ParamsText(form->GetDataParams()).startsWith(u"Employee=[E1,E3] Branch=[]")) << ParamsText(form->GetDataParams()).toStdString();
 }
 
 // The attendance dates: 1 January to the working date; into another year
