@@ -31,6 +31,7 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "EDIT.PRIOR", "go-previous" },
     { "EDIT.REFRESH", "view-refresh" },
     { "EDIT.SAVEDOC", "document-save" },
+    { "EDIT.UNDO", "edit-undo" },
     // Rows of a record's details, and the answers of a dialog.
     { "EDIT.ADDROW", "list-add" },
     { "EDIT.DELETEROW", "list-remove" },
