@@ -12,6 +12,7 @@
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.ResStr.h"
+#include "Lookup.Texts.h"
 
 TLF_SY_Script::TLF_SY_Script(QWidget* owner)
     : TLookupForm(owner, QStringLiteral("Script"),
@@ -179,6 +180,13 @@ QString TLookupEdit::DisplayText() const
     if (!FForm || FCombo->currentIndex() < 0)
         return FFreeValue;
     return FForm->Model()->Text(FCombo->currentIndex(), FProp->ListField());
+}
+
+QString TLookupEdit::Description() const
+{
+    if (!FForm || FCombo->currentIndex() < 0)
+        return QString();
+    return FForm->Model()->Text(FCombo->currentIndex(), TLookupTexts::TextField(*FProp, FForm->Columns()));
 }
 
 bool TLookupEdit::NewEntryAvailable() const { return LookupEntryAvailable(FProp, FBroker); }

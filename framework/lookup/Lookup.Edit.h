@@ -53,6 +53,9 @@ public:
     bool SetValue(const QString& key);
     // The list field of the chosen row.
     QString DisplayText() const;
+    // What the lookup shows for the chosen key besides it (TLookupTexts:
+    // a code table's description); empty when no row is chosen.
+    QString Description() const;
     // Whether the new-entry button is offered to this user.
     bool NewEntryAvailable() const;
     // Runs the new-entry action; a code saved becomes the value.

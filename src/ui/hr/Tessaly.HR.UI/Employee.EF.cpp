@@ -23,6 +23,7 @@
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
@@ -91,7 +92,7 @@ const std::vector<TEmpPage>& EmployeeFieldPages()
                 { "Payment Method:", "PaymentMethod", TK::Lookup, "PaymentMethod.LP" }, { "Bank:", "Bank", TK::Lookup, "Bank.LP" },
                 { "Bank Account No:", "BankAccNo" }, { "EPF No:", "EPFNo" }, { "NK:", "NK" }, { "Initial:", "Initial" }, { "SOCSO No:", "SOCSONo" },
                 { "SOCSO Type:", "SOCSOType", TK::Choices, nullptr, kEmpSocso }, { "EIS Type:", "EISType", TK::Choices, nullptr, kEmpEIS },
-                { "EIS Category:", "EISCategory" }, { "Tax Branch:", "TaxBranch" }, { "Tax No:", "TaxNo" },
+                { "EIS Category:", "EISCategory", TK::Choices }, { "Tax Branch:", "TaxBranch" }, { "Tax No:", "TaxNo" },
                 { "Marital Status:", "MaritalStatus", TK::Choices, nullptr, kEmpMarital }, { "Spouse Working", "SpouseWorking", TK::Check },
                 { "Spouse Disabled", "SpouseDisabled", TK::Check }, { "Self Disabled", "Disabled", TK::Check }, { "Tax Resident", "TaxResident", TK::Check },
                 { "Override Tax Category", "OverrideTaxCategory", TK::Check }, { "Tax Category:", "TaxCategory", TK::Choices },
@@ -109,6 +110,14 @@ ILookupPropPtr EmployeeLookupOf(const char* key)
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+// A lookup edit that shows its codes (not a text of its own, as the
+// scripts' do) has the code's description beside it.
+bool EmployeeLookupDescribed(QWidget* w)
+{
+    const auto* lookup = qobject_cast<TLookupEdit*>(w);
+    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0;
 }
 
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
@@ -226,6 +235,9 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 if (field == QLatin1String("TaxCategory"))
                     for (const QString& c : TaxCategoryChoices())
                         combo->addItem(c, c);
+                else if (field == QLatin1String("EISCategory"))
+                    for (const TEISCategory& c : TEISCategories::Instance().GetItems())
+                        combo->addItem(c.Description, QString::number(c.Value));
                 else
                     for (const auto& c : f.Choices)
                         combo->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
@@ -263,10 +275,11 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 w->setFixedWidth(em * 9);
                 break;
             case TK::Lookup:
-                w->setFixedWidth(em * 16);
+                // A code's description stands beside its box.
+                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 16));
                 break;
             case TK::Choices:
-                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : 13));
+                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
                 break;
             default:
                 w->setFixedWidth(em * (field.startsWith(QLatin1String("Address")) || field.startsWith(QLatin1String("SpouseAddress"))
@@ -282,6 +295,13 @@ TEF_Employee::TEF_Employee(QWidget* owner)
             auto* cell = new QHBoxLayout();
             cell->setSpacing(6);
             cell->addWidget(w);
+            if (auto* lookup = qobject_cast<TLookupEdit*>(w); lookup && EmployeeLookupDescribed(w)) {
+                auto* text = new QLabel(p);
+                text->setObjectName(QStringLiteral("lb") + field + QStringLiteral("Text"));
+                text->setFixedWidth(em * 16);
+                cell->addWidget(text);
+                FLookupTexts.push_back({ lookup, text, field });
+            }
             grid->addLayout(cell, row, column + 1);
             const auto beside = [&](const char* caption, const char* name) {
                 auto* value = new QLabel(p);
@@ -555,6 +575,7 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);
+                ShowLookupTexts();
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
             HRBindDate(binder, date, b.Field);
@@ -629,8 +650,23 @@ void TEF_Employee::RecordChanged()
     ShowDerived();
 }
 
+void TEF_Employee::ShowLookupTexts()
+{
+    const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+    const bool filled = record && record->IsFilled();
+    for (const auto& t : FLookupTexts) {
+        // A code the lookup does not list (an inactive one) shows as stored.
+        QString text = t.Edit->Description();
+        if (text.isEmpty() && filled && !record->IsNull(t.Field))
+            text = record->GetFieldValue(t.Field).AsString();
+        t.Text->setToolTip(text);
+        t.Text->setText(t.Text->fontMetrics().elidedText(text, Qt::ElideRight, t.Text->width()));
+    }
+}
+
 void TEF_Employee::ShowDerived()
 {
+    ShowLookupTexts();
     const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     const bool filled = record && record->IsFilled();
     const auto date = [&](const char* field) {

@@ -20,6 +20,7 @@ class QTableWidget;
 class QPushButton;
 class QTabWidget;
 class TBOGridModel;
+class TLookupEdit;
 
 class TEF_Employee : public QWidget, public IFormSetEntryForm {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
 private:
     void RecordChanged();
     void ShowDerived();
+    void ShowLookupTexts();
     QWidget* AddPage(const QString& caption);
     TGridView* AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName, const std::vector<std::pair<QString, QString>>& columns);
     TEntryFormBinder* FBinder = nullptr;
@@ -77,6 +79,12 @@ private:
         std::vector<std::pair<QString, QString>> Columns;
     };
     std::vector<TDetail> FDetails;
+    struct TLookupText {
+        TLookupEdit* Edit;
+        QLabel* Text;
+        QString Field;
+    };
+    std::vector<TLookupText> FLookupTexts;
     QTableWidget* FBranchPicks = nullptr;
     QTableWidget* FDepartmentPicks = nullptr;
     QLabel* FAllEmployees = nullptr;

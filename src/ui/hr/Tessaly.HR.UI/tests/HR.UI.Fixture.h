@@ -119,6 +119,14 @@ protected:
                     TVariant(TDateTime::EncodeDate(2015 + i, 5, 1)), TVariant(Currency::FromUnits(1)) });
         seed.Db->Execute(QStringLiteral("INSERT INTO HR_HISTORY_TYPE (AutoKey, Code, Description, IsActive) VALUES (?, 'PROMOTION', 'Promotion', 1)"),
             { TVariant(seed.Db->NextValue(QStringLiteral("HR_HISTORY_TYPE"))) });
+        // H02 works in a branch of the company's and a department since
+        // closed; H03 is out of EIS as a foreign worker.
+        seed.Db->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive) VALUES (?, 'SB', 'Subang Jaya', 1)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("HR_BRANCH"))) });
+        seed.Db->Execute(QStringLiteral("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsActive) VALUES (?, 'OLD', 'Old Department', 0)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("HR_DEPARTMENT"))) });
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Branch = 'SB', Department = 'OLD' WHERE Code = 'H02'"));
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET EISType = 0, EISCategory = 1 WHERE Code = 'H03'"));
         // A field of the company's own.
         seed.Db->ExecuteDDL(QStringLiteral("ALTER TABLE HR_EMP ADD SHOESIZE INTEGER"));
         TDirectRun r;

@@ -15,6 +15,8 @@
 #include "SmartCard.Reader.h"
 #include "UI.ResStr.h"
 #include "Employee.EF.h"
+#include "Lookup.Edit.h"
+#include "Payroll.MY.Common.h"
 
 #include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
@@ -153,6 +155,8 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 1);
     set.OpenBrowse();
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 2) << "once a load, never a row";
+    // A load makes the list's model anew.
+    model = set.BrowseGrid()->Model();
 
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     set.resize(TOffscreenKit::CaptureSize);
@@ -182,6 +186,70 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     TGridModel* without = restricted.BrowseGrid()->Model();
     EXPECT_EQ(without->Columns().size(), 88u);
     EXPECT_LT(without->ColumnOf("Wages"), 0);
+}
+
+// Code fields show what their lookups show for the code, in the list and
+// beside the editor's boxes: a code table's description, the code itself
+// where the lookup no longer lists it (a department closed); the EIS
+// category by its name.
+TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    TGridModel* model = set.BrowseGrid()->Model();
+    ASSERT_TRUE(model);
+    const QString foreign = TEISCategories::Instance().GetDescription(1);
+    ASSERT_FALSE(foreign.isEmpty());
+    const struct {
+        const char* Code;
+        const char* Field;
+        QString Shown;
+        const char* Checks;
+    } cells[] = {
+        { "H02", "Branch", "Subang Jaya", "a branch by its description" },
+        { "H02", "Department", "OLD", "a closed department by its code" },
+        { "H01", "Department", "Default Department", "the company's default department" },
+        { "H01", "Contrib", "Default Contribution", "a payroll code by its description" },
+        { "H01", "Frequency", "Default Frequency", "the pay frequency likewise" },
+        { "H03", "EISCategory", foreign, "the EIS category by its name" },
+        { "H03", "EISType", "No", "out of EIS" },
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.Checks);
+        ASSERT_GE(model->ColumnOf(QLatin1String(c.Field)), 0) << c.Field;
+        EXPECT_EQ(Cell(model, QLatin1String(c.Code), QLatin1String(c.Field)), c.Shown);
+    }
+    // The column is read only and sorts by what it shows.
+    EXPECT_TRUE(model->Column(model->ColumnOf("Branch")).ReadOnly);
+
+    set.OpenEntry(QStringLiteral("H02"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
+    EXPECT_EQ(form->findChild<QLabel*>("lbDepartmentText")->text(), "OLD");
+    EXPECT_EQ(form->findChild<QLabel*>("lbCategoryText")->text(), "Default Category");
+    EXPECT_FALSE(form->findChild<QLabel*>("lbAttendanceRewardText")) << "a script's box shows its description itself";
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsGrouping")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-grouping").isEmpty());
+
+    // Another branch chosen: its description follows.
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* branch = form->findChild<TLookupEdit*>("edBranch");
+    ASSERT_TRUE(branch);
+    ASSERT_TRUE(branch->SetValue(QStringLiteral("----")));
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Default Branch");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Branch").AsString(), "----");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
+
+    set.OpenEntry(QStringLiteral("H03"));
+    auto* eis = form->findChild<QComboBox*>("edEISCategory");
+    ASSERT_TRUE(eis);
+    EXPECT_EQ(eis->currentText(), foreign);
+    EXPECT_EQ(eis->currentData().toString(), "1");
+    EXPECT_EQ(eis->itemText(0), TEISCategories::Instance().GetItems().front().Description);
 }
 
 // The rows a user drags from the list are their codes, under the list's
