@@ -260,6 +260,8 @@ TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
             EmployeeBrowseComputed(column, rewards, { QStringLiteral("AttendanceReward"), TFieldType::String, 200 });
         if (const auto lookup = lookups.find(field); lookup != lookups.end())
             LookupTextColumn(column, lookup->second);
+        if (field == QLatin1String("NewIC"))
+            column.EditMask = kHRNewICMask;
         if (field == QLatin1String("EISCategory")) {
             column.EditorName = kGridEditor_ImageCombo;
             column.Choices = eisCategories;

@@ -19,8 +19,10 @@
 #include "Grid.View.h"
 #include "Grid.Editors.h"
 #include "HR.Browse.Form.h"
+#include "Edit.Mask.h"
 #include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.Delegate.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.MY.Common.h"
@@ -118,6 +120,79 @@ bool EmployeeLookupDescribed(QWidget* w)
 {
     const auto* lookup = qobject_cast<TLookupEdit*>(w);
     return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0;
+}
+
+// The lookups of the details' code columns: the tax items' by the year of
+// today.
+struct TEmpDetailLookup {
+    const char* DataSet;
+    const char* Field;
+    const char* Lookup;
+    bool OfTheYear;
+};
+const TEmpDetailLookup kEmpDetailLookups[] = {
+    { "Allowance", "PICode", "Allowance.LP", false }, { "Allowance", "TaxCode", "TaxAllowance.LP", true },
+    { "Deduction", "PICode", "Deduction.LP", false }, { "Claim", "PICode", "Claim.LP", false }, { "TaxBenefit", "PICode", "TaxBenefit.LP", true },
+    { "History", "HistoryType", "History.Type.LP", false }, { "Child", "TaxCode", "TaxDeductChild.LP", true },
+};
+
+std::vector<TGridChoice> EmployeeChoices(std::initializer_list<std::pair<int, const char*>> choices)
+{
+    std::vector<TGridChoice> out;
+    for (const auto& [value, text] : choices)
+        out.push_back({ TVariant(value), QLatin1String(text), {} });
+    return out;
+}
+
+// A column of a detail grid: its editor, its choices, whether it starts
+// shown.
+TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, const QString& caption, TGridModel* model)
+{
+    TGridColumn c;
+    c.FieldName = field;
+    c.Caption = caption;
+    const auto is = [&](const char* set, const char* name) { return dataSet == QLatin1String(set) && field == QLatin1String(name); };
+    if (field == QLatin1String("WorkUnit") || field == QLatin1String("DateFrom") || field == QLatin1String("DateTo"))
+        c.Visible = false;
+    // The contribution boxes take what a box needs, the texts the rest.
+    if (QStringList { "EPF", "SOCSO", "PCB", "PA", "EIS", "OT", "EA", "HRDF" }.contains(field))
+        c.Width = 64;
+    if (is("Child", "Rate")) {
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} }, { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} },
+            { TVariant(Currency()), QStringLiteral("0%"), {} } };
+    } else if (is("Child", "NumOfChildren")) {
+        c.ReadOnly = true;
+        c.DisplayFormat = QStringLiteral("0.#");
+        c.Footer = TGridFooterKind::Sum;
+    } else if (is("Allowance", "AllowanceType")) {
+        // The allowance's code gives its kind.
+        c.Visible = false;
+        c.ReadOnly = true;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { at_General, "General" }, { at_SOCSO, "SOCSO" }, { at_EIS, "EIS" } });
+    } else if (is("Deduction", "DeductionType")) {
+        c.Visible = false;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { dt_General, "General" }, { dt_Zakat, "Zakat" }, { dt_TabungHaji, "Tabung Haji" }, { dt_PTPTN, "PTPTN" } });
+    } else if (is("Deduction", "DeductionAttr")) {
+        // Only a zakat deduction has a kind of zakat to choose.
+        c.Visible = false;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { da_None, "" }, { da_Pendapatan, "Pendapatan" }, { da_Harta, "Harta" } });
+        c.RowEditable = [model](int row) {
+            const TVariant type = model->Value(row, QStringLiteral("DeductionType"));
+            return !type.IsNull() && type.AsInteger() == dt_Zakat;
+        };
+    }
+    for (const auto& l : kEmpDetailLookups)
+        if (is(l.DataSet, l.Field) && TLookupFactory::IsRegistered(QLatin1String(l.Lookup))) {
+            TLookupRowParams params;
+            if (l.OfTheYear)
+                params = [](ILookupProp& prop, const QModelIndex&) { prop.Params() = { TVariant(TAppClock::Today().Year()) }; };
+            c.Editor = NewLookupEditorFactory(QLatin1String(l.Lookup), TAppSession::Broker(), params);
+        }
+    return c;
 }
 
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
@@ -339,15 +414,18 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     }
 
     AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
-        { { "PICode", "Allowance" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
-            { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" }, { "TaxCode", "Tax Code" } });
+        { { "PICode", "Allowance" }, { "Description", "Description" }, { "AllowanceType", "Allowance Type" }, { "Rate", "Rate" }, { "EPF", "EPF" },
+            { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" },
+            { "TaxCode", "Tax Code" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     AddDetailPage(QStringLiteral("Deduction"), QStringLiteral("Deduction"), QStringLiteral("Deduction"),
-        { { "PICode", "Deduction" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
-            { "EIS", "EIS" } });
+        { { "PICode", "Deduction" }, { "Description", "Description" }, { "DeductionType", "Deduction Type" }, { "DeductionAttr", "Zakat Type" },
+            { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" },
+            { "EA", "EA" }, { "HRDF", "HRDF" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     AddDetailPage(QStringLiteral("Claim Limit"), QStringLiteral("Claim"), QStringLiteral("Claim Limit"),
         { { "PICode", "Claim" }, { "Description", "Description" }, { "YearlyLimit", "Yearly Limit" }, { "MonthlyLimit", "Monthly Limit" } });
     AddDetailPage(QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit"), QStringLiteral("Tax Benefit"),
-        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" } });
+        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" },
+            { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     {
         QWidget* note = AddPage(QStringLiteral("Note"));
         auto* v = new QVBoxLayout(note);
@@ -372,6 +450,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
         for (const auto& [caption, field] : { std::pair { "Retirement Date", "RetirementDate" }, std::pair { "Contract Expiry Date", "ContractExpiryDate" } }) {
             auto* e = new QLineEdit(more);
             e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+            e->setProperty("EmployeeDate", true);
             FBindings.push_back({ e, QLatin1String(field) });
             grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
             grid->addWidget(e, r++, 1);
@@ -579,6 +658,8 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
             HRBindDate(binder, date, b.Field);
+        } else if (auto* ic = qobject_cast<QLineEdit*>(b.Widget); ic && b.Field == QLatin1String("NewIC")) {
+            TEditMask(kHRNewICMask).Bind(binder, ic, b.Field);
         } else
             binder.Bind(b.Widget, b.Field);
         // What shows beside a field follows it (after the binder wrote it).
@@ -627,20 +708,7 @@ void TEF_Employee::RecordChanged()
         for (const auto& [field, caption] : d.Columns) {
             if (!rows->FindField(field))
                 continue;
-            TGridColumn c;
-            c.FieldName = field;
-            c.Caption = caption;
-            if (d.DataSet == QLatin1String("Child") && field == QLatin1String("Rate")) {
-                c.EditorName = kGridEditor_ImageCombo;
-                c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} },
-                    { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} }, { TVariant(Currency()), QStringLiteral("0%"), {} } };
-            }
-            if (field == QLatin1String("NumOfChildren")) {
-                c.ReadOnly = true;
-                c.DisplayFormat = QStringLiteral("0.#");
-                c.Footer = TGridFooterKind::Sum;
-            }
-            columns.push_back(c);
+            columns.push_back(EmployeeDetailColumn(d.DataSet, field, caption, d.Model));
         }
         if (!columns.empty())
             columns.front().Footer = TGridFooterKind::Count;

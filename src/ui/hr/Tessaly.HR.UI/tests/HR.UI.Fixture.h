@@ -135,6 +135,17 @@ protected:
         r.Employees = QStringList { "H01", "H02", "H03" };
         r.Description = QStringLiteral("March 2024");
         Run = DirectRunPay(seed.Db, r);
+        // After the run: H01's identity card; H03's fixed deductions, a
+        // general one and a zakat on income.
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET NewIC = '900316105544' WHERE Code = 'H01'"));
+        seed.Db->Execute(QStringLiteral("INSERT INTO PR_DE (AutoKey, Code, Description, DeductionType, DeductionAttr, IsDefault, IsActive, Rate, ContribAttr, "
+                                        "RowVer) VALUES (?, 'ZK', 'Zakat', 2, 1, 0, 1, 0, 0, 0)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("PR_DE"))) });
+        for (const auto& [item, type, attr] : { std::tuple { "----", 1, 0 }, std::tuple { "ZK", 2, 1 } })
+            seed.Db->Execute(QStringLiteral("INSERT INTO HR_EMP_DE (AutoKey, Code, PICode, Description, DeductionType, DeductionAttr, Rate, ContribAttr, RowVer) "
+                                            "VALUES (?, 'H03', ?, ?, ?, ?, 50, 0, 0)"),
+                { TVariant(seed.Db->NextValue(QStringLiteral("HR_EMP_DE"))), TVariant(QString::fromLatin1(item)), TVariant(QStringLiteral("Deduction %1").arg(QLatin1String(item))),
+                    TVariant(type), TVariant(attr) });
     }
     static void TearDownTestSuite() { THRDFProcessorFactory::UnRegister(); }
 

@@ -252,6 +252,78 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
     EXPECT_EQ(eis->itemText(0), TEISCategories::Instance().GetItems().front().Description);
 }
 
+// The new identity card shows 6-2-4 in the list and the editor and is
+// stored as its twelve digits; a deduction's kind of zakat is chosen only
+// on a zakat row; the details' code columns pick from their lookups.
+TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    EXPECT_EQ(Cell(set.BrowseGrid()->Model(), "H01", "NewIC"), "900316-10-5544");
+
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* ic = form->findChild<QLineEdit*>("edNewIC");
+    ASSERT_TRUE(ic);
+    EXPECT_EQ(ic->displayText(), "900316-10-5544");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    const IBOPtr record = set.Entry().Binder().Record();
+    for (const auto& [typed, stored, checks] : { std::tuple { "880702-14-5566", "880702145566", "typed whole: the digits stored" },
+             std::tuple { "8807021", "8807021", "typed in part: the blanks left out" }, std::tuple { "", "", "cleared: nothing stored" } }) {
+        SCOPED_TRACE(checks);
+        ic->setText(QLatin1String(typed));
+        emit ic->editingFinished();
+        EXPECT_EQ(record->IsNull("NewIC") ? QString() : record->GetFieldValue("NewIC").AsString(), QLatin1String(stored));
+    }
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NewIC FROM HR_EMP WHERE Code = 'H01'")), "900316105544");
+
+    set.OpenEntry(QStringLiteral("H03"));
+    form = set.EntryForm();
+    auto* deductions = form->findChild<TGridView*>("gvDeduction");
+    ASSERT_TRUE(deductions && deductions->Model());
+    TGridModel* model = deductions->Model();
+    ASSERT_EQ(model->RowCount(), 2);
+    const int zakat = model->ColumnOf("DeductionAttr"), type = model->ColumnOf("DeductionType");
+    ASSERT_GE(zakat, 0);
+    ASSERT_GE(type, 0);
+    EXPECT_FALSE(model->Column(zakat).Visible);
+    EXPECT_FALSE(model->Column(type).Visible);
+    int zakatRow = -1, generalRow = -1;
+    for (int row = 0; row < model->RowCount(); ++row)
+        (model->Value(row, QStringLiteral("PICode")).AsString() == QLatin1String("ZK") ? zakatRow : generalRow) = row;
+    ASSERT_GE(zakatRow, 0);
+    ASSERT_GE(generalRow, 0);
+    EXPECT_EQ(model->DisplayText(zakatRow, type), "Zakat");
+    EXPECT_EQ(model->DisplayText(zakatRow, zakat), "Pendapatan");
+    EXPECT_EQ(model->DisplayText(generalRow, type), "General");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    model = deductions->Model();
+    EXPECT_TRUE(model->flags(model->index(zakatRow, zakat)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(generalRow, zakat)) & Qt::ItemIsEditable) << "no zakat kind on a general deduction";
+    EXPECT_FALSE(model->setData(model->index(generalRow, zakat), QStringLiteral("Harta"), Qt::EditRole));
+    // The items pick from their lookups; the allowance's kind is the code's.
+    EXPECT_TRUE(model->Column(model->ColumnOf("PICode")).Editor);
+    for (const char* field : { "PA", "OT", "EA", "HRDF", "WorkUnit", "DateFrom", "DateTo" })
+        EXPECT_GE(model->ColumnOf(QLatin1String(field)), 0) << field;
+    TGridModel* allowances = form->findChild<TGridView*>("gvAllowance")->Model();
+    ASSERT_TRUE(allowances);
+    const int allowanceType = allowances->ColumnOf("AllowanceType");
+    ASSERT_GE(allowanceType, 0);
+    EXPECT_FALSE(allowances->Column(allowanceType).Visible);
+    EXPECT_TRUE(allowances->Column(allowanceType).ReadOnly);
+    EXPECT_TRUE(allowances->Column(allowances->ColumnOf("TaxCode")).Editor);
+    EXPECT_TRUE(form->findChild<TGridView*>("gvChild")->Model()->Column(form->findChild<TGridView*>("gvChild")->Model()->ColumnOf("TaxCode")).Editor);
+
+    deductions->ChooseColumn(type, true);
+    deductions->ChooseColumn(zakat, true);
+    form->findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsDeduction")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-deduction").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
 // The rows a user drags from the list are their codes, under the list's
 // name, for the drop actions of the report parameter forms.
 TEST_F(HRScreens, TheListsDragTheirCodesAndOnlyTheDraggableOnesDo)
