@@ -25,6 +25,8 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
+#include "Picture.Edit.h"
+#include "Rich.Text.Edit.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.ResStr.Reports.h"
@@ -428,12 +430,25 @@ TEF_Employee::TEF_Employee(QWidget* owner)
             { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     {
         QWidget* note = AddPage(QStringLiteral("Note"));
-        auto* v = new QVBoxLayout(note);
+        auto* h = new QHBoxLayout(note);
+        auto* v = new QVBoxLayout();
         v->addWidget(new QLabel(QStringLiteral("Note:"), note));
-        auto* text = new QPlainTextEdit(note);
+        auto* text = new TRichTextEdit(note);
         text->setObjectName(QStringLiteral("edNote"));
         FBindings.push_back({ text, QStringLiteral("Note") });
         v->addWidget(text, 1);
+        h->addLayout(v, 1);
+        // The photo as the record holds it (the rules keep it small); the
+        // file is chosen through the dialog service and saved with the
+        // record.
+        auto* photo = new QVBoxLayout();
+        photo->addWidget(new QLabel(QStringLiteral("Photo:"), note));
+        FPhoto = new TPictureEdit(note, QSize(240, 180));
+        FPhoto->setObjectName(QStringLiteral("edPhoto"));
+        photo->addWidget(FPhoto, 1);
+        h->addLayout(photo);
+        connect(FPhoto, &TPictureEdit::LoadClicked, this, [this] { TDialogs::Guard([this] { LoadPhoto(); }); });
+        connect(FPhoto, &TPictureEdit::ClearClicked, this, [this] { TDialogs::Guard([this] { ClearPhoto(); }); });
     }
     {
         QWidget* more = AddPage(QStringLiteral("More"));
@@ -658,6 +673,8 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
             HRBindDate(binder, date, b.Field);
+        } else if (auto* note = qobject_cast<TRichTextEdit*>(b.Widget)) {
+            note->Bind(binder, b.Field);
         } else if (auto* ic = qobject_cast<QLineEdit*>(b.Widget); ic && b.Field == QLatin1String("NewIC")) {
             TEditMask(kHRNewICMask).Bind(binder, ic, b.Field);
         } else
@@ -732,9 +749,37 @@ void TEF_Employee::ShowLookupTexts()
     }
 }
 
+void TEF_Employee::LoadPhoto()
+{
+    if (!HREditing(FBinder))
+        return;
+    const QByteArray bytes = TPictureEdit::ChoosePicture(QStringLiteral("Photo"));
+    if (bytes.isEmpty())
+        return;
+    FBinder->Record()->SetFieldValue(QStringLiteral("Photo"), TVariant(bytes));
+    ShowDerived();
+}
+
+void TEF_Employee::ClearPhoto()
+{
+    if (!HREditing(FBinder))
+        return;
+    FBinder->Record()->SetFieldValue(QStringLiteral("Photo"), TVariant());
+    ShowDerived();
+}
+
 void TEF_Employee::ShowDerived()
 {
     ShowLookupTexts();
+    {
+        const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+        if (FPhoto)
+            FPhoto->SetPicture(record && record->IsFilled() && !record->IsNull(QStringLiteral("Photo"))
+                ? record->GetFieldValue(QStringLiteral("Photo")).AsBytes()
+                : QByteArray());
+        if (FPhoto)
+            FPhoto->SetEditable(HREditing(FBinder));
+    }
     const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     const bool filled = record && record->IsFilled();
     const auto date = [&](const char* field) {

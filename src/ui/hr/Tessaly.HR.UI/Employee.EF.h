@@ -21,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class TBOGridModel;
 class TLookupEdit;
+class TPictureEdit;
 
 class TEF_Employee : public QWidget, public IFormSetEntryForm {
     Q_OBJECT
@@ -62,6 +63,9 @@ private:
     void RecordChanged();
     void ShowDerived();
     void ShowLookupTexts();
+    // "Load..." and "Clear" of the photo, while the record is being edited.
+    void LoadPhoto();
+    void ClearPhoto();
     QWidget* AddPage(const QString& caption);
     TGridView* AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName, const std::vector<std::pair<QString, QString>>& columns);
     TEntryFormBinder* FBinder = nullptr;
@@ -91,6 +95,7 @@ private:
     QWidget* FEISCategory = nullptr;
     QLabel* FEISCategoryLabel = nullptr;
     QLabel* FEISNote = nullptr;
+    TPictureEdit* FPhoto = nullptr;
     QLabel* FAge;
     QLabel* FServiceYear;
     QLabel* FSysTaxCategory;

@@ -9,13 +9,19 @@
 #include "HR.UI.Fixture.h"
 
 #include <QtWidgets/QApplication>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 
 #include "Employee.BF.h"
 #include "SmartCard.Reader.h"
 #include "UI.ResStr.h"
 #include "Employee.EF.h"
 #include "Lookup.Edit.h"
+#include "Picture.Edit.h"
+#include "Rich.Text.Edit.h"
 #include "Payroll.MY.Common.h"
 
 #include "Payroll.Report.Rights.h"
@@ -322,6 +328,73 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
     set.resize(TOffscreenKit::CaptureSize);
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-deduction").isEmpty());
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
+// The photo: a picture file chosen through the dialog service goes into the
+// record and is saved with it, a file that holds no picture is refused and
+// the photo stays; Clear empties it. The note keeps its formatting, and a
+// note left plain is kept as plain text.
+TEST_F(HRScreens, ThePhotoIsLoadedThroughTheDialogServiceAndTheNoteKeepsItsFormatting)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("ravi.png")), notAPicture = folder.filePath(QStringLiteral("ravi.txt"));
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(image.save(picture));
+    {
+        QFile text(notAPicture);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H03"));
+    QWidget* form = set.EntryForm();
+    auto* photo = form->findChild<TPictureEdit*>("edPhoto");
+    auto* note = form->findChild<TRichTextEdit*>("edNote");
+    ASSERT_TRUE(photo && note);
+    EXPECT_FALSE(photo->LoadButton()->isEnabled()) << "only while the record is edited";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_TRUE(photo->LoadButton()->isEnabled());
+    const IBOPtr record = set.Entry().Binder().Record();
+
+    Dialogs->AnswerFile(picture);
+    photo->LoadButton()->click();
+    EXPECT_EQ(Dialogs->FilesAsked(), QStringList({ "Photo" }));
+    ASSERT_FALSE(record->IsNull("Photo"));
+    EXPECT_TRUE(photo->HasPicture());
+    const QByteArray loaded = record->GetFieldValue("Photo").AsBytes();
+    Dialogs->AnswerFile(notAPicture);
+    photo->LoadButton()->click();
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_PictureNotAPicture, { notAPicture }));
+    EXPECT_EQ(record->GetFieldValue("Photo").AsBytes(), loaded) << "the photo stays";
+    photo->LoadButton()->click(); // no file chosen: nothing changes
+    EXPECT_EQ(record->GetFieldValue("Photo").AsBytes(), loaded);
+
+    note->Editor()->setPlainText(QStringLiteral("Call before noon."));
+    EXPECT_EQ(record->GetFieldValue("Note").AsString(), "Call before noon.") << "a plain note is kept as its text";
+    note->Editor()->selectAll();
+    note->FormatButton(QStringLiteral("Bold"))->click();
+    EXPECT_TRUE(record->GetFieldValue("Note").AsString().contains("font-weight")) << record->GetFieldValue("Note").AsString().toStdString();
+    form->findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsNote")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-note").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    const auto stored = [](const char* field) {
+        const auto r = Db()->Open(QStringLiteral("SELECT %1 FROM HR_EMP WHERE Code = 'H03'").arg(QLatin1String(field)));
+        return r->Field(0)->IsNull() ? QByteArray() : r->Field(0)->AsBytes();
+    };
+    EXPECT_FALSE(stored("Photo").isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(stored("Note")).contains("font-weight"));
+
+    // Shown again: formatted, never as its HTML.
+    set.OpenEntry(QStringLiteral("H03"));
+    note = set.EntryForm()->findChild<TRichTextEdit*>("edNote");
+    EXPECT_EQ(note->Editor()->toPlainText(), "Call before noon.");
+    EXPECT_TRUE(set.EntryForm()->findChild<TPictureEdit*>("edPhoto")->HasPicture());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    set.EntryForm()->findChild<TPictureEdit*>("edPhoto")->ClearButton()->click();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(stored("Photo").isEmpty());
 }
 
 // The rows a user drags from the list are their codes, under the list's
