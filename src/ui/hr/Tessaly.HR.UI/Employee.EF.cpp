@@ -23,6 +23,7 @@
 #include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Delegate.h"
+#include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
 #include "Picture.Edit.h"
@@ -248,7 +249,22 @@ TEF_Employee::TEF_Employee(QWidget* owner)
         return e;
     };
     header->addWidget(EmployeeLabel(QStringLiteral("Code:"), this), 0, 0);
-    header->addWidget(line("Code"), 0, 1);
+    auto* codeRow = new QHBoxLayout();
+    codeRow->setSpacing(4);
+    codeRow->addWidget(line("Code"));
+    header->addLayout(codeRow, 0, 1);
+    // The numbering of a new code: the set chosen previews its next number
+    // in the code, which the save takes.
+    if (broker) {
+        FDocNo = new TLookupEdit(this);
+        FDocNo->setObjectName(QStringLiteral("edDocNoSetKey"));
+        FDocNo->setToolTip(QStringLiteral("Numbering of a new code"));
+        FDocNo->SetLookup(TLP_SY_DocNo::New(QStringLiteral("EE")), broker);
+        FDocNo->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
+        FBindings.push_back({ FDocNo, QStringLiteral("DocNoSetKey") });
+        codeRow->addWidget(FDocNo);
+    }
+    codeRow->addStretch(1);
     header->addWidget(EmployeeLabel(QStringLiteral("Name:"), this), 1, 0);
     QLineEdit* name = line("Name");
     header->addWidget(name, 1, 1);
@@ -669,6 +685,9 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);
+                // A numbering set picked previews the code.
+                if (lookup == FDocNo)
+                    ShowRecord();
                 ShowLookupTexts();
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
@@ -677,6 +696,8 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
             note->Bind(binder, b.Field);
         } else if (auto* ic = qobject_cast<QLineEdit*>(b.Widget); ic && b.Field == QLatin1String("NewIC")) {
             TEditMask(kHRNewICMask).Bind(binder, ic, b.Field);
+            // The number gives the gender and the date of birth.
+            connect(ic, &QLineEdit::editingFinished, this, &TEF_Employee::ShowRecord);
         } else
             binder.Bind(b.Widget, b.Field);
         // What shows beside a field follows it (after the binder wrote it).
@@ -749,6 +770,18 @@ void TEF_Employee::ShowLookupTexts()
     }
 }
 
+void TEF_Employee::ShowRecord()
+{
+    // The fields a rule changed besides the one typed; the binder's showing
+    // of them does not come back here.
+    if (!FBinder || FShowingRecord)
+        return;
+    FShowingRecord = true;
+    FBinder->Refresh();
+    FShowingRecord = false;
+    ShowDerived();
+}
+
 void TEF_Employee::LoadPhoto()
 {
     if (!HREditing(FBinder))
@@ -771,6 +804,10 @@ void TEF_Employee::ClearPhoto()
 void TEF_Employee::ShowDerived()
 {
     ShowLookupTexts();
+    if (FDocNo) {
+        const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
+        FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
+    }
     {
         const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
         if (FPhoto)

@@ -63,6 +63,8 @@ private:
     void RecordChanged();
     void ShowDerived();
     void ShowLookupTexts();
+    void ShowRecord();
+    bool FShowingRecord = false;
     // "Load..." and "Clear" of the photo, while the record is being edited.
     void LoadPhoto();
     void ClearPhoto();
@@ -96,6 +98,7 @@ private:
     QLabel* FEISCategoryLabel = nullptr;
     QLabel* FEISNote = nullptr;
     TPictureEdit* FPhoto = nullptr;
+    TLookupEdit* FDocNo = nullptr;
     QLabel* FAge;
     QLabel* FServiceYear;
     QLabel* FSysTaxCategory;

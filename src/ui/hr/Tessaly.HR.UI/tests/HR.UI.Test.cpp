@@ -282,6 +282,9 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
         EXPECT_EQ(record->IsNull("NewIC") ? QString() : record->GetFieldValue("NewIC").AsString(), QLatin1String(stored));
     }
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    // What the number gave shows at once.
+    EXPECT_EQ(form->findChild<QComboBox*>("edGender")->currentText(), "Female");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
     EXPECT_EQ(Stored(QStringLiteral("SELECT NewIC FROM HR_EMP WHERE Code = 'H01'")), "900316105544");
 
@@ -395,6 +398,41 @@ TEST_F(HRScreens, ThePhotoIsLoadedThroughTheDialogServiceAndTheNoteKeepsItsForma
     set.EntryForm()->findChild<TPictureEdit*>("edPhoto")->ClearButton()->click();
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(stored("Photo").isEmpty());
+}
+
+// A new employee's code is numbered by the set picked beside it: the
+// default set's next number at once, another set's when it is picked; an
+// employee kept keeps his code, the picker off.
+TEST_F(HRScreens, ANewCodeIsNumberedByTheSetPickedBesideIt)
+{
+    const int64_t staff = Db()->NextValue(QStringLiteral("SY_DOCNO"));
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO (DocKey, GUID, DocType, System, Description, StateSet, IsFork, Format, RowVer) "
+                                 "VALUES (?, '{6A0E51B2-3C1F-4D7E-9B8A-2F4C5D6E7A81}', 'EE', 0, 'Staff', 1, 0, 'S-%.4d', 0)"),
+        { TVariant(staff) });
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO_DTL (AutoKey, ParentKey, NextNumber, RowVer) VALUES (?, ?, 7, 0)"),
+        { TVariant(Db()->NextValue(QStringLiteral("SY_DOCNO_DTL"))), TVariant(staff) });
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H02"));
+    auto* picker = set.EntryForm()->findChild<TLookupEdit*>("edDocNoSetKey");
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_FALSE(picker->isEnabled()) << "a code kept is not numbered again";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+
+    set.NewEntry();
+    QWidget* form = set.EntryForm();
+    picker = form->findChild<TLookupEdit*>("edDocNoSetKey");
+    auto* code = form->findChild<QLineEdit*>("edCode");
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(picker->DisplayText(), "Employee");
+    EXPECT_EQ(code->text(), "00001");
+    ASSERT_TRUE(picker->SetValue(QString::number(staff)));
+    EXPECT_EQ(code->text(), "S-0007");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("DocNoSetKey").AsInt64(), staff);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-new").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "7") << "a preview takes nothing";
 }
 
 // The rows a user drags from the list are their codes, under the list's
