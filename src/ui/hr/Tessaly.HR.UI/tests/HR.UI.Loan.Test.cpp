@@ -6,6 +6,11 @@
 
 #include "HR.UI.Fixture.h"
 
+#include <QtWidgets/QTableView>
+
+#include "Grid.ValueFunctions.h"
+#include "Lookup.Edit.h"
+
 #include "Branch.Map.fm.h"
 #include "Loan.Forms.h"
 
@@ -166,6 +171,62 @@ TEST_F(HRScreens, TheLoanEditorGeneratesOverThePaidRowsAndSavesWithoutAQuestion)
     for (; !stored->Eof(); stored->Next())
         rows << stored->Field(0)->AsCurrency().ToString(2) + (stored->Field(1)->AsInteger() == 1 ? QStringLiteral(" paid") : QString());
     EXPECT_EQ(rows, QStringList({ "100.00 paid", "100.00 paid", "300.00", "300.00", "300.00" })) << rows.join(", ").toStdString();
+}
+
+// The loan's employee is picked from the active ones, his name beside; the
+// schedule's "Set Value..." gives the selected rows one repayment, only
+// while the loan is being edited; Cancel writes nothing.
+TEST_F(HRScreens, TheLoanEditorPicksItsEmployeeAndSetsARepaymentOnTheSelectedRows)
+{
+    const int64_t loan = HRUILoan(QStringLiteral("H02"), { { "LA", "900.00", "0" } }, { { "300.00", false }, { "300.00", false }, { "300.00", false } });
+    TClassicFormSet set(TSetup_HR::NewLoan(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenBrowse();
+    TGridModel* list = set.BrowseGrid()->Model();
+    for (int r = 0; r < list->RowCount(); ++r)
+        if (list->Value(r, QStringLiteral("AutoKey")).AsInt64() == loan)
+            set.BrowseGrid()->SelectRows({ r });
+    set.OpenFocusedEntry();
+    auto* form = dynamic_cast<TEF_Loan*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    auto* employee = form->findChild<TLookupEdit*>(QStringLiteral("edCode"));
+    ASSERT_TRUE(employee);
+    EXPECT_EQ(employee->Value(), "H02");
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbName"))->text(), "Lee Chong Wei");
+    TGridModel* transactions = form->Transactions()->Model();
+    EXPECT_EQ(transactions->DisplayText(0, transactions->ColumnOf("TransType")), "Loan Amount");
+    EXPECT_FALSE(form->ScheduleFunctions()->SetValueAction()->isEnabled()) << "not while the loan is only shown";
+
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_TRUE(form->ScheduleFunctions()->SetValueAction()->isEnabled());
+    ASSERT_TRUE(employee->SetValue(QStringLiteral("H01")));
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Code").AsString(), "H01");
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbName"))->text(), QString::fromUtf8("Aminah binti Yusof"));
+
+    TGridView* grid = form->ScheduleGrid();
+    TGridModel* schedule = grid->Model();
+    ASSERT_EQ(schedule->RowCount(), 3);
+    grid->Table()->setCurrentIndex(schedule->index(0, schedule->ColumnOf("Amount")));
+    grid->SelectRows({ 0, 1 });
+    Dialogs->OnDialog(QStringLiteral("GridValueDialog"), [](QDialog& dialog) {
+        auto* value = dialog.findChild<QLineEdit*>(QStringLiteral("edValue"));
+        if (!value)
+            return false;
+        value->setText(QStringLiteral("250.00"));
+        return true;
+    });
+    form->ScheduleFunctions()->SetValueAction()->trigger();
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "GridValueDialog" }));
+    QStringList amounts;
+    for (int r = 0; r < schedule->RowCount(); ++r)
+        amounts << schedule->DisplayText(r, schedule->ColumnOf("Amount"));
+    EXPECT_EQ(amounts, QStringList({ "250.00", "250.00", "300.00" }));
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry-schedule").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Code FROM HR_LO WHERE AutoKey = ?"), { TVariant(loan) }), "H02");
+    EXPECT_EQ(Currency::Parse(Stored(QStringLiteral("SELECT SUM(Amount) FROM HR_LO_SCHEDULE WHERE ParentKey = ?"), { TVariant(loan) })), Currency::Parse(u"900"));
 }
 
 // The branch map: a click picks the point and Confirm writes it into the
