@@ -8,6 +8,7 @@
 
 #include <QtWidgets/QTableView>
 
+#include "Grid.FieldReload.h"
 #include "Grid.ValueFunctions.h"
 #include "Lookup.Edit.h"
 
@@ -295,7 +296,8 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     auto* browse = dynamic_cast<IFormSetBrowseForm*>(form.get());
     ASSERT_TRUE(browse);
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Navigator"));
-    rows->CopyFrom(*Db()->Open(QStringLiteral("SELECT Code, Name, Wages, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+    rows->CopyFrom(*Db()->Open(
+        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
     rows->First();
     rows->Edit();
     rows->SetValue(QStringLiteral("Attr"), 3);
@@ -309,6 +311,22 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     EXPECT_FALSE(model.CellStyle(0, 0).Foreground.isValid()) << "Attr 3 keeps the default colour";
     EXPECT_TRUE(model.CellStyle(0, 0).Background.isValid()) << "and is marked";
     EXPECT_EQ(model.CellStyle(1, 0).Foreground, QColor(48, 48, 48));
+    // The company's own field the host read is a hidden column to show; one
+    // it did not read is none.
+    ASSERT_GE(model.ColumnOf("SHOESIZE"), 0);
+    EXPECT_FALSE(model.Column(model.ColumnOf("SHOESIZE")).Visible);
+    EXPECT_EQ(model.DisplayText(0, model.ColumnOf("EISType")), "Yes");
+    // The host is told what to read, and asked again for a column shown.
+    auto* reload = TGridFieldReload::Of(browse->BrowseGrid());
+    ASSERT_TRUE(reload);
+    EXPECT_EQ(reload->Fields(), QStringList({ "Code", "Name", "Attr" }));
+    QStringList asked;
+    reload->SetReload([&](const QStringList& fields) { asked = fields; });
+    ASSERT_TRUE(browse->BrowseGrid()->ChooseColumn(model.ColumnOf("Wages"), true));
+    EXPECT_EQ(asked, QStringList({ "Code", "Name", "Attr", "Wages" }));
+    asked.clear();
+    ASSERT_TRUE(browse->BrowseGrid()->ChooseColumn(model.ColumnOf("Wages"), false));
+    EXPECT_TRUE(asked.isEmpty()) << "a column hidden needs nothing read";
     browse->BrowseGrid()->SetModel(nullptr);
 }
 
