@@ -11,7 +11,6 @@
 
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
-#include "Lookup.DocNo.h"
 #include "Lookup.ResStr.h"
 #include "Lookup.Texts.h"
 
@@ -25,8 +24,6 @@ TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner)
 {
     if (prop.View() == QLatin1String("Script.LF"))
         return new TLF_SY_Script(owner);
-    if (prop.View() == QLatin1String("System.DocNo.LF"))
-        return new TLF_SY_DocNo(owner);
     return TLookupFactory::NewLF(prop.View(), owner);
 }
 

@@ -25,8 +25,8 @@ public:
     explicit TLF_SY_Script(QWidget* owner);
 };
 
-// The form of a lookup's View: the framework's script and document-number
-// forms, else the form its package serves.
+// The form of a lookup's View: the framework's script form, else the form
+// the lookup factory serves.
 TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner);
 
 class TLookupEdit : public QWidget {

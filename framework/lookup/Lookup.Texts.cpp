@@ -18,8 +18,9 @@ QString TLookupTexts::TextField(ILookupProp& prop, const TLookupColumns& columns
 
 TLookupTexts::TLookupTexts(ILookupProp& prop, const IDataSnapBrokerPtr& broker)
 {
-    const std::unique_ptr<TLookupForm> form(NewLookupFormFor(prop, nullptr));
-    const QString textField = TextField(prop, form->Columns());
+    // A lookup without a form of its own shows its list field.
+    const std::unique_ptr<TLookupForm> form(prop.View().isEmpty() ? nullptr : NewLookupFormFor(prop, nullptr));
+    const QString textField = TextField(prop, form ? form->Columns() : TLookupColumns());
     const IMemDataSetPtr rows = prop.Rows(broker);
     if (!rows->FindField(prop.KeyField()) || !rows->FindField(textField))
         return;

@@ -217,6 +217,7 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
         { "H01", "Department", "Default Department", "the company's default department" },
         { "H01", "Contrib", "Default Contribution", "a payroll code by its description" },
         { "H01", "Frequency", "Default Frequency", "the pay frequency likewise" },
+        { "H01", "Nationality", "Malaysia", "a nationality by the country's name" },
         { "H03", "EISCategory", foreign, "the EIS category by its name" },
         { "H03", "EISType", "No", "out of EIS" },
     };
@@ -234,6 +235,7 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
     EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
     EXPECT_EQ(form->findChild<QLabel*>("lbDepartmentText")->text(), "OLD");
     EXPECT_EQ(form->findChild<QLabel*>("lbCategoryText")->text(), "Default Category");
+    EXPECT_EQ(form->findChild<QLabel*>("lbNationalityText")->text(), "Malaysia");
     EXPECT_FALSE(form->findChild<QLabel*>("lbAttendanceRewardText")) << "a script's box shows its description itself";
     auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
     pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsGrouping")));
