@@ -156,6 +156,7 @@ bool TLookupEdit::SetValue(const QString& key)
     if (!FForm)
         return false;
     const QString before = Value();
+    FCombo->setPlaceholderText(QString());
     if (key.trimmed().isEmpty()) {
         FFreeValue.clear();
         const QSignalBlocker block(FCombo);
@@ -173,6 +174,21 @@ bool TLookupEdit::SetValue(const QString& key)
     if (Value() != before)
         emit ValueChanged(Value());
     return true;
+}
+
+void TLookupEdit::ShowValue(const QString& key)
+{
+    if (SetValue(key))
+        return;
+    const QString before = Value();
+    FFreeValue = key.trimmed();
+    {
+        const QSignalBlocker block(FCombo);
+        FCombo->setCurrentIndex(-1);
+        FCombo->setPlaceholderText(FFreeValue);
+    }
+    if (Value() != before)
+        emit ValueChanged(Value());
 }
 
 QString TLookupEdit::DisplayText() const

@@ -51,6 +51,10 @@ public:
     // Chooses the row of the key. A key no row holds is refused (the value
     // unchanged, false) unless the lookup allows new values; empty clears.
     bool SetValue(const QString& key);
+    // Shows a stored key, even one the rows no longer hold (a code since
+    // made inactive): it stays the value, shown as it is, until another is
+    // chosen. For binding the edit to a record's field.
+    void ShowValue(const QString& key);
     // The list field of the chosen row.
     QString DisplayText() const;
     // What the lookup shows for the chosen key besides it (TLookupTexts:

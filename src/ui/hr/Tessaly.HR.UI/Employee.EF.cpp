@@ -681,7 +681,7 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
     for (const auto& b : FBindings) {
         if (auto* lookup = qobject_cast<TLookupEdit*>(b.Widget)) {
             binder.Bind(lookup, b.Field,
-                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->SetValue(text); }, [lookup] { return lookup->Value(); } });
+                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->ShowValue(text); }, [lookup] { return lookup->Value(); } });
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);

@@ -311,7 +311,7 @@ void TEF_Loan::BindEditors(TEntryFormBinder& binder)
             HRBindDate(binder, qobject_cast<QLineEdit*>(widget), field);
         else if (auto* employee = qobject_cast<TLookupEdit*>(widget)) {
             binder.Bind(employee, field,
-                TEntryFormBinder::TAccess { [employee](const QString& text) { employee->SetValue(text); }, [employee] { return employee->Value(); } });
+                TEntryFormBinder::TAccess { [employee](const QString& text) { employee->ShowValue(text); }, [employee] { return employee->Value(); } });
             connect(employee, &TLookupEdit::ValueChanged, this, [this, employee] {
                 FBinder->WidgetChanged(employee);
                 ShowName();

@@ -234,6 +234,11 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
     EXPECT_EQ(form->findChild<QLabel*>("lbDepartmentText")->text(), "OLD");
+    // The closed department still shows in its box, and stays the value.
+    auto* department = form->findChild<TLookupEdit*>("edDepartment");
+    ASSERT_TRUE(department);
+    EXPECT_EQ(department->Value(), "OLD");
+    EXPECT_EQ(department->Combo()->placeholderText(), "OLD");
     EXPECT_EQ(form->findChild<QLabel*>("lbCategoryText")->text(), "Default Category");
     EXPECT_EQ(form->findChild<QLabel*>("lbNationalityText")->text(), "Malaysia");
     EXPECT_FALSE(form->findChild<QLabel*>("lbAttendanceRewardText")) << "a script's box shows its description itself";
@@ -249,6 +254,7 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
     ASSERT_TRUE(branch->SetValue(QStringLiteral("----")));
     EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Default Branch");
     EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Branch").AsString(), "----");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Department").AsString(), "OLD") << "a box not touched writes nothing";
     ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
     EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
 
