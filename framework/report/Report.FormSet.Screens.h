@@ -116,6 +116,10 @@ public:
     // The setup's form shown in the set (none: the plain grid).
     QWidget* MainForm() const { return FMainForm; }
 
+    // Undoes what was typed into the current row since the last save (a row
+    // added goes) and stays in Edit; the other rows keep their changes.
+    static constexpr const char* Revert = "Entry.Revert";
+
     bool Enabled(const QString& command) const;
     // Runs an "Entry.*" command; answers whether it was done. An unknown
     // command raises EUserError.
