@@ -26,5 +26,21 @@ class T8A;
 void FillFromDataItems(T8A& a, TDataItems& items, const std::vector<int>& rows);
 } // namespace SOCSO8A
 
+namespace EIS_Lampiran1 {
+class TLampiran1;
+// Header from "Profile" and "Parameter" (the registration number in its
+// newer form when the company has one), its total the details' sum; a
+// detail per row from "Main" and "Employee" ("EIS.Lampiran1.DP").
+void FillFromDataItems(TLampiran1& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace EIS_Lampiran1
+
+namespace SOCSOEIS {
+class TSOCSOEIS;
+// Header from "Profile" and "Parameter", both registration numbers kept
+// for the writer to choose; a detail per row from "Main" and "Employee"
+// ("SOCSO.EIS.Contrib.DP").
+void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace SOCSOEIS
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -1,5 +1,5 @@
-// The templates of the EPF and SOCSO returns: the Borang A and Borang 8A
-// listings of their report groups, the SOCSO registration lists (Borang 2
+// The templates of the EPF, SOCSO and EIS returns: the Borang A, Borang 8A,
+// EIS Lampiran 1 and joint SOCSO and EIS listings of their report groups, the SOCSO registration lists (Borang 2
 // and 3), the contribution schedules, and the forms the agencies' write
 // forms print from their parameters (BBCD, Lampiran A and the disc labels),
 // filed under their processors' keys.
@@ -59,6 +59,36 @@ QString SOCSOBorang8ATemplate()
     <text x="98" y="0" w="28" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
     <text x="126" y="0" w="28" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
     <text x="154" y="0" w="32" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)");
+}
+
+QString EISLampiran1Template()
+{
+    return StatutoryListing("EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
+    <text x="66" y="19" w="36" h="5" bold="true">IC No.</text>
+    <text x="102" y="19" w="28" h="5" bold="true" align="right">Employee</text>
+    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employer</text>
+    <text x="158" y="19" w="28" h="5" bold="true" align="right">Total EIS</text>)",
+        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
+    <text x="66" y="0" w="36" h="5.5" field="Employee.NewIC"/>
+    <text x="102" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)");
+}
+
+QString SOCSOEISContribTemplate()
+{
+    return StatutoryListing("SOCSO + EIS Contribution", "SOCSO + EIS CONTRIBUTION", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
+    <text x="62" y="19" w="31" h="5" bold="true" align="right">Employee SOCSO</text>
+    <text x="93" y="19" w="31" h="5" bold="true" align="right">Employer SOCSO</text>
+    <text x="124" y="19" w="31" h="5" bold="true" align="right">Employee EIS</text>
+    <text x="155" y="19" w="31" h="5" bold="true" align="right">Employer EIS</text>)",
+        R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
+    <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
+    <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)");
 }
 
 QString SOCSOBorang2Template()
@@ -136,6 +166,21 @@ QString SOCSOScheduleTemplate()
     <text x="90" y="0" w="30" h="5" align="right" field="Main.EmployeeShare" pattern=",0.00"/>
     <text x="120" y="0" w="30" h="5" align="right" field="Main.Total" pattern=",0.00"/>
     <text x="150" y="0" w="36" h="5" align="right" field="Main.EmployerOnly" pattern=",0.00"/>)");
+}
+
+QString EISScheduleTemplate()
+{
+    return ScheduleTemplate("EIS Schedule", "EIS CONTRIBUTION SCHEDULE",
+        R"(<text x="0" y="11" w="37" h="5" bold="true" align="right">Wages from</text>
+    <text x="37" y="11" w="37" h="5" bold="true" align="right">to</text>
+    <text x="74" y="11" w="37" h="5" bold="true" align="right">Employer EIS</text>
+    <text x="111" y="11" w="37" h="5" bold="true" align="right">Employee EIS</text>
+    <text x="148" y="11" w="37" h="5" bold="true" align="right">Total</text>)",
+        R"(<text x="0" y="0" w="37" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
+    <text x="37" y="0" w="37" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
+    <text x="74" y="0" w="37" h="5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
+    <text x="111" y="0" w="37" h="5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern=",0.00"/>)");
 }
 
 // A form of one page from the parameters of its processor.
@@ -222,8 +267,11 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", &SOCSOBorang8ATemplate },
     { "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", &SOCSOBorang2Template },
     { "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", &SOCSOBorang3Template },
+    { "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", &EISLampiran1Template },
+    { "{ACA1AF33-5473-460F-9595-54251F07EA2C}", &SOCSOEISContribTemplate },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
+    { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },

@@ -13,6 +13,7 @@
 #include "App.Session.h"
 #include "Contrib.Schedule.Forms.h"
 #include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
 #include "DragDrop.h"
 #include "EPF.BorangA.Forms.h"
 #include "Gov.Forms.Fixture.h"
@@ -190,6 +191,41 @@ TEST_F(GovForms, SOCSOScheduleForm)
     const auto params = f.Accept();
     EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
     const QString text = PrintedText(QStringLiteral("SOCSO.DP"), RunWith(QStringLiteral("SOCSO.DP"), params), QStringLiteral("socso-schedule-page1"));
+    EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// The EIS schedule of the month on the form: shares add up to the total;
+// a year before EIS (2018) shows its bands without contributions, as the
+// pay runs of that year computed none; the print is of the month chosen.
+TEST_F(GovForms, EISScheduleForm)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TBF_EIS f;
+    EXPECT_EQ(f.windowTitle(), "EIS Schedule Amendment");
+    EXPECT_EQ(f.Year()->value(), 2024);
+    EXPECT_EQ(f.Month()->value(), 4);
+    ASSERT_TRUE(f.Model());
+    ASSERT_GT(f.Model()->RowCount(), 10);
+    const int employer = f.Model()->ColumnOf(QStringLiteral("EmployerEIS")), employee = f.Model()->ColumnOf(QStringLiteral("EmployeeEIS")),
+              total = f.Model()->ColumnOf(QStringLiteral("Total"));
+    for (int r = 0; r < f.Model()->RowCount(); ++r)
+        EXPECT_EQ(f.Model()->Value(r, employer).AsCurrency() + f.Model()->Value(r, employee).AsCurrency(), f.Model()->Value(r, total).AsCurrency()) << r;
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("eis-schedule-form")).isEmpty());
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+    f.Year()->setValue(2017);
+    ASSERT_TRUE(f.Model());
+    for (int r = 0; r < f.Model()->RowCount(); ++r)
+        EXPECT_EQ(f.Model()->Value(r, total).AsCurrency(), Currency()) << r;
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+    f.Year()->setValue(2024);
+    f.Month()->setValue(9);
+    ASSERT_TRUE(f.Model());
+    EXPECT_GT(f.Model()->RowCount(), 10);
+    const auto params = f.Accept();
+    EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
+    const QString text = PrintedText(QStringLiteral("EIS.DP"), RunWith(QStringLiteral("EIS.DP"), params), QStringLiteral("eis-schedule-page1"));
+    EXPECT_TRUE(text.contains(QLatin1String("EIS CONTRIBUTION SCHEDULE"))) << text.toStdString();
     EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
 }
 
