@@ -102,3 +102,10 @@ public:
     // The registered kind, else the plain processor with the null sink.
     static THRDFProcessorPtr New();
 };
+
+// The levy months as the HRDF summary lists them, newest first: each PT_HRDF
+// record (AutoKey, PayYear, PayMonth, Rate) with the count of employees the
+// month levied (Headcount), their levy (HRDF) and remuneration base
+// (Remuneration) over all its pay runs. An employee without levy counts in
+// none of them; a month whose runs wrote no levy rows is not listed.
+IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn);

@@ -7,6 +7,7 @@
 #include "EPF.BorangA.Banks.h"
 #include "EPF.BorangA.Forms.h"
 #include "Form.Catalog.h"
+#include "HRDF.Forms.h"
 #include "Package.h"
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"

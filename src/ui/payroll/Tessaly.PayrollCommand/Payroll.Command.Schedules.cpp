@@ -1,6 +1,6 @@
 // The payroll's commands of the contribution schedules: "View EPF Table...",
 // "View SOCSO Table..." and "View EIS Table..." open their forms as
-// documents of the running program.
+// documents of the running program, and so does "HRDF Summary...".
 
 #include "App.Command.h"
 #include "Form.Host.h"
@@ -32,4 +32,10 @@ TESSALY_EXPORT_C void Command_ED87B36DB37544EAAA6A0DB9D66CACCD(TCommandCall& cal
 TESSALY_EXPORT_C void Command_A8859CE5F943456F86C6CBD446612C0E(TCommandCall& call)
 {
     OpenScheduleDocument(call, "Form.EIS");
+}
+
+// "HRDF Summary...".
+TESSALY_EXPORT_C void Command_BC549F056AD54875BF2AF3EE68916E30(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "HRDF.Open.Form");
 }

@@ -1,8 +1,9 @@
-// The templates of the EPF, SOCSO and EIS returns: the Borang A, Borang 8A,
-// EIS Lampiran 1 and joint SOCSO and EIS listings of their report groups, the SOCSO registration lists (Borang 2
-// and 3), the contribution schedules, and the forms the agencies' write
-// forms print from their parameters (BBCD, Lampiran A and the disc labels),
-// filed under their processors' keys.
+// The templates of the EPF, SOCSO, EIS and HRDF returns: the Borang A,
+// Borang 8A, EIS Lampiran 1, joint SOCSO and EIS and HRDF listings of their
+// report groups, the SOCSO registration lists (Borang 2 and 3), the
+// contribution schedules, and the forms the agencies' write forms print
+// from their parameters (BBCD, Lampiran A and the disc labels), filed under
+// their processors' keys.
 
 #include "Package.h"
 #include "Report.Template.h"
@@ -89,6 +90,19 @@ QString SOCSOEISContribTemplate()
     <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
     <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
     <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)");
+}
+
+QString HRDFTemplate()
+{
+    return StatutoryListing("HRDF", "HRDF LEVY", "Levy of the month's remuneration",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="70" h="5" bold="true">Name</text>
+    <text x="110" y="19" w="40" h="5" bold="true" align="right">Remuneration</text>
+    <text x="150" y="19" w="36" h="5" bold="true" align="right">HRDF</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Main.Employee"/>
+    <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
+    <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)");
 }
 
 QString SOCSOBorang2Template()
@@ -269,6 +283,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", &SOCSOBorang3Template },
     { "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", &EISLampiran1Template },
     { "{ACA1AF33-5473-460F-9595-54251F07EA2C}", &SOCSOEISContribTemplate },
+    { "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", &HRDFTemplate },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
