@@ -170,9 +170,11 @@ TEST_F(GovForms, TheJointSOCSOAndEISReturn)
     TDataSetGridModel* model = GridModelOf(df);
     ASSERT_TRUE(model);
     ASSERT_EQ(model->RowCount(), kPeople);
-    for (const TGridColumn& c : model->Columns())
-        if (c.FieldName.startsWith(QLatin1String("Remuneration")))
+    for (const TGridColumn& c : model->Columns()) {
+        if (c.FieldName.startsWith(QLatin1String("Remuneration"))) {
             EXPECT_FALSE(c.Visible) << c.FieldName.toStdString();
+        }
+    }
     const char* shares[] = { "EmployerSOCSO", "EmployeeSOCSO", "EmployerEIS", "EmployeeEIS" };
     int64_t footers[4] = {};
     for (int k = 0; k < 4; ++k)
