@@ -2,8 +2,10 @@
 
 #include "EIS.Lampiran1.h"
 #include "EPFA.h"
+#include "PTPTN.h"
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
+#include "TabungHaji.h"
 
 namespace {
 QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
@@ -183,3 +185,47 @@ void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& 
     }
 }
 } // namespace SOCSOEIS
+
+namespace PTPTN {
+void FillFromDataItems(TPTPTN& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TPTPTN_Header& h = a.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.BRN = ContribFillText(profile, "BRN");
+    h.BRN2 = ContribFillText(profile, "BRN2");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TPTPTN_Detail& d = a.NewDetail();
+        d.NewIC = ContribFillText(employee, "NewIC");
+        d.Code = ContribFillText(employee, "Code");
+        d.Name = ContribFillText(employee, "Name");
+        d.Amount = ContribFillMoney(main, "Amount");
+    }
+}
+} // namespace PTPTN
+
+namespace TabungHaji {
+void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TTabungHaji_Header& h = a.Header();
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TTabungHaji_Detail& d = a.NewDetail();
+        d.Name = ContribFillText(employee, "Name");
+        d.ICNo = ContribFillText(employee, "NewIC");
+        d.THAcc = ContribFillText(employee, "THNo");
+        d.EmpCode = ContribFillText(employee, "Code");
+        d.Amount = ContribFillMoney(main, "Amount");
+    }
+}
+} // namespace TabungHaji

@@ -42,5 +42,19 @@ class TSOCSOEIS;
 void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& rows);
 } // namespace SOCSOEIS
 
+namespace PTPTN {
+class TPTPTN;
+// Header from "Profile" and "Parameter"; a detail per row from "Main" and
+// "Employee" ("Payroll.PTPTN.DP").
+void FillFromDataItems(TPTPTN& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace PTPTN
+
+namespace TabungHaji {
+class TTabungHaji;
+// Header from "Parameter"; a detail per row from "Main" and "Employee"
+// ("Payroll.TabungHaji.DP").
+void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace TabungHaji
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -2,6 +2,7 @@
 // it has a class for, registered in the names file's order.
 
 #include "Contrib.Schedule.Forms.h"
+#include "Deduction.Forms.h"
 #include "EIS.Forms.h"
 #include "EIS.Lampiran1.Banks.h"
 #include "EPF.BorangA.Banks.h"

@@ -1,9 +1,9 @@
-// The templates of the EPF, SOCSO, EIS and HRDF returns: the Borang A,
-// Borang 8A, EIS Lampiran 1, joint SOCSO and EIS and HRDF listings of their
-// report groups, the SOCSO registration lists (Borang 2 and 3), the
-// contribution schedules, and the forms the agencies' write forms print
-// from their parameters (BBCD, Lampiran A and the disc labels), filed under
-// their processors' keys.
+// The templates of the EPF, SOCSO, EIS, HRDF, PTPTN and Tabung Haji
+// returns: the Borang A, Borang 8A, EIS Lampiran 1, joint SOCSO and EIS,
+// HRDF and deduction listings of their report groups, the SOCSO
+// registration lists (Borang 2 and 3), the contribution schedules, and the
+// forms the agencies' write forms print from their parameters (BBCD,
+// Lampiran A and the disc labels), filed under their processors' keys.
 
 #include "Package.h"
 #include "Report.Template.h"
@@ -103,6 +103,28 @@ QString HRDFTemplate()
     <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
     <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
     <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)");
+}
+
+// The month's deductions of one kind: employee and amount.
+QString DeductionTemplate(const char* name, const char* title)
+{
+    return StatutoryListing(name, title, "Deductions of the month's pay",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="70" h="5" bold="true">IC No.</text>
+    <text x="150" y="19" w="36" h="5" bold="true" align="right">Amount</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Employee.Name"/>
+    <text x="40" y="0" w="70" h="5.5" field="Employee.NewIC"/>
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)");
+}
+
+QString PTPTNTemplate()
+{
+    return DeductionTemplate("PTPTN", "PTPTN LOAN REPAYMENTS");
+}
+
+QString TabungHajiTemplate()
+{
+    return DeductionTemplate("Tabung Haji", "TABUNG HAJI SAVINGS");
 }
 
 QString SOCSOBorang2Template()
@@ -284,6 +306,8 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", &EISLampiran1Template },
     { "{ACA1AF33-5473-460F-9595-54251F07EA2C}", &SOCSOEISContribTemplate },
     { "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", &HRDFTemplate },
+    { "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", &PTPTNTemplate },
+    { "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", &TabungHajiTemplate },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
