@@ -3,6 +3,7 @@
 #include "EIS.Lampiran1.h"
 #include "EPFA.h"
 #include "PTPTN.h"
+#include "Payroll.MY.Zakat.h"
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
 #include "TabungHaji.h"
@@ -229,3 +230,32 @@ void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>
     }
 }
 } // namespace TabungHaji
+
+namespace Zakat {
+void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows)
+{
+    TZakatFormat_Header& h = a.Header();
+    h.ID = formatId;
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.Code = ContribFillText(profile, "Zakat_EmployerNo");
+    h.Name = ContribFillText(profile, "CompanyName");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.PayYear = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.PayMonth = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TZakatFormat_Detail> kTexts { { "Name", &TZakatFormat_Detail::Name }, { "OldIC", &TZakatFormat_Detail::OldIC },
+        { "NewIC", &TZakatFormat_Detail::NewIC }, { "Passport", &TZakatFormat_Detail::Passport }, { "Address1", &TZakatFormat_Detail::Address1 },
+        { "Address2", &TZakatFormat_Detail::Address2 }, { "Address3", &TZakatFormat_Detail::Address3 },
+        { "Address4", &TZakatFormat_Detail::Address4 }, { "Postcode", &TZakatFormat_Detail::Postcode }, { "Mobile", &TZakatFormat_Detail::Mobile } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TZakatFormat_Detail& d = a.NewDetail();
+        d.Amount = ContribFillMoney(main, "Amount");
+        d.ZakatType = main->FieldByName(QStringLiteral("ZakatType"))->AsInteger();
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+    }
+}
+} // namespace Zakat

@@ -56,5 +56,13 @@ class TTabungHaji;
 void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>& rows);
 } // namespace TabungHaji
 
+namespace Zakat {
+class TZakatFormat;
+// The header's format ID as given, the employer from "Profile", the period
+// from "Parameter"; a detail per row from "Main" and "Employee"
+// ("Payroll.Zakat.DP"). The paying account's fields are the write dialog's.
+void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows);
+} // namespace Zakat
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -1,4 +1,4 @@
-// The templates of the EPF, SOCSO, EIS, HRDF, PTPTN and Tabung Haji
+// The templates of the EPF, SOCSO, EIS, HRDF, PTPTN, Tabung Haji and zakat
 // returns: the Borang A, Borang 8A, EIS Lampiran 1, joint SOCSO and EIS,
 // HRDF and deduction listings of their report groups, the SOCSO
 // registration lists (Borang 2 and 3), the contribution schedules, and the
@@ -125,6 +125,11 @@ QString PTPTNTemplate()
 QString TabungHajiTemplate()
 {
     return DeductionTemplate("Tabung Haji", "TABUNG HAJI SAVINGS");
+}
+
+QString ZakatTemplate()
+{
+    return DeductionTemplate("Zakat", "ZAKAT");
 }
 
 QString SOCSOBorang2Template()
@@ -308,6 +313,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", &HRDFTemplate },
     { "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", &PTPTNTemplate },
     { "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", &TabungHajiTemplate },
+    { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },

@@ -1,11 +1,16 @@
 // The PTPTN and Tabung Haji schedules over the month's run with a few
 // deductions of each kind: the data form lists them, "Save To File" asks
 // for a folder (a cancelled one writes nothing) and saves the file in the
-// processor's order whatever the grid's sorting.
+// processor's order whatever the grid's sorting. The zakat schedule hands
+// the rows the grid shows to the zakat plug-in's write dialog, through the
+// format picked; a plug-in left out is told.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include "Deduction.Forms.h"
@@ -16,7 +21,10 @@
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Trans.Setup.h"
+#include "Package.h"
+#include "Report.Dialogs.h"
 #include "Report.Window.h"
+#include "Zakat.Forms.h"
 
 namespace {
 // Deductions of a kind (3 Tabung Haji, 4 PTPTN) in a run while the scope
@@ -37,7 +45,7 @@ public:
         FDb->Execute("UPDATE HR_EMP SET THNo = NULL");
         FDb->Execute("UPDATE SY_PROFILE SET BRN = ?", { FBRN });
     }
-    void Add(const QString& employee, int type, Currency amount)
+    void Add(const QString& employee, int type, Currency amount, int attribute = 0)
     {
         const int64_t key = 900000 + ++FCount;
         FDb->Execute("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
@@ -45,8 +53,8 @@ public:
             { FDb->NextValue("PT_TRANS"), FRun, key, employee, Currency() - amount });
         const TDateTime day = TDateTime::EncodeDate(2024, 3, 20);
         FDb->Execute("INSERT INTO PT_DE (TransKey, EntryDate, TransDate, PostDate, AutoPost, Employee, Project, Job, Task, Code, "
-                     "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, 0, ?)",
-            { key, day, day, day, employee, type, amount });
+                     "DeductionType, DeductionAttr, Amount) VALUES (?, ?, ?, ?, 1, ?, '----', '----', '----', '----', ?, ?, ?)",
+            { key, day, day, day, employee, type, attribute, amount });
     }
 
 private:
@@ -114,4 +122,95 @@ TEST_F(GovForms, TabungHajiAndPTPTNSchedulesToTheirFiles)
     EXPECT_TRUE(records[2].contains(",88.8,")) << records[2].toStdString();
     for (const QString& t : dialogs->Texts())
         EXPECT_FALSE(t.contains(QLatin1String("rror"))) << t.toStdString();
+}
+
+TEST_F(GovForms, ZakatScheduleToThePluginsWriteDialog)
+{
+    TDeductions deductions(Seed->Db, March);
+    deductions.Add(Code(1), 2, 25_cur, 1);
+    deductions.Add(Code(12), 2, 40_cur, 1);
+    deductions.Add(Code(6), 2, 300_cur, 2);
+    const auto window = Window(TSetup_Payroll::NewReport_Zakat());
+    auto* df = static_cast<TDF_Zakat*>(window->DataForm());
+    ASSERT_EQ(df->Model()->RowCount(), 3);
+    for (int r = 0; r < df->Model()->RowCount(); ++r)
+        EXPECT_EQ(df->Model()->DisplayText(r, df->Model()->ColumnOf(QStringLiteral("ZakatType"))),
+            df->Model()->Value(r, QStringLiteral("Employee")).AsString() == Code(6) ? "Harta" : "Pendapatan");
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window.get(), QStringLiteral("zakat-data")).isEmpty());
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+
+    // The plug-in left out of the plug-in folder: told, nothing else.
+    {
+        const QString plugins = TPackage::PluginDirectory();
+        QTemporaryDir empty;
+        TPackage::SetPluginDirectory(empty.path());
+        emit df->findChild<QLabel*>(QStringLiteral("cxLabel1"))->linkActivated(QStringLiteral("save"));
+        TPackage::SetPluginDirectory(plugins);
+        ASSERT_EQ(dialogs->Texts().size(), 1);
+        EXPECT_EQ(dialogs->Texts()[0], "Zakat file formats are not available");
+        EXPECT_TRUE(dialogs->Choices().empty());
+    }
+
+    // Filtered to two, sorted by amount: CIMB Bank among the five formats.
+    df->SetFilterText(QStringLiteral("Binti"));
+    ASSERT_EQ(df->Model()->RowCount(), 2) << "Aminah and Nurul Huda";
+    QTemporaryDir folder;
+    int shown = 0;
+    QString title;
+    dialogs->OnDialog(QStringLiteral("fmZakat"), [&](QDialog& d) {
+        ++shown;
+        title = d.windowTitle();
+        if (title == QLatin1String("Maybank")) {
+            d.findChild<QLineEdit*>(QStringLiteral("edCorporateID"))->setText(QStringLiteral("ZK0001"));
+            d.findChild<QLineEdit*>(QStringLiteral("edBankAccNo"))->setText(QStringLiteral("514011223344"));
+            EXPECT_FALSE(TOffscreenKit::SavePng(&d, QStringLiteral("zakat-maybank-dialog"), QSize(600, d.sizeHint().height())).isEmpty());
+        }
+        d.findChild<QLineEdit*>(QStringLiteral("edDir"))->setText(folder.path());
+        d.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        return false;
+    });
+    dialogs->Answer(1);
+    df->SaveToFile();
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(title, "CIMB Bank");
+    ASSERT_EQ(dialogs->Choices().size(), 1u);
+    EXPECT_EQ(dialogs->Choices()[0], QStringList({ "Ambank", "CIMB Bank", "Lembaga Zakat Selangor", "Maybank", "Alliance Bank" }));
+    QFile cimb(QDir(folder.path()).filePath(QStringLiteral("CIBBMY_Zakat.txt")));
+    ASSERT_TRUE(cimb.open(QIODevice::ReadOnly)) << QDir(folder.path()).entryList().join(u',').toStdString();
+    const QByteArray cimbText = cimb.readAll();
+    EXPECT_TRUE(cimbText.contains(Name(1).toLatin1()) || cimbText.contains(Name(1).toUpper().toLatin1())) << cimbText.toStdString();
+    EXPECT_FALSE(cimbText.contains(Name(6).toLatin1()) || cimbText.contains(Name(6).toUpper().toLatin1())) << "filtered out";
+    EXPECT_EQ(TDBRegistry(Seed->Db).Get(QStringLiteral("default.directory")), folder.path());
+
+    dialogs->Answer(3);
+    df->SaveToFile();
+    ASSERT_EQ(shown, 2);
+    EXPECT_EQ(title, "Maybank");
+    QFile maybank(QDir(folder.path()).filePath(QStringLiteral("MBBEMY_Zakat.txt")));
+    ASSERT_TRUE(maybank.open(QIODevice::ReadOnly)) << QDir(folder.path()).entryList().join(u',').toStdString();
+    const QByteArray maybankText = maybank.readAll();
+    EXPECT_TRUE(maybankText.contains("ZK0001")) << maybankText.toStdString();
+    EXPECT_TRUE(maybankText.contains("514011223344")) << maybankText.toStdString();
+    for (const QString& t : dialogs->Texts().mid(1))
+        EXPECT_FALSE(t.contains(QLatin1String("rror"))) << t.toStdString();
+}
+
+// None, one or five formats: nothing, the one without asking, the one
+// picked (a cancelled pick is none).
+TEST_F(GovForms, TheZakatFormatChosen)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    EXPECT_EQ(TDF_Zakat::ChooseZakatFormat({}), -1);
+    EXPECT_EQ(TDF_Zakat::ChooseZakatFormat({ { "LZS", "Lembaga Zakat Selangor" } }), 0);
+    EXPECT_TRUE(dialogs->Choices().empty()) << "one format is not asked";
+    const std::vector<std::pair<QString, QString>> five { { "ARBKMY", "Ambank" }, { "CIBBMY", "CIMB Bank" }, { "LZS", "Lembaga Zakat Selangor" },
+        { "MBBEMY", "Maybank" }, { "MFBBMY", "Alliance Bank" } };
+    dialogs->Answer(1);
+    EXPECT_EQ(TDF_Zakat::ChooseZakatFormat(five), 1);
+    dialogs->Answer(-1);
+    EXPECT_EQ(TDF_Zakat::ChooseZakatFormat(five), -1);
+    EXPECT_EQ(dialogs->Choices().size(), 2u);
 }
