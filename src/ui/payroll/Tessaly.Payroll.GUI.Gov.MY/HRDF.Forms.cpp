@@ -247,10 +247,13 @@ void TfmOpenHRDF::RateChanged(int row)
     const TVariant stored = FStoredRates.at(size_t(source));
     if (typed.AsCurrency() == stored.AsCurrency())
         return;
-    if (!TQuestions::Confirm(TQuestionKind::Warning, LoadResString(rc_EditHRDFRate))) {
+    const auto revert = [&] {
         FReverting = true;
         FModel->SetValue(row, rate, stored);
         FReverting = false;
+    };
+    if (!TQuestions::Confirm(TQuestionKind::Warning, LoadResString(rc_EditHRDFRate))) {
+        revert();
         return;
     }
     const int64_t autoKey = FModel->Value(row, QStringLiteral("AutoKey")).AsInt64();
@@ -258,14 +261,21 @@ void TfmOpenHRDF::RateChanged(int row)
     const int month = FModel->Value(row, QStringLiteral("PayMonth")).AsInteger();
     // Stored marked first: should the computation fail, the next listing
     // or report computes the month at the new rate.
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, HRDFBroker(), QStringLiteral("Payroll.HRDF.OPF"));
-    const IBOPtr levy = binding->Load();
-    if (!levy->DataStore()->Rows()->Locate(QStringLiteral("AutoKey"), { TVariant(autoKey) }))
-        throw EUserError(QStringLiteral("The HRDF month %1/%2 is no longer there").arg(month).arg(year));
-    const auto month_ = IntfCast<IBO_PT_HRDF>(levy);
-    month_->SetRate(typed.AsCurrency());
-    month_->SetStatus(1);
-    binding->Save();
+    try {
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, HRDFBroker(), QStringLiteral("Payroll.HRDF.OPF"));
+        const IBOPtr levy = binding->Load();
+        if (!levy->DataStore()->Rows()->Locate(QStringLiteral("AutoKey"), { TVariant(autoKey) }))
+            throw EUserError(QStringLiteral("The HRDF month %1/%2 is no longer there").arg(month).arg(year));
+        const auto record = IntfCast<IBO_PT_HRDF>(levy);
+        record->SetRate(typed.AsCurrency());
+        record->SetStatus(1);
+        binding->Save();
+    } catch (...) {
+        // Refused (a user without the right, a row changed meanwhile): the
+        // cell shows what is stored.
+        revert();
+        throw;
+    }
     RunHRDFLevy([&](THRDFProcessor& p, const IDBConnectionPtr& c) { p.ProcessMonth(c, year, month); });
     RefreshGrid();
 }

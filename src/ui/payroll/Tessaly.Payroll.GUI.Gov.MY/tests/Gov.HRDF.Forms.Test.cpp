@@ -8,6 +8,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QSpinBox>
 
+#include "App.Session.h"
+#include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Gov.Forms.Fixture.h"
 #include "Grid.CheckList.h"
@@ -123,4 +125,30 @@ TEST_F(GovForms, HRDFSummaryAndItsRate)
     const auto params = f.PrintParams();
     EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 3);
     EXPECT_EQ(params->Get(QStringLiteral("Year"))->AsVariant().AsInteger(), 2024);
+}
+
+// A clerk without the payroll's right is refused the rate: told once, the
+// stored rate and levy unchanged, the cell back.
+TEST_F(GovForms, HRDFRateRefusedWithoutTheRight)
+{
+    const auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), QHash<QString, int>());
+    TAppSession::SetBroker(TDataSnapBroker::New(Seed->Db, clerk));
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TfmOpenHRDF f;
+    ASSERT_TRUE(f.Model());
+    ASSERT_EQ(f.Model()->RowCount(), 1);
+    const int rate = f.Model()->ColumnOf(QStringLiteral("Rate"));
+    const QString shown = f.Model()->DisplayText(0, rate);
+    const Currency levy = StoredHRDF(Seed->Db, March);
+    const auto storedRate = [] { return Seed->Db->Open(QStringLiteral("SELECT Rate FROM PT_HRDF WHERE PayYear = 2024 AND PayMonth = 3"))->Field(0)->AsCurrency(); };
+    const Currency before = storedRate();
+    dialogs->Answer(qb_Yes);
+    f.Model()->SetEditText(0, rate, QStringLiteral("3.00"));
+    ASSERT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("Continue to save HRDF Rate?")));
+    EXPECT_TRUE(dialogs->Texts()[1].startsWith(QLatin1String("Access denied: Payroll - Open Payroll"))) << dialogs->Texts()[1].toStdString();
+    EXPECT_EQ(storedRate(), before);
+    EXPECT_EQ(StoredHRDF(Seed->Db, March), levy);
+    EXPECT_EQ(f.Model()->DisplayText(0, rate), shown);
 }
