@@ -1,7 +1,8 @@
 // The templates of the EPF, SOCSO, EIS, HRDF, PTPTN, Tabung Haji and zakat
 // returns: the Borang A, Borang 8A, EIS Lampiran 1, joint SOCSO and EIS,
 // HRDF and deduction listings of their report groups, the SOCSO
-// registration lists (Borang 2 and 3), the contribution schedules, and the
+// registration lists (Borang 2 and 3) and EIS Borang 2, the contribution
+// schedules, and the
 // forms the agencies' write forms print from their parameters (BBCD,
 // Lampiran A and the disc labels), filed under their processors' keys.
 
@@ -11,9 +12,9 @@
 namespace {
 // A listing: the employer and the month on every page, a heading row and a
 // row per employee of "Main".
-QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row)
+QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main")
 {
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6">
   <band kind="page" height="26">
     <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
@@ -29,7 +30,7 @@ QString StatutoryListing(const char* name, const char* title, const char* number
     <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the month's processed pay.</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row));
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row), QLatin1String(master));
 }
 
 QString EPFBorangATemplate()
@@ -147,6 +148,20 @@ QString SOCSOBorang2Template()
     <text x="108" y="0" w="14" h="5.5" field="Main.Gender"/>
     <text x="122" y="0" w="22" h="5.5" field="Main.JoinDate"/>
     <text x="144" y="0" w="42" h="5.5" field="Main.SOCSONo"/>)");
+}
+
+// The month's joiners (Borang 2; the leavers of 2A are the processor's
+// second list).
+QString EISBorang2Template()
+{
+    return StatutoryListing("EIS Borang 2", "EIS BORANG 2 / 2A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="90" h="5" bold="true">Name</text>
+    <text x="130" y="19" w="56" h="5" bold="true">New IC</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Main_2.Employee"/>
+    <text x="40" y="0" w="90" h="5.5" field="Main_2.Name"/>
+    <text x="130" y="0" w="56" h="5.5" field="Employee_2.NewIC"/>)",
+        "Main_2");
 }
 
 QString SOCSOBorang3Template()
@@ -314,6 +329,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", &PTPTNTemplate },
     { "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", &TabungHajiTemplate },
     { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
+    { "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", &EISBorang2Template },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },

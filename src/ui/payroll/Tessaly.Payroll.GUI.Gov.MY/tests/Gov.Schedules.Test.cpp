@@ -14,6 +14,7 @@
 #include "Contrib.Schedule.Forms.h"
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
+#include "EIS.Forms.h"
 #include "DragDrop.h"
 #include "EPF.BorangA.Forms.h"
 #include "Gov.Forms.Fixture.h"
@@ -227,6 +228,29 @@ TEST_F(GovForms, EISScheduleForm)
     const QString text = PrintedText(QStringLiteral("EIS.DP"), RunWith(QStringLiteral("EIS.DP"), params), QStringLiteral("eis-schedule-page1"));
     EXPECT_TRUE(text.contains(QLatin1String("EIS CONTRIBUTION SCHEDULE"))) << text.toStdString();
     EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// EIS Borang 2 of the parameter form's month, printed from its template
+// alone: the month's joiners by name.
+TEST_F(GovForms, EISBorang2Printed)
+{
+    // One of them joined in March, for the time of the test.
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?", { TDateTime::EncodeDate(2024, 3, 11), Code(5) });
+    struct TRestore {
+        ~TRestore() { Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?", { TDateTime::EncodeDate(2010, 1, 4), Code(5) }); }
+    } restore;
+    TPF_EIS_Borang2 pf;
+    pf.Year()->setValue(2024);
+    pf.Month()->setValue(3);
+    const auto params = TCatalog_Values::New();
+    for (const auto& [name, value] : pf.GetDataParams())
+        params->Add(name, value);
+    const IDataProcessorPtr dp = RunWith(QStringLiteral("EIS.Borang2.DP"), params);
+    const QString text = PrintedText(QStringLiteral("{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}"), dp, QStringLiteral("eis-borang2-page1"));
+    EXPECT_TRUE(text.contains(QLatin1String("EIS BORANG 2 / 2A"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("March 2024"))) << text.toStdString();
+    ASSERT_EQ(dp->GetDataItems().Get(QStringLiteral("Main_2"))->RecordCount(), 1);
+    EXPECT_TRUE(text.contains(Name(5))) << text.toStdString();
 }
 
 // The forms the agencies' write forms print: BBCD and the EPF label over
