@@ -2,9 +2,9 @@
 // returns: the Borang A, Borang 8A, EIS Lampiran 1, joint SOCSO and EIS,
 // HRDF and deduction listings of their report groups, the SOCSO
 // registration lists (Borang 2 and 3) and EIS Borang 2, the contribution
-// schedules, and the
-// forms the agencies' write forms print from their parameters (BBCD,
-// Lampiran A and the disc labels), filed under their processors' keys.
+// schedules, and the forms the agencies' write forms print from their
+// parameters (BBCD, Lampiran A and the disc labels), filed under their
+// processors' keys.
 
 #include "Package.h"
 #include "Report.Template.h"
