@@ -183,6 +183,21 @@ THRDFProcessorPtr THRDFProcessorFactory::New()
     return RegisteredHRDFProcessor()();
 }
 
+void RunHRDFLevyStep(THRDFProcessor& aProcessor, const IDBConnectionPtr& aConn,
+    const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& aStep)
+{
+    constexpr int kPasses = 3;
+    for (int pass = 1;; ++pass) {
+        try {
+            aStep(aProcessor, aConn);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || pass == kPasses)
+                throw;
+        }
+    }
+}
+
 IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn)
 {
     return aConn->Open(QStringLiteral("WITH RESULTSET AS (\n"

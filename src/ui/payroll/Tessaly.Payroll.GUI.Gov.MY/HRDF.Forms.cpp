@@ -39,13 +39,14 @@ IDataSnapBrokerPtr HRDFBroker()
 }
 
 // The levy computed by the processor that tells its months in the
-// progress dialog.
+// progress dialog, as the reports compute it (a month another user is
+// computing is waited for, never written twice).
 void RunHRDFLevy(const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& step)
 {
     const IDBConnectionPtr connection = HRDFBroker()->GetConnection();
     TProgressTextDialog::Run(QStringLiteral("HRDF"), [&](IProgressSink& sink) {
         THRDFProcessorUI levy(std::shared_ptr<IProgressSink>(&sink, [](IProgressSink*) {}));
-        step(levy, connection);
+        RunHRDFLevyStep(levy, connection, step);
     });
 }
 } // namespace
