@@ -136,6 +136,7 @@ int main(int argc, char** argv)
     std::printf("data form of %d members painted and scrolled: ratio median %.2f (%.2f .. %.2f) to the read of \"Main\"; %.3f s against %.3f s (goal 2)\n",
         members, shown.Ratios[shown.Ratios.size() / 2], shown.Ratios.front(), shown.Ratios.back(), BenchMedian(shown.Processor),
         BenchMedian(shown.Direct));
+    BenchResult("EPF Borang A data form painted, against reading Main", members, shown.Ratios, 2);
 
     std::vector<double> once, twice;
     int details = 0, detailsTwice = 0;
@@ -149,6 +150,13 @@ int main(int argc, char** argv)
     }
     std::printf("document of the sorted, filtered grid: %d members %.3f s, %d members %.3f s, ratio %.2f (goal about 2)\n", details,
         BenchMedian(once), detailsTwice, BenchMedian(twice), BenchMedian(twice) / BenchMedian(once));
+    {
+        std::vector<double> growth;
+        for (int r = 0; r < rounds; ++r)
+            growth.push_back(twice[r] / once[r]);
+        // Linear: about 2 for twice the members, no bound of its own.
+        BenchResult("Save To File document at twice the members, against once", members, growth, 0);
+    }
 
     EPFA::TA a;
     form.SetFilterText(QString());
@@ -162,5 +170,6 @@ int main(int argc, char** argv)
     std::printf("write form's save of %d members: ratio median %.2f (%.2f .. %.2f) to the writer alone; %.3f s against %.3f s (goal 1.5)\n",
         a.DetailCount(), written.Ratios[written.Ratios.size() / 2], written.Ratios.front(), written.Ratios.back(), BenchMedian(written.Processor),
         BenchMedian(written.Direct));
+    BenchResult("EPF Borang A write form's save, against the writer alone", a.DetailCount(), written.Ratios, 1.5);
     return 0;
 }
