@@ -11,6 +11,7 @@
 
 #include <QtCore/QHash>
 
+#include "DB.FieldIndex.h"
 #include "DB.Intf.h"
 
 class IMemDataSet;
@@ -293,7 +294,7 @@ private:
     TFieldDefs FDefs;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
     std::vector<IDSFieldPtr> FFields;
-    QHash<QString, int> FIndex;
+    TFieldNameIndex FIndex;
     std::vector<Row> FRows;
     int FRow = 0;
     TDBParams FParams;

@@ -18,6 +18,24 @@ TFieldDef Def(const char* name, TFieldType type, int scale = 0, int size = 0)
     return d;
 }
 
+// Fields are found by name whatever its case, letters beyond ASCII too; a
+// name given twice is refused whatever its case.
+TEST(MemDataSet, FieldsAreFoundByNameInAnyCase)
+{
+    auto ds = TMemDataSet::New("Main");
+    TFieldDef wide = Def("x", TFieldType::String, 0, 10);
+    wide.Name = QStringLiteral("Ärger");
+    ds->AddFields({ Def("Code", TFieldType::String, 0, 30), Def("CodeX", TFieldType::Integer), wide });
+    EXPECT_EQ(ds->FindField("code"), ds->Field(0));
+    EXPECT_EQ(ds->FindField("CODE"), ds->Field(0));
+    EXPECT_EQ(ds->FindField("codex"), ds->Field(1));
+    EXPECT_EQ(ds->FindField(QStringLiteral("äRGER")), ds->Field(2));
+    EXPECT_EQ(ds->FindField("Cod"), nullptr);
+    EXPECT_EQ(ds->FindField(""), nullptr);
+    EXPECT_THROW(ds->AddField(Def("cODE", TFieldType::Integer)), EDBError);
+    EXPECT_EQ(ds->FieldCount(), 3);
+}
+
 TEST(MemDataSet, RowsAreAppendedAndReadBackInTheirFieldKinds)
 {
     auto ds = TMemDataSet::New("Main");
