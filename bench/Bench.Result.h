@@ -25,6 +25,15 @@ inline void BenchResultLine(const std::string& benchmark, long long size, double
     std::fflush(stdout);
 }
 
+// Each round's ratio of one side's time to the other's, rounds in order.
+inline std::vector<double> BenchRatios(const std::vector<double>& times, const std::vector<double>& references)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < times.size() && i < references.size(); ++i)
+        r.push_back(times[i] / references[i]);
+    return r;
+}
+
 // The rounds' figures, in any order: their median and spread.
 inline void BenchResult(const std::string& benchmark, long long size, std::vector<double> figures, double goal, const char* unit = "x")
 {

@@ -181,12 +181,7 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
         }
     }
     const double ratio = Median(w) / Median(b);
-    {
-        std::vector<double> rounds;
-        for (size_t i = 0; i < w.size(); ++i)
-            rounds.push_back(w[i] / b[i]);
-        BenchResult(std::string(what) + ", against the output built directly", kMembers, rounds, 1.5);
-    }
+    BenchResult(std::string(what) + ", against the output built directly", kMembers, BenchRatios(w, b), 1.5);
     std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
         Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
     return ratio <= 1.5;

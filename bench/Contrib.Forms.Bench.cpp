@@ -150,13 +150,8 @@ int main(int argc, char** argv)
     }
     std::printf("document of the sorted, filtered grid: %d members %.3f s, %d members %.3f s, ratio %.2f (goal about 2)\n", details,
         BenchMedian(once), detailsTwice, BenchMedian(twice), BenchMedian(twice) / BenchMedian(once));
-    {
-        std::vector<double> growth;
-        for (int r = 0; r < rounds; ++r)
-            growth.push_back(twice[r] / once[r]);
-        // Linear: about 2 for twice the members, no bound of its own.
-        BenchResult("Save To File document at twice the members, against once", members, growth, 0);
-    }
+    // Linear: about 2 for twice the members, no bound of its own.
+    BenchResult("Save To File document at twice the members, against once", members, BenchRatios(twice, once), 0);
 
     EPFA::TA a;
     form.SetFilterText(QString());

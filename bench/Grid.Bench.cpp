@@ -146,12 +146,7 @@ int main(int argc, char** argv)
     std::printf("read into the dataset      %8.3f s\n", r);
     std::printf("grid shown offscreen       %8.3f s   ratio %.2f (goal <= 2)\n", s, s / r);
     std::printf("sort by text + 2 footers   %8.3f s   (goal < 0.3 s)\n", o);
-    BenchResult("grid shown offscreen, against reading its rows", rows, [&] {
-        std::vector<double> v;
-        for (size_t i = 0; i < shown.size(); ++i)
-            v.push_back(shown[i] / read[i]);
-        return v;
-    }(), 2);
+    BenchResult("grid shown offscreen, against reading its rows", rows, BenchRatios(shown, read), 2);
     BenchResult("grid sorted by a text column with two footers", rows, sorted, 0.3, "s");
     return 0;
 }

@@ -190,10 +190,7 @@ int main(int argc, char** argv)
             }
         std::printf("  documents, %s: %d employees %.3f s, %d employees %.3f s (medians), ratio %.2f\n", shape.Name, int(single.size()),
             BenchMedian(one), int(twice.size()), BenchMedian(two), BenchMedian(two) / BenchMedian(one));
-        std::vector<double> growth;
-        for (size_t r = 0; r < one.size(); ++r)
-            growth.push_back(two[r] / one[r]);
-        BenchResult(std::string("accounting documents, ") + shape.Name + ", twice the employees against once", employees, growth, 0);
+        BenchResult(std::string("accounting documents, ") + shape.Name + ", twice the employees against once", employees, BenchRatios(two, one), 0);
     }
     return 0;
 }

@@ -176,12 +176,7 @@ int main(int argc, char** argv)
         }
     }
     const double ratio = Median(w) / Median(b);
-    {
-        std::vector<double> rounds;
-        for (size_t i = 0; i < w.size(); ++i)
-            rounds.push_back(w[i] / b[i]);
-        BenchResult(std::string("CP8D 2023 (merge by identity)") + ", against the output built directly", kEmployees, rounds, 1.5);
-    }
+    BenchResult(std::string("CP8D 2023 (merge by identity)") + ", against the output built directly", kEmployees, BenchRatios(w, b), 1.5);
     std::printf("%d employees, %d rounds, medians:\n", kEmployees, kRounds);
     std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", "CP8D 2023 (merge by identity)",
         Median(w) * 1000, Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
