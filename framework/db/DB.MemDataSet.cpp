@@ -350,6 +350,11 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });
+    for (int f : fields) {
+        if (FIndexed.size() <= size_t(f))
+            FIndexed.resize(size_t(f) + 1, false);
+        FIndexed[size_t(f)] = true;
+    }
     return *FIndexes.insert(name, std::move(index));
 }
 

@@ -284,8 +284,10 @@ private:
     // Rows changed: every index is stale.
     void RowsChanged()
     {
-        if (!FIndexes.empty())
+        if (!FIndexes.empty()) {
             FIndexes.clear();
+            FIndexed.clear();
+        }
     }
     // The text a value is indexed under in the field's kind.
     QString IndexText(int field, const TVariant& value, bool fold) const;
@@ -308,6 +310,9 @@ private:
         bool Fold = false;
     };
     QHash<QString, TIndexKey> FIndexKeys;
+    // Per field: whether an index kept now reads it (an edit of another field
+    // leaves every index as it is).
+    std::vector<bool> FIndexed;
     QString RowKey(int row, const TIndexKey& key, int field = -1, const TVariant* value = nullptr) const;
     void IndexAppended();
     void IndexEdited(int field, const TVariant& value);

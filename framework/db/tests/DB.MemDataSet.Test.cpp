@@ -401,7 +401,19 @@ TEST(MemDataSet, IndexesFollowEditsAndAppends)
                 ASSERT_EQ(ds->RecNo(), firstOfDay) << "step " << step;
             }
         }
+        // A delete drops the indexes; those built after it follow edits again.
+        if (step % 97 == 96 && ds->RecordCount() > 1) {
+            ds->SetRecNo(0);
+            ds->Delete();
+        }
     }
+    ds->SetRecNo(0);
+    ds->SetValue("Employee", "E9");
+    ASSERT_EQ(ds->Bucket("Employee", "E9"), std::vector<int> { 0 });
+    ds->SetValue("Key", 1);
+    ds->SetValue("Employee", "E8");
+    EXPECT_TRUE(ds->Bucket("Employee", "E9").empty());
+    EXPECT_EQ(ds->Bucket("Employee", "E8"), std::vector<int> { 0 });
 }
 
 // A client edits loaded rows: the log tells each row's state and the values
