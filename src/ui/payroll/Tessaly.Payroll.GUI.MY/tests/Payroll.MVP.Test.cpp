@@ -15,6 +15,7 @@
 #include "Host.Names.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MVP.h"
+#include "Payroll.Trans.Opening.MVP.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.TestCase.Database.h"
 
@@ -141,6 +142,35 @@ TEST_F(PayrollDocument, DeletingAnEmployeeTakesHimOutOfTheRun)
         0);
     document->Close();
     delete form;
+}
+
+} // namespace
+
+namespace {
+
+// The opening balances of 2023 and 2024: D01 has one row in 2023 only.
+TEST_F(PayrollDocument, TheOpeningBrowserMarksEmployeesWithBalancesOfTheYear)
+{
+    TTestCompany::Current().Db()->Execute(
+        QStringLiteral("INSERT INTO PT_TRANS_OB (AutoKey, PayYear, Employee, PIType, PICode, Amount) VALUES (?, 2023, 'D01', 'PC', NULL, 10)"),
+        { TVariant(TTestCompany::Current().Db()->NextValue(QStringLiteral("PT_TRANS_OB"))) });
+    auto* form2023 = new QWidget;
+    auto y2023 = std::make_shared<TPayrollTrans_Opening_Presenter>(form2023, 2023);
+    EXPECT_EQ(form2023->windowTitle(), "Payroll Opening - 2023");
+    EXPECT_EQ(y2023->AttrOf(QStringLiteral("D01")), 1);
+    EXPECT_EQ(y2023->AttrOf(QStringLiteral("D02")), 0);
+    auto* form2024 = new QWidget;
+    auto y2024 = std::make_shared<TPayrollTrans_Opening_Presenter>(form2024, 2024);
+    EXPECT_EQ(y2024->AttrOf(QStringLiteral("D01")), 0);
+    y2023->Open(QStringLiteral("D01"));
+    y2023->Open(QStringLiteral("D01"));
+    ASSERT_EQ(y2023->DockSite().Pages(), QStringList({ "D01" }));
+    form2023->show();
+    TOffscreenKit::SavePng(form2023, QStringLiteral("Payroll.Opening.2023"));
+    y2023->Close();
+    y2024->Close();
+    delete form2023;
+    delete form2024;
 }
 
 } // namespace
