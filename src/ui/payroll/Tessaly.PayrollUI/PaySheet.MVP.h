@@ -5,6 +5,9 @@
 // to it (the year package's controller, so the package stays loaded while
 // its screen is open).
 
+#include <functional>
+
+#include "BO.h"
 #include "MVP.h"
 
 class QWidget;
@@ -43,4 +46,22 @@ public:
 
 private:
     std::vector<IInterfacePtr> FProperties;
+};
+
+// Recomputes the statutory contributions of the pay sheet being edited,
+// with the calculator of its pay year; the forced form first sets the
+// sheet's Dirty, so contributions the user typed over are recomputed too.
+// Outside an edit the user is told to edit first and nothing changes.
+// Nothing is saved: the user saves or cancels the edit.
+class TCommand_CalculateContrib : public TMVPCommand {
+public:
+    TCommand_CalculateContrib(QString id, IBOPtr bo, std::function<bool()> editing, bool recalculate);
+
+protected:
+    void DoExecute() override;
+
+private:
+    IBOPtr FBO;
+    std::function<bool()> FEditing;
+    bool FRecalculate;
 };
