@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Dialog.Service.h"
+#include "Edit.Mask.h"
 #include "Errors.h"
 #include "Format.h"
 #include "ValueFormat.h"
@@ -192,6 +193,8 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
+    if (!column.EditMask.isEmpty() && v.GetKind() == TVariant::Kind::String)
+        return TEditMask(column.EditMask).Format(v.AsString());
     if (!column.Choices.empty()) {
         if (column.ChoiceBits) {
             const int64_t bits = v.AsInt64();
@@ -564,6 +567,8 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (FReadOnly || Column(index.column()).ReadOnly)
         return false;
+    if (const auto& editable = Column(index.column()).RowEditable; editable && !editable(index.row()))
+        return false;
     switch (role) {
     case Qt::EditRole:
         return SetEditText(index.row(), index.column(), value.toString());
@@ -587,7 +592,8 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
     if (!IsCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (!FReadOnly && !Column(index.column()).ReadOnly) {
+    const auto& editable = Column(index.column()).RowEditable;
+    if (!FReadOnly && !Column(index.column()).ReadOnly && (!editable || editable(index.row()))) {
         if (FieldType(index.column()) == TFieldType::Boolean
             || (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column()))))
             f |= Qt::ItemIsUserCheckable;

@@ -99,6 +99,10 @@ public:
     const IBOPtr& BO() const { return FBO; }
     TFormSetMode Mode() const { return FMode; }
 
+    // Undoes what was typed into the current row since the last save (a row
+    // added goes) and stays in Edit; the other rows keep their changes.
+    static constexpr const char* Revert = "Entry.Revert";
+
     bool Enabled(const QString& command) const;
     // Runs an "Entry.*" command; answers whether it was done. An unknown
     // command raises EUserError.

@@ -31,13 +31,16 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "EDIT.PRIOR", "go-previous" },
     { "EDIT.REFRESH", "view-refresh" },
     { "EDIT.SAVEDOC", "document-save" },
+    { "EDIT.UNDO", "edit-undo" },
     // Rows of a record's details, and the answers of a dialog.
     { "EDIT.ADDROW", "list-add" },
+    { "EDIT.CLEAR", "edit-clear" },
     { "EDIT.DELETEROW", "list-remove" },
     { "DIALOG.OK", "dialog-ok" },
     { "MAP.LOCATION", "mark-location" },
     // Output.
     { "FILE.EXPORT", "document-export" },
+    { "FILE.OPEN", "document-open" },
     { "FILE.PREVIEW", "document-print-preview" },
     { "FILE.PRINT", "document-print" },
     // The home page.

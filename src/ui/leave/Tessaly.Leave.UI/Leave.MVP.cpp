@@ -113,6 +113,7 @@ TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QStrin
     };
     FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Save), hook(&IBO_LV_App::ResetOldItems));
     FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Cancel), hook(&IBO_LV_App::ResetItems));
+    FFormSet->AddAfterExecute(QLatin1String(TGridFormSet::Revert), hook(&IBO_LV_App::Revert));
 }
 
 bool TLeaveSheetPresenter::CanClose()
