@@ -23,6 +23,7 @@
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
 #include "Payroll.MY.Common.h"
+#include "Payroll.ResStr.HR.h"
 
 #include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
@@ -289,6 +290,14 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
         EXPECT_EQ(record->IsNull("NewIC") ? QString() : record->GetFieldValue("NewIC").AsString(), QLatin1String(stored));
     }
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    // Too few digits for a birth date: the clerk is told in the system's
+    // words, once, and the box goes back to what the record holds.
+    const QString cleared = ic->text();
+    ic->setText(QStringLiteral("9001"));
+    emit ic->editingFinished();
+    EXPECT_EQ(Dialogs->Texts(), QStringList { FormatResString(rc_NewICIsIncomplete, { QStringLiteral("9001") }) });
+    EXPECT_TRUE(record->IsNull("NewIC") || record->GetFieldValue("NewIC").AsString().isEmpty());
+    EXPECT_EQ(ic->text(), cleared);
     // What the number gave shows at once.
     EXPECT_EQ(form->findChild<QComboBox*>("edGender")->currentText(), "Female");
     EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");
