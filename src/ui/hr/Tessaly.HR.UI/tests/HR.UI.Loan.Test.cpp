@@ -15,7 +15,9 @@
 #include "Branch.Map.fm.h"
 #include "Loan.Forms.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtGui/QMouseEvent>
@@ -297,10 +299,20 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     ASSERT_TRUE(browse);
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Navigator"));
     rows->CopyFrom(*Db()->Open(
-        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST('F' AS CHAR(1)) AS SpouseWorking, Photo, Note, CAST(0 AS INTEGER) AS Attr "
+                       "FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+    QImage picture(48, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
     rows->First();
     rows->Edit();
     rows->SetValue(QStringLiteral("Attr"), 3);
+    rows->SetValue(QStringLiteral("SpouseWorking"), QStringLiteral("T"));
+    rows->SetValue(QStringLiteral("Photo"), TVariant(png));
+    rows->SetValue(QStringLiteral("Note"), QStringLiteral("<b>Prefers</b> the night shift"));
     rows->Post();
     TDataSetGridModel model(rows);
     model.SetColumns(browse->BrowseColumns(rows));
@@ -316,6 +328,25 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     ASSERT_GE(model.ColumnOf("SHOESIZE"), 0);
     EXPECT_FALSE(model.Column(model.ColumnOf("SHOESIZE")).Visible);
     EXPECT_EQ(model.DisplayText(0, model.ColumnOf("EISType")), "Yes");
+    // A spouse's work as the host hands it, "T" or "F", is a check box; the
+    // photo a thumbnail, the note its text without the formatting; both
+    // hidden until shown.
+    const int working = model.ColumnOf("SpouseWorking"), photo = model.ColumnOf("Photo"), note = model.ColumnOf("Note");
+    ASSERT_TRUE(working >= 0 && photo >= 0 && note >= 0);
+    EXPECT_EQ(model.data(model.index(0, working), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, working), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model.DisplayText(0, working), QString());
+    EXPECT_FALSE(model.Column(photo).Visible || model.Column(note).Visible);
+    EXPECT_EQ(model.Column(photo).Caption, "Photo");
+    const QImage thumbnail = model.data(model.index(0, photo), Qt::DecorationRole).value<QImage>();
+    EXPECT_EQ(thumbnail.height(), 18) << "a thumbnail that fits the row";
+    EXPECT_FALSE(model.data(model.index(1, photo), Qt::DecorationRole).isValid()) << "no photo, no picture";
+    EXPECT_EQ(model.DisplayText(0, note), "Prefers the night shift");
+    for (const int shown : { working, photo, note })
+        browse->BrowseGrid()->ChooseColumn(shown, true);
+    EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), "hr-employee-navigator").isEmpty());
+    for (const int shown : { working, photo, note })
+        browse->BrowseGrid()->ChooseColumn(shown, false);
     // The host is told what to read, and asked again for a column shown.
     auto* reload = TGridFieldReload::Of(browse->BrowseGrid());
     ASSERT_TRUE(reload);
