@@ -166,8 +166,21 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
 
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     set.resize(TOffscreenKit::CaptureSize);
-    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" })
+    // A hidden field is not read; showing its column reads the list again
+    // with it, the columns as the user left them.
+    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
+    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" }) {
         set.BrowseGrid()->ChooseColumn(model->ColumnOf(QLatin1String(field)), true);
+        model = set.BrowseGrid()->Model();
+    }
+    EXPECT_FALSE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
+    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("Email")).IsNull()) << "still hidden, still not read";
+    shown.clear();
+    for (const auto& c : model->Columns())
+        if (c.Visible)
+            shown << c.Title();
+    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active", "Department", "Join Date", "Wages", "Tax Category", "Age", "Service Year" }));
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse").isEmpty());
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse-1920", QSize(1920, 1080)).isEmpty());
 
@@ -202,8 +215,8 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
 {
     TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
     set.OpenBrowse();
-    TGridModel* model = set.BrowseGrid()->Model();
-    ASSERT_TRUE(model);
+    ASSERT_TRUE(set.BrowseGrid()->Model());
+    TGridModel* model = ShowColumns(set.BrowseGrid(), { "Branch", "Department", "Contrib", "Frequency", "Nationality", "EISCategory", "EISType" });
     const QString foreign = TEISCategories::Instance().GetDescription(1);
     ASSERT_FALSE(foreign.isEmpty());
     const struct {
@@ -273,7 +286,7 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
 {
     TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
     set.OpenBrowse();
-    EXPECT_EQ(Cell(set.BrowseGrid()->Model(), "H01", "NewIC"), "900316-10-5544");
+    EXPECT_EQ(Cell(ShowColumns(set.BrowseGrid(), { "NewIC" }), "H01", "NewIC"), "900316-10-5544");
 
     set.OpenEntry(QStringLiteral("H01"));
     QWidget* form = set.EntryForm();
