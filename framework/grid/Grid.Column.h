@@ -25,6 +25,7 @@ enum class TGridFooterKind {
     None,
     Count, // rows shown: "Count = 3"
     Sum,   // exact sum of the column's amounts, in the column's format
+    Average, // the sum over the rows that hold a value, per row, at the field's scale
     Min,
     Max,
 };

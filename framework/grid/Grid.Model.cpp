@@ -404,20 +404,28 @@ TVariant TGridModel::FooterValue(int column) const
                 continue;
             }
             std::optional<Exact> acc;
+            int64_t counted = 0;
             TVariant best;
             const std::vector<TVariant> values = ColumnValues(int(c));
             for (int src : FOrder) {
                 const TVariant& v = values[size_t(src)];
-                if (kind == TGridFooterKind::Sum) {
-                    if (auto e = GridExactOf(v))
+                if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
+                    if (auto e = GridExactOf(v)) {
                         acc = acc ? *acc + *e : *e;
+                        ++counted;
+                    }
                 } else if (!v.IsNull()) {
                     int cmp = best.IsNull() ? 0 : GridCompareValues(v, best);
                     if (best.IsNull() || (kind == TGridFooterKind::Min ? cmp < 0 : cmp > 0))
                         best = v;
                 }
             }
-            if (kind == TGridFooterKind::Sum) {
+            if (kind == TGridFooterKind::Average) {
+                // Rounded once, half to even, at the field's scale.
+                const TFieldDef def = ColumnDef(int(c));
+                if (counted > 0)
+                    FFooters[c] = TVariant(TBcd::FromExact(*acc / Exact(counted), def.DataType == TFieldType::Decimal ? def.Scale : 2));
+            } else if (kind == TGridFooterKind::Sum) {
                 // Values of one field share a kind and a scale, so their sum
                 // is exact in it: nothing is rounded.
                 const Exact total = acc.value_or(Exact(0));

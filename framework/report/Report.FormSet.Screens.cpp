@@ -197,9 +197,20 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
         }
     }
     layout->addWidget(FToolBar);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gv"));
-    layout->addWidget(FGrid);
+    if (!FSetup.FormID.isEmpty() && TFormFactoryCatalog::IsServed(FSetup.FormID)) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(FSetup.FormID, nullptr));
+        if (auto* main = dynamic_cast<IGridFormSetForm*>(form.get()); main && main->FormSetGrid()) {
+            FMainForm = form.release();
+            FMainForm->setParent(this);
+            FGrid = main->FormSetGrid();
+            layout->addWidget(FMainForm);
+        }
+    }
+    if (!FMainForm) {
+        FGrid = new TGridView(this);
+        FGrid->setObjectName(QStringLiteral("gv"));
+        layout->addWidget(FGrid);
+    }
     UpdateActions();
 }
 
@@ -232,9 +243,15 @@ void TGridFormSet::ShowRows()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
-    FModel->SetColumns(FColumns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : FColumns);
+    auto* main = dynamic_cast<IGridFormSetForm*>(FMainForm);
+    TGridColumns columns = FColumns;
+    if (columns.empty() && main)
+        columns = main->FormSetColumns();
+    FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
+    if (main)
+        main->SetGridFormSet(*this);
 }
 
 void TGridFormSet::SetColumns(TGridColumns columns)
