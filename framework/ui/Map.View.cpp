@@ -19,6 +19,8 @@ void TMapView::SetMarker(double latitude, double longitude, const QString& title
     FLatitude = std::clamp(latitude, -90.0, 90.0);
     FLongitude = std::clamp(longitude, -180.0, 180.0);
     FTitle = title;
+    // An open popup tells the place the marker had: it goes with the move.
+    ClosePopup();
     update();
 }
 

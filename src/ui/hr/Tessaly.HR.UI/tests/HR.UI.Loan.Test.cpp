@@ -322,6 +322,7 @@ TEST_F(HRScreens, TheBranchMapWritesThePointPickedOnlyOnConfirm)
         dialog->AddressBox()->setPlainText(QStringLiteral("Komtar, Penang"));
         dialog->Search();
         EXPECT_NEAR(view->Latitude(), 5.4141, 1e-6);
+        EXPECT_FALSE(view->Popup()) << "the popup of the place left stays open";
         // A click on the map picks the point under it.
         const QPointF at = view->PointAt(view->PositionOf(5.42, 100.33));
         dialog->PickPoint(at.y(), at.x());
