@@ -19,6 +19,7 @@
 #include "Element.h"
 #include "Export.File.h"
 #include "Report.Service.h"
+#include "Write.Form.h"
 
 class QComboBox;
 class QFormLayout;
@@ -33,8 +34,6 @@ class TGridView;
 class TMultiLookupEdit;
 class IExport_Contrib_Catalog;
 
-// The working date of the signed-in session, else today.
-TDateTime ContribWorkingDate();
 
 // A caption, a field and how a data form's column shows it.
 struct TContribColumn {
@@ -114,80 +113,6 @@ private:
     IDataProcessorPtr FDataProcessor;
 };
 
-// Shows the write form of the ID over the document through the dialog
-// service; the document is the caller's and outlives the form.
-template <class TDocument>
-void ShowContribWriteForm(const QString& formId, TDocument& document)
-{
-    if (const IDialogServicePtr dialogs = TDialogs::Current())
-        dialogs->ShowForm(formId, std::make_shared<TElement<TDocument>>(document));
-}
-
-// The visitor a write form hands the element: the document reaches the
-// form's function.
-template <class TDocument>
-class TContribVisitor final : public TInterfacedObject, public virtual IVisitor<TDocument> {
-public:
-    explicit TContribVisitor(std::function<void(TDocument&)> visit)
-        : FVisit(std::move(visit))
-    {
-    }
-    void Visit(TDocument& item) override { FVisit(item); }
-
-private:
-    std::function<void(TDocument&)> FVisit;
-};
-
-// A write form: the folder box ("Save To", the company's last folder), its
-// browse button and the run of a writer. A folder the user confirmed in
-// the picker, and the folder of each save, becomes the company's last.
-class TContribWriteForm : public QDialog, public IElementForm {
-    Q_OBJECT
-public:
-    TContribWriteForm(QWidget* owner, const QString& caption);
-    QLineEdit* Dir() const { return FDir; }
-    // The folder picker over the box; a cancelled pick changes nothing.
-    void Browse();
-    // Runs the writer in the progress dialog ("Create File"): its status,
-    // then, when it wrote someone, the file saved into the folder and the
-    // saved line. Answers the lines shown. What the writer or the save
-    // raises reaches the caller (a screen event shows it once).
-    QStringList RunWriter(const std::function<TExportFile()>& writer);
-    // The last file saved (empty before one).
-    const QString& SavedPath() const { return FSavedPath; }
-    // A click into the folder box opens the picker too.
-    void SetBrowseOnClick(bool on) { FBrowseOnClick = on; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-protected:
-    // The row of the folder box and the buttons under the form's own
-    // controls: Save (when given) and Cancel (where the form has no
-    // other).
-    QWidget* FolderRow(QPushButton* save, bool cancel = true);
-    // The document's element visited by the form's function: a document of
-    // another return raises EUserError naming the form.
-    template <class TDocument>
-    void VisitElement(const IInterfacePtr& element, std::function<void(TDocument&)> visit)
-    {
-        const auto e = std::dynamic_pointer_cast<IElement>(element);
-        if (!e)
-            throw EUserError(QStringLiteral("%1 was given no document").arg(windowTitle()));
-        try {
-            e->Accept(std::make_shared<TContribVisitor<TDocument>>(std::move(visit)));
-        } catch (const EIntfCastError&) {
-            throw EUserError(QStringLiteral("%1 does not accept this document").arg(windowTitle()));
-        }
-    }
-    // Guards a button's action: what it raises is told once.
-    void OnClick(QPushButton* button, std::function<void()> action);
-
-private:
-    QLineEdit* FDir;
-    QString FSavedPath;
-    bool FBrowseOnClick = false;
-};
 
 // A write form of three steps on pages behind links ("1. Export ...") with
 // "< Back", "Next >" and "Cancel".

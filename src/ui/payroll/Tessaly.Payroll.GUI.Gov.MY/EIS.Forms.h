@@ -5,7 +5,7 @@
 // joint SOCSO and EIS return (parameters, data form and the agency's write
 // dialog; the agency takes it in one file, with no bank to choose).
 
-#include "Contrib.Bank.Dialog.h"
+#include "Bank.Write.Dialog.h"
 #include "EIS.Lampiran1.h"
 #include "SOCSOEIS.h"
 

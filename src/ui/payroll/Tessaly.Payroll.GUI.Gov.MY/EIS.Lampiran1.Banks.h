@@ -3,7 +3,7 @@
 // small class each over the family's dialog, naming its descriptor
 // (EIS.Lampiran1.Banks.cpp). The agency's dialog has no controls of its own.
 
-#include "Contrib.Bank.Dialog.h"
+#include "Bank.Write.Dialog.h"
 #include "EIS.Lampiran1.h"
 
 // The family's dialog over the descriptor of a code ("PERKESO" for the

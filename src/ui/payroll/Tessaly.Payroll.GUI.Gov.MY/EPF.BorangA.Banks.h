@@ -2,7 +2,7 @@
 // The banks' write dialogs of EPF Borang A: one small class per bank over the
 // family's dialog, each naming its bank's descriptor (EPF.BorangA.Banks.cpp).
 
-#include "Contrib.Bank.Dialog.h"
+#include "Bank.Write.Dialog.h"
 #include "EPFA.h"
 
 // The family's dialog over the descriptor of a bank code.

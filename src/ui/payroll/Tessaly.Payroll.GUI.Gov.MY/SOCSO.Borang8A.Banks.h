@@ -2,7 +2,7 @@
 // The banks' write dialogs of SOCSO Borang 8A: one small class per bank over the
 // family's dialog, each naming its bank's descriptor (SOCSO.Borang8A.Banks.cpp).
 
-#include "Contrib.Bank.Dialog.h"
+#include "Bank.Write.Dialog.h"
 #include "SOCSO8A.h"
 
 // The family's dialog over the descriptor of a bank code.

@@ -9,29 +9,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "App.Clock.h"
-#include "App.Session.h"
 #include "DataSnap.Session.h"
-#include "Dialog.Service.h"
-#include "Export.Save.h"
 #include "Form.Catalog.h"
-#include "Payroll.ResStr.Export.h"
-#include "Report.Dialogs.h"
-#include "UI.Icons.h"
 #include "Zakat.Factory.h"
 
 namespace {
-TDateTime ZakatWorkingDate()
-{
-    if (const auto session = TAppSession::Current())
-        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
-            return d;
-    return TAppClock::Today();
-}
-
 QLineEdit* ZakatEdit(QWidget* parent, const char* name, int max)
 {
     auto* e = new QLineEdit(parent);
@@ -90,7 +74,7 @@ TfmZakat_MBBEMY::TfmZakat_MBBEMY(QWidget* owner)
     FBankAccNo = ZakatEdit(this, "edBankAccNo", 20);
     FBankAccNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), FBankAccNo));
     f->addRow(QStringLiteral("Account No."), FBankAccNo);
-    FValueDate = new QDateEdit(ZakatWorkingDate().ToDate(), this);
+    FValueDate = new QDateEdit(ContribWorkingDate().ToDate(), this);
     FValueDate->setObjectName(QStringLiteral("edValueDate"));
     FValueDate->setCalendarPopup(true);
     FValueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -123,37 +107,21 @@ std::vector<std::pair<Zakat::ZakatAttribute, TVariant>> TfmZakat_MBBEMY::MarkedV
 // ---------------------------------------------------------------- dialog
 
 TfmZakat::TfmZakat(QWidget* owner)
-    : QDialog(owner)
+    : TContribWriteForm(owner, QStringLiteral("Zakat"))
 {
     setObjectName(QStringLiteral("fmZakat"));
-    setWindowTitle(QStringLiteral("Zakat"));
     auto* v = new QVBoxLayout(this);
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("pnlBottom"));
-    auto* h = new QHBoxLayout(bottom);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(QStringLiteral("Save To"), bottom));
-    FDir = new QLineEdit(bottom);
-    FDir->setObjectName(QStringLiteral("edDir"));
-    FDir->setText(TDBRegistryFolder().Read());
-    h->addWidget(FDir, 1);
-    auto* browse = new QToolButton(bottom);
-    browse->setObjectName(QStringLiteral("btnSelectDir"));
-    browse->setText(QStringLiteral("..."));
-    browse->setToolTip(QStringLiteral("Choose the folder"));
-    h->addWidget(browse);
-    auto* save = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("EDIT.SAVEDOC")), QStringLiteral("Save"), bottom);
+    auto* save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("btnSave"));
-    h->addWidget(save);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), bottom);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    h->addWidget(cancel);
     v->addStretch(1);
-    v->addWidget(bottom);
-    connect(browse, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { SelectDir(); }); });
-    connect(save, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { Save(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    v->addWidget(FolderRow(save));
+    OnClick(save, [this] { Save(); });
     resize(594, 291);
+}
+
+void TfmZakat::SetElement(const IInterfacePtr& element)
+{
+    VisitElement<Zakat::TZakatFormat>(element, [this](Zakat::TZakatFormat& d) { SetZakatFormat(d); });
 }
 
 void TfmZakat::SetZakatFormat(Zakat::TZakatFormat& value)
@@ -172,38 +140,12 @@ void TfmZakat::SetZakatFormat(Zakat::TZakatFormat& value)
     resize(std::max(594, FForm->sizeHint().width() + 24), FForm->sizeHint().height() + 75);
 }
 
-void TfmZakat::SelectDir()
-{
-    const QString folder = TFolderPicker::Choose(QStringLiteral("Save To"), FDir->text());
-    if (folder.isEmpty())
-        return;
-    FDir->setText(folder);
-    TDBRegistryFolder().Write(folder);
-}
-
 QStringList TfmZakat::Save()
 {
     if (!FZakatFormat || !FForm)
         throw EUserError(QStringLiteral("Zakat was given no document"));
     for (const auto& [attribute, value] : FForm->MarkedValues())
         Zakat::SetZakatHeaderField(FZakatFormat->Header(), attribute, value);
-    const QString folder = TFolderPicker::Checked(FDir->text());
     const Zakat::TZakatFormat& document = *FZakatFormat;
-    QString saved;
-    const QStringList lines = TProgressTextDialog::Run(LoadResString(rc_CreateFile), [&](IProgressSink& sink) {
-        const TExportFile file = Zakat::TExport_ZIF_Factory::New(document)->Execute();
-        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            sink.SetText(line);
-        if (file.SuccessCount <= 0) {
-            sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
-            return;
-        }
-        saved = SaveExportFile(folder, file.FileName, file.Data);
-        sink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, saved));
-    });
-    if (!saved.isEmpty()) {
-        FSavedPath = saved;
-        TDBRegistryFolder().Write(folder);
-    }
-    return lines;
+    return RunWriter([&] { return Zakat::TExport_ZIF_Factory::New(document)->Execute(); });
 }

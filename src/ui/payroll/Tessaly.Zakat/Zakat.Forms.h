@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 #include "Payroll.MY.Zakat.h"
+#include "Write.Form.h"
 
 class QComboBox;
 class QDateEdit;
@@ -65,26 +66,20 @@ private:
     QLineEdit* FDebitDescription;
 };
 
-class TfmZakat final : public QDialog {
+class TfmZakat final : public TContribWriteForm {
     Q_OBJECT
 public:
     explicit TfmZakat(QWidget* owner = nullptr);
     // Binds the dialog to the document (borrowed) and embeds its format's
     // frame; a format without a frame is refused (EUserError).
     void SetZakatFormat(Zakat::TZakatFormat& value);
+    void SetElement(const IInterfacePtr& element) override;
     TZakatFrame* Frame() const { return FForm; }
-    QLineEdit* Dir() const { return FDir; }
-    // The folder picker over the box; a cancelled pick changes nothing.
-    void SelectDir();
     // Copies the frame's values, writes the file in the progress dialog and
     // saves it when someone was written: the lines shown.
     QStringList Save();
-    // The last file saved (empty before one).
-    const QString& SavedPath() const { return FSavedPath; }
 
 private:
     TZakatFrame* FForm = nullptr;
     Zakat::TZakatFormat* FZakatFormat = nullptr;
-    QLineEdit* FDir;
-    QString FSavedPath;
 };

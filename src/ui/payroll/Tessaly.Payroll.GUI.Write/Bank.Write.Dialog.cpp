@@ -1,4 +1,4 @@
-#include "Contrib.Bank.Dialog.h"
+#include "Bank.Write.Dialog.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>

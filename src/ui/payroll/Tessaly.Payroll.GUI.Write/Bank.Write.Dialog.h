@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "App.Clock.h"
-#include "Contrib.Forms.h"
+#include "Write.Form.h"
 
 class QComboBox;
 class QStackedWidget;

@@ -1,0 +1,103 @@
+#include "Write.Form.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include "App.Session.h"
+#include "Export.Save.h"
+#include "Payroll.ResStr.Export.h"
+#include "Report.Dialogs.h"
+#include "UI.Icons.h"
+
+TDateTime ContribWorkingDate()
+{
+    if (const auto session = TAppSession::Current())
+        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
+            return d;
+    return TAppClock::Today();
+}
+
+// ---------------------------------------------------------------- write forms
+
+TContribWriteForm::TContribWriteForm(QWidget* owner, const QString& caption)
+    : QDialog(owner)
+{
+    setWindowTitle(caption);
+    FDir = new QLineEdit(this);
+    FDir->setObjectName(QStringLiteral("edDir"));
+    FDir->setText(TDBRegistryFolder().Read());
+    FDir->installEventFilter(this);
+}
+
+bool TContribWriteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FBrowseOnClick && watched == FDir && event->type() == QEvent::MouseButtonRelease)
+        TDialogs::Guard([this] { Browse(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
+{
+    auto* row = new QWidget(this);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("Save To"), row));
+    h->addWidget(FDir, 1);
+    auto* browse = new QToolButton(row);
+    browse->setObjectName(QStringLiteral("btnBrowse"));
+    browse->setText(QStringLiteral("..."));
+    browse->setToolTip(QStringLiteral("Choose the folder"));
+    connect(browse, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { Browse(); }); });
+    h->addWidget(browse);
+    if (save) {
+        save->setIcon(TUIIcons::ThemeIcon(QStringLiteral("EDIT.SAVEDOC")));
+        h->addWidget(save);
+    }
+    if (cancel) {
+        auto* button = new QPushButton(QStringLiteral("Cancel"), row);
+        button->setObjectName(QStringLiteral("btnCancel"));
+        connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        h->addWidget(button);
+    }
+    return row;
+}
+
+void TContribWriteForm::Browse()
+{
+    const QString folder = TFolderPicker::Choose(QStringLiteral("Save To"), FDir->text());
+    if (folder.isEmpty())
+        return;
+    FDir->setText(folder);
+    TDBRegistryFolder().Write(folder);
+}
+
+void TContribWriteForm::OnClick(QPushButton* button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [action = std::move(action)] { TDialogs::Guard(action); });
+}
+
+QStringList TContribWriteForm::RunWriter(const std::function<TExportFile()>& writer)
+{
+    const QString folder = TFolderPicker::Checked(FDir->text());
+    QString saved;
+    const QStringList lines = TProgressTextDialog::Run(LoadResString(rc_CreateFile), [&](IProgressSink& sink) {
+        const TExportFile file = writer();
+        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            sink.SetText(line);
+        if (file.SuccessCount <= 0) {
+            sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
+            return;
+        }
+        saved = SaveExportFile(folder, file.FileName, file.Data);
+        sink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, saved));
+    });
+    if (!saved.isEmpty()) {
+        FSavedPath = saved;
+        TDBRegistryFolder().Write(folder);
+    }
+    return lines;
+}
