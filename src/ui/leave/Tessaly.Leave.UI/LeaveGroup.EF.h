@@ -14,6 +14,7 @@
 #include <QtWidgets/QWidget>
 #include <map>
 
+#include "DIY.Scripts.h"
 #include "Report.FormSet.Screens.h"
 
 class QCheckBox;
@@ -41,12 +42,6 @@ public:
     void DeleteSelectedLines();
 
 private:
-    struct TPendingScript {
-        QString Kind;
-        QString Description;
-        QString Text;
-        bool Create = false;
-    };
     void ModeChanged();
     void ShowLines();
     bool Editing() const;
@@ -60,7 +55,7 @@ private:
     TEntryFormBinder* FBinder = nullptr;
     TEntryFormSet* FSet = nullptr;
     IBOPtr FShownLines;
-    std::map<QString, TPendingScript> FPending; // by GUID
+    TDIYHeldScripts FHeld;
     mutable std::map<QString, QString> FDescriptions;
     QLineEdit* FCode;
     QLineEdit* FDescription;
