@@ -5,6 +5,7 @@
 #include "Form.Catalog.h"
 #include "TA.Browse.BF.h"
 #include "TA.GUI.Params.h"
+#include "TA.WorkOT.EF.h"
 #include "TA.WorkSession.EF.h"
 
 namespace {

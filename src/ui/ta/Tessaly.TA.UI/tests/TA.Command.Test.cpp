@@ -44,7 +44,7 @@ protected:
 TEST_F(TACommands, TheSetsOpenAsDocuments)
 {
     for (const auto& [guid, caption] : std::vector<std::pair<const char*, const char*>> {
-             { "{D04A9C37-03F8-4DAB-853F-FB0261F5532E}", "Work Session" } }) {
+             { "{D04A9C37-03F8-4DAB-853F-FB0261F5532E}", "Work Session" }, { "{27307353-2428-4CB0-BACB-5C1115486C10}", "Work OT" } }) {
         SCOPED_TRACE(guid);
         Documents = std::make_shared<TTATestDocuments>();
         const TCommandResult r = Run(guid);
@@ -67,7 +67,6 @@ TEST_F(TACommands, TheCalendarAndTheReports)
     } absent[] = {
         { "{7B5384E7-3C5A-47B6-9E69-69530F74BF1A}", "TA.Calendar.Employee" },
         { "{696817A4-8246-482B-BD28-3498353E397B}", "TA.Calendar.Employee" },
-        { "{27307353-2428-4CB0-BACB-5C1115486C10}", "TA.WorkOT.Entry" },
         { "{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", "TA.WorkSchedule.Summary.PF" },
         { "{F40681D9-F22F-4DA8-A854-735F6A2793C5}", "TA.Summary.PF" },
         { "{74338447-0734-480A-BE40-EC689EE48B37}", "TA.Transaction.PF" },
