@@ -4,8 +4,12 @@
 
 #include "Form.Catalog.h"
 #include "TA.Browse.BF.h"
+#include "TA.Calendar.Confirmation.fm.h"
+#include "TA.Calendar.Employee.fm.h"
+#include "TA.ConflictEmp.fm.h"
 #include "TA.GUI.Params.h"
 #include "TA.WorkOT.EF.h"
+#include "TA.WorkSchedule.Wizard.fm.h"
 #include "TA.WorkSession.EF.h"
 
 namespace {

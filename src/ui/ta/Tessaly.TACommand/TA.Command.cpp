@@ -31,16 +31,20 @@ void TARequireScreen(const QString& formId)
 }
 
 // The calendar screen of a kind: 'C' schedules, 'L' traveller locations.
+// Each command's screen is a document of its own under the command's GUID:
+// both kinds are the one form.
 void OpenTACalendar(const TCommandCall& call, const char* caption, char kind)
 {
     const auto documents = TADocuments(call);
     const QString formId = QStringLiteral("TA.Calendar.Employee");
     TARequireScreen(formId);
-    QWidget* form = documents->OpenDocument(formId);
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(formId, nullptr));
     if (!form)
-        return;
+        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { formId }));
     form->setWindowTitle(QLatin1String(caption));
-    QMetaObject::invokeMethod(form, "SetType", Q_ARG(QChar, QChar::fromLatin1(kind)));
+    QMetaObject::invokeMethod(form.get(), "SetType", Q_ARG(QChar, QChar::fromLatin1(kind)));
+    if (documents->AddDocument(call.Guid, form.get()))
+        form.release();
 }
 
 void OpenTAFormSet(const TCommandCall& call, const TClassicFormSetSetup& setup)

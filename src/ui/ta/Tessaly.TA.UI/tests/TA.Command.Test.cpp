@@ -4,6 +4,7 @@
 
 #include "TA.UI.Fixture.h"
 
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QWidget>
 
 #include "App.Command.h"
@@ -61,12 +62,25 @@ TEST_F(TACommands, TheSetsOpenAsDocuments)
 // reports are not in this build and say so.
 TEST_F(TACommands, TheCalendarAndTheReports)
 {
+    for (const char* guid : { "{7B5384E7-3C5A-47B6-9E69-69530F74BF1A}", "{696817A4-8246-482B-BD28-3498353E397B}" }) {
+        SCOPED_TRACE(guid);
+        Documents = std::make_shared<TTATestDocuments>();
+        const TCommandResult r = Run(guid);
+        ASSERT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        ASSERT_EQ(Documents->Added, QStringList({ QLatin1String(guid) }));
+        QWidget* form = Documents->Forms.front().get();
+        EXPECT_EQ(form->objectName(), "fmCalendarEmployee");
+        const bool traveller = QLatin1String(guid).startsWith(QLatin1String("{6968"));
+        EXPECT_EQ(form->windowTitle(), traveller ? "Maintain Traveller Location" : "Maintain Calendar");
+        // The traveller column shows only for the locations.
+        auto* grid = form->findChild<QTableWidget*>(QStringLiteral("gv"));
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->isColumnHidden(9), !traveller);
+    }
     const struct {
         const char* Guid;
         const char* Screen;
     } absent[] = {
-        { "{7B5384E7-3C5A-47B6-9E69-69530F74BF1A}", "TA.Calendar.Employee" },
-        { "{696817A4-8246-482B-BD28-3498353E397B}", "TA.Calendar.Employee" },
         { "{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", "TA.WorkSchedule.Summary.PF" },
         { "{F40681D9-F22F-4DA8-A854-735F6A2793C5}", "TA.Summary.PF" },
         { "{74338447-0734-480A-BE40-EC689EE48B37}", "TA.Transaction.PF" },

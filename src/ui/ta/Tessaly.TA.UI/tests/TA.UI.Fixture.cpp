@@ -31,6 +31,7 @@ void TAScreens::SetUpTestSuite()
     };
     session("S08", "Office 8 to 5", 8, 540, 240, 60);
     session("S09", "Office 9 to 6", 9, 540, 0, 0);
+    session("SN", "Night 10 to 9", 22, 660, 0, 0);
 }
 
 void TAScreens::TearDownTestSuite()

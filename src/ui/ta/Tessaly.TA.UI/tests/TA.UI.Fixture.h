@@ -1,7 +1,8 @@
 #pragma once
 // A company for the attendance screens: employees E1 to E3 paid by a real
 // March run, two work sessions besides the default one (S08 from 08:00 to
-// 17:00 with a lunch break, S09 from 09:00 to 18:00), its first user
+// 17:00 with a lunch break, S09 from 09:00 to 18:00, SN from 22:00 to
+// 09:00 the next day), its first user
 // signed in, and every question answered by script. Today is 15 March
 // 2024.
 

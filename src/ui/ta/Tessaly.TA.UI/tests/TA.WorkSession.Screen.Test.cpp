@@ -185,7 +185,7 @@ TEST_F(WorkSessionScreen, TheListAndThePrintParameters)
     for (int r = 0; r < grid->Model()->RowCount(); ++r)
         codes << grid->Model()->Value(r, QStringLiteral("Code")).AsString();
     codes.sort();
-    EXPECT_EQ(codes, QStringList({ "----", "S08", "S09" }));
+    EXPECT_EQ(codes, QStringList({ "----", "S08", "S09", "SN" }));
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("TA.WorkSession.Browse"));
 
     TReportParamsContext browse;
