@@ -13,6 +13,7 @@
 
 #include "BO.Question.h"
 #include "Payroll.ResStr.TA.h"
+#include "Progress.Window.h"
 #include "Grid.View.h"
 #include "Report.FormSet.Screens.h"
 #include "TA.GUI.Params.h"
@@ -129,7 +130,7 @@ TEST_F(WorkSessionScreen, ABreakOutsideTheDayIsRefusedOnceAndWritesNothing)
 }
 
 // Declining the rebuild saves the session and leaves the calendars; Cancel
-// writes neither.
+// writes neither; accepted, the rebuild reports to the progress window.
 TEST_F(WorkSessionScreen, DecliningTheRebuildOrCancellingLeavesTheCalendars)
 {
     const TDateTime day = D(2024, 4, 1);
@@ -153,6 +154,17 @@ TEST_F(WorkSessionScreen, DecliningTheRebuildOrCancellingLeavesTheCalendars)
     EXPECT_EQ(Dialogs->Texts(), QStringList { "Session has existing schedules. Do you want to reset all existing future schedules?" });
     EXPECT_EQ(Rows("SELECT CalDate, Session, WorkStart, WorkEnd FROM TA_CALENDAR ORDER BY AutoKey"), calendar);
     EXPECT_NE(Stored("S08"), before);
+
+    const auto progress = std::make_shared<TProgressTextSink>();
+    const auto previous = TProgressWindows::SetFactory([progress] { return progress; });
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Type("dbedWorkStart", QStringLiteral("07:00"));
+    Dialogs->Answer(qb_Yes);
+    ASSERT_TRUE(Run(TEntryFormSet::Save)) << Dialogs->Texts().join(u'|').toStdString();
+    TProgressWindows::SetFactory(previous);
+    EXPECT_EQ(progress->Captions, QStringList { "Reset Schedule" });
+    EXPECT_EQ(progress->Texts, QStringList { "Resetting all existing future schedules for employee (E1) year (2024)" });
+    EXPECT_EQ(Rows("SELECT CalDate, Session, EXTRACT(HOUR FROM WorkStart) FROM TA_CALENDAR WHERE Session IS NOT NULL"), "2024-04-01,S08,7");
     Seed->Db->Execute("DELETE FROM TA_CALENDAR");
     Seed->Db->Execute("UPDATE TA_SESSION SET WorkStart = ?, WorkDuration = 540, BreakStart1 = 240, BreakDuration1 = 60 WHERE Code = 'S08'",
         { TASession::TimeOfDay(8, 0) });
