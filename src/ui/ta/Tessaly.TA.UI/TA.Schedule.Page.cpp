@@ -4,6 +4,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "Lookup.Edit.h"
 #include "Payroll.ResStr.TA.h"
 #include "Report.FormSet.Screens.h"
+#include "TA.Calendar.Confirmation.fm.h"
 #include "TA.Calendar.DB.h"
 #include "TA.Calendar.Tools.h"
 #include "TA.ConflictEmp.fm.h"
@@ -70,6 +72,20 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     FSession->Combo()->setPlaceholderText(LoadResString(rc_SessionText));
     tools->addWidget(FSession);
     tools->addStretch(1);
+    auto* clear = new QPushButton(QStringLiteral("Clear All"), this);
+    clear->setObjectName(QStringLiteral("btnClearAll"));
+    clear->setToolTip(QStringLiteral("Make the days of a date range plain work days"));
+    tools->addWidget(clear);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            TfmCalendarConfirmation confirm(this);
+            confirm.SetYear(FYear);
+            confirm.SetType(QChar(u'C'));
+            if (TDialogs::Current()->ShowDialog(confirm))
+                ClearRange(confirm.DateFrom(), confirm.DateTo());
+            FNavigator->update();
+        });
+    });
     left->addLayout(tools);
     FNavigator = new TGridYearNavigator(this);
     FNavigator->setObjectName(QStringLiteral("CalNav"));

@@ -237,10 +237,12 @@ TEST_F(CalendarScreens, ClearAllIsOneTransaction)
     ASSERT_EQ(Dialogs->Texts().size(), 1);
     EXPECT_EQ(Rows("SELECT Employee, CalDate, DayType, Session, RowVer FROM TA_CALENDAR ORDER BY Employee, CalDate"), before);
 
-    AnswerConfirmation("2024-04-01", "2024-04-30");
+    // A past day with a session is kept whatever the range.
+    Seed->Db->Execute("UPDATE TA_CALENDAR SET Session = 'S09' WHERE Employee = 'E1' AND CalDate = ?", { D(2024, 3, 14) });
+    AnswerConfirmation("2024-03-01", "2024-04-30");
     Screen->ClearAll();
     EXPECT_EQ(Confirmations.last(), "Clear all schedule in date range?");
-    EXPECT_TRUE(Days("E1", "2024-04-01", "2024-04-30").isEmpty());
+    EXPECT_EQ(Days("E1", "2024-03-01", "2024-04-30"), "2024-03-14,3,S09");
     EXPECT_FALSE(Days("E1", "2024-05-01", "2024-05-31").isEmpty());
     EXPECT_EQ(Progress->Texts.last(), "Clearing schedule for employee (E2)");
 }
@@ -319,6 +321,12 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     EXPECT_EQ(dayType, 3);
     EXPECT_TRUE(session.isEmpty());
     EXPECT_EQ(Days("E1"), saved) << "nothing is written until the page is saved";
+    // Its Clear All of a range: plain work days, in the page only.
+    AnswerConfirmation("2024-05-06", "2024-05-07");
+    page->findChild<QPushButton*>(QStringLiteral("btnClearAll"))->click();
+    ASSERT_TRUE(page->DayOf(D(2024, 5, 6), dayType, session));
+    EXPECT_TRUE(session.isEmpty());
+    EXPECT_EQ(Days("E1"), saved);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Schedule"));
     ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
     EXPECT_TRUE(Days("E1", "2024-04-01", "2024-04-08").startsWith(QStringLiteral("2024-04-01,5,-;2024-04-02,5,-;2024-04-03,5,-")));
