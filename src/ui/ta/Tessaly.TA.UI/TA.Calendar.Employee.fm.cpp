@@ -222,8 +222,6 @@ void TfmCalendarEmployee::CopyFrom()
 {
     if (!Validate())
         return;
-    if (FType == QLatin1Char('L'))
-        throw ENotInThisBuild(QStringLiteral("Copying traveller locations is not in this build."));
     const QStringList targets = CheckedEmployees();
     TfmCalendarConfirmation confirm(this);
     confirm.SetYear(FYear);
@@ -233,6 +231,17 @@ void TfmCalendarEmployee::CopyFrom()
         return;
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     const QString source = confirm.Employee();
+    if (FType == QLatin1Char('L')) {
+        // Each place on its own date, from the first date that may be written.
+        TLocation_Processor locations(FYear);
+        locations.AddItem(broker, confirm.DateFrom(), confirm.DateTo(), source);
+        TTAScheduleRun(broker, FYear)
+            .Run(locations, targets, LoadResString(rc_CopyLocation),
+                [&source](const QString& e) { return FormatResString(rc_CopyingLocationForEmployeeFromEmployee, { e, source }); },
+                [](TLocation_Processor& p, const QString&) { p.Process(); });
+        RefreshGrid();
+        return;
+    }
     TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(broker));
     processor.ProcessCalendarDates(source, confirm.DateFrom(), confirm.DateTo());
     TTAScheduleRun run(broker, FYear);
@@ -252,13 +261,22 @@ void TfmCalendarEmployee::ClearAll()
 {
     if (!Validate())
         return;
-    if (FType == QLatin1Char('L'))
-        throw ENotInThisBuild(QStringLiteral("Clearing traveller locations is not in this build."));
     TfmCalendarConfirmation confirm(this);
     confirm.SetYear(FYear);
     confirm.SetType(FType);
     if (!TDialogs::Current()->ShowDialog(confirm))
         return;
+    if (FType == QLatin1Char('L')) {
+        // Past places are not touched: only dates from the processor's on.
+        TLocation_Processor locations(FYear);
+        for (TDateTime d = std::max(confirm.DateFrom(), locations.GetDate()); d <= confirm.DateTo(); d = d.AddDays(1))
+            locations.AddItem(d, QString(), QString(), 0);
+        TTAScheduleRun(TAppSession::Broker(), FYear)
+            .Run(locations, CheckedEmployees(), LoadResString(rc_ClearLocation),
+                [](const QString& e) { return FormatResString(rc_ClearingLocationForEmployee, { e }); },
+                [](TLocation_Processor& p, const QString&) { p.Clear(); });
+        return;
+    }
     TWorkSchedule_Processor processor(FYear);
     for (TDateTime d = confirm.DateFrom(); d <= confirm.DateTo(); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(3, QString()));

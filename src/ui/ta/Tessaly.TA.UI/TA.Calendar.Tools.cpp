@@ -103,7 +103,8 @@ IProgressSink& TTAScheduleRun::Progress()
     return *FProgress;
 }
 
-void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TStep& step)
+void TTAScheduleRun::RunOver(const QString& key, QStringList employees, const QString& caption, const TText& text,
+    const std::function<void(const IBOPtr& rows, const QString& employee)>& step)
 {
     employees.sort();
     employees.removeDuplicates();
@@ -111,19 +112,35 @@ void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employe
     TProgressScope progress(sink, caption);
     const IDBTransactionPtr transaction = FBroker->GetConnection()->StartTransaction();
     for (const QString& employee : employees) {
-        const IBOBindingPtr calendar = TBOBinding::New(TPersistenceClass::Multi, FBroker, QStringLiteral("TA.WorkCalendar.OPF"));
-        if (!calendar)
-            throw EUserError(QStringLiteral("TA.WorkCalendar.OPF is not in this build"));
-        calendar->Params()
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, key);
+        if (!binding)
+            throw EUserError(QStringLiteral("%1 is not in this build").arg(key));
+        binding->Params()
             .Set(QStringLiteral("Employee"), TVariant(employee))
             .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(FYear, 1, 1)))
             .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(FYear, 12, 31)));
-        processor.SetBO(IntfCast<IBO_TA_Calendar>(calendar->Load()));
+        const IBOPtr rows = binding->Load();
         sink.SetText(text(employee));
-        step(processor, employee);
-        calendar->Save();
+        step(rows, employee);
+        binding->Save();
     }
     transaction->Commit();
+}
+
+void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TStep& step)
+{
+    RunOver(QStringLiteral("TA.WorkCalendar.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+        processor.SetBO(IntfCast<IBO_TA_Calendar>(rows));
+        step(processor, employee);
+    });
+}
+
+void TTAScheduleRun::Run(TLocation_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TLocationStep& step)
+{
+    RunOver(QStringLiteral("TA.WorkLocation.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+        processor.SetBO(IntfCast<IBO_TA_Location>(rows));
+        step(processor, employee);
+    });
 }
 
 bool TTAScheduleRun::ResolveConflicts(TWorkSchedule_Processor& processor, QWidget* owner)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DataSnap.Session.h"
+#include "TA.Location.Processor.h"
 #include "TA.WorkSchedule.Processor.h"
 
 class IProgressSink;
@@ -49,6 +50,10 @@ public:
     using TText = std::function<QString(const QString& employee)>;
     using TStep = std::function<void(TWorkSchedule_Processor& processor, const QString& employee)>;
     void Run(TWorkSchedule_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TStep& step);
+    // The same over the employees' traveller locations of the year
+    // ("TA.WorkLocation.OPF").
+    using TLocationStep = std::function<void(TLocation_Processor& processor, const QString& employee)>;
+    void Run(TLocation_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TLocationStep& step);
 
     // When the processor collected conflicts: the conflicts dialog, and on
     // its OK the chosen days written over the old ones (one transaction),
@@ -58,6 +63,10 @@ public:
     IProgressSink& Progress();
 
 private:
+    // Each employee's rows of the year through the binding, handed to the
+    // step and saved; one transaction.
+    void RunOver(const QString& binding, QStringList employees, const QString& caption, const TText& text,
+        const std::function<void(const IBOPtr& rows, const QString& employee)>& step);
     IDataSnapBrokerPtr FBroker;
     int FYear;
     std::shared_ptr<IProgressSink> FProgress;

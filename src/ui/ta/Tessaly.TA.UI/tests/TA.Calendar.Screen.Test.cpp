@@ -334,3 +334,38 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
 }
 
 } // namespace
+
+namespace {
+
+// The traveller kind: travellers only, and their places copied and cleared
+// from today on, each run one transaction.
+TEST_F(CalendarScreens, TravellersPlacesAreCopiedAndClearedFromToday)
+{
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 1 WHERE Code IN ('E1', 'E2')");
+    Seed->Db->Execute("DELETE FROM TA_LOCATION");
+    for (const TDateTime d : { D(2024, 3, 1), D(2024, 4, 1), D(2024, 4, 2) })
+        Seed->Db->Execute("INSERT INTO TA_LOCATION (AutoKey, CalDate, Employee, Description, GeoLat, GeoLong, Radius, RowVer) "
+                          "VALUES (?, ?, 'E1', 'Site', 3.139003, 101.686855, 60, 1)",
+            { Seed->Db->NextValue("TA_LOCATION"), d });
+    QMetaObject::invokeMethod(Screen.get(), "SetType", Q_ARG(QChar, QChar(u'L')));
+    ASSERT_EQ(Screen->Grid()->rowCount(), 2);
+    EXPECT_FALSE(Screen->Grid()->isColumnHidden(9));
+    Screen->CheckEmployees({ QStringLiteral("E2") });
+    AnswerConfirmation("2024-03-16", "2024-04-30", "E1");
+    Screen->CopyFrom();
+    const auto places = [] { return Rows("SELECT CalDate, Description, Radius FROM TA_LOCATION WHERE Employee = 'E2' ORDER BY CalDate"); };
+    EXPECT_EQ(places(), "2024-04-01,Site,60;2024-04-02,Site,60") << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Confirmations.last(), "Copy location in date range below from selected employee to 1 employee(s)?");
+    EXPECT_TRUE(Progress->Texts.contains(QStringLiteral("Copying location for employee (E2) from employee (E1)")));
+
+    Screen->CheckEmployees({ QStringLiteral("E1"), QStringLiteral("E2") });
+    AnswerConfirmation("2024-04-02", "2024-04-30");
+    Screen->ClearAll();
+    EXPECT_EQ(places(), "2024-04-01,Site,60");
+    EXPECT_EQ(Rows("SELECT CalDate FROM TA_LOCATION WHERE Employee = 'E1' ORDER BY CalDate"), "2024-03-01;2024-04-01");
+    EXPECT_EQ(Progress->Texts.last(), "Clearing location for employee (E2)");
+    Seed->Db->Execute("DELETE FROM TA_LOCATION");
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 0");
+}
+
+} // namespace
