@@ -1,11 +1,12 @@
 // The leave screens served by form ID, those of Leave.GUI.Names.inc the
 // package has a class for, and the parameter providers of
-// Leave.GUI.Params.Names.inc.
+// Leave.GUI.Params.Names.inc, and the templates of their prints.
 
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
 #include "Leave.Browse.BF.h"
 #include "Leave.GUI.Params.h"
+#include "Leave.Report.Templates.h"
 #include "Leave.Welcome.h"
 #include "LeaveGroup.EF.h"
 #include "LeaveType.EF.h"
@@ -45,8 +46,10 @@ const TRegistrationUnit kLeaveGUIUnit(
             });
         for (const auto& r : LeaveParamsRows())
             TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
+        LeaveReportTemplates::Register();
     },
     [] {
+        LeaveReportTemplates::UnRegister();
         for (const auto& r : LeaveParamsRows())
             TReportParamsProviders::UnRegister(QLatin1String(r.ID));
         TFormClassCatalog::UnRegister(kLeaveGUIForms);

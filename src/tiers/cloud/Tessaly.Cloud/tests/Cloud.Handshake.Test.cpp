@@ -259,9 +259,29 @@ TEST_F(CloudHandshake, SealedSecretsAreOpenedForTheRecordOnly)
     EXPECT_TRUE(told[0].contains(QStringLiteral("mail server password")));
 }
 
+namespace {
+// Every message the program logs while it lives, whatever the category.
+class TCloudLogCapture {
+public:
+    TCloudLogCapture() { FPrevious = qInstallMessageHandler(&TCloudLogCapture::Keep); }
+    ~TCloudLogCapture() { qInstallMessageHandler(FPrevious); }
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void Keep(QtMsgType, const QMessageLogContext&, const QString& text) { Lines() << text; }
+    QtMessageHandler FPrevious = nullptr;
+};
+} // namespace
+
 // The token is kept sealed and goes only into the header of the requests.
 TEST_F(CloudHandshake, TheBearerTokenIsKeptSealedAndSentInTheHeader)
 {
+    TCloudLogCapture log;
+    TCloudLogCapture::Lines().clear();
     const QString token = QStringLiteral("tok-9f8e7d6c5b4a");
     StandIn.RequireToken(token);
     bool resync = false;
@@ -293,6 +313,9 @@ TEST_F(CloudHandshake, TheBearerTokenIsKeptSealedAndSentInTheHeader)
                 EXPECT_FALSE(ds->Field(i)->AsString().contains(token)) << table;
     }
     EXPECT_EQ(TCloudToken::Read(Seed.Db), token);
+    // Nor in what the program logged on the way, refused or served.
+    for (const QString& line : TCloudLogCapture::Lines())
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
     EXPECT_THROW(TCloudToken::Store(Seed.Db, QString(300, u't')), ECloudError);
     TCloudToken::Store(Seed.Db, QString());
     EXPECT_EQ(TCloudToken::Read(Seed.Db), QString());

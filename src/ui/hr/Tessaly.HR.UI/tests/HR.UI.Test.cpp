@@ -153,6 +153,7 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 1);
     set.OpenBrowse();
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 2) << "once a load, never a row";
+    model = set.BrowseGrid()->Model(); // the list read again has a model of its own
 
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     set.resize(TOffscreenKit::CaptureSize);

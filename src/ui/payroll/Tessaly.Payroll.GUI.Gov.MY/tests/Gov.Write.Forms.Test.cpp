@@ -240,12 +240,15 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
                 earlier.close();
                 refusing.emplace(folder.path());
                 // Root in a container without the right to mark files
-                // immutable has no folder that refuses him: said, not failed.
+                // immutable has no folder that refuses him; a folder of the
+                // file's name in the way refuses even root.
                 if (!refusing->Refuses()) {
-                    static bool told = false;
-                    if (!std::exchange(told, true))
-                        std::cerr << "note: no folder refuses files for this user here; the read-only folder rows are not run\n";
-                    continue;
+                    refusing.reset();
+                    ASSERT_TRUE(QFile::remove(path));
+                    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("FILE.TXT")));
+                    QFile inside(QDir(path).filePath(QStringLiteral("earlier")));
+                    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+                    inside.write("earlier");
                 }
             }
             TRecorded::Outcome = { QStringLiteral("FILE.TXT"), "written", StatusOf(outcome.Success, outcome.Errors), outcome.Success, outcome.Errors };
@@ -264,7 +267,7 @@ TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
             EXPECT_EQ(TRecorded::Runs, runs + 1);
             if (outcome.ReadOnlyFolder) {
                 EXPECT_TRUE(error.contains(folder.path())) << error.toStdString();
-                QFile earlier(path);
+                QFile earlier(QFileInfo(path).isDir() ? QDir(path).filePath(QStringLiteral("earlier")) : path);
                 ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
                 EXPECT_EQ(earlier.readAll(), "earlier");
                 continue;
