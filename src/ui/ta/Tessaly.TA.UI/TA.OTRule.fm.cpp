@@ -2,7 +2,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
-#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -335,12 +334,8 @@ void TfmOTRule::ScriptToScreen(const QString& description)
 {
     FIsOrigCustomScript = false;
     QString params;
-    if (!FScriptGUID.trimmed().isEmpty() && TScriptMD5Checker::IsMatch(FScript)) {
-        static const QRegularExpression block(QStringLiteral("\\(\\*(.+)\\*\\)"),
-            QRegularExpression::DotMatchesEverythingOption | QRegularExpression::InvertedGreedinessOption);
-        if (const QRegularExpressionMatch m = block.match(FScript); m.hasMatch())
-            params = m.captured(1).trimmed();
-    }
+    if (!FScriptGUID.trimmed().isEmpty() && TScriptMD5Checker::IsMatch(FScript))
+        params = LeaveScript::ParamsText(FScript);
     if (params.isEmpty()) {
         if (FScriptGUID.trimmed().isEmpty()) {
             FStandard->setChecked(true);
