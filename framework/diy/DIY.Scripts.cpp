@@ -1,5 +1,7 @@
 #include "DIY.Scripts.h"
 
+#include <QtCore/QUuid>
+
 #include "DataSnap.OPF.h"
 
 namespace {
@@ -128,6 +130,28 @@ bool TDIYHeldScripts::Find(const QString& guid, QString* description, QString* t
     if (text)
         *text = it->second.Text;
     return true;
+}
+
+bool TDIYHeldScripts::Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description, QString* text) const
+{
+    if (Find(guid, description, text))
+        return true;
+    return broker && TDIYScripts::Read(broker, guid, description, text);
+}
+
+QString TDIYHeldScripts::Keep(const QString& kind, const QString& guid, bool found, bool standard, bool origCustom, const QString& chosen,
+    const QString& description, const QString& text)
+{
+    if (!standard)
+        return chosen;
+    // A custom script is never overwritten by generated text.
+    if (origCustom || guid.isEmpty() || !found) {
+        const QString created = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        Hold(created, kind, description, text, true);
+        return created;
+    }
+    Hold(guid, kind, description, text, false);
+    return guid;
 }
 
 void TDIYHeldScripts::Rename(const QString& from, const QString& to)

@@ -49,6 +49,16 @@ public:
     void Hold(const QString& guid, const QString& kind, const QString& description, const QString& text, bool create);
     // The description and text of a held script; false when none is held.
     bool Find(const QString& guid, QString* description, QString* text) const;
+    // The script as the record would run it: held, else stored; false when
+    // neither has it.
+    bool Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description, QString* text) const;
+    // What a settings dialog's OK means for the field that named guid (found:
+    // a script of that GUID exists): a custom script chosen is named as it
+    // is; settings over a custom script, or over no script, are a new script
+    // held under a new GUID; settings over a generated one rewrite it in
+    // place. Answers the GUID the field takes.
+    QString Keep(const QString& kind, const QString& guid, bool found, bool standard, bool origCustom, const QString& chosen,
+        const QString& description, const QString& text);
     // The script held under one GUID goes under another, as a rewrite of
     // the script stored there.
     void Rename(const QString& from, const QString& to);

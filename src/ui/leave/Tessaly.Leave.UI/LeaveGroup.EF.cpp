@@ -1,6 +1,5 @@
 #include "LeaveGroup.EF.h"
 
-#include <QtCore/QUuid>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -23,11 +22,6 @@
 
 namespace {
 const QString kLeaveGroupLines = QStringLiteral("LeaveGroupDetail");
-
-QString LeaveGroupNewGuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-}
 
 QString LeaveGroupDayFormat()
 {
@@ -245,14 +239,6 @@ void TEF_LeaveGroup::DeleteSelectedLines()
     ShowLines();
 }
 
-bool TEF_LeaveGroup::ScriptOf(const QString& guid, QString& description, QString& text) const
-{
-    if (FHeld.Find(guid, &description, &text))
-        return true;
-    const IDataSnapBrokerPtr broker = Broker();
-    return broker && TDIYScripts::Read(broker, guid, &description, &text);
-}
-
 void TEF_LeaveGroup::EditScript(const QString& field)
 {
     const IBOPtr lines = Lines();
@@ -264,7 +250,7 @@ void TEF_LeaveGroup::EditScript(const QString& field)
     const QString kind = KindOf(field);
     QString guid = lines->IsNull(field) ? QString() : lines->GetFieldValue(field).AsString().trimmed();
     QString description, text;
-    const bool found = !guid.isEmpty() && ScriptOf(guid, description, text);
+    const bool found = !guid.isEmpty() && FHeld.Read(Broker(), guid, &description, &text);
     const bool canModify = Editing();
     std::unique_ptr<TfmLeaveScriptEditor> editor;
     if (field == QLatin1String("CalcAmount"))
@@ -277,14 +263,8 @@ void TEF_LeaveGroup::EditScript(const QString& field)
             this, found ? guid : QString(), description, text, canModify, LeaveGroupDayFormat(), Broker());
     if (!TDialogs::Current()->ShowDialog(*editor) || !canModify)
         return;
-    if (!editor->IsStandard()) {
-        guid = editor->ScriptGUID();
-    } else if (editor->IsOrigCustomScript() || guid.isEmpty() || !found) {
-        guid = LeaveGroupNewGuid();
-        FHeld.Hold(guid, kind, editor->Description(), editor->Script(), true);
-    } else {
-        FHeld.Hold(guid, kind, editor->Description(), editor->Script(), false);
-    }
+    guid = FHeld.Keep(kind, guid, found, editor->IsStandard(), editor->IsOrigCustomScript(), editor->ScriptGUID(), editor->Description(),
+        editor->Script());
     data->SetRecNo(FModel->SourceRow(row));
     const auto cursor = IntfCast<IDataStoreController>(lines);
     cursor->Edit();

@@ -47,9 +47,6 @@ private:
     bool Editing() const;
     IBOPtr Lines() const;
     IDataSnapBrokerPtr Broker() const;
-    // The script's description and text as the line would run it: held
-    // here, else stored; false when neither has it.
-    bool ScriptOf(const QString& guid, QString& description, QString& text) const;
     QString DescriptionOf(const QString& guid) const;
     void SaveWithScripts(const std::function<void()>& send);
     TEntryFormBinder* FBinder = nullptr;

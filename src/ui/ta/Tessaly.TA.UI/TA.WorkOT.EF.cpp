@@ -1,6 +1,5 @@
 #include "TA.WorkOT.EF.h"
 
-#include <QtCore/QUuid>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -273,14 +272,6 @@ void TEF_WorkOT::DeleteSelectedRows()
     ShowRows();
 }
 
-bool TEF_WorkOT::ScriptOf(const QString& guid, QString& description, QString& text) const
-{
-    if (FHeld.Find(guid, &description, &text))
-        return true;
-    const IDataSnapBrokerPtr broker = Broker();
-    return broker && TDIYScripts::Read(broker, guid, &description, &text);
-}
-
 void TEF_WorkOT::EditRule()
 {
     const IBOPtr rows = Rows();
@@ -294,20 +285,14 @@ void TEF_WorkOT::EditRule()
     };
     QString guid = text("OTRule");
     QString description, script;
-    const bool found = !guid.isEmpty() && ScriptOf(guid, description, script);
+    const bool found = !guid.isEmpty() && FHeld.Read(Broker(), guid, &description, &script);
     const bool canModify = Editing();
     const int minOT = rows->IsNull(QStringLiteral("MinOT")) ? 0 : rows->GetFieldValue(QStringLiteral("MinOT")).AsInteger();
     TfmOTRule editor(this, guid, description, script, canModify, text("OT1"), text("OT2"), text("OT3"), minOT, Broker());
     if (!TDialogs::Current()->ShowDialog(editor) || !canModify)
         return;
-    if (!editor.IsStandard()) {
-        guid = editor.ScriptGUID();
-    } else if (editor.IsOrigCustomScript() || guid.isEmpty() || !found) {
-        guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-        FHeld.Hold(guid, QLatin1String(TAScriptKind::OTRule), editor.Description(), editor.Script(), true);
-    } else {
-        FHeld.Hold(guid, QLatin1String(TAScriptKind::OTRule), editor.Description(), editor.Script(), false);
-    }
+    guid = FHeld.Keep(QLatin1String(TAScriptKind::OTRule), guid, found, editor.IsStandard(), editor.IsOrigCustomScript(), editor.ScriptGUID(),
+        editor.Description(), editor.Script());
     data->SetRecNo(FModel->SourceRow(row));
     const auto cursor = IntfCast<IDataStoreController>(rows);
     cursor->Edit();

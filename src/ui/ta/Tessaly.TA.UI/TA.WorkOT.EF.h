@@ -57,7 +57,6 @@ private:
     bool Editing() const;
     IBOPtr Rows() const;
     IDataSnapBrokerPtr Broker() const;
-    bool ScriptOf(const QString& guid, QString& description, QString& text) const;
     QString DescriptionOf(const QString& guid) const;
     TEntryFormBinder* FBinder = nullptr;
     TEntryFormSet* FSet = nullptr;
