@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -78,11 +79,23 @@ TfmCalendarEmployee::TfmCalendarEmployee(QWidget* owner)
     FGrid->setColumnWidth(ceAction, 110);
     FGrid->horizontalHeader()->setStretchLastSection(true);
     leftLayout->addWidget(FGrid, 1);
-    FPages = new QTabWidget(splitter);
+    // Until a calendar is opened the right side says how to open one.
+    auto* right = new QStackedWidget(splitter);
+    auto* hint = new QLabel(QStringLiteral("Tick the employees the Wizard, Copy From and Clear All commands are for, or open an employee's "
+                                           "calendar with the button on his row."),
+        right);
+    hint->setObjectName(QStringLiteral("lbHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11pt;"));
+    right->addWidget(hint);
+    FPages = new QTabWidget(right);
     FPages->setObjectName(QStringLiteral("DockSite"));
     FPages->setTabsClosable(true);
+    right->addWidget(FPages);
+    connect(FPages, &QTabWidget::currentChanged, right, [this, right] { right->setCurrentIndex(FPages->count() > 0 ? 1 : 0); });
     splitter->addWidget(left);
-    splitter->addWidget(FPages);
+    splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ 330, 950 });
     layout->addWidget(splitter);
