@@ -280,6 +280,8 @@ bool TGridModel::SetValue(int row, int column, const TVariant& value)
 {
     if (Column(column).IsLookup())
         return false; // the value belongs to the other table's row
+    if (FCellLock && FCellLock(row, column))
+        return false;
     int src = SourceRow(row);
     try {
         SourceSetValue(src, FFields.at(size_t(column)), value);
@@ -587,7 +589,7 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
     if (!IsCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (!FReadOnly && !Column(index.column()).ReadOnly) {
+    if (!FReadOnly && !Column(index.column()).ReadOnly && !(FCellLock && FCellLock(index.row(), index.column()))) {
         if (FieldType(index.column()) == TFieldType::Boolean
             || (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column()))))
             f |= Qt::ItemIsUserCheckable;

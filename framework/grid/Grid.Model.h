@@ -98,6 +98,9 @@ public:
     // Shows only the source rows the filter keeps (all when it is empty),
     // in the order the sort gives; footers count what is shown.
     void SetRowFilter(std::function<bool(int sourceRow)> filter);
+    // Cells the user may not edit though their column may (a row's own
+    // reason: a public holiday's description); row in the model's order.
+    void SetCellLock(std::function<bool(int row, int column)> locked) { FCellLock = std::move(locked); }
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
     // Edits of a source that brackets them per row (a business object)
@@ -171,6 +174,7 @@ private:
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     TGridCellStyler FStyler;
     bool FReadOnly = false;
+    std::function<bool(int, int)> FCellLock;
     mutable std::vector<TVariant> FFooters;
     mutable bool FFootersValid = false;
 };

@@ -127,7 +127,8 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
         { TVariant(5), LoadResString(rc_RestDay_SpecialRate_2), QIcon() }, { TVariant(6), LoadResString(rc_RestDay_SpecialRate_3), QIcon() } };
     column("Session", "Session", true, true);
     columns.back().Width = 70;
-    column("Description", "Description", false, false);
+    column("Description", "Description", true, false);
+    columns.back().Width = 160;
     for (int n = 1; n <= 4; ++n) {
         for (const char* kind : { "In", "Out" }) {
             const QByteArray field = QStringLiteral("Session%1%2").arg(QLatin1String(kind)).arg(n).toLatin1();
@@ -153,6 +154,10 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
             PaintDays(days);
         });
     });
+    // The form set makes its grid's model anew (a save, a cancel): the
+    // filter and the locks go on the new one.
+    for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
+        FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
     SetTool('W');
     Refresh();
 }
@@ -195,6 +200,13 @@ void TSchedulePage::Refresh()
                 return !(!type.IsNull() && type.AsInteger() == 3 && (session.IsNull() || session.AsString().isEmpty()));
             });
         }
+        // A public holiday's description is the holiday calendar's.
+        model->SetCellLock([model](int row, int column) {
+            if (model->Column(column).FieldName != QLatin1String("Description"))
+                return false;
+            const TVariant type = model->Value(row, QStringLiteral("DayType"));
+            return !type.IsNull() && type.AsInteger() == TADayType::PublicHoliday;
+        });
         model->Refresh();
     }
     FDays.clear();

@@ -331,6 +331,30 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
     EXPECT_TRUE(Days("E1", "2024-04-01", "2024-04-08").startsWith(QStringLiteral("2024-04-01,5,-;2024-04-02,5,-;2024-04-03,5,-")));
     EXPECT_FALSE(Days("E1", "2024-04-08", "2024-04-08").contains(QStringLiteral("S08")));
+
+    // A public holiday's description cannot be edited; another day's can.
+    Seed->Db->Execute("UPDATE TA_CALENDAR SET DayType = 2, Session = NULL, Description = 'Hari Raya' WHERE Employee = 'E1' AND CalDate = ?",
+        { D(2024, 4, 10) });
+    ASSERT_TRUE(Screen->DockSite()->ClosePage(QStringLiteral("E1 - 2024")));
+    Screen->View(QStringLiteral("E1"));
+    page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Edit")));
+    TGridModel* model = page->FormSet()->Model();
+    const int description = model->ColumnOf(QStringLiteral("Description"));
+    int holiday = -1, workDay = -1;
+    for (int r = 0; r < model->RowCount(); ++r) {
+        const TDateTime d = model->Value(r, QStringLiteral("CalDate")).AsDateTime().DateOnly();
+        if (d == D(2024, 4, 10))
+            holiday = r;
+        if (d == D(2024, 4, 11))
+            workDay = r;
+    }
+    ASSERT_GE(holiday, 0);
+    ASSERT_GE(workDay, 0);
+    EXPECT_FALSE(model->flags(model->index(holiday, description)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(workDay, description)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->SetValue(holiday, description, TVariant(QStringLiteral("Changed"))));
 }
 
 } // namespace
