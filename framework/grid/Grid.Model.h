@@ -63,6 +63,8 @@ public:
     TVariant Value(int row, int column) const;
     // Any field of the row, shown in a column or not.
     TVariant Value(int row, const QString& field) const;
+    // Whether the rows carry the field.
+    bool HasField(const QString& field) const { return FieldIndex(field) >= 0; }
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;
@@ -98,9 +100,6 @@ public:
     // Shows only the source rows the filter keeps (all when it is empty),
     // in the order the sort gives; footers count what is shown.
     void SetRowFilter(std::function<bool(int sourceRow)> filter);
-    // Cells the user may not edit though their column may (a row's own
-    // reason: a public holiday's description); row in the model's order.
-    void SetCellLock(std::function<bool(int row, int column)> locked) { FCellLock = std::move(locked); }
     Qt::SortOrder SortOrder() const { return FSortOrder; }
 
     // Edits of a source that brackets them per row (a business object)
@@ -174,7 +173,6 @@ private:
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     TGridCellStyler FStyler;
     bool FReadOnly = false;
-    std::function<bool(int, int)> FCellLock;
     mutable std::vector<TVariant> FFooters;
     mutable bool FFootersValid = false;
 };

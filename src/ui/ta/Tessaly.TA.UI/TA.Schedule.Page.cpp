@@ -129,6 +129,12 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     columns.back().Width = 70;
     column("Description", "Description", true, false);
     columns.back().Width = 160;
+    // A public holiday's description is the holiday calendar's.
+    columns.back().RowEditable = [this](int row) {
+        const TGridModel* model = FSet->Model();
+        const TVariant type = model ? model->Value(row, QStringLiteral("DayType")) : TVariant();
+        return type.IsNull() || type.AsInteger() != TADayType::PublicHoliday;
+    };
     for (int n = 1; n <= 4; ++n) {
         for (const char* kind : { "In", "Out" }) {
             const QByteArray field = QStringLiteral("Session%1%2").arg(QLatin1String(kind)).arg(n).toLatin1();
@@ -155,7 +161,7 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
         });
     });
     // The form set makes its grid's model anew (a save, a cancel): the
-    // filter and the locks go on the new one.
+    // filter goes on the new one.
     for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
         FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
     SetTool('W');
@@ -200,13 +206,6 @@ void TSchedulePage::Refresh()
                 return !(!type.IsNull() && type.AsInteger() == 3 && (session.IsNull() || session.AsString().isEmpty()));
             });
         }
-        // A public holiday's description is the holiday calendar's.
-        model->SetCellLock([model](int row, int column) {
-            if (model->Column(column).FieldName != QLatin1String("Description"))
-                return false;
-            const TVariant type = model->Value(row, QStringLiteral("DayType"));
-            return !type.IsNull() && type.AsInteger() == TADayType::PublicHoliday;
-        });
         model->Refresh();
     }
     FDays.clear();

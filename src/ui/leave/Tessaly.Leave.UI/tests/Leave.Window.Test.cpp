@@ -153,6 +153,24 @@ TEST_F(LeaveWindow, TheSheetsListsOfDaysFollowItsSavesAndCancels)
     ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Cancel)));
     EXPECT_EQ(app()->GetItems().size(), 1u);
     EXPECT_EQ(app()->GetItems().begin()->second->GetDate(), D(2024, 2, 5));
+
+    // A revert undoes the row's typing, stays in Edit, and the days as they
+    // are are read again from the rows.
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Edit)));
+    const int description = set->Model()->ColumnOf(QStringLiteral("Description"));
+    ASSERT_GE(description, 0);
+    const QString before = set->Model()->Value(0, QStringLiteral("Description")).AsString();
+    ASSERT_TRUE(set->Model()->setData(set->Model()->index(0, description), QStringLiteral("typed, then taken back")));
+    app()->GetItems().clear();
+    auto* revert = set->ToolBar()->findChild<QAction*>(QLatin1String(TGridFormSet::Revert));
+    ASSERT_TRUE(revert);
+    EXPECT_TRUE(revert->isEnabled());
+    revert->trigger();
+    EXPECT_EQ(set->Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(set->Model()->Value(0, QStringLiteral("Description")).AsString(), before);
+    EXPECT_EQ(app()->GetItems().size(), 1u);
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Cancel)));
+    EXPECT_FALSE(revert->isEnabled()); // nothing to take back in Browse
 }
 
 // A sheet with changes not saved is asked about; Cancel keeps the window

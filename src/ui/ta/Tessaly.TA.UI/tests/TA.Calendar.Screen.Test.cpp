@@ -354,7 +354,7 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     ASSERT_GE(workDay, 0);
     EXPECT_FALSE(model->flags(model->index(holiday, description)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->flags(model->index(workDay, description)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(model->SetValue(holiday, description, TVariant(QStringLiteral("Changed"))));
+    EXPECT_FALSE(model->setData(model->index(holiday, description), QStringLiteral("Changed"), Qt::EditRole));
 }
 
 } // namespace
