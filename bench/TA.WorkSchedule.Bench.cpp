@@ -36,6 +36,7 @@
 #include "TA.Calendar.Mem.h"
 #include "TA.Calendar.Tools.h"
 #include "TA.WorkSchedule.Processor.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ void BM_ProcessorOverDirect(benchmark::State& state)
         std::printf("processor / direct, %d employees x 365 days over %d rounds: median %.3f, spread %.3f .. %.3f "
                     "(%.1f us against %.1f us per employee)\n",
             employees, rounds, Median(ratio), *lo, *hi, perEmployee, Median(direct) / employees * 1e6);
+        BenchResult("a year of calendars through the work-schedule processor, against direct appends", employees, ratio, 0);
         std::fflush(stdout);
     }
 }
@@ -277,7 +279,8 @@ void BM_WizardYearOverDirectInsert(benchmark::State& state)
         state.counters["direct_s"] = direct;
         std::printf("wizard through TA.WorkCalendar.OPF / direct insert, %d employees x 365 days: %.3f (%.2f s against %.2f s)\n", employees,
             wizard / direct, wizard, direct);
-        std::fflush(stdout);
+        BenchResultLine("the wizard's year through the calendar binding, against direct inserts", employees, wizard / direct, wizard / direct,
+            wizard / direct, 3);
     }
 }
 
