@@ -10,6 +10,14 @@
 // processor over direct (median and spread over the rounds; the goal is at
 // most 2), and the processor's cost per employee, which should be the same
 // for 100 and for 1,000 employees.
+//
+// The wizard's year against a company database: the work schedule of a
+// year (weekdays of an 08:00 session, a placeholder row on the other days)
+// for 1,000 employees written as the wizard writes it, each employee's
+// calendar opened and saved through "TA.WorkCalendar.OPF" in one
+// transaction (365,000 calendar days), beside the same rows inserted
+// directly by one prepared statement in one transaction of the same run.
+// The goal is a ratio of at most 3.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +29,12 @@
 #include <numeric>
 
 #include "App.Clock.h"
+#include "DataSnap.Session.h"
+#include "Payroll.Seed.h"
+#include "Progress.Window.h"
+#include "TA.Calendar.DB.h"
 #include "TA.Calendar.Mem.h"
+#include "TA.Calendar.Tools.h"
 #include "TA.WorkSchedule.Processor.h"
 #include "Bench.Result.h"
 
@@ -181,5 +194,96 @@ void BM_ProcessorOverDirect(benchmark::State& state)
 }
 
 BENCHMARK(BM_ProcessorOverDirect)->Args({21, 100})->Args({7, 1000})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The wizard's way: the schedule built once, every employee's year opened,
+// written and saved through the binding, one transaction for all.
+TSteady::duration WizardYear(const IDataSnapBrokerPtr& broker, const QStringList& employees)
+{
+    const auto start = TSteady::now();
+    TWorkSchedule_Processor p(kYear, std::make_shared<TTA_DBCalendarStore>(broker));
+    for (TDateTime d = p.GetDate(); d.Year() == kYear; d = d.AddDays(1))
+        p.AddDate(d, TWorkSchedule_Info(TADayType::WorkDay, QString()));
+    TWorkSchedule_MonthWeekDay weekdays;
+    weekdays.SetMonths({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 });
+    weekdays.SetWeeksOfMonth({ 1, 2, 3, 4, 5, 99 });
+    weekdays.SetDaysOfWeek({ 1, 2, 3, 4, 5 });
+    p.ProcessCalendarDates(QStringLiteral("S08"), weekdays);
+    TTAScheduleRun run(broker, kYear);
+    run.Run(p, employees, QStringLiteral("Generate Work Schedule"), [](const QString& e) { return e; },
+        [](TWorkSchedule_Processor& processor, const QString&) { processor.ProcessWorkSchedule(true, true, true); });
+    return TSteady::now() - start;
+}
+
+// The same days straight into the table: one prepared insert, one
+// transaction; the processor's days of an employee copied to each.
+TSteady::duration DirectYear(const IDBConnectionPtr& db, const QStringList& employees)
+{
+    TWorkSchedule_Processor p(kYear);
+    for (TDateTime d = TDateTime::EncodeDate(kYear, 1, 1); d.Year() == kYear; d = d.AddDays(1))
+        p.AddDate(d, TWorkSchedule_Info(TADayType::WorkDay, QString()));
+    const auto days = NewProcessor();
+    const auto start = TSteady::now();
+    const IDBTransactionPtr t = db->StartTransaction();
+    const IDBStatementPtr ins = db->Prepare(QStringLiteral(
+        "INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, Session, WorkDuration, Description, LateInBuffer, "
+        "EarlyOutBuffer, SessionIn1, SessionOut1, SessionIn2, SessionOut2, LogClock, LogPhoto, LogGPS, RowVer) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    int64_t key = db->Reserve(QStringLiteral("TA_CALENDAR"), int(employees.size()) * 366);
+    const auto time = [](const TSessionPairs& pairs, size_t k, bool out) {
+        return k < pairs.size() ? TVariant(out ? pairs[k].ClockOut : pairs[k].ClockIn) : TVariant();
+    };
+    for (const QString& employee : employees)
+        for (TDateTime d = TDateTime::EncodeDate(kYear, 1, 1); d.Year() == kYear; d = d.AddDays(1)) {
+            const auto it = days->CalendarDates().find(d);
+            if (it == days->CalendarDates().end() || it->second->DayType != TADayType::WorkDay) {
+                ins->Execute({ key++, d, TVariant(), TVariant(), employee, TADayType::WorkDay, TVariant(), 0, TVariant(), -1, -1, TVariant(),
+                    TVariant(), TVariant(), TVariant(), 0, 0, 0 });
+                continue;
+            }
+            const TCalendarDate& day = *it->second;
+            ins->Execute({ key++, d, day.WorkStart, day.WorkEnd, employee, day.DayType, day.SessionCode(), day.WorkDuration, TVariant(),
+                day.LateInBuffer(), day.EarlyOutBuffer(), time(day.Sessions(), 0, false), time(day.Sessions(), 0, true), time(day.Sessions(), 1, false),
+                time(day.Sessions(), 1, true), day.LogClock() ? 1 : 0, day.LogPhoto() ? 1 : 0, day.LogGPS() ? 1 : 0 });
+        }
+    t->Commit();
+    return TSteady::now() - start;
+}
+
+void BM_WizardYearOverDirectInsert(benchmark::State& state)
+{
+    const int employees = int(state.range(0));
+    TAppClockOverride today(TDateTime::EncodeDate(kYear - 1, 6, 1));
+    TProgressWindows::SetFactory([] { return std::make_shared<TNullProgressSink>(); });
+    TPayrollSeed seed;
+    seed.Db->Execute("INSERT INTO TA_SESSION (AutoKey, Code, Description, IsActive, IsDefault, WorkStart, WorkDuration, BreakStart1, BreakDuration1, "
+                     "LateInBuffer, LogClock, LogGPS, LogPhoto, RowVer) VALUES (?, 'S08', 'Office', 1, 0, ?, 540, 240, 60, 10, 1, 0, 0, 1)",
+        { seed.Db->NextValue("TA_SESSION"), TASession::TimeOfDay(8, 0) });
+    QStringList codes;
+    for (int e = 0; e < employees; ++e)
+        codes << Employee(e);
+    const IDataSnapBrokerPtr broker = TDataSnapBroker::New(seed.Db, TDataSnapSession::Open(seed.Db, "ADMIN"));
+    for (auto _ : state) {
+        const double wizard = Seconds(WizardYear(broker, codes));
+        const int64_t written = seed.Db->Open("SELECT COUNT(*) FROM TA_CALENDAR")->Field(0)->AsInt64();
+        seed.Db->Execute("DELETE FROM TA_CALENDAR");
+        const double direct = Seconds(DirectYear(seed.Db, codes));
+        const int64_t inserted = seed.Db->Open("SELECT COUNT(*) FROM TA_CALENDAR")->Field(0)->AsInt64();
+        seed.Db->Execute("DELETE FROM TA_CALENDAR");
+        if (written != int64_t(employees) * 365 || inserted != written) {
+            state.SkipWithError("calendar days missing");
+            return;
+        }
+        state.SetIterationTime(wizard + direct);
+        state.counters["ratio"] = wizard / direct;
+        state.counters["wizard_s"] = wizard;
+        state.counters["direct_s"] = direct;
+        std::printf("wizard through TA.WorkCalendar.OPF / direct insert, %d employees x 365 days: %.3f (%.2f s against %.2f s)\n", employees,
+            wizard / direct, wizard, direct);
+        BenchResultLine("the wizard's year through the calendar binding, against direct inserts", employees, wizard / direct, wizard / direct,
+            wizard / direct, 3);
+    }
+}
+
+BENCHMARK(BM_WizardYearOverDirectInsert)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DIY.Scripts.h"
 
+#include <QtCore/QUuid>
+
 #include "DataSnap.OPF.h"
 
 namespace {
@@ -110,4 +112,73 @@ bool TDIYScripts::Delete(const IDataSnapBrokerPtr& broker, const QString& guid)
     row->Delete();
     script->Save();
     return true;
+}
+
+void TDIYHeldScripts::Hold(const QString& guid, const QString& kind, const QString& description, const QString& text, bool create)
+{
+    auto& held = FScripts[guid];
+    held = { kind, description, text, create || held.Create };
+}
+
+bool TDIYHeldScripts::Find(const QString& guid, QString* description, QString* text) const
+{
+    const auto it = FScripts.find(guid);
+    if (it == FScripts.end())
+        return false;
+    if (description)
+        *description = it->second.Description;
+    if (text)
+        *text = it->second.Text;
+    return true;
+}
+
+bool TDIYHeldScripts::Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description, QString* text) const
+{
+    if (Find(guid, description, text))
+        return true;
+    return broker && TDIYScripts::Read(broker, guid, description, text);
+}
+
+QString TDIYHeldScripts::Keep(const QString& kind, const QString& guid, bool found, bool standard, bool origCustom, const QString& chosen,
+    const QString& description, const QString& text)
+{
+    if (!standard)
+        return chosen;
+    // A custom script is never overwritten by generated text.
+    if (origCustom || guid.isEmpty() || !found) {
+        const QString created = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        Hold(created, kind, description, text, true);
+        return created;
+    }
+    Hold(guid, kind, description, text, false);
+    return guid;
+}
+
+void TDIYHeldScripts::Rename(const QString& from, const QString& to)
+{
+    if (auto held = FScripts.extract(from)) {
+        held.key() = to;
+        held.mapped().Create = false;
+        FScripts.insert(std::move(held));
+    }
+}
+
+void TDIYHeldScripts::WriteWith(const IDataSnapBrokerPtr& broker, const std::function<void()>& send)
+{
+    if (FScripts.empty() || !broker) {
+        send();
+        return;
+    }
+    // The scripts, then the record that names them: a refusal of the
+    // record rolls the scripts back with it.
+    const IDBTransactionPtr transaction = broker->GetConnection()->StartTransaction();
+    for (const auto& [guid, script] : FScripts) {
+        if (script.Create)
+            TDIYScripts::Create(broker, script.Kind, script.Description, script.Text, guid);
+        else if (!TDIYScripts::Update(broker, guid, script.Description, script.Text))
+            TDIYScripts::Create(broker, script.Kind, script.Description, script.Text, guid);
+    }
+    send();
+    transaction->Commit();
+    FScripts.clear();
 }

@@ -3,6 +3,9 @@
 // ("System.DIY.Script.OPF" for the script, "System.DIY.Object.OPF" for the
 // object filing it under its kind), over the caller's broker.
 
+#include <functional>
+#include <map>
+
 #include "DataSnap.Session.h"
 
 class TDIYScripts {
@@ -25,4 +28,46 @@ public:
     // Deletes the script of the GUID with the objects filing it; the delete
     // rules of those objects may refuse. False when there is no such script.
     static bool Delete(const IDataSnapBrokerPtr& broker, const QString& guid);
+};
+
+// Scripts a screen's settings dialogs gave for a record, held until the
+// record that names them is saved: then written (new ones stored and filed
+// under their kind, the others rewritten in place) in the transaction the
+// record is sent in, so a save refused leaves the scripts in force as they
+// were, and a record never saved writes none.
+class TDIYHeldScripts {
+public:
+    struct TScript {
+        QString Kind;
+        QString Description;
+        QString Text;
+        // Stored anew under its GUID (else the stored one is rewritten).
+        bool Create = false;
+    };
+
+    // Holds a script under its GUID; a script already held as new stays new.
+    void Hold(const QString& guid, const QString& kind, const QString& description, const QString& text, bool create);
+    // The description and text of a held script; false when none is held.
+    bool Find(const QString& guid, QString* description, QString* text) const;
+    // The script as the record would run it: held, else stored; false when
+    // neither has it.
+    bool Read(const IDataSnapBrokerPtr& broker, const QString& guid, QString* description, QString* text) const;
+    // What a settings dialog's OK means for the field that named guid (found:
+    // a script of that GUID exists): a custom script chosen is named as it
+    // is; settings over a custom script, or over no script, are a new script
+    // held under a new GUID; settings over a generated one rewrite it in
+    // place. Answers the GUID the field takes.
+    QString Keep(const QString& kind, const QString& guid, bool found, bool standard, bool origCustom, const QString& chosen,
+        const QString& description, const QString& text);
+    // The script held under one GUID goes under another, as a rewrite of
+    // the script stored there.
+    void Rename(const QString& from, const QString& to);
+    bool IsEmpty() const { return FScripts.empty(); }
+    void Clear() { FScripts.clear(); }
+    // Writes the scripts, runs the record's send, commits; one transaction.
+    // Nothing held is the send alone. The scripts are let go once written.
+    void WriteWith(const IDataSnapBrokerPtr& broker, const std::function<void()>& send);
+
+private:
+    std::map<QString, TScript> FScripts; // by GUID
 };

@@ -89,6 +89,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "VIEW.ZOOMIN", "zoom-in" },
     { "VIEW.ZOOMOUT", "zoom-out" },
     { "VIEW.FITWIDTH", "zoom-fit-width" },
+    // The attendance screens.
+    { "TIMEATTENDANCE.BIN", "user-trash;edit-delete" },
     // Tools, the statutory tables, windows, help.
     { "TOOLS.REPORTDESIGNER", "document-properties" },
     { "TOOLS.USER", "user-properties" },

@@ -43,9 +43,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // service's frame (rc_Cloud...); the cloud exchanges' refusals of a row
     // of a reply, naming the row's key and why (rc_CloudLeaveAppRefused and
     // the other thirteen); the refusal of an identity card number typed in
-    // part (rc_NewICIsIncomplete). The home screen's four group headings
-    // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 808);
+    // part (rc_NewICIsIncomplete); the overtime-rule editor's refusal of a
+    // tier rule without its OT start (rc_OTStartOfTierCannotBeEmpty); the
+    // calendar confirmation's four date checks
+    // (rc_DateFromCannotBeLaterThanDateTo and the other three). The home
+    // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
+    EXPECT_EQ(rc, 813);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -1,6 +1,5 @@
 #include "LeaveGroup.EF.h"
 
-#include <QtCore/QUuid>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -11,7 +10,6 @@
 
 #include "App.Session.h"
 #include "BO.Binding.h"
-#include "DB.Intf.h"
 #include "DIY.Scripts.h"
 #include "Dialog.Service.h"
 #include "Entry.FormSet.h"
@@ -24,11 +22,6 @@
 
 namespace {
 const QString kLeaveGroupLines = QStringLiteral("LeaveGroupDetail");
-
-QString LeaveGroupNewGuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-}
 
 QString LeaveGroupDayFormat()
 {
@@ -154,7 +147,7 @@ void TEF_LeaveGroup::ModeChanged()
     // Nothing held survives the record it was held for: a save wrote it, a
     // Cancel or another record drops it.
     if (!editing)
-        FPending.clear();
+        FHeld.Clear();
     FAdd->setEnabled(editing);
     FDelete->setEnabled(editing);
     FDescriptions.clear();
@@ -166,8 +159,8 @@ QString TEF_LeaveGroup::DescriptionOf(const QString& guid) const
     const QString key = guid.trimmed();
     if (key.isEmpty())
         return {};
-    if (const auto it = FPending.find(key); it != FPending.end())
-        return it->second.Description;
+    if (QString held; FHeld.Find(key, &held, nullptr))
+        return held;
     if (const auto it = FDescriptions.find(key); it != FDescriptions.end())
         return it->second;
     QString description;
@@ -246,17 +239,6 @@ void TEF_LeaveGroup::DeleteSelectedLines()
     ShowLines();
 }
 
-bool TEF_LeaveGroup::ScriptOf(const QString& guid, QString& description, QString& text) const
-{
-    if (const auto it = FPending.find(guid); it != FPending.end()) {
-        description = it->second.Description;
-        text = it->second.Text;
-        return true;
-    }
-    const IDataSnapBrokerPtr broker = Broker();
-    return broker && TDIYScripts::Read(broker, guid, &description, &text);
-}
-
 void TEF_LeaveGroup::EditScript(const QString& field)
 {
     const IBOPtr lines = Lines();
@@ -268,7 +250,7 @@ void TEF_LeaveGroup::EditScript(const QString& field)
     const QString kind = KindOf(field);
     QString guid = lines->IsNull(field) ? QString() : lines->GetFieldValue(field).AsString().trimmed();
     QString description, text;
-    const bool found = !guid.isEmpty() && ScriptOf(guid, description, text);
+    const bool found = !guid.isEmpty() && FHeld.Read(Broker(), guid, &description, &text);
     const bool canModify = Editing();
     std::unique_ptr<TfmLeaveScriptEditor> editor;
     if (field == QLatin1String("CalcAmount"))
@@ -281,16 +263,8 @@ void TEF_LeaveGroup::EditScript(const QString& field)
             this, found ? guid : QString(), description, text, canModify, LeaveGroupDayFormat(), Broker());
     if (!TDialogs::Current()->ShowDialog(*editor) || !canModify)
         return;
-    if (!editor->IsStandard()) {
-        guid = editor->ScriptGUID();
-    } else if (editor->IsOrigCustomScript() || guid.isEmpty() || !found) {
-        guid = LeaveGroupNewGuid();
-        FPending[guid] = { kind, editor->Description(), editor->Script(), true };
-    } else {
-        auto& held = FPending[guid];
-        const bool create = held.Create;
-        held = { kind, editor->Description(), editor->Script(), create };
-    }
+    guid = FHeld.Keep(kind, guid, found, editor->IsStandard(), editor->IsOrigCustomScript(), editor->ScriptGUID(), editor->Description(),
+        editor->Script());
     data->SetRecNo(FModel->SourceRow(row));
     const auto cursor = IntfCast<IDataStoreController>(lines);
     cursor->Edit();
@@ -300,13 +274,8 @@ void TEF_LeaveGroup::EditScript(const QString& field)
     // line's own as the field takes it: the settings go to that copy, so
     // the other record's rule stays as it was.
     const QString named = lines->IsNull(field) ? QString() : lines->GetFieldValue(field).AsString().trimmed();
-    if (!named.isEmpty() && named != guid) {
-        if (auto held = FPending.extract(guid)) {
-            held.key() = named;
-            held.mapped().Create = false;
-            FPending.insert(std::move(held));
-        }
-    }
+    if (!named.isEmpty() && named != guid)
+        FHeld.Rename(guid, named);
     FDescriptions.erase(guid);
     FDescriptions.erase(named);
     ShowLines();
@@ -314,21 +283,5 @@ void TEF_LeaveGroup::EditScript(const QString& field)
 
 void TEF_LeaveGroup::SaveWithScripts(const std::function<void()>& send)
 {
-    const IDataSnapBrokerPtr broker = Broker();
-    if (FPending.empty() || !broker) {
-        send();
-        return;
-    }
-    // One transaction: the scripts, then the group that names them. A
-    // refusal of the group's save rolls the scripts back with it.
-    const IDBTransactionPtr transaction = broker->GetConnection()->StartTransaction();
-    for (const auto& [guid, script] : FPending) {
-        if (script.Create)
-            TDIYScripts::Create(broker, script.Kind, script.Description, script.Text, guid);
-        else if (!TDIYScripts::Update(broker, guid, script.Description, script.Text))
-            TDIYScripts::Create(broker, script.Kind, script.Description, script.Text, guid);
-    }
-    send();
-    transaction->Commit();
-    FPending.clear();
+    FHeld.WriteWith(Broker(), send);
 }

@@ -14,6 +14,7 @@
 #include <QtWidgets/QWidget>
 #include <map>
 
+#include "DIY.Scripts.h"
 #include "Report.FormSet.Screens.h"
 
 class QCheckBox;
@@ -41,26 +42,17 @@ public:
     void DeleteSelectedLines();
 
 private:
-    struct TPendingScript {
-        QString Kind;
-        QString Description;
-        QString Text;
-        bool Create = false;
-    };
     void ModeChanged();
     void ShowLines();
     bool Editing() const;
     IBOPtr Lines() const;
     IDataSnapBrokerPtr Broker() const;
-    // The script's description and text as the line would run it: held
-    // here, else stored; false when neither has it.
-    bool ScriptOf(const QString& guid, QString& description, QString& text) const;
     QString DescriptionOf(const QString& guid) const;
     void SaveWithScripts(const std::function<void()>& send);
     TEntryFormBinder* FBinder = nullptr;
     TEntryFormSet* FSet = nullptr;
     IBOPtr FShownLines;
-    std::map<QString, TPendingScript> FPending; // by GUID
+    TDIYHeldScripts FHeld;
     mutable std::map<QString, QString> FDescriptions;
     QLineEdit* FCode;
     QLineEdit* FDescription;

@@ -142,15 +142,11 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "TA.GUI.Catalog", PackageKind::Form, "Tessaly.TA.UI.bpl",
                 {
-                    "TA.Calendar.Employee", "TA.Calendar", "TA.Location", "TA.Calendar.Confirmation", "TA.WorkSchedule.Wizard",
-                    "TA.ConflictEmp", "TA.Location.Wizard", "TA.Location.Map", "TA.WorkSession.Browse", "TA.WorkSession.Entry",
-                    "TA.WorkOT.Browse", "TA.WorkOT.Entry", "TA.WorkSchedule.Summary.PF", "TA.WorkSchedule.Summary.DF", "TA.Summary.PF",
-                    "TA.Summary.DF", "TA.Transaction.PF", "TA.Transaction.DF",
+#include "TA.GUI.Names.inc"
                 } },
             { "TA.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.TA.UI.bpl",
                 {
-                    "TA.WorkSession.Browse.Params.Report", "TA.WorkSession.Entry.Params.Report", "TA.WorkOT.Browse.Params.Report",
-                    "TA.WorkOT.Entry.Params.Report",
+#include "TA.GUI.Params.Names.inc"
                 } },
             { "Payroll.GUI.MY2024.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2024.bpl",
                 {

@@ -1,3 +1,4 @@
+#include "Progress.Window.h"
 #include "TA.BO.UI.h"
 
 #include "App.Clock.h"
@@ -98,6 +99,13 @@ void TBO_TA_Session_UI_Rule::DoAfterApplyUpdates(IBO& bo, bool applied)
         transaction->Commit();
     else
         transaction->Rollback();
+}
+
+IProgressSink& TBO_TA_Session_UI::ProgressSink()
+{
+    if (!FSink)
+        FSink = TProgressWindows::New();
+    return *FSink;
 }
 
 void TBO_TA_Session_UI::CreateRules(IRules& rules)

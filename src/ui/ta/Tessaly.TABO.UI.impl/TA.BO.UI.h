@@ -29,17 +29,16 @@ class TBO_TA_Session_UI : public TBO_TA_Session {
 public:
     using TBO_TA_Session::TBO_TA_Session;
 
-    // Where the rebuild reports each employee-year (a dialog on the desktop;
-    // nothing by default).
+    // Where the rebuild reports each employee-year: the one given, else the
+    // framework's progress window.
     void SetProgressSink(std::shared_ptr<IProgressSink> sink) { FSink = std::move(sink); }
-    IProgressSink& ProgressSink() { return FSink ? *FSink : FNoSink; }
+    IProgressSink& ProgressSink();
 
 protected:
     void CreateRules(IRules& rules) override;
 
 private:
     std::shared_ptr<IProgressSink> FSink;
-    TNullProgressSink FNoSink;
 };
 
 // Refuses a location of a past day: a saved one dated before today keeps its

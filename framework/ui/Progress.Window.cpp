@@ -1,0 +1,67 @@
+#include "Progress.Window.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressDialog>
+
+namespace {
+TProgressWindows::TFactory& ProgressWindowFactory()
+{
+    static TProgressWindows::TFactory factory;
+    return factory;
+}
+
+// A busy bar under the step's text; the events run between steps so the
+// text is seen.
+class TProgressWindowSink final : public IProgressSink {
+public:
+    explicit TProgressWindowSink(QWidget* owner) : FOwner(owner) {}
+    ~TProgressWindowSink() override { delete FDialog.data(); }
+    void Begin(const QString& caption) override
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        if (!FDialog) {
+            FDialog = new QProgressDialog(FOwner);
+            FDialog->setObjectName(QStringLiteral("ProgressWindow"));
+            FDialog->setCancelButton(nullptr);
+            FDialog->setRange(0, 0);
+            FDialog->setMinimumDuration(0);
+            FDialog->setWindowModality(Qt::ApplicationModal);
+            FDialog->setMinimumWidth(420);
+        }
+        FDialog->setWindowTitle(caption);
+        FDialog->show();
+        QApplication::processEvents();
+    }
+    void SetText(const QString& text) override
+    {
+        if (!FDialog)
+            return;
+        FDialog->setLabelText(text);
+        QApplication::processEvents();
+    }
+    void End() override
+    {
+        if (FDialog)
+            FDialog->hide();
+    }
+
+private:
+    QWidget* FOwner;
+    QPointer<QProgressDialog> FDialog;
+};
+} // namespace
+
+std::shared_ptr<IProgressSink> TProgressWindows::New(QWidget* owner)
+{
+    if (const TFactory& factory = ProgressWindowFactory())
+        return factory();
+    return std::make_shared<TProgressWindowSink>(owner);
+}
+
+TProgressWindows::TFactory TProgressWindows::SetFactory(TFactory factory)
+{
+    return std::exchange(ProgressWindowFactory(), std::move(factory));
+}

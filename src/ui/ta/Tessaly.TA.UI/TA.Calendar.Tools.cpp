@@ -1,0 +1,163 @@
+#include "TA.Calendar.Tools.h"
+
+#include <QtWidgets/QWidget>
+
+#include "BO.Binding.h"
+#include "Dialog.Service.h"
+#include "Payroll.ResStr.TA.h"
+#include "Progress.Window.h"
+#include "SQL.Clauses.h"
+#include "TA.ConflictEmp.fm.h"
+#include "Values.h"
+
+namespace {
+QString CalendarToolText(const IDSPtr& row, const char* field)
+{
+    const IDSFieldPtr f = row->FieldByName(QLatin1String(field));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+} // namespace
+
+std::vector<TTACalendarEmployee> TACalendarTools::YearEmployees(const IDataSnapBrokerPtr& broker, int year, bool travellersOnly)
+{
+    std::vector<TTACalendarEmployee> out;
+    if (!broker)
+        return out;
+    const TDateTime first = TDateTime::EncodeDate(year, 1, 1);
+    const TDateTime last = TDateTime::EncodeDate(year, 12, 31);
+    auto select = TSQLSelectClause::New();
+    for (const char* f : { "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task", "IsTraveller" })
+        select->AddField(QLatin1String(f));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+    auto where = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { std::make_shared<TSQLNullPredicate>(QStringLiteral("JoinDate")),
+            std::make_shared<TSQLLessThanOrEqualsPredicate>(QStringLiteral("JoinDate"), TValueDate::New(last)) }),
+        std::make_shared<TSQLOrBooleanExpr>(std::initializer_list<ISQLClausePtr> { std::make_shared<TSQLNullPredicate>(QStringLiteral("ResignDate")),
+            std::make_shared<TSQLGreaterThanOrEqualsPredicate>(QStringLiteral("ResignDate"), TValueDate::New(first)) }),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)),
+    });
+    if (travellersOnly)
+        where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsTraveller"), TValueInteger::New(1)));
+    select->SetWhere(where);
+    select->AddOrderBy(QStringLiteral("Code"));
+    const IDBConnectionPtr read = DataSnapReadConnection(*broker);
+    for (const IDSPtr r = read->Open(select); !r->Eof(); r->Next()) {
+        TTACalendarEmployee e;
+        e.Code = CalendarToolText(r, "Code");
+        e.Name = CalendarToolText(r, "Name");
+        e.Branch = CalendarToolText(r, "Branch");
+        e.HRGroup = CalendarToolText(r, "HRGroup");
+        e.Department = CalendarToolText(r, "Department");
+        e.Category = CalendarToolText(r, "Category");
+        e.Project = CalendarToolText(r, "Project");
+        e.Job = CalendarToolText(r, "Job");
+        e.Task = CalendarToolText(r, "Task");
+        e.IsTraveller = r->FieldByName(QStringLiteral("IsTraveller"))->AsInteger() == 1;
+        out.push_back(e);
+    }
+    // Who has days in the year.
+    auto days = TSQLSelectClause::New();
+    days->SetDistinct(true);
+    days->AddField(QStringLiteral("Employee")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_CALENDAR")));
+    days->SetWhere(std::make_shared<TSQLBetweenPredicate>(QStringLiteral("CalDate"), TValueDate::New(first), TValueDate::New(last)));
+    QSet<QString> scheduled;
+    for (const IDSPtr r = read->Open(days); !r->Eof(); r->Next())
+        scheduled.insert(r->Field(0)->AsString());
+    for (auto& e : out)
+        e.Scheduled = scheduled.contains(e.Code);
+    return out;
+}
+
+QString TACalendarTools::DayTypeName(int dayType)
+{
+    switch (dayType) {
+    case 1:
+        return LoadResString(rc_RestDay);
+    case 2:
+        return LoadResString(rc_PublicHoliday);
+    case 3:
+        return QStringLiteral("Work Schedule");
+    case 4:
+        return LoadResString(rc_RestDay_SpecialRate_1);
+    case 5:
+        return LoadResString(rc_RestDay_SpecialRate_2);
+    case 6:
+        return LoadResString(rc_RestDay_SpecialRate_3);
+    default:
+        return QString::number(dayType);
+    }
+}
+
+TTAScheduleRun::TTAScheduleRun(IDataSnapBrokerPtr broker, int year)
+    : FBroker(std::move(broker))
+    , FYear(year)
+{
+    if (!FBroker)
+        throw EUserError(QStringLiteral("No company is open"));
+}
+
+IProgressSink& TTAScheduleRun::Progress()
+{
+    if (!FProgress)
+        FProgress = TProgressWindows::New();
+    return *FProgress;
+}
+
+void TTAScheduleRun::RunOver(const QString& key, QStringList employees, const QString& caption, const TText& text,
+    const std::function<void(const IBOPtr& rows, const QString& employee)>& step)
+{
+    employees.sort();
+    employees.removeDuplicates();
+    IProgressSink& sink = Progress();
+    TProgressScope progress(sink, caption);
+    const IDBTransactionPtr transaction = FBroker->GetConnection()->StartTransaction();
+    for (const QString& employee : employees) {
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, FBroker, key);
+        if (!binding)
+            throw EUserError(QStringLiteral("%1 is not in this build").arg(key));
+        binding->Params()
+            .Set(QStringLiteral("Employee"), TVariant(employee))
+            .Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(FYear, 1, 1)))
+            .Set(QStringLiteral("DateTo"), TVariant(TDateTime::EncodeDate(FYear, 12, 31)));
+        const IBOPtr rows = binding->Load();
+        sink.SetText(text(employee));
+        step(rows, employee);
+        binding->Save();
+    }
+    transaction->Commit();
+}
+
+void TTAScheduleRun::Run(TWorkSchedule_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TStep& step)
+{
+    RunOver(QStringLiteral("TA.WorkCalendar.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+        processor.SetBO(IntfCast<IBO_TA_Calendar>(rows));
+        step(processor, employee);
+    });
+}
+
+void TTAScheduleRun::Run(TLocation_Processor& processor, QStringList employees, const QString& caption, const TText& text, const TLocationStep& step)
+{
+    RunOver(QStringLiteral("TA.WorkLocation.OPF"), std::move(employees), caption, text, [&](const IBOPtr& rows, const QString& employee) {
+        processor.SetBO(IntfCast<IBO_TA_Location>(rows));
+        step(processor, employee);
+    });
+}
+
+bool TTAScheduleRun::ResolveConflicts(TWorkSchedule_Processor& processor, QWidget* owner)
+{
+    if (processor.Conflicts().empty())
+        return false;
+    TfmConflictEmp dialog(owner);
+    dialog.SetDatas(processor.Conflicts(), FBroker);
+    if (!TDialogs::Current()->ShowDialog(dialog))
+        return false;
+    const auto selected = dialog.Selected();
+    QStringList employees;
+    for (const auto& [employee, days] : selected)
+        employees << employee;
+    Run(processor, employees, LoadResString(rc_OverwriteSchedule),
+        [](const QString& e) { return FormatResString(rc_OverwritingConflictSchedule, { e }); },
+        [&selected](TWorkSchedule_Processor& p, const QString& e) { p.OverwriteConflictSchedule(selected.at(e)); });
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_ConflictScheduleOverwriteDone));
+    return true;
+}

@@ -1,0 +1,311 @@
+#include "TA.Schedule.Page.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "Dialog.Service.h"
+#include "Entry.FormSet.h"
+#include "Grid.View.h"
+#include "Grid.YearNavigator.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Payroll.ResStr.TA.h"
+#include "Report.FormSet.Screens.h"
+#include "TA.Calendar.Confirmation.fm.h"
+#include "TA.Calendar.DB.h"
+#include "TA.Calendar.Tools.h"
+#include "TA.ConflictEmp.fm.h"
+#include "TA.Setup.h"
+#include "Values.h"
+
+namespace {
+const QColor kScheduleOrange(0xff, 0x80, 0x00);
+const QColor kScheduleSpecial(0xfc, 0x45, 0x03);
+const QColor kScheduleGreen(0x00, 0x80, 0x00);
+const QColor kScheduleHoliday(0xff, 0xa8, 0xb5);
+
+QToolButton* ScheduleTool(QWidget* owner, const char* name, const char* caption, const QColor& colour, const char* hint)
+{
+    auto* b = new QToolButton(owner);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QLatin1String(caption));
+    b->setCheckable(true);
+    b->setToolTip(QLatin1String(hint));
+    b->setMinimumWidth(32);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: bold; }").arg(colour.name()));
+    return b;
+}
+} // namespace
+
+TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
+    : QWidget(parent)
+    , FYear(year)
+    , FCode(code)
+    , FBroker(std::move(broker))
+{
+    setObjectName(QStringLiteral("SchedulePage"));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(code).arg(year));
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* tools = new QHBoxLayout;
+    FCancelTool = ScheduleTool(this, "btnCancel", "C", Qt::gray, "The days selected become plain work days");
+    FRestTool = ScheduleTool(this, "btnRest", "R", kScheduleOrange, "The days selected become rest days of the kind shown");
+    FWorkTool = ScheduleTool(this, "btnWork", "W", kScheduleGreen, "The days selected become work days of the session shown");
+    for (QToolButton* t : { FCancelTool, FRestTool, FWorkTool })
+        tools->addWidget(t);
+    FRestKind = new QComboBox(this);
+    FRestKind->setObjectName(QStringLiteral("edRestKind"));
+    FRestKind->addItems({ LoadResString(rc_RestDay), LoadResString(rc_RestDay_SpecialRate_1), LoadResString(rc_RestDay_SpecialRate_2),
+        LoadResString(rc_RestDay_SpecialRate_3) });
+    tools->addWidget(FRestKind);
+    tools->addWidget(new QLabel(QStringLiteral("Sessions"), this));
+    FSession = new TLookupEdit(this);
+    FSession->setObjectName(QStringLiteral("edSessions"));
+    FSession->setMinimumWidth(200);
+    if (FBroker && TLookupFactory::IsRegistered(QStringLiteral("WorkSession.LP")))
+        FSession->SetLookup(TLookupFactory::NewLP(QStringLiteral("WorkSession.LP")), FBroker);
+    FSession->Combo()->setPlaceholderText(LoadResString(rc_SessionText));
+    tools->addWidget(FSession);
+    tools->addStretch(1);
+    auto* clear = new QPushButton(QStringLiteral("Clear All"), this);
+    clear->setObjectName(QStringLiteral("btnClearAll"));
+    clear->setToolTip(QStringLiteral("Make the days of a date range plain work days"));
+    tools->addWidget(clear);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        TDialogs::Guard([this] {
+            TfmCalendarConfirmation confirm(this);
+            confirm.SetYear(FYear);
+            confirm.SetType(QChar(u'C'));
+            if (TDialogs::Current()->ShowDialog(confirm))
+                ClearRange(confirm.DateFrom(), confirm.DateTo());
+            FNavigator->update();
+        });
+    });
+    left->addLayout(tools);
+    FNavigator = new TGridYearNavigator(this);
+    FNavigator->setObjectName(QStringLiteral("CalNav"));
+    FNavigator->SetYear(year);
+    FNavigator->SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return DayStyle(day, style); });
+    left->addWidget(FNavigator, 1);
+    auto* legend = new QHBoxLayout;
+    for (const auto& [text, colour] : { std::pair { "Working Day", kScheduleGreen }, std::pair { "Rest Day", kScheduleOrange },
+             std::pair { "Public Holiday", QColor(Qt::red) } }) {
+        auto* l = new QLabel(QLatin1String(text), this);
+        l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+        legend->addWidget(l);
+    }
+    legend->addStretch(1);
+    left->addLayout(legend);
+    layout->addLayout(left, 1);
+
+    FSet = new TGridFormSet(TSetup_TA::NewWorkCalendar(), FBroker, this);
+    FSet->setObjectName(QStringLiteral("ScheduleGrid"));
+    FSet->Open({ { QStringLiteral("Employee"), TValueString::New(code) },
+        { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
+        { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(year, 12, 31)) } });
+    TGridColumns columns;
+    const auto column = [&columns](const char* field, const char* caption, bool visible, bool readOnly) {
+        TGridColumn c;
+        c.FieldName = QLatin1String(field);
+        c.Caption = QLatin1String(caption);
+        c.Visible = visible;
+        c.ReadOnly = readOnly;
+        columns.push_back(c);
+    };
+    column("CalDate", "Date", true, true);
+    columns.back().Width = 90;
+    columns.back().Footer = TGridFooterKind::Count;
+    column("DayType", "Day Type", true, true);
+    columns.back().Width = 170;
+    columns.back().Choices = { { TVariant(1), LoadResString(rc_RestDay), QIcon() }, { TVariant(2), LoadResString(rc_PublicHoliday), QIcon() },
+        { TVariant(3), LoadResString(rc_WorkDay), QIcon() }, { TVariant(4), LoadResString(rc_RestDay_SpecialRate_1), QIcon() },
+        { TVariant(5), LoadResString(rc_RestDay_SpecialRate_2), QIcon() }, { TVariant(6), LoadResString(rc_RestDay_SpecialRate_3), QIcon() } };
+    column("Session", "Session", true, true);
+    columns.back().Width = 70;
+    column("Description", "Description", true, false);
+    columns.back().Width = 160;
+    // A public holiday's description is the holiday calendar's.
+    columns.back().RowEditable = [this](int row) {
+        const TGridModel* model = FSet->Model();
+        const TVariant type = model ? model->Value(row, QStringLiteral("DayType")) : TVariant();
+        return type.IsNull() || type.AsInteger() != TADayType::PublicHoliday;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* kind : { "In", "Out" }) {
+            const QByteArray field = QStringLiteral("Session%1%2").arg(QLatin1String(kind)).arg(n).toLatin1();
+            const QByteArray caption = QStringLiteral("Session %1 %2").arg(QLatin1String(kind)).arg(n).toLatin1();
+            column(field.constData(), caption.constData(), false, true);
+            columns.back().DisplayFormat = QStringLiteral("hh:nn ampm");
+        }
+    }
+    column("LogClock", "Clock In / Clock Out", false, true);
+    column("LogGPS", "GPS Monitoring", false, true);
+    column("LogPhoto", "Site Photo", false, true);
+    FSet->SetColumns(columns);
+    FSet->setMinimumWidth(380);
+    layout->addWidget(FSet, 0);
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(false);
+    for (QToolButton* t : { FCancelTool, FRestTool, FWorkTool })
+        connect(t, &QToolButton::clicked, this, [this, t](bool on) { SetTool(on ? t->text().at(0).toLatin1() : 0); });
+    connect(FNavigator, &TGridYearNavigator::DaysClicked, this, [this] {
+        TDialogs::Guard([this] {
+            const std::vector<TDateTime> days = FNavigator->SelectedDays();
+            PaintDays(days);
+        });
+    });
+    // The form set makes its grid's model anew (a save, a cancel): the
+    // filter goes on the new one.
+    for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
+        FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
+    SetTool('W');
+    Refresh();
+}
+
+void TSchedulePage::SetTool(char tool)
+{
+    FCancelTool->setChecked(tool == 'C');
+    FRestTool->setChecked(tool == 'R');
+    FWorkTool->setChecked(tool == 'W');
+    FSession->setEnabled(tool == 'W');
+    FSession->SetValue(QString());
+    FRestKind->setVisible(tool == 'R');
+}
+
+char TSchedulePage::Tool() const
+{
+    return FCancelTool->isChecked() ? 'C' : FRestTool->isChecked() ? 'R' : FWorkTool->isChecked() ? 'W' : 0;
+}
+
+void TSchedulePage::SetRestKind(int index) { FRestKind->setCurrentIndex(index); }
+void TSchedulePage::SetSession(const QString& code) { FSession->SetValue(code); }
+
+void TSchedulePage::SetFilter(bool on)
+{
+    FFilter = on;
+    Refresh();
+}
+
+void TSchedulePage::Refresh()
+{
+    if (TGridModel* model = FSet->Model()) {
+        model->SetRowFilter(nullptr);
+        const IBOPtr bo = FSet->BO();
+        if (FFilter && bo) {
+            const IMemDataSetPtr rows = bo->DataStore()->Rows();
+            model->SetRowFilter([rows](int source) {
+                rows->SetRecNo(source);
+                const TVariant type = rows->FieldByName(QStringLiteral("DayType"))->AsVariant();
+                const TVariant session = rows->FieldByName(QStringLiteral("Session"))->AsVariant();
+                return !(!type.IsNull() && type.AsInteger() == 3 && (session.IsNull() || session.AsString().isEmpty()));
+            });
+        }
+        model->Refresh();
+    }
+    FDays.clear();
+    if (const IBOPtr bo = FSet->BO()) {
+        const IMemDataSetPtr rows = bo->DataStore()->Rows();
+        const int keep = rows->RecNo();
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            rows->SetRecNo(r);
+            const TVariant date = rows->FieldByName(QStringLiteral("CalDate"))->AsVariant();
+            const TVariant t = rows->FieldByName(QStringLiteral("DayType"))->AsVariant();
+            const TVariant s = rows->FieldByName(QStringLiteral("Session"))->AsVariant();
+            if (!date.IsNull())
+                FDays[date.AsDateTime().Days()] = { t.IsNull() ? 0 : t.AsInteger(), s.IsNull() ? QString() : s.AsString() };
+        }
+        if (keep >= 0 && keep < rows->RecordCount())
+            rows->SetRecNo(keep);
+    }
+    FNavigator->update();
+}
+
+void TSchedulePage::EnsureEditing()
+{
+    if (FSet->Mode() == TFormSetMode::Browse)
+        FSet->Execute(QLatin1String(TEntryFormSet::Edit));
+}
+
+void TSchedulePage::PaintDays(const std::vector<TDateTime>& days)
+{
+    const char tool = Tool();
+    if (!tool || days.empty())
+        return;
+    const int restTypes[] = { 1, 4, 5, 6 };
+    const int dayType = tool == 'R' ? restTypes[std::clamp(FRestKind->currentIndex(), 0, 3)] : 3;
+    TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(FBroker));
+    for (const TDateTime d : days)
+        processor.AddDate(d.DateOnly(), TWorkSchedule_Info(dayType, QString()));
+    EnsureEditing();
+    processor.SetBO(IntfCast<IBO_TA_Calendar>(FSet->BO()));
+    const QString session = tool == 'W' ? FSession->Value().trimmed() : QString();
+    if (session.isEmpty()) {
+        processor.ProcessNoWorkSchedule(true, false, true);
+    } else {
+        processor.ProcessCalendarDates(session);
+        processor.ProcessWorkSchedule(false, true, true);
+    }
+    if (!processor.Conflicts().empty()) {
+        // The page's own days: the overwrite goes into its object, saved
+        // with the page.
+        TfmConflictEmp dialog(this);
+        dialog.SetDatas(processor.Conflicts(), FBroker);
+        if (TDialogs::Current()->ShowDialog(dialog) && !dialog.Selected().empty()) {
+            processor.OverwriteConflictSchedule(dialog.Selected().begin()->second);
+            TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_ConflictScheduleOverwriteDone));
+        }
+    }
+    FNavigator->ClearSelection();
+    Refresh();
+}
+
+void TSchedulePage::ClearRange(TDateTime from, TDateTime to)
+{
+    TWorkSchedule_Processor processor(FYear);
+    for (TDateTime d = from; d <= to; d = d.AddDays(1))
+        processor.AddDate(d, TWorkSchedule_Info(3, QString()));
+    EnsureEditing();
+    processor.SetBO(IntfCast<IBO_TA_Calendar>(FSet->BO()));
+    processor.ProcessNoWorkSchedule(true, false, true);
+    Refresh();
+}
+
+bool TSchedulePage::DayOf(TDateTime day, int& dayType, QString& session) const
+{
+    const auto it = FDays.find(day.Days());
+    if (it == FDays.end())
+        return false;
+    dayType = it->second.first;
+    session = it->second.second;
+    return true;
+}
+
+bool TSchedulePage::DayStyle(TDateTime day, TGridCellStyle& style) const
+{
+    int dayType = 0;
+    QString session;
+    if (!DayOf(day, dayType, session))
+        return false;
+    switch (dayType) {
+    case 1:
+        style.Foreground = kScheduleOrange;
+        break;
+    case 2:
+        style.Foreground = Qt::red;
+        style.Background = kScheduleHoliday;
+        break;
+    case 3:
+        style.Foreground = session.isEmpty() ? QColor(Qt::gray) : QColor(Qt::black);
+        break;
+    default:
+        style.Foreground = kScheduleSpecial;
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,395 @@
+// The employee work calendar and the work-schedule wizard as a clerk uses
+// them, from the built screen package over the real bindings: the
+// selection checks, the wizard's refusals and a generated year, "Copy From"
+// whose conflicts go through the conflicts dialog to an overwrite, "Clear
+// All", each run one transaction (a refusal half-way leaves every calendar
+// as it was), and an employee's schedule page painted with its tools.
+
+#include "TA.UI.Fixture.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Lookup.Edit.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.TA.h"
+#include "Progress.Window.h"
+#include "Report.FormSet.Screens.h"
+#include "TA.Calendar.Confirmation.fm.h"
+#include "TA.Calendar.Employee.fm.h"
+#include "TA.ConflictEmp.fm.h"
+#include "TA.Schedule.Page.h"
+#include "TA.Session.h"
+#include "TA.WorkSchedule.Wizard.fm.h"
+
+namespace {
+
+class CalendarScreens : public TAScreens {
+protected:
+    void SetUp() override
+    {
+        TAScreens::SetUp();
+        Seed->Db->Execute("DELETE FROM TA_CALENDAR");
+        PreviousProgress = TProgressWindows::SetFactory([this] { return Progress; });
+        QWidget* form = TFormFactoryCatalog::New(QStringLiteral("TA.Calendar.Employee"), nullptr);
+        ASSERT_TRUE(form);
+        Screen.reset(static_cast<TfmCalendarEmployee*>(form));
+        QMetaObject::invokeMethod(form, "SetType", Q_ARG(QChar, QChar(u'C')));
+        Screen->resize(TOffscreenKit::CaptureSize);
+        Screen->show();
+        TOffscreenKit::ProcessEvents();
+    }
+    void TearDown() override
+    {
+        Screen.reset();
+        TProgressWindows::SetFactory(PreviousProgress);
+        Seed->Db->Execute("DELETE FROM TA_CALENDAR");
+        TAScreens::TearDown();
+    }
+    static QString Days(const char* employee, const char* from = "2024-01-01", const char* to = "2024-12-31")
+    {
+        return Rows("SELECT CalDate, DayType, Session FROM TA_CALENDAR WHERE Employee = ? AND CalDate BETWEEN ? AND ? AND "
+                    "NOT (DayType = 3 AND Session IS NULL) ORDER BY CalDate",
+            { QString::fromLatin1(employee), TDateTime::Parse(QLatin1String(from)), TDateTime::Parse(QLatin1String(to)) });
+    }
+    static int AllRows() { return Count("SELECT COUNT(*) FROM TA_CALENDAR"); }
+    // The wizard answered: its pages worked by the handler, then Process.
+    void AnswerWizard(std::function<void(TfmWorkScheduleWizard&)> fill)
+    {
+        Dialogs->OnDialog(QStringLiteral("fmWorkScheduleWizard"), [this, fill](QDialog& d) {
+            auto& wizard = static_cast<TfmWorkScheduleWizard&>(d);
+            fill(wizard);
+            if (!WizardPng.isEmpty()) {
+                wizard.ShowPage(WizardPage);
+                TOffscreenKit::SavePng(&wizard, WizardPng, wizard.size());
+            }
+            d.findChild<QPushButton*>("btnProcess")->click();
+            return d.result() == QDialog::Accepted;
+        });
+    }
+    void AnswerConfirmation(const char* from, const char* to, const char* source = nullptr)
+    {
+        Dialogs->OnDialog(QStringLiteral("fmCalendarConfirmation"), [=](QDialog& d) {
+            auto& c = static_cast<TfmCalendarConfirmation&>(d);
+            Confirmations << c.Message();
+            c.SetDates(TDateTime::Parse(QLatin1String(from)), TDateTime::Parse(QLatin1String(to)));
+            if (source)
+                c.SetEmployee(QLatin1String(source));
+            d.findChild<QPushButton*>("btnOK")->click();
+            return d.result() == QDialog::Accepted;
+        });
+    }
+
+    std::unique_ptr<TfmCalendarEmployee> Screen;
+    std::shared_ptr<TProgressTextSink> Progress = std::make_shared<TProgressTextSink>();
+    TProgressWindows::TFactory PreviousProgress;
+    QStringList Confirmations;
+    QString WizardPng;
+    int WizardPage = 0;
+};
+
+TEST_F(CalendarScreens, EveryCommandNeedsACheckedEmployee)
+{
+    EXPECT_EQ(Screen->Year(), 2024);
+    ASSERT_EQ(Screen->Grid()->rowCount(), 3);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Employee"));
+    Screen->Wizard();
+    Screen->CopyFrom();
+    Screen->ClearAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList(3, LoadResString(rc_SelectAtLeastOneEmployee)));
+    EXPECT_TRUE(Dialogs->DialogsShown().isEmpty());
+}
+
+// Rest days on Saturdays and Sundays, then S08 on the other days from
+// today: one year of two employees.
+TEST_F(CalendarScreens, TheWizardGeneratesAYear)
+{
+    Screen->CheckEmployees({ QStringLiteral("E2"), QStringLiteral("E1") });
+    WizardPng = QStringLiteral("TA.WorkSchedule.Wizard.RestDay");
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetRestKind(1);
+        w.List(QStringLiteral("rdDays"))->SetChecked(0, false);
+        w.List(QStringLiteral("rdDays"))->SetChecked(6, true);
+        w.List(QStringLiteral("rdDays"))->SetChecked(7, true);
+        EXPECT_EQ(w.List(QStringLiteral("rdDays"))->Summary(), "2 Selected");
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("S08"));
+    });
+    Screen->Wizard();
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList { "fmWorkScheduleWizard" });
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Progress->Captions, QStringList({ "Generate Rest Day", "Generate Work Schedule" }));
+    EXPECT_EQ(Progress->Texts.first(), "Generating Rest Day for employee (E1)");
+    EXPECT_EQ(Progress->Texts.last(), "Generating Work Schedule for employee (E2)");
+    // From today, Friday 15 March: the weekend rest days, Monday a work day
+    // of S08; the Monday before today has no session.
+    EXPECT_EQ(Days("E1", "2024-03-11", "2024-03-18"), "2024-03-15,3,S08;2024-03-16,1,-;2024-03-17,1,-;2024-03-18,3,S08");
+    EXPECT_EQ(Days("E2", "2024-03-11", "2024-03-18"), Days("E1", "2024-03-11", "2024-03-18"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_CALENDAR WHERE Employee = 'E1' AND Session = 'S08'"), 208);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_CALENDAR WHERE Employee = 'E3'"), 0);
+    // The grid now offers both schedules.
+    EXPECT_TRUE(Screen->Grid()->cellWidget(0, 10));
+    EXPECT_FALSE(Screen->Grid()->cellWidget(2, 10));
+}
+
+TEST_F(CalendarScreens, TheWizardsRefusalsWriteNothing)
+{
+    Screen->CheckEmployees({ QStringLiteral("E1") });
+    WizardPng = QStringLiteral("TA.WorkSchedule.Wizard.WorkSchedule");
+    WizardPage = 1;
+    AnswerWizard([](TfmWorkScheduleWizard& w) { w.SetWorkKind(4); });
+    Screen->Wizard();
+    WizardPng.clear();
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetRestKind(2);
+        w.AddEmptyDate(0);
+    });
+    Screen->Wizard();
+    // A date typed twice is refused and its row left empty, which Process
+    // refuses in turn.
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetRestKind(2);
+        w.AddDate(0, D(2024, 5, 1));
+        w.AddEmptyDate(0);
+        auto* dates = w.findChild<QTableWidget*>(QStringLiteral("rdDates"));
+        dates->item(dates->rowCount() - 1, 0)->setText(QStringLiteral("01/05/2024"));
+    });
+    Screen->Wizard();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ LoadResString(rc_SelectASession), LoadResString(rc_CalendarDateCannotBeEmpty),
+                                    LoadResString(rc_DuplicateDateIsNotAllowed), LoadResString(rc_CalendarDateCannotBeEmpty) }));
+    EXPECT_EQ(AllRows(), 0);
+    // Both at "To Assign": nothing is written and the wizard closes with OK.
+    Seed->Db->Execute("DELETE FROM TA_CALENDAR");
+    AnswerWizard([](TfmWorkScheduleWizard&) {});
+    Screen->Wizard();
+    EXPECT_EQ(AllRows(), 0);
+}
+
+// E1's days of 3 to 5 April are copied to E2, whose night session of 2
+// April runs into the morning of 3 April: the copy writes the other days,
+// the conflicts dialog offers 3 April, and its overwrite writes it and
+// empties the night before.
+TEST_F(CalendarScreens, ACopyWithConflictsGoesThroughTheDialogToAnOverwrite)
+{
+    Screen->CheckEmployees({ QStringLiteral("E1") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("S08"));
+    });
+    Screen->Wizard();
+    Screen->CheckEmployees({ QStringLiteral("E2") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetWorkKind(4);
+        w.SetSession(QStringLiteral("SN"));
+        w.AddDate(1, D(2024, 4, 2));
+    });
+    Screen->Wizard();
+    ASSERT_EQ(Days("E2"), "2024-04-02,3,SN");
+
+    Screen->CheckEmployees({ QStringLiteral("E2") });
+    AnswerConfirmation("2024-04-03", "2024-04-05", "E1");
+    QStringList offered;
+    Dialogs->OnDialog(QStringLiteral("fmConflictEmp"), [&](QDialog& d) {
+        auto& c = static_cast<TfmConflictEmp&>(d);
+        for (int r = 0; r < c.Grid()->rowCount(); ++r)
+            offered << c.Grid()->item(r, 0)->text() + u' ' + c.Grid()->item(r, 1)->text() + u' ' + c.Grid()->item(r, 3)->text().section(u'\n', 0, 0).trimmed();
+        TOffscreenKit::SavePng(&c, QStringLiteral("TA.ConflictEmp"), c.size());
+        c.CheckAll(true);
+        d.findChild<QPushButton*>("btnOverwrite")->click();
+        return d.result() == QDialog::Accepted;
+    });
+    Screen->CopyFrom();
+    EXPECT_EQ(Confirmations, QStringList { "Copy schedule in date range below from selected employee to 1 employee(s)?" });
+    EXPECT_EQ(offered, QStringList { "E2 Person E2 S08" });
+    EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_ConflictScheduleOverwriteDone) });
+    EXPECT_EQ(Days("E2", "2024-04-03", "2024-04-05"), Days("E1", "2024-04-03", "2024-04-05"));
+    EXPECT_TRUE(Days("E2", "2024-04-03", "2024-04-05").startsWith(QStringLiteral("2024-04-03,3,S08")));
+    EXPECT_TRUE(Days("E2", "2024-04-02", "2024-04-02").isEmpty()) << "the night that ran into it is emptied";
+    EXPECT_TRUE(Progress->Captions.contains(QStringLiteral("Copy Schedule")));
+    EXPECT_TRUE(Progress->Captions.contains(QStringLiteral("Overwrite schedule")));
+    EXPECT_TRUE(Progress->Texts.contains(QStringLiteral("Copying schedule for employee (E2) from employee (E1)")));
+}
+
+// Clear All empties the range; a refusal on the second employee leaves the
+// first one's calendar as it was too.
+TEST_F(CalendarScreens, ClearAllIsOneTransaction)
+{
+    Screen->CheckEmployees({ QStringLiteral("E1"), QStringLiteral("E2") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("S08"));
+    });
+    Screen->Wizard();
+    const QString before = Rows("SELECT Employee, CalDate, DayType, Session, RowVer FROM TA_CALENDAR ORDER BY Employee, CalDate");
+    // The second employee's calendar is taken by another writer.
+    Seed->Db->Execute("CREATE EXCEPTION E_TA_TEST 'Calendar is locked'");
+    Seed->Db->Execute("CREATE TRIGGER TA_TEST_REFUSE FOR TA_CALENDAR BEFORE UPDATE OR DELETE AS BEGIN IF (OLD.Employee = 'E2') THEN EXCEPTION E_TA_TEST; END");
+    Screen->CheckEmployees({ QStringLiteral("E1"), QStringLiteral("E2") });
+    AnswerConfirmation("2024-04-01", "2024-04-30");
+    TDialogs::Guard([this] { Screen->ClearAll(); });
+    Seed->Db->Execute("DROP TRIGGER TA_TEST_REFUSE");
+    Seed->Db->Execute("DROP EXCEPTION E_TA_TEST");
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Rows("SELECT Employee, CalDate, DayType, Session, RowVer FROM TA_CALENDAR ORDER BY Employee, CalDate"), before);
+
+    // A past day with a session is kept whatever the range.
+    Seed->Db->Execute("UPDATE TA_CALENDAR SET Session = 'S09' WHERE Employee = 'E1' AND CalDate = ?", { D(2024, 3, 14) });
+    AnswerConfirmation("2024-03-01", "2024-04-30");
+    Screen->ClearAll();
+    EXPECT_EQ(Confirmations.last(), "Clear all schedule in date range?");
+    EXPECT_EQ(Days("E1", "2024-03-01", "2024-04-30"), "2024-03-14,3,S09");
+    EXPECT_FALSE(Days("E1", "2024-05-01", "2024-05-31").isEmpty());
+    EXPECT_EQ(Progress->Texts.last(), "Clearing schedule for employee (E2)");
+}
+
+TEST_F(CalendarScreens, TheConfirmationsDates)
+{
+    TfmCalendarConfirmation c;
+    c.SetYear(2024);
+    c.SetType(QChar(u'C'));
+    EXPECT_EQ(c.DateFrom(), D(2024, 3, 15));
+    EXPECT_EQ(c.DateTo(), D(2024, 12, 31));
+    c.SetYear(2025);
+    EXPECT_EQ(c.DateFrom(), D(2025, 1, 1));
+    c.SetYear(2023);
+    EXPECT_EQ(c.DateFrom(), D(2023, 12, 31));
+    const auto refusal = [&c](TDateTime from, TDateTime to, const char* box) -> QString {
+        c.SetDates(from, to);
+        try {
+            c.CheckDate(QLatin1String(box));
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("accepted");
+    };
+    EXPECT_EQ(refusal(D(2023, 6, 1), D(2023, 5, 1), "edDateFrom"), "Date from cannot be later than date to");
+    EXPECT_EQ(refusal(D(2023, 6, 1), D(2023, 5, 1), "edDateTo"), "Date to cannot be earlier than date from");
+    EXPECT_EQ(refusal(D(2022, 6, 1), D(2023, 5, 1), "edDateFrom"), "Date from must be within year 2023");
+    EXPECT_EQ(refusal(D(2023, 6, 1), D(2024, 5, 1), "edDateTo"), "Date to must be within year 2023");
+    c.SetDates(D(2023, 6, 1), TDateTime());
+    try {
+        c.Confirm();
+        ADD_FAILURE() << "an empty date is refused";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), LoadResString(rc_DateFromCannotLeaveBlank));
+    }
+    // Copying asks for the employee first.
+    c.SetCount(2);
+    c.SetDates(D(2023, 6, 1), D(2023, 6, 2));
+    c.Confirm();
+    EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_SelectAnEmployeeToCopyFrom) });
+    EXPECT_NE(c.result(), QDialog::Accepted);
+}
+
+TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
+{
+    Screen->CheckEmployees({ QStringLiteral("E1") });
+    AnswerWizard([](TfmWorkScheduleWizard& w) {
+        w.SetWorkKind(1);
+        w.SetSession(QStringLiteral("S08"));
+    });
+    Screen->Wizard();
+    Screen->View(QStringLiteral("E1"));
+    auto* page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Screen->DockSite()->Pages(), QStringList { "E1 - 2024" });
+    // A command leaves out an employee whose page is open.
+    Screen->CheckEmployees({ QStringLiteral("E1") });
+    Screen->ClearAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_CloseOpenedCalendarForSelectedEmployees) });
+
+    const QString saved = Days("E1");
+    page->SetTool('R');
+    page->SetRestKind(2);
+    page->PaintDays({ D(2024, 4, 1), D(2024, 4, 2), D(2024, 4, 3) });
+    int dayType = 0;
+    QString session;
+    ASSERT_TRUE(page->DayOf(D(2024, 4, 2), dayType, session));
+    EXPECT_EQ(dayType, 5);
+    TGridCellStyle style;
+    ASSERT_TRUE(page->DayStyle(D(2024, 4, 2), style));
+    EXPECT_EQ(style.Foreground, QColor(0xfc, 0x45, 0x03));
+    // W with "To Assign": plain work days, hidden from the filtered grid.
+    page->SetTool('W');
+    page->PaintDays({ D(2024, 4, 8) });
+    ASSERT_TRUE(page->DayOf(D(2024, 4, 8), dayType, session));
+    EXPECT_EQ(dayType, 3);
+    EXPECT_TRUE(session.isEmpty());
+    EXPECT_EQ(Days("E1"), saved) << "nothing is written until the page is saved";
+    // Its Clear All of a range: plain work days, in the page only.
+    AnswerConfirmation("2024-05-06", "2024-05-07");
+    page->findChild<QPushButton*>(QStringLiteral("btnClearAll"))->click();
+    ASSERT_TRUE(page->DayOf(D(2024, 5, 6), dayType, session));
+    EXPECT_TRUE(session.isEmpty());
+    EXPECT_EQ(Days("E1"), saved);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Schedule"));
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(Days("E1", "2024-04-01", "2024-04-08").startsWith(QStringLiteral("2024-04-01,5,-;2024-04-02,5,-;2024-04-03,5,-")));
+    EXPECT_FALSE(Days("E1", "2024-04-08", "2024-04-08").contains(QStringLiteral("S08")));
+
+    // A public holiday's description cannot be edited; another day's can.
+    Seed->Db->Execute("UPDATE TA_CALENDAR SET DayType = 2, Session = NULL, Description = 'Hari Raya' WHERE Employee = 'E1' AND CalDate = ?",
+        { D(2024, 4, 10) });
+    ASSERT_TRUE(Screen->DockSite()->ClosePage(QStringLiteral("E1 - 2024")));
+    Screen->View(QStringLiteral("E1"));
+    page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Edit")));
+    TGridModel* model = page->FormSet()->Model();
+    const int description = model->ColumnOf(QStringLiteral("Description"));
+    int holiday = -1, workDay = -1;
+    for (int r = 0; r < model->RowCount(); ++r) {
+        const TDateTime d = model->Value(r, QStringLiteral("CalDate")).AsDateTime().DateOnly();
+        if (d == D(2024, 4, 10))
+            holiday = r;
+        if (d == D(2024, 4, 11))
+            workDay = r;
+    }
+    ASSERT_GE(holiday, 0);
+    ASSERT_GE(workDay, 0);
+    EXPECT_FALSE(model->flags(model->index(holiday, description)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(workDay, description)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(model->index(holiday, description), QStringLiteral("Changed"), Qt::EditRole));
+}
+
+} // namespace
+
+namespace {
+
+// The traveller kind: travellers only, and their places copied and cleared
+// from today on, each run one transaction.
+TEST_F(CalendarScreens, TravellersPlacesAreCopiedAndClearedFromToday)
+{
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 1 WHERE Code IN ('E1', 'E2')");
+    Seed->Db->Execute("DELETE FROM TA_LOCATION");
+    for (const TDateTime d : { D(2024, 3, 1), D(2024, 4, 1), D(2024, 4, 2) })
+        Seed->Db->Execute("INSERT INTO TA_LOCATION (AutoKey, CalDate, Employee, Description, GeoLat, GeoLong, Radius, RowVer) "
+                          "VALUES (?, ?, 'E1', 'Site', 3.139003, 101.686855, 60, 1)",
+            { Seed->Db->NextValue("TA_LOCATION"), d });
+    QMetaObject::invokeMethod(Screen.get(), "SetType", Q_ARG(QChar, QChar(u'L')));
+    ASSERT_EQ(Screen->Grid()->rowCount(), 2);
+    EXPECT_FALSE(Screen->Grid()->isColumnHidden(9));
+    Screen->CheckEmployees({ QStringLiteral("E2") });
+    AnswerConfirmation("2024-03-16", "2024-04-30", "E1");
+    Screen->CopyFrom();
+    const auto places = [] { return Rows("SELECT CalDate, Description, Radius FROM TA_LOCATION WHERE Employee = 'E2' ORDER BY CalDate"); };
+    EXPECT_EQ(places(), "2024-04-01,Site,60;2024-04-02,Site,60") << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Confirmations.last(), "Copy location in date range below from selected employee to 1 employee(s)?");
+    EXPECT_TRUE(Progress->Texts.contains(QStringLiteral("Copying location for employee (E2) from employee (E1)")));
+
+    Screen->CheckEmployees({ QStringLiteral("E1"), QStringLiteral("E2") });
+    AnswerConfirmation("2024-04-02", "2024-04-30");
+    Screen->ClearAll();
+    EXPECT_EQ(places(), "2024-04-01,Site,60");
+    EXPECT_EQ(Rows("SELECT CalDate FROM TA_LOCATION WHERE Employee = 'E1' ORDER BY CalDate"), "2024-03-01;2024-04-01");
+    EXPECT_EQ(Progress->Texts.last(), "Clearing location for employee (E2)");
+    Seed->Db->Execute("DELETE FROM TA_LOCATION");
+    Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 0");
+}
+
+} // namespace
