@@ -193,6 +193,8 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
+    if (column.Text)
+        return column.Text(v);
     if (!column.EditMask.isEmpty() && v.GetKind() == TVariant::Kind::String)
         return TEditMask(column.EditMask).Format(v.AsString());
     if (!column.Choices.empty()) {
