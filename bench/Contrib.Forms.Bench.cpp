@@ -182,6 +182,7 @@ int main(int argc, char** argv)
     std::printf("data form of %d members painted and scrolled: ratio median %.2f (%.2f .. %.2f) to the read of \"Main\"; %.3f s against %.3f s (goal 2)\n",
         members, shown.Ratios[shown.Ratios.size() / 2], shown.Ratios.front(), shown.Ratios.back(), BenchMedian(shown.Processor),
         BenchMedian(shown.Direct));
+    BenchResult("EPF Borang A data form painted, against reading Main", members, shown.Ratios, 2);
 
     std::vector<double> once, twice;
     int details = 0, detailsTwice = 0;
@@ -195,6 +196,8 @@ int main(int argc, char** argv)
     }
     std::printf("document of the sorted, filtered grid: %d members %.3f s, %d members %.3f s, ratio %.2f (goal about 2)\n", details,
         BenchMedian(once), detailsTwice, BenchMedian(twice), BenchMedian(twice) / BenchMedian(once));
+    // Linear: about 2 for twice the members, no bound of its own.
+    BenchResult("Save To File document at twice the members, against once", members, BenchRatios(twice, once), 0);
 
     EPFA::TA a;
     form.SetFilterText(QString());
@@ -208,6 +211,7 @@ int main(int argc, char** argv)
     std::printf("write form's save of %d members: ratio median %.2f (%.2f .. %.2f) to the writer alone; %.3f s against %.3f s (goal 1.5)\n",
         a.DetailCount(), written.Ratios[written.Ratios.size() / 2], written.Ratios.front(), written.Ratios.back(), BenchMedian(written.Processor),
         BenchMedian(written.Direct));
+    BenchResult("EPF Borang A write form's save, against the writer alone", a.DetailCount(), written.Ratios, 1.5);
 
     const auto zakat = std::make_shared<TZakatBenchProcessor>(members);
     const TBenchRounds zakatShown = BenchInterleaved(
@@ -226,5 +230,6 @@ int main(int argc, char** argv)
     std::printf("zakat data form of %d rows painted and scrolled: ratio median %.2f (%.2f .. %.2f) to the read of \"Main\"; %.3f s against %.3f s (goal 2)\n",
         members, zakatShown.Ratios[zakatShown.Ratios.size() / 2], zakatShown.Ratios.front(), zakatShown.Ratios.back(),
         BenchMedian(zakatShown.Processor), BenchMedian(zakatShown.Direct));
+    BenchResult("zakat data form painted and scrolled, against reading its rows", members, zakatShown.Ratios, 2);
     return 0;
 }

@@ -29,7 +29,7 @@ public:
 enum class TQuestionKind { Information, Confirmation, Warning, Error };
 
 // The buttons of a question, and the one the user pressed.
-enum TQuestionButton : int { qb_None = 0, qb_Yes = 1, qb_No = 2, qb_OK = 4, qb_Cancel = 8 };
+enum TQuestionButton : int { qb_None = 0, qb_Yes = 1, qb_No = 2, qb_OK = 4, qb_Cancel = 8, qb_Retry = 16, qb_Ignore = 32 };
 
 class IQuestions : public virtual IInterface {
 public:

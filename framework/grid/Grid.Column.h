@@ -73,6 +73,10 @@ struct TGridColumn {
     // The choices are bits of a whole number (a check combo): a cell shows
     // the texts of the bits set, in the choices' order, separated by ", ".
     bool ChoiceBits = false;
+    // A check box over a flag kept as text: the texts a text field holds
+    // ticked and unticked ("T" and "F"); a number field still reads 1 and 0.
+    QString CheckedText;
+    QString UncheckedText;
     // A text shown through an edit mask as the system writes one
     // ("000000\-00\-0000;0; ", TEditMask): twelve stored digits show as
     // 6-2-4.

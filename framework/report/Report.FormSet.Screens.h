@@ -162,7 +162,10 @@ public:
     TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr, TEntryFormMaker entryForms = nullptr);
     ~TClassicFormSet() override;
 
-    // Reads the browse grid's table and shows the browse page.
+    // Reads the browse grid's table and shows the browse page. A browse
+    // form whose grid carries a field-reload object ("GridView_Visitor") has
+    // only the fields it names read, and the rows read again, the columns
+    // as the user left them, when he shows another column.
     void OpenBrowse();
     // Opens the record of the code in the entry page, in Browse; a code no
     // record holds raises EUserError.

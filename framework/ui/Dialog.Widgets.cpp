@@ -48,7 +48,8 @@ int TWidgetDialogs::Ask(TQuestionKind kind, const QString& text, int buttons)
 {
     QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::NoButton, DialogParent());
     const std::pair<int, QMessageBox::StandardButton> map[] = {
-        { qb_Yes, QMessageBox::Yes }, { qb_No, QMessageBox::No }, { qb_OK, QMessageBox::Ok }, { qb_Cancel, QMessageBox::Cancel }
+        { qb_Yes, QMessageBox::Yes }, { qb_No, QMessageBox::No }, { qb_OK, QMessageBox::Ok }, { qb_Cancel, QMessageBox::Cancel },
+        { qb_Retry, QMessageBox::Retry }, { qb_Ignore, QMessageBox::Ignore }
     };
     for (const auto& [ours, theirs] : map)
         if (buttons & ours)

@@ -19,9 +19,8 @@ QString TStatuteYearPlugins::PackageName(int year) const
     return Format(FPackagePattern, { year });
 }
 
-IPayrollProcessorFactoryPtr TStatuteYearPlugins::New(int year) const
+int TStatuteYearPlugins::FindYear(int year) const
 {
-    IPayrollProcessorFactoryPtr result;
     for (int y = std::clamp(year, FFirstYear, FLastYear); y >= FFirstYear; --y) {
         TPackage package(PackageName(y));
         // A loaded module is never unloaded, so a year already loaded needs no
@@ -32,9 +31,16 @@ IPayrollProcessorFactoryPtr TStatuteYearPlugins::New(int year) const
         if (!package.IsLoaded() && !package.IsPresent())
             continue;
         package.Load();
-        if (auto entry = package.Export<TNewPayrollProcessorFactoryExport>("New"))
-            entry(year, result);
-        break;
+        return y;
     }
+    return 0;
+}
+
+IPayrollProcessorFactoryPtr TStatuteYearPlugins::New(int year) const
+{
+    IPayrollProcessorFactoryPtr result;
+    if (const int found = FindYear(year))
+        if (auto entry = TPackage(PackageName(found)).Export<TNewPayrollProcessorFactoryExport>("New"))
+            entry(year, result);
     return result;
 }

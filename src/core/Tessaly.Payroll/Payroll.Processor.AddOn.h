@@ -30,6 +30,12 @@ public:
     // folder.
     IPayrollProcessorFactoryPtr New(int year) const;
 
+    // The walk alone, for families whose entries are not factories (the
+    // pay-sheet screens of the years): the year of the plug-in found, loaded
+    // (0 when none from the year down to the first is present); load errors
+    // as New.
+    int FindYear(int year) const;
+
     // The package file name of a year's plug-in.
     QString PackageName(int year) const;
 

@@ -1,35 +1,9 @@
 #include "PendingPayrollListing.DP.h"
 
-namespace {
-
-// In the order of their "PISeq" in the listing of every kind.
-constexpr TPendingKind kPendingKinds[] = {
-    { "WA", "PT_WA", true, true, true },
-    { "AL", "PT_AL", true, true, true },
-    { "OT", "PT_OT", true, true, true },
-    { "CO", "PT_CO", true, true, true },
-    { "CL", "V_PT_CL", true, false, false },
-    { "PL", "PT_PL", false, false, true },
-    { "DT", "PT_DT", false, false, true },
-    { "BO", "PT_BO", false, false, true },
-    { "AA", "PT_AD", false, false, false },
-    { "CP", "PT_CP", false, false, true },
-    { "LO", "PT_LO", false, false, false },
-    { "DE", "PT_DE", true, true, true },
-    { "TP", "PT_TP", false, false, false },
-    { "UL", "PT_UL", true, false, true },
-    { "AD", "PT_AD", false, false, false },
-    { "TB", "PT_TB", true, false, true },
-    { "TD", "PT_TD", true, false, false },
-};
-
-} // namespace
-
 const TPendingKind& TDP_PendingPayrollListing::KindOf(const char* piType)
 {
-    for (const auto& k : kPendingKinds)
-        if (qstrcmp(k.PIType, piType) == 0)
-            return k;
+    if (const TPendingKind* k = TPendingKinds::Find(QLatin1String(piType)))
+        return *k;
     throw EDataProcessorError(QStringLiteral("No pending listing of %1").arg(QLatin1String(piType)));
 }
 
@@ -37,7 +11,7 @@ std::vector<std::pair<TPendingKind, int>> TDP_PendingPayrollListing::Kinds() con
 {
     std::vector<std::pair<TPendingKind, int>> kinds;
     int seq = 0;
-    for (const auto& k : kPendingKinds)
+    for (const auto& k : TPendingKinds::All())
         kinds.emplace_back(k, ++seq);
     return kinds;
 }
@@ -95,9 +69,9 @@ QString TDP_PendingPayrollListing::NewSelectClause(const TPendingKind& kind, int
             params.Add(to);
         }
     }
-    if (piType == QLatin1String("AA") || deduct) {
+    if (kind.Sign != 0) {
         sql += QStringLiteral(" AND A.Sign = ?");
-        params.Add(deduct ? -1 : 1);
+        params.Add(kind.Sign);
     }
     return sql + ListFilter(QStringLiteral("Project"), QStringLiteral("A.Project")) + ListFilter(QStringLiteral("Job"), QStringLiteral("A.Job"))
         + ListFilter(QStringLiteral("Task"), QStringLiteral("A.Task"));

@@ -7,17 +7,8 @@
 // PT_AD and are told apart by its Sign; a deduction is listed as a positive
 // amount.
 
+#include "Payroll.PendingKinds.h"
 #include "Payroll.Selection.DP.h"
-
-// One kind of pending entry: its type, the table it is entered in and
-// which of Code, WorkUnit and ContribAttr that table has.
-struct TPendingKind {
-    const char* PIType;
-    const char* Source;
-    bool Code;
-    bool WorkUnit;
-    bool ContribAttr;
-};
 
 class TDP_PendingPayrollListing : public TDP_PayrollSelection {
 public:

@@ -2,6 +2,7 @@
 // has a class for.
 
 #include "Form.Catalog.h"
+#include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Payslip.DF.h"
 
 namespace {

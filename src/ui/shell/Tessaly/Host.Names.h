@@ -61,6 +61,10 @@ const std::vector<QString>& HRBONames();
 // The business objects of the HR entry screens, served by
 // "Tessaly.HRBO.UI.impl.bpl".
 const std::vector<QString>& HRBOUINames();
+// The business objects of the payroll screens (master data, the pay
+// sheet's claim row, the opening balances), served by
+// "Tessaly.PayrollBO.UI.impl.bpl".
+const std::vector<QString>& PayrollBOUINames();
 
 // The client modules, bindings and business objects of the store of
 // customisation objects (user scripts and the objects filing them), served

@@ -1,0 +1,17 @@
+#pragma once
+// Marks or clears the finalized state (bit 128 of PT_INFO.StateSet) of
+// employees of one run, in process: one transaction that first takes the
+// employees' HR_EMP rows, every value bound, all of them or none. An
+// employee the run does not hold refuses the whole request, naming him.
+
+#include <QtCore/QStringList>
+
+#include "DB.Intf.h"
+
+class TPayrollFinalize {
+public:
+    static constexpr int FinalizedBit = 128;
+    static void Execute(const IDBConnectionPtr& connection, int64_t prKey, const QStringList& employees, bool value);
+    // The state set with the bit given or cleared, the other bits kept.
+    static int StateOf(int stateSet, bool finalized) { return finalized ? (stateSet | FinalizedBit) : (stateSet & ~FinalizedBit); }
+};

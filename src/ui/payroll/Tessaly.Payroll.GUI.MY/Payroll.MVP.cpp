@@ -1,0 +1,265 @@
+#include "Payroll.MVP.h"
+
+#include <QtCore/QUuid>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Session.h"
+#include "BO.Binding.h"
+#include "DB.FieldDefs.h"
+#include "DB.MemDataSet.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Form.Factory.h"
+#include "Grid.View.h"
+#include "Payroll.Finalize.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "PaySheet.MVP.AddOn.h"
+#include "Splitter.h"
+
+namespace {
+
+IDataSnapBrokerPtr DocumentBroker()
+{
+    const auto broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    return broker;
+}
+
+bool DocumentConfirmed(const QString& text)
+{
+    return TDialogs::Current()->Ask(TQuestionKind::Confirmation, text, qb_Yes | qb_No) == qb_Yes;
+}
+
+} // namespace
+
+TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
+    : TMVPPresenter(TMVPModel::New(), TMVPView::New(form))
+    , FPRKey(prKey)
+    , FForm(form)
+{
+    form->resize(800, 600);
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // The employee list: the HR navigator where the build has it, its grid
+    // shown over the run's employees.
+    FList = TFormFactoryCatalog::New(QStringLiteral("Employee.Navigator.Form"), nullptr);
+    if (FList)
+        FGrid = FList->findChild<TGridView*>(QStringLiteral("gv"));
+    if (!FGrid) {
+        delete FList;
+        FList = new QWidget;
+        FGrid = new TGridView(FList);
+        FGrid->setObjectName(QStringLiteral("gv"));
+        (new QVBoxLayout(FList))->addWidget(FGrid);
+    }
+    FList->setObjectName(QStringLiteral("EmployeeNavigator"));
+    auto* missing = new QLabel(QStringLiteral("<a href=\"#\">Process Missing Employee</a>"), FList);
+    missing->setObjectName(QStringLiteral("lbProcessMissingEmployee"));
+    missing->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    missing->setEnabled(false);
+    missing->setToolTip(QStringLiteral("Adds the employees the run missed"));
+    if (auto* box = qobject_cast<QVBoxLayout*>(FList->layout()))
+        box->addWidget(missing);
+
+    auto rows = TMemDataSet::New(QStringLiteral("Employees"));
+    rows->AddField(NewFieldDef(QStringLiteral("Code"), TFieldType::String, 30));
+    rows->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 160));
+    rows->AddField(NewFieldDef(QStringLiteral("Attr"), TFieldType::Integer));
+    FModel = new TDataSetGridModel(rows, FForm);
+    TGridColumn code, name, attr;
+    code.FieldName = QStringLiteral("Code");
+    code.Width = 90;
+    code.Footer = TGridFooterKind::Count;
+    name.FieldName = QStringLiteral("Name");
+    name.Width = 180;
+    attr.FieldName = QStringLiteral("Attr");
+    attr.Visible = false;
+    attr.Customisable = false;
+    FModel->SetColumns({ code, name, attr });
+    FModel->SetReadOnly(true);
+    FModel->SetCellStyler([](const TGridModel& m, int row, int, TGridCellStyle& style) {
+        if (m.Value(row, QStringLiteral("Attr")).AsInteger() & 2) {
+            style.Background = QColor(198, 239, 206);
+            style.Foreground = QColor(0, 97, 0);
+        }
+    });
+    FGrid->SetModel(FModel);
+    FGrid->SetColumnsFitWidth(false);
+    FGrid->SetMultiSelect(true);
+    QObject::connect(FGrid->Table(), &QAbstractItemView::doubleClicked, FForm, [this](const QModelIndex& index) {
+        TDialogs::Guard([&] { OpenPaySheet(FModel->Value(index.row(), QStringLiteral("Code")).AsString()); });
+    });
+
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("DockSite"));
+    tabs->setDocumentMode(true);
+    layout->addWidget(new TSplitterPresenter(FList, tabs, form, 300));
+    FDockSite = TDockSitePresenter::New(tabs);
+
+    ReadProcess();
+    FWelcomeID = WelcomeFormID(FMonthEnd, FPayMonth);
+    FWelcomePage = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    form->setWindowTitle(Caption());
+    Reload();
+    ShowWelcome();
+}
+
+TPayrollPresenter::~TPayrollPresenter() = default;
+
+QString TPayrollPresenter::WelcomeFormID(bool isMonthEnd, int payMonth)
+{
+    if (!isMonthEnd)
+        return QStringLiteral("PaySheet.Index.Frequency.Form");
+    return payMonth == 12 ? QStringLiteral("PaySheet.Index.YearEnd.Form") : QStringLiteral("PaySheet.Index.MonthEnd.Form");
+}
+
+void TPayrollPresenter::ReadProcess()
+{
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, DocumentBroker(), QStringLiteral("Payroll.Process.OPF"));
+    binding->Params().Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+    const IBOPtr run = binding->Load();
+    if (!run || !run->IsFilled())
+        throw EUserError(QStringLiteral("No payroll of key %1").arg(FPRKey));
+    FDescription = run->GetFieldValue(QStringLiteral("Description1")).AsString();
+    FPayMonth = run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger();
+    FPayYear = run->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
+    FMonthEnd = run->GetFieldValue(QStringLiteral("IsMonthEnd")).AsBoolean();
+}
+
+QString TPayrollPresenter::Caption() const
+{
+    return QStringLiteral("%1 [Period: %2 / %3]").arg(FDescription).arg(FPayMonth, 2, 10, QLatin1Char('0')).arg(FPayYear);
+}
+
+void TPayrollPresenter::Reload()
+{
+    // The run's employees: those with items of the run, finalized by bit
+    // 128 of their information row.
+    const IDSPtr read = DocumentBroker()->GetConnection()->Open(
+        QStringLiteral("SELECT DISTINCT B.Code, B.Name, CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), ?) <> 0 THEN 3 ELSE 1 END AS Attr "
+                       "FROM PT_TRANS A INNER JOIN HR_EMP B ON A.Employee = B.Code "
+                       "INNER JOIN PT_INFO C ON A.PRKey = C.PRKey AND A.Employee = C.Employee WHERE A.PRKey = ? ORDER BY B.Code"),
+        { TVariant(TPayrollFinalize::FinalizedBit), TVariant(FPRKey) });
+    const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
+    rows->EmptyDataSet();
+    for (; !read->Eof(); read->Next()) {
+        rows->Append();
+        for (int i = 0; i < 3; ++i)
+            rows->SetValue(i, read->Field(i)->AsVariant());
+        rows->Post();
+    }
+    FModel->Refresh();
+}
+
+int TPayrollPresenter::AttrOf(const QString& code) const
+{
+    for (int row = 0; row < FModel->RowCount(); ++row)
+        if (FModel->Value(row, QStringLiteral("Code")).AsString() == code)
+            return FModel->Value(row, QStringLiteral("Attr")).AsInteger();
+    return -1;
+}
+
+void TPayrollPresenter::ShowWelcome()
+{
+    if (FDockSite->Activate(FWelcomePage))
+        return;
+    QWidget* page = TFormFactoryCatalog::New(FWelcomeID, nullptr);
+    if (!page) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("No package of this build serves %1").arg(FWelcomeID));
+        return;
+    }
+    page->setProperty("PayrollKey", QVariant::fromValue<qint64>(FPRKey));
+    page->setProperty("PayrollMonth", FPayMonth);
+    page->setProperty("PayrollYear", FPayYear);
+    FDockSite->DockForm(FWelcomePage, page, QStringLiteral("Welcome"));
+}
+
+void TPayrollPresenter::OpenPaySheet(const QString& code)
+{
+    if (code.isEmpty() || FDockSite->Activate(code))
+        return;
+    if (const IMVPPresenterPtr sheet = TPaySheetFactory::New(FPayYear, FPRKey, code))
+        FDockSite->DockPresenter(code, sheet, code);
+}
+
+void TPayrollPresenter::SetAttr(const QStringList& codes, bool finalized)
+{
+    const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        if (codes.contains(rows->FieldByName(QStringLiteral("Code"))->AsString())) {
+            const int now = rows->FieldByName(QStringLiteral("Attr"))->AsInteger();
+            if (GetAttr(now, finalized) == now)
+                continue;
+            rows->Edit();
+            rows->SetValue(QStringLiteral("Attr"), TVariant(GetAttr(now, finalized)));
+            rows->Post();
+        }
+    FModel->Refresh();
+}
+
+void TPayrollPresenter::Finalize(const QStringList& codes, bool value)
+{
+    // Open pay sheets are saved first, so the request works on what is stored.
+    for (const QString& code : codes)
+        if (const IMVPPresenterPtr sheet = FDockSite->FindPresenter(code)) {
+            if (const IMVPCommandPtr save = sheet->FindCommand(QStringLiteral("Entry.Save")))
+                save->Execute();
+            FDockSite->ClosePage(code);
+        }
+    TPayrollFinalize::Execute(DocumentBroker()->GetConnection(), FPRKey, codes, value);
+    SetAttr(codes, value);
+}
+
+void TPayrollPresenter::DropRows(const QStringList& codes)
+{
+    const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
+    for (rows->First(); !rows->Eof();)
+        if (codes.contains(rows->FieldByName(QStringLiteral("Code"))->AsString()))
+            rows->Delete();
+        else
+            rows->Next();
+    FModel->Refresh();
+    for (const QString& code : codes) {
+        const QStringList pages = FDockSite->Pages();
+        for (int i = int(pages.size()) - 1; i >= 0; --i)
+            if (pages[i].compare(code, Qt::CaseInsensitive) == 0)
+                FDockSite->ClosePage(pages[i]);
+    }
+}
+
+void TPayrollPresenter::Delete(const QStringList& codes)
+{
+    if (codes.isEmpty() || !DocumentConfirmed(LoadResString(rc_DeleteEmployeeProcessedPayroll)))
+        return;
+    try {
+        for (const QString& code : codes) {
+            const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, DocumentBroker(), QStringLiteral("Payroll.Delete.Single.Employee.OPF"));
+            binding->Params().Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+            binding->Params().Set(QStringLiteral("Employee"), TVariant(code));
+            binding->Load();
+            binding->Delete();
+            binding->Save();
+        }
+    } catch (...) {
+        // Those deleted before the refusal are gone: the list shows what is
+        // stored.
+        Reload();
+        throw;
+    }
+    DropRows(codes);
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_DeleteDone));
+}
+
+void TPayrollPresenter::BeforeDestruction()
+{
+    for (const QString& page : FDockSite->Pages())
+        FDockSite->ClosePage(page);
+}

@@ -1,0 +1,200 @@
+#include "Payroll.Processor.Employee.fm.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "DB.FieldDefs.h"
+#include "DB.MemDataSet.h"
+#include "Grid.View.h"
+
+namespace {
+
+const char* const kSelectionColumns[] = { "Code", "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" };
+const char* const kSelectionCaptions[] = { "Code", "Name", "Branch", "Department", "HR Group", "Category", "Project", "Job", "Task" };
+
+TGridModel* SelectionModel(QObject* owner, bool resigned)
+{
+    auto rows = TMemDataSet::New(resigned ? QStringLiteral("Resigned") : QStringLiteral("Employees"));
+    rows->AddField(NewFieldDef(QStringLiteral("Selected"), TFieldType::Boolean));
+    for (const char* f : kSelectionColumns)
+        rows->AddField(NewFieldDef(QLatin1String(f), TFieldType::String, 160));
+    if (resigned)
+        rows->AddField(NewFieldDef(QStringLiteral("ResignDate"), TFieldType::Date));
+    auto* model = new TDataSetGridModel(rows, owner);
+    TGridColumns columns;
+    TGridColumn tick;
+    tick.FieldName = QStringLiteral("Selected");
+    tick.Caption = QStringLiteral(" ");
+    tick.Width = 28;
+    columns.push_back(tick);
+    for (size_t i = 0; i < std::size(kSelectionColumns); ++i) {
+        TGridColumn c;
+        c.FieldName = QLatin1String(kSelectionColumns[i]);
+        c.Caption = QLatin1String(kSelectionCaptions[i]);
+        c.ReadOnly = true;
+        c.Visible = i < 2;
+        c.Width = i == 0 ? 80 : (i == 1 ? 220 : 90);
+        if (i == 0)
+            c.Footer = TGridFooterKind::Count;
+        columns.push_back(c);
+    }
+    if (resigned) {
+        TGridColumn c;
+        c.FieldName = QStringLiteral("ResignDate");
+        c.Caption = QStringLiteral("Resign Date");
+        c.ReadOnly = true;
+        c.Width = 100;
+        columns.push_back(c);
+    }
+    model->SetColumns(columns);
+    return model;
+}
+
+} // namespace
+
+TfmPayrollProcessorEmployee::TfmPayrollProcessorEmployee(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("fmPayrollProcessorEmployee"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FPages = new QTabWidget(this);
+    FPages->setObjectName(QStringLiteral("pcEmployee"));
+    layout->addWidget(FPages);
+
+    auto* main = new QWidget(FPages);
+    auto* mainLayout = new QVBoxLayout(main);
+    FSelectAll = new QCheckBox(QStringLiteral("Select all"), main);
+    FSelectAll->setObjectName(QStringLiteral("cbSelectAll"));
+    mainLayout->addWidget(FSelectAll);
+    FGrid = new TGridView(main);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    FModel = SelectionModel(this, false);
+    FGrid->SetModel(FModel);
+    mainLayout->addWidget(FGrid, 1);
+    FCount = new QLabel(main);
+    FCount->setObjectName(QStringLiteral("lbSelectedCount"));
+    mainLayout->addWidget(FCount);
+    FPages->addTab(main, QStringLiteral("Employee"));
+
+    auto* other = new QWidget(FPages);
+    auto* otherLayout = new QVBoxLayout(other);
+    FShowResigned = new QCheckBox(QStringLiteral("Show Resigned Employee"), other);
+    FShowResigned->setObjectName(QStringLiteral("cbShowResignedEmployee"));
+    otherLayout->addWidget(FShowResigned);
+    auto* dateRow = new QHBoxLayout;
+    FResignLabel = new QLabel(QStringLiteral("Resign Date From"), other);
+    FResignFrom = new QDateEdit(other);
+    FResignFrom->setObjectName(QStringLiteral("edResignDF"));
+    FResignFrom->setCalendarPopup(true);
+    FResignFrom->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FResignLabel->setBuddy(FResignFrom);
+    dateRow->addWidget(FResignLabel);
+    dateRow->addWidget(FResignFrom);
+    dateRow->addStretch(1);
+    otherLayout->addLayout(dateRow);
+    FOtherGrid = new TGridView(other);
+    FOtherGrid->setObjectName(QStringLiteral("gvOther"));
+    FOtherModel = SelectionModel(this, true);
+    FOtherGrid->SetModel(FOtherModel);
+    otherLayout->addWidget(FOtherGrid, 1);
+    FPages->addTab(other, QStringLiteral("Other"));
+    SetResignedEmployee_Visible(false);
+
+    connect(FShowResigned, &QCheckBox::toggled, this, [this](bool on) {
+        SetResignedEmployee_Visible(on);
+        if (on)
+            RefreshGrid_Other();
+    });
+    connect(FResignFrom, &QDateEdit::dateChanged, this, [this] {
+        if (!FFilling && FService)
+            RefreshGrid_Other();
+    });
+    connect(FSelectAll, &QCheckBox::toggled, this, [this](bool on) {
+        if (FFilling)
+            return;
+        const int tick = FModel->ColumnOf(QStringLiteral("Selected"));
+        for (int row = 0; row < FModel->RowCount(); ++row)
+            FModel->SetValue(row, tick, TVariant(on));
+    });
+    for (TGridModel* m : { FModel, FOtherModel })
+        connect(m, &QAbstractItemModel::dataChanged, this, [this] { UpdateCount(); });
+    UpdateCount();
+}
+
+TfmPayrollProcessorEmployee::~TfmPayrollProcessorEmployee() = default;
+
+void TfmPayrollProcessorEmployee::SetResignedEmployee_Visible(bool visible)
+{
+    FResignLabel->setVisible(visible);
+    FResignFrom->setVisible(visible);
+    FOtherGrid->setVisible(visible);
+}
+
+bool TfmPayrollProcessorEmployee::ResignedShown() const { return !FOtherGrid->isHidden(); }
+
+void TfmPayrollProcessorEmployee::SetResignDateFrom(TDateTime date)
+{
+    FFilling = true;
+    FResignFrom->setDate(date.ToDate());
+    FFilling = false;
+    if (FService && FShowResigned->isChecked())
+        RefreshGrid_Other();
+}
+
+void TfmPayrollProcessorEmployee::Fill(TGridModel* model, const IDSPtr& rows, bool resigned, bool ticked)
+{
+    FFilling = true;
+    const auto target = static_cast<TDataSetGridModel*>(model)->Rows();
+    target->EmptyDataSet();
+    for (; rows && !rows->Eof(); rows->Next()) {
+        target->Append();
+        target->SetValue(QStringLiteral("Selected"), TVariant(ticked));
+        for (const char* f : kSelectionColumns) {
+            const auto field = rows->FieldByName(QLatin1String(f));
+            target->SetValue(QLatin1String(f), TVariant(field->IsNull() ? QString() : field->AsString()));
+        }
+        if (resigned)
+            target->SetValue(QStringLiteral("ResignDate"), rows->FieldByName(QStringLiteral("ResignDate"))->AsVariant());
+        target->Post();
+    }
+    model->Refresh();
+    FFilling = false;
+    UpdateCount();
+}
+
+void TfmPayrollProcessorEmployee::RefreshGrid()
+{
+    Fill(FModel, FService ? FService->GetDS() : nullptr, false, true);
+    FFilling = true;
+    FSelectAll->setChecked(FModel->RowCount() > 0);
+    FFilling = false;
+    RefreshGrid_Other();
+}
+
+void TfmPayrollProcessorEmployee::RefreshGrid_Other()
+{
+    Fill(FOtherModel, FService ? FService->GetResignedEmployeeDS(TDateTime::FromDate(FResignFrom->date())) : nullptr, true, false);
+}
+
+QStringList TfmPayrollProcessorEmployee::GetSelectedEmployees() const
+{
+    QStringList codes;
+    for (TGridModel* m : { FModel, FOtherModel })
+        for (int row = 0; row < m->RowCount(); ++row)
+            if (m->Value(row, QStringLiteral("Selected")).AsBoolean()) {
+                const QString code = m->Value(row, QStringLiteral("Code")).AsString();
+                if (!codes.contains(code))
+                    codes << code;
+            }
+    return codes;
+}
+
+void TfmPayrollProcessorEmployee::UpdateCount()
+{
+    FCount->setText(QStringLiteral("Selected: %1").arg(GetSelectedEmployees().size()));
+}

@@ -1,0 +1,168 @@
+#include "Payroll.Processor.UI.Service.h"
+
+#include "BO.Binding.h"
+#include "BO.Question.h"
+#include "Claim.WF.h"
+#include "Cloud.Pending.Claim.Preview.fm.h"
+#include "Dialog.Service.h"
+#include "Format.h"
+#include "Payroll.Claim.DB.h"
+#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.Processor.CloudClaims.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.ResStr.Trans.h"
+
+namespace {
+
+bool ServiceConfirmed(const QString& text)
+{
+    return TDialogs::Current()->Ask(TQuestionKind::Confirmation, text, qb_Yes | qb_No) == qb_Yes;
+}
+
+IBOPtr ServiceLoad(const IDataSnapBrokerPtr& broker, const char* key, const std::vector<std::pair<const char*, TVariant>>& params)
+{
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QLatin1String(key));
+    if (!binding)
+        throw EUserError(QStringLiteral("Binding %1 not found").arg(QLatin1String(key)));
+    for (const auto& [name, value] : params)
+        binding->Params().Set(QLatin1String(name), value);
+    return binding->Load();
+}
+
+void RequireEmployees(IBO_PayrollProcessor& request)
+{
+    if (request.GetEmployeeList().isEmpty())
+        RaiseResString(rc_PleaseSelectEmployee);
+}
+
+// The cloud's claims of the run, brought in after a preview; nothing when
+// the company is not linked or the user ignores a failure.
+void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr& broker)
+{
+    const IDBConnectionPtr conn = broker->GetConnection();
+    const IPayrollCloudClaimsPtr cloud = TPayrollCloudClaims::Current();
+    if (!cloud->Linked(conn))
+        return;
+    const TDateTime from = request.GetFreqCalcDateFrom();
+    const TDateTime to = request.GetFreqCalcDateTo();
+    const QStringList employees = request.GetEmployeeList();
+    TClaimTrans items;
+    for (;;) {
+        try {
+            cloud->MarkPendingCommit(from, to, employees);
+            items = cloud->Fetch(conn, from, to, employees);
+            break;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            QString message = QString::fromUtf8(e.what());
+            if (!message.endsWith(u'.'))
+                message += u'.';
+            const int answer = TDialogs::Current()->Ask(TQuestionKind::Confirmation, FormatResString(rc_UnableToSyncPendingClaim, { message }), qb_Retry | qb_Ignore);
+            if (answer == qb_Retry)
+                continue;
+            if (answer == qb_Ignore)
+                return;
+            throw EAbort();
+        }
+    }
+    if (items.empty())
+        return;
+    TfmCloudPendingClaimPreview preview(nullptr, conn);
+    preview.Load(items);
+    if (!TDialogs::Current()->ShowDialog(preview))
+        throw EAbort();
+    TClaimTrans chosen = preview.GetSelectedClaimTrans();
+    cloud->Post(broker, chosen);
+}
+
+} // namespace
+
+void TPayrollProcessorService::VisitBO(IBO& bo)
+{
+    auto* request = dynamic_cast<IBO_PayrollProcessor*>(&bo);
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!request || !broker)
+        throw EUserError(QStringLiteral("The pay-run request has no company"));
+    const int year = request->GetPayrollYear();
+    const int month = request->GetPayrollMonth();
+
+    const IBOPtr last = ServiceLoad(broker, "Payroll.LastProcess.OPF", { { "PayYear", TVariant(year) }, { "PayMonth", TVariant(month) } });
+    const int lastCutOff = last && last->IsFilled() ? last->GetFieldValue(QStringLiteral("CutOffDay")).AsInteger() : 31;
+    if (request->GetCutOffDay() != lastCutOff
+        && !ServiceConfirmed(FormatResString(rc_TheCurrentCutOffDayIsDifferentFromPreviousPayrollCutOffDay, { lastCutOff })))
+        throw EAbort();
+
+    Validate(*request);
+    if (!request->GetFreqCalcClaim())
+        return;
+
+    ServiceCloudClaims(*request, broker);
+    TLoader_Claim loader(year, month, request->GetFreqProcessDate(), request->GetFreqCalcDateFrom(), request->GetFreqCalcDateTo(),
+        request->GetEmployeeList());
+    loader.Execute(broker->GetConnection());
+    const TClaimArray claims = loader.Get_Items();
+    TClaimArray exceeded;
+    for (const auto& c : claims)
+        if (c->_ExceedYearlyLimit() || c->_ExceedMonthlyLimit())
+            exceeded.push_back(c);
+    if (!exceeded.empty()) {
+        TWF_Claim dialog;
+        dialog.SetItems(exceeded);
+        if (!TDialogs::Current()->ShowDialog(dialog))
+            throw EAbort();
+    }
+    request->SetFreqClaimTrans(claims);
+}
+
+void TPayrollProcessorService_MonthEnd::Validate(IBO_PayrollProcessor& request)
+{
+    RequireEmployees(request);
+    const int year = request.GetPayrollYear();
+    const int month = request.GetPayrollMonth();
+    const IDataSnapBrokerPtr broker = BrokerOf(dynamic_cast<IBO&>(request));
+    const int64_t earlier = broker->GetConnection()
+                                ->Open(QStringLiteral("SELECT COUNT(PRKey) FROM PT_PROCESS WHERE PayYear * 100 + PayMonth < ?"), { year * 100 + month })
+                                ->Field(0)
+                                ->AsInt64();
+    if (earlier == 0 && month == 1)
+        return;
+    const int previousMonth = month == 1 ? 12 : month - 1;
+    const int previousYear = month == 1 ? year - 1 : year;
+    const IBOPtr final = ServiceLoad(broker, "Payroll.Process.OPF",
+        { { "PayMonth", TVariant(previousMonth) }, { "PayYear", TVariant(previousYear) }, { "IsMonthEnd", TVariant(1) } });
+    if (final && final->IsFilled())
+        return;
+    if (!ServiceConfirmed(FormatResString(rc_YouHaventProcessedFinalPayroll, { TPayrollClosedMonth::ShortMonthName(previousMonth), previousYear })))
+        throw EAbort();
+}
+
+void TPayrollProcessorService_Frequency::Validate(IBO_PayrollProcessor& request)
+{
+    RequireEmployees(request);
+    IBO& bo = dynamic_cast<IBO&>(request);
+    const IBOPtr frequency = ServiceLoad(BrokerOf(bo), "Payroll.Frequency.OPF", { { "Code", TVariant(request.GetFreqCode()) } });
+    const IBOPtr periods = frequency && frequency->IsFilled() ? frequency->Find(QStringLiteral("FrequencyDetail")) : nullptr;
+    if (const auto rows = Supports<IDataStoreController>(periods))
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (periods->GetFieldValue(QStringLiteral("Seq")).AsInteger() == request.GetFreqSeq())
+                return;
+    RaiseResString(rc_PleaseSelectAFrequency);
+}
+
+void TPayrollProcessorService_AdHoc::Validate(IBO_PayrollProcessor& request)
+{
+    RequireEmployees(request);
+    // The tax-benefit, fixed tax-benefit and tax-deduction switches alone
+    // make no run.
+    const bool kinds[] = { request.GetFreqCalcFixedWages(), request.GetFreqCalcFixedAllowance(), request.GetFreqCalcFixedDeduction(),
+        request.GetFreqCalcWages(), request.GetFreqCalcAllowance(), request.GetFreqCalcDeduction(), request.GetFreqCalcOT(),
+        request.GetFreqCalcCommission(), request.GetFreqCalcClaim(), request.GetFreqCalcPaidLeave(), request.GetFreqCalcBonus(),
+        request.GetFreqCalcDirector(), request.GetFreqCalcCompensation(), request.GetFreqCalcAdvancePaid(), request.GetFreqCalcLoan(),
+        request.GetFreqCalcUnpaidLeave(), request.GetFreqCalcTaxCP38(), request.GetFreqCalcAdvanceDeduct() };
+    for (const bool on : kinds)
+        if (on)
+            return;
+    RaiseResString(rc_YouMustChooseAtLeastOnePayrollTransactionType);
+}
