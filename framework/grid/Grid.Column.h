@@ -58,6 +58,10 @@ struct TGridColumn {
     // takes the field's named format (TFormatFactory), else the field's
     // own decimals.
     QString DisplayFormat;
+    // Where set, the text a value (and the column's footer) shows as, in
+    // place of the number format: a value kept in one unit and read in
+    // another, as minutes shown as hours and minutes.
+    std::function<QString(const TVariant& value)> Text;
     // The editor of the column's cells: a factory given here, else the one
     // registered under EditorName (TGridEditors), else the plain editor of
     // the field's type.

@@ -208,6 +208,8 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
+    if (column.Text)
+        return column.Text(v);
     if (!column.CheckedText.isEmpty() && column.EditorName == kGridEditor_Check)
         return QString(); // drawn as a check box
     if (column.EditorName == kGridEditor_Picture)

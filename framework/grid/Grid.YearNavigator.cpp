@@ -80,6 +80,12 @@ void TGridYearNavigator::ClearSelection()
     update();
 }
 
+void TGridYearNavigator::SetWeekdayCaptionColor(int column, const QColor& color)
+{
+    FCaptionColors.at(size_t(column)) = color;
+    update();
+}
+
 void TGridYearNavigator::SetDayPainter(TDayPainter painter)
 {
     FPainter = std::move(painter);
@@ -152,8 +158,12 @@ void TGridYearNavigator::paintEvent(QPaintEvent*)
         p.drawText(title, Qt::AlignCenter, QLocale().monthName(month, QLocale::LongFormat) + QLatin1Char(' ') + QString::number(FYear));
         p.setFont(plain);
         p.setPen(pal.color(QPalette::PlaceholderText));
-        for (int c = 0; c < kNavigatorColumns; ++c)
+        for (int c = 0; c < kNavigatorColumns; ++c) {
+            const QColor caption = FCaptionColors.at(size_t(c));
+            p.setPen(caption.isValid() ? caption : pal.color(QPalette::PlaceholderText));
             p.drawText(CellRect(month, 1, c), Qt::AlignCenter, QLatin1String(kWeekdayLetters[c]));
+        }
+        p.setPen(pal.color(QPalette::PlaceholderText));
         const QRect header = CellRect(month, 1, 0);
         p.drawLine(header.left(), header.bottom(), CellRect(month, 1, kNavigatorColumns - 1).right(), header.bottom());
         for (QDate d = first; d.month() == month; d = d.addDays(1)) {

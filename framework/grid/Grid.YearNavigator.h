@@ -6,7 +6,9 @@
 // The owner paints days through a painter asked for every day drawn, and
 // fills the popup menu shown on a right click. Dates are TDateTime.
 
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -32,6 +34,10 @@ public:
     // (else it is drawn plain: weekends grey).
     using TDayPainter = std::function<bool(TDateTime day, TGridCellStyle& style)>;
     void SetDayPainter(TDayPainter painter);
+    // The colour of a weekday caption (column 0 is Monday); an invalid colour
+    // gives the plain caption.
+    void SetWeekdayCaptionColor(int column, const QColor& color);
+    QColor WeekdayCaptionColor(int column) const { return FCaptionColors.at(size_t(column)); }
     // The menu of a right click; empty menus are not shown.
     QMenu* PopupMenu() const { return FMenu; }
 
@@ -64,5 +70,6 @@ private:
     QDate FAnchor;
     bool FDragging = false;
     TDayPainter FPainter;
+    std::array<QColor, 7> FCaptionColors;
     QMenu* FMenu;
 };

@@ -1,5 +1,7 @@
 #include "Leave.DSM.App.h"
 
+#include <QtCore/QSet>
+
 #include "Leave.DSM.Posting.h"
 #include "Leave.DSM.Reg.h"
 
@@ -97,6 +99,54 @@ void LeaveAppCheckReplacement(const IDBConnectionPtr& broker, const TDSPDelta& d
         total += day.AsBcd();
     if (total < TBcd() && LeaveTypeIsUnpaid(broker, LeaveAppValue(delta, "LeaveType").AsString()))
         RaiseResString(rc_CannotClaimLeaveDayWithUnpaidLeaveType, { LeaveAppDateText(LeaveAppDate(date)) });
+}
+
+TBcd LeaveAppDays(const TVariant& v)
+{
+    return v.IsNull() ? TBcd() : v.AsBcd();
+}
+
+// The date's total before this save (as stored) and after it (the stored
+// rows the save does not touch plus the days the save's rows put there).
+void LeaveAppCheckOneDay(const IDBConnectionPtr& broker, TDSPDelta& delta, bool staticEmployee)
+{
+    const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
+    const QDate date = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
+    if (!date.isValid())
+        return;
+    const QString key = QStringLiteral("DocKey");
+    const int at = delta.Row();
+    QSet<int64_t> saved;
+    TBcd after;
+    for (int i = 0; i < delta.RowCount(); ++i) {
+        delta.SetRow(i);
+        // A stored row the save changes, or a row of this save already
+        // written (an insert's key means nothing before its turn).
+        const bool insert = delta.Kind() == TUpdateKind::Insert;
+        if (const TVariant k = insert ? delta.NewValue(key) : delta.OldValue(key); !k.IsNull() && (!insert || i < at))
+            saved.insert(k.AsInt64());
+        if (delta.Kind() == TUpdateKind::Delete || LeaveAppEmployeeCode(delta, staticEmployee) != employee
+            || LeaveAppDate(LeaveAppValue(delta, "LeaveDate")) != date)
+            continue;
+        after += LeaveAppDays(LeaveAppValue(delta, "LeaveDay"));
+    }
+    delta.SetRow(at);
+    TBcd before;
+    const IDSPtr r = broker->Open(QStringLiteral("SELECT DocKey, LeaveDay FROM LV_APP WHERE Code = ? AND LeaveDate = ?"),
+        { TVariant(employee), TVariant(TDateTime::FromDate(date)) });
+    for (; !r->Eof(); r->Next()) {
+        const TBcd days = LeaveAppDays(r->Field(1)->AsVariant());
+        before += days;
+        if (!saved.contains(r->Field(0)->AsInt64()))
+            after += days;
+    }
+    if (after <= TBcd(1) || after <= before)
+        return;
+    const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
+    if (confirmed && !confirmed->IsNull()
+        && confirmed->AsString().split(u';', Qt::SkipEmptyParts).contains(date.toString(Qt::ISODate)))
+        return;
+    RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
 }
 
 } // namespace
@@ -199,6 +249,18 @@ void TDSPRule_LeaveApp_LeaveReplacement::DoBeforeUpdate(const IDBConnectionPtr& 
     LeaveAppCheckReplacement(broker, delta, FStaticEmployee);
 }
 
+void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
+    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+}
+
+void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
+{
+    TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
+    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+}
+
 // --- Writing -------------------------------------------------------------
 
 QString TDSPRule_LeaveApp_Write::GetCode(const TDSPDelta& delta) const
@@ -290,6 +352,7 @@ void TDSM_LeaveApp::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveType>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveDay>());
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), true));
+    rules.Add(std::make_shared<TDSPRule_LeaveApp_OneDayOnDate>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), true));
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());

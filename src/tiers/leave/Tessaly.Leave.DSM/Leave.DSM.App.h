@@ -80,6 +80,22 @@ private:
     bool FStaticEmployee;
 };
 
+// More than a day of leave on one date is stored only when the user saw the
+// total and went ahead: the client names those dates in the parameter
+// "ExceedDayConfirmed" ("yyyy-MM-dd" joined with ";"). Counted under the
+// employee's row lock, so a second user who applies the same day from a sheet
+// read before the first user's save is refused instead of silently doubling
+// the day. A save that leaves a date's total as it was, or lowers it, passes.
+class TDSPRule_LeaveApp_OneDayOnDate : public TDSPRule_Write {
+public:
+    TDSPRule_LeaveApp_OneDayOnDate(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
+
+private:
+    bool FStaticEmployee;
+};
+
 // Checks the leave date against the employee's join and resign dates and
 // writes LV_APP: an insert, an update (SourceKey and Attachments kept, the
 // cloud key cleared so the cloud copy sends it again), a delete as a mark.

@@ -135,6 +135,7 @@ TLeave_App_Employee_fm::TLeave_App_Employee_fm(QWidget* owner)
     CalNav = new TGridYearNavigator(this);
     CalNav->setObjectName(QStringLiteral("CalNav"));
     CalNav->setCursor(Qt::PointingHandCursor);
+    CalNav->SetWeekdayCaptionColor(0, Qt::red);
     CalNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return DayStyle(day, style); });
     QAction* restDays = CalNav->PopupMenu()->addAction(QStringLiteral("Rest Day"));
     QAction* holidays = CalNav->PopupMenu()->addAction(QStringLiteral("Public Holiday"));
@@ -202,7 +203,7 @@ TGridColumns TLeave_App_Employee_fm::FormSetColumns()
     columns[5].Footer = TGridFooterKind::Sum;
     columns[5].DisplayFormat = LeaveDayFormat();
     columns[6].EditorName = kGridEditor_Minutes;
-    columns[6].DisplayFormat = QStringLiteral(",0");
+    columns[6].Text = [](const TVariant& minutes) { return TMinutesText::Of(TMinutesText::OfValue(minutes.AsString())); };
     columns[6].Footer = TGridFooterKind::Sum;
     columns[7].ReadOnly = true;
     columns[7].Editor = NewAttachmentGridEditor([this](const QModelIndex&, std::vector<TAttachment>& items) { items = GetAttachments(); });

@@ -113,6 +113,7 @@ TLeave_App_Inquiry_fm::TLeave_App_Inquiry_fm(QWidget* owner)
     CalNav = new TGridYearNavigator(this);
     CalNav->setObjectName(QStringLiteral("CalNav"));
     CalNav->setCursor(Qt::PointingHandCursor);
+    CalNav->SetWeekdayCaptionColor(0, Qt::red);
     CalNav->setMinimumHeight(CalNav->minimumSizeHint().height());
     CalNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) {
         if (FLeaveDates.count(day.ToDate()) == 0)

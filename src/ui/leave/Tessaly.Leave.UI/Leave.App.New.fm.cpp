@@ -88,7 +88,7 @@ void TLeave_App_New_fm::btnApplyClick()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("LeaveSheet"));
     try {
-        new TLeaveSheetPresenter(page, year, code, PrintParams());
+        (new TLeaveSheetPresenter(page, year, code, PrintParams()))->AskOnClose();
     } catch (...) {
         delete page;
         throw;

@@ -83,6 +83,7 @@ TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QStrin
     : QObject(form)
     , FYear(year)
     , FCode(code)
+    , FForm(form)
     , FPrintParams(std::move(printParams))
 {
     form->setWindowTitle(code);
@@ -154,6 +155,20 @@ bool TLeaveSheetPresenter::CanClose()
     default:
         return false;
     }
+}
+
+void TLeaveSheetPresenter::AskOnClose()
+{
+    FForm->installEventFilter(this);
+}
+
+bool TLeaveSheetPresenter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FForm && event->type() == QEvent::Close && !CanClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // --- The window -------------------------------------------------------------

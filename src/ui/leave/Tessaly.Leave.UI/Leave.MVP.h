@@ -50,10 +50,17 @@ public:
     // Whether the sheet may close: changes not saved are saved, dropped or
     // kept open as the user answers.
     bool CanClose();
+    // A sheet that is a window of its own (opened as a document, not docked
+    // in a leave window) asks the same when that window closes.
+    void AskOnClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int FYear;
     QString FCode;
+    QWidget* FForm;
     TGridFormSet* FFormSet;
     TCatalog_ValuesPtr FPrintParams;
 };

@@ -57,9 +57,31 @@ void TBO_LV_App_UI::Calculate()
     for (const auto& [guid, item] : GetItems())
         if (guid != self && LeaveUISameDate(item->GetDate(), date))
             total += item->GetDay();
-    if (total > TBcd(1)
-        && !TQuestions::Confirm(TQuestionKind::Warning, FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.ToDate().toString(kLeaveUIDateFormat) })))
+    if (total <= TBcd(1))
+        return;
+    if (!TQuestions::Confirm(TQuestionKind::Warning, FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.ToDate().toString(kLeaveUIDateFormat) })))
         Cancel();
+    else
+        FExceedConfirmed.insert(date.ToDate());
+}
+
+void TBO_LV_App_UI::BeforeApplyUpdates()
+{
+    TBO_LV_App::BeforeApplyUpdates();
+    if (const auto client = FindBOProperty<IDataSnapClient>(*this)) {
+        QStringList dates;
+        for (const QDate& d : FExceedConfirmed)
+            dates << d.toString(Qt::ISODate);
+        dates.sort();
+        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(dates.join(u';')));
+    }
+}
+
+void TBO_LV_App_UI::AfterApplyUpdates(bool applied)
+{
+    TBO_LV_App::AfterApplyUpdates(applied);
+    if (applied)
+        FExceedConfirmed.clear();
 }
 
 void TBO_LV_App_UI::CalcEntitleDaysOfAMonth()

@@ -5,6 +5,9 @@
 // day on one date; and the holiday calendar that tells the user a save will
 // rewrite its employees' attendance calendars.
 
+#include <QtCore/QDate>
+#include <QtCore/QSet>
+
 #include "Leave.BO.Impl.h"
 #include "Leave.Limit.h"
 
@@ -23,6 +26,12 @@ public:
     // employee's first active unpaid type, as the user chooses (without the
     // prompt: allowed under the right, else cancelled).
     void CalcEntitleDaysOfAMonth();
+    // The dates the user went ahead with more than a day on go with the
+    // save, so the server stores the excess he saw and refuses one he never
+    // saw (another user's day saved meanwhile); a save that went through
+    // ends them.
+    void BeforeApplyUpdates() override;
+    void AfterApplyUpdates(bool applied) override;
 
 private:
     // The right to exceed the limit, or its grant by another user.
@@ -32,6 +41,7 @@ private:
     QString UnpaidType(const QString& employee);
 
     bool FPromptExceedLimit = true;
+    QSet<QDate> FExceedConfirmed;
 };
 
 // Before a calendar's changed days are saved: the user is told that the

@@ -264,78 +264,149 @@ TEST_F(LeaveAppRules, WritesNeedTheLeaveApplicationRight)
     EXPECT_EQ(Rows(), QString());
 }
 
+// Holds an apply open after its rules ran for the application described
+// "first", until released.
+class THold : public TDSPRule_Write {
+public:
+    THold(std::atomic<bool>& written, std::atomic<bool>& release) : TDSPRule(QString()), TDSPRule_Write(QString()), FWritten(written), FRelease(release) {}
+    void DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&) override
+    {
+        if (delta.Value("Description").AsString() != "first")
+            return;
+        FWritten = true;
+        while (!FRelease)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+private:
+    std::atomic<bool>& FWritten;
+    std::atomic<bool>& FRelease;
+};
+
+class THeldLeaveApp : public TDSM_LeaveApp {
+public:
+    explicit THeldLeaveApp(TDSPRulePtr hold) : FHold(std::move(hold)) {}
+    void DoCreateServices(IDSPRules& rules) override
+    {
+        TDSM_LeaveApp::DoCreateServices(rules);
+        rules.Add(FHold);
+    }
+
+private:
+    TDSPRulePtr FHold;
+};
+
+class LeaveAppRace : public LeaveAppRules {
+protected:
+    // Applies the two changes at once, each on its own connection: the
+    // first is held open after writing; the second must wait for the
+    // employee's row. The outcomes, first and second.
+    std::pair<QString, QString> Race(TDSPDelta& first, TDSPDelta& second)
+    {
+        std::atomic<bool> written = false, release = false;
+        THeldLeaveApp firstModule(std::make_shared<THold>(written, release));
+        TDSM_LeaveApp secondModule;
+        const IDBConnectionPtr c1 = S.Connect(), c2 = S.Connect();
+        QString outcome1, outcome2;
+        std::atomic<bool> secondDone = false;
+        std::thread t1([&] { outcome1 = Outcome(firstModule, *NewBroker(c1), first); });
+        while (!written && outcome1.isEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::thread t2([&] {
+            outcome2 = Outcome(secondModule, *NewBroker(c2), second);
+            secondDone = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(secondDone) << "the second apply did not wait for the employee";
+        release = true;
+        t1.join();
+        t2.join();
+        return { outcome1, outcome2 };
+    }
+    TDSPDeltaPtr Claim(const IMemDataSetPtr& ds, const std::vector<TDSPProperty>& properties, TDateTime date, const char* type, const char* days,
+        const char* description)
+    {
+        return Change(ds, TUpdateKind::Insert, {},
+            NewApp(date, type, { { "LeaveDay", Days(days) }, { "Description", TVariant(QString::fromLatin1(description)) } }), properties);
+    }
+};
+
 // Two clients apply leave for one employee and date at once, each on its own
-// connection. The first holds its apply open after writing; the second
-// waits for the employee's row and is checked only once the first has
-// committed, against its row: the two claims, each valid alone, are never
-// both stored.
-TEST_F(LeaveAppRules, TwoClientsApplyingForOneEmployeeAtOnceStoreOne)
+// connection. The second waits for the employee's row and is checked only
+// once the first has committed, against its row: the two claims, each valid
+// alone, are never both stored.
+TEST_F(LeaveAppRace, TwoClientsApplyingForOneEmployeeAtOnceStoreOne)
 {
-    std::atomic<bool> written = false, release = false;
-    class THold : public TDSPRule_Write {
-    public:
-        THold(std::atomic<bool>& written, std::atomic<bool>& release) : TDSPRule(QString()), TDSPRule_Write(QString()), FWritten(written), FRelease(release) {}
-        void DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&) override
-        {
-            if (delta.Value("Description").AsString() != "first")
-                return;
-            FWritten = true;
-            while (!FRelease)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-
-    private:
-        std::atomic<bool>& FWritten;
-        std::atomic<bool>& FRelease;
-    };
-    class THeldLeaveApp : public TDSM_LeaveApp {
-    public:
-        explicit THeldLeaveApp(TDSPRulePtr hold) : FHold(std::move(hold)) {}
-        void DoCreateServices(IDSPRules& rules) override
-        {
-            TDSM_LeaveApp::DoCreateServices(rules);
-            rules.Add(FHold);
-        }
-
-    private:
-        TDSPRulePtr FHold;
-    };
-    THeldLeaveApp firstModule(std::make_shared<THold>(written, release));
-    TDSM_LeaveApp secondModule;
-
     // A day of time off on the date: one unpaid claimed day against it
     // leaves 0, a second would leave -1. Each application alone passes.
     Stored(QStringLiteral("E01"), LvDay(2024, 6, 3), QStringLiteral("T/O"), "1");
     std::vector<TDSPProperty> properties;
     const IMemDataSetPtr ds = Open(Single, QStringLiteral("E01"), 2024, properties);
-    const auto claim = [&](const char* description) {
-        return Change(ds, TUpdateKind::Insert, {},
-            NewApp(LvDay(2024, 6, 3), "UL", { { "LeaveDay", Days("-1") }, { "Description", TVariant(QString::fromLatin1(description)) } }), properties);
-    };
-    auto first = claim("first");
-    auto second = claim("second");
-
-    const IDBConnectionPtr c1 = S.Connect(), c2 = S.Connect();
-    QString outcome1, outcome2;
-    std::atomic<bool> secondDone = false;
-    std::thread t1([&] { outcome1 = Outcome(firstModule, *NewBroker(c1), *first); });
-    while (!written && outcome1.isEmpty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::thread t2([&] {
-        outcome2 = Outcome(secondModule, *NewBroker(c2), *second);
-        secondDone = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_FALSE(secondDone) << "the second apply did not wait for the employee";
-    release = true;
-    t1.join();
-    t2.join();
+    auto first = Claim(ds, properties, LvDay(2024, 6, 3), "UL", "-1", "first");
+    auto second = Claim(ds, properties, LvDay(2024, 6, 3), "UL", "-1", "second");
+    const auto [outcome1, outcome2] = Race(*first, *second);
     EXPECT_EQ(outcome1, "(accepted)");
     // Refused by the claimed-day check, which now sees the first claim (or,
     // where the server refuses a wait on a changed row, by the lock).
     EXPECT_TRUE(outcome2 == FormatResString(rc_CannotClaimLeaveDayWithUnpaidLeaveType, { "03/06/2024" }) || outcome2.contains("Another user"))
         << outcome2.toStdString();
     EXPECT_EQ(Rows(), "E01 2024-06-03 T/O 1 480;E01 2024-06-03 UL -1 480");
+}
+
+// Two users each apply a whole day for the employee on the same date from
+// sheets read before either saved: neither client saw more than a day, so
+// neither confirmed an excess, and the second is refused.
+TEST_F(LeaveAppRace, TwoUsersApplyingADayOnOneDateStoreOneDay)
+{
+    std::vector<TDSPProperty> properties;
+    const IMemDataSetPtr ds = Open(Single, QStringLiteral("E01"), 2024, properties);
+    auto first = Claim(ds, properties, LvDay(2024, 6, 4), "AL", "1", "first");
+    auto second = Claim(ds, properties, LvDay(2024, 6, 4), "MC", "1", "second");
+    const auto [outcome1, outcome2] = Race(*first, *second);
+    EXPECT_EQ(outcome1, "(accepted)");
+    EXPECT_TRUE(outcome2 == LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate) || outcome2.contains("Another user")) << outcome2.toStdString();
+    EXPECT_EQ(Rows(), "E01 2024-06-04 AL 1 480");
+    EXPECT_EQ(S.Value("SELECT SUM(LeaveDay) FROM V_LV_APP WHERE Code = 'E01' AND LeaveDate = '2024-06-04'").AsBcd(), TBcd(1));
+}
+
+// More than a day on a date is stored only for a date the user confirmed in
+// this save; a save that does not raise the date's total passes.
+TEST_F(LeaveAppRules, MoreThanADayOnADateNeedsThatDateConfirmed)
+{
+    const TDateTime day = LvDay(2024, 7, 1);
+    Stored(QStringLiteral("E01"), day, QStringLiteral("AL"), "1");
+    const QString refused = LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
+    std::vector<TDSPProperty> properties;
+    const IMemDataSetPtr ds = Open(Single, QStringLiteral("E01"), 2024, properties);
+    const struct {
+        const char* Days;
+        const char* Confirmed; // nullptr: no parameter
+        QString Outcome;
+    } cases[] = {
+        { "1", nullptr, refused },
+        { "1", "2024-07-02;2024-06-30", refused },
+        { "0.5", "", refused },
+        { "1", "2024-06-30;2024-07-01", "(accepted)" },
+    };
+    for (const auto& c : cases) {
+        auto d = Change(ds, TUpdateKind::Insert, {}, NewApp(day, "MC", { { "LeaveDay", Days(c.Days) } }), properties);
+        if (c.Confirmed)
+            d->OptionalParams().Set(QStringLiteral("ExceedDayConfirmed"), TVariant(QString::fromLatin1(c.Confirmed)));
+        EXPECT_EQ(Apply(Single, *d), c.Outcome) << c.Days << " " << (c.Confirmed ? c.Confirmed : "-");
+    }
+    EXPECT_EQ(Rows(), "E01 2024-07-01 AL 1 480;E01 2024-07-01 MC 1 480");
+
+    // Half days up to one pass unasked; an edit of a date already over a day
+    // that keeps or lowers its total passes too.
+    Stored(QStringLiteral("E02"), day, QStringLiteral("AL"), "0.5");
+    EXPECT_EQ(Insert(QStringLiteral("E02"), 2024, NewApp(day, "MC", { { "LeaveDay", Days("0.5") } })), "(accepted)");
+    const int64_t key = S.Value("SELECT DocKey FROM LV_APP WHERE Code = 'E01' AND LeaveType = 'MC'").AsInt64();
+    const TLeaveAppValues old { { "DocKey", TVariant(key) }, { "LeaveDate", TVariant(day) }, { "PostDate", TVariant(day) },
+        { "LeaveType", TVariant(QStringLiteral("MC")) }, { "LeaveDay", Days("1") }, { "TimeInMinute", Days("480") } };
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "Description", TVariant(QStringLiteral("kept")) } }, properties)),
+        "(accepted)");
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "LeaveDay", Days("0.5") } }, properties)), "(accepted)");
+    EXPECT_EQ(Apply(Single, *Change(ds, TUpdateKind::Update, old, { { "LeaveDay", Days("1.5") } }, properties)), refused);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ protected:
 TEST_F(LeavePosting, AnUnpaidApplicationGetsItsPendingItem)
 {
     EXPECT_EQ(Insert(App(LvDay(2024, 3, 12), "AL", LvDay(2024, 3, 12))), "(accepted)");
-    EXPECT_EQ(Insert(App(LvDay(2024, 4, 10), "MC", LvDay(2024, 4, 10))), "(accepted)");
+    EXPECT_EQ(Insert(App(LvDay(2024, 4, 11), "MC", LvDay(2024, 4, 11))), "(accepted)");
     EXPECT_EQ(Items(), QString());
     EXPECT_EQ(Insert(App(LvDay(2024, 4, 10), "UL", LvDay(2024, 4, 30), "0.5", "240")), "(accepted)");
     const int64_t app = LastApp();

@@ -15,6 +15,7 @@
 #include "Grid.YearNavigator.h"
 #include "Leave.App.Employee.fm.h"
 #include "Leave.MVP.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Payroll.ResStr.TA.h"
 #include "Report.FormSet.Screens.h"
 
@@ -126,6 +127,15 @@ TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
     EXPECT_EQ(Balance(form, "AL"), "2:10");
     EXPECT_EQ(Balance(form, "MC"), "0:14");
     EXPECT_EQ(Dialogs->Texts(), QStringList()); // a work day asks nothing
+    // Time In Minute is read as hours and minutes, its footer too.
+    TGridModel* m = Sheet->FormSet()->Model();
+    const int minutes = m->ColumnOf(QStringLiteral("TimeInMinute"));
+    ASSERT_GE(minutes, 0);
+    EXPECT_EQ(m->DisplayText(0, minutes), "8:00");
+    EXPECT_EQ(m->FooterText(minutes), "16:00");
+    // Monday's caption is red, Tuesday's is not.
+    EXPECT_TRUE(RedCaption(form->Navigator(), 0));
+    EXPECT_FALSE(RedCaption(form->Navigator(), 1));
     // The picked days are drawn in AL's colour.
     TGridCellStyle style;
     ASSERT_TRUE(form->DayStyle(D(2024, 3, 5), style));
@@ -173,6 +183,33 @@ TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
     form->PublicHolidayBox()->setChecked(false);
     TGridCellStyle none;
     EXPECT_FALSE(form->DayStyle(D(2024, 3, 1), none));
+}
+
+// A second day on one date is asked about; gone ahead with, both are
+// stored. A day another user saved meanwhile on a date the sheet shows free
+// was never seen here, so the server refuses this sheet's day on it.
+TEST_F(LeaveAppEmployee, MoreThanADayOnADateIsStoredOnlyWhereTheUserWentAhead)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'MC', 1, 480)",
+        { Seed->Db->NextValue(QStringLiteral("LV_APP")), D(2024, 3, 6), D(2024, 3, 6) });
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    form->ApplyDays({ D(2024, 3, 4) });
+    form->Button(QStringLiteral("MC"))->setChecked(true);
+    Dialogs->Answer(qb_Yes);
+    form->ApplyDays({ D(2024, 3, 4) });
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { QStringLiteral("04/03/2024") }) }));
+    ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(Rows("SELECT LeaveDate, LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' ORDER BY LeaveDate, LeaveType"),
+        "2024-03-04,AL,1;2024-03-04,MC,1;2024-03-06,MC,1");
+
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    form->ApplyDays({ D(2024, 3, 6) });
+    EXPECT_FALSE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
+    ASSERT_EQ(Dialogs->Texts().size(), 2);
+    EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate));
+    EXPECT_EQ(Rows("SELECT SUM(LeaveDay) FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-03-06'"), "1");
 }
 
 // An application after the employee's resignation: the server refuses the

@@ -64,6 +64,8 @@ TEST_F(LeaveInquiry, ApplyMarksTheDaysAndTheViewChoosesTheRows)
 {
     EXPECT_EQ(Inquiry->Title()->text(), "2025");
     EXPECT_EQ(Inquiry->Navigator()->Year(), 2025);
+    EXPECT_TRUE(RedCaption(Inquiry->Navigator(), 0));
+    EXPECT_FALSE(RedCaption(Inquiry->Navigator(), 1));
     EXPECT_EQ(Inquiry->View()->currentText(), "Year");
     // Nothing before the first Apply.
     Pick(D(2025, 2, 14), "Day");

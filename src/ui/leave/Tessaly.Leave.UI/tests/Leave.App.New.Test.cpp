@@ -9,6 +9,7 @@
 #include <QtWidgets/QSpinBox>
 
 #include "App.Command.h"
+#include "App.ResStr.h"
 #include "Form.Factory.h"
 #include "Grid.YearNavigator.h"
 #include "Leave.App.Employee.fm.h"
@@ -88,6 +89,22 @@ TEST_F(LeaveAppNew, ApplyOpensTheEmployeesSheetOfTheYear)
     const auto params = Dialog->GetParams();
     EXPECT_EQ(params->Get(QStringLiteral("DateFrom"))->AsVariant().AsDateTime(), D(2023, 1, 1));
     EXPECT_EQ(params->Get(QStringLiteral("DateTo"))->AsVariant().AsDateTime().ToDate(), QDate(2023, 12, 31));
+
+    // Closing the sheet's own window with a day picked asks about the
+    // change: Cancel keeps the window, No drops the change and closes.
+    page->show();
+    form->Button(QStringLiteral("UL"))->setChecked(true);
+    form->ApplyDays({ D(2023, 3, 6) });
+    ASSERT_NE(sheet->FormSet()->Mode(), TFormSetMode::Browse);
+    const qsizetype asked = Dialogs->Texts().size();
+    Dialogs->Answer(qb_Cancel);
+    EXPECT_FALSE(page->close());
+    EXPECT_EQ(Dialogs->Texts().size(), asked + 1);
+    EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_DoYouWantToSaveChanges));
+    Dialogs->Answer(qb_No);
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(Dialogs->Texts().size(), asked + 2);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E2' AND LeaveDate = '2023-03-06'"), "0");
 }
 
 TEST_F(LeaveAppNew, CancelWritesNothing)

@@ -6,15 +6,37 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
 #include "App.Clock.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Grid.YearNavigator.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
+
+// Whether a weekday caption of the navigator (column 0 is Monday) is drawn
+// red: the caption above the first week of a month that starts on a Monday.
+inline bool RedCaption(TGridYearNavigator* navigator, int column)
+{
+    int month = 1;
+    while (month < 12 && QDate(navigator->Year(), month, 1).dayOfWeek() != 1)
+        ++month;
+    // Grabbed first: the grab lays out a navigator never shown.
+    const QImage image = navigator->grab().toImage();
+    const QRect day = navigator->DayRect(TDateTime::FromDate(QDate(navigator->Year(), month, 1 + column)));
+    const QRect caption = day.translated(0, -day.height());
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                return true;
+    return false;
+}
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
