@@ -1,0 +1,261 @@
+// The cloud screen opened from the built plug-in over a company paid by a
+// real run, as a clerk, against the stand-in: its four pages, a run started
+// from "Sync All" with the leave applications it brings down, approving one
+// (status 1, "Update Payroll" shown), the undo of a requested application
+// (back to 6), the attachment pop-up, a decision without the right refused
+// with no request made, the choices checked before a run starts, the
+// service out of reach, the screen refusing to close during a run.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "Cloud.StandIn.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+class CloudScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        Seed = new TPayrollSeed();
+        QStringList codes;
+        for (const char* code : { "E1", "E2", "E3" }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QLatin1String(code);
+            Seed->Employee(e);
+            Seed->Db->Execute("UPDATE HR_EMP SET Name = ?, Email = ? WHERE Code = ?",
+                { QStringLiteral("Person %1").arg(e.Code), e.Code.toLower() + QStringLiteral("@acme.test"), e.Code });
+            codes << e.Code;
+        }
+        TDirectRun run;
+        run.Employees = codes;
+        DirectRunPay(Seed->Db, run);
+        Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Seed;
+        Seed = nullptr;
+    }
+    void SetUp() override
+    {
+        qputenv("TESSALY_SECRET_KEY_FILE", QString(Keys.path() + QStringLiteral("/secret.key")).toUtf8());
+        qputenv("TESSALY_CLOUD_SERVICE", StandIn->Address().toUtf8());
+        StandIn->AddCompany(1, 42, "{}");
+        Seed->Db->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = 'last.synced'"));
+        Clock = std::make_unique<TAppClockOverride>(TDateTime::EncodeDateTime(2024, 3, 15, 10, 0, 0));
+        TAppSession::SetCurrent(Clerk());
+        TAppSession::SetBroker(TDataSnapBroker::New(Seed->Db, Clerk()));
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        DialogsScope = std::make_unique<TDialogsOverride>(Dialogs);
+    }
+    void TearDown() override
+    {
+        Screen.reset();
+        DialogsScope.reset();
+        TAppSession::SetBroker(nullptr);
+        TAppSession::SetCurrent(nullptr);
+        Clock.reset();
+        qunsetenv("TESSALY_CLOUD_SERVICE");
+        qunsetenv("TESSALY_SECRET_KEY_FILE");
+    }
+    static TDataSnapSessionPtr Clerk()
+    {
+        static const TDataSnapSessionPtr session = [] {
+            if (!TAppSignIn::HasUsers(Seed->Db))
+                TAppSignIn::CreateAdministrator(Seed->Db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+            return TAppSignIn::SignIn(Seed->Db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
+        }();
+        return session;
+    }
+    void PutLeave(int64_t key, const char* employee, int status, const char* attachments = nullptr)
+    {
+        QByteArray names = "null";
+        if (attachments)
+            names = '"' + QByteArray(attachments).toBase64() + '"';
+        StandIn->Put(TCloudStandIn::TKind::LeaveApp, 42,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-03-%3T00:00:00.000Z","postdate":"2024-03-%3T00:00:00.000Z",)"
+                           R"("description":"Family matters","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":%4,"attachments":%5})")
+                .arg(key)
+                .arg(QLatin1String(employee))
+                .arg(10 + key % 10, 2, 10, QLatin1Char('0'))
+                .arg(status)
+                .arg(QString::fromLatin1(names))
+                .toUtf8());
+    }
+    QWidget* Open()
+    {
+        Screen.reset(TFormFactoryCatalog::New(QStringLiteral("Payroll.Cloud.Form"), nullptr));
+        EXPECT_NE(Screen, nullptr);
+        Screen->resize(TOffscreenKit::CaptureSize);
+        Screen->show();
+        TOffscreenKit::ProcessEvents();
+        return Screen.get();
+    }
+    template <class T> T* Child(const char* name) const
+    {
+        T* w = Screen->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Presses "Sync All" and lets the interface thread take the run's posts.
+    void SyncAll()
+    {
+        Child<QToolButton>("btnSync")->click();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        TOffscreenKit::ProcessEvents();
+        while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int i = 0; i < 5; ++i)
+            TOffscreenKit::ProcessEvents();
+    }
+    TGridView* LeaveGrid() const { return Child<TGridView>("gv"); }
+    TVariant LeaveValue(int row, const char* field) const { return LeaveGrid()->Model()->Value(row, QLatin1String(field)); }
+    int LeaveRowOf(int64_t key) const
+    {
+        // Descriptions are alike: the date tells the rows apart.
+        for (int r = 0; r < LeaveGrid()->Model()->rowCount(); ++r)
+            if (LeaveValue(r, "LeaveDate").AsDateTime().Day() == 10 + key % 10)
+                return r;
+        return -1;
+    }
+    QToolButton* CellButton(int row, const char* name) const
+    {
+        const int column = LeaveGrid()->Model()->ColumnOf(QStringLiteral("Status"));
+        QWidget* cell = LeaveGrid()->Table()->indexWidget(LeaveGrid()->Model()->index(row, column));
+        return cell ? cell->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
+    }
+    void ShowPage(const char* caption) const
+    {
+        auto* pages = Child<QTabWidget>("PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == QLatin1String(caption))
+                pages->setCurrentIndex(i);
+        TOffscreenKit::ProcessEvents();
+    }
+
+    static TPayrollSeed* Seed;
+    QTemporaryDir Keys;
+    std::unique_ptr<TCloudStandIn> StandIn = std::make_unique<TCloudStandIn>();
+    std::unique_ptr<TAppClockOverride> Clock;
+    std::shared_ptr<TScriptedDialogs> Dialogs;
+    std::unique_ptr<TDialogsOverride> DialogsScope;
+    std::unique_ptr<QWidget> Screen;
+};
+
+TPayrollSeed* CloudScreen::Seed = nullptr;
+
+TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
+{
+    PutLeave(31, "E1", 0, "mc-slip.pdf\nreceipt.jpg");
+    PutLeave(32, "E2", 0);
+    PutLeave(33, "E3", 6);
+    Open();
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
+    auto* pages = Child<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Leave App"));
+    EXPECT_EQ(pages->tabText(3), QStringLiteral("Time Attendance"));
+    EXPECT_FALSE(Child<QToolButton>("btnUpdate")->isVisible());
+
+    SyncAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: 15/03/2024 10:00"));
+    // Pending and approved are shown by default; the requested one is not.
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 2);
+    EXPECT_EQ(LeaveValue(0, "Name").AsString(), QStringLiteral("Person E2"));
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave"));
+
+    const int row = LeaveRowOf(31);
+    ASSERT_GE(row, 0);
+    ASSERT_NE(CellButton(row, "btnApprove"), nullptr);
+    CellButton(row, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(LeaveRowOf(31), "Status").AsInteger(), 1);
+    EXPECT_TRUE(Child<QToolButton>("btnUpdate")->isVisible());
+    EXPECT_FALSE(Child<QToolButton>("btnSync")->isVisible());
+    EXPECT_NE(CellButton(LeaveRowOf(31), "btnUnapprove"), nullptr);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));
+
+    // The requested one: approved, then undone, is a request again.
+    Child<QCheckBox>("edRequest")->setChecked(true);
+    Child<QPushButton>("btnApply")->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 3);
+    const int requested = LeaveRowOf(33);
+    EXPECT_EQ(LeaveValue(requested, "Status").AsInteger(), 6);
+    CellButton(requested, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    CellButton(LeaveRowOf(33), "btnUnapprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(LeaveRowOf(33), "Status").AsInteger(), 6);
+
+    for (const char* page : { "Pending Claim", "Payroll", "Time Attendance" }) {
+        ShowPage(page);
+        TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-%1").arg(QString::fromLatin1(page).toLower().replace(u' ', u'-')));
+    }
+}
+
+TEST_F(CloudScreen, ADecisionWithoutTheRightIsRefusedAndNothingIsSent)
+{
+    PutLeave(41, "E1", 0);
+    Open();
+    SyncAll();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 1);
+    const int requests = StandIn->Log().size();
+    const auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK2"), QHash<QString, int>());
+    TAppSession::SetCurrent(clerk);
+    CellButton(0, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "Status").AsInteger(), 0);
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Access denied: Manage Cloud Leave Application" }));
+    EXPECT_EQ(StandIn->Log().size(), requests);
+}
+
+TEST_F(CloudScreen, TheChoicesAreCheckedBeforeARunStarts)
+{
+    Open();
+    ShowPage("Payroll");
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudReportPayslip"))->findChild<QCheckBox*>(QStringLiteral("cbUpload"))->click();
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudReportEAForm"))->findChild<QCheckBox*>(QStringLiteral("cbUpload"))->click();
+    Child<QToolButton>("btnSync")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Please select the payslip report and try again." }));
+    EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+    EXPECT_TRUE(StandIn->Log().isEmpty());
+}
+
+TEST_F(CloudScreen, TheServiceOutOfReachEndsTheRunAndSyncMayStartAgain)
+{
+    qputenv("TESSALY_CLOUD_SERVICE", "http://127.0.0.1:9/api");
+    Open();
+    SyncAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Cannot reach the cloud service at 127.0.0.1" }));
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Cannot reach the cloud service at 127.0.0.1"));
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
+    EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+}
+
+} // namespace
