@@ -27,8 +27,9 @@ TApproval_Controller::TApproval_Controller(
     const int reasonColumn = FModel->ColumnOf(FRejectReasonField);
     FModel->SetCellEditable([this, reasonColumn](int sourceRow, int column) { return column != reasonColumn || RejectReasonEditable(sourceRow); });
     const int statusColumn = FModel->ColumnOf(FStatusField);
-    FModel->SetCellStyler([this, statusColumn](const TGridModel& m, int row, int column, TGridCellStyle& style) {
-        if (column == statusColumn)
+    const int buttonColumn = FOptions.ButtonField.isEmpty() ? statusColumn : FModel->ColumnOf(FOptions.ButtonField);
+    FModel->SetCellStyler([this, statusColumn, buttonColumn](const TGridModel& m, int row, int column, TGridCellStyle& style) {
+        if (column == buttonColumn)
             return;
         const TVariant status = m.Value(row, statusColumn);
         if (status.IsNull())
@@ -104,7 +105,7 @@ void TApproval_Controller::Undo(int sourceRow)
 void TApproval_Controller::RefreshButtons()
 {
     QTableView* table = FView->Table();
-    const int column = FModel->ColumnOf(FStatusField);
+    const int column = FModel->ColumnOf(FOptions.ButtonField.isEmpty() ? FStatusField : FOptions.ButtonField);
     if (column < 0)
         return;
     for (int row = 0; row < FModel->rowCount(); ++row) {

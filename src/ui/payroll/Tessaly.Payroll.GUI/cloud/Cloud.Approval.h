@@ -52,6 +52,9 @@ public:
         // The image names of the undo buttons.
         QString UnapproveImage = QStringLiteral("Cloud.Master.Unapproved");
         QString UnrejectImage = QStringLiteral("Cloud.Master.Unreject");
+        // The column the buttons sit in, when not the status column (a
+        // status kept in a hidden column).
+        QString ButtonField;
     };
 
     TApproval_Controller(QObject* owner, TGridView* view, TApprovalGridModel* model, QString rejectReasonField, QString statusField, TOptions options);

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
@@ -24,6 +26,12 @@
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCore/QRegularExpression>
+#include "DropDown.Edit.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
@@ -103,6 +111,34 @@ protected:
                 .arg(status)
                 .arg(QString::fromLatin1(names))
                 .toUtf8());
+    }
+    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status)
+    {
+        StandIn->Put(TCloudStandIn::TKind::Claim, 42,
+            QStringLiteral(R"({"autokey":%1,"status":%2,"postdate":"%3","entrydate":null,"transdate":null,"employee":"%4","picode":"MED",)"
+                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":null,"lastmodified":7})")
+                .arg(key)
+                .arg(status)
+                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount))
+                .toUtf8());
+    }
+    int ClaimStatus(int64_t key) const { return StandIn->Member(TCloudStandIn::TKind::Claim, 42, key, "status").toInt(); }
+    int PutsOfClaims() const { return StandIn->Log().filter(QRegularExpression(QStringLiteral("^PUT .*claimtrans$"))).size(); }
+    TGridView* MasterGrid() const { return Child<TGridView>("gvMaster"); }
+    TGridView* DetailGrid() const { return Child<TGridView>("gvDetail"); }
+    int MasterRowOf(int year, int month) const
+    {
+        for (int r = 0; r < MasterGrid()->Model()->rowCount(); ++r)
+            if (MasterGrid()->Model()->Value(r, QStringLiteral("Year")).AsInteger() == year
+                && MasterGrid()->Model()->Value(r, QStringLiteral("Mth")).AsInteger() == month)
+                return r;
+        return -1;
+    }
+    QToolButton* GridButton(TGridView* grid, int row, const char* name) const
+    {
+        const int column = grid->Model()->ColumnOf(grid == LeaveGrid() ? QStringLiteral("Status") : grid == MasterGrid() ? QStringLiteral("Status") : QStringLiteral("Status"));
+        QWidget* cell = grid->Table()->indexWidget(grid->Model()->index(row, column));
+        return cell ? cell->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
     }
     QWidget* Open()
     {
@@ -200,8 +236,9 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));
 
     // The requested one: approved, then undone, is a request again.
-    Child<QCheckBox>("edRequest")->setChecked(true);
-    Child<QPushButton>("btnApply")->click();
+    auto* leavePage = Screen->findChild<QWidget*>(QStringLiteral("fmCloudLeaveApp"));
+    leavePage->findChild<QCheckBox*>(QStringLiteral("edRequest"))->setChecked(true);
+    leavePage->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
     TOffscreenKit::ProcessEvents();
     ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 3);
     const int requested = LeaveRowOf(33);
@@ -256,6 +293,144 @@ TEST_F(CloudScreen, TheServiceOutOfReachEndsTheRunAndSyncMayStartAgain)
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Cannot reach the cloud service at 127.0.0.1"));
     EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
     EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+}
+
+// A month of one approved and one pending claim reads "Null" and offers
+// the decision; approving it sends both and turns the row approved; with
+// "Approved" unticked only the pending claim is listed and decided.
+TEST_F(CloudScreen, AMonthIsDecidedForTheClaimsTheFiltersList)
+{
+    PutClaim(51, "E1", "2024-03-04", "120.50", 1);
+    PutClaim(52, "E1", "2024-03-08", "80.00", 0);
+    PutClaim(53, "E1", "2024-02-08", "40.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    // February lies outside the working month the date range starts at.
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    int march = MasterRowOf(2024, 3);
+    ASSERT_EQ(march, 0);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("Status")).AsString(), QStringLiteral("Null"));
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("BillCount")).AsInteger(), 2);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("TotalAmt")).AsCurrency(), 200.5_cur);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("YTD")).AsCurrency(), 120.5_cur);
+    MasterGrid()->SetCurrentRow(march);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->rowCount(), 2);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-pending-claim"));
+
+    // "Approved" unticked: the month lists its pending claim only.
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"))->findChild<QCheckBox*>(QStringLiteral("edApproved"))->setChecked(false);
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"))->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    march = MasterRowOf(2024, 3);
+    ASSERT_GE(march, 0);
+    MasterGrid()->SetCurrentRow(march);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->rowCount(), 1);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("BillCount")).AsInteger(), 2);
+    const int puts = PutsOfClaims();
+    ASSERT_NE(GridButton(MasterGrid(), march, "btnApprove"), nullptr);
+    GridButton(MasterGrid(), march, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(PutsOfClaims(), puts + 1);
+    EXPECT_EQ(ClaimStatus(52), 1);
+    EXPECT_EQ(ClaimStatus(53), 0);
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync claim tran completed."));
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+}
+
+// Three claims of a month, the second refused by the service: the first
+// and the third are sent, the status line shows the refusal and the error
+// is told.
+TEST_F(CloudScreen, AFailedClaimDoesNotStopTheOthers)
+{
+    for (int k : { 61, 62, 63 })
+        PutClaim(k, "E2", "2024-03-05", "10.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    StandIn->Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "PUT" && route == QStringLiteral("claimtrans") && r.Body.contains("\"autokey\":62")) {
+            TCloudStandIn::TReply reply;
+            reply.Status = 409;
+            reply.Reason = "Conflict";
+            reply.Body = R"({"error":"Claim 62 was changed by the employee"})";
+            return reply;
+        }
+        return std::nullopt;
+    });
+    MasterGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    GridButton(MasterGrid(), 0, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(ClaimStatus(61), 1);
+    EXPECT_EQ(ClaimStatus(62), 0);
+    EXPECT_EQ(ClaimStatus(63), 1);
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Claim 62 was changed by the employee"));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Claim 62 was changed by the employee" }));
+}
+
+// The history of a January row: February of the year before to January,
+// labelled Feb/24 ... Jan/25, approved amounts from payroll and the
+// downloaded claims, rejected ones alone when asked.
+TEST_F(CloudScreen, TheHistoryChartCoversTwelveMonthsUpToTheRow)
+{
+    PutClaim(71, "E3", "2025-01-06", "55.00", 1);
+    PutClaim(72, "E3", "2024-11-06", "30.00", 2);
+    PutClaim(73, "E3", "2024-11-07", "20.00", 1);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QCheckBox*>(QStringLiteral("edDate"))->setChecked(false);
+    page->findChild<QCheckBox*>(QStringLiteral("edRejected"))->setChecked(true);
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    const int january = MasterRowOf(2025, 1);
+    ASSERT_GE(january, 0);
+    MasterGrid()->SetCurrentRow(january);
+    const QModelIndex history = MasterGrid()->Model()->index(january, MasterGrid()->Model()->ColumnOf(QStringLiteral("History")));
+    MasterGrid()->Table()->setCurrentIndex(history);
+    MasterGrid()->Table()->edit(history);
+    TOffscreenKit::ProcessEvents();
+    auto* editor = MasterGrid()->Table()->findChild<TDropDownEdit*>(QStringLiteral("edHistory"));
+    ASSERT_NE(editor, nullptr);
+    editor->DropDown();
+    TOffscreenKit::ProcessEvents();
+    QChartView* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!view && w->isVisible())
+            view = w->findChild<QChartView*>(QStringLiteral("HistoryChart"));
+    ASSERT_NE(view, nullptr);
+    const auto read = [&](QStringList& labels, QStringList& values) {
+        labels.clear();
+        values.clear();
+        auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        labels = axis->categories();
+        auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+        ASSERT_NE(series, nullptr);
+        for (int i = 0; i < series->count(); ++i)
+            values << QString::number(series->barSets().at(i)->at(i), 'f', 2);
+    };
+    QStringList labels, values;
+    read(labels, values);
+    EXPECT_EQ(labels, QStringList({ "Feb/24", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan/25" }));
+    EXPECT_EQ(values, QStringList({ "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "20.00", "0.00", "55.00" }));
+    // The drop-down is a window of its own: drawn over the screen where it opened.
+    QImage shot = TOffscreenKit::Capture(Screen.get());
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(view->window()->mapToGlobal(QPoint()) - Screen->mapToGlobal(QPoint()), view->window()->grab());
+    }
+    EXPECT_TRUE(shot.save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/cloud-pending-claim-history.png")));
+    EXPECT_TRUE(view->window()->grab().save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/claim-chart.png")));
+    view->parentWidget()->findChild<QRadioButton*>(QStringLiteral("rbRejected"))->click();
+    read(labels, values);
+    EXPECT_EQ(values.at(9), QStringLiteral("30.00"));
+    EXPECT_EQ(values.at(11), QStringLiteral("0.00"));
 }
 
 } // namespace
