@@ -1,5 +1,6 @@
 #include "Cloud.PendingClaim.fm.h"
 
+#include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -13,6 +14,7 @@
 #include "Cloud.Attachment.fm.h"
 #include "Cloud.Filter.h"
 #include "Cloud.Page.h"
+#include "Cloud.Pending.Claim.EF.h"
 #include "Dialog.Service.h"
 #include "DropDown.Edit.h"
 #include "Grid.View.h"
@@ -224,6 +226,11 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     });
     connect(FMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowDetail(); });
     connect(FApply, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { RefreshGrid(); }); });
+    auto* edit = new QAction(QStringLiteral("Edit"), FMaster->Table());
+    edit->setObjectName(QStringLiteral("acEdit"));
+    connect(edit, &QAction::triggered, this, [this] { TDialogs::Guard([this] { acEditExecute(); }); });
+    FMaster->Table()->addAction(edit);
+    FMaster->Table()->setContextMenuPolicy(Qt::ActionsContextMenu);
     FApply->setEnabled(false);
 }
 
@@ -543,4 +550,25 @@ std::vector<TAttachment> TfmCloudPendingClaim::GetAttachments() const
     for (int i = 0; i < names.size() && i < c->AttachmentURLs.size(); ++i)
         items.push_back(TAttachment::Create(names.at(i), c->AttachmentURLs.at(i)));
     return items;
+}
+
+std::vector<TClaimSummary*> TfmCloudPendingClaim::GetSummaries() const
+{
+    std::vector<TClaimSummary*> out;
+    for (int row = 0; row < FMasterModel->rowCount(); ++row) {
+        TClaimSummary* s = SummaryOfMaster(FMasterModel->data(FMasterModel->index(row, 0), TGridRole::SourceRow).toInt());
+        if (s && std::find(out.begin(), out.end(), s) == out.end())
+            out.push_back(s);
+    }
+    return out;
+}
+
+void TfmCloudPendingClaim::acEditExecute()
+{
+    TEF_CloudPendingClaim dialog(nullptr, FConn);
+    dialog.SetSummaries(GetSummaries());
+    if (TDialogs::Current()->ShowDialog(dialog)) {
+        BuildSummary();
+        RefreshGrid();
+    }
 }

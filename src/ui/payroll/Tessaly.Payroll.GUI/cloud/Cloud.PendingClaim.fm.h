@@ -41,6 +41,11 @@ public:
     // The history of the focused month: twelve months up to it.
     std::vector<TChartData> GetChartData(int status) const;
     std::vector<TAttachment> GetAttachments() const;
+    // The summaries of the master rows, each once, in row order.
+    std::vector<TClaimSummary*> GetSummaries() const;
+    // "Edit": the correction dialog over the listed summaries; after OK the
+    // page is rebuilt from all its claims.
+    void acEditExecute();
     // Sends the claims; raises the first failure after trying every one.
     void SyncToCloud(const std::vector<TClaimTran*>& claims, const QString& email);
 

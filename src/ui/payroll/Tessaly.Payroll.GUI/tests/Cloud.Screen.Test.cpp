@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -431,6 +433,50 @@ TEST_F(CloudScreen, TheHistoryChartCoversTwelveMonthsUpToTheRow)
     read(labels, values);
     EXPECT_EQ(values.at(9), QStringLiteral("30.00"));
     EXPECT_EQ(values.at(11), QStringLiteral("0.00"));
+}
+
+// "Edit" on the pending claims: closing the dialog without a change sends
+// and writes nothing; a corrected row goes to the cloud at once, and after
+// "Save" the page shows the claim in its new month.
+TEST_F(CloudScreen, TheEditDialogSendsEachCorrectedRowAndCancelSendsNothing)
+{
+    PutClaim(81, "E1", "2024-03-04", "120.50", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QCheckBox*>(QStringLiteral("edDate"))->setChecked(false);
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    const auto edit = [&] {
+        for (QAction* a : MasterGrid()->Table()->actions())
+            if (a->objectName() == QLatin1String("acEdit"))
+                a->trigger();
+        TOffscreenKit::ProcessEvents();
+    };
+    const int requests = StandIn->Log().size();
+    Dialogs->OnDialog(QStringLiteral("EF_CloudPendingClaim"), [](QDialog&) { return false; });
+    edit();
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "EF_CloudPendingClaim" }));
+    EXPECT_EQ(StandIn->Log().size(), requests);
+    EXPECT_EQ(StandIn->Member(TCloudStandIn::TKind::Claim, 42, 81, "amount"), QByteArray("\"120.50\""));
+
+    Dialogs->OnDialog(QStringLiteral("EF_CloudPendingClaim"), [&](QDialog& dialog) {
+        auto* grid = dialog.findChild<TGridView*>(QStringLiteral("gv"));
+        EXPECT_EQ(grid->Model()->rowCount(), 1);
+        grid->Model()->SetValue(0, grid->Model()->ColumnOf(QStringLiteral("Amount")), TVariant(99.9_cur));
+        grid->Model()->SetValue(0, grid->Model()->ColumnOf(QStringLiteral("PostDate")), TVariant(TDateTime::EncodeDate(2024, 4, 2)));
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("cloud-pending-claim-edit"), QSize(900, 420));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    edit();
+    EXPECT_EQ(PutsOfClaims(), 2);
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("Mth")).AsInteger(), 4);
+    EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("TotalAmt")).AsCurrency(), 99.9_cur);
 }
 
 } // namespace
