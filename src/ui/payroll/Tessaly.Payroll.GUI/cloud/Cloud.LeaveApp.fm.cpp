@@ -109,6 +109,7 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
     columns.back().Customisable = false;
     for (int s : { 0, 1, 2, 3, 6 })
         columns[19].Choices.push_back({ TVariant(s), LeaveStatusLabel(s), {} });
+    columns[16].ReadOnly = false;
     columns[16].Editor = NewAttachmentGridEditor([this](const QModelIndex& cell, std::vector<TAttachment>& items) {
         FGrid->SetCurrentRow(cell.row());
         items = GetAttachments();

@@ -15,6 +15,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -60,7 +61,8 @@ protected:
         TDirectRun run;
         run.Employees = codes;
         DirectRunPay(Seed->Db, run);
-        Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480"));
+        Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480, "
+                                          "URL_Quarvel = 'https://files.acme.test/s/k1'"));
     }
     static void TearDownTestSuite()
     {
@@ -236,6 +238,34 @@ TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
     EXPECT_FALSE(Child<QToolButton>("btnSync")->isVisible());
     EXPECT_NE(CellButton(LeaveRowOf(31), "btnUnapprove"), nullptr);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));
+
+    // The attachments of the row: its two files, by their links.
+    const QModelIndex files = LeaveGrid()->Model()->index(LeaveRowOf(31), LeaveGrid()->Model()->ColumnOf(QStringLiteral("Attachments")));
+    LeaveGrid()->Table()->setCurrentIndex(files);
+    LeaveGrid()->Table()->edit(files);
+    TOffscreenKit::ProcessEvents();
+    auto* dropDown = LeaveGrid()->Table()->findChild<TDropDownEdit*>();
+    ASSERT_NE(dropDown, nullptr);
+    dropDown->DropDown();
+    TOffscreenKit::ProcessEvents();
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!popup && w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("TfmCloudAttachment"))
+            popup = w;
+    ASSERT_NE(popup, nullptr);
+    QStringList names;
+    for (int i = 0; i < popup->findChild<QListWidget*>()->count(); ++i)
+        names << popup->findChild<QListWidget*>()->item(i)->text();
+    EXPECT_EQ(names, QStringList({ "mc-slip.pdf", "receipt.jpg" }));
+    QImage shot = TOffscreenKit::Capture(Screen.get());
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->window()->mapToGlobal(QPoint()) - Screen->mapToGlobal(QPoint()), popup->window()->grab());
+    }
+    EXPECT_TRUE(shot.save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/cloud-sync-leave-attachments.png")));
+    dropDown->CloseUp(TPopupResult::Cancel);
+    LeaveGrid()->Table()->setCurrentIndex(QModelIndex());
+    TOffscreenKit::ProcessEvents();
 
     // The requested one: approved, then undone, is a request again.
     auto* leavePage = Screen->findChild<QWidget*>(QStringLiteral("fmCloudLeaveApp"));
