@@ -1,11 +1,11 @@
 // The employee list of the HR screens opened offscreen on a company of
 // 10,000 employees with two children each, through the built package (its
 // 88 columns, the age, service-year and tax-category values read for every
-// row), beside reading the same HR_EMP rows into an in-memory dataset, in
+// row, the code columns' descriptions through the program's lookups), beside reading the same HR_EMP rows into an in-memory dataset, in
 // one process, round by round. Timed: the list's first paint, and the
 // scroll to its last row. Counted: the statements one load asks of the
-// database, which must not grow with the rows (each computed column reads
-// its values once a load). Printed: each round, the medians and the ratio of
+// database, which must not grow with the rows (each computed column and
+// each lookup reads its values once a load). Printed: each round, the medians and the ratio of
 // the first paint to the read (the goal is 2 at most).
 //
 // Tessaly.HR.Employee.Browse.Bench [employees] [rounds]

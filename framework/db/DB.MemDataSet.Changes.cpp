@@ -153,6 +153,35 @@ void TMemDataSet::CancelUpdates()
     FRow = 0;
 }
 
+void TMemDataSet::RevertRecord()
+{
+    if (Eof())
+        throw EDBError(QStringLiteral("%1 has no current row").arg(FName));
+    if (FState != TEditState::Browse)
+        Cancel();
+    if (Eof())
+        return; // the open edit was an insert, and it went
+    Row& r = FRows[size_t(FRow)];
+    if (r.Status == TUpdateStatus::Inserted) {
+        const bool log = FLogChanges;
+        FLogChanges = false;
+        Delete();
+        FLogChanges = log;
+        if (Eof() && RecordCount() > 0)
+            SetRecNo(RecordCount() - 1);
+        return;
+    }
+    RowsChanged();
+    if (r.Status == TUpdateStatus::Modified) {
+        r.Values = std::move(r.Old);
+        r.Old.clear();
+        r.Status = TUpdateStatus::Unmodified;
+    }
+    for (auto& d : r.Details)
+        if (d)
+            d->CancelUpdates();
+}
+
 void TMemDataSet::SetFieldMetadata(const QString& field, const QString& metadata)
 {
     if (IndexOf(field) < 0)

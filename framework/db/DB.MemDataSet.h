@@ -173,6 +173,10 @@ public:
     // again, inserted rows go, deleted rows come back at the end. Refused
     // while a filter is on.
     virtual void CancelUpdates() = 0;
+    // Undoes the changes of the current row alone: an edited row takes its
+    // old values again (its details their own), an inserted row goes; the
+    // row after it, or the one before at the end, becomes current.
+    virtual void RevertRecord() = 0;
 
     // Display metadata of a field: the name of the format that shows it
     // (empty: none). Kept by name; a field the dataset lacks is refused.
@@ -261,6 +265,7 @@ public:
     TVariant DeletedValue(int row, const QString& field) const override;
     void MergeChangeLog() override;
     void CancelUpdates() override;
+    void RevertRecord() override;
     void SetFieldMetadata(const QString& field, const QString& metadata) override;
     QString FieldMetadata(const QString& field) const override;
     void SetMasterLink(const IDSPtr& master, const QString& masterFields, const QString& detailFields) override;

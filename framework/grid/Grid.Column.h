@@ -25,6 +25,7 @@ enum class TGridFooterKind {
     None,
     Count, // rows shown: "Count = 3"
     Sum,   // exact sum of the column's amounts, in the column's format
+    Average, // the sum over the rows that hold a value, per row, at the field's scale
     Min,
     Max,
 };
@@ -68,6 +69,13 @@ struct TGridColumn {
     // The choices are bits of a whole number (a check combo): a cell shows
     // the texts of the bits set, in the choices' order, separated by ", ".
     bool ChoiceBits = false;
+    // A text shown through an edit mask as the system writes one
+    // ("000000\-00\-0000;0; ", TEditMask): twelve stored digits show as
+    // 6-2-4.
+    QString EditMask;
+    // Where set, whether the cells of a row (in the grid's order) may be
+    // edited: a column editable only on some rows.
+    std::function<bool(int row)> RowEditable;
     TGridFooterKind Footer = TGridFooterKind::None;
     // A column of another table's row: Lookup answers, from the value of
     // this row's KeyField, the value of the field FieldName names there

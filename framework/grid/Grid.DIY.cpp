@@ -22,7 +22,9 @@ void TDIYVisitor_GridTableView::VisitForm(QWidget* form)
             continue;
         TGridColumns columns = model->Columns();
         for (const auto& field : fields) {
-            if (model->ColumnOf(field) >= 0)
+            // A grid whose rows another screen reads (a navigator) may not
+            // carry the field.
+            if (model->ColumnOf(field) >= 0 || !model->HasField(field))
                 continue;
             TGridColumn c;
             c.FieldName = field;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Dialog.Service.h"
+#include "Edit.Mask.h"
 #include "Errors.h"
 #include "Format.h"
 #include "ValueFormat.h"
@@ -192,6 +193,8 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
+    if (!column.EditMask.isEmpty() && v.GetKind() == TVariant::Kind::String)
+        return TEditMask(column.EditMask).Format(v.AsString());
     if (!column.Choices.empty()) {
         if (column.ChoiceBits) {
             const int64_t bits = v.AsInt64();
@@ -374,20 +377,28 @@ TVariant TGridModel::FooterValue(int column) const
                 continue;
             }
             std::optional<Exact> acc;
+            int64_t counted = 0;
             TVariant best;
             const std::vector<TVariant> values = ColumnValues(int(c));
             for (int src : FOrder) {
                 const TVariant& v = values[size_t(src)];
-                if (kind == TGridFooterKind::Sum) {
-                    if (auto e = GridExactOf(v))
+                if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
+                    if (auto e = GridExactOf(v)) {
                         acc = acc ? *acc + *e : *e;
+                        ++counted;
+                    }
                 } else if (!v.IsNull()) {
                     int cmp = best.IsNull() ? 0 : GridCompareValues(v, best);
                     if (best.IsNull() || (kind == TGridFooterKind::Min ? cmp < 0 : cmp > 0))
                         best = v;
                 }
             }
-            if (kind == TGridFooterKind::Sum) {
+            if (kind == TGridFooterKind::Average) {
+                // Rounded once, half to even, at the field's scale.
+                const TFieldDef def = ColumnDef(int(c));
+                if (counted > 0)
+                    FFooters[c] = TVariant(TBcd::FromExact(*acc / Exact(counted), def.DataType == TFieldType::Decimal ? def.Scale : 2));
+            } else if (kind == TGridFooterKind::Sum) {
                 // Values of one field share a kind and a scale, so their sum
                 // is exact in it: nothing is rounded.
                 const Exact total = acc.value_or(Exact(0));
@@ -564,6 +575,8 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     if (FReadOnly || Column(index.column()).ReadOnly)
         return false;
+    if (const auto& editable = Column(index.column()).RowEditable; editable && !editable(index.row()))
+        return false;
     switch (role) {
     case Qt::EditRole:
         return SetEditText(index.row(), index.column(), value.toString());
@@ -587,7 +600,8 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
     if (!IsCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (!FReadOnly && !Column(index.column()).ReadOnly) {
+    const auto& editable = Column(index.column()).RowEditable;
+    if (!FReadOnly && !Column(index.column()).ReadOnly && (!editable || editable(index.row()))) {
         if (FieldType(index.column()) == TFieldType::Boolean
             || (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column()))))
             f |= Qt::ItemIsUserCheckable;

@@ -63,6 +63,8 @@ public:
     TVariant Value(int row, int column) const;
     // Any field of the row, shown in a column or not.
     TVariant Value(int row, const QString& field) const;
+    // Whether the rows carry the field.
+    bool HasField(const QString& field) const { return FieldIndex(field) >= 0; }
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;

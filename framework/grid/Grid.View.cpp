@@ -212,9 +212,15 @@ void TGridView::ColumnsReset()
         ApplyVisibility();
         return;
     }
+    // Where the columns fit the width, one given a width keeps it and the
+    // others share what is left.
+    auto* header = FTable->horizontalHeader();
     for (int c = 0; c < FModel->columnCount(); ++c)
-        if (int w = FModel->Column(c).Width; w > 0)
+        if (int w = FModel->Column(c).Width; w > 0) {
+            if (header->sectionResizeMode(c) == QHeaderView::Stretch)
+                header->setSectionResizeMode(c, QHeaderView::Interactive);
             FTable->setColumnWidth(c, w);
+        }
     ApplyVisibility();
 }
 

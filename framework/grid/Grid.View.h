@@ -27,7 +27,8 @@ public:
     TGridModel* Model() const { return FModel; }
     QTableView* Table() const { return FTable; }
 
-    // Columns share the grid's width instead of scrolling sideways.
+    // Columns share the grid's width instead of scrolling sideways (a
+    // column given a width keeps it).
     void SetColumnsFitWidth(bool on);
     void SetHeaderAlignment(Qt::Alignment alignment);
 

@@ -3,6 +3,7 @@
 #include "Lookup.Catalog.h"
 
 #include "App.ResStr.h"
+#include "Lookup.Country.h"
 
 void TLookupFactory::Register(const QString& packageFileName, const std::vector<QString>& keys)
 {
@@ -11,10 +12,16 @@ void TLookupFactory::Register(const QString& packageFileName, const std::vector<
 
 void TLookupFactory::UnRegister(const std::vector<QString>& keys) { TPackageNames::UnRegister(PackageKind::Lookup, keys); }
 
-bool TLookupFactory::IsRegistered(const QString& key) { return TPackageNames::Find(PackageKind::Lookup, key) != nullptr; }
+bool TLookupFactory::IsRegistered(const QString& key)
+{
+    return FrameworkLookups::Serves(key) || TPackageNames::Find(PackageKind::Lookup, key) != nullptr;
+}
 
 ILookupPropPtr TLookupFactory::NewLP(const QString& key)
 {
+    if (FrameworkLookups::Serves(key))
+        if (ILookupPropPtr own = FrameworkLookups::NewLP(key))
+            return own;
     const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::Lookup, key);
     auto fn = addOn ? addOn->Package().Export<TNewLPExport>("NewLP") : nullptr;
     if (!fn)
@@ -28,6 +35,9 @@ ILookupPropPtr TLookupFactory::NewLP(const QString& key)
 
 TLookupForm* TLookupFactory::NewLF(const QString& key, QWidget* owner)
 {
+    if (FrameworkLookups::Serves(key))
+        if (TLookupForm* own = FrameworkLookups::NewLF(key, owner))
+            return own;
     const TPackageAddOnPtr addOn = TPackageNames::Find(PackageKind::Lookup, key);
     auto fn = addOn ? addOn->Package().Export<TNewLFExport>("NewLF") : nullptr;
     if (!fn)

@@ -7,7 +7,9 @@
 // lookup package compiles its own TLookupCatalog (the object library
 // fw_catalog_lookup, with both exports), so its store is private to it.
 // Keys are exact text. Unlike other catalogs, a key nobody serves is an
-// error, never nothing: a screen that names a lookup relies on it.
+// error, never nothing: a screen that names a lookup relies on it. A few
+// lookups the framework serves itself ("Country.LP", "System.DocNo.LP",
+// Lookup.Country.h).
 
 #include "Lookup.Form.h"
 #include "Lookup.Prop.h"

@@ -12,6 +12,7 @@
 #include "Dialog.Service.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.ResStr.h"
+#include "Lookup.Texts.h"
 
 TLF_SY_Script::TLF_SY_Script(QWidget* owner)
     : TLookupForm(owner, QStringLiteral("Script"),
@@ -155,6 +156,7 @@ bool TLookupEdit::SetValue(const QString& key)
     if (!FForm)
         return false;
     const QString before = Value();
+    FCombo->setPlaceholderText(QString());
     if (key.trimmed().isEmpty()) {
         FFreeValue.clear();
         const QSignalBlocker block(FCombo);
@@ -174,11 +176,33 @@ bool TLookupEdit::SetValue(const QString& key)
     return true;
 }
 
+void TLookupEdit::ShowValue(const QString& key)
+{
+    if (SetValue(key))
+        return;
+    const QString before = Value();
+    FFreeValue = key.trimmed();
+    {
+        const QSignalBlocker block(FCombo);
+        FCombo->setCurrentIndex(-1);
+        FCombo->setPlaceholderText(FFreeValue);
+    }
+    if (Value() != before)
+        emit ValueChanged(Value());
+}
+
 QString TLookupEdit::DisplayText() const
 {
     if (!FForm || FCombo->currentIndex() < 0)
         return FFreeValue;
     return FForm->Model()->Text(FCombo->currentIndex(), FProp->ListField());
+}
+
+QString TLookupEdit::Description() const
+{
+    if (!FForm || FCombo->currentIndex() < 0)
+        return QString();
+    return FForm->Model()->Text(FCombo->currentIndex(), TLookupTexts::TextField(*FProp, FForm->Columns()));
 }
 
 bool TLookupEdit::NewEntryAvailable() const { return LookupEntryAvailable(FProp, FBroker); }

@@ -26,7 +26,7 @@ public:
 };
 
 // The form of a lookup's View: the framework's script form, else the form
-// its package serves.
+// the lookup factory serves.
 TLookupForm* NewLookupFormFor(ILookupProp& prop, QWidget* owner);
 
 class TLookupEdit : public QWidget {
@@ -51,8 +51,15 @@ public:
     // Chooses the row of the key. A key no row holds is refused (the value
     // unchanged, false) unless the lookup allows new values; empty clears.
     bool SetValue(const QString& key);
+    // Shows a stored key, even one the rows no longer hold (a code since
+    // made inactive): it stays the value, shown as it is, until another is
+    // chosen. For binding the edit to a record's field.
+    void ShowValue(const QString& key);
     // The list field of the chosen row.
     QString DisplayText() const;
+    // What the lookup shows for the chosen key besides it (TLookupTexts:
+    // a code table's description); empty when no row is chosen.
+    QString Description() const;
     // Whether the new-entry button is offered to this user.
     bool NewEntryAvailable() const;
     // Runs the new-entry action; a code saved becomes the value.

@@ -39,7 +39,7 @@ TParamsProviderStore& ParamsProviderStore()
 const QStringList& FormSetCommands()
 {
     static const QStringList commands { TEntryFormSet::Edit, TEntryFormSet::Insert, TEntryFormSet::Save, TEntryFormSet::Cancel,
-        TEntryFormSet::Delete, TEntryFormSet::Print };
+        TEntryFormSet::Delete, TEntryFormSet::Print, TGridFormSet::Revert };
     return commands;
 }
 
@@ -189,11 +189,27 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
             FToolBar->addSeparator();
         FActions[command] = FormSetToolAction(FToolBar, command, QLatin1String(look.Caption), look.Image, [this, command] { Execute(command); },
             [this] { UpdateActions(); });
+        if (command == QLatin1String(TEntryFormSet::Cancel)) {
+            const QString revert = QLatin1String(Revert);
+            FActions[revert] = FormSetToolAction(FToolBar, revert, QStringLiteral("Revert"), "EDIT.UNDO", [this, revert] { Execute(revert); },
+                [this] { UpdateActions(); });
+        }
     }
     layout->addWidget(FToolBar);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gv"));
-    layout->addWidget(FGrid);
+    if (!FSetup.FormID.isEmpty() && TFormFactoryCatalog::IsServed(FSetup.FormID)) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(FSetup.FormID, nullptr));
+        if (auto* main = dynamic_cast<IGridFormSetForm*>(form.get()); main && main->FormSetGrid()) {
+            FMainForm = form.release();
+            FMainForm->setParent(this);
+            FGrid = main->FormSetGrid();
+            layout->addWidget(FMainForm);
+        }
+    }
+    if (!FMainForm) {
+        FGrid = new TGridView(this);
+        FGrid->setObjectName(QStringLiteral("gv"));
+        layout->addWidget(FGrid);
+    }
     UpdateActions();
 }
 
@@ -226,9 +242,15 @@ void TGridFormSet::ShowRows()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
-    FModel->SetColumns(FColumns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : FColumns);
+    auto* main = dynamic_cast<IGridFormSetForm*>(FMainForm);
+    TGridColumns columns = FColumns;
+    if (columns.empty() && main)
+        columns = main->FormSetColumns();
+    FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
+    if (main)
+        main->SetGridFormSet(*this);
 }
 
 void TGridFormSet::SetColumns(TGridColumns columns)
@@ -259,6 +281,8 @@ bool TGridFormSet::Enabled(const QString& command) const
         return !browse;
     if (command == QLatin1String(TEntryFormSet::Print))
         return browse && !FSetup.DataProcessor.isEmpty();
+    if (command == QLatin1String(Revert))
+        return !browse && FModel && FModel->RowCount() > 0;
     return false;
 }
 
@@ -266,6 +290,29 @@ bool TGridFormSet::Run(const QString& command)
 {
     if (!Enabled(command))
         return false;
+    if (command == QLatin1String(Revert)) {
+        const auto cursor = IntfCast<IDataStoreController>(FBO);
+        const IMemDataSetPtr store = FBO->DataStore()->Rows();
+        if (cursor->IsInserting() || cursor->IsEditing()) {
+            // The open edit is the object's own: it drops it (a new row
+            // never posted with it), then the row's earlier changes go.
+            const bool inserting = cursor->IsInserting();
+            cursor->Cancel();
+            if (inserting) {
+                FModel->Refresh();
+                UpdateActions();
+                return true;
+            }
+        } else if (const std::vector<int> rows = FGrid->SelectedSourceRows(); !rows.empty()) {
+            store->SetRecNo(rows.front());
+        }
+        if (store->Eof())
+            return false;
+        store->RevertRecord();
+        FModel->Refresh();
+        UpdateActions();
+        return true;
+    }
     if (command == QLatin1String(TEntryFormSet::Edit)) {
         SetMode(TFormSetMode::Edit);
         return true;

@@ -97,6 +97,28 @@ std::vector<TReportPlaceholder> ReportPlaceholders(const QString& text, QString&
     trailing = literal;
     return parts;
 }
+
+// "Dataset.Field" at the dataset's current row (its first when it stands
+// past the end); nothing when the dataset, a row or the field is absent.
+IDSFieldPtr ReportFieldAt(const TDataItems& items, const QString& field)
+{
+    const int dot = field.indexOf(u'.');
+    const IMemDataSetPtr ds = items.Find(field.left(dot));
+    if (!ds)
+        return nullptr;
+    if (ds->Eof())
+        ds->First();
+    return ds->Eof() ? nullptr : ds->FindField(field.mid(dot + 1));
+}
+
+// The picture a field's bytes hold; a null image when there is none.
+QImage ReportFieldImage(const TDataItems& items, const QString& field)
+{
+    const IDSFieldPtr f = ReportFieldAt(items, field);
+    if (!f || f->IsNull())
+        return QImage();
+    return QImage::fromData(f->AsBytes());
+}
 } // namespace
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
@@ -113,15 +135,7 @@ TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
 
 QString TReportRenderer::FieldText(const QString& field, const QString& display, const QString& pattern, bool negate) const
 {
-    const int dot = field.indexOf(u'.');
-    const IMemDataSetPtr ds = FItems.Find(field.left(dot));
-    if (!ds)
-        return QString();
-    if (ds->Eof())
-        ds->First();
-    if (ds->Eof())
-        return QString();
-    const IDSFieldPtr f = ds->FindField(field.mid(dot + 1));
+    const IDSFieldPtr f = ReportFieldAt(FItems, field);
     if (!f)
         return QString();
     const TVariant v = f->AsVariant();
@@ -192,13 +206,7 @@ std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::
     std::vector<std::pair<QString, QString>> shown;
     for (const auto& p : pairs) {
         if (p.SkipZero.value_or(band.SkipZero)) {
-            const int dot = p.Field.indexOf(u'.');
-            const IMemDataSetPtr ds = FItems.Find(p.Field.left(dot));
-            if (!ds)
-                continue;
-            if (ds->Eof())
-                ds->First();
-            const IDSFieldPtr f = ds->Eof() ? nullptr : ds->FindField(p.Field.mid(dot + 1));
+            const IDSFieldPtr f = ReportFieldAt(FItems, p.Field);
             if (!f || f->IsNull() || f->AsCurrency() == Currency())
                 continue;
         }
@@ -236,6 +244,19 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 painter->setPen(QPen(Qt::black, px(0.2)));
                 painter->drawRect(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)));
                 break;
+            case TReportItem::Kind::Image: {
+                const QImage image = ReportFieldImage(FItems, item.Field);
+                if (image.isNull())
+                    break;
+                const QRectF box(px(x), px(top + item.Y), px(item.W), px(item.H));
+                QSizeF size = image.size();
+                size.scale(box.size(), Qt::KeepAspectRatio);
+                QRectF target(QPointF(), size);
+                target.moveCenter(box.center());
+                painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                painter->drawImage(target, image);
+                break;
+            }
             case TReportItem::Kind::Text: {
                 const QString text = ItemText(item);
                 if (text.isEmpty())

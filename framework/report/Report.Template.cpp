@@ -69,9 +69,11 @@ TReportItem TemplateItem(const QDomElement& e)
         item.H = TemplateNumber(e, "y2");
         return item;
     }
-    if (tag != QLatin1String("text") && tag != QLatin1String("box"))
+    if (tag != QLatin1String("text") && tag != QLatin1String("box") && tag != QLatin1String("image"))
         throw EReportTemplateError(QStringLiteral("Report template: unknown item <%1> on line %2").arg(tag).arg(e.lineNumber()));
-    item.ItemKind = tag == QLatin1String("box") ? TReportItem::Kind::Box : TReportItem::Kind::Text;
+    item.ItemKind = tag == QLatin1String("box") ? TReportItem::Kind::Box
+        : tag == QLatin1String("image")         ? TReportItem::Kind::Image
+                                                : TReportItem::Kind::Text;
     item.X = TemplateNumber(e, "x");
     item.Y = TemplateNumber(e, "y");
     item.W = TemplateNumber(e, "w");
@@ -86,6 +88,8 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Mask = int(TemplateNumber(e, "mask"));
     const QString align = e.attribute(QStringLiteral("align"));
     item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (item.ItemKind == TReportItem::Kind::Image && item.Field.isEmpty())
+        throw EReportTemplateError(QStringLiteral("Report template: the image on line %1 names no field").arg(e.lineNumber()));
     if (!item.Field.isEmpty() && !item.Field.contains(u'.'))
         throw EReportTemplateError(QStringLiteral("Report template: field \"%1\" on line %2 names no dataset").arg(item.Field).arg(e.lineNumber()));
     return item;

@@ -22,7 +22,7 @@
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
 // [field="Dataset.Field"] [display="option key"] [pattern=",0.00"]
 // [negate="true"] [mask="4"]>literal</text>, <line x1 y1 x2 y2/>,
-// <box x y w h/>. A field's amount is written through FormatFloat with the
+// <box x y w h/>, <image x y w h field="Dataset.Field"/>. A field's amount is written through FormatFloat with the
 // pattern given, or the display format the company's option of that key
 // holds; a date as dd/MM/yyyy, or through a date pattern ("MMMM yyyy"); a
 // whole number with the pattern "MMMM" as the name of that month. negate
@@ -40,6 +40,10 @@
 // post code is the city alone); a text whose fields are all empty is not
 // drawn. A pair or a list takes negate, and a pair skipZero of its own, over
 // its band's.
+//
+// An image is the picture whose bytes (PNG, JPEG) the field holds, as large
+// as the box lets it be without changing its shape, centred in the box; a
+// field with no picture leaves the box empty.
 
 #include <QtCore/QString>
 #include <optional>
@@ -53,7 +57,7 @@ public:
 };
 
 struct TReportItem {
-    enum class Kind { Text, Line, Box };
+    enum class Kind { Text, Line, Box, Image };
     Kind ItemKind = Kind::Text;
     qreal X = 0, Y = 0, W = 0, H = 0; // a line: X, Y to W, H (its end)
     QString Text;                     // literal text

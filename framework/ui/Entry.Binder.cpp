@@ -1,7 +1,7 @@
 #include "Entry.Binder.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -33,6 +33,13 @@ bool EntryIsWholeNumber(TFieldType t)
 bool EntryComboHasData(const QComboBox& combo)
 {
     return combo.count() > 0 && combo.itemData(0).isValid();
+}
+
+// A check box, or a button that stays down (a "Set as Default" toggle).
+QAbstractButton* EntryToggle(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    return button && button->isCheckable() ? button : nullptr;
 }
 } // namespace
 
@@ -80,7 +87,7 @@ void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
 {
     TESSALY_ASSERT(widget != nullptr, "Entry.Binder: a field is bound to no widget");
     const bool known = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QComboBox*>(widget)
-        || qobject_cast<QCheckBox*>(widget) || qobject_cast<QSpinBox*>(widget);
+        || EntryToggle(widget) || qobject_cast<QSpinBox*>(widget);
     TESSALY_ASSERT(known, "Entry.Binder: the widget is of a kind the entry binder does not bind");
     FBindings.push_back({ widget, field });
     const auto changed = [this, widget] { WidgetChanged(widget); };
@@ -90,8 +97,8 @@ void TEntryFormBinder::Bind(QWidget* widget, const QString& field)
         connect(text, &QPlainTextEdit::textChanged, this, changed);
     else if (auto combo = qobject_cast<QComboBox*>(widget))
         connect(combo, &QComboBox::currentTextChanged, this, changed);
-    else if (auto check = qobject_cast<QCheckBox*>(widget))
-        connect(check, &QCheckBox::toggled, this, changed);
+    else if (auto toggle = EntryToggle(widget))
+        connect(toggle, &QAbstractButton::toggled, this, changed);
     else if (auto spin = qobject_cast<QSpinBox*>(widget))
         connect(spin, &QSpinBox::valueChanged, this, changed);
     Show(FBindings.back());
@@ -157,8 +164,8 @@ void TEntryFormBinder::Show(const TFieldBinding& b)
             combo->setEditText(text);
         else
             combo->setCurrentIndex(-1);
-    } else if (auto check = qobject_cast<QCheckBox*>(b.Widget)) {
-        check->setChecked(filled && !FRecord->IsNull(b.Field) && FRecord->GetFieldValue(b.Field).AsBoolean());
+    } else if (auto toggle = EntryToggle(b.Widget)) {
+        toggle->setChecked(filled && !FRecord->IsNull(b.Field) && FRecord->GetFieldValue(b.Field).AsBoolean());
     } else if (auto spin = qobject_cast<QSpinBox*>(b.Widget)) {
         spin->setValue(filled && !FRecord->IsNull(b.Field) ? FRecord->GetFieldValue(b.Field).AsInteger() : 0);
     }
@@ -188,8 +195,8 @@ void TEntryFormBinder::Write(const TFieldBinding& b)
         value = ValueOfText(*FRecord, b.Field, combo->currentIndex() < 0 ? QString() : combo->currentData().toString());
     } else if (auto combo = qobject_cast<QComboBox*>(b.Widget)) {
         value = ValueOfText(*FRecord, b.Field, combo->currentText());
-    } else if (auto check = qobject_cast<QCheckBox*>(b.Widget)) {
-        const bool on = check->isChecked();
+    } else if (auto toggle = EntryToggle(b.Widget)) {
+        const bool on = toggle->isChecked();
         if (type == TFieldType::Boolean)
             value = TVariant(on);
         else if (EntryIsWholeNumber(type))

@@ -12,8 +12,9 @@
 //
 // Widgets bound: line edits (written when editing finishes), plain-text
 // edits, editable or fixed combo boxes (their text; a combo whose items carry
-// data stores the chosen item's data, "M" for "Male"), check boxes and whole
-// number spin boxes; any other widget through the accessor it is bound with. Amounts and rates are typed as text and read exactly,
+// data stores the chosen item's data, "M" for "Male"), check boxes and
+// buttons that stay down (a "Set as Default" toggle), and whole number spin
+// boxes; any other widget through the accessor it is bound with. Amounts and rates are typed as text and read exactly,
 // never through a floating-point value.
 
 #include <QtCore/QObject>

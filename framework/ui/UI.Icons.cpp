@@ -31,13 +31,16 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "EDIT.PRIOR", "go-previous" },
     { "EDIT.REFRESH", "view-refresh" },
     { "EDIT.SAVEDOC", "document-save" },
+    { "EDIT.UNDO", "edit-undo" },
     // Rows of a record's details, and the answers of a dialog.
     { "EDIT.ADDROW", "list-add" },
+    { "EDIT.CLEAR", "edit-clear" },
     { "EDIT.DELETEROW", "list-remove" },
     { "DIALOG.OK", "dialog-ok" },
     { "MAP.LOCATION", "mark-location" },
     // Output.
     { "FILE.EXPORT", "document-export" },
+    { "FILE.OPEN", "document-open" },
     { "FILE.PREVIEW", "document-print-preview" },
     { "FILE.PRINT", "document-print" },
     // The home page.
@@ -70,6 +73,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "PR.PAYROLL.NEW", "document-new" },
     { "PR.PAYROLL.OPEN", "document-open" },
     { "PR.PAYROLL.PENDING", "view-calendar-tasks;view-pim-tasks" },
+    // A past year of payroll or leave (the tiles of the open pages).
+    { "PAYROLL.PASTYEAR", "x-office-calendar;view-calendar" },
     // Reports.
     { "REPORT.EPF", "view-financial-account-savings;wallet-open" },
     { "REPORT.HR", "system-users" },

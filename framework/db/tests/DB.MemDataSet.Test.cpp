@@ -437,6 +437,50 @@ TEST(MemDataSet, ChangeLogKeepsRowStatesAndOldValues)
     EXPECT_FALSE(ds->HasChanges());
 }
 
+// Reverting one row leaves the other rows' changes as they are.
+TEST(MemDataSet, RevertUndoesTheChangesOfTheCurrentRowAlone)
+{
+    auto ds = TMemDataSet::New("Main");
+    ds->AddFields({ Def("Code", TFieldType::String, 0, 10) });
+    ds->AddDetail("Detail")->AddFields({ Def("Seq", TFieldType::Integer) });
+    for (const char* code : { "A1", "B1" }) {
+        ds->Append();
+        ds->SetValue("Code", code);
+    }
+    ds->SetLogChanges(true);
+    ds->MergeChangeLog();
+
+    ds->First();
+    ds->SetValue("Code", "A2"); // kept
+    ds->Next();
+    ds->SetValue("Code", "B2"); // reverted, with the row its detail gained
+    ds->Detail("Detail")->Append();
+    ds->Detail("Detail")->SetValue("Seq", 1);
+    ds->RevertRecord();
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "B1");
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Unmodified);
+    EXPECT_EQ(ds->Detail("Detail")->RecordCount(), 0);
+    EXPECT_TRUE(ds->Locate("Code", { TVariant("B1") })); // indexes follow the revert
+
+    ds->Append(); // a row added goes, and the last row becomes current
+    ds->SetValue("Code", "C1");
+    ds->Post();
+    ds->RevertRecord();
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->DeletedCount(), 0);
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "B1");
+
+    ds->Edit(); // an open edit is dropped with what the row held before it
+    ds->SetValue("Code", "B3");
+    ds->RevertRecord();
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "B1");
+
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("Code")->AsString(), "A2");
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::Modified);
+    EXPECT_TRUE(ds->HasChanges());
+}
+
 TEST(MemDataSet, CancelUndoesOneEditOrTheRowJustAdded)
 {
     auto ds = TMemDataSet::New("Main");

@@ -195,6 +195,26 @@ TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
     EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
 }
 
+// An average is the exact sum over the rows with a value, per row, rounded
+// once at the field's scale.
+TEST_F(GridModelTest, AnAverageIsRoundedOnceAtTheFieldsScale)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    auto columns = AllColumns(rows);
+    columns[2].Footer = TGridFooterKind::Average;
+    columns[2].DisplayFormat = QStringLiteral(",0.0000");
+    columns[3].Footer = TGridFooterKind::Average;
+    model.SetColumns(columns);
+    // (1234.1 + 0.1 + 0.2) / 3 = 411.4666...
+    EXPECT_EQ(model.FooterText(2), "411.4667");
+    // Three thirds that add to one: a third, at eight decimals.
+    EXPECT_EQ(model.FooterText(3), "0.33333333");
+    rows->SetFilter(TMemFilter().Equal(QStringLiteral("Name"), TVariant(QStringLiteral("nobody"))));
+    model.Refresh();
+    EXPECT_EQ(model.FooterText(2), "");
+}
+
 // A column of another table's row, found by this row's code: it shows,
 // sorts and sums what the other row holds, and an edit can never reach the
 // code it is looked up by.

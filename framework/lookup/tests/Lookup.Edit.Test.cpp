@@ -18,6 +18,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
+#include "Lookup.Texts.h"
 #include "Offscreen.Kit.h"
 
 namespace {
@@ -306,3 +307,34 @@ TEST_F(LookupEditTest, PictureOfAnOpenDropDown)
 }
 
 } // namespace
+
+// What a lookup shows for a code: its list field where it shows another,
+// the code itself for a code it does not list; the countries the framework
+// serves itself, by name.
+TEST_F(LookupEditTest, TextsShowWhatTheLookupShowsForACode)
+{
+    TLP_Test_Pick pick;
+    const TLookupTexts texts(pick, PickBroker({}));
+    EXPECT_EQ(texts.Count(), 3u);
+    EXPECT_EQ(texts.Text(QStringLiteral("HQ")), "Head Office");
+    EXPECT_EQ(texts.Text(QStringLiteral("HQ  ")), "Head Office") << "stored with trailing blanks";
+    EXPECT_EQ(texts.Text(QStringLiteral("GONE")), "GONE");
+    EXPECT_FALSE(texts.Contains(QStringLiteral("GONE")));
+
+    ASSERT_TRUE(TLookupFactory::IsRegistered(QStringLiteral("Country.LP")));
+    const ILookupPropPtr countries = TLookupFactory::NewLP(QStringLiteral("Country.LP"));
+    EXPECT_EQ(TLookupTexts::TextField(*countries, std::unique_ptr<TLookupForm>(NewLookupFormFor(*countries, nullptr))->Columns()), "Description");
+    const TLookupTexts names(*countries, PickBroker({}));
+    EXPECT_EQ(names.Text(QStringLiteral("MY")), "Malaysia");
+    EXPECT_EQ(names.Text(QStringLiteral("SG")), "Singapore");
+    EXPECT_GT(names.Count(), 200u);
+
+    // A column of codes shows the texts, read only.
+    TGridColumn column;
+    column.FieldName = QStringLiteral("Nationality");
+    LookupTextColumn(column, std::make_shared<const TLookupTexts>(*countries, PickBroker({})));
+    ASSERT_TRUE(column.IsLookup());
+    EXPECT_EQ(column.KeyField, "Nationality");
+    EXPECT_EQ(column.Lookup(TVariant(QStringLiteral("MY"))).AsString(), "Malaysia");
+    EXPECT_TRUE(column.Lookup(TVariant()).IsNull());
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -104,6 +105,7 @@ TEST_F(ReportFramework, TemplateFaultsNameTheirLine)
         { "<report><band kind=\"master\">\n<text field=\"Name\"/></band></report>", "field \"Name\" on line 2 names no dataset" },
         { "<report><band kind=\"master\" height=\"ten\"/></report>", "\"height\" of <band> on line 1 is not a number" },
         { "<report><band kind=\"master\"><circle/></band></report>", "unknown item <circle>" },
+        { "<report><band kind=\"master\">\n\n<image x=\"0\" w=\"10\" h=\"10\"/></band></report>", "the image on line 3 names no field" },
     };
     for (const auto& c : cases) {
         try {
@@ -245,6 +247,59 @@ TEST_F(ReportFramework, ListsStandSideBySideWithTheirTotalsLevel)
     for (const char* negative : { "-330", "(330" })
         EXPECT_TRUE(lineOf(negative).isEmpty()) << negative;
     EXPECT_THROW(TReportTemplate::Parse(QStringLiteral("<report><band kind=\"lists\"><list>\n<circle/></list></band></report>")), EReportTemplateError);
+}
+
+// A picture a field holds, as large as its box lets it be in its own shape
+// and centred there: a wide one leaves the box's top and bottom white. A row
+// without a picture leaves its box empty; the PDF holds the one picture.
+TEST_F(ReportFramework, AnImageFillsItsBoxInItsOwnShape)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Name"), TFieldType::String, 40), NewFieldDef(QStringLiteral("Picture"), TFieldType::Blob) });
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(QColor(200, 0, 0));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
+    }
+    for (const auto& [name, bytes] : { std::pair { QStringLiteral("With"), png }, std::pair { QStringLiteral("Without"), QByteArray() } }) {
+        main->Append();
+        main->SetValue(0, name);
+        if (!bytes.isEmpty())
+            main->SetValue(1, bytes);
+        main->Post();
+    }
+    main->First();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    const TReportTemplate t = TReportTemplate::Parse(QStringLiteral(R"(<report name="Pictures" margin="10" master="Main">
+  <band kind="master" height="60">
+    <text x="0" y="0" w="100" h="6" field="Main.Name"/>
+    <image x="0" y="8" w="100" h="50" field="Main.Picture"/>
+  </band>
+</report>)"));
+    ASSERT_EQ(t.Bands[0].Items[1].ItemKind, TReportItem::Kind::Image);
+    TReportRenderer renderer(t, items);
+    const QImage page = renderer.PageImage(0, 100);
+    ASSERT_FALSE(page.isNull());
+    const auto at = [&](qreal xMm, qreal yMm) { return page.pixelColor(qRound(xMm * 100 / 25.4), qRound(yMm * 100 / 25.4)); };
+    // The box of the first row is 100 by 50 mm from (10, 18); the picture
+    // 100 by 25 mm in its middle.
+    EXPECT_EQ(at(60, 43), QColor(200, 0, 0));
+    EXPECT_EQ(at(11, 43), QColor(200, 0, 0));
+    EXPECT_EQ(at(60, 22), QColor(Qt::white));
+    EXPECT_EQ(at(60, 64), QColor(Qt::white));
+    // The second row's box, 60 mm lower, stays white.
+    EXPECT_EQ(at(60, 103), QColor(Qt::white));
+
+    const QString path = Path(QStringLiteral("pictures.pdf"));
+    renderer.WritePdf(path);
+    const QStringList images = ReportPdf::Tool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), path }).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join(u'\n').toStdString();
+    EXPECT_TRUE(images.front().contains(QLatin1String(" 400   100 "))) << images.front().toStdString();
+    EXPECT_TRUE(ReportPdf::Text(path).contains(QLatin1String("Without")));
 }
 
 TEST_F(ReportFramework, EveryProcessorRunByKeyIsChecked)

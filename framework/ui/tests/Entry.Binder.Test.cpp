@@ -7,6 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include "DataSnap.Errors.h"
 #include "Dialog.Service.h"
@@ -77,7 +78,8 @@ protected:
     void SetUp() override
     {
         Rows->AddFields({ EntryDef("CompanyName", TFieldType::String), EntryDef("Rate", TFieldType::Decimal, 8),
-            EntryDef("Staff", TFieldType::Integer), EntryDef("MultiApproval", TFieldType::Boolean), EntryDef("TimeZone", TFieldType::String) });
+            EntryDef("Staff", TFieldType::Integer), EntryDef("MultiApproval", TFieldType::Boolean), EntryDef("TimeZone", TFieldType::String),
+            EntryDef("IsDefault", TFieldType::SmallInt) });
         Rows->Append();
         Rows->SetValue("CompanyName", "Syarikat Contoh");
         Rows->SetValue("Rate", TBcd::Parse(u"112.5"));
@@ -93,6 +95,8 @@ protected:
         Binder.Bind(&Approval, "MultiApproval");
         Zone.addItems({ "Asia/Kuala_Lumpur", "UTC" });
         Binder.Bind(&Zone, "TimeZone");
+        Default.setCheckable(true);
+        Binder.Bind(&Default, "IsDefault");
     }
     void Type(QLineEdit& edit, const QString& text)
     {
@@ -109,6 +113,7 @@ protected:
     QLineEdit Name, Rate, Staff;
     QCheckBox Approval;
     QComboBox Zone;
+    QPushButton Default;
 };
 
 TEST_F(EntryBinderTest, TypedValuesReachTheRecordExactlyAndRefusalsKeepItsValue)
@@ -144,6 +149,17 @@ TEST_F(EntryBinderTest, TypedValuesReachTheRecordExactlyAndRefusalsKeepItsValue)
     EXPECT_EQ(Record->GetFieldValue("TimeZone").AsString(), "UTC");
     Type(Staff, "40");
     EXPECT_EQ(Record->GetFieldValue("Staff").AsInteger(), 40);
+    // A toggle button writes a small whole number as a check box does, and
+    // shows the record's value.
+    EXPECT_FALSE(Default.isChecked());
+    Default.click();
+    EXPECT_EQ(Record->GetFieldValue("IsDefault").AsInteger(), 1);
+    Record->SetFieldValue("IsDefault", TVariant(0));
+    Binder.Refresh();
+    EXPECT_FALSE(Default.isChecked());
+    Record->SetFieldValue("IsDefault", TVariant(1));
+    Binder.Refresh();
+    EXPECT_TRUE(Default.isChecked());
 }
 
 TEST_F(EntryBinderTest, TextLeftAsShownWritesNothing)

@@ -3,8 +3,11 @@
 #include "App.Clock.h"
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
+#include "Grid.Editors.h"
+#include "Lookup.Texts.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Bank.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.PCBCategory.Resolver.h"
 #include "Period.h"
 #include "SQL.Clauses.h"
@@ -41,6 +44,14 @@ const THRBrowseColumn kEmployeeBrowseColumns[] = {
     { "Retirement Date", "RetirementDate", false, K::Date }, { "Contract Expiry Date", "ContractExpiryDate", false, K::Date },
 };
 static_assert(std::size(kEmployeeBrowseColumns) == 88);
+
+// The code columns and the lookups whose texts they show.
+const std::pair<const char*, const char*> kEmployeeBrowseLookups[] = {
+    { "Branch", "Branch.LP" }, { "HRGroup", "Group.LP" }, { "Department", "Department.LP" }, { "Category", "Category.LP" },
+    { "Project", "Project.LP" }, { "Job", "Job.LP" }, { "Task", "Task.LP" }, { "Race", "Race.LP" }, { "Nationality", "Country.LP" },
+    { "Calendar", "Calendar.LP" }, { "LeaveGroup", "LeaveGroup.LP" }, { "WagesType", "Wages.LP" }, { "Contrib", "Contribution.LP" },
+    { "Frequency", "Frequency.LP" }, { "PaymentMethod", "PaymentMethod.LP" }, { "WorkOT", "WorkOT.LP" },
+};
 
 // The statement of some fields of a table, the builder's, so that a user
 // restricted to some employees reads only his.
@@ -217,6 +228,14 @@ TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
     const auto categories = std::make_shared<std::map<QString, QString>>(broker ? values.TaxCategories() : std::map<QString, QString>());
     const auto banks = std::make_shared<std::map<QString, QString>>(THREmployeeColumnValues::BankAliases());
     const auto rewards = std::make_shared<std::map<QString, QString>>(broker ? values.RewardDescriptions() : std::map<QString, QString>());
+    // Each lookup read once a load; a lookup no package of the build serves
+    // leaves its column showing the codes.
+    std::map<QString, TLookupTextsPtr> lookups;
+    for (const auto& [field, key] : kEmployeeBrowseLookups)
+        lookups[QLatin1String(field)] = TLookupTexts::Of(QLatin1String(key), broker);
+    std::vector<TGridChoice> eisCategories;
+    for (const TEISCategory& c : TEISCategories::Instance().GetItems())
+        eisCategories.push_back({ TVariant(c.Value), c.Description, {} });
     TGridColumns columns;
     for (const auto& c : kEmployeeBrowseColumns) {
         // Without the right the wages are no column at all, not even one the
@@ -239,7 +258,14 @@ TGridColumns TBF_Employee::Columns(const IMemDataSetPtr&)
             EmployeeBrowseComputed(column, banks, { QStringLiteral("Bank"), TFieldType::String, 40 });
         else if (field == QLatin1String("@AttendanceReward"))
             EmployeeBrowseComputed(column, rewards, { QStringLiteral("AttendanceReward"), TFieldType::String, 200 });
-        if (field == QLatin1String("EISType"))
+        if (const auto lookup = lookups.find(field); lookup != lookups.end())
+            LookupTextColumn(column, lookup->second);
+        if (field == QLatin1String("NewIC"))
+            column.EditMask = kHRNewICMask;
+        if (field == QLatin1String("EISCategory")) {
+            column.EditorName = kGridEditor_ImageCombo;
+            column.Choices = eisCategories;
+        } else if (field == QLatin1String("EISType"))
             column.Choices = { { TVariant(1), QStringLiteral("Yes"), {} }, { TVariant(0), QStringLiteral("No"), {} } };
         else if (field == QLatin1String("Classification"))
             column.Choices = { { TVariant(1), QStringLiteral("Organizational Management"), {} }, { TVariant(2), QStringLiteral("Permanent"), {} },

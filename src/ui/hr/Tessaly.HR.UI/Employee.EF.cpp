@@ -19,10 +19,16 @@
 #include "Grid.View.h"
 #include "Grid.Editors.h"
 #include "HR.Browse.Form.h"
+#include "Edit.Mask.h"
 #include "Entry.FormSet.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.Delegate.h"
+#include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "Payroll.AccessRight.h"
+#include "Picture.Edit.h"
+#include "Rich.Text.Edit.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.PCBCategory.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Period.h"
@@ -91,7 +97,7 @@ const std::vector<TEmpPage>& EmployeeFieldPages()
                 { "Payment Method:", "PaymentMethod", TK::Lookup, "PaymentMethod.LP" }, { "Bank:", "Bank", TK::Lookup, "Bank.LP" },
                 { "Bank Account No:", "BankAccNo" }, { "EPF No:", "EPFNo" }, { "NK:", "NK" }, { "Initial:", "Initial" }, { "SOCSO No:", "SOCSONo" },
                 { "SOCSO Type:", "SOCSOType", TK::Choices, nullptr, kEmpSocso }, { "EIS Type:", "EISType", TK::Choices, nullptr, kEmpEIS },
-                { "EIS Category:", "EISCategory" }, { "Tax Branch:", "TaxBranch" }, { "Tax No:", "TaxNo" },
+                { "EIS Category:", "EISCategory", TK::Choices }, { "Tax Branch:", "TaxBranch" }, { "Tax No:", "TaxNo" },
                 { "Marital Status:", "MaritalStatus", TK::Choices, nullptr, kEmpMarital }, { "Spouse Working", "SpouseWorking", TK::Check },
                 { "Spouse Disabled", "SpouseDisabled", TK::Check }, { "Self Disabled", "Disabled", TK::Check }, { "Tax Resident", "TaxResident", TK::Check },
                 { "Override Tax Category", "OverrideTaxCategory", TK::Check }, { "Tax Category:", "TaxCategory", TK::Choices },
@@ -109,6 +115,87 @@ ILookupPropPtr EmployeeLookupOf(const char* key)
     } catch (const std::exception&) {
         return nullptr;
     }
+}
+
+// A lookup edit that shows its codes (not a text of its own, as the
+// scripts' do) has the code's description beside it.
+bool EmployeeLookupDescribed(QWidget* w)
+{
+    const auto* lookup = qobject_cast<TLookupEdit*>(w);
+    return lookup && lookup->Lookup() && lookup->Lookup()->ListField().compare(lookup->Lookup()->KeyField(), Qt::CaseInsensitive) == 0;
+}
+
+// The lookups of the details' code columns: the tax items' by the year of
+// today.
+struct TEmpDetailLookup {
+    const char* DataSet;
+    const char* Field;
+    const char* Lookup;
+    bool OfTheYear;
+};
+const TEmpDetailLookup kEmpDetailLookups[] = {
+    { "Allowance", "PICode", "Allowance.LP", false }, { "Allowance", "TaxCode", "TaxAllowance.LP", true },
+    { "Deduction", "PICode", "Deduction.LP", false }, { "Claim", "PICode", "Claim.LP", false }, { "TaxBenefit", "PICode", "TaxBenefit.LP", true },
+    { "History", "HistoryType", "History.Type.LP", false }, { "Child", "TaxCode", "TaxDeductChild.LP", true },
+};
+
+std::vector<TGridChoice> EmployeeChoices(std::initializer_list<std::pair<int, const char*>> choices)
+{
+    std::vector<TGridChoice> out;
+    for (const auto& [value, text] : choices)
+        out.push_back({ TVariant(value), QLatin1String(text), {} });
+    return out;
+}
+
+// A column of a detail grid: its editor, its choices, whether it starts
+// shown.
+TGridColumn EmployeeDetailColumn(const QString& dataSet, const QString& field, const QString& caption, TGridModel* model)
+{
+    TGridColumn c;
+    c.FieldName = field;
+    c.Caption = caption;
+    const auto is = [&](const char* set, const char* name) { return dataSet == QLatin1String(set) && field == QLatin1String(name); };
+    if (field == QLatin1String("WorkUnit") || field == QLatin1String("DateFrom") || field == QLatin1String("DateTo"))
+        c.Visible = false;
+    // The contribution boxes take what a box needs, the texts the rest.
+    if (QStringList { "EPF", "SOCSO", "PCB", "PA", "EIS", "OT", "EA", "HRDF" }.contains(field))
+        c.Width = 64;
+    if (is("Child", "Rate")) {
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} }, { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} },
+            { TVariant(Currency()), QStringLiteral("0%"), {} } };
+    } else if (is("Child", "NumOfChildren")) {
+        c.ReadOnly = true;
+        c.DisplayFormat = QStringLiteral("0.#");
+        c.Footer = TGridFooterKind::Sum;
+    } else if (is("Allowance", "AllowanceType")) {
+        // The allowance's code gives its kind.
+        c.Visible = false;
+        c.ReadOnly = true;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { at_General, "General" }, { at_SOCSO, "SOCSO" }, { at_EIS, "EIS" } });
+    } else if (is("Deduction", "DeductionType")) {
+        c.Visible = false;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { dt_General, "General" }, { dt_Zakat, "Zakat" }, { dt_TabungHaji, "Tabung Haji" }, { dt_PTPTN, "PTPTN" } });
+    } else if (is("Deduction", "DeductionAttr")) {
+        // Only a zakat deduction has a kind of zakat to choose.
+        c.Visible = false;
+        c.EditorName = kGridEditor_ImageCombo;
+        c.Choices = EmployeeChoices({ { da_None, "" }, { da_Pendapatan, "Pendapatan" }, { da_Harta, "Harta" } });
+        c.RowEditable = [model](int row) {
+            const TVariant type = model->Value(row, QStringLiteral("DeductionType"));
+            return !type.IsNull() && type.AsInteger() == dt_Zakat;
+        };
+    }
+    for (const auto& l : kEmpDetailLookups)
+        if (is(l.DataSet, l.Field) && TLookupFactory::IsRegistered(QLatin1String(l.Lookup))) {
+            TLookupRowParams params;
+            if (l.OfTheYear)
+                params = [](ILookupProp& prop, const QModelIndex&) { prop.Params() = { TVariant(TAppClock::Today().Year()) }; };
+            c.Editor = NewLookupEditorFactory(QLatin1String(l.Lookup), TAppSession::Broker(), params);
+        }
+    return c;
 }
 
 QLabel* EmployeeLabel(const QString& text, QWidget* parent)
@@ -162,7 +249,22 @@ TEF_Employee::TEF_Employee(QWidget* owner)
         return e;
     };
     header->addWidget(EmployeeLabel(QStringLiteral("Code:"), this), 0, 0);
-    header->addWidget(line("Code"), 0, 1);
+    auto* codeRow = new QHBoxLayout();
+    codeRow->setSpacing(4);
+    codeRow->addWidget(line("Code"));
+    header->addLayout(codeRow, 0, 1);
+    // The numbering of a new code: the set chosen previews its next number
+    // in the code, which the save takes.
+    if (broker) {
+        FDocNo = new TLookupEdit(this);
+        FDocNo->setObjectName(QStringLiteral("edDocNoSetKey"));
+        FDocNo->setToolTip(QStringLiteral("Numbering of a new code"));
+        FDocNo->SetLookup(TLP_SY_DocNo::New(QStringLiteral("EE")), broker);
+        FDocNo->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
+        FBindings.push_back({ FDocNo, QStringLiteral("DocNoSetKey") });
+        codeRow->addWidget(FDocNo);
+    }
+    codeRow->addStretch(1);
     header->addWidget(EmployeeLabel(QStringLiteral("Name:"), this), 1, 0);
     QLineEdit* name = line("Name");
     header->addWidget(name, 1, 1);
@@ -226,6 +328,9 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 if (field == QLatin1String("TaxCategory"))
                     for (const QString& c : TaxCategoryChoices())
                         combo->addItem(c, c);
+                else if (field == QLatin1String("EISCategory"))
+                    for (const TEISCategory& c : TEISCategories::Instance().GetItems())
+                        combo->addItem(c.Description, QString::number(c.Value));
                 else
                     for (const auto& c : f.Choices)
                         combo->addItem(QLatin1String(c.Text), QLatin1String(c.Value));
@@ -263,10 +368,11 @@ TEF_Employee::TEF_Employee(QWidget* owner)
                 w->setFixedWidth(em * 9);
                 break;
             case TK::Lookup:
-                w->setFixedWidth(em * 16);
+                // A code's description stands beside its box.
+                w->setFixedWidth(em * (EmployeeLookupDescribed(w) ? 9 : 16));
                 break;
             case TK::Choices:
-                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : 13));
+                w->setFixedWidth(em * (field == QLatin1String("TaxCategory") ? 9 : field == QLatin1String("EISCategory") ? 16 : 13));
                 break;
             default:
                 w->setFixedWidth(em * (field.startsWith(QLatin1String("Address")) || field.startsWith(QLatin1String("SpouseAddress"))
@@ -282,6 +388,13 @@ TEF_Employee::TEF_Employee(QWidget* owner)
             auto* cell = new QHBoxLayout();
             cell->setSpacing(6);
             cell->addWidget(w);
+            if (auto* lookup = qobject_cast<TLookupEdit*>(w); lookup && EmployeeLookupDescribed(w)) {
+                auto* text = new QLabel(p);
+                text->setObjectName(QStringLiteral("lb") + field + QStringLiteral("Text"));
+                text->setFixedWidth(em * 16);
+                cell->addWidget(text);
+                FLookupTexts.push_back({ lookup, text, field });
+            }
             grid->addLayout(cell, row, column + 1);
             const auto beside = [&](const char* caption, const char* name) {
                 auto* value = new QLabel(p);
@@ -319,23 +432,39 @@ TEF_Employee::TEF_Employee(QWidget* owner)
     }
 
     AddDetailPage(QStringLiteral("Allowance"), QStringLiteral("Allowance"), QStringLiteral("Allowance"),
-        { { "PICode", "Allowance" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
-            { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" }, { "TaxCode", "Tax Code" } });
+        { { "PICode", "Allowance" }, { "Description", "Description" }, { "AllowanceType", "Allowance Type" }, { "Rate", "Rate" }, { "EPF", "EPF" },
+            { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" }, { "EA", "EA" }, { "HRDF", "HRDF" },
+            { "TaxCode", "Tax Code" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     AddDetailPage(QStringLiteral("Deduction"), QStringLiteral("Deduction"), QStringLiteral("Deduction"),
-        { { "PICode", "Deduction" }, { "Description", "Description" }, { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" },
-            { "EIS", "EIS" } });
+        { { "PICode", "Deduction" }, { "Description", "Description" }, { "DeductionType", "Deduction Type" }, { "DeductionAttr", "Zakat Type" },
+            { "Rate", "Rate" }, { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "PA", "PCB (A)" }, { "EIS", "EIS" }, { "OT", "OT" },
+            { "EA", "EA" }, { "HRDF", "HRDF" }, { "WorkUnit", "Work Unit" }, { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     AddDetailPage(QStringLiteral("Claim Limit"), QStringLiteral("Claim"), QStringLiteral("Claim Limit"),
         { { "PICode", "Claim" }, { "Description", "Description" }, { "YearlyLimit", "Yearly Limit" }, { "MonthlyLimit", "Monthly Limit" } });
     AddDetailPage(QStringLiteral("Tax Benefit"), QStringLiteral("TaxBenefit"), QStringLiteral("Tax Benefit"),
-        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" } });
+        { { "PICode", "Tax Benefit" }, { "Description", "Description" }, { "Ref1", "Ref 1" }, { "Ref2", "Ref 2" }, { "Amount", "Amount" }, { "PCB", "PCB" },
+            { "DateFrom", "Date From" }, { "DateTo", "Date To" } });
     {
         QWidget* note = AddPage(QStringLiteral("Note"));
-        auto* v = new QVBoxLayout(note);
+        auto* h = new QHBoxLayout(note);
+        auto* v = new QVBoxLayout();
         v->addWidget(new QLabel(QStringLiteral("Note:"), note));
-        auto* text = new QPlainTextEdit(note);
+        auto* text = new TRichTextEdit(note);
         text->setObjectName(QStringLiteral("edNote"));
         FBindings.push_back({ text, QStringLiteral("Note") });
         v->addWidget(text, 1);
+        h->addLayout(v, 1);
+        // The photo as the record holds it (the rules keep it small); the
+        // file is chosen through the dialog service and saved with the
+        // record.
+        auto* photo = new QVBoxLayout();
+        photo->addWidget(new QLabel(QStringLiteral("Photo:"), note));
+        FPhoto = new TPictureEdit(note, QSize(240, 180));
+        FPhoto->setObjectName(QStringLiteral("edPhoto"));
+        photo->addWidget(FPhoto, 1);
+        h->addLayout(photo);
+        connect(FPhoto, &TPictureEdit::LoadClicked, this, [this] { TDialogs::Guard([this] { LoadPhoto(); }); });
+        connect(FPhoto, &TPictureEdit::ClearClicked, this, [this] { TDialogs::Guard([this] { ClearPhoto(); }); });
     }
     {
         QWidget* more = AddPage(QStringLiteral("More"));
@@ -352,6 +481,7 @@ TEF_Employee::TEF_Employee(QWidget* owner)
         for (const auto& [caption, field] : { std::pair { "Retirement Date", "RetirementDate" }, std::pair { "Contract Expiry Date", "ContractExpiryDate" } }) {
             auto* e = new QLineEdit(more);
             e->setObjectName(QStringLiteral("ed") + QLatin1String(field));
+            e->setProperty("EmployeeDate", true);
             FBindings.push_back({ e, QLatin1String(field) });
             grid->addWidget(EmployeeLabel(QLatin1String(caption), more), r, 0);
             grid->addWidget(e, r++, 1);
@@ -551,13 +681,23 @@ void TEF_Employee::BindEditors(TEntryFormBinder& binder)
     for (const auto& b : FBindings) {
         if (auto* lookup = qobject_cast<TLookupEdit*>(b.Widget)) {
             binder.Bind(lookup, b.Field,
-                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->SetValue(text); }, [lookup] { return lookup->Value(); } });
+                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->ShowValue(text); }, [lookup] { return lookup->Value(); } });
             connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
                 if (FBinder)
                     FBinder->WidgetChanged(lookup);
+                // A numbering set picked previews the code.
+                if (lookup == FDocNo)
+                    ShowRecord();
+                ShowLookupTexts();
             });
         } else if (auto* date = qobject_cast<QLineEdit*>(b.Widget); date && date->property("EmployeeDate").toBool()) {
             HRBindDate(binder, date, b.Field);
+        } else if (auto* note = qobject_cast<TRichTextEdit*>(b.Widget)) {
+            note->Bind(binder, b.Field);
+        } else if (auto* ic = qobject_cast<QLineEdit*>(b.Widget); ic && b.Field == QLatin1String("NewIC")) {
+            TEditMask(kHRNewICMask).Bind(binder, ic, b.Field);
+            // The number gives the gender and the date of birth.
+            connect(ic, &QLineEdit::editingFinished, this, &TEF_Employee::ShowRecord);
         } else
             binder.Bind(b.Widget, b.Field);
         // What shows beside a field follows it (after the binder wrote it).
@@ -606,20 +746,7 @@ void TEF_Employee::RecordChanged()
         for (const auto& [field, caption] : d.Columns) {
             if (!rows->FindField(field))
                 continue;
-            TGridColumn c;
-            c.FieldName = field;
-            c.Caption = caption;
-            if (d.DataSet == QLatin1String("Child") && field == QLatin1String("Rate")) {
-                c.EditorName = kGridEditor_ImageCombo;
-                c.Choices = { { TVariant(Currency::FromUnits(1)), QStringLiteral("100%"), {} },
-                    { TVariant(Currency::Parse(u"0.5")), QStringLiteral("50%"), {} }, { TVariant(Currency()), QStringLiteral("0%"), {} } };
-            }
-            if (field == QLatin1String("NumOfChildren")) {
-                c.ReadOnly = true;
-                c.DisplayFormat = QStringLiteral("0.#");
-                c.Footer = TGridFooterKind::Sum;
-            }
-            columns.push_back(c);
+            columns.push_back(EmployeeDetailColumn(d.DataSet, field, caption, d.Model));
         }
         if (!columns.empty())
             columns.front().Footer = TGridFooterKind::Count;
@@ -629,8 +756,67 @@ void TEF_Employee::RecordChanged()
     ShowDerived();
 }
 
+void TEF_Employee::ShowLookupTexts()
+{
+    const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+    const bool filled = record && record->IsFilled();
+    for (const auto& t : FLookupTexts) {
+        // A code the lookup does not list (an inactive one) shows as stored.
+        QString text = t.Edit->Description();
+        if (text.isEmpty() && filled && !record->IsNull(t.Field))
+            text = record->GetFieldValue(t.Field).AsString();
+        t.Text->setToolTip(text);
+        t.Text->setText(t.Text->fontMetrics().elidedText(text, Qt::ElideRight, t.Text->width()));
+    }
+}
+
+void TEF_Employee::ShowRecord()
+{
+    // The fields a rule changed besides the one typed; the binder's showing
+    // of them does not come back here.
+    if (!FBinder || FShowingRecord)
+        return;
+    FShowingRecord = true;
+    FBinder->Refresh();
+    FShowingRecord = false;
+    ShowDerived();
+}
+
+void TEF_Employee::LoadPhoto()
+{
+    if (!HREditing(FBinder))
+        return;
+    const QByteArray bytes = TPictureEdit::ChoosePicture(QStringLiteral("Photo"));
+    if (bytes.isEmpty())
+        return;
+    FBinder->Record()->SetFieldValue(QStringLiteral("Photo"), TVariant(bytes));
+    ShowDerived();
+}
+
+void TEF_Employee::ClearPhoto()
+{
+    if (!HREditing(FBinder))
+        return;
+    FBinder->Record()->SetFieldValue(QStringLiteral("Photo"), TVariant());
+    ShowDerived();
+}
+
 void TEF_Employee::ShowDerived()
 {
+    ShowLookupTexts();
+    if (FDocNo) {
+        const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
+        FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
+    }
+    {
+        const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
+        if (FPhoto)
+            FPhoto->SetPicture(record && record->IsFilled() && !record->IsNull(QStringLiteral("Photo"))
+                ? record->GetFieldValue(QStringLiteral("Photo")).AsBytes()
+                : QByteArray());
+        if (FPhoto)
+            FPhoto->SetEditable(HREditing(FBinder));
+    }
     const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     const bool filled = record && record->IsFilled();
     const auto date = [&](const char* field) {

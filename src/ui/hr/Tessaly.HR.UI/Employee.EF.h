@@ -20,6 +20,8 @@ class QTableWidget;
 class QPushButton;
 class QTabWidget;
 class TBOGridModel;
+class TLookupEdit;
+class TPictureEdit;
 
 class TEF_Employee : public QWidget, public IFormSetEntryForm {
     Q_OBJECT
@@ -60,6 +62,12 @@ public:
 private:
     void RecordChanged();
     void ShowDerived();
+    void ShowLookupTexts();
+    void ShowRecord();
+    bool FShowingRecord = false;
+    // "Load..." and "Clear" of the photo, while the record is being edited.
+    void LoadPhoto();
+    void ClearPhoto();
     QWidget* AddPage(const QString& caption);
     TGridView* AddDetailPage(const QString& caption, const QString& dataSet, const QString& itemName, const std::vector<std::pair<QString, QString>>& columns);
     TEntryFormBinder* FBinder = nullptr;
@@ -77,12 +85,20 @@ private:
         std::vector<std::pair<QString, QString>> Columns;
     };
     std::vector<TDetail> FDetails;
+    struct TLookupText {
+        TLookupEdit* Edit;
+        QLabel* Text;
+        QString Field;
+    };
+    std::vector<TLookupText> FLookupTexts;
     QTableWidget* FBranchPicks = nullptr;
     QTableWidget* FDepartmentPicks = nullptr;
     QLabel* FAllEmployees = nullptr;
     QWidget* FEISCategory = nullptr;
     QLabel* FEISCategoryLabel = nullptr;
     QLabel* FEISNote = nullptr;
+    TPictureEdit* FPhoto = nullptr;
+    TLookupEdit* FDocNo = nullptr;
     QLabel* FAge;
     QLabel* FServiceYear;
     QLabel* FSysTaxCategory;

@@ -2,9 +2,12 @@
 
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
+#include "Grid.Editors.h"
+#include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.MY.Common.h"
 
 namespace {
 using K = THRColumnKind;
@@ -29,8 +32,11 @@ const THRBrowseColumn kNavigatorColumns[] = {
 } // namespace
 
 TEmployee_Navigator_BF::TEmployee_Navigator_BF(QWidget* owner)
-    : THRBrowseForm(owner, QStringLiteral("TEmployee_Navigator_BF"), false)
+    : THRBrowseForm(owner, QStringLiteral("TEmployee_Navigator_BF"), false, QStringLiteral("HR.Employee.Browse"))
 {
+    // The host reads the code, the name and the row's mark always, the rest
+    // while shown, and again when the user shows another column.
+    new TGridFieldReload(Grid(), { QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("Attr") });
     setWindowTitle(QStringLiteral("Employee"));
     const auto session = TAppSession::Current();
     FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
@@ -46,7 +52,17 @@ TGridColumns TEmployee_Navigator_BF::Columns(const IMemDataSetPtr& rows)
         // all); the column is then left out.
         if (rows && !rows->FindField(QLatin1String(c.Field)))
             continue;
-        columns.push_back(ColumnOf(c));
+        TGridColumn column = ColumnOf(c);
+        if (column.FieldName == QLatin1String("EISType")) {
+            column.EditorName = kGridEditor_ImageCombo;
+            column.Choices = { { TVariant(1), QStringLiteral("Yes"), {} }, { TVariant(0), QStringLiteral("No"), {} } };
+        } else if (column.FieldName == QLatin1String("EISCategory")) {
+            column.EditorName = kGridEditor_ImageCombo;
+            for (const TEISCategory& e : TEISCategories::Instance().GetItems())
+                column.Choices.push_back({ TVariant(e.Value), e.Description, {} });
+        } else if (column.FieldName == QLatin1String("NewIC"))
+            column.EditMask = kHRNewICMask;
+        columns.push_back(std::move(column));
     }
     return columns;
 }
@@ -54,6 +70,7 @@ TGridColumns TEmployee_Navigator_BF::Columns(const IMemDataSetPtr& rows)
 void TEmployee_Navigator_BF::BrowseShown()
 {
     THRBrowseForm::BrowseShown();
+    TGridFieldReload::Of(Grid())->Watch();
     TGridModel* model = Grid()->Model();
     if (!model || model->ColumnOf(QStringLiteral("Attr")) < 0)
         return;

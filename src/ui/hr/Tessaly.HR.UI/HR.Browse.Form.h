@@ -25,6 +25,10 @@ struct THRBrowseColumn {
     bool Fixed = false;
 };
 
+// A new identity card's number: twelve digits shown 6-2-4, stored without
+// the dashes.
+inline const QString kHRNewICMask = QStringLiteral("000000\\-00\\-0000;0; ");
+
 // Adds the company's own fields to a form of the customisation ID, through
 // the customisation package when the build has it.
 void HRDecorateForm(QWidget* form, const QString& customisationID);

@@ -16,8 +16,13 @@
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Format.h"
+#include "Entry.FormSet.h"
+#include "Grid.Editors.h"
 #include "Grid.Model.h"
+#include "Grid.ValueFunctions.h"
 #include "Grid.View.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
 #include "SQL.Clauses.h"
 #include "UI.Icons.h"
 #include "Values.h"
@@ -207,7 +212,19 @@ TEF_Loan::TEF_Loan(QWidget* owner)
     add("Doc No.", "DocNo", 0);
     add("Doc Date", "DocDate", 2);
     ++r;
-    add("Code", "Code", 0);
+    // The employee is picked from the active ones; his name stands beside.
+    if (const auto broker = TAppSession::Broker(); broker && TLookupFactory::IsRegistered(QStringLiteral("Employee.Active.LP"))) {
+        auto* l = new QLabel(QStringLiteral("Code"), this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* employee = new TLookupEdit(this);
+        employee->setObjectName(QStringLiteral("edCode"));
+        employee->SetLookup(TLookupFactory::NewLP(QStringLiteral("Employee.Active.LP")), broker);
+        employee->setFixedWidth(employee->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
+        FBindings.emplace_back(employee, QStringLiteral("Code"));
+        header->addWidget(l, r, 0);
+        header->addWidget(employee, r, 1, Qt::AlignLeft);
+    } else
+        add("Code", "Code", 0);
     FName = new QLabel(this);
     FName->setObjectName(QStringLiteral("lbName"));
     FName->setStyleSheet(QStringLiteral("QLabel { color: #0000c0; font-weight: bold; }"));
@@ -270,6 +287,7 @@ TEF_Loan::TEF_Loan(QWidget* owner)
     };
     page(QStringLiteral("Transaction"), QStringLiteral("Transaction"), FTransactions);
     QHBoxLayout* scheduleButtons = page(QStringLiteral("Schedule"), QStringLiteral("Schedule"), FSchedule);
+    FValueFunctions = new TGridValueFunctions(FSchedule);
     auto* generate = new QPushButton(QStringLiteral("Generate..."), this);
     generate->setObjectName(QStringLiteral("btnGenerate"));
     connect(generate, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { GenerateSchedule(); }); });
@@ -291,9 +309,19 @@ void TEF_Loan::BindEditors(TEntryFormBinder& binder)
     for (const auto& [widget, field] : FBindings)
         if (field == QLatin1String("DocDate"))
             HRBindDate(binder, qobject_cast<QLineEdit*>(widget), field);
-        else
+        else if (auto* employee = qobject_cast<TLookupEdit*>(widget)) {
+            binder.Bind(employee, field,
+                TEntryFormBinder::TAccess { [employee](const QString& text) { employee->ShowValue(text); }, [employee] { return employee->Value(); } });
+            connect(employee, &TLookupEdit::ValueChanged, this, [this, employee] {
+                FBinder->WidgetChanged(employee);
+                ShowName();
+            });
+        } else
             binder.Bind(widget, field);
     connect(&binder, &TEntryFormBinder::RecordChanged, this, &TEF_Loan::RecordChanged);
+    // The schedule's value functions while the loan is being edited.
+    if (auto* set = qobject_cast<TEntryFormSet*>(binder.parent()))
+        connect(set, &TEntryFormSet::ModeChanged, this, [this] { FValueFunctions->SetEnabled(HREditing(FBinder)); });
     RecordChanged();
 }
 
@@ -317,6 +345,12 @@ void TEF_Loan::RecordChanged()
                 c.Caption = caption;
                 if (field == QLatin1String("DR") || field == QLatin1String("CR") || field == QLatin1String("Amount"))
                     c.Footer = TGridFooterKind::Sum;
+                if (field == QLatin1String("TransType")) {
+                    c.EditorName = kGridEditor_ImageCombo;
+                    for (const auto& [code, text] : { std::pair { "LA", "Loan Amount" }, std::pair { "LI", "Loan Interest" },
+                             std::pair { "PR", "Auto Repayment" }, std::pair { "AD", "Advance Repayment" } })
+                        c.Choices.push_back({ TVariant(QString::fromLatin1(code)), QLatin1String(text), {} });
+                }
                 cs.push_back(c);
             }
         if (!cs.empty())
@@ -349,6 +383,13 @@ void TEF_Loan::RecordChanged()
             }
         });
     FBalance->setText(FormatFloat(QStringLiteral(",0.00"), Outstanding()));
+    FValueFunctions->SetEnabled(HREditing(FBinder));
+    ShowName();
+}
+
+void TEF_Loan::ShowName()
+{
+    const IBOPtr record = FBinder ? FBinder->Record() : nullptr;
     QString name;
     if (record && record->IsFilled())
         if (const auto broker = TAppSession::Broker()) {

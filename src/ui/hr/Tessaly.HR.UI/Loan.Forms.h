@@ -19,6 +19,7 @@ class QLineEdit;
 class QSpinBox;
 class QTableWidget;
 class TBOGridModel;
+class TGridValueFunctions;
 
 struct TLoanScheduleRow {
     int No = 0;
@@ -75,10 +76,13 @@ public:
     bool GenerateSchedule(const TWizardRunner& run = nullptr);
     TGridView* Transactions() const { return FTransactions; }
     TGridView* ScheduleGrid() const { return FSchedule; }
+    TGridValueFunctions* ScheduleFunctions() const { return FValueFunctions; }
 
 private:
     void RecordChanged();
+    void ShowName();
     TEntryFormBinder* FBinder = nullptr;
+    TGridValueFunctions* FValueFunctions = nullptr;
     TGridView* FTransactions;
     TGridView* FSchedule;
     TBOGridModel* FTransactionModel = nullptr;

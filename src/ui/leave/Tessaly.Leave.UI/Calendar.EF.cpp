@@ -1,5 +1,7 @@
 #include "Calendar.EF.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -172,13 +174,7 @@ TEF_Calendar::TEF_Calendar(QWidget* owner)
     FNav->setObjectName(QStringLiteral("CalNav"));
     FNav->setMaximumSize(714, 563);
     FNav->SetYear(FYearBox->value());
-    FNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) {
-        if (!IsHoliday(day) && !(FPublic->isChecked() && FNav->IsSelected(day)))
-            return false;
-        style.Background = kCalendarHolidayBack;
-        style.Foreground = Qt::red;
-        return true;
-    });
+    FNav->SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return PaintDay(day, style, true); });
     rightLayout->addWidget(FNav, 1);
     auto* legendRow = new QHBoxLayout;
     legendRow->setContentsMargins(0, 0, 0, 0);
@@ -202,10 +198,6 @@ TEF_Calendar::TEF_Calendar(QWidget* owner)
     connect(FNav, &TGridYearNavigator::DaysClicked, this, [this] { TDialogs::Guard([this] { MarkSelectedDays(); }); });
     connect(FImport, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ImportHolidays(); }); });
     connect(FYearBox, &QSpinBox::valueChanged, this, [this](int year) { TDialogs::Guard([this, year] { SetYear(year); }); });
-    connect(FDefault, &QPushButton::clicked, this, [this](bool on) {
-        if (FBinder && FBinder->Record() && Editing())
-            FBinder->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
-    });
     ModeChanged();
 }
 
@@ -221,6 +213,7 @@ void TEF_Calendar::BindEditors(TEntryFormBinder& binder)
     binder.Bind(FCode, QStringLiteral("Code"));
     binder.Bind(FActive, QStringLiteral("IsActive"));
     binder.Bind(FDescription, QStringLiteral("Description"));
+    binder.Bind(FDefault, QStringLiteral("IsDefault"));
 }
 
 void TEF_Calendar::SetFormSet(TEntryFormSet& set)
@@ -228,6 +221,38 @@ void TEF_Calendar::SetFormSet(TEntryFormSet& set)
     FSet = &set;
     connect(&set, &TEntryFormSet::ModeChanged, this, [this] { ModeChanged(); });
     ModeChanged();
+}
+
+bool TEF_Calendar::PaintDay(TDateTime day, TGridCellStyle& style, bool withSelection) const
+{
+    if (!IsHoliday(day) && !(withSelection && FPublic->isChecked() && FNav->IsSelected(day)))
+        return false;
+    style.Background = kCalendarHolidayBack;
+    style.Foreground = Qt::red;
+    return true;
+}
+
+QByteArray TEF_Calendar::CalendarPicture() const
+{
+    constexpr qreal scale = 3;
+    TGridYearNavigator picture;
+    // On paper: white, not the screen's base colour.
+    QPalette paper = FNav->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    picture.setPalette(paper);
+    picture.setFont(FNav->font());
+    picture.SetYear(FNav->Year());
+    picture.SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return PaintDay(day, style, false); });
+    picture.resize(FNav->sizeHint());
+    QImage image(picture.size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    picture.render(&image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 int TEF_Calendar::GetYear() const
@@ -274,10 +299,7 @@ void TEF_Calendar::ModeChanged()
     FImport->setEnabled(editing);
     FClear->setEnabled(editing);
     FPublic->setEnabled(editing);
-    FDefault->setEnabled(editing);
     FYearBox->setEnabled(!editing);
-    if (FBinder && FBinder->Record() && FBinder->Record()->IsFilled())
-        FDefault->setChecked(FBinder->Record()->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
     FNav->SetYear(FYearBox->value());
     FNav->ClearSelection();
     ShowDays();

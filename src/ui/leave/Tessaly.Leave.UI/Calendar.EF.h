@@ -9,6 +9,9 @@
 //
 // The form writes nothing itself: the days are rows of the calendar's
 // record, saved (or dropped by Cancel) by the form set with the calendar.
+//
+// The print of the record takes the year as it shows: a picture of the
+// twelve months with the holidays painted (the days selected left out).
 
 #include <QtCore/QSet>
 #include <QtWidgets/QWidget>
@@ -24,6 +27,7 @@ class QToolButton;
 class TBOGridModel;
 class TGridView;
 class TGridYearNavigator;
+struct TGridCellStyle;
 class TfmHoliday;
 
 class TEF_Calendar : public QWidget, public IFormSetEntryForm {
@@ -52,8 +56,14 @@ public:
     QSpinBox* YearBox() const { return FYearBox; }
     // The dates of the days rows shown, as the navigator paints them.
     bool IsHoliday(TDateTime day) const { return FHolidays.contains(day.Days()); }
+    // The year's months as the print shows them: a PNG of the navigator at
+    // its design size, drawn at three times its resolution.
+    QByteArray CalendarPicture() const;
 
 private:
+    // A day painted as a public holiday: a day of the list, or one selected
+    // while P is down (when the selection counts).
+    bool PaintDay(TDateTime day, TGridCellStyle& style, bool withSelection) const;
     void ModeChanged();
     void ShowDays();
     bool Editing() const;

@@ -23,8 +23,10 @@ TCatalog_ValuesPtr LeaveParams_EntryCode(const TReportParamsContext& context)
 TCatalog_ValuesPtr LeaveParams_Report_EF_Calendar(const TReportParamsContext& context)
 {
     const auto params = LeaveParams_EntryCode(context);
-    if (const auto* form = qobject_cast<const TEF_Calendar*>(context.Form))
+    if (const auto* form = qobject_cast<const TEF_Calendar*>(context.Form)) {
         params->Add(QStringLiteral("Year"), TValueInteger::New(form->GetYear()));
+        params->Add(QStringLiteral("Calendar"), TValueBlob::New(form->CalendarPicture()));
+    }
     return params;
 }
 

@@ -7,7 +7,8 @@
 
 TCatalog_ValuesPtr LeaveParams_BrowseCodes(const TReportParamsContext& context);
 TCatalog_ValuesPtr LeaveParams_EntryCode(const TReportParamsContext& context);
-// The calendar's code and the year of the days shown.
+// The calendar's code, the year of the days shown and its picture
+// ("Calendar", the bytes of a PNG).
 TCatalog_ValuesPtr LeaveParams_Report_EF_Calendar(const TReportParamsContext& context);
 // The year the calendar's days are read for: the entry form's.
 TCatalog_ValuesPtr LeaveParams_Form_EF_Calendar(const TReportParamsContext& context);

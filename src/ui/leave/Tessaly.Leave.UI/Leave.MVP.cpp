@@ -15,6 +15,7 @@
 #include "Grid.DataBinder.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Leave.App.Employee.fm.h"
 #include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
 #include "Options.h"
@@ -65,44 +66,56 @@ TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year)
 
 // --- The sheet ------------------------------------------------------------------
 
-TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code)
+TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code, TCatalog_ValuesPtr printParams)
     : QObject(form)
     , FYear(year)
     , FCode(code)
+    , FPrintParams(std::move(printParams))
 {
     form->setWindowTitle(code);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    FPrintParams = TCatalog_Values::New();
-    FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
-    FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
-    const IValueListPtr employees = TValueList::New();
-    employees->Add(TValueString::New(code));
-    FPrintParams->Add(QStringLiteral("Employee"), employees);
-    FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    if (!FPrintParams) {
+        FPrintParams = TCatalog_Values::New();
+        FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
+        FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
+        const IValueListPtr employees = TValueList::New();
+        employees->Add(TValueString::New(code));
+        FPrintParams->Add(QStringLiteral("Employee"), employees);
+        FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    }
     FFormSet = new TGridFormSet(TSetup_LV::NewLeaveApplication(), TAppSession::Broker(), form);
     layout->addWidget(FFormSet);
-    TGridColumns columns;
-    for (const auto& [field, caption, width] : std::vector<std::tuple<const char*, const char*, int>> {
-             { "LeaveDate", "Date", 110 }, { "LeaveType", "Leave Type", 110 }, { "Description", "Description", 0 }, { "LeaveDay", "Days", 90 } }) {
-        TGridColumn c;
-        c.FieldName = QLatin1String(field);
-        c.Caption = QLatin1String(caption);
-        c.Width = width;
-        if (c.FieldName == QLatin1String("LeaveDate"))
-            c.Footer = TGridFooterKind::Count;
-        if (c.FieldName == QLatin1String("LeaveDay")) {
-            c.Footer = TGridFooterKind::Sum;
-            if (const auto options = TAppOptions::Current())
-                c.DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+    // The employee's form is the set's main form; a build without it shows
+    // the plain grid with the columns that matter.
+    if (!FFormSet->MainForm()) {
+        TGridColumns columns;
+        for (const auto& [field, caption, width] : std::vector<std::tuple<const char*, const char*, int>> {
+                 { "LeaveDate", "Date", 110 }, { "LeaveType", "Leave Type", 110 }, { "Description", "Description", 0 }, { "LeaveDay", "Days", 90 } }) {
+            TGridColumn c;
+            c.FieldName = QLatin1String(field);
+            c.Caption = QLatin1String(caption);
+            c.Width = width;
+            if (c.FieldName == QLatin1String("LeaveDate"))
+                c.Footer = TGridFooterKind::Count;
+            if (c.FieldName == QLatin1String("LeaveDay")) {
+                c.Footer = TGridFooterKind::Sum;
+                if (const auto options = TAppOptions::Current())
+                    c.DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+            }
+            columns.push_back(c);
         }
-        columns.push_back(c);
+        FFormSet->SetColumns(columns);
+        FFormSet->Grid()->SetColumnsFitWidth(true);
     }
-    FFormSet->SetColumns(columns);
-    FFormSet->Grid()->SetColumnsFitWidth(true);
     FFormSet->Open({ { QStringLiteral("Code"), TValueString::New(code) },
         { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
         { QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)) } });
+    if (auto* main = dynamic_cast<TLeave_App_Employee_fm*>(FFormSet->MainForm())) {
+        main->SetYear(year);
+        main->SetCode(code);
+        main->SetBO(FFormSet->BO());
+    }
     // The application object keeps lists of the rows as they were and are;
     // they follow the grid's saves, cancels and reverts.
     const auto hook = [this](void (IBO_LV_App::*step)()) {
@@ -113,6 +126,7 @@ TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QStrin
     };
     FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Save), hook(&IBO_LV_App::ResetOldItems));
     FFormSet->AddAfterExecute(QLatin1String(TEntryFormSet::Cancel), hook(&IBO_LV_App::ResetItems));
+    FFormSet->AddAfterExecute(QLatin1String(TGridFormSet::Revert), hook(&IBO_LV_App::Revert));
 }
 
 bool TLeaveSheetPresenter::CanClose()

@@ -35,8 +35,10 @@ class TLeaveSheetPresenter : public QObject {
     Q_OBJECT
 public:
     // The sheet of the employee's applications of the year, made inside the
-    // form (the dock site's page).
-    TLeaveSheetPresenter(QWidget* form, int year, const QString& code);
+    // form (the dock site's page). Its print hands the processor the year's
+    // dates, the employee and the sort order unless the opener gives its
+    // own values.
+    TLeaveSheetPresenter(QWidget* form, int year, const QString& code, TCatalog_ValuesPtr printParams = nullptr);
 
     int Year() const { return FYear; }
     const QString& Code() const { return FCode; }

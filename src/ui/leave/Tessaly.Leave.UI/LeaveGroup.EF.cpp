@@ -91,10 +91,6 @@ TEF_LeaveGroup::TEF_LeaveGroup(QWidget* owner)
     connect(FPolicy, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { EditScript(QStringLiteral("GetEntitlePolicy")); }); });
     connect(FAmount, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { EditScript(QStringLiteral("CalcAmount")); }); });
     connect(FBF, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { EditScript(QStringLiteral("CalcBF")); }); });
-    connect(FDefault, &QPushButton::clicked, this, [this](bool on) {
-        if (FBinder && FBinder->Record() && Editing())
-            FBinder->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
-    });
     ModeChanged();
 }
 
@@ -110,6 +106,7 @@ void TEF_LeaveGroup::BindEditors(TEntryFormBinder& binder)
     binder.Bind(FCode, QStringLiteral("Code"));
     binder.Bind(FDescription, QStringLiteral("Description"));
     binder.Bind(FActive, QStringLiteral("IsActive"));
+    binder.Bind(FDefault, QStringLiteral("IsDefault"));
     binder.SetSaveWrapper([this](const std::function<void()>& send) { SaveWithScripts(send); });
 }
 
@@ -160,9 +157,6 @@ void TEF_LeaveGroup::ModeChanged()
         FPending.clear();
     FAdd->setEnabled(editing);
     FDelete->setEnabled(editing);
-    FDefault->setEnabled(editing);
-    if (FBinder && FBinder->Record() && FBinder->Record()->IsFilled())
-        FDefault->setChecked(FBinder->Record()->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
     FDescriptions.clear();
     ShowLines();
 }

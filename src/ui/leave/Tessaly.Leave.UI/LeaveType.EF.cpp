@@ -69,10 +69,6 @@ TEF_LeaveType::TEF_LeaveType(QWidget* owner)
     layout->addLayout(defaultRow);
     layout->addStretch(1);
     connect(FColorButton, &QToolButton::clicked, this, [this] { TDialogs::Guard([this] { ChooseColor(); }); });
-    connect(FDefault, &QPushButton::clicked, this, [this](bool on) {
-        if (FBinder && FBinder->Record() && Editing())
-            FBinder->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
-    });
     ShowColor();
 }
 
@@ -86,6 +82,7 @@ void TEF_LeaveType::BindEditors(TEntryFormBinder& binder)
     binder.Bind(FEntitle, QStringLiteral("IsEntitle"));
     binder.Bind(FUnpaid, QStringLiteral("IsUnpaid"));
     binder.Bind(FBF, QStringLiteral("IsBF"));
+    binder.Bind(FDefault, QStringLiteral("IsDefault"));
 }
 
 void TEF_LeaveType::SetFormSet(TEntryFormSet& set)
@@ -118,9 +115,6 @@ void TEF_LeaveType::ShowColor()
         shown = ColorOf(record->GetFieldValue(QStringLiteral("Color")).AsInteger());
     FColorBox->setStyleSheet(QStringLiteral("background-color: %1;").arg(shown.name()));
     FColorButton->setEnabled(Editing());
-    FDefault->setEnabled(Editing());
-    if (record && record->IsFilled())
-        FDefault->setChecked(record->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
 }
 
 void TEF_LeaveType::ChooseColor()

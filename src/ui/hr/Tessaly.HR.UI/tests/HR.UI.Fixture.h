@@ -119,6 +119,14 @@ protected:
                     TVariant(TDateTime::EncodeDate(2015 + i, 5, 1)), TVariant(Currency::FromUnits(1)) });
         seed.Db->Execute(QStringLiteral("INSERT INTO HR_HISTORY_TYPE (AutoKey, Code, Description, IsActive) VALUES (?, 'PROMOTION', 'Promotion', 1)"),
             { TVariant(seed.Db->NextValue(QStringLiteral("HR_HISTORY_TYPE"))) });
+        // H02 works in a branch of the company's and a department since
+        // closed; H03 is out of EIS as a foreign worker.
+        seed.Db->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive) VALUES (?, 'SB', 'Subang Jaya', 1)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("HR_BRANCH"))) });
+        seed.Db->Execute(QStringLiteral("INSERT INTO HR_DEPARTMENT (AutoKey, Code, Description, IsActive) VALUES (?, 'OLD', 'Old Department', 0)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("HR_DEPARTMENT"))) });
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Branch = 'SB', Department = 'OLD' WHERE Code = 'H02'"));
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET EISType = 0, EISCategory = 1 WHERE Code = 'H03'"));
         // A field of the company's own.
         seed.Db->ExecuteDDL(QStringLiteral("ALTER TABLE HR_EMP ADD SHOESIZE INTEGER"));
         TDirectRun r;
@@ -127,6 +135,17 @@ protected:
         r.Employees = QStringList { "H01", "H02", "H03" };
         r.Description = QStringLiteral("March 2024");
         Run = DirectRunPay(seed.Db, r);
+        // After the run: H01's identity card; H03's fixed deductions, a
+        // general one and a zakat on income.
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET NewIC = '900316105544' WHERE Code = 'H01'"));
+        seed.Db->Execute(QStringLiteral("INSERT INTO PR_DE (AutoKey, Code, Description, DeductionType, DeductionAttr, IsDefault, IsActive, Rate, ContribAttr, "
+                                        "RowVer) VALUES (?, 'ZK', 'Zakat', 2, 1, 0, 1, 0, 0, 0)"),
+            { TVariant(seed.Db->NextValue(QStringLiteral("PR_DE"))) });
+        for (const auto& [item, type, attr] : { std::tuple { "----", 1, 0 }, std::tuple { "ZK", 2, 1 } })
+            seed.Db->Execute(QStringLiteral("INSERT INTO HR_EMP_DE (AutoKey, Code, PICode, Description, DeductionType, DeductionAttr, Rate, ContribAttr, RowVer) "
+                                            "VALUES (?, 'H03', ?, ?, ?, ?, 50, 0, 0)"),
+                { TVariant(seed.Db->NextValue(QStringLiteral("HR_EMP_DE"))), TVariant(QString::fromLatin1(item)), TVariant(QStringLiteral("Deduction %1").arg(QLatin1String(item))),
+                    TVariant(type), TVariant(attr) });
     }
     static void TearDownTestSuite() { THRDFProcessorFactory::UnRegister(); }
 

@@ -6,6 +6,12 @@
 
 #include "HR.UI.Fixture.h"
 
+#include <QtWidgets/QTableView>
+
+#include "Grid.FieldReload.h"
+#include "Grid.ValueFunctions.h"
+#include "Lookup.Edit.h"
+
 #include "Branch.Map.fm.h"
 #include "Loan.Forms.h"
 
@@ -168,6 +174,62 @@ TEST_F(HRScreens, TheLoanEditorGeneratesOverThePaidRowsAndSavesWithoutAQuestion)
     EXPECT_EQ(rows, QStringList({ "100.00 paid", "100.00 paid", "300.00", "300.00", "300.00" })) << rows.join(", ").toStdString();
 }
 
+// The loan's employee is picked from the active ones, his name beside; the
+// schedule's "Set Value..." gives the selected rows one repayment, only
+// while the loan is being edited; Cancel writes nothing.
+TEST_F(HRScreens, TheLoanEditorPicksItsEmployeeAndSetsARepaymentOnTheSelectedRows)
+{
+    const int64_t loan = HRUILoan(QStringLiteral("H02"), { { "LA", "900.00", "0" } }, { { "300.00", false }, { "300.00", false }, { "300.00", false } });
+    TClassicFormSet set(TSetup_HR::NewLoan(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenBrowse();
+    TGridModel* list = set.BrowseGrid()->Model();
+    for (int r = 0; r < list->RowCount(); ++r)
+        if (list->Value(r, QStringLiteral("AutoKey")).AsInt64() == loan)
+            set.BrowseGrid()->SelectRows({ r });
+    set.OpenFocusedEntry();
+    auto* form = dynamic_cast<TEF_Loan*>(set.EntryForm());
+    ASSERT_TRUE(form);
+    auto* employee = form->findChild<TLookupEdit*>(QStringLiteral("edCode"));
+    ASSERT_TRUE(employee);
+    EXPECT_EQ(employee->Value(), "H02");
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbName"))->text(), "Lee Chong Wei");
+    TGridModel* transactions = form->Transactions()->Model();
+    EXPECT_EQ(transactions->DisplayText(0, transactions->ColumnOf("TransType")), "Loan Amount");
+    EXPECT_FALSE(form->ScheduleFunctions()->SetValueAction()->isEnabled()) << "not while the loan is only shown";
+
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_TRUE(form->ScheduleFunctions()->SetValueAction()->isEnabled());
+    ASSERT_TRUE(employee->SetValue(QStringLiteral("H01")));
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Code").AsString(), "H01");
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lbName"))->text(), QString::fromUtf8("Aminah binti Yusof"));
+
+    TGridView* grid = form->ScheduleGrid();
+    TGridModel* schedule = grid->Model();
+    ASSERT_EQ(schedule->RowCount(), 3);
+    grid->Table()->setCurrentIndex(schedule->index(0, schedule->ColumnOf("Amount")));
+    grid->SelectRows({ 0, 1 });
+    Dialogs->OnDialog(QStringLiteral("GridValueDialog"), [](QDialog& dialog) {
+        auto* value = dialog.findChild<QLineEdit*>(QStringLiteral("edValue"));
+        if (!value)
+            return false;
+        value->setText(QStringLiteral("250.00"));
+        return true;
+    });
+    form->ScheduleFunctions()->SetValueAction()->trigger();
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "GridValueDialog" }));
+    QStringList amounts;
+    for (int r = 0; r < schedule->RowCount(); ++r)
+        amounts << schedule->DisplayText(r, schedule->ColumnOf("Amount"));
+    EXPECT_EQ(amounts, QStringList({ "250.00", "250.00", "300.00" }));
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    form->findChild<QTabWidget*>()->setCurrentIndex(1);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry-schedule").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Code FROM HR_LO WHERE AutoKey = ?"), { TVariant(loan) }), "H02");
+    EXPECT_EQ(Currency::Parse(Stored(QStringLiteral("SELECT SUM(Amount) FROM HR_LO_SCHEDULE WHERE ParentKey = ?"), { TVariant(loan) })), Currency::Parse(u"900"));
+}
+
 // The branch map: a click picks the point and Confirm writes it into the
 // branch; a search with an empty box keeps the marker; Cancel writes nothing.
 TEST_F(HRScreens, TheBranchMapWritesThePointPickedOnlyOnConfirm)
@@ -234,7 +296,8 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     auto* browse = dynamic_cast<IFormSetBrowseForm*>(form.get());
     ASSERT_TRUE(browse);
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Navigator"));
-    rows->CopyFrom(*Db()->Open(QStringLiteral("SELECT Code, Name, Wages, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+    rows->CopyFrom(*Db()->Open(
+        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
     rows->First();
     rows->Edit();
     rows->SetValue(QStringLiteral("Attr"), 3);
@@ -248,6 +311,22 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     EXPECT_FALSE(model.CellStyle(0, 0).Foreground.isValid()) << "Attr 3 keeps the default colour";
     EXPECT_TRUE(model.CellStyle(0, 0).Background.isValid()) << "and is marked";
     EXPECT_EQ(model.CellStyle(1, 0).Foreground, QColor(48, 48, 48));
+    // The company's own field the host read is a hidden column to show; one
+    // it did not read is none.
+    ASSERT_GE(model.ColumnOf("SHOESIZE"), 0);
+    EXPECT_FALSE(model.Column(model.ColumnOf("SHOESIZE")).Visible);
+    EXPECT_EQ(model.DisplayText(0, model.ColumnOf("EISType")), "Yes");
+    // The host is told what to read, and asked again for a column shown.
+    auto* reload = TGridFieldReload::Of(browse->BrowseGrid());
+    ASSERT_TRUE(reload);
+    EXPECT_EQ(reload->Fields(), QStringList({ "Code", "Name", "Attr" }));
+    QStringList asked;
+    reload->SetReload([&](const QStringList& fields) { asked = fields; });
+    ASSERT_TRUE(browse->BrowseGrid()->ChooseColumn(model.ColumnOf("Wages"), true));
+    EXPECT_EQ(asked, QStringList({ "Code", "Name", "Attr", "Wages" }));
+    asked.clear();
+    ASSERT_TRUE(browse->BrowseGrid()->ChooseColumn(model.ColumnOf("Wages"), false));
+    EXPECT_TRUE(asked.isEmpty()) << "a column hidden needs nothing read";
     browse->BrowseGrid()->SetModel(nullptr);
 }
 

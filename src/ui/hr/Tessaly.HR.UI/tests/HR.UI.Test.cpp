@@ -9,12 +9,20 @@
 #include "HR.UI.Fixture.h"
 
 #include <QtWidgets/QApplication>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 
 #include "Employee.BF.h"
 #include "SmartCard.Reader.h"
 #include "UI.ResStr.h"
 #include "Employee.EF.h"
+#include "Lookup.Edit.h"
+#include "Picture.Edit.h"
+#include "Rich.Text.Edit.h"
+#include "Payroll.MY.Common.h"
 
 #include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
@@ -153,6 +161,7 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 1);
     set.OpenBrowse();
     EXPECT_EQ(set.BrowseForm()->property("Loads").toInt(), 2) << "once a load, never a row";
+    model = set.BrowseGrid()->Model(); // the list read again has a model of its own
 
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     set.resize(TOffscreenKit::CaptureSize);
@@ -182,6 +191,255 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
     TGridModel* without = restricted.BrowseGrid()->Model();
     EXPECT_EQ(without->Columns().size(), 88u);
     EXPECT_LT(without->ColumnOf("Wages"), 0);
+}
+
+// Code fields show what their lookups show for the code, in the list and
+// beside the editor's boxes: a code table's description, the code itself
+// where the lookup no longer lists it (a department closed); the EIS
+// category by its name.
+TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    TGridModel* model = set.BrowseGrid()->Model();
+    ASSERT_TRUE(model);
+    const QString foreign = TEISCategories::Instance().GetDescription(1);
+    ASSERT_FALSE(foreign.isEmpty());
+    const struct {
+        const char* Code;
+        const char* Field;
+        QString Shown;
+        const char* Checks;
+    } cells[] = {
+        { "H02", "Branch", "Subang Jaya", "a branch by its description" },
+        { "H02", "Department", "OLD", "a closed department by its code" },
+        { "H01", "Department", "Default Department", "the company's default department" },
+        { "H01", "Contrib", "Default Contribution", "a payroll code by its description" },
+        { "H01", "Frequency", "Default Frequency", "the pay frequency likewise" },
+        { "H01", "Nationality", "Malaysia", "a nationality by the country's name" },
+        { "H03", "EISCategory", foreign, "the EIS category by its name" },
+        { "H03", "EISType", "No", "out of EIS" },
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.Checks);
+        ASSERT_GE(model->ColumnOf(QLatin1String(c.Field)), 0) << c.Field;
+        EXPECT_EQ(Cell(model, QLatin1String(c.Code), QLatin1String(c.Field)), c.Shown);
+    }
+    // The column is read only and sorts by what it shows.
+    EXPECT_TRUE(model->Column(model->ColumnOf("Branch")).ReadOnly);
+
+    set.OpenEntry(QStringLiteral("H02"));
+    QWidget* form = set.EntryForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
+    EXPECT_EQ(form->findChild<QLabel*>("lbDepartmentText")->text(), "OLD");
+    // The closed department still shows in its box, and stays the value.
+    auto* department = form->findChild<TLookupEdit*>("edDepartment");
+    ASSERT_TRUE(department);
+    EXPECT_EQ(department->Value(), "OLD");
+    EXPECT_EQ(department->Combo()->placeholderText(), "OLD");
+    EXPECT_EQ(form->findChild<QLabel*>("lbCategoryText")->text(), "Default Category");
+    EXPECT_EQ(form->findChild<QLabel*>("lbNationalityText")->text(), "Malaysia");
+    EXPECT_FALSE(form->findChild<QLabel*>("lbAttendanceRewardText")) << "a script's box shows its description itself";
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("pc"));
+    pages->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsGrouping")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-grouping").isEmpty());
+
+    // Another branch chosen: its description follows.
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    auto* branch = form->findChild<TLookupEdit*>("edBranch");
+    ASSERT_TRUE(branch);
+    ASSERT_TRUE(branch->SetValue(QStringLiteral("----")));
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Default Branch");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Branch").AsString(), "----");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("Department").AsString(), "OLD") << "a box not touched writes nothing";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(form->findChild<QLabel*>("lbBranchText")->text(), "Subang Jaya");
+
+    set.OpenEntry(QStringLiteral("H03"));
+    auto* eis = form->findChild<QComboBox*>("edEISCategory");
+    ASSERT_TRUE(eis);
+    EXPECT_EQ(eis->currentText(), foreign);
+    EXPECT_EQ(eis->currentData().toString(), "1");
+    EXPECT_EQ(eis->itemText(0), TEISCategories::Instance().GetItems().front().Description);
+}
+
+// The new identity card shows 6-2-4 in the list and the editor and is
+// stored as its twelve digits; a deduction's kind of zakat is chosen only
+// on a zakat row; the details' code columns pick from their lookups.
+TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
+{
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenBrowse();
+    EXPECT_EQ(Cell(set.BrowseGrid()->Model(), "H01", "NewIC"), "900316-10-5544");
+
+    set.OpenEntry(QStringLiteral("H01"));
+    QWidget* form = set.EntryForm();
+    auto* ic = form->findChild<QLineEdit*>("edNewIC");
+    ASSERT_TRUE(ic);
+    EXPECT_EQ(ic->displayText(), "900316-10-5544");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    const IBOPtr record = set.Entry().Binder().Record();
+    for (const auto& [typed, stored, checks] : { std::tuple { "880702-14-5566", "880702145566", "typed whole: the digits stored" },
+             std::tuple { "8807021", "8807021", "typed in part: the blanks left out" }, std::tuple { "", "", "cleared: nothing stored" } }) {
+        SCOPED_TRACE(checks);
+        ic->setText(QLatin1String(typed));
+        emit ic->editingFinished();
+        EXPECT_EQ(record->IsNull("NewIC") ? QString() : record->GetFieldValue("NewIC").AsString(), QLatin1String(stored));
+    }
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    // What the number gave shows at once.
+    EXPECT_EQ(form->findChild<QComboBox*>("edGender")->currentText(), "Female");
+    EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NewIC FROM HR_EMP WHERE Code = 'H01'")), "900316105544");
+
+    set.OpenEntry(QStringLiteral("H03"));
+    form = set.EntryForm();
+    auto* deductions = form->findChild<TGridView*>("gvDeduction");
+    ASSERT_TRUE(deductions && deductions->Model());
+    TGridModel* model = deductions->Model();
+    ASSERT_EQ(model->RowCount(), 2);
+    const int zakat = model->ColumnOf("DeductionAttr"), type = model->ColumnOf("DeductionType");
+    ASSERT_GE(zakat, 0);
+    ASSERT_GE(type, 0);
+    EXPECT_FALSE(model->Column(zakat).Visible);
+    EXPECT_FALSE(model->Column(type).Visible);
+    int zakatRow = -1, generalRow = -1;
+    for (int row = 0; row < model->RowCount(); ++row)
+        (model->Value(row, QStringLiteral("PICode")).AsString() == QLatin1String("ZK") ? zakatRow : generalRow) = row;
+    ASSERT_GE(zakatRow, 0);
+    ASSERT_GE(generalRow, 0);
+    EXPECT_EQ(model->DisplayText(zakatRow, type), "Zakat");
+    EXPECT_EQ(model->DisplayText(zakatRow, zakat), "Pendapatan");
+    EXPECT_EQ(model->DisplayText(generalRow, type), "General");
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    model = deductions->Model();
+    EXPECT_TRUE(model->flags(model->index(zakatRow, zakat)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(generalRow, zakat)) & Qt::ItemIsEditable) << "no zakat kind on a general deduction";
+    EXPECT_FALSE(model->setData(model->index(generalRow, zakat), QStringLiteral("Harta"), Qt::EditRole));
+    // The items pick from their lookups; the allowance's kind is the code's.
+    EXPECT_TRUE(model->Column(model->ColumnOf("PICode")).Editor);
+    for (const char* field : { "PA", "OT", "EA", "HRDF", "WorkUnit", "DateFrom", "DateTo" })
+        EXPECT_GE(model->ColumnOf(QLatin1String(field)), 0) << field;
+    TGridModel* allowances = form->findChild<TGridView*>("gvAllowance")->Model();
+    ASSERT_TRUE(allowances);
+    const int allowanceType = allowances->ColumnOf("AllowanceType");
+    ASSERT_GE(allowanceType, 0);
+    EXPECT_FALSE(allowances->Column(allowanceType).Visible);
+    EXPECT_TRUE(allowances->Column(allowanceType).ReadOnly);
+    EXPECT_TRUE(allowances->Column(allowances->ColumnOf("TaxCode")).Editor);
+    EXPECT_TRUE(form->findChild<TGridView*>("gvChild")->Model()->Column(form->findChild<TGridView*>("gvChild")->Model()->ColumnOf("TaxCode")).Editor);
+
+    deductions->ChooseColumn(type, true);
+    deductions->ChooseColumn(zakat, true);
+    form->findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsDeduction")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-deduction").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+}
+
+// The photo: a picture file chosen through the dialog service goes into the
+// record and is saved with it, a file that holds no picture is refused and
+// the photo stays; Clear empties it. The note keeps its formatting, and a
+// note left plain is kept as plain text.
+TEST_F(HRScreens, ThePhotoIsLoadedThroughTheDialogServiceAndTheNoteKeepsItsFormatting)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("ravi.png")), notAPicture = folder.filePath(QStringLiteral("ravi.txt"));
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(image.save(picture));
+    {
+        QFile text(notAPicture);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H03"));
+    QWidget* form = set.EntryForm();
+    auto* photo = form->findChild<TPictureEdit*>("edPhoto");
+    auto* note = form->findChild<TRichTextEdit*>("edNote");
+    ASSERT_TRUE(photo && note);
+    EXPECT_FALSE(photo->LoadButton()->isEnabled()) << "only while the record is edited";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_TRUE(photo->LoadButton()->isEnabled());
+    const IBOPtr record = set.Entry().Binder().Record();
+
+    Dialogs->AnswerFile(picture);
+    photo->LoadButton()->click();
+    EXPECT_EQ(Dialogs->FilesAsked(), QStringList({ "Photo" }));
+    ASSERT_FALSE(record->IsNull("Photo"));
+    EXPECT_TRUE(photo->HasPicture());
+    const QByteArray loaded = record->GetFieldValue("Photo").AsBytes();
+    Dialogs->AnswerFile(notAPicture);
+    photo->LoadButton()->click();
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_PictureNotAPicture, { notAPicture }));
+    EXPECT_EQ(record->GetFieldValue("Photo").AsBytes(), loaded) << "the photo stays";
+    photo->LoadButton()->click(); // no file chosen: nothing changes
+    EXPECT_EQ(record->GetFieldValue("Photo").AsBytes(), loaded);
+
+    note->Editor()->setPlainText(QStringLiteral("Call before noon."));
+    EXPECT_EQ(record->GetFieldValue("Note").AsString(), "Call before noon.") << "a plain note is kept as its text";
+    note->Editor()->selectAll();
+    note->FormatButton(QStringLiteral("Bold"))->click();
+    EXPECT_TRUE(record->GetFieldValue("Note").AsString().contains("font-weight")) << record->GetFieldValue("Note").AsString().toStdString();
+    form->findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(form->findChild<QWidget*>(QStringLiteral("tsNote")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-note").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    const auto stored = [](const char* field) {
+        const auto r = Db()->Open(QStringLiteral("SELECT %1 FROM HR_EMP WHERE Code = 'H03'").arg(QLatin1String(field)));
+        return r->Field(0)->IsNull() ? QByteArray() : r->Field(0)->AsBytes();
+    };
+    EXPECT_FALSE(stored("Photo").isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(stored("Note")).contains("font-weight"));
+
+    // Shown again: formatted, never as its HTML.
+    set.OpenEntry(QStringLiteral("H03"));
+    note = set.EntryForm()->findChild<TRichTextEdit*>("edNote");
+    EXPECT_EQ(note->Editor()->toPlainText(), "Call before noon.");
+    EXPECT_TRUE(set.EntryForm()->findChild<TPictureEdit*>("edPhoto")->HasPicture());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    set.EntryForm()->findChild<TPictureEdit*>("edPhoto")->ClearButton()->click();
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(stored("Photo").isEmpty());
+}
+
+// A new employee's code is numbered by the set picked beside it: the
+// default set's next number at once, another set's when it is picked; an
+// employee kept keeps his code, the picker off.
+TEST_F(HRScreens, ANewCodeIsNumberedByTheSetPickedBesideIt)
+{
+    const int64_t staff = Db()->NextValue(QStringLiteral("SY_DOCNO"));
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO (DocKey, GUID, DocType, System, Description, StateSet, IsFork, Format, RowVer) "
+                                 "VALUES (?, '{6A0E51B2-3C1F-4D7E-9B8A-2F4C5D6E7A81}', 'EE', 0, 'Staff', 1, 0, 'S-%.4d', 0)"),
+        { TVariant(staff) });
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO_DTL (AutoKey, ParentKey, NextNumber, RowVer) VALUES (?, ?, 7, 0)"),
+        { TVariant(Db()->NextValue(QStringLiteral("SY_DOCNO_DTL"))), TVariant(staff) });
+    TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
+    set.OpenEntry(QStringLiteral("H02"));
+    auto* picker = set.EntryForm()->findChild<TLookupEdit*>("edDocNoSetKey");
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_FALSE(picker->isEnabled()) << "a code kept is not numbered again";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+
+    set.NewEntry();
+    QWidget* form = set.EntryForm();
+    picker = form->findChild<TLookupEdit*>("edDocNoSetKey");
+    auto* code = form->findChild<QLineEdit*>("edCode");
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_EQ(picker->DisplayText(), "Employee");
+    EXPECT_EQ(code->text(), "00001");
+    ASSERT_TRUE(picker->SetValue(QString::number(staff)));
+    EXPECT_EQ(code->text(), "S-0007");
+    EXPECT_EQ(set.Entry().Binder().Record()->GetFieldValue("DocNoSetKey").AsInt64(), staff);
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-entry-new").isEmpty());
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "7") << "a preview takes nothing";
 }
 
 // The rows a user drags from the list are their codes, under the list's

@@ -3,12 +3,17 @@
 // year's navigator, cleared, their descriptions typed, a year read again; a
 // date taken twice refused at the save; Cancel writing nothing; holidays
 // taken from the holiday service over the loopback server through the
-// picker, and each of the service's refusals told before the picker opens.
+// picker, and each of the service's refusals told before the picker opens;
+// the print of the year's picture over its days.
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
@@ -21,9 +26,15 @@
 #include "Leave.Setup.h"
 #include "Net.Loopback.h"
 #include "Package.h"
+#include "Payroll.AccessRight.h"
+#include "Payroll.Report.Rights.h"
 #include "Payroll.ResStr.Leave.h"
+#include "Report.Access.h"
 #include "UI.ResStr.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 
 namespace {
 
@@ -194,6 +205,7 @@ TEST_F(LeaveCalendarScreen, DaysMarkedClearedAndTypedAreSavedWithTheCalendar)
     EXPECT_TRUE(Painted(D(2024, 8, 31)));
     EXPECT_FALSE(Painted(D(2024, 8, 30)));
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Edit"));
+    TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.Calendar.Edit.1920"), QSize(1920, 1080));
 
     Clear->setChecked(true);
     EXPECT_FALSE(Public->isChecked());
@@ -211,8 +223,29 @@ TEST_F(LeaveCalendarScreen, DaysMarkedClearedAndTypedAreSavedWithTheCalendar)
     EXPECT_TRUE(Grid->Model()->ReadOnly()); // read only again in Browse
 }
 
-// Cancel drops every day marked and writes neither the calendar's days nor
-// any attendance row.
+// The default button is offered only while the calendar is edited; saved
+// down, the calendar is the company's default and the one that was is no
+// longer.
+TEST_F(LeaveCalendarScreen, TheDefaultButtonMakesThisCalendarTheDefault)
+{
+    auto* button = Form->findChild<QPushButton*>(QStringLiteral("btnDefault"));
+    ASSERT_TRUE(button);
+    ASSERT_EQ(Rows("SELECT Code FROM LV_CALENDAR WHERE IsDefault = 1"), "----");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(Rows("SELECT Code FROM LV_CALENDAR WHERE IsDefault = 1"), "KL");
+    // Back as it was for the other tests.
+    Seed->Db->Execute("UPDATE LV_CALENDAR SET IsDefault = CASE WHEN Code = '----' THEN 1 ELSE 0 END");
+}
+
+// Cancel drops every day marked or cleared and writes neither the
+// calendar's days nor any attendance row, new or stored.
 TEST_F(LeaveCalendarScreen, CancelWritesNothing)
 {
     ASSERT_TRUE(Run(TEntryFormSet::Edit));
@@ -224,6 +257,28 @@ TEST_F(LeaveCalendarScreen, CancelWritesNothing)
     EXPECT_EQ(StoredDays(), "");
     EXPECT_EQ(Attendance(), "");
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
+
+    // With days stored: one cleared, one added, one renamed, then Cancel.
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Public->setChecked(true);
+    Click({ D(2024, 5, 1), D(2024, 8, 31) });
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    const QString days = StoredDays();
+    const QString attendance = Attendance();
+    ASSERT_FALSE(attendance.isEmpty());
+    const int told = Dialogs->Texts().size();
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Clear->setChecked(true);
+    Click({ D(2024, 5, 1) });
+    Public->setChecked(true);
+    Click({ D(2024, 12, 25) });
+    auto* model = Grid->Model();
+    ASSERT_TRUE(model->SetEditText(0, model->ColumnOf(QStringLiteral("Description")), QStringLiteral("Renamed")));
+    ASSERT_TRUE(Run(TEntryFormSet::Cancel));
+    EXPECT_EQ(Shown(), "2024-05-01 Public Holiday;2024-08-31 Public Holiday");
+    EXPECT_EQ(StoredDays(), days);
+    EXPECT_EQ(Attendance(), attendance);
+    EXPECT_EQ(Dialogs->Texts().size(), told);
 }
 
 // Another year is read again from the database and shown on the navigator;
@@ -342,6 +397,74 @@ TEST_F(LeaveCalendarScreen, TheServicesRefusalsAreToldAndChangeNothing)
     }
     ASSERT_TRUE(Run(TEntryFormSet::Cancel));
     EXPECT_EQ(StoredDays(), "");
+}
+
+// The entry's print: its processor given the year shown and the picture of
+// its months, the saved holidays painted on it and the days selected not;
+// page 1 of the PDF shows the picture over the list of the year's days.
+TEST_F(LeaveCalendarScreen, ThePrintIsTheYearsPictureOverItsDays)
+{
+    ASSERT_TRUE(Run(TEntryFormSet::Edit));
+    Public->setChecked(true);
+    Click({ D(2024, 8, 31), D(2024, 5, 1) });
+    auto* model = Grid->Model();
+    ASSERT_TRUE(model->SetEditText(1, model->ColumnOf(QStringLiteral("Description")), QStringLiteral("Hari Merdeka")));
+    ASSERT_TRUE(Run(TEntryFormSet::Save));
+    Seed->Db->Execute("INSERT INTO LV_CALENDAR_DAYS (AutoKey, Code, DayType, CalDay, Description, RowVer) VALUES (?, 'KL', 2, ?, 'New Year', 1)",
+        { Seed->Db->NextValue("LV_CALENDAR_DAYS"), D(2025, 1, 1) });
+    // A day selected but not marked is not the calendar's.
+    Nav->SelectDays({ D(2024, 10, 31) });
+
+    // The program's table guards the print with the holiday calendars' right.
+    ASSERT_FALSE(PayrollReportRights().empty());
+    EXPECT_EQ(TDataProcessorRights::RightOf(Set->Setup().DataProcessor), QString::fromUtf16(ar_Maintain_PublicHoliday));
+    const QString group = Set->Setup().ReportGroup;
+    ASSERT_TRUE(TReportTemplates::Contains(group));
+    const IDataProcessorPtr dp = Set->Print();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TReportPreview*>(w))
+            w->close();
+    ASSERT_TRUE(dp);
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    main->First();
+    const QImage picture = QImage::fromData(main->FieldByName(QStringLiteral("Calendar"))->AsBytes());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(714, 563) * 3);
+    // Where the navigator at its design size draws a day, the picture has
+    // it three times as large.
+    TGridYearNavigator probe;
+    probe.SetYear(2024);
+    probe.resize(714, 563);
+    const auto pink = [&](TDateTime day) { return picture.pixelColor((probe.DayRect(day).topLeft() + QPoint(3, 3)) * 3) == QColor(255, 168, 181); };
+    EXPECT_TRUE(pink(D(2024, 8, 31)));
+    EXPECT_TRUE(pink(D(2024, 5, 1)));
+    EXPECT_FALSE(pink(D(2024, 8, 30)));
+    EXPECT_FALSE(pink(D(2024, 10, 31)));
+
+    static QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("calendar.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(group), dp->GetDataItems());
+    EXPECT_EQ(renderer.WritePdf(pdf), 1);
+    ReportPdf::Tool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+        QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+        QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("Leave.Calendar.Print")) });
+    const QImage page = renderer.PageImage(0, 60);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(page));
+    const QStringList lines = ReportPdf::Text(pdf).split(u'\n');
+    const auto lineOf = [&](const char* text) {
+        for (const QString& line : lines)
+            if (line.contains(QLatin1String(text)))
+                return line.simplified();
+        return QString();
+    };
+    EXPECT_EQ(lineOf("Code"), "Code KL Year 2024");
+    EXPECT_EQ(lineOf("Kuala"), "Description Kuala Lumpur");
+    EXPECT_EQ(lineOf("01/05/2024"), "01/05/2024 Wednesday Public Holiday");
+    EXPECT_EQ(lineOf("31/08/2024"), "31/08/2024 Saturday Hari Merdeka");
+    EXPECT_TRUE(lineOf("New Year").isEmpty()) << "another year's day";
+    const QStringList images = ReportPdf::Tool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf }).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join(u'\n').toStdString();
 }
 
 // Two users edit the calendar at once, each on a connection of his own and

@@ -2,8 +2,8 @@
 // program's name tables and the real bindings: a line's scripts chosen in
 // the settings dialogs and written with the group in one transaction (a
 // save the server refuses leaves the scripts there were in force, Cancel
-// writes nothing), a custom script never overwritten, and a leave type's
-// colour picked while it is edited.
+// writes nothing), a custom script never overwritten, a leave type's
+// colour picked while it is edited, and the lists of types and groups.
 
 #include "Leave.UI.Fixture.h"
 
@@ -310,6 +310,64 @@ TEST_F(LeaveScreens, ALeaveTypesColourIsPickedWhileEditing)
     TOffscreenKit::SavePng(&set, QStringLiteral("Leave.Type.Edit"));
     ASSERT_TRUE(set.Entry().Execute(QLatin1String(TEntryFormSet::Save)));
     EXPECT_EQ(Rows("SELECT Color FROM LV_TYPE WHERE Code = 'AL'"), QString::number(10 | (20 << 8) | (30 << 16)));
+}
+
+// The lists of leave types and groups show their browse forms' columns,
+// the flags as words and the default record bold; each page's print is
+// given the codes selected, or the code of the record shown.
+TEST_F(LeaveScreens, TheLeaveTypeAndGroupListsShowTheirColumnsAndPrintTheirCodes)
+{
+    const struct {
+        const char* Name;
+        TClassicFormSetSetup Setup;
+        const char* Shown;
+        const char* Table;
+        const char* Png;
+    } cases[] = {
+        { "types", TSetup_LV::NewLeaveType(), "Code,Description,Caption,Active,Is Entitle,Is Unpaid,BF", "LV_TYPE", "Leave.Type.Browse" },
+        { "groups", TSetup_LV::NewLeaveGroup(), "Code,Description,Active", "LV_GROUP", "Leave.Group.Browse" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TClassicFormSet set(c.Setup, Broker);
+        set.resize(TOffscreenKit::CaptureSize);
+        set.OpenBrowse();
+        set.show();
+        TGridModel* list = set.BrowseGrid()->Model();
+        ASSERT_TRUE(list);
+        QStringList shown;
+        for (int col = 0; col < list->columnCount(); ++col)
+            if (list->Column(col).Visible)
+                shown << list->Column(col).Title();
+        EXPECT_EQ(shown.join(u','), QLatin1String(c.Shown));
+        const int active = list->ColumnOf(QStringLiteral("IsActive"));
+        QStringList bold, expectedBold;
+        for (int r = 0; r < list->RowCount(); ++r) {
+            if (list->CellStyle(r, 0).Bold)
+                bold << list->Value(r, QStringLiteral("Code")).AsString();
+            EXPECT_EQ(list->data(list->index(r, active)).toString(), list->Value(r, QStringLiteral("IsActive")).AsInteger() == 1 ? "Yes" : "No");
+        }
+        const QString defaults = Rows(QStringLiteral("SELECT Code FROM %1 WHERE IsDefault = 1 ORDER BY Code").arg(QLatin1String(c.Table)));
+        EXPECT_EQ(bold.join(u';'), defaults);
+        EXPECT_FALSE(defaults.isEmpty());
+        TOffscreenKit::SavePng(&set, QLatin1String(c.Png));
+
+        // The last two rows (the only one where there is one).
+        const int last = list->RowCount() - 1;
+        ASSERT_GE(last, 0);
+        std::vector<int> rows { std::max(0, last - 1), last };
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        QStringList codes;
+        for (const int r : rows)
+            codes << list->Value(r, QStringLiteral("Code")).AsString();
+        set.BrowseGrid()->SelectRows(rows);
+        const auto listed = set.PrintParams();
+        ASSERT_TRUE(Supports<IValueList>(listed->Get(QStringLiteral("Code"))));
+        EXPECT_EQ(listed->AsString(QStringLiteral("Code")), codes.join(u','));
+        const QString code = codes.back();
+        set.OpenEntry(code);
+        EXPECT_EQ(set.PrintParams()->AsString(QStringLiteral("Code")), code);
+    }
 }
 
 } // namespace

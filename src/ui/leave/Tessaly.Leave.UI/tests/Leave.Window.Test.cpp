@@ -13,6 +13,7 @@
 #include "Grid.DataBinder.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Leave.BO.Intf.h"
 #include "Leave.MVP.h"
 #include "Report.FormSet.Screens.h"
 #include "App.ResStr.h"
@@ -103,6 +104,7 @@ TEST_F(LeaveWindow, TheWindowShowsTheYearsEmployeesAndItsWelcomePage)
     EXPECT_EQ(welcome->findChild<QLabel*>(QStringLiteral("cxLabel1"))->text(), "2024 Leave");
     EXPECT_EQ(Presenter->Pages()->tabText(0), "Welcome");
     TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window"));
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.Window.1920"), QSize(1920, 1080));
 }
 
 // An employee opened twice has one sheet; the recalculation runs on every
@@ -128,6 +130,47 @@ TEST_F(LeaveWindow, AnEmployeeHasOneSheetAndEachOpenRecalculatesFirst)
     Presenter->DoOpenLeaveSheet(none);
     EXPECT_EQ(Recalculated, 4);
     EXPECT_EQ(Presenter->DockSite()->Pages().size(), 3);
+}
+
+// The sheet keeps the application's lists of days in step with its grid:
+// after a save the days as read are the days saved, after a cancel the days
+// as they are go back to those read.
+TEST_F(LeaveWindow, TheSheetsListsOfDaysFollowItsSavesAndCancels)
+{
+    Open("E2");
+    TGridFormSet* set = Presenter->Sheet(QStringLiteral("E2"))->FormSet();
+    const auto app = [&] { return IntfCast<IBO_LV_App>(set->BO()); };
+    ASSERT_EQ(app()->GetOldItems().size(), 1u);
+    ASSERT_EQ(app()->GetItems().size(), 1u);
+
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Edit)));
+    app()->GetOldItems().clear();
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(app()->GetOldItems().size(), 1u);
+
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Edit)));
+    app()->GetItems().clear();
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Cancel)));
+    EXPECT_EQ(app()->GetItems().size(), 1u);
+    EXPECT_EQ(app()->GetItems().begin()->second->GetDate(), D(2024, 2, 5));
+
+    // A revert undoes the row's typing, stays in Edit, and the days as they
+    // are are read again from the rows.
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Edit)));
+    const int description = set->Model()->ColumnOf(QStringLiteral("Description"));
+    ASSERT_GE(description, 0);
+    const QString before = set->Model()->Value(0, QStringLiteral("Description")).AsString();
+    ASSERT_TRUE(set->Model()->setData(set->Model()->index(0, description), QStringLiteral("typed, then taken back")));
+    app()->GetItems().clear();
+    auto* revert = set->ToolBar()->findChild<QAction*>(QLatin1String(TGridFormSet::Revert));
+    ASSERT_TRUE(revert);
+    EXPECT_TRUE(revert->isEnabled());
+    revert->trigger();
+    EXPECT_EQ(set->Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(set->Model()->Value(0, QStringLiteral("Description")).AsString(), before);
+    EXPECT_EQ(app()->GetItems().size(), 1u);
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Cancel)));
+    EXPECT_FALSE(revert->isEnabled()); // nothing to take back in Browse
 }
 
 // A sheet with changes not saved is asked about; Cancel keeps the window

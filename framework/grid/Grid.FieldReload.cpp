@@ -1,0 +1,45 @@
+#include "Grid.FieldReload.h"
+
+#include "Grid.Model.h"
+#include "Grid.View.h"
+
+TGridFieldReload::TGridFieldReload(TGridView* grid, QStringList alwaysFetched)
+    : QObject(grid)
+    , FGrid(grid)
+    , FAlwaysFetched(std::move(alwaysFetched))
+{
+    setObjectName(QStringLiteral("GridView_Visitor"));
+}
+
+TGridFieldReload* TGridFieldReload::Of(const TGridView* grid)
+{
+    return grid ? grid->findChild<TGridFieldReload*>(QStringLiteral("GridView_Visitor"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QStringList TGridFieldReload::Fields() const
+{
+    QStringList fields = FAlwaysFetched;
+    if (const TGridModel* model = FGrid->Model())
+        for (const auto& c : model->Columns()) {
+            const QString field = c.IsLookup() ? c.KeyField : c.FieldName;
+            if (c.Visible && !fields.contains(field, Qt::CaseInsensitive))
+                fields << field;
+        }
+    return fields;
+}
+
+void TGridFieldReload::Watch()
+{
+    disconnect(FWatching);
+    TGridModel* model = FGrid->Model();
+    if (!model)
+        return;
+    FWatching = connect(model, &TGridModel::ColumnVisibilityChanged, this, [this](int, bool visible) {
+        if (!visible)
+            return;
+        const QStringList fields = Fields();
+        emit ReloadRequested(fields);
+        if (FReload)
+            FReload(fields);
+    });
+}
