@@ -94,14 +94,14 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
         LeaveAppField("RejectReason", TFieldType::String, 200), LeaveAppField("Status", TFieldType::Integer),
         LeaveAppField("ElementIndex", TFieldType::Integer) });
     FModel = new TApprovalGridModel(FRows, this);
-    TGridColumns columns { LeaveAppColumn("Code", "Code", true, true, 80), LeaveAppColumn("Name", "Name", true, true, 180),
+    TGridColumns columns { LeaveAppColumn("Code", "Code", true, true, 80), LeaveAppColumn("Name", "Name"),
         LeaveAppColumn("Branch", "Branch", false), LeaveAppColumn("Department", "Department", false), LeaveAppColumn("HRGroup", "HR Group", false),
         LeaveAppColumn("Category", "Category", false), LeaveAppColumn("Project", "Project", false), LeaveAppColumn("Job", "Job", false),
         LeaveAppColumn("Task", "Task", false), LeaveAppColumn("LeaveDate", "Date", true, true, 90), LeaveAppColumn("LeaveFrom", "From", false),
         LeaveAppColumn("LeaveTo", "To", false), LeaveAppColumn("PostDate", "Post Date", false, false),
-        LeaveAppColumn("LeaveType", "Leave Type", true, true, 80), LeaveAppColumn("Description", "Description", true, true, 200),
+        LeaveAppColumn("LeaveType", "Leave Type", true, true, 80), LeaveAppColumn("Description", "Description"),
         LeaveAppColumn("LeaveDay", "Day", true, true, 50), LeaveAppColumn("Attachments", "Attachments", true, true, 90),
-        LeaveAppColumn("AttachmentURL", "Attachment URL", true, true, 160), LeaveAppColumn("RejectReason", "Reject Reason", true, false, 160),
+        LeaveAppColumn("AttachmentURL", "Attachment URL"), LeaveAppColumn("RejectReason", "Reject Reason", true, false),
         LeaveAppColumn("Status", "Status", true, true, 170), LeaveAppColumn("ElementIndex", "Element Index", false) };
     columns[0].Footer = TGridFooterKind::Count;
     columns[10].DisplayFormat = columns[11].DisplayFormat = QStringLiteral("hh:nn AM/PM");
@@ -126,8 +126,8 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
     FLogRows->AddFields({ LeaveAppField("PostDate", TFieldType::DateTime), LeaveAppField("Description", TFieldType::String, 200),
         LeaveAppField("Status", TFieldType::String, 200), LeaveAppField("Name", TFieldType::String, 100) });
     FLogModel = new TDataSetGridModel(FLogRows, this);
-    FLogModel->SetColumns({ LeaveAppColumn("PostDate", "Post Date", true, true, 136), LeaveAppColumn("Description", "Description", true, true, 200),
-        LeaveAppColumn("Status", "Status", true, true, 200), LeaveAppColumn("Name", "Name", true, true, 200) });
+    FLogModel->SetColumns({ LeaveAppColumn("PostDate", "Post Date", true, true, 136), LeaveAppColumn("Description", "Description"),
+        LeaveAppColumn("Status", "Status"), LeaveAppColumn("Name", "Name") });
     FLogModel->SetReadOnly(true);
     FLogGrid = new TGridView(split);
     FLogGrid->setObjectName(QStringLiteral("gv2"));

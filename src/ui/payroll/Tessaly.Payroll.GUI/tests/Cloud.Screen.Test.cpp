@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <thread>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -507,6 +509,77 @@ TEST_F(CloudScreen, TheEditDialogSendsEachCorrectedRowAndCancelSendsNothing)
     ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("Mth")).AsInteger(), 4);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("TotalAmt")).AsCurrency(), 99.9_cur);
+}
+
+// The approval log of a rejected application: "Created By" on the first
+// entry, "Reverted to Pending By" on a later pending one, "ADMIN" for an
+// entry without a name, times moved by the company's time zone, and the
+// last rejection's description as the row's reject reason.
+TEST_F(CloudScreen, TheLeaveLogShowsWhoDecidedWhat)
+{
+    PutLeave(91, "E1", 2);
+    StandIn->Answer([](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (route != QStringLiteral("leaveapps/leavebykey"))
+            return std::nullopt;
+        TCloudStandIn::TReply r;
+        r.Headers.push_back({ "Content-Type", "application/json" });
+        r.Body = R"({"leaveapplog":[{"postdate":"2024-03-01T02:00:00.000Z","description":"Filed","status":0,"name":"Ali"},)"
+                 R"({"postdate":"2024-03-02T02:00:00.000Z","description":"Again","status":0,"name":null},)"
+                 R"({"postdate":"2024-03-03T02:30:00.000Z","description":"No cover","status":2,"name":"Boss"}]})";
+        return r;
+    });
+    Open();
+    auto* leavePage = Screen->findChild<QWidget*>(QStringLiteral("fmCloudLeaveApp"));
+    leavePage->findChild<QCheckBox*>(QStringLiteral("edRejected"))->setChecked(true);
+    leavePage->findChild<QCheckBox*>(QStringLiteral("cbShowLeaveAppLog"))->click();
+    SyncAll();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 1);
+    LeaveGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "RejectReason").AsString(), QStringLiteral("No cover"));
+    TGridModel* logs = Child<TGridView>("gv2")->Model();
+    ASSERT_EQ(logs->rowCount(), 3);
+    QStringList statuses;
+    for (int r = 0; r < 3; ++r)
+        statuses << logs->Value(r, QStringLiteral("Status")).AsString();
+    EXPECT_EQ(statuses, QStringList({ "Created By Ali", "Reverted to Pending By ADMIN", "Rejected By Boss" }));
+    EXPECT_EQ(logs->Value(2, QStringLiteral("PostDate")).AsDateTime(), TDateTime::EncodeDateTime(2024, 3, 3, 10, 30, 0));
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-log"));
+
+    // Unticked, the reasons and the log rows go.
+    leavePage->findChild<QCheckBox*>(QStringLiteral("cbShowLeaveAppLog"))->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "RejectReason").AsString(), QString());
+    EXPECT_EQ(logs->rowCount(), 0);
+}
+
+// While a run is held at the handshake the screen refuses to close; Stop
+// Sync stays enabled while the start controls are not.
+TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
+{
+    std::atomic<bool> held { false }, release { false };
+    StandIn->Answer([&](const TCloudStandIn::TRequest&, int, const QString&) -> std::optional<TCloudStandIn::TReply> {
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::nullopt;
+    });
+    Open();
+    Child<QToolButton>("btnSync")->click();
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(Child<QToolButton>("btnSync")->isEnabled());
+    EXPECT_FALSE(Child<QCheckBox>("cbPayrollInfo")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("btnStopSync")->isEnabled());
+    EXPECT_FALSE(Screen->close());
+    EXPECT_TRUE(Screen->isVisible());
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Sync in progress, please wait." }));
+    release = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(Child<QCheckBox>("cbPayrollInfo")->isEnabled());
+    EXPECT_TRUE(Screen->close());
 }
 
 } // namespace
