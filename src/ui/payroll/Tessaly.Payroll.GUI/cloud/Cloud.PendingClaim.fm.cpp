@@ -1,6 +1,7 @@
 #include "Cloud.PendingClaim.fm.h"
 
 #include <QtGui/QAction>
+#include <algorithm>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -153,6 +154,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     master[12].Width = 90;
     master[24].Width = 60;
     master[25].Width = 170;
+    // The decision sits after the claim code, so that its buttons are in
+    // sight on a screen too narrow for every figure.
+    std::rotate(master.begin() + 13, master.begin() + 25, master.begin() + 26);
     FMasterModel->SetColumns(std::move(master));
     FMasterModel->SetCellEditable([this](int, int column) { return column == FMasterModel->ColumnOf(QStringLiteral("History")); });
 
