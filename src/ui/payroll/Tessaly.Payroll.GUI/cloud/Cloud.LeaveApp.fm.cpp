@@ -113,7 +113,7 @@ TfmCloudLeaveApp::TfmCloudLeaveApp(QWidget* owner, IDBConnectionPtr connection)
     columns[16].Editor = NewAttachmentGridEditor([this](const QModelIndex& cell, std::vector<TAttachment>& items) {
         FGrid->SetCurrentRow(cell.row());
         items = GetAttachments();
-    });
+    }, TCloudFilterBar::ShareBase());
     FModel->SetColumns(std::move(columns));
 
     auto* split = new QSplitter(Qt::Vertical, this);

@@ -9,6 +9,7 @@
 
 #include "App.Clock.h"
 #include "App.Session.h"
+#include "BO.Binding.h"
 #include "Cloud.Filter.h"
 #include "DataSnap.Session.h"
 #include "Lookup.Catalog.h"
@@ -118,4 +119,15 @@ std::pair<TDateTime, TDateTime> TCloudFilterBar::WorkingMonth()
     const auto session = TAppSession::Current();
     const QDate d = (session ? session->WorkingDate() : TAppClock::Today()).ToDate();
     return { TDateTime::EncodeDate(d.year(), d.month(), 1), TDateTime::EncodeDate(d.year(), d.month(), d.daysInMonth()) };
+}
+
+QString TCloudFilterBar::ShareBase()
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (!broker)
+        return QString();
+    return TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Profile.OPF"))
+        ->Load()
+        ->GetFieldValue(QStringLiteral("URL_Quarvel"))
+        .AsString();
 }

@@ -41,6 +41,8 @@ public:
     // A check box beside the status boxes.
     QCheckBox* AddCheckBox(const QString& objectName, const QString& caption);
 
+    // The company's share link, which attachment addresses must lie under.
+    static QString ShareBase();
     // The first and last day of the working date's month.
     static std::pair<TDateTime, TDateTime> WorkingMonth();
 

@@ -180,7 +180,7 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     detail[7].Editor = NewAttachmentGridEditor([this](const QModelIndex& cell, std::vector<TAttachment>& items) {
         FDetail->SetCurrentRow(cell.row());
         items = GetAttachments();
-    });
+    }, TCloudFilterBar::ShareBase());
     FDetailModel->SetColumns(std::move(detail));
 
     auto* split = new QSplitter(Qt::Vertical, this);
