@@ -28,6 +28,7 @@
 #include "Offscreen.Kit.h"
 #include "Report.FormSet.Screens.h"
 #include "TaxForm.Bench.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     std::printf("%d employees (%d rows shown), medians: read %.3f s, first paint %.3f s, scroll %.3f s; ratio first paint / read %.2f (goal 2); "
                 "%lld statements a load, whatever the rows\n",
         employees, rowsShown, r, p, s, p / r, (long long)statementsPerLoad);
+    BenchResult("HR employee list first paint, against reading its rows", employees, BenchRatios(painted, read), 2);
     if (rowsShown != employees) {
         std::fprintf(stderr, "the list shows %d of %d employees\n", rowsShown, employees);
         return 1;

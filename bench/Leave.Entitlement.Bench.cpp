@@ -21,6 +21,7 @@
 #include "Leave.Entitlement.DB.h"
 #include "Payroll.Seed.h"
 #include "Leave.Entitlement.Bench.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
             records.size(), db, mem, db / mem, counted.Opens, counted.Executes, counted.Reserves);
     }
     std::sort(ratios.begin(), ratios.end());
+    BenchResult("yearly leave entitlement on the company, against in memory", employees, ratios, 1.5);
 
     TCountingConnection loader(seed.Db);
     QElapsedTimer loading;

@@ -16,6 +16,7 @@
 #include "App.Clock.h"
 #include "App.Session.h"
 #include "Bench.Measure.h"
+#include "Bench.Result.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         std::printf("round %d: screen %.2f s (grid of %d rows), processor %.2f s, ratio %.2f\n", r + 1, a, shown, b, a / b);
     }
     std::printf("median ratio %.2f (goal 1.2 at most); %d employees\n", BenchMedian(ratios), employees);
+    BenchResult("leave entitlement processor screen with its grid, against the processor alone", employees, ratios, 1.2);
     TAppSession::SetBroker(nullptr);
     TAppSession::SetCurrent(nullptr);
     return shown > 0 && dialogs->Texts().size() == size_t(rounds) ? 0 : 1;
