@@ -30,6 +30,8 @@ packages=(
   # The screens' icons, read at run time from a freely licensed icon theme
   # (framework/ui/UI.Icons.h), and the SVG icon engine that draws them.
   breeze-icon-theme libqt6svg6
+  # Charts of the screens (the claim history, the pay sheet's claims).
+  qt6-charts-dev libqt6opengl6-dev
 )
 
 missing=()

@@ -190,23 +190,6 @@ QString TFolderPicker::Checked(const QString& folder)
     return folder;
 }
 
-TDBRegistry::TDBRegistry(IDBConnectionPtr connection)
-    : FConnection(std::move(connection))
-{
-}
-
-QString TDBRegistry::Get(const QString& key) const
-{
-    const IDSPtr row = FConnection->Open(QStringLiteral("SELECT RValue FROM SY_REGISTRY WHERE RName = ?"), { key });
-    return row->Eof() ? QString() : row->Field(0)->AsString();
-}
-
-void TDBRegistry::Set(const QString& key, const QString& value)
-{
-    FConnection->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, ?, 0) MATCHING (RName)"),
-        { key, value });
-}
-
 TDBRegistryFolder::TDBRegistryFolder(IDBConnectionPtr connection)
     : FConnection(std::move(connection))
 {

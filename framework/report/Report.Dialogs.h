@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "DB.Intf.h"
+#include "DB.Registry.h"
 #include "Progress.h"
 
 class QListWidget;
@@ -76,17 +77,6 @@ public:
     static QString Checked(const QString& folder);
     // The folder a write dialog starts at: the stored one, else the home.
     static QString DefaultFolder(const QString& stored);
-};
-
-// Per-database texts by key in SY_REGISTRY; absent reads as "".
-class TDBRegistry {
-public:
-    explicit TDBRegistry(IDBConnectionPtr connection);
-    QString Get(const QString& key) const;
-    void Set(const QString& key, const QString& value);
-
-private:
-    IDBConnectionPtr FConnection;
 };
 
 // "default.directory" of the open company (through the signed-in broker):

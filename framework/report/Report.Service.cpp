@@ -96,6 +96,43 @@ void TReportService::SetParams(IDataProcessor& processor, const std::vector<std:
         processor.GetParams().Set(name, value);
 }
 
+namespace {
+
+QString ReportSplitFieldMissing(const TReportTemplate& aTemplate, const QString& splitField)
+{
+    return QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
+}
+
+// The master's rows by value of the split field, values in the order met.
+std::vector<std::pair<QString, std::vector<int>>> ReportSplitRows(IMemDataSet& master, const QString& splitField)
+{
+    std::vector<std::pair<QString, std::vector<int>>> out;
+    for (int row = 0; row < master.RecordCount(); ++row) {
+        master.SetRecNo(row);
+        const QString value = master.FieldByName(splitField)->AsString();
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& f) { return f.first == value; });
+        if (it == out.end())
+            out.push_back({ value, { row } });
+        else
+            it->second.push_back(row);
+    }
+    return out;
+}
+
+} // namespace
+
+void TReportService::SplitExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const TReportSplitDocument& document)
+{
+    const IMemDataSetPtr master = items.Get(aTemplate.Master);
+    if (splitField.trimmed().isEmpty() || !master->FindField(splitField))
+        throw EUserError(ReportSplitFieldMissing(aTemplate, splitField));
+    for (const auto& [value, rows] : ReportSplitRows(*master, splitField)) {
+        TReportRenderer renderer(aTemplate, items);
+        renderer.SetRows(rows);
+        document(value, renderer.PdfBytes(), QStringLiteral(".pdf"));
+    }
+}
+
 TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder)
 {
     TReportBatchPlan plan;
@@ -105,18 +142,11 @@ TReportBatchPlan TReportService::PlanBatch(const TReportTemplate& aTemplate, TDa
     }
     const IMemDataSetPtr master = items.Get(aTemplate.Master);
     if (splitField.trimmed().isEmpty() || !master->FindField(splitField)) {
-        plan.Result.Error = QStringLiteral("The report's %1 rows have no field \"%2\" to split by").arg(aTemplate.Master, splitField);
+        plan.Result.Error = ReportSplitFieldMissing(aTemplate, splitField);
         return plan;
     }
-    for (int row = 0; row < master->RecordCount(); ++row) {
-        master->SetRecNo(row);
-        const QString value = master->FieldByName(splitField)->AsString();
-        auto it = std::find_if(plan.Files.begin(), plan.Files.end(), [&](const auto& f) { return f.Value == value; });
-        if (it == plan.Files.end())
-            plan.Files.push_back({ value, { row }, QString() });
-        else
-            it->Rows.push_back(row);
-    }
+    for (auto& [value, rows] : ReportSplitRows(*master, splitField))
+        plan.Files.push_back({ value, std::move(rows), QString() });
     // Every file name is settled before the first file is written, so two
     // values never write one file over the other.
     BatchFileNames(aTemplate, items, plan);

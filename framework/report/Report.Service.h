@@ -77,6 +77,10 @@ struct TReportBatchPlan {
     QStringList Existing(const QString& folder) const;
 };
 
+// One document of a split export: the split field's value, the document's
+// bytes and the suffix of its file name (".pdf").
+using TReportSplitDocument = std::function<void(const QString& value, const QByteArray& bytes, const QString& suffix)>;
+
 class TReportService {
 public:
     // The processor of the key, made once the session's right to it is
@@ -102,6 +106,10 @@ public:
     // the same names).
     static TReportBatchPlan PlanBatch(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const QString& folder);
     static TReportBatchResult WriteBatch(const TReportTemplate& aTemplate, TDataItems& items, const TReportBatchPlan& plan, const QString& folder);
+    // The same split walk with each value's document handed to the
+    // callback, in the order of the master's rows, instead of a file (the
+    // cloud's publishing). A field the master lacks raises EUserError.
+    static void SplitExport(const TReportTemplate& aTemplate, TDataItems& items, const QString& splitField, const TReportSplitDocument& document);
 };
 
 // A batch export on data of its own: a processor made and given its

@@ -104,6 +104,12 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "WINDOW.TILEHORIZONTAL", "view-split-top-bottom" },
     { "WINDOW.TILEVERTICAL", "view-split-left-right" },
     { "ATTACHMENT", "mail-attachment" },
+    // The cloud approval pages: undo a decision, send a row's change.
+    { "CLOUD.MASTER.UNAPPROVED", "edit-undo" },
+    { "CLOUD.MASTER.UNREJECT", "edit-undo" },
+    { "CLOUD.DETAIL.UNAPPROVED", "edit-undo" },
+    { "CLOUD.DETAIL.UNREJECT", "edit-undo" },
+    { "CLOUD.APPLYCHANGES", "dialog-ok-apply" },
     { "WHATSAPP", "dialog-messages;im-user" },
     { "YOUTUBE", "media-playback-start" },
 };

@@ -46,9 +46,12 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // part (rc_NewICIsIncomplete); the overtime-rule editor's refusal of a
     // tier rule without its OT start (rc_OTStartOfTierCannotBeEmpty); the
     // calendar confirmation's four date checks
-    // (rc_DateFromCannotBeLaterThanDateTo and the other three). The home
-    // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 813);
+    // (rc_DateFromCannotBeLaterThanDateTo and the other three); the
+    // synchronisation's words for a service out of reach at the handshake
+    // (rc_CloudServiceCannotReach) and for a clock window that ends two days
+    // back (rc_TimeAttendanceLogSyncedUpTo). The home screen's four group
+    // headings (hc_HomeGroup_...) join the 88 captions.
+    EXPECT_EQ(rc, 815);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -142,7 +142,7 @@ THttpResponse TCloud_Item::Execute(const THttpRequest& request)
     try {
         return THttpClient::Send(request);
     } catch (const EHttpError& e) {
-        throw ECloudError(FormatResString(rc_CloudServiceUnreachable, { CloudStep(request), e.Message() }));
+        throw ECloudUnreachable(FormatResString(rc_CloudServiceUnreachable, { CloudStep(request), e.Message() }));
     }
 }
 

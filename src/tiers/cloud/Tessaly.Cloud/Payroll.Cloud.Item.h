@@ -27,6 +27,13 @@ public:
     using EUserError::EUserError;
 };
 
+// No answer at all from the service (no connection, refused TLS, the time
+// limit, a transfer cut off).
+class ECloudUnreachable : public ECloudError {
+public:
+    using ECloudError::ECloudError;
+};
+
 // Polls the run's cancellation: raises to stop the item.
 using TCheckCancelled = std::function<void()>;
 

@@ -77,6 +77,7 @@ public:
     int Status() const { return FStatus; }
 
     void SetDocKey(int64_t value) { FDocKey = value; }
+    void SetPostDate(TDateTime value) { FPostDate = value; }
     void SetRejectReason(const QString& value) { FRejectReason = value; }
     void SetStatus(int value) { FStatus = value; }
     // The reject reason of the approval log: an application whose reject

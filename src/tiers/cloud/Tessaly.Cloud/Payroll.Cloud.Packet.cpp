@@ -157,8 +157,13 @@ int TCloudRowVerExchange::Sync(TCloudRowVerTable table, const IDBConnectionPtr& 
         break;
     case TCloudRowVerTable::PaySheet:
         TCloud_PacketMeta_PaySheet(address, companyID, TRowVerProvider_PaySheet().Get(connection, options.Resync), options.CheckCancelled).Sync(keys);
-        jsons = TJSONProvider_PaySheet(keys).Get(connection);
-        TCloud_PaySheet(address, companyID, jsons, options.CheckCancelled).Sync();
+        // One pay process a request: a run stopped in between stops before
+        // the next process, and no request carries a whole year of sheets.
+        for (const int64_t key : keys) {
+            std::vector<QByteArray> sheets = TJSONProvider_PaySheet({ key }).Get(connection);
+            TCloud_PaySheet(address, companyID, sheets, options.CheckCancelled).Sync();
+            jsons.insert(jsons.end(), std::make_move_iterator(sheets.begin()), std::make_move_iterator(sheets.end()));
+        }
         break;
     }
     tx->Commit();

@@ -244,7 +244,7 @@ enum class TCloudRowVerTable { Employee, LeaveEntitle, PaySheet };
 
 // One table's row-version exchange: versions, packet meta, the wanted rows'
 // JSON, their upload; one transaction on the connection. Answers the number
-// of rows sent.
+// of rows sent. Pay sheets go one pay process a request.
 class TCloudRowVerExchange {
 public:
     struct TOptions {

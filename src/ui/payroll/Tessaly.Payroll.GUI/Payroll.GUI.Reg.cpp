@@ -2,6 +2,7 @@
 // has a class for.
 
 #include "Form.Catalog.h"
+#include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
 
 namespace {

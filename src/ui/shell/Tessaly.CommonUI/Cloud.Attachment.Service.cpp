@@ -22,9 +22,10 @@ void TCloudAttachment::OnInitPopup(TDropDownEdit&)
     FForm->RefreshItems();
 }
 
-TAttachmentDelegate::TAttachmentDelegate(TGetCellItems callback, QObject* parent)
+TAttachmentDelegate::TAttachmentDelegate(TGetCellItems callback, QObject* parent, QString shareBase)
     : QStyledItemDelegate(parent)
     , FCallback(std::move(callback))
+    , FShareBase(std::move(shareBase))
 {
 }
 
@@ -34,10 +35,11 @@ QWidget* TAttachmentDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     editor->Editor()->setReadOnly(true);
     const QPersistentModelIndex cell(index);
     const TGetCellItems callback = FCallback;
-    new TCloudAttachment(editor, [callback, cell](std::vector<TAttachment>& items) {
+    auto* attachment = new TCloudAttachment(editor, [callback, cell](std::vector<TAttachment>& items) {
         if (callback && cell.isValid())
             callback(cell, items);
     });
+    attachment->Form()->SetShareBase(FShareBase);
     return editor;
 }
 
@@ -47,7 +49,8 @@ void TAttachmentDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
         e->SetValue(index.data(Qt::DisplayRole).toString());
 }
 
-IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback)
+IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback, const QString& shareBase)
 {
-    return TGridEditorFactory_Proc::New([callback](const TGridColumn&, QObject* parent) { return new TAttachmentDelegate(callback, parent); });
+    return TGridEditorFactory_Proc::New(
+        [callback, shareBase](const TGridColumn&, QObject* parent) { return new TAttachmentDelegate(callback, parent, shareBase); });
 }

@@ -30,7 +30,7 @@ class TAttachmentDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using TGetCellItems = std::function<void(const QModelIndex& cell, std::vector<TAttachment>& items)>;
-    TAttachmentDelegate(TGetCellItems callback, QObject* parent = nullptr);
+    TAttachmentDelegate(TGetCellItems callback, QObject* parent = nullptr, QString shareBase = QString());
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
@@ -38,8 +38,10 @@ public:
 
 private:
     TGetCellItems FCallback;
+    QString FShareBase;
 };
 
 // The attachment popup as the editor of a grid column (TGridColumn's
 // Editor): the screen's callback fills the attachments of the cell's row.
-IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback);
+// A share base given: only addresses under it are opened.
+IGridEditorFactoryPtr NewAttachmentGridEditor(TAttachmentDelegate::TGetCellItems callback, const QString& shareBase = QString());

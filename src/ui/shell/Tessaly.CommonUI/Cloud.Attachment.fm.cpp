@@ -92,7 +92,7 @@ void TfmCloudAttachment::OpenItem(int row)
     if (!item)
         return;
     const QString url = item->data(kAttachmentURLRole).toString();
-    if (!TAttachment::IsOpenable(url)) {
+    if (!TAttachment::IsOpenable(url) || !TAttachment::IsUnder(url, FShareBase)) {
         if (const auto dialogs = TDialogs::Current())
             dialogs->ShowMessage(TQuestionKind::Warning, FormatResString(rc_AttachmentNotSecure, { item->text() }));
         return;

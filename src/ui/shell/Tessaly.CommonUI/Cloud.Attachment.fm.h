@@ -26,6 +26,8 @@ public:
     // a package serves it, else the desktop's browser. Tests set their own.
     void SetOpener(TOpener opener) { FOpener = std::move(opener); }
     QListWidget* View() const { return gv; }
+    // The share link the addresses must lie under (empty: any https one).
+    void SetShareBase(const QString& link) { FShareBase = link; }
     // Opens the item's address; an address that is not https is refused and
     // told through the dialog service.
     void OpenItem(int row);
@@ -34,4 +36,5 @@ private:
     QListWidget* gv;
     TGetItemsEvent FOnGetItems;
     TOpener FOpener;
+    QString FShareBase;
 };

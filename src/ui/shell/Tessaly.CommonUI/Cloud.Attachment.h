@@ -17,6 +17,10 @@ struct TAttachment {
     static TAttachment InSharedFolder(const QString& shareLink, const QString& fileName);
     // Whether the address may be opened: https, with a host.
     static bool IsOpenable(const QString& url);
+    // Whether the address lies under the share link's folder: the same
+    // scheme and host, and a path at or below the link's path (empty link:
+    // any address).
+    static bool IsUnder(const QString& url, const QString& shareLink);
 };
 
 // Fills the attachments of the record the screen shows.

@@ -1,0 +1,20 @@
+#pragma once
+// Per-database settings: texts by key in SY_REGISTRY; absent reads as "".
+
+#include "DB.Intf.h"
+
+class TDBRegistry {
+public:
+    explicit TDBRegistry(IDBConnectionPtr connection);
+    QString Get(const QString& key) const;
+    // Whether the key holds a value.
+    bool Has(const QString& key) const;
+    void Set(const QString& key, const QString& value);
+    // "True" or "False", as the settings store keeps a Boolean; a stored
+    // text reads true when it is "True" or "1" (any case).
+    static QString FromBoolean(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+    static bool ToBoolean(const QString& text);
+
+private:
+    IDBConnectionPtr FConnection;
+};

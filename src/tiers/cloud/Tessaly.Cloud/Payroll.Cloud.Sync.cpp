@@ -1,0 +1,426 @@
+#include "Payroll.Cloud.Sync.h"
+
+#include "App.Clock.h"
+#include "DB.Firebird.h"
+#include "DB.Registry.h"
+#include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.Packet.h"
+#include "Payroll.Cloud.PaySheet.h"
+#include "Payroll.Cloud.TA.Record.h"
+#include "Payroll.Cloud.TA.h"
+#include "Payroll.Cloud.Version.h"
+#include "Payroll.ResStr.Common.h"
+#include "TA.Cloud.h"
+
+namespace {
+
+// The ends of "any date" for the downloads that take every row.
+const TDateTime kCloudSyncEarliest = TDateTime::EncodeDate(1900, 1, 1);
+const TDateTime kCloudSyncLatest = TDateTime::EncodeDate(9999, 12, 31);
+
+std::vector<int> CloudSyncYears(const IDBConnectionPtr& connection, const QString& sql)
+{
+    std::vector<int> years;
+    for (const IDSPtr ds = connection->Open(sql); !ds->Eof(); ds->Next())
+        if (!ds->Field(0)->IsNull())
+            years.push_back(ds->Field(0)->AsInteger());
+    return years;
+}
+
+QDate CloudSyncYearStart(int year) { return QDate(year, 1, 1); }
+QDate CloudSyncYearEnd(int year) { return QDate(year, 12, 31); }
+
+TFieldDef CloudSyncField(const char* name, TFieldType type, int size = 0, int precision = 0, int scale = 0)
+{
+    TFieldDef d;
+    d.Name = QString::fromLatin1(name);
+    d.DataType = type;
+    d.Size = size;
+    d.Precision = precision;
+    d.Scale = scale;
+    return d;
+}
+
+// The clock records the processor pairs, as the download gives them.
+IMemDataSetPtr CloudSyncClockRecords()
+{
+    const IMemDataSetPtr p = TMemDataSet::New(QStringLiteral("ClockRecords"));
+    p->AddFields({ CloudSyncField("AutoKey", TFieldType::BigInt), CloudSyncField("TransKey", TFieldType::BigInt),
+        CloudSyncField("Employee", TFieldType::String, 30), CloudSyncField("TransDate", TFieldType::DateTime),
+        CloudSyncField("AdjTransDate", TFieldType::DateTime), CloudSyncField("BreakTime", TFieldType::Integer),
+        CloudSyncField("TransType", TFieldType::Integer), CloudSyncField("StateAttr", TFieldType::Integer),
+        CloudSyncField("GeoLat", TFieldType::Decimal, 0, 18, 8), CloudSyncField("GeoLong", TFieldType::Decimal, 0, 18, 8),
+        CloudSyncField("IsRealTime", TFieldType::Boolean), CloudSyncField("Remark", TFieldType::String, 100),
+        CloudSyncField("AttachmentCount", TFieldType::Integer), CloudSyncField("Attachments", TFieldType::Blob),
+        CloudSyncField("AttachmentFileNames", TFieldType::Blob), CloudSyncField("IsOT", TFieldType::Integer),
+        CloudSyncField("ByManager", TFieldType::Integer), CloudSyncField("Status", TFieldType::Integer) });
+    return p;
+}
+
+// A coordinate as the exact decimal the dataset keeps (eight places).
+TVariant CloudSyncCoordinate(double value)
+{
+    return TVariant(TBcd::Parse(QString::number(value, 'f', 8)));
+}
+
+} // namespace
+
+struct TZevodavIviri_Controller::TRun {
+    IDBConnectionPtr C;
+    TCloudAddress U;
+    int64_t K = 0;
+    bool R = false;
+    const TCancelToken* Token = nullptr;
+    // The applications of step 12, which the log download reads again.
+    TLeaveApps A;
+    TCheckCancelled X() const
+    {
+        const TCancelToken* token = Token;
+        return [token] { token->Check(); };
+    }
+};
+
+TZevodavIviri_ControllerPtr TZevodavIviri_Controller::Create(IDBConnectionPtr connection, IUIThreadPtr form)
+{
+    return std::make_shared<TZevodavIviri_Controller>(std::move(connection), std::move(form));
+}
+
+TZevodavIviri_Controller::TZevodavIviri_Controller(IDBConnectionPtr connection, IUIThreadPtr form)
+    : FConn(std::move(connection))
+    , FForm(std::move(form))
+{
+    const TDBRegistry registry(FConn);
+    FLastSynced = registry.Get(QLatin1String(KeyLastSynced));
+    const QString payrollInfo = registry.Get(QLatin1String(KeySyncPayrollInfo));
+    FIncludePayrollInfo = payrollInfo.isEmpty() ? true : TDBRegistry::ToBoolean(payrollInfo);
+    FIncludePayrollInfo_Old = FIncludePayrollInfo;
+    FPayslipReport = registry.Get(QLatin1String(KeyPayslipReport));
+}
+
+QString TZevodavIviri_Controller::GetEAFormReport(int year) const
+{
+    return TDBRegistry(FConn).Get(QString::fromLatin1(KeyEAFormReport).arg(year));
+}
+
+QString TZevodavIviri_Controller::LastSyncedText(TDateTime localTime)
+{
+    return localTime.ToDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
+}
+
+TDateTime TZevodavIviri_Controller::ParseLastSynced(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('Z')))
+        t.chop(1);
+    return TDateTime::Parse(t);
+}
+
+void TZevodavIviri_Controller::Sync(bool resync, bool updateOmbrel, bool updateCorvane)
+{
+    // Every callback runs unchecked from the task: one left unset is refused
+    // now, before anything of the run has happened.
+    const bool allSet = FOnAfterSync && FOnLoadClaimTran && FOnLoadLeaveApp && FOnLoadLeaveAppLog && FOnLoadTimeAttendanceLog && FOnUpdateButtonVisible
+        && FOnUpdateLastSynced && FOnUpdateStatus && FOnError && FOnInformation && FPublishPayslip && FPublishEAForm && FForm;
+    TESSALY_ASSERT(allSet, "Every callback of the cloud synchronisation is set before a run starts");
+    const TZevodavIviri_ControllerPtr self = shared_from_this();
+    FTask = TBackgroundTask::Start([self, resync, updateOmbrel, updateCorvane](const TCancelToken& token) {
+        self->Run(token, resync, updateOmbrel, updateCorvane);
+    });
+}
+
+void TZevodavIviri_Controller::StopSync()
+{
+    if (FTask)
+        FTask->Cancel();
+}
+
+void TZevodavIviri_Controller::Post(std::function<void()> procedure)
+{
+    FForm->Post(std::move(procedure));
+}
+
+void TZevodavIviri_Controller::UpdateStatus(const QString& text)
+{
+    Post([this, text] { FOnUpdateStatus(this, text); });
+}
+
+IDBConnectionPtr TZevodavIviri_Controller::NewRunConnection() const
+{
+    if (FConnectionFactory)
+        return FConnectionFactory();
+    return TFBDatabase::Open(TDBConnectionParams::FromSettings(FConn->DatabaseName()));
+}
+
+void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool updateOmbrel, bool updateCorvane)
+{
+    FLastError.clear();
+    TRun run;
+    run.Token = &token;
+    QString error;
+    try {
+        run.C = NewRunConnection();
+        run.R = resync;
+        Steps(run, updateOmbrel, updateCorvane);
+    } catch (const Exception& e) {
+        error = e.Message();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (run.C) {
+        try {
+            run.C->Close();
+        } catch (...) {
+            // The run's outcome stands; a connection that fails to close has nothing left to lose.
+        }
+    }
+    Post([this] { FOnAfterSync(this); });
+    if (!error.isEmpty()) {
+        FLastError = error;
+        UpdateStatus(error);
+        Post([this, error] { FOnError(this, error); });
+    }
+}
+
+void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCorvane)
+{
+    const IDBConnectionPtr& C = run.C;
+    // 5: two employees of one address end the run before anything is sent.
+    TRule_Employee::Execute(C);
+
+    // 6: the handshake settles the address, the company and the resync.
+    UpdateStatus(LoadResString(rc_SyncCloudVersion));
+    const TCloudSettings settings = FHasSettings ? FSettings : TCloudSettings::FromSettings();
+    try {
+        TCloud_Version::Sync(C, run.R, run.U, run.K, settings, [this](const QString& notice) { UpdateStatus(notice); });
+    } catch (const ECloudUnreachable&) {
+        const QUrl url(settings.Address);
+        throw ECloudError(FormatResString(rc_CloudServiceCannotReach, { url.host().isEmpty() ? settings.Address : url.host() }));
+    }
+    const TCloudAddress& U = run.U;
+    const int64_t K = run.K;
+    const bool R = run.R;
+
+    // 7-11: the master data.
+    UpdateStatus(LoadResString(rc_SyncEmployee));
+    TCloudRowVerExchange::TOptions employees;
+    employees.Resync = R || FIncludePayrollInfo != FIncludePayrollInfo_Old;
+    employees.AllowSensitiveData = FIncludePayrollInfo;
+    employees.CheckCancelled = run.X();
+    TCloudRowVerExchange::Sync(TCloudRowVerTable::Employee, C, U, K, employees);
+    UpdateStatus(LoadResString(rc_SyncBranch));
+    TCloud_Branch(U, K, TJSONProvider_Branch::Get(C, R), run.X()).Sync();
+    UpdateStatus(LoadResString(rc_SyncLeaveType));
+    TCloud_LeaveType(U, K, TJSONProvider_LeaveType::Get(C, R), run.X()).Sync();
+    UpdateStatus(LoadResString(rc_SyncLeaveGroup));
+    TCloud_LeaveGroup(U, K, TJSONProvider_LeaveGroup::Get(C, R), run.X()).Sync();
+    UpdateStatus(LoadResString(rc_SyncLeaveEntitle));
+    TCloudRowVerExchange::TOptions entitlements;
+    entitlements.Resync = R;
+    entitlements.CheckCancelled = run.X();
+    TCloudRowVerExchange::Sync(TCloudRowVerTable::LeaveEntitle, C, U, K, entitlements);
+
+    // 12: the decisions of the last run's applications up, the new ones down.
+    if (updateOmbrel && FManageLeaveApp) {
+        UpdateStatus(LoadResString(rc_SyncLeaveApp));
+        const TCloud_LeaveApp_Upload upload(U, K, run.X());
+        upload.S01_Sync(C, R, FLeaveApps);
+        TCloud_LeaveApp_Download(U, K, run.X()).Sync(C, kCloudSyncEarliest, run.A);
+        upload.S02_Sync(C, run.A);
+        FLeaveApps = run.A;
+        const TLeaveApps shown = FLeaveApps;
+        Post([this, shown] { FOnLoadLeaveApp(this, shown); });
+    }
+
+    // 13-14: pay sheets and EA-form data.
+    if (FManagePayroll && FIncludePayrollInfo) {
+        UpdateStatus(LoadResString(rc_SyncPaySheet));
+        TCloudRowVerExchange::TOptions sheets;
+        sheets.Resync = R;
+        sheets.CheckCancelled = run.X();
+        TCloudRowVerExchange::Sync(TCloudRowVerTable::PaySheet, C, U, K, sheets);
+    }
+    if (FManagePayroll && FIncludeEAFormInfo) {
+        UpdateStatus(LoadResString(rc_SyncEAForm));
+        TCloud_EAForm(U, K, TJSONProvider_EAForm::Get(C), run.X()).Sync();
+    }
+
+    // 15-17: managers, claim types, claims.
+    UpdateStatus(LoadResString(rc_SyncManager));
+    TCloud_Manager(U, K, TJSONProvider_Manager::Get(C), run.X()).Sync();
+    UpdateStatus(LoadResString(rc_SyncClaim));
+    TCloud_Claim(U, K, TJSONProvider_Claim::Get(C, R), run.X()).Sync();
+    if (FManageClaim) {
+        UpdateStatus(LoadResString(rc_SyncClaimTran));
+        TCloud_ClaimTran_Post(U, K, run.X()).Sync(C, R);
+        auto claims = std::make_shared<TClaimTrans>();
+        TCloud_ClaimTran_Get(U, K, run.X()).Sync(C, kCloudSyncEarliest, kCloudSyncLatest, *claims);
+        Post([this, claims] { FOnLoadClaimTran(this, std::move(*claims)); });
+    }
+
+    // 18: the approval logs of the applications of step 12.
+    FLeaveAppLogs.clear();
+    if (updateOmbrel && FManageLeaveApp && FIncludeLeaveAppLog) {
+        UpdateStatus(LoadResString(rc_SyncLeaveAppLog));
+        TCloud_LeaveAppLog_Download(U, K, run.X()).Sync(run.A, FLeaveAppLogs);
+        const TLeaveAppLogs logs = FLeaveAppLogs;
+        Post([this, logs] { FOnLoadLeaveAppLog(this, logs); });
+    }
+
+    // 19-20: publishing renders on the interface thread while the run waits.
+    if (FManagePayroll && FIncludeReportPayslip && !FURL_Restricted.isEmpty()) {
+        UpdateStatus(LoadResString(rc_SyncPayslip));
+        std::vector<int64_t> processes;
+        for (const IDSPtr ds = C->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear * 100 + PayMonth = ?"),
+                 { TVariant(FPayslipYear * 100 + FPayslipMonth) });
+             !ds->Eof(); ds->Next())
+            processes.push_back(ds->Field(0)->AsInt64());
+        for (const int64_t prKey : processes)
+            FForm->Wait([&] { FPublishPayslip(C, U, K, prKey, FPayslipReport); });
+    }
+    if (FManagePayroll && FIncludeReportEAForm && !FURL_Restricted.isEmpty()) {
+        UpdateStatus(LoadResString(rc_SyncEAFormReport));
+        FForm->Wait([&] { FPublishEAForm(C, U, K, FEAFormYear, FEAFormReport); });
+    }
+
+    // 21-23: attendance calendars, overtime codes, traveller locations.
+    UpdateStatus(LoadResString(rc_SyncCalendar));
+    const std::vector<int> calendarYears
+        = CloudSyncYears(C, QStringLiteral("SELECT DISTINCT(EXTRACT(Year FROM CalDate)) AS CalYear FROM TA_CALENDAR ORDER BY CalYear DESC"));
+    for (const int y : calendarYears)
+        TCloud_TimeAttendanceCalendar(U, K, CloudSyncYearStart(y), CloudSyncYearEnd(y), TJSONProvider_TimeAttendanceCalendar(y).Get(C), run.X()).Sync();
+    TCloud_TimeAttendanceCalendar_Delete(U, K).Sync(C, calendarYears);
+    UpdateStatus(LoadResString(rc_SyncTimeAttendanceOT));
+    TCloud_TimeAttendanceOT(U, K, TJSONProvider_TimeAttendanceOT::Get(C, R), run.X()).Sync();
+    UpdateStatus(LoadResString(rc_SyncTimeAttendanceLocation));
+    const std::vector<int> locationYears
+        = CloudSyncYears(C, QStringLiteral("SELECT DISTINCT(EXTRACT(Year FROM CalDate)) AS CalYear FROM TA_LOCATION ORDER BY CalYear DESC"));
+    for (const int y : locationYears)
+        TCloud_TimeAttendanceLocation(U, K, CloudSyncYearStart(y), CloudSyncYearEnd(y), TJSONProvider_TimeAttendanceLocation(y).Get(C), run.X()).Sync();
+    TCloud_TimeAttendanceLocation_Delete(U, K).Sync(C, locationYears);
+
+    // 24: clock records.
+    if (updateCorvane && FManageTimeAttendance)
+        ExchangeClockRecords(run);
+
+    // 25-26: a completed run keeps its choices.
+    FLastSynced = LastSyncedText(TAppClock::Now());
+    {
+        const IDBTransactionPtr tx = C->StartTransaction();
+        TDBRegistry registry(C);
+        registry.Set(QLatin1String(KeyPayslipReport), FPayslipReport);
+        registry.Set(QString::fromLatin1(KeyEAFormReport).arg(FEAFormYear), FEAFormReport);
+        registry.Set(QLatin1String(KeyLastSynced), FLastSynced);
+        registry.Set(QLatin1String(KeySyncPayrollInfo), TDBRegistry::FromBoolean(FIncludePayrollInfo));
+        tx->Commit();
+    }
+    FIncludePayrollInfo_Old = FIncludePayrollInfo;
+    UpdateStatus(LoadResString(rc_SyncCompleted));
+    Post([this] { FOnUpdateLastSynced(this, FLastSynced); });
+    Post([this] { FOnUpdateButtonVisible(this, true); });
+}
+
+void TZevodavIviri_Controller::ExchangeClockRecords(TRun& run)
+{
+    const IDBConnectionPtr& C = run.C;
+    const TCloudAddress& U = run.U;
+    const int64_t K = run.K;
+
+    IMemDataSetPtr P = CloudSyncClockRecords();
+    UpdateStatus(LoadResString(rc_SyncTimeAttendance));
+    const TCloud_TimeAttendanceRecord record(U, K, run.X());
+    IMemDataSetPtr pending;
+    record.GetPendingRecords(C, pending);
+    const TCloud_TimeAttendanceLog_Upload upload(U, K, run.X());
+    if (pending->RecordCount() > 0)
+        upload.Sync(C, FMinDate, TAppClock::Now(), pending);
+
+    // The reviewed results of the last run: stored first, then emptied, and
+    // only then their clock records sent, so that nothing stored is stored
+    // again by a rerun after a failed upload.
+    if (FTimeAttendanceDataSets[0]) {
+        record.AppendTARecords(C, FMinDate, FTimeAttendanceDataSets);
+        const IMemDataSetPtr clockLog = TMemDataSet::New(QStringLiteral("ClockLog"));
+        if (FTimeAttendanceDataSets[4]) {
+            clockLog->AddFields(FTimeAttendanceDataSets[4]->FieldDefs());
+            clockLog->CopyFrom(*FTimeAttendanceDataSets[4]);
+        }
+        for (const IMemDataSetPtr& ds : FTimeAttendanceDataSets)
+            if (ds)
+                ds->EmptyDataSet();
+        if (clockLog->RecordCount() > 0)
+            upload.Sync(C, FMinDate, TAppClock::Now(), clockLog);
+    }
+
+    const std::vector<int> summaryYears
+        = CloudSyncYears(C, QStringLiteral("SELECT DISTINCT(EXTRACT(Year FROM TransDate)) AS CalYear FROM TA_SUMMARY ORDER BY CalYear DESC"));
+    for (const int y : summaryYears)
+        TCloud_TimeAttendanceSummary(U, K, CloudSyncYearStart(y), CloudSyncYearEnd(y), TJSONProvider_TimeAttendanceSummary(y).Get(C), run.X()).Sync();
+    TCloud_TimeAttendanceSummary_Delete(U, K).Sync(C, summaryYears);
+
+    // The window: from just after the last paired record to the end of
+    // yesterday (of the day before yesterday before 09:00).
+    bool found = false;
+    {
+        const IDSPtr ds = C->Open(QStringLiteral("SELECT MAX(MaxDate) AS MaxDate FROM (SELECT ActualInTime AS MaxDate FROM TA_LOG_PAIR "
+                                                 "UNION SELECT ActualOutTime AS MaxDate FROM TA_LOG_PAIR "
+                                                 "UNION SELECT CAST(TransDate AS TIMESTAMP) AS MaxDate FROM TA_LOG_PAIR)"));
+        if (!ds->Eof() && !ds->Field(0)->IsNull()) {
+            FMinDate = TDateTime::FromMs(ds->Field(0)->AsDateTime().Ms() + 1000);
+            found = true;
+        }
+    }
+    const TDateTime now = TAppClock::Now();
+    const int daysBack = now.TimeOfDayMs() < 9 * 3600000 ? 2 : 1;
+    const TDateTime cutOff = TAClockLog::WindowEnd(now);
+
+    TTimeAttendanceLogs downloaded;
+    TCloud_TimeAttendanceLog_Download(U, K, run.X()).Sync(C, FMinDate, cutOff, downloaded);
+    if (FMinDate.IsNull()) {
+        const IDSPtr ds = C->Open(QStringLiteral("SELECT MIN(CalDate) AS MinDate FROM TA_CALENDAR"));
+        if (!ds->Eof() && !ds->Field(0)->IsNull()) {
+            FMinDate = ds->Field(0)->AsDateTime();
+            found = true;
+        }
+    }
+    P->EmptyDataSet();
+    bool first = true;
+    for (const TTimeAttendanceLog& r : downloaded) {
+        P->Append();
+        P->SetValue(QStringLiteral("AutoKey"), TVariant(r.AutoKey));
+        P->SetValue(QStringLiteral("Employee"), TVariant(r.Employee));
+        P->SetValue(QStringLiteral("TransDate"), TVariant(r.TransDate));
+        P->SetValue(QStringLiteral("AdjTransDate"), TVariant(r.AdjTransDate));
+        P->SetValue(QStringLiteral("BreakTime"), TVariant(r.BreakTime));
+        P->SetValue(QStringLiteral("TransType"), TVariant(r.TransType));
+        P->SetValue(QStringLiteral("StateAttr"), TVariant(r.StateAttr));
+        P->SetValue(QStringLiteral("GeoLat"), CloudSyncCoordinate(r.GeoLat));
+        P->SetValue(QStringLiteral("GeoLong"), CloudSyncCoordinate(r.GeoLong));
+        P->SetValue(QStringLiteral("IsOT"), TVariant(r.IsOT));
+        P->SetValue(QStringLiteral("ByManager"), TVariant(r.ByManager));
+        P->SetValue(QStringLiteral("IsRealTime"), TVariant(r.IsRealTime));
+        P->SetValue(QStringLiteral("Remark"), TVariant(r.Remark));
+        P->SetValue(QStringLiteral("AttachmentCount"), TVariant(r.AttachmentCount()));
+        P->SetValue(QStringLiteral("Attachments"), TVariant(r.Attachments));
+        P->SetValue(QStringLiteral("Status"), TVariant(0));
+        P->Post();
+        if (!found && (first || r.TransDate < FMinDate))
+            FMinDate = r.TransDate;
+        first = false;
+    }
+    downloaded.clear();
+
+    TTALog_Processor processor(C, FMinDate.DateOnly(), false);
+    processor.PrepareData();
+    processor.PairLog(P);
+    processor.Process(processor.GetDatasets()[0]);
+    FTimeAttendanceDataSets = processor.GetDatasets();
+
+    const std::array<TDateTime, 2> dates { FMinDate, cutOff };
+    Post([this, daysBack, dates] {
+        if (daysBack == 2)
+            FOnInformation(this,
+                FormatResString(rc_TimeAttendanceLogSyncedUpTo, { TAppClock::Today().AddDays(-2).ToDate().toString(QStringLiteral("dd/MM/yyyy")) }));
+        FOnLoadTimeAttendanceLog(this, FTimeAttendanceDataSets, dates);
+        FOnUpdateButtonVisible(this, true);
+    });
+}

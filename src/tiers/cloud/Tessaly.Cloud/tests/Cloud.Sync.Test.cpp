@@ -1,0 +1,266 @@
+// The synchronisation run against the stand-in, headless: the requests a run
+// with every right and option issues, in order; what a run without rights
+// leaves out; the e-mail check that stops a run before anything is sent;
+// the service out of reach; Stop Sync between two pay processes; the
+// settings of a completed run only; the order in which the interface
+// thread hears of the end of a failed run.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include "App.Clock.h"
+#include "Cloud.StandIn.h"
+#include "Cloud.Test.Support.h"
+#include "DB.Registry.h"
+#include "Payroll.Cloud.Sync.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+class CloudSyncTest : public ::testing::Test {
+protected:
+    CloudSyncTest()
+        : Clock(TDateTime::EncodeDateTime(2024, 7, 10, 10, 30, 0))
+    {
+        qputenv("TESSALY_SECRET_KEY_FILE", QString(Keys.path() + QStringLiteral("/secret.key")).toUtf8());
+        TPayrollSeed::TEmployee e;
+        for (const char* code : { "E1", "E2" }) {
+            e.Code = QString::fromLatin1(code);
+            Seed.Employee(e);
+        }
+        Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Email = LOWER(Code) || '@acme.test'"));
+        Seed.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1"));
+        StandIn.AddCompany(1, 42, "{}");
+        Settings.Address = StandIn.Address();
+        Settings.TimeoutMs = 5000;
+    }
+    ~CloudSyncTest() override { qunsetenv("TESSALY_SECRET_KEY_FILE"); }
+
+    int64_t Process(int year, int month)
+    {
+        const int64_t pr = Seed.Db->NextValue(QStringLiteral("PT_PROCESS"));
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, ProcDate, PayMonth, PayYear, RowVer) VALUES (?, ?, ?, ?, 1)"),
+            { pr, TDateTime::EndOfMonth(year, month).DateOnly(), month, year });
+        for (const char* code : { "E1", "E2" })
+            Seed.Db->Execute(QStringLiteral("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, PayType) VALUES (?, ?, ?, '----', 1)"),
+                { Seed.Db->NextValue(QStringLiteral("PT_INFO")), pr, QString::fromLatin1(code) });
+        return pr;
+    }
+
+    TZevodavIviri_ControllerPtr NewController()
+    {
+        auto c = TZevodavIviri_Controller::Create(Seed.Db, Ui);
+        c->SetCloudSettings(Settings).SetConnectionFactory([this] { return Seed.Connect(); });
+        c->SetOnAfterSync([this](auto) { Events << QStringLiteral("after sync"); Ended = true; })
+            .SetOnUpdateStatus([this](auto, const QString& t) { Status << t; })
+            .SetOnUpdateLastSynced([this](auto, const QString& t) { Events << QStringLiteral("last synced ") + t; })
+            .SetOnLoadLeaveApp([this](auto, const TLeaveApps& a) { Events << QStringLiteral("leave apps %1").arg(a.size()); })
+            .SetOnLoadLeaveAppLog([this](auto, const TLeaveAppLogs& l) { Events << QStringLiteral("leave logs %1").arg(l.size()); })
+            .SetOnLoadClaimTran([this](auto, TClaimTrans t) { Events << QStringLiteral("claims %1").arg(t.size()); })
+            .SetOnLoadTimeAttendance([this](auto, const TTimeAttendanceDataSets& d, const std::array<TDateTime, 2>& dates) {
+                Events << QStringLiteral("attendance %1 to %2").arg(d[0] ? d[0]->RecordCount() : -1).arg(dates[1].ToDateTime().toString(Qt::ISODateWithMs));
+            })
+            .SetOnUpdateButtonVisible([this](auto, bool v) { Events << QStringLiteral("update button %1").arg(v); })
+            .SetOnError([this](auto, const QString& t) { Events << QStringLiteral("error ") + t; })
+            .SetOnInformation([this](auto, const QString& t) { Events << QStringLiteral("information ") + t; })
+            .SetPublishPayslip([this](const IDBConnectionPtr& c, const TCloudAddress&, int64_t, int64_t prKey, const QString& report) {
+                EXPECT_NE(c, Seed.Db) << "publishing uses the run's connection";
+                Events << QStringLiteral("publish payslip %1 %2").arg(prKey).arg(report);
+            })
+            .SetPublishEAForm([this](const IDBConnectionPtr&, const TCloudAddress&, int64_t, int year, const QString& report) {
+                Events << QStringLiteral("publish eaform %1 %2").arg(year).arg(report);
+            });
+        return c;
+    }
+    void EveryRight(TZevodavIviri_Controller& c)
+    {
+        c.SetManageClaim(true).SetManageLeaveApp(true).SetManagePayroll(true).SetManageTimeAttendance(true);
+    }
+    void EveryOption(TZevodavIviri_Controller& c)
+    {
+        c.SetIncludePayrollInfo(true)
+            .SetIncludeEAFormInfo(true)
+            .SetIncludeLeaveAppLog(true)
+            .SetIncludeReportPayslip(true)
+            .SetPayslipYear(2024)
+            .SetPayslipMonth(6)
+            .SetPayslipReport(QStringLiteral("{PAYSLIP}"))
+            .SetIncludeReportEAForm(true)
+            .SetEAFormYear(2023)
+            .SetEAFormReport(QStringLiteral("{EA}"))
+            .SetURL_Restricted(QStringLiteral("https://files.acme.test/s/r1"));
+    }
+    // Runs and takes the interface thread's share until the run has ended.
+    void RunSync(TZevodavIviri_Controller& c, bool resync = false, bool ombrel = true, bool corvane = true)
+    {
+        Ended = false;
+        c.Sync(resync, ombrel, corvane);
+        ASSERT_TRUE(Ui->RunUntil([this] { return Ended; }, 60000));
+        ASSERT_TRUE(c.WaitForRun(60000));
+        Ui->RunPending();
+    }
+    // The requests as "<verb> <path>", the base address and query left out.
+    QStringList Requests() const
+    {
+        QStringList out;
+        for (QString line : StandIn.Log()) {
+            line.replace(QStringLiteral("/api/1/"), QString());
+            line.replace(QStringLiteral("/api/"), QString());
+            out << line.section(u'?', 0, 0);
+        }
+        return out;
+    }
+    QString Stored(const char* key) const { return TDBRegistry(Seed.Db).Get(QLatin1String(key)); }
+
+    QTemporaryDir Keys;
+    TAppClockOverride Clock;
+    TPayrollSeed Seed;
+    TCloudStandIn StandIn;
+    TCloudSettings Settings;
+    std::shared_ptr<TQueuedUIThread> Ui = std::make_shared<TQueuedUIThread>();
+    QStringList Events, Status;
+    bool Ended = false;
+};
+
+// Steps 5 to 27 with everything on: the requests in the run's order, one
+// pay-sheet request per pay process, one publishing call per pay process of
+// the month, the status line naming each step, the screen told in order.
+TEST_F(CloudSyncTest, EveryRightAndOptionIssuesEveryStepInOrder)
+{
+    const int64_t june = Process(2024, 6);
+    const int64_t june2 = Process(2024, 6);
+    Process(2024, 5);
+    StandIn.Put(TCloudStandIn::TKind::LeaveApp, 42,
+        R"({"autokey":31,"employee":"E1","leavedate":"2024-07-04T00:00:00.000Z","postdate":"2024-07-04T00:00:00.000Z","description":"Leave",)"
+        R"("leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,"source_dockey":null,"status":0,"attachments":null})");
+    const auto c = NewController();
+    EveryRight(*c);
+    EveryOption(*c);
+    RunSync(*c);
+
+    EXPECT_EQ(Requests().join(u'\n').toStdString(), (QStringList { QStringLiteral("GET companies/42"), QStringLiteral("PUT companies/company"), QStringLiteral("POST employees/packetmeta"), QStringLiteral("POST employees/packets"), QStringLiteral("POST branch/packets"), QStringLiteral("POST leavetype/packets"), QStringLiteral("POST leavegroup/packets"), QStringLiteral("POST leaveentitle/packetmeta"), QStringLiteral("POST leaveentitle/packets"), QStringLiteral("GET leaveapps/leavebycompany"), QStringLiteral("POST paysheet/packetmeta"), QStringLiteral("POST paysheet/packets"), QStringLiteral("POST paysheet/packets"), QStringLiteral("POST paysheet/packets"), QStringLiteral("POST eaform/packets"), QStringLiteral("POST managers/packets"), QStringLiteral("POST claims/packets"), QStringLiteral("POST claimtrans/packets"), QStringLiteral("GET claimtrans/claimtransbycompany"), QStringLiteral("GET leaveapps/leavebykey"), QStringLiteral("DELETE timeattendancecalendar/deletenotinyearlist"), QStringLiteral("POST timeattendanceot/packets"), QStringLiteral("DELETE timeattendancelocation/deletenotinyearlist"), QStringLiteral("DELETE timeattendancesummary/deletenotinyearlist"), QStringLiteral("POST timeattendance/timeattendancelogbycompany") }.join(u'\n').toStdString())) << Status.join(u'\n').toStdString();
+    EXPECT_EQ(Status.join(u'\n').toStdString(), (QStringList { QStringLiteral("Zire dizev version."), QStringLiteral("Sync employee."), QStringLiteral("Sync branch."), QStringLiteral("Sync leave type."), QStringLiteral("Sync leave group."), QStringLiteral("Sync leave entitlement."), QStringLiteral("Sync leave application."), QStringLiteral("Sync paysheet."), QStringLiteral("Sync eaform."), QStringLiteral("Sync manager."), QStringLiteral("Sync claim."), QStringLiteral("Sync claim tran."), QStringLiteral("Sync leave application log."), QStringLiteral("Sync payslip."), QStringLiteral("Sync EA Form report."), QStringLiteral("Sync calendar."), QStringLiteral("Sync time attendance ot."), QStringLiteral("Sync time attendance traveller location."), QStringLiteral("Sync time attendance."), QStringLiteral("Sync completed.") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Events.join(u'\n').toStdString(),
+        (QStringList { QStringLiteral("leave apps 1"), QStringLiteral("claims 0"), QStringLiteral("leave logs 1"), QStringLiteral("publish payslip %1 {PAYSLIP}").arg(june), QStringLiteral("publish payslip %1 {PAYSLIP}").arg(june2), QStringLiteral("publish eaform 2023 {EA}"), QStringLiteral("attendance 0 to 2024-07-09T23:59:59.059"), QStringLiteral("update button 1"), QStringLiteral("last synced 2024-07-10T10:30:00.000Z"), QStringLiteral("update button 1"), QStringLiteral("after sync") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Stored("last.synced"), QStringLiteral("2024-07-10T10:30:00.000Z"));
+    EXPECT_EQ(Stored("cloud.report.payslip"), QStringLiteral("{PAYSLIP}"));
+    EXPECT_EQ(Stored("cloud.report.eaform.2023"), QStringLiteral("{EA}"));
+    EXPECT_EQ(Stored("sync.payroll.info"), QStringLiteral("True"));
+    EXPECT_EQ(c->LeaveApps().size(), 1u);
+}
+
+// A user without any of the four rights: master data, managers, claim
+// types, calendars, overtime codes and locations only; the log dictionary
+// emptied and no log callback.
+TEST_F(CloudSyncTest, WithoutRightsOnlyTheStepsThatNeedNone)
+{
+    Process(2024, 6);
+    const auto c = NewController();
+    EveryOption(*c);
+    RunSync(*c);
+    EXPECT_EQ(Requests().join(u'\n').toStdString(),
+        (QStringList { QStringLiteral("GET companies/42"), QStringLiteral("PUT companies/company"), QStringLiteral("POST employees/packetmeta"), QStringLiteral("POST employees/packets"), QStringLiteral("POST branch/packets"), QStringLiteral("POST leavetype/packets"), QStringLiteral("POST leavegroup/packets"), QStringLiteral("POST leaveentitle/packetmeta"), QStringLiteral("POST leaveentitle/packets"), QStringLiteral("POST managers/packets"), QStringLiteral("POST claims/packets"), QStringLiteral("DELETE timeattendancecalendar/deletenotinyearlist"), QStringLiteral("POST timeattendanceot/packets"), QStringLiteral("DELETE timeattendancelocation/deletenotinyearlist") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Events.join(u'\n').toStdString(), (QStringList { QStringLiteral("last synced 2024-07-10T10:30:00.000Z"), QStringLiteral("update button 1"), QStringLiteral("after sync") }.join(u'\n').toStdString()));
+    EXPECT_TRUE(c->LeaveAppLogs().empty());
+}
+
+// Two employees of one address: the run ends at the check, before the
+// handshake; nothing is sent, nothing stored; the screen hears of the end,
+// then the message, then the error.
+TEST_F(CloudSyncTest, ASharedEmailStopsTheRunBeforeAnythingIsSent)
+{
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Email = 'same@acme.test'"));
+    const auto c = NewController();
+    EveryRight(*c);
+    RunSync(*c);
+    EXPECT_TRUE(StandIn.Log().isEmpty());
+    EXPECT_EQ(Status.join(u'\n').toStdString(), "Employees (E2 and E1) cannot have the same email (same@acme.test).");
+    EXPECT_EQ(Events.join(u'\n').toStdString(), (QStringList { QStringLiteral("after sync"), QStringLiteral("error Employees (E2 and E1) cannot have the same email (same@acme.test).") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Stored("last.synced"), QString());
+}
+
+// The service out of reach: the run ends at the handshake naming the host;
+// nothing is stored and the screen may start again.
+TEST_F(CloudSyncTest, TheServiceOutOfReachEndsTheRunAtTheHandshake)
+{
+    TDBRegistry(Seed.Db).Set(QStringLiteral("last.synced"), QStringLiteral("2024-01-10T09:15:30.000Z"));
+    Settings.Address = QStringLiteral("http://127.0.0.1:9/api");
+    const auto c = NewController();
+    EveryRight(*c);
+    RunSync(*c);
+    EXPECT_EQ(Status.join(u'\n').toStdString(), (QStringList { QStringLiteral("Zire dizev version."), QStringLiteral("Cannot reach the cloud service at 127.0.0.1") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Events.join(u'\n').toStdString(), (QStringList { QStringLiteral("after sync"), QStringLiteral("error Cannot reach the cloud service at 127.0.0.1") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Stored("last.synced"), QStringLiteral("2024-01-10T09:15:30.000Z"));
+    EXPECT_EQ(c->LastSynced(), QStringLiteral("2024-01-10T09:15:30.000Z"));
+}
+
+// Stop Sync while the first pay process goes up: the run stops before the
+// next one, the settings stay as they were, a refused reply in the middle
+// of a run shows its step's message.
+TEST_F(CloudSyncTest, StopSyncEndsTheRunBeforeTheNextPayProcess)
+{
+    for (int m = 1; m <= 3; ++m)
+        Process(2024, m);
+    const auto c = NewController();
+    EveryRight(*c);
+    StandIn.Answer([&](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (route.startsWith(QStringLiteral("paysheet/packets")))
+            c->StopSync();
+        return std::nullopt;
+    });
+    RunSync(*c);
+    EXPECT_EQ(Requests().filter(QStringLiteral("paysheet/packets")).size(), 1);
+    EXPECT_EQ(Status.mid(Status.size() - 2).join(u'\n').toStdString(), (QStringList { QStringLiteral("Sync paysheet."), QStringLiteral("Operation cancelled.") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Stored("last.synced"), QString());
+    EXPECT_EQ(c->LastError(), QStringLiteral("Operation cancelled."));
+}
+
+// A failing reply half-way: the run ends there with the reply's text.
+TEST_F(CloudSyncTest, ARefusedReplyEndsTheRunWithItsText)
+{
+    const auto c = NewController();
+    StandIn.Answer([](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (route.startsWith(QStringLiteral("claims/packets"))) {
+            TCloudStandIn::TReply r;
+            r.Status = 500;
+            r.Reason = "Internal Server Error";
+            r.Body = R"({"error":"Claim types","description":"database is read-only"})";
+            return r;
+        }
+        return std::nullopt;
+    });
+    RunSync(*c);
+    EXPECT_EQ(Status.mid(Status.size() - 2).join(u'\n').toStdString(), (QStringList { QStringLiteral("Sync claim."), QStringLiteral("Claim types: database is read-only") }.join(u'\n').toStdString()));
+    EXPECT_EQ(Requests().last(), QStringLiteral("POST claims/packets"));
+    EXPECT_EQ(Stored("last.synced"), QString());
+}
+
+// Switching "Include Employee Payroll Info" sends every employee again once;
+// the next run sends only what changed.
+TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)
+{
+    const auto c = NewController();
+    RunSync(*c);
+    const auto employeesSent = [&] { return StandIn.Packets(42, QStringLiteral("employees")).size(); };
+    EXPECT_EQ(employeesSent(), 2u);
+    RunSync(*c);
+    EXPECT_EQ(employeesSent(), 0u);
+    c->SetIncludePayrollInfo(false);
+    RunSync(*c);
+    EXPECT_EQ(employeesSent(), 2u);
+    EXPECT_EQ(Stored("sync.payroll.info"), QStringLiteral("False"));
+    RunSync(*c);
+    EXPECT_EQ(employeesSent(), 0u);
+    // A new screen reads the stored choice.
+    EXPECT_FALSE(NewController()->IncludePayrollInfo());
+}
+
+TEST(CloudSyncText, LastSyncedIsLocalTimeWithAZAndNoConversion)
+{
+    const TDateTime t = TDateTime::EncodeDateTime(2024, 1, 10, 9, 15, 30);
+    EXPECT_EQ(TZevodavIviri_Controller::LastSyncedText(t), QStringLiteral("2024-01-10T09:15:30.000Z"));
+    EXPECT_EQ(TZevodavIviri_Controller::ParseLastSynced(QStringLiteral("2024-01-10T09:15:30.000Z")), t);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#pragma once
+// One employee's claims of one claim type month by month, as the drop-down
+// of the pending-claim page's "History" column: a bar per month, approved
+// amounts (paid through payroll plus approved downloaded claims) or
+// rejected ones, switched by two radio buttons. The caller gives the data
+// through a callback; the chart only draws. A bar's label is the month's
+// short name, the first and the last with "/" and the year modulo 100.
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+#include <functional>
+#include <vector>
+
+#include "Currency.h"
+#include "DB.Intf.h"
+
+class QChart;
+class QChartView;
+class QRadioButton;
+class TDropDownEdit;
+
+struct TChartData {
+    int FYear = 0;
+    int FMonth = 0;
+    Currency FAmount;
+    static TChartData Create(int year, int month, Currency amount) { return { year, month, amount }; }
+    void AddAmount(Currency amount) { FAmount = FAmount + amount; }
+};
+using TGetDataEvent = std::function<std::vector<TChartData>(int status)>;
+
+// Amounts of a claim type paid to an employee through payroll, per period
+// (year * 100 + month, ascending, at least one); one entry per period.
+class TLoader_ChartData {
+public:
+    explicit TLoader_ChartData(IDBConnectionPtr connection) : FConn(std::move(connection)) {}
+    std::vector<TChartData> Execute(const QString& employee, const QString& code, const std::vector<int>& periods) const;
+
+private:
+    IDBConnectionPtr FConn;
+};
+
+class TfmClaimChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmClaimChart(QWidget* owner = nullptr);
+    TfmClaimChart& SetOnGetData(TGetDataEvent v) { FOnGetData = std::move(v); return *this; }
+    TfmClaimChart& SetStatus_Approve(int v) { FStatus_Approve = v; return *this; }
+    TfmClaimChart& SetStatus_Reject(int v) { FStatus_Reject = v; return *this; }
+    void RefreshData();
+
+    // What the chart shows: each bar's label and value.
+    QStringList Labels() const;
+    std::vector<double> Values() const;
+    QRadioButton* Approved() const { return FApproved; }
+    QRadioButton* Rejected() const { return FRejected; }
+    QChartView* View() const { return FView; }
+    // The label of an entry (first and last carry the year).
+    static QString BarLabel(const TChartData& d, bool withYear);
+
+private:
+    TGetDataEvent FOnGetData;
+    int FStatus_Approve = 1;
+    int FStatus_Reject = 2;
+    QRadioButton* FApproved;
+    QRadioButton* FRejected;
+    QChartView* FView;
+    QChart* FChart;
+    QStringList FLabels;
+    std::vector<double> FValues;
+};
+
+// Makes the chart the drop-down of an editor: refreshed at each opening.
+class TClaimChart : public QObject {
+    Q_OBJECT
+public:
+    TClaimChart(TDropDownEdit* editor, TGetDataEvent data, int statusApprove, int statusReject);
+    ~TClaimChart() override;
+    TfmClaimChart* Form() const { return FForm; }
+
+private:
+    // The drop-down may take the form over; it is freed once.
+    QPointer<TfmClaimChart> FForm;
+};

@@ -1,0 +1,585 @@
+// The cloud screen opened from the built plug-in over a company paid by a
+// real run, as a clerk, against the stand-in: its four pages, a run started
+// from "Sync All" with the leave applications it brings down, approving one
+// (status 1, "Update Payroll" shown), the undo of a requested application
+// (back to 6), the attachment pop-up, a decision without the right refused
+// with no request made, the choices checked before a run starts, the
+// service out of reach, the screen refusing to close during a run.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <thread>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "Cloud.StandIn.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCore/QRegularExpression>
+#include "DropDown.Edit.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+class CloudScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        Seed = new TPayrollSeed();
+        QStringList codes;
+        for (const char* code : { "E1", "E2", "E3" }) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QLatin1String(code);
+            Seed->Employee(e);
+            Seed->Db->Execute("UPDATE HR_EMP SET Name = ?, Email = ? WHERE Code = ?",
+                { QStringLiteral("Person %1").arg(e.Code), e.Code.toLower() + QStringLiteral("@acme.test"), e.Code });
+            codes << e.Code;
+        }
+        TDirectRun run;
+        run.Employees = codes;
+        DirectRunPay(Seed->Db, run);
+        Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480, "
+                                          "URL_Quarvel = 'https://files.acme.test/s/k1'"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete Seed;
+        Seed = nullptr;
+    }
+    void SetUp() override
+    {
+        qputenv("TESSALY_SECRET_KEY_FILE", QString(Keys.path() + QStringLiteral("/secret.key")).toUtf8());
+        qputenv("TESSALY_CLOUD_SERVICE", StandIn->Address().toUtf8());
+        StandIn->AddCompany(1, 42, "{}");
+        Seed->Db->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = 'last.synced'"));
+        Clock = std::make_unique<TAppClockOverride>(TDateTime::EncodeDateTime(2024, 3, 15, 10, 0, 0));
+        TAppSession::SetCurrent(Clerk());
+        TAppSession::SetBroker(TDataSnapBroker::New(Seed->Db, Clerk()));
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        DialogsScope = std::make_unique<TDialogsOverride>(Dialogs);
+    }
+    void TearDown() override
+    {
+        Screen.reset();
+        DialogsScope.reset();
+        TAppSession::SetBroker(nullptr);
+        TAppSession::SetCurrent(nullptr);
+        Clock.reset();
+        qunsetenv("TESSALY_CLOUD_SERVICE");
+        qunsetenv("TESSALY_SECRET_KEY_FILE");
+    }
+    static TDataSnapSessionPtr Clerk()
+    {
+        static const TDataSnapSessionPtr session = [] {
+            if (!TAppSignIn::HasUsers(Seed->Db))
+                TAppSignIn::CreateAdministrator(Seed->Db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+            return TAppSignIn::SignIn(Seed->Db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
+        }();
+        return session;
+    }
+    void PutLeave(int64_t key, const char* employee, int status, const char* attachments = nullptr)
+    {
+        QByteArray names = "null";
+        if (attachments)
+            names = '"' + QByteArray(attachments).toBase64() + '"';
+        StandIn->Put(TCloudStandIn::TKind::LeaveApp, 42,
+            QStringLiteral(R"({"autokey":%1,"employee":"%2","leavedate":"2024-03-%3T00:00:00.000Z","postdate":"2024-03-%3T00:00:00.000Z",)"
+                           R"("description":"Family matters","leavetype":"AL","leaveday":"1","leavefrom":null,"leaveto":null,"sign":null,)"
+                           R"("source_dockey":null,"status":%4,"attachments":%5})")
+                .arg(key)
+                .arg(QLatin1String(employee))
+                .arg(10 + key % 10, 2, 10, QLatin1Char('0'))
+                .arg(status)
+                .arg(QString::fromLatin1(names))
+                .toUtf8());
+    }
+    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status)
+    {
+        StandIn->Put(TCloudStandIn::TKind::Claim, 42,
+            QStringLiteral(R"({"autokey":%1,"status":%2,"postdate":"%3","entrydate":null,"transdate":null,"employee":"%4","picode":"MED",)"
+                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":null,"lastmodified":7})")
+                .arg(key)
+                .arg(status)
+                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount))
+                .toUtf8());
+    }
+    int ClaimStatus(int64_t key) const { return StandIn->Member(TCloudStandIn::TKind::Claim, 42, key, "status").toInt(); }
+    int PutsOfClaims() const { return StandIn->Log().filter(QRegularExpression(QStringLiteral("^PUT .*claimtrans$"))).size(); }
+    TGridView* MasterGrid() const { return Child<TGridView>("gvMaster"); }
+    TGridView* DetailGrid() const { return Child<TGridView>("gvDetail"); }
+    int MasterRowOf(int year, int month) const
+    {
+        for (int r = 0; r < MasterGrid()->Model()->rowCount(); ++r)
+            if (MasterGrid()->Model()->Value(r, QStringLiteral("Year")).AsInteger() == year
+                && MasterGrid()->Model()->Value(r, QStringLiteral("Mth")).AsInteger() == month)
+                return r;
+        return -1;
+    }
+    QToolButton* GridButton(TGridView* grid, int row, const char* name) const
+    {
+        const int column = grid->Model()->ColumnOf(grid == LeaveGrid() ? QStringLiteral("Status") : grid == MasterGrid() ? QStringLiteral("Status") : QStringLiteral("Status"));
+        QWidget* cell = grid->Table()->indexWidget(grid->Model()->index(row, column));
+        return cell ? cell->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
+    }
+    QWidget* Open()
+    {
+        Screen.reset(TFormFactoryCatalog::New(QStringLiteral("Payroll.Cloud.Form"), nullptr));
+        EXPECT_NE(Screen, nullptr);
+        Screen->resize(TOffscreenKit::CaptureSize);
+        Screen->show();
+        TOffscreenKit::ProcessEvents();
+        return Screen.get();
+    }
+    template <class T> T* Child(const char* name) const
+    {
+        T* w = Screen->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Presses "Sync All" and lets the interface thread take the run's posts.
+    void SyncAll()
+    {
+        Child<QToolButton>("btnSync")->click();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        TOffscreenKit::ProcessEvents();
+        while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (int i = 0; i < 5; ++i)
+            TOffscreenKit::ProcessEvents();
+    }
+    TGridView* LeaveGrid() const { return Child<TGridView>("gv"); }
+    TVariant LeaveValue(int row, const char* field) const { return LeaveGrid()->Model()->Value(row, QLatin1String(field)); }
+    int LeaveRowOf(int64_t key) const
+    {
+        // Descriptions are alike: the date tells the rows apart.
+        for (int r = 0; r < LeaveGrid()->Model()->rowCount(); ++r)
+            if (LeaveValue(r, "LeaveDate").AsDateTime().Day() == 10 + key % 10)
+                return r;
+        return -1;
+    }
+    QToolButton* CellButton(int row, const char* name) const
+    {
+        const int column = LeaveGrid()->Model()->ColumnOf(QStringLiteral("Status"));
+        QWidget* cell = LeaveGrid()->Table()->indexWidget(LeaveGrid()->Model()->index(row, column));
+        return cell ? cell->findChild<QToolButton*>(QLatin1String(name)) : nullptr;
+    }
+    void ShowPage(const char* caption) const
+    {
+        auto* pages = Child<QTabWidget>("PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->tabText(i) == QLatin1String(caption))
+                pages->setCurrentIndex(i);
+        TOffscreenKit::ProcessEvents();
+    }
+
+    static TPayrollSeed* Seed;
+    QTemporaryDir Keys;
+    std::unique_ptr<TCloudStandIn> StandIn = std::make_unique<TCloudStandIn>();
+    std::unique_ptr<TAppClockOverride> Clock;
+    std::shared_ptr<TScriptedDialogs> Dialogs;
+    std::unique_ptr<TDialogsOverride> DialogsScope;
+    std::unique_ptr<QWidget> Screen;
+};
+
+TPayrollSeed* CloudScreen::Seed = nullptr;
+
+TEST_F(CloudScreen, ASyncBringsTheLeaveApplicationsToApprove)
+{
+    PutLeave(31, "E1", 0, "mc-slip.pdf\nreceipt.jpg");
+    PutLeave(32, "E2", 0);
+    PutLeave(33, "E3", 6);
+    Open();
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
+    auto* pages = Child<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Leave App"));
+    EXPECT_EQ(pages->tabText(3), QStringLiteral("Time Attendance"));
+    EXPECT_FALSE(Child<QToolButton>("btnUpdate")->isVisible());
+
+    SyncAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync completed."));
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: 15/03/2024 10:00"));
+    // Pending and approved are shown by default; the requested one is not.
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 2);
+    EXPECT_EQ(LeaveValue(0, "Name").AsString(), QStringLiteral("Person E2"));
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave"));
+
+    const int row = LeaveRowOf(31);
+    ASSERT_GE(row, 0);
+    ASSERT_NE(CellButton(row, "btnApprove"), nullptr);
+    CellButton(row, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(LeaveRowOf(31), "Status").AsInteger(), 1);
+    EXPECT_TRUE(Child<QToolButton>("btnUpdate")->isVisible());
+    EXPECT_FALSE(Child<QToolButton>("btnSync")->isVisible());
+    EXPECT_NE(CellButton(LeaveRowOf(31), "btnUnapprove"), nullptr);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-approved"));
+
+    // The attachments of the row: its two files, by their links.
+    const QModelIndex files = LeaveGrid()->Model()->index(LeaveRowOf(31), LeaveGrid()->Model()->ColumnOf(QStringLiteral("Attachments")));
+    LeaveGrid()->Table()->setCurrentIndex(files);
+    LeaveGrid()->Table()->edit(files);
+    TOffscreenKit::ProcessEvents();
+    auto* dropDown = LeaveGrid()->Table()->findChild<TDropDownEdit*>();
+    ASSERT_NE(dropDown, nullptr);
+    dropDown->DropDown();
+    TOffscreenKit::ProcessEvents();
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!popup && w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("TfmCloudAttachment"))
+            popup = w;
+    ASSERT_NE(popup, nullptr);
+    QStringList names;
+    for (int i = 0; i < popup->findChild<QListWidget*>()->count(); ++i)
+        names << popup->findChild<QListWidget*>()->item(i)->text();
+    EXPECT_EQ(names, QStringList({ "mc-slip.pdf", "receipt.jpg" }));
+    QImage shot = TOffscreenKit::Capture(Screen.get());
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->window()->mapToGlobal(QPoint()) - Screen->mapToGlobal(QPoint()), popup->window()->grab());
+    }
+    EXPECT_TRUE(shot.save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/cloud-sync-leave-attachments.png")));
+    dropDown->CloseUp(TPopupResult::Cancel);
+    LeaveGrid()->Table()->setCurrentIndex(QModelIndex());
+    TOffscreenKit::ProcessEvents();
+
+    // The requested one: approved, then undone, is a request again.
+    auto* leavePage = Screen->findChild<QWidget*>(QStringLiteral("fmCloudLeaveApp"));
+    leavePage->findChild<QCheckBox*>(QStringLiteral("edRequest"))->setChecked(true);
+    leavePage->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 3);
+    const int requested = LeaveRowOf(33);
+    EXPECT_EQ(LeaveValue(requested, "Status").AsInteger(), 6);
+    CellButton(requested, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    CellButton(LeaveRowOf(33), "btnUnapprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(LeaveRowOf(33), "Status").AsInteger(), 6);
+
+    for (const char* page : { "Pending Claim", "Payroll", "Time Attendance" }) {
+        ShowPage(page);
+        TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-%1").arg(QString::fromLatin1(page).toLower().replace(u' ', u'-')));
+    }
+}
+
+TEST_F(CloudScreen, ADecisionWithoutTheRightIsRefusedAndNothingIsSent)
+{
+    PutLeave(41, "E1", 0);
+    Open();
+    SyncAll();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 1);
+    const int requests = StandIn->Log().size();
+    const auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK2"), QHash<QString, int>());
+    TAppSession::SetCurrent(clerk);
+    CellButton(0, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "Status").AsInteger(), 0);
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Access denied: Manage Cloud Leave Application" }));
+    EXPECT_EQ(StandIn->Log().size(), requests);
+}
+
+TEST_F(CloudScreen, TheChoicesAreCheckedBeforeARunStarts)
+{
+    Open();
+    ShowPage("Payroll");
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudReportPayslip"))->findChild<QCheckBox*>(QStringLiteral("cbUpload"))->click();
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudReportEAForm"))->findChild<QCheckBox*>(QStringLiteral("cbUpload"))->click();
+    Child<QToolButton>("btnSync")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Please select the payslip report and try again." }));
+    EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+    EXPECT_TRUE(StandIn->Log().isEmpty());
+}
+
+TEST_F(CloudScreen, TheServiceOutOfReachEndsTheRunAndSyncMayStartAgain)
+{
+    qputenv("TESSALY_CLOUD_SERVICE", "http://127.0.0.1:9/api");
+    Open();
+    SyncAll();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Cannot reach the cloud service at 127.0.0.1" }));
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Cannot reach the cloud service at 127.0.0.1"));
+    EXPECT_EQ(Child<QLabel>("lbLastSynced")->text(), QStringLiteral("Last synced: Never"));
+    EXPECT_TRUE(Child<QToolButton>("btnSync")->isEnabled());
+}
+
+// A month of one approved and one pending claim reads "Null" and offers
+// the decision; approving it sends both and turns the row approved; with
+// "Approved" unticked only the pending claim is listed and decided.
+TEST_F(CloudScreen, AMonthIsDecidedForTheClaimsTheFiltersList)
+{
+    PutClaim(51, "E1", "2024-03-04", "120.50", 1);
+    PutClaim(52, "E1", "2024-03-08", "80.00", 0);
+    PutClaim(53, "E1", "2024-02-08", "40.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    // February lies outside the working month the date range starts at.
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    int march = MasterRowOf(2024, 3);
+    ASSERT_EQ(march, 0);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("Status")).AsString(), QStringLiteral("Null"));
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("BillCount")).AsInteger(), 2);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("TotalAmt")).AsCurrency(), 200.5_cur);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("YTD")).AsCurrency(), 120.5_cur);
+    MasterGrid()->SetCurrentRow(march);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->rowCount(), 2);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-pending-claim"));
+
+    // "Approved" unticked: the month lists its pending claim only.
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"))->findChild<QCheckBox*>(QStringLiteral("edApproved"))->setChecked(false);
+    Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"))->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    march = MasterRowOf(2024, 3);
+    ASSERT_GE(march, 0);
+    MasterGrid()->SetCurrentRow(march);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->rowCount(), 1);
+    EXPECT_EQ(MasterGrid()->Model()->Value(march, QStringLiteral("BillCount")).AsInteger(), 2);
+    const int puts = PutsOfClaims();
+    ASSERT_NE(GridButton(MasterGrid(), march, "btnApprove"), nullptr);
+    GridButton(MasterGrid(), march, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(PutsOfClaims(), puts + 1);
+    EXPECT_EQ(ClaimStatus(52), 1);
+    EXPECT_EQ(ClaimStatus(53), 0);
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync claim tran completed."));
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+}
+
+// Three claims of a month, the second refused by the service: the first
+// and the third are sent, the status line shows the refusal and the error
+// is told.
+TEST_F(CloudScreen, AFailedClaimDoesNotStopTheOthers)
+{
+    for (int k : { 61, 62, 63 })
+        PutClaim(k, "E2", "2024-03-05", "10.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    StandIn->Answer([](const TCloudStandIn::TRequest& r, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (r.Verb == "PUT" && route == QStringLiteral("claimtrans") && r.Body.contains("\"autokey\":62")) {
+            TCloudStandIn::TReply reply;
+            reply.Status = 409;
+            reply.Reason = "Conflict";
+            reply.Body = R"({"error":"Claim 62 was changed by the employee"})";
+            return reply;
+        }
+        return std::nullopt;
+    });
+    MasterGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    GridButton(MasterGrid(), 0, "btnApprove")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(ClaimStatus(61), 1);
+    EXPECT_EQ(ClaimStatus(62), 0);
+    EXPECT_EQ(ClaimStatus(63), 1);
+    EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Claim 62 was changed by the employee"));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Claim 62 was changed by the employee" }));
+}
+
+// The history of a January row: February of the year before to January,
+// labelled Feb/24 ... Jan/25, approved amounts from payroll and the
+// downloaded claims, rejected ones alone when asked.
+TEST_F(CloudScreen, TheHistoryChartCoversTwelveMonthsUpToTheRow)
+{
+    PutClaim(71, "E3", "2025-01-06", "55.00", 1);
+    PutClaim(72, "E3", "2024-11-06", "30.00", 2);
+    PutClaim(73, "E3", "2024-11-07", "20.00", 1);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QCheckBox*>(QStringLiteral("edDate"))->setChecked(false);
+    page->findChild<QCheckBox*>(QStringLiteral("edRejected"))->setChecked(true);
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    const int january = MasterRowOf(2025, 1);
+    ASSERT_GE(january, 0);
+    MasterGrid()->SetCurrentRow(january);
+    const QModelIndex history = MasterGrid()->Model()->index(january, MasterGrid()->Model()->ColumnOf(QStringLiteral("History")));
+    MasterGrid()->Table()->setCurrentIndex(history);
+    MasterGrid()->Table()->edit(history);
+    TOffscreenKit::ProcessEvents();
+    auto* editor = MasterGrid()->Table()->findChild<TDropDownEdit*>(QStringLiteral("edHistory"));
+    ASSERT_NE(editor, nullptr);
+    editor->DropDown();
+    TOffscreenKit::ProcessEvents();
+    QChartView* view = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!view && w->isVisible())
+            view = w->findChild<QChartView*>(QStringLiteral("HistoryChart"));
+    ASSERT_NE(view, nullptr);
+    const auto read = [&](QStringList& labels, QStringList& values) {
+        labels.clear();
+        values.clear();
+        auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        labels = axis->categories();
+        auto* series = qobject_cast<QStackedBarSeries*>(view->chart()->series().value(0));
+        ASSERT_NE(series, nullptr);
+        for (int i = 0; i < series->count(); ++i)
+            values << QString::number(series->barSets().at(i)->at(i), 'f', 2);
+    };
+    QStringList labels, values;
+    read(labels, values);
+    EXPECT_EQ(labels, QStringList({ "Feb/24", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan/25" }));
+    EXPECT_EQ(values, QStringList({ "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "20.00", "0.00", "55.00" }));
+    // The drop-down is a window of its own: drawn over the screen where it opened.
+    QImage shot = TOffscreenKit::Capture(Screen.get());
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(view->window()->mapToGlobal(QPoint()) - Screen->mapToGlobal(QPoint()), view->window()->grab());
+    }
+    EXPECT_TRUE(shot.save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/cloud-pending-claim-history.png")));
+    EXPECT_TRUE(view->window()->grab().save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/claim-chart.png")));
+    view->parentWidget()->findChild<QRadioButton*>(QStringLiteral("rbRejected"))->click();
+    read(labels, values);
+    EXPECT_EQ(values.at(9), QStringLiteral("30.00"));
+    EXPECT_EQ(values.at(11), QStringLiteral("0.00"));
+}
+
+// "Edit" on the pending claims: closing the dialog without a change sends
+// and writes nothing; a corrected row goes to the cloud at once, and after
+// "Save" the page shows the claim in its new month.
+TEST_F(CloudScreen, TheEditDialogSendsEachCorrectedRowAndCancelSendsNothing)
+{
+    PutClaim(81, "E1", "2024-03-04", "120.50", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QCheckBox*>(QStringLiteral("edDate"))->setChecked(false);
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    const auto edit = [&] {
+        for (QAction* a : MasterGrid()->Table()->actions())
+            if (a->objectName() == QLatin1String("acEdit"))
+                a->trigger();
+        TOffscreenKit::ProcessEvents();
+    };
+    const int requests = StandIn->Log().size();
+    Dialogs->OnDialog(QStringLiteral("EF_CloudPendingClaim"), [](QDialog&) { return false; });
+    edit();
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "EF_CloudPendingClaim" }));
+    EXPECT_EQ(StandIn->Log().size(), requests);
+    EXPECT_EQ(StandIn->Member(TCloudStandIn::TKind::Claim, 42, 81, "amount"), QByteArray("\"120.50\""));
+
+    Dialogs->OnDialog(QStringLiteral("EF_CloudPendingClaim"), [&](QDialog& dialog) {
+        auto* grid = dialog.findChild<TGridView*>(QStringLiteral("gv"));
+        EXPECT_EQ(grid->Model()->rowCount(), 1);
+        grid->Model()->SetValue(0, grid->Model()->ColumnOf(QStringLiteral("Amount")), TVariant(99.9_cur));
+        grid->Model()->SetValue(0, grid->Model()->ColumnOf(QStringLiteral("PostDate")), TVariant(TDateTime::EncodeDate(2024, 4, 2)));
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("cloud-pending-claim-edit"), QSize(900, 420));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    edit();
+    EXPECT_EQ(PutsOfClaims(), 2);
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("Mth")).AsInteger(), 4);
+    EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("TotalAmt")).AsCurrency(), 99.9_cur);
+}
+
+// The approval log of a rejected application: "Created By" on the first
+// entry, "Reverted to Pending By" on a later pending one, "ADMIN" for an
+// entry without a name, times moved by the company's time zone, and the
+// last rejection's description as the row's reject reason.
+TEST_F(CloudScreen, TheLeaveLogShowsWhoDecidedWhat)
+{
+    PutLeave(91, "E1", 2);
+    StandIn->Answer([](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (route != QStringLiteral("leaveapps/leavebykey"))
+            return std::nullopt;
+        TCloudStandIn::TReply r;
+        r.Headers.push_back({ "Content-Type", "application/json" });
+        r.Body = R"({"leaveapplog":[{"postdate":"2024-03-01T02:00:00.000Z","description":"Filed","status":0,"name":"Ali"},)"
+                 R"({"postdate":"2024-03-02T02:00:00.000Z","description":"Again","status":0,"name":null},)"
+                 R"({"postdate":"2024-03-03T02:30:00.000Z","description":"No cover","status":2,"name":"Boss"}]})";
+        return r;
+    });
+    Open();
+    auto* leavePage = Screen->findChild<QWidget*>(QStringLiteral("fmCloudLeaveApp"));
+    leavePage->findChild<QCheckBox*>(QStringLiteral("edRejected"))->setChecked(true);
+    leavePage->findChild<QCheckBox*>(QStringLiteral("cbShowLeaveAppLog"))->click();
+    SyncAll();
+    ASSERT_EQ(LeaveGrid()->Model()->rowCount(), 1);
+    LeaveGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "RejectReason").AsString(), QStringLiteral("No cover"));
+    TGridModel* logs = Child<TGridView>("gv2")->Model();
+    ASSERT_EQ(logs->rowCount(), 3);
+    QStringList statuses;
+    for (int r = 0; r < 3; ++r)
+        statuses << logs->Value(r, QStringLiteral("Status")).AsString();
+    EXPECT_EQ(statuses, QStringList({ "Created By Ali", "Reverted to Pending By ADMIN", "Rejected By Boss" }));
+    EXPECT_EQ(logs->Value(2, QStringLiteral("PostDate")).AsDateTime(), TDateTime::EncodeDateTime(2024, 3, 3, 10, 30, 0));
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-sync-leave-log"));
+
+    // Unticked, the reasons and the log rows go.
+    leavePage->findChild<QCheckBox*>(QStringLiteral("cbShowLeaveAppLog"))->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(LeaveValue(0, "RejectReason").AsString(), QString());
+    EXPECT_EQ(logs->rowCount(), 0);
+}
+
+// While a run is held at the handshake the screen refuses to close; Stop
+// Sync stays enabled while the start controls are not.
+TEST_F(CloudScreen, TheScreenStaysOpenWhileARunIsInProgress)
+{
+    std::atomic<bool> held { false }, release { false };
+    StandIn->Answer([&](const TCloudStandIn::TRequest&, int, const QString&) -> std::optional<TCloudStandIn::TReply> {
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::nullopt;
+    });
+    Open();
+    Child<QToolButton>("btnSync")->click();
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(Child<QToolButton>("btnSync")->isEnabled());
+    EXPECT_FALSE(Child<QCheckBox>("cbPayrollInfo")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>("btnStopSync")->isEnabled());
+    EXPECT_FALSE(Screen->close());
+    EXPECT_TRUE(Screen->isVisible());
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Sync in progress, please wait." }));
+    release = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Child<QToolButton>("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(Child<QCheckBox>("cbPayrollInfo")->isEnabled());
+    EXPECT_TRUE(Screen->close());
+}
+
+} // namespace
