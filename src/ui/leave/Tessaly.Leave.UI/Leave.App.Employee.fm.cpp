@@ -438,27 +438,28 @@ void TLeave_App_Employee_fm::ApplyDays(const std::vector<TDateTime>& days)
 void TLeave_App_Employee_fm::AppendDay(TDateTime day, const QString& type)
 {
     const auto cursor = IntfCast<IDataStoreController>(FBO);
-    FBO->SetAutoPost(false);
-    FBO->BeginUpdate();
-    try {
-        cursor->Append();
-        FBO->SetLeaveDate(day);
-        FBO->SetLeaveType(type);
-        cursor->Post();
-    } catch (...) {
+    // The row's rules hold back while its date and type go in, and the row
+    // is checked while it is still new: the month's limit or the warning of
+    // more than a day answered no cancels it, which a posted row would not
+    // undo.
+    const auto restore = [&] {
         if (cursor->IsInserting())
             cursor->Cancel();
-        FBO->EndUpdate();
         FBO->SetAutoPost(true);
         RefreshRows();
-        throw;
-    }
-    FBO->EndUpdate();
+    };
+    FBO->SetAutoPost(false);
     try {
+        {
+            TBOUpdateHold hold(*FBO);
+            cursor->Append();
+            FBO->SetLeaveDate(day);
+            FBO->SetLeaveType(type);
+        }
         FBO->Calculate();
+        cursor->Post();
     } catch (...) {
-        FBO->SetAutoPost(true);
-        RefreshRows();
+        restore();
         throw;
     }
     FBO->SetAutoPost(true);

@@ -10,7 +10,11 @@
 // its first application in record order. All leave arithmetic (days and
 // minutes, the month's accrual limit and its questions) is the business
 // object's; the form appends and deletes rows and redraws when the object
-// tells it the rows changed. The balance counts the rows by the year of
+// tells it the rows changed. A picked day is checked while it is still a
+// new row, so a refusal takes it away; a type chosen in a row's Leave Type
+// cell is written once, when the cell's editor closes, and the object's own
+// rule on the type checks the row then, while it is still being edited
+// (the grid posts it when the user leaves the row). The balance counts the rows by the year of
 // their post date; leave posted in the year but dated outside it comes with
 // the balance rows ("TakenFromNotSameYear").
 //

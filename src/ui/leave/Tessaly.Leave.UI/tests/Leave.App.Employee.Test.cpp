@@ -1,13 +1,17 @@
 // An employee's leave of a year as his sheet shows it, over the company
 // through the real bindings: the type buttons of his group, days picked
 // with a type down appending rows and moving the balance, rest days and
-// public holidays asked about, "C" removing one row of a day, and a day
-// after his resignation refused by the server, told once, the rows kept.
+// public holidays asked about, "C" removing one row of a day, a day or a
+// type picked in a row's cell over the month's limit asked about once and
+// the answer standing, and a day after his resignation refused by the
+// server, told once, the rows kept.
 
 #include "Leave.UI.Fixture.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtCore/QLocale>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
 #include "Grid.Model.h"
@@ -15,6 +19,7 @@
 #include "Grid.YearNavigator.h"
 #include "Leave.App.Employee.fm.h"
 #include "Leave.MVP.h"
+#include "Lookup.Edit.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Payroll.ResStr.TA.h"
 #include "Report.FormSet.Screens.h"
@@ -75,6 +80,36 @@ protected:
             out << m->Value(r, QStringLiteral("LeaveDate")).AsDateTime().ToDate().toString(Qt::ISODate) + u' '
                     + m->Value(r, QStringLiteral("LeaveType")).AsString() + u' ' + m->Value(r, QStringLiteral("LeaveDay")).AsBcd().ToString(true);
         return out.join(u',');
+    }
+    // The question of an Annual Leave day over a month's accrued days.
+    static QString LimitText(const char* taken, int month, const char* limit)
+    {
+        return FormatResString(rc_YouHaveTakenNumDaysOfLeaveType_ButLeaveTypeLimitForMonthYearIsNumDays,
+            { QString::fromLatin1(taken), "Annual Leave", "Annual Leave", QLocale().monthName(month, QLocale::LongFormat), 2024, TBcd::Parse(QString::fromLatin1(limit)) });
+    }
+    // Picks a type in the Leave Type cell of the row of a date as the user
+    // does: the cell's editor opened, the type chosen in its popup, the
+    // editor closed with Enter (committed) or Escape.
+    static bool PickTypeInCell(TLeave_App_Employee_fm* form, TDateTime date, const char* type, bool commit = true)
+    {
+        QTableView* table = form->FormSetGrid()->Table();
+        TGridModel* m = form->FormSetGrid()->Model();
+        int row = 0;
+        while (row < m->RowCount() && m->Value(row, QStringLiteral("LeaveDate")).AsDateTime().ToDate() != date.ToDate())
+            ++row;
+        if (row == m->RowCount())
+            return false;
+        const QModelIndex cell = m->index(row, m->ColumnOf(QStringLiteral("LeaveType")));
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* edit = qobject_cast<TLookupEdit*>(table->indexWidget(cell));
+        if (!edit || !edit->SetValue(QLatin1String(type)))
+            return false;
+        QAbstractItemDelegate* delegate = table->itemDelegateForIndex(cell);
+        if (commit)
+            emit delegate->commitData(edit);
+        emit delegate->closeEditor(edit, commit ? QAbstractItemDelegate::SubmitModelCache : QAbstractItemDelegate::RevertModelCache);
+        return table->indexWidget(cell) == nullptr;
     }
     std::unique_ptr<QWidget> Host;
     TLeavePresenter* Window = nullptr;
@@ -165,7 +200,10 @@ TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
     EXPECT_EQ(SheetRows(), "2024-03-08 MC 1,2024-03-09 MC 1");
     form->Button(QStringLiteral("AL"))->setChecked(true);
     EXPECT_FALSE(form->Button(QStringLiteral("MC"))->isChecked());
+    // A second day on the 8th is warned of; gone ahead with, it stays.
+    Dialogs->Answer(qb_Yes);
     form->ApplyDays({ D(2024, 3, 8) });
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { QStringLiteral("08/03/2024") }));
     EXPECT_EQ(SheetRows(), "2024-03-08 MC 1,2024-03-09 MC 1,2024-03-08 AL 1");
     form->ClearButton()->setChecked(true);
     EXPECT_FALSE(form->Button(QStringLiteral("AL"))->isChecked());
@@ -210,6 +248,75 @@ TEST_F(LeaveAppEmployee, MoreThanADayOnADateIsStoredOnlyWhereTheUserWentAhead)
     ASSERT_EQ(Dialogs->Texts().size(), 2);
     EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate));
     EXPECT_EQ(Rows("SELECT SUM(LeaveDay) FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-03-06'"), "1");
+}
+
+// A type picked in a row's Leave Type cell is checked as a picked day is:
+// over the month's limit the user is asked once, and his answer stands
+// (the row keeps its old type, or moves to unpaid leave); a pick closed
+// with Escape asks nothing.
+TEST_F(LeaveAppEmployee, ATypePickedInTheCellIsHeldToTheMonthsLimit)
+{
+    const struct {
+        const char* Name;
+        int Choice;
+        const char* Type;
+    } cases[] = { { "not allow", 1, "MC" }, { "transfer", 2, "UL" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE Code = 'E1'");
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        TDialogsOverride scope(Dialogs);
+        Host = std::make_unique<QWidget>();
+        Host->resize(TOffscreenKit::CaptureSize);
+        Window = new TLeavePresenter(Host.get(), 2024);
+        TLeave_App_Employee_fm* form = Open("E1");
+        ASSERT_TRUE(form);
+        // April's 4 accrued days of AL taken (March's pay run is closed to
+        // unpaid leave), then a day of MC.
+        form->Button(QStringLiteral("AL"))->setChecked(true);
+        form->ApplyDays({ D(2024, 4, 1), D(2024, 4, 2), D(2024, 4, 3), D(2024, 4, 4) });
+        form->Button(QStringLiteral("MC"))->setChecked(true);
+        form->ApplyDays({ D(2024, 4, 5) });
+        ASSERT_EQ(Dialogs->Texts(), QStringList());
+
+        ASSERT_TRUE(PickTypeInCell(form, D(2024, 4, 5), "AL", false));
+        EXPECT_EQ(Dialogs->Texts(), QStringList());
+
+        Dialogs->Answer(c.Choice);
+        ASSERT_TRUE(PickTypeInCell(form, D(2024, 4, 5), "AL"));
+        EXPECT_EQ(Dialogs->Texts(), QStringList({ LimitText("5", 4, "4") }));
+        EXPECT_EQ(SheetRows(), QStringLiteral("2024-04-01 AL 1,2024-04-02 AL 1,2024-04-03 AL 1,2024-04-04 AL 1,2024-04-05 %1 1").arg(QLatin1String(c.Type)));
+        EXPECT_EQ(Balance(form, "AL"), "4:8");
+        ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Dialogs->Texts().size(), 1);
+        EXPECT_EQ(Rows("SELECT LeaveType FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-04-05'"), QLatin1String(c.Type));
+    }
+}
+
+// A day picked over the month's limit is asked about once; not allowed, it
+// is not kept (nor counted); allowed, it stays. A second day on a date
+// whose warning is answered No is not kept either.
+TEST_F(LeaveAppEmployee, ADayPickedOverTheMonthsLimitIsKeptOnlyWhenAllowed)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    Dialogs->Answer(1);
+    form->ApplyDays({ D(2024, 3, 4), D(2024, 3, 5), D(2024, 3, 6), D(2024, 3, 7) });
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ LimitText("4", 3, "3") }));
+    EXPECT_EQ(SheetRows(), "2024-03-04 AL 1,2024-03-05 AL 1,2024-03-06 AL 1");
+    EXPECT_EQ(Balance(form, "AL"), "3:9");
+    Dialogs->Answer(0);
+    form->ApplyDays({ D(2024, 3, 7) });
+    EXPECT_EQ(Dialogs->Texts().size(), 2);
+    EXPECT_EQ(SheetRows(), "2024-03-04 AL 1,2024-03-05 AL 1,2024-03-06 AL 1,2024-03-07 AL 1");
+    EXPECT_EQ(Balance(form, "AL"), "4:8");
+    form->Button(QStringLiteral("MC"))->setChecked(true);
+    Dialogs->Answer(qb_No);
+    form->ApplyDays({ D(2024, 3, 4) });
+    EXPECT_EQ(Dialogs->Texts().back(), FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { QStringLiteral("04/03/2024") }));
+    EXPECT_EQ(SheetRows(), "2024-03-04 AL 1,2024-03-05 AL 1,2024-03-06 AL 1,2024-03-07 AL 1");
+    EXPECT_EQ(Balance(form, "MC"), "0:14");
 }
 
 // An application after the employee's resignation: the server refuses the
