@@ -17,6 +17,7 @@
 #include "Form.Factory.h"
 #include "Grid.View.h"
 #include "Payroll.Finalize.h"
+#include "Payroll.List.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "PaySheet.MVP.AddOn.h"
@@ -143,19 +144,12 @@ void TPayrollPresenter::Reload()
 {
     // The run's employees: those with items of the run, finalized by bit
     // 128 of their information row.
-    const IDSPtr read = DocumentBroker()->GetConnection()->Open(
-        QStringLiteral("SELECT DISTINCT B.Code, B.Name, CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), ?) <> 0 THEN 3 ELSE 1 END AS Attr "
-                       "FROM PT_TRANS A INNER JOIN HR_EMP B ON A.Employee = B.Code "
-                       "INNER JOIN PT_INFO C ON A.PRKey = C.PRKey AND A.Employee = C.Employee WHERE A.PRKey = ? ORDER BY B.Code"),
-        { TVariant(TPayrollFinalize::FinalizedBit), TVariant(FPRKey) });
+    TDBParams params;
+    params.Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+    const IMemDataSetPtr read = TPayrollList::Read(DocumentBroker(), QStringLiteral("Payroll.Process.Employee.OPF"), params);
     const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
     rows->EmptyDataSet();
-    for (; !read->Eof(); read->Next()) {
-        rows->Append();
-        for (int i = 0; i < 3; ++i)
-            rows->SetValue(i, read->Field(i)->AsVariant());
-        rows->Post();
-    }
+    PayrollListCopy(read, rows);
     FModel->Refresh();
 }
 
