@@ -1,6 +1,8 @@
 #include "Payroll.MVP.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUuid>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLabel>
@@ -18,6 +20,9 @@
 #include "Grid.View.h"
 #include "Payroll.Finalize.h"
 #include "Payroll.List.h"
+#include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.UI.Service.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "PaySheet.MVP.AddOn.h"
@@ -65,8 +70,10 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     auto* missing = new QLabel(QStringLiteral("<a href=\"#\">Process Missing Employee</a>"), FList);
     missing->setObjectName(QStringLiteral("lbProcessMissingEmployee"));
     missing->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    missing->setEnabled(false);
+    missing->setCursor(Qt::PointingHandCursor);
+    missing->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px; }"));
     missing->setToolTip(QStringLiteral("Adds the employees the run missed"));
+    QObject::connect(missing, &QLabel::linkActivated, FForm, [this](const QString&) { TDialogs::Guard([&] { AddMissingEmployees(); }); });
     if (auto* box = qobject_cast<QVBoxLayout*>(FList->layout()))
         box->addWidget(missing);
 
@@ -133,6 +140,7 @@ void TPayrollPresenter::ReadProcess()
     FPayMonth = run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger();
     FPayYear = run->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
     FMonthEnd = run->GetFieldValue(QStringLiteral("IsMonthEnd")).AsBoolean();
+    FFrequency = run->GetFieldValue(QStringLiteral("Frequency")).AsString();
 }
 
 QString TPayrollPresenter::Caption() const
@@ -250,6 +258,51 @@ void TPayrollPresenter::Delete(const QStringList& codes)
     }
     DropRows(codes);
     TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_DeleteDone));
+}
+
+QString TPayrollPresenter::AddEmployeeFormID(bool isMonthEnd, const QString& frequency)
+{
+    if (isMonthEnd)
+        return QStringLiteral("Payroll.Processor.AddEmp.MonthEnd.Form");
+    return frequency.isEmpty() ? QStringLiteral("Payroll.Processor.AddEmp.AdHoc.Form") : QStringLiteral("Payroll.Processor.AddEmp.Freq.Form");
+}
+
+void TPayrollPresenter::AddMissingEmployees()
+{
+    ReadProcess();
+    const QString formID = AddEmployeeFormID(FMonthEnd, FFrequency);
+    const std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(formID, nullptr));
+    auto* dialog = dynamic_cast<TfmPayrollProcessor_AddEmp*>(form.get());
+    if (!dialog) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("No package of this build serves %1").arg(formID));
+        return;
+    }
+    dialog->SetPayrollKey(FPRKey);
+    if (!TDialogs::Current()->ShowDialog(*dialog) || dialog->SelectedCount() <= 0)
+        return;
+    std::unique_ptr<TPayrollProcessorService> service;
+    if (FMonthEnd)
+        service = std::make_unique<TPayrollProcessorService_MonthEnd>();
+    else if (FFrequency.isEmpty())
+        service = std::make_unique<TPayrollProcessorService_AdHoc>();
+    else
+        service = std::make_unique<TPayrollProcessorService_Frequency>();
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, DocumentBroker(), QStringLiteral("Payroll.Processor.OPF"));
+        if (!binding)
+            throw EUserError(QStringLiteral("Binding Payroll.Processor.OPF not found"));
+        const IBOPtr request = binding->Append();
+        auto* processor = dynamic_cast<IBO_PayrollProcessor*>(request.get());
+        if (!processor)
+            throw EUserError(QStringLiteral("Payroll.Processor.OPF gives no pay-run request"));
+        processor->SetPRKey(FPRKey);
+        dialog->VisitBO(*request);
+        service->VisitBO(*request);
+        binding->Save();
+    }
+    Reload();
 }
 
 void TPayrollPresenter::BeforeDestruction()

@@ -29,7 +29,16 @@ public:
     // The list's Attr with the finalized bit (2) given or cleared.
     static int GetAttr(int attr, bool finalized) { return finalized ? (attr | 2) : (attr & ~2); }
 
+    // The add-employee dialog of a run: the month-end one, the ad hoc one
+    // for a run of no frequency, else the frequency one.
+    static QString AddEmployeeFormID(bool isMonthEnd, const QString& frequency);
+
     void ShowWelcome();
+    // The run's dialog picks employees it missed; on OK with some picked, a
+    // pay run for them into the same run (those already in it are computed
+    // again, once), checked by the service of the run's kind; then the list
+    // is read again. Cancel, or nothing picked, writes nothing.
+    void AddMissingEmployees();
     void OpenPaySheet(const QString& code);
     void Finalize(const QStringList& codes, bool value);
     void Delete(const QStringList& codes);
@@ -59,6 +68,7 @@ private:
     QString FWelcomeID;
     QString FWelcomePage;
     QString FDescription;
+    QString FFrequency;
     int FPayMonth = 0, FPayYear = 0;
     bool FMonthEnd = false;
 };

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
@@ -17,9 +19,22 @@
 #include "Payroll.MVP.h"
 #include "Payroll.Trans.Opening.MVP.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.CloudClaims.h"
+#include "Payroll.Processor.Employee.fm.h"
 #include "Payroll.TestCase.Database.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
+
+// A company the cloud does not know: its claims are the pending ones alone.
+class TUnlinkedCloud : public TInterfacedObject, public virtual IPayrollCloudClaims {
+public:
+    bool Linked(const IDBConnectionPtr&) override { return false; }
+    void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
+    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
+    void Post(const IDataSnapBrokerPtr&, TClaimTrans&) override {}
+};
 
 class PayrollDocument : public ::testing::Test {
 protected:
@@ -34,6 +49,11 @@ protected:
             seed.Employee(e);
             seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = ?"), { TVariant(QString::fromUtf8(names[i])), TVariant(e.Code) });
         }
+        // D04 is employed but the run missed him.
+        TPayrollSeed::TEmployee missed;
+        missed.Code = QStringLiteral("D04");
+        seed.Employee(missed);
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Lim Mei Ling' WHERE Code = 'D04'"));
         TDirectRun run;
         run.Year = 2024;
         run.Month = 3;
@@ -49,9 +69,11 @@ protected:
         const auto session = TAppSignIn::SignIn(db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
         TAppSession::SetCurrent(session);
         TAppSession::SetBroker(TDataSnapBroker::New(db, session));
+        TPayrollCloudClaims::SetCurrent(std::make_shared<TUnlinkedCloud>());
     }
     void TearDown() override
     {
+        TPayrollCloudClaims::SetCurrent(nullptr);
         TAppSession::SetBroker(nullptr);
         TAppSession::SetCurrent(nullptr);
     }
@@ -62,6 +84,26 @@ protected:
             ->Open(QStringLiteral("SELECT BIN_AND(COALESCE(StateSet, 0), 128) FROM PT_INFO WHERE PRKey = ? AND Employee = ?"), { TVariant(Run), TVariant(QLatin1String(code)) })
             ->Field(0)
             ->AsInteger();
+    }
+    static int64_t Count(const char* sql)
+    {
+        return TTestCompany::Current().Db()->Open(QLatin1String(sql), { TVariant(Run) })->Field(0)->AsInt64();
+    }
+    // Ticks exactly the codes among the dialog's candidates; whether each
+    // was offered.
+    static bool Pick(QDialog& dialog, const QStringList& codes)
+    {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        if (!add)
+            return false;
+        TGridModel* model = add->Frame()->Model();
+        int offered = 0;
+        for (int row = 0; row < model->RowCount(); ++row) {
+            const bool pick = codes.contains(model->Value(row, QStringLiteral("Code")).AsString());
+            offered += pick;
+            model->SetValue(row, model->ColumnOf(QStringLiteral("Selected")), TVariant(pick));
+        }
+        return offered == codes.size();
     }
     static inline int64_t Run = 0;
     std::shared_ptr<TScriptedDialogs> Dialogs = std::make_shared<TScriptedDialogs>();
@@ -140,6 +182,86 @@ TEST_F(PayrollDocument, DeletingAnEmployeeTakesHimOutOfTheRun)
                   ->Field(0)
                   ->AsInteger(),
         0);
+    document->Close();
+    delete form;
+}
+
+// The month-end run's dialog offers the employees the run missed (not
+// those in it); Cancel and an empty pick write nothing; D04 picked is paid
+// into the same run and listed. Two requests that both picked him (two users
+// at once) leave him in the run once.
+TEST_F(PayrollDocument, ProcessMissingEmployeeAddsThePickedEmployeesToTheRun)
+{
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(true, QStringLiteral("WEEKLY")), "Payroll.Processor.AddEmp.MonthEnd.Form");
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QStringLiteral("WEEKLY")), "Payroll.Processor.AddEmp.Freq.Form");
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QString()), "Payroll.Processor.AddEmp.AdHoc.Form");
+
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    const int before = document->Employees()->RowCount();
+    ASSERT_EQ(document->AttrOf(QStringLiteral("D04")), -1);
+    const int64_t infos = Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?");
+    const int64_t trans = Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?");
+
+    QStringList offered;
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [&](QDialog& dialog) {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        for (int row = 0; add && row < add->Frame()->Model()->RowCount(); ++row)
+            offered << add->Frame()->Model()->Value(row, QStringLiteral("Code")).AsString();
+        EXPECT_EQ(dialog.windowTitle(), "Final Payroll Process");
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbMonth"))->text(), "3");
+        return false;
+    });
+    document->AddMissingEmployees();
+    EXPECT_TRUE(offered.contains(QStringLiteral("D04")));
+    for (const char* code : { "D01", "D02" })
+        EXPECT_FALSE(offered.contains(QLatin1String(code))) << code;
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [](QDialog& dialog) { return Pick(dialog, {}); });
+    document->AddMissingEmployees();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), infos);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), trans);
+
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [](QDialog& dialog) {
+        if (!Pick(dialog, { QStringLiteral("D04") }))
+            return false;
+        dialog.show();
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.MonthEnd"), dialog.size());
+        return true;
+    });
+    TfmPayrollProcessor_AddEmp_MonthEnd second;
+    second.SetPayrollKey(Run);
+    ASSERT_TRUE(Pick(second, { QStringLiteral("D04") }));
+    for (int i = 0; i < 4; ++i)
+        Dialogs->Answer(qb_Yes);
+    document->AddMissingEmployees();
+    EXPECT_EQ(document->Employees()->RowCount(), before + 1);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D04")), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ? AND Employee = 'D04'"), 1);
+    const int64_t paid = Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'D04'");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee <> 'D04'"), trans);
+
+    // Now he is in the run: the dialog no longer offers him.
+    offered.clear();
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [&](QDialog& dialog) {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        for (int row = 0; add && row < add->Frame()->Model()->RowCount(); ++row)
+            offered << add->Frame()->Model()->Value(row, QStringLiteral("Code")).AsString();
+        return false;
+    });
+    document->AddMissingEmployees();
+    EXPECT_FALSE(offered.contains(QStringLiteral("D04")));
+
+    // A second user's dialog, opened before the add, picked him too; its
+    // request computes him again into the run, where he stays once.
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+    const IBOPtr request = binding->Append();
+    second.VisitBO(*request);
+    ASSERT_EQ(dynamic_cast<IBO_PayrollProcessor&>(*request).GetPRKey(), Run);
+    ASSERT_EQ(dynamic_cast<IBO_PayrollProcessor&>(*request).GetEmployeeList(), QStringList({ "D04" }));
+    binding->Save();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ? AND Employee = 'D04'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'D04'"), paid);
     document->Close();
     delete form;
 }
