@@ -6,9 +6,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.ResStr.h"
 #include "App.Session.h"
 #include "BO.Binding.h"
 #include "DB.FieldDefs.h"
@@ -37,6 +39,35 @@ IDataSnapBrokerPtr DocumentBroker()
         throw EUserError(QStringLiteral("No company is open"));
     return broker;
 }
+
+// Asks the document before its window closes; a refusal keeps it open.
+class TPayrollCloseQuery : public QObject {
+public:
+    TPayrollCloseQuery(QWidget* form, TPayrollPresenter& document)
+        : QObject(form)
+        , FDocument(document)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            // A check that fails keeps the window open, its error shown.
+            bool mayClose = false;
+            TDialogs::Guard([&] { mayClose = FDocument.CanClose(); });
+            if (!mayClose) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TPayrollPresenter& FDocument;
+};
 
 bool DocumentConfirmed(const QString& text)
 {
@@ -102,6 +133,15 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     FGrid->SetModel(FModel);
     FGrid->SetColumnsFitWidth(false);
     FGrid->SetMultiSelect(true);
+    FController = std::make_unique<TPayroll_Controller>(*this);
+    FGrid->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(FGrid->Table(), &QWidget::customContextMenuRequested, FForm, [this](const QPoint& at) {
+        auto* menu = new QMenu(FGrid);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        FController->GetPopupMenu(SelectedCodes(), *menu);
+        menu->popup(FGrid->Table()->viewport()->mapToGlobal(at));
+    });
+    new TPayrollCloseQuery(form, *this);
     QObject::connect(FGrid->Table(), &QAbstractItemView::doubleClicked, FForm, [this](const QModelIndex& index) {
         TDialogs::Guard([&] { OpenPaySheet(FModel->Value(index.row(), QStringLiteral("Code")).AsString()); });
     });
@@ -303,6 +343,73 @@ void TPayrollPresenter::AddMissingEmployees()
         binding->Save();
     }
     Reload();
+}
+
+QStringList TPayrollPresenter::SelectedCodes() const
+{
+    QStringList codes;
+    for (const int row : FGrid->SelectedSourceRows())
+        codes << FModel->Value(row, QStringLiteral("Code")).AsString();
+    return codes;
+}
+
+bool TPayrollPresenter::CanClose()
+{
+    for (const QString& page : FDockSite->Pages()) {
+        const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page);
+        // A pay sheet's "Entry.Save" is enabled while it holds changes not
+        // saved.
+        const IMVPCommandPtr save = sheet ? sheet->FindCommand(QStringLiteral("Entry.Save")) : nullptr;
+        if (!save || !save->IsEnabled())
+            continue;
+        FDockSite->Activate(page);
+        switch (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_DoYouWantToSaveChanges), qb_Yes | qb_No | qb_Cancel)) {
+        case qb_Yes:
+            save->Execute();
+            if (save->IsEnabled())
+                return false; // the save was refused: the changes stay on screen
+            break;
+        case qb_No:
+            if (const IMVPCommandPtr cancel = sheet->FindCommand(QStringLiteral("Entry.Cancel")))
+                cancel->Execute();
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+TPayroll_Controller::~TPayroll_Controller() { FreeItems(); }
+
+void TPayroll_Controller::FreeItems()
+{
+    for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+        delete it->data();
+    FItems.clear();
+}
+
+QAction* TPayroll_Controller::AddMenuItem(QMenu& menu, const QString& caption, const QString& name, std::function<void()> handler)
+{
+    QAction* item = caption.isEmpty() ? menu.addSeparator() : menu.addAction(caption);
+    item->setObjectName(name);
+    if (handler)
+        QObject::connect(item, &QAction::triggered, item, [handler = std::move(handler)] { TDialogs::Guard(handler); });
+    FItems.push_back(item);
+    return item;
+}
+
+void TPayroll_Controller::GetPopupMenu(const QStringList& keys, QMenu& menu)
+{
+    FKeys = keys;
+    FreeItems();
+    // The items act on the selection kept when the menu opened.
+    AddMenuItem(menu, QStringLiteral("Delete Paysheet"), QStringLiteral("Delete"), [this] { FDocument.Delete(FKeys); });
+    AddMenuItem(menu, QString(), QString(), nullptr);
+    AddMenuItem(menu, QStringLiteral("Mark Finalize"), QStringLiteral("MarkFinalize"), [this] { FDocument.Finalize(FKeys, true); });
+    AddMenuItem(menu, QStringLiteral("Cancel Finalize"), QStringLiteral("CancelFinalize"), [this] { FDocument.Finalize(FKeys, false); });
+    AddMenuItem(menu, QString(), QString(), nullptr);
+    AddMenuItem(menu, QStringLiteral("Show Welcome"), QStringLiteral("ShowWelcome"), [this] { FDocument.ShowWelcome(); });
 }
 
 void TPayrollPresenter::BeforeDestruction()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 #include "App.Session.h"
@@ -34,6 +35,28 @@ public:
     void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
     TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
     void Post(const IDataSnapBrokerPtr&, TClaimTrans&) override {}
+};
+
+// A pay sheet's save or cancel as the year's screens give them: the save
+// is enabled while the sheet holds changes; a refused save keeps them.
+class TSheetCommand : public TMVPCommand {
+public:
+    TSheetCommand(const QString& id, std::function<void()> action)
+        : TMVPCommand(id)
+        , FAction(std::move(action))
+    {
+    }
+    int Runs = 0;
+
+protected:
+    void DoExecute() override
+    {
+        ++Runs;
+        FAction();
+    }
+
+private:
+    std::function<void()> FAction;
 };
 
 class PayrollDocument : public ::testing::Test {
@@ -262,6 +285,86 @@ TEST_F(PayrollDocument, ProcessMissingEmployeeAddsThePickedEmployeesToTheRun)
     binding->Save();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ? AND Employee = 'D04'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'D04'"), paid);
+    document->Close();
+    delete form;
+}
+
+// The list's popup acts on the codes selected when it opened; its items are
+// made afresh each time.
+TEST_F(PayrollDocument, TheListsPopupDeletesFinalizesAndShowsTheWelcomePage)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    QMenu menu;
+    document->Controller().GetPopupMenu({ QStringLiteral("D02") }, menu);
+    document->Controller().GetPopupMenu({ QStringLiteral("D02") }, menu);
+    QStringList items;
+    for (QAction* a : menu.actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
+    EXPECT_EQ(items, QStringList({ "Delete=Delete Paysheet", "-", "MarkFinalize=Mark Finalize", "CancelFinalize=Cancel Finalize", "-", "ShowWelcome=Show Welcome" }));
+    const auto item = [&](const char* name) { return menu.findChild<QAction*>(QLatin1String(name)); };
+
+    item("MarkFinalize")->trigger();
+    EXPECT_EQ(Finalized("D02"), 128);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 3);
+    item("CancelFinalize")->trigger();
+    EXPECT_EQ(Finalized("D02"), 0);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 1);
+    Dialogs->Answer(qb_No);
+    item("Delete")->trigger();
+    EXPECT_EQ(Dialogs->Texts().back(), "Delete employee processed payroll ?");
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 1);
+
+    const QString welcome = document->DockSite().Pages().front();
+    document->DockSite().ClosePage(welcome);
+    ASSERT_TRUE(document->DockSite().Pages().isEmpty());
+    item("ShowWelcome")->trigger();
+    EXPECT_EQ(document->DockSite().Pages(), QStringList({ welcome }));
+    document->Close();
+    delete form;
+}
+
+// Closing asks about a pay sheet with changes not saved: Cancel keeps the
+// window, No drops the changes, Yes saves them; a refused save keeps it.
+TEST_F(PayrollDocument, ClosingAsksAboutPaySheetsNotSaved)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    document->OpenPaySheet(QStringLiteral("D01"));
+    const IMVPPresenterPtr sheet = document->DockSite().FindPresenter(QStringLiteral("D01"));
+    ASSERT_TRUE(sheet);
+    bool refuse = false;
+    std::shared_ptr<TSheetCommand> save, cancel;
+    save = std::make_shared<TSheetCommand>(QStringLiteral("Entry.Save"), [&] { save->SetEnabled(refuse); });
+    cancel = std::make_shared<TSheetCommand>(QStringLiteral("Entry.Cancel"), [&] { save->SetEnabled(false); });
+    sheet->GetCommands().Add(save);
+    sheet->GetCommands().Add(cancel);
+    form->show();
+
+    Dialogs->Answer(qb_Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().back(), "Do you want to save changes?");
+    EXPECT_EQ(Dialogs->Asked().back().Buttons, qb_Yes | qb_No | qb_Cancel);
+    EXPECT_EQ(save->Runs + cancel->Runs, 0);
+
+    Dialogs->Answer(qb_No);
+    EXPECT_TRUE(document->CanClose());
+    EXPECT_EQ(cancel->Runs, 1);
+    EXPECT_EQ(save->Runs, 0);
+    // Saved or without changes, it asks nothing more.
+    EXPECT_TRUE(document->CanClose());
+    EXPECT_EQ(Dialogs->Texts().size(), 2);
+
+    save->SetEnabled(true);
+    refuse = true;
+    Dialogs->Answer(qb_Yes);
+    EXPECT_FALSE(document->CanClose());
+    refuse = false;
+    Dialogs->Answer(qb_Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(save->Runs, 2);
     document->Close();
     delete form;
 }
