@@ -3,6 +3,8 @@
 // command line (10,000 when none), the rounds (TESSALY_BENCH_ROUNDS), the
 // seconds of a timer and the median of a round's figures.
 
+#include "Bench.Result.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>

@@ -92,5 +92,6 @@ int main(int argc, char** argv)
             more += QStringLiteral(" %1").arg(p, 0, 'f', 0);
         more += QStringLiteral(" MiB");
         BenchPrintRounds(QStringLiteral("employee packets"), m, "packets", more);
+        BenchResult("employee packets against plain JSON", employees, m.Ratios, 2);
     });
 }

@@ -22,6 +22,7 @@
 #include "Hash.MBBEMY.h"
 #include "SOCSO8A.ARBKMY.h"
 #include "SpreadSheet.ARBKMY.h"
+#include "Bench.Result.h"
 
 using namespace ExportText;
 
@@ -180,6 +181,7 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
         }
     }
     const double ratio = Median(w) / Median(b);
+    BenchResult(std::string(what) + ", against the output built directly", kMembers, BenchRatios(w, b), 1.5);
     std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
         Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
     return ratio <= 1.5;

@@ -4,7 +4,9 @@
 // at most twice); "Save To File"'s document built from the grid sorted and
 // filtered, at 10,000 and 20,000 members (goal: linear, about twice); and
 // the write form's run of the agency's writer with the file saved, beside
-// the writer alone on the same document (goal: at most 1.5 times).
+// the writer alone on the same document (goal: at most 1.5 times); the
+// zakat data form of as many rows painted and scrolled, beside reading its
+// "Main" (goal: at most twice).
 //
 // Tessaly.Payroll.GUI.Gov.MY.Forms.Bench [members] (TESSALY_BENCH_ROUNDS)
 
@@ -22,6 +24,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
+#include "Zakat.Forms.h"
 
 namespace {
 // The datasets "EPF.BorangA.DP" publishes, made in memory.
@@ -89,7 +92,50 @@ private:
     TDataItems FItems;
 };
 
-void ContribBenchPaint(TDF_EPFBorangA& form)
+// The datasets "Payroll.Zakat.DP" publishes, made in memory.
+class TZakatBenchProcessor final : public TInterfacedObject, public virtual IDataProcessor {
+public:
+    explicit TZakatBenchProcessor(int rows)
+    {
+        const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+        main->AddField(NewFieldDef(QStringLiteral("Employee"), TFieldType::String, 20));
+        for (const char* f : { "LastPaid", "Amount" })
+            main->AddField(NewFieldDef(QLatin1String(f), TFieldType::Decimal, 18, 4));
+        main->AddField(NewFieldDef(QStringLiteral("ZakatType"), TFieldType::Integer));
+        const IMemDataSetPtr employees = TMemDataSet::New(QStringLiteral("Employee"));
+        for (const char* f : { "Code", "Name", "NewIC" })
+            employees->AddField(NewFieldDef(QLatin1String(f), TFieldType::String, 60));
+        for (int i = 0; i < rows; ++i) {
+            const QString code = QStringLiteral("E%1").arg(i, 6, 10, QChar(u'0'));
+            main->Append();
+            main->SetValue(0, code);
+            main->SetValue(1, Currency::FromUnits(20 + i % 80));
+            main->SetValue(2, Currency::FromUnits(25 + i % 90));
+            main->SetValue(3, 1 + i % 2);
+            main->Post();
+            employees->Append();
+            employees->SetValue(0, code);
+            employees->SetValue(1, QStringLiteral("Payer %1").arg(i));
+            employees->Post();
+        }
+        main->First();
+        LinkDetail(employees, TDataSourceFactory::New(main), QStringLiteral("Employee"), QStringLiteral("Code"));
+        FItems.Add(QStringLiteral("Main"), main);
+        FItems.Add(QStringLiteral("Employee"), employees);
+    }
+    TDataProcessorParams& GetParams() override { return FParams; }
+    TDataItems& GetDataItems() override { return FItems; }
+    void Execute(const IDataProcessorBrokerPtr&) override {}
+    QString GetTitle() override { return QStringLiteral("Zakat"); }
+    int GetGroupLevel() override { return 0; }
+    void AddProperty(const IInterfacePtr&) override {}
+
+private:
+    TDataProcessorParams FParams;
+    TDataItems FItems;
+};
+
+void ContribBenchPaint(TContribDF& form)
 {
     TOffscreenKit::Capture(&form);
     QTableView* table = form.Grid()->Table();
@@ -136,6 +182,7 @@ int main(int argc, char** argv)
     std::printf("data form of %d members painted and scrolled: ratio median %.2f (%.2f .. %.2f) to the read of \"Main\"; %.3f s against %.3f s (goal 2)\n",
         members, shown.Ratios[shown.Ratios.size() / 2], shown.Ratios.front(), shown.Ratios.back(), BenchMedian(shown.Processor),
         BenchMedian(shown.Direct));
+    BenchResult("EPF Borang A data form painted, against reading Main", members, shown.Ratios, 2);
 
     std::vector<double> once, twice;
     int details = 0, detailsTwice = 0;
@@ -149,6 +196,8 @@ int main(int argc, char** argv)
     }
     std::printf("document of the sorted, filtered grid: %d members %.3f s, %d members %.3f s, ratio %.2f (goal about 2)\n", details,
         BenchMedian(once), detailsTwice, BenchMedian(twice), BenchMedian(twice) / BenchMedian(once));
+    // Linear: about 2 for twice the members, no bound of its own.
+    BenchResult("Save To File document at twice the members, against once", members, BenchRatios(twice, once), 0);
 
     EPFA::TA a;
     form.SetFilterText(QString());
@@ -162,5 +211,25 @@ int main(int argc, char** argv)
     std::printf("write form's save of %d members: ratio median %.2f (%.2f .. %.2f) to the writer alone; %.3f s against %.3f s (goal 1.5)\n",
         a.DetailCount(), written.Ratios[written.Ratios.size() / 2], written.Ratios.front(), written.Ratios.back(), BenchMedian(written.Processor),
         BenchMedian(written.Direct));
+    BenchResult("EPF Borang A write form's save, against the writer alone", a.DetailCount(), written.Ratios, 1.5);
+
+    const auto zakat = std::make_shared<TZakatBenchProcessor>(members);
+    const TBenchRounds zakatShown = BenchInterleaved(
+        rounds,
+        [&] {
+            TDF_Zakat zf;
+            zf.Visit_DataProcessor(zakat);
+            ContribBenchPaint(zf);
+        },
+        [&] {
+            const IMemDataSetPtr copy = TMemDataSet::New(QStringLiteral("Main"));
+            const IMemDataSetPtr main = zakat->GetDataItems().Get(QStringLiteral("Main"));
+            main->First();
+            copy->CopyFrom(*main);
+        });
+    std::printf("zakat data form of %d rows painted and scrolled: ratio median %.2f (%.2f .. %.2f) to the read of \"Main\"; %.3f s against %.3f s (goal 2)\n",
+        members, zakatShown.Ratios[zakatShown.Ratios.size() / 2], zakatShown.Ratios.front(), zakatShown.Ratios.back(),
+        BenchMedian(zakatShown.Processor), BenchMedian(zakatShown.Direct));
+    BenchResult("zakat data form painted and scrolled, against reading its rows", members, zakatShown.Ratios, 2);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "DB.Firebird.h"
 #include "DB.Schema.h"
 #include "Payroll.Schema.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ void BM_LayerOverDirect(benchmark::State& state)
         state.counters["direct_ms"] = Median(direct) * 1000;
         std::printf("layer / direct over %d rounds of %d rows: median %.3f, spread %.3f .. %.3f (median %.0f ms against %.0f ms)\n", rounds,
             kRows, Median(ratio), *lo, *hi, Median(layer) * 1000, Median(direct) * 1000);
+        BenchResult("pay-run lines through the database layer, against Firebird's interface", kRows, ratio, 0);
         std::fflush(stdout);
     }
 }

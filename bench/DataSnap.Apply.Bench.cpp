@@ -16,6 +16,7 @@
 #include "DB.Firebird.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.StdRules.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -99,5 +100,6 @@ int main(int argc, char** argv)
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("median ratio %.2f (goal: at most 2)\n", ratios[ratios.size() / 2]);
+    BenchResult("10,000 rows applied through a server module, against one prepared insert", rows, ratios, 2);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "Export.Clock.h"
 #include "Export.Text.h"
 #include "Export.Workbook.h"
+#include "Bench.Result.h"
 
 using namespace ExportText;
 using namespace Bank_Giro;
@@ -312,6 +313,7 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
         }
     }
     const double ratio = Median(w) / Median(b);
+    BenchResult(std::string(what) + ", against the output built directly", kCredits, BenchRatios(w, b), 1.5);
     std::printf("%-36s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
         Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
     return ratio <= 1.5;

@@ -17,6 +17,7 @@
 
 #include "Grid.View.h"
 #include "Offscreen.Kit.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -145,5 +146,7 @@ int main(int argc, char** argv)
     std::printf("read into the dataset      %8.3f s\n", r);
     std::printf("grid shown offscreen       %8.3f s   ratio %.2f (goal <= 2)\n", s, s / r);
     std::printf("sort by text + 2 footers   %8.3f s   (goal < 0.3 s)\n", o);
+    BenchResult("grid shown offscreen, against reading its rows", rows, BenchRatios(shown, read), 2);
+    BenchResult("grid sorted by a text column with two footers", rows, sorted, 0.3, "s");
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
     const auto lines = seed.Count(QStringLiteral("SELECT COUNT(*) FROM HR_EMP_AL A INNER JOIN HR_EMP B ON A.Code = B.Code WHERE B.Name LIKE 'Binding %'"));
     std::printf("median ratio %.2f (goal 4 at most); through the binding: %lld employees, %lld allowance lines, %lld holiday rows\n", median,
         static_cast<long long>(saved), static_cast<long long>(lines), static_cast<long long>(holidays));
+    BenchResult("new employees saved through HR.Employee.OPF, against direct inserts", employees, ratios, 4);
     const long long expected = static_cast<long long>(employees) * rounds + 2;
     return saved == expected && lines == 3 * expected && holidays == 12 * expected ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 // The employee list of the HR screens opened offscreen on a company of
 // 10,000 employees with two children each, through the built package (its
-// 88 columns, the age, service-year and tax-category values read for every
-// row, the code columns' descriptions through the program's lookups), beside reading the same HR_EMP rows into an in-memory dataset, in
-// one process, round by round. Timed: the list's first paint, and the
+// 88 columns, of which the list reads the fields it always needs and those
+// of the columns shown; the age, service-year and tax-category values read
+// for every row, the code columns' descriptions through the program's
+// lookups), beside reading the same HR_EMP rows, every field, into an
+// in-memory dataset, in one process, round by round. Timed: the list's first paint, and the
 // scroll to its last row. Counted: the statements one load asks of the
 // database, which must not grow with the rows (each computed column and
 // each lookup reads its values once a load). Printed: each round, the medians and the ratio of
@@ -28,6 +30,7 @@
 #include "Offscreen.Kit.h"
 #include "Report.FormSet.Screens.h"
 #include "TaxForm.Bench.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -118,6 +121,7 @@ int main(int argc, char** argv)
     std::printf("%d employees (%d rows shown), medians: read %.3f s, first paint %.3f s, scroll %.3f s; ratio first paint / read %.2f (goal 2); "
                 "%lld statements a load, whatever the rows\n",
         employees, rowsShown, r, p, s, p / r, (long long)statementsPerLoad);
+    BenchResult("HR employee list first paint, against reading its rows", employees, BenchRatios(painted, read), 2);
     if (rowsShown != employees) {
         std::fprintf(stderr, "the list shows %d of %d employees\n", rowsShown, employees);
         return 1;

@@ -17,6 +17,7 @@
 #include "App.Clock.h"
 #include "DP.Catalog.h"
 #include "HR.Report.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -74,5 +75,6 @@ int main(int argc, char** argv)
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("%d employees: ratio median %.2f (%.2f .. %.2f)\n", employees, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    BenchResult("HR.Employee.DP listing, against plain selects", employees, ratios, 2);
     return 0;
 }

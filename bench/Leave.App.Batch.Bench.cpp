@@ -21,6 +21,7 @@
 #include "Host.Names.h"
 #include "Leave.BO.Intf.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -118,5 +119,6 @@ int main(int argc, char** argv)
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("median ratio %.2f (goal 5 at most)%s\n", ratios[ratios.size() / 2], complete ? "" : "; the binding saved fewer rows than asked");
+    BenchResult("leave applications through LV.LeaveApp.Batch.OPF, against one prepared insert", applications, ratios, 5);
     return complete ? 0 : 1;
 }

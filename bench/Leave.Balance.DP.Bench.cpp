@@ -25,6 +25,7 @@
 #include "Leave.Entitlement.DB.h"
 #include "Payroll.Seed.h"
 #include "Script.Resource.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
             dp.first / direct.first);
     }
     std::sort(ratios.begin(), ratios.end());
+    BenchResult("Leave.Balance.DP, against a grouped select", employees, ratios, 3);
     std::printf("median ratio %.2f (%.2f .. %.2f; goal 3 at most)%s\n", ratios[ratios.size() / 2], ratios.front(), ratios.back(),
         same ? "" : "; the two sides counted different rows");
     return same ? 0 : 1;

@@ -152,6 +152,7 @@ int main(int argc, char** argv)
         [&] { sums = DirectAccountingSums(seed.Db, prKey); });
     BenchPrintRounds(QStringLiteral("Payroll.Accounting.MY.DP journal, %1 employees, %2 journal lines (%3 grouped sums)").arg(employees).arg(lines).arg(sums),
         measured, "journal", QStringLiteral("; documents %1 % of the journal").arg(BenchMedian(docShares) * 100, 0, 'f', 0));
+    BenchResult("Payroll.Accounting.MY.DP journal, against a grouped select", employees, measured.Ratios, 3);
 
     // The documents alone, from the run's input and from twice the input.
     TPayrollProcessPtr input;
@@ -189,6 +190,7 @@ int main(int argc, char** argv)
             }
         std::printf("  documents, %s: %d employees %.3f s, %d employees %.3f s (medians), ratio %.2f\n", shape.Name, int(single.size()),
             BenchMedian(one), int(twice.size()), BenchMedian(two), BenchMedian(two) / BenchMedian(one));
+        BenchResult(std::string("accounting documents, ") + shape.Name + ", twice the employees against once", employees, BenchRatios(two, one), 0);
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "DataSnap.Catalog.h"
 #include "Host.Names.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     }
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
+    BenchResult("allowance codes through business objects, against the client module", codes, ratios, 1.5);
     const auto changed = seed.Count(QStringLiteral("SELECT COUNT(*) FROM PR_AL WHERE Description LIKE 'Round %'"));
     std::printf("median ratio %.2f (goal 1.5 at most); %lld codes carry the last change\n", median, static_cast<long long>(changed));
     return changed >= codes ? 0 : 1;

@@ -28,6 +28,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
             }
             std::sort(ratios.begin(), ratios.end());
             std::sort(perEmployee.begin(), perEmployee.end());
+            BenchResult(std::string("Payroll.Yearly.TaxCategory.DP, AllMonths ") + (allMonths ? "true" : "false") + ", against INSERT ... SELECT", employees,
+                ratios, 2);
             std::printf("Payroll.Yearly.TaxCategory.DP, AllMonths %s, %d employees, %lld rows: ratio median %.2f (%.2f .. %.2f), %.3f ms per employee (median)\n",
                 allMonths ? "true" : "false", employees, static_cast<long long>(rows), ratios[ratios.size() / 2], ratios.front(), ratios.back(),
                 perEmployee[perEmployee.size() / 2]);

@@ -27,6 +27,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
 #include <algorithm>
@@ -212,6 +213,7 @@ int PTTransCount(const IDBConnectionPtr& db)
 
 void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
 {
+    std::vector<std::pair<int, double>> peaks; // employees, MiB
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
@@ -247,12 +249,25 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         for (size_t i = 0; i < runs.size(); ++i)
             ratios.push_back(runs[i] / directs[i]);
         std::sort(ratios.begin(), ratios.end());
+        const QString peak = MonthEndPeakOf(employees);
+        static const QRegularExpression mib(QStringLiteral("^peak resident memory of the run (\\d+) MiB"));
+        if (const auto m = mib.match(peak); m.hasMatch())
+            peaks.emplace_back(employees, m.captured(1).toDouble());
         std::printf("%d employees, %d PT_TRANS rows: ratio median %.2f (%.2f .. %.2f), goal %.1f; run %.2f s, direct %.2f s, %.3f ms an "
                     "employee (medians); %s\n",
             employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), employees <= 1000 ? 2.0 : 1.5, BenchMedian(runs),
-            BenchMedian(directs), BenchMedian(runs) * 1000.0 / employees, qPrintable(MonthEndPeakOf(employees)));
+            BenchMedian(directs), BenchMedian(runs) * 1000.0 / employees, qPrintable(peak));
+        BenchResult("month end through Payroll.Processor.OPF, against the direct insert of its rows", employees, ratios, employees <= 1000 ? 2.0 : 1.5);
         std::fflush(stdout);
         source->Close();
+    }
+    // Flat memory: the peak of the largest run against that of the smallest.
+    if (peaks.size() > 1) {
+        const auto [small, smallPeak] = *std::min_element(peaks.begin(), peaks.end());
+        const auto [large, largePeak] = *std::max_element(peaks.begin(), peaks.end());
+        const double ratio = largePeak / smallPeak;
+        BenchResultLine("month end peak memory at " + std::to_string(large) + " employees, against at " + std::to_string(small), large, ratio, ratio,
+            ratio, 1.2);
     }
 }
 
@@ -328,6 +343,7 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
         std::sort(ratios.begin(), ratios.end());
         std::printf("%d employees through the server: ratio median %.2f (%.2f .. %.2f), goal 1.5; served %.2f s, embedded %.2f s (medians)\n",
             employees, ratios[ratios.size() / 2], ratios.front(), ratios.back(), BenchMedian(served), BenchMedian(embedded));
+        BenchResult("month end through a loopback server, against embedded", employees, ratios, 1.5);
         std::fflush(stdout);
     }
 }

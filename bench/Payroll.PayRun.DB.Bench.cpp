@@ -25,6 +25,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv)
         }
         std::sort(ratios.begin(), ratios.end());
         std::sort(perEmployee.begin(), perEmployee.end());
+        BenchResult("pay run on an embedded company, against prepared inserts", employees, ratios, 2);
         std::printf("%d employees, %zu rows: ratio median %.2f (%.2f .. %.2f), run %.3f ms per employee (median)\n", employees, count,
             ratios[ratios.size() / 2], ratios.front(), ratios.back(), perEmployee[perEmployee.size() / 2]);
         std::fflush(stdout);

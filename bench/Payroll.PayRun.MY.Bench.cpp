@@ -28,6 +28,7 @@
 #include "Payroll.MY.Trans.h"
 #include "Payroll.Processor.h"
 #include "SQL.Clauses.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ void BM_PayRunLists2024(benchmark::State& state)
     state.counters["us_per_payroll_1000"] = Median(perPayroll1000);
     state.counters["us_per_payroll_10000"] = Median(perPayroll10000);
     state.counters["rows_10000"] = double(rows);
+    BenchResult("pay-run statement lists, against the calculator chain", 10000, ratios, 1.5);
 }
 BENCHMARK(BM_PayRunLists2024)->Iterations(1)->Unit(benchmark::kMillisecond);
 

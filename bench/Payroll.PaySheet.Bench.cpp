@@ -27,6 +27,7 @@
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ int main(int argc, char** argv)
                     "(medians)\n",
             layout, employees, master.Text().toUtf8().constData(), whole.Text().toUtf8().constData(), sheetTimes.Median() * 1000,
             selectTimes.Median() * 1000);
-        std::fflush(stdout);
+        BenchResult(std::string(layout) + " master row, against the plain select", employees, master.Values, 3);
+        BenchResult(std::string(layout) + " whole sheet, against the plain select", employees, whole.Values, 0);
     }
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "Payroll.Trans.BO.Intf.PaySheet.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::sort(ratios.begin(), ratios.end());
+    BenchResult("pay sheet opened, changed and saved, against the recalculation", employees, ratios, 2);
     std::printf("open, change one wages amount and save over the single-employee recalculation, %d employees: median %.2f (%.2f .. %.2f), goal at most 2\n",
         employees, ratios[ratios.size() / 2], ratios.front(), ratios.back());
     return 0;

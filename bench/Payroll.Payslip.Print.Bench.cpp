@@ -27,6 +27,7 @@
 #include "Payroll.Report.Templates.h"
 #include "Payroll.Seed.h"
 #include "Report.Render.h"
+#include "Bench.Result.h"
 
 namespace {
 long PrintBenchPeakKiB()
@@ -98,5 +99,6 @@ int main(int argc, char** argv)
     std::printf("median: processor %.2f s, print %.2f s, ratio %.2f (%.2f .. %.2f); goal at most 2\n", BenchMedian(dpTimes),
         BenchMedian(printTimes), BenchMedian(ratios), *std::min_element(ratios.begin(), ratios.end()),
         *std::max_element(ratios.begin(), ratios.end()));
+    BenchResult("payslips printed into a PDF, against the payslip processor", employees, ratios, 2);
     return 0;
 }

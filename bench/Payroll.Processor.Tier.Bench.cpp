@@ -27,6 +27,7 @@
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
         }
         std::sort(ratios.begin(), ratios.end());
         std::sort(perEmployee.begin(), perEmployee.end());
+        BenchResult("month end through the tier, against the processor directly", employees, ratios, 1.10);
         std::printf("%d employees: ratio median %.3f (%.3f .. %.3f), through the tier %.3f ms per employee (median); goal 1.10\n", employees,
             ratios[ratios.size() / 2], ratios.front(), ratios.back(), perEmployee[perEmployee.size() / 2]);
         std::fflush(stdout);

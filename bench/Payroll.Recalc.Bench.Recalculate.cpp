@@ -24,6 +24,7 @@
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.Recalculate.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -144,4 +145,5 @@ void BenchRecalculate(int large, int rounds)
     std::sort(bigTimes.begin(), bigTimes.end());
     std::printf("one employee in a run of %d beside a run of 10: ratio median %.2f (%.2f .. %.2f), %.1f ms a recalculation (median)\n", large,
         ratios[ratios.size() / 2], ratios.front(), ratios.back(), bigTimes[bigTimes.size() / 2] * 1000);
+    BenchResult("one employee recalculated in a large run, against in a run of 10", large, ratios, 1.5);
 }

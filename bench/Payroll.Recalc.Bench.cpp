@@ -34,6 +34,7 @@
 #include "Payroll.MY.Frequency.h"
 #include "Payroll.MY.HRDF.UI.h"
 #include "Payroll.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -99,8 +100,9 @@ struct TRatios {
         PerEmployee.push_back(timed * 1000.0 / employees);
     }
     // "ratio median 1.23 (1.10 .. 1.40), ... 0.123 ms per employee (median)"
-    void Print(const char* what, int employees, size_t rows)
+    void Print(const char* what, int employees, size_t rows, double goal)
     {
+        BenchResult(std::string(what) + ", against prepared inserts", employees, Ratios, goal);
         std::sort(Ratios.begin(), Ratios.end());
         std::sort(PerEmployee.begin(), PerEmployee.end());
         std::printf("%s, %d employees, %zu rows: ratio median %.2f (%.2f .. %.2f), %.3f ms per employee (median)\n", what, employees, rows,
@@ -183,7 +185,7 @@ void BenchHRDF(const std::vector<int>& sizes, int rounds)
                 processTime / directTime);
             std::fflush(stdout);
         }
-        result.Print("HRDF", employees, rows.size());
+        result.Print("HRDF levy of a paid month", employees, rows.size(), 2);
     }
 }
 

@@ -88,6 +88,7 @@ int main(int argc, char** argv)
                 rounds, [&] { rows = RunSummary(seed.Db, prKey); }, [&] { cells = DirectSums(seed.Db, prKey); });
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DP by employee, %1 employees, %2 rows of Main (%3 sums)").arg(employees).arg(rows).arg(cells),
                 measured, "summary");
+            BenchResult("Payroll.Summary2.DP by employee, against a grouped select", employees, measured.Ratios, 3);
         });
     return result;
 }

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
                     rounds, [&] { rows = ReturnsRun(seed.Db, c); }, [&] { directRows = ReturnsDirect(seed.Db, c); });
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main (select %4)").arg(QLatin1String(c.Key)).arg(employees).arg(rows).arg(directRows),
                     measured, "return");
+                BenchResult(std::string(c.Key) + ", against a grouped select", employees, measured.Ratios, 2);
             }
         });
 }

@@ -14,6 +14,7 @@
 #include "Payroll.Seed.h"
 #include "Script.Resource.h"
 #include "TA.Reward.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -122,5 +123,6 @@ int main(int argc, char** argv)
 
     std::printf("%d employees, %zu items: reward run %.1f ms; posted through the binding %.1f ms, inserted directly %.1f ms; ratio %.2f (goal 3 at most)\n",
         employees, items.size(), run, posted, direct, posted / direct);
+    BenchResultLine("attendance rewards posted through the binding, against direct inserts", employees, posted / direct, posted / direct, posted / direct, 3);
     return throughBinding == qint64(items.size()) && total == 2 * qint64(items.size()) ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "DP.Catalog.h"
 #include "HR.Report.Seed.h"
 #include "TA.Report.Seed.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -124,5 +125,6 @@ int main(int argc, char** argv)
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("%d employees x 31 days: ratio median %.2f (%.2f .. %.2f)\n", employees, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    BenchResult("TA summary of a month, against plain selects", employees, ratios, 3);
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "App.Clock.h"
 #include "TA.Calendar.Mem.h"
 #include "TA.WorkSchedule.Processor.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void BM_ProcessorOverDirect(benchmark::State& state)
         std::printf("processor / direct, %d employees x 365 days over %d rounds: median %.3f, spread %.3f .. %.3f "
                     "(%.1f us against %.1f us per employee)\n",
             employees, rounds, Median(ratio), *lo, *hi, perEmployee, Median(direct) / employees * 1e6);
+        BenchResult("a year of calendars through the work-schedule processor, against direct appends", employees, ratio, 0);
         std::fflush(stdout);
     }
 }

@@ -90,5 +90,6 @@ int main(int argc, char** argv)
             if (rows != directRows)
                 std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
             BenchPrintRounds(QStringLiteral("Tax.BorangCP39.2009.DP, %1 employees, %2 rows of Main").arg(employees).arg(rows), measured);
+            BenchResult("Tax.BorangCP39.2009.DP, against a grouped select", employees, measured.Ratios, 2);
         });
 }

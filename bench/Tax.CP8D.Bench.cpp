@@ -26,6 +26,7 @@
 #include "Format.h"
 #include "Tax.CP8D.LHDN.h"
 #include "Tax.Common.h"
+#include "Bench.Result.h"
 
 using namespace ExportText;
 using namespace TaxCommon;
@@ -175,6 +176,7 @@ int main(int argc, char** argv)
         }
     }
     const double ratio = Median(w) / Median(b);
+    BenchResult(std::string("CP8D 2023 (merge by identity)") + ", against the output built directly", kEmployees, BenchRatios(w, b), 1.5);
     std::printf("%d employees, %d rounds, medians:\n", kEmployees, kRounds);
     std::printf("%-34s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", "CP8D 2023 (merge by identity)",
         Median(w) * 1000, Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");

@@ -168,6 +168,7 @@ struct TTaxFormBenchCase {
     QString Processor;
     std::function<int(const IDBConnectionPtr&)> Run;
     std::function<int(const IDBConnectionPtr&)> Direct;
+    double Goal = 0; // the most the ratio may be; 0 where none is set
 };
 
 // A tax-form benchmark: for each size asked, the company seeded for the
@@ -191,6 +192,7 @@ inline int TaxFormBenchMain(int argc, char** argv, int year, const std::vector<T
                 if (rows != directRows)
                     std::printf("  the direct side found %d rows, the processor %d\n", directRows, rows);
                 BenchPrintRounds(QStringLiteral("%1, %2 employees, %3 rows of Main").arg(c.Processor).arg(employees).arg(rows), measured);
+                BenchResult(c.Processor.toStdString() + ", against a grouped select", employees, measured.Ratios, c.Goal);
             }
         });
 }

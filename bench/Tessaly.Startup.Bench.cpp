@@ -23,6 +23,7 @@
 #include "Shell.App.h"
 #include "Shell.MainWindow.h"
 #include "Shell.SignIn.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -148,6 +149,10 @@ int main(int argc, char* argv[])
                    .arg(cost, 0, 'f', 0)
                    .arg(cost <= 1500 ? QStringLiteral("met") : QStringLiteral("not met"))
             << Qt::endl;
+        std::vector<double> seconds;
+        for (const double ms : difference)
+            seconds.push_back(ms / 1000);
+        BenchResult("start to the shown window, beyond the company opened alone", employees, seconds, 1.5, "s");
         return 0;
     } catch (const std::exception& e) {
         out << e.what() << Qt::endl;

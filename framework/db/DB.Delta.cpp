@@ -25,14 +25,13 @@ private:
 TDeltaDataSet::TDeltaDataSet(TFieldDefs defs)
     : FDefs(std::move(defs))
 {
+    for (size_t i = 0; i < FDefs.size(); ++i)
+        FIndex.Insert(FDefs[i].Name, int(i));
 }
 
 int TDeltaDataSet::IndexOf(const QString& name) const
 {
-    for (size_t i = 0; i < FDefs.size(); ++i)
-        if (FDefs[i].Name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return FIndex.Find(name);
 }
 
 const TDeltaDataSet::Row& TDeltaDataSet::Current() const

@@ -6,6 +6,7 @@
 // one otherwise. The server rules turn such rows into the statements of the
 // rows changed.
 
+#include "DB.FieldIndex.h"
 #include "DB.Intf.h"
 
 class TDeltaDataSet : public TInterfacedObject, public virtual IDS {
@@ -59,6 +60,7 @@ private:
     const Row& Current() const;
 
     TFieldDefs FDefs;
+    TFieldNameIndex FIndex;
     std::vector<Row> FRows;
     int FRow = 0;
 };

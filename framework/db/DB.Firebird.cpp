@@ -17,6 +17,7 @@
 #include <ibase.h>
 #include <firebird/Interface.h>
 
+#include "DB.FieldIndex.h"
 #include "DB.Params.h"
 #include "Int128.h"
 #include "SQL.Intf.h"
@@ -460,6 +461,10 @@ public:
     uint64_t NextLevelId = 1;
     std::unordered_map<QString, std::shared_ptr<TFBPrepared>> Cache;
     std::unordered_map<QString, TFBRelationColumns> Relations;
+    // The column definitions GetFieldDefs answered, by table; a table that
+    // has none yet is asked again. Forgotten with Relations, and when the
+    // connection runs a statement that defines something.
+    std::unordered_map<QString, TFieldDefs> FieldDefs;
     std::unordered_map<QString, TInsertBlocks> Blocks;
     // Through a server: every execution is a round trip.
     bool Remote = false;
@@ -969,6 +974,7 @@ void TFBSession::Close()
     Cache.clear();
     Blocks.clear();
     Relations.clear();
+    FieldDefs.clear();
     for (auto& w : Statements)
         if (auto p = w.lock())
             p->Free();
@@ -1133,7 +1139,7 @@ public:
         const auto& cols = FCursor->Prepared->Out;
         for (size_t i = 0; i < cols.size(); ++i) {
             FFields.push_back(std::make_shared<TFBField>(FCursor, cols[i]));
-            FIndex.insert(cols[i].Def.Name.toUpper(), int(i));
+            FIndex.Assign(cols[i].Def.Name, int(i));
         }
     }
     ~TFBDataSet() override { FCursor->Close(); }
@@ -1170,8 +1176,8 @@ public:
     }
     IDSFieldPtr FindField(const QString& name) const override
     {
-        auto it = FIndex.constFind(name.toUpper());
-        return it == FIndex.constEnd() ? nullptr : FFields[size_t(it.value())];
+        const int i = FIndex.Find(name);
+        return i < 0 ? nullptr : FFields[size_t(i)];
     }
     QStringList FieldNames() const override
     {
@@ -1196,7 +1202,7 @@ public:
 private:
     std::shared_ptr<TFBCursor> FCursor;
     std::vector<IDSFieldPtr> FFields;
-    QHash<QString, int> FIndex;
+    TFieldNameIndex FIndex;
 };
 
 IDSPtr OpenDataSet(const std::shared_ptr<TFBSession>& s, const std::shared_ptr<TFBPrepared>& p, const TDBParams& params)
@@ -1230,6 +1236,17 @@ int64_t ExecutePrepared(TFBSession& s, TFBPrepared& p, const TDBParams& params)
     // A failed commit rolls back by itself.
     s.End(t, true);
     return n;
+}
+
+// A statement that defines, changes or drops a table or view (a view made
+// through Execute, say): what the connection knows of columns is stale after it.
+bool IsDefinition(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : { "CREATE ", "ALTER ", "DROP ", "RECREATE " })
+        if (text.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 // --- Inserts in blocks --------------------------------------------------------------
@@ -1530,6 +1547,10 @@ public:
 
     int64_t Execute(const QString& sql, const TDBParams& params) override
     {
+        if (IsDefinition(sql)) {
+            FSession->Relations.clear();
+            FSession->FieldDefs.clear();
+        }
         auto p = FSession->Prepared(sql);
         return ExecutePrepared(*FSession, *p, params);
     }
@@ -1595,6 +1616,7 @@ public:
         // changes or drops a table needs them released.
         s.TrimCache();
         s.Relations.clear();
+        s.FieldDefs.clear();
         ITransaction* t = s.Start(true);
         try {
             for (const auto& sql : statements) {
@@ -1611,13 +1633,25 @@ public:
 
     TFieldDefs GetFieldDefs(const QString& table) override
     {
+        FSession->CheckOpen();
+        const QString name = table.toUpper();
+        if (const auto known = FSession->FieldDefs.find(name); known != FSession->FieldDefs.end())
+            return known->second;
+        TFieldDefs defs = ReadFieldDefs(name);
+        if (!defs.empty())
+            FSession->FieldDefs.emplace(name, defs);
+        return defs;
+    }
+
+    TFieldDefs ReadFieldDefs(const QString& table)
+    {
         static const QString sql = QStringLiteral(
             "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, "
             "F.RDB$CHARACTER_LENGTH, RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG "
             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
             "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION");
         TFieldDefs defs;
-        auto ds = Open(sql, { table.toUpper() });
+        auto ds = Open(sql, { table });
         for (; !ds->Eof(); ds->Next()) {
             TFieldDef d;
             d.Name = ds->Field(0)->AsString();

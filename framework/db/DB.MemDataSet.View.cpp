@@ -66,6 +66,8 @@ void TMemDataSet::IndexAppended()
 
 void TMemDataSet::IndexEdited(int field, const TVariant& value)
 {
+    if (size_t(field) >= FIndexed.size() || !FIndexed[size_t(field)])
+        return;
     for (auto it = FIndexes.begin(); it != FIndexes.end(); ++it) {
         const auto k = FIndexKeys.constFind(it.key());
         TESSALY_ASSERT(k != FIndexKeys.constEnd(), "an index of an in-memory dataset without its fields");

@@ -45,7 +45,7 @@ IDSFieldPtr TMemDataSet::Field(int index) const
 
 int TMemDataSet::IndexOf(const QString& name) const
 {
-    return FIndex.value(name.toUpper(), -1);
+    return FIndex.Find(name);
 }
 
 IDSFieldPtr TMemDataSet::FindField(const QString& name) const
@@ -74,7 +74,7 @@ void TMemDataSet::AddField(const TFieldDef& def)
 {
     if (!FRows.empty())
         throw EDBError(QStringLiteral("Fields of %1 are defined before its rows").arg(FName));
-    if (def.Name.isEmpty() || FIndex.contains(def.Name.toUpper()))
+    if (def.Name.isEmpty() || FIndex.Contains(def.Name))
         throw EDBError(QStringLiteral("Field '%1' is empty or defined twice in %2").arg(def.Name, FName));
     if (def.DataType == TFieldType::Float)
         throw EDBError(QStringLiteral("Field %1: floating-point fields are not kept").arg(def.Name));
@@ -82,7 +82,7 @@ void TMemDataSet::AddField(const TFieldDef& def)
     FDefs.push_back(def);
     FTemplates.push_back(def.DataType == TFieldType::DataSet ? New(def.Name) : nullptr);
     FFields.push_back(std::make_shared<TMemField>(weak_from_this(), this, index, def));
-    FIndex.insert(def.Name.toUpper(), index);
+    FIndex.Insert(def.Name, index);
 }
 
 void TMemDataSet::AddFields(const TFieldDefs& defs)
@@ -350,6 +350,11 @@ const QHash<QString, std::vector<int>>& TMemDataSet::IndexFor(const std::vector<
         index[key].push_back(int(row));
     }
     FIndexKeys.insert(name, TIndexKey { fields, fold });
+    for (int f : fields) {
+        if (FIndexed.size() <= size_t(f))
+            FIndexed.resize(size_t(f) + 1, false);
+        FIndexed[size_t(f)] = true;
+    }
     return *FIndexes.insert(name, std::move(index));
 }
 

@@ -11,6 +11,7 @@
 
 #include <QtCore/QHash>
 
+#include "DB.FieldIndex.h"
 #include "DB.Intf.h"
 
 class IMemDataSet;
@@ -288,8 +289,10 @@ private:
     // Rows changed: every index is stale.
     void RowsChanged()
     {
-        if (!FIndexes.empty())
+        if (!FIndexes.empty()) {
             FIndexes.clear();
+            FIndexed.clear();
+        }
     }
     // The text a value is indexed under in the field's kind.
     QString IndexText(int field, const TVariant& value, bool fold) const;
@@ -298,7 +301,7 @@ private:
     TFieldDefs FDefs;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
     std::vector<IDSFieldPtr> FFields;
-    QHash<QString, int> FIndex;
+    TFieldNameIndex FIndex;
     std::vector<Row> FRows;
     int FRow = 0;
     TDBParams FParams;
@@ -312,6 +315,9 @@ private:
         bool Fold = false;
     };
     QHash<QString, TIndexKey> FIndexKeys;
+    // Per field: whether an index kept now reads it (an edit of another field
+    // leaves every index as it is).
+    std::vector<bool> FIndexed;
     QString RowKey(int row, const TIndexKey& key, int field = -1, const TVariant* value = nullptr) const;
     void IndexAppended();
     void IndexEdited(int field, const TVariant& value);

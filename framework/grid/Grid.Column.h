@@ -25,6 +25,7 @@ enum class TGridFooterKind {
     None,
     Count, // rows shown: "Count = 3"
     Sum,   // exact sum of the column's amounts, in the column's format
+    Average, // the sum over the rows that hold a value, per row, at the field's scale
     Min,
     Max,
 };
@@ -68,6 +69,10 @@ struct TGridColumn {
     // The choices are bits of a whole number (a check combo): a cell shows
     // the texts of the bits set, in the choices' order, separated by ", ".
     bool ChoiceBits = false;
+    // A check box over a flag kept as text: the texts a text field holds
+    // ticked and unticked ("T" and "F"); a number field still reads 1 and 0.
+    QString CheckedText;
+    QString UncheckedText;
     // A text shown through an edit mask as the system writes one
     // ("000000\-00\-0000;0; ", TEditMask): twelve stored digits show as
     // 6-2-4.

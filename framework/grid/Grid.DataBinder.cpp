@@ -22,6 +22,31 @@ TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QSt
     Refresh();
 }
 
+TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params, TFieldDefs carried,
+    TColumnsOf columnsOf, TModelReady modelReady, QObject* parent)
+    : QObject(parent)
+    , FGrid(grid)
+    , FBroker(std::move(broker))
+    , FSQL(std::move(sql))
+    , FParams(std::move(params))
+    , FCarried(std::move(carried))
+    , FColumnsOf(std::move(columnsOf))
+    , FModelReady(std::move(modelReady))
+{
+    connect(FGrid->Table(), &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        TDialogs::Guard([this, index] { OpenRow(index.row()); });
+    });
+    Refresh();
+}
+
+void TGridDataBinder::SetQuery(QString sql, TDBParams params, TFieldDefs carried)
+{
+    FSQL = std::move(sql);
+    FParams = std::move(params);
+    FCarried = std::move(carried);
+    Refresh();
+}
+
 TGridDataBinder::~TGridDataBinder()
 {
     if (FGrid && FGrid->Model() == FModel)
@@ -34,10 +59,20 @@ void TGridDataBinder::Refresh()
     if (!FBroker)
         throw EUserError(QStringLiteral("No company is open"));
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Rows"));
+    if (!FCarried.empty())
+        rows->AddFields(FCarried);
     rows->CopyFrom(*FBroker->GetConnection()->Open(FSQL, FParams));
     rows->First();
+    // What the user showed and hid, kept across the read.
+    std::vector<std::pair<QString, bool>> shown;
+    if (FModel)
+        for (const auto& c : FModel->Columns())
+            shown.emplace_back(c.FieldName, c.Visible);
     FGrid->SetModel(nullptr);
-    delete FModel;
+    // A read the model's own signal asked for (a column shown) must not
+    // pull the model from under that signal.
+    if (FModel)
+        FModel->deleteLater();
     FModel = new TDataSetGridModel(rows);
     TGridColumns columns;
     for (const auto& [field, caption] : FColumns) {
@@ -48,9 +83,18 @@ void TGridDataBinder::Refresh()
             c.Footer = TGridFooterKind::Count;
         columns.push_back(c);
     }
+    if (FColumnsOf) {
+        columns = FColumnsOf(rows);
+        for (auto& c : columns)
+            for (const auto& [field, visible] : shown)
+                if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
+                    c.Visible = visible;
+    }
     FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*rows) : columns);
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
+    if (FModelReady)
+        FModelReady(FModel);
 }
 
 void TGridDataBinder::OpenRow(int row)
@@ -66,6 +110,9 @@ void TGridDataBinder::OpenRow(int row)
         for (const auto& [field, caption] : FColumns)
             if (field.compare(def.Name, Qt::CaseInsensitive) == 0)
                 name = field;
+        for (const auto& c : FModel->Columns())
+            if (c.FieldName.compare(def.Name, Qt::CaseInsensitive) == 0)
+                name = c.FieldName;
         values->Add(name, TValueString::New(FModel->Value(row, def.Name).AsString()));
     }
     FOnOpenRow(values);

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "DB.Intf.h"
+#include "DB.MemDataSet.h"
+#include "Grid.Column.h"
 #include "DataSnap.Session.h"
 #include "MVP.Services.h"
 
@@ -21,7 +23,20 @@ public:
     // caption; a field left out is read but not shown).
     TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params,
         std::vector<std::pair<QString, QString>> columns, QObject* parent = nullptr);
+    // The columns the form showing the grid gives for the rows read (a
+    // navigator's own, with their editors and visibility), and what is done
+    // to each new model (its styler): in place of the captions above. The
+    // rows carry the fields given besides those read (see SetQuery); a
+    // column the user showed or hid stays so when the rows are read again.
+    using TColumnsOf = std::function<TGridColumns(const IMemDataSetPtr& rows)>;
+    using TModelReady = std::function<void(TDataSetGridModel* model)>;
+    TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params, TFieldDefs carried, TColumnsOf columnsOf,
+        TModelReady modelReady, QObject* parent = nullptr);
     ~TGridDataBinder() override;
+    // Another statement for the rows (other fields of them), read at once.
+    // The rows carry the fields given besides those read, empty where the
+    // statement reads none of them (columns the user may show).
+    void SetQuery(QString sql, TDBParams params, TFieldDefs carried = {});
 
     // Reads the rows again.
     void Refresh();
@@ -40,6 +55,9 @@ private:
     QString FSQL;
     TDBParams FParams;
     std::vector<std::pair<QString, QString>> FColumns;
+    TFieldDefs FCarried;
+    TColumnsOf FColumnsOf;
+    TModelReady FModelReady;
     TDataSetGridModel* FModel = nullptr;
     TOpenRow FOnOpenRow;
 };

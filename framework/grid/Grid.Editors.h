@@ -23,6 +23,10 @@ inline const QString kGridEditor_Date = QStringLiteral("Date");
 inline const QString kGridEditor_Check = QStringLiteral("Check");
 inline const QString kGridEditor_ImageCombo = QStringLiteral("ImageCombo");
 inline const QString kGridEditor_CheckCombo = QStringLiteral("CheckCombo");
+// Shown, not edited: a picture kept in a blob (a thumbnail in the cell) and a
+// note that may be kept as HTML (its text, without the formatting).
+inline const QString kGridEditor_Picture = QStringLiteral("Picture");
+inline const QString kGridEditor_RichText = QStringLiteral("RichText");
 
 class IGridEditorFactory : public virtual IInterface {
 public:

@@ -5,6 +5,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QTextDocument>
 #include <algorithm>
 
 #include "Dialog.Service.h"
@@ -14,6 +16,10 @@
 #include "ValueFormat.h"
 
 namespace {
+
+// The side of a picture's thumbnail in its cell, in pixels: within a row of
+// text.
+constexpr int kGridPictureSize = 18;
 
 bool GridIsNumberType(TFieldType t)
 {
@@ -185,6 +191,15 @@ TFieldType TGridModel::FieldType(int column) const
     return ColumnDef(column).DataType;
 }
 
+bool TGridModel::IsFlagColumn(int column) const
+{
+    const TFieldType type = FieldType(column);
+    if (type == TFieldType::Boolean)
+        return true;
+    const TGridColumn& c = Column(column);
+    return c.EditorName == kGridEditor_Check && (GridIsNumberType(type) || !c.CheckedText.isEmpty());
+}
+
 QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColumn& column) const
 {
     TVariant v = value;
@@ -193,6 +208,18 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
         v = TVariant(0);
     if (v.IsNull())
         return QString();
+    if (!column.CheckedText.isEmpty() && column.EditorName == kGridEditor_Check)
+        return QString(); // drawn as a check box
+    if (column.EditorName == kGridEditor_Picture)
+        return QString(); // drawn as its thumbnail
+    if (column.EditorName == kGridEditor_RichText) {
+        const QString note = v.AsString();
+        if (!Qt::mightBeRichText(note))
+            return note.simplified();
+        QTextDocument document;
+        document.setHtml(note);
+        return document.toPlainText().simplified();
+    }
     if (!column.EditMask.isEmpty() && v.GetKind() == TVariant::Kind::String)
         return TEditMask(column.EditMask).Format(v.AsString());
     if (!column.Choices.empty()) {
@@ -377,20 +404,28 @@ TVariant TGridModel::FooterValue(int column) const
                 continue;
             }
             std::optional<Exact> acc;
+            int64_t counted = 0;
             TVariant best;
             const std::vector<TVariant> values = ColumnValues(int(c));
             for (int src : FOrder) {
                 const TVariant& v = values[size_t(src)];
-                if (kind == TGridFooterKind::Sum) {
-                    if (auto e = GridExactOf(v))
+                if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
+                    if (auto e = GridExactOf(v)) {
                         acc = acc ? *acc + *e : *e;
+                        ++counted;
+                    }
                 } else if (!v.IsNull()) {
                     int cmp = best.IsNull() ? 0 : GridCompareValues(v, best);
                     if (best.IsNull() || (kind == TGridFooterKind::Min ? cmp < 0 : cmp > 0))
                         best = v;
                 }
             }
-            if (kind == TGridFooterKind::Sum) {
+            if (kind == TGridFooterKind::Average) {
+                // Rounded once, half to even, at the field's scale.
+                const TFieldDef def = ColumnDef(int(c));
+                if (counted > 0)
+                    FFooters[c] = TVariant(TBcd::FromExact(*acc / Exact(counted), def.DataType == TFieldType::Decimal ? def.Scale : 2));
+            } else if (kind == TGridFooterKind::Sum) {
                 // Values of one field share a kind and a scale, so their sum
                 // is exact in it: nothing is rounded.
                 const Exact total = acc.value_or(Exact(0));
@@ -522,13 +557,31 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return EditText(row, col);
     case Qt::CheckStateRole: {
-        // A flag kept as a whole number (1 on, 0 off) shows as a check box
-        // where its column asks for one.
-        const bool flag = FieldType(col) == TFieldType::Boolean || (Column(col).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(col)));
-        if (!flag)
+        // A flag kept as a whole number (1 on, 0 off) or, in a text field,
+        // as the column's texts ("T", "F") shows as a check box where its
+        // column asks for one.
+        if (!IsFlagColumn(col))
             return QVariant();
         const TVariant v = Value(row, col);
-        return !v.IsNull() && (FieldType(col) == TFieldType::Boolean ? v.AsBoolean() : v.AsInt64() != 0) ? Qt::Checked : Qt::Unchecked;
+        bool on = false;
+        if (!v.IsNull()) {
+            if (FieldType(col) == TFieldType::Boolean)
+                on = v.AsBoolean();
+            else if (GridIsNumberType(FieldType(col)))
+                on = v.AsInt64() != 0;
+            else
+                on = v.AsString() == Column(col).CheckedText;
+        }
+        return on ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::DecorationRole: {
+        if (Column(col).EditorName != kGridEditor_Picture)
+            return QVariant();
+        const TVariant v = Value(row, col);
+        const QImage picture = v.IsNull() ? QImage() : QImage::fromData(v.AsBytes());
+        if (picture.isNull())
+            return QVariant();
+        return picture.scaled(kGridPictureSize, kGridPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     case Qt::TextAlignmentRole:
         // Numbers line up at the right; a choice is a word, whatever it stores.
@@ -572,12 +625,17 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
     switch (role) {
     case Qt::EditRole:
         return SetEditText(index.row(), index.column(), value.toString());
-    case Qt::CheckStateRole:
+    case Qt::CheckStateRole: {
+        if (!IsFlagColumn(index.column()))
+            return false;
+        const bool on = value.toInt() == Qt::Checked;
         if (FieldType(index.column()) == TFieldType::Boolean)
-            return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked));
-        if (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column())))
-            return SetValue(index.row(), index.column(), TVariant(value.toInt() == Qt::Checked ? 1 : 0));
-        return false;
+            return SetValue(index.row(), index.column(), TVariant(on));
+        if (GridIsNumberType(FieldType(index.column())))
+            return SetValue(index.row(), index.column(), TVariant(on ? 1 : 0));
+        const TGridColumn& c = Column(index.column());
+        return SetValue(index.row(), index.column(), TVariant(on ? c.CheckedText : c.UncheckedText));
+    }
     case TGridRole::Value:
         if (!value.canConvert<TVariant>())
             return false;
@@ -594,8 +652,7 @@ Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
     const auto& editable = Column(index.column()).RowEditable;
     if (!FReadOnly && !Column(index.column()).ReadOnly && (!editable || editable(index.row()))) {
-        if (FieldType(index.column()) == TFieldType::Boolean
-            || (Column(index.column()).EditorName == kGridEditor_Check && GridIsNumberType(FieldType(index.column()))))
+        if (IsFlagColumn(index.column()))
             f |= Qt::ItemIsUserCheckable;
         else if (FieldType(index.column()) != TFieldType::Blob)
             f |= Qt::ItemIsEditable;

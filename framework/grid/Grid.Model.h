@@ -152,6 +152,9 @@ protected:
     // A value in the column's format: numbers exactly through FormatFloat,
     // dates in the column's QDate pattern (day/month/year by default).
     QString FormatCell(const TVariant& value, int field, const TGridColumn& column) const;
+    // Whether the column's cells are a check box (a Boolean, or a flag kept
+    // as a whole number or as the column's texts).
+    bool IsFlagColumn(int column) const;
     QString NumberFormatOf(int field, const TGridColumn& column) const;
     // Called by a subclass after its source changed a whole row (a rule
     // wrote other fields).

@@ -17,6 +17,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Package.h"
@@ -196,9 +197,20 @@ TGridFormSet::TGridFormSet(TGridFormSetSetup setup, IDataSnapBrokerPtr broker, Q
         }
     }
     layout->addWidget(FToolBar);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gv"));
-    layout->addWidget(FGrid);
+    if (!FSetup.FormID.isEmpty() && TFormFactoryCatalog::IsServed(FSetup.FormID)) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(FSetup.FormID, nullptr));
+        if (auto* main = dynamic_cast<IGridFormSetForm*>(form.get()); main && main->FormSetGrid()) {
+            FMainForm = form.release();
+            FMainForm->setParent(this);
+            FGrid = main->FormSetGrid();
+            layout->addWidget(FMainForm);
+        }
+    }
+    if (!FMainForm) {
+        FGrid = new TGridView(this);
+        FGrid->setObjectName(QStringLiteral("gv"));
+        layout->addWidget(FGrid);
+    }
     UpdateActions();
 }
 
@@ -231,9 +243,15 @@ void TGridFormSet::ShowRows()
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TBOGridModel(FBO);
-    FModel->SetColumns(FColumns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : FColumns);
+    auto* main = dynamic_cast<IGridFormSetForm*>(FMainForm);
+    TGridColumns columns = FColumns;
+    if (columns.empty() && main)
+        columns = main->FormSetColumns();
+    FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
+    if (main)
+        main->SetGridFormSet(*this);
 }
 
 void TGridFormSet::SetColumns(TGridColumns columns)
@@ -485,17 +503,47 @@ void TClassicFormSet::OpenBrowse()
 {
     if (!FBroker)
         throw EUserError(QStringLiteral("No company is open"));
+    EnsureBrowseForm();
+    auto* browse = dynamic_cast<IFormSetBrowseForm*>(BrowseForm());
+    const QString table = CheckedBrowseTable(FSetup.BrowseTable);
     const IMemDataSetPtr rows = TMemDataSet::New(FSetup.BrowseTable);
-    rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT * FROM %1").arg(CheckedBrowseTable(FSetup.BrowseTable))));
+    TGridFieldReload* reload = browse ? TGridFieldReload::Of(FGrid) : nullptr;
+    if (reload) {
+        // The form's grid says what it needs: its fields always wanted and
+        // those of the columns shown. The rows carry every field of the
+        // table, the others empty until the user shows their column; the
+        // names read are the table's own, never the grid's.
+        const TFieldDefs defs = FBroker->GetConnection()->GetFieldDefs(table);
+        QStringList read;
+        for (const QString& field : reload->Fields())
+            for (const auto& def : defs)
+                if (def.Name.compare(field, Qt::CaseInsensitive) == 0 && !read.contains(def.Name))
+                    read << def.Name;
+        rows->AddFields(defs);
+        if (!read.isEmpty())
+            rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT %1 FROM %2").arg(read.join(QStringLiteral(", ")), table)));
+    } else {
+        rows->CopyFrom(*FBroker->GetConnection()->Open(QStringLiteral("SELECT * FROM %1").arg(table)));
+    }
     if (rows->FindField(QStringLiteral("Code")))
         rows->Sort(QStringLiteral("Code"));
     rows->First();
-    EnsureBrowseForm();
-    auto* browse = dynamic_cast<IFormSetBrowseForm*>(BrowseForm());
+    // What the user showed and hid, kept across a read the grid asked for.
+    std::vector<std::pair<QString, bool>> shown;
+    if (FModel && reload)
+        for (const auto& c : FModel->Columns())
+            shown.emplace_back(c.FieldName, c.Visible);
     FGrid->SetModel(nullptr);
-    delete FModel;
+    // The read may come from the old model's own signal (a column shown).
+    if (FModel)
+        FModel->deleteLater();
     FModel = new TDataSetGridModel(rows);
-    FModel->SetColumns(browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows));
+    TGridColumns columns = browse ? browse->BrowseColumns(rows) : TDataSetGridModel::ColumnsOf(*rows);
+    for (auto& c : columns)
+        for (const auto& [field, visible] : shown)
+            if (c.Customisable && field.compare(c.FieldName, Qt::CaseInsensitive) == 0)
+                c.Visible = visible;
+    FModel->SetColumns(columns);
     if (browse && !browse->DefaultField().isEmpty() && rows->FindField(browse->DefaultField())) {
         const QString field = browse->DefaultField();
         FModel->SetCellStyler([field](const TGridModel& model, int row, int, TGridCellStyle& style) {
@@ -520,6 +568,10 @@ void TClassicFormSet::OpenBrowse()
     }
     if (browse)
         browse->BrowseShown();
+    if (reload) {
+        reload->SetReload([this](const QStringList&) { FormSetGuard([this] { OpenBrowse(); }); });
+        reload->Watch();
+    }
     // A row opens in the entry page on a double click.
     if (!FGrid->property("EntryOnDoubleClick").toBool()) {
         FGrid->setProperty("EntryOnDoubleClick", true);

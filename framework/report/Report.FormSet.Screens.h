@@ -78,6 +78,21 @@ public:
     virtual QString DefaultField() const { return QStringLiteral("IsDefault"); }
 };
 
+// The form a grid set's setup names, where a package serves it and the
+// form is one of these: shown in the set's place under its tool bar, its
+// grid showing the set's rows. The set hands itself over each time it has
+// read its rows (the form draws what the rows hold beside them).
+class TGridFormSet;
+class IGridFormSetForm {
+public:
+    virtual ~IGridFormSetForm() = default;
+    virtual TGridView* FormSetGrid() = 0;
+    // The columns the rows are shown with where the set is given none
+    // (none: every field).
+    virtual TGridColumns FormSetColumns() { return {}; }
+    virtual void SetGridFormSet(TGridFormSet& set) { (void)set; }
+};
+
 // Runs a form set's print on a company: the processor (its right checked)
 // with the values, then its pages in a preview of their own when the
 // report group has a template. Answers the processor that ran.
@@ -98,6 +113,8 @@ public:
     TBOGridModel* Model() const { return FModel; }
     const IBOPtr& BO() const { return FBO; }
     TFormSetMode Mode() const { return FMode; }
+    // The setup's form shown in the set (none: the plain grid).
+    QWidget* MainForm() const { return FMainForm; }
 
     // Undoes what was typed into the current row since the last save (a row
     // added goes) and stays in Edit; the other rows keep their changes.
@@ -129,6 +146,7 @@ private:
     IBOBindingPtr FBinding;
     IBOPtr FBO;
     TGridView* FGrid;
+    QWidget* FMainForm = nullptr;
     TBOGridModel* FModel = nullptr;
     TFormSetMode FMode = TFormSetMode::Browse;
     std::multimap<QString, TEntryFormSet::THook> FHooks;
@@ -144,7 +162,10 @@ public:
     TClassicFormSet(TClassicFormSetSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr, TEntryFormMaker entryForms = nullptr);
     ~TClassicFormSet() override;
 
-    // Reads the browse grid's table and shows the browse page.
+    // Reads the browse grid's table and shows the browse page. A browse
+    // form whose grid carries a field-reload object ("GridView_Visitor") has
+    // only the fields it names read, and the rows read again, the columns
+    // as the user left them, when he shows another column.
     void OpenBrowse();
     // Opens the record of the code in the entry page, in Browse; a code no
     // record holds raises EUserError.

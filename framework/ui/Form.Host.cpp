@@ -140,3 +140,33 @@ bool TMDIDocumentHost::Close(const QString& formId)
 
 // The meta-object code of the header, compiled with this source.
 #include "moc_Form.Host.cpp"
+
+namespace {
+IAppDocumentsPtr& AppDocumentsSlot()
+{
+    static IAppDocumentsPtr documents;
+    return documents;
+}
+} // namespace
+
+IAppDocumentsPtr TAppDocuments::Current()
+{
+    return AppDocumentsSlot();
+}
+
+void TAppDocuments::SetCurrent(const IAppDocumentsPtr& documents)
+{
+    AppDocumentsSlot() = documents;
+}
+
+QWidget* TAppDocuments::Show(const QString& formId, QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    if (const IAppDocumentsPtr documents = Current())
+        if (QWidget* shown = documents->AddDocument(formId, form))
+            return shown;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    return form;
+}

@@ -77,6 +77,18 @@ public:
 };
 using IAppDocumentsPtr = std::shared_ptr<IAppDocuments>;
 
+// The documents of the running program, for screens that open others (a
+// page's tile opening a year's window): the program sets them once its
+// window stands. Show hands a form made elsewhere to them, or, where no
+// program window runs (a test, a tool), shows it as a window of its own
+// that goes when closed.
+class TAppDocuments {
+public:
+    static IAppDocumentsPtr Current();
+    static void SetCurrent(const IAppDocumentsPtr& documents);
+    static QWidget* Show(const QString& formId, QWidget* form);
+};
+
 class TAppDocuments_MDI : public TInterfacedObject, public virtual IAppDocuments {
 public:
     explicit TAppDocuments_MDI(TMDIDocumentHost& host)

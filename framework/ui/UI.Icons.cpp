@@ -73,6 +73,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "PR.PAYROLL.NEW", "document-new" },
     { "PR.PAYROLL.OPEN", "document-open" },
     { "PR.PAYROLL.PENDING", "view-calendar-tasks;view-pim-tasks" },
+    // A past year of payroll or leave (the tiles of the open pages).
+    { "PAYROLL.PASTYEAR", "x-office-calendar;view-calendar" },
     // Reports.
     { "REPORT.EPF", "view-financial-account-savings;wallet-open" },
     { "REPORT.HR", "system-users" },

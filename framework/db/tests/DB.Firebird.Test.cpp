@@ -531,6 +531,33 @@ TEST_F(FirebirdTest, ColumnMetadataOfATable)
     EXPECT_EQ(ds->Field(2)->DataType(), TFieldType::FixedChar);
 }
 
+// The connection keeps what it answered of a table's columns; a definition
+// it runs, through ExecuteDDL or as a statement (a view made with Execute),
+// makes it ask again, and a table it found no columns of is asked again.
+TEST_F(FirebirdTest, ColumnDefinitionsFollowTheDefinitionsTheConnectionRuns)
+{
+    const auto names = [&](const char* table) {
+        QStringList r;
+        for (const auto& d : C->GetFieldDefs(QString::fromLatin1(table)))
+            r << d.Name;
+        return r.join(u',');
+    };
+    EXPECT_EQ(names("T_LATER"), "");
+    C->ExecuteDDL("CREATE TABLE T_LATER (A INTEGER)");
+    EXPECT_EQ(names("t_later"), "A");
+    C->ExecuteDDL("ALTER TABLE T_LATER ADD B VARCHAR(5)");
+    EXPECT_EQ(names("T_LATER"), "A,B");
+    C->Execute("CREATE VIEW V_LATER AS SELECT A FROM T_LATER");
+    EXPECT_EQ(names("V_LATER"), "A");
+    C->Execute("DROP VIEW V_LATER");
+    C->Execute("  create view V_LATER AS SELECT B, A FROM T_LATER");
+    EXPECT_EQ(names("V_LATER"), "B,A");
+    // A copy handed out is the caller's to change.
+    TFieldDefs defs = C->GetFieldDefs("T_LATER");
+    defs[0].Name = "CHANGED";
+    EXPECT_EQ(names("T_LATER"), "A,B");
+}
+
 TEST_F(FirebirdTest, FloatingPointColumnsAreRefused)
 {
     C->ExecuteDDL("CREATE TABLE T_FLOAT (X DOUBLE PRECISION)");

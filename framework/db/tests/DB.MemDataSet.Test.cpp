@@ -18,6 +18,24 @@ TFieldDef Def(const char* name, TFieldType type, int scale = 0, int size = 0)
     return d;
 }
 
+// Fields are found by name whatever its case, letters beyond ASCII too; a
+// name given twice is refused whatever its case.
+TEST(MemDataSet, FieldsAreFoundByNameInAnyCase)
+{
+    auto ds = TMemDataSet::New("Main");
+    TFieldDef wide = Def("x", TFieldType::String, 0, 10);
+    wide.Name = QStringLiteral("Ärger");
+    ds->AddFields({ Def("Code", TFieldType::String, 0, 30), Def("CodeX", TFieldType::Integer), wide });
+    EXPECT_EQ(ds->FindField("code"), ds->Field(0));
+    EXPECT_EQ(ds->FindField("CODE"), ds->Field(0));
+    EXPECT_EQ(ds->FindField("codex"), ds->Field(1));
+    EXPECT_EQ(ds->FindField(QStringLiteral("äRGER")), ds->Field(2));
+    EXPECT_EQ(ds->FindField("Cod"), nullptr);
+    EXPECT_EQ(ds->FindField(""), nullptr);
+    EXPECT_THROW(ds->AddField(Def("cODE", TFieldType::Integer)), EDBError);
+    EXPECT_EQ(ds->FieldCount(), 3);
+}
+
 TEST(MemDataSet, RowsAreAppendedAndReadBackInTheirFieldKinds)
 {
     auto ds = TMemDataSet::New("Main");
@@ -383,7 +401,19 @@ TEST(MemDataSet, IndexesFollowEditsAndAppends)
                 ASSERT_EQ(ds->RecNo(), firstOfDay) << "step " << step;
             }
         }
+        // A delete drops the indexes; those built after it follow edits again.
+        if (step % 97 == 96 && ds->RecordCount() > 1) {
+            ds->SetRecNo(0);
+            ds->Delete();
+        }
     }
+    ds->SetRecNo(0);
+    ds->SetValue("Employee", "E9");
+    ASSERT_EQ(ds->Bucket("Employee", "E9"), std::vector<int> { 0 });
+    ds->SetValue("Key", 1);
+    ds->SetValue("Employee", "E8");
+    EXPECT_TRUE(ds->Bucket("Employee", "E9").empty());
+    EXPECT_EQ(ds->Bucket("Employee", "E8"), std::vector<int> { 0 });
 }
 
 // A client edits loaded rows: the log tells each row's state and the values

@@ -9,6 +9,7 @@
 
 #include "Dialog.Service.h"
 #include "Errors.h"
+#include "Grid.Editors.h"
 #include "Grid.Model.h"
 #include "ValueFormat.h"
 
@@ -158,6 +159,44 @@ TEST_F(GridModelTest, CellsShowTheirExactValuesInTheColumnsFormats)
     TFormatFactory::UnRegister(QStringLiteral("GridTest.Hours"));
 }
 
+// A flag a host hands as "T"/"F" text is a check box that stores the
+// texts; the same column over a whole number still reads and stores 1/0.
+TEST_F(GridModelTest, ACheckColumnOverTextTicksAndStoresItsTexts)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+    rows->AddField({ QStringLiteral("Text"), TFieldType::String, 1 });
+    rows->AddField({ QStringLiteral("Number"), TFieldType::SmallInt });
+    for (const auto& [text, number] : { std::pair { "T", 1 }, std::pair { "F", 0 }, std::pair { "", 0 } }) {
+        rows->Append();
+        if (*text)
+            rows->SetValue(QStringLiteral("Text"), QString::fromLatin1(text));
+        rows->SetValue(QStringLiteral("Number"), number);
+        rows->Post();
+    }
+    TDataSetGridModel model(rows);
+    TGridColumns columns = AllColumns(rows);
+    for (auto& c : columns) {
+        c.EditorName = kGridEditor_Check;
+        c.CheckedText = QStringLiteral("T");
+        c.UncheckedText = QStringLiteral("F");
+    }
+    model.SetColumns(columns);
+    const auto state = [&](int row, int column) { return model.data(model.index(row, column), Qt::CheckStateRole).toInt(); };
+    for (int column : { 0, 1 }) {
+        EXPECT_EQ(state(0, column), Qt::Checked) << column;
+        EXPECT_EQ(state(1, column), Qt::Unchecked) << column;
+        EXPECT_EQ(state(2, column), Qt::Unchecked) << "empty: unticked";
+        EXPECT_TRUE(model.flags(model.index(0, column)) & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(model.DisplayText(0, column), QString()) << "drawn as a box";
+    }
+    ASSERT_TRUE(model.setData(model.index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+    ASSERT_TRUE(model.setData(model.index(0, 0), int(Qt::Unchecked), Qt::CheckStateRole));
+    ASSERT_TRUE(model.setData(model.index(1, 1), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(model.Value(2, QStringLiteral("Text")).AsString(), "T");
+    EXPECT_EQ(model.Value(0, QStringLiteral("Text")).AsString(), "F");
+    EXPECT_EQ(model.Value(1, QStringLiteral("Number")).AsInteger(), 1);
+}
+
 TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
 {
     auto rows = GridTestRows();
@@ -193,6 +232,26 @@ TEST_F(GridModelTest, FootersCountTheRowsShownAndSumAmountsExactly)
     model.Refresh();
     EXPECT_EQ(model.FooterText(0), "Count = 2");
     EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
+}
+
+// An average is the exact sum over the rows with a value, per row, rounded
+// once at the field's scale.
+TEST_F(GridModelTest, AnAverageIsRoundedOnceAtTheFieldsScale)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    auto columns = AllColumns(rows);
+    columns[2].Footer = TGridFooterKind::Average;
+    columns[2].DisplayFormat = QStringLiteral(",0.0000");
+    columns[3].Footer = TGridFooterKind::Average;
+    model.SetColumns(columns);
+    // (1234.1 + 0.1 + 0.2) / 3 = 411.4666...
+    EXPECT_EQ(model.FooterText(2), "411.4667");
+    // Three thirds that add to one: a third, at eight decimals.
+    EXPECT_EQ(model.FooterText(3), "0.33333333");
+    rows->SetFilter(TMemFilter().Equal(QStringLiteral("Name"), TVariant(QStringLiteral("nobody"))));
+    model.Refresh();
+    EXPECT_EQ(model.FooterText(2), "");
 }
 
 // A column of another table's row, found by this row's code: it shows,

@@ -1,7 +1,12 @@
 #include "Contrib.Fill.h"
 
+#include "EIS.Lampiran1.h"
 #include "EPFA.h"
+#include "PTPTN.h"
+#include "Payroll.MY.Zakat.h"
 #include "SOCSO8A.h"
+#include "SOCSOEIS.h"
+#include "TabungHaji.h"
 
 namespace {
 QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
@@ -116,3 +121,141 @@ void FillFromDataItems(T8A& a, TDataItems& items, const std::vector<int>& rows)
     }
 }
 } // namespace SOCSO8A
+
+namespace EIS_Lampiran1 {
+void FillFromDataItems(TLampiran1& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TLampiran1_Header& h = a.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.CompanyName = ContribFillText(profile, "CompanyName");
+    h.Code = ContribFillText(profile, "SOC_EmployerNo_201407");
+    h.RegisterNo = ContribFillText(profile, "BRN2");
+    if (h.RegisterNo.isEmpty())
+        h.RegisterNo = ContribFillText(profile, "BRN");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TLampiran1_Detail> kTexts { { "Code", &TLampiran1_Detail::Code }, { "Name", &TLampiran1_Detail::Name },
+        { "NewIC", &TLampiran1_Detail::NewIC }, { "OldIC", &TLampiran1_Detail::OldIC }, { "Passport", &TLampiran1_Detail::Passport },
+        { "Nationality", &TLampiran1_Detail::Nationality }, { "MaritalStatus", &TLampiran1_Detail::MaritalStatus },
+        { "SOCSONo", &TLampiran1_Detail::SOCSONo }, { "Bank", &TLampiran1_Detail::Bank }, { "BankAccNo", &TLampiran1_Detail::BankAccNo } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    h.Total = Currency();
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TLampiran1_Detail& d = a.NewDetail();
+        d.EmployeeAmount = ContribFillMoney(main, "EmployeeEIS");
+        d.EmployerAmount = ContribFillMoney(main, "EmployerEIS");
+        d.Total = ContribFillMoney(main, "Total");
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+        h.Total += d.Total;
+    }
+}
+} // namespace EIS_Lampiran1
+
+namespace SOCSOEIS {
+void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TSOCSOEIS_Header& h = a.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.BRN = ContribFillText(profile, "BRN");
+    h.BRN2 = ContribFillText(profile, "BRN2");
+    h.SOCSONo = ContribFillText(profile, "SOC_EmployerNo_201407");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TSOCSOEIS_Detail> kTexts { { "Name", &TSOCSOEIS_Detail::Name }, { "NewIC", &TSOCSOEIS_Detail::NewIC },
+        { "SOCSONo", &TSOCSOEIS_Detail::SOCSONo } };
+    static const std::vector<std::pair<const char*, Currency TSOCSOEIS_Detail::*>> kAmounts { { "EmployeeEIS", &TSOCSOEIS_Detail::EmployeeEIS },
+        { "EmployeeSOCSO", &TSOCSOEIS_Detail::EmployeeSOCSO }, { "EmployerEIS", &TSOCSOEIS_Detail::EmployerEIS },
+        { "EmployerSOCSO", &TSOCSOEIS_Detail::EmployerSOCSO }, { "RemunerationEIS", &TSOCSOEIS_Detail::RemunerationEIS },
+        { "RemunerationSOCSO", &TSOCSOEIS_Detail::RemunerationSOCSO } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TSOCSOEIS_Detail& d = a.NewDetail();
+        for (const auto& [field, member] : kAmounts)
+            d.*member = ContribFillMoney(main, field);
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+    }
+}
+} // namespace SOCSOEIS
+
+namespace PTPTN {
+void FillFromDataItems(TPTPTN& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TPTPTN_Header& h = a.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.BRN = ContribFillText(profile, "BRN");
+    h.BRN2 = ContribFillText(profile, "BRN2");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TPTPTN_Detail& d = a.NewDetail();
+        d.NewIC = ContribFillText(employee, "NewIC");
+        d.Code = ContribFillText(employee, "Code");
+        d.Name = ContribFillText(employee, "Name");
+        d.Amount = ContribFillMoney(main, "Amount");
+    }
+}
+} // namespace PTPTN
+
+namespace TabungHaji {
+void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>& rows)
+{
+    TTabungHaji_Header& h = a.Header();
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TTabungHaji_Detail& d = a.NewDetail();
+        d.Name = ContribFillText(employee, "Name");
+        d.ICNo = ContribFillText(employee, "NewIC");
+        d.THAcc = ContribFillText(employee, "THNo");
+        d.EmpCode = ContribFillText(employee, "Code");
+        d.Amount = ContribFillMoney(main, "Amount");
+    }
+}
+} // namespace TabungHaji
+
+namespace Zakat {
+void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows)
+{
+    TZakatFormat_Header& h = a.Header();
+    h.ID = formatId;
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.Code = ContribFillText(profile, "Zakat_EmployerNo");
+    h.Name = ContribFillText(profile, "CompanyName");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.PayYear = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.PayMonth = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TZakatFormat_Detail> kTexts { { "Name", &TZakatFormat_Detail::Name }, { "OldIC", &TZakatFormat_Detail::OldIC },
+        { "NewIC", &TZakatFormat_Detail::NewIC }, { "Passport", &TZakatFormat_Detail::Passport }, { "Address1", &TZakatFormat_Detail::Address1 },
+        { "Address2", &TZakatFormat_Detail::Address2 }, { "Address3", &TZakatFormat_Detail::Address3 },
+        { "Address4", &TZakatFormat_Detail::Address4 }, { "Postcode", &TZakatFormat_Detail::Postcode }, { "Mobile", &TZakatFormat_Detail::Mobile } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TZakatFormat_Detail& d = a.NewDetail();
+        d.Amount = ContribFillMoney(main, "Amount");
+        d.ZakatType = main->FieldByName(QStringLiteral("ZakatType"))->AsInteger();
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+    }
+}
+} // namespace Zakat

@@ -26,5 +26,43 @@ class T8A;
 void FillFromDataItems(T8A& a, TDataItems& items, const std::vector<int>& rows);
 } // namespace SOCSO8A
 
+namespace EIS_Lampiran1 {
+class TLampiran1;
+// Header from "Profile" and "Parameter" (the registration number in its
+// newer form when the company has one), its total the details' sum; a
+// detail per row from "Main" and "Employee" ("EIS.Lampiran1.DP").
+void FillFromDataItems(TLampiran1& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace EIS_Lampiran1
+
+namespace SOCSOEIS {
+class TSOCSOEIS;
+// Header from "Profile" and "Parameter", both registration numbers kept
+// for the writer to choose; a detail per row from "Main" and "Employee"
+// ("SOCSO.EIS.Contrib.DP").
+void FillFromDataItems(TSOCSOEIS& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace SOCSOEIS
+
+namespace PTPTN {
+class TPTPTN;
+// Header from "Profile" and "Parameter"; a detail per row from "Main" and
+// "Employee" ("Payroll.PTPTN.DP").
+void FillFromDataItems(TPTPTN& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace PTPTN
+
+namespace TabungHaji {
+class TTabungHaji;
+// Header from "Parameter"; a detail per row from "Main" and "Employee"
+// ("Payroll.TabungHaji.DP").
+void FillFromDataItems(TTabungHaji& a, TDataItems& items, const std::vector<int>& rows);
+} // namespace TabungHaji
+
+namespace Zakat {
+class TZakatFormat;
+// The header's format ID as given, the employer from "Profile", the period
+// from "Parameter"; a detail per row from "Main" and "Employee"
+// ("Payroll.Zakat.DP"). The paying account's fields are the write dialog's.
+void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows);
+} // namespace Zakat
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -42,9 +42,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // before its data ran (rc_NothingToSaveYet); the six words of the cloud
     // service's frame (rc_Cloud...); the cloud exchanges' refusals of a row
     // of a reply, naming the row's key and why (rc_CloudLeaveAppRefused and
-    // the other thirteen). The home screen's four group headings
+    // the other thirteen); the refusal of an identity card number typed in
+    // part (rc_NewICIsIncomplete). The home screen's four group headings
     // (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 807);
+    EXPECT_EQ(rc, 808);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

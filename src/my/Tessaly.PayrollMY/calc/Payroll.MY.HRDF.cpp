@@ -182,3 +182,40 @@ THRDFProcessorPtr THRDFProcessorFactory::New()
         return std::make_unique<THRDFProcessorUI>();
     return RegisteredHRDFProcessor()();
 }
+
+void RunHRDFLevyStep(THRDFProcessor& aProcessor, const IDBConnectionPtr& aConn,
+    const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& aStep)
+{
+    constexpr int kPasses = 3;
+    for (int pass = 1;; ++pass) {
+        try {
+            aStep(aProcessor, aConn);
+            return;
+        } catch (const EDBError& e) {
+            if (!e.IsLockConflict() || pass == kPasses)
+                throw;
+        }
+    }
+}
+
+IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn)
+{
+    return aConn->Open(QStringLiteral("WITH RESULTSET AS (\n"
+                                      "SELECT A.PayMonth, A.PayYear, B.Employee,\n"
+                                      "SUM(CASE B.PIType WHEN ? THEN B.Amount ELSE 0 END) AS HRDF,\n"
+                                      "SUM(CASE B.PIType WHEN ? THEN B.Amount ELSE 0 END) AS Remuneration\n"
+                                      "FROM PT_PROCESS A\n"
+                                      "INNER JOIN PT_TRANS B ON (A.PRKey=B.PRKey)\n"
+                                      "WHERE B.PIType IN (?, ?)\n"
+                                      "GROUP BY A.PayMonth, A.PayYear, B.Employee\n"
+                                      ")\n"
+                                      "SELECT B.AutoKey, B.PayMonth, B.PayYear, B.Rate,\n"
+                                      "COUNT(CASE WHEN A.HRDF<>0 THEN A.Employee ELSE NULL END) AS Headcount,\n"
+                                      "SUM(CASE WHEN A.HRDF<>0 THEN A.HRDF ELSE 0 END) AS HRDF,\n"
+                                      "SUM(CASE WHEN A.HRDF<>0 THEN A.Remuneration ELSE 0 END) AS Remuneration\n"
+                                      "FROM RESULTSET A\n"
+                                      "INNER JOIN PT_HRDF B ON (A.PayMonth=B.PayMonth AND A.PayYear=B.PayYear)\n"
+                                      "GROUP BY B.AutoKey, B.PayMonth, B.PayYear, B.Rate\n"
+                                      "ORDER BY B.PayYear DESC, B.PayMonth DESC"),
+        { TVariant(QStringLiteral("HR")), TVariant(QStringLiteral("WH")), TVariant(QStringLiteral("HR")), TVariant(QStringLiteral("WH")) });
+}

@@ -102,3 +102,19 @@ public:
     // The registered kind, else the plain processor with the null sink.
     static THRDFProcessorPtr New();
 };
+
+// Runs a step of a levy processor (ProcessAll, ProcessMonth), again after a
+// lock conflict, at most three times in all. Each month is its own
+// transaction that takes the month's row and checks it is still pending:
+// when two users compute at once, the second waits for the first, is refused
+// the row the first has just marked done, and its next pass no longer finds
+// that month pending, so the levy is written once.
+void RunHRDFLevyStep(THRDFProcessor& aProcessor, const IDBConnectionPtr& aConn,
+    const std::function<void(THRDFProcessor&, const IDBConnectionPtr&)>& aStep);
+
+// The levy months as the HRDF summary lists them, newest first: each PT_HRDF
+// record (AutoKey, PayYear, PayMonth, Rate) with the count of employees the
+// month levied (Headcount), their levy (HRDF) and remuneration base
+// (Remuneration) over all its pay runs. An employee without levy counts in
+// none of them; a month whose runs wrote no levy rows is not listed.
+IDSPtr OpenHRDFSummary(const IDBConnectionPtr& aConn);

@@ -211,6 +211,33 @@ TEST_F(HRDFMonth, APayRunCommittingMeanwhileNeverLeavesStaleLevies)
     levy->Close();
 }
 
+// Two users compute the pending month at once: the second waits for the
+// first, is refused the row the first marked done, and its next pass finds
+// nothing pending; the month's pairs are written once.
+TEST_F(HRDFMonth, TwoUsersComputingOneMonthWriteItOnce)
+{
+    const IDBConnectionPtr first = Seed.Connect(), second = Seed.Connect();
+    const IDBTransactionPtr holding = first->StartTransaction();
+    ASSERT_TRUE(THRDFSubProcessor().Process(first, 50, 2024, 3, TBcd(1)));
+    QString error;
+    std::thread other([&] {
+        try {
+            THRDFProcessorUI levy;
+            RunHRDFLevyStep(levy, second, [](THRDFProcessor& p, const IDBConnectionPtr& c) { p.ProcessAll(c); });
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    holding->Commit();
+    other.join();
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(Levies(), kMarch);
+    EXPECT_EQ(Status(), 0);
+    first->Close();
+    second->Close();
+}
+
 TEST_F(HRDFMonth, AMonthWithoutPayRunsIsMarkedDone)
 {
     Seed.Db->Execute(QStringLiteral("INSERT INTO PT_HRDF (AutoKey, PayMonth, PayYear, Rate, Status) VALUES (51, 4, 2024, 1, 1)"));

@@ -31,9 +31,8 @@ TEST(ZakatPlugin, ListsItsFormatsAndWritesThroughItsExports)
                            "MFBBMY=Alliance Bank"}));
     forEach(TZakatFormatProc()); // no callable: nothing happens
 
-    // The write dialog comes with the screens: the caller finds no export
-    // and skips the step.
-    EXPECT_EQ(package.Export<TNewZakatPFExport>("NewZakatPF"), nullptr);
+    // The write dialog comes with the plug-in.
+    EXPECT_NE(package.Export<TNewZakatPFExport>("NewZakatPF"), nullptr);
 
     const auto exportZIF = package.Export<TExportZIFExport>("ExportZIF");
     ASSERT_NE(exportZIF, nullptr);

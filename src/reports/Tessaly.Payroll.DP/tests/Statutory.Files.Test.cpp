@@ -164,22 +164,21 @@ TEST(StatutoryFiles, EISLampiran1)
         const auto employee = dp->GetDataItems().Get("Employee");
         const auto parameter = dp->GetDataItems().Get("Parameter");
         EIS_Lampiran1::TLampiran1 a;
-        a.Header().Year = parameter->FieldByName("Year")->AsInteger();
-        a.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        EIS_Lampiran1::FillFromDataItems(a, dp->GetDataItems(), ContribAllRows(dp->GetDataItems()));
+        EXPECT_EQ(a.Header().Year, parameter->FieldByName("Year")->AsInteger());
+        EXPECT_EQ(a.Header().Month, m.month);
         a.Header().Code = QStringLiteral("E12345678901");
         int64_t sen = 0;
         QStringList codes;
-        for (main->First(); !main->Eof(); main->Next()) {
-            auto& d = a.NewDetail();
-            d.EmployeeAmount = FileMoney(main, "EmployeeEIS");
-            d.EmployerAmount = FileMoney(main, "EmployerEIS");
-            d.Total = FileMoney(main, "Total");
-            for (const auto& [field, value] : std::vector<std::pair<const char*, QString*>> { { "Code", &d.Code }, { "Name", &d.Name }, { "NewIC", &d.NewIC }, { "OldIC", &d.OldIC },
-                     { "Passport", &d.Passport }, { "Nationality", &d.Nationality }, { "MaritalStatus", &d.MaritalStatus }, { "SOCSONo", &d.SOCSONo },
-                     { "Bank", &d.Bank }, { "BankAccNo", &d.BankAccNo } })
-                *value = FileText(employee, field);
+        main->First();
+        for (int i = 0; i < a.DetailCount(); ++i, main->Next()) {
+            const auto& d = a.Details(i);
+            EXPECT_EQ(d.EmployeeAmount, FileMoney(main, "EmployeeEIS"));
+            EXPECT_EQ(d.EmployerAmount, FileMoney(main, "EmployerEIS"));
+            EXPECT_EQ(d.Total, FileMoney(main, "Total"));
             EXPECT_EQ(d.Code, FileText(main, "Employee"));
-            a.Header().Total += d.Total;
+            EXPECT_EQ(d.NewIC, FileText(employee, "NewIC"));
+            EXPECT_EQ(d.SOCSONo, FileText(employee, "SOCSONo"));
             sen += FileSen(d.Total);
             codes << d.Code;
         }
@@ -206,22 +205,18 @@ TEST(StatutoryFiles, JointSOCSOAndEIS)
         const auto employee = dp->GetDataItems().Get("Employee");
         const auto parameter = dp->GetDataItems().Get("Parameter");
         SOCSOEIS::TSOCSOEIS a;
-        a.Header().Year = parameter->FieldByName("Year")->AsInteger();
-        a.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        SOCSOEIS::FillFromDataItems(a, dp->GetDataItems(), ContribAllRows(dp->GetDataItems()));
+        EXPECT_EQ(a.Header().Year, parameter->FieldByName("Year")->AsInteger());
+        EXPECT_EQ(a.Header().Month, m.month);
         a.Header().SOCSONo = QStringLiteral("E12345678901");
         int64_t sums[4] = {};
         QStringList codes;
-        for (main->First(); !main->Eof(); main->Next()) {
-            auto& d = a.NewDetail();
-            d.EmployeeEIS = FileMoney(main, "EmployeeEIS");
-            d.EmployeeSOCSO = FileMoney(main, "EmployeeSOCSO");
-            d.EmployerEIS = FileMoney(main, "EmployerEIS");
-            d.EmployerSOCSO = FileMoney(main, "EmployerSOCSO");
-            d.RemunerationEIS = FileMoney(main, "RemunerationEIS");
-            d.RemunerationSOCSO = FileMoney(main, "RemunerationSOCSO");
-            d.Name = FileText(employee, "Name");
-            d.NewIC = FileText(employee, "NewIC");
-            d.SOCSONo = FileText(employee, "SOCSONo");
+        main->First();
+        for (int k = 0; k < a.DetailCount(); ++k, main->Next()) {
+            const auto& d = a.Details(k);
+            EXPECT_EQ(d.RemunerationEIS, FileMoney(main, "RemunerationEIS"));
+            EXPECT_EQ(d.RemunerationSOCSO, FileMoney(main, "RemunerationSOCSO"));
+            EXPECT_EQ(d.Name, FileText(employee, "Name"));
             EXPECT_EQ(FileText(employee, "Code"), FileText(main, "Employee"));
             sums[0] += FileSen(d.EmployerSOCSO);
             sums[1] += FileSen(d.EmployeeSOCSO);

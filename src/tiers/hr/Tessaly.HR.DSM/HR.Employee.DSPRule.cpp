@@ -13,7 +13,6 @@
 namespace {
 
 const QString kEmployeeCodeField = QStringLiteral("Code");
-const QString kDocNoSetKeyField = QStringLiteral("DocNoSetKey");
 
 TFieldDef EmployeeRuleField(const QString& name, TFieldType type, int size = 0)
 {
@@ -84,47 +83,14 @@ IDSPRulesPtr TDSPRule_Employee_Code::New(const QString& id)
 
 TDSPRule_Employee_Code_Read::TDSPRule_Employee_Code_Read(const QString& id)
     : TDSPRule(id)
-    , TDSPRule_Read(id)
+    , TDSPRule_DocNoSetKey_Read(id)
 {
-}
-
-void TDSPRule_Employee_Code_Read::OnCreateFields(const TFieldDefs&, TFieldDefs& fields)
-{
-    fields.push_back(EmployeeRuleField(kDocNoSetKeyField, TFieldType::BigInt));
 }
 
 TDSPRule_Employee_Code_Write::TDSPRule_Employee_Code_Write(const QString& id)
     : TDSPRule(id)
-    , TDSPRule_Write(id)
+    , TDSPRule_DocNoSetKey_Write(id, kEmployeeCodeField)
 {
-}
-
-void TDSPRule_Employee_Code_Write::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
-{
-    EmployeeRuleNotWritten(delta, kDocNoSetKeyField);
-}
-
-void TDSPRule_Employee_Code_Write::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int& options)
-{
-    if (!delta.IsAssigned(kDocNoSetKeyField))
-        return;
-    const TVariant set = delta.NewValue(kDocNoSetKeyField);
-    if (set.IsNull())
-        return;
-    TDocNo_NextNo next;
-    next.SetDocKey(set.AsInt64());
-    next.SetDate(EmployeeRuleWorkingDate(delta));
-    next.SetCommit(true);
-    delta.SetNewValue(kEmployeeCodeField, TVariant(next.Execute(broker)));
-    // The request is served: the client gets the code and no standing
-    // request to number the employee again.
-    delta.SetNewValue(kDocNoSetKeyField, TVariant());
-    options |= kDSPPropagateChanges;
-}
-
-void TDSPRule_Employee_Code_Write::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
-{
-    DoBeforeInsert(broker, delta, applied, options);
 }
 
 // --- Tax category ----------------------------------------------------------

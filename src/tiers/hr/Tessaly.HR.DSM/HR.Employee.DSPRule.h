@@ -10,28 +10,23 @@
 // every statement.
 
 #include "DataSnap.Rules.h"
+#include "HR.DocNoSet.DSPRule.h"
 
 // DocNoSetKey: empty on read; a client that sets it asks for the next number
-// of that set as the employee's code. The number is taken in the save's
-// transaction, dated by the server session's working date (never a date the
-// client sent), and goes back to the client with the row.
+// of that set as the employee's code (TDSPRule_DocNoSetKey).
 class TDSPRule_Employee_Code {
 public:
     static IDSPRulesPtr New(const QString& id = QString());
 };
 
-class TDSPRule_Employee_Code_Read : public TDSPRule_Read {
+class TDSPRule_Employee_Code_Read : public TDSPRule_DocNoSetKey_Read {
 public:
     explicit TDSPRule_Employee_Code_Read(const QString& id);
-    void OnCreateFields(const TFieldDefs& source, TFieldDefs& fields) override;
 };
 
-class TDSPRule_Employee_Code_Write : public TDSPRule_Write {
+class TDSPRule_Employee_Code_Write : public TDSPRule_DocNoSetKey_Write {
 public:
     explicit TDSPRule_Employee_Code_Write(const QString& id);
-    void OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
-    void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
-    void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 };
 
 // OverrideTaxCategory: true when the employee's TaxCategory holds a value

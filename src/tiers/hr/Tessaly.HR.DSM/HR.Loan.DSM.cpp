@@ -2,6 +2,7 @@
 
 #include "DataSnap.StdRules.h"
 #include "DB.FieldDefs.h"
+#include "HR.DocNoSet.DSPRule.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DSPRule.Locks.h"
 #include "Payroll.DSPRule.h"
@@ -52,6 +53,9 @@ void TDSM_Loan::DoCreateServices(IDSPRules& rules)
     // Main: the loan. Its number is drawn before the required texts are
     // checked, so a loan keyed without one is numbered rather than refused.
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
+    // A set the clerk picked numbers the loan whatever number it previews;
+    // without one, a loan keyed without a number takes the type's default.
+    rules.Add(TDSPRule_DocNoSetKey::New(QString(), QStringLiteral("DocNo")));
     rules.Add(std::make_shared<TDSPRule_DocNo>(QString(), QStringLiteral("LO"), QStringLiteral("DocNo")));
     rules.Add(std::make_shared<TDSPRule_RequiredStringField_QC100619>(QString(), QStringLiteral("HR_LO")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("HR_LO"), QStringLiteral("AutoKey")));

@@ -61,14 +61,15 @@ bool EmpAllDigits(const QString& text)
     return true;
 }
 
-// The integer of a piece of a number, as strictly as the platform reads
-// one: an empty or partly numeric piece is a conversion error.
-int EmpStrToInt(const QString& piece)
+// The integer of a piece of the birth date that begins the number. An
+// empty piece (a number typed in part) refuses the number, naming it.
+int EmpBirthDatePiece(const QString& number, int from)
 {
+    const QString piece = number.mid(from, 2);
     bool ok = false;
     const int v = piece.toInt(&ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(piece));
+        RaiseResString(rc_NewICIsIncomplete, { number });
     return v;
 }
 
@@ -188,15 +189,15 @@ TDateTime TBO_HR_EMP_Rule_NewIC::BirthDateOf(const QString& number, int currentY
 {
     if (number.isEmpty() || !EmpAllDigits(number))
         return TDateTime();
-    const int yy = EmpStrToInt(number.mid(0, 2));
+    const int yy = EmpBirthDatePiece(number, 0);
     // Kept as the system has always read it: a two-digit year equal to this
     // year's is taken for the last century's.
     int century = currentYear / 100;
     if (yy >= currentYear % 100)
         --century;
     const int year = century * 100 + yy;
-    const int month = EmpStrToInt(number.mid(2, 2));
-    const int day = EmpStrToInt(number.mid(4, 2));
+    const int month = EmpBirthDatePiece(number, 2);
+    const int day = EmpBirthDatePiece(number, 4);
     if (!QDate::isValid(year, month, day))
         return TDateTime();
     return TDateTime::EncodeDate(year, month, day);

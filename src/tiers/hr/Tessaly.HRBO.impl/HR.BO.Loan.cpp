@@ -1,15 +1,23 @@
 #include "HR.BO.Loan.h"
 
 #include "App.Clock.h"
+#include "App.DocNo.h"
+#include "BO.Binding.h"
 #include "BO.Rules.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.OPF.h"
+
+namespace {
+const QString kLoanDocType = QStringLiteral("LO");
+} // namespace
 
 void TBO_HR_Loan::CreateRules(IRules& rules)
 {
     // The document number is taken by the loan's server module when the loan
     // is saved, in the save's transaction.
     rules.Add(std::make_shared<TBO_HR_Loan_Rule>());
+    rules.Add(QStringLiteral("DocNoSetKey"), std::make_shared<TBO_HR_Loan_Rule_DocNoSetKey>());
+    rules.Add(QStringLiteral("DocNo"), std::make_shared<TBO_HR_Loan_Rule_DocNo>());
     rules.Add(QStringLiteral("Code"), std::make_shared<TBO_HR_Loan_Rule_Code>());
     rules.Add(QStringLiteral("Name"), std::make_shared<TBO_HR_Loan_Rule_Name>());
 }
@@ -38,6 +46,45 @@ void TBO_HR_Loan_Rule::DoNewBO(IBO& bo)
     bo.SetFieldValue(QStringLiteral("DocDate"), TVariant(TAppClock::Today()));
     bo.SetFieldValue(QStringLiteral("UTDBalance"), TVariant(Currency()));
     bo.SetFieldValue(QStringLiteral("IsActive"), TVariant(true));
+    // Last: its rule previews the set's next number.
+    if (const auto store = bo.DataStore(); store && store->Rows() && store->Rows()->FindField(QStringLiteral("DocNoSetKey")))
+        if (const auto broker = BrokerOf(bo))
+            bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant(TDocNo_NextNo::DefaultSetKey(broker->GetConnection(), kLoanDocType)));
+}
+
+namespace {
+// Set while the set's rule writes its preview: not a number typed by hand.
+thread_local int tLoanPreviewing = 0;
+} // namespace
+
+void TBO_HR_Loan_Rule_DocNoSetKey::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (value.IsNull() || value.AsInt64() == 0)
+        return;
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return;
+    TDocNo_NextNo next;
+    next.SetDocKey(value.AsInt64());
+    next.SetDate(broker->GetSession()->WorkingDate());
+    next.SetCommit(false);
+    const TVariant preview(next.Execute(broker->GetConnection()));
+    ++tLoanPreviewing;
+    try {
+        bo.SetFieldValue(QStringLiteral("DocNo"), preview);
+    } catch (...) {
+        --tLoanPreviewing;
+        throw;
+    }
+    --tLoanPreviewing;
+}
+
+void TBO_HR_Loan_Rule_DocNo::DoChange(IBO& bo, const QString& field, const TVariant& value)
+{
+    TRule_Value::DoChange(bo, field, value);
+    if (tLoanPreviewing == 0 && !bo.GetFieldValue(QStringLiteral("DocNoSetKey")).IsNull())
+        bo.SetFieldValue(QStringLiteral("DocNoSetKey"), TVariant());
 }
 
 void TBO_HR_Loan_Rule_Code::DoChange(IBO& bo, const QString&, const TVariant&)

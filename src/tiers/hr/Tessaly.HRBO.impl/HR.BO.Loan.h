@@ -75,10 +75,25 @@ protected:
     void CreateRules(IRules& rules) override;
 };
 
-// A new loan: numbered by the server, dated today, active, nothing owed.
+// A new loan: numbered by the server (from the default set of loans where
+// its rows carry the set), dated today, active, nothing owed.
 class TBO_HR_Loan_Rule : public TRule_BO {
 public:
     void DoNewBO(IBO& bo) override;
+};
+
+// A numbering set picked for a new loan fills the document number with the
+// next number it would give (a preview: the loan's server module takes the
+// number on save, from that set); a number typed by hand leaves the set, and
+// the loan keeps that number.
+class TBO_HR_Loan_Rule_DocNoSetKey : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
+};
+
+class TBO_HR_Loan_Rule_DocNo : public TRule_Value {
+public:
+    void DoChange(IBO& bo, const QString& field, const TVariant& value) override;
 };
 
 // Another employee owes the loan: the name shown is looked up again.

@@ -4,6 +4,7 @@
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
 #include "Grid.Editors.h"
+#include "Grid.FieldReload.h"
 #include "Lookup.Texts.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.Bank.h"
@@ -197,6 +198,10 @@ TBF_Employee::TBF_Employee(QWidget* owner)
     : THRBrowseForm(owner, QStringLiteral("TBF_Employee"), true, QStringLiteral("HR.Employee.Browse"))
 {
     setWindowTitle(QStringLiteral("BF_Employee"));
+    // The list reads the key, code, name, activity and gender always, the
+    // other fields only while their column is shown.
+    new TGridFieldReload(Grid(),
+        { QStringLiteral("AutoKey"), QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("IsActive"), QStringLiteral("Gender") });
     const auto session = TAppSession::Current();
     FShowWages = session && TAccessRight(session).HasRight(QString::fromUtf16(ar_ShowEmployeeWages), kAccessRightsBasic);
 }

@@ -27,7 +27,8 @@ const THRBrowseColumn kNavigatorColumns[] = {
     { "Spouse Address 2", "SpouseAddress2" }, { "Spouse Address 3", "SpouseAddress3" }, { "Spouse Address 4", "SpouseAddress4" },
     { "Spouse Phone 1", "SpousePhone1" }, { "Spouse Phone 2", "SpousePhone2" }, { "Spouse Mobile", "SpouseMobile" },
     { "Spouse Tax Branch", "SpouseTaxBranch" }, { "Spouse Tax No", "SpouseTaxNo" }, { "Spouse IC No.", "SpouseICNo" },
-    { "Spouse Working", "SpouseWorking", false, K::Check }, { "Leave Group", "LeaveGroup" }, { "Attr", "Attr", false, K::Text, true },
+    { "Spouse Working", "SpouseWorking", false, K::Check }, { "Leave Group", "LeaveGroup" }, { "Photo", "Photo", false, K::Picture },
+    { "Note", "Note", false, K::Note }, { "Attr", "Attr", false, K::Text, true },
 };
 } // namespace
 
@@ -62,6 +63,12 @@ TGridColumns TEmployee_Navigator_BF::Columns(const IMemDataSetPtr& rows)
                 column.Choices.push_back({ TVariant(e.Value), e.Description, {} });
         } else if (column.FieldName == QLatin1String("NewIC"))
             column.EditMask = kHRNewICMask;
+        else if (column.FieldName == QLatin1String("SpouseWorking")) {
+            // A host may hand the flag as "T"/"F"; the record's own number
+            // still reads 1 and 0.
+            column.CheckedText = QStringLiteral("T");
+            column.UncheckedText = QStringLiteral("F");
+        }
         columns.push_back(std::move(column));
     }
     return columns;

@@ -55,6 +55,12 @@ TGridColumn THRBrowseForm::ColumnOf(const THRBrowseColumn& c)
     case THRColumnKind::Choices:
         col.EditorName = kGridEditor_ImageCombo;
         break;
+    case THRColumnKind::Picture:
+        col.EditorName = kGridEditor_Picture;
+        break;
+    case THRColumnKind::Note:
+        col.EditorName = kGridEditor_RichText;
+        break;
     case THRColumnKind::Centred:
     case THRColumnKind::Text:
         break;

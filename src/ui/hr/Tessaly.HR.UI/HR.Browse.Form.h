@@ -14,7 +14,7 @@ class QLineEdit;
 class TGridDragSource;
 
 // How a browse column shows its field.
-enum class THRColumnKind { Text, Check, Date, Centred, Money, Choices };
+enum class THRColumnKind { Text, Check, Date, Centred, Money, Choices, Picture, Note };
 
 struct THRBrowseColumn {
     const char* Caption;

@@ -22,6 +22,7 @@
 #include "Grid.ValueFunctions.h"
 #include "Grid.View.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.DocNo.h"
 #include "Lookup.Edit.h"
 #include "SQL.Clauses.h"
 #include "UI.Icons.h"
@@ -209,7 +210,23 @@ TEF_Loan::TEF_Loan(QWidget* owner)
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * (qstrcmp(field, "Description") == 0 ? 30 : 12));
         return e;
     };
-    add("Doc No.", "DocNo", 0);
+    QLineEdit* docNo = add("Doc No.", "DocNo", 0);
+    // The numbering of a new loan: the set picked previews its next number,
+    // which the save takes.
+    if (const auto broker = TAppSession::Broker()) {
+        header->removeWidget(docNo);
+        auto* numbering = new QHBoxLayout();
+        numbering->setSpacing(4);
+        numbering->addWidget(docNo);
+        FDocNo = new TLookupEdit(this);
+        FDocNo->setObjectName(QStringLiteral("edDocNoSetKey"));
+        FDocNo->setToolTip(QStringLiteral("Numbering of a new loan"));
+        FDocNo->SetLookup(TLP_SY_DocNo::New(QStringLiteral("LO")), broker);
+        FDocNo->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 12);
+        FBindings.emplace_back(FDocNo, QStringLiteral("DocNoSetKey"));
+        numbering->addWidget(FDocNo);
+        header->addLayout(numbering, r, 1, Qt::AlignLeft);
+    }
     add("Doc Date", "DocDate", 2);
     ++r;
     // The employee is picked from the active ones; his name stands beside.
@@ -309,19 +326,26 @@ void TEF_Loan::BindEditors(TEntryFormBinder& binder)
     for (const auto& [widget, field] : FBindings)
         if (field == QLatin1String("DocDate"))
             HRBindDate(binder, qobject_cast<QLineEdit*>(widget), field);
-        else if (auto* employee = qobject_cast<TLookupEdit*>(widget)) {
-            binder.Bind(employee, field,
-                TEntryFormBinder::TAccess { [employee](const QString& text) { employee->ShowValue(text); }, [employee] { return employee->Value(); } });
-            connect(employee, &TLookupEdit::ValueChanged, this, [this, employee] {
-                FBinder->WidgetChanged(employee);
+        else if (auto* lookup = qobject_cast<TLookupEdit*>(widget)) {
+            binder.Bind(lookup, field,
+                TEntryFormBinder::TAccess { [lookup](const QString& text) { lookup->ShowValue(text); }, [lookup] { return lookup->Value(); } });
+            connect(lookup, &TLookupEdit::ValueChanged, this, [this, lookup] {
+                FBinder->WidgetChanged(lookup);
+                // A numbering set picked previews the number.
+                if (lookup == FDocNo)
+                    FBinder->Refresh();
                 ShowName();
             });
         } else
             binder.Bind(widget, field);
     connect(&binder, &TEntryFormBinder::RecordChanged, this, &TEF_Loan::RecordChanged);
-    // The schedule's value functions while the loan is being edited.
+    // The schedule's value functions while the loan is being edited; the
+    // numbering only while a new one is.
     if (auto* set = qobject_cast<TEntryFormSet*>(binder.parent()))
-        connect(set, &TEntryFormSet::ModeChanged, this, [this] { FValueFunctions->SetEnabled(HREditing(FBinder)); });
+        connect(set, &TEntryFormSet::ModeChanged, this, [this] {
+            FValueFunctions->SetEnabled(HREditing(FBinder));
+            ShowNumbering();
+        });
     RecordChanged();
 }
 
@@ -384,7 +408,16 @@ void TEF_Loan::RecordChanged()
         });
     FBalance->setText(FormatFloat(QStringLiteral(",0.00"), Outstanding()));
     FValueFunctions->SetEnabled(HREditing(FBinder));
+    ShowNumbering();
     ShowName();
+}
+
+void TEF_Loan::ShowNumbering()
+{
+    if (!FDocNo)
+        return;
+    const auto* set = FBinder ? qobject_cast<const TEntryFormSet*>(FBinder->parent()) : nullptr;
+    FDocNo->setEnabled(HREditing(FBinder) && set && set->Mode() == TFormSetMode::Insert);
 }
 
 void TEF_Loan::ShowName()

@@ -20,6 +20,7 @@ class QSpinBox;
 class QTableWidget;
 class TBOGridModel;
 class TGridValueFunctions;
+class TLookupEdit;
 
 struct TLoanScheduleRow {
     int No = 0;
@@ -80,8 +81,10 @@ public:
 
 private:
     void RecordChanged();
+    void ShowNumbering();
     void ShowName();
     TEntryFormBinder* FBinder = nullptr;
+    TLookupEdit* FDocNo = nullptr;
     TGridValueFunctions* FValueFunctions = nullptr;
     TGridView* FTransactions;
     TGridView* FSchedule;

@@ -1,11 +1,19 @@
 // The leave screens served by form ID, those of Leave.GUI.Names.inc the
-// package has a class for, and the parameter providers of
-// Leave.GUI.Params.Names.inc, and the templates of their prints.
+// package has a class for, the parameter providers of
+// Leave.GUI.Params.Names.inc and the band templates of the leave reports.
 
 #include "Calendar.EF.h"
 #include "Form.Catalog.h"
+#include "Leave.App.Batch.fm.h"
+#include "Leave.App.Employee.fm.h"
+#include "Leave.App.Inquiry.fm.h"
+#include "Leave.App.New.fm.h"
 #include "Leave.Browse.BF.h"
+#include "Leave.Entitle.fm.h"
 #include "Leave.GUI.Params.h"
+#include "Leave.Open.fm.h"
+#include "Leave.Processor.fm.h"
+#include "Leave.Report.Forms.h"
 #include "Leave.Report.Templates.h"
 #include "Leave.Welcome.h"
 #include "LeaveGroup.EF.h"

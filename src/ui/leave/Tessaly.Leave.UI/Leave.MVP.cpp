@@ -13,8 +13,10 @@
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Grid.DataBinder.h"
+#include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Leave.App.Employee.fm.h"
 #include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
 #include "Options.h"
@@ -49,15 +51,27 @@ QWidget* LeavePlainNavigator(QWidget* owner)
 }
 } // namespace
 
-TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year)
+TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year, const QStringList& fields, const TFieldDefs& employeeColumns)
 {
     TLeaveNavigatorQuery q;
+    // The employee's further fields, spelled as the table's own columns.
+    QString further;
+    for (const QString& field : fields) {
+        if (field.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0 || field.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0
+            || field.compare(QLatin1String("Attr"), Qt::CaseInsensitive) == 0)
+            continue;
+        for (const auto& def : employeeColumns)
+            if (def.Name.compare(field, Qt::CaseInsensitive) == 0) {
+                further += QStringLiteral(", A.") + def.Name;
+                break;
+            }
+    }
     // Active employees who had not resigned before the year began; Attr "1"
     // marks those with a leave application dated in it.
-    q.SQL = QStringLiteral("SELECT A.Code, A.Name, CASE WHEN COUNT(B.DocKey) > 0 THEN '1' ELSE '0' END AS Attr "
-                           "FROM HR_EMP A LEFT OUTER JOIN V_LV_APP B ON (A.Code = B.Code AND EXTRACT(YEAR FROM B.LeaveDate) = ?) "
-                           "WHERE A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate > ?) "
-                           "GROUP BY A.Code, A.Name ORDER BY A.Code");
+    q.SQL = QStringLiteral("SELECT A.Code, A.Name, CASE WHEN EXISTS (SELECT 1 FROM V_LV_APP B WHERE B.Code = A.Code "
+                           "AND EXTRACT(YEAR FROM B.LeaveDate) = ?) THEN '1' ELSE '0' END AS Attr")
+        + further
+        + QStringLiteral(" FROM HR_EMP A WHERE A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate > ?) ORDER BY A.Code");
     q.Params.Add(TVariant(year));
     q.Params.Add(TVariant(TDateTime::EncodeDate(year, 1, 1)));
     return q;
@@ -65,44 +79,56 @@ TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year)
 
 // --- The sheet ------------------------------------------------------------------
 
-TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code)
+TLeaveSheetPresenter::TLeaveSheetPresenter(QWidget* form, int year, const QString& code, TCatalog_ValuesPtr printParams)
     : QObject(form)
     , FYear(year)
     , FCode(code)
+    , FPrintParams(std::move(printParams))
 {
     form->setWindowTitle(code);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    FPrintParams = TCatalog_Values::New();
-    FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
-    FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
-    const IValueListPtr employees = TValueList::New();
-    employees->Add(TValueString::New(code));
-    FPrintParams->Add(QStringLiteral("Employee"), employees);
-    FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    if (!FPrintParams) {
+        FPrintParams = TCatalog_Values::New();
+        FPrintParams->Add(QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)));
+        FPrintParams->Add(QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)));
+        const IValueListPtr employees = TValueList::New();
+        employees->Add(TValueString::New(code));
+        FPrintParams->Add(QStringLiteral("Employee"), employees);
+        FPrintParams->Add(QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")));
+    }
     FFormSet = new TGridFormSet(TSetup_LV::NewLeaveApplication(), TAppSession::Broker(), form);
     layout->addWidget(FFormSet);
-    TGridColumns columns;
-    for (const auto& [field, caption, width] : std::vector<std::tuple<const char*, const char*, int>> {
-             { "LeaveDate", "Date", 110 }, { "LeaveType", "Leave Type", 110 }, { "Description", "Description", 0 }, { "LeaveDay", "Days", 90 } }) {
-        TGridColumn c;
-        c.FieldName = QLatin1String(field);
-        c.Caption = QLatin1String(caption);
-        c.Width = width;
-        if (c.FieldName == QLatin1String("LeaveDate"))
-            c.Footer = TGridFooterKind::Count;
-        if (c.FieldName == QLatin1String("LeaveDay")) {
-            c.Footer = TGridFooterKind::Sum;
-            if (const auto options = TAppOptions::Current())
-                c.DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+    // The employee's form is the set's main form; a build without it shows
+    // the plain grid with the columns that matter.
+    if (!FFormSet->MainForm()) {
+        TGridColumns columns;
+        for (const auto& [field, caption, width] : std::vector<std::tuple<const char*, const char*, int>> {
+                 { "LeaveDate", "Date", 110 }, { "LeaveType", "Leave Type", 110 }, { "Description", "Description", 0 }, { "LeaveDay", "Days", 90 } }) {
+            TGridColumn c;
+            c.FieldName = QLatin1String(field);
+            c.Caption = QLatin1String(caption);
+            c.Width = width;
+            if (c.FieldName == QLatin1String("LeaveDate"))
+                c.Footer = TGridFooterKind::Count;
+            if (c.FieldName == QLatin1String("LeaveDay")) {
+                c.Footer = TGridFooterKind::Sum;
+                if (const auto options = TAppOptions::Current())
+                    c.DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
+            }
+            columns.push_back(c);
         }
-        columns.push_back(c);
+        FFormSet->SetColumns(columns);
+        FFormSet->Grid()->SetColumnsFitWidth(true);
     }
-    FFormSet->SetColumns(columns);
-    FFormSet->Grid()->SetColumnsFitWidth(true);
     FFormSet->Open({ { QStringLiteral("Code"), TValueString::New(code) },
         { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
         { QStringLiteral("DateTo"), TValueDate::New(LeaveYearEnd(year)) } });
+    if (auto* main = dynamic_cast<TLeave_App_Employee_fm*>(FFormSet->MainForm())) {
+        main->SetYear(year);
+        main->SetCode(code);
+        main->SetBO(FFormSet->BO());
+    }
     // The application object keeps lists of the rows as they were and are;
     // they follow the grid's saves, cancels and reverts.
     const auto hook = [this](void (IBO_LV_App::*step)()) {
@@ -155,15 +181,47 @@ TLeavePresenter::TLeavePresenter(QWidget* form, int year)
         FNavigator = LeavePlainNavigator(FSplitter);
     FSplitter->addWidget(FNavigator);
     if (auto* grid = FNavigator->findChild<TGridView*>()) {
-        const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year);
-        FBinder = new TGridDataBinder(grid, TAppSession::Broker(), query.SQL, query.Params,
-            { { QStringLiteral("Code"), QStringLiteral("Code") }, { QStringLiteral("Name"), QStringLiteral("Name") } }, this);
-        FBinder->Model()->SetCellStyler([](const TGridModel& model, int row, int, TGridCellStyle& style) {
-            if (model.Value(row, QStringLiteral("Attr")).AsString() == QLatin1String("1")) {
-                style.Bold = true;
-                style.Foreground = QColor(0, 90, 160);
-            }
-        });
+        const auto marked = [](TGridModel* model) {
+            model->SetCellStyler([](const TGridModel& m, int row, int, TGridCellStyle& style) {
+                if (m.Value(row, QStringLiteral("Attr")).AsString() == QLatin1String("1")) {
+                    style.Bold = true;
+                    style.Foreground = QColor(0, 90, 160);
+                }
+            });
+        };
+        auto* browse = dynamic_cast<IFormSetBrowseForm*>(FNavigator);
+        TGridFieldReload* reload = TGridFieldReload::Of(grid);
+        if (browse && reload) {
+            // The navigator's own columns over rows that carry every field of
+            // the employee (and the mark); only those it shows are read, and
+            // read again when the user shows another.
+            const IDataSnapBrokerPtr broker = TAppSession::Broker();
+            TFieldDefs carried = broker ? broker->GetConnection()->GetFieldDefs(QStringLiteral("HR_EMP")) : TFieldDefs();
+            for (auto& def : carried)
+                for (const char* own : { "Code", "Name" })
+                    if (def.Name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+                        def.Name = QLatin1String(own);
+            carried.push_back({ QStringLiteral("Attr"), TFieldType::String, 1 });
+            const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year, reload->Fields(), carried);
+            FBinder = new TGridDataBinder(
+                grid, broker, query.SQL, query.Params, carried, [browse](const IMemDataSetPtr& rows) { return browse->BrowseColumns(rows); },
+                [browse, marked](TDataSetGridModel* model) {
+                    browse->BrowseShown();
+                    marked(model);
+                },
+                this);
+            reload->SetReload([this, year, carried](const QStringList& fields) {
+                TDialogs::Guard([&] {
+                    const TLeaveNavigatorQuery again = TLeaveNavigatorQuery::Of(year, fields, carried);
+                    FBinder->SetQuery(again.SQL, again.Params, carried);
+                });
+            });
+        } else {
+            const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year);
+            FBinder = new TGridDataBinder(grid, TAppSession::Broker(), query.SQL, query.Params,
+                { { QStringLiteral("Code"), QStringLiteral("Code") }, { QStringLiteral("Name"), QStringLiteral("Name") } }, this);
+            marked(FBinder->Model());
+        }
         FBinder->SetOnOpenRow([this](const TCatalog_ValuesPtr& values) { DoOpenLeaveSheet(values); });
     }
 

@@ -24,19 +24,23 @@ class QTabWidget;
 class TGridDataBinder;
 class TGridFormSet;
 
-// The query of the navigator of a year: its text and bound values.
+// The query of the navigator of a year: its text and bound values. Fields
+// beyond the code, the name and the mark are read where the employee table
+// has them (its columns as the database lists them), never as asked.
 struct TLeaveNavigatorQuery {
     QString SQL;
     TDBParams Params;
-    static TLeaveNavigatorQuery Of(int year);
+    static TLeaveNavigatorQuery Of(int year, const QStringList& fields = {}, const TFieldDefs& employeeColumns = {});
 };
 
 class TLeaveSheetPresenter : public QObject {
     Q_OBJECT
 public:
     // The sheet of the employee's applications of the year, made inside the
-    // form (the dock site's page).
-    TLeaveSheetPresenter(QWidget* form, int year, const QString& code);
+    // form (the dock site's page). Its print hands the processor the year's
+    // dates, the employee and the sort order unless the opener gives its
+    // own values.
+    TLeaveSheetPresenter(QWidget* form, int year, const QString& code, TCatalog_ValuesPtr printParams = nullptr);
 
     int Year() const { return FYear; }
     const QString& Code() const { return FCode; }

@@ -3,6 +3,54 @@
 #include "Leave.Setup.h"
 #include "Report.Template.h"
 
+namespace {
+struct TLeaveTemplateColumn {
+    QString Caption; // a literal, which may name a field ("{Header.C1}")
+    QString Field;
+    qreal Width;
+    bool Days = false;
+};
+
+QString LeaveTemplateEscaped(const QString& text)
+{
+    return QString(text).replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'"', QStringLiteral("&quot;"));
+}
+
+// A listing of the main rows on A4: the title and the column
+// captions on every page, one line per row.
+QString LeaveListingTemplate(const QString& title, const std::vector<TLeaveTemplateColumn>& columns)
+{
+    QString page, master;
+    qreal x = 0;
+    for (const auto& c : columns) {
+        const QString align = c.Days ? QStringLiteral(" align=\"right\"") : QString();
+        const QString display = c.Days ? QStringLiteral(" display=\"DayDisplayFormat\"") : QString();
+        page += QStringLiteral("    <text x=\"%1\" y=\"11\" w=\"%2\" h=\"5\" bold=\"true\"%3>%4</text>\n").arg(x).arg(c.Width).arg(align, LeaveTemplateEscaped(c.Caption));
+        master += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"%2\" h=\"5\"%3%4 field=\"Main.%5\"/>\n").arg(x).arg(c.Width).arg(align, display, c.Field);
+        x += c.Width + 1;
+    }
+    return QStringLiteral("<report name=\"%1\" page=\"A4\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n"
+                          "  <band kind=\"page\" height=\"18\">\n"
+                          "    <text x=\"0\" y=\"0\" w=\"190\" h=\"8\" size=\"13\" bold=\"true\">%1</text>\n"
+                          "%2"
+                          "    <line x1=\"0\" y1=\"16.5\" x2=\"190\" y2=\"16.5\"/>\n"
+                          "  </band>\n"
+                          "  <band kind=\"master\" height=\"5\">\n"
+                          "%3"
+                          "  </band>\n"
+                          "</report>")
+        .arg(LeaveTemplateEscaped(title), page, master);
+}
+
+std::vector<TLeaveTemplateColumn> LeaveHeaderColumns(const char* prefix, int count, qreal width)
+{
+    std::vector<TLeaveTemplateColumn> columns;
+    for (int i = 1; i <= count; ++i)
+        columns.push_back({ QStringLiteral("{Header.C%1}").arg(i), QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i), width, true });
+    return columns;
+}
+} // namespace
+
 QString LeaveReportTemplates::CalendarEntryText()
 {
     // A4 with 186 mm between the margins; the picture keeps the navigator's
@@ -33,12 +81,47 @@ QString LeaveReportTemplates::CalendarEntryText()
 </report>)");
 }
 
+std::vector<std::pair<QString, QString>> LeaveReportTemplates::Templates()
+{
+    std::vector<std::pair<QString, QString>> all;
+    all.emplace_back(TSetup_LV::NewReport_LeaveApplication()->ReportID(),
+        LeaveListingTemplate(QStringLiteral("Leave Application Listing"),
+            { { QStringLiteral("Employee"), QStringLiteral("Employee"), 18 }, { QStringLiteral("Name"), QStringLiteral("Name"), 45 },
+                { QStringLiteral("Leave Date"), QStringLiteral("LeaveDate"), 20 }, { QStringLiteral("Post Date"), QStringLiteral("PostDate"), 20 },
+                { QStringLiteral("Leave Type"), QStringLiteral("LeaveType"), 21 }, { QStringLiteral("Description"), QStringLiteral("Description"), 41 },
+                { QStringLiteral("Leave Day"), QStringLiteral("LeaveDay"), 18, true } }));
+    std::vector<TLeaveTemplateColumn> attendance { { QStringLiteral("Employee"), QStringLiteral("Employee"), 16 }, { QStringLiteral("Name"), QStringLiteral("Name"), 32 },
+        { QStringLiteral("PH"), QStringLiteral("PH"), 11, true }, { QStringLiteral("RD"), QStringLiteral("RD"), 11, true } };
+    for (auto& c : LeaveHeaderColumns("C", 6, 11))
+        attendance.push_back(c);
+    for (const auto& [caption, field] : { std::pair { "Working", "WD" }, std::pair { "Attended", "Attended" }, std::pair { "Rate(%)", "Rate" } })
+        attendance.push_back({ QLatin1String(caption), QLatin1String(field), 14, true });
+    all.emplace_back(TSetup_LV::NewReport_Leave_Attendance()->ReportID(), LeaveListingTemplate(QStringLiteral("Attendance Listing Report"), attendance));
+    std::vector<TLeaveTemplateColumn> balance { { QStringLiteral("Employee"), QStringLiteral("Employee"), 16 }, { QStringLiteral("Name"), QStringLiteral("Name"), 36 } };
+    for (auto& c : LeaveHeaderColumns("C", 8, 16))
+        balance.push_back(c);
+    all.emplace_back(TSetup_LV::NewReport_Leave_Balance()->ReportID(), LeaveListingTemplate(QStringLiteral("Leave Balance Report"), balance));
+    std::vector<TLeaveTemplateColumn> yearly { { QStringLiteral("Employee"), QStringLiteral("Employee"), 14 }, { QStringLiteral("Name"), QStringLiteral("Name"), 29 },
+        { QStringLiteral("Entitle"), QStringLiteral("Entitle"), 10, true }, { QStringLiteral("B.Fwd"), QStringLiteral("BFDays"), 10, true } };
+    static const char* const months[] = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    for (int m = 1; m <= 12; ++m)
+        yearly.push_back({ QLatin1String(months[m - 1]), QStringLiteral("m%1").arg(m), 7.5, true });
+    yearly.push_back({ QStringLiteral("Total"), QStringLiteral("Total"), 10, true });
+    yearly.push_back({ QStringLiteral("Balance"), QStringLiteral("Balance"), 10, true });
+    all.emplace_back(TSetup_LV::NewReport_Leave_Yearly()->ReportID(), LeaveListingTemplate(QStringLiteral("Leave Yearly Report"), yearly));
+    return all;
+}
+
 void LeaveReportTemplates::Register()
 {
     TReportTemplates::Register(TSetup_LV::NewPHCalendar().ReportGroup, CalendarEntryText());
+    for (const auto& [id, text] : Templates())
+        TReportTemplates::Register(id, text);
 }
 
 void LeaveReportTemplates::UnRegister()
 {
+    for (const auto& [id, text] : Templates())
+        TReportTemplates::UnRegister(id);
     TReportTemplates::UnRegister(TSetup_LV::NewPHCalendar().ReportGroup);
 }

@@ -159,11 +159,15 @@ QWidget* TContribBankDialog::Control(int format, const QString& name) const
 TVariant TContribBankDialog::FieldValue(const TBankField& field) const
 {
     using K = TBankField::TKind;
-    const auto& fields = FDescriptor.Formats.at(size_t(ActiveFormat())).Fields;
     QWidget* c = nullptr;
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (&fields[i] == &field)
-            c = FControls.at(size_t(ActiveFormat())).at(i);
+    for (size_t format = 0; format < FDescriptor.Formats.size() && !c; ++format) {
+        const auto& fields = FDescriptor.Formats[format].Fields;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (&fields[i] == &field)
+                c = FControls.at(format).at(i);
+    }
+    if (!c && field.Kind != K::Today)
+        throw EKeyNotFound(QStringLiteral("%1 has no control %2").arg(windowTitle(), field.Name));
     switch (field.Kind) {
     case K::Text:
         return TVariant(static_cast<QLineEdit*>(c)->text());
@@ -187,6 +191,18 @@ TVariant TContribBankDialog::FieldValue(const TBankField& field) const
         return TVariant(TAppClock::Today());
     }
     return TVariant();
+}
+
+std::vector<const TBankField*> TContribBankDialog::FieldsToCopy() const
+{
+    std::vector<const TBankField*> fields;
+    const TBankFormat& chosen = FDescriptor.Formats.at(size_t(ActiveFormat()));
+    for (const TBankField& f : chosen.Fields)
+        fields.push_back(&f);
+    for (const int other : chosen.AlsoCopies)
+        for (const TBankField& f : FDescriptor.Formats.at(size_t(other)).Fields)
+            fields.push_back(&f);
+    return fields;
 }
 
 void TContribBankDialog::Save()

@@ -36,9 +36,19 @@ struct TBankField {
 };
 
 struct TBankFormat {
+    TBankFormat(QString text, QString key, std::vector<TBankField> fields, std::vector<int> alsoCopies = {})
+        : Text(std::move(text))
+        , Key(std::move(key))
+        , Fields(std::move(fields))
+        , AlsoCopies(std::move(alsoCopies))
+    {
+    }
     QString Text;
     QString Key;
     std::vector<TBankField> Fields;
+    // Formats whose controls this one copies as well, though their page is
+    // not in sight (a state chosen on one page goes with the other's file).
+    std::vector<int> AlsoCopies;
 };
 
 struct TBankDescriptor {
@@ -59,8 +69,11 @@ public:
     int ActiveFormat() const;
     // The key of the format chosen.
     QString Key() const;
-    // The value of a field of the chosen format as it goes to the header.
+    // The value of a field of a format as it goes to the header.
     TVariant FieldValue(const TBankField& field) const;
+    // The fields a save copies: the chosen format's, then those it also
+    // copies.
+    std::vector<const TBankField*> FieldsToCopy() const;
     // The control of a field of a format.
     QWidget* Control(int format, const QString& name) const;
     void Save();
@@ -102,8 +115,8 @@ protected:
     void WriteHeader() override
     {
         THeader& h = Document().Header();
-        for (const TBankField& f : Descriptor().Formats.at(size_t(ActiveFormat())).Fields) {
-            const TVariant v = FieldValue(f);
+        for (const TBankField* f : FieldsToCopy()) {
+            const TVariant v = FieldValue(*f);
             std::visit(
                 [&](auto member) {
                     using T = std::decay_t<decltype(h.*member)>;
@@ -114,7 +127,7 @@ protected:
                     else
                         h.*member = v.AsDateTime();
                 },
-                FTargets.at(size_t(f.Target)));
+                FTargets.at(size_t(f->Target)));
         }
     }
     TExportFile Execute(const QString& key) override

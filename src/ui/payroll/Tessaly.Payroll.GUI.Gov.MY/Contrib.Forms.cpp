@@ -22,6 +22,9 @@
 #include "Export.Save.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Lookup.Form.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
@@ -68,6 +71,79 @@ void TContribMonthPF::AddRow(const QString& label, QWidget* control)
     FLayout->addWidget(l, FRows, 0);
     FLayout->addWidget(control, FRows, 1, Qt::AlignLeft);
     ++FRows;
+}
+
+namespace {
+struct TContribSelection {
+    const char* Caption;
+    const char* Component;
+    const char* LP;
+    const char* Param; // nullptr: the group's
+};
+const TContribSelection kContribSelections[] = {
+    { "Employee", "HR_Employee", "Employee.LP", "Employee" },
+    { "Branch", "HR_Branch", "Branch.LP", "Branch" },
+    { "Department", "HR_Department", "Department.LP", "Department" },
+    { nullptr, "HR_Group", "Group.LP", nullptr },
+    { "Category", "HR_Category", "Category.LP", "Category" },
+    { "Project", "HR_Project", "Project.LP", "Project" },
+    { "Job", "HR_Job", "Job.LP", "Job" },
+    { "Task", "HR_Task", "Task.LP", "Task" },
+};
+
+// A lookup of a package that is not loaded leaves the edit without rows;
+// the form still gives its parameters.
+ILookupPropPtr ContribSelectionLookupOf(const char* key)
+{
+    try {
+        return TLookupFactory::NewLP(QLatin1String(key));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+} // namespace
+
+void TContribMonthPF::AddSelections(const QString& groupParam, const QString& groupCaption)
+{
+    const auto broker = TAppSession::Broker();
+    int i = 0;
+    for (const auto& l : kContribSelections) {
+        auto* edit = new TMultiLookupEdit(this);
+        edit->setObjectName(QLatin1String(l.Component));
+        edit->setMinimumWidth(260);
+        if (broker)
+            if (const auto lp = ContribSelectionLookupOf(l.LP))
+                edit->SetLookup(lp, broker);
+        auto* label = new QLabel((l.Caption ? QLatin1String(l.Caption) : groupCaption) + u':', this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int row = i % 4, column = 2 + i / 4 * 2;
+        FLayout->addWidget(label, row, column);
+        FLayout->addWidget(edit, row, column + 1);
+        FLookups.emplace_back(l.Param ? QLatin1String(l.Param) : groupParam, edit);
+        ++i;
+    }
+    FLayout->setColumnStretch(3, 1);
+    FLayout->setColumnStretch(5, 1);
+}
+
+TMultiLookupEdit* TContribMonthPF::Lookup(const QString& componentName) const
+{
+    for (const auto& [param, edit] : FLookups)
+        if (edit->objectName() == componentName)
+            return edit;
+    return nullptr;
+}
+
+std::vector<std::pair<QString, IValuePtr>> TContribMonthPF::SelectionParams() const
+{
+    std::vector<std::pair<QString, IValuePtr>> params;
+    for (const auto& [name, edit] : FLookups) {
+        const IValueListPtr list = TValueList::New();
+        for (const QString& code : edit->Values())
+            list->Add(TValueString::New(code));
+        params.emplace_back(name, list);
+    }
+    return params;
 }
 
 void TContribMonthPF::VisitCatalogIntf(const TCatalog_ValuesPtr& values)

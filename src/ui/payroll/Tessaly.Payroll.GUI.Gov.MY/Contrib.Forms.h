@@ -30,6 +30,7 @@ class QSpinBox;
 class QStackedWidget;
 class TDataSetGridModel;
 class TGridView;
+class TMultiLookupEdit;
 class IExport_Contrib_Catalog;
 
 // The working date of the signed-in session, else today.
@@ -53,16 +54,25 @@ public:
     void VisitCatalogIntf(const TCatalog_ValuesPtr& values) override;
     QSpinBox* Year() const { return FYear; }
     QSpinBox* Month() const { return FMonth; }
+    // The selection of a component name ("HR_Branch"), or nothing.
+    TMultiLookupEdit* Lookup(const QString& componentName) const;
 
 protected:
     // A row of the form: its label, right-aligned, and the control.
     void AddRow(const QString& label, QWidget* control);
+    // The eight selections of employees (employee, branch, department,
+    // group, category, project, job, task), two columns of four beside the
+    // month; the group's parameter and caption differ by return.
+    void AddSelections(const QString& groupParam, const QString& groupCaption);
+    // Each selection's codes under its parameter.
+    std::vector<std::pair<QString, IValuePtr>> SelectionParams() const;
     QGridLayout* FLayout;
 
 private:
     QSpinBox* FYear;
     QSpinBox* FMonth;
     int FRows = 0;
+    std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups; // parameter name, edit
 };
 
 // A read-only grid of the processor's "Main" with its footers, a filter

@@ -62,11 +62,13 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     FGrid->SetColumnsFitWidth(true);
     v->addWidget(FGrid, 1);
     const QString address = QSettings().value(QStringLiteral("Links/%1").arg(agency), site).toString();
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
-    link->setObjectName(QStringLiteral("lbWebSite"));
-    link->setOpenExternalLinks(true);
-    link->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    v->addWidget(link);
+    if (!address.isEmpty()) {
+        auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
+        link->setObjectName(QStringLiteral("lbWebSite"));
+        link->setOpenExternalLinks(true);
+        link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        v->addWidget(link);
+    }
     const QDate today = ContribWorkingDate().ToDate();
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
@@ -86,6 +88,11 @@ void TContribScheduleForm::SetColumns(std::vector<std::pair<QString, QString>> c
 
 void TContribScheduleForm::RefreshGrid()
 {
+    // No table of another month stays in sight while this one fails.
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = nullptr;
+    FShown.reset();
     TDialogs::Guard([this] {
         const auto broker = TAppSession::Broker();
         if (!broker)
@@ -98,11 +105,9 @@ void TContribScheduleForm::RefreshGrid()
             c.FieldName = field;
             c.Caption = caption;
             c.ReadOnly = true;
-            c.DisplayFormat = QStringLiteral("0.00");
+            c.DisplayFormat = QStringLiteral("0.00;-0.00");
             columns.push_back(c);
         }
-        FGrid->SetModel(nullptr);
-        delete FModel;
         FModel = new TDataSetGridModel(dp->GetDataItems().Get(QStringLiteral("Main")));
         FModel->SetReadOnly(true);
         FModel->SetColumns(columns);
@@ -255,6 +260,27 @@ TfmMaintainSOCSO::TfmMaintainSOCSO(QWidget* owner)
 }
 
 TCatalog_ValuesPtr TfmMaintainSOCSO::Accept() const
+{
+    const auto p = TCatalog_Values::New();
+    p->Add(QStringLiteral("Year"), TValueInteger::New(Year()->value()));
+    p->Add(QStringLiteral("Month"), TValueInteger::New(Month()->value()));
+    return p;
+}
+
+// ---------------------------------------------------------------- EIS
+
+TBF_EIS::TBF_EIS(QWidget* owner)
+    : TContribScheduleForm(owner, QStringLiteral("EIS Schedule Amendment"), QStringLiteral("EIS.DP"), QStringLiteral("EIS"), QString())
+{
+    SetColumns({ { QStringLiteral("Wages\nStart With"), QStringLiteral("StartWith") }, { QStringLiteral("Wages\nEnd With"), QStringLiteral("EndWith") },
+        { QStringLiteral("EIS\nEmployer EIS"), QStringLiteral("EmployerEIS") }, { QStringLiteral("EIS\nEmployee EIS"), QStringLiteral("EmployeeEIS") },
+        { QStringLiteral("EIS\nTotal"), QStringLiteral("Total") } });
+    connect(Year(), &QSpinBox::valueChanged, this, [this] { RefreshGrid(); });
+    connect(Month(), &QSpinBox::valueChanged, this, [this] { RefreshGrid(); });
+    RefreshGrid();
+}
+
+TCatalog_ValuesPtr TBF_EIS::Accept() const
 {
     const auto p = TCatalog_Values::New();
     p->Add(QStringLiteral("Year"), TValueInteger::New(Year()->value()));

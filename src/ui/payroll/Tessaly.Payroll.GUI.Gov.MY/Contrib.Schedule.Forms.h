@@ -2,8 +2,8 @@
 // The contribution schedules a payroll applies in a pay month, computed for
 // the month chosen by the statute year's calculators and band generators
 // through the schedules' processors ("EPF.DP", "SOCSO.DP"), which print
-// them too: the EPF Third Schedule at the automatic or typed rates, and the
-// SOCSO schedule of the month's rule.
+// them too: the EPF Third Schedule at the automatic or typed rates, the
+// SOCSO schedule of the month's rule and the EIS schedule ("EIS.DP").
 
 #include <QtWidgets/QWidget>
 
@@ -18,7 +18,8 @@ class IDataProcessor;
 class TReportPreview;
 
 // Year, month, the table, Preview and Print, and the agency's site (a
-// setting, "Links/<agency>", with the agency's public address by default).
+// setting, "Links/<agency>", with the agency's public address by default;
+// none without an address).
 class TContribScheduleForm : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     TGridView* Grid() const { return FGrid; }
     TDataSetGridModel* Model() const { return FModel; }
     // The table for the values on the form; an error of the rules is told
-    // once and leaves the form usable.
+    // once and leaves the table empty and the form usable.
     void RefreshGrid();
     // The values the processor is given, for the table and for a print.
     virtual TCatalog_ValuesPtr Accept() const = 0;
@@ -84,5 +85,12 @@ class TfmMaintainSOCSO final : public TContribScheduleForm {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfmMaintainSOCSO(QWidget* owner = nullptr);
+    TCatalog_ValuesPtr Accept() const override;
+};
+
+class TBF_EIS final : public TContribScheduleForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBF_EIS(QWidget* owner = nullptr);
     TCatalog_ValuesPtr Accept() const override;
 };

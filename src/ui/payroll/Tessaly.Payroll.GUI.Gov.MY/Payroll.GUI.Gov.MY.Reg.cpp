@@ -2,13 +2,18 @@
 // it has a class for, registered in the names file's order.
 
 #include "Contrib.Schedule.Forms.h"
+#include "Deduction.Forms.h"
+#include "EIS.Forms.h"
+#include "EIS.Lampiran1.Banks.h"
 #include "EPF.BorangA.Banks.h"
 #include "EPF.BorangA.Forms.h"
 #include "Form.Catalog.h"
+#include "HRDF.Forms.h"
 #include "Package.h"
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
+#include "Zakat.Forms.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIGovMYForms {

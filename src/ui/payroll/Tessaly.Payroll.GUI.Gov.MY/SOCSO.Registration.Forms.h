@@ -8,7 +8,6 @@
 #include "Contrib.Forms.h"
 #include "DragDrop.h"
 
-class TMultiLookupEdit;
 class TDragDropTarget;
 
 class TPF_SOCSORegistration : public TContribMonthPF, public IReportParamForm, public IDropTarget_SetLookupValue {
@@ -19,11 +18,9 @@ public:
     // The dropped codes join the selection of the lookup of that component
     // name ("HR_Branch"); a name the form has no lookup of is ignored.
     void SetLookupValue(const QString& lookupName, const QStringList& values) override;
-    TMultiLookupEdit* Lookup(const QString& componentName) const;
     TDragDropTarget* DropTarget() const { return FDropTarget; }
 
 private:
-    std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups; // parameter name, edit
     TDragDropTarget* FDropTarget;
 };
 

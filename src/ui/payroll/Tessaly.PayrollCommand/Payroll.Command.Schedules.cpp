@@ -1,6 +1,6 @@
-// The payroll's commands of the contribution schedules: "View EPF Table..."
-// and "View SOCSO Table..." open their forms as documents of the running
-// program.
+// The payroll's commands of the contribution schedules: "View EPF Table...",
+// "View SOCSO Table..." and "View EIS Table..." open their forms as
+// documents of the running program, and so does "HRDF Summary...".
 
 #include "App.Command.h"
 #include "Form.Host.h"
@@ -26,4 +26,16 @@ TESSALY_EXPORT_C void Command_CB23DA3FC3B54D66999F985A25DC7800(TCommandCall& cal
 TESSALY_EXPORT_C void Command_ED87B36DB37544EAAA6A0DB9D66CACCD(TCommandCall& call)
 {
     OpenScheduleDocument(call, "Form.SOCSO");
+}
+
+// "View EIS Table...".
+TESSALY_EXPORT_C void Command_A8859CE5F943456F86C6CBD446612C0E(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "Form.EIS");
+}
+
+// "HRDF Summary...".
+TESSALY_EXPORT_C void Command_BC549F056AD54875BF2AF3EE68916E30(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "HRDF.Open.Form");
 }

@@ -1,8 +1,10 @@
-// The templates of the EPF and SOCSO returns: the Borang A and Borang 8A
-// listings of their report groups, the SOCSO registration lists (Borang 2
-// and 3), the contribution schedules, and the forms the agencies' write
-// forms print from their parameters (BBCD, Lampiran A and the disc labels),
-// filed under their processors' keys.
+// The templates of the EPF, SOCSO, EIS, HRDF, PTPTN, Tabung Haji and zakat
+// returns: the Borang A, Borang 8A, EIS Lampiran 1, joint SOCSO and EIS,
+// HRDF and deduction listings of their report groups, the SOCSO
+// registration lists (Borang 2 and 3) and EIS Borang 2, the contribution
+// schedules, and the forms the agencies' write forms print from their
+// parameters (BBCD, Lampiran A and the disc labels), filed under their
+// processors' keys.
 
 #include "Package.h"
 #include "Report.Template.h"
@@ -10,9 +12,9 @@
 namespace {
 // A listing: the employer and the month on every page, a heading row and a
 // row per employee of "Main".
-QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row)
+QString StatutoryListing(const char* name, const char* title, const char* number, const char* columns, const char* row, const char* master = "Main")
 {
-    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+    return QStringLiteral(R"xml(<report name="%1" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="%6">
   <band kind="page" height="26">
     <text x="0" y="0" w="186" h="7" size="13" bold="true">%2</text>
     <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
@@ -28,7 +30,7 @@ QString StatutoryListing(const char* name, const char* title, const char* number
     <text x="0" y="0" w="186" h="6" size="7" align="center">Printed by the payroll from the month's processed pay.</text>
   </band>
 </report>)xml")
-        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row));
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(number), QLatin1String(columns), QLatin1String(row), QLatin1String(master));
 }
 
 QString EPFBorangATemplate()
@@ -61,6 +63,76 @@ QString SOCSOBorang8ATemplate()
     <text x="154" y="0" w="32" h="5.5" align="right" field="Main.Contribution" pattern=",0.00"/>)");
 }
 
+QString EISLampiran1Template()
+{
+    return StatutoryListing("EIS Lampiran 1", "EIS LAMPIRAN 1", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="66" h="5" bold="true">Employee</text>
+    <text x="66" y="19" w="36" h="5" bold="true">IC No.</text>
+    <text x="102" y="19" w="28" h="5" bold="true" align="right">Employee</text>
+    <text x="130" y="19" w="28" h="5" bold="true" align="right">Employer</text>
+    <text x="158" y="19" w="28" h="5" bold="true" align="right">Total EIS</text>)",
+        R"(<text x="0" y="0" w="66" h="5.5" field="Employee.Name"/>
+    <text x="66" y="0" w="36" h="5.5" field="Employee.NewIC"/>
+    <text x="102" y="0" w="28" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.Total" pattern=",0.00"/>)");
+}
+
+QString SOCSOEISContribTemplate()
+{
+    return StatutoryListing("SOCSO + EIS Contribution", "SOCSO + EIS CONTRIBUTION", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
+    <text x="62" y="19" w="31" h="5" bold="true" align="right">Employee SOCSO</text>
+    <text x="93" y="19" w="31" h="5" bold="true" align="right">Employer SOCSO</text>
+    <text x="124" y="19" w="31" h="5" bold="true" align="right">Employee EIS</text>
+    <text x="155" y="19" w="31" h="5" bold="true" align="right">Employer EIS</text>)",
+        R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="31" h="5.5" align="right" field="Main.EmployeeSOCSO" pattern=",0.00"/>
+    <text x="93" y="0" w="31" h="5.5" align="right" field="Main.EmployerSOCSO" pattern=",0.00"/>
+    <text x="124" y="0" w="31" h="5.5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="155" y="0" w="31" h="5.5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>)");
+}
+
+QString HRDFTemplate()
+{
+    return StatutoryListing("HRDF", "HRDF LEVY", "Levy of the month's remuneration",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="70" h="5" bold="true">Name</text>
+    <text x="110" y="19" w="40" h="5" bold="true" align="right">Remuneration</text>
+    <text x="150" y="19" w="36" h="5" bold="true" align="right">HRDF</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Main.Employee"/>
+    <text x="40" y="0" w="70" h="5.5" field="Main.Name"/>
+    <text x="110" y="0" w="40" h="5.5" align="right" field="Main.Remuneration" pattern=",0.00"/>
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.HRDF" pattern=",0.00"/>)");
+}
+
+// The month's deductions of one kind: employee and amount.
+QString DeductionTemplate(const char* name, const char* title)
+{
+    return StatutoryListing(name, title, "Deductions of the month's pay",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="70" h="5" bold="true">IC No.</text>
+    <text x="150" y="19" w="36" h="5" bold="true" align="right">Amount</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Employee.Name"/>
+    <text x="40" y="0" w="70" h="5.5" field="Employee.NewIC"/>
+    <text x="150" y="0" w="36" h="5.5" align="right" field="Main.Amount" pattern=",0.00"/>)");
+}
+
+QString PTPTNTemplate()
+{
+    return DeductionTemplate("PTPTN", "PTPTN LOAN REPAYMENTS");
+}
+
+QString TabungHajiTemplate()
+{
+    return DeductionTemplate("Tabung Haji", "TABUNG HAJI SAVINGS");
+}
+
+QString ZakatTemplate()
+{
+    return DeductionTemplate("Zakat", "ZAKAT");
+}
+
 QString SOCSOBorang2Template()
 {
     return StatutoryListing("SOCSO Borang 2", "SOCSO BORANG 2 - EMPLOYEES JOINED", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -76,6 +148,20 @@ QString SOCSOBorang2Template()
     <text x="108" y="0" w="14" h="5.5" field="Main.Gender"/>
     <text x="122" y="0" w="22" h="5.5" field="Main.JoinDate"/>
     <text x="144" y="0" w="42" h="5.5" field="Main.SOCSONo"/>)");
+}
+
+// The month's joiners (Borang 2; the leavers of 2A are the processor's
+// second list).
+QString EISBorang2Template()
+{
+    return StatutoryListing("EIS Borang 2", "EIS BORANG 2 / 2A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
+        R"(<text x="0" y="19" w="40" h="5" bold="true">Employee</text>
+    <text x="40" y="19" w="90" h="5" bold="true">Name</text>
+    <text x="130" y="19" w="56" h="5" bold="true">New IC</text>)",
+        R"(<text x="0" y="0" w="40" h="5.5" field="Main_2.Employee"/>
+    <text x="40" y="0" w="90" h="5.5" field="Main_2.Name"/>
+    <text x="130" y="0" w="56" h="5.5" field="Employee_2.NewIC"/>)",
+        "Main_2");
 }
 
 QString SOCSOBorang3Template()
@@ -136,6 +222,21 @@ QString SOCSOScheduleTemplate()
     <text x="90" y="0" w="30" h="5" align="right" field="Main.EmployeeShare" pattern=",0.00"/>
     <text x="120" y="0" w="30" h="5" align="right" field="Main.Total" pattern=",0.00"/>
     <text x="150" y="0" w="36" h="5" align="right" field="Main.EmployerOnly" pattern=",0.00"/>)");
+}
+
+QString EISScheduleTemplate()
+{
+    return ScheduleTemplate("EIS Schedule", "EIS CONTRIBUTION SCHEDULE",
+        R"(<text x="0" y="11" w="37" h="5" bold="true" align="right">Wages from</text>
+    <text x="37" y="11" w="37" h="5" bold="true" align="right">to</text>
+    <text x="74" y="11" w="37" h="5" bold="true" align="right">Employer EIS</text>
+    <text x="111" y="11" w="37" h="5" bold="true" align="right">Employee EIS</text>
+    <text x="148" y="11" w="37" h="5" bold="true" align="right">Total</text>)",
+        R"(<text x="0" y="0" w="37" h="5" align="right" field="Main.StartWith" pattern=",0.00"/>
+    <text x="37" y="0" w="37" h="5" align="right" field="Main.EndWith" pattern=",0.00"/>
+    <text x="74" y="0" w="37" h="5" align="right" field="Main.EmployerEIS" pattern=",0.00"/>
+    <text x="111" y="0" w="37" h="5" align="right" field="Main.EmployeeEIS" pattern=",0.00"/>
+    <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern=",0.00"/>)");
 }
 
 // A form of one page from the parameters of its processor.
@@ -222,8 +323,16 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{95A0A9FC-FC2F-4D7A-B41E-A3A3B1D0818E}", &SOCSOBorang8ATemplate },
     { "{D54F3961-0231-4267-9EA6-0FF2D2A8638F}", &SOCSOBorang2Template },
     { "{DC65A4FD-69FD-4A8D-810D-8BF89737F348}", &SOCSOBorang3Template },
+    { "{EB0301AF-EA4C-4EA4-B1CC-5F3587D3EA4A}", &EISLampiran1Template },
+    { "{ACA1AF33-5473-460F-9595-54251F07EA2C}", &SOCSOEISContribTemplate },
+    { "{EE9AF7F0-2466-4872-876E-61DF63DF8FB3}", &HRDFTemplate },
+    { "{AFD99055-BC5E-4E6B-894C-7BF2AE6271EC}", &PTPTNTemplate },
+    { "{1535DCCC-7FE9-4D86-966A-3EB4083642BB}", &TabungHajiTemplate },
+    { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
+    { "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", &EISBorang2Template },
     { "EPF.DP", &EPFScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
+    { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },

@@ -40,6 +40,7 @@ TShellApp::TShellApp(TShellOptions options)
 
 TShellApp::~TShellApp()
 {
+    TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
     if (FSession && TAppSession::Current() == FSession) {
         TAppSession::SetCurrent(nullptr);
@@ -165,6 +166,7 @@ TTessalyMainWindow* TShellApp::Start()
         const IAppDocumentsPtr documents = std::make_shared<TAppDocuments_MDI>(FWindow->Documents());
         return TCommandRegistry::Application().Execute(id, documents);
     });
+    TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(FWindow->Documents()));
     // The start-up dashboard runs once the loop is idle, after the window
     // has shown.
     registry.Execute(PayrollCommand::StartUpDashboard);

@@ -191,6 +191,58 @@ TEST_F(HRLoanTest, ALoanIsNumberedOnlyWhenItIsSaved)
     EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO ORDER BY AutoKey"), "MANUAL-1;LO-00001");
 }
 
+// A set picked for a new loan shows its next number at once and numbers the
+// loan on save, the default set left untouched; the request is served.
+TEST_F(HRLoanTest, ALoanPickedForAnotherSetIsNumberedFromIt)
+{
+    auto sets = TDataSnapOPFFactory::New(TPersistenceClass::Multi, Broker, "System.DocNo.OPF");
+    sets->Open();
+    auto rows = sets->Records();
+    rows->Append();
+    rows->SetValue("DocKey", TVariant(int64_t(0)));
+    rows->SetValue("DocType", TVariant(QStringLiteral("LO")));
+    rows->SetValue("Format", TVariant(QStringLiteral("SL%.3d")));
+    rows->SetValue("Description", TVariant(QStringLiteral("Staff loans")));
+    rows->Post();
+    sets->Save();
+    const int64_t staff = rows->FieldByName("DocKey")->AsInt64();
+
+    auto binding = Binding("HR.Loan.OPF");
+    auto loan = NewLoan(binding, { { "LA", 50000, 0 } });
+    EXPECT_FALSE(loan->GetFieldValue("DocNoSetKey").IsNull()) << "the default set of loans";
+    EXPECT_EQ(loan->GetFieldValue("DocNo").AsString(), "LO-00001") << "previewed";
+    loan->SetFieldValue("DocNoSetKey", TVariant(staff));
+    EXPECT_EQ(loan->GetFieldValue("DocNo").AsString(), "SL001");
+    loan->SetFieldValue("DocNoSetKey", TVariant(staff));
+    EXPECT_EQ(loan->GetFieldValue("DocNo").AsString(), "SL001") << "a preview takes nothing";
+    binding->Save();
+    EXPECT_EQ(loan->GetFieldValue("DocNo").AsString(), "SL001");
+    EXPECT_TRUE(loan->GetFieldValue("DocNoSetKey").IsNull()) << "the request was served";
+    EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO"), "SL001");
+
+    // The next loan of that set gets the next number even though its
+    // preview was taken meanwhile; one on the default set its first.
+    auto second = Binding("HR.Loan.OPF");
+    auto other = NewLoan(second, { { "LA", 50000, 0 } });
+    other->SetFieldValue("DocNoSetKey", TVariant(staff));
+    auto third = Binding("HR.Loan.OPF");
+    NewLoan(third, { { "LA", 50000, 0 } });
+    auto fourth = Binding("HR.Loan.OPF");
+    auto raced = NewLoan(fourth, { { "LA", 50000, 0 } });
+    raced->SetFieldValue("DocNoSetKey", TVariant(staff));
+    EXPECT_EQ(raced->GetFieldValue("DocNo").AsString(), "SL002");
+    fourth->Save();
+    second->Save();
+    third->Save();
+    EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO ORDER BY AutoKey"), "SL001;SL002;SL003;LO-00001");
+    // Typed by hand: the loan keeps its number and takes none.
+    auto typed = Binding("HR.Loan.OPF");
+    NewLoan(typed, { { "LA", 50000, 0 } })->SetFieldValue("DocNo", TVariant(QStringLiteral("OWN-1")));
+    typed->Save();
+    EXPECT_GT(SavedLoan({ { "LA", 100, 0 } }), 0);
+    EXPECT_EQ(Rows("SELECT DocNo FROM HR_LO ORDER BY AutoKey"), "SL001;SL002;SL003;LO-00001;OWN-1;LO-00002");
+}
+
 // Loan amounts and interest are debits only, repayments credits only; other
 // types are left alone.
 TEST_F(HRLoanTest, EachKindOfRowKeepsToItsSide)

@@ -12,6 +12,7 @@
 #include "App.Clock.h"
 #include "HR.BO.Employee.Fixture.h"
 #include "HR.BO.Employee.h"
+#include "Payroll.ResStr.HR.h"
 
 namespace {
 
@@ -102,11 +103,19 @@ TEST_F(HREmployeeBOTest, TheMyKadNumberGivesGenderAndDateOfBirth)
         EXPECT_EQ(Employee->GetGender(), c.Gender) << c.Number << " in " << c.Year;
         EXPECT_EQ(Employee->GetDOB(), c.DOB) << c.Number << " in " << c.Year;
     }
-    // Digits too few for a day: the reading fails and the number is not
-    // taken.
+    // Digits too few for a day: the number is refused in words that name
+    // the field, and not taken.
     Employee->SetNewIC("900101101238");
-    EXPECT_THROW(Employee->SetNewIC("9001"), EConvertError);
-    EXPECT_EQ(Employee->GetNewIC(), "900101101238");
+    for (const char* partial : { "9001", "9" }) {
+        try {
+            Employee->SetNewIC(QString::fromLatin1(partial));
+            ADD_FAILURE() << partial << " was taken";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_NewICIsIncomplete, { QString::fromLatin1(partial) }));
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("New IC (") + QLatin1String(partial) + QStringLiteral(") is incomplete"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Employee->GetNewIC(), "900101101238");
+    }
 }
 
 TEST_F(HREmployeeBOTest, RetirementIsTheDayAfterTheSixtiethBirthday)

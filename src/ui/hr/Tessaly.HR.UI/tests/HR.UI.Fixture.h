@@ -195,6 +195,15 @@ protected:
                 return row;
         return -1;
     }
+    // Shows the list's columns of the fields, as the user does (the list
+    // reads only what it shows), and answers the model read then.
+    static TGridModel* ShowColumns(TGridView* grid, std::initializer_list<const char*> fields)
+    {
+        for (const char* field : fields)
+            if (const int column = grid->Model()->ColumnOf(QLatin1String(field)); column >= 0 && !grid->Model()->Column(column).Visible)
+                grid->ChooseColumn(column, true);
+        return grid->Model();
+    }
     static QString Cell(TGridModel* model, const QString& code, const QString& field)
     {
         return model->DisplayText(RowOf(model, code), model->ColumnOf(field));

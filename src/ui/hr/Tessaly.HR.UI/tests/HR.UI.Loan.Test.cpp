@@ -15,7 +15,9 @@
 #include "Branch.Map.fm.h"
 #include "Loan.Forms.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtGui/QMouseEvent>
@@ -174,6 +176,52 @@ TEST_F(HRScreens, TheLoanEditorGeneratesOverThePaidRowsAndSavesWithoutAQuestion)
     EXPECT_EQ(rows, QStringList({ "100.00 paid", "100.00 paid", "300.00", "300.00", "300.00" })) << rows.join(", ").toStdString();
 }
 
+// A new loan is numbered by the set of loans picked beside its number: the
+// set's next number shows at once, the save takes it; a loan kept is not
+// numbered again.
+TEST_F(HRScreens, ANewLoanIsNumberedByTheSetPickedBesideIt)
+{
+    const int64_t staff = Db()->NextValue(QStringLiteral("SY_DOCNO"));
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO (DocKey, GUID, DocType, System, Description, StateSet, IsFork, Format, RowVer) "
+                                 "VALUES (?, '{3B7C9E20-5A1D-4F86-8C2B-7D9E0F1A2B34}', 'LO', 0, 'Staff loans', 1, 0, 'SL-%.3d', 0)"),
+        { TVariant(staff) });
+    Db()->Execute(QStringLiteral("INSERT INTO SY_DOCNO_DTL (AutoKey, ParentKey, NextNumber, RowVer) VALUES (?, ?, 4, 0)"),
+        { TVariant(Db()->NextValue(QStringLiteral("SY_DOCNO_DTL"))), TVariant(staff) });
+    const int64_t kept = HRUILoan(QStringLiteral("H03"), { { "LA", "100.00", "0" } }, {});
+    TClassicFormSet set(TSetup_HR::NewLoan(), TAppSession::Broker(), nullptr, &HRUILinkedForm);
+    set.OpenBrowse();
+    TGridModel* list = set.BrowseGrid()->Model();
+    for (int r = 0; r < list->RowCount(); ++r)
+        if (list->Value(r, QStringLiteral("AutoKey")).AsInt64() == kept)
+            set.BrowseGrid()->SelectRows({ r });
+    set.OpenFocusedEntry();
+    auto* picker = set.EntryForm()->findChild<TLookupEdit*>("edDocNoSetKey");
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Edit));
+    EXPECT_FALSE(picker->isEnabled()) << "a loan kept is not numbered again";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Cancel));
+
+    set.NewEntry();
+    QWidget* form = set.EntryForm();
+    picker = form->findChild<TLookupEdit*>("edDocNoSetKey");
+    auto* number = form->findChild<QLineEdit*>("edDocNo");
+    ASSERT_TRUE(picker && number);
+    EXPECT_TRUE(picker->isEnabled());
+    EXPECT_FALSE(picker->DisplayText().isEmpty()) << "the default set of loans";
+    EXPECT_TRUE(number->text().startsWith("LO")) << number->text().toStdString();
+    ASSERT_TRUE(picker->SetValue(QString::number(staff)));
+    EXPECT_EQ(number->text(), "SL-004");
+    EXPECT_EQ(picker->DisplayText(), "Staff loans");
+    ASSERT_TRUE(form->findChild<TLookupEdit*>("edCode")->SetValue(QStringLiteral("H01")));
+    set.resize(TOffscreenKit::CaptureSize);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-loan-entry-new").isEmpty());
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "4") << "a preview takes nothing";
+    ASSERT_TRUE(set.Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT Code FROM HR_LO WHERE DocNo = 'SL-004'")), "H01");
+    EXPECT_EQ(Stored(QStringLiteral("SELECT NextNumber FROM SY_DOCNO_DTL WHERE ParentKey = ?"), { TVariant(staff) }), "5");
+    EXPECT_EQ(number->text(), "SL-004");
+}
+
 // The loan's employee is picked from the active ones, his name beside; the
 // schedule's "Set Value..." gives the selected rows one repayment, only
 // while the loan is being edited; Cancel writes nothing.
@@ -297,10 +345,20 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     ASSERT_TRUE(browse);
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Navigator"));
     rows->CopyFrom(*Db()->Open(
-        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST(0 AS INTEGER) AS Attr FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+        QStringLiteral("SELECT Code, Name, Wages, EISType, SHOESIZE, CAST('F' AS CHAR(1)) AS SpouseWorking, Photo, Note, CAST(0 AS INTEGER) AS Attr "
+                       "FROM HR_EMP WHERE Code STARTING WITH 'H' ORDER BY Code")));
+    QImage picture(48, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
     rows->First();
     rows->Edit();
     rows->SetValue(QStringLiteral("Attr"), 3);
+    rows->SetValue(QStringLiteral("SpouseWorking"), QStringLiteral("T"));
+    rows->SetValue(QStringLiteral("Photo"), TVariant(png));
+    rows->SetValue(QStringLiteral("Note"), QStringLiteral("<b>Prefers</b> the night shift"));
     rows->Post();
     TDataSetGridModel model(rows);
     model.SetColumns(browse->BrowseColumns(rows));
@@ -316,6 +374,25 @@ TEST_F(HRScreens, TheNavigatorColoursRowsByTheirAttr)
     ASSERT_GE(model.ColumnOf("SHOESIZE"), 0);
     EXPECT_FALSE(model.Column(model.ColumnOf("SHOESIZE")).Visible);
     EXPECT_EQ(model.DisplayText(0, model.ColumnOf("EISType")), "Yes");
+    // A spouse's work as the host hands it, "T" or "F", is a check box; the
+    // photo a thumbnail, the note its text without the formatting; both
+    // hidden until shown.
+    const int working = model.ColumnOf("SpouseWorking"), photo = model.ColumnOf("Photo"), note = model.ColumnOf("Note");
+    ASSERT_TRUE(working >= 0 && photo >= 0 && note >= 0);
+    EXPECT_EQ(model.data(model.index(0, working), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, working), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(model.DisplayText(0, working), QString());
+    EXPECT_FALSE(model.Column(photo).Visible || model.Column(note).Visible);
+    EXPECT_EQ(model.Column(photo).Caption, "Photo");
+    const QImage thumbnail = model.data(model.index(0, photo), Qt::DecorationRole).value<QImage>();
+    EXPECT_EQ(thumbnail.height(), 18) << "a thumbnail that fits the row";
+    EXPECT_FALSE(model.data(model.index(1, photo), Qt::DecorationRole).isValid()) << "no photo, no picture";
+    EXPECT_EQ(model.DisplayText(0, note), "Prefers the night shift");
+    for (const int shown : { working, photo, note })
+        browse->BrowseGrid()->ChooseColumn(shown, true);
+    EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), "hr-employee-navigator").isEmpty());
+    for (const int shown : { working, photo, note })
+        browse->BrowseGrid()->ChooseColumn(shown, false);
     // The host is told what to read, and asked again for a column shown.
     auto* reload = TGridFieldReload::Of(browse->BrowseGrid());
     ASSERT_TRUE(reload);

@@ -23,6 +23,7 @@
 #include "Picture.Edit.h"
 #include "Rich.Text.Edit.h"
 #include "Payroll.MY.Common.h"
+#include "Payroll.ResStr.HR.h"
 
 #include "Payroll.Report.Rights.h"
 #include "Report.Access.h"
@@ -165,8 +166,21 @@ TEST_F(HRScreens, TheEmployeeListShowsTheComputedColumnsAndHidesWagesWithoutTheR
 
     set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     set.resize(TOffscreenKit::CaptureSize);
-    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" })
+    // A hidden field is not read; showing its column reads the list again
+    // with it, the columns as the user left them.
+    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
+    for (const char* field : { "JoinDate", "Age", "ServiceYear", "TaxCategory", "Department", "Wages" }) {
         set.BrowseGrid()->ChooseColumn(model->ColumnOf(QLatin1String(field)), true);
+        model = set.BrowseGrid()->Model();
+    }
+    EXPECT_FALSE(model->Value(RowOf(model, "H01"), QStringLiteral("JoinDate")).IsNull());
+    EXPECT_TRUE(model->Value(RowOf(model, "H01"), QStringLiteral("Email")).IsNull()) << "still hidden, still not read";
+    shown.clear();
+    for (const auto& c : model->Columns())
+        if (c.Visible)
+            shown << c.Title();
+    EXPECT_EQ(shown, QStringList({ "Code", "Name", "Active", "Department", "Join Date", "Wages", "Tax Category", "Age", "Service Year" }));
+    set.BrowseGrid()->SelectRows({ RowOf(model, "H02") });
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse").isEmpty());
     EXPECT_FALSE(TOffscreenKit::SavePng(&set, "hr-employee-browse-1920", QSize(1920, 1080)).isEmpty());
 
@@ -201,8 +215,8 @@ TEST_F(HRScreens, CodesShowTheirDescriptionsInTheListAndTheEditor)
 {
     TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
     set.OpenBrowse();
-    TGridModel* model = set.BrowseGrid()->Model();
-    ASSERT_TRUE(model);
+    ASSERT_TRUE(set.BrowseGrid()->Model());
+    TGridModel* model = ShowColumns(set.BrowseGrid(), { "Branch", "Department", "Contrib", "Frequency", "Nationality", "EISCategory", "EISType" });
     const QString foreign = TEISCategories::Instance().GetDescription(1);
     ASSERT_FALSE(foreign.isEmpty());
     const struct {
@@ -272,7 +286,7 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
 {
     TClassicFormSet set(TSetup_HR::NewEmployee(), TAppSession::Broker());
     set.OpenBrowse();
-    EXPECT_EQ(Cell(set.BrowseGrid()->Model(), "H01", "NewIC"), "900316-10-5544");
+    EXPECT_EQ(Cell(ShowColumns(set.BrowseGrid(), { "NewIC" }), "H01", "NewIC"), "900316-10-5544");
 
     set.OpenEntry(QStringLiteral("H01"));
     QWidget* form = set.EntryForm();
@@ -289,6 +303,14 @@ TEST_F(HRScreens, TheEditorMasksTheICAndOffersAZakatKindOnlyOnZakatRows)
         EXPECT_EQ(record->IsNull("NewIC") ? QString() : record->GetFieldValue("NewIC").AsString(), QLatin1String(stored));
     }
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    // Too few digits for a birth date: the clerk is told in the system's
+    // words, once, and the box goes back to what the record holds.
+    const QString cleared = ic->text();
+    ic->setText(QStringLiteral("9001"));
+    emit ic->editingFinished();
+    EXPECT_EQ(Dialogs->Texts(), QStringList { FormatResString(rc_NewICIsIncomplete, { QStringLiteral("9001") }) });
+    EXPECT_TRUE(record->IsNull("NewIC") || record->GetFieldValue("NewIC").AsString().isEmpty());
+    EXPECT_EQ(ic->text(), cleared);
     // What the number gave shows at once.
     EXPECT_EQ(form->findChild<QComboBox*>("edGender")->currentText(), "Female");
     EXPECT_EQ(form->findChild<QLineEdit*>("edDOB")->text(), "02/07/1988");

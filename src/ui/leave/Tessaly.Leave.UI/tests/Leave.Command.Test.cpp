@@ -64,19 +64,37 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_EQ(set->windowTitle(), QLatin1String(caption));
         EXPECT_TRUE(set->BrowseShown());
     }
+    // The leave pages open as documents by their form IDs.
+    for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
+             { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" } }) {
+        SCOPED_TRACE(guid);
+        Documents = std::make_shared<TLeaveTestDocuments>();
+        const TCommandResult r = Run(guid);
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        EXPECT_EQ(Documents->Opened, QStringList({ QLatin1String(form) }));
+    }
+    // The reports open their report windows as documents under their
+    // commands.
+    for (const char* guid : { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}",
+             "{2E179708-8D40-4C37-ADC6-66089E332731}" }) {
+        SCOPED_TRACE(guid);
+        Documents = std::make_shared<TLeaveTestDocuments>();
+        const TCommandResult r = Run(guid);
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        EXPECT_EQ(Documents->Added, QStringList({ NormalizedCommandGuid(QLatin1String(guid)) }));
+    }
+    // A new application asks in its modal dialog.
+    {
+        const TCommandResult r = Run("{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}");
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
+        EXPECT_EQ(Dialogs->FormsShown(), QStringList({ "Leave.Application.New.Form" }));
+    }
     // The others open screens this build's leave packages do not serve yet:
     // each says which, as a feature not in this build, and opens nothing.
     const struct {
         const char* Guid;
         const char* Screen;
     } absent[] = {
-        { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
-        { "{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}", "Leave.Application.New.Form" },
-        { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
-        { "{7953C7ED-8B27-4D71-922B-DD768A41003E}", "Leave.Application.PF" },
-        { "{B28ED939-9D18-4F4D-80FA-9F60BDCC8166}", "Leave.Attendance.PF" },
-        { "{CFE0B144-5AAB-42FA-BA4D-4041DF755C96}", "Leave.Balance.PF" },
-        { "{2E179708-8D40-4C37-ADC6-66089E332731}", "Leave.Yearly.PF" },
         { "{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Dashboard.Leave.Form" },
     };
     for (const auto& c : absent) {
@@ -88,7 +106,7 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
         EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
     }
-    EXPECT_TRUE(Dialogs->FormsShown().isEmpty());
+    EXPECT_EQ(Dialogs->FormsShown().size(), 1);
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
 }
 

@@ -77,7 +77,7 @@ TEST_F(LeaveScreens, EveryFormThePackageHasIsMadeThroughTheProgram)
         EXPECT_EQ(QLatin1String(form->metaObject()->className()), n.Class);
         EXPECT_EQ(TIDComponent::IDOf(form.get()), n.Id);
     }
-    EXPECT_EQ(served.size(), 7);
+    EXPECT_EQ(served.size(), 22); // every leave form
     QStringList listed = TFormFactoryCatalog::FormList(kLeaveUIPackage);
     listed.sort();
     served.sort();

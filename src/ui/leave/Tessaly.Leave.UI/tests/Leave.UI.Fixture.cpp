@@ -2,11 +2,17 @@
 
 #include <QtCore/QStringList>
 
+#include "Payroll.Report.Rights.h"
+
 TPayrollSeed* LeaveScreens::Seed = nullptr;
 
 void LeaveScreens::SetUpTestSuite()
 {
     TOffscreenKit::App();
+    // The rights that guard the processors the screens run are the
+    // program's, registered by the payroll setups' library.
+    if (PayrollReportRights().empty())
+        throw std::runtime_error("no report rights");
     Seed = new TPayrollSeed();
     QStringList codes;
     for (const char* code : { "E1", "E2", "E3" }) {

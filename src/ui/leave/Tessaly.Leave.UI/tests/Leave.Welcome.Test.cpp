@@ -1,10 +1,12 @@
 // The welcome page of a leave year: the banner says the year, the reports
 // are given the year's dates (1 January 00:00 to the last moment of
-// 31 December) or the year itself and the default leave type; a report
-// whose forms this build has not yet says so.
+// 31 December) or the year itself and the default leave type, each report
+// in a window of its own.
 
 #include "Leave.UI.Fixture.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -29,9 +31,16 @@ TEST_F(LeaveScreens, TheWelcomePageGivesTheReportsTheYear)
     EXPECT_EQ(yearly->AsString(QStringLiteral("LeaveType")), "AL"); // the company's default type
     EXPECT_EQ(yearly->Get(QStringLiteral("Year"))->AsVariant().AsInteger(), 2023);
 
-    // The report forms come with the leave report screens: not yet.
+    // The report opens in a window of its own, run at once for the year.
     page.findChild<QPushButton*>(QStringLiteral("actPrintLeaveBalanceReport"))->click();
-    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Leave.Balance.PF is not in this build." }));
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qstrcmp(w->metaObject()->className(), "TReportWindow") == 0)
+            windows << w;
+    EXPECT_EQ(windows.size(), 1);
+    for (const auto& w : windows)
+        delete w.data();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "App.Command.h"
 #include "Grid.DataBinder.h"
+#include "Grid.FieldReload.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Leave.BO.Intf.h"
@@ -96,6 +97,22 @@ TEST_F(LeaveWindow, TheWindowShowsTheYearsEmployeesAndItsWelcomePage)
     // Resigned before 2 January, or inactive: not listed; leave in the year
     // marks E2, E3's leave of 2023 does not mark him.
     EXPECT_EQ(Listed(), "E1:0,E2:1,E3:0,R3:0");
+    // The HR package's navigator: its own columns, over rows that read only
+    // what it shows, and read again with a column the user shows.
+    auto* grid = Presenter->Navigator()->findChild<TGridView*>();
+    ASSERT_TRUE(grid && TGridFieldReload::Of(grid));
+    TGridModel* model = Presenter->NavigatorBinder()->Model();
+    const int joined = model->ColumnOf(QStringLiteral("JoinDate"));
+    ASSERT_GE(joined, 0);
+    EXPECT_FALSE(model->Column(joined).Visible);
+    EXPECT_TRUE(model->Value(0, QStringLiteral("JoinDate")).IsNull()) << "not read while hidden";
+    EXPECT_FALSE(Presenter->NavigatorBinder()->SQL().contains(QStringLiteral("JOINDATE"), Qt::CaseInsensitive));
+    ASSERT_TRUE(grid->ChooseColumn(joined, true));
+    model = Presenter->NavigatorBinder()->Model();
+    EXPECT_TRUE(model->Column(model->ColumnOf(QStringLiteral("JoinDate"))).Visible) << "the column stays shown";
+    EXPECT_FALSE(model->Value(0, QStringLiteral("JoinDate")).IsNull());
+    EXPECT_EQ(Listed(), "E1:0,E2:1,E3:0,R3:0");
+    ASSERT_TRUE(grid->ChooseColumn(model->ColumnOf(QStringLiteral("JoinDate")), false));
     EXPECT_EQ(Presenter->DockSite()->Pages(), QStringList({ QString() }));
     QWidget* welcome = Presenter->Pages()->widget(0);
     ASSERT_TRUE(welcome);

@@ -13,6 +13,8 @@
 #include "App.Session.h"
 #include "Contrib.Schedule.Forms.h"
 #include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
+#include "EIS.Forms.h"
 #include "DragDrop.h"
 #include "EPF.BorangA.Forms.h"
 #include "Gov.Forms.Fixture.h"
@@ -191,6 +193,64 @@ TEST_F(GovForms, SOCSOScheduleForm)
     EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
     const QString text = PrintedText(QStringLiteral("SOCSO.DP"), RunWith(QStringLiteral("SOCSO.DP"), params), QStringLiteral("socso-schedule-page1"));
     EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// The EIS schedule of the month on the form: shares add up to the total;
+// a year before EIS (2018) shows its bands without contributions, as the
+// pay runs of that year computed none; the print is of the month chosen.
+TEST_F(GovForms, EISScheduleForm)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TBF_EIS f;
+    EXPECT_EQ(f.windowTitle(), "EIS Schedule Amendment");
+    EXPECT_EQ(f.Year()->value(), 2024);
+    EXPECT_EQ(f.Month()->value(), 4);
+    ASSERT_TRUE(f.Model());
+    ASSERT_GT(f.Model()->RowCount(), 10);
+    const int employer = f.Model()->ColumnOf(QStringLiteral("EmployerEIS")), employee = f.Model()->ColumnOf(QStringLiteral("EmployeeEIS")),
+              total = f.Model()->ColumnOf(QStringLiteral("Total"));
+    for (int r = 0; r < f.Model()->RowCount(); ++r)
+        EXPECT_EQ(f.Model()->Value(r, employer).AsCurrency() + f.Model()->Value(r, employee).AsCurrency(), f.Model()->Value(r, total).AsCurrency()) << r;
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("eis-schedule-form")).isEmpty());
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+    f.Year()->setValue(2017);
+    ASSERT_TRUE(f.Model());
+    for (int r = 0; r < f.Model()->RowCount(); ++r)
+        EXPECT_EQ(f.Model()->Value(r, total).AsCurrency(), Currency()) << r;
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+    f.Year()->setValue(2024);
+    f.Month()->setValue(9);
+    ASSERT_TRUE(f.Model());
+    EXPECT_GT(f.Model()->RowCount(), 10);
+    const auto params = f.Accept();
+    EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 9);
+    const QString text = PrintedText(QStringLiteral("EIS.DP"), RunWith(QStringLiteral("EIS.DP"), params), QStringLiteral("eis-schedule-page1"));
+    EXPECT_TRUE(text.contains(QLatin1String("EIS CONTRIBUTION SCHEDULE"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// EIS Borang 2 of the parameter form's month, printed from its template
+// alone: the month's joiners by name.
+TEST_F(GovForms, EISBorang2Printed)
+{
+    // One of them joined in March, for the time of the test.
+    Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?", { TDateTime::EncodeDate(2024, 3, 11), Code(5) });
+    struct TRestore {
+        ~TRestore() { Seed->Db->Execute("UPDATE HR_EMP SET JoinDate = ? WHERE Code = ?", { TDateTime::EncodeDate(2010, 1, 4), Code(5) }); }
+    } restore;
+    TPF_EIS_Borang2 pf;
+    pf.Year()->setValue(2024);
+    pf.Month()->setValue(3);
+    const auto params = TCatalog_Values::New();
+    for (const auto& [name, value] : pf.GetDataParams())
+        params->Add(name, value);
+    const IDataProcessorPtr dp = RunWith(QStringLiteral("EIS.Borang2.DP"), params);
+    const QString text = PrintedText(QStringLiteral("{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}"), dp, QStringLiteral("eis-borang2-page1"));
+    EXPECT_TRUE(text.contains(QLatin1String("EIS BORANG 2 / 2A"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("March 2024"))) << text.toStdString();
+    ASSERT_EQ(dp->GetDataItems().Get(QStringLiteral("Main_2"))->RecordCount(), 1);
+    EXPECT_TRUE(text.contains(Name(5))) << text.toStdString();
 }
 
 // The forms the agencies' write forms print: BBCD and the EPF label over

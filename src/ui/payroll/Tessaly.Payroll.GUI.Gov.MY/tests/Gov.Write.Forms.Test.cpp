@@ -1,5 +1,5 @@
-// The write forms of the EPF and SOCSO returns over a recording writer put
-// under every key of both catalogs: each form's four outcomes (all written,
+// The write forms of the EPF, SOCSO, EIS and joint SOCSO and EIS returns
+// over a recording writer put under every key of their catalogs: each form's four outcomes (all written,
 // some failed, none written, a folder that refuses the file), a writer's
 // refusal told once, the folder picker and the company's last folder; the
 // banks' dialogs choosing their keys and filling the header fields of the
@@ -16,6 +16,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -29,6 +30,8 @@
 
 #include "App.Clock.h"
 #include "Dialog.Service.h"
+#include "EIS.Forms.h"
+#include "EIS.Lampiran1.Banks.h"
 #include "EPF.BorangA.Banks.h"
 #include "EPF.BorangA.Forms.h"
 #include "Export.Record.h"
@@ -84,6 +87,8 @@ struct TRecorded {
     static inline int Runs = 0;
     static inline EPFA::TA_Header EPF;
     static inline SOCSO8A::T8A_Header SOCSO;
+    static inline EIS_Lampiran1::TLampiran1_Header EIS;
+    static inline SOCSOEIS::TSOCSOEIS_Header Joint;
 };
 
 class TRecordingA final : public EPFA::TExport_A {
@@ -108,6 +113,28 @@ public:
         TRecorded::SOCSO = FDocument.Header();
         if (TRecorded::Refuse)
             throw EExportFieldError(EExportFieldError::TReason::Negative, QStringLiteral("Contribution"), QStringLiteral("-1.00"), 14);
+        return TRecorded::Outcome;
+    }
+};
+
+class TRecordingLampiran1 final : public EIS_Lampiran1::TExport_Lampiran1 {
+public:
+    using EIS_Lampiran1::TExport_Lampiran1::TExport_Lampiran1;
+    TExportFile Execute() override
+    {
+        ++TRecorded::Runs;
+        TRecorded::EIS = FDocument.Header();
+        return TRecorded::Outcome;
+    }
+};
+
+class TRecordingSOCSOEIS final : public SOCSOEIS::TExport_SOCSOEIS {
+public:
+    using SOCSOEIS::TExport_SOCSOEIS::TExport_SOCSOEIS;
+    TExportFile Execute() override
+    {
+        ++TRecorded::Runs;
+        TRecorded::Joint = FDocument.Header();
         return TRecorded::Outcome;
     }
 };
@@ -159,6 +186,24 @@ SOCSO8A::T8A& SOCSODocument()
     return WriteFormDocument<SOCSO8A::T8A>();
 }
 
+EIS_Lampiran1::TLampiran1& EISDocument()
+{
+    return WriteFormDocument<EIS_Lampiran1::TLampiran1>();
+}
+
+SOCSOEIS::TSOCSOEIS& JointDocument()
+{
+    return WriteFormDocument<SOCSOEIS::TSOCSOEIS>();
+}
+
+// The recording writer under every key of the four families.
+struct TRecordingFamilies {
+    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> EPF;
+    TRecordingKeys<SOCSO8A::TExport_8ACatalog, SOCSO8A::TExport_8A, TRecording8A> SOCSO;
+    TRecordingKeys<EIS_Lampiran1::TExport_Lampiran1Catalog, EIS_Lampiran1::TExport_Lampiran1, TRecordingLampiran1> EIS;
+    TRecordingKeys<SOCSOEIS::TExport_SOCSOEISCatalog, SOCSOEIS::TExport_SOCSOEIS, TRecordingSOCSOEIS> Joint;
+};
+
 // A write form of this package over its document, and how it saves.
 struct TWriteFormCase {
     QString Name;
@@ -199,6 +244,21 @@ std::vector<TWriteFormCase> WriteFormCases()
                 return std::unique_ptr<TContribWriteForm>(std::move(f));
             },
             [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+    for (const QString& code : TEISBankDialog::Codes())
+        cases.push_back({ QStringLiteral("EIS.Lampiran1.%1.WF").arg(code),
+            [code] {
+                auto f = std::make_unique<TEISBankDialog>(nullptr, code.toLatin1().constData());
+                f->Visit(EISDocument());
+                return std::unique_ptr<TContribWriteForm>(std::move(f));
+            },
+            [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
+    cases.push_back({ QStringLiteral("SOCSOEIS.PERKESO.WF"),
+        [] {
+            auto f = std::make_unique<TWF_SOCSOEIS_PERKESO>();
+            f->Visit(JointDocument());
+            return std::unique_ptr<TContribWriteForm>(std::move(f));
+        },
+        [](TContribWriteForm& f) { static_cast<TContribBankDialog&>(f).Save(); } });
     return cases;
 }
 
@@ -223,10 +283,9 @@ QString StatusOf(int success, int errors)
 
 TEST_F(GovForms, EveryWriteFormSavesOnlyWhatItsWriterWrote)
 {
-    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> epf;
-    TRecordingKeys<SOCSO8A::TExport_8ACatalog, SOCSO8A::TExport_8A, TRecording8A> socso;
+    TRecordingFamilies recording;
     const auto cases = WriteFormCases();
-    ASSERT_EQ(cases.size(), 2u + 12u + 12u);
+    ASSERT_EQ(cases.size(), 2u + 12u + 12u + 13u + 1u);
     for (const TWriteFormCase& form : cases)
         for (const TOutcomeCase& outcome : kOutcomes) {
             SCOPED_TRACE(form.Name.toStdString() + ": " + outcome.Checks);
@@ -369,9 +428,10 @@ TEST_F(GovForms, TheCompanysLastFolderIsSharedByTheWriteForms)
 namespace {
 // A bank dialog's format chosen, controls set, and what "Save" must put in
 // the header.
+enum class TFamily { EPF, SOCSO, EIS };
 struct TBankCase {
     const char* Checks;
-    bool EPF;
+    TFamily Family;
     const char* Code;
     int Format; // -1: the dialog's own
     std::function<void(TContribBankDialog&)> Set;
@@ -384,14 +444,14 @@ const TDateTime kWorking = TDateTime::EncodeDate(2024, 4, 5);
 std::vector<TBankCase> BankCases()
 {
     return {
-        { "Maybank opens on Universal Payment: indicator 02, Selangor, value date the working date", true, "MBBEMY", -1, nullptr,
+        { "Maybank opens on Universal Payment: indicator 02, Selangor, value date the working date", TFamily::EPF, "MBBEMY", -1, nullptr,
             "MBBEMY_0_EPF_0",
             [] {
                 EXPECT_EQ(TRecorded::EPF.PaymentIndicator, "02");
                 EXPECT_EQ(TRecorded::EPF.StateCode, "10");
                 EXPECT_EQ(TRecorded::EPF.ValueDate, kWorking);
             } },
-        { "Maybank HRPay: service type 20, live, not confidential, the typed account", true, "MBBEMY", 0,
+        { "Maybank HRPay: service type 20, live, not confidential, the typed account", TFamily::EPF, "MBBEMY", 0,
             [](TContribBankDialog& d) { static_cast<QLineEdit*>(d.Control(0, QStringLiteral("edCompanyAccNo")))->setText(QStringLiteral("514011223344")); },
             "MBBEMY_1_EPF_0",
             [] {
@@ -401,11 +461,11 @@ std::vector<TBankCase> BankCases()
                 EXPECT_EQ(TRecorded::EPF.BankAccNo, "514011223344");
                 EXPECT_EQ(TRecorded::EPF.ProcessDate, kWorking);
             } },
-        { "Hong Leong ePayment is the variant 2 key though listed first", true, "HLBBMY", 0, nullptr, "HLBBMY_2_EPF_0",
+        { "Hong Leong ePayment is the variant 2 key though listed first", TFamily::EPF, "HLBBMY", 0, nullptr, "HLBBMY_2_EPF_0",
             [] { EXPECT_EQ(TRecorded::EPF.StateCode, "10"); } },
-        { "RHB Text is the variant 1 key", true, "RHBBMY", 0, nullptr, "RHBBMY_0_EPF_1", [] { EXPECT_EQ(TRecorded::EPF.Media, "DSK"); } },
-        { "RHB Excel is the variant 0 key", true, "RHBBMY", 1, nullptr, "RHBBMY_0_EPF_0", [] {} },
-        { "CIMB: the transaction date at its hour and minute", true, "CIBBMY", -1,
+        { "RHB Text is the variant 1 key", TFamily::EPF, "RHBBMY", 0, nullptr, "RHBBMY_0_EPF_1", [] { EXPECT_EQ(TRecorded::EPF.Media, "DSK"); } },
+        { "RHB Excel is the variant 0 key", TFamily::EPF, "RHBBMY", 1, nullptr, "RHBBMY_0_EPF_0", [] {} },
+        { "CIMB: the transaction date at its hour and minute", TFamily::EPF, "CIBBMY", -1,
             [](TContribBankDialog& d) {
                 static_cast<QDateTimeEdit*>(d.Control(0, QStringLiteral("edTransDate")))->setDateTime(QDateTime(QDate(2024, 1, 15), QTime(9, 30, 41)));
             },
@@ -415,12 +475,12 @@ std::vector<TBankCase> BankCases()
                 EXPECT_EQ(TRecorded::EPF.StateCode, "10");
                 EXPECT_EQ(TRecorded::EPF.TestingMode, "N");
             } },
-        { "AmBank Net Payroll: the state without a leading zero, Kuala Lumpur", true, "ARBKMY", -1, nullptr, "ARBKMY_0_EPF_0",
+        { "AmBank Net Payroll: the state without a leading zero, Kuala Lumpur", TFamily::EPF, "ARBKMY", -1, nullptr, "ARBKMY_0_EPF_0",
             [] {
                 EXPECT_EQ(TRecorded::EPF.StateCode, "14");
                 EXPECT_EQ(TRecorded::EPF.PaymentIndicator, "N");
             } },
-        { "RHB Bulk Pay: the value date is the day the file is written", true, "RHBBMY", 2,
+        { "RHB Bulk Pay: the value date is the day the file is written", TFamily::EPF, "RHBBMY", 2,
             [](TContribBankDialog& d) { static_cast<QLineEdit*>(d.Control(2, QStringLiteral("edCorporateID")))->setText(QStringLiteral("12ab34")); },
             "RHBBMY_1_EPF_0",
             [] {
@@ -428,28 +488,86 @@ std::vector<TBankCase> BankCases()
                 EXPECT_EQ(TRecorded::EPF.CorporateCode, "1234") << "digits only";
                 EXPECT_EQ(TRecorded::EPF.RecordNo, 1);
             } },
-        { "Alliance SOCSO opens on the 12-digit employer code", false, "MFBBMY", -1, nullptr, "MFBBMY_0_SOCSO_0", [] {} },
-        { "Alliance SOCSO 9 digits", false, "MFBBMY", 0, nullptr, "MFBBMY_0_SOCSO_1", [] {} },
-        { "Hong Leong SOCSO ePayment writes Selangor", false, "HLBBMY", 0, nullptr, "HLBBMY_2_SOCSO_0",
+        { "Alliance SOCSO opens on the 12-digit employer code", TFamily::SOCSO, "MFBBMY", -1, nullptr, "MFBBMY_0_SOCSO_0", [] {} },
+        { "Alliance SOCSO 9 digits", TFamily::SOCSO, "MFBBMY", 0, nullptr, "MFBBMY_0_SOCSO_1", [] {} },
+        { "Hong Leong SOCSO ePayment writes Selangor", TFamily::SOCSO, "HLBBMY", 0, nullptr, "HLBBMY_2_SOCSO_0",
             [] { EXPECT_EQ(TRecorded::SOCSO.StateCode, "10"); } },
-        { "Hong Leong SOCSO Connect First writes no state", false, "HLBBMY", 2, nullptr, "HLBBMY_1_SOCSO_0",
+        { "Hong Leong SOCSO Connect First writes no state", TFamily::SOCSO, "HLBBMY", 2, nullptr, "HLBBMY_1_SOCSO_0",
             [] { EXPECT_EQ(TRecorded::SOCSO.StateCode, ""); } },
-        { "RHB SOCSO Bulk Pay: today's value date whatever the working date", false, "RHBBMY", 3, nullptr, "RHBBMY_1_SOCSO_0",
+        { "RHB SOCSO Bulk Pay: today's value date whatever the working date", TFamily::SOCSO, "RHBBMY", 3, nullptr, "RHBBMY_1_SOCSO_0",
             [] { EXPECT_EQ(TRecorded::SOCSO.ValueDate, TDateTime::EncodeDate(2024, 4, 20)); } },
-        { "RHB SOCSO opens on Text (New)", false, "RHBBMY", -1, nullptr, "RHBBMY_0_SOCSO_2", [] {} },
-        { "OCBC SOCSO: test file, tape 1, the debiting date", false, "OCBCMY", -1, nullptr, "OCBCMY_0_SOCSO_0",
+        { "RHB SOCSO opens on Text (New)", TFamily::SOCSO, "RHBBMY", -1, nullptr, "RHBBMY_0_SOCSO_2", [] {} },
+        { "OCBC SOCSO: test file, tape 1, the debiting date", TFamily::SOCSO, "OCBCMY", -1, nullptr, "OCBCMY_0_SOCSO_0",
             [] {
                 EXPECT_EQ(TRecorded::SOCSO.TestFile, "Y");
                 EXPECT_EQ(TRecorded::SOCSO.FTapeID, 1);
                 EXPECT_EQ(TRecorded::SOCSO.ValueDate, kWorking);
             } },
-        { "Maybank SOCSO Universal Payment: indicator 02", false, "MBBEMY", -1, nullptr, "MBBEMY_0_SOCSO_0",
+        { "Maybank SOCSO Universal Payment: indicator 02", TFamily::SOCSO, "MBBEMY", -1, nullptr, "MBBEMY_0_SOCSO_0",
             [] { EXPECT_EQ(TRecorded::SOCSO.FPaymentIndicator, "02"); } },
-        { "CIMB SOCSO old layout", false, "CIBBMY", 1, nullptr, "CIBBMY_0_SOCSO_1", [] {} },
-        { "UOB SOCSO: batch 1 on the transfer date", false, "UOVBMY", -1, nullptr, "UOVBMY_0_SOCSO_0",
+        { "CIMB SOCSO old layout", TFamily::SOCSO, "CIBBMY", 1, nullptr, "CIBBMY_0_SOCSO_1", [] {} },
+        { "UOB SOCSO: batch 1 on the transfer date", TFamily::SOCSO, "UOVBMY", -1, nullptr, "UOVBMY_0_SOCSO_0",
             [] {
                 EXPECT_EQ(TRecorded::SOCSO.BatchNo, 1);
                 EXPECT_EQ(TRecorded::SOCSO.ValueDate, kWorking);
+            } },
+        { "EIS agency: its one key, nothing copied", TFamily::EIS, "PERKESO", -1, nullptr, "EIS_0_EIS_0",
+            [] { EXPECT_TRUE(TRecorded::EIS.ValueDate.IsNull()); } },
+        { "Affin CIB copies nothing", TFamily::EIS, "PHBMMY", -1, nullptr, "PHBMMY_0_EIS_0",
+            [] { EXPECT_EQ(TRecorded::EIS.PaymentIndicator, ""); } },
+        { "AffinMax: indicator 02, the value date, account and corporate code", TFamily::EIS, "PHBMMY", 1,
+            [](TContribBankDialog& d) {
+                static_cast<QLineEdit*>(d.Control(1, QStringLiteral("edAffinMax_DebitAccNo")))->setText(QStringLiteral("1002003004"));
+                static_cast<QLineEdit*>(d.Control(1, QStringLiteral("edAffinMax_CorporateCode")))->setText(QStringLiteral("AFF01"));
+            },
+            "PHBMMY_1_EIS_0",
+            [] {
+                EXPECT_EQ(TRecorded::EIS.PaymentIndicator, "02");
+                EXPECT_EQ(TRecorded::EIS.ValueDate, kWorking);
+                EXPECT_EQ(TRecorded::EIS.AccNo, "1002003004");
+                EXPECT_EQ(TRecorded::EIS.CorporateID, "AFF01");
+            } },
+        { "AffinMax filled, then Affin CIB chosen: its fields stay out of the header", TFamily::EIS, "PHBMMY", -1,
+            [](TContribBankDialog& d) {
+                d.SetActiveFormat(1);
+                static_cast<QLineEdit*>(d.Control(1, QStringLiteral("edAffinMax_DebitAccNo")))->setText(QStringLiteral("1002003004"));
+                d.SetActiveFormat(0);
+            },
+            "PHBMMY_0_EIS_0", [] { EXPECT_EQ(TRecorded::EIS.AccNo, ""); } },
+        { "AmBank Net Payroll takes the AutoPay page's credit date", TFamily::EIS, "ARBKMY", 0,
+            [](TContribBankDialog& d) { static_cast<QDateEdit*>(d.Control(1, QStringLiteral("edValueDate")))->setDate(QDate(2024, 4, 8)); },
+            "ARBKMY_0_EIS_0", [] { EXPECT_EQ(TRecorded::EIS.ValueDate, TDateTime::EncodeDate(2024, 4, 8)); } },
+        { "AmAccess Biz is the variant 2 key", TFamily::EIS, "ARBKMY", 2, nullptr, "ARBKMY_2_EIS_0", [] {} },
+        { "Hong Leong Connect First still takes the state chosen on Connect BIZ", TFamily::EIS, "HLBBMY", -1,
+            [](TContribBankDialog& d) {
+                auto* state = static_cast<QComboBox*>(d.Control(0, QStringLiteral("edStateCode")));
+                state->setCurrentIndex(state->findData(QStringLiteral("14")));
+                d.FileFormat()->setCurrentIndex(1);
+            },
+            "HLBBMY_1_EIS_0", [] { EXPECT_EQ(TRecorded::EIS.StateCode, "14"); } },
+        { "Hong Leong Connect BIZ opens on Selangor", TFamily::EIS, "HLBBMY", -1, nullptr, "HLBBMY_0_EIS_0",
+            [] { EXPECT_EQ(TRecorded::EIS.StateCode, "10"); } },
+        { "Maybank EIS: the account keeps its digits", TFamily::EIS, "MBBEMY", -1,
+            [](TContribBankDialog& d) {
+                static_cast<QLineEdit*>(d.Control(0, QStringLiteral("edUni_AccNo")))->setText(QStringLiteral("5140-1122-33"));
+                static_cast<QLineEdit*>(d.Control(0, QStringLiteral("edUni_ClientBatchID")))->setText(QStringLiteral("EIS-032024"));
+            },
+            "MBBEMY_0_EIS_0",
+            [] {
+                EXPECT_EQ(TRecorded::EIS.AccNo, "5140112233");
+                EXPECT_EQ(TRecorded::EIS.ClientBatchID, "EIS-032024");
+                EXPECT_EQ(TRecorded::EIS.ValueDate, kWorking);
+            } },
+        { "OCBC EIS: tape 2 to start with", TFamily::EIS, "OCBCMY", -1, nullptr, "OCBCMY_0_EIS_0",
+            [] {
+                EXPECT_EQ(TRecorded::EIS.SeqNo, 2);
+                EXPECT_EQ(TRecorded::EIS.ValueDate, kWorking);
+            } },
+        { "Public Bank EIS Excel is the variant 1 document key", TFamily::EIS, "PBBEMY", 1, nullptr, "PBBEMY_0_EIS_1", [] {} },
+        { "UOB EIS: batch 1 on the transfer date", TFamily::EIS, "UOVBMY", -1, nullptr, "UOVBMY_0_EIS_0",
+            [] {
+                EXPECT_EQ(TRecorded::EIS.SeqNo, 1);
+                EXPECT_EQ(TRecorded::EIS.ValueDate, kWorking);
             } },
     };
 }
@@ -457,8 +575,7 @@ std::vector<TBankCase> BankCases()
 
 TEST_F(GovForms, TheBanksDialogsChooseTheirKeysAndFillTheHeader)
 {
-    TRecordingKeys<EPFA::TExport_ACatalog, EPFA::TExport_A, TRecordingA> epf;
-    TRecordingKeys<SOCSO8A::TExport_8ACatalog, SOCSO8A::TExport_8A, TRecording8A> socso;
+    TRecordingFamilies recording;
     TAppClockOverride today(TDateTime::EncodeDate(2024, 4, 20));
     TRecorded::Outcome = { QStringLiteral("BANK.TXT"), "x", StatusOf(1, 0), 1, 0 };
     for (const TBankCase& c : BankCases()) {
@@ -466,16 +583,22 @@ TEST_F(GovForms, TheBanksDialogsChooseTheirKeysAndFillTheHeader)
         QTemporaryDir folder;
         EPFA::TA a;
         SOCSO8A::T8A s;
+        EIS_Lampiran1::TLampiran1 l;
         a.NewDetail();
         s.NewDetail();
+        l.NewDetail();
         std::unique_ptr<TContribBankDialog> d;
-        if (c.EPF) {
+        if (c.Family == TFamily::EPF) {
             auto e = std::make_unique<TEPFBankDialog>(nullptr, c.Code);
             e->Visit(a);
             d = std::move(e);
-        } else {
+        } else if (c.Family == TFamily::SOCSO) {
             auto e = std::make_unique<TSOCSOBankDialog>(nullptr, c.Code);
             e->Visit(s);
+            d = std::move(e);
+        } else {
+            auto e = std::make_unique<TEISBankDialog>(nullptr, c.Code);
+            e->Visit(l);
             d = std::move(e);
         }
         if (c.Format >= 0)

@@ -1,0 +1,94 @@
+#include "Leave.Processor.fm.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Session.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Host.h"
+#include "Leave.Entitlement.DB.h"
+#include "Leave.Setup.h"
+#include "Report.FormSet.Screens.h"
+#include "UI.Icons.h"
+#include "Values.h"
+
+TfmLeaveProcessor::TfmLeaveProcessor(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("fmLeaveProcessor"));
+    setWindowTitle(QStringLiteral("Leave Entitlement Processor"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    auto* layout = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral(" Transaction Posting "), this);
+    box->setObjectName(QStringLiteral("gbPosting"));
+    box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    auto* grid = new QGridLayout(box);
+    auto* label = new QLabel(QStringLiteral("Year:"), box);
+    label->setStyleSheet(QStringLiteral("font-size: 27px; font-weight: normal;"));
+    edYear = new QSpinBox(box);
+    edYear->setObjectName(QStringLiteral("edYear"));
+    edYear->setRange(1900, 9999);
+    edYear->setStyleSheet(QStringLiteral("font-size: 27px; font-weight: normal;"));
+    edYear->setMinimumWidth(160);
+    const auto session = TAppSession::Current();
+    edYear->setValue((session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year());
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(edYear, 0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    layout->addWidget(box, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnProcess = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("PR.PAYROLL.NEW")), QStringLiteral("Process"), this);
+    btnProcess->setObjectName(QStringLiteral("btnProcess"));
+    btnProcess->setCursor(Qt::PointingHandCursor);
+    btnProcess->setMinimumWidth(110);
+    buttons->addWidget(btnProcess);
+    layout->addLayout(buttons);
+    setFocusProxy(edYear);
+    connect(btnProcess, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { btnProcessClick(); }); });
+}
+
+void TfmLeaveProcessor::btnProcessClick()
+{
+    FOpened = nullptr;
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    const int year = edYear->value();
+    const IDSPtr count = broker->GetConnection()->Open(QStringLiteral("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = ?"), { TVariant(year) });
+    bool process = true;
+    if (!count->Eof() && count->Field(0)->AsInteger() > 0) {
+        const int choice = TDialogs::Current()->Choose(QStringLiteral("Leave Entitlement"),
+            QStringLiteral("Selected year %1 has been processed. Please select an option.").arg(year),
+            { QStringLiteral("Open"), QStringLiteral("Overwrite") });
+        if (choice < 0)
+            return;
+        process = choice == 1;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    if (process)
+        TLVEntitlementProcessor_DB::Process(broker, TLVEntitlementProcessor(year, {}, true));
+    TGridFormSetSetup setup = TSetup_LV::NewLeaveEntitle();
+    setup.Caption = QStringLiteral("%1 - %2").arg(setup.Caption).arg(year);
+    auto* set = new TGridFormSet(setup, broker);
+    try {
+        set->Open({ { QStringLiteral("Year"), TValueInteger::New(year) } });
+    } catch (...) {
+        delete set;
+        throw;
+    }
+    FOpened = TAppDocuments::Show(QStringLiteral("Leave.Entitle.Form.%1").arg(year), set);
+}

@@ -1,0 +1,100 @@
+// The batch leave application grid over the company: the applications of
+// every employee in the period as the setup's main form shows them, with
+// their footers, the employee's further fields offered beside his code, an
+// application keyed in for another employee saved through the batch
+// binding, and the attachments of a row with their cloud addresses.
+
+#include "Leave.UI.Fixture.h"
+
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Leave.App.Batch.fm.h"
+#include "Leave.BO.Intf.h"
+#include "Leave.Setup.h"
+#include "Report.FormSet.Screens.h"
+
+namespace {
+
+class LeaveAppBatch : public LeaveScreens {
+protected:
+    void SetUp() override
+    {
+        LeaveScreens::SetUp();
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate >= ?", { D(2026, 1, 1) });
+        Seed->Db->Execute("UPDATE SY_PROFILE SET URL_Quarvel = 'https://cloud.example.my/s/AbC'");
+        for (const auto& [code, date, files] : std::vector<std::tuple<const char*, TDateTime, const char*>> {
+                 { "E1", D(2026, 2, 2), "mc slip.pdf\r\nscan.jpg\r\nz.png" }, { "E2", D(2026, 2, 3), "" } })
+            Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute, Attachments, RowVer) "
+                              "VALUES (?, ?, ?, ?, 'Medical Leave', 'MC', 1, 480, ?, 1)",
+                { Seed->Db->NextValue("LV_APP"), QString::fromLatin1(code), date, date,
+                    *files ? TVariant(QByteArray(files)) : TVariant() });
+        Set = std::make_unique<TGridFormSet>(TSetup_LV::NewLeaveAppBatch(), Broker);
+        Set->resize(TOffscreenKit::CaptureSize);
+        Set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2026, 1, 1)) },
+            { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDateTime(2026, 12, 31, 23, 59, 59, 999)) } });
+        Form = dynamic_cast<TLeave_App_Batch_fm*>(Set->MainForm());
+    }
+    void TearDown() override
+    {
+        Set.reset();
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate >= ?", { D(2026, 1, 1) });
+        Seed->Db->Execute("UPDATE SY_PROFILE SET URL_Quarvel = NULL");
+        LeaveScreens::TearDown();
+    }
+    std::unique_ptr<TGridFormSet> Set;
+    TLeave_App_Batch_fm* Form = nullptr;
+};
+
+TEST_F(LeaveAppBatch, TheGridListsThePeriodsApplicationsWithTheirFooters)
+{
+    ASSERT_TRUE(Form);
+    EXPECT_EQ(Set->Grid(), Form->FormSetGrid());
+    TGridModel* m = Set->Model();
+    ASSERT_EQ(m->RowCount(), 2);
+    const int code = m->ColumnOf(QStringLiteral("Code")), day = m->ColumnOf(QStringLiteral("LeaveDay")),
+              minutes = m->ColumnOf(QStringLiteral("TimeInMinute"));
+    EXPECT_EQ(m->Column(code).Caption, "Code");
+    EXPECT_EQ(m->FooterText(code), "Count = 2");
+    EXPECT_EQ(m->FooterText(day), "2.00");
+    EXPECT_EQ(m->FooterText(minutes), "960");
+    EXPECT_FALSE(m->Column(m->ColumnOf(QStringLiteral("PostDate"))).Visible);
+    EXPECT_FALSE(m->Column(m->ColumnOf(QStringLiteral("AttachmentCount"))).Visible);
+    // The employee's own fields are offered, hidden, beside his code.
+    const int name = m->ColumnOf(QStringLiteral("Employee.Name"));
+    ASSERT_GE(name, 0);
+    EXPECT_FALSE(m->Column(name).Visible);
+    m->SetColumnVisible(name, true);
+    EXPECT_EQ(m->DisplayText(0, name), "Person E1");
+    TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.App.Batch"));
+}
+
+// Three names in the field: three attachments in the stored order, each
+// with its address in the company's share (the name percent-encoded).
+TEST_F(LeaveAppBatch, ARowsAttachmentsComeInTheirStoredOrder)
+{
+    ASSERT_TRUE(Form);
+    Set->Grid()->SetCurrentRow(0);
+    const std::vector<TAttachment> items = Form->GetAttachments();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].FileName, "mc slip.pdf");
+    EXPECT_EQ(items[0].URL, "https://cloud.example.my/s/AbC/download?path=%2F&files=mc%20slip.pdf");
+    EXPECT_EQ(items[2].FileName, "z.png");
+    Set->Grid()->SetCurrentRow(1);
+    EXPECT_TRUE(Form->GetAttachments().empty());
+}
+
+// A row keyed in for another employee is saved through the batch binding.
+TEST_F(LeaveAppBatch, ARowKeyedInForAnotherEmployeeIsSaved)
+{
+    ASSERT_TRUE(Form);
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Insert)));
+    const auto app = IntfCast<IBO_LV_App_Batch>(Set->BO());
+    app->SetCode(QStringLiteral("E3"));
+    app->SetLeaveDate(D(2026, 2, 4));
+    app->SetLeaveType(QStringLiteral("T/O"));
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows("SELECT Code, LeaveType, LeaveDay FROM LV_APP WHERE LeaveDate = ?", { D(2026, 2, 4) }), "E3,T/O,1");
+    EXPECT_EQ(Set->Model()->RowCount(), 3);
+}
+
+} // namespace

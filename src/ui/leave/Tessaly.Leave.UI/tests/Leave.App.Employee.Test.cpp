@@ -1,0 +1,195 @@
+// An employee's leave of a year as his sheet shows it, over the company
+// through the real bindings: the type buttons of his group, days picked
+// with a type down appending rows and moving the balance, rest days and
+// public holidays asked about, "C" removing one row of a day, and a day
+// after his resignation refused by the server, told once, the rows kept.
+
+#include "Leave.UI.Fixture.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Grid.YearNavigator.h"
+#include "Leave.App.Employee.fm.h"
+#include "Leave.MVP.h"
+#include "Payroll.ResStr.TA.h"
+#include "Report.FormSet.Screens.h"
+
+namespace {
+
+class LeaveAppEmployee : public LeaveScreens {
+protected:
+    void SetUp() override
+    {
+        LeaveScreens::SetUp();
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE Code IN ('E1', 'E3')");
+        Seed->Db->Execute("DELETE FROM PT_UL");
+        Seed->Db->Execute("DELETE FROM TA_CALENDAR WHERE Employee = 'E1'");
+        Seed->Db->Execute("UPDATE HR_EMP SET ResignDate = NULL WHERE Code = 'E3'");
+        // E1 is entitled to 12 days of AL and 14 of MC in 2024: up to March
+        // he has accrued 3 and 3.5.
+        Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE Code = 'E1'");
+        for (const auto& [type, days] : { std::pair { "AL", 12 }, std::pair { "MC", 14 } })
+            Seed->Db->Execute("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, 2024, 'E1', ?, 0, ?, 1)",
+                { Seed->Db->NextValue("LV_ENTITLE"), QString::fromLatin1(type), days });
+        // A Saturday kept as a rest day, a public holiday on Friday 1 March.
+        for (const auto& [day, type] : { std::pair { D(2024, 3, 9), 1 }, std::pair { D(2024, 3, 1), 2 }, std::pair { D(2024, 3, 4), 3 } })
+            Seed->Db->Execute("INSERT INTO TA_CALENDAR (AutoKey, Employee, CalDate, DayType, RowVer) VALUES (?, 'E1', ?, ?, 1)",
+                { Seed->Db->NextValue("TA_CALENDAR"), day, type });
+        Host = std::make_unique<QWidget>();
+        Host->resize(TOffscreenKit::CaptureSize);
+        Window = new TLeavePresenter(Host.get(), 2024);
+    }
+    void TearDown() override
+    {
+        Host.reset();
+        LeaveScreens::TearDown();
+    }
+    TLeave_App_Employee_fm* Open(const char* code)
+    {
+        auto values = TCatalog_Values::New();
+        values->Add(QStringLiteral("Code"), TValueString::New(QLatin1String(code)));
+        Window->DoOpenLeaveSheet(values);
+        Sheet = Window->Sheet(QLatin1String(code));
+        return Sheet ? dynamic_cast<TLeave_App_Employee_fm*>(Sheet->FormSet()->MainForm()) : nullptr;
+    }
+    // "type:taken:balance" of the balance grid.
+    static QString Balance(TLeave_App_Employee_fm* form, const char* type)
+    {
+        TDataSetGridModel* m = form->Balance();
+        for (int r = 0; r < m->RowCount(); ++r)
+            if (m->Value(r, QStringLiteral("LeaveType")).AsString() == QLatin1String(type))
+                return m->Value(r, QStringLiteral("Taken")).AsBcd().ToString(true) + u':' + m->Value(r, QStringLiteral("Balance")).AsBcd().ToString(true);
+        return QStringLiteral("none");
+    }
+    // "date type days" of the sheet's rows, in their order.
+    QString SheetRows() const
+    {
+        QStringList out;
+        TGridModel* m = Sheet->FormSet()->Model();
+        for (int r = 0; r < m->RowCount(); ++r)
+            out << m->Value(r, QStringLiteral("LeaveDate")).AsDateTime().ToDate().toString(Qt::ISODate) + u' '
+                    + m->Value(r, QStringLiteral("LeaveType")).AsString() + u' ' + m->Value(r, QStringLiteral("LeaveDay")).AsBcd().ToString(true);
+        return out.join(u',');
+    }
+    std::unique_ptr<QWidget> Host;
+    TLeavePresenter* Window = nullptr;
+    TLeaveSheetPresenter* Sheet = nullptr;
+};
+
+// The sheet's main form: the employee, his group's types as buttons in
+// their stored order, coloured from the palette (the shipped types have no
+// colour), the balance of the year.
+TEST_F(LeaveAppEmployee, TheFormShowsTheEmployeeHisTypesAndBalance)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->CodeLabel()->text(), "E1");
+    EXPECT_EQ(form->NameLabel()->text(), "Person E1");
+    EXPECT_EQ(form->ButtonCodes(), QStringList({ "AL", "UL", "MC", "T/O" }));
+    EXPECT_EQ(form->Button(QStringLiteral("AL"))->property("LeaveColor").value<QColor>(), QColor(0, 128, 0));
+    EXPECT_EQ(form->Button(QStringLiteral("MC"))->property("LeaveColor").value<QColor>(), QColor(255, 0, 255));
+    EXPECT_EQ(form->Navigator()->Year(), 2024);
+    EXPECT_EQ(Balance(form, "AL"), "0:12");
+    EXPECT_EQ(Balance(form, "MC"), "0:14");
+}
+
+// The palette: a type's own colour (stored blue-green-red) is kept; the
+// first ten without one take the palette in order, the rest its last.
+TEST(LeaveAppEmployeePalette, TypesWithoutAColourTakeThePaletteInOrderThenItsLast)
+{
+    int index = 0;
+    EXPECT_EQ(TLeave_App_Employee_fm::ButtonColor(TVariant(0x0000FF), index), QColor(255, 0, 0));
+    EXPECT_EQ(index, 0);
+    QList<QColor> got;
+    for (int i = 0; i < 12; ++i)
+        got << TLeave_App_Employee_fm::ButtonColor(TVariant(), index);
+    EXPECT_EQ(got[0], QColor(0, 128, 0));
+    EXPECT_EQ(got[9], QColor(124, 252, 0));
+    EXPECT_EQ(got[10], QColor(124, 252, 0));
+    EXPECT_EQ(got[11], QColor(124, 252, 0));
+}
+
+// Two picks with AL down append two rows and count them in the balance;
+// saved, they are the employee's rows of LV_APP.
+TEST_F(LeaveAppEmployee, TwoPicksWithATypeAppendRowsAndMoveTheBalance)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    form->ApplyDays({ D(2024, 3, 4) });
+    form->ApplyDays({ D(2024, 3, 5) });
+    EXPECT_EQ(SheetRows(), "2024-03-04 AL 1,2024-03-05 AL 1");
+    EXPECT_EQ(Balance(form, "AL"), "2:10");
+    EXPECT_EQ(Balance(form, "MC"), "0:14");
+    EXPECT_EQ(Dialogs->Texts(), QStringList()); // a work day asks nothing
+    // The picked days are drawn in AL's colour.
+    TGridCellStyle style;
+    ASSERT_TRUE(form->DayStyle(D(2024, 3, 5), style));
+    EXPECT_EQ(style.Background, QColor(0, 128, 0));
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee"));
+    TOffscreenKit::SavePng(Host.get(), QStringLiteral("Leave.App.Employee.1920"), QSize(1920, 1080));
+    ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(Rows("SELECT LeaveDate, LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' ORDER BY LeaveDate"),
+        "2024-03-04,AL,1;2024-03-05,AL,1");
+}
+
+// A range over a rest day and a public holiday asks once for each; a "No"
+// skips that day only. Without a type down nothing happens; with "C" down
+// one row of the day goes, the first in record order.
+TEST_F(LeaveAppEmployee, RestDaysAndHolidaysAreAskedAndClearRemovesOneRowOfADay)
+{
+    TLeave_App_Employee_fm* form = Open("E1");
+    ASSERT_TRUE(form);
+    form->ApplyDays({ D(2024, 3, 8) });
+    EXPECT_EQ(SheetRows(), "");
+    form->Button(QStringLiteral("MC"))->setChecked(true);
+    Dialogs->Answer(qb_No);
+    Dialogs->Answer(qb_Yes);
+    form->ApplyDays({ D(2024, 3, 1), D(2024, 3, 8), D(2024, 3, 9) });
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_DateIsPublicHoliday_DoYouStillWantToContinue, { QStringLiteral("01/03/2024") }),
+                                     FormatResString(rc_DateIsRestDay_DoYouStillWantToContinue, { QStringLiteral("09/03/2024") }) }));
+    EXPECT_EQ(SheetRows(), "2024-03-08 MC 1,2024-03-09 MC 1");
+    form->Button(QStringLiteral("AL"))->setChecked(true);
+    EXPECT_FALSE(form->Button(QStringLiteral("MC"))->isChecked());
+    form->ApplyDays({ D(2024, 3, 8) });
+    EXPECT_EQ(SheetRows(), "2024-03-08 MC 1,2024-03-09 MC 1,2024-03-08 AL 1");
+    form->ClearButton()->setChecked(true);
+    EXPECT_FALSE(form->Button(QStringLiteral("AL"))->isChecked());
+    form->ApplyDays({ D(2024, 3, 8) });
+    // The first row of the 8th in record order goes, the later one stays.
+    EXPECT_EQ(SheetRows(), "2024-03-09 MC 1,2024-03-08 AL 1");
+    // The rest day's mark goes with its box; the leave's colour stays.
+    form->RestDayBox()->setChecked(false);
+    TGridCellStyle off;
+    EXPECT_TRUE(form->DayStyle(D(2024, 3, 9), off));
+    EXPECT_EQ(off.Background, QColor(255, 0, 255));
+    TGridCellStyle holiday;
+    EXPECT_TRUE(form->DayStyle(D(2024, 3, 1), holiday));
+    EXPECT_EQ(holiday.Background, QColor(255, 168, 181));
+    form->PublicHolidayBox()->setChecked(false);
+    TGridCellStyle none;
+    EXPECT_FALSE(form->DayStyle(D(2024, 3, 1), none));
+}
+
+// An application after the employee's resignation: the server refuses the
+// save, the user is told once, and the rows stay on the screen to mend.
+TEST_F(LeaveAppEmployee, ALeaveAfterTheResignationIsRefusedOnceAndTheRowsStay)
+{
+    Seed->Db->Execute("UPDATE HR_EMP SET ResignDate = ? WHERE Code = 'E3'", { D(2024, 3, 20) });
+    TLeave_App_Employee_fm* form = Open("E3");
+    ASSERT_TRUE(form);
+    form->Button(QStringLiteral("T/O"))->setChecked(true);
+    form->ApplyDays({ D(2024, 3, 25) });
+    EXPECT_FALSE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save)));
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_TRUE(Dialogs->Texts().front().startsWith(QStringLiteral("You are not allowed to apply leave on"))) << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(SheetRows(), "2024-03-25 T/O 1");
+    EXPECT_NE(Sheet->FormSet()->Mode(), TFormSetMode::Browse);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_APP WHERE Code = 'E3'"), "0");
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The yearly entitlement run and the entitlement grid over the company,
+// whose default leave group carries the shipped annual and medical leave
+// policies with the entitlement processor: a year without rows processed at
+// once and its grid opened, a processed year asked about (open as it stands,
+// overwrite, or neither), another user's run of the year refused, and
+// Calculate and Clear on the selected rows only.
+
+#include "Leave.UI.Fixture.h"
+
+#include <QtWidgets/QPushButton>
+#include <chrono>
+#include <thread>
+#include <QtWidgets/QSpinBox>
+
+#include "DIY.Scripts.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Leave.Entitle.fm.h"
+#include "Leave.Processor.fm.h"
+#include "Payroll.ResStr.Leave.h"
+#include "Report.FormSet.Screens.h"
+#include "Script.Resource.h"
+
+namespace {
+
+constexpr char kAnnualLeavePolicy[] = "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}";
+constexpr char kMedicalLeavePolicy[] = "{2EE0720F-E676-4696-AB08-45B6F6D493B9}";
+constexpr char kEntitlementProcessor[] = "{5E938321-2F20-4E85-8216-2629DCACFC75}";
+
+class LeaveEntitle : public LeaveScreens {
+protected:
+    void SetUp() override
+    {
+        LeaveScreens::SetUp();
+        static bool scripts = false;
+        if (!scripts) {
+            scripts = true;
+            for (const char* guid : { kAnnualLeavePolicy, kMedicalLeavePolicy, kEntitlementProcessor }) {
+                const TScriptTemplateInfo* info = TScriptResource::FindByGuid(QLatin1String(guid));
+                ASSERT_TRUE(info) << guid;
+                TDIYScripts::Create(Broker, info->ScriptType, info->Description, TScriptResource::Text(info->Name), info->Guid);
+            }
+        }
+        const QString line = QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = ?, CalcEntitle = ? WHERE Code = '----' AND LeaveType = ?");
+        Seed->Db->Execute(line, { QString::fromLatin1(kAnnualLeavePolicy), QString::fromLatin1(kEntitlementProcessor), QStringLiteral("AL") });
+        Seed->Db->Execute(line, { QString::fromLatin1(kMedicalLeavePolicy), QString::fromLatin1(kEntitlementProcessor), QStringLiteral("MC") });
+        Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear = 2027");
+        Processor = std::make_unique<TfmLeaveProcessor>();
+        Processor->Year()->setValue(2027);
+    }
+    void TearDown() override
+    {
+        Opened.reset();
+        Processor.reset();
+        Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear = 2027");
+        Seed->Db->Execute("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = NULL, CalcEntitle = NULL WHERE Code = '----'");
+        LeaveScreens::TearDown();
+    }
+    TGridFormSet* Process()
+    {
+        Processor->btnProcessClick();
+        Opened.reset(Processor->Opened());
+        return dynamic_cast<TGridFormSet*>(Opened.get());
+    }
+    static QString Stored(const char* code)
+    {
+        return Rows("SELECT LeaveType, Days FROM LV_ENTITLE WHERE EntitleYear = 2027 AND Code = ? ORDER BY LeaveType", { QString::fromLatin1(code) });
+    }
+    // "code:AL/BF/MC" of the grid's rows, as shown.
+    static QString Grid(TGridFormSet* set)
+    {
+        QStringList out;
+        TGridModel* m = set->Model();
+        for (int r = 0; r < m->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->Column(c).Visible && m->Column(c).FieldName != QLatin1String("Code") && m->Column(c).FieldName != QLatin1String("Name"))
+                    cells << m->DisplayText(r, c);
+            out << m->Value(r, QStringLiteral("Code")).AsString() + u':' + cells.join(u'/');
+        }
+        return out.join(u',');
+    }
+    std::unique_ptr<TfmLeaveProcessor> Processor;
+    std::unique_ptr<QWidget> Opened;
+};
+
+// A year without rows is processed without asking, for every employee, and
+// its grid opens: a column per entitled type, "BF" beside the type that
+// carries days forward.
+TEST_F(LeaveEntitle, AYearWithoutRowsIsProcessedAtOnceAndItsGridOpens)
+{
+    EXPECT_EQ(Processor->windowTitle(), "Leave Entitlement Processor");
+    EXPECT_EQ(Processor->Year()->minimum(), 1900);
+    EXPECT_EQ(Processor->Year()->maximum(), 9999);
+    TOffscreenKit::SavePng(Processor.get(), QStringLiteral("Leave.Processor"), QSize(520, 260));
+    TGridFormSet* set = Process();
+    ASSERT_TRUE(set);
+    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    EXPECT_EQ(set->windowTitle(), "Leave Entitlement - 2027");
+    EXPECT_FALSE(Stored("E1").isEmpty());
+    EXPECT_TRUE(Stored("E1").contains(u"AL,")) << Stored("E1").toStdString();
+    auto* form = dynamic_cast<TLeave_Entitle_fm*>(set->MainForm());
+    ASSERT_TRUE(form);
+    QStringList captions;
+    for (const auto& c : set->Model()->Columns())
+        if (c.Visible)
+            captions << c.Title();
+    EXPECT_EQ(captions, QStringList({ "Code", "Name", "AL", "BF", "MC" }));
+    EXPECT_EQ(set->Model()->RowCount(), 3);
+}
+
+// A processed year asks: closed, nothing; Open, the grid as stored; Overwrite,
+// the year processed again and opened.
+TEST_F(LeaveEntitle, AProcessedYearAsksWhetherToOpenOrOverwrite)
+{
+    ASSERT_TRUE(Process());
+    const QString first = Stored("E1");
+    Seed->Db->Execute("UPDATE LV_ENTITLE SET Days = 99 WHERE EntitleYear = 2027 AND Code = 'E1' AND LeaveType = 'AL'");
+    Dialogs->Answer(-1);
+    EXPECT_FALSE(Process());
+    ASSERT_EQ(Dialogs->Choices().size(), 1u);
+    EXPECT_EQ(Dialogs->Choices().front(), QStringList({ "Open", "Overwrite" }));
+    EXPECT_EQ(Dialogs->Texts().back(), "Selected year 2027 has been processed. Please select an option.");
+    Dialogs->Answer(0);
+    TGridFormSet* open = Process();
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(Stored("E1").contains(u"AL,99"));
+    EXPECT_TRUE(Grid(open).contains(u"E1:99.00/")) << Grid(open).toStdString();
+    Dialogs->Answer(1);
+    ASSERT_TRUE(Process());
+    EXPECT_EQ(Stored("E1"), first);
+}
+
+// Clear and Calculate touch the selected rows only; nothing selected,
+// nothing happens; the values stay in the grid until saved.
+TEST_F(LeaveEntitle, CalculateAndClearWorkOnTheSelectedRows)
+{
+    TGridFormSet* set = Process();
+    ASSERT_TRUE(set);
+    auto* form = dynamic_cast<TLeave_Entitle_fm*>(set->MainForm());
+    ASSERT_TRUE(form);
+    const QString computed = Grid(set);
+    set->Grid()->SelectRows({});
+    form->btnClearEntitleClick();
+    form->edCalcEntitleClick();
+    EXPECT_EQ(Grid(set), computed);
+    EXPECT_EQ(set->Mode(), TFormSetMode::Browse);
+
+    set->Grid()->SelectRows({ 0, 1 });
+    form->btnClearEntitleClick();
+    const QStringList cleared = Grid(set).split(u',');
+    EXPECT_EQ(cleared[0], "E1:0.00/0.00/0.00");
+    EXPECT_EQ(cleared[1], "E2:0.00/0.00/0.00");
+    EXPECT_EQ(cleared[2], computed.split(u',')[2]);
+    set->Grid()->SelectRows({ 0 });
+    form->edCalcEntitleClick();
+    EXPECT_EQ(Grid(set).split(u',')[0], computed.split(u',')[0]);
+    EXPECT_EQ(Grid(set).split(u',')[1], "E2:0.00/0.00/0.00");
+    set->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(set, QStringLiteral("Leave.Entitle"));
+    // Not written until saved.
+    EXPECT_FALSE(Stored("E2").isEmpty());
+    ASSERT_TRUE(set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+    // A type of no days left is no row.
+    EXPECT_EQ(Stored("E2"), "");
+    EXPECT_EQ(Stored("E1"), Stored("E3"));
+}
+
+// Another user's run of the year holds it: the screen's run waits for it,
+// is then told once that the year is in process by another user, and opens
+// nothing.
+TEST_F(LeaveEntitle, ASecondRunOfTheYearIsToldItIsInProcessByAnotherUser)
+{
+    const IDBConnectionPtr other = Seed->Connect();
+    auto t = other->StartTransaction();
+    other->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, '2027', 0) MATCHING (RName)"),
+        { QStringLiteral("Leave.Entitlement.Run.2027") });
+    std::thread finish([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        t->Commit();
+    });
+    Processor->ProcessButton()->click();
+    finish.join();
+    other->Close();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ FormatResString(rc_LeaveEntitlementInProcessByAnotherUser, { 2027 }) }));
+    EXPECT_FALSE(Processor->Opened());
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = 2027"), "0");
+}
+
+TEST(LeaveEntitleIndex, TheListsDecodeAndTheFieldIndexMatchesExactly)
+{
+    const QString fields = QString::fromLatin1(QByteArray("4=AL\r\n8=MC\r\n11=X.1\r\n").toBase64());
+    const TLeaveEntitleIndex f = TLeave_Entitle_fm::Decode(fields);
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[2], (std::pair<QString, QString>("11", "X.1")));
+    for (const auto& [type, index] : { std::pair { "AL", 4 }, std::pair { "MC", 8 }, std::pair { "X.1", 11 }, std::pair { "al", -1 }, std::pair { "UL", -1 } })
+        EXPECT_EQ(TLeave_Entitle_fm::GetFieldIndex(f, QLatin1String(type)), index) << type;
+    EXPECT_TRUE(TLeave_Entitle_fm::Decode(QString()).empty());
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The Open Leave page over the company: the working year's tile, the other
+// years of entitlements or applications once each, the applications told as
+// "1 application" or "2 applications", and the commands of a tile opening
+// the year's window, batch grid and entitlement grid as documents.
+
+#include "Leave.UI.Fixture.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+
+#include "App.Command.h"
+#include "Leave.MVP.h"
+#include "Leave.Open.fm.h"
+#include "Report.FormSet.Screens.h"
+
+namespace {
+
+class LeaveOpen : public LeaveScreens {
+protected:
+    void SetUp() override
+    {
+        LeaveScreens::SetUp();
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate < ?", { D(2023, 1, 1) });
+        Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear IN (2020, 2021, 2022)");
+        // 2022: two applications (one of an employee the company no longer
+        // has, not counted) and entitlements; 2021: one application; 2020:
+        // entitlements only.
+        for (const auto& [code, date] : std::vector<std::pair<const char*, TDateTime>> {
+                 { "E1", D(2022, 4, 4) }, { "E2", D(2022, 4, 5) }, { "GONE", D(2022, 4, 6) }, { "E1", D(2021, 8, 2) } })
+            Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute, RowVer) "
+                              "VALUES (?, ?, ?, ?, 'Annual Leave', 'AL', 1, 480, 1)",
+                { Seed->Db->NextValue("LV_APP"), QString::fromLatin1(code), date, date });
+        for (int year : { 2022, 2020 })
+            Seed->Db->Execute("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, ?, 'E1', 'AL', 0, 12, 1)",
+                { Seed->Db->NextValue("LV_ENTITLE"), year });
+        TCommandRegistry::Application().Clear();
+        TCommandRegistry::Application().Add(
+            std::make_shared<TCommand_Action>(QStringLiteral("{5A67A968-2D93-4D32-802E-2BB3385C19B3}"), [this](TCommandCall&) { ++Recalculated; }));
+        TCommandRegistry::Application().Add(
+            std::make_shared<TCommand_Action>(QStringLiteral("{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}"), [this](TCommandCall&) { ++NewApplication; }));
+        Page = std::make_unique<TfmOpenLeave>();
+        Page->resize(TOffscreenKit::CaptureSize);
+    }
+    void TearDown() override
+    {
+        Page.reset();
+        TCommandRegistry::Application().Clear();
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate < ?", { D(2023, 1, 1) });
+        Seed->Db->Execute("DELETE FROM LV_ENTITLE WHERE EntitleYear IN (2020, 2021, 2022)");
+        LeaveScreens::TearDown();
+    }
+    // "caption|entries shown" of a group's tiles.
+    QStringList Tiles(int group) const
+    {
+        QStringList out;
+        for (const auto& item : Page->Tiles()->Groups().at(size_t(group)).Items) {
+            QStringList shown;
+            for (const auto& i : item.Info)
+                if (i.Flag == 1)
+                    shown << i.Name + u'=' + i.Text;
+            out << item.Caption + u'|' + shown.join(u',');
+        }
+        return out;
+    }
+    int TileOf(int group, const QString& caption) const
+    {
+        const auto& items = Page->Tiles()->Groups().at(size_t(group)).Items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].Caption == caption)
+                return int(i);
+        return -1;
+    }
+    int Recalculated = 0;
+    int NewApplication = 0;
+    std::unique_ptr<TfmOpenLeave> Page;
+};
+
+// The working year first, the other years once each (entitlements first),
+// applications of employees the company has counted.
+TEST_F(LeaveOpen, TheYearsAreTilesWithTheirApplicationCounts)
+{
+    ASSERT_EQ(Page->Tiles()->Groups().size(), 2u);
+    EXPECT_EQ(Page->Tiles()->GroupCaption(0)->text(), "Current Leave");
+    EXPECT_EQ(Page->Tiles()->GroupCaption(1)->text(), "Other Leave");
+    ASSERT_EQ(Tiles(0).size(), 1);
+    EXPECT_TRUE(Tiles(0).front().startsWith(u"Year: 2024|Application")) << Tiles(0).front().toStdString();
+    const QStringList others = Tiles(1);
+    EXPECT_TRUE(others.contains("Year: 2020|Application=0 application"));
+    EXPECT_TRUE(others.contains("Year: 2021|Application=1 application"));
+    EXPECT_TRUE(others.contains("Year: 2022|Applications=2 applications"));
+    EXPECT_EQ(others.filter(QStringLiteral("Year: 2022")).size(), 1);
+    EXPECT_LT(others.indexOf("Year: 2022|Applications=2 applications"), others.indexOf("Year: 2021|Application=1 application"));
+    EXPECT_EQ(Page->Tiles()->GroupList(1)->count(), others.size());
+    EXPECT_EQ(Page->Tiles()->Groups()[1].Items[size_t(TileOf(1, "Year: 2021"))].InfoText("Year"), "2021");
+    EXPECT_FALSE(Page->InquiryLink()->isEnabled());
+    TOffscreenKit::SavePng(Page.get(), QStringLiteral("Leave.Open"));
+}
+
+TEST(LeaveOpenEntries, OneApplicationIsSingularMoreArePlural)
+{
+    for (const auto& [count, name, text] : { std::tuple { 0, "Application", "0 application" }, std::tuple { 1, "Application", "1 application" },
+             std::tuple { 2, "Applications", "2 applications" } }) {
+        const TGroupInfoItem e = TLeave_GroupsCreator::ApplicationsEntry(count);
+        EXPECT_EQ(e.Name, QLatin1String(name));
+        EXPECT_EQ(e.Text, QLatin1String(text));
+        EXPECT_EQ(e.Flag, 1);
+    }
+}
+
+// One tile selected: the inquiry link is offered and the menu holds the
+// tile's commands; two: no menu and no inquiry.
+TEST_F(LeaveOpen, OneTileOffersItsMenuAndTheInquiryTwoOfferNothing)
+{
+    Page->Tiles()->Select(1, TileOf(1, "Year: 2022"));
+    EXPECT_TRUE(Page->InquiryLink()->isEnabled());
+    QMenu menu;
+    EXPECT_TRUE(Page->Tiles()->PopupMenu(menu));
+    QStringList captions;
+    for (QAction* a : menu.actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, QStringList({ "Open...", "-", "Batch Leave Application...", "Open Leave Entitlement...", "-", "Print Leave Application Report..." }));
+    Page->Tiles()->Select(1, TileOf(1, "Year: 2021"), true);
+    EXPECT_FALSE(Page->InquiryLink()->isEnabled());
+    QMenu none;
+    EXPECT_FALSE(Page->Tiles()->PopupMenu(none));
+    EXPECT_EQ(Page->Controller()->CurrentItem(), nullptr);
+}
+
+// Opening a tile opens its year's leave window; the batch grid reads the
+// year's applications; the entitlement grid runs the recalculation first.
+TEST_F(LeaveOpen, ATilesCommandsOpenTheYearsScreens)
+{
+    Page->Tiles()->Open(1, TileOf(1, "Year: 2022"));
+    std::unique_ptr<QWidget> window(Page->Controller()->LastOpened());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(TLeavePresenter::Of(window.get()));
+    EXPECT_EQ(TLeavePresenter::Of(window.get())->Year(), 2022);
+    EXPECT_EQ(window->windowTitle(), "2022 Leave");
+
+    Page->Controller()->OnShowAll();
+    std::unique_ptr<QWidget> batch(Page->Controller()->LastOpened());
+    auto* set = qobject_cast<TGridFormSet*>(batch.get());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->windowTitle(), "Leave Application - 2022");
+    // The applications of the year of employees the company has.
+    EXPECT_EQ(set->Model()->RowCount(), 2);
+
+    Page->Controller()->OnLeaveEntitle();
+    EXPECT_EQ(Recalculated, 1);
+    std::unique_ptr<QWidget> entitle(Page->Controller()->LastOpened());
+    auto* grid = qobject_cast<TGridFormSet*>(entitle.get());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->windowTitle(), "Leave Entitlement - 2022");
+
+    EXPECT_TRUE(Page->NewLeaveLink()->isEnabled());
+    emit Page->NewLeaveLink()->linkActivated(QStringLiteral("#"));
+    EXPECT_EQ(NewApplication, 1);
+}
+
+} // namespace

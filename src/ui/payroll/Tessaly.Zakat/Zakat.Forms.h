@@ -1,0 +1,90 @@
+#pragma once
+// The zakat write dialog and its formats' option frames. The dialog embeds
+// the frame of the document's format (the package's form "Zakat.<ID>.Form"),
+// whose marked values the user completes; "Save" copies them into the
+// header, writes the format's file through the package's own export and
+// saves it into the folder of the box. Only Maybank's frame asks anything.
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QWidget>
+
+#include "Payroll.MY.Zakat.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+// An option frame: its caption is the format's name; its marked values are
+// the header fields it fills, by name.
+class TZakatFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TZakatFrame(QWidget* owner, const QString& caption);
+    virtual std::vector<std::pair<Zakat::ZakatAttribute, TVariant>> MarkedValues() const { return {}; }
+};
+
+class TfmZakat_LZS final : public TZakatFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmZakat_LZS(QWidget* owner = nullptr);
+};
+
+class TfmZakat_CIBBMY final : public TZakatFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmZakat_CIBBMY(QWidget* owner = nullptr);
+};
+
+class TfmZakat_ARBKMY final : public TZakatFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmZakat_ARBKMY(QWidget* owner = nullptr);
+};
+
+class TfmZakat_MFBBMY final : public TZakatFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmZakat_MFBBMY(QWidget* owner = nullptr);
+};
+
+class TfmZakat_MBBEMY final : public TZakatFrame {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmZakat_MBBEMY(QWidget* owner = nullptr);
+    // StatutoryBodyType, CorporateID, BankAccNo, ValueDate, ClientBatchID,
+    // DebitReference and DebitDescription, read from their controls.
+    std::vector<std::pair<Zakat::ZakatAttribute, TVariant>> MarkedValues() const override;
+
+private:
+    QComboBox* FStatutoryBodyType;
+    QLineEdit* FCorporateID;
+    QLineEdit* FBankAccNo;
+    QDateEdit* FValueDate;
+    QLineEdit* FClientBatchID;
+    QLineEdit* FDebitReference;
+    QLineEdit* FDebitDescription;
+};
+
+class TfmZakat final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmZakat(QWidget* owner = nullptr);
+    // Binds the dialog to the document (borrowed) and embeds its format's
+    // frame; a format without a frame is refused (EUserError).
+    void SetZakatFormat(Zakat::TZakatFormat& value);
+    TZakatFrame* Frame() const { return FForm; }
+    QLineEdit* Dir() const { return FDir; }
+    // The folder picker over the box; a cancelled pick changes nothing.
+    void SelectDir();
+    // Copies the frame's values, writes the file in the progress dialog and
+    // saves it when someone was written: the lines shown.
+    QStringList Save();
+    // The last file saved (empty before one).
+    const QString& SavedPath() const { return FSavedPath; }
+
+private:
+    TZakatFrame* FForm = nullptr;
+    Zakat::TZakatFormat* FZakatFormat = nullptr;
+    QLineEdit* FDir;
+    QString FSavedPath;
+};
