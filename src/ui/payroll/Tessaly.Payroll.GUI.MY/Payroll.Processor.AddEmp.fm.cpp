@@ -219,15 +219,15 @@ void TfmPayrollProcessor_AddEmp_Freq::VisitRequest(IBO_PayrollProcessor& request
     // since deleted leaves them all on.
     bool allowance = true, deduction = true, taxBenefit = true;
     const IBOPtr frequency = AddEmpLoad("Payroll.Frequency.OPF", "Code", TVariant(FFrequency));
-    if (frequency && frequency->IsFilled())
-        if (const IDataStorePtr detail = frequency->DataStore()->Detail(QStringLiteral("FrequencyDetail")))
-            for (const IMemDataSetPtr rows = detail->Rows(); rows && !rows->Eof(); rows->Next())
-                if (rows->FieldByName(QStringLiteral("Seq"))->AsInteger() == FFreqSeq) {
-                    allowance = rows->FieldByName(QStringLiteral("CalcAllowance"))->AsBoolean();
-                    deduction = rows->FieldByName(QStringLiteral("CalcDeduction"))->AsBoolean();
-                    taxBenefit = rows->FieldByName(QStringLiteral("CalcTaxBenefit"))->AsBoolean();
-                    break;
-                }
+    const IBOPtr periods = frequency && frequency->IsFilled() ? frequency->Find(QStringLiteral("FrequencyDetail")) : nullptr;
+    if (const auto rows = Supports<IDataStoreController>(periods))
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (periods->GetFieldValue(QStringLiteral("Seq")).AsInteger() == FFreqSeq) {
+                allowance = periods->GetFieldValue(QStringLiteral("CalcAllowance")).AsBoolean();
+                deduction = periods->GetFieldValue(QStringLiteral("CalcDeduction")).AsBoolean();
+                taxBenefit = periods->GetFieldValue(QStringLiteral("CalcTaxBenefit")).AsBoolean();
+                break;
+            }
     request.SetFreqCalcFixedAllowance(allowance);
     request.SetFreqCalcFixedDeduction(deduction);
     request.SetFreqCalcFixedTaxBenefit(taxBenefit);

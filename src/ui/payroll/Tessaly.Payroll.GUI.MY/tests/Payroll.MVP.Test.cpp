@@ -369,6 +369,54 @@ TEST_F(PayrollDocument, ClosingAsksAboutPaySheetsNotSaved)
     delete form;
 }
 
+// The frequency dialog writes the run's frequency, sequence and statutory
+// switches, and the fixed items of its sequence as the frequency sets them:
+// all on once the sequence is gone from the frequency.
+TEST_F(PayrollDocument, TheFrequencyDialogWritesItsSequencesFixedItems)
+{
+    const IDBConnectionPtr db = TTestCompany::Current().Db();
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 4;
+    run.MonthEnd = false;
+    run.DayTo = 15;
+    run.Frequency = QStringLiteral("----");
+    run.Employees = { QStringLiteral("D01") };
+    run.Description = QStringLiteral("April 2024 first half");
+    const int64_t key = DirectRunPay(db, run);
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QStringLiteral("----")), "Payroll.Processor.AddEmp.Freq.Form");
+
+    TfmPayrollProcessor_AddEmp_Freq dialog;
+    dialog.SetPayrollKey(key);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbFrequency"))->text(), "----");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbFreqSeq"))->text(), "1");
+    const auto request = [&] {
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+        const IBOPtr bo = binding->Append();
+        dialog.VisitBO(*bo);
+        return std::make_pair(binding, std::dynamic_pointer_cast<IBO_PayrollProcessor>(bo));
+    };
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET CalcDeduction = 0 WHERE Code = '----' AND Seq = 1"));
+    const auto [b1, first] = request();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetPRKey(), key);
+    EXPECT_EQ(first->GetFreqCode(), "----");
+    EXPECT_EQ(first->GetFreqSeq(), 1);
+    EXPECT_FALSE(first->GetFreqIsMonthEnd());
+    EXPECT_EQ(first->GetFreqCalcDateTo().Day(), 15);
+    EXPECT_TRUE(first->GetFreqCalcFixedAllowance());
+    EXPECT_FALSE(first->GetFreqCalcFixedDeduction());
+    EXPECT_TRUE(first->GetFreqCalcFixedTaxBenefit());
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET Seq = 99 WHERE Code = '----' AND Seq = 1"));
+    const auto [b2, second] = request();
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET Seq = 1, CalcDeduction = 1 WHERE Code = '----' AND Seq = 99"));
+    EXPECT_TRUE(second->GetFreqCalcFixedAllowance());
+    EXPECT_TRUE(second->GetFreqCalcFixedDeduction());
+    EXPECT_TRUE(second->GetFreqCalcFixedTaxBenefit());
+    dialog.show();
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.Freq"), dialog.size());
+}
+
 } // namespace
 
 namespace {
