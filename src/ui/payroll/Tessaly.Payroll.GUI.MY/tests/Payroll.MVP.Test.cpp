@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
@@ -415,6 +416,47 @@ TEST_F(PayrollDocument, TheFrequencyDialogWritesItsSequencesFixedItems)
     EXPECT_TRUE(second->GetFreqCalcFixedTaxBenefit());
     dialog.show();
     TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.Freq"), dialog.size());
+}
+
+// The ad hoc dialog turns every pending kind off (an item dialog chosen
+// with its radio buttons would turn its kinds on; this build has none, and
+// says so) and writes the run's EPF option.
+TEST_F(PayrollDocument, TheAdHocDialogLeavesThePendingKindsOff)
+{
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 5;
+    run.MonthEnd = false;
+    run.DayTo = 10;
+    run.Frequency = QString();
+    run.Employees = { QStringLiteral("D01") };
+    run.Description = QStringLiteral("May 2024 bonus");
+    const int64_t key = DirectRunPay(TTestCompany::Current().Db(), run);
+
+    TfmPayrollProcessor_AddEmp_AdHoc dialog;
+    dialog.SetPayrollKey(key);
+    EXPECT_EQ(dialog.windowTitle(), "Ad Hoc Payroll Process");
+    auto* items = dialog.findChild<QRadioButton*>(QStringLiteral("rbBonusAllowance"));
+    ASSERT_TRUE(items);
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
+    items->click();
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
+    EXPECT_EQ(Dialogs->Texts().back(), "No package of this build serves Form.Payroll.Processor.Advance.Pending.Auto");
+
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+    const IBOPtr bo = binding->Append();
+    dialog.VisitBO(*bo);
+    auto& request = dynamic_cast<IBO_PayrollProcessor&>(*bo);
+    EXPECT_EQ(request.GetPRKey(), key);
+    EXPECT_FALSE(request.GetFreqIsMonthEnd());
+    for (bool on : { request.GetFreqCalcWages(), request.GetFreqCalcAllowance(), request.GetFreqCalcOT(), request.GetFreqCalcClaim(),
+             request.GetFreqCalcBonus(), request.GetFreqCalcLoan(), request.GetFreqCalcDeduction(), request.GetFreqCalcTaxBenefit(),
+             request.GetFreqCalcTaxDeduction(), request.GetFreqCalcFixedWages(), request.GetFreqCalcFixedAllowance(), request.GetFreqCalcUnpaidLeave() })
+        EXPECT_FALSE(on);
+    const int option = TTestCompany::Current().Db()->Open(QStringLiteral("SELECT ContribAttrEx FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(key) })->Field(0)->AsInteger();
+    EXPECT_EQ(request.GetFreqEPFOption(), option & 0x0F);
+    dialog.show();
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.AdHoc"), dialog.size());
 }
 
 } // namespace
