@@ -8,8 +8,12 @@
 // or work days of the session chosen ("W", plain work days while it shows
 // "To Assign"); days whose new schedule would overlap an existing one go to
 // the conflicts dialog. Nothing is written until the page is saved through
-// its tool bar.
+// its tool bar. The rest kind shows as a coloured label, swapped for its
+// choice box while the mouse is on it. Ctrl alone or the right button on
+// the grid (selecting rows, its menu) turns editing off until the next key
+// or mouse press without them.
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QWidget>
 #include <map>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "Grid.Model.h"
 
 class QComboBox;
+class QLabel;
 class QToolButton;
 class TGridFormSet;
 class TGridYearNavigator;
@@ -46,21 +51,35 @@ public:
     bool DayStyle(TDateTime day, TGridCellStyle& style) const;
     // The day's row: its day type and session; false when it has none.
     bool DayOf(TDateTime day, int& dayType, QString& session) const;
+    QLabel* RestLabel() const { return FRestLabel; }
+    QComboBox* RestKinds() const { return FRestKind; }
+    // False while Ctrl or the right button has turned the grid's editing off.
+    bool GridEditing() const { return FGridEditing; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EnsureEditing();
     void Refresh();
+    void ShowRestKinds(bool on);
+    void RestKindChosen(int index);
+    void SetGridEditing(bool on);
+    bool GridEvent(QEvent* event);
     int FYear;
     QString FCode;
     IDataSnapBrokerPtr FBroker;
     bool FFilter = true;
     // Day type and session of each day with a row, by day number.
     std::map<int64_t, std::pair<int, QString>> FDays;
-    TGridFormSet* FSet;
+    TGridFormSet* FSet = nullptr;
     TGridYearNavigator* FNavigator;
     QToolButton* FCancelTool;
     QToolButton* FRestTool;
     QToolButton* FWorkTool;
     QComboBox* FRestKind;
+    QLabel* FRestLabel;
+    bool FGridEditing = true;
+    QAbstractItemView::EditTriggers FEditTriggers;
     TLookupEdit* FSession;
 };
