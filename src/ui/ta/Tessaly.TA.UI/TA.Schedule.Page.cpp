@@ -194,6 +194,8 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     // filter goes on the new one.
     for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
         FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
+    FController = TCalendarModel_Controller::New(FSet->Model());
+    FController->Filter(true);
     SetTool('W');
     Refresh();
 }
@@ -274,26 +276,15 @@ void TSchedulePage::SetSession(const QString& code) { FSession->SetValue(code); 
 
 void TSchedulePage::SetFilter(bool on)
 {
-    FFilter = on;
+    FController->Filter(on);
     Refresh();
 }
 
 void TSchedulePage::Refresh()
 {
-    if (TGridModel* model = FSet->Model()) {
-        model->SetRowFilter(nullptr);
-        const IBOPtr bo = FSet->BO();
-        if (FFilter && bo) {
-            const IMemDataSetPtr rows = bo->DataStore()->Rows();
-            model->SetRowFilter([rows](int source) {
-                rows->SetRecNo(source);
-                const TVariant type = rows->FieldByName(QStringLiteral("DayType"))->AsVariant();
-                const TVariant session = rows->FieldByName(QStringLiteral("Session"))->AsVariant();
-                return !(!type.IsNull() && type.AsInteger() == 3 && (session.IsNull() || session.AsString().isEmpty()));
-            });
-        }
-        model->Refresh();
-    }
+    // The form set may have made its grid model anew, and its object its
+    // rows: the filter is set again over what the grid shows now.
+    FController->SetModel(FSet->Model());
     FDays.clear();
     if (const IBOPtr bo = FSet->BO()) {
         const IMemDataSetPtr rows = bo->DataStore()->Rows();

@@ -21,6 +21,7 @@
 #include "DataSnap.Session.h"
 #include "DateTime.h"
 #include "Grid.Model.h"
+#include "TA.Calendar.MVP.h"
 
 class QComboBox;
 class QLabel;
@@ -47,6 +48,7 @@ public:
     // "Clear All" of a range: plain work days.
     void ClearRange(TDateTime from, TDateTime to);
     void SetFilter(bool on);
+    const TCalendarModel_ControllerPtr& Controller() const { return FController; }
     // How a day is drawn in the navigator.
     bool DayStyle(TDateTime day, TGridCellStyle& style) const;
     // The day's row: its day type and session; false when it has none.
@@ -69,7 +71,7 @@ private:
     int FYear;
     QString FCode;
     IDataSnapBrokerPtr FBroker;
-    bool FFilter = true;
+    TCalendarModel_ControllerPtr FController;
     // Day type and session of each day with a row, by day number.
     std::map<int64_t, std::pair<int, QString>> FDays;
     TGridFormSet* FSet = nullptr;

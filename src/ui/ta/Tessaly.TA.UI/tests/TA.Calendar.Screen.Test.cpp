@@ -420,6 +420,38 @@ TEST_F(CalendarScreens, TheRestKindLabelIsSwappedForItsBoxUnderTheMouse)
     EXPECT_EQ(label->text(), LoadResString(rc_RestDay_SpecialRate_2));
 }
 
+// The controller's filter hides the work days without a session, on the
+// model the form set makes anew after a save as well.
+TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
+{
+    TSchedulePage* page = OpenSchedule();
+    ASSERT_TRUE(page);
+    const auto plainDays = [page] {
+        const IMemDataSetPtr rows = page->FormSet()->BO()->DataStore()->Rows();
+        int plain = 0;
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            rows->SetRecNo(r);
+            plain += rows->FieldByName(QStringLiteral("DayType"))->AsVariant().AsInteger() == 3
+                && rows->FieldByName(QStringLiteral("Session"))->AsVariant().IsNull();
+        }
+        return std::pair { rows->RecordCount(), plain };
+    };
+    ASSERT_TRUE(page->Controller()->Filtered());
+    EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
+    page->SetTool('W');
+    page->PaintDays({ D(2024, 7, 1), D(2024, 7, 2) });
+    auto [all, plain] = plainDays();
+    ASSERT_GT(plain, 1);
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all - plain);
+    page->SetFilter(false);
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all);
+    page->SetFilter(true);
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
+    std::tie(all, plain) = plainDays();
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all - plain);
+}
+
 TEST_F(CalendarScreens, CtrlOrTheRightButtonTurnsTheGridsEditingOff)
 {
     TSchedulePage* page = OpenSchedule();
