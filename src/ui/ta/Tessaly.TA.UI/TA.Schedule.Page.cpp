@@ -386,3 +386,21 @@ bool TSchedulePage::DayStyle(TDateTime day, TGridCellStyle& style) const
     }
     return true;
 }
+
+TSchedulePresenter::TSchedulePresenter(TCalendarModelPtr model, TSchedulePage* page)
+    : TMVPPresenter(model, TMVPView::New(page))
+    , FCalendarModel(std::move(model))
+{
+}
+
+TSchedulePage* TSchedulePresenter::New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
+{
+    auto* page = new TSchedulePage(year, code, std::move(broker), parent);
+    page->SetPresenter(std::make_shared<TSchedulePresenter>(TCalendarModel::New(year, code), page));
+    return page;
+}
+
+TSchedulePage* TSchedulePresenter::Page() const
+{
+    return static_cast<TSchedulePage*>(GetView()->GetWidget());
+}

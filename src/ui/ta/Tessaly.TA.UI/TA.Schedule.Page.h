@@ -35,6 +35,10 @@ class TSchedulePage : public QWidget {
 public:
     TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
 
+    // The presenter the page was made by; the page keeps it alive.
+    const IMVPPresenterPtr& Presenter() const { return FPresenter; }
+    void SetPresenter(IMVPPresenterPtr presenter) { FPresenter = std::move(presenter); }
+
     TGridFormSet* FormSet() const { return FSet; }
     TGridYearNavigator* Navigator() const { return FNavigator; }
     // 'C', 'R', 'W', or none.
@@ -72,6 +76,7 @@ private:
     QString FCode;
     IDataSnapBrokerPtr FBroker;
     TCalendarModel_ControllerPtr FController;
+    IMVPPresenterPtr FPresenter;
     // Day type and session of each day with a row, by day number.
     std::map<int64_t, std::pair<int, QString>> FDays;
     TGridFormSet* FSet = nullptr;
@@ -84,4 +89,18 @@ private:
     bool FGridEditing = true;
     QAbstractItemView::EditTriggers FEditTriggers;
     TLookupEdit* FSession;
+};
+
+// The schedule of one employee and one year as a page of the calendar
+// screen: the page over its model, made by New, which the screen docks.
+class TSchedulePresenter : public TMVPPresenter {
+public:
+    TSchedulePresenter(TCalendarModelPtr model, TSchedulePage* page);
+    // The page of the year and employee; it keeps its presenter.
+    static TSchedulePage* New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    const TCalendarModelPtr& CalendarModel() const { return FCalendarModel; }
+    TSchedulePage* Page() const;
+
+private:
+    TCalendarModelPtr FCalendarModel;
 };

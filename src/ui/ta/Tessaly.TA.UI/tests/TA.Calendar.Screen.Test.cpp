@@ -420,8 +420,9 @@ TEST_F(CalendarScreens, TheRestKindLabelIsSwappedForItsBoxUnderTheMouse)
     EXPECT_EQ(label->text(), LoadResString(rc_RestDay_SpecialRate_2));
 }
 
-// The controller's filter hides the work days without a session, on the
-// model the form set makes anew after a save as well.
+// The page made by its presenter; the controller's filter hides the work
+// days without a session, on the model the form set makes anew after a save
+// as well.
 TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
 {
     TSchedulePage* page = OpenSchedule();
@@ -436,6 +437,12 @@ TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
         }
         return std::pair { rows->RecordCount(), plain };
     };
+    // The page the screen docked is its presenter's, over its year and code.
+    const auto presenter = std::dynamic_pointer_cast<TSchedulePresenter>(page->Presenter());
+    ASSERT_TRUE(presenter);
+    EXPECT_EQ(presenter->Page(), page);
+    EXPECT_EQ(presenter->CalendarModel()->GetYear(), 2024);
+    EXPECT_EQ(presenter->CalendarModel()->GetCode(), "E1");
     ASSERT_TRUE(page->Controller()->Filtered());
     EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
     page->SetTool('W');
