@@ -306,14 +306,7 @@ TEST_F(CalendarScreens, TheConfirmationsDates)
 
 TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
 {
-    Screen->CheckEmployees({ QStringLiteral("E1") });
-    AnswerWizard([](TfmWorkScheduleWizard& w) {
-        w.SetWorkKind(1);
-        w.SetSession(QStringLiteral("S08"));
-    });
-    Screen->Wizard();
-    Screen->View(QStringLiteral("E1"));
-    auto* page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    auto* page = OpenSchedule();
     ASSERT_TRUE(page);
     EXPECT_EQ(Screen->DockSite()->Pages(), QStringList { "E1 - 2024" });
     // A command leaves out an employee whose page is open.
