@@ -308,7 +308,7 @@ void TfmCalendarEmployee::View(const QString& code)
         return;
     if (FType == QLatin1Char('L'))
         throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("TA.Location") }));
-    FDockSite->DockForm(caption, new TSchedulePage(FYear, code, TAppSession::Broker()), caption);
+    FDockSite->DockForm(caption, TSchedulePresenter::New(FYear, code, TAppSession::Broker()), caption);
 }
 
 void TfmCalendarEmployee::closeEvent(QCloseEvent* event)

@@ -1,10 +1,15 @@
 #include "TA.Schedule.Page.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -62,20 +67,41 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     FRestKind->setObjectName(QStringLiteral("edRestKind"));
     FRestKind->addItems({ LoadResString(rc_RestDay), LoadResString(rc_RestDay_SpecialRate_1), LoadResString(rc_RestDay_SpecialRate_2),
         LoadResString(rc_RestDay_SpecialRate_3) });
+    FRestKind->setFocusPolicy(Qt::NoFocus);
+    FRestLabel = new QLabel(this);
+    FRestLabel->setObjectName(QStringLiteral("lblRestKind"));
+    // The same room as the box it stands for: the swap does not shift the
+    // tools beside it.
+    QFont bold = FRestLabel->font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(LoadResString(rc_RestDay_SpecialRate_3)) + 28;
+    FRestKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FRestKind->setFixedWidth(width);
+    FRestLabel->setFixedWidth(width);
+    FRestLabel->setMinimumHeight(FRestKind->sizeHint().height());
+    FRestLabel->installEventFilter(this);
+    FRestKind->installEventFilter(this);
+    connect(FRestKind, &QComboBox::currentIndexChanged, this, &TSchedulePage::RestKindChosen);
+    connect(FRestKind, &QComboBox::activated, this, [this] { ShowRestKinds(false); });
+    RestKindChosen(0);
+    tools->addWidget(FRestLabel);
     tools->addWidget(FRestKind);
-    tools->addWidget(new QLabel(QStringLiteral("Sessions"), this));
+    tools->addStretch(1);
+    // The session on a row of its own: the tool row keeps room for the
+    // rest kind's longest name.
+    auto* sessions = new QHBoxLayout;
+    sessions->addWidget(new QLabel(QStringLiteral("Sessions"), this));
     FSession = new TLookupEdit(this);
     FSession->setObjectName(QStringLiteral("edSessions"));
     FSession->setMinimumWidth(200);
     if (FBroker && TLookupFactory::IsRegistered(QStringLiteral("WorkSession.LP")))
         FSession->SetLookup(TLookupFactory::NewLP(QStringLiteral("WorkSession.LP")), FBroker);
     FSession->Combo()->setPlaceholderText(LoadResString(rc_SessionText));
-    tools->addWidget(FSession);
-    tools->addStretch(1);
+    sessions->addWidget(FSession, 1);
+    sessions->addStretch(1);
     auto* clear = new QPushButton(QStringLiteral("Clear All"), this);
     clear->setObjectName(QStringLiteral("btnClearAll"));
     clear->setToolTip(QStringLiteral("Make the days of a date range plain work days"));
-    tools->addWidget(clear);
     connect(clear, &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             TfmCalendarConfirmation confirm(this);
@@ -86,7 +112,9 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
             FNavigator->update();
         });
     });
+    tools->addWidget(clear);
     left->addLayout(tools);
+    left->addLayout(sessions);
     FNavigator = new TGridYearNavigator(this);
     FNavigator->setObjectName(QStringLiteral("CalNav"));
     FNavigator->SetYear(year);
@@ -148,6 +176,8 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     column("LogPhoto", "Site Photo", false, true);
     FSet->SetColumns(columns);
     FSet->setMinimumWidth(380);
+    FSet->Grid()->Table()->installEventFilter(this);
+    FSet->Grid()->Table()->viewport()->installEventFilter(this);
     layout->addWidget(FSet, 0);
 
     auto* group = new QButtonGroup(this);
@@ -164,6 +194,8 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     // filter goes on the new one.
     for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
         FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
+    FController = TCalendarModel_Controller::New(FSet->Model());
+    FController->Filter(true);
     SetTool('W');
     Refresh();
 }
@@ -175,7 +207,63 @@ void TSchedulePage::SetTool(char tool)
     FWorkTool->setChecked(tool == 'W');
     FSession->setEnabled(tool == 'W');
     FSession->SetValue(QString());
-    FRestKind->setVisible(tool == 'R');
+    FRestLabel->setVisible(tool == 'R');
+    FRestKind->setVisible(false);
+}
+
+void TSchedulePage::ShowRestKinds(bool on)
+{
+    if (!FRestTool->isChecked())
+        return;
+    FRestKind->setVisible(on);
+    FRestLabel->setVisible(!on);
+}
+
+void TSchedulePage::RestKindChosen(int index)
+{
+    const QColor colour = index <= 0 ? kScheduleOrange : kScheduleSpecial;
+    FRestLabel->setText(FRestKind->itemText(std::max(index, 0)));
+    FRestLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+}
+
+void TSchedulePage::SetGridEditing(bool on)
+{
+    if (on == FGridEditing)
+        return;
+    FGridEditing = on;
+    // The grid's own triggers come back as the grid set them.
+    QTableView* table = FSet->Grid()->Table();
+    if (!on) {
+        FEditTriggers = table->editTriggers();
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else {
+        table->setEditTriggers(FEditTriggers);
+    }
+}
+
+bool TSchedulePage::GridEvent(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        SetGridEditing(key->modifiers() != Qt::ControlModifier);
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        SetGridEditing(mouse->button() != Qt::RightButton && mouse->modifiers() != Qt::ControlModifier);
+    }
+    return false;
+}
+
+bool TSchedulePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FRestLabel && event->type() == QEvent::Enter)
+        ShowRestKinds(true);
+    else if (watched == FRestKind && event->type() == QEvent::Leave) {
+        // Still open: the mouse has only moved onto its list.
+        if (!FRestKind->view()->isVisible())
+            ShowRestKinds(false);
+    } else if (FSet && (watched == FSet->Grid()->Table() || watched == FSet->Grid()->Table()->viewport()))
+        GridEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 char TSchedulePage::Tool() const
@@ -188,26 +276,15 @@ void TSchedulePage::SetSession(const QString& code) { FSession->SetValue(code); 
 
 void TSchedulePage::SetFilter(bool on)
 {
-    FFilter = on;
+    FController->Filter(on);
     Refresh();
 }
 
 void TSchedulePage::Refresh()
 {
-    if (TGridModel* model = FSet->Model()) {
-        model->SetRowFilter(nullptr);
-        const IBOPtr bo = FSet->BO();
-        if (FFilter && bo) {
-            const IMemDataSetPtr rows = bo->DataStore()->Rows();
-            model->SetRowFilter([rows](int source) {
-                rows->SetRecNo(source);
-                const TVariant type = rows->FieldByName(QStringLiteral("DayType"))->AsVariant();
-                const TVariant session = rows->FieldByName(QStringLiteral("Session"))->AsVariant();
-                return !(!type.IsNull() && type.AsInteger() == 3 && (session.IsNull() || session.AsString().isEmpty()));
-            });
-        }
-        model->Refresh();
-    }
+    // The form set may have made its grid model anew, and its object its
+    // rows: the filter is set again over what the grid shows now.
+    FController->SetModel(FSet->Model());
     FDays.clear();
     if (const IBOPtr bo = FSet->BO()) {
         const IMemDataSetPtr rows = bo->DataStore()->Rows();
@@ -308,4 +385,22 @@ bool TSchedulePage::DayStyle(TDateTime day, TGridCellStyle& style) const
         break;
     }
     return true;
+}
+
+TSchedulePresenter::TSchedulePresenter(TCalendarModelPtr model, TSchedulePage* page)
+    : TMVPPresenter(model, TMVPView::New(page))
+    , FCalendarModel(std::move(model))
+{
+}
+
+TSchedulePage* TSchedulePresenter::New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
+{
+    auto* page = new TSchedulePage(year, code, std::move(broker), parent);
+    page->SetPresenter(std::make_shared<TSchedulePresenter>(TCalendarModel::New(year, code), page));
+    return page;
+}
+
+TSchedulePage* TSchedulePresenter::Page() const
+{
+    return static_cast<TSchedulePage*>(GetView()->GetWidget());
 }

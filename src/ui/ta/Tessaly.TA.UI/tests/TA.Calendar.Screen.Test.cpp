@@ -7,7 +7,12 @@
 
 #include "TA.UI.Fixture.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
@@ -83,6 +88,19 @@ protected:
             d.findChild<QPushButton*>("btnOK")->click();
             return d.result() == QDialog::Accepted;
         });
+    }
+
+    // E1's page over a year the wizard generated with S08.
+    TSchedulePage* OpenSchedule()
+    {
+        Screen->CheckEmployees({ QStringLiteral("E1") });
+        AnswerWizard([](TfmWorkScheduleWizard& w) {
+            w.SetWorkKind(1);
+            w.SetSession(QStringLiteral("S08"));
+        });
+        Screen->Wizard();
+        Screen->View(QStringLiteral("E1"));
+        return static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
     }
 
     std::unique_ptr<TfmCalendarEmployee> Screen;
@@ -288,14 +306,7 @@ TEST_F(CalendarScreens, TheConfirmationsDates)
 
 TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
 {
-    Screen->CheckEmployees({ QStringLiteral("E1") });
-    AnswerWizard([](TfmWorkScheduleWizard& w) {
-        w.SetWorkKind(1);
-        w.SetSession(QStringLiteral("S08"));
-    });
-    Screen->Wizard();
-    Screen->View(QStringLiteral("E1"));
-    auto* page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    auto* page = OpenSchedule();
     ASSERT_TRUE(page);
     EXPECT_EQ(Screen->DockSite()->Pages(), QStringList { "E1 - 2024" });
     // A command leaves out an employee whose page is open.
@@ -355,6 +366,133 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
     EXPECT_FALSE(model->flags(model->index(holiday, description)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->flags(model->index(workDay, description)) & Qt::ItemIsEditable);
     EXPECT_FALSE(model->setData(model->index(holiday, description), QStringLiteral("Changed"), Qt::EditRole));
+}
+
+TEST_F(CalendarScreens, TheRestKindLabelIsSwappedForItsBoxUnderTheMouse)
+{
+    TSchedulePage* page = OpenSchedule();
+    ASSERT_TRUE(page);
+    QLabel* label = page->RestLabel();
+    QComboBox* kinds = page->RestKinds();
+    const auto shown = [&](bool labelShown, bool boxShown) {
+        EXPECT_EQ(!label->isHidden(), labelShown);
+        EXPECT_EQ(!kinds->isHidden(), boxShown);
+    };
+    // "W" at start: neither; "R": the label, in orange.
+    shown(false, false);
+    page->SetTool('R');
+    TOffscreenKit::ProcessEvents();
+    shown(true, false);
+    EXPECT_EQ(label->text(), LoadResString(rc_RestDay));
+    EXPECT_TRUE(label->styleSheet().contains(QStringLiteral("#ff8000")));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &enter);
+    shown(false, true);
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Schedule.RestKinds"));
+    QCoreApplication::sendEvent(kinds, &leave);
+    shown(true, false);
+    // A kind chosen: the label takes its text and colour, and comes back.
+    QCoreApplication::sendEvent(label, &enter);
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    shown(true, false);
+    EXPECT_EQ(label->text(), LoadResString(rc_RestDay_SpecialRate_2));
+    EXPECT_TRUE(label->styleSheet().contains(QStringLiteral("#fc4503")));
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("TA.Calendar.Schedule.RestLabel"));
+    page->PaintDays({ D(2024, 6, 3) });
+    int dayType = 0;
+    QString session;
+    ASSERT_TRUE(page->DayOf(D(2024, 6, 3), dayType, session));
+    EXPECT_EQ(dayType, 5) << "the day takes the kind the label shows";
+    // Another tool hides both, even with the box swapped in.
+    QCoreApplication::sendEvent(label, &enter);
+    page->SetTool('C');
+    shown(false, false);
+    page->SetTool('R');
+    shown(true, false);
+    EXPECT_EQ(label->text(), LoadResString(rc_RestDay_SpecialRate_2));
+}
+
+// The page made by its presenter; the controller's filter hides the work
+// days without a session, on the model the form set makes anew after a save
+// as well.
+TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
+{
+    TSchedulePage* page = OpenSchedule();
+    ASSERT_TRUE(page);
+    const auto plainDays = [page] {
+        const IMemDataSetPtr rows = page->FormSet()->BO()->DataStore()->Rows();
+        int plain = 0;
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            rows->SetRecNo(r);
+            plain += rows->FieldByName(QStringLiteral("DayType"))->AsVariant().AsInteger() == 3
+                && rows->FieldByName(QStringLiteral("Session"))->AsVariant().IsNull();
+        }
+        return std::pair { rows->RecordCount(), plain };
+    };
+    // The page the screen docked is its presenter's, over its year and code.
+    const auto presenter = std::dynamic_pointer_cast<TSchedulePresenter>(page->Presenter());
+    ASSERT_TRUE(presenter);
+    EXPECT_EQ(presenter->Page(), page);
+    EXPECT_EQ(presenter->CalendarModel()->GetYear(), 2024);
+    EXPECT_EQ(presenter->CalendarModel()->GetCode(), "E1");
+    ASSERT_TRUE(page->Controller()->Filtered());
+    EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
+    page->SetTool('W');
+    page->PaintDays({ D(2024, 7, 1), D(2024, 7, 2) });
+    auto [all, plain] = plainDays();
+    ASSERT_GT(plain, 1);
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all - plain);
+    page->SetFilter(false);
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all);
+    page->SetFilter(true);
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Save"))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
+    std::tie(all, plain) = plainDays();
+    EXPECT_EQ(page->FormSet()->Model()->RowCount(), all - plain);
+}
+
+TEST_F(CalendarScreens, CtrlOrTheRightButtonTurnsTheGridsEditingOff)
+{
+    TSchedulePage* page = OpenSchedule();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Edit")));
+    QTableView* table = page->FormSet()->Grid()->Table();
+    const QAbstractItemView::EditTriggers triggers = table->editTriggers();
+    ASSERT_NE(triggers, QAbstractItemView::NoEditTriggers);
+    const auto key = [table](Qt::Key k, Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QCoreApplication::sendEvent(table, &e);
+    };
+    const auto press = [table](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        const QPointF at(4, 4);
+        QMouseEvent e(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), b, b, m);
+        QCoreApplication::sendEvent(table->viewport(), &e);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> send;
+        bool editing;
+    };
+    const std::vector<Step> steps = {
+        // A modifier key's own press comes with the state before it: the
+        // event reports it held.
+        { "Ctrl alone", [&] { key(Qt::Key_Control, Qt::NoModifier); }, false },
+        { "Ctrl+A, still only Ctrl", [&] { key(Qt::Key_A, Qt::ControlModifier); }, false },
+        { "a plain key", [&] { key(Qt::Key_Down, Qt::NoModifier); }, true },
+        { "Ctrl+Shift", [&] { key(Qt::Key_Shift, Qt::ControlModifier); }, true },
+        { "the right button", [&] { press(Qt::RightButton, Qt::NoModifier); }, false },
+        { "Ctrl+click", [&] { press(Qt::LeftButton, Qt::ControlModifier); }, false },
+        { "a plain click", [&] { press(Qt::LeftButton, Qt::NoModifier); }, true },
+        { "the right button again", [&] { press(Qt::RightButton, Qt::NoModifier); }, false },
+        { "a plain key after the button", [&] { key(Qt::Key_Up, Qt::NoModifier); }, true },
+    };
+    for (const Step& s : steps) {
+        s.send();
+        EXPECT_EQ(page->GridEditing(), s.editing) << s.what;
+        EXPECT_EQ(table->editTriggers(), s.editing ? triggers : QAbstractItemView::NoEditTriggers) << s.what;
+    }
+    EXPECT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Cancel")));
 }
 
 } // namespace
