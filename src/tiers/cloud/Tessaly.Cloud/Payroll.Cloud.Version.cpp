@@ -233,6 +233,10 @@ bool TProvider_CompanyInfo::Get(const IDBConnectionPtr& connection, int64_t& com
     companyID = row->Eof() ? 0 : row->Field(0)->AsInt64();
     const int version = row->Eof() ? 0 : row->Field(1)->AsInteger();
     row->Close();
+    // A company never linked to the service needs no address: asking for one
+    // would refuse the screens (a pay run among them) where none is set.
+    if (!registered)
+        return false;
     address = VersionAddress(settings, version, TCloudToken::Read(connection));
-    return registered;
+    return true;
 }

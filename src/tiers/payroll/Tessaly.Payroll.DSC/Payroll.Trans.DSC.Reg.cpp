@@ -72,6 +72,9 @@ const std::vector<QString>& PayrollTransDSMServiceNames()
         "Tax.Receipt.DSM",
         "Payroll.Trans.Opening.DSM",
         "Payroll.HRDF.DSM",
+        "Payroll.Process.Employee.DSM",
+        "Payroll.Trans.Opening.Employee.DSM",
+        "Payroll.Pending.Count.DSM",
         "System.AllowDate.DSM",
     };
     return keys;

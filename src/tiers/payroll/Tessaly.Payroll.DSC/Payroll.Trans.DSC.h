@@ -325,6 +325,27 @@ public:
 protected:
     QString DefaultServiceName() const override { return QStringLiteral("Payroll.LastProcess.DSM"); }
 };
+class TDataSnapClient_ProcessEmployee : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Process.Employee.DSM"); }
+};
+class TDataSnapClient_OpeningEmployee : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Trans.Opening.Employee.DSM"); }
+};
+class TDataSnapClient_PendingCount : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Pending.Count.DSM"); }
+};
 class TDataSnapClient_Info : public TDataSnapClient {
 public:
     using TDataSnapClient::TDataSnapClient;

@@ -23,6 +23,9 @@ const std::vector<QString>& PayrollPayRunDSMKeys()
         "Payroll.Trans.DSM",
         "Payroll.LastProcess.DSM",
         "Payroll.HRDF.DSM",
+        "Payroll.Process.Employee.DSM",
+        "Payroll.Trans.Opening.Employee.DSM",
+        "Payroll.Pending.Count.DSM",
     };
     return keys;
 }
@@ -39,6 +42,9 @@ const std::vector<QString>& PayrollPayRunDataItemKeys()
         "Payroll.Trans.DI",
         "Payroll.LastProcess.DI",
         "Payroll.HRDF.DI",
+        "Payroll.Process.Employee.DI",
+        "Payroll.Trans.Opening.Employee.DI",
+        "Payroll.Pending.Count.DI",
     };
     return keys;
 }
@@ -59,6 +65,9 @@ std::vector<TDSPModuleClass> PayrollPayRunDSMClasses()
         &NewDSPModuleOf<TDSM_Payroll_Trans>,
         &NewDSPModuleOf<TDSM_LastProcess>,
         &NewDSPModuleOf<TDSM_HRDF>,
+        &NewDSPModuleOf<TDSM_ProcessEmployee>,
+        &NewDSPModuleOf<TDSM_OpeningEmployee>,
+        &NewDSPModuleOf<TDSM_PendingCount>,
     };
 }
 

@@ -189,6 +189,11 @@ void TDSM_LastProcess::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_ManualApplied>());
 }
 
+void TDSM_PayrollList::DoCreateServices(IDSPRules& rules)
+{
+    rules.Add(std::make_shared<TDSPRule_ManualApplied>());
+}
+
 void TDSM_HRDF::DoCreateServices(IDSPRules& rules)
 {
     rules.Add(std::make_shared<TDSPRule_AccessRight_Entry>(QString(), PayrollRightOf(ar_Open_Payroll)));

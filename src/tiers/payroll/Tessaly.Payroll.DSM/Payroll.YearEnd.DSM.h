@@ -34,6 +34,32 @@ public:
     void DoCreateServices(IDSPRules& rules) override;
 };
 
+// The lists the payroll screens read, read only: a delta sent to them
+// writes nothing.
+class TDSM_PayrollList : public TDSPModule {
+public:
+    void DoCreateServices(IDSPRules& rules) override;
+};
+
+// "Payroll.Process.Employee.DSM": the employees of a run.
+class TDSM_ProcessEmployee final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Employee.DI"); }
+};
+
+// "Payroll.Trans.Opening.Employee.DSM": the employees with or without
+// opening balances of a year.
+class TDSM_OpeningEmployee final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Trans.Opening.Employee.DI"); }
+};
+
+// "Payroll.Pending.Count.DSM": the pending items counted.
+class TDSM_PendingCount final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Pending.Count.DI"); }
+};
+
 // "Payroll.HRDF.DSM": the levy records with their row versions.
 class TDSM_HRDF : public TDSPModule {
 public:

@@ -21,6 +21,22 @@ protected:
     QString BOKey() const override { return QStringLiteral("Payroll.Process.BO"); }
     QString DSCKey() const override { return QStringLiteral("Payroll.LastProcess.DSC"); }
 };
+// The screens' read-only lists: plain business objects over their rows.
+class TOPF_ProcessEmployee : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Process.Employee.DSC"); }
+};
+class TOPF_OpeningEmployee : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Trans.Opening.Employee.DSC"); }
+};
+class TOPF_PendingCount : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Pending.Count.DSC"); }
+};
 class TOPF_PT_Info : public TOPF_PayrollMaster {
 protected:
     QString BOKey() const override { return QStringLiteral("Payroll.Info.BO"); }

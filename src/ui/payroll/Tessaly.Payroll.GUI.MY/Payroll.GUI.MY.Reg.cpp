@@ -3,6 +3,7 @@
 
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
+#include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Payslip.DF.h"
 
 namespace {

@@ -1,12 +1,16 @@
 #include "Payroll.MVP.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUuid>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.ResStr.h"
 #include "App.Session.h"
 #include "BO.Binding.h"
 #include "DB.FieldDefs.h"
@@ -17,6 +21,10 @@
 #include "Form.Factory.h"
 #include "Grid.View.h"
 #include "Payroll.Finalize.h"
+#include "Payroll.List.h"
+#include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.UI.Service.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "PaySheet.MVP.AddOn.h"
@@ -31,6 +39,35 @@ IDataSnapBrokerPtr DocumentBroker()
         throw EUserError(QStringLiteral("No company is open"));
     return broker;
 }
+
+// Asks the document before its window closes; a refusal keeps it open.
+class TPayrollCloseQuery : public QObject {
+public:
+    TPayrollCloseQuery(QWidget* form, TPayrollPresenter& document)
+        : QObject(form)
+        , FDocument(document)
+    {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            // A check that fails keeps the window open, its error shown.
+            bool mayClose = false;
+            TDialogs::Guard([&] { mayClose = FDocument.CanClose(); });
+            if (!mayClose) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TPayrollPresenter& FDocument;
+};
 
 bool DocumentConfirmed(const QString& text)
 {
@@ -64,8 +101,10 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     auto* missing = new QLabel(QStringLiteral("<a href=\"#\">Process Missing Employee</a>"), FList);
     missing->setObjectName(QStringLiteral("lbProcessMissingEmployee"));
     missing->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    missing->setEnabled(false);
+    missing->setCursor(Qt::PointingHandCursor);
+    missing->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; padding: 8px; }"));
     missing->setToolTip(QStringLiteral("Adds the employees the run missed"));
+    QObject::connect(missing, &QLabel::linkActivated, FForm, [this](const QString&) { TDialogs::Guard([&] { AddMissingEmployees(); }); });
     if (auto* box = qobject_cast<QVBoxLayout*>(FList->layout()))
         box->addWidget(missing);
 
@@ -94,6 +133,15 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
     FGrid->SetModel(FModel);
     FGrid->SetColumnsFitWidth(false);
     FGrid->SetMultiSelect(true);
+    FController = std::make_unique<TPayroll_Controller>(*this);
+    FGrid->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(FGrid->Table(), &QWidget::customContextMenuRequested, FForm, [this](const QPoint& at) {
+        auto* menu = new QMenu(FGrid);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        FController->GetPopupMenu(SelectedCodes(), *menu);
+        menu->popup(FGrid->Table()->viewport()->mapToGlobal(at));
+    });
+    new TPayrollCloseQuery(form, *this);
     QObject::connect(FGrid->Table(), &QAbstractItemView::doubleClicked, FForm, [this](const QModelIndex& index) {
         TDialogs::Guard([&] { OpenPaySheet(FModel->Value(index.row(), QStringLiteral("Code")).AsString()); });
     });
@@ -132,6 +180,7 @@ void TPayrollPresenter::ReadProcess()
     FPayMonth = run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger();
     FPayYear = run->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
     FMonthEnd = run->GetFieldValue(QStringLiteral("IsMonthEnd")).AsBoolean();
+    FFrequency = run->GetFieldValue(QStringLiteral("Frequency")).AsString();
 }
 
 QString TPayrollPresenter::Caption() const
@@ -143,19 +192,12 @@ void TPayrollPresenter::Reload()
 {
     // The run's employees: those with items of the run, finalized by bit
     // 128 of their information row.
-    const IDSPtr read = DocumentBroker()->GetConnection()->Open(
-        QStringLiteral("SELECT DISTINCT B.Code, B.Name, CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), ?) <> 0 THEN 3 ELSE 1 END AS Attr "
-                       "FROM PT_TRANS A INNER JOIN HR_EMP B ON A.Employee = B.Code "
-                       "INNER JOIN PT_INFO C ON A.PRKey = C.PRKey AND A.Employee = C.Employee WHERE A.PRKey = ? ORDER BY B.Code"),
-        { TVariant(TPayrollFinalize::FinalizedBit), TVariant(FPRKey) });
+    TDBParams params;
+    params.Set(QStringLiteral("PRKey"), TVariant(FPRKey));
+    const IMemDataSetPtr read = TPayrollList::Read(DocumentBroker(), QStringLiteral("Payroll.Process.Employee.OPF"), params);
     const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
     rows->EmptyDataSet();
-    for (; !read->Eof(); read->Next()) {
-        rows->Append();
-        for (int i = 0; i < 3; ++i)
-            rows->SetValue(i, read->Field(i)->AsVariant());
-        rows->Post();
-    }
+    PayrollListCopy(read, rows);
     FModel->Refresh();
 }
 
@@ -256,6 +298,118 @@ void TPayrollPresenter::Delete(const QStringList& codes)
     }
     DropRows(codes);
     TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_DeleteDone));
+}
+
+QString TPayrollPresenter::AddEmployeeFormID(bool isMonthEnd, const QString& frequency)
+{
+    if (isMonthEnd)
+        return QStringLiteral("Payroll.Processor.AddEmp.MonthEnd.Form");
+    return frequency.isEmpty() ? QStringLiteral("Payroll.Processor.AddEmp.AdHoc.Form") : QStringLiteral("Payroll.Processor.AddEmp.Freq.Form");
+}
+
+void TPayrollPresenter::AddMissingEmployees()
+{
+    ReadProcess();
+    const QString formID = AddEmployeeFormID(FMonthEnd, FFrequency);
+    const std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(formID, nullptr));
+    auto* dialog = dynamic_cast<TfmPayrollProcessor_AddEmp*>(form.get());
+    if (!dialog) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, QStringLiteral("No package of this build serves %1").arg(formID));
+        return;
+    }
+    dialog->SetPayrollKey(FPRKey);
+    if (!TDialogs::Current()->ShowDialog(*dialog) || dialog->SelectedCount() <= 0)
+        return;
+    std::unique_ptr<TPayrollProcessorService> service;
+    if (FMonthEnd)
+        service = std::make_unique<TPayrollProcessorService_MonthEnd>();
+    else if (FFrequency.isEmpty())
+        service = std::make_unique<TPayrollProcessorService_AdHoc>();
+    else
+        service = std::make_unique<TPayrollProcessorService_Frequency>();
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, DocumentBroker(), QStringLiteral("Payroll.Processor.OPF"));
+        if (!binding)
+            throw EUserError(QStringLiteral("Binding Payroll.Processor.OPF not found"));
+        const IBOPtr request = binding->Append();
+        auto* processor = dynamic_cast<IBO_PayrollProcessor*>(request.get());
+        if (!processor)
+            throw EUserError(QStringLiteral("Payroll.Processor.OPF gives no pay-run request"));
+        processor->SetPRKey(FPRKey);
+        dialog->VisitBO(*request);
+        service->VisitBO(*request);
+        binding->Save();
+    }
+    Reload();
+}
+
+QStringList TPayrollPresenter::SelectedCodes() const
+{
+    QStringList codes;
+    for (const int row : FGrid->SelectedSourceRows())
+        codes << FModel->Value(row, QStringLiteral("Code")).AsString();
+    return codes;
+}
+
+bool TPayrollPresenter::CanClose()
+{
+    for (const QString& page : FDockSite->Pages()) {
+        const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page);
+        // A pay sheet's "Entry.Save" is enabled while it holds changes not
+        // saved.
+        const IMVPCommandPtr save = sheet ? sheet->FindCommand(QStringLiteral("Entry.Save")) : nullptr;
+        if (!save || !save->IsEnabled())
+            continue;
+        FDockSite->Activate(page);
+        switch (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_DoYouWantToSaveChanges), qb_Yes | qb_No | qb_Cancel)) {
+        case qb_Yes:
+            save->Execute();
+            if (save->IsEnabled())
+                return false; // the save was refused: the changes stay on screen
+            break;
+        case qb_No:
+            if (const IMVPCommandPtr cancel = sheet->FindCommand(QStringLiteral("Entry.Cancel")))
+                cancel->Execute();
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+TPayroll_Controller::~TPayroll_Controller() { FreeItems(); }
+
+void TPayroll_Controller::FreeItems()
+{
+    for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+        delete it->data();
+    FItems.clear();
+}
+
+QAction* TPayroll_Controller::AddMenuItem(QMenu& menu, const QString& caption, const QString& name, std::function<void()> handler)
+{
+    QAction* item = caption.isEmpty() ? menu.addSeparator() : menu.addAction(caption);
+    item->setObjectName(name);
+    if (handler)
+        QObject::connect(item, &QAction::triggered, item, [handler = std::move(handler)] { TDialogs::Guard(handler); });
+    FItems.push_back(item);
+    return item;
+}
+
+void TPayroll_Controller::GetPopupMenu(const QStringList& keys, QMenu& menu)
+{
+    FKeys = keys;
+    FreeItems();
+    // The items act on the selection kept when the menu opened.
+    AddMenuItem(menu, QStringLiteral("Delete Paysheet"), QStringLiteral("Delete"), [this] { FDocument.Delete(FKeys); });
+    AddMenuItem(menu, QString(), QString(), nullptr);
+    AddMenuItem(menu, QStringLiteral("Mark Finalize"), QStringLiteral("MarkFinalize"), [this] { FDocument.Finalize(FKeys, true); });
+    AddMenuItem(menu, QStringLiteral("Cancel Finalize"), QStringLiteral("CancelFinalize"), [this] { FDocument.Finalize(FKeys, false); });
+    AddMenuItem(menu, QString(), QString(), nullptr);
+    AddMenuItem(menu, QStringLiteral("Show Welcome"), QStringLiteral("ShowWelcome"), [this] { FDocument.ShowWelcome(); });
 }
 
 void TPayrollPresenter::BeforeDestruction()

@@ -5,6 +5,7 @@
 
 #include "DB.FieldDefs.h"
 #include "Errors.h"
+#include "Payroll.List.h"
 #include "Payroll.PendingKinds.h"
 
 namespace {
@@ -26,11 +27,25 @@ void PendingAppend(const IMemDataSetPtr& ds, const TVariant& key, int64_t count)
     ds->Post();
 }
 
-const QString kPendingYear = QStringLiteral("EXTRACT(YEAR FROM A.PostDate)");
-const QString kPendingMonth = QStringLiteral("EXTRACT(MONTH FROM A.PostDate)");
+// The counts of the list's rows summed by posting month (1 to 12) or year.
+std::array<int64_t, 13> PendingMonths(const IMemDataSetPtr& rows)
+{
+    std::array<int64_t, 13> months {};
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const int m = rows->FieldByName(QStringLiteral("PMonth"))->AsInteger();
+        if (m >= 1 && m <= 12)
+            months[size_t(m)] += rows->FieldByName(QStringLiteral("TransCount"))->AsInt64();
+    }
+    return months;
+}
 
-// Twelve months' counts of the grouped rows (month, count) of each code.
-std::array<int64_t, 13> PendingMonths() { return {}; }
+std::map<int, int64_t> PendingYears(const IMemDataSetPtr& rows)
+{
+    std::map<int, int64_t> years;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        years[rows->FieldByName(QStringLiteral("PYear"))->AsInteger()] += rows->FieldByName(QStringLiteral("TransCount"))->AsInt64();
+    return years;
+}
 
 } // namespace
 
@@ -50,25 +65,22 @@ void TPendingPayroll_Service::RequireCode(const QString& code)
         throw EUserError(QStringLiteral("Item \"%1\" not found").arg(code));
 }
 
-IDSPtr TPendingPayroll_Service::Count(const QString& code, const QString& conditions, const TDBParams& values, const QString& groupBy) const
+IMemDataSetPtr TPendingPayroll_Service::Counts(const QString& piType, const TVariant& year, const TVariant& month) const
 {
-    const TPendingKind* kind = TPendingKinds::Find(code);
     TDBParams params;
-    const QString from = TPendingKinds::PendingFrom(*kind, params);
-    for (const TVariant& v : values.Positional())
-        params.Add(v);
-    QString sql = groupBy.isEmpty() ? QStringLiteral("SELECT COUNT(A.TransKey)")
-                                    : QStringLiteral("SELECT %1 AS PKey, COUNT(A.TransKey) AS TransCount").arg(groupBy);
-    sql += from + conditions;
-    if (!groupBy.isEmpty())
-        sql += QStringLiteral(" GROUP BY ") + groupBy;
-    return FConnection->Open(sql, params);
+    if (!piType.isEmpty())
+        params.Set(QStringLiteral("PIType"), TVariant(piType));
+    if (!year.IsNull())
+        params.Set(QStringLiteral("PayYear"), year);
+    if (!month.IsNull())
+        params.Set(QStringLiteral("PayMonth"), month);
+    return TPayrollList::Read(FBroker, QStringLiteral("Payroll.Pending.Count.OPF"), params);
 }
 
 // --- Per kind for a month -------------------------------------------------------------
 
-TPendingPayroll_MonthYear_Service::TPendingPayroll_MonthYear_Service(IDBConnectionPtr connection, int month, int year)
-    : TPendingPayroll_Service(std::move(connection))
+TPendingPayroll_MonthYear_Service::TPendingPayroll_MonthYear_Service(IDataSnapBrokerPtr broker, int month, int year)
+    : TPendingPayroll_Service(std::move(broker))
     , FMonth(month)
     , FYear(year)
 {
@@ -79,18 +91,19 @@ IMemDataSetPtr TPendingPayroll_MonthYear_Service::DefineMemDS() { return Pending
 IMemDataSetPtr TPendingPayroll_MonthYear_Service::GetMemDS()
 {
     const IMemDataSetPtr ds = TPendingPayroll_Service::GetMemDS();
-    for (const auto& k : TPendingKinds::All()) {
-        const IDSPtr n = Count(QLatin1String(k.PIType), QStringLiteral(" AND ") + kPendingYear + QStringLiteral(" = ? AND ") + kPendingMonth + QStringLiteral(" = ?"),
-            TDBParams { TVariant(FYear), TVariant(FMonth) });
-        PendingAppend(ds, TVariant(QLatin1String(k.PIType)), n->Field(0)->AsInt64());
-    }
+    std::map<QString, int64_t> kinds;
+    const IMemDataSetPtr rows = Counts(QString(), TVariant(FYear), TVariant(FMonth));
+    for (rows->First(); !rows->Eof(); rows->Next())
+        kinds[rows->FieldByName(QStringLiteral("PIType"))->AsString()] += rows->FieldByName(QStringLiteral("TransCount"))->AsInt64();
+    for (const auto& k : TPendingKinds::All())
+        PendingAppend(ds, TVariant(QLatin1String(k.PIType)), kinds[QLatin1String(k.PIType)]);
     return ds;
 }
 
 // --- Per month of a year --------------------------------------------------------------
 
-TPendingPayroll_Year_Service::TPendingPayroll_Year_Service(IDBConnectionPtr connection, int year)
-    : TPendingPayroll_Service(std::move(connection))
+TPendingPayroll_Year_Service::TPendingPayroll_Year_Service(IDataSnapBrokerPtr broker, int year)
+    : TPendingPayroll_Service(std::move(broker))
     , FYear(year)
 {
 }
@@ -100,12 +113,7 @@ IMemDataSetPtr TPendingPayroll_Year_Service::DefineMemDS() { return PendingAnswe
 IMemDataSetPtr TPendingPayroll_Year_Service::GetMemDS()
 {
     const IMemDataSetPtr ds = TPendingPayroll_Service::GetMemDS();
-    auto months = PendingMonths();
-    for (const auto& k : TPendingKinds::All())
-        for (IDSPtr rows = Count(QLatin1String(k.PIType), QStringLiteral(" AND ") + kPendingYear + QStringLiteral(" = ?"), TDBParams { TVariant(FYear) },
-                 kPendingMonth);
-             !rows->Eof(); rows->Next())
-            months[size_t(rows->Field(0)->AsInteger())] += rows->Field(1)->AsInt64();
+    const auto months = PendingMonths(Counts(QString(), TVariant(FYear)));
     for (int m = 1; m <= 12; ++m)
         PendingAppend(ds, TVariant(m), months[size_t(m)]);
     return ds;
@@ -118,19 +126,15 @@ IMemDataSetPtr TPendingPayroll_All_Service::DefineMemDS() { return PendingAnswer
 IMemDataSetPtr TPendingPayroll_All_Service::GetMemDS()
 {
     const IMemDataSetPtr ds = TPendingPayroll_Service::GetMemDS();
-    std::map<int, int64_t> years;
-    for (const auto& k : TPendingKinds::All())
-        for (IDSPtr rows = Count(QLatin1String(k.PIType), QString(), TDBParams(), kPendingYear); !rows->Eof(); rows->Next())
-            years[rows->Field(0)->AsInteger()] += rows->Field(1)->AsInt64();
-    for (const auto& [year, count] : years)
+    for (const auto& [year, count] : PendingYears(Counts(QString())))
         PendingAppend(ds, TVariant(year), count);
     return ds;
 }
 
 // --- One kind -------------------------------------------------------------------------------
 
-TPendingPayroll_PIType_Year_Service::TPendingPayroll_PIType_Year_Service(IDBConnectionPtr connection, QString piType, int year)
-    : TPendingPayroll_Service(std::move(connection))
+TPendingPayroll_PIType_Year_Service::TPendingPayroll_PIType_Year_Service(IDataSnapBrokerPtr broker, QString piType, int year)
+    : TPendingPayroll_Service(std::move(broker))
     , FPIType(std::move(piType))
     , FYear(year)
 {
@@ -142,17 +146,14 @@ IMemDataSetPtr TPendingPayroll_PIType_Year_Service::GetMemDS()
 {
     RequireCode(FPIType);
     const IMemDataSetPtr ds = TPendingPayroll_Service::GetMemDS();
-    auto months = PendingMonths();
-    for (IDSPtr rows = Count(FPIType, QStringLiteral(" AND ") + kPendingYear + QStringLiteral(" = ?"), TDBParams { TVariant(FYear) }, kPendingMonth);
-         !rows->Eof(); rows->Next())
-        months[size_t(rows->Field(0)->AsInteger())] = rows->Field(1)->AsInt64();
+    const auto months = PendingMonths(Counts(FPIType, TVariant(FYear)));
     for (int m = 1; m <= 12; ++m)
         PendingAppend(ds, TVariant(m), months[size_t(m)]);
     return ds;
 }
 
-TPendingPayroll_PIType_All_Service::TPendingPayroll_PIType_All_Service(IDBConnectionPtr connection, QString piType)
-    : TPendingPayroll_Service(std::move(connection))
+TPendingPayroll_PIType_All_Service::TPendingPayroll_PIType_All_Service(IDataSnapBrokerPtr broker, QString piType)
+    : TPendingPayroll_Service(std::move(broker))
     , FPIType(std::move(piType))
 {
 }
@@ -161,11 +162,10 @@ IMemDataSetPtr TPendingPayroll_PIType_All_Service::GetMemDS()
 {
     RequireCode(FPIType);
     const IMemDataSetPtr ds = TMemDataSet::New(QStringLiteral("Pending"));
-    const IDSPtr rows = Count(FPIType, QString(), TDBParams(), kPendingYear);
     ds->AddField(NewFieldDef(QStringLiteral("PYear"), TFieldType::Integer));
     ds->AddField(NewFieldDef(QStringLiteral("TransCount"), TFieldType::Integer));
-    for (; !rows->Eof(); rows->Next())
-        PendingAppend(ds, TVariant(rows->Field(0)->AsInteger()), rows->Field(1)->AsInt64());
+    for (const auto& [year, count] : PendingYears(Counts(FPIType)))
+        PendingAppend(ds, TVariant(year), count);
     return ds;
 }
 
@@ -174,7 +174,11 @@ IMemDataSetPtr TPendingPayroll_PIType_Service::DefineMemDS() { return PendingAns
 IMemDataSetPtr TPendingPayroll_PIType_Service::GetMemDS()
 {
     const IMemDataSetPtr ds = TPendingPayroll_Service::GetMemDS();
+    std::map<QString, int64_t> kinds;
+    const IMemDataSetPtr rows = Counts(QString());
+    for (rows->First(); !rows->Eof(); rows->Next())
+        kinds[rows->FieldByName(QStringLiteral("PIType"))->AsString()] += rows->FieldByName(QStringLiteral("TransCount"))->AsInt64();
     for (const auto& k : TPendingKinds::All())
-        PendingAppend(ds, TVariant(QLatin1String(k.PIType)), Count(QLatin1String(k.PIType), QString(), TDBParams())->Field(0)->AsInt64());
+        PendingAppend(ds, TVariant(QLatin1String(k.PIType)), kinds[QLatin1String(k.PIType)]);
     return ds;
 }

@@ -4,11 +4,14 @@
 // screens: per kind for a month, per month of a year, per year, and for
 // one kind per month of a year, per year, or in all. Each service holds its
 // question's arguments and answers afresh at every GetMemDS, one query per
-// kind; the months and years are those of the entries' posting dates.
+// kind; the months and years are those of the entries' posting dates. The
+// counts are the payroll tier's list "Payroll.Pending.Count.OPF" (a row per
+// kind and posting month), summed as each question asks.
 
 #include <QtCore/QHash>
 
 #include "DB.Intf.h"
+#include "DataSnap.Session.h"
 #include "DB.MemDataSet.h"
 #include "Intf.h"
 
@@ -21,8 +24,8 @@ using IPendingPayroll_ServicePtr = std::shared_ptr<IPendingPayroll_Service>;
 
 class TPendingPayroll_Service : public TInterfacedObject, public virtual IPendingPayroll_Service {
 public:
-    explicit TPendingPayroll_Service(IDBConnectionPtr connection)
-        : FConnection(std::move(connection))
+    explicit TPendingPayroll_Service(IDataSnapBrokerPtr broker)
+        : FBroker(std::move(broker))
     {
     }
     IMemDataSetPtr GetMemDS() override { return DefineMemDS(); }
@@ -31,19 +34,19 @@ public:
 
 protected:
     virtual IMemDataSetPtr DefineMemDS();
-    // The pending count of a code under more conditions (on A), grouped by
-    // an expression when one is given (its value the first column).
-    IDSPtr Count(const QString& code, const QString& conditions, const TDBParams& values, const QString& groupBy = QString()) const;
+    // The counts by kind and posting month (PIType, PYear, PMonth,
+    // TransCount), of one kind, year or month where given (not null).
+    IMemDataSetPtr Counts(const QString& piType, const TVariant& year = TVariant(), const TVariant& month = TVariant()) const;
     // A code the kinds lack is refused before any query.
     static void RequireCode(const QString& code);
 
-    IDBConnectionPtr FConnection;
+    IDataSnapBrokerPtr FBroker;
 };
 
 // "PIType", "TransCount": a row per kind, for a month of a year.
 class TPendingPayroll_MonthYear_Service final : public TPendingPayroll_Service {
 public:
-    TPendingPayroll_MonthYear_Service(IDBConnectionPtr connection, int month, int year);
+    TPendingPayroll_MonthYear_Service(IDataSnapBrokerPtr broker, int month, int year);
     IMemDataSetPtr GetMemDS() override;
 
 protected:
@@ -56,7 +59,7 @@ private:
 // "Month", "TransCount": twelve rows, the kinds together.
 class TPendingPayroll_Year_Service final : public TPendingPayroll_Service {
 public:
-    TPendingPayroll_Year_Service(IDBConnectionPtr connection, int year);
+    TPendingPayroll_Year_Service(IDataSnapBrokerPtr broker, int year);
     IMemDataSetPtr GetMemDS() override;
 
 protected:
@@ -79,7 +82,7 @@ protected:
 // "Month", "TransCount": twelve rows of one kind.
 class TPendingPayroll_PIType_Year_Service final : public TPendingPayroll_Service {
 public:
-    TPendingPayroll_PIType_Year_Service(IDBConnectionPtr connection, QString piType, int year);
+    TPendingPayroll_PIType_Year_Service(IDataSnapBrokerPtr broker, QString piType, int year);
     IMemDataSetPtr GetMemDS() override;
 
 protected:
@@ -93,7 +96,7 @@ private:
 // "PYear", "TransCount": the query's rows for one kind.
 class TPendingPayroll_PIType_All_Service final : public TPendingPayroll_Service {
 public:
-    TPendingPayroll_PIType_All_Service(IDBConnectionPtr connection, QString piType);
+    TPendingPayroll_PIType_All_Service(IDataSnapBrokerPtr broker, QString piType);
     IMemDataSetPtr GetMemDS() override;
 
 private:

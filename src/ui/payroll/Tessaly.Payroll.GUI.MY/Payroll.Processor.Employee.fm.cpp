@@ -37,7 +37,7 @@ TGridModel* SelectionModel(QObject* owner, bool resigned)
         c.Caption = QLatin1String(kSelectionCaptions[i]);
         c.ReadOnly = true;
         c.Visible = i < 2;
-        c.Width = i == 0 ? 80 : (i == 1 ? 220 : 90);
+        c.Width = i == 0 ? 80 : (i == 1 ? 180 : 90);
         if (i == 0)
             c.Footer = TGridFooterKind::Count;
         columns.push_back(c);
@@ -197,4 +197,12 @@ QStringList TfmPayrollProcessorEmployee::GetSelectedEmployees() const
 void TfmPayrollProcessorEmployee::UpdateCount()
 {
     FCount->setText(QStringLiteral("Selected: %1").arg(GetSelectedEmployees().size()));
+    // "Select all" shows whether every candidate is ticked; a row unticked
+    // clears it without unticking the others.
+    bool all = FModel->RowCount() > 0;
+    for (int row = 0; all && row < FModel->RowCount(); ++row)
+        all = FModel->Value(row, QStringLiteral("Selected")).AsBoolean();
+    const bool filling = std::exchange(FFilling, true);
+    FSelectAll->setChecked(all);
+    FFilling = filling;
 }

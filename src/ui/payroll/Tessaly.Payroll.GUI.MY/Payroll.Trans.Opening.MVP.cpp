@@ -14,6 +14,7 @@
 #include "Form.Factory.h"
 #include "Grid.View.h"
 #include "PaySheet.MVP.AddOn.h"
+#include "Payroll.List.h"
 #include "Splitter.h"
 
 TPayrollTrans_Opening_Presenter::TPayrollTrans_Opening_Presenter(QWidget* form, int payYear)
@@ -70,21 +71,12 @@ TPayrollTrans_Opening_Presenter::TPayrollTrans_Opening_Presenter(QWidget* form, 
 
 void TPayrollTrans_Opening_Presenter::Reload()
 {
-    const auto broker = TAppSession::Broker();
-    if (!broker)
-        throw EUserError(QStringLiteral("No company is open"));
-    const IDSPtr read = broker->GetConnection()->Open(
-        QStringLiteral("SELECT A.Code, A.Name, CASE WHEN COUNT(B.AutoKey) > 0 THEN 1 ELSE 0 END AS Attr FROM HR_EMP A "
-                       "LEFT OUTER JOIN PT_TRANS_OB B ON A.Code = B.Employee AND B.PayYear = ? GROUP BY A.Code, A.Name ORDER BY A.Code"),
-        { TVariant(FPayYear) });
+    TDBParams params;
+    params.Set(QStringLiteral("PayYear"), TVariant(FPayYear));
+    const IMemDataSetPtr read = TPayrollList::Read(TAppSession::Broker(), QStringLiteral("Payroll.Trans.Opening.Employee.OPF"), params);
     const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
     rows->EmptyDataSet();
-    for (; !read->Eof(); read->Next()) {
-        rows->Append();
-        for (int i = 0; i < 3; ++i)
-            rows->SetValue(i, read->Field(i)->AsVariant());
-        rows->Post();
-    }
+    PayrollListCopy(read, rows);
     FModel->Refresh();
 }
 

@@ -79,13 +79,16 @@ TEST_F(CloudHandshake, AFreshDatabaseRegistersTheCompany)
     EXPECT_EQ(address.Url.toString(), StandIn.Address() + QStringLiteral("/1"));
 }
 
+// A company never linked to the service is answered as such, even where no
+// service address is set at all (a pay run asks this of every company).
 TEST_F(CloudHandshake, CompanyInfoOfAnUnregisteredCompany)
 {
     int64_t id = -1;
     TCloudAddress address;
     EXPECT_FALSE(TProvider_CompanyInfo::Get(Seed.Db, id, address, Settings));
     EXPECT_EQ(id, 0);
-    EXPECT_TRUE(address.Url.toString().endsWith(QStringLiteral("/api/0")));
+    EXPECT_FALSE(TProvider_CompanyInfo::Get(Seed.Db, id, address, TCloudSettings()));
+    EXPECT_TRUE(address.Url.isEmpty());
 }
 
 // The states of the registration: what is sent, what is stored, and

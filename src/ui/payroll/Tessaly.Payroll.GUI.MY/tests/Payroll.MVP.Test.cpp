@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "App.Session.h"
 #include "App.SignIn.h"
+#include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
@@ -17,9 +21,44 @@
 #include "Payroll.MVP.h"
 #include "Payroll.Trans.Opening.MVP.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.CloudClaims.h"
+#include "Payroll.Processor.Employee.fm.h"
 #include "Payroll.TestCase.Database.h"
+#include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
+
+// A company the cloud does not know: its claims are the pending ones alone.
+class TUnlinkedCloud : public TInterfacedObject, public virtual IPayrollCloudClaims {
+public:
+    bool Linked(const IDBConnectionPtr&) override { return false; }
+    void MarkPendingCommit(TDateTime, TDateTime, const QStringList&) override {}
+    TClaimTrans Fetch(const IDBConnectionPtr&, TDateTime, TDateTime, const QStringList&) override { return {}; }
+    void Post(const IDataSnapBrokerPtr&, TClaimTrans&) override {}
+};
+
+// A pay sheet's save or cancel as the year's screens give them: the save
+// is enabled while the sheet holds changes; a refused save keeps them.
+class TSheetCommand : public TMVPCommand {
+public:
+    TSheetCommand(const QString& id, std::function<void()> action)
+        : TMVPCommand(id)
+        , FAction(std::move(action))
+    {
+    }
+    int Runs = 0;
+
+protected:
+    void DoExecute() override
+    {
+        ++Runs;
+        FAction();
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 class PayrollDocument : public ::testing::Test {
 protected:
@@ -34,6 +73,11 @@ protected:
             seed.Employee(e);
             seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = ?"), { TVariant(QString::fromUtf8(names[i])), TVariant(e.Code) });
         }
+        // D04 is employed but the run missed him.
+        TPayrollSeed::TEmployee missed;
+        missed.Code = QStringLiteral("D04");
+        seed.Employee(missed);
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Lim Mei Ling' WHERE Code = 'D04'"));
         TDirectRun run;
         run.Year = 2024;
         run.Month = 3;
@@ -49,9 +93,11 @@ protected:
         const auto session = TAppSignIn::SignIn(db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
         TAppSession::SetCurrent(session);
         TAppSession::SetBroker(TDataSnapBroker::New(db, session));
+        TPayrollCloudClaims::SetCurrent(std::make_shared<TUnlinkedCloud>());
     }
     void TearDown() override
     {
+        TPayrollCloudClaims::SetCurrent(nullptr);
         TAppSession::SetBroker(nullptr);
         TAppSession::SetCurrent(nullptr);
     }
@@ -62,6 +108,26 @@ protected:
             ->Open(QStringLiteral("SELECT BIN_AND(COALESCE(StateSet, 0), 128) FROM PT_INFO WHERE PRKey = ? AND Employee = ?"), { TVariant(Run), TVariant(QLatin1String(code)) })
             ->Field(0)
             ->AsInteger();
+    }
+    static int64_t Count(const char* sql)
+    {
+        return TTestCompany::Current().Db()->Open(QLatin1String(sql), { TVariant(Run) })->Field(0)->AsInt64();
+    }
+    // Ticks exactly the codes among the dialog's candidates; whether each
+    // was offered.
+    static bool Pick(QDialog& dialog, const QStringList& codes)
+    {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        if (!add)
+            return false;
+        TGridModel* model = add->Frame()->Model();
+        int offered = 0;
+        for (int row = 0; row < model->RowCount(); ++row) {
+            const bool pick = codes.contains(model->Value(row, QStringLiteral("Code")).AsString());
+            offered += pick;
+            model->SetValue(row, model->ColumnOf(QStringLiteral("Selected")), TVariant(pick));
+        }
+        return offered == codes.size();
     }
     static inline int64_t Run = 0;
     std::shared_ptr<TScriptedDialogs> Dialogs = std::make_shared<TScriptedDialogs>();
@@ -142,6 +208,255 @@ TEST_F(PayrollDocument, DeletingAnEmployeeTakesHimOutOfTheRun)
         0);
     document->Close();
     delete form;
+}
+
+// The month-end run's dialog offers the employees the run missed (not
+// those in it); Cancel and an empty pick write nothing; D04 picked is paid
+// into the same run and listed. Two requests that both picked him (two users
+// at once) leave him in the run once.
+TEST_F(PayrollDocument, ProcessMissingEmployeeAddsThePickedEmployeesToTheRun)
+{
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(true, QStringLiteral("WEEKLY")), "Payroll.Processor.AddEmp.MonthEnd.Form");
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QStringLiteral("WEEKLY")), "Payroll.Processor.AddEmp.Freq.Form");
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QString()), "Payroll.Processor.AddEmp.AdHoc.Form");
+
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    const int before = document->Employees()->RowCount();
+    ASSERT_EQ(document->AttrOf(QStringLiteral("D04")), -1);
+    const int64_t infos = Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?");
+    const int64_t trans = Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?");
+
+    QStringList offered;
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [&](QDialog& dialog) {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        for (int row = 0; add && row < add->Frame()->Model()->RowCount(); ++row)
+            offered << add->Frame()->Model()->Value(row, QStringLiteral("Code")).AsString();
+        EXPECT_EQ(dialog.windowTitle(), "Final Payroll Process");
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbMonth"))->text(), "3");
+        return false;
+    });
+    document->AddMissingEmployees();
+    EXPECT_TRUE(offered.contains(QStringLiteral("D04")));
+    for (const char* code : { "D01", "D02" })
+        EXPECT_FALSE(offered.contains(QLatin1String(code))) << code;
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [](QDialog& dialog) { return Pick(dialog, {}); });
+    document->AddMissingEmployees();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ?"), infos);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ?"), trans);
+
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [](QDialog& dialog) {
+        if (!Pick(dialog, { QStringLiteral("D04") }))
+            return false;
+        dialog.show();
+        TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.MonthEnd"), dialog.size());
+        return true;
+    });
+    TfmPayrollProcessor_AddEmp_MonthEnd second;
+    second.SetPayrollKey(Run);
+    ASSERT_TRUE(Pick(second, { QStringLiteral("D04") }));
+    for (int i = 0; i < 4; ++i)
+        Dialogs->Answer(qb_Yes);
+    document->AddMissingEmployees();
+    EXPECT_EQ(document->Employees()->RowCount(), before + 1);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D04")), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ? AND Employee = 'D04'"), 1);
+    const int64_t paid = Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'D04'");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee <> 'D04'"), trans);
+
+    // Now he is in the run: the dialog no longer offers him.
+    offered.clear();
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_AddEmp_MonthEnd"), [&](QDialog& dialog) {
+        auto* add = dynamic_cast<TfmPayrollProcessor_AddEmp*>(&dialog);
+        for (int row = 0; add && row < add->Frame()->Model()->RowCount(); ++row)
+            offered << add->Frame()->Model()->Value(row, QStringLiteral("Code")).AsString();
+        return false;
+    });
+    document->AddMissingEmployees();
+    EXPECT_FALSE(offered.contains(QStringLiteral("D04")));
+
+    // A second user's dialog, opened before the add, picked him too; its
+    // request computes him again into the run, where he stays once.
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+    const IBOPtr request = binding->Append();
+    second.VisitBO(*request);
+    ASSERT_EQ(dynamic_cast<IBO_PayrollProcessor&>(*request).GetPRKey(), Run);
+    ASSERT_EQ(dynamic_cast<IBO_PayrollProcessor&>(*request).GetEmployeeList(), QStringList({ "D04" }));
+    binding->Save();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_INFO WHERE PRKey = ? AND Employee = 'D04'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'D04'"), paid);
+    document->Close();
+    delete form;
+}
+
+// The list's popup acts on the codes selected when it opened; its items are
+// made afresh each time.
+TEST_F(PayrollDocument, TheListsPopupDeletesFinalizesAndShowsTheWelcomePage)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    QMenu menu;
+    document->Controller().GetPopupMenu({ QStringLiteral("D02") }, menu);
+    document->Controller().GetPopupMenu({ QStringLiteral("D02") }, menu);
+    QStringList items;
+    for (QAction* a : menu.actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
+    EXPECT_EQ(items, QStringList({ "Delete=Delete Paysheet", "-", "MarkFinalize=Mark Finalize", "CancelFinalize=Cancel Finalize", "-", "ShowWelcome=Show Welcome" }));
+    const auto item = [&](const char* name) { return menu.findChild<QAction*>(QLatin1String(name)); };
+
+    item("MarkFinalize")->trigger();
+    EXPECT_EQ(Finalized("D02"), 128);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 3);
+    item("CancelFinalize")->trigger();
+    EXPECT_EQ(Finalized("D02"), 0);
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 1);
+    Dialogs->Answer(qb_No);
+    item("Delete")->trigger();
+    EXPECT_EQ(Dialogs->Texts().back(), "Delete employee processed payroll ?");
+    EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), 1);
+
+    const QString welcome = document->DockSite().Pages().front();
+    document->DockSite().ClosePage(welcome);
+    ASSERT_TRUE(document->DockSite().Pages().isEmpty());
+    item("ShowWelcome")->trigger();
+    EXPECT_EQ(document->DockSite().Pages(), QStringList({ welcome }));
+    document->Close();
+    delete form;
+}
+
+// Closing asks about a pay sheet with changes not saved: Cancel keeps the
+// window, No drops the changes, Yes saves them; a refused save keeps it.
+TEST_F(PayrollDocument, ClosingAsksAboutPaySheetsNotSaved)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    document->OpenPaySheet(QStringLiteral("D01"));
+    const IMVPPresenterPtr sheet = document->DockSite().FindPresenter(QStringLiteral("D01"));
+    ASSERT_TRUE(sheet);
+    bool refuse = false;
+    std::shared_ptr<TSheetCommand> save, cancel;
+    save = std::make_shared<TSheetCommand>(QStringLiteral("Entry.Save"), [&] { save->SetEnabled(refuse); });
+    cancel = std::make_shared<TSheetCommand>(QStringLiteral("Entry.Cancel"), [&] { save->SetEnabled(false); });
+    sheet->GetCommands().Add(save);
+    sheet->GetCommands().Add(cancel);
+    form->show();
+
+    Dialogs->Answer(qb_Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().back(), "Do you want to save changes?");
+    EXPECT_EQ(Dialogs->Asked().back().Buttons, qb_Yes | qb_No | qb_Cancel);
+    EXPECT_EQ(save->Runs + cancel->Runs, 0);
+
+    Dialogs->Answer(qb_No);
+    EXPECT_TRUE(document->CanClose());
+    EXPECT_EQ(cancel->Runs, 1);
+    EXPECT_EQ(save->Runs, 0);
+    // Saved or without changes, it asks nothing more.
+    EXPECT_TRUE(document->CanClose());
+    EXPECT_EQ(Dialogs->Texts().size(), 2);
+
+    save->SetEnabled(true);
+    refuse = true;
+    Dialogs->Answer(qb_Yes);
+    EXPECT_FALSE(document->CanClose());
+    refuse = false;
+    Dialogs->Answer(qb_Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(save->Runs, 2);
+    document->Close();
+    delete form;
+}
+
+// The frequency dialog writes the run's frequency, sequence and statutory
+// switches, and the fixed items of its sequence as the frequency sets them:
+// all on once the sequence is gone from the frequency.
+TEST_F(PayrollDocument, TheFrequencyDialogWritesItsSequencesFixedItems)
+{
+    const IDBConnectionPtr db = TTestCompany::Current().Db();
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 4;
+    run.MonthEnd = false;
+    run.DayTo = 15;
+    run.Frequency = QStringLiteral("----");
+    run.Employees = { QStringLiteral("D01") };
+    run.Description = QStringLiteral("April 2024 first half");
+    const int64_t key = DirectRunPay(db, run);
+    EXPECT_EQ(TPayrollPresenter::AddEmployeeFormID(false, QStringLiteral("----")), "Payroll.Processor.AddEmp.Freq.Form");
+
+    TfmPayrollProcessor_AddEmp_Freq dialog;
+    dialog.SetPayrollKey(key);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbFrequency"))->text(), "----");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbFreqSeq"))->text(), "1");
+    const auto request = [&] {
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+        const IBOPtr bo = binding->Append();
+        dialog.VisitBO(*bo);
+        return std::make_pair(binding, std::dynamic_pointer_cast<IBO_PayrollProcessor>(bo));
+    };
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET CalcDeduction = 0 WHERE Code = '----' AND Seq = 1"));
+    const auto [b1, first] = request();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetPRKey(), key);
+    EXPECT_EQ(first->GetFreqCode(), "----");
+    EXPECT_EQ(first->GetFreqSeq(), 1);
+    EXPECT_FALSE(first->GetFreqIsMonthEnd());
+    EXPECT_EQ(first->GetFreqCalcDateTo().Day(), 15);
+    EXPECT_TRUE(first->GetFreqCalcFixedAllowance());
+    EXPECT_FALSE(first->GetFreqCalcFixedDeduction());
+    EXPECT_TRUE(first->GetFreqCalcFixedTaxBenefit());
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET Seq = 99 WHERE Code = '----' AND Seq = 1"));
+    const auto [b2, second] = request();
+    db->Execute(QStringLiteral("UPDATE PR_FR_DTL SET Seq = 1, CalcDeduction = 1 WHERE Code = '----' AND Seq = 99"));
+    EXPECT_TRUE(second->GetFreqCalcFixedAllowance());
+    EXPECT_TRUE(second->GetFreqCalcFixedDeduction());
+    EXPECT_TRUE(second->GetFreqCalcFixedTaxBenefit());
+    dialog.show();
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.Freq"), dialog.size());
+}
+
+// The ad hoc dialog turns every pending kind off (an item dialog chosen
+// with its radio buttons would turn its kinds on; this build has none, and
+// says so) and writes the run's EPF option.
+TEST_F(PayrollDocument, TheAdHocDialogLeavesThePendingKindsOff)
+{
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 5;
+    run.MonthEnd = false;
+    run.DayTo = 10;
+    run.Frequency = QString();
+    run.Employees = { QStringLiteral("D01") };
+    run.Description = QStringLiteral("May 2024 bonus");
+    const int64_t key = DirectRunPay(TTestCompany::Current().Db(), run);
+
+    TfmPayrollProcessor_AddEmp_AdHoc dialog;
+    dialog.SetPayrollKey(key);
+    EXPECT_EQ(dialog.windowTitle(), "Ad Hoc Payroll Process");
+    auto* items = dialog.findChild<QRadioButton*>(QStringLiteral("rbBonusAllowance"));
+    ASSERT_TRUE(items);
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
+    items->click();
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
+    EXPECT_EQ(Dialogs->Texts().back(), "No package of this build serves Form.Payroll.Processor.Advance.Pending.Auto");
+
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
+    const IBOPtr bo = binding->Append();
+    dialog.VisitBO(*bo);
+    auto& request = dynamic_cast<IBO_PayrollProcessor&>(*bo);
+    EXPECT_EQ(request.GetPRKey(), key);
+    EXPECT_FALSE(request.GetFreqIsMonthEnd());
+    for (bool on : { request.GetFreqCalcWages(), request.GetFreqCalcAllowance(), request.GetFreqCalcOT(), request.GetFreqCalcClaim(),
+             request.GetFreqCalcBonus(), request.GetFreqCalcLoan(), request.GetFreqCalcDeduction(), request.GetFreqCalcTaxBenefit(),
+             request.GetFreqCalcTaxDeduction(), request.GetFreqCalcFixedWages(), request.GetFreqCalcFixedAllowance(), request.GetFreqCalcUnpaidLeave() })
+        EXPECT_FALSE(on);
+    const int option = TTestCompany::Current().Db()->Open(QStringLiteral("SELECT ContribAttrEx FROM PT_PROCESS WHERE PRKey = ?"), { TVariant(key) })->Field(0)->AsInteger();
+    EXPECT_EQ(request.GetFreqEPFOption(), option & 0x0F);
+    dialog.show();
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AddEmp.AdHoc"), dialog.size());
 }
 
 } // namespace

@@ -90,8 +90,8 @@ protected:
 
 TEST_F(PendingCounts, EveryKindCountsItsOwnPendingEntries)
 {
-    const auto may = ByKey(TPendingPayroll_MonthYear_Service(Db(), 5, 2019).GetMemDS());
-    const auto june = ByKey(TPendingPayroll_MonthYear_Service(Db(), 6, 2019).GetMemDS());
+    const auto may = ByKey(TPendingPayroll_MonthYear_Service(TTestCompany::Current().Broker(), 5, 2019).GetMemDS());
+    const auto june = ByKey(TPendingPayroll_MonthYear_Service(TTestCompany::Current().Broker(), 6, 2019).GetMemDS());
     ASSERT_EQ(may.size(), 17u);
     int total = 0;
     for (size_t i = 0; i < TPendingKinds::All().size(); ++i) {
@@ -99,37 +99,37 @@ TEST_F(PendingCounts, EveryKindCountsItsOwnPendingEntries)
         SCOPED_TRACE(code.toStdString());
         EXPECT_EQ(may.at(code) + june.at(code), Expected[i]);
         EXPECT_EQ(june.at(code), 1);
-        const auto months = ByKey(TPendingPayroll_PIType_Year_Service(Db(), code, 2019).GetMemDS());
+        const auto months = ByKey(TPendingPayroll_PIType_Year_Service(TTestCompany::Current().Broker(), code, 2019).GetMemDS());
         EXPECT_EQ(months.size(), 12u);
         EXPECT_EQ(months.at(QStringLiteral("5")), Expected[i] - 1);
         EXPECT_EQ(months.at(QStringLiteral("1")), 0);
-        EXPECT_EQ(ByKey(TPendingPayroll_PIType_All_Service(Db(), code).GetMemDS()).at(QStringLiteral("2019")), Expected[i]);
+        EXPECT_EQ(ByKey(TPendingPayroll_PIType_All_Service(TTestCompany::Current().Broker(), code).GetMemDS()).at(QStringLiteral("2019")), Expected[i]);
         total += Expected[i];
     }
     // The kinds together: twelve months, and one row a year.
-    const auto year = ByKey(TPendingPayroll_Year_Service(Db(), 2019).GetMemDS());
+    const auto year = ByKey(TPendingPayroll_Year_Service(TTestCompany::Current().Broker(), 2019).GetMemDS());
     EXPECT_EQ(year.size(), 12u);
     EXPECT_EQ(year.at(QStringLiteral("6")), 17);
     EXPECT_EQ(year.at(QStringLiteral("5")), total - 17);
     EXPECT_EQ(year.at(QStringLiteral("12")), 0);
-    EXPECT_EQ(ByKey(TPendingPayroll_All_Service(Db()).GetMemDS()).at(QStringLiteral("2019")), total);
+    EXPECT_EQ(ByKey(TPendingPayroll_All_Service(TTestCompany::Current().Broker()).GetMemDS()).at(QStringLiteral("2019")), total);
     // Whenever posted: at least this year's.
-    const auto all = ByKey(TPendingPayroll_PIType_Service(Db()).GetMemDS());
+    const auto all = ByKey(TPendingPayroll_PIType_Service(TTestCompany::Current().Broker()).GetMemDS());
     ASSERT_EQ(all.size(), 17u);
     EXPECT_GE(all.at(QStringLiteral("AD")), Expected[14]);
 }
 
 TEST_F(PendingCounts, AnUnknownKindIsRefusedAndTheTablesAreTheSeventeen)
 {
-    EXPECT_THROW(TPendingPayroll_PIType_Year_Service(Db(), QStringLiteral("XX"), 2019).GetMemDS(), EUserError);
-    EXPECT_THROW(TPendingPayroll_PIType_All_Service(Db(), QStringLiteral("XX")).GetMemDS(), EUserError);
+    EXPECT_THROW(TPendingPayroll_PIType_Year_Service(TTestCompany::Current().Broker(), QStringLiteral("XX"), 2019).GetMemDS(), EUserError);
+    EXPECT_THROW(TPendingPayroll_PIType_All_Service(TTestCompany::Current().Broker(), QStringLiteral("XX")).GetMemDS(), EUserError);
     const auto tables = TPendingPayroll_Service::PayrollTables();
     EXPECT_EQ(tables.size(), 17);
     EXPECT_EQ(tables.value(QStringLiteral("CL")), "V_PT_CL");
     EXPECT_EQ(tables.value(QStringLiteral("AA")), "PT_AD");
     EXPECT_EQ(tables.value(QStringLiteral("AD")), "PT_AD");
     // Codes are found without regard to case.
-    EXPECT_EQ(ByKey(TPendingPayroll_PIType_All_Service(Db(), QStringLiteral("wa")).GetMemDS()).at(QStringLiteral("2019")), Expected[0]);
+    EXPECT_EQ(ByKey(TPendingPayroll_PIType_All_Service(TTestCompany::Current().Broker(), QStringLiteral("wa")).GetMemDS()).at(QStringLiteral("2019")), Expected[0]);
 }
 
 } // namespace

@@ -183,6 +183,19 @@ TEST_F(PayRunGate, AMonthEndRunAsksAboutTheMissingFinalPayrollOfTheMonthBefore)
     EXPECT_EQ(Dialogs->Asked().size(), asked);
 }
 
+// A company never linked to the cloud runs with its claims on where no cloud
+// address is set at all: the service's claims are not asked for.
+TEST_F(PayRunGate, AnUnlinkedCompanyRunsWithItsClaimsWhereNoCloudAddressIsSet)
+{
+    qunsetenv("TESSALY_CLOUD_SERVICE");
+    TPayrollCloudClaims::SetCurrent(nullptr);
+    TPayrollProcessorService_MonthEnd service;
+    auto request = Request(2021, 1);
+    request->SetFreqCalcClaim(true);
+    EXPECT_EQ(Gate(service, request), "");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+}
+
 // A cut-off day other than the last run's is asked about, naming it.
 TEST_F(PayRunGate, ACutOffDayOtherThanTheLastRunsIsConfirmed)
 {
