@@ -41,6 +41,7 @@ public:
     void Close() override { FC->Close(); }
     IDBTransactionPtr StartTransaction() override { return FC->StartTransaction(); }
     IDBTransactionPtr StartSnapshot() override { return FC->StartSnapshot(); }
+    IDBTransactionPtr StartNoWait() override { return FC->StartNoWait(); }
     bool InTransaction() const override { return FC->InTransaction(); }
     IDBStatementPtr Prepare(const QString& sql) override
     {

@@ -54,6 +54,7 @@ public:
     void Close() override { FInner->Close(); }
     IDBTransactionPtr StartTransaction() override { return FInner->StartTransaction(); }
     IDBTransactionPtr StartSnapshot() override { return FInner->StartSnapshot(); }
+    IDBTransactionPtr StartNoWait() override { return FInner->StartNoWait(); }
     bool InTransaction() const override { return FInner->InTransaction(); }
     IDBStatementPtr Prepare(const QString& sql) override
     {

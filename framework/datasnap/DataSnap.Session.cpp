@@ -41,6 +41,7 @@ public:
     void Close() override { FConnection->Close(); }
     IDBTransactionPtr StartTransaction() override { return FConnection->StartTransaction(); }
     IDBTransactionPtr StartSnapshot() override { return FConnection->StartSnapshot(); }
+    IDBTransactionPtr StartNoWait() override { return FConnection->StartNoWait(); }
     bool InTransaction() const override { return FConnection->InTransaction(); }
     IDBStatementPtr Prepare(const QString& sql) override { return FConnection->Prepare(sql); }
     int64_t Execute(const QString& sql, const TDBParams& params) override { return FConnection->Execute(sql, params); }

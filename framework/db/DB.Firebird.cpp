@@ -224,16 +224,20 @@ std::vector<TFBColumn> ColumnsOf(ThrowStatusWrapper* st, IMessageMetadata* meta)
 }
 
 // A write transaction of an isolation that waits up to 60 seconds for a row
-// another user is changing.
-std::vector<unsigned char> BuildWriteTpb(std::initializer_list<unsigned char> isolation)
+// another user is changing, or not at all.
+std::vector<unsigned char> BuildWriteTpb(std::initializer_list<unsigned char> isolation, bool wait = true)
 {
     ThrowStatusWrapper st(Master()->getStatus());
     IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
     b->insertTag(&st, isc_tpb_write);
     for (const unsigned char tag : isolation)
         b->insertTag(&st, tag);
-    b->insertTag(&st, isc_tpb_wait);
-    b->insertInt(&st, isc_tpb_lock_timeout, 60);
+    if (wait) {
+        b->insertTag(&st, isc_tpb_wait);
+        b->insertInt(&st, isc_tpb_lock_timeout, 60);
+    } else {
+        b->insertTag(&st, isc_tpb_nowait);
+    }
     std::vector<unsigned char> r(b->getBuffer(&st), b->getBuffer(&st) + b->getBufferLength(&st));
     b->dispose();
     st.dispose();
@@ -252,6 +256,13 @@ const std::vector<unsigned char>& SnapshotTpb()
     // One snapshot: every statement sees the database as it stood when the
     // transaction started, whatever others commit meanwhile.
     static const std::vector<unsigned char> tpb = BuildWriteTpb({ isc_tpb_concurrency });
+    return tpb;
+}
+
+const std::vector<unsigned char>& NoWaitTpb()
+{
+    // Read committed like WriteTpb; a held row fails the statement at once.
+    static const std::vector<unsigned char> tpb = BuildWriteTpb({ isc_tpb_read_committed, isc_tpb_rec_version }, false);
     return tpb;
 }
 
@@ -1525,6 +1536,7 @@ public:
 
     IDBTransactionPtr StartTransaction() override { return Begin(WriteTpb()); }
     IDBTransactionPtr StartSnapshot() override { return Begin(SnapshotTpb()); }
+    IDBTransactionPtr StartNoWait() override { return Begin(NoWaitTpb()); }
 
     IDBTransactionPtr Begin(const std::vector<unsigned char>& tpb)
     {

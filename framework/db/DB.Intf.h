@@ -217,6 +217,12 @@ public:
     // meanwhile); it writes and waits like StartTransaction. Started inside
     // another transaction it is a savepoint of that one and reads as it does.
     virtual IDBTransactionPtr StartSnapshot() = 0;
+    // A write transaction that never waits: a statement meeting a row
+    // another transaction holds fails at once (EDBError, a lock conflict),
+    // for a caller that tells the user who holds it instead of waiting.
+    // Started inside another transaction it is a savepoint of that one and
+    // waits as it does.
+    virtual IDBTransactionPtr StartNoWait() = 0;
     virtual bool InTransaction() const = 0;
 
     virtual IDBStatementPtr Prepare(const QString& sql) = 0;

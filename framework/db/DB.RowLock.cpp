@@ -61,6 +61,30 @@ void TDBRowLock::Take(const IDBConnectionPtr& connection, const QString& table, 
     }
 }
 
+bool TDBRowLock::IsHeldElsewhere(const EDBError& e)
+{
+    // A held row meets a no-wait transaction as "deadlock" followed by the
+    // conflict (an update's, or a lock's for WITH LOCK), with no lock timeout
+    // among the codes (a wait that timed out has one); a held lock of
+    // another kind as "lock conflict on no wait transaction".
+    constexpr int64_t kDeadlock = 335544336, kLockTimeout = 335544510, kLockConflict = 335544345;
+    const auto& codes = e.ErrorCodes();
+    const auto has = [&](int64_t code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+    return has(kLockConflict) || (has(kDeadlock) && !has(kLockTimeout));
+}
+
+bool TDBRowLock::TryTake(const IDBConnectionPtr& connection, const QString& table, const QString& keyField, std::vector<TVariant> keys)
+{
+    try {
+        Take(connection, table, keyField, std::move(keys));
+        return true;
+    } catch (const EDBError& e) {
+        if (!IsHeldElsewhere(e))
+            throw;
+        return false;
+    }
+}
+
 void TDBRowLock::TakeAll(const IDBConnectionPtr& connection, const QString& table, const QString& keyField)
 {
     TESSALY_ASSERT(connection->InTransaction(), "Rows are locked inside a transaction");

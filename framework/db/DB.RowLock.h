@@ -25,6 +25,14 @@ public:
     // The rows of the keys (nulls left out, each key once); inside the
     // caller's transaction, which holds them until it ends.
     static void Take(const IDBConnectionPtr& connection, const QString& table, const QString& keyField, std::vector<TVariant> keys);
+    // The rows of the keys, or false at once when another transaction holds
+    // one of them (the caller then ends its transaction, which lets go of
+    // any it took): inside the caller's no-wait transaction (StartNoWait),
+    // which holds them until it ends. Any other failure is raised.
+    static bool TryTake(const IDBConnectionPtr& connection, const QString& table, const QString& keyField, std::vector<TVariant> keys);
+    // Whether the error, raised in a no-wait transaction, is a row another
+    // transaction holds.
+    static bool IsHeldElsewhere(const EDBError& e);
     // Every row of the table, in key order.
     static void TakeAll(const IDBConnectionPtr& connection, const QString& table, const QString& keyField);
 

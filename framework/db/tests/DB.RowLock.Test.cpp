@@ -1,7 +1,7 @@
 // Rows taken before a write: a second writer of the same rows waits for the
 // first and then holds them itself, in the same transaction, whatever the
 // first did with them; a row nobody holds is taken at once; taking changes
-// nothing a reader sees.
+// nothing a reader sees; a no-wait taker is refused at once.
 
 #include <gtest/gtest.h>
 
@@ -175,6 +175,79 @@ TEST_F(RowLockTest, EveryRowOfTheTable)
     held->Commit();
     other.join();
     EXPECT_EQ(A->Open("SELECT NAME FROM T_EMP WHERE CODE = 'E123'")->Field(0)->AsString(), "later");
+}
+
+// A no-wait taker of a held row is refused at once, not after the lock
+// timeout, and holds nothing; once the holder ends it takes the row, and a
+// plain writer then waits for it. A row nobody holds is taken at once.
+TEST_F(RowLockTest, ANoWaitTakerIsRefusedAtOnceWhileTheRowIsHeld)
+{
+    const auto held = A->StartTransaction();
+    TDBRowLock::Take(A, "T_EMP", "CODE", Codes({ "E001" }));
+    {
+        // A plain write in a no-wait transaction fails at once too, in the
+        // system's words and with the code TryTake reads.
+        const auto tx = B->StartNoWait();
+        QElapsedTimer t;
+        t.start();
+        try {
+            B->Execute("UPDATE T_EMP SET NAME = 'x' WHERE CODE = 'E001'");
+            ADD_FAILURE() << "the held row was written";
+        } catch (const EDBError& e) {
+            EXPECT_TRUE(TDBRowLock::IsHeldElsewhere(e)) << e.Message().toStdString();
+        }
+        EXPECT_LT(t.elapsed(), 2000);
+        tx->Rollback();
+    }
+    {
+        const auto tx = B->StartNoWait();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(TDBRowLock::TryTake(B, "T_EMP", "CODE", Codes({ "E002", "E001" })));
+        EXPECT_LT(t.elapsed(), 2000);
+        tx->Rollback();
+    }
+    {
+        const auto tx = B->StartNoWait();
+        EXPECT_TRUE(TDBRowLock::TryTake(B, "T_EMP", "CODE", Codes({ "E002", "E003" })));
+        tx->Rollback();
+    }
+    held->Commit();
+
+    const auto tx = B->StartNoWait();
+    ASSERT_TRUE(TDBRowLock::TryTake(B, "T_EMP", "CODE", Codes({ "E001" })));
+    std::atomic<bool> done { false };
+    std::thread other([&] {
+        const auto w = A->StartTransaction();
+        TDBRowLock::Take(A, "T_EMP", "CODE", Codes({ "E001" }));
+        done = true;
+        w->Commit();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(done);
+    tx->Commit();
+    other.join();
+    EXPECT_TRUE(done);
+}
+
+// Only a held row met without waiting reads as held elsewhere: a wait that
+// timed out, a unique value used already or a bare failure do not.
+TEST(RowLockHeldElsewhere, ByTheCodesOfTheError)
+{
+    const struct {
+        const char* name;
+        std::vector<int64_t> codes;
+        bool held;
+    } cases[] = {
+        { "row taken WITH LOCK", { 335544336, 335545096, 335544878 }, true },
+        { "row updated", { 335544336, 335544451, 335544878 }, true },
+        { "lock conflict", { 335544345 }, true },
+        { "wait timed out", { 335544336, 335544510, 335544451 }, false },
+        { "unique value", { 335544665, 335545072 }, false },
+        { "no codes", {}, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDBRowLock::IsHeldElsewhere(EDBError(QStringLiteral("x"), 0, c.codes)), c.held) << c.name;
 }
 
 TEST(RowLockOrder, NumbersAsNumbersTextByItsBytes)

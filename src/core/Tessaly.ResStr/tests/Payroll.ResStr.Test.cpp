@@ -49,9 +49,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_DateFromCannotBeLaterThanDateTo and the other three); the
     // synchronisation's words for a service out of reach at the handshake
     // (rc_CloudServiceCannotReach) and for a clock window that ends two days
-    // back (rc_TimeAttendanceLogSyncedUpTo). The home screen's four group
+    // back (rc_TimeAttendanceLogSyncedUpTo); the refusal of a run while
+    // another user's run of the company lasts (rc_CloudSyncAlreadyRunning). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 815);
+    EXPECT_EQ(rc, 816);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

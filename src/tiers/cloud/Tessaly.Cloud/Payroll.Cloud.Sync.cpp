@@ -3,6 +3,7 @@
 #include "App.Clock.h"
 #include "DB.Firebird.h"
 #include "DB.Registry.h"
+#include "DB.RowLock.h"
 #include "Payroll.Cloud.Master.h"
 #include "Payroll.Cloud.Packet.h"
 #include "Payroll.Cloud.PaySheet.h"
@@ -61,6 +62,26 @@ IMemDataSetPtr CloudSyncClockRecords()
 TVariant CloudSyncCoordinate(double value)
 {
     return TVariant(TBcd::Parse(QString::number(value, 'f', 8)));
+}
+
+// Takes the company's run row on the lock connection, in a transaction
+// that never waits and lasts the run, then records the user over the run's
+// connection (committed, so that a refused run can read it). Another run
+// holding the row refuses this one at once with its user's name.
+IDBTransactionPtr CloudSyncHoldRun(const IDBConnectionPtr& lock, const IDBConnectionPtr& c, const QString& user)
+{
+    const QString lockKey = QLatin1String(TZevodavIviri_Controller::KeyRunLock);
+    const QString userKey = QLatin1String(TZevodavIviri_Controller::KeyRunUser);
+    TDBRegistry registry(c);
+    if (!registry.Has(lockKey))
+        registry.Set(lockKey, QStringLiteral("1"));
+    IDBTransactionPtr held = lock->StartNoWait();
+    if (!TDBRowLock::TryTake(lock, QStringLiteral("SY_REGISTRY"), QStringLiteral("RName"), { TVariant(lockKey) })) {
+        held->Rollback();
+        throw ECloudError(FormatResString(rc_CloudSyncAlreadyRunning, { registry.Get(userKey) }));
+    }
+    registry.Set(userKey, user);
+    return held;
 }
 
 } // namespace
@@ -157,8 +178,12 @@ void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool 
     TRun run;
     run.Token = &token;
     QString error;
+    IDBConnectionPtr lock;
+    IDBTransactionPtr held;
     try {
         run.C = NewRunConnection();
+        lock = NewRunConnection();
+        held = CloudSyncHoldRun(lock, run.C, FUserName);
         run.R = resync;
         Steps(run, updateOmbrel, updateCorvane);
     } catch (const Exception& e) {
@@ -166,9 +191,14 @@ void TZevodavIviri_Controller::Run(const TCancelToken& token, bool resync, bool 
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
-    if (run.C) {
+    for (const IDBConnectionPtr& c : { run.C, lock }) {
+        if (!c)
+            continue;
         try {
-            run.C->Close();
+            // Closing the lock connection ends its transaction: the next run may start.
+            if (c == lock && held && held->IsActive())
+                held->Rollback();
+            c->Close();
         } catch (...) {
             // The run's outcome stands; a connection that fails to close has nothing left to lose.
         }

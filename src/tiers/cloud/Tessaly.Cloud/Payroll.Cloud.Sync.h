@@ -24,6 +24,12 @@
 // service out of reach at the handshake reads "Cannot reach the cloud
 // service at <host>".
 //
+// One run at a time per company, whoever starts it: a run holds the row
+// "cloud.sync.lock" of SY_REGISTRY on a connection of its own until it
+// ends, and writes its user into "cloud.sync.user". A run started while
+// another holds the row is refused at once, before anything is sent, with
+// "A cloud synchronisation of this company is already running (user X)".
+//
 // The reviewed attendance of the last run is written into the database and
 // its datasets emptied before the clock records go up: a failed upload then
 // leaves nothing to be written twice by the next run, whose pending-record
@@ -65,6 +71,8 @@ public:
     static constexpr const char* KeySyncPayrollInfo = "sync.payroll.info";
     static constexpr const char* KeyPayslipReport = "cloud.report.payslip";
     static constexpr const char* KeyEAFormReport = "cloud.report.eaform.%1";
+    static constexpr const char* KeyRunLock = "cloud.sync.lock";
+    static constexpr const char* KeyRunUser = "cloud.sync.user";
 
     // Reads the stored choices over the screen's connection; the interface
     // thread is where every callback runs.
@@ -107,6 +115,8 @@ public:
     // connection's database with this computer's settings.
     TZevodavIviri_Controller& SetConnectionFactory(TConnectionFactory v) { FConnectionFactory = std::move(v); return *this; }
     TZevodavIviri_Controller& SetCloudSettings(const TCloudSettings& v) { FSettings = v; FHasSettings = true; return *this; }
+    // Who runs: the name another user's refused run is told.
+    TZevodavIviri_Controller& SetUserName(QString v) { FUserName = std::move(v); return *this; }
 
     QString GetEAFormReport(int year) const;
 
@@ -177,6 +187,7 @@ private:
     TPublishPayslip FPublishPayslip;
     TPublishEAForm FPublishEAForm;
     TConnectionFactory FConnectionFactory;
+    QString FUserName;
     TCloudSettings FSettings;
     bool FHasSettings = false;
     int FPayslipMonth = 0;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 
 #include "App.Clock.h"
@@ -214,6 +215,57 @@ TEST_F(CloudSyncTest, StopSyncEndsTheRunBeforeTheNextPayProcess)
     EXPECT_EQ(Status.mid(Status.size() - 2).join(u'\n').toStdString(), (QStringList { QStringLiteral("Sync paysheet."), QStringLiteral("Operation cancelled.") }.join(u'\n').toStdString()));
     EXPECT_EQ(Stored("last.synced"), QString());
     EXPECT_EQ(c->LastError(), QStringLiteral("Operation cancelled."));
+}
+
+// Two users start a run of the company at once: the second is refused at
+// once with the first one's name and sends nothing, while the first goes
+// on to its end; once it has ended, the second user's run goes through.
+TEST_F(CloudSyncTest, ASecondUsersRunIsRefusedAtOnceWhileTheFirstLasts)
+{
+    Process(2024, 1);
+    const auto first = NewController();
+    first->SetUserName(QStringLiteral("ALI"));
+    EveryRight(*first);
+    const auto second = NewController();
+    second->SetUserName(QStringLiteral("BOSS"));
+    EveryRight(*second);
+    bool secondEnded = false;
+    QStringList secondErrors;
+    second->SetOnAfterSync([&](auto) { secondEnded = true; }).SetOnError([&](auto, const QString& t) { secondErrors << t; });
+
+    qint64 refusedInMs = -1;
+    int requestsBeforeSecond = -1, requestsAfterSecond = -1;
+    StandIn.Answer([&](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (route.startsWith(QStringLiteral("paysheet/packets")) && refusedInMs < 0) {
+            requestsBeforeSecond = StandIn.Log().size();
+            QElapsedTimer t;
+            t.start();
+            second->Sync(false, true, true);
+            EXPECT_TRUE(second->WaitForRun(30000));
+            refusedInMs = t.elapsed();
+            requestsAfterSecond = StandIn.Log().size();
+        }
+        return std::nullopt;
+    });
+    RunSync(*first);
+    EXPECT_EQ(first->LastError(), QString());
+    EXPECT_NE(Stored("last.synced"), QString());
+    EXPECT_GE(refusedInMs, 0);
+    EXPECT_LT(refusedInMs, 5000) << "refused at once, not after the lock timeout";
+    EXPECT_EQ(requestsAfterSecond, requestsBeforeSecond) << "the refused run sends nothing";
+    const QString refusal = QStringLiteral("A cloud synchronisation of this company is already running (user ALI)");
+    EXPECT_EQ(second->LastError(), refusal);
+    ASSERT_TRUE(Ui->RunUntil([&] { return secondEnded; }, 10000));
+    Ui->RunPending();
+    EXPECT_EQ(secondErrors, QStringList { refusal });
+    EXPECT_EQ(Stored("cloud.sync.user"), QStringLiteral("ALI"));
+
+    StandIn.Answer({});
+    secondEnded = false;
+    second->Sync(false, true, true);
+    ASSERT_TRUE(second->WaitForRun(60000));
+    EXPECT_EQ(second->LastError(), QString());
+    EXPECT_EQ(Stored("cloud.sync.user"), QStringLiteral("BOSS"));
 }
 
 // A failing reply half-way: the run ends there with the reply's text.

@@ -100,6 +100,8 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
     const bool manageTimeAttendance = CloudRight(ar_Manage_Cloud_TimeAttendance);
 
     FController = TZevodavIviri_Controller::Create(connection, std::make_shared<TQtUIThread>(this));
+    if (const auto session = TAppSession::Current())
+        FController->SetUserName(session->User());
     FController->SetOnAfterSync([this](auto) { OnAfterSync(); })
         .SetOnUpdateStatus([this](auto, const QString& t) { OnUpdateStatus(t); })
         .SetOnUpdateLastSynced([this](auto, const QString& t) { OnUpdateLastSynced(t); })
