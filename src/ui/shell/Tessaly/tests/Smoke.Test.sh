@@ -35,7 +35,9 @@ for i in \$(seq 1200); do
   sleep 0.1
 done
 status=1
-for i in \$(seq 50); do
+# Up to 30 s for the window: a loaded machine (a parallel test run) draws
+# the first window late.
+for i in \$(seq 150); do
   sleep 0.2
   kill -0 "\$pid" 2>/dev/null || break
   if "$grab" "$shots/run-command.png" 2>/dev/null; then status=0; break; fi
