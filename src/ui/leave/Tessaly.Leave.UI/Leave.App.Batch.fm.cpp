@@ -10,6 +10,7 @@
 #include "Lookup.Delegate.h"
 #include "Lookup.TableField.h"
 #include "Options.h"
+#include "TimeMask.fm.h"
 #include "TimeMask.h"
 
 namespace {
@@ -50,7 +51,7 @@ TGridColumns TLeave_App_Batch_fm::FormSetColumns()
     if (const auto options = TAppOptions::Current())
         columns[5].DisplayFormat = options->GetDisplayFormat(QStringLiteral("DayDisplayFormat"));
     columns[6].EditorName = kGridEditor_Minutes;
-    columns[6].DisplayFormat = QStringLiteral(",0");
+    columns[6].Text = &TMinutesText::OfCell;
     columns[6].Footer = TGridFooterKind::Sum;
     columns[7].ReadOnly = true;
     columns[7].Editor = NewAttachmentGridEditor([this](const QModelIndex&, std::vector<TAttachment>& items) { items = GetAttachments(); });

@@ -203,7 +203,7 @@ TGridColumns TLeave_App_Employee_fm::FormSetColumns()
     columns[5].Footer = TGridFooterKind::Sum;
     columns[5].DisplayFormat = LeaveDayFormat();
     columns[6].EditorName = kGridEditor_Minutes;
-    columns[6].Text = [](const TVariant& minutes) { return TMinutesText::Of(TMinutesText::OfValue(minutes.AsString())); };
+    columns[6].Text = &TMinutesText::OfCell;
     columns[6].Footer = TGridFooterKind::Sum;
     columns[7].ReadOnly = true;
     columns[7].Editor = NewAttachmentGridEditor([this](const QModelIndex&, std::vector<TAttachment>& items) { items = GetAttachments(); });

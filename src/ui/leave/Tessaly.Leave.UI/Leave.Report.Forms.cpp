@@ -22,6 +22,7 @@
 #include "Lookup.Form.h"
 #include "Options.h"
 #include "Values.h"
+#include "TimeMask.fm.h"
 
 namespace {
 struct TLeaveReportFilter {
@@ -37,7 +38,7 @@ constexpr TLeaveReportFilter kLeaveReportFilters[] = {
     { "Job", "HR_Job", "Job.LP", "Job" }, { "Task", "HR_Task", "Task.LP", "Task" },
 };
 constexpr std::pair<const char*, const char*> kLeaveReportSorts[] = {
-    { "Employee", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HRGroup" },
+    { "Employee", "Employee" }, { "Name", "Employee Name" }, { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "Group" },
     { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" },
 };
 
@@ -450,7 +451,7 @@ TGridColumns TDF_LeaveApplication::Layout(const IDataProcessorPtr&, const IMemDa
         Column(QStringLiteral("LeaveType"), QStringLiteral("Leave Type")), Column(QStringLiteral("LeaveDay"), QStringLiteral("Leave Day"), true, TGridFooterKind::Sum),
         Column(QStringLiteral("TimeInMinute"), QStringLiteral("Time In Minute"), true, TGridFooterKind::Sum) };
     columns[7].DisplayFormat = DayFormat();
-    columns[8].DisplayFormat = QStringLiteral(",0");
+    columns[8].Text = &TMinutesText::OfCell;
     return columns;
 }
 

@@ -10,6 +10,7 @@
 #include "Bcd.h"
 #include "DropDown.Edit.h"
 #include "Errors.h"
+#include "Variant.h"
 
 QString TMinutesText::Of(int64_t minutes)
 {
@@ -55,6 +56,11 @@ int64_t TMinutesText::OfValue(const QString& value)
     if (!TBcd::TryParse(text, v))
         throw EConvertError(QStringLiteral("'%1' is not a number of minutes").arg(value));
     return v.TruncTo(0).ToScaledInt64(0);
+}
+
+QString TMinutesText::OfCell(const TVariant& minutes)
+{
+    return Of(OfValue(minutes.AsString()));
 }
 
 TfmTimeMask::TfmTimeMask(QWidget* owner)

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class TVariant;
 
 // Minutes and their "h:mm" text.
 class TMinutesText {
@@ -21,6 +22,8 @@ public:
     // (59.9 -> 59); empty is 0. Raises EConvertError for a text that is not
     // a number.
     static int64_t OfValue(const QString& value);
+    // A grid cell's or footer's stored minutes as "h:mm".
+    static QString OfCell(const TVariant& minutes);
 };
 
 class TfmTimeMask : public QWidget {

@@ -56,7 +56,7 @@ TEST_F(LeaveAppBatch, TheGridListsThePeriodsApplicationsWithTheirFooters)
     EXPECT_EQ(m->Column(code).Caption, "Code");
     EXPECT_EQ(m->FooterText(code), "Count = 2");
     EXPECT_EQ(m->FooterText(day), "2.00");
-    EXPECT_EQ(m->FooterText(minutes), "960");
+    EXPECT_EQ(m->FooterText(minutes), "16:00");
     EXPECT_FALSE(m->Column(m->ColumnOf(QStringLiteral("PostDate"))).Visible);
     EXPECT_FALSE(m->Column(m->ColumnOf(QStringLiteral("AttachmentCount"))).Visible);
     // The employee's own fields are offered, hidden, beside his code.

@@ -98,11 +98,10 @@ void TfmClaimChart::RefreshData()
     for (QAbstractAxis* a : FChart->axes())
         FChart->removeAxis(a);
     FLabels.clear();
-    FValues.clear();
+    FAmounts.clear();
     for (size_t i = 0; i < data.size(); ++i) {
         FLabels << BarLabel(data[i], i == 0 || i + 1 == data.size());
-        // A bar's height only: the amounts themselves stay exact.
-        FValues.push_back(double(data[i].FAmount.Raw()) / 10000.0);
+        FAmounts.push_back(data[i].FAmount);
     }
     // One set a bar, stacked on its own month, so that the legend lists
     // every bar with its value.
@@ -112,8 +111,11 @@ void TfmClaimChart::RefreshData()
         auto* set = new QBarSet(QStringLiteral("%1  %2").arg(FLabels.at(int(i)), FormatFloat(QStringLiteral("#,##0.00"), Exact(data[i].FAmount))));
         set->setColor(QColor(80, 177, 192));
         set->setBorderColor(QColor(80, 177, 192));
+        // The chart draws heights in its own floating type; the amount
+        // shown is the exact one of the label above.
+        const qreal height = Exact(FAmounts[i]).ToString().toDouble();
         for (size_t j = 0; j < data.size(); ++j)
-            set->append(j == i ? FValues[i] : 0.0);
+            set->append(j == i ? height : 0.0);
         series->append(set);
     }
     FChart->addSeries(series);
@@ -134,7 +136,7 @@ void TfmClaimChart::RefreshData()
 
 QStringList TfmClaimChart::Labels() const { return FLabels; }
 
-std::vector<double> TfmClaimChart::Values() const { return FValues; }
+const std::vector<Currency>& TfmClaimChart::Amounts() const { return FAmounts; }
 
 TClaimChart::TClaimChart(TDropDownEdit* editor, TGetDataEvent data, int statusApprove, int statusReject)
     : QObject(editor)

@@ -48,9 +48,9 @@ public:
     TfmClaimChart& SetStatus_Reject(int v) { FStatus_Reject = v; return *this; }
     void RefreshData();
 
-    // What the chart shows: each bar's label and value.
+    // What the chart shows: each bar's label and amount.
     QStringList Labels() const;
-    std::vector<double> Values() const;
+    const std::vector<Currency>& Amounts() const;
     QRadioButton* Approved() const { return FApproved; }
     QRadioButton* Rejected() const { return FRejected; }
     QChartView* View() const { return FView; }
@@ -66,7 +66,7 @@ private:
     QChartView* FView;
     QChart* FChart;
     QStringList FLabels;
-    std::vector<double> FValues;
+    std::vector<Currency> FAmounts;
 };
 
 // Makes the chart the drop-down of an editor: refreshed at each opening.
