@@ -131,7 +131,7 @@ int TReportPreview::FitZoom() const
     // The page's width in pixels at 100% against the room the view gives
     // (without a vertical scroll bar's width, which a page taller than the
     // view shows).
-    const qreal pageWidth = (FTemplate.PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? 215.9 : 210) / 25.4 * kReportScreenDpi;
+    const qreal pageWidth = FTemplate.PageMm().width() / 25.4 * kReportScreenDpi;
     const int room = FScroll->viewport()->width() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
     return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
 }

@@ -239,6 +239,48 @@ QString EISScheduleTemplate()
     <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern=",0.00"/>)");
 }
 
+// The PCB schedule across an A4 page: a band's bounds and category 1 on
+// its first line with category 2 for 0 to 20 children, category 3 under
+// category 2 on its second line.
+QString PCBScheduleTemplate()
+{
+    constexpr qreal from = 0, to = 13, b = 26, first = 38, width = 11.3;
+    QString captions, row;
+    const auto cell = [](qreal x, qreal y, qreal w, const QString& inner) {
+        return QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="3.5" align="right" %4)").arg(x).arg(y).arg(w).arg(inner);
+    };
+    captions += cell(from, 20, 12, QStringLiteral(R"(bold="true">From</text>)"));
+    captions += cell(to, 20, 12, QStringLiteral(R"(bold="true">To</text>)"));
+    captions += cell(b, 20, 11, QStringLiteral(R"(bold="true">B</text>)"));
+    row += cell(from, 0, 12, QStringLiteral(R"(field="Main.StartWith" pattern="0"/>)"));
+    row += cell(to, 0, 12, QStringLiteral(R"(field="Main.EndWith" pattern="0"/>)"));
+    row += cell(b, 0, 11, QStringLiteral(R"(field="Main.C1B" pattern="0.00;-0.00;-"/>)"));
+    for (int children = 0; children <= 20; ++children) {
+        const qreal x = first + children * width;
+        const QString suffix = children == 0 ? QStringLiteral("K") : QStringLiteral("KA%1").arg(children);
+        captions += cell(x, 20, width, QStringLiteral(R"(bold="true">%1</text>)").arg(suffix));
+        for (int category : { 2, 3 })
+            row += cell(x, category == 2 ? 0 : 3.5, width, QStringLiteral(R"(field="Main.C%1%2" pattern="0.00;-0.00;-"/>)").arg(category).arg(suffix));
+    }
+    return QStringLiteral(R"xml(<report name="PCB Schedule" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="6.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="277" h="7" size="12" bold="true">MONTHLY TAX DEDUCTION (PCB) SCHEDULE {Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="9" w="25" h="3.5" bold="true" align="center">Total Monthly</text>
+    <text x="0" y="13" w="25" h="3.5" bold="true" align="center">Remuneration</text>
+    <text x="26" y="9" w="12" h="3.5" bold="true" align="right">Category</text>
+    <text x="26" y="13" w="12" h="3.5" bold="true" align="right">1</text>
+    <text x="38" y="9" w="237" h="3.5" bold="true" align="center">Category 2: where wife/husband is not working (first line)</text>
+    <text x="38" y="13" w="237" h="3.5" bold="true" align="center">Category 3: where wife/husband is working (second line)</text>
+    %1
+    <line x1="0" y1="25" x2="277" y2="25"/>
+  </band>
+  <band kind="master" height="8">
+    %2
+  </band>
+</report>)xml")
+        .arg(captions, row);
+}
+
 // A form of one page from the parameters of its processor.
 QString ParameterForm(const char* name, const char* title, const char* body)
 {
@@ -331,6 +373,7 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
     { "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", &EISBorang2Template },
     { "EPF.DP", &EPFScheduleTemplate },
+    { "{D226CEDC-CECE-41A2-8840-B709578BF0CF}", &PCBScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
