@@ -7,6 +7,7 @@
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
 #include "TabungHaji.h"
+#include "Tax.CP39.h"
 
 namespace {
 QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
@@ -259,3 +260,37 @@ void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& ite
     }
 }
 } // namespace Zakat
+
+namespace CP39 {
+void FillFromDataItems(TCP39& doc, const QString& id, TDataItems& items, const std::vector<int>& rows)
+{
+    TCP39_Header& h = doc.Header();
+    h.ID = id;
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.CompanyName = ContribFillText(profile, "CompanyName").trimmed();
+    h.TaxNo = ContribFillText(profile, "Tax_EmployerNo").trimmed();
+    h.Email = ContribFillText(profile, "Email").trimmed();
+    h.Phone1 = ContribFillText(profile, "Phone1").trimmed();
+    h.Attention = ContribFillText(profile, "Attention").trimmed();
+    // The arrears' return is of the pay month the arrears were for.
+    const bool arrears = id == QLatin1String("CP39A");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(arrears ? QStringLiteral("PayYear") : QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(arrears ? QStringLiteral("PayMonth") : QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TCP39_Detail> kTexts { { "Code", &TCP39_Detail::Code }, { "Name", &TCP39_Detail::Name },
+        { "OldIC", &TCP39_Detail::OldIC }, { "NewIC", &TCP39_Detail::NewIC }, { "Passport", &TCP39_Detail::Passport },
+        { "TaxNo", &TCP39_Detail::TaxNo }, { "Nationality", &TCP39_Detail::Nationality }, { "MaritalStatus", &TCP39_Detail::MaritalStatus },
+        { "Bank", &TCP39_Detail::Bank }, { "BankAccNo", &TCP39_Detail::BankAccNo } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TCP39_Detail& d = doc.NewDetail();
+        d.PCBAmount = ContribFillMoney(main, "PCBContribution");
+        d.CP38Amount = ContribFillMoney(main, "CP38Contribution");
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field).trimmed();
+    }
+}
+} // namespace CP39

@@ -64,5 +64,14 @@ class TZakatFormat;
 void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows);
 } // namespace Zakat
 
+namespace CP39 {
+class TCP39;
+// Header of the ID given ("CP39", or "CP39A" whose period is the arrears'
+// "PayYear" and "PayMonth") from "Profile" and "Parameter"; a detail per
+// row from "Main" and "Employee" ("Tax.BorangCP39.*.DP",
+// "Tax.BorangCP39A.*.DP"). Texts are trimmed.
+void FillFromDataItems(TCP39& doc, const QString& id, TDataItems& items, const std::vector<int>& rows);
+} // namespace CP39
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

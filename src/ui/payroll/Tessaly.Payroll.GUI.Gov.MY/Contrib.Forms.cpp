@@ -449,6 +449,7 @@ void TContribWizard::SetActivePageIndex(int index)
     }
     FBack->setEnabled(HasPrevPage());
     FNext->setEnabled(HasNextPage());
+    PageEntered(index);
 }
 
 int TContribWizard::ActivePageIndex() const

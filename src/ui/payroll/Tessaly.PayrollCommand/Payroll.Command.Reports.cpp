@@ -44,3 +44,15 @@ TESSALY_EXPORT_C void Command_B63A0A61B34841CF930266B5FA095EA4(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang3(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print Income Tax CP 39...".
+TESSALY_EXPORT_C void Command_BB876471E79D4C959F174497AFB7D4C3(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_BorangCP39(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 39A...".
+TESSALY_EXPORT_C void Command_F4581A40335444C39C0F561B982A4991(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_BorangCP39A(), nullptr, call.App, ReportCommandFlag(call));
+}

@@ -48,6 +48,32 @@ QString EPFBorangATemplate()
     <text x="158" y="0" w="28" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>)");
 }
 
+// The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
+QString TaxCP39Template(const char* name, const char* title)
+{
+    return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
+        R"(<text x="0" y="19" w="64" h="5" bold="true">Employee</text>
+    <text x="64" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="96" y="19" w="34" h="5" bold="true">Tax No.</text>
+    <text x="130" y="19" w="28" h="5" bold="true" align="right">PCB</text>
+    <text x="158" y="19" w="28" h="5" bold="true" align="right">CP38</text>)",
+        R"(<text x="0" y="0" w="64" h="5.5" field="Employee.Name"/>
+    <text x="64" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="96" y="0" w="34" h="5.5" field="Employee.TaxNo"/>
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern=",0.00"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)");
+}
+
+QString TaxCP39ListTemplate()
+{
+    return TaxCP39Template("Income Tax CP 39", "INCOME TAX CP 39");
+}
+
+QString TaxCP39AListTemplate()
+{
+    return TaxCP39Template("Income Tax CP 39A", "INCOME TAX CP 39A");
+}
+
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -356,6 +382,15 @@ QString SOCSODiscLabelTemplate()
     <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
 }
 
+QString CP39DiscLabelTemplate()
+{
+    return ParameterForm("CP39 Disc Label", "BORANG CP39 - DISC LABEL",
+        R"(<box x="0" y="14" w="120" h="44"/>
+    <text x="4" y="16" w="112" h="7" bold="true" field="Parameter.EmployerName"/>
+    <text x="4" y="24" w="112" h="7">Employer Ref No. {Parameter.EmployerPCBRef}</text>
+    <text x="4" y="32" w="112" h="7">Month/Year {Parameter.MonthYear}</text>)");
+}
+
 struct TStatutoryTemplate {
     const char* ReportID;
     QString (*Text)();
@@ -380,6 +415,9 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
     { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },
+    { "{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}", &CP39DiscLabelTemplate },
+    { "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", &TaxCP39ListTemplate },
+    { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

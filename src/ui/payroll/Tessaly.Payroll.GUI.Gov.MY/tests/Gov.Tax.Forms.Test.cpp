@@ -1,0 +1,284 @@
+// CP39 and CP39A as a clerk files them: the report window the menu's command
+// opens over the month paid (parameter form, the year's processor, data
+// form), the grid filtered, "Save To File", "Select Format" and the tax
+// authority's write form, all as the program serves them. The file is the
+// authority's writer's of the document the shared fill gives for the rows
+// shown, and its totals are the PCB the run deducted and the grid's footer.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+
+#include "App.Command.h"
+#include "App.Session.h"
+#include "Contrib.Fill.h"
+#include "DataSnap.AccessRight.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Gov.Forms.Fixture.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.Trans.Setup.h"
+#include "Report.Access.h"
+#include "Report.FormSet.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Template.h"
+#include "Report.Window.h"
+#include "Tax.CP39.Forms.h"
+#include "Tax.CP39.LHDN.h"
+
+namespace {
+// Employer and employees with the tax numbers the authority's file needs,
+// for the time of a test.
+class TTaxNumbers {
+public:
+    explicit TTaxNumbers(TPayrollSeed& seed)
+        : FSeed(seed)
+    {
+        FSeed.Db->Execute("UPDATE SY_PROFILE SET Tax_EmployerNo = ?", { QStringLiteral("E 9123456708") });
+        FSeed.Db->Execute("UPDATE HR_EMP SET TaxNo = 'SG 1' || Code");
+    }
+    ~TTaxNumbers()
+    {
+        FSeed.Db->Execute("UPDATE SY_PROFILE SET Tax_EmployerNo = NULL");
+        FSeed.Db->Execute("UPDATE HR_EMP SET TaxNo = NULL");
+    }
+
+private:
+    TPayrollSeed& FSeed;
+};
+
+TReportWindow* OpenByCommand(TGovDocuments& documents, const char* guid)
+{
+    TCommandRegistry commands;
+    const QString command = QLatin1String(guid);
+    commands.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
+    const TCommandResult opened = commands.Execute(command, std::shared_ptr<IAppDocuments>(&documents, [](IAppDocuments*) {}));
+    EXPECT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+    return documents.Windows.empty() ? nullptr : dynamic_cast<TReportWindow*>(documents.Windows.back().get());
+}
+
+TDataSetGridModel* GridModel(QWidget* df)
+{
+    auto* grid = df->findChild<TGridView*>(QStringLiteral("gvMain"));
+    return grid ? static_cast<TDataSetGridModel*>(grid->Model()) : nullptr;
+}
+} // namespace
+
+// The processor follows the year's layout; CP39A's the year of payment.
+TEST_F(GovForms, CP39ParameterFormsChooseTheYearsProcessor)
+{
+    const struct {
+        bool arrears;
+        int year;
+        const char* processor;
+    } cases[] = {
+        { false, 2008, "Tax.BorangCP39.2008.DP" },
+        { false, 2009, "Tax.BorangCP39.2009.DP" },
+        { false, 2024, "Tax.BorangCP39.2009.DP" },
+        { true, 2015, "Tax.BorangCP39A.2008.DP" },
+        { true, 2016, "Tax.BorangCP39A.2016.DP" },
+    };
+    for (const auto& c : cases) {
+        IReportSetupPtr setup = c.arrears ? TSetup_Payroll::NewReport_Tax_BorangCP39A() : TSetup_Payroll::NewReport_Tax_BorangCP39();
+        std::unique_ptr<TContribMonthPF> pf(c.arrears ? static_cast<TContribMonthPF*>(new TPF_Tax_BorangCP39A) : new TPF_Tax_BorangCP39);
+        pf->Year()->setValue(c.year);
+        dynamic_cast<IReportSetupProvider*>(pf.get())->OnGetReportSetup(setup);
+        EXPECT_EQ(setup->DataProcessorID(), c.processor) << c.year;
+    }
+}
+
+TEST_F(GovForms, CP39FromTheCommandToTheAuthoritysFile)
+{
+    const TTaxNumbers numbers(*Seed);
+    Clerk()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}");
+    ASSERT_TRUE(window);
+    QWidget* pf = window->ReportRun().ParamForm();
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->windowTitle(), "Income Tax CP 39");
+    EXPECT_EQ(pf->findChild<QSpinBox*>(QStringLiteral("edYear"))->value(), 2024);
+    EXPECT_EQ(pf->findChild<QSpinBox*>(QStringLiteral("edMonth"))->value(), 3);
+    EXPECT_EQ(pf->findChild<QDateEdit*>(QStringLiteral("edPaymentDate"))->date(), QDate(2024, 3, 31));
+    pf->findChild<QLineEdit*>(QStringLiteral("edRef"))->setText(QStringLiteral("CHQ 000123"));
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_EQ(window->ReportRun().DataProcessor()->GetParams().AsString(QStringLiteral("Ref")), "CHQ 000123");
+    window->Pages()->setCurrentWidget(window->Preview());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp39-parameters")).isEmpty());
+
+    QWidget* df = window->DataForm();
+    TDataSetGridModel* model = GridModel(df);
+    ASSERT_TRUE(model);
+    const int pcb = model->ColumnOf(QStringLiteral("PCBContribution"));
+    ASSERT_GE(pcb, 0);
+    ASSERT_GT(model->RowCount(), 0);
+    Currency listed;
+    int taxed = -1;
+    for (int r = 0; r < model->RowCount(); ++r) {
+        listed += model->Value(r, pcb).AsCurrency();
+        if (taxed < 0 && model->Value(r, pcb).AsCurrency() != Currency())
+            taxed = r;
+    }
+    ASSERT_GE(taxed, 0) << "the month's run deducted PCB";
+    // The grid lists what the run deducted.
+    EXPECT_EQ(listed, -Seed->Value("SELECT SUM(B.Amount) FROM PT_TRANS B WHERE B.PRKey = ? AND B.PIType IN ('PC', 'PA')", { March }).AsCurrency());
+    auto* grid = df->findChild<TGridView*>(QStringLiteral("gvMain"));
+    EXPECT_EQ(grid->FooterText(pcb), model->FormatValue(TVariant(listed), pcb));
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp39-data")).isEmpty());
+
+    // One employee shown: the file is of him alone.
+    const QString name = model->Value(taxed, model->ColumnOf(QStringLiteral("Employee.Name"))).AsString();
+    df->findChild<QLineEdit*>(QStringLiteral("edFilter"))->setText(name);
+    ASSERT_EQ(model->RowCount(), 1);
+    const std::vector<int> shown { model->SourceRow(0) };
+    const Currency his = model->Value(0, pcb).AsCurrency();
+
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
+    ASSERT_TRUE(link);
+    // Cancelling the list opens no write form.
+    int shownForms = 0;
+    dialogs->OnForm(QStringLiteral("Tax.BorangCP39.WF"), [&](const IInterfacePtr&) { return ++shownForms, false; });
+    dialogs->Answer(-1);
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(shownForms, 0);
+
+    QString saved;
+    dialogs->Answer(0);
+    dialogs->OnForm(QStringLiteral("Tax.BorangCP39.WF"), [&](const IInterfacePtr& element) {
+        ++shownForms;
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Tax.BorangCP39.WF"), nullptr));
+        EXPECT_TRUE(form);
+        if (!form)
+            return false;
+        auto* wizard = dynamic_cast<TWF_Tax_BorangCP39*>(form.get());
+        wizard->SetElement(element);
+        form->findChild<QLineEdit*>(QStringLiteral("edDir"))->setText(folder.path());
+        const QSize size(760, 440);
+        EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), QStringLiteral("tax-cp39-wizard-1-export"), size).isEmpty());
+        auto* next = form->findChild<QPushButton*>(QStringLiteral("btnNext"));
+        auto* back = form->findChild<QPushButton*>(QStringLiteral("btnPrevious"));
+        EXPECT_FALSE(back->isEnabled());
+        next->click();
+        EXPECT_FALSE(next->isEnabled());
+        EXPECT_TRUE(back->isEnabled());
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edEmployerName"))->text(), "Syarikat Maju Jaya Sdn Bhd");
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edEmployerRef"))->text(), "E 9123456708");
+        const auto label = wizard->DiscLabelParams();
+        EXPECT_EQ(label->Get(QStringLiteral("MonthYear"))->AsVariant().AsString(), "03 2024");
+        EXPECT_EQ(label->Get(QStringLiteral("EmployerPCBRef"))->AsVariant().AsString(), "E 9123456708");
+        EXPECT_FALSE(TOffscreenKit::SavePng(form.get(), QStringLiteral("tax-cp39-wizard-2-disc-label"), size).isEmpty());
+        // The label as printed.
+        const auto broker = TAppSession::Broker();
+        const auto dp = TPrintWithParams { QStringLiteral("Tax.BorangCP39.DiscLabel.DP"), QStringLiteral("{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}"), label }
+                            .Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
+        QTemporaryDir work;
+        const QString pdf = QDir(work.path()).filePath(QStringLiteral("label.pdf"));
+        TReportRenderer renderer(TReportTemplates::Get(QStringLiteral("{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}")), dp->GetDataItems());
+        EXPECT_GE(renderer.WritePdf(pdf), 1);
+        renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp39-disc-label-page1.png")));
+        const QString text = ReportPdf::Text(pdf).simplified();
+        EXPECT_TRUE(text.contains(QLatin1String("Syarikat Maju Jaya Sdn Bhd")) && text.contains(QLatin1String("03 2024"))) << text.toStdString();
+        back->click();
+        form->findChild<QPushButton*>(QStringLiteral("btnSaveToDisc"))->click();
+        saved = static_cast<TContribWriteForm*>(wizard)->SavedPath();
+        return true;
+    });
+    emit link->linkActivated(QStringLiteral("save"));
+    EXPECT_EQ(shownForms, 1);
+    for (const QString& t : dialogs->Texts())
+        EXPECT_FALSE(t.contains(QLatin1String("rror")) || t.contains(QLatin1String("ailed"))) << t.toStdString();
+    ASSERT_FALSE(saved.isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(saved).fileName(), "912345670803_2024.txt");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    CP39::TCP39 expected;
+    CP39::FillFromDataItems(expected, QStringLiteral("CP39"), window->ReportRun().DataProcessor()->GetDataItems(), shown);
+    EXPECT_EQ(written, CP39::TExport_LHDN(expected).Execute().Data);
+    const QByteArray header = written.left(written.indexOf('\r'));
+    EXPECT_EQ(header.mid(21, 4), "2024");
+    EXPECT_EQ(header.mid(25, 2), "03");
+    EXPECT_EQ(header.mid(27, 10).toLongLong(), his.ToString(2).remove(u'.').toLongLong());
+    EXPECT_EQ(written.count("\r\nD"), 1);
+}
+
+// A file with nobody the writer could write is not saved: the status alone.
+TEST_F(GovForms, CP39WithoutAnEmployeeWritesNoFile)
+{
+    CP39::TCP39 empty;
+    empty.Header().TaxNo = QStringLiteral("9123456708");
+    TWF_Tax_BorangCP39 wizard;
+    QTemporaryDir folder;
+    wizard.Dir()->setText(folder.path());
+    wizard.Visit(empty);
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    wizard.findChild<QPushButton*>(QStringLiteral("btnSaveToDisc"))->click();
+    EXPECT_TRUE(wizard.SavedPath().isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// CP39A is of the arrears' pay month: the form starts on December of the
+// year before, takes no opening values, and the authority's file carries the
+// pay month, not the month of payment.
+TEST_F(GovForms, CP39AIsOfTheArrearsPayMonth)
+{
+    const TTaxNumbers numbers(*Seed);
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{F4581A40-3354-44C3-9C0F-561B982A4991}");
+    ASSERT_TRUE(window);
+    auto* pf = dynamic_cast<TPF_Tax_BorangCP39A*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->Year()->value(), 2024);
+    EXPECT_EQ(pf->Month()->value(), 4);
+    EXPECT_EQ(pf->PayYear()->value(), 2023);
+    EXPECT_EQ(pf->PayMonth()->value(), 12);
+    auto opening = TCatalog_Values::New();
+    opening->Add(QStringLiteral("Year"), TValueInteger::New(2019));
+    opening->Add(QStringLiteral("PRKey"), TValueInt64::New(March));
+    pf->VisitCatalogIntf(opening);
+    EXPECT_EQ(pf->Year()->value(), 2024);
+    EXPECT_EQ(pf->Month()->value(), 4);
+    pf->Month()->setValue(3);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    const auto params = window->ReportRun().DataProcessor()->GetParams();
+    EXPECT_EQ(params.AsInteger(QStringLiteral("PayYear")), 2023);
+    EXPECT_EQ(params.AsInteger(QStringLiteral("PayMonth")), 12);
+    window->Pages()->setCurrentWidget(window->Preview());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp39a-parameters")).isEmpty());
+    window->Pages()->setCurrentWidget(window->DataForm());
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp39a-data")).isEmpty());
+
+    auto* df = dynamic_cast<TDF_Tax_BorangCP39A*>(window->DataForm());
+    ASSERT_TRUE(df);
+    CP39::TCP39 doc;
+    df->DP_To_CP39(doc);
+    EXPECT_EQ(doc.Header().ID, "CP39A");
+    EXPECT_EQ(doc.Header().Year, 2023);
+    EXPECT_EQ(doc.Header().Month, 12);
+    // Arrears of one employee, so that the file has someone to carry.
+    if (doc.DetailCount() == 0) {
+        CP39::TCP39_Detail& d = doc.NewDetail();
+        d.Code = Code(1);
+        d.Name = Name(1);
+        d.TaxNo = QStringLiteral("SG 1B01");
+        d.NewIC = QStringLiteral("850101105001");
+        d.PCBAmount = Currency::FromUnits(-120);
+    }
+    const QByteArray header = CP39::TExport_LHDN(doc).Execute().Data.left(27);
+    EXPECT_EQ(header.mid(21, 4), "2023");
+    EXPECT_EQ(header.mid(25, 2), "12");
+}
