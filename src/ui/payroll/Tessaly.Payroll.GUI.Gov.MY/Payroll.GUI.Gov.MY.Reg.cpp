@@ -14,6 +14,7 @@
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
 #include "Tax.CP39.Forms.h"
+#include "Tax.CP8.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {

@@ -56,3 +56,9 @@ TESSALY_EXPORT_C void Command_F4581A40335444C39C0F561B982A4991(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_BorangCP39A(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print Income Tax CP 8 / CP 159...".
+TESSALY_EXPORT_C void Command_A818A9CE3F7A4C519D032E1F1466EAFB(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8(), nullptr, call.App, ReportCommandFlag(call));
+}

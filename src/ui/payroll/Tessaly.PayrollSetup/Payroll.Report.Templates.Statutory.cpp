@@ -74,6 +74,67 @@ QString TaxCP39AListTemplate()
     return TaxCP39Template("Income Tax CP 39A", "INCOME TAX CP 39A");
 }
 
+// The yearly statement of the tax deducted, a line a month.
+QString TaxCP8Template()
+{
+    return QStringLiteral(R"xml(<report name="Income Tax CP 8" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">INCOME TAX CP 8</text>
+    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="120" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
+    <text x="120" y="7" w="66" h="5" align="right">Year {Parameter.Year}</text>
+    <text x="0" y="19" w="30" h="5" bold="true">Month</text>
+    <text x="30" y="19" w="27" h="5" bold="true" align="right">B1</text>
+    <text x="57" y="19" w="27" h="5" bold="true" align="right">B2</text>
+    <text x="84" y="19" w="27" h="5" bold="true" align="right">B3</text>
+    <text x="111" y="19" w="27" h="5" bold="true" align="right">B4</text>
+    <text x="138" y="19" w="24" h="5" bold="true" align="right">B5</text>
+    <text x="162" y="19" w="24" h="5" bold="true" align="right">B6</text>
+    <line x1="0" y1="25" x2="186" y2="25"/>
+  </band>
+  <band kind="master" height="5.5">
+    <text x="0" y="0" w="30" h="5.5" field="Main.Mth" pattern="MMMM"/>
+    <text x="30" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern=",0.00"/>
+    <text x="57" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern=",0.00"/>
+    <text x="84" y="0" w="27" h="5.5" align="right" field="Main.B3" pattern=",0.00"/>
+    <text x="111" y="0" w="27" h="5.5" align="right" field="Main.B4" pattern=",0.00"/>
+    <text x="138" y="0" w="24" h="5.5" align="right" field="Main.B5" pattern=",0.00"/>
+    <text x="162" y="0" w="24" h="5.5" align="right" field="Main.B6"/>
+  </band>
+</report>)xml");
+}
+
+// One month of it by employee, and each employee's types of pay.
+QString TaxCP8DetailTemplate()
+{
+    return QStringLiteral(R"xml(<report name="Tax CP8 Detail" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">INCOME TAX CP 8 - {Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="19" w="78" h="5" bold="true">Employee / Type</text>
+    <text x="78" y="19" w="27" h="5" bold="true" align="right">B1</text>
+    <text x="105" y="19" w="27" h="5" bold="true" align="right">B2</text>
+    <text x="132" y="19" w="27" h="5" bold="true" align="right">B3</text>
+    <text x="159" y="19" w="27" h="5" bold="true" align="right">B5</text>
+    <line x1="0" y1="25" x2="186" y2="25"/>
+  </band>
+  <band kind="master" height="6">
+    <text x="0" y="0.5" w="78" h="5.5" bold="true" field="Employee.Name"/>
+    <text x="78" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B1" pattern=",0.00"/>
+    <text x="105" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B2" pattern=",0.00"/>
+    <text x="132" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B3" pattern=",0.00"/>
+    <text x="159" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B5" pattern=",0.00"/>
+  </band>
+  <band kind="detail" dataset="Detail" height="5">
+    <text x="6" y="0" w="72" h="5" field="Detail.PIType"/>
+    <text x="78" y="0" w="27" h="5" align="right" field="Detail.B1" pattern=",0.00"/>
+    <text x="105" y="0" w="27" h="5" align="right" field="Detail.B2" pattern=",0.00"/>
+    <text x="132" y="0" w="27" h="5" align="right" field="Detail.B3" pattern=",0.00"/>
+    <text x="159" y="0" w="27" h="5" align="right" field="Detail.B5" pattern=",0.00"/>
+  </band>
+</report>)xml");
+}
+
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -418,6 +479,8 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}", &CP39DiscLabelTemplate },
     { "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", &TaxCP39ListTemplate },
     { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
+    { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
+    { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

@@ -33,6 +33,7 @@
 #include "Report.Template.h"
 #include "Report.Window.h"
 #include "Tax.CP39.Forms.h"
+#include "Tax.CP8.Forms.h"
 #include "Tax.CP39.LHDN.h"
 
 namespace {
@@ -281,4 +282,85 @@ TEST_F(GovForms, CP39AIsOfTheArrearsPayMonth)
     const QByteArray header = CP39::TExport_LHDN(doc).Execute().Data.left(27);
     EXPECT_EQ(header.mid(21, 4), "2023");
     EXPECT_EQ(header.mid(25, 2), "12");
+}
+
+// CP8 of the year paid: March holds the PCB the run deducted, the other
+// months nothing; a double click of March opens its breakdown in a window of
+// its own, by employee and, for the employee chosen, by type of pay.
+TEST_F(GovForms, CP8ListsTheMonthsAndBreaksOneDown)
+{
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{A818A9CE-3F7A-4C51-9D03-2E1F1466EAFB}");
+    ASSERT_TRUE(window);
+    auto* pf = dynamic_cast<TPF_Tax_CP8*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->Year()->value(), 2024);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* df = dynamic_cast<TDF_Tax_CP8*>(window->DataForm());
+    ASSERT_TRUE(df && df->Model());
+    EXPECT_EQ(df->Year(), 2024);
+    TDataSetGridModel* months = df->Model();
+    const int month = months->ColumnOf(QStringLiteral("Mth")), monthB3 = months->ColumnOf(QStringLiteral("B3"));
+    int march = -1;
+    for (int r = 0; r < months->RowCount(); ++r)
+        if (months->Value(r, month).AsInteger() == 3)
+            march = r;
+    ASSERT_GE(march, 0);
+    EXPECT_EQ(months->DisplayText(march, month), "March");
+    const Currency deducted = Seed->Value("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND PIType IN ('PC', 'PA')", { March }).AsCurrency();
+    EXPECT_NE(deducted, Currency());
+    EXPECT_EQ(months->Value(march, monthB3).AsCurrency().Abs(), deducted.Abs());
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp8-months")).isEmpty());
+
+    std::unique_ptr<TReportWindow> breakdown(df->OpenMonth(march));
+    ASSERT_TRUE(breakdown);
+    const auto params = breakdown->ReportRun().DataProcessor()->GetParams();
+    EXPECT_EQ(params.AsInteger(QStringLiteral("Year")), 2024);
+    EXPECT_EQ(params.AsInteger(QStringLiteral("Month")), 3);
+    auto* detail = dynamic_cast<TDF_Tax_CP8_Detail*>(breakdown->DataForm());
+    ASSERT_TRUE(detail && detail->Model());
+    EXPECT_EQ(detail->Model()->RowCount(), kPeople);
+    EXPECT_GE(detail->minimumWidth(), 640);
+    // Each employee's types, and only his: they add up to his row.
+    const int type = 0;
+    const int mainB3 = detail->Model()->ColumnOf(QStringLiteral("B3"));
+    const auto typesOf = [&](int row, Currency& b3) {
+        detail->Grid()->SetCurrentRow(row);
+        QStringList texts;
+        b3 = Currency();
+        TDataSetGridModel* types = detail->DetailModel();
+        for (int r = 0; types && r < types->RowCount(); ++r) {
+            texts << types->DisplayText(r, type);
+            b3 += types->Value(r, types->ColumnOf(QStringLiteral("B3"))).AsCurrency();
+        }
+        return texts;
+    };
+    int taxedRow = -1, untaxedRow = -1;
+    for (int r = 0; r < detail->Model()->RowCount(); ++r)
+        (detail->Model()->Value(r, mainB3).AsCurrency() != Currency() ? taxedRow : untaxedRow) = r;
+    ASSERT_GE(taxedRow, 0);
+    ASSERT_GE(untaxedRow, 0);
+    Currency b3;
+    const QStringList taxed = typesOf(taxedRow, b3);
+    EXPECT_TRUE(taxed.contains(QLatin1String("Wages")) && taxed.contains(QLatin1String("PCB Normal"))) << taxed.join(u',').toStdString();
+    EXPECT_EQ(b3, detail->Model()->Value(taxedRow, mainB3).AsCurrency());
+    EXPECT_NE(b3, Currency());
+    typesOf(untaxedRow, b3);
+    EXPECT_EQ(b3, Currency());
+    EXPECT_EQ(detail->DetailGrid()->FooterText(detail->DetailModel()->ColumnOf(QStringLiteral("B3"))), "0.00");
+    detail->Grid()->SetCurrentRow(taxedRow);
+    breakdown->resize(1280, 800);
+    breakdown->Pages()->setCurrentWidget(detail);
+    EXPECT_FALSE(TOffscreenKit::SavePng(breakdown.get(), QStringLiteral("tax-cp8-month-breakdown")).isEmpty());
+    // The breakdown as printed: each employee with his types under him.
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("cp8.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(QStringLiteral("{DEBCB7F3-752B-4D16-8685-D0342E1CA415}")),
+        breakdown->ReportRun().DataProcessor()->GetDataItems());
+    EXPECT_GE(renderer.WritePdf(pdf), 1);
+    EXPECT_TRUE(renderer.PageImage(0).save(QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("tax-cp8-month-breakdown-page1.png"))));
+    const QString text = ReportPdf::Text(pdf).simplified();
+    EXPECT_TRUE(text.contains(QLatin1String("INCOME TAX CP 8 - March 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(Name(1) + QStringLiteral(" 2,050.00"))) << text.toStdString();
 }
