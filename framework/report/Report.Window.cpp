@@ -253,6 +253,18 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
         df->setParent(FPages);
         FPages->addTab(df, df->windowTitle().isEmpty() ? QStringLiteral("Data") : df->windowTitle());
     }
+    // A year's layout with a data form of its own takes the old one's tab.
+    FRun.OnDataFormChanged = [this](QWidget* old, QWidget* made) {
+        const int at = old ? FPages->indexOf(old) : 0;
+        if (made) {
+            made->setParent(FPages);
+            FPages->insertTab(std::max(at, 0), made, made->windowTitle().isEmpty() ? QStringLiteral("Data") : made->windowTitle());
+        }
+        if (old) {
+            FPages->removeTab(FPages->indexOf(old));
+            old->deleteLater();
+        }
+    };
     FPreview = new TReportPreview(FPages);
     FPreview->setObjectName(QStringLiteral("Preview"));
     FPages->addTab(FPreview, QStringLiteral("Preview"));

@@ -73,5 +73,18 @@ class TCP39;
 void FillFromDataItems(TCP39& doc, const QString& id, TDataItems& items, const std::vector<int>& rows);
 } // namespace CP39
 
+namespace CP8D {
+class TCP8D_2015;
+class TCP8D_2016;
+class TCP8D_2022;
+// Header from "Profile" and "Parameter"; a record per row: the particulars
+// from "Employee", the layout's amounts from "Main" ("Tax.CP8D.DP" and its
+// years' successors).
+void FillFromDataItems(TCP8D_2015& doc, TDataItems& items, const std::vector<int>& rows);
+void FillFromDataItems(TCP8D_2016& doc, TDataItems& items, const std::vector<int>& rows);
+// Also the end of service and the classification the 2023 checks read.
+void FillFromDataItems(TCP8D_2022& doc, TDataItems& items, const std::vector<int>& rows);
+} // namespace CP8D
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -15,6 +15,7 @@
 #include "SOCSO.Registration.Forms.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
+#include "Tax.CP8D.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {
