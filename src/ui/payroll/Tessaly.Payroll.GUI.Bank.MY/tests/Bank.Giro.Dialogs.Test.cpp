@@ -19,7 +19,10 @@
 
 #include "Bank.Giro.Dialog.h"
 #include "Bank.Giro.MBBEMY.fm.h"
+#include "App.Session.h"
 #include "Bank.Giro.Reg.h"
+#include "DB.Registry.h"
+#include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Export.Clock.h"
 #include "Form.Catalog.h"
@@ -28,6 +31,7 @@
 #include "Offscreen.Kit.h"
 #include "Package.h"
 #include "Payroll.GUI.Bank.MY.Reg.h"
+#include "Payroll.Seed.h"
 
 using namespace Bank_Giro;
 using H = TGiroFormat_Header;
@@ -551,4 +555,36 @@ TEST_F(GiroDialogs, ThePackageServesTheDialogs)
         }
         delete w;
     }
+}
+
+// The company's last folder: the user's home when none is stored (never
+// "C:\\"); cancelling writes no file and leaves it; a save stores the
+// folder, which the next bank's dialog offers.
+TEST_F(GiroDialogs, TheCompanysLastFolder)
+{
+    TPayrollSeed seed;
+    TAppSession::SetBroker(TDataSnapBroker::New(seed.Db, nullptr));
+    TDBRegistry(seed.Db).Set(QStringLiteral("default.directory"), QString());
+    TGiroFormat doc;
+    FillGiroFixture(doc);
+    {
+        const auto d = std::unique_ptr<QWidget>(TFormClassCatalog::New(QStringLiteral("MBBEMY"), nullptr));
+        auto& mbb = static_cast<TBankGiroDialog&>(*d);
+        mbb.Visit(doc);
+        EXPECT_EQ(mbb.Dir()->text(), QDir::homePath());
+        mbb.Dir()->setText(FFolder.path());
+        d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    }
+    EXPECT_TRUE(Saved().isEmpty());
+    EXPECT_EQ(TDBRegistry(seed.Db).Get(QStringLiteral("default.directory")), QString());
+    {
+        const auto d = Open(QStringLiteral("MBBEMY"), doc);
+        d->Save();
+    }
+    EXPECT_EQ(TDBRegistry(seed.Db).Get(QStringLiteral("default.directory")), FFolder.path());
+    {
+        const auto d = std::unique_ptr<QWidget>(TFormClassCatalog::New(QStringLiteral("CIBBMY"), nullptr));
+        EXPECT_EQ(static_cast<TBankGiroDialog&>(*d).Dir()->text(), FFolder.path());
+    }
+    TAppSession::SetBroker(nullptr);
 }
