@@ -1,9 +1,13 @@
 #include "Tax.CP8D.Forms.h"
 
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
 
 #include "Contrib.Fill.h"
+#include "Payroll.ResStr.Export.h"
 #include "Payroll.Trans.Setup.h"
+#include "Tax.CP8D.LHDN.h"
 
 TPF_Tax_CP8D::TPF_Tax_CP8D(QWidget* owner)
     : TTaxYearPF(owner, QStringLiteral("Income Tax CP 8D"))
@@ -63,4 +67,39 @@ TDF_Tax_CP8D_2022::TDF_Tax_CP8D_2022(QWidget* owner)
     : TCP8DDataForm(owner, CP8DColumns2016(true))
 {
     setObjectName(QStringLiteral("DF_Tax_CP8D_2022"));
+}
+
+TWF_Tax_CP8D::TWF_Tax_CP8D(QWidget* owner)
+    : TContribWriteForm(owner, QStringLiteral("CP 8D"))
+{
+    setObjectName(QStringLiteral("WF_Tax_CP8D"));
+    auto* v = new QVBoxLayout(this);
+    auto* save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("btnSave"));
+    v->addWidget(FolderRow(save));
+    OnClick(save, [this] { Save(); });
+    resize(640, 110);
+}
+
+void TWF_Tax_CP8D::SetElement(const IInterfacePtr& element)
+{
+    VisitElement<CP8D::TCP8D>(element, [this](CP8D::TCP8D& doc) { SetCP8D(doc); });
+}
+
+QStringList TWF_Tax_CP8D::Save()
+{
+    if (!FFormat)
+        throw EUserError(QStringLiteral("CP 8D was given no document"));
+    const CP8D::TCP8D& doc = *FFormat;
+    // Saving leaves the form open: the clerk may save again elsewhere.
+    return RunFiles(LoadResString(rc_CreateTextFile), [&](TFileRun& run) {
+        const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(doc.GetHeader().Year);
+        writer->SetCP8D(doc);
+        for (const TExportFile& file : writer->Execute()) {
+            if (file.FileName.startsWith(u'M'))
+                run.SaveQuietly(file);
+            else
+                run.Save({ file });
+        }
+    });
 }

@@ -55,3 +55,17 @@ class TDF_Tax_CP8D_2022 final : public TCP8DDataForm<CP8D::TCP8D_2022> {
 public:
     Q_INVOKABLE explicit TDF_Tax_CP8D_2022(QWidget* owner = nullptr);
 };
+
+// The tax authority's files of the document's year: the M file beside the
+// P file of the employees, the P file's lines and totals told.
+class TWF_Tax_CP8D final : public TContribWriteForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TWF_Tax_CP8D(QWidget* owner = nullptr);
+    void SetElement(const IInterfacePtr& element) override;
+    void SetCP8D(CP8D::TCP8D& value) { FFormat = &value; }
+    QStringList Save();
+
+private:
+    CP8D::TCP8D* FFormat = nullptr;
+};

@@ -62,3 +62,9 @@ TESSALY_EXPORT_C void Command_A818A9CE3F7A4C519D032E1F1466EAFB(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print Income Tax CP 8D...".
+TESSALY_EXPORT_C void Command_8C384128C9D6427289F1AEF122471EA5(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8D(), nullptr, call.App, ReportCommandFlag(call));
+}

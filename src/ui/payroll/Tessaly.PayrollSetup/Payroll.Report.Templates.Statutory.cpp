@@ -135,6 +135,38 @@ QString TaxCP8DetailTemplate()
 </report>)xml");
 }
 
+// The yearly return of every employee, by the boxes of its layout.
+QString TaxCP8DTemplate(const char* name, const std::vector<std::pair<const char*, const char*>>& boxes)
+{
+    QString captions = QStringLiteral(R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
+    <text x="62" y="19" w="30" h="5" bold="true">Tax No.</text>)");
+    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
+    const qreal width = 94.0 / qreal(boxes.size());
+    qreal x = 92;
+    for (const auto& [caption, field] : boxes) {
+        captions += QStringLiteral(R"(<text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>)").arg(x).arg(width).arg(QLatin1String(caption));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"/>)").arg(x).arg(width).arg(QLatin1String(field));
+        x += width;
+    }
+    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData());
+}
+
+QString TaxCP8D2015Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D", { { "C1", "C1" }, { "C2", "C2" }, { "C3", "C3" }, { "C4", "C4" } });
+}
+
+QString TaxCP8D2016Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" } });
+}
+
+QString TaxCP8D2022Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" }, { "U", "C_U" } });
+}
+
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -481,6 +513,9 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
     { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
     { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
+    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
+    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
+    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

@@ -34,6 +34,8 @@
 #include "Report.Window.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
+#include "Tax.CP8D.Forms.h"
+#include "Tax.CP8D.LHDN.h"
 #include "Tax.CP39.LHDN.h"
 
 namespace {
@@ -363,4 +365,130 @@ TEST_F(GovForms, CP8ListsTheMonthsAndBreaksOneDown)
     const QString text = ReportPdf::Text(pdf).simplified();
     EXPECT_TRUE(text.contains(QLatin1String("INCOME TAX CP 8 - March 2024"))) << text.toStdString();
     EXPECT_TRUE(text.contains(Name(1) + QStringLiteral(" 2,050.00"))) << text.toStdString();
+}
+
+// The CP8D year picks its setup: processor, data form and report group.
+TEST_F(GovForms, CP8DParameterFormPicksTheYearsLayout)
+{
+    const struct {
+        int year;
+        const char* processor;
+        const char* dataForm;
+    } cases[] = {
+        { 2012, "Tax.CP8D.DP", "Tax.CP8D.DF" },
+        { 2014, "Tax.CP8D.2013.DP", "Tax.CP8D.DF" },
+        { 2018, "Tax.CP8D.2016.DP", "Tax.CP8D.2016.DF" },
+        { 2019, "Tax.CP8D.2019.DP", "Tax.CP8D.2016.DF" },
+        { 2021, "Tax.CP8D.2020.DP", "Tax.CP8D.2016.DF" },
+        { 2024, "Tax.CP8D.2022.DP", "Tax.CP8D.2022.DF" },
+    };
+    for (const auto& c : cases) {
+        TPF_Tax_CP8D pf;
+        pf.Year()->setValue(c.year);
+        IReportSetupPtr setup = TSetup_Payroll::NewReport_Tax_CP8D();
+        pf.OnGetReportSetup(setup);
+        EXPECT_EQ(setup->DataProcessorID(), c.processor) << c.year;
+        EXPECT_EQ(setup->DataFormID(), c.dataForm) << c.year;
+        EXPECT_EQ(setup->ParamFormID(), "Tax.CP8D.PF") << c.year;
+    }
+}
+
+// CP8D 2024 as a clerk files it: the window opened on the first layout's
+// data form shows the 2022 layout's once the year runs; the files hold the
+// employees the grid shows in its order; an employee without the 2023
+// particulars is told and left out, and with nobody left only the
+// employer's M file is written, with no word of success.
+TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
+{
+    const TTaxNumbers numbers(*Seed);
+    struct TClassified {
+        TPayrollSeed& Seed;
+        ~TClassified() { Seed.Db->Execute("UPDATE HR_EMP SET Classification = NULL, ContractExpiryDate = NULL"); }
+    } classified { *Seed };
+    Seed->Db->Execute("UPDATE HR_EMP SET Classification = 1, ContractExpiryDate = ? WHERE Code <> ?", { TDateTime::EncodeDate(2026, 12, 31), Code(11) });
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{8C384128-C9D6-4272-89F1-AEF122471EA5}");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(dynamic_cast<TDF_Tax_CP8D*>(window->DataForm()));
+    auto* pf = dynamic_cast<TPF_Tax_CP8D*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->Year()->value(), 2024);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* df = dynamic_cast<TDF_Tax_CP8D_2022*>(window->DataForm());
+    ASSERT_TRUE(df) << "the 2022 layout's data form";
+    EXPECT_EQ(window->Pages()->count(), 2);
+    EXPECT_EQ(window->Pages()->indexOf(df), 0);
+    EXPECT_EQ(window->ReportRun().Setup()->DataProcessorID(), "Tax.CP8D.2022.DP");
+    TDataSetGridModel* model = df->Model();
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->RowCount(), kPeople);
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp8d-2022-data")).isEmpty());
+
+    // Three employees, the largest remuneration first; one of them lacks
+    // the 2023 particulars.
+    df->Filter()->setText(QStringLiteral("B1"));
+    ASSERT_EQ(model->RowCount(), 3);
+    model->SortBy(model->ColumnOf(QStringLiteral("C_I")), Qt::DescendingOrder);
+    std::vector<int> shown;
+    for (int r = 0; r < model->RowCount(); ++r)
+        shown.push_back(model->SourceRow(r));
+    CP8D::TCP8D_2022 expected;
+    CP8D::FillFromDataItems(expected, window->ReportRun().DataProcessor()->GetDataItems(), shown);
+    ASSERT_EQ(expected.DetailCount(), 3);
+    EXPECT_EQ(expected.Details(0).Name, Name(12));
+    EXPECT_EQ(expected.Details(1).Name, Name(11));
+    EXPECT_EQ(expected.Details(1).Classification, 0);
+    EXPECT_EQ(expected.Details(0).Classification, 1);
+
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    QStringList lines;
+    dialogs->OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Tax.CP8D.WF"), nullptr));
+        auto* wf = dynamic_cast<TWF_Tax_CP8D*>(form.get());
+        EXPECT_TRUE(wf);
+        if (!wf)
+            return false;
+        wf->SetElement(element);
+        wf->Dir()->setText(folder.path());
+        EXPECT_FALSE(TOffscreenKit::SavePng(wf, QStringLiteral("tax-cp8d-save-form"), wf->sizeHint().expandedTo(QSize(640, 110))).isEmpty());
+        lines = wf->Save();
+        return true;
+    });
+    auto* link = df->findChild<QLabel*>(QStringLiteral("cxLabel1"));
+    ASSERT_TRUE(link);
+    emit link->linkActivated(QStringLiteral("save"));
+    const std::unique_ptr<CP8D::TExport_CP8D> writer = CP8D::TExport_CP8D_Factory::New(2024);
+    writer->SetCP8D(expected);
+    const std::vector<TExportFile> files = writer->Execute();
+    ASSERT_EQ(files.size(), 2u);
+    for (const TExportFile& f : files) {
+        QFile written(QDir(folder.path()).filePath(f.FileName));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << f.FileName.toStdString();
+        EXPECT_EQ(written.readAll(), f.Data) << f.FileName.toStdString();
+    }
+    EXPECT_EQ(files[1].SuccessCount, 2);
+    const QString told = lines.join(u'|');
+    EXPECT_TRUE(told.contains(Name(11))) << told.toStdString();
+    EXPECT_EQ(told.count(QLatin1String("saved")), 1) << told.toStdString();
+
+    // Nobody with the particulars: the M file alone, and no success told.
+    Seed->Db->Execute("UPDATE HR_EMP SET Classification = NULL");
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    QTemporaryDir empty;
+    folder.remove();
+    dialogs->OnForm(QStringLiteral("Tax.CP8D.WF"), [&](const IInterfacePtr& element) {
+        TWF_Tax_CP8D wf;
+        wf.SetElement(element);
+        wf.Dir()->setText(empty.path());
+        lines = wf.Save();
+        return true;
+    });
+    emit link->linkActivated(QStringLiteral("save"));
+    const QStringList written = QDir(empty.path()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
+    EXPECT_TRUE(written[0].startsWith(u'M'));
+    EXPECT_FALSE(lines.join(u'|').contains(QLatin1String("successfully"))) << lines.join(u'|').toStdString();
 }
