@@ -8,14 +8,17 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 
 #include "App.Command.h"
+#include "App.Clock.h"
 #include "App.Session.h"
 #include "Contrib.Fill.h"
 #include "DataSnap.AccessRight.h"
@@ -32,6 +35,7 @@
 #include "Report.Render.h"
 #include "Report.Template.h"
 #include "Report.Window.h"
+#include "Tax.CP39.Banks.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
@@ -491,4 +495,156 @@ TEST_F(GovForms, CP8DFromTheCommandToTheAuthoritysFiles)
     ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
     EXPECT_TRUE(written[0].startsWith(u'M'));
     EXPECT_FALSE(lines.join(u'|').contains(QLatin1String("successfully"))) << lines.join(u'|').toStdString();
+}
+
+namespace {
+void FillCP39BankDocument(CP39::TCP39& doc)
+{
+    CP39::TCP39_Header& h = doc.Header();
+    h.ID = QStringLiteral("CP39");
+    h.CompanyName = QStringLiteral("Syarikat Maju Jaya Sdn Bhd");
+    h.TaxNo = QStringLiteral("E 9123456708");
+    h.Year = 2024;
+    h.Month = 3;
+    for (int i : { 11, 12 }) {
+        CP39::TCP39_Detail& d = doc.NewDetail();
+        d.Code = QStringLiteral("B%1").arg(i);
+        d.Name = QStringLiteral("Employee %1").arg(i);
+        d.NewIC = QStringLiteral("8501%1105%2").arg(i, 2, 10, QChar(u'0')).arg(1000 + i);
+        d.TaxNo = QStringLiteral("SG 1B%1").arg(i);
+        d.Nationality = QStringLiteral("MY");
+        d.Bank = QStringLiteral("MBBEMY");
+        d.BankAccNo = QStringLiteral("5140%1").arg(i);
+        d.PCBAmount = Currency::FromUnits(10 * i);
+    }
+}
+} // namespace
+
+// Every bank's format saves the file of its writer's key over the document
+// with the header its controls filled: what the clerk typed reaches the
+// bank's file, and nothing else is saved.
+TEST_F(GovForms, CP39BanksSaveTheirFormatsFiles)
+{
+    TAppClockOverride today(TDateTime::EncodeDate(2024, 4, 20));
+    const std::map<QString, QStringList> keys {
+        { "AFBQMY", { "AFBQMY_0_TAX_0" } },
+        { "ARBKMY", { "ARBKMY_0_TAX_0", "ARBKMY_1_TAX_0", "ARBKMY_2_TAX_0" } },
+        { "CIBBMY", { "CIBBMY_0_TAX_0" } },
+        { "HBMBMY", { "HBMBMY_0_TAX_0" } },
+        { "HLBBMY", { "HLBBMY_2_TAX_0", "HLBBMY_2_TAX_1", "HLBBMY_0_TAX_0", "HLBBMY_1_TAX_0" } },
+        { "MBBEMY", { "MBBEMY_1_TAX_0", "MBBEMY_0_TAX_0" } },
+        { "MFBBMY", { "MFBBMY_0_TAX_0" } },
+        { "OCBCMY", { "OCBCMY_0_TAX_0" } },
+        { "PBBEMY", { "PBBEMY_0_TAX_0", "PBBEMY_1_TAX_0" } },
+        { "PHBMMY", { "PHBMMY_0_TAX_0", "PHBMMY_1_TAX_0" } },
+        { "RHBBMY", { "RHBBMY_0_TAX_0", "RHBBMY_1_TAX_0" } },
+    };
+    ASSERT_EQ(TCP39BankDialog::Codes().size(), 11);
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    int files = 0;
+    for (const QString& code : TCP39BankDialog::Codes()) {
+        ASSERT_TRUE(keys.count(code)) << code.toStdString();
+        for (int format = 0; format < int(keys.at(code).size()); ++format) {
+            SCOPED_TRACE((code + u' ' + keys.at(code)[format]).toStdString());
+            std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("Tax.BorangCP39.%1.WF").arg(code), nullptr));
+            auto* d = dynamic_cast<TCP39BankDialog*>(form.get());
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->windowTitle().endsWith(QLatin1String(" - IRB Payment")));
+            CP39::TCP39 doc;
+            FillCP39BankDocument(doc);
+            d->Visit(doc);
+            d->SetActiveFormat(format);
+            // The typed values a bank's file carries.
+            for (const char* name : { "edAccNo", "edUni_AccNo" })
+                for (int f = 0; f < int(d->Descriptor().Formats.size()); ++f)
+                    if (auto* e = qobject_cast<QLineEdit*>(d->Control(f, QLatin1String(name))))
+                        e->setText(QStringLiteral("51401122334"));
+            for (const char* name : { "edCorporateID", "edCorporateCode", "edUni_CorporateCode", "edClientCode" })
+                for (int f = 0; f < int(d->Descriptor().Formats.size()); ++f)
+                    if (auto* e = qobject_cast<QLineEdit*>(d->Control(f, QLatin1String(name))))
+                        e->setText(QStringLiteral("123456"));
+            QTemporaryDir folder;
+            d->Dir()->setText(folder.path());
+            const auto before = dialogs->Texts().size();
+            d->Save();
+            EXPECT_EQ(d->Key(), keys.at(code)[format]);
+            ASSERT_FALSE(d->SavedPath().isEmpty()) << dialogs->Texts().mid(before).join(u'|').toStdString();
+            QFile saved(d->SavedPath());
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), CP39::TExport_CP39Catalog::Get(d->Key())(doc)->Execute().Data);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 20);
+}
+
+// What the banks' pages ask: AmBank's credit date only under AutoPay,
+// CIMB's filler switch, OCBC's tape and region, Maybank's Universal page
+// first with the month's batch example and the employer's tax letters
+// behind "More".
+TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
+{
+    TAppClockOverride today(TDateTime::EncodeDate(2024, 4, 20));
+    Clerk()->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 31));
+    CP39::TCP39 doc;
+    FillCP39BankDocument(doc);
+    QTemporaryDir folder;
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+
+    TWF_Tax_BorangCP39_ARBKMY amb;
+    amb.show();
+    ASSERT_TRUE(amb.FormatButton(0));
+    EXPECT_TRUE(amb.FormatButton(0)->isChecked());
+    for (int format : { 0, 2, 1, 0 }) {
+        amb.FormatButton(format)->click();
+        EXPECT_EQ(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible(), format == 1) << format;
+    }
+
+    TWF_Tax_BorangCP39_CIBBMY cimb;
+    cimb.Visit(doc);
+    cimb.Dir()->setText(folder.path());
+    static_cast<QCheckBox*>(cimb.Control(0, QStringLiteral("cbFillFillerWithSpace")))->setChecked(true);
+    cimb.Save();
+    EXPECT_TRUE(doc.Header().FillFillerWithSpace);
+
+    TWF_Tax_BorangCP39_OCBCMY ocbc;
+    ocbc.Visit(doc);
+    ocbc.Dir()->setText(folder.path());
+    static_cast<QLineEdit*>(ocbc.Control(0, QStringLiteral("edAccNo")))->setText(QStringLiteral("5140-1122"));
+    ocbc.Save();
+    EXPECT_EQ(doc.Header().TapeID, 1);
+    EXPECT_EQ(doc.Header().StateCode, "014");
+    EXPECT_EQ(doc.Header().AccNo, "51401122");
+    EXPECT_EQ(doc.Header().ValueDate, TDateTime::EncodeDate(2024, 3, 31));
+
+    TWF_Tax_BorangCP39_MBBEMY mbb;
+    mbb.resize(760, mbb.sizeHint().height());
+    mbb.show();
+    EXPECT_EQ(mbb.ActiveFormat(), 1);
+    EXPECT_EQ(mbb.Key(), "MBBEMY_0_TAX_0");
+    QWidget* letters = mbb.Control(1, QStringLiteral("edUni_ITGroup"));
+    EXPECT_FALSE(letters->isVisible());
+    const QString page = mbb.findChildren<QLabel*>().isEmpty() ? QString() : [&] {
+        QStringList texts;
+        for (QLabel* l : mbb.findChildren<QLabel*>())
+            if (l->isVisible())
+                texts << l->text();
+        return texts.join(u'|');
+    }();
+    EXPECT_TRUE(page.contains(QLatin1String("e.g: IRB-032024"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QLatin1String("Employer Tax No."))) << page.toStdString();
+    EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal"), QSize(760, mbb.sizeHint().height())).isEmpty());
+    mbb.More()->setChecked(true);
+    EXPECT_TRUE(letters->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit*>(letters)->text(), "E");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal-more"), QSize(760, mbb.sizeHint().height())).isEmpty());
+    mbb.SetActiveFormat(0);
+    EXPECT_TRUE(mbb.Control(0, QStringLiteral("edITGroup"))->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit*>(mbb.Control(0, QStringLiteral("edCustomerProduct")))->text(), "IRBPAY3");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-hrpay"), QSize(760, mbb.sizeHint().height())).isEmpty());
+    mbb.More()->setChecked(false);
+    EXPECT_FALSE(mbb.Control(0, QStringLiteral("edITGroup"))->isVisible());
 }
