@@ -42,15 +42,16 @@ ISQLClausePtr LeaveUIOn(const char* left, const char* right)
 
 } // namespace
 
-void TBO_LV_App_UI::Calculate()
+void TBO_LV_App_UI::CheckDay()
 {
-    TBO_LV_App::Calculate();
     if (!IsFilled() || GetLeaveDay().IsZero())
         return;
     const QString self = GetGUID();
+    const bool pending = IsInserting() || IsEditing();
     CalcEntitleDaysOfAMonth();
-    // A refused day went with its row.
-    if (!IsFilled() || GetGUID() != self)
+    // A refused day went with its row, or its change was undone: nothing
+    // more to ask.
+    if (!IsFilled() || GetGUID() != self || (pending && !IsInserting() && !IsEditing()))
         return;
     const TDateTime date = GetLeaveDate();
     TBcd total = GetLeaveDay();
