@@ -1,6 +1,9 @@
 #include "Lookup.TableField.h"
 
 #include <QtCore/QHash>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
 #include "Grid.View.h"
@@ -50,12 +53,13 @@ std::shared_ptr<const TTableFieldRows> ReadTableFieldRows(const IDataSnapBrokerP
 class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
 public:
     TCreateColumns_TableFieldColumns(QString table, QString group, QString tableKey, QStringList leftOut, IDataSnapBrokerPtr broker,
-        QString gridKey)
+        TTableFieldSpelling spelling, QString gridKey)
         : FTable(std::move(table))
         , FGroup(std::move(group))
         , FTableKey(std::move(tableKey))
         , FLeftOut(std::move(leftOut))
         , FBroker(std::move(broker))
+        , FSpelling(std::move(spelling))
         , FGridKey(std::move(gridKey))
     {
     }
@@ -71,6 +75,7 @@ public:
         const int keyColumn = model->ColumnOf(FGridKey);
         auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
         TGridColumns added;
+        const QHeaderView* header = view.Table()->horizontalHeader();
         for (size_t f = 0; f < rows->Defs.size(); ++f) {
             const TFieldDef& def = rows->Defs[f];
             if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
@@ -79,7 +84,12 @@ public:
             c.FieldName = FGroup + QLatin1Char('.') + def.Name;
             if (model->ColumnOf(c.FieldName) >= 0)
                 continue;
-            c.Caption = FGroup + QLatin1Char(' ') + def.Name;
+            QString spelled = FSpelling ? FSpelling(FTable, def.Name) : QString();
+            // A name nobody spelled comes in the database's capitals.
+            if (spelled.isEmpty() && !def.Name.isEmpty())
+                spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
+            c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
+            c.Width = header->fontMetrics().horizontalAdvance(c.Caption) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;
@@ -99,23 +109,46 @@ private:
     QString FTable, FGroup, FTableKey;
     QStringList FLeftOut;
     IDataSnapBrokerPtr FBroker;
+    TTableFieldSpelling FSpelling;
     QString FGridKey;
 };
 
 } // namespace
 
-TCreateColumns_TableField::TCreateColumns_TableField(QString table, QString group, QString keyField, QStringList leftOut, IDataSnapBrokerPtr broker)
+QString TableFieldLabel(const QString& name)
+{
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const QChar before = i > 0 ? name[i - 1] : QChar();
+        const QChar after = i + 1 < name.size() ? name[i + 1] : QChar();
+        // A word starts at a capital after a small letter or a digit, at the
+        // last capital of a run before a small letter ("HRGroup"), and at a
+        // digit after a letter.
+        const bool starts = i > 0
+            && ((c.isUpper() && (before.isLower() || before.isDigit())) || (c.isUpper() && before.isUpper() && after.isLower())
+                || (c.isDigit() && before.isLetter()));
+        if (starts)
+            out += QLatin1Char(' ');
+        out += c;
+    }
+    return out;
+}
+
+TCreateColumns_TableField::TCreateColumns_TableField(
+    QString table, QString group, QString keyField, QStringList leftOut, IDataSnapBrokerPtr broker, TTableFieldSpelling spelling)
     : FTable(std::move(table))
     , FGroup(std::move(group))
     , FKeyField(std::move(keyField))
     , FLeftOut(std::move(leftOut))
     , FBroker(std::move(broker))
+    , FSpelling(std::move(spelling))
 {
 }
 
 ICreateColumnsPtr TCreateColumns_TableField::New(const QString& keyField)
 {
-    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, keyField);
+    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, FSpelling, keyField);
 }
 
 const QString& TCreateColumns_TableField_Factory_Catalog::Kind() { return PackageKind::TableFieldColumns; }

@@ -65,6 +65,7 @@ TEST_F(LeaveAppBatch, TheGridListsThePeriodsApplicationsWithTheirFooters)
     EXPECT_FALSE(m->Column(name).Visible);
     m->SetColumnVisible(name, true);
     EXPECT_EQ(m->DisplayText(0, name), "Person E1");
+    EXPECT_EQ(m->Column(name).Caption, "Employee Name");
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.App.Batch"));
 }
 
