@@ -5,6 +5,7 @@
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "Format.h"
+#include "Leave.ExceedDays.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
@@ -63,18 +64,14 @@ void TBO_LV_App_UI::CheckDay()
     if (!TQuestions::Confirm(TQuestionKind::Warning, FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.ToDate().toString(kLeaveUIDateFormat) })))
         Cancel();
     else
-        FExceedConfirmed.insert(date.ToDate());
+        FExceedConfirmed.insert(TLeaveExceedDays::Entry(date.ToDate()));
 }
 
 void TBO_LV_App_UI::BeforeApplyUpdates()
 {
     TBO_LV_App::BeforeApplyUpdates();
     if (const auto client = FindBOProperty<IDataSnapClient>(*this)) {
-        QStringList dates;
-        for (const QDate& d : FExceedConfirmed)
-            dates << d.toString(Qt::ISODate);
-        dates.sort();
-        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(dates.join(u';')));
+        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(TLeaveExceedDays::Join(FExceedConfirmed)));
     }
 }
 

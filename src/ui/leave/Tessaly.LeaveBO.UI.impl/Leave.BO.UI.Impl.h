@@ -44,7 +44,7 @@ private:
     QString UnpaidType(const QString& employee);
 
     bool FPromptExceedLimit = true;
-    QSet<QDate> FExceedConfirmed;
+    QSet<QString> FExceedConfirmed; // TLeaveExceedDays entries
 };
 
 // Before a calendar's changed days are saved: the user is told that the
