@@ -6,6 +6,7 @@
 #include <QtWidgets/QTableView>
 
 #include "App.Session.h"
+#include "Dialog.Service.h"
 #include "Grid.View.h"
 #include "SQL.Clauses.h"
 
@@ -20,34 +21,69 @@ QString TableFieldKeyText(const TVariant& key)
     return text;
 }
 
-// The referenced table's rows as read: one vector of values per field.
-struct TTableFieldRows {
-    QHash<QString, int> RowOfKey;
-    TFieldDefs Defs;
-    std::vector<std::vector<TVariant>> Values; // per field, per row
-};
-
-std::shared_ptr<const TTableFieldRows> ReadTableFieldRows(const IDataSnapBrokerPtr& broker, const QString& table, const QString& keyField)
-{
-    auto out = std::make_shared<TTableFieldRows>();
-    if (!broker || !broker->GetConnection())
-        throw EUserError(QStringLiteral("No company is open to read %1 from").arg(table));
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("*"));
-    select->AddFrom(std::make_shared<TSQLTableClause>(table));
-    const IDSPtr read = DataSnapReadConnection(*broker)->Open(select);
-    out->Defs = read->FieldDefs();
-    out->Values.resize(out->Defs.size());
-    const IDSFieldPtr key = read->FieldByName(keyField);
-    int row = 0;
-    for (read->First(); !read->Eof(); read->Next(), ++row) {
-        out->RowOfKey.insert(TableFieldKeyText(key->AsVariant()), row);
-        for (size_t f = 0; f < out->Defs.size(); ++f)
-            out->Values[f].push_back(read->Field(int(f))->AsVariant());
+// The referenced table's rows, read once, when a value of one of its
+// columns is first asked (the columns come hidden, and most grids never
+// show one): one vector of values per field of Defs.
+class TTableFieldRows {
+public:
+    TTableFieldRows(IDataSnapBrokerPtr broker, QString table, QString keyField, TFieldDefs defs)
+        : FBroker(std::move(broker))
+        , FTable(std::move(table))
+        , FKeyField(std::move(keyField))
+        , Defs(std::move(defs))
+    {
     }
-    read->Close();
-    return out;
-}
+    // The field's value in the row of the key; null where no row has it.
+    TVariant Value(size_t field, const TVariant& key)
+    {
+        if (key.IsNull())
+            return TVariant();
+        Read();
+        const auto it = FRowOfKey.constFind(TableFieldKeyText(key));
+        return it == FRowOfKey.constEnd() ? TVariant() : FValues[field][size_t(*it)];
+    }
+
+private:
+    void Read()
+    {
+        if (FRead)
+            return;
+        FRead = true;
+        FValues.assign(Defs.size(), {});
+        try {
+            auto select = TSQLSelectClause::New();
+            select->AddField(QStringLiteral("*"));
+            select->AddFrom(std::make_shared<TSQLTableClause>(FTable));
+            const IDSPtr read = DataSnapReadConnection(*FBroker)->Open(select);
+            std::vector<IDSFieldPtr> fields;
+            for (const TFieldDef& def : Defs)
+                fields.push_back(read->FieldByName(def.Name));
+            const IDSFieldPtr key = read->FieldByName(FKeyField);
+            int row = 0;
+            for (read->First(); !read->Eof(); read->Next(), ++row) {
+                FRowOfKey.insert(TableFieldKeyText(key->AsVariant()), row);
+                for (size_t f = 0; f < fields.size(); ++f)
+                    FValues[f].push_back(fields[f]->AsVariant());
+            }
+            read->Close();
+        } catch (const std::exception& e) {
+            // Asked while a grid paints: the columns stay empty and the user
+            // is told once.
+            FRowOfKey.clear();
+            FValues.assign(Defs.size(), {});
+            TDialogs::ShowException(e);
+        }
+    }
+
+    IDataSnapBrokerPtr FBroker;
+    QString FTable, FKeyField;
+    bool FRead = false;
+    QHash<QString, int> FRowOfKey;
+    std::vector<std::vector<TVariant>> FValues; // per field, per row
+
+public:
+    const TFieldDefs Defs;
+};
 
 // Holds the controller of the package that handed it out.
 class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
@@ -69,7 +105,9 @@ public:
         TGridModel* model = view.Model();
         TESSALY_ASSERT(model != nullptr, "Lookup.TableField: the grid has no model");
         const IDataSnapBrokerPtr broker = FBroker ? FBroker : TAppSession::Broker();
-        const std::shared_ptr<const TTableFieldRows> rows = ReadTableFieldRows(broker, FTable, FTableKey);
+        if (!broker || !broker->GetConnection())
+            throw EUserError(QStringLiteral("No company is open to read %1 from").arg(FTable));
+        const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, broker->GetConnection()->GetFieldDefs(FTable));
 
         TGridColumns columns = model->Columns();
         const int keyColumn = model->ColumnOf(FGridKey);
@@ -93,12 +131,7 @@ public:
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;
-            c.Lookup = [rows, f](const TVariant& key) {
-                if (key.IsNull())
-                    return TVariant();
-                const auto it = rows->RowOfKey.constFind(TableFieldKeyText(key));
-                return it == rows->RowOfKey.constEnd() ? TVariant() : rows->Values[f][size_t(*it)];
-            };
+            c.Lookup = [rows, f](const TVariant& key) { return rows->Value(f, key); };
             added.push_back(std::move(c));
         }
         columns.insert(at, added.begin(), added.end());

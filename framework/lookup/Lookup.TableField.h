@@ -48,9 +48,11 @@ using TTableFieldSpelling = std::function<QString(const QString& table, const QS
 // grid's row holds (empty where no row has it), captioned "<group> <label>"
 // with the field's display label (of its spelling when one is given, else
 // of its name capitalised, "SHOESIZE" -> "Shoesize") and wide enough for
-// its caption. The rows are read once, when the columns are
-// added, on the open company's connection (TAppSession's broker unless one
-// is given). The table's own key field and the fields left out get no
+// its caption. The columns come from the table's definition; its rows are
+// read once, when a value of one of them is first asked (a grid that never
+// shows one reads none), on the open company's connection (TAppSession's
+// broker unless one is given; without a company, adding the columns is
+// refused). The table's own key field and the fields left out get no
 // column; a column the grid already has is not added again.
 class TCreateColumns_TableField : public TInterfacedObject, public virtual ICreateColumns_TableField {
 public:
