@@ -62,6 +62,14 @@ protected:
         Sheet = Window->Sheet(QLatin1String(code));
         return Sheet ? dynamic_cast<TLeave_App_Employee_fm*>(Sheet->FormSet()->MainForm()) : nullptr;
     }
+    // A leave window of 2024 of its own, the employee's sheet opened in it.
+    TLeave_App_Employee_fm* OpenInNewWindow(const char* code)
+    {
+        Host = std::make_unique<QWidget>();
+        Host->resize(TOffscreenKit::CaptureSize);
+        Window = new TLeavePresenter(Host.get(), 2024);
+        return Open(code);
+    }
     // "type:taken:balance" of the balance grid.
     static QString Balance(TLeave_App_Employee_fm* form, const char* type)
     {
@@ -271,10 +279,7 @@ TEST_F(LeaveAppEmployee, ATypePickedInTheCellIsHeldToTheMonthsLimit)
         Seed->Db->Execute("DELETE FROM LV_APP WHERE Code = 'E1'");
         Dialogs = std::make_shared<TScriptedDialogs>();
         TDialogsOverride scope(Dialogs);
-        Host = std::make_unique<QWidget>();
-        Host->resize(TOffscreenKit::CaptureSize);
-        Window = new TLeavePresenter(Host.get(), 2024);
-        TLeave_App_Employee_fm* form = Open("E1");
+        TLeave_App_Employee_fm* form = OpenInNewWindow("E1");
         ASSERT_TRUE(form);
         // April's 4 accrued days of AL taken (March's pay run is closed to
         // unpaid leave), then a day of MC.
@@ -331,10 +336,7 @@ TEST_F(LeaveAppEmployee, ATrimmedDayRefusedByTheMonthsLimitIsLeftAsStored)
         store(D(2024, 4, 5), "MC", "0.5", 240);
         Dialogs = std::make_shared<TScriptedDialogs>();
         TDialogsOverride scope(Dialogs);
-        Host = std::make_unique<QWidget>();
-        Host->resize(TOffscreenKit::CaptureSize);
-        Window = new TLeavePresenter(Host.get(), 2024);
-        TLeave_App_Employee_fm* form = Open("E1");
+        TLeave_App_Employee_fm* form = OpenInNewWindow("E1");
         ASSERT_TRUE(form);
         // In date order; the order of the sheet's rows is not what is checked.
         const auto inOrder = [](const QString& text) {
