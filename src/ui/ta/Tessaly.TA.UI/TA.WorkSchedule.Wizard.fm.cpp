@@ -19,7 +19,6 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
-#include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Calendar.DB.h"
 #include "TA.Calendar.Tools.h"
