@@ -11,6 +11,7 @@
 #include "TA.Location.Map.fm.h"
 #include "TA.Location.Wizard.fm.h"
 #include "TA.Location.fm.h"
+#include "TA.Report.Forms.h"
 #include "TA.WorkOT.EF.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "TA.WorkSession.EF.h"
