@@ -7,14 +7,23 @@
 
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
+#include "Values.h"
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "TA.Report.Forms.h"
+#include "TA.Reward.fm.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
 
 namespace {
 
-// A processor that publishes the rows it was given as "Main".
+// A processor that publishes the rows it was given as "Main" (and the
+// summary's other items, empty, when asked).
 class TTAPublishedRows : public TDataProcessor {
 public:
     explicit TTAPublishedRows(IMemDataSetPtr main) { GetDataItems().Add(QStringLiteral("Main"), std::move(main)); }
@@ -89,6 +98,124 @@ TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
             EXPECT_FALSE(model->Column(c).Visible) << hidden;
     view->resize(TOffscreenKit::CaptureSize);
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
+}
+
+std::vector<TPendingItemPtr> RewardItems()
+{
+    std::vector<TPendingItemPtr> items;
+    for (const char* e : { "E1", "E2" }) {
+        auto item = TPendingItemFactory::New(QStringLiteral("AL"));
+        item->Employee = QLatin1String(e);
+        item->Name = QStringLiteral("Person %1").arg(QLatin1String(e));
+        item->TransDate = TDateTime::EncodeDate(2024, 3, 31);
+        item->PostDate = TDateTime::EncodeDate(2024, 3, 31);
+        item->PICode = QStringLiteral("AL");
+        item->Description = QStringLiteral("Perfect attendance");
+        item->Rate = TBcd::Parse(u"1.5");
+        item->Amount = 50.00_cur;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// The review writes each corrected cell back into its item; the code chosen
+// goes into every row, one the user changed too.
+TEST_F(AttendanceReportForms, TheRewardReviewWritesRowsBackIntoTheirItems)
+{
+    // The allowance the rewards go to, there before the review opens.
+    if (Count("SELECT COUNT(*) FROM PR_AL WHERE Code = 'ATTEND'") == 0)
+        Seed->Allowance(QStringLiteral("ATTEND"), 1, 0);
+    std::vector<TPendingItemPtr> items = RewardItems();
+    TfmAttendanceReward dialog;
+    dialog.SetPendingItems(items);
+    QTableWidget* grid = dialog.Grid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(dialog.CountLabel()->text(), "Count = 2");
+    EXPECT_EQ(dialog.SumLabel()->text(), "Amount: 100.00");
+    const struct {
+        int Column;
+        const char* Typed;
+        const char* Shown;
+    } edits[] = {
+        { TfmAttendanceReward::gvRate, "", "Use default rate" },
+        { TfmAttendanceReward::gvAmount, "12.5", "12.50" },
+        { TfmAttendanceReward::gvPostDate, "05/04/2024", "05/04/2024" },
+        { TfmAttendanceReward::gvDescription, "Bonus", "Bonus" },
+        { TfmAttendanceReward::gvPICode, "AL2", "AL2" },
+    };
+    for (const auto& e : edits) {
+        grid->item(0, e.Column)->setText(QLatin1String(e.Typed));
+        EXPECT_EQ(grid->item(0, e.Column)->text(), QLatin1String(e.Shown)) << e.Column;
+    }
+    EXPECT_TRUE(items[0]->Rate.IsZero());
+    EXPECT_EQ(items[0]->Amount, 12.50_cur);
+    EXPECT_EQ(items[0]->PostDate, D(2024, 4, 5));
+    EXPECT_EQ(items[0]->Description, "Bonus");
+    EXPECT_EQ(items[0]->PICode, "AL2");
+    EXPECT_EQ(items[1]->Amount, 50.00_cur);
+    EXPECT_EQ(dialog.SumLabel()->text(), "Amount: 62.50");
+    // An amount cleared is the pay item's own calculation.
+    grid->item(1, TfmAttendanceReward::gvAmount)->setText(QString());
+    EXPECT_EQ(grid->item(1, TfmAttendanceReward::gvAmount)->text(), "Use default calculation");
+    EXPECT_TRUE(items[1]->Amount.IsZero());
+    const QString code = QStringLiteral("ATTEND");
+    dialog.SetAllowance(code);
+    EXPECT_EQ(dialog.Allowance(), code);
+    EXPECT_EQ(items[0]->PICode, code);
+    EXPECT_EQ(items[1]->PICode, code);
+    EXPECT_EQ(grid->item(0, TfmAttendanceReward::gvPICode)->text(), code);
+    for (const int hidden : { TfmAttendanceReward::gvTransDate, TfmAttendanceReward::gvBranch, TfmAttendanceReward::gvElementIndex })
+        EXPECT_TRUE(grid->isColumnHidden(hidden));
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("TA.Reward.Review"), dialog.size());
+}
+
+// The run: refused unless every clock status was chosen, before any script
+// runs; a run with nothing to reward opens the empty review, and its Save
+// posts nothing, says nothing, and keeps the code chosen.
+TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const auto summary = [](bool selectAll) {
+        auto dp = std::make_shared<TTAPublishedRows>(TMemDataSet::New(QStringLiteral("Main")));
+        dp->GetParams().Add(QStringLiteral("SelectAll"), TValueBoolean::New(selectAll));
+        for (const char* item : { "Detail", "Employee" })
+            dp->GetDataItems().Add(QLatin1String(item), TMemDataSet::New(QLatin1String(item)));
+        const IMemDataSetPtr parameter = TMemDataSet::New(QStringLiteral("Parameter"));
+        for (const char* f : { "DateFrom", "DateTo" }) {
+            TFieldDef def;
+            def.Name = QLatin1String(f);
+            def.DataType = TFieldType::Date;
+            parameter->AddField(def);
+        }
+        parameter->Append();
+        parameter->SetValue("DateFrom", TVariant(D(2024, 3, 1)));
+        parameter->SetValue("DateTo", TVariant(D(2024, 3, 31)));
+        parameter->Post();
+        dp->GetDataItems().Add(QStringLiteral("Parameter"), parameter);
+        return dp;
+    };
+    const int pending = Count("SELECT COUNT(*) FROM PT_AL");
+    TDialogs::Guard([&] { TAttendanceRewardRun::Run(summary(false), Broker, nullptr); });
+    EXPECT_EQ(Dialogs->Texts(), QStringList { "Select all Clock Status to process Attendance Reward." });
+    EXPECT_TRUE(Dialogs->DialogsShown().isEmpty());
+
+    const QString code = Rows("SELECT FIRST 1 Code FROM PR_AL ORDER BY Code DESC");
+    ASSERT_FALSE(code.isEmpty());
+    int rows = -1;
+    Dialogs->OnDialog(QStringLiteral("fmAttendanceReward"), [&rows, code](QDialog& d) {
+        auto& review = static_cast<TfmAttendanceReward&>(d);
+        rows = review.Grid()->rowCount();
+        review.SetAllowance(code);
+        d.findChild<QPushButton*>("btnSave")->click();
+        return d.result() == QDialog::Accepted;
+    });
+    TDialogs::Guard([&] { TAttendanceRewardRun::Run(summary(true), Broker, nullptr); });
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(Dialogs->Texts().size(), 1) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(TAttendanceRewardRun::StoredAllowance(), code);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_AL"), pending);
 }
 
 } // namespace
