@@ -3,7 +3,16 @@
 #include <QtCore/QTime>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+
+#include "App.Session.h"
+#include "DB.MemDataSet.h"
 #include "DP.Intf.h"
+#include "Dialog.Service.h"
+#include "Payroll.ResStr.TA.h"
+#include "TA.Reward.fm.h"
+#include "Values.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "TimeMask.fm.h"
@@ -125,6 +134,213 @@ void TDF_TATransaction::Visit_DataProcessor(const IDataProcessorPtr& processor)
         if (main->FindField(c.FieldName))
             columns.push_back(std::move(c));
     FModel = new TDataSetGridModel(main);
+    FModel->SetColumns(columns);
+    FModel->SetReadOnly(true);
+    FGrid->SetModel(FModel);
+}
+
+// ---------------------------------------------------------------- summary
+
+namespace {
+const char* const kSummaryGroupings[][2] = { { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" },
+    { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } };
+const char* const kSummaryTotals[][2] = { { "TotalWork", "Total Work" }, { "TotalOT", "Total OT" }, { "TotalLateIn", "Total Late In" },
+    { "TotalEarlyOut", "Total Early Out" }, { "TotalBreakTime", "Total Break Time" } };
+
+TFieldDef SummaryField(const char* name, TFieldType type)
+{
+    TFieldDef def;
+    def.Name = QLatin1String(name);
+    def.DataType = type;
+    def.Size = type == TFieldType::String ? 200 : 0;
+    return def;
+}
+
+TGridColumn SummaryColumn(const QString& field, const QString& caption, bool visible)
+{
+    TGridColumn c;
+    c.FieldName = field;
+    c.Caption = caption;
+    c.Visible = visible;
+    c.ReadOnly = true;
+    return c;
+}
+} // namespace
+
+TDF_TASummary::TDF_TASummary(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("DF_TASummary"));
+    setWindowTitle(QStringLiteral("Time Attendance Summary"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(6, 6, 6, 0);
+    FReward = new QPushButton(QStringLiteral("Attendance Reward"), this);
+    FReward->setObjectName(QStringLiteral("btnAttendanceReward"));
+    FReward->setToolTip(QStringLiteral("Run the employees' reward scripts over these days and review the allowances"));
+    tools->addWidget(FReward);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    FGrid->SetHeaderAlignment(Qt::AlignCenter);
+    FGrid->Table()->setSortingEnabled(false);
+    layout->addWidget(FGrid, 1);
+    connect(FReward, &QPushButton::clicked, this,
+        [this] { TDialogs::Guard([this] { TAttendanceRewardRun::Run(FProcessor, TAppSession::Broker(), this); }); });
+}
+
+TDF_TASummary::~TDF_TASummary()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+QString TDF_TASummary::DayTypeText(const TVariant& dayType)
+{
+    if (dayType.IsNull())
+        return {};
+    switch (dayType.AsInteger()) {
+    case 1:
+        return LoadResString(rc_RestDay);
+    case 2:
+        return LoadResString(rc_PublicHoliday);
+    case 3:
+        return LoadResString(rc_WorkDay);
+    case 4:
+        return LoadResString(rc_RestDay_SpecialRate_1);
+    case 5:
+        return LoadResString(rc_RestDay_SpecialRate_2);
+    case 6:
+        return LoadResString(rc_RestDay_SpecialRate_3);
+    default:
+        return QString::number(dayType.AsInteger());
+    }
+}
+
+void TDF_TASummary::Visit_DataProcessor(const IDataProcessorPtr& processor)
+{
+    FProcessor = processor;
+    FOvertime = false;
+    if (processor) {
+        const TDataProcessorParams& params = processor->GetParams();
+        const bool all = params.Contains(QStringLiteral("SelectAll")) && params.AsBoolean(QStringLiteral("SelectAll"));
+        bool onTime = false;
+        if (const auto flags = std::dynamic_pointer_cast<IValueList>(params.Find(QStringLiteral("ClockStatus"))); flags && flags->Count() >= 7)
+            onTime = flags->Get(6)->AsVariant().AsBoolean();
+        FOvertime = all || onTime;
+        if (const IMemDataSetPtr main = processor->GetDataItems().Find(QStringLiteral("Main")))
+            main->Sort(QStringLiteral("Employee;TransDate"));
+    }
+    FillDetailsGrid();
+}
+
+void TDF_TASummary::FillDetailsGrid()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = nullptr;
+    FLines = TMemDataSet::New(QStringLiteral("Lines"));
+    FLines->AddField(SummaryField("TransDate", TFieldType::Date));
+    FLines->AddField(SummaryField("DayType", TFieldType::Integer));
+    for (const char* f : { "Employee", "Name" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    for (const auto& g : kSummaryGroupings)
+        FLines->AddField(SummaryField(g[0], TFieldType::String));
+    for (const char* f : { "ClockStatus", "Session" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    for (const auto& t : kSummaryTotals)
+        FLines->AddField(SummaryField(t[0], TFieldType::Integer));
+    for (const char* f : { "Leave", "LeaveDesc", "In1", "Out1", "In2", "Out2", "In3", "Out3", "In4", "Out4", "InOT", "OutOT" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    FLines->AddField(SummaryField("ClaimableOT", TFieldType::Integer));
+    FLines->AddField(SummaryField("Remark", TFieldType::String));
+
+    const IMemDataSetPtr main = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Main")) : nullptr;
+    const IMemDataSetPtr employee = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Employee")) : nullptr;
+    const IMemDataSetPtr detail = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Detail")) : nullptr;
+    const auto copy = [this](const IMemDataSetPtr& from, const char* field, const char* to = nullptr) {
+        if (from && from->FindField(QLatin1String(field)))
+            FLines->SetValue(QLatin1String(to ? to : field), from->FieldByName(QLatin1String(field))->AsVariant());
+    };
+    const auto text = [this](const IMemDataSetPtr& from, const char* field) {
+        if (!from || !from->FindField(QLatin1String(field)))
+            return;
+        const TVariant v = from->FieldByName(QLatin1String(field))->AsVariant();
+        if (!v.IsNull())
+            FLines->SetValue(QLatin1String(field), TVariant(v.AsString()));
+    };
+    const auto clock = [this](const IMemDataSetPtr& from, const char* field) {
+        if (!from || !from->FindField(QLatin1String(field)))
+            return;
+        const TVariant v = from->FieldByName(QLatin1String(field))->AsVariant();
+        if (!v.IsNull())
+            FLines->SetValue(QLatin1String(field), TVariant(TDF_TATransaction::ClockText(v)));
+    };
+    if (main)
+        for (main->First(); !main->Eof(); main->Next()) {
+            FLines->Append();
+            for (const char* f : { "TransDate", "DayType", "Employee", "ClockStatus", "Session" })
+                copy(main, f);
+            for (const auto& t : kSummaryTotals)
+                copy(main, t[0]);
+            if (employee) {
+                employee->First();
+                if (!employee->Eof()) {
+                    copy(employee, "Name");
+                    for (const auto& g : kSummaryGroupings)
+                        copy(employee, g[0]);
+                }
+            }
+            // The first detail row completes the day's line, each further
+            // one is a line of its own holding only detail values.
+            bool first = true;
+            if (detail)
+                for (detail->First(); !detail->Eof(); detail->Next()) {
+                    if (!first) {
+                        FLines->Post();
+                        FLines->Append();
+                    }
+                    first = false;
+                    for (const char* f : { "Leave", "LeaveDesc", "In1", "Out1", "In2", "Out2", "In3", "Out3", "In4", "Out4", "Remark" })
+                        text(detail, f);
+                    clock(detail, "InOT");
+                    clock(detail, "OutOT");
+                    copy(detail, "ClaimableOT");
+                }
+            FLines->Post();
+        }
+
+    TGridColumns columns;
+    columns.push_back(SummaryColumn(QStringLiteral("TransDate"), QStringLiteral("Date"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("DayType"), QStringLiteral("Day Type"), true));
+    columns.back().Text = &TDF_TASummary::DayTypeText;
+    columns.push_back(SummaryColumn(QStringLiteral("Employee"), QStringLiteral("Employee"), false));
+    columns.push_back(SummaryColumn(QStringLiteral("Name"), QStringLiteral("Name"), true));
+    for (const auto& g : kSummaryGroupings)
+        columns.push_back(SummaryColumn(QLatin1String(g[0]), QLatin1String(g[1]), false));
+    columns.push_back(SummaryColumn(QStringLiteral("ClockStatus"), QStringLiteral("Clock Status"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("Session"), QStringLiteral("Session"), true));
+    for (const auto& t : kSummaryTotals) {
+        columns.push_back(SummaryColumn(QLatin1String(t[0]), QLatin1String(t[1]), false));
+        columns.back().Text = &TMinutesText::OfCell;
+    }
+    columns.push_back(SummaryColumn(QStringLiteral("Leave"), QStringLiteral("Leave"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("LeaveDesc"), QStringLiteral("Leave Description"), true));
+    columns.back().Width = 130;
+    // A band's caption stands over its columns' own.
+    for (int n = 1; n <= 4; ++n)
+        for (const char* kind : { "In", "Out" })
+            columns.push_back(SummaryColumn(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n),
+                QStringLiteral("Session %1\n%2").arg(n).arg(QLatin1String(kind)), true));
+    for (auto& c : columns)
+        if (c.FieldName.startsWith(QLatin1String("In")) || c.FieldName.startsWith(QLatin1String("Out")))
+            c.Width = 80;
+    for (const auto& [field, caption] : { std::pair { "InOT", "In" }, std::pair { "OutOT", "Out" }, std::pair { "ClaimableOT", "Claimable" },
+             std::pair { "Remark", "Remark" } })
+        columns.push_back(SummaryColumn(QLatin1String(field), QStringLiteral("Overtime\n") + QLatin1String(caption), FOvertime));
+    FModel = new TDataSetGridModel(FLines);
     FModel->SetColumns(columns);
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);

@@ -218,4 +218,95 @@ TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_AL"), pending);
 }
 
+IMemDataSetPtr SummaryItem(const char* name, const std::vector<std::pair<const char*, TFieldType>>& fields)
+{
+    const IMemDataSetPtr d = TMemDataSet::New(QLatin1String(name));
+    for (const auto& [field, type] : fields) {
+        TFieldDef def;
+        def.Name = QLatin1String(field);
+        def.DataType = type;
+        def.Size = 40;
+        d->AddField(def);
+    }
+    return d;
+}
+
+void SummaryRow(const IMemDataSetPtr& d, const std::vector<std::pair<const char*, TVariant>>& values)
+{
+    d->Append();
+    for (const auto& [field, value] : values)
+        d->SetValue(QLatin1String(field), value);
+    d->Post();
+}
+
+// The summary: a day with three detail rows is three lines, the last two
+// holding only detail values; the days in order of employee and date; the
+// overtime band only when every status or "On Time" was chosen.
+TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
+{
+    using F = TFieldType;
+    const IMemDataSetPtr main = SummaryItem("Main", { { "TransDate", F::Date }, { "DayType", F::Integer }, { "Employee", F::String },
+        { "ClockStatus", F::String }, { "Session", F::String }, { "TotalWork", F::Integer }, { "TotalOT", F::Integer } });
+    SummaryRow(main, { { "TransDate", TVariant(D(2024, 3, 5)) }, { "DayType", TVariant(9) }, { "Employee", TVariant(QStringLiteral("E1")) } });
+    SummaryRow(main, { { "TransDate", TVariant(D(2024, 3, 4)) }, { "DayType", TVariant(3) }, { "Employee", TVariant(QStringLiteral("E1")) },
+        { "ClockStatus", TVariant(QStringLiteral("Late In")) }, { "Session", TVariant(QStringLiteral("S08")) }, { "TotalWork", TVariant(470) } });
+    const IMemDataSetPtr employee = SummaryItem("Employee", { { "Code", F::String }, { "Name", F::String }, { "Branch", F::String } });
+    SummaryRow(employee, { { "Code", TVariant(QStringLiteral("E1")) }, { "Name", TVariant(QStringLiteral("Person E1")) }, { "Branch", TVariant(QStringLiteral("HQ")) } });
+    const IMemDataSetPtr detail = SummaryItem("Detail", { { "Employee", F::String }, { "TransDate", F::Date }, { "Leave", F::String },
+        { "In1", F::String }, { "Out1", F::String }, { "InOT", F::DateTime }, { "OutOT", F::DateTime }, { "ClaimableOT", F::Integer } });
+    const auto day = [&detail](TDateTime date, std::vector<std::pair<const char*, TVariant>> values) {
+        values.push_back({ "Employee", TVariant(QStringLiteral("E1")) });
+        values.push_back({ "TransDate", TVariant(date) });
+        SummaryRow(detail, values);
+    };
+    day(D(2024, 3, 4), { { "In1", TVariant(QStringLiteral("08:10 AM")) }, { "Out1", TVariant(QStringLiteral("12:00 PM")) } });
+    day(D(2024, 3, 4), { { "In1", TVariant(QStringLiteral("01:00 PM")) }, { "Out1", TVariant(QStringLiteral("05:00 PM")) },
+                           { "InOT", TVariant(TDateTime::EncodeDateTime(2024, 3, 4, 17, 30, 0)) }, { "ClaimableOT", TVariant(60) } });
+    day(D(2024, 3, 4), { { "Leave", TVariant(QStringLiteral("AL")) } });
+    day(D(2024, 3, 5), { { "In1", TVariant(QStringLiteral("09:00 AM")) } });
+    auto dp = std::make_shared<TTAPublishedRows>(main);
+    dp->GetDataItems().Add(QStringLiteral("Employee"), employee);
+    dp->GetDataItems().Add(QStringLiteral("Detail"), detail);
+    employee->SetMasterLink(main, QStringLiteral("Employee"), QStringLiteral("Code"));
+    detail->SetMasterLink(main, QStringLiteral("Employee;TransDate"), QStringLiteral("Employee;TransDate"));
+    const auto statuses = [](std::vector<bool> flags, bool all) {
+        const IValueListPtr list = TValueList::New();
+        for (const bool f : flags)
+            list->Add(TValueBoolean::New(f));
+        return std::pair { list, all };
+    };
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Summary.DF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* view = static_cast<TDF_TASummary*>(form.get());
+    dp->GetParams().Add(QStringLiteral("ClockStatus"), TValueList::New()).Add(QStringLiteral("SelectAll"), TValueBoolean::New(false));
+    const auto show = [&](std::pair<IValueListPtr, bool> choice) {
+        dp->GetParams().Set(QStringLiteral("ClockStatus"), choice.first);
+        dp->GetParams().Set(QStringLiteral("SelectAll"), TValueBoolean::New(choice.second));
+        view->Visit_DataProcessor(dp);
+    };
+    show(statuses({ true, false, false, false, false, false, false }, false));
+    EXPECT_FALSE(view->OvertimeShown());
+    const TGridModel* model = view->Rows();
+    ASSERT_EQ(model->RowCount(), 4);
+    const auto line = [model](int row) {
+        QStringList cells;
+        for (const char* f : { "TransDate", "DayType", "Name", "Session", "In1", "Out1", "Leave", "InOT", "ClaimableOT" })
+            cells << model->DisplayText(row, model->ColumnOf(QLatin1String(f)));
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(line(0), "04/03/2024|Work Day|Person E1|S08|08:10 AM|12:00 PM|||");
+    EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 pm|60");
+    EXPECT_EQ(line(2), "||||||AL||");
+    EXPECT_EQ(line(3), "05/03/2024|9|Person E1||09:00 AM||||");
+    EXPECT_FALSE(model->Column(model->ColumnOf("InOT")).Visible);
+    EXPECT_EQ(model->Column(model->ColumnOf("In2")).Caption, "Session 2\nIn");
+    show(statuses({ false, false, false, false, false, false, true }, false));
+    EXPECT_TRUE(view->OvertimeShown());
+    EXPECT_TRUE(view->Rows()->Column(view->Rows()->ColumnOf("InOT")).Visible);
+    show(statuses({ false, false, false, false, false, false, false }, true));
+    EXPECT_TRUE(view->OvertimeShown());
+    view->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(view, QStringLiteral("TA.Summary.DF"));
+}
+
 } // namespace
