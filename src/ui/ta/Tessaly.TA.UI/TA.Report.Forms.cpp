@@ -3,7 +3,11 @@
 #include <QtCore/QTime>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
 #include "App.Session.h"
@@ -13,7 +17,10 @@
 #include "Payroll.ResStr.TA.h"
 #include "TA.Reward.fm.h"
 #include "Values.h"
+#include "App.Clock.h"
 #include "Grid.Model.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
 #include "Grid.View.h"
 #include "TimeMask.fm.h"
 
@@ -344,4 +351,96 @@ void TDF_TASummary::FillDetailsGrid()
     FModel->SetColumns(columns);
     FModel->SetReadOnly(true);
     FGrid->SetModel(FModel);
+}
+
+// ---------------------------------------------------------------- summary parameters
+
+TPF_TASummary::TPF_TASummary(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("PF_TASummary"));
+    setWindowTitle(QStringLiteral("Print Time Attendance Summary"));
+    auto* grid = new QGridLayout(this);
+    const QDate today = TAppClock::Today().ToDate();
+    const auto date = [this](const char* name, const QDate& value) {
+        auto* edit = new QDateEdit(value, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    FDateFrom = date("edDateFrom", QDate(today.year(), today.month(), 1));
+    FDateTo = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
+    grid->addWidget(new QLabel(QStringLiteral("Date From:"), this), 0, 0, Qt::AlignRight);
+    grid->addWidget(FDateFrom, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
+    grid->addWidget(FDateTo, 0, 3);
+    const char* const filters[][4] = { { "Employee", "HR_Employee", "Employee.LP", "Employee" }, { "Branch", "HR_Branch", "Branch.LP", "Branch" },
+        { "Department", "HR_Department", "Department.LP", "Department" }, { "Group", "HR_Group", "Group.LP", "Group" },
+        { "Category", "HR_Category", "Category.LP", "Category" }, { "Project", "HR_Project", "Project.LP", "Project" },
+        { "Job", "HR_Job", "Job.LP", "Job" }, { "Task", "HR_Task", "Task.LP", "Task" } };
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    for (const auto& f : filters) {
+        auto* edit = new TMultiLookupEdit(this);
+        edit->setObjectName(QLatin1String(f[1]));
+        if (broker && TLookupFactory::IsRegistered(QLatin1String(f[2])))
+            edit->SetLookup(TLookupFactory::NewLP(QLatin1String(f[2])), broker);
+        const int i = int(FLookups.size());
+        const int row = 1 + i / 2, column = i % 2 * 2;
+        grid->addWidget(new QLabel(QLatin1String(f[0]) + u':', this), row, column, Qt::AlignRight);
+        grid->addWidget(edit, row, column + 1);
+        FLookups.emplace_back(QLatin1String(f[3]), edit);
+    }
+    FClockStatus = new QListWidget(this);
+    FClockStatus->setObjectName(QStringLiteral("clbClockStatus"));
+    for (const QString& text : ClockStatusItems()) {
+        auto* item = new QListWidgetItem(text, FClockStatus);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    FClockStatus->setMaximumHeight(FClockStatus->sizeHintForRow(0) * 7 + 8);
+    grid->addWidget(new QLabel(QStringLiteral("Clock Status:"), this), 5, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(FClockStatus, 5, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
+}
+
+QStringList TPF_TASummary::ClockStatusItems()
+{
+    return { QStringLiteral("Late In"), QStringLiteral("Early Out"), QStringLiteral("Time Off"), QStringLiteral("Absent"), QStringLiteral("Leave"),
+        QStringLiteral("Traveller"), QStringLiteral("On Time") };
+}
+
+TMultiLookupEdit* TPF_TASummary::Lookup(const QString& name) const
+{
+    for (const auto& [param, edit] : FLookups)
+        if (edit->objectName() == name)
+            return edit;
+    return nullptr;
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_TASummary::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params;
+    for (const auto& [name, edit] : FLookups) {
+        const IValueListPtr list = TValueList::New();
+        for (const QString& code : edit->Values())
+            list->Add(TValueString::New(code));
+        params.emplace_back(name, list);
+    }
+    const auto day = [](const QDate& d) { return TValueDate::New(TDateTime::EncodeDate(d.year(), d.month(), d.day())); };
+    params.emplace_back(QStringLiteral("DateFrom"), day(FDateFrom->date()));
+    params.emplace_back(QStringLiteral("DateTo"), day(FDateTo->date()));
+    const IValueListPtr flags = TValueList::New();
+    int checked = 0;
+    for (int i = 0; i < FClockStatus->count(); ++i) {
+        const bool on = FClockStatus->item(i)->checkState() == Qt::Checked;
+        checked += on;
+        flags->Add(TValueBoolean::New(on));
+    }
+    params.emplace_back(QStringLiteral("ClockStatus"), flags);
+    // None checked counts as all.
+    params.emplace_back(QStringLiteral("SelectAll"), TValueBoolean::New(checked == 0 || checked == FClockStatus->count()));
+    return params;
 }

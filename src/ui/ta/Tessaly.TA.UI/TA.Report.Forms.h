@@ -13,9 +13,34 @@
 #include "Grid.Column.h"
 #include "Report.Service.h"
 
+class QDateEdit;
+class QListWidget;
 class QPushButton;
 class TDataSetGridModel;
 class TGridView;
+class TMultiLookupEdit;
+
+// "Print Time Attendance Summary": the employees (eight filters of the
+// organisation's codes), the period (the current month at start) and the
+// clock statuses shown (all at start; none checked counts as all).
+class TPF_TASummary : public QWidget, public IReportParamForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TPF_TASummary(QWidget* owner = nullptr);
+    std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
+    // A filter by its name ("HR_Employee", ... "HR_Task").
+    TMultiLookupEdit* Lookup(const QString& name) const;
+    QListWidget* ClockStatus() const { return FClockStatus; }
+    QDateEdit* DateFrom() const { return FDateFrom; }
+    QDateEdit* DateTo() const { return FDateTo; }
+    static QStringList ClockStatusItems();
+
+private:
+    std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups;
+    QDateEdit* FDateFrom;
+    QDateEdit* FDateTo;
+    QListWidget* FClockStatus;
+};
 
 class TDF_TASummary : public QWidget, public IReportDataForm {
     Q_OBJECT

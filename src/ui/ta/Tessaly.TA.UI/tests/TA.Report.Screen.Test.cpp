@@ -17,6 +17,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
@@ -307,6 +308,42 @@ TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
     EXPECT_TRUE(view->OvertimeShown());
     view->resize(TOffscreenKit::CaptureSize);
     TOffscreenKit::SavePng(view, QStringLiteral("TA.Summary.DF"));
+}
+
+// The summary's parameters: the current month, every status at start;
+// unchecking every status counts as all, some of them do not.
+TEST_F(AttendanceReportForms, TheSummaryParametersCountNoStatusAsAll)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Summary.PF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* pf = static_cast<TPF_TASummary*>(form.get());
+    const auto read = [pf] {
+        std::map<QString, IValuePtr> m;
+        for (auto& [name, value] : pf->GetDataParams())
+            m[name] = value;
+        return m;
+    };
+    auto params = read();
+    EXPECT_EQ(params["DateFrom"]->AsVariant().AsDateTime(), D(2024, 3, 1));
+    EXPECT_EQ(params["DateTo"]->AsVariant().AsDateTime(), D(2024, 3, 31));
+    for (const char* filter : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+        EXPECT_TRUE(params.count(QLatin1String(filter))) << filter;
+    EXPECT_TRUE(params["SelectAll"]->AsVariant().AsBoolean());
+    const struct {
+        std::vector<int> Checked;
+        bool All;
+    } cases[] = { { {}, true }, { { 0 }, false }, { { 0, 1, 2, 3, 4, 5, 6 }, true }, { { 6 }, false } };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 7; ++i)
+            pf->ClockStatus()->item(i)->setCheckState(std::count(c.Checked.begin(), c.Checked.end(), i) ? Qt::Checked : Qt::Unchecked);
+        params = read();
+        EXPECT_EQ(params["SelectAll"]->AsVariant().AsBoolean(), c.All) << c.Checked.size();
+        const auto flags = std::dynamic_pointer_cast<IValueList>(params["ClockStatus"]);
+        ASSERT_EQ(flags->Count(), 7);
+        EXPECT_EQ(flags->Get(6)->AsVariant().AsBoolean(), std::count(c.Checked.begin(), c.Checked.end(), 6) > 0);
+    }
+    pf->resize(900, 420);
+    TOffscreenKit::SavePng(pf, QStringLiteral("TA.Summary.PF"), pf->size());
 }
 
 } // namespace
