@@ -16,6 +16,7 @@
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Reward.fm.h"
+#include "TA.WorkSchedule.h"
 #include "Values.h"
 #include "App.Clock.h"
 #include "Grid.Model.h"
@@ -208,22 +209,11 @@ QString TDF_TASummary::DayTypeText(const TVariant& dayType)
 {
     if (dayType.IsNull())
         return {};
-    switch (dayType.AsInteger()) {
-    case 1:
-        return LoadResString(rc_RestDay);
-    case 2:
-        return LoadResString(rc_PublicHoliday);
-    case 3:
+    const int type = dayType.AsInteger();
+    if (type == TADayType::WorkDay)
         return LoadResString(rc_WorkDay);
-    case 4:
-        return LoadResString(rc_RestDay_SpecialRate_1);
-    case 5:
-        return LoadResString(rc_RestDay_SpecialRate_2);
-    case 6:
-        return LoadResString(rc_RestDay_SpecialRate_3);
-    default:
-        return QString::number(dayType.AsInteger());
-    }
+    const QString text = TADayType::Description(type);
+    return text.isEmpty() ? QString::number(type) : text;
 }
 
 void TDF_TASummary::Visit_DataProcessor(const IDataProcessorPtr& processor)

@@ -46,7 +46,7 @@ public:
     bool Up = true;
 };
 
-class LocationScreens : public TAScreens {
+class LocationScreens : public TACalendarScreens {
 protected:
     void SetUp() override
     {
@@ -55,23 +55,14 @@ protected:
         Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 1 WHERE Code IN ('E1', 'E2')");
         Geocoder = std::make_shared<TLocationTestGeocoder>();
         TGeocoders::SetCurrent(Geocoder);
-        PreviousProgress = TProgressWindows::SetFactory([this] { return Progress; });
-        QWidget* form = TFormFactoryCatalog::New(QStringLiteral("TA.Calendar.Employee"), nullptr);
-        ASSERT_TRUE(form);
-        Screen.reset(static_cast<TfmCalendarEmployee*>(form));
-        QMetaObject::invokeMethod(form, "SetType", Q_ARG(QChar, QChar(u'L')));
-        Screen->resize(TOffscreenKit::CaptureSize);
-        Screen->show();
-        TOffscreenKit::ProcessEvents();
+        OpenCalendarScreen(QChar(u'L'));
     }
     void TearDown() override
     {
-        Screen.reset();
-        TProgressWindows::SetFactory(PreviousProgress);
         TGeocoders::SetCurrent(nullptr);
         Seed->Db->Execute("DELETE FROM TA_LOCATION");
         Seed->Db->Execute("UPDATE HR_EMP SET IsTraveller = 0");
-        TAScreens::TearDown();
+        TACalendarScreens::TearDown();
     }
     static void Place(const char* employee, TDateTime day, const char* description)
     {
@@ -104,9 +95,6 @@ protected:
     static TGridFormSet* SetOf(TCalendarHostForm* host) { return static_cast<TGridFormSet*>(host->findChild<QWidget*>("LocationFormSet")); }
 
     std::shared_ptr<TLocationTestGeocoder> Geocoder;
-    std::unique_ptr<TfmCalendarEmployee> Screen;
-    std::shared_ptr<TProgressTextSink> Progress = std::make_shared<TProgressTextSink>();
-    TProgressWindows::TFactory PreviousProgress;
 };
 
 TEST_F(LocationScreens, SelectedDaysGetThePlacePickedFromTodayOnAndASaveWritesThem)

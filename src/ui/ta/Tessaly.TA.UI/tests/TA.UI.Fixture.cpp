@@ -1,5 +1,7 @@
 #include "TA.UI.Fixture.h"
 
+#include "Form.Factory.h"
+#include "TA.Calendar.Employee.fm.h"
 #include "TA.Session.h"
 
 void TAScreens::SetUpTestSuite()
@@ -14,4 +16,23 @@ void TAScreens::SetUpTestSuite()
     session("S08", "Office 8 to 5", 8, 540, 240, 60);
     session("S09", "Office 9 to 6", 9, 540, 0, 0);
     session("SN", "Night 10 to 9", 22, 660, 0, 0);
+}
+
+void TACalendarScreens::OpenCalendarScreen(QChar kind)
+{
+    PreviousProgress = TProgressWindows::SetFactory([this] { return Progress; });
+    QWidget* form = TFormFactoryCatalog::New(QStringLiteral("TA.Calendar.Employee"), nullptr);
+    ASSERT_TRUE(form);
+    Screen.reset(static_cast<TfmCalendarEmployee*>(form));
+    QMetaObject::invokeMethod(form, "SetType", Q_ARG(QChar, kind));
+    Screen->resize(TOffscreenKit::CaptureSize);
+    Screen->show();
+    TOffscreenKit::ProcessEvents();
+}
+
+void TACalendarScreens::TearDown()
+{
+    Screen.reset();
+    TProgressWindows::SetFactory(PreviousProgress);
+    TAScreens::TearDown();
 }
