@@ -272,6 +272,16 @@ TEST_F(LocationScreens, TheWizardGivesTheLastFridaysOfEveryMonthFromToday)
         w.AddPlace(QStringLiteral("3.139003,101.686855"), QStringLiteral("Office"), 60);
         w.AddPlace(QString(), QStringLiteral("Anywhere"));
         TOffscreenKit::SavePng(&w, QStringLiteral("TA.Location.Wizard"), w.size());
+        // A third place picked on the map: its point, description and
+        // radius go into the row.
+        w.AddPlace();
+        AnswerMap([](TfmLocation& map) {
+            map.SetGPSType(1);
+            map.Pane()->PickPoint(1.5, 103.75);
+            map.SetDescription(QStringLiteral("Johor"));
+            map.SetRadius(500);
+        });
+        w.ShowCoordinate();
         d.findChild<QPushButton*>("btnProcess")->click();
         return d.result() == QDialog::Accepted;
     });
@@ -281,8 +291,8 @@ TEST_F(LocationScreens, TheWizardGivesTheLastFridaysOfEveryMonthFromToday)
     EXPECT_EQ(fridays, "2024-03-29;2024-04-26;2024-05-31;2024-06-28;2024-07-26;2024-08-30;2024-09-27;2024-10-25;2024-11-29;2024-12-27");
     EXPECT_EQ(Rows("SELECT Description, GeoLat, GeoLong, Radius FROM TA_LOCATION WHERE Employee = 'E2' AND CalDate = ? ORDER BY Description",
                   { D(2024, 3, 29) }),
-        "Anywhere,0,0,60;Office,3.139003,101.686855,60");
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_LOCATION"), 40);
+        "Anywhere,0,0,60;Johor,1.5,103.75,500;Office,3.139003,101.686855,60");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_LOCATION"), 60);
     EXPECT_EQ(Progress->Texts.last(), "Generating location for employee (E2)");
 
     // Without a place row nothing is generated.
@@ -291,7 +301,7 @@ TEST_F(LocationScreens, TheWizardGivesTheLastFridaysOfEveryMonthFromToday)
         return false;
     });
     Screen->Wizard();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_LOCATION"), 40);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM TA_LOCATION"), 60);
 }
 
 } // namespace
