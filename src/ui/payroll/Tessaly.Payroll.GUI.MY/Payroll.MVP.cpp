@@ -28,6 +28,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "PaySheet.MVP.AddOn.h"
+#include "PaySheet.MVP.h"
 #include "Splitter.h"
 
 namespace {
@@ -252,7 +253,7 @@ void TPayrollPresenter::Finalize(const QStringList& codes, bool value)
     // Open pay sheets are saved first, so the request works on what is stored.
     for (const QString& code : codes)
         if (const IMVPPresenterPtr sheet = FDockSite->FindPresenter(code)) {
-            if (const IMVPCommandPtr save = sheet->FindCommand(QStringLiteral("Entry.Save")))
+            if (const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save")))
                 save->Execute();
             FDockSite->ClosePage(code);
         }
@@ -359,7 +360,7 @@ bool TPayrollPresenter::CanClose()
         const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page);
         // A pay sheet's "Entry.Save" is enabled while it holds changes not
         // saved.
-        const IMVPCommandPtr save = sheet ? sheet->FindCommand(QStringLiteral("Entry.Save")) : nullptr;
+        const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
         if (!save || !save->IsEnabled())
             continue;
         FDockSite->Activate(page);
@@ -370,7 +371,7 @@ bool TPayrollPresenter::CanClose()
                 return false; // the save was refused: the changes stay on screen
             break;
         case qb_No:
-            if (const IMVPCommandPtr cancel = sheet->FindCommand(QStringLiteral("Entry.Cancel")))
+            if (const IMVPCommandPtr cancel = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel")))
                 cancel->Execute();
             break;
         default:

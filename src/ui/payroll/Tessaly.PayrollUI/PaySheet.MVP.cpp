@@ -1,8 +1,16 @@
 #include "PaySheet.MVP.h"
 
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
 #include "Dialog.Service.h"
+#include "Dock.Site.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "MVP.Services.h"
+#include "Report.FormSet.Screens.h"
+#include "UI.ResStr.h"
 #include "PaySheet.Calculator.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Trans.BO.Intf.PaySheet.h"
@@ -34,4 +42,163 @@ void TCommand_CalculateContrib::DoExecute()
     if (FRecalculate)
         sheet->SetDirty(true);
     TPaySheetCalculatorFactory::New(sheet->GetPayroll()->GetFrequency()->GetPayrollYear())->CalculateAll(sheet);
+}
+
+namespace {
+// The captions of the sheet's detail pages, for a page shown as a plain grid.
+QString PaySheetDetailCaption(const QString& dataSet)
+{
+    static const std::map<QString, const char*> captions {
+        { QStringLiteral("D_Wages"), "Wages" },
+        { QStringLiteral("D_Allowance"), "Allowance" },
+        { QStringLiteral("D_Overtime"), "Overtime" },
+        { QStringLiteral("D_Commission"), "Commission" },
+        { QStringLiteral("D_Claim"), "Claims" },
+        { QStringLiteral("D_PaidLeave"), "Paid Leave" },
+        { QStringLiteral("D_Director"), "Director Fees" },
+        { QStringLiteral("D_Bonus"), "Bonus" },
+        { QStringLiteral("D_Compensation"), "Compensation" },
+        { QStringLiteral("D_AdvancePaid"), "Advance Paid" },
+        { QStringLiteral("D_Loan"), "Loan" },
+        { QStringLiteral("D_Deduction"), "Deduction" },
+        { QStringLiteral("D_UnpaidLeave"), "Unpaid Leave" },
+        { QStringLiteral("D_CP38"), "CP38" },
+        { QStringLiteral("D_AdvanceDeduct"), "Advance Deduct" },
+        { QStringLiteral("D_TaxBenefit"), "Tax Benefit" },
+        { QStringLiteral("D_TaxDeduction"), "Optional Tax Relief" },
+        { QStringLiteral("D_BorneAllowance"), "Borne By Employer" },
+        { QStringLiteral("D_PT_Info"), "Payroll Info" },
+        { QStringLiteral("D_PT_Info_Child"), "Child" },
+    };
+    const auto it = captions.find(dataSet);
+    return it != captions.end() ? QString::fromUtf8(it->second) : dataSet;
+}
+} // namespace
+
+QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year)
+{
+    QWidget* form = TFormFactoryCatalog::New(formId, nullptr);
+    if (!form) {
+        form = new QWidget;
+        form->setWindowTitle(PaySheetDetailCaption(dataSet));
+        auto* layout = new QVBoxLayout(form);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new TGridView(form);
+        grid->setObjectName(QStringLiteral("PaySheetDetailGrid"));
+        layout->addWidget(grid);
+    }
+    new TInterfaceComponent(form, detail);
+    if (auto* page = dynamic_cast<IPaySheetDetailPage*>(form)) {
+        page->SetYear(year);
+        page->SetDetail(detail);
+        return form;
+    }
+    TGridView* grid = nullptr;
+    if (auto* set = dynamic_cast<IGridFormSetForm*>(form))
+        grid = set->FormSetGrid();
+    if (!grid)
+        grid = form->findChild<TGridView*>();
+    if (grid && detail) {
+        auto* model = new TBOGridModel(detail, form);
+        if (model->Columns().empty()) {
+            TGridColumns columns;
+            for (auto& c : TDataSetGridModel::ColumnsOf(*detail->DataStore()->Rows()))
+                if (detail->GetVisible(c.FieldName))
+                    columns.push_back(c);
+            model->SetColumns(columns);
+        }
+        if (!dynamic_cast<IGridFormSetForm*>(form))
+            model->SetReadOnly(true);
+        grid->SetModel(model);
+    }
+    return form;
+}
+
+TCommand_OpenPage::TCommand_OpenPage(QString id, IDockSitePresenterPtr dockSite)
+    : TMVPCommand(std::move(id), QString(), true)
+    , FDockSite(std::move(dockSite))
+{
+}
+
+void TCommand_OpenPage::DoExecute()
+{
+    if (!FDockSite->Activate(GetID()))
+        DoOpenPage();
+}
+
+void TCommand_OpenPage::AddForm(QWidget* form, const QString& caption) { FDockSite->DockForm(GetID(), form, caption); }
+
+IBOPtr TCommand_OpenPage::Sheet() const { return Supports<IBO>(GetSelection()); }
+
+TCommand_OpenPage_PIType::TCommand_OpenPage_PIType(QString id, QString dataSet, QString formName, IDockSitePresenterPtr dockSite)
+    : TCommand_OpenPage(std::move(id), std::move(dockSite))
+    , FDataSet(std::move(dataSet))
+    , FFormName(std::move(formName))
+{
+}
+
+void TCommand_OpenPage_PIType::DoOpenPage()
+{
+    const IBOPtr sheet = Sheet();
+    const IBOPtr detail = sheet ? sheet->Find(FDataSet) : nullptr;
+    int year = 0;
+    if (sheet)
+        if (const IBOPtr process = sheet->Find(QStringLiteral("D_ProcessInfo")); process && process->IsFilled())
+            year = process->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
+    QWidget* page = NewPaySheetDetailPage(FFormName, FDataSet, detail, year);
+    page->resize(500, 200);
+    AddForm(page, page->windowTitle());
+}
+
+TCommand_OpenPage_BorneAllowance::TCommand_OpenPage_BorneAllowance(QString id, IDockSitePresenterPtr dockSite)
+    : TCommand_OpenPage_PIType(std::move(id), QStringLiteral("D_BorneAllowance"), QStringLiteral("PaySheet.BorneAllowance.Form"), std::move(dockSite))
+{
+}
+
+TCommand_OpenPage_Info::TCommand_OpenPage_Info(QString id, QString formName, IDockSitePresenterPtr dockSite)
+    : TCommand_OpenPage_PIType(std::move(id), QStringLiteral("D_PT_Info"), std::move(formName), std::move(dockSite))
+{
+}
+
+TCommand_OpenPage_Child::TCommand_OpenPage_Child(QString id, IDockSitePresenterPtr dockSite)
+    : TCommand_OpenPage_PIType(std::move(id), QStringLiteral("D_PT_Info_Child"), QStringLiteral("Payroll.Info.Child.Form"), std::move(dockSite))
+{
+}
+
+TCommand_OpenPage_Contribution::TCommand_OpenPage_Contribution(QString id, QString formName, IDockSitePresenterPtr dockSite)
+    : TCommand_OpenPage(std::move(id), std::move(dockSite))
+    , FFormName(std::move(formName))
+{
+}
+
+void TCommand_OpenPage_Contribution::DoOpenPage()
+{
+    QWidget* form = TFormFactoryCatalog::New(FFormName, nullptr);
+    if (!form) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { FFormName }));
+        return;
+    }
+    if (auto* page = dynamic_cast<IPaySheetPage*>(form))
+        page->SetPaySheet(Sheet());
+    AddForm(form, form->windowTitle());
+}
+
+TCommand_Reset::TCommand_Reset(QString id, IProxyPtr presenter)
+    : TMVPCommand(std::move(id), QString(), false)
+    , FOwner(std::move(presenter))
+{
+}
+
+IMVPCommandPtr PaySheetEntryCommand(const IMVPPresenterPtr& sheet, const QString& id)
+{
+    if (!sheet)
+        return nullptr;
+    if (IMVPCommandPtr own = sheet->FindCommand(id))
+        return own;
+    if (sheet->GetPresenters().Count() == 0)
+        return nullptr;
+    const IMVPPresenterPtr document = sheet->GetPresenters().Item(0);
+    if (document->GetPresenters().Count() == 0)
+        return nullptr;
+    return document->GetPresenters().Item(0)->FindCommand(id);
 }

@@ -11,6 +11,8 @@
 #include "MVP.h"
 
 class QWidget;
+class IDockSitePresenter;
+using IDockSitePresenterPtr = std::shared_ptr<IDockSitePresenter>;
 
 class IPaySheetModel : public virtual IMVPModel {
 public:
@@ -65,3 +67,104 @@ private:
     std::function<bool()> FEditing;
     bool FRecalculate;
 };
+
+// A page of a pay sheet that shows one of its detail datasets (the payroll
+// information, an item page with a year of its own). A page form that is
+// not one is shown its detail's rows through its grid, when it has one.
+class IPaySheetDetailPage {
+public:
+    virtual ~IPaySheetDetailPage() = default;
+    virtual void SetDetail(const IBOPtr& detail) = 0;
+    virtual void SetYear(int year) { (void)year; }
+};
+
+// The pay sheet's page of a form ID over one of its details, made by the
+// form catalog. The page keeps the detail alive. A form no package of the
+// build serves is a plain grid of the detail's rows, read only, under the
+// detail's caption, so every detail of the sheet can be looked at.
+QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year);
+
+// Opens a page of the pay sheet in its dock site under the command's ID;
+// running it again brings that page to the front.
+class TCommand_OpenPage : public TMVPCommand {
+public:
+    TCommand_OpenPage(QString id, IDockSitePresenterPtr dockSite);
+
+protected:
+    void DoExecute() override;
+    virtual void DoOpenPage() = 0;
+    void AddForm(QWidget* form, const QString& caption);
+    // The pay sheet the page shows (the presenter's selection).
+    IBOPtr Sheet() const;
+    IDockSitePresenterPtr FDockSite;
+};
+
+// The page of one detail of the sheet by the detail's name, its form by ID.
+class TCommand_OpenPage_PIType : public TCommand_OpenPage {
+public:
+    TCommand_OpenPage_PIType(QString id, QString dataSet, QString formName, IDockSitePresenterPtr dockSite);
+    const QString& DataSet() const { return FDataSet; }
+    const QString& FormName() const { return FFormName; }
+
+protected:
+    void DoOpenPage() override;
+
+private:
+    QString FDataSet;
+    QString FFormName;
+};
+
+// The payment borne by the employer: "D_BorneAllowance" in its own page.
+class TCommand_OpenPage_BorneAllowance : public TCommand_OpenPage_PIType {
+public:
+    TCommand_OpenPage_BorneAllowance(QString id, IDockSitePresenterPtr dockSite);
+};
+
+// The payroll information of the run ("D_PT_Info") in the page of the form.
+class TCommand_OpenPage_Info : public TCommand_OpenPage_PIType {
+public:
+    TCommand_OpenPage_Info(QString id, QString formName, IDockSitePresenterPtr dockSite);
+};
+
+// The children for tax relief ("D_PT_Info_Child").
+class TCommand_OpenPage_Child : public TCommand_OpenPage_PIType {
+public:
+    TCommand_OpenPage_Child(QString id, IDockSitePresenterPtr dockSite);
+};
+
+// A contribution page over the whole sheet (its form visits the sheet); a
+// form the build does not serve is told to the user.
+class TCommand_OpenPage_Contribution : public TCommand_OpenPage {
+public:
+    TCommand_OpenPage_Contribution(QString id, QString formName, IDockSitePresenterPtr dockSite);
+    const QString& FormName() const { return FFormName; }
+
+protected:
+    void DoOpenPage() override;
+
+private:
+    QString FFormName;
+};
+
+// A page form that works on the whole sheet (the contribution pages).
+class IPaySheetPage {
+public:
+    virtual ~IPaySheetPage() = default;
+    virtual void SetPaySheet(const IBOPtr& sheet) = 0;
+};
+
+// Deletes and reprocesses the employee of the pay sheet: offered on a
+// month-end run only.
+class TCommand_Reset : public TMVPCommand {
+public:
+    TCommand_Reset(QString id, IProxyPtr presenter);
+    void SetMonthEnd(bool monthEnd) { SetEnabled(monthEnd); }
+
+private:
+    IProxyPtr FOwner;
+};
+
+// A command of the pay sheet's entry ("Entry.Save", ...): the sheet's own
+// first, else that of its document's master entry presenter (child 0 of
+// child 0), or nothing.
+IMVPCommandPtr PaySheetEntryCommand(const IMVPPresenterPtr& sheet, const QString& id);

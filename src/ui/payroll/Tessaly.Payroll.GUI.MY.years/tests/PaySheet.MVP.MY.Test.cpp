@@ -1,0 +1,304 @@
+// The pay sheets of the layout years: each pay year opens the package and
+// the era setup of its layout; the month-end runs of 2008, 2009, 2013, 2016
+// and 2024 made by the real pay run open through their year's package over
+// the sheet's binding, with the commands and links of their layout, and
+// "Open.All.Details" docks their pages in order. The classic page's tax
+// line and override colours.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "BO.h"
+#include "Command.Presenter.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Dock.Site.h"
+#include "Offscreen.Kit.h"
+#include "PaySheet.Classic.Payroll.MY.fm.h"
+#include "PaySheet.MVP.AddOn.h"
+#include "PaySheet.MVP.MY.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.TestCase.Database.h"
+
+namespace {
+
+TTestCompany& kPaySheetYearsCompany [[maybe_unused]] = AddTestCompany();
+
+// The child of the name; a page without it fails the test at once.
+template <class T>
+T* PaySheetChild(QWidget* form, const char* name)
+{
+    T* child = form->findChild<T*>(QLatin1String(name));
+    if (!child)
+        throw std::runtime_error(std::string("no control ") + name);
+    return child;
+}
+
+QStringList PaySheetCommandIDs(const IMVPPresenterPtr& sheet)
+{
+    QStringList ids;
+    for (int i = 0; i < sheet->GetCommands().Count(); ++i)
+        ids << sheet->GetCommands().Item(i)->GetID();
+    return ids;
+}
+
+// The layouts by pay year: the package that serves it, the era's setup,
+// its pages and the forms that differ.
+TEST(PaySheetLayouts, APayYearTakesTheLayoutAndSetupOfItsPackage)
+{
+    TOffscreenKit::App();
+    struct TCase {
+        int PayYear;
+        int Package;
+        const char* Setup;
+        int Items;
+        int Batch;
+        int Bindings;
+        const char* Claim;
+        const char* Info;
+        const char* EPF;
+        bool InfoAtStart;
+    };
+    for (const TCase c : {
+             TCase { 2005, 2008, "NewPaySheet_2008", 12, 14, 28, "PaySheet.Claim.Form", "Payroll.Info.Form", "", false },
+             TCase { 2008, 2008, "NewPaySheet_2008", 12, 14, 28, "PaySheet.Claim.Form", "Payroll.Info.Form", "", false },
+             TCase { 2009, 2009, "NewPaySheet_2009", 17, 19, 44, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2009.Form", false },
+             TCase { 2011, 2011, "NewPaySheet_2009", 17, 19, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2009.Form", false },
+             TCase { 2013, 2013, "NewPaySheet_2012", 17, 19, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2012.Form", false },
+             TCase { 2016, 2016, "NewPaySheet_2016", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2012.Form", false },
+             TCase { 2020, 2020, "NewPaySheet_2019", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+             TCase { 2021, 2021, "NewPaySheet_2019", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+             TCase { 2025, 2024, "NewPaySheet_2022", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+         }) {
+        EXPECT_EQ(TPaySheetFactory::PackageYear(c.PayYear), c.Package) << c.PayYear;
+        const TPaySheetLayout& l = TPaySheetLayout::Of(c.Package);
+        EXPECT_EQ(l.SetupName, c.Setup) << c.PayYear;
+        EXPECT_EQ(int(l.ItemPages.size()), c.Items) << c.PayYear;
+        EXPECT_EQ(l.Batch.size(), c.Batch) << c.PayYear;
+        EXPECT_EQ(int(l.Bindings.size()), c.Bindings) << c.PayYear;
+        EXPECT_EQ(l.ItemPages[4].Form, c.Claim) << c.PayYear;
+        EXPECT_EQ(l.InfoForm, c.Info) << c.PayYear;
+        EXPECT_EQ(l.EPFForm, c.EPF) << c.PayYear;
+        EXPECT_EQ(l.OpenInfoAtStart, c.InfoAtStart) << c.PayYear;
+    }
+    // The 2008 layout opens the general director and bonus pages, the others
+    // those of 2009.
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[6].Form, "Director.Payroll.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[7].Form, "Bonus.Payroll.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2009).ItemPages[6].Form, "Director.Payroll.2009.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2009).ItemPages[7].Form, "Bonus.Payroll.2009.Form");
+    // The batch is not the order of creation: borne allowance after CP, TP
+    // before UL.
+    EXPECT_EQ(TPaySheetLayout::Of(2024).Batch.mid(8, 7), QStringList({ "CP", "BorneAllowance", "AA", "LO", "DE", "TP", "UL" }));
+}
+
+// The tax line: the run's method when it recorded one, else "*" and the
+// master's; a method outside the table names nothing.
+TEST(PaySheetClassicPage, TheTaxLineNamesTheCategoryAndTheMethod)
+{
+    struct TCase {
+        TVariant Master;
+        TVariant Run;
+        const char* Line;
+    };
+    for (const TCase& c : {
+             TCase { TVariant(3), TVariant(), "KA2 (*Computerized Calculation)" },
+             TCase { TVariant(3), TVariant(1), "KA2 (Schedule Table & Formula)" },
+             TCase { TVariant(), TVariant(), "KA2 (*)" },
+             TCase { TVariant(6), TVariant(0), "KA2 ()" },
+             TCase { TVariant(9), TVariant(), "KA2 (*)" },
+             TCase { TVariant(2), TVariant(7), "KA2 ()" },
+         })
+        EXPECT_EQ(TPaySheet_Classic_Payroll_MY_fm::TaxInfoText(QStringLiteral("KA2"), c.Master, c.Run), c.Line);
+    EXPECT_EQ(TPaySheet_Classic_Payroll_MY_fm::OverrideColor(true), QColor(255, 255, 128));
+    EXPECT_NE(TPaySheet_Classic_Payroll_MY_fm::OverrideColor(false), QColor(255, 255, 128));
+}
+
+class PaySheetScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        TPayrollSeed& seed = TTestCompany::Current().Seed();
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("Y01");
+        e.JoinDate = TDateTime::EncodeDate(2005, 1, 3);
+        seed.Employee(e);
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = ?"), { TVariant(QStringLiteral("Aminah binti Yusof")), TVariant(e.Code) });
+        for (const int year : { 2008, 2009, 2013, 2016, 2024 }) {
+            TDirectRun run;
+            run.Year = year;
+            run.Month = 3;
+            run.Employees = { e.Code };
+            run.Description = QStringLiteral("March %1").arg(year);
+            Runs[year] = DirectRunPay(seed.Db, run);
+        }
+    }
+    void SetUp() override
+    {
+        const IDBConnectionPtr db = TTestCompany::Current().Db();
+        if (!TAppSignIn::HasUsers(db))
+            TAppSignIn::CreateAdministrator(db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+        const auto session = TAppSignIn::SignIn(db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
+        TAppSession::SetCurrent(session);
+        TAppSession::SetBroker(TDataSnapBroker::New(db, session));
+    }
+    void TearDown() override
+    {
+        TAppSession::SetBroker(nullptr);
+        TAppSession::SetCurrent(nullptr);
+    }
+    static IMVPPresenterPtr Open(int year)
+    {
+        IMVPPresenterPtr sheet = TPaySheetFactory::New(year, Runs[year], QStringLiteral("Y01"));
+        EXPECT_TRUE(sheet) << year;
+        return sheet;
+    }
+    static TPaySheetPresenter_MY& MY(const IMVPPresenterPtr& sheet) { return dynamic_cast<TPaySheetPresenter_MY&>(*sheet); }
+    static inline std::map<int, int64_t> Runs;
+    std::shared_ptr<TScriptedDialogs> Dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride Scope { Dialogs };
+};
+
+// The month-end sheets of 2009 and 2024 through their packages: the entry
+// commands where the payroll screens look for them, the classic page of the
+// era over the sheet's figures, "Open.All.Details" docking the pages of its
+// list in order (the information page 2024 opened at the start stays in
+// place), each page once.
+TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
+{
+    struct TCase {
+        int Year;
+        const char* MasterForm;
+        QStringList Before;
+        int Commands;
+    };
+    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 24 },
+             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 25 } }) {
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        QWidget* host = sheet->GetView()->GetWidget();
+        EXPECT_EQ(host->windowTitle(), "Y01");
+        for (const char* id : { "Entry.Edit", "Entry.Save", "Entry.Cancel" })
+            EXPECT_TRUE(PaySheetEntryCommand(sheet, QLatin1String(id))) << id;
+        EXPECT_TRUE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->IsEnabled());
+        EXPECT_FALSE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"))->IsEnabled());
+        TPaySheetPresenter_MY& my = MY(sheet);
+        QWidget* master = my.Document().MasterForm();
+        EXPECT_EQ(master->objectName(), c.MasterForm) << c.Year;
+        EXPECT_EQ(PaySheetCommandIDs(sheet).size(), c.Commands) << c.Year;
+        EXPECT_EQ(PaySheetChild<QLabel>(master, "edEmployeeName")->text(), "Aminah binti Yusof");
+        EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), "3000") << c.Year;
+        EXPECT_TRUE(PaySheetChild<QLabel>(master, "lbTaxInfo")->text().startsWith(QStringLiteral("C1 ("))) << c.Year;
+        EXPECT_EQ(PaySheetChild<QLabel>(master, "lbDescription")->text(), QStringLiteral("March %1").arg(c.Year));
+        // The links are bound; the 2009 page's menu item for the children
+        // binds nothing on a 2009 sheet, the paid-leave link is not there.
+        EXPECT_TRUE(TCommandPresenter::Of(PaySheetChild<QPushButton>(master, "cmdWages")));
+        EXPECT_FALSE(master->findChild<QObject*>(QStringLiteral("cmdPaidLeave")));
+        EXPECT_EQ(bool(TCommandPresenter::Of(PaySheetChild<QAction>(master, "cmdOpenChild"))), c.Year == 2024);
+
+        EXPECT_EQ(my.DockSite().Pages(), c.Before);
+        sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+        QStringList expected = c.Before;
+        for (const QString& id : my.Layout().Batch)
+            if (!expected.contains(id))
+                expected << id;
+        EXPECT_EQ(my.DockSite().Pages(), expected) << c.Year;
+        EXPECT_EQ(my.DockSite().Pages().size(), c.Year == 2009 ? 19 : 20);
+        sheet->FindCommand(QStringLiteral("WA"))->Execute();
+        EXPECT_EQ(my.DockSite().Pages(), expected);
+        EXPECT_EQ(my.DockSite().ActivePage(), "WA");
+        host->resize(1280, 800);
+        host->show();
+        TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.%1.AllDetails").arg(c.Year));
+        // Closing undocks every page before the dock site goes.
+        auto* tabs = PaySheetChild<QTabWidget>(host, "PaySheetPages");
+        sheet->Close();
+        EXPECT_EQ(tabs->count(), 0);
+        delete host;
+    }
+}
+
+// The oldest layouts and those between: 2008 has no contribution, print or
+// recalculation commands and docks fourteen pages; 2013 nineteen without the
+// children page, which its own command docks; 2016 twenty.
+TEST_F(PaySheetScreens, TheOlderLayoutsDockTheirOwnPages)
+{
+    struct TCase {
+        int Year;
+        int Pages;
+        bool Contributions;
+    };
+    for (const TCase& c : { TCase { 2008, 14, false }, TCase { 2013, 19, true }, TCase { 2016, 20, true } }) {
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        TPaySheetPresenter_MY& my = MY(sheet);
+        for (const char* id : { "Employee.EPF", "Employee.PCB", "Recalc.Contrib" })
+            EXPECT_EQ(bool(sheet->FindCommand(QLatin1String(id))), c.Contributions) << c.Year << id;
+        EXPECT_TRUE(my.DockSite().Pages().isEmpty());
+        sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+        EXPECT_EQ(my.DockSite().Pages(), my.Layout().Batch) << c.Year;
+        EXPECT_EQ(my.DockSite().Pages().size(), c.Pages);
+        if (c.Year == 2013) {
+            sheet->FindCommand(QStringLiteral("Open.Child"))->Execute();
+            EXPECT_EQ(my.DockSite().Pages().back(), "Open.Child");
+        }
+        QWidget* host = sheet->GetView()->GetWidget();
+        host->resize(1280, 800);
+        host->show();
+        TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.%1.AllDetails").arg(c.Year));
+        sheet->Close();
+        delete host;
+    }
+}
+
+// "Reset" is offered on a month-end run only; a key without a run reads as
+// no month end.
+TEST_F(PaySheetScreens, ResetFollowsTheRunsMonthEnd)
+{
+    EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(Runs[2024]), 1);
+    EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(987654321), 0);
+    const IMVPPresenterPtr sheet = Open(2024);
+    EXPECT_TRUE(sheet->FindCommand(QStringLiteral("Reset"))->IsEnabled());
+    sheet->Close();
+    delete sheet->GetView()->GetWidget();
+}
+
+// An overridden employer SOCSO is painted light yellow alone; clearing the
+// flag gives the window colour back. A tax benefit of 0 hides its link.
+TEST_F(PaySheetScreens, TheClassicPagePaintsOverriddenContributions)
+{
+    const IMVPPresenterPtr sheet = Open(2024);
+    auto* page = dynamic_cast<TPaySheet_Classic_Payroll_MY_fm*>(MY(sheet).Document().MasterForm());
+    ASSERT_TRUE(page);
+    const IBOPtr info = MY(sheet).Document().Sheet()->Find(QStringLiteral("D_PT_Info"));
+    const auto colour = [&](const char* edit) { return PaySheetChild<QLineEdit>(page, edit)->palette().color(QPalette::Base); };
+    const QColor plain = colour("edEmployerSOCSO");
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    info->SetFieldValue(QStringLiteral("OverrideSR"), TVariant(true));
+    page->RefreshFromRecord();
+    EXPECT_EQ(colour("edEmployerSOCSO"), QColor(255, 255, 128));
+    for (const char* other : { "edEmployeeSOCSO", "edEmployerEPF", "edEmployeeEIS", "edEmployerEIS" })
+        EXPECT_EQ(colour(other), plain) << other;
+    EXPECT_TRUE(page->OverrideSR());
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.OverrideSR"));
+    info->SetFieldValue(QStringLiteral("OverrideSR"), TVariant(false));
+    page->RefreshFromRecord();
+    EXPECT_EQ(colour("edEmployerSOCSO"), plain);
+    EXPECT_FALSE(PaySheetChild<QPushButton>(page, "cmdTaxBenefit")->isVisible());
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    sheet->Close();
+    delete host;
+}
+
+} // namespace
