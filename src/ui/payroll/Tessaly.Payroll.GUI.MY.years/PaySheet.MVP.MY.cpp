@@ -301,6 +301,10 @@ void TPaySheetPresenter_MY::Build()
             QStringLiteral("Recalc.Contrib"), FDocument->Sheet(), [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));
     }
 
+    for (int i = 0; i < GetCommands().Count(); ++i)
+        if (auto page = std::dynamic_pointer_cast<TCommand_OpenPage>(GetCommands().Item(i)))
+            page->SetEntry(&FDocument->Entry());
+
     // The classic page's links and menu items run the commands; a name the
     // page has not (the paid-leave link of the 2009 and 2018 pages) binds
     // nothing, and a link whose command the layout has not is shown off.

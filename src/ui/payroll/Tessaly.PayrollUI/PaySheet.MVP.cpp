@@ -75,7 +75,17 @@ QString PaySheetDetailCaption(const QString& dataSet)
 }
 } // namespace
 
-QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year)
+void PaySheetFollowEntry(QWidget* page, TEntryFormSet* entry, std::function<void(bool readOnly)> apply)
+{
+    if (!entry) {
+        apply(true);
+        return;
+    }
+    apply(entry->Mode() == TFormSetMode::Browse);
+    QObject::connect(entry, &TEntryFormSet::ModeChanged, page, [apply](TFormSetMode mode) { apply(mode == TFormSetMode::Browse); });
+}
+
+QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry)
 {
     QWidget* form = TFormFactoryCatalog::New(formId, nullptr);
     if (!form) {
@@ -91,25 +101,37 @@ QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, co
     if (auto* page = dynamic_cast<IPaySheetDetailPage*>(form)) {
         page->SetYear(year);
         page->SetDetail(detail);
+        PaySheetFollowEntry(form, entry, [page](bool readOnly) { page->SetReadOnly(readOnly); });
         return form;
     }
     TGridView* grid = nullptr;
-    if (auto* set = dynamic_cast<IGridFormSetForm*>(form))
+    TGridColumns columns;
+    if (auto* set = dynamic_cast<IGridFormSetForm*>(form)) {
         grid = set->FormSetGrid();
+        columns = set->FormSetColumns();
+    }
     if (!grid)
         grid = form->findChild<TGridView*>();
     if (grid && detail) {
         auto* model = new TBOGridModel(detail, form);
-        if (model->Columns().empty()) {
-            TGridColumns columns;
-            for (auto& c : TDataSetGridModel::ColumnsOf(*detail->DataStore()->Rows()))
+        const auto rows = detail->DataStore()->Rows();
+        TGridColumns shown;
+        if (columns.empty()) {
+            for (auto& c : TDataSetGridModel::ColumnsOf(*rows))
                 if (detail->GetVisible(c.FieldName))
-                    columns.push_back(c);
-            model->SetColumns(columns);
-        }
-        if (!dynamic_cast<IGridFormSetForm*>(form))
-            model->SetReadOnly(true);
+                    shown.push_back(c);
+        } else
+            // A page's column of a field the era's detail has not is left out.
+            for (auto& c : columns)
+                if (rows->FindField(c.FieldName))
+                    shown.push_back(c);
+        model->SetColumns(shown);
         grid->SetModel(model);
+        QPointer<TBOGridModel> guarded(model);
+        PaySheetFollowEntry(form, entry, [guarded](bool readOnly) {
+            if (guarded)
+                guarded->SetReadOnly(readOnly);
+        });
     }
     return form;
 }
@@ -125,6 +147,8 @@ void TCommand_OpenPage::DoExecute()
     if (!FDockSite->Activate(GetID()))
         DoOpenPage();
 }
+
+void TCommand_OpenPage::SetEntry(TEntryFormSet* entry) { FEntry = entry; }
 
 void TCommand_OpenPage::AddForm(QWidget* form, const QString& caption) { FDockSite->DockForm(GetID(), form, caption); }
 
@@ -145,7 +169,7 @@ void TCommand_OpenPage_PIType::DoOpenPage()
     if (sheet)
         if (const IBOPtr process = sheet->Find(QStringLiteral("D_ProcessInfo")); process && process->IsFilled())
             year = process->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
-    QWidget* page = NewPaySheetDetailPage(FFormName, FDataSet, detail, year);
+    QWidget* page = NewPaySheetDetailPage(FFormName, FDataSet, detail, year, Entry());
     page->resize(500, 200);
     AddForm(page, page->windowTitle());
 }
@@ -178,8 +202,10 @@ void TCommand_OpenPage_Contribution::DoOpenPage()
         TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { FFormName }));
         return;
     }
-    if (auto* page = dynamic_cast<IPaySheetPage*>(form))
+    if (auto* page = dynamic_cast<IPaySheetPage*>(form)) {
         page->SetPaySheet(Sheet());
+        PaySheetFollowEntry(form, Entry(), [page](bool readOnly) { page->SetReadOnly(readOnly); });
+    }
     AddForm(form, form->windowTitle());
 }
 

@@ -5,9 +5,11 @@
 // to it (the year package's controller, so the package stays loaded while
 // its screen is open).
 
+#include <QtCore/QPointer>
 #include <functional>
 
 #include "BO.h"
+#include "Entry.FormSet.h"
 #include "MVP.h"
 
 class QWidget;
@@ -76,13 +78,21 @@ public:
     virtual ~IPaySheetDetailPage() = default;
     virtual void SetDetail(const IBOPtr& detail) = 0;
     virtual void SetYear(int year) { (void)year; }
+    // Typing is let through only while the pay sheet is edited.
+    virtual void SetReadOnly(bool readOnly) = 0;
 };
 
 // The pay sheet's page of a form ID over one of its details, made by the
 // form catalog. The page keeps the detail alive. A form no package of the
-// build serves is a plain grid of the detail's rows, read only, under the
-// detail's caption, so every detail of the sheet can be looked at.
-QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year);
+// build serves is a plain grid of the detail's rows under the detail's
+// caption, so every detail of the sheet can be looked at. Given the sheet's
+// entry, the page (its grid) takes input only while the sheet is edited.
+QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, const IBOPtr& detail, int year, TEntryFormSet* entry = nullptr);
+
+// Keeps a page read only except while the pay sheet's entry is in Edit:
+// the function is told at once and at every change of the entry's mode. It
+// belongs to the page and goes with it.
+void PaySheetFollowEntry(QWidget* page, TEntryFormSet* entry, std::function<void(bool readOnly)> apply);
 
 // Opens a page of the pay sheet in its dock site under the command's ID;
 // running it again brings that page to the front.
@@ -96,7 +106,17 @@ protected:
     void AddForm(QWidget* form, const QString& caption);
     // The pay sheet the page shows (the presenter's selection).
     IBOPtr Sheet() const;
+
+public:
+    // The sheet's entry, whose mode the pages follow.
+    void SetEntry(TEntryFormSet* entry);
+
+protected:
+    TEntryFormSet* Entry() const { return FEntry.data(); }
     IDockSitePresenterPtr FDockSite;
+
+private:
+    QPointer<TEntryFormSet> FEntry;
 };
 
 // The page of one detail of the sheet by the detail's name, its form by ID.
@@ -151,6 +171,7 @@ class IPaySheetPage {
 public:
     virtual ~IPaySheetPage() = default;
     virtual void SetPaySheet(const IBOPtr& sheet) = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
 };
 
 // Deletes and reprocesses the employee of the pay sheet: offered on a

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -21,7 +22,12 @@
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Offscreen.Kit.h"
+#include "Bonus.Director.Payroll.MY2009.fm.h"
+#include "Employee.Contrib.MY.fm.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
+#include "Payroll.Info.MY2018.fm.h"
 #include "PaySheet.MVP.AddOn.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.MY.DirectRun.h"
@@ -296,6 +302,158 @@ TEST_F(PaySheetScreens, TheClassicPagePaintsOverriddenContributions)
     page->RefreshFromRecord();
     EXPECT_EQ(colour("edEmployerSOCSO"), plain);
     EXPECT_FALSE(PaySheetChild<QPushButton>(page, "cmdTaxBenefit")->isVisible());
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    sheet->Close();
+    delete host;
+}
+
+} // namespace
+
+namespace {
+
+// The EPF and PCB pages: an override flag paints its amount alone, "Dirty"
+// turns the EPF amounts off and "TaxDirty" the PCB ones; the 2009 pages of a
+// 2009 sheet carry the bonus and director rows, the 2012 pages of a 2013
+// sheet do not. Outside an edit the amounts take no typing.
+TEST_F(PaySheetScreens, TheContributionPagesFollowTheOverrideAndDirtyFlags)
+{
+    struct TCase {
+        int Year;
+        const char* Command;
+        const char* Normal;
+        const char* Additional;
+        const char* Bonus;
+        const char* DirtyField;
+    };
+    for (const TCase& c : { TCase { 2009, "Employee.EPF", "edEW", "edEA", "edEB", "Dirty" }, TCase { 2009, "Employee.PCB", "edPC", "edPA", "edPB", "TaxDirty" },
+             TCase { 2013, "Employee.EPF", "edEW", "edEA", nullptr, "Dirty" }, TCase { 2013, "Employee.PCB", "edPC", "edPA", nullptr, "TaxDirty" } }) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Year).arg(QLatin1String(c.Command)).toStdString());
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        TPaySheetPresenter_MY& my = MY(sheet);
+        sheet->FindCommand(QLatin1String(c.Command))->Execute();
+        auto* page = dynamic_cast<TEmployee_Contrib_MY_fm*>(my.DockSite().Find(QLatin1String(c.Command)));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(bool(page->findChild<QWidget*>(QLatin1String(c.Bonus ? c.Bonus : "edEB")) || page->findChild<QWidget*>(QStringLiteral("edPB"))),
+            c.Bonus != nullptr);
+        auto* normal = PaySheetChild<QLineEdit>(page, c.Normal);
+        auto* additional = PaySheetChild<QLineEdit>(page, c.Additional);
+        EXPECT_TRUE(normal->isReadOnly());
+        PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+        EXPECT_FALSE(normal->isReadOnly());
+        const IBOPtr record = my.Document().Sheet();
+        const IBOPtr info = record->Find(QStringLiteral("D_PT_Info"));
+        const QString flag = QStringLiteral("Override") + QLatin1String(c.Normal).mid(2);
+        struct TFlags {
+            bool Override;
+            bool Dirty;
+        };
+        for (const TFlags f : { TFlags { false, false }, TFlags { true, false }, TFlags { true, true }, TFlags { false, true } }) {
+            // The flags as the sheet's rules leave them (set here without
+            // the recalculation a raised Dirty starts).
+            record->DisableRules();
+            info->DisableRules();
+            info->SetFieldValue(flag, TVariant(f.Override));
+            record->SetFieldValue(QLatin1String(c.DirtyField), TVariant(f.Dirty));
+            info->EnableRules();
+            record->EnableRules();
+            page->Refresh();
+            EXPECT_EQ(normal->palette().color(QPalette::Base), TPaySheet_Classic_Payroll_MY_fm::OverrideColor(f.Override));
+            EXPECT_EQ(additional->palette().color(QPalette::Base), TPaySheet_Classic_Payroll_MY_fm::OverrideColor(false));
+            EXPECT_EQ(normal->isEnabled(), !f.Dirty);
+            EXPECT_EQ(additional->isEnabled(), !f.Dirty);
+            if (c.Bonus)
+                EXPECT_EQ(PaySheetChild<QWidget>(page, c.Bonus)->isEnabled(), !f.Dirty);
+            if (c.Year == 2009 && QLatin1String(c.Command) == QLatin1String("Employee.EPF") && f.Override) {
+                QWidget* host = sheet->GetView()->GetWidget();
+                host->resize(1280, 800);
+                host->show();
+                TOffscreenKit::SavePng(host, f.Dirty ? QStringLiteral("PaySheet.2009.EPF.Disabled") : QStringLiteral("PaySheet.2009.EPF.Override"));
+            }
+        }
+        // The other flag leaves the EPF page alone (and the EPF's Dirty the
+        // PCB page).
+        record->DisableRules();
+        record->SetFieldValue(QLatin1String(c.DirtyField), TVariant(false));
+        record->SetFieldValue(QLatin1String(QLatin1String(c.DirtyField) == QLatin1String("Dirty") ? "TaxDirty" : "Dirty"), TVariant(true));
+        record->EnableRules();
+        page->Refresh();
+        EXPECT_TRUE(normal->isEnabled());
+        PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+        QWidget* host = sheet->GetView()->GetWidget();
+        sheet->Close();
+        delete host;
+    }
+}
+
+// The bonus and director pages of 2009 on: 23 tax categories; the director
+// page without a rate and with its wages hidden.
+TEST_F(PaySheetScreens, TheBonusAndDirectorPagesOfferTheTaxCategories)
+{
+    const QStringList categories = TPayroll_Item_MY2009_fm::TaxCategories();
+    ASSERT_EQ(categories.size(), 23);
+    EXPECT_EQ(categories.mid(0, 3), QStringList({ "C1", "C2.K", "C2.KA1" }));
+    EXPECT_EQ(categories.mid(21), QStringList({ "C3.KA9", "C3.KA10" }));
+    const IMVPPresenterPtr sheet = Open(2009);
+    ASSERT_TRUE(sheet);
+    TPaySheetPresenter_MY& my = MY(sheet);
+    sheet->FindCommand(QStringLiteral("DT"))->Execute();
+    sheet->FindCommand(QStringLiteral("BO"))->Execute();
+    auto* bonus = dynamic_cast<TBonus_Payroll_MY2009_fm*>(my.DockSite().Find(QStringLiteral("BO")));
+    auto* director = dynamic_cast<TDirector_Payroll_MY2009_fm*>(my.DockSite().Find(QStringLiteral("DT")));
+    ASSERT_TRUE(bonus && director);
+    const auto visible = [](TPayroll_Item_MY2009_fm* page, const char* field) {
+        const TGridModel* model = page->FormSetGrid()->Model();
+        const int c = model->ColumnOf(QLatin1String(field));
+        return c < 0 ? -1 : int(model->Column(c).Visible);
+    };
+    EXPECT_EQ(visible(bonus, "RATE"), 1);
+    EXPECT_EQ(visible(bonus, "WAGES"), 1);
+    EXPECT_EQ(visible(director, "RATE"), -1);
+    EXPECT_EQ(visible(director, "WAGES"), 0);
+    EXPECT_EQ(visible(bonus, "AMOUNT"), 1);
+    // The 2008 sheet opens the general pages, whatever serves them.
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[7].Form, "Bonus.Payroll.Form");
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2009.Bonus"));
+    my.DockSite().Activate(QStringLiteral("DT"));
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2009.Director"));
+    sheet->Close();
+    delete host;
+}
+
+// The information page of 2018 on opens with the sheet; the EIS category
+// stands beside the EIS type only for EISType 0, decided when the page is
+// given its record; the tax-resident box takes no input.
+TEST_F(PaySheetScreens, TheInformationPageShowsTheEISCategoryForEISType0)
+{
+    const IMVPPresenterPtr sheet = Open(2024);
+    ASSERT_TRUE(sheet);
+    TPaySheetPresenter_MY& my = MY(sheet);
+    auto* page = dynamic_cast<TPayroll_Info_MY2018_fm*>(my.DockSite().Find(QStringLiteral("Open.Payroll.Info")));
+    ASSERT_TRUE(page);
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    auto* category = PaySheetChild<QLabel>(page, "edEISCategory");
+    EXPECT_FALSE(PaySheetChild<QCheckBox>(page, "edTaxResident")->isEnabled());
+    EXPECT_TRUE(PaySheetChild<QLineEdit>(page, "edDescription")->isReadOnly());
+    const IBOPtr info = my.Document().Sheet()->Find(QStringLiteral("D_PT_Info"));
+    ASSERT_TRUE(info->DataStore()->Rows()->FindField(QStringLiteral("EISType")));
+    EXPECT_EQ(category->isVisible(), info->GetFieldValue(QStringLiteral("EISType")).AsInteger() == 0);
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    EXPECT_FALSE(PaySheetChild<QLineEdit>(page, "edDescription")->isReadOnly());
+    ASSERT_TRUE(info->DataStore()->Rows()->FindField(QStringLiteral("EISCategory")));
+    info->SetFieldValue(QStringLiteral("EISCategory"), TVariant(1));
+    for (const int type : { 1, 0 }) {
+        info->SetFieldValue(QStringLiteral("EISType"), TVariant(type));
+        page->SetDataSet(info);
+        EXPECT_EQ(category->isVisible(), type == 0) << type;
+    }
+    EXPECT_EQ(category->text(), "Foreign workers");
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Info.EISType0"));
     PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
     sheet->Close();
     delete host;
