@@ -9,6 +9,7 @@
 #include "Employee.Contrib.MY.fm.h"
 #include "Bonus.Director.Payroll.MY2009.fm.h"
 #include "PaySheet.MVP.MY.h"
+#include "Payroll.Trans.Opening.MY.fm.h"
 
 class TPaySheetPresenter_2009 final : public TPaySheetPresenter_MY {
 public:
@@ -22,13 +23,15 @@ namespace {
 const TRegistrationUnit kPaySheetMY2009Unit([] { TInterfacedClassFactory::Register<TPaySheetPresenter_2009>(); }, [] { TInterfacedClassFactory::UnRegister(); });
 
 const std::vector<QString> kPayrollGUIMY2009Forms {
+    QStringLiteral("Payroll.Trans.Opening.2009.Form"),
     QStringLiteral("PaySheet.Classic.Payroll.2009.Form"),
     QStringLiteral("Employee.EPF.2009.Form"),
     QStringLiteral("Employee.PCB.2009.Form"),
     QStringLiteral("Bonus.Payroll.2009.Form"),
     QStringLiteral("Director.Payroll.2009.Form"),
 };
-const TRegistrationUnit kPayrollGUIMY2009Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2009Forms, { TFormClassOf<TPaySheet_Classic_Payroll_MY2009_fm>(),
+const TRegistrationUnit kPayrollGUIMY2009Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2009Forms, { TFormClassOf<TfmPayrollTransOpening>(),
+                                    TFormClassOf<TPaySheet_Classic_Payroll_MY2009_fm>(),
                                     TFormClassOf<TEmployee_EPF_MY2009_fm>(),
                                     TFormClassOf<TEmployee_PCB_MY2009_fm>(),
                                     TFormClassOf<TBonus_Payroll_MY2009_fm>(),

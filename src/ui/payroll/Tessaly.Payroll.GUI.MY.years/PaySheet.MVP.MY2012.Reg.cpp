@@ -6,6 +6,7 @@
 #include "InterfacedClass.Factory.h"
 #include "Employee.Contrib.MY.fm.h"
 #include "PaySheet.MVP.MY.h"
+#include "Payroll.Trans.Opening.MY.fm.h"
 
 class TPaySheetPresenter_2012 final : public TPaySheetPresenter_MY {
 public:
@@ -19,10 +20,12 @@ namespace {
 const TRegistrationUnit kPaySheetMY2012Unit([] { TInterfacedClassFactory::Register<TPaySheetPresenter_2012>(); }, [] { TInterfacedClassFactory::UnRegister(); });
 
 const std::vector<QString> kPayrollGUIMY2012Forms {
+    QStringLiteral("Payroll.Trans.Opening.2012.Form"),
     QStringLiteral("Employee.EPF.2012.Form"),
     QStringLiteral("Employee.PCB.2012.Form"),
 };
-const TRegistrationUnit kPayrollGUIMY2012Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2012Forms, { TFormClassOf<TEmployee_EPF_MY2012_fm>(),
+const TRegistrationUnit kPayrollGUIMY2012Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2012Forms, { TFormClassOf<TfmPayrollTransOpening2012>(),
+                                    TFormClassOf<TEmployee_EPF_MY2012_fm>(),
                                     TFormClassOf<TEmployee_PCB_MY2012_fm>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2012Forms); });
 } // namespace

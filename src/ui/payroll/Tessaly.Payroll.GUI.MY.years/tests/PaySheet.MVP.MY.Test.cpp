@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -30,6 +33,12 @@
 #include "Payroll.Info.MY2018.fm.h"
 #include "PaySheet.MVP.AddOn.h"
 #include "PaySheet.MVP.MY.h"
+#include "Payroll.Trans.Opening.MY.fm.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Template.h"
+#include "DataSnap.AccessRight.h"
+#include "DP.Intf.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.TestCase.Database.h"
 
@@ -132,6 +141,9 @@ protected:
     static void SetUpTestSuite()
     {
         TOffscreenKit::App();
+        // Once for the program: the documents' suite stands on these runs too.
+        if (!Runs.empty())
+            return;
         TPayrollSeed& seed = TTestCompany::Current().Seed();
         TPayrollSeed::TEmployee e;
         e.Code = QStringLiteral("Y01");
@@ -457,6 +469,203 @@ TEST_F(PaySheetScreens, TheInformationPageShowsTheEISCategoryForEISType0)
     PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
     sheet->Close();
     delete host;
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the opening layouts: the levy to 2012, the departure levy
+// between zakat and PCB from 2020, the allowances from 2012, the relief
+// items in their order on screen.
+TEST(OpeningLayouts, EachLayoutYearHasTheRowsOfItsTaxItems)
+{
+    struct TCase {
+        int Year;
+        int General;
+        int Allowances;
+        int Reliefs;
+    };
+    for (const TCase c : { TCase { 2009, 8, 0, 12 }, TCase { 2011, 8, 0, 15 }, TCase { 2012, 8, 8, 15 }, TCase { 2013, 7, 8, 14 },
+             TCase { 2016, 7, 8, 17 }, TCase { 2018, 7, 8, 17 }, TCase { 2019, 7, 9, 17 }, TCase { 2020, 8, 9, 17 }, TCase { 2021, 8, 8, 21 },
+             TCase { 2022, 8, 8, 21 }, TCase { 2023, 8, 8, 21 }, TCase { 2024, 8, 8, 22 } }) {
+        const auto groups = TOpeningLayout::Of(c.Year);
+        ASSERT_EQ(int(groups.size()), c.Allowances ? 3 : 2) << c.Year;
+        EXPECT_EQ(groups.front().Fields.size(), c.General) << c.Year;
+        EXPECT_EQ(c.Allowances ? groups[1].Fields.size() : 0, c.Allowances) << c.Year;
+        EXPECT_EQ(groups.back().Fields.size(), c.Reliefs) << c.Year;
+    }
+    EXPECT_TRUE(TOpeningLayout::Of(2012).front().Fields.contains(QStringLiteral("LEVY")));
+    EXPECT_FALSE(TOpeningLayout::Of(2013).front().Fields.contains(QStringLiteral("LEVY")));
+    EXPECT_EQ(TOpeningLayout::Of(2020).front().Fields.mid(4, 3), QStringList({ "ZAKAT", "DEPARTURE_LEVY", "PC" }));
+    const QStringList r2022 = TOpeningLayout::Of(2022).back().Fields;
+    EXPECT_LT(r2022.indexOf(QStringLiteral("TD_6001")), r2022.indexOf(QStringLiteral("TD_6000")));
+    EXPECT_EQ(r2022.indexOf(QStringLiteral("TD_4000")), r2022.indexOf(QStringLiteral("TD_5000")) + 1);
+    const QStringList r2023 = TOpeningLayout::Of(2023).back().Fields;
+    EXPECT_GT(r2023.indexOf(QStringLiteral("TD_6001")), r2023.indexOf(QStringLiteral("TD_6000")));
+    struct TCaption {
+        const char* Field;
+        int Year;
+        const char* Caption;
+    };
+    for (const TCaption& c : { TCaption { "TD_4000", 2016, "Purchase Of Personal Computer For Individuals" }, TCaption { "TD_4000", 2022, "Computer" },
+             TCaption { "TD_4500", 2023, "Net Fund In National Higher Education Fund Corporation (Effective from June 2023)" },
+             TCaption { "TD_4500", 2024, "Net Fund In National Higher Education Fund Corporation" },
+             TCaption { "TD_6500", 2024, "Education & Medical Insurance" }, TCaption { "TD_3002", 2023, "Children Learning Disabilities (Effective from June 2023)" } })
+        EXPECT_EQ(TOpeningLayout::Caption(QLatin1String(c.Field), c.Year), c.Caption) << c.Field << " " << c.Year;
+    EXPECT_EQ(TOpeningLayout::EditName(QStringLiteral("TA_1500")), "edTA1500");
+    EXPECT_EQ(TOpeningLayout::EditName(QStringLiteral("DEPARTURE_LEVY")), "edDeparture_Levy");
+}
+
+class OpeningDocuments : public PaySheetScreens {
+protected:
+    static IMVPPresenterPtr OpenOpening(int payYear)
+    {
+        IMVPPresenterPtr document = TPayrollTrans_Opening_Factory::New(payYear, QStringLiteral("Y01"));
+        EXPECT_TRUE(document) << payYear;
+        return document;
+    }
+    static TPayrollTransOpeningDocument& Doc(const IMVPPresenterPtr& p) { return dynamic_cast<TPayrollTransOpeningDocument&>(*p); }
+    static QString Stored(int year)
+    {
+        QStringList rows;
+        for (auto r = TTestCompany::Current().Db()->Open(
+                 QStringLiteral("SELECT PIType, PICode, Amount FROM PT_TRANS_OB WHERE PayYear = ? AND Employee = 'Y01' ORDER BY PIType, PICode"), { TVariant(year) });
+             !r->Eof(); r->Next())
+            rows << QStringLiteral("%1,%2,%3").arg(r->Field(0)->AsString(), r->Field(1)->AsString(), r->Field(2)->AsString());
+        return rows.join(u';');
+    }
+    static void Type(QWidget* form, const char* edit, const char* text)
+    {
+        auto* e = PaySheetChild<QLineEdit>(form, edit);
+        e->setText(QLatin1String(text));
+        emit e->editingFinished();
+    }
+    static void Close(const IMVPPresenterPtr& p)
+    {
+        QWidget* window = p->GetView()->GetWidget();
+        p->Close();
+        delete window;
+    }
+};
+
+// The document of a pay year opens the form of the package found (2005 the
+// 2009 form, 2027 the 2024 one) with the pay year in its values; the print
+// hands the processor the employee as a list of one code; the package stays
+// loaded through the document's controller.
+TEST_F(OpeningDocuments, APayYearOpensTheFormOfItsPackage)
+{
+    struct TCase {
+        int PayYear;
+        int Layout;
+    };
+    for (const TCase c : { TCase { 2005, 2009 }, TCase { 2012, 2012 }, TCase { 2021, 2021 }, TCase { 2027, 2024 } }) {
+        const IMVPPresenterPtr document = OpenOpening(c.PayYear);
+        ASSERT_TRUE(document);
+        auto* form = dynamic_cast<TfmPayrollTransOpening_MY*>(Doc(document).Form());
+        ASSERT_TRUE(form) << c.PayYear;
+        EXPECT_EQ(form->LayoutYear(), c.Layout);
+        EXPECT_TRUE(Doc(document).GetPackageController());
+        const auto& params = Doc(document).Print().Params;
+        EXPECT_EQ(params->Get(QStringLiteral("PayYear"))->AsVariant().AsInteger(), c.PayYear);
+        const auto list = Supports<IValueList>(params->Get(QStringLiteral("Employee")));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->Count(), 1);
+        EXPECT_EQ(Doc(document).Print().DataProcessorID, "Payroll.Trans.Opening.DP");
+        EXPECT_EQ(bool(form->findChild<QLineEdit*>(QStringLiteral("edLevy"))), c.Layout <= 2012);
+        EXPECT_EQ(bool(form->findChild<QLineEdit*>(QStringLiteral("edDeparture_Levy"))), c.Layout >= 2020);
+        QWidget* window = document->GetView()->GetWidget();
+        window->resize(600, 800);
+        window->show();
+        TOffscreenKit::SavePng(window, QStringLiteral("Payroll.Trans.Opening.%1").arg(c.Layout));
+        Close(document);
+    }
+}
+
+// A clerk's balances of 2023 (no run that year): saved into PT_TRANS_OB and
+// read again; Cancel writes nothing; the life insurance with the retired
+// civil servant's is refused by the server, told once, and stays in Edit
+// with what was typed, the stored rows unchanged.
+TEST_F(OpeningDocuments, TheBalancesRoundTripAndARefusalKeepsWhatWasTyped)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    IMVPPresenterPtr document = OpenOpening(2023);
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    TEntryFormSet& entry = Doc(document).Entry();
+    EXPECT_TRUE(PaySheetChild<QLineEdit>(form, "edWP")->isReadOnly() || !PaySheetChild<QLineEdit>(form, "edWP")->isEnabled());
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edWP", "9000");
+    Type(form, "edEW", "990");
+    Type(form, "edPC", "150");
+    document->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    EXPECT_EQ(Stored(2023), "");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edWP")->text(), "");
+
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edWP", "9000");
+    Type(form, "edEW", "990");
+    Type(form, "edPC", "150");
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(entry.Mode(), TFormSetMode::Browse);
+    EXPECT_EQ(Stored(2023), "EW,,990;PC,,150;WP,,9000");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
+    Close(document);
+    document = OpenOpening(2023);
+    form = Doc(document).Form();
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edPC")->text(), "150");
+
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edTD6000", "500");
+    Type(form, "edTD6001", "300");
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().front(), "You cannot enter both relief Life Insurance and Retired Civil Servant Life Insurance, you can only enter either one")
+        << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edTD6001")->text(), "300");
+    EXPECT_EQ(Stored(2023), "EW,,990;PC,,150;WP,,9000");
+    document->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    Close(document);
+}
+
+// The year Y01 was paid in: saving warns that the earlier tax was computed
+// without these balances; No keeps the rows, Yes saves them.
+TEST_F(OpeningDocuments, AProcessedYearWarnsBeforeSaving)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    const IMVPPresenterPtr document = OpenOpening(2024);
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edPC", "120");
+    Dialogs->Answer(qb_No);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_FALSE(Dialogs->Texts().isEmpty());
+    EXPECT_TRUE(Dialogs->Texts().front().startsWith(QStringLiteral("Payroll for employee (Y01) of year (2024) has been processed.")))
+        << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(Stored(2024), "");
+    Dialogs->Answer(qb_Yes);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(Stored(2024), "PC,,120");
+    EXPECT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Browse);
+
+    // The print: the processor of the document's values under the
+    // opening group's template; page 1 read back.
+    const IDataProcessorPtr dp = Doc(document).Print().Execute(TDataProcessorBroker::New(TTestCompany::Current().Db()), TAccessRight(TAppSession::Current()));
+    TReportRenderer renderer(TReportTemplates::Get(Doc(document).Print().ReportID), dp->GetDataItems());
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("opening.pdf"));
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    const QString text = ReportPdf::Text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Opening Balances 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Y01"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("120.00"))) << text.toStdString();
+    QWidget* window = document->GetView()->GetWidget();
+    window->resize(600, 800);
+    window->show();
+    TOffscreenKit::SavePng(window, QStringLiteral("Payroll.Trans.Opening.2024.Saved"));
+    Close(document);
 }
 
 } // namespace

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString PaySheetText(const IMVPPresenterPtr& presenter)
-{
-    return presenter ? presenter->GetView()->GetWidget()->findChild<QLabel*>(QStringLiteral("lbPaySheetYear"))->text() : QString();
-}
-
 // A plug-in folder beside the build's (so the packages find the libraries
 // they link) with the packages of three years only; made before any of them
 // is loaded, for the whole program.
@@ -67,8 +62,11 @@ TEST(PaySheetScreens, OpeningBalancesWalkFrom2009)
     TDialogsOverride scope(dialogs);
     EXPECT_FALSE(TPayrollTrans_Opening_Factory::New(2005, QStringLiteral("E001")));
     EXPECT_EQ(dialogs->Texts(), QStringList({ "No pay-sheet screen is installed for the pay year 2005." }));
-    EXPECT_EQ(PaySheetText(TPayrollTrans_Opening_Factory::New(2031, QStringLiteral("E001"))), "Opening E001 of 2031 by the 2024 screens");
-    EXPECT_EQ(PaySheetText(TPayrollTrans_Opening_Factory::New(2015, QStringLiteral("E002"))), "Opening E002 of 2015 by the 2013 screens");
+    EXPECT_EQ(TPaySheetFactory::PackageYear(2031, TPayrollTrans_Opening_Factory::FirstYear), 2024);
+    EXPECT_EQ(TPaySheetFactory::PackageYear(2015, TPayrollTrans_Opening_Factory::FirstYear), 2013);
+    // The package found answers the document; without a company open it is
+    // refused, not half made.
+    EXPECT_THROW(TPayrollTrans_Opening_Factory::New(2015, QStringLiteral("E002")), EUserError);
 }
 
 TEST(PaySheetScreens, NoPackageAtAllIsToldNamingTheYear)
