@@ -669,3 +669,35 @@ TEST_F(OpeningDocuments, AProcessedYearWarnsBeforeSaving)
 }
 
 } // namespace
+
+namespace {
+
+// Two users open the balances of one employee and year: the first save
+// goes in, the second is refused as changed by another user, told once,
+// keeps what its user typed and overwrites nothing of the first.
+TEST_F(OpeningDocuments, TheSecondOfTwoUsersSavingIsRefused)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    const IMVPPresenterPtr first = OpenOpening(2022);
+    const IDBConnectionPtr other = TTestCompany::Current().Seed().Connect();
+    TAppSession::SetBroker(TDataSnapBroker::New(other, TAppSession::Current()));
+    const IMVPPresenterPtr second = OpenOpening(2022);
+    ASSERT_TRUE(first && second);
+    for (const auto& [document, amount] : { std::pair { first, "111" }, std::pair { second, "222" } }) {
+        document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+        Type(Doc(document).Form(), "edPC", amount);
+    }
+    first->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(Stored(2022), "PC,,111");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    second->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Doc(second).Entry().Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(Doc(second).Form(), "edPC")->text(), "222");
+    EXPECT_EQ(Stored(2022), "PC,,111");
+    second->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    Close(second);
+    Close(first);
+}
+
+} // namespace
