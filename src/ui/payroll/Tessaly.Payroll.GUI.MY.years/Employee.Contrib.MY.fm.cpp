@@ -15,10 +15,7 @@ TEmployee_Contrib_MY_fm::TEmployee_Contrib_MY_fm(TKind kind, bool bonusRows, QWi
     const bool epf = kind == TKind::EPF;
     setObjectName(epf ? QStringLiteral("Employee_EPF_fm") : QStringLiteral("Employee_PCB_fm"));
     setWindowTitle(epf ? QStringLiteral("Employee EPF") : QStringLiteral("Employee PCB"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(246, 247, 252));
-    setPalette(p);
+    PaySheetPageLook(this);
     resize(417, 217);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);

@@ -37,6 +37,17 @@ bool ClassicFlag(const IBOPtr& info, const char* field)
 
 } // namespace
 
+void PaySheetPageLook(QWidget* page)
+{
+    page->setAutoFillBackground(true);
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, QColor(246, 247, 252));
+    page->setPalette(p);
+    QFont f = page->font();
+    f.setFamily(QStringLiteral("Segoe UI"));
+    page->setFont(f);
+}
+
 QColor TPaySheet_Classic_Payroll_MY_fm::OverrideColor(bool overridden)
 {
     return overridden ? QColor(255, 255, 128) : QColor(Qt::white);
@@ -59,13 +70,7 @@ TPaySheet_Classic_Payroll_MY_fm::TPaySheet_Classic_Payroll_MY_fm(TEra era, QWidg
             : eis       ? QStringLiteral("PaySheet_Classic_Payroll_MY2018_fm")
                         : QStringLiteral("PaySheet_Classic_Payroll_MY2009_fm"));
     setWindowTitle(QStringLiteral("Pay Sheet"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(246, 247, 252));
-    setPalette(p);
-    QFont f = font();
-    f.setFamily(QStringLiteral("Segoe UI"));
-    setFont(f);
+    PaySheetPageLook(this);
     y2008 ? setMinimumSize(625, 297) : setMinimumSize(737, 305);
 
     auto* outer = new QVBoxLayout(this);

@@ -23,6 +23,9 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
+// The look the pay sheet's pages share: the light background, Segoe UI.
+void PaySheetPageLook(QWidget* page);
+
 class TPaySheet_Classic_Payroll_MY_fm : public QWidget, public IFormSetEntryForm {
     Q_OBJECT
 public:

@@ -184,8 +184,37 @@ const TPaySheetLayout& TPaySheetLayout::Of(int year)
     return layouts[std::clamp(year, 2008, 2024) - 2008];
 }
 
+IBOBindingPtr TPaySheetDocument::NewBinding() const
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    TOPFDetails details;
+    QString mainBO;
+    for (const auto& [name, bo] : FSetup.DataSets)
+        if (name == QLatin1String("Main"))
+            mainBO = bo;
+        else
+            details.emplace_back(name, bo);
+    const IBOBindingPtr binding
+        = std::make_shared<TBOBinding>(TKeyedDataSnapOPF::Make(TPersistenceClass::Multi, broker, mainBO, FSetup.ClientModule, details));
+    binding->Params().Set(QStringLiteral("PRKey"), FValues->Get(QStringLiteral("PRKey"))->AsVariant());
+    binding->Params().Set(QStringLiteral("Code"), TVariant(FValues->AsString(QStringLiteral("Code"))));
+    return binding;
+}
+
+void TPaySheetDocument::Reload()
+{
+    FEntry->Open(NewBinding());
+    FSheet = FEntry->Binder().Record();
+    GetModel()->SetSelection(FSheet);
+    GetPresenters().Item(0)->GetModel()->SetSelection(FSheet);
+}
+
 TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const TCatalog_ValuesPtr& values)
     : TMVPPresenter(TMVPModel::New(), TMVPView::New(new QWidget))
+    , FSetup(setup)
+    , FValues(values)
 {
     QWidget* form = GetView()->GetWidget();
     form->setWindowTitle(setup.Title);
@@ -193,20 +222,7 @@ TPaySheetDocument::TPaySheetDocument(const TFormSetDocumentSetup& setup, const T
     layout->setContentsMargins(0, 0, 0, 0);
     FEntry = new TEntryFormSet(form);
 
-    const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!broker)
-        throw EUserError(QStringLiteral("No company is open"));
-    TOPFDetails details;
-    QString mainBO;
-    for (const auto& [name, bo] : setup.DataSets)
-        if (name == QLatin1String("Main"))
-            mainBO = bo;
-        else
-            details.emplace_back(name, bo);
-    const IBOBindingPtr binding
-        = std::make_shared<TBOBinding>(TKeyedDataSnapOPF::Make(TPersistenceClass::Multi, broker, mainBO, setup.ClientModule, details));
-    binding->Params().Set(QStringLiteral("PRKey"), values->Get(QStringLiteral("PRKey"))->AsVariant());
-    binding->Params().Set(QStringLiteral("Code"), TVariant(values->AsString(QStringLiteral("Code"))));
+    const IBOBindingPtr binding = NewBinding();
 
     FMaster = TFormFactoryCatalog::New(setup.EntryFormID, form);
     if (!FMaster)
@@ -297,8 +313,9 @@ void TPaySheetPresenter_MY::Build()
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.EPF"), FLayout.EPFForm, FDockSite));
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.PCB"), FLayout.PCBForm, FDockSite));
         TEntryFormSet* entry = &FDocument->Entry();
+        // The sheet comes from the selection, which follows a reload.
         AddCommand(std::make_shared<TCommand_CalculateContrib>(
-            QStringLiteral("Recalc.Contrib"), FDocument->Sheet(), [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));
+            QStringLiteral("Recalc.Contrib"), nullptr, [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));
     }
 
     for (int i = 0; i < GetCommands().Count(); ++i)
@@ -317,6 +334,17 @@ void TPaySheetPresenter_MY::Build()
             button->setEnabled(false);
     }
     documentForm->setMaximumHeight(documentForm->minimumSizeHint().height());
+    if (FLayout.OpenInfoAtStart)
+        FindCommand(QStringLiteral("Open.Payroll.Info"))->Execute();
+}
+
+void TPaySheetPresenter_MY::Reload()
+{
+    while (!FDockSite->Pages().isEmpty())
+        if (!FDockSite->ClosePage(FDockSite->Pages().front()))
+            break;
+    FDocument->Reload();
+    GetModel()->SetSelection(FDocument->Sheet());
     if (FLayout.OpenInfoAtStart)
         FindCommand(QStringLiteral("Open.Payroll.Info"))->Execute();
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "BO.Binding.h"
 #include "Entry.FormSet.h"
 #include "PaySheet.MVP.h"
 #include "Report.FormSet.h"
@@ -63,10 +64,15 @@ class TPaySheetDocument : public TMVPPresenter {
 public:
     TPaySheetDocument(const TFormSetDocumentSetup& setup, const TCatalog_ValuesPtr& values);
     const IBOPtr& Sheet() const { return FSheet; }
+    // Reads the sheet again through a new binding on the session's broker.
+    void Reload();
     TEntryFormSet& Entry() { return *FEntry; }
     QWidget* MasterForm() const { return FMaster; }
 
 private:
+    IBOBindingPtr NewBinding() const;
+    TFormSetDocumentSetup FSetup;
+    TCatalog_ValuesPtr FValues;
     IBOPtr FSheet;
     TEntryFormSet* FEntry;
     QWidget* FMaster = nullptr;
@@ -83,6 +89,7 @@ public:
     IDockSitePresenter& DockSite() { return *FDockSite; }
     IProxyPtr GetProxyObject() { return GetProxy(); }
     TPaySheetDocument& Document() const { return *FDocument; }
+    void Reload() override;
 
     // The month-end flag of the run (PT_Process.IsMonthEnd); 0 for a key
     // without a run.

@@ -6,8 +6,9 @@
 #include <QtWidgets/QLineEdit>
 
 #include "App.Session.h"
-#include "Lookup.Edit.h"
 #include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "PaySheet.Classic.Payroll.MY.fm.h"
 
 TPayroll_Info_MY2018_fm::TPayroll_Info_MY2018_fm(QWidget* owner)
     : QWidget(owner)
@@ -15,10 +16,7 @@ TPayroll_Info_MY2018_fm::TPayroll_Info_MY2018_fm(QWidget* owner)
 {
     setObjectName(QStringLiteral("Payroll_Info_MY2018_fm"));
     setWindowTitle(QStringLiteral("Payroll Info"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(246, 247, 252));
-    setPalette(p);
+    PaySheetPageLook(this);
     resize(681, 209);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(9, 9, 9, 9);

@@ -1,8 +1,13 @@
 #include "PaySheet.MVP.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
+#include "App.ResStr.h"
+#include "App.Session.h"
+#include "BO.Binding.h"
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
 #include "Form.Factory.h"
@@ -37,7 +42,7 @@ void TCommand_CalculateContrib::DoExecute()
         TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_YouMustFirstClickEditButton));
         return;
     }
-    const IBO_PSPtr sheet = IntfCast<IBO_PS>(FBO);
+    const IBO_PSPtr sheet = IntfCast<IBO_PS>(FBO ? FBO : Supports<IBO>(GetSelection()));
     // The sheet's own rule recomputes on Dirty, inside the user's edit.
     if (FRecalculate)
         sheet->SetDirty(true);
@@ -213,6 +218,46 @@ TCommand_Reset::TCommand_Reset(QString id, IProxyPtr presenter)
     : TMVPCommand(std::move(id), QString(), false)
     , FOwner(std::move(presenter))
 {
+}
+
+void TCommand_Reset::DoExecute()
+{
+    const auto sheet = std::dynamic_pointer_cast<TPaySheetPresenter>(FOwner ? FOwner->GetTarget() : nullptr);
+    if (!sheet)
+        return;
+    const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
+    if (save && save->IsEnabled())
+        switch (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_DoYouWantToSaveChanges), qb_Yes | qb_No | qb_Cancel)) {
+        case qb_Yes:
+            save->Execute();
+            if (save->IsEnabled())
+                return; // the save was refused: the changes stay on screen
+            break;
+        case qb_No:
+            if (const IMVPCommandPtr cancel = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel")))
+                cancel->Execute();
+            break;
+        default:
+            return;
+        }
+    if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_AreYouSureWantToReset), qb_Yes | qb_No) != qb_Yes)
+        return;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Reset.Single.Employee.OPF"));
+        binding->Params().Set(QStringLiteral("PRKey"), TVariant(sheet->PaySheetModel()->GetPayrollKey()));
+        binding->Params().Set(QStringLiteral("Employee"), TVariant(sheet->PaySheetModel()->GetCode()));
+        const IBOPtr row = binding->Load();
+        if (row && row->IsFilled()) {
+            IntfCast<IDataStoreController>(row)->Delete();
+            binding->Save();
+        }
+        sheet->Reload();
+    }
+    if (const IMVPCommandPtr edit = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit")))
+        edit->Execute();
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_ResetCompleted));
 }
 
 IMVPCommandPtr PaySheetEntryCommand(const IMVPPresenterPtr& sheet, const QString& id)

@@ -47,13 +47,17 @@ public:
     void AddProperty(const IInterfacePtr& property) { FProperties.push_back(property); }
     const std::vector<IInterfacePtr>& GetProperties() const { return FProperties; }
     IPaySheetModelPtr PaySheetModel() const;
+    // Reads the sheet again from the database (after the run was redone for
+    // the employee); the pages shown close, as they showed the old rows.
+    virtual void Reload() {}
 
 private:
     std::vector<IInterfacePtr> FProperties;
 };
 
-// Recomputes the statutory contributions of the pay sheet being edited,
-// with the calculator of its pay year; the forced form first sets the
+// Recomputes the statutory contributions of the pay sheet being edited
+// (the one given, else the presenter's selection), with the calculator of
+// its pay year; the forced form first sets the
 // sheet's Dirty, so contributions the user typed over are recomputed too.
 // Outside an edit the user is told to edit first and nothing changes.
 // Nothing is saved: the user saves or cancels the edit.
@@ -174,12 +178,17 @@ public:
     virtual void SetReadOnly(bool readOnly) = 0;
 };
 
-// Deletes and reprocesses the employee of the pay sheet: offered on a
-// month-end run only.
+// Deletes and reprocesses the employee of the pay sheet, offered on a
+// month-end run only. Changes not saved are asked about first (Cancel ends
+// it); the user confirms the reset; the server redoes the employee's run in
+// one transaction; the sheet is read again and left in Edit.
 class TCommand_Reset : public TMVPCommand {
 public:
     TCommand_Reset(QString id, IProxyPtr presenter);
     void SetMonthEnd(bool monthEnd) { SetEnabled(monthEnd); }
+
+protected:
+    void DoExecute() override;
 
 private:
     IProxyPtr FOwner;

@@ -278,15 +278,61 @@ TEST_F(PaySheetScreens, TheOlderLayoutsDockTheirOwnPages)
 }
 
 // "Reset" is offered on a month-end run only; a key without a run reads as
-// no month end.
-TEST_F(PaySheetScreens, ResetFollowsTheRunsMonthEnd)
+// no month end. With changes typed it asks about them first (Cancel ends
+// it), then for the user's word; No leaves the run alone; Yes computes the
+// employee's run again (his SOCSO rows, taken away underneath, come back),
+// and the sheet is read again and left in Edit.
+TEST_F(PaySheetScreens, ResetRedoesTheEmployeesRunOnAMonthEndSheet)
 {
     EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(Runs[2024]), 1);
     EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(987654321), 0);
     const IMVPPresenterPtr sheet = Open(2024);
-    EXPECT_TRUE(sheet->FindCommand(QStringLiteral("Reset"))->IsEnabled());
+    ASSERT_TRUE(sheet);
+    const IMVPCommandPtr reset = sheet->FindCommand(QStringLiteral("Reset"));
+    EXPECT_TRUE(reset->IsEnabled());
+    const auto wages = [] {
+        return TTestCompany::Current()
+            .Db()
+            ->Open(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'WA'"), { TVariant(Runs[2024]) })
+            ->Field(0)
+            ->AsCurrency();
+    };
+    const auto socso = [] {
+        return TTestCompany::Current()
+            .Db()
+            ->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'SE'"), { TVariant(Runs[2024]) })
+            ->Field(0)
+            ->AsInteger();
+    };
+    const int socsoRows = socso();
+    ASSERT_GT(socsoRows, 0);
+    QWidget* master = MY(sheet).Document().MasterForm();
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    auto* edit = PaySheetChild<QLineEdit>(master, "edWages");
+    edit->setText(QStringLiteral("3500"));
+    emit edit->editingFinished();
+    Dialogs->Answer(qb_Cancel);
+    reset->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().back(), "Do you want to save changes?");
+    Dialogs->Answer(qb_Yes);
+    Dialogs->Answer(qb_No);
+    reset->Execute();
+    EXPECT_EQ(Dialogs->Texts().back(), "Are you sure want to reset?");
+    EXPECT_EQ(wages(), Currency::FromUnits(3500));
+    TTestCompany::Current().Db()->Execute(
+        QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'SE'"), { TVariant(Runs[2024]) });
+    Dialogs->Answer(qb_Yes);
+    reset->Execute();
+    EXPECT_EQ(Dialogs->Texts().back(), "Reset completed.");
+    EXPECT_EQ(socso(), socsoRows);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), wages().ToString(0));
+    EXPECT_TRUE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"))->IsEnabled());
+    EXPECT_EQ(MY(sheet).DockSite().Pages(), QStringList({ "Open.Payroll.Info" }));
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    QWidget* host = sheet->GetView()->GetWidget();
     sheet->Close();
-    delete sheet->GetView()->GetWidget();
+    delete host;
 }
 
 // An overridden employer SOCSO is painted light yellow alone; clearing the
