@@ -229,8 +229,35 @@ void TPayrollPresenter::OpenPaySheet(const QString& code)
 {
     if (code.isEmpty() || FDockSite->Activate(code))
         return;
-    if (const IMVPPresenterPtr sheet = TPaySheetFactory::New(FPayYear, FPRKey, code))
-        FDockSite->DockPresenter(code, sheet, code);
+    const IMVPPresenterPtr sheet = TPaySheetFactory::New(FPayYear, FPRKey, code);
+    if (!sheet)
+        return;
+    FDockSite->DockPresenter(code, sheet, code);
+    // Once the sheet leaves its edit (saved, or cancelled back to what is
+    // stored), its finalized flag shows in the list.
+    const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
+    if (!save)
+        return;
+    const IProxyPtr document = GetProxy();
+    const std::weak_ptr<IMVPCommand> saved = save;
+    const std::weak_ptr<IMVPPresenter> page = sheet;
+    save->Subscribe([document, saved, page] {
+        const auto command = saved.lock();
+        const auto self = std::dynamic_pointer_cast<TPayrollPresenter>(document->GetTarget());
+        const auto owner = page.lock();
+        if (command && self && owner && !command->IsEnabled())
+            self->PaySheetSaved(Supports<IBO>(command->GetSelection()));
+    });
+}
+
+void TPayrollPresenter::PaySheetSaved(const IBOPtr& sheet)
+{
+    if (!sheet || !sheet->IsFilled())
+        return;
+    const IBOPtr info = sheet->Find(QStringLiteral("D_PT_Info"));
+    if (!info || !info->IsFilled())
+        return;
+    SetAttr({ sheet->GetFieldValue(QStringLiteral("Employee")).AsString() }, info->GetFieldValue(QStringLiteral("Finalize")).AsBoolean());
 }
 
 void TPayrollPresenter::SetAttr(const QStringList& codes, bool finalized)
