@@ -187,9 +187,10 @@ TfmPayrollTransOpening_MY::TfmPayrollTransOpening_MY(int layoutYear, QWidget* ow
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
+    // The amounts and the scroll bar stay beside the captions however wide
+    // the page is.
+    scroll->setMaximumWidth(580);
     auto* content = new QWidget(scroll);
-    // The amounts stay beside their captions however wide the page is.
-    content->setMaximumWidth(560);
     content->setAutoFillBackground(true);
     QPalette p = content->palette();
     p.setColor(QPalette::Window, Qt::white);
