@@ -747,3 +747,72 @@ TEST_F(OpeningDocuments, TheSecondOfTwoUsersSavingIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// An employee who came from another employer: his January to March pay,
+// EPF and PCB typed as opening balances of 2023 make his April PCB the one
+// of a twin the system itself paid from January; a third twin without
+// them gets another PCB.
+TEST_F(OpeningDocuments, OpeningBalancesMakeTheAprilTaxOfAPaidTwin)
+{
+    TPayrollSeed& seed = TTestCompany::Current().Seed();
+    for (const char* code : { "TW1", "TW2", "TW3" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QLatin1String(code);
+        e.Wages = Currency::FromUnits(12000);
+        e.JoinDate = TDateTime::EncodeDate(2015, 1, 5);
+        seed.Employee(e);
+    }
+    std::vector<int64_t> months;
+    for (int month = 1; month <= 3; ++month) {
+        TDirectRun run;
+        run.Year = 2023;
+        run.Month = month;
+        run.Employees = { QStringLiteral("TW1") };
+        months.push_back(DirectRunPay(seed.Db, run));
+    }
+    const auto sum = [&](const char* employee, const char* type, const std::vector<int64_t>& runs) {
+        Currency total;
+        for (const int64_t run : runs)
+            total += TTestCompany::Current()
+                         .Db()
+                         ->Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ?"),
+                             { TVariant(run), TVariant(QLatin1String(employee)), TVariant(QLatin1String(type)) })
+                         ->Field(0)
+                         ->AsCurrency();
+        return total;
+    };
+    // Deductions are kept negative.
+    const Currency pcb = sum("TW1", "PC", months);
+    ASSERT_LT(pcb, Currency());
+    ASSERT_LT(sum("TW1", "EW", months), Currency());
+
+    TAppSession::SetBroker(TDataSnapBroker::New(TTestCompany::Current().Db(), TAppSession::Current()));
+    const IMVPPresenterPtr document = TPayrollTrans_Opening_Factory::New(2023, QStringLiteral("TW2"));
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    const auto type = [&](const char* edit, const Currency& amount) {
+        auto* e = PaySheetChild<QLineEdit>(form, edit);
+        e->setText(amount.ToString(2));
+        emit e->editingFinished();
+    };
+    type("edWP", sum("TW1", "WA", months));
+    type("edEW", Currency() - sum("TW1", "EW", months));
+    type("edPC", Currency() - pcb);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Browse) << Dialogs->Texts().join(u'|').toStdString();
+    Close(document);
+
+    TDirectRun april;
+    april.Year = 2023;
+    april.Month = 4;
+    april.Employees = { QStringLiteral("TW1"), QStringLiteral("TW2"), QStringLiteral("TW3") };
+    const int64_t run = DirectRunPay(seed.Db, april);
+    EXPECT_EQ(sum("TW2", "PC", { run }), sum("TW1", "PC", { run }));
+    EXPECT_NE(sum("TW2", "PC", { run }), Currency());
+    EXPECT_NE(sum("TW3", "PC", { run }), sum("TW1", "PC", { run }));
+}
+
+} // namespace
