@@ -36,6 +36,11 @@ void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
     } else {
         FTempDS = TMemDataSet::New(QStringLiteral("LogPairErrors"));
         FTempDS->AddFields(pairs->FieldDefs());
+        TFieldDef status;
+        status.Name = QStringLiteral("ClockStatus");
+        status.DataType = TFieldType::String;
+        status.Size = 20;
+        FTempDS->AddField(status);
         for (pairs->First(); !pairs->Eof(); pairs->Next()) {
             if (PairEditVar(*pairs, "InKey").IsNull() == PairEditVar(*pairs, "OutKey").IsNull())
                 continue;
@@ -44,6 +49,7 @@ void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
                      "ActualOutTime", "AdjInTime", "AdjOutTime", "WorkDuration", "BreakTime", "IsOT", "InByManager", "OutByManager", "CalKey" })
                 if (FTempDS->FindField(QLatin1String(f)))
                     FTempDS->SetValue(QLatin1String(f), PairEditVar(*pairs, f));
+            FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(FTempDS->RecNo()));
             FTempDS->Post();
         }
     }
@@ -237,6 +243,10 @@ int TTALogPairEdit::Post(int row, const TValues& given)
     };
     FTempDS->SetRecNo(row);
     write(*FTempDS);
+    if (FError) {
+        FTempDS->SetRecNo(row);
+        FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(row));
+    }
     if (FLogPair != FTempDS && FLogPair->Locate(keyFields, key))
         write(*FLogPair);
     FModifiedDate.emplace(TTAEmployeeDay { employee, day }, 1);

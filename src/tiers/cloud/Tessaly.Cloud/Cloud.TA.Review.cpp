@@ -5,6 +5,7 @@
 #include <QtCore/QRegularExpression>
 #include <map>
 
+#include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.DSPRule.PostDate.h"
 #include "Payroll.ResStr.h"
 #include "ResourceString.h"
@@ -264,8 +265,13 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
     FLeaveRows = TMemDataSet::New(QStringLiteral("LeaveRows"));
     FLeaveRows->AddFields(LeaveRowFields());
 
-    // From here on the clock records are the ones the pair editor makes.
+    // From here on the clock records are the ones the pair editor makes; a
+    // run that downloaded none may hand over a dataset without fields.
+    if (!FLog)
+        FLog = TMemDataSet::New(QStringLiteral("Log"));
     FLog->EmptyDataSet();
+    if (!FLog->FindField(QStringLiteral("AutoKey")))
+        FLog->AddFields(TCloud_TimeAttendanceRecord::ClockRecordFields());
     ReadEmployees();
 
     // The employee-days holding a pair without its other half.
@@ -574,6 +580,8 @@ void TTimeAttendanceReview::Apply(const TTAReviewFilter& filter)
         ReviewSet(*FLogMaster, "NoClockInCount", c.NoClockIn);
         ReviewSet(*FLogMaster, "NoClockOutCount", c.NoClockOut);
         ReviewSet(*FLogMaster, "TravellerCount", c.Traveller);
+        // The grid's Clock Status: the text the counts compose.
+        ReviewSet(*FLogMaster, "ClockStatus", ClockStatusText(CountsOfLogMaster()));
         FLogMaster->Post();
     }
     FLogMaster->First();
@@ -836,4 +844,31 @@ void TTimeAttendanceReview::ApplyOTEdits(const IMemDataSetPtr& edited)
         ReviewSet(*FOT, "Status", 1);
         FOT->Post();
     }
+}
+
+std::vector<TTimeAttendanceReview::TExpectedLocation> TTimeAttendanceReview::ExpectedLocations(const QString& employee, TDateTime day) const
+{
+    std::vector<TExpectedLocation> places;
+    if (!FConn)
+        return places;
+    const IDSPtr rows = FConn->Open(QStringLiteral("SELECT B.Description, B.GeoLat, B.GeoLong, B.Radius FROM HR_BRANCH B INNER JOIN HR_EMP E ON "
+                                                   "E.Branch = B.Code WHERE E.Code = ? UNION ALL SELECT Description, GeoLat, GeoLong, Radius FROM "
+                                                   "TA_LOCATION WHERE Employee = ? AND CalDate = ?"),
+        { TVariant(employee), TVariant(employee), TVariant(day.DateOnly()) });
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->Field(1)->IsNull() || rows->Field(2)->IsNull())
+            continue;
+        places.push_back({ rows->Field(0)->AsString(), rows->Field(1)->AsBcd().ToString(), rows->Field(2)->AsBcd().ToString(), rows->Field(3)->AsInteger() });
+    }
+    return places;
+}
+
+std::pair<TDateTime, TDateTime> TTimeAttendanceReview::WorkTimes(int64_t calKey) const
+{
+    if (!FConn)
+        return {};
+    const IDSPtr row = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"), { TVariant(calKey) });
+    if (row->Eof())
+        return {};
+    return { row->Field(0)->AsDateTime(), row->Field(1)->AsDateTime() };
 }

@@ -157,6 +157,18 @@ public:
     // The pairs of one employee-day (the log viewer's rows).
     std::vector<int> PairRowsOf(const QString& employee, TDateTime day) const;
 
+    // The places the employee is expected at on the day: his branch and the
+    // day's assigned locations (coordinates as their decimal texts).
+    struct TExpectedLocation {
+        QString Description;
+        QString Latitude, Longitude;
+        int Radius = 0;
+    };
+    std::vector<TExpectedLocation> ExpectedLocations(const QString& employee, TDateTime day) const;
+    // The calendar's work start and end of a calendar key (null without a
+    // row).
+    std::pair<TDateTime, TDateTime> WorkTimes(int64_t calKey) const;
+
     const QHash<QString, TTAReviewEmployee>& Employees() const { return FEmployees; }
     const QString& ShareLink() const { return FShareLink; }
     int TimeZoneBias() const { return FTimeZoneBias; }
