@@ -315,7 +315,7 @@ void TTimeAttendanceReview::MergeStored()
     // Stored overtime and exceptions that have no action yet.
     const QString trans = QStringLiteral(
         "SELECT A.AutoKey, A.TransDate, A.PostDate, A.Employee, A.CalKey, %1B.Session, A.PIType, A.PICode, A.StartTime, A.EndTime, A.Duration, "
-        "A.Allowable, A.AdjAllowable, A.BreakTime, A.IsOT, A.TransType, A.Remark, A.Script FROM TA_TRANS A INNER JOIN TA_CALENDAR B ON "
+        "A.Allowable, A.AdjAllowable, A.BreakTime, A.IsOT, A.TransType, A.Remark, A.Script, A.RowVer FROM TA_TRANS A INNER JOIN TA_CALENDAR B ON "
         "A.CalKey = B.AutoKey WHERE A.TransType %2 ? AND COALESCE(A.PIType, '') = '' AND A.AdjAllowable <> 0");
     const IDSPtr ot = FConn->Open(trans.arg(QStringLiteral("B.DayType, "), QStringLiteral("=")), { TVariant(TAClockLog::Overtime) });
     for (ot->First(); !ot->Eof(); ot->Next())

@@ -11,6 +11,7 @@
 #include "Cloud.TA.Map.h"
 #include "Cloud.TA.Review.h"
 #include "Errors.h"
+#include "Payroll.Cloud.Item.h"
 #include "Payroll.Seed.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "ResourceString.h"
@@ -467,6 +468,42 @@ TEST_F(ReviewTest, RecalculatedDaysReplaceTheirOvertimeAndLeave)
     EXPECT_EQ(Sets[0]->FieldByName("AdjOutTime")->AsDateTime(), RvAt(4, 19, 0));
     ASSERT_TRUE(Sets[1]->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
     EXPECT_EQ(Sets[1]->FieldByName("TotalOT")->AsInteger(), 60);
+}
+
+TEST_F(ReviewTest, TheSecondReviewerOfADayIsRefusedAndTheDayNeverHoldsTheOvertimeOfBoth)
+{
+    StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
+    StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 19, 0), RvAt(4, 20, 0), 60);
+    const auto review = [&](std::array<IMemDataSetPtr, 5> sets, const char* action) {
+        auto r = std::make_shared<TTimeAttendanceReview>(Seed.Db);
+        r->Load(sets, RvDay(1), RvDay(19));
+        TTAReviewFilter f;
+        f.DateOn = false;
+        r->Apply(f);
+        EXPECT_EQ(r->OTMaster()->RecordCount(), 1);
+        r->SetOTPostDate(0, RvDay(25));
+        r->SetOTAction(0, QString::fromLatin1(action));
+        return r;
+    };
+    TTALog_Processor p(nullptr, RvDay(1), false);
+    p.CreateResultDatasets();
+    auto other = p.GetDatasets();
+    other[4] = TMemDataSet::New(QStringLiteral("Log"));
+    // Both read the day before either saves.
+    const auto first = review(Sets, "Cancelled");
+    const auto second = review(other, "Overtime");
+    TCloud_TimeAttendanceRecord(TCloudAddress(), 0).AppendTARecords(Seed.Db, RvDay(1), Sets);
+    try {
+        TCloud_TimeAttendanceRecord(TCloudAddress(), 0).AppendTARecords(Seed.Db, RvDay(1), other);
+        ADD_FAILURE() << "the second save went through";
+    } catch (const ECloudError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The overtime of E1 on 04/03/2024 was changed by another user since it was loaded. Synchronise again to review it."));
+    }
+    const IDSPtr stored = Seed.Db->Open(QStringLiteral("SELECT PIType FROM TA_TRANS WHERE Employee = 'E1' AND TransType = 1"));
+    QStringList types;
+    for (stored->First(); !stored->Eof(); stored->Next())
+        types << stored->Field(0)->AsString();
+    EXPECT_EQ(types, (QStringList { QStringLiteral("CC"), QStringLiteral("CC") })) << "the first reviewer's day, whole";
 }
 
 // The pair editor over the review's pairs.

@@ -43,6 +43,13 @@ TGridColumn TATimeColumn(const char* field, const char* caption, bool visible, b
     return c;
 }
 
+TGridColumn TACheckColumn(const char* field, const char* caption, bool visible, bool readOnly, int width)
+{
+    TGridColumn c = TAColumn(field, caption, visible, readOnly, width);
+    c.EditorName = kGridEditor_Check;
+    return c;
+}
+
 TGridColumn TAChoiceColumn(const char* field, const char* caption, std::vector<TGridChoice> choices, bool readOnly)
 {
     TGridColumn c = TAColumn(field, caption, true, readOnly);

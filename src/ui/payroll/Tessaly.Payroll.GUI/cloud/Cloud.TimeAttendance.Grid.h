@@ -28,6 +28,8 @@ private:
 // A column of a review grid; times of day show "hh:mm AP".
 TGridColumn TAColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true, int width = 0);
 TGridColumn TATimeColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true);
+// A flag of 1 and 0 shown as a check box.
+TGridColumn TACheckColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true, int width = 70);
 TGridColumn TAChoiceColumn(const char* field, const char* caption, std::vector<TGridChoice> choices, bool readOnly = true);
 // "Rest Day", "Public Holiday", "Work Day", the special rates; "Offline" ..
 // "Traveller"; "OT" .. "Flexi Hours".

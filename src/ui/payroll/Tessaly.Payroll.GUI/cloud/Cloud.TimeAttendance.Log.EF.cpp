@@ -35,7 +35,7 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr 
     buttons->addWidget(FRecalculate);
     layout->addLayout(buttons);
     connect(FRecalculate, &QPushButton::clicked, this, [this] { accept(); });
-    resize(1000, 480);
+    resize(1120, 480);
 }
 
 TEF_TimeAttendance_Log::~TEF_TimeAttendance_Log() = default;
@@ -48,17 +48,19 @@ void TEF_TimeAttendance_Log::SetLogPairRecords(const IMemDataSetPtr& pairs)
     TGridColumn date = TAColumn("TransDate", "Date", true, true, 90);
     date.Footer = TGridFooterKind::Count;
     TGridColumn expectedIn = TATimeColumn("ExpectedInTime", "Expected Clock In");
+    expectedIn.Width = 140;
     expectedIn.Text = [](const TVariant& v) { return v.IsNull() ? QStringLiteral("No Expected In") : TATimeText(v); };
     TGridColumn expectedOut = TATimeColumn("ExpectedOutTime", "Expected Clock Out");
+    expectedOut.Width = 150;
     expectedOut.Text = [](const TVariant& v) { return v.IsNull() ? QStringLiteral("No Expected Out") : TATimeText(v); };
-    TGridColumn isOT = TAColumn("IsOT", "Is OT", true, false, 60);
-    isOT.CheckedText = QStringLiteral("1");
-    isOT.UncheckedText = QStringLiteral("0");
+    const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, false, 60);
     TGridColumns columns { date, TAColumn("Employee", "Employee", false), TAColumn("Name", "Name", true, true, 140), expectedIn, expectedOut,
         TATimeColumn("ActualInTime", "Clock In (System)", false), TATimeColumn("ActualOutTime", "Clock Out (System)", false),
-        TAColumn("AdjInTime", "Clock In", true, false, 150), TAColumn("AdjOutTime", "Clock Out", true, false, 150),
-        TAColumn("WorkDuration", "Work Duration", true, true, 90), isOT, TAColumn("BreakTime", "Break Time", true, false, 80),
-        TAColumn("InByManager", "Clock In by Manager", false), TAColumn("OutByManager", "Clock Out by Manager", false) };
+        TAColumn("AdjInTime", "Clock In", true, false, 100), TAColumn("AdjOutTime", "Clock Out", true, false, 100),
+        TAColumn("WorkDuration", "Work Duration", true, true, 110), isOT, TAColumn("BreakTime", "Break Time", true, false, 90),
+        TACheckColumn("InByManager", "Clock In by Manager", false), TACheckColumn("OutByManager", "Clock Out by Manager", false) };
+    // No break time reads 0.
+    columns[11].NullAsZero = true;
     columns[7].Text = TATimeText;
     columns[8].Text = TATimeText;
     if (FEdit->ErrorMode())

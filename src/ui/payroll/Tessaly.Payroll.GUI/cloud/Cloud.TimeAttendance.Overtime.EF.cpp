@@ -29,11 +29,11 @@ TEF_TimeAttendance_Overtime::TEF_TimeAttendance_Overtime(QWidget* owner)
     FGrid->SetMultiSelect(true);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
-    auto* batch = new QPushButton(QStringLiteral("Batch Edit"), this);
+    auto* batch = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.EditDoc"), QStringLiteral("Batch Edit")), QStringLiteral("Batch Edit"), this);
     batch->setObjectName(QStringLiteral("btnBatchEdit"));
     buttons->addWidget(batch);
     buttons->addStretch(1);
-    FSave = new QPushButton(TUIIcons::Icon(QStringLiteral("File.Save"), QStringLiteral("Save")), QStringLiteral("Save"), this);
+    FSave = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.SaveDoc"), QStringLiteral("Save")), QStringLiteral("Save"), this);
     FSave->setObjectName(QStringLiteral("btnSave"));
     FSave->setEnabled(false);
     buttons->addWidget(FSave);

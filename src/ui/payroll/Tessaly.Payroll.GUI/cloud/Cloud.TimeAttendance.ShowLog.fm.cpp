@@ -22,12 +22,8 @@ TfmTimeAttendanceLog::TfmTimeAttendanceLog(QWidget* owner, const QString& employ
     FModel = new TDataSetGridModel(FRows, this);
     TGridColumn in = TATimeColumn("AdjInTime", "Clock In");
     in.Footer = TGridFooterKind::Count;
-    TGridColumn isOT = TAColumn("IsOT", "Is OT", true, true, 60);
-    isOT.CheckedText = QStringLiteral("1");
-    isOT.UncheckedText = QStringLiteral("0");
-    TGridColumn traveller = TAColumn("IsTraveller", "Traveller", true, true, 70);
-    traveller.CheckedText = QStringLiteral("1");
-    traveller.UncheckedText = QStringLiteral("0");
+    const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, true, 60);
+    const TGridColumn traveller = TACheckColumn("IsTraveller", "Traveller");
     FModel->SetColumns({ TATimeColumn("ActualInTime", "Clock In (System)", false), in, TATimeColumn("ActualOutTime", "Clock Out (System)", false),
         TATimeColumn("AdjOutTime", "Clock Out"), TATimeColumn("ExpectedInTime", "Expected Clock In", false),
         TATimeColumn("ExpectedOutTime", "Expected Clock Out", false), TAColumn("WorkDuration", "Work Duration"), TAColumn("LateIn", "Late In"),

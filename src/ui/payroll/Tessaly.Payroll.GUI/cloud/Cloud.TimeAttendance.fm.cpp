@@ -103,8 +103,8 @@ void TfmTimeAttendance::BuildLogTab()
     FLogPage = new QWidget(FTabs);
     auto* layout = new QVBoxLayout(FLogPage);
     auto* buttons = new QHBoxLayout();
-    QPushButton* edit = TAPageButton(FLogPage, buttons, "btnEditLog", "Edit", "Edit.Edit");
-    QPushButton* map = TAPageButton(FLogPage, buttons, "btnMap", "Map", "Edit.Find");
+    QPushButton* edit = TAPageButton(FLogPage, buttons, "btnEditLog", "Edit", "Edit.EditDoc");
+    QPushButton* map = TAPageButton(FLogPage, buttons, "btnMap", "Map", "Map.Location");
     buttons->addStretch(1);
     layout->addLayout(buttons);
     auto* split = new QSplitter(Qt::Vertical, FLogPage);
@@ -131,7 +131,7 @@ void TfmTimeAttendance::BuildOTTab()
     FOTPage = new QWidget(FTabs);
     auto* layout = new QVBoxLayout(FOTPage);
     auto* buttons = new QHBoxLayout();
-    QPushButton* edit = TAPageButton(FOTPage, buttons, "btnEditOT", "Edit", "Edit.Edit");
+    QPushButton* edit = TAPageButton(FOTPage, buttons, "btnEditOT", "Edit", "Edit.EditDoc");
     QPushButton* log = TAPageButton(FOTPage, buttons, "btnOTShowLog", "Show Log", "Edit.Find");
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -151,7 +151,7 @@ void TfmTimeAttendance::BuildLeaveTab()
     FLeavePage = new QWidget(FTabs);
     auto* layout = new QVBoxLayout(FLeavePage);
     auto* buttons = new QHBoxLayout();
-    QPushButton* batch = TAPageButton(FLeavePage, buttons, "btnBatchEdit", "Batch Edit", "Edit.Edit");
+    QPushButton* batch = TAPageButton(FLeavePage, buttons, "btnBatchEdit", "Batch Edit", "Edit.EditDoc");
     QPushButton* log = TAPageButton(FLeavePage, buttons, "btnLeaveShowLog", "Show Log", "Edit.Find");
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -182,15 +182,15 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     for (const auto& [f, c] : { std::pair { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" }, { "Category", "Category" },
              { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } })
         master.push_back(TAColumn(f, c, false));
-    master.push_back(TAColumn("TotalLateIn", "Total Late In", true, true, 90));
-    master.push_back(TAColumn("TotalEarlyOut", "Total Early Out", true, true, 100));
+    master.push_back(TAColumn("TotalLateIn", "Total Late In", true, true, 105));
+    master.push_back(TAColumn("TotalEarlyOut", "Total Early Out", true, true, 120));
     master.push_back(TAColumn("TotalWork", "Total Work Duration", false));
     master.push_back(TAColumn("TotalOT", "Total OT", true, true, 70));
     master.push_back(TAColumn("TotalBreakTime", "Total Break Time", false));
     TGridColumn dayType = TAChoiceColumn("DayType", "Day Type", TADayTypeChoices());
     dayType.Visible = false;
     master.push_back(dayType);
-    master.push_back(TAColumn("Session", "Session Code", true, true, 90));
+    master.push_back(TAColumn("Session", "Session Code", true, true, 110));
     master.push_back(TAColumn("ClockStatus", "Clock Status", true, true, 220));
     master.push_back(TAChoiceColumn("LocationStatus", "GPS Range", TAGPSChoices()));
     for (const auto& [f, c] : { std::pair { "NoClockInCount", "No Clock In Count" }, { "NoClockOutCount", "No Clock Out Count" },
@@ -207,21 +207,17 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
 
     delete FLogDetailModel;
     FLogDetailModel = new TTAGridModel(FReview->LogDetails(), this);
-    TGridColumn traveller = TAColumn("IsTraveller", "Traveller", true, true, 70);
-    traveller.CheckedText = QStringLiteral("1");
-    traveller.UncheckedText = QStringLiteral("0");
-    TGridColumn isOT = TAColumn("IsOT", "Is OT", true, true, 60);
-    isOT.CheckedText = QStringLiteral("1");
-    isOT.UncheckedText = QStringLiteral("0");
+    const TGridColumn traveller = TACheckColumn("IsTraveller", "Traveller");
+    const TGridColumn isOT = TACheckColumn("IsOT", "Is OT", true, true, 60);
     FLogDetailModel->SetColumns({ TAColumn("RecNo", "Rec No", false), TAColumn("TransDate", "Date", false), TAColumn("Employee", "Employee", false),
         TATimeColumn("ExpectedInTime", "Expected Clock In", false), TATimeColumn("ActualInTime", "Clock In (System)", false),
         TATimeColumn("AdjInTime", "Clock In"), TAColumn("LateIn", "Late In", true, true, 70), TAColumn("RemarkIn", "Remark (In)"),
         TATimeColumn("ExpectedOutTime", "Expected Clock Out", false), TATimeColumn("ActualOutTime", "Clock Out (System)", false),
         TATimeColumn("AdjOutTime", "Clock Out"), TAColumn("EarlyOut", "Early Out", true, true, 70), TAColumn("RemarkOut", "Remark (Out)"),
         TAColumn("WorkDuration", "Work Duration", false), TAColumn("OT", "OT", true, true, 60), TAColumn("BreakTime", "Break Time", false),
-        TAChoiceColumn("LocationStatus", "GPS Range", TAGPSChoices()), traveller, isOT, TAColumn("InByManager", "Clock In By Manager", false),
-        TAColumn("OutByManager", "Clock Out By Manager", false), TAColumn("AttachmentsIn", "Attachment (In)", true, true, 100),
-        TAColumn("AttachmentsOut", "Attachment (Out)", true, true, 100), TAColumn("AttachmentsURLIn", "Attachment URL (In)", false),
+        TAChoiceColumn("LocationStatus", "GPS Range", TAGPSChoices()), traveller, isOT, TACheckColumn("InByManager", "Clock In By Manager", false),
+        TACheckColumn("OutByManager", "Clock Out By Manager", false), TAColumn("AttachmentsIn", "Attachment (In)", true, true, 120),
+        TAColumn("AttachmentsOut", "Attachment (Out)", true, true, 130), TAColumn("AttachmentsURLIn", "Attachment URL (In)", false),
         TAColumn("AttachmentsURLOut", "Attachment URL (Out)", false) });
     FLogDetailModel->SetReadOnly(true);
     FLogDetails->SetModel(FLogDetailModel);
@@ -294,10 +290,7 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     leave.push_back(TAColumn("Duration", "Duration", true, true, 70));
     leave.push_back(TAColumn("Allowable", "Deductible (System)", false));
     leave.push_back(TAColumn("AdjAllowable", "Deductible", true, false, 80));
-    TGridColumn leaveOT = TAColumn("IsOT", "Is OT", false);
-    leaveOT.CheckedText = QStringLiteral("1");
-    leaveOT.UncheckedText = QStringLiteral("0");
-    leave.push_back(leaveOT);
+    leave.push_back(TACheckColumn("IsOT", "Is OT", false));
     leave.push_back(TAChoiceColumn("Action", "Action", TATextChoices(TTAReviewAction::LeaveItems()), false));
     leave.push_back(TAColumn("LeaveType", "Leave Type", true, false, 90));
     FLeaveModel->SetColumns(std::move(leave));

@@ -200,7 +200,7 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
         auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
         errorRows = editor.Grid()->Model()->RowCount();
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Attendance Log (1 error)"));
-        d.resize(1000, 300);
+        d.resize(1120, 300);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-errors"), d.size());
         return false;
     });
@@ -237,7 +237,16 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     const int row = RowOf(page->OTMaster(), "E1", TaD(4, 5));
     EXPECT_EQ(ot->Value(row, QStringLiteral("Action")).AsString(), QStringLiteral("Overtime"));
     EXPECT_EQ(ot->CellStyle(row, 0).Background, QColor(252, 164, 164));
-    page->OTMaster()->SetCurrentRow(row);
+    // Every claim of E2's day coded: its "Overtime" is green.
+    const IMemDataSetPtr& overtime = page->Review()->Overtime();
+    for (overtime->First(); !overtime->Eof(); overtime->Next())
+        if (overtime->FieldByName("Employee")->AsString() == u"E2" && overtime->FieldByName("TransDate")->AsDate() == TaD(4, 5))
+            overtime->SetValue(QStringLiteral("PICode"), QStringLiteral("OT1"));
+    const int coded = RowOf(page->OTMaster(), "E2", TaD(4, 5));
+    ot->SetValue(coded, action, TVariant(QStringLiteral("Overtime")));
+    EXPECT_EQ(ot->CellStyle(RowOf(page->OTMaster(), "E2", TaD(4, 5)), 0).Background, QColor(137, 244, 180));
+    EXPECT_EQ(ot->CellStyle(RowOf(page->OTMaster(), "E1", TaD(4, 5)), 0).Background, QColor(252, 164, 164));
+    page->OTMaster()->SetCurrentRow(ot->RowCount() - 1);
     TOffscreenKit::ProcessEvents();
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("ta-review-ot"));
 
@@ -264,7 +273,7 @@ TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
         m->SetValue(open, m->ColumnOf(QStringLiteral("AdjOutTime")), TVariant(TDateTime::EncodeDateTime(2024, 4, 2, 19, 0, 59)));
         EXPECT_EQ(m->Value(open, QStringLiteral("WorkDuration")).AsInteger(), 600);
         EXPECT_TRUE(editor.RecalculateButton()->isEnabled());
-        d.resize(1000, 420);
+        d.resize(1120, 420);
         editor.Grid()->SetCurrentRow(open);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor"), d.size());
         return false;
