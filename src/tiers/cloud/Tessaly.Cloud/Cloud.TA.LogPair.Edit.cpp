@@ -1,7 +1,9 @@
 #include "Cloud.TA.LogPair.Edit.h"
 
 #include "Payroll.DSPRule.PostDate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
 
 namespace {

@@ -7,7 +7,8 @@
 
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.DSPRule.PostDate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
 #include "TA.Cloud.h"
 

@@ -7,7 +7,7 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Leave.BO.Intf.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
 #include "DB.RowLock.h"
 #include "Payroll.DSPRule.PostDate.h"

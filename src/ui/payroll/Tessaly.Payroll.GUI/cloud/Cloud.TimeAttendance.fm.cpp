@@ -23,7 +23,7 @@
 #include "Payroll.Cloud.TA.h"
 #include "Payroll.Cloud.Version.h"
 #include "Payroll.DSPRule.PostDate.h"
-#include "Payroll.ResStr.h"
+#include "Payroll.ResStr.TA.h"
 #include "ResourceString.h"
 #include "TA.Cloud.h"
 #include "TA.Map.h"
