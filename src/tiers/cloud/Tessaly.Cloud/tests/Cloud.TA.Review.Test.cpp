@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "App.Clock.h"
+#include "Cloud.Lookup.ClauseFactory.h"
 #include "Cloud.TA.LogPair.Edit.h"
 #include "Cloud.TA.Map.h"
 #include "Cloud.TA.Review.h"
@@ -504,6 +505,48 @@ TEST_F(ReviewTest, TheSecondReviewerOfADayIsRefusedAndTheDayNeverHoldsTheOvertim
     for (stored->First(); !stored->Eof(); stored->Next())
         types << stored->Field(0)->AsString();
     EXPECT_EQ(types, (QStringList { QStringLiteral("CC"), QStringLiteral("CC") })) << "the first reviewer's day, whole";
+}
+
+TEST_F(ReviewTest, TheLeaveTypesOfARowsActionWithTheirBalances)
+{
+    auto& db = *Seed.Db;
+    // Types: code, active, entitled, unpaid.
+    for (const auto& [code, active, entitle, unpaid] : { std::tuple { "ZAL", 1, 1, 0 }, std::tuple { "ZOFF", 1, 0, 0 }, std::tuple { "ZUL", 1, 0, 1 },
+             std::tuple { "ZOLD", 0, 1, 0 } }) {
+        db.Execute(QStringLiteral("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsActive, IsDefault, IsEntitle, IsUnpaid, IsBF) VALUES (?, ?, ?, ?, 0, ?, ?, 0)"),
+            { db.NextValue(QStringLiteral("LV_TYPE")), code, code, active, entitle, unpaid });
+        db.Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType) VALUES (?, 'ZG1', ?)"), { db.NextValue(QStringLiteral("LV_GROUP_DTL")), code });
+    }
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'ZG1' WHERE Code = 'E1'"));
+    db.Execute(QStringLiteral("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, 2024, 'E1', 'ZAL', 12, 14, 1)"),
+        { db.NextValue(QStringLiteral("LV_ENTITLE")) });
+    // Five days taken up to 31 March, one after it.
+    for (const auto& [day, days] : { std::pair { 4, "2" }, std::pair { 29, "3" }, std::pair { 40, "1" } })
+        db.Execute(QStringLiteral("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'ZAL', ?, 0)"),
+            { db.NextValue(QStringLiteral("LV_APP")), RvDay(1).AddDays(day - 1), RvDay(1).AddDays(day - 1), TBcd::Parse(QString::fromLatin1(days)) });
+    QString action;
+    const TClauseFactory_ActionCode factory([&] { return TVariant(action); }, [] { return TVariant(QStringLiteral("E1")); },
+        [] { return TVariant(RvDay(15)); });
+    const auto codes = [&](const char* a) {
+        action = QString::fromLatin1(a);
+        QStringList list;
+        const IDSPtr rows = factory.Open(Seed.Db);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            list << rows->Field(0)->AsString();
+        return list;
+    };
+    EXPECT_EQ(codes("Leave"), QStringList { QStringLiteral("ZAL") }) << "paid, entitled and active";
+    EXPECT_EQ(codes("Unpaid Leave"), QStringList { QStringLiteral("ZUL") });
+    for (const char* other : { "Overtime", "Cancelled", "Unassigned" })
+        EXPECT_TRUE(codes(other).isEmpty()) << other;
+    action = QStringLiteral("Leave");
+    const IDSPtr row = factory.Open(Seed.Db);
+    ASSERT_FALSE(row->Eof());
+    EXPECT_EQ(row->FieldByName("Taken")->AsBcd().ToString(true), QStringLiteral("5"));
+    EXPECT_EQ(row->FieldByName("YearBalance")->AsBcd().ToString(true), QStringLiteral("21"));
+    const IDSPtr expected = Seed.Db->Open(QStringLiteral("SELECT (CAST(12 AS DECIMAL(18,8)) + CAST(14 AS DECIMAL(18,8)))/12*3-5 FROM RDB$DATABASE"));
+    EXPECT_EQ(row->FieldByName("MonthBalance")->AsBcd().ToString(true), expected->Field(0)->AsBcd().ToString(true)) << "the database's own arithmetic";
+    EXPECT_EQ(factory.FirstCode(Seed.Db), QStringLiteral("ZAL"));
 }
 
 // The pair editor over the review's pairs.

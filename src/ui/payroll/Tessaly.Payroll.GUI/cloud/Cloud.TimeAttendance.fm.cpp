@@ -12,6 +12,7 @@
 
 #include "App.Session.h"
 #include "Cloud.Filter.h"
+#include "Cloud.Lookup.ClauseFactory.h"
 #include "Cloud.Page.h"
 #include "Cloud.TA.Map.h"
 #include "Cloud.TimeAttendance.Grid.h"
@@ -554,10 +555,14 @@ void TfmTimeAttendance::LeaveWritten(int sourceRow, const QString& field)
     if (field.compare(u"AdjAllowable", Qt::CaseInsensitive) == 0)
         FReview->DeductibleChanged(sourceRow);
     if (field.compare(u"Action", Qt::CaseInsensitive) == 0) {
-        // The pick list of leave types is not offered yet: a new action
-        // starts without one.
-        FReview->LeaveRows()->SetRecNo(sourceRow);
-        FReview->LeaveRows()->SetValue(QStringLiteral("LeaveType"), QString());
+        // A new action takes the first leave type its pick list offers.
+        const IMemDataSetPtr rows = FReview->LeaveRows();
+        const TClauseFactory_ActionCode list([rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("Action"))->AsVariant(); },
+            [rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("Employee"))->AsVariant(); },
+            [rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("TransDate"))->AsVariant(); });
+        const QString code = FConn ? list.FirstCode(FConn) : QString();
+        rows->SetRecNo(sourceRow);
+        rows->SetValue(QStringLiteral("LeaveType"), code);
     }
     FReview->PostLeaveRow(sourceRow);
     FLeaveModel->Refresh();
