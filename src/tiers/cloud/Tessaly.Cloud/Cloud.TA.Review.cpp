@@ -447,6 +447,14 @@ QStringList TTimeAttendanceReview::AttachmentNames(const QByteArray& names)
     return lines;
 }
 
+QStringList TTimeAttendanceReview::AttachmentsOf(const QString& employee, TDateTime day, TDateTime actualIn, bool clockIn) const
+{
+    if (actualIn.IsNull()
+        || !FLogPair->Locate(QStringLiteral("Employee;TransDate;ActualInTime"), { TVariant(employee), TVariant(day.DateOnly()), TVariant(actualIn) }))
+        return {};
+    return AttachmentNames(FLogPair->FieldByName(clockIn ? QStringLiteral("AttachmentsIn") : QStringLiteral("AttachmentsOut"))->AsBytes());
+}
+
 QString TTimeAttendanceReview::ScriptName(const QByteArray& script)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(script);

@@ -135,6 +135,9 @@ public:
     static QStringList AttachmentNames(const QByteArray& names);
     // The name of the rule script of a Script value ("name" of its JSON).
     static QString ScriptName(const QByteArray& script);
+    // The stored file names of a pair's clock in (or out), the pair found
+    // by employee, day and system clock in; none without a clock in.
+    QStringList AttachmentsOf(const QString& employee, TDateTime day, TDateTime actualIn, bool clockIn) const;
 
     // The shared datasets.
     const IMemDataSetPtr& LogPairs() const { return FLogPair; }

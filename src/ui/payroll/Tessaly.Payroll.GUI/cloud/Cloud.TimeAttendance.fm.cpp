@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "App.Session.h"
+#include "Cloud.Attachment.Service.h"
 #include "Cloud.Filter.h"
 #include "Cloud.Lookup.ClauseFactory.h"
 #include "Cloud.Page.h"
@@ -144,6 +145,12 @@ void TfmTimeAttendance::BuildOTTab()
     layout->addWidget(split, 1);
     FTabs->addTab(FOTPage, QStringLiteral("OT"));
     connect(edit, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actEditOTExecute(); }); });
+    FOTMaster->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FOTMaster->Table(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Edit"), this, [this] { TDialogs::Guard([this] { actEditOTExecute(); }); });
+        menu.exec(FOTMaster->Table()->viewport()->mapToGlobal(at));
+    });
     connect(log, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actOT_ShowLogExecute(); }); });
 }
 
@@ -162,6 +169,12 @@ void TfmTimeAttendance::BuildLeaveTab()
     layout->addWidget(FLeave, 1);
     FTabs->addTab(FLeavePage, QStringLiteral("Leave"));
     connect(batch, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { miBatchEditClick(); }); });
+    FLeave->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLeave->Table(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Batch Edit"), this, [this] { TDialogs::Guard([this] { miBatchEditClick(); }); });
+        menu.exec(FLeave->Table()->viewport()->mapToGlobal(at));
+    });
     connect(log, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { actLeave_ShowLogExecute(); }); });
 }
 
@@ -220,7 +233,24 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
         TACheckColumn("OutByManager", "Clock Out By Manager", false), TAColumn("AttachmentsIn", "Attachment (In)", true, true, 120),
         TAColumn("AttachmentsOut", "Attachment (Out)", true, true, 130), TAColumn("AttachmentsURLIn", "Attachment URL (In)", false),
         TAColumn("AttachmentsURLOut", "Attachment URL (Out)", false) });
-    FLogDetailModel->SetReadOnly(true);
+    // The files of a clock in or out, in a pop-up of their cell.
+    for (const auto& [field, in] : { std::pair { "AttachmentsIn", true }, std::pair { "AttachmentsOut", false } }) {
+        TGridColumns columns = FLogDetailModel->Columns();
+        TGridColumn& c = columns[size_t(FLogDetailModel->ColumnOf(QLatin1String(field)))];
+        c.ReadOnly = false;
+        const bool clockIn = in;
+        c.Editor = NewAttachmentGridEditor(
+            [this, clockIn](const QModelIndex& cell, std::vector<TAttachment>& items) {
+                const int row = cell.row();
+                const QString employee = FLogDetailModel->Value(row, QStringLiteral("Employee")).AsString();
+                for (const QString& name : FReview->AttachmentsOf(employee, FLogDetailModel->Value(row, QStringLiteral("TransDate")).AsDateTime(),
+                         FLogDetailModel->Value(row, QStringLiteral("ActualInTime")).AsDateTime(), clockIn))
+                    items.push_back(TAttachment::InSharedFolder(FReview->ShareLink(), name));
+            },
+            FReview->ShareLink());
+        FLogDetailModel->SetColumns(std::move(columns));
+    }
+    FLogDetailModel->SetOnWrite([](int, const QString&, const TVariant&) { return false; });
     FLogDetails->SetModel(FLogDetailModel);
     FLogDetails->SetColumnsFitWidth(true);
     FLogDetails->SetFooterVisible(false);

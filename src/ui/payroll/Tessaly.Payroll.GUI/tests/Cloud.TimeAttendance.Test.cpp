@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -31,6 +33,7 @@
 #include "DataSnap.OPF.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "DropDown.Edit.h"
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -75,7 +78,10 @@ protected:
                     continue;
                 if (QLatin1String(e) == u"E2" && d == 29)
                     ta.ClockIn(QLatin1String(e), { TAAt(day, "09:00") }); // no clock out
-                else if (d % 5 == 0)
+                else if (QLatin1String(e) == u"E1" && d == 2) {
+                    ta.ClockIn(QLatin1String(e), { .At = TAAt(day, "09:00"), .Attachments = "gate.jpg\nteam photo.jpg" });
+                    ta.ClockOut(QLatin1String(e), { .At = TAAt(day, "18:00") });
+                } else if (d % 5 == 0)
                     ta.OvertimePair(QLatin1String(e), day, "09:00", "20:00", 15);
                 else if (d % 7 == 3)
                     ta.Pair(QLatin1String(e), day, "09:25", "18:00");
@@ -220,6 +226,40 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     TOffscreenKit::ProcessEvents();
     EXPECT_EQ(page->LogDetails()->Model()->RowCount(), 1);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("ta-review-log"));
+    // A clock in with two photos: their count, and the pop-up's files under
+    // the share link.
+    page->LogMaster()->SetCurrentRow(RowOf(page->LogMaster(), "E1", TaD(4, 2)));
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(page->LogDetails()->Model()->Value(0, QStringLiteral("AttachmentsIn")).AsInteger(), 2);
+    EXPECT_EQ(page->Review()->AttachmentsOf(QStringLiteral("E1"), TaD(4, 2), TDateTime::EncodeDateTime(2024, 4, 2, 9, 0, 0), true),
+        (QStringList { QStringLiteral("gate.jpg"), QStringLiteral("team photo.jpg") }));
+    EXPECT_TRUE(page->Review()->AttachmentsOf(QStringLiteral("E1"), TaD(4, 2), TDateTime::EncodeDateTime(2024, 4, 2, 9, 0, 0), false).isEmpty());
+    EXPECT_TRUE(page->Review()->AttachmentsOf(QStringLiteral("E1"), TaD(4, 2), TDateTime(), true).isEmpty()) << "no system clock in, no files";
+    TGridView* details = page->LogDetails();
+    const QModelIndex files = details->Model()->index(0, details->Model()->ColumnOf(QStringLiteral("AttachmentsIn")));
+    details->Table()->setCurrentIndex(files);
+    details->Table()->edit(files);
+    TOffscreenKit::ProcessEvents();
+    auto* dropDown = details->Table()->findChild<TDropDownEdit*>();
+    ASSERT_NE(dropDown, nullptr);
+    dropDown->DropDown();
+    TOffscreenKit::ProcessEvents();
+    QWidget* popup = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!popup && w->isVisible() && QLatin1String(w->metaObject()->className()) == QLatin1String("TfmCloudAttachment"))
+            popup = w;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->findChild<QListWidget*>(), nullptr);
+    EXPECT_EQ(popup->findChild<QListWidget*>()->count(), 2);
+    QImage shot = TOffscreenKit::Capture(Screen.get());
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(popup->window()->mapToGlobal(QPoint()) - Screen->mapToGlobal(QPoint()), popup->window()->grab());
+    }
+    EXPECT_TRUE(shot.save(TOffscreenKit::ScreenshotDirectory() + QStringLiteral("/ta-review-attachments.png")));
+    popup->window()->close();
+    details->Table()->closePersistentEditor(files);
+    TOffscreenKit::ProcessEvents();
 
     // The OT tab: a day given "Overtime" with a code-less claim is red.
     SelectTab(page, "OT");
