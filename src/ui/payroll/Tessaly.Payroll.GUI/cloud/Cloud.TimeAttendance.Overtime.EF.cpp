@@ -12,7 +12,12 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Session.h"
 #include "Cloud.TimeAttendance.Grid.h"
+#include "Lookup.Delegate.h"
+#include "Lookup.Edit.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Prop.h"
 #include "Dialog.Service.h"
 #include "Grid.View.h"
 #include "ResourceString.h"
@@ -49,6 +54,20 @@ TEF_TimeAttendance_Overtime::TEF_TimeAttendance_Overtime(QWidget* owner)
     resize(960, 440);
 }
 
+namespace {
+
+// The overtime codes' lookup of the "OT Code" column, where the program has it.
+TGridColumn OTCodeColumn()
+{
+    TGridColumn c = TAColumn("PICode", "OT Code", true, false, 90);
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (broker && TLookupFactory::IsRegistered(QStringLiteral("Overtime.LP")))
+        c.Editor = NewLookupEditorFactory(QStringLiteral("Overtime.LP"), broker);
+    return c;
+}
+
+} // namespace
+
 void TEF_TimeAttendance_Overtime::SetOTRecords(const IMemDataSetPtr& rows)
 {
     FOT = rows;
@@ -62,7 +81,7 @@ void TEF_TimeAttendance_Overtime::SetOTRecords(const IMemDataSetPtr& rows)
         TAColumn("Remark", "Remark", true, false, 160), TATimeColumn("StartTime", "Start Time"), TATimeColumn("EndTime", "End Time"),
         TAColumn("Duration", "Duration", true, true, 70), TAColumn("Allowable", "Claimable (System)", false),
         TAColumn("AdjAllowable", "Claimable", true, false, 80), TAColumn("BreakTime", "Break Time", true, false, 80),
-        TAColumn("PICode", "OT Code", true, false, 90), recNo });
+        OTCodeColumn(), recNo });
     FModel->SetOnWrite([](int, const QString& field, const TVariant& value) {
         // The minutes never go below 0.
         return !((field.compare(u"AdjAllowable", Qt::CaseInsensitive) == 0 || field.compare(u"BreakTime", Qt::CaseInsensitive) == 0)
@@ -81,14 +100,16 @@ void TEF_TimeAttendance_Overtime::SetOTRecords(const IMemDataSetPtr& rows)
 
 void TEF_TimeAttendance_Overtime::BatchEdit()
 {
-    TfmCorvaneBatchEdit dialog(this, FGrid, { QStringLiteral("Remark"), QStringLiteral("AdjAllowable"), QStringLiteral("BreakTime"), QStringLiteral("PICode") });
+    TfmCorvaneBatchEdit dialog(this, FGrid, { QStringLiteral("Remark"), QStringLiteral("AdjAllowable"), QStringLiteral("BreakTime"), QStringLiteral("PICode") },
+        { { QStringLiteral("PICode"), QStringLiteral("Overtime.LP") } });
     TDialogs::Current()->ShowDialog(dialog);
 }
 
-TfmCorvaneBatchEdit::TfmCorvaneBatchEdit(QWidget* owner, TGridView* grid, const QStringList& fields)
+TfmCorvaneBatchEdit::TfmCorvaneBatchEdit(QWidget* owner, TGridView* grid, const QStringList& fields, const QHash<QString, QString>& lookups)
     : QDialog(owner)
     , FGrid(grid)
     , FFieldNames(fields)
+    , FLookups(lookups)
 {
     setObjectName(QStringLiteral("fmCorvaneBatchEdit"));
     setWindowTitle(QStringLiteral("Time Attendance Batch Edit"));
@@ -115,8 +136,15 @@ TfmCorvaneBatchEdit::TfmCorvaneBatchEdit(QWidget* owner, TGridView* grid, const 
     FNumber->setRange(-999999, 999999);
     FNumberLabel = new QLabel(numberPage);
     numberRow->addRow(FNumberLabel, FNumber);
+    auto* lookupPage = new QWidget(FPages);
+    auto* lookupRow = new QFormLayout(lookupPage);
+    FLookup = new TLookupEdit(lookupPage);
+    FLookup->setObjectName(QStringLiteral("edLookUp"));
+    FLookupLabel = new QLabel(lookupPage);
+    lookupRow->addRow(FLookupLabel, FLookup);
     FPages->addWidget(textPage);
     FPages->addWidget(numberPage);
+    FPages->addWidget(lookupPage);
     layout->addWidget(FPages);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
@@ -155,15 +183,25 @@ bool TfmCorvaneBatchEdit::NumberPage() const
     return FPages->currentIndex() == 1;
 }
 
+bool TfmCorvaneBatchEdit::LookupPage() const
+{
+    return FPages->currentIndex() == 2;
+}
+
 void TfmCorvaneBatchEdit::ChooseField(int index)
 {
     TGridModel* model = FGrid->Model();
     const int column = model->ColumnOf(FFieldNames.value(index));
     const TFieldType type = model->FieldType(column);
     const bool number = type == TFieldType::Integer || type == TFieldType::SmallInt || type == TFieldType::BigInt;
-    FPages->setCurrentIndex(number ? 1 : 0);
-    FTextLabel->setText(model->Column(column).Title() + u':');
-    FNumberLabel->setText(model->Column(column).Title() + u':');
+    const QString lookup = FLookups.value(FFieldNames.value(index));
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    const bool byLookup = !lookup.isEmpty() && broker && TLookupFactory::IsRegistered(lookup);
+    if (byLookup)
+        FLookup->SetLookup(TLookupFactory::NewLP(lookup), broker);
+    FPages->setCurrentIndex(number ? 1 : byLookup ? 2 : 0);
+    for (QLabel* label : { FTextLabel, FNumberLabel, FLookupLabel })
+        label->setText(model->Column(column).Title() + u':');
     FGrid->update();
 }
 
@@ -171,7 +209,7 @@ void TfmCorvaneBatchEdit::Apply()
 {
     TGridModel* model = FGrid->Model();
     const int column = model->ColumnOf(FFieldNames.value(FFields->currentIndex()));
-    const TVariant value = NumberPage() ? TVariant(FNumber->value()) : TVariant(FText->text());
+    const TVariant value = NumberPage() ? TVariant(FNumber->value()) : LookupPage() ? TVariant(FLookup->Value()) : TVariant(FText->text());
     for (int row : FGrid->SelectedRows()) {
         FGrid->SetCurrentRow(row);
         model->SetValue(row, column, value);

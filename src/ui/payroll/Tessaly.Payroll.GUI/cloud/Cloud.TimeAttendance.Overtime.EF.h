@@ -6,6 +6,7 @@
 // selected row of such a grid, each row written as if the user had typed
 // it.
 
+#include <QtCore/QHash>
 #include <QtWidgets/QDialog>
 
 #include "DB.MemDataSet.h"
@@ -44,13 +45,17 @@ class TfmCorvaneBatchEdit : public QDialog {
     Q_OBJECT
 public:
     // fields: the offered columns' fields (captions from the grid); a column
-    // of integers gets the number box, any other the text box.
-    TfmCorvaneBatchEdit(QWidget* owner, TGridView* grid, const QStringList& fields);
+    // of integers gets the number box, a column of a lookup (lookups: field
+    // to lookup key) the lookup box over the same lookup, any other the text
+    // box.
+    TfmCorvaneBatchEdit(QWidget* owner, TGridView* grid, const QStringList& fields, const QHash<QString, QString>& lookups = {});
     ~TfmCorvaneBatchEdit() override;
     QComboBox* Fields() const { return FFields; }
     QLineEdit* TextBox() const { return FText; }
     QSpinBox* NumberBox() const { return FNumber; }
     bool NumberPage() const;
+    bool LookupPage() const;
+    class TLookupEdit* LookupBox() const { return FLookup; }
     // "OK": the value into the chosen column of every selected row, then
     // "Change successfully.". The dialog stays open.
     void Apply();
@@ -65,4 +70,7 @@ private:
     QSpinBox* FNumber;
     QLabel* FTextLabel;
     QLabel* FNumberLabel;
+    QHash<QString, QString> FLookups;
+    class TLookupEdit* FLookup;
+    QLabel* FLookupLabel;
 };

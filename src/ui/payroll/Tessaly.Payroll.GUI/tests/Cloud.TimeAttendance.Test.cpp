@@ -37,6 +37,7 @@
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Lookup.Edit.h"
 #include "Map.View.h"
 #include "Net.Loopback.h"
 #include "Offscreen.Kit.h"
@@ -68,6 +69,9 @@ protected:
         DirectRunPay(Seed->Db, run); // March is closed for E3
         Seed->Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyName = 'Acme Sdn Bhd', BRN = '123-A', CompanyID = 42, APIVer = 1, TimeZoneBias = 480, "
                                           "URL_Quarvel = 'https://files.acme.test/s/k1', GoogleMapsAPIKey = NULL"));
+        Seed->Db->Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, "
+                                          "RowVer) VALUES (?, 'OTN', 'Overtime normal day', 0, 1, 13, 1.5, 'H', 0, 0)"),
+            { Seed->Db->NextValue(QStringLiteral("PR_OT")) });
         TTAReportSeed ta(*Seed);
         ta.Session("S1", 9, 0, 540);
         for (const char* e : { "E1", "E2" }) {
@@ -359,10 +363,11 @@ TEST_F(AttendanceReview, ACorrectedPairIsRecalculatedAndItsDaysOvertimeReplaced)
     EXPECT_LT(review->TempAutoKey(), 1);
 }
 
-TEST_F(AttendanceReview, OvertimeBatchEditWritesTheCodeIntoEverySelectedRow)
+TEST_F(AttendanceReview, OvertimeBatchEditWritesTheCodeIntoEverySelectedRowThroughTheCodesLookup)
 {
     Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
     TfmTimeAttendance* page = OpenReview();
+    const QString code = QStringLiteral("OTN");
     Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Overtime"), [&](QDialog& d) {
         auto& editor = static_cast<TEF_TimeAttendance_Overtime&>(d);
         TGridView* grid = editor.Grid();
@@ -373,9 +378,10 @@ TEST_F(AttendanceReview, OvertimeBatchEditWritesTheCodeIntoEverySelectedRow)
             auto& batch = static_cast<TfmCorvaneBatchEdit&>(b);
             EXPECT_EQ(batch.Fields()->currentText(), QStringLiteral("Break Time"));
             EXPECT_TRUE(batch.NumberPage());
+            // "OT Code" is chosen through the overtime codes' lookup.
             batch.Fields()->setCurrentIndex(3);
-            EXPECT_FALSE(batch.NumberPage());
-            batch.TextBox()->setText(QStringLiteral("OT1"));
+            EXPECT_TRUE(batch.LookupPage());
+            EXPECT_TRUE(batch.LookupBox()->SetValue(code));
             batch.Apply();
             b.resize(360, 140);
             TOffscreenKit::SavePng(&b, QStringLiteral("ta-ot-batch-edit"), b.size());
@@ -392,7 +398,7 @@ TEST_F(AttendanceReview, OvertimeBatchEditWritesTheCodeIntoEverySelectedRow)
     int coded = 0;
     const IMemDataSetPtr& ot = page->Review()->Overtime();
     for (ot->First(); !ot->Eof(); ot->Next())
-        if (ot->FieldByName("PICode")->AsString() == u"OT1" && ot->FieldByName("Status")->AsInteger() == 1)
+        if (ot->FieldByName("PICode")->AsString() == code && ot->FieldByName("Status")->AsInteger() == 1)
             ++coded;
     EXPECT_EQ(coded, 3);
 }
