@@ -1,6 +1,51 @@
 #include "Cloud.TimeAttendance.Grid.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QTableView>
+
+#include "Grid.View.h"
 #include "ResourceString.h"
+
+namespace {
+
+class TAEditingSwitchFilter : public QObject {
+public:
+    TAEditingSwitchFilter(QTableView* table)
+        : QObject(table)
+        , FTable(table)
+        , FTriggers(table->editTriggers())
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            // The Ctrl key's own press reports no modifier.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrl = key->modifiers() == Qt::ControlModifier || (key->key() == Qt::Key_Control && key->modifiers() == Qt::NoModifier);
+            FTable->setEditTriggers(ctrl ? QAbstractItemView::NoEditTriggers : FTriggers);
+        }
+        else if (event->type() == QEvent::MouseButtonPress)
+            FTable->setEditTriggers(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ? QAbstractItemView::NoEditTriggers : FTriggers);
+        return false;
+    }
+
+private:
+    QTableView* FTable;
+    QAbstractItemView::EditTriggers FTriggers;
+};
+
+} // namespace
+
+void TAEditingSwitch(TGridView* grid)
+{
+    QTableView* table = grid->Table();
+    auto* filter = new TAEditingSwitchFilter(table);
+    table->installEventFilter(filter);
+    table->viewport()->installEventFilter(filter);
+}
 
 TTAGridModel::TTAGridModel(IMemDataSetPtr rows, QObject* parent)
     : TDataSetGridModel(std::move(rows), parent)

@@ -25,6 +25,14 @@ private:
     TWritten FWritten;
 };
 
+class TGridView;
+
+// Rows are picked with Ctrl held and the pop-up menu opened with the right
+// button without starting an editor: a key pressed with exactly Ctrl held,
+// or a right-button press, turns the grid's editing off; any other key or
+// button turns it back on.
+void TAEditingSwitch(TGridView* grid);
+
 // A column of a review grid; times of day show "hh:mm AP".
 TGridColumn TAColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true, int width = 0);
 TGridColumn TATimeColumn(const char* field, const char* caption, bool visible = true, bool readOnly = true);

@@ -26,6 +26,7 @@ TEF_TimeAttendance_Log::TEF_TimeAttendance_Log(QWidget* owner, IDBConnectionPtr 
     layout->addWidget(FErrorLabel);
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("gv"));
+    TAEditingSwitch(FGrid);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);

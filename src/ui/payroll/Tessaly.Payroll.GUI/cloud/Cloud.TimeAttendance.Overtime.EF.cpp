@@ -32,6 +32,7 @@ TEF_TimeAttendance_Overtime::TEF_TimeAttendance_Overtime(QWidget* owner)
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("gvOT"));
     FGrid->SetMultiSelect(true);
+    TAEditingSwitch(FGrid);
     layout->addWidget(FGrid, 1);
     auto* buttons = new QHBoxLayout();
     auto* batch = new QPushButton(TUIIcons::Icon(QStringLiteral("Edit.EditDoc"), QStringLiteral("Batch Edit")), QStringLiteral("Batch Edit"), this);

@@ -140,6 +140,7 @@ void TfmTimeAttendance::BuildOTTab()
     auto* split = new QSplitter(Qt::Vertical, FOTPage);
     FOTMaster = new TGridView(split);
     FOTMaster->setObjectName(QStringLiteral("gvOTMaster"));
+    TAEditingSwitch(FOTMaster);
     FOTDetails = new TGridView(split);
     FOTDetails->setObjectName(QStringLiteral("gvOTDetails"));
     layout->addWidget(split, 1);
@@ -166,6 +167,7 @@ void TfmTimeAttendance::BuildLeaveTab()
     FLeave = new TGridView(FLeavePage);
     FLeave->setObjectName(QStringLiteral("gvLeave"));
     FLeave->SetMultiSelect(true);
+    TAEditingSwitch(FLeave);
     layout->addWidget(FLeave, 1);
     FTabs->addTab(FLeavePage, QStringLiteral("Leave"));
     connect(batch, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { miBatchEditClick(); }); });

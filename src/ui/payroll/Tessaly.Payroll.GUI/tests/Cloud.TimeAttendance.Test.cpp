@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -297,6 +299,27 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     SelectTab(page, "Leave");
     EXPECT_GT(page->LeaveGrid()->Model()->RowCount(), 0);
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("ta-review-leave"));
+    // Ctrl picks rows and the right button opens the menu without an editor.
+    QTableView* table = page->LeaveGrid()->Table();
+    const auto triggers = table->editTriggers();
+    struct Press {
+        const char* name;
+        std::function<void()> send;
+        bool editing;
+    } presses[] = {
+        { "Ctrl", [&] { QKeyEvent e(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier); QApplication::sendEvent(table, &e); }, false },
+        { "Shift", [&] { QKeyEvent e(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier); QApplication::sendEvent(table, &e); }, true },
+        { "Ctrl+C", [&] { QKeyEvent e(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier); QApplication::sendEvent(table, &e); }, false },
+        { "a letter", [&] { QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier); QApplication::sendEvent(table, &e); }, true },
+        { "right button", [&] { QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(table->viewport(), &e); }, false },
+        { "left button", [&] { QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table->viewport(), &e); }, true },
+    };
+    for (const Press& p : presses) {
+        p.send();
+        EXPECT_EQ(table->editTriggers(), p.editing ? triggers : QAbstractItemView::NoEditTriggers) << p.name;
+    }
     EXPECT_TRUE(page->IsEdited());
 }
 
