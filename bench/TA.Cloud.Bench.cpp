@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Cloud.TA.Review.h"
 #include "Payroll.DB.h"
 #include "Script.Provider.h"
 #include "Script.Resource.h"
@@ -76,7 +77,8 @@ TCompany& Company()
 }
 
 // Seconds to pair and evaluate the month of n employees.
-double RunMonth(int n, bool history)
+// The seconds of the pairing and evaluation; the results when asked.
+double RunMonth(int n, bool history, std::array<IMemDataSetPtr, 5>* results = nullptr)
 {
     auto emp = Dataset("Employee", { Def("Code", TFieldType::String, 30), Def("ResignDate", TFieldType::Date) });
     auto calendarDS = Dataset("Calendar", { Def("AutoKey", TFieldType::BigInt), Def("Employee", TFieldType::String, 30),
@@ -169,6 +171,8 @@ double RunMonth(int n, bool history)
     const double seconds = std::chrono::duration<double>(TSteady::now() - start).count();
     if (p.GetDatasets()[0]->RecordCount() != n * kDays * 2 || p.GetDatasets()[1]->RecordCount() != n * kDays)
         std::fprintf(stderr, "unexpected result rows\n");
+    if (results)
+        *results = p.GetDatasets();
     return seconds;
 }
 
@@ -185,6 +189,34 @@ void BM_ClockLogMonth(benchmark::State& state)
     state.counters["us_per_employee_day"] = total / double(state.iterations()) / (n * kDays) * 1e6;
 }
 
+// The same month, then the attendance review over the processor's results:
+// its load (with the stored rows merged), its three tabs and the log pairs'
+// rows, timed apart. The review should add at most the processor's time.
+void BM_ReviewMonth(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    double processor = 0, review = 0;
+    for (auto _ : state) {
+        std::array<IMemDataSetPtr, 5> sets;
+        processor += RunMonth(n, false, &sets);
+        if (!sets[4])
+            sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+        const auto start = TSteady::now();
+        TTimeAttendanceReview r(Company().Db);
+        r.Load(sets, kFirst, kFirst.AddDays(kDays - 1));
+        TTAReviewFilter f;
+        f.DateOn = false;
+        r.Apply(f);
+        const double s = std::chrono::duration<double>(TSteady::now() - start).count();
+        state.SetIterationTime(s);
+        review += s;
+        if (r.LogMaster()->RecordCount() != n * kDays)
+            std::fprintf(stderr, "unexpected review rows\n");
+    }
+    state.counters["review_per_processor"] = review / processor;
+}
+
 } // namespace
 
+BENCHMARK(BM_ReviewMonth)->Arg(1000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClockLogMonth)->Args({ 200, 0 })->Args({ 2000, 0 })->Args({ 200, 1 })->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

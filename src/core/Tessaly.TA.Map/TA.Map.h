@@ -81,6 +81,8 @@ public:
     // The kept key; while there is none, the profile and then the key
     // service are asked again.
     QString APIKey();
+    // The key obtained so far, without asking again.
+    const QString& KeptAPIKey() const { return FAPIKey; }
 
     void SetAddress(const QString& address);
     void SetCoordinate(const QString& coordinate);

@@ -144,7 +144,9 @@ void TTALog_Processor::CreateResultDatasets()
         Def("Duration", TFieldType::Integer), Def("Allowable", TFieldType::Integer), Def("AdjAllowable", TFieldType::Integer),
         Def("BreakTime", TFieldType::Integer), Def("TransType", TFieldType::Integer), Def("IsOT", TFieldType::Integer),
         Def("PIType", TFieldType::String, 2), Def("PICode", TFieldType::String, 20), Def("Remark", TFieldType::String, 100),
-        Def("Script", TFieldType::Blob), Def("Status", TFieldType::Integer), Def("RecNo", TFieldType::Integer) });
+        Def("Script", TFieldType::Blob), Def("Status", TFieldType::Integer), Def("RecNo", TFieldType::Integer),
+        // The stored row's version, for rows read back from the database.
+        Def("RowVer", TFieldType::Integer) });
     FProcessed_OTDS = TMemDataSet::New(QStringLiteral("ProcessedOT"));
     FProcessed_OTDS->AddFields(FOTDS->FieldDefs());
     FLeaveDS = TMemDataSet::New(QStringLiteral("Leave"));

@@ -50,9 +50,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // synchronisation's words for a service out of reach at the handshake
     // (rc_CloudServiceCannotReach) and for a clock window that ends two days
     // back (rc_TimeAttendanceLogSyncedUpTo); the refusal of a run while
-    // another user's run of the company lasts (rc_CloudSyncAlreadyRunning). The home screen's four group
+    // another user's run of the company lasts (rc_CloudSyncAlreadyRunning); the attendance review's
+    // fourteen (its action and post-date checks, rc_PleaseAssignPostDate and the others, the pair
+    // editor's time checks, the map's rc_MapKeyUnavailable, a day saved by another reviewer since it was loaded). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 816);
+    EXPECT_EQ(rc, 830);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -7,7 +7,10 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Leave.BO.Intf.h"
+#include "Payroll.ResStr.TA.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
+#include "DB.RowLock.h"
+#include "Payroll.DSPRule.PostDate.h"
 
 namespace {
 
@@ -52,12 +55,13 @@ public:
         ordered.Add(TVariant(key));
         Run(QStringLiteral("UPDATE %1 SET %2 WHERE AutoKey=?").arg(table, sets.join(u',')), ordered);
     }
-    void Run(const QString& sql, const TDBParams& params)
+    // Answers the rows the statement touched.
+    int64_t Run(const QString& sql, const TDBParams& params)
     {
         auto it = FStatements.find(sql);
         if (it == FStatements.end())
             it = FStatements.insert(sql, FConnection->Prepare(sql));
-        (*it)->Execute(params);
+        return (*it)->Execute(params);
     }
 
 private:
@@ -285,6 +289,27 @@ void TCloud_TimeAttendanceRecord::AppendTARecords(const IDBConnectionPtr& connec
             }
             if (incomplete && piType == u"OT")
                 piType.clear();
+            // The stored rows the review read must still be there as read:
+            // another reviewer's save of the day since refuses this one, so
+            // a day never holds the overtime of both.
+            for (int r : rows) {
+                overtime->SetRecNo(r);
+                if (!TARecordHasKey(*overtime))
+                    continue;
+                int64_t gone = 0;
+                const IDSFieldPtr version = overtime->FindField(QStringLiteral("RowVer"));
+                try {
+                    gone = writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE AutoKey=? AND COALESCE(RowVer,0)=?"),
+                        { TVariant(overtime->FieldByName(QStringLiteral("AutoKey"))->AsInt64()), TVariant(version ? version->AsInteger() : 0) });
+                } catch (const EDBError& e) {
+                    const auto& codes = e.ErrorCodes();
+                    if (!TDBRowLock::IsHeldElsewhere(e) && std::find(codes.begin(), codes.end(), 335544451) == codes.end())
+                        throw;
+                }
+                if (gone != 1)
+                    throw ECloudError(FormatResString(rc_TimeAttendanceDayChangedByAnotherUser,
+                        { day.first, TPayrollClosedMonth::ShortDate(TDateTime::FromDays(day.second)) }));
+            }
             writer.Run(QStringLiteral("DELETE FROM TA_TRANS WHERE Employee=? AND TransDate=? AND TransType=?"),
                 { TVariant(day.first), TVariant(TDateTime::FromDays(day.second)), TVariant(kTARecordOvertime) });
             for (int r : rows) {

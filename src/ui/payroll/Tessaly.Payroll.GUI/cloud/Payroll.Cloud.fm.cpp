@@ -11,7 +11,7 @@
 
 #include "App.Session.h"
 #include "BO.Binding.h"
-#include "Cloud.ClockRecords.fm.h"
+#include "Cloud.TimeAttendance.fm.h"
 #include "Cloud.LeaveApp.fm.h"
 #include "Cloud.PendingClaim.fm.h"
 #include "Cloud.Publish.h"
@@ -141,7 +141,7 @@ TfmZevodavIviri::TfmZevodavIviri(QWidget* owner)
         payrollLayout->addWidget(w);
     }
     payrollLayout->addStretch(1);
-    FForm_TimeAttendance = new TfmCloudClockRecords();
+    FForm_TimeAttendance = new TfmTimeAttendance(nullptr, connection);
 
     const struct {
         QWidget* page;

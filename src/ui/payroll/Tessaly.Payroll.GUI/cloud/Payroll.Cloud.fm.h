@@ -22,7 +22,7 @@ class TfmCloudLeaveApp;
 class TfmCloudPendingClaim;
 class TfmCloudReportEAForm;
 class TfmCloudReportPayslip;
-class TfmCloudClockRecords;
+class TfmTimeAttendance;
 
 class TfmZevodavIviri : public QWidget {
     Q_OBJECT
@@ -65,7 +65,7 @@ private:
     TfmCloudPendingClaim* FForm_PendingClaim = nullptr;
     TfmCloudReportEAForm* FForm_Report_EAForm = nullptr;
     TfmCloudReportPayslip* FForm_Report_Payslip = nullptr;
-    TfmCloudClockRecords* FForm_TimeAttendance = nullptr;
+    TfmTimeAttendance* FForm_TimeAttendance = nullptr;
     QTabWidget* FPages = nullptr;
     QToolButton* FSync = nullptr;
     QToolButton* FUpdate = nullptr;

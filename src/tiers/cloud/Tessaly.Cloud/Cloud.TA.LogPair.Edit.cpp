@@ -1,0 +1,264 @@
+#include "Cloud.TA.LogPair.Edit.h"
+
+#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Trans.h"
+#include "ResourceString.h"
+
+namespace {
+
+TVariant PairEditVar(const IMemDataSet& ds, const char* f)
+{
+    const IDSFieldPtr field = ds.FindField(QLatin1String(f));
+    return field ? field->AsVariant() : TVariant();
+}
+
+TVariant PairEditTime(TDateTime t)
+{
+    return t.IsNull() ? TVariant() : TVariant(t);
+}
+
+} // namespace
+
+TTALogPairEdit::TTALogPairEdit(IDBConnectionPtr connection, IMemDataSetPtr clockRecords, TDateTime maxDate, int64_t tempAutoKey, bool errorMode)
+    : FConn(std::move(connection))
+    , FLog(std::move(clockRecords))
+    , FMaxDate(maxDate)
+    , FTempAutoKey(tempAutoKey)
+    , FError(errorMode)
+{
+}
+
+void TTALogPairEdit::SetLogPairRecords(const IMemDataSetPtr& pairs)
+{
+    FLogPair = pairs;
+    if (!FError) {
+        FTempDS = pairs;
+    } else {
+        FTempDS = TMemDataSet::New(QStringLiteral("LogPairErrors"));
+        FTempDS->AddFields(pairs->FieldDefs());
+        TFieldDef status;
+        status.Name = QStringLiteral("ClockStatus");
+        status.DataType = TFieldType::String;
+        status.Size = 20;
+        FTempDS->AddField(status);
+        for (pairs->First(); !pairs->Eof(); pairs->Next()) {
+            if (PairEditVar(*pairs, "InKey").IsNull() == PairEditVar(*pairs, "OutKey").IsNull())
+                continue;
+            FTempDS->Append();
+            for (const char* f : { "TransDate", "Employee", "Name", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime",
+                     "ActualOutTime", "AdjInTime", "AdjOutTime", "WorkDuration", "BreakTime", "IsOT", "InByManager", "OutByManager", "CalKey" })
+                if (FTempDS->FindField(QLatin1String(f)))
+                    FTempDS->SetValue(QLatin1String(f), PairEditVar(*pairs, f));
+            FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(FTempDS->RecNo()));
+            FTempDS->Post();
+        }
+    }
+    FTempDS->Sort(QStringLiteral("TransDate;Employee;AdjInTime;AdjOutTime"));
+}
+
+int TTALogPairEdit::ErrorCount() const
+{
+    int n = 0;
+    for (FTempDS->First(); !FTempDS->Eof(); FTempDS->Next())
+        if (PairEditVar(*FTempDS, "AdjInTime").IsNull() || PairEditVar(*FTempDS, "AdjOutTime").IsNull())
+            ++n;
+    return n;
+}
+
+QString TTALogPairEdit::Caption() const
+{
+    return FError ? FormatResString(rc_TimeAttendanceLogErrors, { ErrorCount() }) : QStringLiteral("Time Attendance Log");
+}
+
+QString TTALogPairEdit::ClockStatusText(int row) const
+{
+    FTempDS->SetRecNo(row);
+    if (PairEditVar(*FTempDS, "AdjOutTime").IsNull())
+        return FindResString("rc_NoClockOut");
+    if (PairEditVar(*FTempDS, "AdjInTime").IsNull())
+        return FindResString("rc_NoClockIn");
+    return QString();
+}
+
+void TTALogPairEdit::CheckEditable(int row) const
+{
+    FTempDS->SetRecNo(row);
+    const QString employee = PairEditVar(*FTempDS, "Employee").AsString();
+    const QString name = PairEditVar(*FTempDS, "Name").AsString();
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    const IDSPtr posted = FConn->Open(QStringLiteral("SELECT Employee, TransDate, SourceKey FROM PT_OT WHERE Employee = ? AND TransDate = ? AND "
+                                                     "SourceKey IS NOT NULL UNION ALL SELECT Code, LeaveDate, SourceKey FROM LV_APP WHERE Code = ? "
+                                                     "AND LeaveDate = ? AND SourceKey IS NOT NULL"),
+        { TVariant(employee), TVariant(day), TVariant(employee), TVariant(day) });
+    if (!posted->Eof())
+        RaiseResString(rc_CannotEditTime, { name, TPayrollClosedMonth::ShortDate(day) });
+    int year = 0, month = 0;
+    if (TPayrollClosedMonth::IsMonthEnd(FConn, employee, day, year, month))
+        RaiseResString(rc_EmployeePayrollClosed_EditIsNotAllowed, { name, TPayrollClosedMonth::ShortMonthName(day.Month()), day.Year() });
+}
+
+QString TTALogPairEdit::MaxDateWarning(int row) const
+{
+    FTempDS->SetRecNo(row);
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    if (FMaxDate.IsNull() || day != FMaxDate.DateOnly())
+        return QString();
+    return FormatResString(rc_IsMaxDate_EditingNotAllowed, { TPayrollClosedMonth::ShortDate(FMaxDate), PairEditVar(*FTempDS, "Employee").AsString(),
+                                                                TPayrollClosedMonth::ShortDate(FMaxDate.DateOnly().AddDays(1)) });
+}
+
+QString TTALogPairEdit::ValidateClockIn(int row, TDateTime value) const
+{
+    if (QString warning = MaxDateWarning(row); !warning.isEmpty())
+        return warning;
+    if (value.IsNull())
+        return FindResString("rc_CannotClearTime");
+    FTempDS->SetRecNo(row);
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    if (value.DateOnly() != day)
+        return FormatResString(rc_ClockInMustBeOn, { TPayrollClosedMonth::ShortDate(day) });
+    const TDateTime out = PairEditVar(*FTempDS, "AdjOutTime").AsDateTime();
+    if (out.IsNull())
+        return QString();
+    if (value > out)
+        return FindResString("rc_ClockInMustBeEarlierThanClockOut");
+    if (WorkMinutes(value, out) > MaxMinutes)
+        return FindResString("rc_ClockOutNeedToWithin24hrs");
+    return QString();
+}
+
+QString TTALogPairEdit::ValidateClockOut(int row, TDateTime value) const
+{
+    if (QString warning = MaxDateWarning(row); !warning.isEmpty())
+        return warning;
+    if (value.IsNull())
+        return FindResString("rc_CannotClearTime");
+    FTempDS->SetRecNo(row);
+    // An empty clock in counts as the zero time: no clock out is within a
+    // day of it.
+    const TDateTime in = PairEditVar(*FTempDS, "AdjInTime").AsDateTime();
+    if (in > value)
+        return FindResString("rc_ClockOutMustBeLaterThanClockIn");
+    if (in.IsNull() || WorkMinutes(in, value) > MaxMinutes)
+        return FindResString("rc_ClockOutNeedToWithin24hrs");
+    return QString();
+}
+
+QString TTALogPairEdit::ValidateBreakTime(int row) const
+{
+    FTempDS->SetRecNo(row);
+    QString error;
+    if (PairEditVar(*FTempDS, "IsOT").AsInteger() == 0)
+        error = FindResString("rc_CheckOTBeforeEditingBreakTime");
+    if (PairEditVar(*FTempDS, "AdjOutTime").IsNull())
+        error = FindResString("rc_ClockOutCannotNull");
+    return error;
+}
+
+QString TTALogPairEdit::ValidateIsOT(int row) const
+{
+    FTempDS->SetRecNo(row);
+    return PairEditVar(*FTempDS, "AdjOutTime").IsNull() ? FindResString("rc_ClockOutCannotNull") : QString();
+}
+
+TTALogPairEdit::TValues TTALogPairEdit::ValuesOf(int row) const
+{
+    FTempDS->SetRecNo(row);
+    return { PairEditVar(*FTempDS, "AdjInTime").AsDateTime(), PairEditVar(*FTempDS, "AdjOutTime").AsDateTime(),
+        PairEditVar(*FTempDS, "IsOT").AsInteger(), PairEditVar(*FTempDS, "BreakTime").AsInteger() };
+}
+
+TDateTime TTALogPairEdit::DropSeconds(TDateTime t)
+{
+    if (t.IsNull())
+        return t;
+    return TDateTime::FromMs(t.Ms() - t.TimeOfDayMs() % 60000);
+}
+
+int TTALogPairEdit::WorkMinutes(TDateTime in, TDateTime out)
+{
+    return int((DropSeconds(out).Ms() - DropSeconds(in).Ms()) / 60000);
+}
+
+void TTALogPairEdit::UpdateClockRecord(int64_t& key, TDateTime systemTime, int transType, TDateTime adjusted, const TValues& values,
+    const QString& employee)
+{
+    const bool found = key != 0 && FLog->Locate(QStringLiteral("AutoKey;Employee;TransType"), { TVariant(key), TVariant(employee), TVariant(transType) });
+    if (!found) {
+        FLog->Append();
+        if (key == 0)
+            key = --FTempAutoKey;
+        FLog->SetValue(QStringLiteral("AutoKey"), TVariant(key));
+        FLog->SetValue(QStringLiteral("Employee"), employee);
+        FLog->SetValue(QStringLiteral("TransDate"), PairEditTime(systemTime));
+        FLog->SetValue(QStringLiteral("TransType"), transType);
+    }
+    FLog->SetValue(QStringLiteral("AdjTransDate"), PairEditTime(adjusted));
+    if (transType == 2)
+        FLog->SetValue(QStringLiteral("BreakTime"), values.BreakTime);
+    FLog->SetValue(QStringLiteral("IsOT"), values.IsOT);
+    FLog->Post();
+}
+
+int TTALogPairEdit::Post(int row, const TValues& given)
+{
+    FIsEdited = true;
+    TValues v = given;
+    v.AdjIn = DropSeconds(v.AdjIn);
+    v.AdjOut = DropSeconds(v.AdjOut);
+    const int duration = (!v.AdjIn.IsNull() && !v.AdjOut.IsNull()) ? WorkMinutes(v.AdjIn, v.AdjOut) : 0;
+
+    FTempDS->SetRecNo(row);
+    const QString employee = PairEditVar(*FTempDS, "Employee").AsString();
+    const TDateTime day = PairEditVar(*FTempDS, "TransDate").AsDateTime().DateOnly();
+    const TVariant actualIn = PairEditVar(*FTempDS, "ActualInTime"), actualOut = PairEditVar(*FTempDS, "ActualOutTime");
+    // The pair is found again by its system times, else by its expected
+    // clock in (a pair the editor made has no system time).
+    const bool bySystem = !actualIn.IsNull() || !actualOut.IsNull();
+    const QString keyFields = bySystem ? QStringLiteral("Employee;TransDate;ActualInTime;ActualOutTime") : QStringLiteral("Employee;TransDate;ExpectedInTime");
+    const std::vector<TVariant> key = bySystem ? std::vector<TVariant> { TVariant(employee), TVariant(day), actualIn, actualOut }
+                                               : std::vector<TVariant> { TVariant(employee), TVariant(day), PairEditVar(*FTempDS, "ExpectedInTime") };
+
+    int64_t inKey = PairEditVar(*FTempDS, "InKey").AsInt64();
+    int64_t outKey = PairEditVar(*FTempDS, "OutKey").AsInt64();
+    const TValues old = ValuesOf(row);
+    bool outChanged = old.IsOT != v.IsOT || old.BreakTime != v.BreakTime || old.AdjOut != v.AdjOut;
+    if (old.AdjIn != v.AdjIn)
+        UpdateClockRecord(inKey, actualIn.AsDateTime(), 1, v.AdjIn, v, employee);
+    if (outChanged)
+        UpdateClockRecord(outKey, actualOut.AsDateTime(), 2, v.AdjOut, v, employee);
+
+    const auto write = [&](IMemDataSet& ds) {
+        if (inKey != 0)
+            ds.SetValue(QStringLiteral("InKey"), TVariant(inKey));
+        if (outKey != 0)
+            ds.SetValue(QStringLiteral("OutKey"), TVariant(outKey));
+        ds.SetValue(QStringLiteral("AdjInTime"), PairEditTime(v.AdjIn));
+        ds.SetValue(QStringLiteral("AdjOutTime"), PairEditTime(v.AdjOut));
+        ds.SetValue(QStringLiteral("WorkDuration"), duration);
+        ds.SetValue(QStringLiteral("BreakTime"), v.BreakTime);
+        ds.SetValue(QStringLiteral("IsOT"), v.IsOT);
+        ds.SetValue(QStringLiteral("Status"), 1);
+        ds.Post();
+    };
+    FTempDS->SetRecNo(row);
+    write(*FTempDS);
+    if (FError) {
+        FTempDS->SetRecNo(row);
+        FTempDS->SetValue(QStringLiteral("ClockStatus"), ClockStatusText(row));
+    }
+    if (FLogPair != FTempDS && FLogPair->Locate(keyFields, key))
+        write(*FLogPair);
+    FModifiedDate.emplace(TTAEmployeeDay { employee, day }, 1);
+    return duration;
+}
+
+std::vector<TTAEmployeeDay> TTALogPairEdit::ModifiedDates() const
+{
+    std::vector<TTAEmployeeDay> days;
+    for (const auto& [d, one] : FModifiedDate)
+        days.push_back(d);
+    return days;
+}

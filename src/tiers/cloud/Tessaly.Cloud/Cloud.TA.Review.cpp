@@ -1,0 +1,883 @@
+#include "Cloud.TA.Review.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+#include <map>
+
+#include "Payroll.Cloud.TA.Record.h"
+#include "Payroll.DSPRule.PostDate.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Trans.h"
+#include "ResourceString.h"
+#include "TA.Cloud.h"
+
+namespace {
+
+TFieldDef ReviewDef(const char* name, TFieldType type, int size = 0)
+{
+    TFieldDef d;
+    d.Name = QString::fromLatin1(name);
+    d.DataType = type;
+    d.Size = size;
+    return d;
+}
+
+// The current row of a dataset by field name; a field it lacks reads empty.
+struct TReviewRow {
+    const IDS& DS;
+    TVariant Var(const char* f) const
+    {
+        const IDSFieldPtr field = DS.FindField(QLatin1String(f));
+        return field ? field->AsVariant() : TVariant();
+    }
+    bool Null(const char* f) const { return Var(f).IsNull(); }
+    int Int(const char* f) const { return Var(f).AsInteger(); }
+    int64_t I64(const char* f) const { return Var(f).AsInt64(); }
+    TDateTime DT(const char* f) const { return Var(f).AsDateTime(); }
+    QString Str(const char* f) const { return Var(f).AsString(); }
+    QByteArray Bytes(const char* f) const { return Var(f).AsBytes(); }
+};
+
+void ReviewSet(IMemDataSet& ds, const char* f, const TVariant& v)
+{
+    ds.SetValue(QLatin1String(f), v);
+}
+
+// Copies the fields from the current row of one dataset into the current row
+// of another; with onlySet, a null value is left out.
+void ReviewCopy(IMemDataSet& to, const IMemDataSet& from, std::initializer_list<const char*> fields, bool onlySet = false)
+{
+    const TReviewRow r { from };
+    for (const char* f : fields) {
+        const TVariant v = r.Var(f);
+        if (onlySet && v.IsNull())
+            continue;
+        if (to.FindField(QLatin1String(f)))
+            ReviewSet(to, f, v);
+    }
+}
+
+// The rows of a stored query appended, as their columns name them, to a
+// dataset with Status 0.
+void ReviewAppendResult(IMemDataSet& to, const IDS& row, bool skipNull)
+{
+    to.Append();
+    for (int i = 0; i < row.FieldCount(); ++i) {
+        const IDSFieldPtr f = row.Field(i);
+        if (skipNull && f->IsNull())
+            continue;
+        if (to.FindField(f->FieldName()))
+            to.SetValue(f->FieldName(), f->AsVariant());
+    }
+    ReviewSet(to, "Status", 0);
+    to.Post();
+}
+
+QString ReviewDayText(TDateTime d)
+{
+    return TPayrollClosedMonth::ShortDate(d);
+}
+
+TMemFilter ReviewDayFilter(const QString& employee, TDateTime day)
+{
+    TMemFilter f;
+    f.Equal(QStringLiteral("Employee"), employee).Equal(QStringLiteral("TransDate"), day.DateOnly());
+    return f;
+}
+
+// Deletes every row of the employee-day.
+void ReviewDeleteDay(IMemDataSet& ds, const TTAEmployeeDay& day)
+{
+    for (;;) {
+        ds.SetFilter(ReviewDayFilter(day.Employee, day.Day));
+        if (ds.Eof())
+            break;
+        ds.Delete();
+    }
+    ds.ClearFilter();
+}
+
+const QStringList kReviewUnits = { QStringLiteral("Name"), QStringLiteral("Branch"), QStringLiteral("Department"), QStringLiteral("HRGroup"),
+    QStringLiteral("Category"), QStringLiteral("Project"), QStringLiteral("Job"), QStringLiteral("Task") };
+
+void ReviewSetUnits(IMemDataSet& ds, const TTAReviewEmployee& e)
+{
+    const QString values[] = { e.Name, e.Branch, e.Department, e.HRGroup, e.Category, e.Project, e.Job, e.Task };
+    for (int i = 0; i < 8; ++i)
+        ds.SetValue(kReviewUnits[i], values[i]);
+}
+
+} // namespace
+
+QString TTAEmployeeDay::Key() const
+{
+    return Employee + u',' + Day.ToDate().toString(Qt::ISODate);
+}
+
+TTAEmployeeDay TTAEmployeeDay::FromKey(const QString& key)
+{
+    const qsizetype comma = key.lastIndexOf(u',');
+    return { key.left(comma), TDateTime::FromDate(QDate::fromString(key.mid(comma + 1), Qt::ISODate)) };
+}
+
+QStringList TTAReviewAction::OTItems()
+{
+    return { FindResString("rc_Action_Unassigned"), FindResString("rc_Action_OT"), FindResString("rc_Action_Cancelled") };
+}
+
+QStringList TTAReviewAction::LeaveItems()
+{
+    return { FindResString("rc_Action_Unassigned"), FindResString("rc_Action_LV"), FindResString("rc_Action_UL"), FindResString("rc_Action_Cancelled") };
+}
+
+QString TTAReviewAction::Code(const QString& text)
+{
+    if (text == FindResString("rc_Action_OT"))
+        return QStringLiteral("OT");
+    if (text == FindResString("rc_Action_LV"))
+        return QStringLiteral("LV");
+    if (text == FindResString("rc_Action_UL"))
+        return QStringLiteral("UL");
+    if (text == FindResString("rc_Action_Cancelled"))
+        return QStringLiteral("CC");
+    return QString();
+}
+
+QString TTAReviewAction::OTText(const QString& piType)
+{
+    const QStringList items = OTItems();
+    return piType == u"OT" ? items[1] : piType == u"CC" ? items[2] : items[0];
+}
+
+QString TTAReviewAction::LeaveText(const QString& piType)
+{
+    const QStringList items = LeaveItems();
+    return piType == u"LV" ? items[1] : piType == u"UL" ? items[2] : piType == u"CC" ? items[3] : items[0];
+}
+
+TTimeAttendanceReview::TTimeAttendanceReview(IDBConnectionPtr connection)
+    : FConn(std::move(connection))
+{
+    if (FConn) {
+        const IDSPtr p = FConn->Open(QStringLiteral("SELECT URL_Quarvel, TimeZoneBias FROM SY_PROFILE"));
+        if (!p->Eof()) {
+            FShareLink = p->Field(0)->AsString();
+            FTimeZoneBias = p->Field(1)->AsInteger();
+        }
+    }
+}
+
+TFieldDefs TTimeAttendanceReview::LogMasterFields()
+{
+    TFieldDefs d { ReviewDef("TransDate", TFieldType::Date), ReviewDef("CalKey", TFieldType::BigInt), ReviewDef("Employee", TFieldType::String, 30),
+        ReviewDef("Name", TFieldType::String, 160) };
+    for (const char* f : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        d.push_back(ReviewDef(f, TFieldType::String, 30));
+    for (const char* f : { "TotalLateIn", "TotalEarlyOut", "TotalWork", "TotalOT", "TotalBreakTime", "DayType" })
+        d.push_back(ReviewDef(f, TFieldType::Integer));
+    d.push_back(ReviewDef("Session", TFieldType::String, 20));
+    d.push_back(ReviewDef("ClockStatus", TFieldType::String, 50));
+    d.push_back(ReviewDef("LocationStatus", TFieldType::Integer));
+    for (const char* f : { "NoClockInCount", "NoClockOutCount", "LateInCount", "EarlyOutCount", "TravellerCount", "AbsentCount", "LeaveCount",
+             "TimeOffCount" })
+        d.push_back(ReviewDef(f, TFieldType::Integer));
+    return d;
+}
+
+TFieldDefs TTimeAttendanceReview::LogDetailFields()
+{
+    TFieldDefs d { ReviewDef("RecNo", TFieldType::Integer), ReviewDef("TransDate", TFieldType::Date), ReviewDef("Employee", TFieldType::String, 30) };
+    for (const char* f : { "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime" })
+        d.push_back(ReviewDef(f, TFieldType::DateTime));
+    for (const char* f : { "LateIn", "EarlyOut", "OT", "WorkDuration", "BreakTime", "LocationStatus", "IsTraveller", "IsOT", "InByManager",
+             "OutByManager" })
+        d.push_back(ReviewDef(f, TFieldType::Integer));
+    d.push_back(ReviewDef("RemarkIn", TFieldType::String, 100));
+    d.push_back(ReviewDef("RemarkOut", TFieldType::String, 100));
+    d.push_back(ReviewDef("AttachmentsIn", TFieldType::Integer));
+    d.push_back(ReviewDef("AttachmentsOut", TFieldType::Integer));
+    // The links are kept whole, however long.
+    d.push_back(ReviewDef("AttachmentsURLIn", TFieldType::String, 4000));
+    d.push_back(ReviewDef("AttachmentsURLOut", TFieldType::String, 4000));
+    return d;
+}
+
+TFieldDefs TTimeAttendanceReview::OTMasterFields()
+{
+    TFieldDefs d { ReviewDef("TransDate", TFieldType::Date), ReviewDef("PostDate", TFieldType::Date), ReviewDef("Employee", TFieldType::String, 30),
+        ReviewDef("Name", TFieldType::String, 160) };
+    for (const char* f : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        d.push_back(ReviewDef(f, TFieldType::String, 30));
+    d.push_back(ReviewDef("DayType", TFieldType::Integer));
+    d.push_back(ReviewDef("Session", TFieldType::String, 20));
+    d.push_back(ReviewDef("PIType", TFieldType::String, 2));
+    d.push_back(ReviewDef("Action", TFieldType::String, 12));
+    d.push_back(ReviewDef("EmptyCodeCount", TFieldType::Integer));
+    return d;
+}
+
+TFieldDefs TTimeAttendanceReview::LeaveRowFields()
+{
+    TFieldDefs d { ReviewDef("TransDate", TFieldType::Date), ReviewDef("PostDate", TFieldType::Date), ReviewDef("Employee", TFieldType::String, 30),
+        ReviewDef("Name", TFieldType::String, 160) };
+    for (const char* f : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        d.push_back(ReviewDef(f, TFieldType::String, 30));
+    d.push_back(ReviewDef("Session", TFieldType::String, 20));
+    d.push_back(ReviewDef("ClockStatus", TFieldType::Integer));
+    d.push_back(ReviewDef("Remark", TFieldType::String, 100));
+    d.push_back(ReviewDef("Script", TFieldType::String, 100));
+    d.push_back(ReviewDef("StartTime", TFieldType::DateTime));
+    d.push_back(ReviewDef("EndTime", TFieldType::DateTime));
+    for (const char* f : { "Duration", "Allowable", "AdjAllowable", "IsOT" })
+        d.push_back(ReviewDef(f, TFieldType::Integer));
+    d.push_back(ReviewDef("Action", TFieldType::String, 20));
+    d.push_back(ReviewDef("LeaveType", TFieldType::String, 20));
+    return d;
+}
+
+std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDateTime minDate, TDateTime maxDate)
+{
+    FMinDate = minDate;
+    FMaxDate = maxDate;
+    FIsEdited = false;
+    FLogPair = dataSets[0];
+    FSummary = dataSets[1];
+    FOT = dataSets[2];
+    FLeave = dataSets[3];
+    FLog = dataSets[4];
+    MergeStored();
+
+    FFilteredLogPair = TMemDataSet::New(QStringLiteral("FilteredLogPair"));
+    FFilteredLogPair->AddFields(FLogPair->FieldDefs());
+    FFilteredLogPair->AddField(ReviewDef("Name", TFieldType::String, 160));
+    FLogDetails = TMemDataSet::New(QStringLiteral("LogDetails"));
+    FLogDetails->AddFields(LogDetailFields());
+    FLogMaster = TMemDataSet::New(QStringLiteral("LogMaster"));
+    FLogMaster->AddFields(LogMasterFields());
+    FFilteredOT = TMemDataSet::New(QStringLiteral("FilteredOT"));
+    FFilteredOT->AddFields(FOT->FieldDefs());
+    FFilteredOT->AddField(ReviewDef("Name", TFieldType::String, 160));
+    FOTMaster = TMemDataSet::New(QStringLiteral("OTMaster"));
+    FOTMaster->AddFields(OTMasterFields());
+    FOTDetails = TMemDataSet::New(QStringLiteral("OTDetails"));
+    FOTDetails->AddFields(FFilteredOT->FieldDefs());
+    FOTDetails->AddField(ReviewDef("ScriptName", TFieldType::String, 100));
+    FLeaveRows = TMemDataSet::New(QStringLiteral("LeaveRows"));
+    FLeaveRows->AddFields(LeaveRowFields());
+
+    // From here on the clock records are the ones the pair editor makes; a
+    // run that downloaded none may hand over a dataset without fields.
+    if (!FLog)
+        FLog = TMemDataSet::New(QStringLiteral("Log"));
+    FLog->EmptyDataSet();
+    if (!FLog->FindField(QStringLiteral("AutoKey")))
+        FLog->AddFields(TCloud_TimeAttendanceRecord::ClockRecordFields());
+    ReadEmployees();
+
+    // The employee-days holding a pair without its other half.
+    std::vector<int64_t> keys;
+    std::set<int64_t> seen;
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+        const TReviewRow r { *FLogPair };
+        if (r.Null("InKey") == r.Null("OutKey"))
+            continue;
+        const int64_t key = r.I64("CalKey");
+        if (seen.insert(key).second)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+void TTimeAttendanceReview::MergeStored()
+{
+    if (!FConn)
+        return;
+    // Every stored pair and summary not yet held (by AutoKey).
+    const IDSPtr pairs = FConn->Open(QStringLiteral(
+        "SELECT A.AutoKey, A.TransDate, A.Employee, B.DayType, B.Session, A.CalKey, A.InKey, A.OutKey, A.SessionInNo, A.SessionOutNo, "
+        "A.ExpectedInTime, A.ExpectedOutTime, A.ActualInTime, A.ActualOutTime, A.AdjInTime, A.AdjOutTime, A.WorkDuration, A.BreakTime, "
+        "A.DiffInTime, A.DiffOutTime, A.LocationStatus, A.IsTraveller, A.IsOT, A.InByManager, A.OutByManager, A.AttachmentsIn, A.AttachmentsOut, "
+        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
+    for (pairs->First(); !pairs->Eof(); pairs->Next()) {
+        const IDSFieldPtr key = pairs->FieldByName(QStringLiteral("AutoKey"));
+        if (key->IsNull() || FLogPair->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
+            continue;
+        ReviewAppendResult(*FLogPair, *pairs, true);
+    }
+    const IDSPtr days = FConn->Open(QStringLiteral("SELECT AutoKey, TransDate, Employee, TotalWork, TotalOT, TotalBreakTime, TotalLateIn, "
+                                                   "TotalEarlyOut, ClockStatus, LocationStatus FROM TA_SUMMARY"));
+    for (days->First(); !days->Eof(); days->Next()) {
+        const IDSFieldPtr key = days->FieldByName(QStringLiteral("AutoKey"));
+        if (key->IsNull() || FSummary->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))
+            continue;
+        ReviewAppendResult(*FSummary, *days, false);
+    }
+    // Stored overtime and exceptions that have no action yet.
+    const QString trans = QStringLiteral(
+        "SELECT A.AutoKey, A.TransDate, A.PostDate, A.Employee, A.CalKey, %1B.Session, A.PIType, A.PICode, A.StartTime, A.EndTime, A.Duration, "
+        "A.Allowable, A.AdjAllowable, A.BreakTime, A.IsOT, A.TransType, A.Remark, A.Script, A.RowVer FROM TA_TRANS A INNER JOIN TA_CALENDAR B ON "
+        "A.CalKey = B.AutoKey WHERE A.TransType %2 ? AND COALESCE(A.PIType, '') = '' AND A.AdjAllowable <> 0");
+    const IDSPtr ot = FConn->Open(trans.arg(QStringLiteral("B.DayType, "), QStringLiteral("=")), { TVariant(TAClockLog::Overtime) });
+    for (ot->First(); !ot->Eof(); ot->Next())
+        ReviewAppendResult(*FOT, *ot, false);
+    const IDSPtr leave = FConn->Open(trans.arg(QString(), QStringLiteral("<>")), { TVariant(TAClockLog::Overtime) });
+    for (leave->First(); !leave->Eof(); leave->Next()) {
+        const TReviewRow r { *leave };
+        const int type = r.Int("TransType");
+        QString fields = QStringLiteral("Employee;TransDate;TransType");
+        std::vector<TVariant> values { r.Var("Employee"), r.Var("TransDate"), r.Var("TransType") };
+        // A late-in and a time-off are told apart by their start, an early
+        // out by its end; any other type by its day alone.
+        if (type == TAClockLog::LateIn || type == TAClockLog::TimeOff) {
+            fields += QStringLiteral(";StartTime");
+            values.push_back(r.Var("StartTime"));
+        } else if (type == TAClockLog::EarlyOut) {
+            fields += QStringLiteral(";EndTime");
+            values.push_back(r.Var("EndTime"));
+        }
+        if (!FLeave->Locate(fields, values))
+            ReviewAppendResult(*FLeave, *leave, true);
+    }
+}
+
+void TTimeAttendanceReview::ReadEmployees()
+{
+    FEmployees.clear();
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next())
+        FEmployees.insert(FLogPair->FieldByName(QStringLiteral("Employee"))->AsString(), {});
+    if (!FConn)
+        return;
+    const QString select = QStringLiteral("SELECT Code, Name, Branch, HRGroup, Department, Category, Project, Job, Task FROM HR_EMP");
+    const auto take = [&](const IDSPtr& rows) {
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            TTAReviewEmployee e;
+            e.Name = rows->Field(1)->AsString();
+            e.Branch = rows->Field(2)->AsString();
+            e.HRGroup = rows->Field(3)->AsString();
+            e.Department = rows->Field(4)->AsString();
+            e.Category = rows->Field(5)->AsString();
+            e.Project = rows->Field(6)->AsString();
+            e.Job = rows->Field(7)->AsString();
+            e.Task = rows->Field(8)->AsString();
+            FEmployees.insert(rows->Field(0)->AsString(), e);
+        }
+    };
+    if (FEmployees.isEmpty()) {
+        take(FConn->Open(select));
+        return;
+    }
+    // The codes go bound, a block at a time.
+    const QStringList codes = FEmployees.keys();
+    constexpr int kBlock = 200;
+    for (qsizetype at = 0; at < codes.size(); at += kBlock) {
+        const qsizetype n = std::min<qsizetype>(kBlock, codes.size() - at);
+        QStringList marks;
+        TDBParams params;
+        for (qsizetype i = 0; i < n; ++i) {
+            marks << QStringLiteral("?");
+            params.Add(TVariant(codes[at + i]));
+        }
+        take(FConn->Open(select + QStringLiteral(" WHERE Code IN (%1)").arg(marks.join(u',')), params));
+    }
+}
+
+bool TTimeAttendanceReview::Accepts(const QString& session, const QString& employee) const
+{
+    const auto it = FEmployees.constFind(employee);
+    if (it == FEmployees.constEnd())
+        return false;
+    return !FFilter.Accept || FFilter.Accept(session, employee, *it);
+}
+
+bool TTimeAttendanceReview::InDates(TDateTime day) const
+{
+    return !FFilter.DateOn || (day.DateOnly() >= FFilter.From.DateOnly() && day.DateOnly() <= FFilter.To.DateOnly());
+}
+
+void TTimeAttendanceReview::AppendFilteredLogPair(const IMemDataSet& pair)
+{
+    const QString employee = pair.FieldByName(QStringLiteral("Employee"))->AsString();
+    const auto it = FEmployees.constFind(employee);
+    if (it == FEmployees.constEnd())
+        return;
+    FFilteredLogPair->Append();
+    ReviewCopy(*FFilteredLogPair, pair,
+        { "AutoKey", "TransDate", "Employee", "CalKey", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime",
+            "AdjInTime", "AdjOutTime", "WorkDuration", "BreakTime", "RemarkIn", "RemarkOut", "LocationStatus", "IsTraveller", "IsOT",
+            "InByManager", "OutByManager", "Status" });
+    ReviewSet(*FFilteredLogPair, "Name", it->Name);
+    FFilteredLogPair->Post();
+}
+
+void TTimeAttendanceReview::FillFilteredLogPairs(const std::vector<int64_t>& calKeys)
+{
+    FFilteredLogPair->EmptyDataSet();
+    for (int64_t key : calKeys) {
+        TMemFilter f;
+        f.Equal(QStringLiteral("CalKey"), TVariant(key));
+        FLogPair->SetFilter(f);
+        for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next())
+            AppendFilteredLogPair(*FLogPair);
+        FLogPair->ClearFilter();
+    }
+}
+
+std::vector<int> TTimeAttendanceReview::PairRowsOf(const QString& employee, TDateTime day) const
+{
+    // Row numbers of the dataset itself (a filter's are its own positions).
+    std::vector<int> rows;
+    for (int row : FLogPair->Bucket(QStringLiteral("Employee"), employee)) {
+        FLogPair->SetRecNo(row);
+        if (FLogPair->FieldByName(QStringLiteral("TransDate"))->AsDate() == day.DateOnly()
+            && FLogPair->FieldByName(QStringLiteral("Employee"))->AsString() == employee)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+int TTimeAttendanceReview::AttachmentCount(const QByteArray& names)
+{
+    return int(AttachmentNames(names).size());
+}
+
+QStringList TTimeAttendanceReview::AttachmentNames(const QByteArray& names)
+{
+    QStringList lines = QString::fromUtf8(names).split(QRegularExpression(QStringLiteral("\r\n|\n")), Qt::SkipEmptyParts);
+    return lines;
+}
+
+QStringList TTimeAttendanceReview::AttachmentsOf(const QString& employee, TDateTime day, TDateTime actualIn, bool clockIn) const
+{
+    if (actualIn.IsNull()
+        || !FLogPair->Locate(QStringLiteral("Employee;TransDate;ActualInTime"), { TVariant(employee), TVariant(day.DateOnly()), TVariant(actualIn) }))
+        return {};
+    return AttachmentNames(FLogPair->FieldByName(clockIn ? QStringLiteral("AttachmentsIn") : QStringLiteral("AttachmentsOut"))->AsBytes());
+}
+
+QString TTimeAttendanceReview::ScriptName(const QByteArray& script)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(script);
+    return doc.isObject() ? doc.object().value(QStringLiteral("name")).toString() : QString();
+}
+
+QString TTimeAttendanceReview::ClockStatusText(const TTAClockCounts& c)
+{
+    const std::pair<int, const char*> parts[] = { { c.LateIn, "rc_LateIn" }, { c.EarlyOut, "rc_EarlyOut" }, { c.NoClockIn, "rc_NoClockIn" },
+        { c.NoClockOut, "rc_NoClockOut" }, { c.Absent, "rc_Absent" }, { c.Leave, "rc_OnLeave" }, { c.Traveller, "rc_Traveller" },
+        { c.TimeOff, "rc_TimeOff" } };
+    QStringList texts;
+    for (const auto& [count, name] : parts)
+        if (count > 0)
+            texts << (count > 1 ? QStringLiteral("%1(%2)").arg(FindResString(name)).arg(count) : FindResString(name));
+    return texts.isEmpty() ? FindResString("rc_OnTime") : texts.join(QStringLiteral(", "));
+}
+
+TTAClockCounts TTimeAttendanceReview::CountsOfLogMaster() const
+{
+    const TReviewRow r { *FLogMaster };
+    return { r.Int("LateInCount"), r.Int("EarlyOutCount"), r.Int("NoClockInCount"), r.Int("NoClockOutCount"), r.Int("AbsentCount"),
+        r.Int("LeaveCount"), r.Int("TravellerCount"), r.Int("TimeOffCount") };
+}
+
+TTimeAttendanceReview::TOTColour TTimeAttendanceReview::OTColour(const QString& action, int emptyCodeCount)
+{
+    if (action != FindResString("rc_Action_OT"))
+        return TOTColour::None;
+    return emptyCodeCount > 0 ? TOTColour::Red : TOTColour::Green;
+}
+
+void TTimeAttendanceReview::Apply(const TTAReviewFilter& filter)
+{
+    FFilter = filter;
+    FLogPair->Sort(QStringLiteral("TransDate;Employee;AdjInTime"));
+    FFilteredLogPair->EmptyDataSet();
+    FLogMaster->EmptyDataSet();
+    FLogDetails->EmptyDataSet();
+    std::set<TTAEmployeeDay> seen;
+    for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+        const TReviewRow p { *FLogPair };
+        const QString employee = p.Str("Employee");
+        const TDateTime day = p.DT("TransDate").DateOnly();
+        if (!InDates(day) || !Accepts(p.Str("Session"), employee))
+            continue;
+        const bool hasSummary = FSummary->Locate(QStringLiteral("Employee;TransDate"), { TVariant(employee), TVariant(day) });
+        if (hasSummary) {
+            const TReviewRow s { *FSummary };
+            const int gps = s.Int("LocationStatus");
+            // A day of no known GPS kind passes the GPS condition.
+            const bool gpsOk = gps < 1 || gps > 4 || filter.GPS[size_t(gps - 1)];
+            const int status = s.Int("ClockStatus");
+            const auto& cs = filter.ClockStatus;
+            namespace I = TTAReviewClockItem;
+            const bool statusOk = (status == TAClockLog::StatusNoClockOut && cs[I::NoClockOut]) || (status == TAClockLog::StatusAbsent && cs[I::Absent])
+                || (status == TAClockLog::StatusLeave && cs[I::Leave]) || (status == TAClockLog::StatusTimeOff && cs[I::TimeOff])
+                || (status == TAClockLog::StatusOnTime && cs[I::OnTime]) || (s.Int("TotalLateIn") > 0 && cs[I::LateIn])
+                || (s.Int("TotalEarlyOut") > 0 && cs[I::EarlyOut]);
+            if (!gpsOk || !statusOk)
+                continue;
+        }
+        AppendFilteredLogPair(*FLogPair);
+
+        const TTAEmployeeDay key { employee, day };
+        if (seen.insert(key).second) {
+            FLogMaster->Append();
+            ReviewCopy(*FLogMaster, *FLogPair, { "Employee", "CalKey", "DayType", "Session" });
+            ReviewSet(*FLogMaster, "TransDate", day);
+            ReviewSetUnits(*FLogMaster, FEmployees.value(employee));
+            for (const char* f : { "TotalLateIn", "TotalEarlyOut", "TotalWork", "TotalOT", "TotalBreakTime", "NoClockInCount", "NoClockOutCount",
+                     "LateInCount", "EarlyOutCount", "TravellerCount", "AbsentCount", "LeaveCount", "TimeOffCount" })
+                ReviewSet(*FLogMaster, f, 0);
+            if (hasSummary) {
+                const TReviewRow s { *FSummary };
+                ReviewCopy(*FLogMaster, *FSummary, { "TotalWork", "TotalLateIn", "TotalEarlyOut", "TotalBreakTime", "LocationStatus" });
+                ReviewSet(*FLogMaster, "TotalOT", s.Int("TotalOT") - s.Int("TotalBreakTime"));
+                const int status = s.Int("ClockStatus");
+                if (status == TAClockLog::StatusAbsent)
+                    ReviewSet(*FLogMaster, "AbsentCount", 1);
+                if (status == TAClockLog::StatusLeave)
+                    ReviewSet(*FLogMaster, "LeaveCount", 1);
+                if (status == TAClockLog::StatusTimeOff)
+                    ReviewSet(*FLogMaster, "TimeOffCount", 1);
+            }
+            FLogMaster->Post();
+        }
+
+        FLogDetails->Append();
+        ReviewSet(*FLogDetails, "RecNo", FLogPair->RecNo());
+        ReviewCopy(*FLogDetails, *FLogPair,
+            { "TransDate", "Employee", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime", "AdjInTime", "AdjOutTime",
+                "WorkDuration", "BreakTime", "LocationStatus", "IsTraveller", "IsOT", "InByManager", "OutByManager", "RemarkIn", "RemarkOut" });
+        for (const auto& [count, links, source] : { std::tuple { "AttachmentsIn", "AttachmentsURLIn", "AttachmentsIn" },
+                 std::tuple { "AttachmentsOut", "AttachmentsURLOut", "AttachmentsOut" } }) {
+            const QStringList names = AttachmentNames(p.Bytes(source));
+            QString text;
+            for (const QString& n : names)
+                text += FShareLink + n + QStringLiteral("\r\n");
+            ReviewSet(*FLogDetails, count, int(names.size()));
+            ReviewSet(*FLogDetails, links, text);
+        }
+        int lateIn = 0, earlyOut = 0, ot = 0;
+        const TReviewRow m { *FLogMaster };
+        TTAClockCounts c = CountsOfLogMaster();
+        const int diffIn = p.Int("DiffInTime"), diffOut = p.Int("DiffOutTime");
+        if (diffIn < 0) {
+            lateIn += -diffIn;
+            ++c.LateIn;
+        } else
+            ot += diffIn;
+        if (diffOut < 0) {
+            earlyOut += -diffOut;
+            ++c.EarlyOut;
+        } else
+            ot += diffOut;
+        if (p.Null("AdjInTime") && !p.Null("AdjOutTime"))
+            ++c.NoClockIn;
+        if (!p.Null("AdjInTime") && p.Null("AdjOutTime"))
+            ++c.NoClockOut;
+        if (ot > 0)
+            ot -= p.Int("BreakTime");
+        if (p.Int("IsTraveller") == 1)
+            ++c.Traveller;
+        (void)m;
+        ReviewSet(*FLogDetails, "LateIn", lateIn);
+        ReviewSet(*FLogDetails, "EarlyOut", earlyOut);
+        ReviewSet(*FLogDetails, "OT", ot);
+        FLogDetails->Post();
+        ReviewSet(*FLogMaster, "LateInCount", c.LateIn);
+        ReviewSet(*FLogMaster, "EarlyOutCount", c.EarlyOut);
+        ReviewSet(*FLogMaster, "NoClockInCount", c.NoClockIn);
+        ReviewSet(*FLogMaster, "NoClockOutCount", c.NoClockOut);
+        ReviewSet(*FLogMaster, "TravellerCount", c.Traveller);
+        // The grid's Clock Status: the text the counts compose.
+        ReviewSet(*FLogMaster, "ClockStatus", ClockStatusText(CountsOfLogMaster()));
+        FLogMaster->Post();
+    }
+    FLogMaster->First();
+    RefreshOTGrid();
+    RefreshLeaveGrid();
+}
+
+void TTimeAttendanceReview::RefreshOTGrid()
+{
+    FFilteredOT->EmptyDataSet();
+    FOTMaster->EmptyDataSet();
+    FOTDetails->EmptyDataSet();
+    FOT->Sort(QStringLiteral("TransDate;Employee;StartTime"));
+    std::set<TTAEmployeeDay> seen;
+    for (FOT->First(); !FOT->Eof(); FOT->Next()) {
+        const TReviewRow o { *FOT };
+        const QString employee = o.Str("Employee");
+        const TDateTime day = o.DT("TransDate").DateOnly();
+        if (!InDates(day) || !Accepts(o.Str("Session"), employee))
+            continue;
+        const TTAReviewEmployee units = FEmployees.value(employee);
+        const int recNo = FOT->RecNo();
+        FFilteredOT->Append();
+        ReviewCopy(*FFilteredOT, *FOT,
+            { "TransDate", "PostDate", "Employee", "StartTime", "EndTime", "Duration", "Allowable", "AdjAllowable", "BreakTime", "PICode", "Remark",
+                "Status" });
+        ReviewSet(*FFilteredOT, "Name", units.Name);
+        ReviewSet(*FFilteredOT, "RecNo", recNo);
+        FFilteredOT->Post();
+        if (o.Int("TransType") != TAClockLog::Overtime)
+            continue;
+        if (seen.insert({ employee, day }).second) {
+            FOTMaster->Append();
+            ReviewCopy(*FOTMaster, *FOT, { "TransDate", "PostDate", "Employee", "DayType", "Session", "PIType" });
+            ReviewSetUnits(*FOTMaster, units);
+            ReviewSet(*FOTMaster, "Action", TTAReviewAction::OTText(o.Str("PIType")));
+            ReviewSet(*FOTMaster, "EmptyCodeCount", 0);
+            FOTMaster->Post();
+        }
+        FOTDetails->Append();
+        ReviewCopy(*FOTDetails, *FOT,
+            { "TransDate", "Employee", "Remark", "StartTime", "EndTime", "Duration", "Allowable", "AdjAllowable", "BreakTime", "PICode" });
+        ReviewSet(*FOTDetails, "Name", units.Name);
+        if (o.Str("PICode").isEmpty() && o.Int("AdjAllowable") > 0)
+            ReviewSet(*FOTMaster, "EmptyCodeCount", TReviewRow { *FOTMaster }.Int("EmptyCodeCount") + 1);
+        if (!o.Null("Script"))
+            ReviewSet(*FOTDetails, "ScriptName", ScriptName(o.Bytes("Script")));
+        ReviewSet(*FOTDetails, "RecNo", recNo);
+        FOTDetails->Post();
+        ReviewSet(*FOT, "RecNo", recNo);
+    }
+    FOTMaster->First();
+}
+
+void TTimeAttendanceReview::RefreshLeaveGrid()
+{
+    FLeaveRows->EmptyDataSet();
+    FLeave->Sort(QStringLiteral("TransDate;Employee;StartTime"));
+    for (FLeave->First(); !FLeave->Eof(); FLeave->Next()) {
+        const TReviewRow l { *FLeave };
+        const QString employee = l.Str("Employee");
+        if (l.Int("TransType") == TAClockLog::Overtime || !InDates(l.DT("TransDate")) || !Accepts(l.Str("Session"), employee))
+            continue;
+        FLeaveRows->Append();
+        ReviewCopy(*FLeaveRows, *FLeave,
+            { "TransDate", "PostDate", "Employee", "Session", "Remark", "StartTime", "EndTime", "Duration", "Allowable", "AdjAllowable", "IsOT" });
+        ReviewSetUnits(*FLeaveRows, FEmployees.value(employee));
+        ReviewSet(*FLeaveRows, "ClockStatus", l.Int("TransType"));
+        if (!l.Null("Script"))
+            ReviewSet(*FLeaveRows, "Script", ScriptName(l.Bytes("Script")));
+        ReviewSet(*FLeaveRows, "LeaveType", l.Str("PICode"));
+        ReviewSet(*FLeaveRows, "Action", TTAReviewAction::LeaveText(l.Str("PIType")));
+        FLeaveRows->Post();
+    }
+    FLeaveRows->First();
+}
+
+bool TTimeAttendanceReview::CheckEditable(const QString& employee, TDateTime date) const
+{
+    int year = 0, month = 0;
+    return !TPayrollClosedMonth::IsMonthEnd(FConn, employee, date, year, month);
+}
+
+QString TTimeAttendanceReview::ValidateAction(const QString& text, const QString& employee, TDateTime date, TDateTime postDate) const
+{
+    if (text == FindResString("rc_Action_Unassigned") || text == FindResString("rc_Action_Cancelled"))
+        return QString();
+    QString error;
+    if (postDate.IsNull())
+        error = FindResString("rc_PleaseAssignPostDate");
+    else if (!CheckEditable(employee, postDate))
+        error = FormatResString(rc_EmployeePayrollClosed_AssignValidPostDate,
+            { employee, TPayrollClosedMonth::ShortMonthName(postDate.Month()), postDate.Year() });
+    int unpaired = 0;
+    for (int row : PairRowsOf(employee, date)) {
+        FLogPair->SetRecNo(row);
+        const TReviewRow p { *FLogPair };
+        if (p.Null("AdjInTime") != p.Null("AdjOutTime"))
+            ++unpaired;
+    }
+    if (unpaired > 0)
+        error = FormatResString(rc_ActionNotAllowedRecordsWithError, { QStringLiteral("\r\n"), employee, ReviewDayText(date) });
+    return error;
+}
+
+QString TTimeAttendanceReview::ValidatePostDate(const QString& employee, TDateTime postDate) const
+{
+    if (postDate.IsNull() || CheckEditable(employee, postDate))
+        return QString();
+    return FormatResString(rc_EmployeePayrollClosed_EditIsNotAllowed, { employee, TPayrollClosedMonth::ShortMonthName(postDate.Month()), postDate.Year() });
+}
+
+void TTimeAttendanceReview::SetOTPostDate(int masterRow, TDateTime postDate)
+{
+    // The day's overtime takes it with the next action chosen.
+    FOTMaster->SetRecNo(masterRow);
+    ReviewSet(*FOTMaster, "PostDate", postDate.IsNull() ? TVariant() : TVariant(postDate));
+    FOTMaster->Post();
+}
+
+void TTimeAttendanceReview::SetOTAction(int masterRow, const QString& actionText)
+{
+    FIsEdited = true;
+    FOTMaster->SetRecNo(masterRow);
+    const TReviewRow m { *FOTMaster };
+    const QString employee = m.Str("Employee");
+    const TDateTime day = m.DT("TransDate");
+    const TVariant postDate = m.Var("PostDate");
+    const QString code = TTAReviewAction::Code(actionText);
+    FOT->SetFilter(ReviewDayFilter(employee, day));
+    for (FOT->First(); !FOT->Eof(); FOT->Next()) {
+        ReviewSet(*FOT, "PostDate", postDate);
+        ReviewSet(*FOT, "PIType", code);
+        ReviewSet(*FOT, "Status", 1);
+        FOT->Post();
+    }
+    FOT->ClearFilter();
+    RefreshOTGrid();
+    if (masterRow < FOTMaster->RecordCount())
+        FOTMaster->SetRecNo(masterRow);
+}
+
+void TTimeAttendanceReview::DeductibleChanged(int leaveRow)
+{
+    FLeaveRows->SetRecNo(leaveRow);
+    const TReviewRow r { *FLeaveRows };
+    const int minutes = r.Int("AdjAllowable");
+    const QString action = r.Str("Action");
+    if (minutes != 0 && action == FindResString("rc_Action_Cancelled"))
+        ReviewSet(*FLeaveRows, "Action", FindResString("rc_Action_Unassigned"));
+    if (minutes == 0 && (action == FindResString("rc_Action_LV") || action == FindResString("rc_Action_UL"))) {
+        ReviewSet(*FLeaveRows, "Action", FindResString("rc_Action_Cancelled"));
+        ReviewSet(*FLeaveRows, "LeaveType", QString());
+    }
+    FLeaveRows->Post();
+}
+
+void TTimeAttendanceReview::PostLeaveRow(int leaveRow)
+{
+    FIsEdited = true;
+    FLeaveRows->SetRecNo(leaveRow);
+    const TReviewRow r { *FLeaveRows };
+    const int type = r.Int("ClockStatus");
+    QString fields = QStringLiteral("Employee;TransDate;TransType");
+    std::vector<TVariant> values { r.Var("Employee"), r.Var("TransDate"), TVariant(type) };
+    if (type != TAClockLog::TimeOff) {
+        fields += QStringLiteral(";StartTime");
+        values.push_back(r.Var("StartTime"));
+    }
+    if (!FLeave->Locate(fields, values))
+        return;
+    ReviewSet(*FLeave, "PICode", r.Str("LeaveType"));
+    ReviewSet(*FLeave, "Remark", r.Str("Remark"));
+    ReviewSet(*FLeave, "PostDate", r.Var("PostDate"));
+    ReviewSet(*FLeave, "PIType", TTAReviewAction::Code(r.Str("Action")));
+    ReviewSet(*FLeave, "AdjAllowable", r.Int("AdjAllowable"));
+    ReviewSet(*FLeave, "Status", 1);
+    FLeave->Post();
+}
+
+void TTimeAttendanceReview::Recalculate(const std::vector<TTAEmployeeDay>& days)
+{
+    const IMemDataSetPtr input = TMemDataSet::New(QStringLiteral("Recalculate"));
+    input->AddFields(FFilteredLogPair->FieldDefs());
+    for (const TTAEmployeeDay& d : days) {
+        FFilteredLogPair->SetFilter(ReviewDayFilter(d.Employee, d.Day));
+        for (FFilteredLogPair->First(); !FFilteredLogPair->Eof(); FFilteredLogPair->Next()) {
+            input->Append();
+            ReviewCopy(*input, *FFilteredLogPair,
+                { "AutoKey", "Employee", "TransDate", "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "ActualInTime", "ActualOutTime",
+                    "AdjInTime", "AdjOutTime", "BreakTime", "RemarkIn", "RemarkOut", "LocationStatus", "IsTraveller", "IsOT", "Status" });
+            input->Post();
+        }
+        FFilteredLogPair->ClearFilter();
+        if (FMinDate.IsNull() || d.Day.DateOnly() < FMinDate.DateOnly())
+            FMinDate = d.Day.DateOnly();
+    }
+    TTALog_Processor processor(FConn, FMinDate, true);
+    processor.PrepareData();
+    processor.Process(input);
+    SetDatasetValue(processor.GetDatasets(), days);
+}
+
+void TTimeAttendanceReview::SetDatasetValue(const std::array<IMemDataSetPtr, 5>& results, const std::vector<TTAEmployeeDay>& days)
+{
+    if (IMemDataSet* pairs = results[0].get())
+        for (pairs->First(); !pairs->Eof(); pairs->Next()) {
+            const TReviewRow r { *pairs };
+            if (!FLogPair->Locate(QStringLiteral("Employee;TransDate;ActualInTime;ActualOutTime"),
+                    { r.Var("Employee"), r.Var("TransDate"), r.Var("ActualInTime"), r.Var("ActualOutTime") }))
+                continue;
+            ReviewCopy(*FLogPair, *pairs,
+                { "InKey", "OutKey", "ExpectedInTime", "ExpectedOutTime", "SessionInNo", "SessionOutNo", "AdjInTime", "AdjOutTime", "DiffInTime",
+                    "DiffOutTime", "WorkDuration", "BreakTime", "IsOT" });
+            ReviewSet(*FLogPair, "Status", 1);
+            FLogPair->Post();
+        }
+    if (IMemDataSet* sums = results[1].get())
+        for (sums->First(); !sums->Eof(); sums->Next()) {
+            const TReviewRow r { *sums };
+            if (!FSummary->Locate(QStringLiteral("Employee;TransDate"), { r.Var("Employee"), r.Var("TransDate") }))
+                continue;
+            ReviewCopy(*FSummary, *sums,
+                { "TransDate", "Employee", "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "ClockStatus", "LocationStatus",
+                    "Status" });
+            FSummary->Post();
+        }
+    for (const TTAEmployeeDay& d : days) {
+        ReviewDeleteDay(*FOT, d);
+        ReviewDeleteDay(*FLeave, d);
+    }
+    const auto append = [](IMemDataSet& to, IMemDataSet* from, bool overtime) {
+        if (!from)
+            return;
+        for (from->First(); !from->Eof(); from->Next()) {
+            to.Append();
+            ReviewCopy(to, *from, { "Employee", "TransDate", "PostDate", "CalKey" });
+            if (overtime)
+                ReviewCopy(to, *from, { "DayType" });
+            ReviewCopy(to, *from, { "StartTime", "EndTime" }, true);
+            ReviewCopy(to, *from, { "Duration", "Allowable", "AdjAllowable", "BreakTime", "TransType", "PIType", "PICode", "Remark" });
+            ReviewCopy(to, *from, { "Script" }, true);
+            ReviewSet(to, "Status", 1);
+            to.Post();
+        }
+    };
+    append(*FOT, results[2].get(), true);
+    append(*FLeave, results[3].get(), false);
+}
+
+void TTimeAttendanceReview::ApplyOTEdits(const IMemDataSetPtr& edited)
+{
+    for (edited->First(); !edited->Eof(); edited->Next()) {
+        const TReviewRow r { *edited };
+        if (r.Int("Status") == 0)
+            continue;
+        if (!FOT->Locate(QStringLiteral("Employee;TransDate;StartTime;RecNo"), { r.Var("Employee"), r.Var("TransDate"), r.Var("StartTime"), r.Var("RecNo") }))
+            continue;
+        ReviewCopy(*FOT, *edited, { "AdjAllowable", "BreakTime", "PICode", "Remark" });
+        ReviewSet(*FOT, "Status", 1);
+        FOT->Post();
+    }
+}
+
+std::vector<TTimeAttendanceReview::TExpectedLocation> TTimeAttendanceReview::ExpectedLocations(const QString& employee, TDateTime day) const
+{
+    std::vector<TExpectedLocation> places;
+    if (!FConn)
+        return places;
+    const IDSPtr rows = FConn->Open(QStringLiteral("SELECT B.Description, B.GeoLat, B.GeoLong, B.Radius FROM HR_BRANCH B INNER JOIN HR_EMP E ON "
+                                                   "E.Branch = B.Code WHERE E.Code = ? UNION ALL SELECT Description, GeoLat, GeoLong, Radius FROM "
+                                                   "TA_LOCATION WHERE Employee = ? AND CalDate = ?"),
+        { TVariant(employee), TVariant(employee), TVariant(day.DateOnly()) });
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->Field(1)->IsNull() || rows->Field(2)->IsNull())
+            continue;
+        places.push_back({ rows->Field(0)->AsString(), rows->Field(1)->AsBcd().ToString(), rows->Field(2)->AsBcd().ToString(), rows->Field(3)->AsInteger() });
+    }
+    return places;
+}
+
+std::pair<TDateTime, TDateTime> TTimeAttendanceReview::WorkTimes(int64_t calKey) const
+{
+    if (!FConn)
+        return {};
+    const IDSPtr row = FConn->Open(QStringLiteral("SELECT WorkStart, WorkEnd FROM TA_CALENDAR WHERE AutoKey = ?"), { TVariant(calKey) });
+    if (row->Eof())
+        return {};
+    return { row->Field(0)->AsDateTime(), row->Field(1)->AsDateTime() };
+}

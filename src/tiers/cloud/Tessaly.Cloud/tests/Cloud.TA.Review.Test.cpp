@@ -1,0 +1,729 @@
+// The attendance review without its widgets, over a throwaway company: the
+// merge of stored rows into the processor's datasets, the Log master and
+// detail rows and the composed Clock Status, the filter, the OT colouring,
+// the actions and their checks, the write-back of a recalculation, the pair
+// editor's checks and write-back, and the attendance map's points and route.
+
+#include <gtest/gtest.h>
+
+#include "App.Clock.h"
+#include "Cloud.Lookup.ClauseFactory.h"
+#include "Cloud.TA.LogPair.Edit.h"
+#include "Cloud.TA.Map.h"
+#include "Cloud.TA.Review.h"
+#include "Errors.h"
+#include "Payroll.Cloud.Item.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Cloud.TA.Record.h"
+#include "ResourceString.h"
+#include "TA.Cloud.h"
+
+namespace {
+
+TDateTime RvDay(int d) { return TDateTime::EncodeDate(2024, 3, d); }
+TDateTime RvAt(int d, int h, int m, int s = 0) { return TDateTime::EncodeDateTime(2024, 3, d, h, m, s); }
+
+class ReviewTest : public ::testing::Test {
+protected:
+    ReviewTest()
+        : Clock(RvDay(20))
+    {
+        TPayrollSeed::TEmployee e;
+        for (const char* code : { "E1", "E2" }) {
+            e.Code = QString::fromLatin1(code);
+            Seed.Employee(e);
+            Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ?, Branch = 'HQ' WHERE Code = ?"), { QStringLiteral("Person %1").arg(e.Code), e.Code });
+        }
+        TTALog_Processor p(nullptr, RvDay(1), false);
+        p.CreateResultDatasets();
+        Sets = p.GetDatasets();
+        Sets[4] = TMemDataSet::New(QStringLiteral("Log"));
+        Sets[4]->AddFields(TCloud_TimeAttendanceRecord::ClockRecordFields());
+    }
+
+    // A processed pair of the day; null times stay null.
+    void Pair(const char* employee, int day, TDateTime in, TDateTime out, int diffIn = 0, int diffOut = 0, int breakTime = 0, int64_t calKey = 0)
+    {
+        const IMemDataSetPtr& ds = Sets[0];
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), QString::fromLatin1(employee));
+        ds->SetValue(QStringLiteral("CalKey"), calKey ? calKey : int64_t(100 + day));
+        ds->SetValue(QStringLiteral("TransDate"), RvDay(day));
+        if (!in.IsNull()) {
+            ds->SetValue(QStringLiteral("InKey"), int64_t(NextKey++));
+            ds->SetValue(QStringLiteral("ActualInTime"), in);
+            ds->SetValue(QStringLiteral("AdjInTime"), in);
+        }
+        if (!out.IsNull()) {
+            ds->SetValue(QStringLiteral("OutKey"), int64_t(NextKey++));
+            ds->SetValue(QStringLiteral("ActualOutTime"), out);
+            ds->SetValue(QStringLiteral("AdjOutTime"), out);
+        }
+        ds->SetValue(QStringLiteral("ExpectedInTime"), RvAt(day, 9, 0));
+        ds->SetValue(QStringLiteral("ExpectedOutTime"), RvAt(day, 18, 0));
+        ds->SetValue(QStringLiteral("DiffInTime"), diffIn);
+        ds->SetValue(QStringLiteral("DiffOutTime"), diffOut);
+        ds->SetValue(QStringLiteral("BreakTime"), breakTime);
+        ds->SetValue(QStringLiteral("IsOT"), breakTime ? 1 : 0);
+        ds->SetValue(QStringLiteral("Status"), 1);
+        ds->Post();
+    }
+    void Summary(const char* employee, int day, int clockStatus, int lateIn = 0, int earlyOut = 0, int location = 2)
+    {
+        const IMemDataSetPtr& ds = Sets[1];
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), QString::fromLatin1(employee));
+        ds->SetValue(QStringLiteral("TransDate"), RvDay(day));
+        ds->SetValue(QStringLiteral("ClockStatus"), clockStatus);
+        ds->SetValue(QStringLiteral("TotalLateIn"), lateIn);
+        ds->SetValue(QStringLiteral("TotalEarlyOut"), earlyOut);
+        ds->SetValue(QStringLiteral("TotalOT"), 70);
+        ds->SetValue(QStringLiteral("TotalBreakTime"), 10);
+        ds->SetValue(QStringLiteral("LocationStatus"), location);
+        ds->Post();
+    }
+    // Overtime (set 2) or leave (set 3) of the day.
+    void Trans(int set, const char* employee, int day, int transType, TDateTime start, TDateTime end, int minutes, const char* piType = "",
+        const char* piCode = "")
+    {
+        const IMemDataSetPtr& ds = Sets[size_t(set)];
+        ds->Append();
+        ds->SetValue(QStringLiteral("Employee"), QString::fromLatin1(employee));
+        ds->SetValue(QStringLiteral("TransDate"), RvDay(day));
+        ds->SetValue(QStringLiteral("CalKey"), int64_t(100 + day));
+        if (!start.IsNull())
+            ds->SetValue(QStringLiteral("StartTime"), start);
+        if (!end.IsNull())
+            ds->SetValue(QStringLiteral("EndTime"), end);
+        ds->SetValue(QStringLiteral("Duration"), minutes);
+        ds->SetValue(QStringLiteral("Allowable"), minutes);
+        ds->SetValue(QStringLiteral("AdjAllowable"), minutes);
+        ds->SetValue(QStringLiteral("TransType"), transType);
+        ds->SetValue(QStringLiteral("PIType"), QString::fromLatin1(piType));
+        ds->SetValue(QStringLiteral("PICode"), QString::fromLatin1(piCode));
+        ds->SetValue(QStringLiteral("Status"), 1);
+        ds->Post();
+    }
+    int64_t Calendar(const char* employee, int day)
+    {
+        const int64_t key = Seed.Db->NextValue(QStringLiteral("TA_CALENDAR"));
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, Employee, DayType, Session) VALUES (?, ?, ?, 3, 'S1')"),
+            { TVariant(key), RvDay(day), QString::fromLatin1(employee) });
+        return key;
+    }
+    void StoredTrans(const char* employee, int day, int transType, TDateTime start, TDateTime end, int adjAllowable, const char* piType = "")
+    {
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_TRANS (AutoKey, CalKey, TransDate, PostDate, Employee, StartTime, EndTime, Duration, Allowable, "
+                                        "AdjAllowable, BreakTime, IsOT, TransType, PIType, PICode) VALUES (?, ?, ?, ?, ?, ?, ?, 30, 30, ?, 0, 0, ?, ?, '')"),
+            { TVariant(Seed.Db->NextValue(QStringLiteral("TA_TRANS"))), TVariant(Calendar(employee, day)), RvDay(day), RvDay(day),
+                QString::fromLatin1(employee), start.IsNull() ? TVariant() : TVariant(start), end.IsNull() ? TVariant() : TVariant(end),
+                adjAllowable, transType, QString::fromLatin1(piType) });
+    }
+    // A month-end pay run of March holding the employee.
+    void CloseMarch(const char* employee)
+    {
+        const int64_t pr = Seed.Db->NextValue(QStringLiteral("PT_PROCESS"));
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_PROCESS (PRKey, PayYear, PayMonth, ProcDate, DateFrom, DateTo, IsMonthEnd, RowVer) "
+                                        "VALUES (?, 2024, 3, ?, ?, ?, 1, 1)"),
+            { TVariant(pr), RvDay(31), RvDay(1), RvDay(31) });
+        Seed.Db->Execute(QStringLiteral("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, PaymentMethod, PayType, RowVer) VALUES (?, ?, ?, '----', 1, 1)"),
+            { TVariant(Seed.Db->NextValue(QStringLiteral("PT_INFO"))), TVariant(pr), QString::fromLatin1(employee) });
+    }
+
+    TTimeAttendanceReview LoadedReview()
+    {
+        TTimeAttendanceReview r(Seed.Db);
+        r.Load(Sets, RvDay(1), RvDay(19));
+        TTAReviewFilter f;
+        f.From = RvDay(1);
+        f.To = RvDay(31);
+        r.Apply(f);
+        return r;
+    }
+    static int Count(const IMemDataSetPtr& ds) { return ds->RecordCount(); }
+
+    TAppClockOverride Clock;
+    TPayrollSeed Seed;
+    std::array<IMemDataSetPtr, 5> Sets;
+    int NextKey = 1;
+};
+
+TEST_F(ReviewTest, LoadMergesStoredRowsByTheirKeysAndLeavesNoClockRecords)
+{
+    // A stored pair the processor holds already, and one it does not.
+    const int64_t cal = Calendar("E1", 4);
+    for (int64_t key : { 501, 502 })
+        Seed.Db->Execute(QStringLiteral("INSERT INTO TA_LOG_PAIR (AutoKey, CalKey, TransDate, Employee, ActualInTime, AdjInTime, ActualOutTime, "
+                                        "AdjOutTime, DiffInTime, DiffOutTime) VALUES (?, ?, ?, 'E1', ?, ?, ?, ?, 0, 0)"),
+            { TVariant(key), TVariant(cal), RvDay(4), RvAt(4, 9, 0), RvAt(4, 9, 0), RvAt(4, 18, 0), RvAt(4, 18, 0) });
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Sets[0]->SetValue(QStringLiteral("AutoKey"), int64_t(501));
+    // Stored leave against what the processor made: an absence of the same
+    // day is known whatever its times, a late in only by its start, an
+    // early out only by its end.
+    Trans(3, "E1", 5, TAClockLog::Absent, RvAt(5, 9, 0), {}, 480);
+    Trans(3, "E1", 6, TAClockLog::LateIn, RvAt(6, 9, 0), {}, 10);
+    Trans(3, "E1", 7, TAClockLog::EarlyOut, {}, RvAt(7, 17, 0), 10);
+    StoredTrans("E1", 5, TAClockLog::Absent, RvAt(5, 10, 0), {}, 480);     // same day and type: held
+    StoredTrans("E1", 6, TAClockLog::LateIn, RvAt(6, 9, 0), {}, 10);       // same start: held
+    StoredTrans("E1", 6, TAClockLog::LateIn, RvAt(6, 13, 0), {}, 10);      // another start: added
+    StoredTrans("E1", 7, TAClockLog::EarlyOut, {}, RvAt(7, 16, 0), 10);    // another end: added
+    StoredTrans("E1", 8, TAClockLog::Leave, {}, {}, 480, "LV");           // an action chosen: not loaded
+    StoredTrans("E1", 9, TAClockLog::TimeOff, RvAt(9, 14, 0), {}, 0);     // nothing claimable: not loaded
+    // Stored overtime is appended without a duplicate check.
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
+    StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
+    Sets[4]->Append();
+    Sets[4]->SetValue(QStringLiteral("AutoKey"), int64_t(9));
+    Sets[4]->Post();
+
+    TTimeAttendanceReview r(Seed.Db);
+    const std::vector<int64_t> unpaired = r.Load(Sets, RvDay(1), RvDay(19));
+    EXPECT_TRUE(unpaired.empty());
+    EXPECT_EQ(Count(Sets[0]), 2);
+    EXPECT_EQ(Count(Sets[2]), 2);
+    EXPECT_EQ(Count(Sets[3]), 5);
+    EXPECT_EQ(Count(Sets[4]), 0);
+    EXPECT_EQ(r.Employees().value(QStringLiteral("E1")).Name, QStringLiteral("Person E1"));
+    EXPECT_FALSE(r.Employees().contains(QStringLiteral("E2"))) << "only the employees that have pairs";
+}
+
+TEST_F(ReviewTest, LoadWithoutPairsReadsEveryEmployeeAndAnswersTheDaysOfUnpairedRecords)
+{
+    {
+        TTimeAttendanceReview r(Seed.Db);
+        r.Load(Sets, RvDay(1), RvDay(19));
+        EXPECT_TRUE(r.Employees().contains(QStringLiteral("E1")));
+        EXPECT_TRUE(r.Employees().contains(QStringLiteral("E2")));
+    }
+    Pair("E1", 4, RvAt(4, 9, 0), {}, 0, 0, 0, 77);
+    Pair("E1", 4, RvAt(4, 13, 0), RvAt(4, 18, 0), 0, 0, 0, 77);
+    Pair("E2", 5, {}, RvAt(5, 18, 0), 0, 0, 0, 78);
+    Pair("E2", 6, RvAt(6, 9, 0), RvAt(6, 18, 0), 0, 0, 0, 79);
+    TTimeAttendanceReview r(Seed.Db);
+    EXPECT_EQ(r.Load(Sets, RvDay(1), RvDay(19)), (std::vector<int64_t> { 77, 78 }));
+    r.FillFilteredLogPairs({ 77 });
+    EXPECT_EQ(Count(r.FilteredLogPairs()), 2) << "the whole employee-day";
+}
+
+TEST_F(ReviewTest, LogRowsAddUpAnEmployeeDaysPairs)
+{
+    Pair("E1", 4, RvAt(4, 9, 15), RvAt(4, 12, 0), -15, 0);
+    Pair("E1", 4, RvAt(4, 13, 0), RvAt(4, 18, 20), 0, 20, 10);
+    Pair("E1", 5, RvAt(5, 9, 0), {});
+    Pair("E1", 6, {}, RvAt(6, 18, 0));
+    Sets[0]->SetValue(QStringLiteral("AttachmentsIn"), QByteArray("a.jpg\r\nb.jpg\r\nc.pdf"));
+    Sets[0]->SetValue(QStringLiteral("IsTraveller"), 1);
+    Summary("E1", 4, TAClockLog::StatusLateOrEarly, 15);
+    const TTimeAttendanceReview r = LoadedReview();
+
+    ASSERT_EQ(Count(r.LogMaster()), 3);
+    ASSERT_EQ(Count(r.LogDetails()), 4);
+    const IMemDataSetPtr& m = r.LogMaster();
+    const IMemDataSetPtr& d = r.LogDetails();
+    m->SetRecNo(0);
+    EXPECT_EQ(m->FieldByName("LateInCount")->AsInteger(), 1);
+    EXPECT_EQ(m->FieldByName("TotalOT")->AsInteger(), 60) << "the summary's overtime less its break";
+    EXPECT_EQ(m->FieldByName("Name")->AsString(), QStringLiteral("Person E1"));
+    EXPECT_EQ(TTimeAttendanceReview::ClockStatusText(r.CountsOfLogMaster()), QStringLiteral("Late in"));
+    d->SetRecNo(0);
+    EXPECT_EQ(d->FieldByName("LateIn")->AsInteger(), 15);
+    d->SetRecNo(1);
+    EXPECT_EQ(d->FieldByName("OT")->AsInteger(), 10) << "20 minutes past the end less the break";
+    m->SetRecNo(1);
+    EXPECT_EQ(TTimeAttendanceReview::ClockStatusText(r.CountsOfLogMaster()), QStringLiteral("No clock out"));
+    m->SetRecNo(2);
+    EXPECT_EQ(TTimeAttendanceReview::ClockStatusText(r.CountsOfLogMaster()), QStringLiteral("No clock in, Traveller"));
+    d->SetRecNo(3);
+    EXPECT_EQ(d->FieldByName("AttachmentsIn")->AsInteger(), 3);
+    EXPECT_EQ(d->FieldByName("AttachmentsURLIn")->AsString().count(QStringLiteral("\r\n")), 3);
+}
+
+TEST(ReviewClockStatus, ComposedFromTheCountsInOrder)
+{
+    struct Case {
+        TTAClockCounts counts;
+        const char* text;
+    } cases[] = {
+        { {}, "On time" },
+        { { .LateIn = 1 }, "Late in" },
+        { { .LateIn = 2, .EarlyOut = 1 }, "Late in(2), Early out" },
+        { { .NoClockOut = 3, .Traveller = 1 }, "No clock out(3), Traveller" },
+        { { .Absent = 1, .Leave = 1, .TimeOff = 2 }, "Absent, Leave, Time off(2)" },
+        { { .LateIn = 1, .EarlyOut = 1, .NoClockIn = 1, .NoClockOut = 1, .Absent = 1, .Leave = 1, .Traveller = 1, .TimeOff = 1 },
+            "Late in, Early out, No clock in, No clock out, Absent, Leave, Traveller, Time off" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TTimeAttendanceReview::ClockStatusText(c.counts), QString::fromLatin1(c.text));
+}
+
+TEST_F(ReviewTest, FilterByClockStatusGPSAndDate)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Summary("E1", 4, TAClockLog::StatusOnTime);
+    Pair("E1", 5, RvAt(5, 9, 0), RvAt(5, 18, 0)); // no summary
+    Pair("E1", 6, RvAt(6, 9, 10), RvAt(6, 18, 0), -10);
+    Summary("E1", 6, TAClockLog::StatusOnTime, 10, 0, 3);
+    Pair("E2", 2, RvAt(2, 9, 0), RvAt(2, 18, 0)); // February's neighbour day, outside the dates below
+    TTimeAttendanceReview r(Seed.Db);
+    r.Load(Sets, RvDay(1), RvDay(19));
+    struct Case {
+        const char* name;
+        std::function<void(TTAReviewFilter&)> set;
+        int masters;
+    } cases[] = {
+        { "every day of the dates", [](TTAReviewFilter&) {}, 3 },
+        { "On Time off: the on-time day goes, the late one and the one without summary stay",
+            [](TTAReviewFilter& f) { f.ClockStatus[TTAReviewClockItem::OnTime] = false; }, 2 },
+        { "Outside off", [](TTAReviewFilter& f) { f.GPS[2] = false; }, 2 },
+        { "no date condition", [](TTAReviewFilter& f) { f.DateOn = false; }, 4 },
+        { "employee condition", [](TTAReviewFilter& f) { f.Accept = [](const QString&, const QString& e, const TTAReviewEmployee&) { return e == u"E2"; }; }, 0 },
+    };
+    for (const Case& c : cases) {
+        TTAReviewFilter f;
+        f.From = RvDay(3);
+        f.To = RvDay(31);
+        c.set(f);
+        r.Apply(f);
+        EXPECT_EQ(Count(r.LogMaster()), c.masters) << c.name;
+    }
+}
+
+TEST_F(ReviewTest, OTTabColoursADayByItsMissingCodesAndLeaveTabShowsNoOvertime)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 20, 0));
+    Pair("E1", 5, RvAt(5, 9, 0), RvAt(5, 20, 0));
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60, "OT", "OT1");
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 19, 0), RvAt(4, 20, 0), 60, "OT", "");
+    Trans(2, "E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), RvAt(5, 20, 0), 120, "OT", "OT1");
+    Trans(2, "E1", 5, TAClockLog::LateIn, RvAt(5, 9, 0), {}, 5);
+    Trans(3, "E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), {}, 5);
+    Trans(3, "E1", 5, TAClockLog::EarlyOut, {}, RvAt(5, 17, 0), 30, "UL", "UPL");
+    const TTimeAttendanceReview r = LoadedReview();
+
+    ASSERT_EQ(Count(r.OTMaster()), 2);
+    EXPECT_EQ(Count(r.OTDetails()), 3);
+    EXPECT_EQ(Count(r.FilteredOT()), 4) << "overtime rows of other types only in the filtered rows";
+    const IMemDataSetPtr& m = r.OTMaster();
+    m->SetRecNo(0);
+    EXPECT_EQ(TTimeAttendanceReview::OTColour(m->FieldByName("Action")->AsString(), m->FieldByName("EmptyCodeCount")->AsInteger()),
+        TTimeAttendanceReview::TOTColour::Red);
+    m->SetRecNo(1);
+    EXPECT_EQ(TTimeAttendanceReview::OTColour(m->FieldByName("Action")->AsString(), m->FieldByName("EmptyCodeCount")->AsInteger()),
+        TTimeAttendanceReview::TOTColour::Green);
+    EXPECT_EQ(TTimeAttendanceReview::OTColour(QStringLiteral("Cancelled"), 2), TTimeAttendanceReview::TOTColour::None);
+    ASSERT_EQ(Count(r.LeaveRows()), 1);
+    r.LeaveRows()->First();
+    EXPECT_EQ(r.LeaveRows()->FieldByName("Action")->AsString(), QStringLiteral("Unpaid Leave"));
+    EXPECT_EQ(r.LeaveRows()->FieldByName("LeaveType")->AsString(), QStringLiteral("UPL"));
+}
+
+TEST_F(ReviewTest, AnActionIsCheckedAndTheLastFailingCheckIsShown)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Pair("E1", 5, RvAt(5, 9, 0), {});
+    CloseMarch("E2");
+    const TTimeAttendanceReview r = LoadedReview();
+    const QString closed = QStringLiteral("Employee [E2] payroll (Mar 2024) already closed.\r\nPlease assign a valid Post Date for this record.");
+    const QString unpaired = QStringLiteral("Not allowed to choose this action.\r\nThere are records with error for employee (E1) on 05/03/2024");
+    struct Case {
+        const char* action;
+        const char* employee;
+        int day;
+        TDateTime postDate;
+        QString error;
+    } cases[] = {
+        { "Overtime", "E1", 4, {}, QStringLiteral("Please assign post date for this record.") },
+        { "Overtime", "E1", 4, RvDay(4), QString() },
+        { "Leave", "E2", 4, RvDay(4), closed },
+        { "Leave", "E2", 4, TDateTime::EncodeDate(2024, 4, 1), QString() },
+        { "Unpaid Leave", "E1", 5, RvDay(5), unpaired },
+        { "Unpaid Leave", "E1", 5, {}, unpaired }, // both fail: the last one is shown
+        { "Cancelled", "E1", 5, {}, QString() },
+        { "Unassigned", "E2", 4, {}, QString() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r.ValidateAction(QString::fromLatin1(c.action), QString::fromLatin1(c.employee), RvDay(c.day), c.postDate), c.error)
+            << c.action << " " << c.employee << " " << c.day;
+    EXPECT_EQ(r.ValidatePostDate(QStringLiteral("E2"), RvDay(9)), QStringLiteral("Employee [E2] payroll (Mar 2024) already closed, edit is not allowed"));
+    EXPECT_EQ(r.ValidatePostDate(QStringLiteral("E2"), {}), QString());
+    EXPECT_TRUE(r.CheckEditable(QStringLiteral("E1"), RvDay(9)));
+}
+
+TEST_F(ReviewTest, TheOTActionGoesToEveryRowOfTheDayAndAPostDateAloneChangesNothing)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 21, 0));
+    for (int h : { 18, 19, 20 })
+        Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, h, 0), RvAt(4, h + 1, 0), 60);
+    for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next())
+        Sets[2]->SetValue(QStringLiteral("Status"), 0);
+    TTimeAttendanceReview r = LoadedReview();
+    r.SetOTPostDate(0, RvDay(25));
+    for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next())
+        EXPECT_EQ(Sets[2]->FieldByName("Status")->AsInteger(), 0);
+    r.SetOTPostDate(0, RvDay(25));
+    r.SetOTAction(0, QStringLiteral("Overtime"));
+    for (Sets[2]->First(); !Sets[2]->Eof(); Sets[2]->Next()) {
+        EXPECT_EQ(Sets[2]->FieldByName("Status")->AsInteger(), 1);
+        EXPECT_EQ(Sets[2]->FieldByName("PIType")->AsString(), QStringLiteral("OT"));
+        EXPECT_EQ(Sets[2]->FieldByName("PostDate")->AsDate(), RvDay(25));
+    }
+    EXPECT_TRUE(r.IsEdited());
+    r.OTMaster()->SetRecNo(0);
+    EXPECT_EQ(r.OTMaster()->FieldByName("Action")->AsString(), QStringLiteral("Overtime"));
+}
+
+TEST_F(ReviewTest, DeductibleAndActionFollowEachOtherAndAPostedRowFindsItsTransaction)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Trans(3, "E1", 4, TAClockLog::TimeOff, RvAt(4, 14, 0), RvAt(4, 15, 0), 60, "LV", "AL");
+    Trans(3, "E1", 4, TAClockLog::Absent, {}, {}, 480);
+    TTimeAttendanceReview r = LoadedReview();
+    const IMemDataSetPtr& rows = r.LeaveRows();
+    ASSERT_EQ(Count(rows), 2);
+    rows->SetRecNo(1);
+    ASSERT_EQ(rows->FieldByName("ClockStatus")->AsInteger(), TAClockLog::TimeOff);
+    rows->SetValue(QStringLiteral("AdjAllowable"), 0);
+    r.DeductibleChanged(1);
+    EXPECT_EQ(rows->FieldByName("Action")->AsString(), QStringLiteral("Cancelled"));
+    EXPECT_EQ(rows->FieldByName("LeaveType")->AsString(), QString());
+    rows->SetValue(QStringLiteral("AdjAllowable"), 30);
+    r.DeductibleChanged(1);
+    EXPECT_EQ(rows->FieldByName("Action")->AsString(), QStringLiteral("Unassigned"));
+    // A time off is found by employee, day and type; its start may differ.
+    rows->SetValue(QStringLiteral("StartTime"), RvAt(4, 14, 30));
+    rows->SetValue(QStringLiteral("Remark"), QStringLiteral("dentist"));
+    r.PostLeaveRow(1);
+    ASSERT_TRUE(Sets[3]->Locate("TransType", { TVariant(TAClockLog::TimeOff) }));
+    EXPECT_EQ(Sets[3]->FieldByName("Remark")->AsString(), QStringLiteral("dentist"));
+    EXPECT_EQ(Sets[3]->FieldByName("AdjAllowable")->AsInteger(), 30);
+    EXPECT_EQ(Sets[3]->FieldByName("PIType")->AsString(), QString());
+    // An absence also needs an equal start (both empty).
+    rows->SetRecNo(0);
+    rows->SetValue(QStringLiteral("Action"), QStringLiteral("Unpaid Leave"));
+    r.PostLeaveRow(0);
+    ASSERT_TRUE(Sets[3]->Locate("TransType", { TVariant(TAClockLog::Absent) }));
+    EXPECT_EQ(Sets[3]->FieldByName("PIType")->AsString(), QStringLiteral("UL"));
+    rows->SetValue(QStringLiteral("StartTime"), RvAt(4, 9, 0));
+    rows->SetValue(QStringLiteral("Action"), QStringLiteral("Leave"));
+    r.PostLeaveRow(0);
+    EXPECT_EQ(Sets[3]->FieldByName("PIType")->AsString(), QStringLiteral("UL")) << "no row of that start: nothing written";
+}
+
+TEST_F(ReviewTest, RecalculatedDaysReplaceTheirOvertimeAndLeave)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 20, 0));
+    Pair("E1", 5, RvAt(5, 9, 0), RvAt(5, 20, 0));
+    Summary("E1", 4, TAClockLog::StatusOnTime);
+    Trans(2, "E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 20, 0), 120, "OT", "OT1");
+    Trans(2, "E1", 5, TAClockLog::Overtime, RvAt(5, 18, 0), RvAt(5, 20, 0), 120, "OT", "OT1");
+    Trans(3, "E1", 4, TAClockLog::LateIn, RvAt(4, 9, 0), {}, 5, "LV", "AL");
+    TTimeAttendanceReview r = LoadedReview();
+
+    TTALog_Processor p(nullptr, RvDay(1), true);
+    p.CreateResultDatasets();
+    auto results = p.GetDatasets();
+    results[0]->Append();
+    results[0]->SetValue(QStringLiteral("Employee"), QStringLiteral("E1"));
+    results[0]->SetValue(QStringLiteral("TransDate"), RvDay(4));
+    results[0]->SetValue(QStringLiteral("ActualInTime"), RvAt(4, 9, 0));
+    results[0]->SetValue(QStringLiteral("ActualOutTime"), RvAt(4, 20, 0));
+    results[0]->SetValue(QStringLiteral("AdjOutTime"), RvAt(4, 19, 0));
+    results[0]->SetValue(QStringLiteral("WorkDuration"), 600);
+    results[0]->Post();
+    results[1]->Append();
+    results[1]->SetValue(QStringLiteral("Employee"), QStringLiteral("E1"));
+    results[1]->SetValue(QStringLiteral("TransDate"), RvDay(4));
+    results[1]->SetValue(QStringLiteral("TotalOT"), 60);
+    results[1]->SetValue(QStringLiteral("Status"), 1);
+    results[1]->Post();
+    results[2]->Append();
+    results[2]->SetValue(QStringLiteral("Employee"), QStringLiteral("E1"));
+    results[2]->SetValue(QStringLiteral("TransDate"), RvDay(4));
+    results[2]->SetValue(QStringLiteral("StartTime"), RvAt(4, 18, 0));
+    results[2]->SetValue(QStringLiteral("EndTime"), RvAt(4, 19, 0));
+    results[2]->SetValue(QStringLiteral("AdjAllowable"), 60);
+    results[2]->SetValue(QStringLiteral("TransType"), 1);
+    results[2]->SetValue(QStringLiteral("Script"), QByteArray(R"({"name":"Evening"})"));
+    results[2]->Post();
+    results[3]->Append();
+    results[3]->SetValue(QStringLiteral("Employee"), QStringLiteral("E1"));
+    results[3]->SetValue(QStringLiteral("TransDate"), RvDay(4));
+    results[3]->SetValue(QStringLiteral("EndTime"), RvAt(4, 19, 0));
+    results[3]->SetValue(QStringLiteral("TransType"), TAClockLog::EarlyOut);
+    results[3]->Post();
+    r.SetDatasetValue(results, { { QStringLiteral("E1"), RvDay(4) } });
+
+    ASSERT_EQ(Count(Sets[2]), 2) << "the 4th's overtime replaced, the 5th's kept";
+    ASSERT_TRUE(Sets[2]->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
+    EXPECT_EQ(Sets[2]->FieldByName("AdjAllowable")->AsInteger(), 60);
+    EXPECT_EQ(Sets[2]->FieldByName("PIType")->AsString(), QString()) << "the action given before is gone with its row";
+    EXPECT_EQ(Sets[2]->FieldByName("Status")->AsInteger(), 1);
+    EXPECT_EQ(TTimeAttendanceReview::ScriptName(Sets[2]->FieldByName("Script")->AsBytes()), QStringLiteral("Evening"));
+    ASSERT_EQ(Count(Sets[3]), 1);
+    Sets[3]->First();
+    EXPECT_EQ(Sets[3]->FieldByName("TransType")->AsInteger(), TAClockLog::EarlyOut);
+    EXPECT_EQ(Sets[3]->FieldByName("EndTime")->AsDateTime(), RvAt(4, 19, 0));
+    EXPECT_TRUE(Sets[3]->FieldByName("StartTime")->IsNull());
+    ASSERT_TRUE(Sets[0]->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
+    EXPECT_EQ(Sets[0]->FieldByName("AdjOutTime")->AsDateTime(), RvAt(4, 19, 0));
+    ASSERT_TRUE(Sets[1]->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
+    EXPECT_EQ(Sets[1]->FieldByName("TotalOT")->AsInteger(), 60);
+}
+
+TEST_F(ReviewTest, TheSecondReviewerOfADayIsRefusedAndTheDayNeverHoldsTheOvertimeOfBoth)
+{
+    StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 18, 0), RvAt(4, 19, 0), 60);
+    StoredTrans("E1", 4, TAClockLog::Overtime, RvAt(4, 19, 0), RvAt(4, 20, 0), 60);
+    const auto review = [&](std::array<IMemDataSetPtr, 5> sets, const char* action) {
+        auto r = std::make_shared<TTimeAttendanceReview>(Seed.Db);
+        r->Load(sets, RvDay(1), RvDay(19));
+        TTAReviewFilter f;
+        f.DateOn = false;
+        r->Apply(f);
+        EXPECT_EQ(r->OTMaster()->RecordCount(), 1);
+        r->SetOTPostDate(0, RvDay(25));
+        r->SetOTAction(0, QString::fromLatin1(action));
+        return r;
+    };
+    TTALog_Processor p(nullptr, RvDay(1), false);
+    p.CreateResultDatasets();
+    auto other = p.GetDatasets();
+    other[4] = TMemDataSet::New(QStringLiteral("Log"));
+    // Both read the day before either saves.
+    const auto first = review(Sets, "Cancelled");
+    const auto second = review(other, "Overtime");
+    TCloud_TimeAttendanceRecord(TCloudAddress(), 0).AppendTARecords(Seed.Db, RvDay(1), Sets);
+    try {
+        TCloud_TimeAttendanceRecord(TCloudAddress(), 0).AppendTARecords(Seed.Db, RvDay(1), other);
+        ADD_FAILURE() << "the second save went through";
+    } catch (const ECloudError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The overtime of E1 on 04/03/2024 was changed by another user since it was loaded. Synchronise again to review it."));
+    }
+    const IDSPtr stored = Seed.Db->Open(QStringLiteral("SELECT PIType FROM TA_TRANS WHERE Employee = 'E1' AND TransType = 1"));
+    QStringList types;
+    for (stored->First(); !stored->Eof(); stored->Next())
+        types << stored->Field(0)->AsString();
+    EXPECT_EQ(types, (QStringList { QStringLiteral("CC"), QStringLiteral("CC") })) << "the first reviewer's day, whole";
+}
+
+TEST_F(ReviewTest, TheLeaveTypesOfARowsActionWithTheirBalances)
+{
+    auto& db = *Seed.Db;
+    // Types: code, active, entitled, unpaid.
+    for (const auto& [code, active, entitle, unpaid] : { std::tuple { "ZAL", 1, 1, 0 }, std::tuple { "ZOFF", 1, 0, 0 }, std::tuple { "ZUL", 1, 0, 1 },
+             std::tuple { "ZOLD", 0, 1, 0 } }) {
+        db.Execute(QStringLiteral("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsActive, IsDefault, IsEntitle, IsUnpaid, IsBF) VALUES (?, ?, ?, ?, 0, ?, ?, 0)"),
+            { db.NextValue(QStringLiteral("LV_TYPE")), code, code, active, entitle, unpaid });
+        db.Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType) VALUES (?, 'ZG1', ?)"), { db.NextValue(QStringLiteral("LV_GROUP_DTL")), code });
+    }
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'ZG1' WHERE Code = 'E1'"));
+    db.Execute(QStringLiteral("INSERT INTO LV_ENTITLE (TransNo, EntitleYear, Code, LeaveType, BFDays, Days, RowVer) VALUES (?, 2024, 'E1', 'ZAL', 12, 14, 1)"),
+        { db.NextValue(QStringLiteral("LV_ENTITLE")) });
+    // Five days taken up to 31 March, one after it.
+    for (const auto& [day, days] : { std::pair { 4, "2" }, std::pair { 29, "3" }, std::pair { 40, "1" } })
+        db.Execute(QStringLiteral("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, 'ZAL', ?, 0)"),
+            { db.NextValue(QStringLiteral("LV_APP")), RvDay(1).AddDays(day - 1), RvDay(1).AddDays(day - 1), TBcd::Parse(QString::fromLatin1(days)) });
+    QString action;
+    const TClauseFactory_ActionCode factory([&] { return TVariant(action); }, [] { return TVariant(QStringLiteral("E1")); },
+        [] { return TVariant(RvDay(15)); });
+    const auto codes = [&](const char* a) {
+        action = QString::fromLatin1(a);
+        QStringList list;
+        const IDSPtr rows = factory.Open(Seed.Db);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            list << rows->Field(0)->AsString();
+        return list;
+    };
+    EXPECT_EQ(codes("Leave"), QStringList { QStringLiteral("ZAL") }) << "paid, entitled and active";
+    EXPECT_EQ(codes("Unpaid Leave"), QStringList { QStringLiteral("ZUL") });
+    for (const char* other : { "Overtime", "Cancelled", "Unassigned" })
+        EXPECT_TRUE(codes(other).isEmpty()) << other;
+    action = QStringLiteral("Leave");
+    const IDSPtr row = factory.Open(Seed.Db);
+    ASSERT_FALSE(row->Eof());
+    EXPECT_EQ(row->FieldByName("Taken")->AsBcd().ToString(true), QStringLiteral("5"));
+    EXPECT_EQ(row->FieldByName("YearBalance")->AsBcd().ToString(true), QStringLiteral("21"));
+    const IDSPtr expected = Seed.Db->Open(QStringLiteral("SELECT (CAST(12 AS DECIMAL(18,8)) + CAST(14 AS DECIMAL(18,8)))/12*3-5 FROM RDB$DATABASE"));
+    EXPECT_EQ(row->FieldByName("MonthBalance")->AsBcd().ToString(true), expected->Field(0)->AsBcd().ToString(true)) << "the database's own arithmetic";
+    EXPECT_EQ(factory.FirstCode(Seed.Db), QStringLiteral("ZAL"));
+}
+
+// The pair editor over the review's pairs.
+class PairEditTest : public ReviewTest {
+protected:
+    TTALogPairEdit Editor(bool errorMode, int64_t tempKey = 0)
+    {
+        TTALogPairEdit e(Seed.Db, Sets[4], RvDay(19), tempKey, errorMode);
+        e.SetLogPairRecords(Review->FilteredLogPairs());
+        return e;
+    }
+    void LoadReview()
+    {
+        Review = std::make_unique<TTimeAttendanceReview>(LoadedReview());
+    }
+    std::unique_ptr<TTimeAttendanceReview> Review;
+};
+
+TEST_F(PairEditTest, ClockTimesAreHeldToTheDayAndTo24Hours)
+{
+    Pair("E1", 4, RvAt(4, 0, 0), RvAt(5, 0, 0));
+    Pair("E1", 6, {}, RvAt(6, 18, 0));
+    Pair("E1", 7, RvAt(7, 9, 0), {});
+    Pair("E1", 19, RvAt(19, 9, 0), RvAt(19, 18, 0));
+    LoadReview();
+    TTALogPairEdit e = Editor(false);
+    const QString day24 = QStringLiteral("Clock out must within 24 hours from clock in");
+    struct Case {
+        const char* name;
+        bool clockIn;
+        int row;
+        TDateTime value;
+        QString error;
+    } cases[] = {
+        { "clock in exactly 1,440 minutes before the clock out", true, 0, RvAt(4, 0, 0), QString() },
+        { "a row of the last synchronised day", true, 3, RvAt(19, 18, 0), QStringLiteral("Records synced until 19/03/2024.\r\nThere might still be logs for "
+                                                                                      "E1 on 20/03/2024.\r\nEditing for this record is not allowed.") },
+        { "clock in on another day", true, 0, RvAt(3, 23, 0), QStringLiteral("Clock in must be on 04/03/2024") },
+        { "clock in cleared", true, 0, {}, QStringLiteral("Cannot clear time, user need to enter a date time value") },
+        { "clock out before the clock in", false, 0, RvAt(3, 23, 59), QStringLiteral("Clock out must be later than clock in") },
+        { "clock out one minute beyond the day", false, 0, RvAt(5, 0, 1), day24 },
+        { "clock out exactly a day later", false, 0, RvAt(5, 0, 0), QString() },
+        { "clock out without a clock in", false, 1, RvAt(6, 19, 0), day24 },
+    };
+    for (const Case& c : cases) {
+        e.Rows()->SetRecNo(0);
+        const QString error = c.clockIn ? e.ValidateClockIn(c.row, c.value) : e.ValidateClockOut(c.row, c.value);
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+    EXPECT_EQ(e.ValidateBreakTime(2), QStringLiteral("User need to fill in clock out time first")) << "both fail: the second shown";
+    EXPECT_EQ(e.ValidateBreakTime(0), QStringLiteral("Please check OT before editing break time"));
+    EXPECT_EQ(TTALogPairEdit::WorkMinutes(RvAt(4, 8, 0, 59), RvAt(4, 17, 0, 0)), 540);
+    EXPECT_EQ(TTALogPairEdit::WorkMinutes(RvAt(4, 9, 0), RvAt(4, 9, 0)), 0);
+}
+
+TEST_F(PairEditTest, APostCutsSecondsAndMakesClockRecordsWithTemporaryKeysThatDecrease)
+{
+    Pair("E1", 4, RvAt(4, 8, 0), {});
+    Pair("E1", 5, RvAt(5, 8, 0), {});
+    LoadReview();
+    TTALogPairEdit e = Editor(true, -7);
+    EXPECT_EQ(e.Caption(), QStringLiteral("Time Attendance Log (2 error)"));
+    TTALogPairEdit::TValues v = e.ValuesOf(0);
+    v.AdjIn = RvAt(4, 8, 0, 59);
+    v.AdjOut = RvAt(4, 17, 0, 0);
+    EXPECT_EQ(e.Post(0, v), 540);
+    EXPECT_EQ(e.TempAutoKey(), -8);
+    EXPECT_EQ(e.Caption(), QStringLiteral("Time Attendance Log (1 error)"));
+    const IMemDataSetPtr& log = e.LogRecords();
+    ASSERT_TRUE(log->Locate("AutoKey", { TVariant(int64_t(-8)) }));
+    EXPECT_EQ(log->FieldByName("AdjTransDate")->AsDateTime(), RvAt(4, 17, 0));
+    EXPECT_EQ(log->FieldByName("TransType")->AsInteger(), 2);
+    // The pair points at the new record, so a second edit updates it.
+    e.Rows()->SetRecNo(0);
+    EXPECT_EQ(e.Rows()->FieldByName("OutKey")->AsInt64(), -8);
+    v.AdjOut = RvAt(4, 17, 30);
+    e.Post(0, v);
+    EXPECT_EQ(e.TempAutoKey(), -8);
+    ASSERT_TRUE(log->Locate("AutoKey", { TVariant(int64_t(-8)) }));
+    EXPECT_EQ(log->FieldByName("AdjTransDate")->AsDateTime(), RvAt(4, 17, 30));
+    // The clock in moved: its record is the pair's own (key 1), created here
+    // since the review emptied the downloaded records.
+    v.AdjIn = RvAt(4, 7, 45);
+    e.Post(0, v);
+    EXPECT_TRUE(log->Locate("AutoKey;TransType", { TVariant(int64_t(1)), TVariant(1) }));
+    EXPECT_EQ(log->RecordCount(), 2);
+    // The review's pair took the change, and the day is listed once.
+    ASSERT_TRUE(Review->FilteredLogPairs()->Locate("Employee;TransDate", { QStringLiteral("E1"), RvDay(4) }));
+    EXPECT_EQ(Review->FilteredLogPairs()->FieldByName("AdjOutTime")->AsDateTime(), RvAt(4, 17, 30));
+    EXPECT_EQ(Review->FilteredLogPairs()->FieldByName("Status")->AsInteger(), 1);
+    ASSERT_EQ(e.ModifiedDates().size(), 1u);
+    EXPECT_EQ(e.ModifiedDates()[0].Key(), QStringLiteral("E1,2024-03-04"));
+    // A second editor given the key goes on below it.
+    TTALogPairEdit next = Editor(true, e.TempAutoKey());
+    TTALogPairEdit::TValues w = next.ValuesOf(0);
+    w.AdjOut = RvAt(5, 17, 0);
+    next.Post(0, w);
+    EXPECT_EQ(next.TempAutoKey(), -9);
+}
+
+TEST_F(PairEditTest, DaysWithPostedItemsOrInAClosedMonthAreRefused)
+{
+    Pair("E1", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    Pair("E2", 4, RvAt(4, 9, 0), RvAt(4, 18, 0));
+    LoadReview();
+    CloseMarch("E2");
+    Seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = 'Person E1' WHERE Code = 'E1'"));
+    TTALogPairEdit e = Editor(false);
+    const auto refusal = [&](int row) {
+        try {
+            e.CheckEditable(row);
+        } catch (const EUserError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const int rowE1 = e.Rows()->Locate("Employee", { QStringLiteral("E1") }) ? e.Rows()->RecNo() : -1;
+    const int rowE2 = e.Rows()->Locate("Employee", { QStringLiteral("E2") }) ? e.Rows()->RecNo() : -1;
+    EXPECT_EQ(refusal(rowE1), QString());
+    EXPECT_EQ(refusal(rowE2), QStringLiteral("Employee [Person E2] payroll (Mar 2024) already closed, edit is not allowed"));
+    Seed.Db->Execute(QStringLiteral("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute, SourceKey) "
+                                    "VALUES (?, 'E1', ?, ?, 'AL', 1, 0, 5)"),
+        { TVariant(Seed.Db->NextValue(QStringLiteral("LV_APP"))), RvDay(4), RvDay(4) });
+    EXPECT_EQ(refusal(rowE1), QStringLiteral("Not allowed to edit.\r\nPending OT / Leave for Person E1 on 04/03/2024 has been posted previously."));
+}
+
+TEST(ReviewMap, LocationKindsOfClockAndStatusRecords)
+{
+    using namespace TAClockLog;
+    struct Case {
+        int type, attr, status;
+    } cases[] = {
+        { ClockIn, AttrTraveller, LocationTraveller },
+        { ClockOut, 0, LocationInOffice },
+        { Location, AttrInsideOffice | AttrNotInside, LocationOffline },
+        { Location, AttrInsideOffice, LocationInOffice },
+        { Location, AttrOutsideOffice | AttrInsideOffice, LocationOutside },
+        { Location, 0, LocationOffline },
+        { 9, AttrOutsideOffice, LocationInOffice },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TTimeAttendanceMap::SetLocationStatus(c.type, c.attr), c.status) << c.type << "/" << c.attr;
+}
+
+TEST(ReviewMap, TheRouteRestartsAtEveryClockInAndAHiddenPointStillStartsTheNextLine)
+{
+    const auto points = [](std::initializer_list<int> types) {
+        std::vector<TTimeAttendanceMap> p;
+        for (int t : types)
+            p.emplace_back(TDateTime(), 3.1, 101.6, t, 0);
+        return p;
+    };
+    const auto drawn = [](const std::vector<TTAMapSegment>& route) {
+        std::vector<std::pair<int, int>> lines;
+        for (const TTAMapSegment& s : route)
+            if (s.Draws())
+                lines.emplace_back(s.From, s.To);
+        return lines;
+    };
+    using L = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(drawn(TTAMapRoute(points({ 1, 2, 1, 2 }), { true, true, true, true })), (L { { 0, 1 }, { 2, 3 } }));
+    EXPECT_EQ(drawn(TTAMapRoute(points({ 1, 3, 3, 2 }), { true, true, false, true })), (L { { 0, 1 }, { 2, 3 } }));
+}
+
+TEST(ReviewMap, PointsOfTheCoordinateReplyInTheCompanysTime)
+{
+    const QByteArray reply = R"({"timeattendancecoordinates":[
+        {"adjtransdate":"2024-03-04T01:00:00Z","geolat":3.139,"geolong":101.6869,"transtype":1,"stateattr":1},
+        {"adjtransdate":"2024-03-04T10:30:00.000Z","geolat":3.2,"geolong":101.7,"transtype":3,"stateattr":4}]})";
+    const auto p = TTAMapPoints(reply, 480);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].TransDate, RvAt(4, 9, 0));
+    EXPECT_EQ(p[0].LocationStatus, TAClockLog::LocationTraveller);
+    EXPECT_EQ(p[1].TransDate, RvAt(4, 18, 30));
+    EXPECT_EQ(p[1].LocationStatus, TAClockLog::LocationOutside);
+    EXPECT_TRUE(TTAMapPoints("[]", 480).empty());
+    EXPECT_TRUE(TTAMapPoints("not json", 480).empty());
+}
+
+} // namespace

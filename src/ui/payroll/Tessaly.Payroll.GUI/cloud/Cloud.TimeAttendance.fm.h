@@ -1,0 +1,97 @@
+#pragma once
+// The "Time Attendance" page of the cloud screen: the attendance review.
+// A synchronisation's processed clock data (TTimeAttendanceReview) under the
+// filter on three tabs: Log (an employee-day and its pairs), OT (a day's
+// overtime and its action) and Leave (each exception with its action, post
+// date, deductible minutes and leave type). Pairs missing a side are put to
+// the user at once in the pair editor's error mode. Corrections of pairs are
+// recalculated at once; everything lands in the shared datasets with Status
+// 1 for the next synchronisation to store. Refusals (a closed month, a
+// missing post date, a day with unpaired records) are told once through the
+// dialog service and leave the cell as it was.
+
+#include <QtWidgets/QWidget>
+#include <memory>
+
+#include "Cloud.TA.Review.h"
+#include "Payroll.Cloud.Sync.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TCloudFilterBar;
+class TGridView;
+class TTAGridModel;
+
+class TfmTimeAttendance : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmTimeAttendance(QWidget* owner = nullptr, IDBConnectionPtr connection = {});
+    ~TfmTimeAttendance() override;
+
+    void Load(const TTimeAttendanceDataSets& dataSets, const std::array<TDateTime, 2>& dates);
+    bool IsEdited() const { return FReview && FReview->IsEdited(); }
+    void SetIsEdited(bool edited)
+    {
+        if (FReview)
+            FReview->SetIsEdited(edited);
+    }
+
+    // The filter's Apply: the three tabs rebuilt.
+    void btnApplyClick();
+    // The pop-up "Edit" of the Log tab: the pair editor over the filtered
+    // pairs, recalculating what it changed.
+    void actEditLogExecute();
+    void SolveMissingClock(const std::vector<int64_t>& calKeys);
+    void actEditOTExecute();
+    void miBatchEditClick();
+    void actOT_ShowLogExecute();
+    void actLeave_ShowLogExecute();
+    void actShowMapExecute();
+    // The points of the focused Log master row's day (the cloud's
+    // coordinates of its work time).
+    void GetLogPairCoordinates(std::vector<struct TTimeAttendanceMap>& points);
+
+    TTimeAttendanceReview* Review() const { return FReview.get(); }
+    TCloudFilterBar* Filter() const { return FFilter; }
+    QTabWidget* Tabs() const { return FTabs; }
+    TGridView* LogMaster() const { return FLogMaster; }
+    TGridView* LogDetails() const { return FLogDetails; }
+    TGridView* OTMaster() const { return FOTMaster; }
+    TGridView* OTDetails() const { return FOTDetails; }
+    TGridView* LeaveGrid() const { return FLeave; }
+    QLabel* LastUpdate() const { return FLastUpdate; }
+    QPushButton* ApplyButton() const { return FApply; }
+
+private:
+    void BuildLogTab();
+    void BuildOTTab();
+    void BuildLeaveTab();
+    void ShowDetailsOf(TGridView* master, TTAGridModel* masterModel, TTAGridModel* details);
+    void ShowLog(const QString& employee, const QString& name, TDateTime day);
+    void AfterPairEditor(class TEF_TimeAttendance_Log& editor);
+    bool OTWrite(int sourceRow, const QString& field, const TVariant& value);
+    bool LeaveWrite(int sourceRow, const QString& field, const TVariant& value);
+    void LeaveWritten(int sourceRow, const QString& field);
+    void RefreshModels();
+
+    IDBConnectionPtr FConn;
+    std::unique_ptr<TTimeAttendanceReview> FReview;
+    TCloudFilterBar* FFilter;
+    QPushButton* FApply;
+    QLabel* FLastUpdate;
+    QTabWidget* FTabs;
+    TGridView* FLogMaster = nullptr;
+    TGridView* FLogDetails = nullptr;
+    TGridView* FOTMaster = nullptr;
+    TGridView* FOTDetails = nullptr;
+    TGridView* FLeave = nullptr;
+    TTAGridModel* FLogMasterModel = nullptr;
+    TTAGridModel* FLogDetailModel = nullptr;
+    TTAGridModel* FOTMasterModel = nullptr;
+    TTAGridModel* FOTDetailModel = nullptr;
+    TTAGridModel* FLeaveModel = nullptr;
+    QWidget* FLogPage;
+    QWidget* FOTPage;
+    QWidget* FLeavePage;
+};
