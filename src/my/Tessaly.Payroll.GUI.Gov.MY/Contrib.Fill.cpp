@@ -7,6 +7,8 @@
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
 #include "TabungHaji.h"
+#include "Tax.CP22A.h"
+#include "Tax.CP22B.h"
 #include "Tax.CP39.h"
 #include "Tax.CP8D.h"
 
@@ -358,3 +360,64 @@ void FillFromDataItems(TCP8D_2022& doc, TDataItems& items, const std::vector<int
     });
 }
 } // namespace CP8D
+
+namespace TaxCessation {
+namespace {
+template <class TDoc>
+void FillCessation(TDoc& doc, TDataItems& items)
+{
+    auto& h = doc.Header();
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.CompanyName = ContribFillText(profile, "CompanyName");
+    h.TaxNo = ContribFillText(profile, "Tax_EmployerNo");
+    h.Email = ContribFillText(profile, "EMail");
+    h.Address1 = ContribFillText(profile, "Address1");
+    h.Postcode = ContribFillText(profile, "PostCode");
+    h.CountryCode = ContribFillText(ContribFillFirst(items, "CompanyCountry"), "A3");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(QStringLiteral("Month"))->AsInteger();
+    using TDetail = std::decay_t<decltype(doc.NewDetail())>;
+    static const TContribTextFields<TCessation_Detail> kTexts { { "Name", &TCessation_Detail::Name },
+        { "Address1", &TCessation_Detail::Address1 }, { "Email", &TCessation_Detail::Email }, { "MaritalStatus", &TCessation_Detail::MaritalStatus },
+        { "Mobile", &TCessation_Detail::Mobile }, { "NewIC", &TCessation_Detail::NewIC }, { "Passport", &TCessation_Detail::Passport },
+        { "PostCode", &TCessation_Detail::Postcode }, { "TaxNo", &TCessation_Detail::TaxNo }, { "SpouseName", &TCessation_Detail::SpouseName },
+        { "SpouseICNo", &TCessation_Detail::SpouseICNo }, { "SpouseTaxNo", &TCessation_Detail::SpouseTaxNo } };
+    static const std::vector<std::pair<const char*, Currency TCessation_Detail::*>> kBoxes { { "B_1", &TCessation_Detail::B1 },
+        { "B_2", &TCessation_Detail::B2 }, { "B_3", &TCessation_Detail::B3 }, { "B_5", &TCessation_Detail::B5 }, { "B_6", &TCessation_Detail::B6 },
+        { "B_8", &TCessation_Detail::B8 }, { "B_9", &TCessation_Detail::B9 }, { "B_10", &TCessation_Detail::B10 }, { "D_2", &TCessation_Detail::D2 },
+        { "D_3", &TCessation_Detail::D3 }, { "D_4", &TCessation_Detail::D4 } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    const IMemDataSetPtr nationality = items.Get(QStringLiteral("Nationality"));
+    for (main->First(); !main->Eof(); main->Next()) {
+        TDetail& d = doc.NewDetail();
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+        d.DOB = ContribFillDate(employee, "DOB");
+        d.JoinDate = ContribFillDate(employee, "JoinDate");
+        d.ResignDate = ContribFillDate(employee, "ResignDate");
+        d.CountryCode = nationality->Eof() ? QString() : ContribFillText(nationality, "A3");
+        d.ChildCount = main->FieldByName(QStringLiteral("9_A"))->AsInteger();
+        d.ChildTotal = ContribFillMoney(main, "9_B");
+        for (const auto& [field, member] : kBoxes)
+            d.*member = ContribFillMoney(main, field);
+        if constexpr (requires { d.B11; }) {
+            d.B11 = ContribFillMoney(main, "B_11");
+            d.B13 = ContribFillMoney(main, "B_13");
+        }
+    }
+    main->First();
+}
+} // namespace
+
+void FillFromDataItems(CP22A::TCP22A& doc, TDataItems& items)
+{
+    FillCessation(doc, items);
+}
+
+void FillFromDataItems(CP22B::TCP22B& doc, TDataItems& items)
+{
+    FillCessation(doc, items);
+}
+} // namespace TaxCessation

@@ -86,5 +86,20 @@ void FillFromDataItems(TCP8D_2016& doc, TDataItems& items, const std::vector<int
 void FillFromDataItems(TCP8D_2022& doc, TDataItems& items, const std::vector<int>& rows);
 } // namespace CP8D
 
+namespace CP22A {
+class TCP22A;
+} // namespace CP22A
+namespace CP22B {
+class TCP22B;
+} // namespace CP22B
+namespace TaxCessation {
+// Header from "Profile", "CompanyCountry" and "Parameter"; a record per
+// row of "Main" in its order, the particulars from "Employee" and the
+// nationality's country from "Nationality" ("Tax.CP22A.2015.DP",
+// "Tax.CP22B.DP"). CP22A also carries the boxes B11 and B13.
+void FillFromDataItems(CP22A::TCP22A& doc, TDataItems& items);
+void FillFromDataItems(CP22B::TCP22B& doc, TDataItems& items);
+} // namespace TaxCessation
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

@@ -164,6 +164,42 @@ void TContribMonthPF::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
     FMonth->setValue(run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger());
 }
 
+TContribSelectionPF::TContribSelectionPF(QWidget* owner, const QString& caption, const QString& yearLabel, const QString& monthLabel,
+    const QString& objectName, const QString& groupParam, bool drops)
+    : TContribMonthPF(owner, caption, yearLabel, monthLabel)
+{
+    AddSelections(groupParam, QStringLiteral("Group"));
+    // The drag-and-drop actions name the form after its class without the
+    // leading T.
+    setObjectName(objectName);
+    if (drops)
+        FDropTarget = new TDragDropTarget(this);
+}
+
+void TContribSelectionPF::SetLookupValue(const QString& lookupName, const QStringList& values)
+{
+    TMultiLookupEdit* edit = Lookup(lookupName);
+    if (!edit || !edit->Form())
+        return;
+    // A selection holds only codes of rows read, and the drop may come
+    // before the user ever opened the list.
+    if (edit->Form()->Model()->rowCount() == 0)
+        edit->Refresh();
+    QStringList selection = edit->Values();
+    for (const QString& code : values)
+        if (!selection.contains(code))
+            selection << code;
+    edit->SetValues(selection);
+}
+
+std::vector<std::pair<QString, IValuePtr>> TContribSelectionPF::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params = SelectionParams();
+    params.emplace_back(QStringLiteral("Year"), TValueInteger::New(Year()->value()));
+    params.emplace_back(QStringLiteral("Month"), TValueInteger::New(Month()->value()));
+    return params;
+}
+
 // ---------------------------------------------------------------- data
 
 TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Dialog.Service.h"
+#include "DragDrop.h"
 #include "Element.h"
 #include "Export.File.h"
 #include "Report.Service.h"
@@ -33,6 +34,7 @@ class TDataSetGridModel;
 class TGridView;
 class TMultiLookupEdit;
 class IExport_Contrib_Catalog;
+class TDragDropTarget;
 
 
 // A caption, a field and how a data form's column shows it.
@@ -72,6 +74,25 @@ private:
     QSpinBox* FMonth;
     int FRows = 0;
     std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups; // parameter name, edit
+};
+
+// A month and the eight selections of employees, which rows dragged from
+// the browse grids drop into where the form takes drops; the group's
+// parameter is the processor's ("Group", or "HRGroup").
+class TContribSelectionPF : public TContribMonthPF, public IReportParamForm, public IDropTarget_SetLookupValue {
+    Q_OBJECT
+public:
+    TContribSelectionPF(QWidget* owner, const QString& caption, const QString& yearLabel, const QString& monthLabel, const QString& objectName,
+        const QString& groupParam = QStringLiteral("Group"), bool drops = true);
+    std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
+    // The dropped codes join the selection of the lookup of that component
+    // name ("HR_Branch"); a name the form has no lookup of is ignored.
+    void SetLookupValue(const QString& lookupName, const QStringList& values) override;
+    // Nothing where the form takes no drops.
+    TDragDropTarget* DropTarget() const { return FDropTarget; }
+
+private:
+    TDragDropTarget* FDropTarget = nullptr;
 };
 
 // A read-only grid of the processor's "Main" with its footers, a filter

@@ -17,6 +17,7 @@
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
+#include "Tax.Notification.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {

@@ -6,22 +6,11 @@
 // their captions and columns.
 
 #include "Contrib.Forms.h"
-#include "DragDrop.h"
 
-class TDragDropTarget;
-
-class TPF_SOCSORegistration : public TContribMonthPF, public IReportParamForm, public IDropTarget_SetLookupValue {
+class TPF_SOCSORegistration : public TContribSelectionPF {
     Q_OBJECT
 public:
-    TPF_SOCSORegistration(QWidget* owner, const QString& caption, const QString& yearLabel, const QString& monthLabel, const QString& dropName);
-    std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
-    // The dropped codes join the selection of the lookup of that component
-    // name ("HR_Branch"); a name the form has no lookup of is ignored.
-    void SetLookupValue(const QString& lookupName, const QStringList& values) override;
-    TDragDropTarget* DropTarget() const { return FDropTarget; }
-
-private:
-    TDragDropTarget* FDropTarget;
+    using TContribSelectionPF::TContribSelectionPF;
 };
 
 class TPF_SOCSOBorang2 final : public TPF_SOCSORegistration {

@@ -68,3 +68,27 @@ TESSALY_EXPORT_C void Command_8C384128C9D6427289F1AEF122471EA5(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8D(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print Income Tax CP 21...".
+TESSALY_EXPORT_C void Command_07320744663A40E693980BD56BDA3F46(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP21(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 22...".
+TESSALY_EXPORT_C void Command_1045CA8C9F674164B72981EA5E1A485D(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP22(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 22A...".
+TESSALY_EXPORT_C void Command_6B6ABCD5220C42EFB643513DBC35DD94(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP22A(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 22B...".
+TESSALY_EXPORT_C void Command_ECDA60C8F7D240298554E541D11BD5E3(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP22B(), nullptr, call.App, ReportCommandFlag(call));
+}

@@ -167,6 +167,69 @@ QString TaxCP8D2022Template()
     return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" }, { "U", "C_U" } });
 }
 
+// The notifications of leavers: the employee and his main boxes.
+QString TaxLeaverTemplate(const char* name, const char* title)
+{
+    return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
+        R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
+    <text x="62" y="19" w="30" h="5" bold="true">IC No.</text>
+    <text x="92" y="19" w="30" h="5" bold="true">Tax No.</text>
+    <text x="122" y="19" w="22" h="5" bold="true" align="right">B-1</text>
+    <text x="144" y="19" w="21" h="5" bold="true" align="right">B-3</text>
+    <text x="165" y="19" w="21" h="5" bold="true" align="right">D-2</text>)",
+        R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="30" h="5.5" field="Employee.NewIC"/>
+    <text x="92" y="0" w="30" h="5.5" field="Employee.TaxNo"/>
+    <text x="122" y="0" w="22" h="5.5" align="right" field="Main.B_1" pattern=",0.00"/>
+    <text x="144" y="0" w="21" h="5.5" align="right" field="Main.B_3" pattern=",0.00"/>
+    <text x="165" y="0" w="21" h="5.5" align="right" field="Main.D_2" pattern=",0.00"/>)");
+}
+
+QString TaxCP21Template()
+{
+    return TaxLeaverTemplate("Income Tax CP 21", "INCOME TAX CP 21");
+}
+
+QString TaxCP22ATemplate()
+{
+    return TaxLeaverTemplate("Income Tax CP 22A", "INCOME TAX CP 22A");
+}
+
+QString TaxCP22BTemplate()
+{
+    return TaxLeaverTemplate("Income Tax CP 22B", "INCOME TAX CP 22B");
+}
+
+// The notification of leavers before 2015, by its older boxes.
+QString TaxCP22AOldTemplate()
+{
+    return StatutoryListing("Income Tax CP 22A", "INCOME TAX CP 22A", "Employer Tax No. {Profile.Tax_EmployerNo}",
+        R"(<text x="0" y="19" w="80" h="5" bold="true">Employee</text>
+    <text x="80" y="19" w="27" h="5" bold="true" align="right">B1</text>
+    <text x="107" y="19" w="27" h="5" bold="true" align="right">B2</text>
+    <text x="134" y="19" w="26" h="5" bold="true" align="right">B3</text>
+    <text x="160" y="19" w="26" h="5" bold="true" align="right">C3</text>)",
+        R"(<text x="0" y="0" w="80" h="5.5" field="Employee.Name"/>
+    <text x="80" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern=",0.00"/>
+    <text x="107" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern=",0.00"/>
+    <text x="134" y="0" w="26" h="5.5" align="right" field="Main.B3" pattern=",0.00"/>
+    <text x="160" y="0" w="26" h="5.5" align="right" field="Main.C3" pattern=",0.00"/>)");
+}
+
+// The notification of joiners, from the processor's own rows.
+QString TaxCP22Template()
+{
+    return StatutoryListing("Income Tax CP 22", "INCOME TAX CP 22", "Employer Tax No. {Profile.Tax_EmployerNo}",
+        R"(<text x="0" y="19" w="80" h="5" bold="true">Employee</text>
+    <text x="80" y="19" w="50" h="5" bold="true">Job Title</text>
+    <text x="130" y="19" w="26" h="5" bold="true">Join Date</text>
+    <text x="156" y="19" w="30" h="5" bold="true">New IC</text>)",
+        R"(<text x="0" y="0" w="80" h="5.5" field="Main.Name"/>
+    <text x="80" y="0" w="50" h="5.5" field="Main.JobTitle"/>
+    <text x="130" y="0" w="26" h="5.5" field="Main.JoinDate"/>
+    <text x="156" y="0" w="30" h="5.5" field="Main.NewIC"/>)");
+}
+
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -514,6 +577,11 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
     { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
     { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
+    { "{34E278AA-2C76-49D9-9C08-01EBE1859264}", &TaxCP21Template },
+    { "{9926A996-537B-4AB0-9882-F3EC7D144396}", &TaxCP22Template },
+    { "{05A78566-3138-4DCD-81DB-4B3E41E59D37}", &TaxCP22AOldTemplate },
+    { "{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}", &TaxCP22ATemplate },
+    { "{C518EA63-7DD4-4FA5-B202-56D5A3B0B4F0}", &TaxCP22BTemplate },
     { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
     { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
 };

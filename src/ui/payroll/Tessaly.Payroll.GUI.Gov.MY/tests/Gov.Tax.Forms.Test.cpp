@@ -35,11 +35,14 @@
 #include "Report.Render.h"
 #include "Report.Template.h"
 #include "Report.Window.h"
+#include "Tax.CP22A.LHDN.h"
+#include "Tax.CP22B.LHDN.h"
 #include "Tax.CP39.Banks.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
 #include "Tax.CP8D.LHDN.h"
+#include "Tax.Notification.Forms.h"
 #include "Tax.CP39.LHDN.h"
 
 namespace {
@@ -647,4 +650,131 @@ TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-hrpay"), QSize(760, mbb.sizeHint().height())).isEmpty());
     mbb.More()->setChecked(false);
     EXPECT_FALSE(mbb.Control(0, QStringLiteral("edITGroup"))->isVisible());
+}
+
+// The notifications' parameter forms: the working month, the group filter
+// under the name its processor reads, drops where the drag actions name the
+// form, and CP22A's layout by year.
+TEST_F(GovForms, NotificationParameterForms)
+{
+    const auto paramNames = [](TContribSelectionPF& pf) {
+        QStringList names;
+        for (const auto& [name, value] : pf.GetDataParams())
+            names << name;
+        return names;
+    };
+    TPF_Tax_CP21 cp21;
+    TPF_Tax_CP22 cp22;
+    TPF_Tax_CP22A cp22a;
+    TPF_Tax_CP22B cp22b;
+    for (TContribSelectionPF* pf : std::initializer_list<TContribSelectionPF*> { &cp21, &cp22, &cp22a, &cp22b }) {
+        SCOPED_TRACE(pf->windowTitle().toStdString());
+        EXPECT_EQ(pf->Year()->value(), 2024);
+        EXPECT_EQ(pf->Month()->value(), 4);
+        const QStringList names = paramNames(*pf);
+        EXPECT_TRUE(names.contains(QLatin1String("Year")) && names.contains(QLatin1String("Month")) && names.contains(QLatin1String("Employee")));
+        EXPECT_EQ(names.contains(QLatin1String("HRGroup")), pf == &cp21);
+        EXPECT_EQ(names.contains(QLatin1String("Group")), pf != &cp21);
+        EXPECT_EQ(pf->DropTarget() == nullptr, pf == &cp21);
+    }
+    EXPECT_EQ(cp22a.objectName(), "PF_Tax_CP22A");
+    EXPECT_TRUE(cp21.findChild<QLabel*>(QStringLiteral("lbMsg")));
+    for (const auto& [year, form, processor] : { std::tuple { 2014, "Tax.CP22A.DF", "Tax.CP22A.DP" }, std::tuple { 2015, "Tax.CP22A.2015.DF", "Tax.CP22A.2015.DP" } }) {
+        cp22a.Year()->setValue(year);
+        IReportSetupPtr setup = TSetup_Payroll::NewReport_Tax_CP22A();
+        cp22a.OnGetReportSetup(setup);
+        EXPECT_EQ(setup->DataFormID(), form) << year;
+        EXPECT_EQ(setup->DataProcessorID(), processor) << year;
+        EXPECT_TRUE(setup->ParamFormID().isEmpty()) << year;
+    }
+    cp22.resize(1280, 220);
+    EXPECT_FALSE(TOffscreenKit::SavePng(&cp22, QStringLiteral("tax-cp22-parameters"), QSize(1280, 220)).isEmpty());
+}
+
+// CP22A of the month the last employee left, as a clerk files it: one row,
+// his name first and no code column; "Save To File" asks the folder, writes
+// the authority's file of the document filled from what the processor
+// showed, and tells it once; a cancelled folder writes nothing and tells
+// nothing. CP22B's file of a month without public servants is written empty.
+TEST_F(GovForms, CP22AFromTheCommandToTheAuthoritysFile)
+{
+    const TTaxNumbers numbers(*Seed);
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{6B6ABCD5-220C-42EF-B643-513DBC35DD94}");
+    ASSERT_TRUE(window);
+    auto* pf = dynamic_cast<TPF_Tax_CP22A*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    pf->Year()->setValue(2024);
+    pf->Month()->setValue(6);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* df = dynamic_cast<TDF_Tax_CP22A_2015*>(window->DataForm());
+    ASSERT_TRUE(df && df->Model());
+    ASSERT_EQ(df->Model()->RowCount(), 1);
+    EXPECT_EQ(df->Model()->Column(0).FieldName, "Employee.Name");
+    EXPECT_EQ(df->Model()->DisplayText(0, 0), Name(kPeople));
+    EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Employee"))).Visible);
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22a-data")).isEmpty());
+
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    EXPECT_TRUE(df->SaveTo().isEmpty());
+    EXPECT_TRUE(dialogs->Texts().isEmpty());
+    QTemporaryDir folder;
+    dialogs->AnswerFile(folder.path());
+    const QString path = df->SaveTo();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), "9123456708_062024.txt");
+    EXPECT_EQ(dialogs->Texts(), QStringList { "File saved successfully." });
+    CP22A::TCP22A expected;
+    TaxCessation::FillFromDataItems(expected, window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_EQ(expected.DetailCount(), 1);
+    EXPECT_EQ(expected.Details(0).Name, Name(kPeople));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), CP22A::TExport_LHDN(expected).Execute().Data);
+
+    TReportWindow* b = OpenByCommand(documents, "{ECDA60C8-F7D2-4029-8554-E541D11BD5E3}");
+    ASSERT_TRUE(b);
+    auto* bpf = dynamic_cast<TPF_Tax_CP22B*>(b->ReportRun().ParamForm());
+    bpf->Month()->setValue(5);
+    b->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* bdf = dynamic_cast<TDF_Tax_CP22B*>(b->DataForm());
+    ASSERT_TRUE(bdf && bdf->Model());
+    EXPECT_EQ(bdf->Model()->RowCount(), 0);
+    QTemporaryDir other;
+    dialogs->AnswerFile(other.path());
+    const QString empty = bdf->SaveTo();
+    ASSERT_FALSE(empty.isEmpty());
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+// CP22 lists the month's joiners from its own rows; CP21 opens on the
+// month's leavers to abroad.
+TEST_F(GovForms, CP22AndCP21ListTheirMonths)
+{
+    TGovDocuments documents;
+    TReportWindow* window = OpenByCommand(documents, "{1045CA8C-9F67-4164-B729-81EA5E1A485D}");
+    ASSERT_TRUE(window);
+    auto* pf = dynamic_cast<TPF_Tax_CP22*>(window->ReportRun().ParamForm());
+    ASSERT_TRUE(pf);
+    pf->Year()->setValue(2010);
+    pf->Month()->setValue(1);
+    window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    auto* df = dynamic_cast<TDF_Tax_CP22*>(window->DataForm());
+    ASSERT_TRUE(df && df->Model());
+    EXPECT_EQ(df->Model()->RowCount(), kPeople);
+    EXPECT_EQ(df->Grid()->FooterText(0), QStringLiteral("Count = %1").arg(kPeople));
+    window->Pages()->setCurrentWidget(df);
+    EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-cp22-data")).isEmpty());
+
+    TReportWindow* cp21 = OpenByCommand(documents, "{07320744-663A-40E6-9398-0BD56BDA3F46}");
+    ASSERT_TRUE(cp21);
+    auto* pf21 = dynamic_cast<TPF_Tax_CP21*>(cp21->ReportRun().ParamForm());
+    ASSERT_TRUE(pf21);
+    pf21->Month()->setValue(6);
+    cp21->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+    EXPECT_TRUE(dynamic_cast<TDF_Tax_CP21_2015*>(cp21->DataForm()));
+    cp21->Pages()->setCurrentWidget(cp21->DataForm());
+    EXPECT_FALSE(TOffscreenKit::SavePng(cp21, QStringLiteral("tax-cp21-data")).isEmpty());
 }

@@ -1,0 +1,132 @@
+#include "Tax.Notification.Forms.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+
+#include "Contrib.Fill.h"
+#include "Export.Save.h"
+#include "Payroll.ResStr.Export.h"
+#include "Report.Dialogs.h"
+#include "Tax.CP22A.LHDN.h"
+#include "Tax.CP22B.LHDN.h"
+
+namespace {
+// The boxes of the notifications of 2015 on, CP22A's with B11 and B13.
+std::vector<TContribColumn> NotificationColumns(bool cp22a)
+{
+    std::vector<TContribColumn> columns { { "Employee", "Employee", false, false } };
+    static const char* const boxes[][2] = { { "B-1", "B_1" }, { "B-2", "B_2" }, { "B-3", "B_3" }, { "B-5", "B_5" }, { "B-6", "B_6" },
+        { "B-8", "B_8" }, { "B-9", "B_9" }, { "B-10", "B_10" } };
+    for (const auto& b : boxes)
+        columns.push_back({ b[0], b[1], true });
+    if (cp22a) {
+        columns.push_back({ "B-11", "B_11", true });
+        columns.push_back({ "B-13", "B_13", true });
+    }
+    for (const auto& d : { std::pair { "D-2", "D_2" }, std::pair { "D-3", "D_3" }, std::pair { "D-4", "D_4" } })
+        columns.push_back({ d.first, d.second, true });
+    return columns;
+}
+
+// The folder the user picks, the document of the processor shown and its
+// one file written there, replacing a file of its name; told once.
+template <class TDocument, class TWriter>
+QString SaveNotification(TDataItems& items)
+{
+    const QString folder = TFolderPicker::Choose(QStringLiteral("Select Directory"), QString());
+    if (folder.isEmpty())
+        return QString();
+    TDocument doc;
+    TaxCessation::FillFromDataItems(doc, items);
+    const TExportFile file = TWriter(doc).Execute();
+    const QString path = SaveExportFile(folder, file.FileName, file.Data);
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_FileSavedSuccessfully));
+    return path;
+}
+} // namespace
+
+// ---------------------------------------------------------------- parameters
+
+TPF_Tax_CP21::TPF_Tax_CP21(QWidget* owner)
+    : TContribSelectionPF(owner, QStringLiteral("Income Tax CP 21"), QStringLiteral("Resign Year:"), QStringLiteral("Resign Month:"),
+          QStringLiteral("PF_Tax_CP21"), QStringLiteral("HRGroup"), false)
+{
+    auto* note = new QLabel(QStringLiteral("For employee resign to leave Malaysia."), this);
+    note->setObjectName(QStringLiteral("lbMsg"));
+    FLayout->addWidget(note, FLayout->rowCount(), 0, 1, 4);
+}
+
+TPF_Tax_CP22::TPF_Tax_CP22(QWidget* owner)
+    : TContribSelectionPF(owner, QStringLiteral("Income Tax CP 22"), QStringLiteral("Join Year:"), QStringLiteral("Join Month:"),
+          QStringLiteral("PF_Tax_CP22"))
+{
+}
+
+TPF_Tax_CP22A::TPF_Tax_CP22A(QWidget* owner)
+    : TContribSelectionPF(owner, QStringLiteral("Income Tax CP 22A"), QStringLiteral("Resign Year:"), QStringLiteral("Resign Month:"),
+          QStringLiteral("PF_Tax_CP22A"))
+{
+}
+
+void TPF_Tax_CP22A::OnGetReportSetup(IReportSetupPtr& setup)
+{
+    // The form is open already: neither setup names one.
+    setup = Year()->value() < 2015 ? TReportSetup::New(QString(), QStringLiteral("Tax.CP22A.DF"), QStringLiteral("Tax.CP22A.DP"),
+                                         QStringLiteral("{05A78566-3138-4DCD-81DB-4B3E41E59D37}"))
+                                   : TReportSetup::New(QString(), QStringLiteral("Tax.CP22A.2015.DF"), QStringLiteral("Tax.CP22A.2015.DP"),
+                                         QStringLiteral("{DD1C99A6-976D-4166-9B6E-93D5442A4FC5}"));
+}
+
+TPF_Tax_CP22B::TPF_Tax_CP22B(QWidget* owner)
+    : TContribSelectionPF(owner, QStringLiteral("Income Tax CP 22B"), QStringLiteral("Resign Year:"), QStringLiteral("Resign Month:"),
+          QStringLiteral("PF_Tax_CP22B"))
+{
+}
+
+// ---------------------------------------------------------------- data
+
+TDF_Tax_CP21_2015::TDF_Tax_CP21_2015(QWidget* owner)
+    : TContribDF(owner, QStringLiteral("CP21"), NotificationColumns(false), QStringLiteral("Employee"), false)
+{
+    setObjectName(QStringLiteral("DF_Tax_CP21_2015"));
+}
+
+TDF_Tax_CP22::TDF_Tax_CP22(QWidget* owner)
+    : TContribDF(owner, QStringLiteral("Income Tax CP 22"),
+          { { "Employee", "Name" }, { "Job Title", "JobTitle" }, { "Join Date", "JoinDate" }, { "New IC", "NewIC" } }, QString(), false)
+{
+    setObjectName(QStringLiteral("DF_Tax_CP22"));
+}
+
+TDF_Tax_CP22A::TDF_Tax_CP22A(QWidget* owner)
+    : TContribDF(owner, QStringLiteral("Income Tax CP 22A"),
+          { { "Employee", "Employee", false, false }, { "B1", "B1", true }, { "B2", "B2", true }, { "B3", "B3", true }, { "B-5", "B5", true },
+              { "B6", "B6", true }, { "B8", "B8", true }, { "B9", "B9", true }, { "B10", "B10", true }, { "B11", "B11", true }, { "C3", "C3", true },
+              { "C4", "C4", true } },
+          QStringLiteral("Employee"), false)
+{
+    setObjectName(QStringLiteral("DF_Tax_CP22A"));
+}
+
+TDF_Tax_CP22A_2015::TDF_Tax_CP22A_2015(QWidget* owner)
+    : TContribDF(owner, QStringLiteral("Income Tax CP 22A"), NotificationColumns(true), QStringLiteral("Employee"), true)
+{
+    setObjectName(QStringLiteral("DF_Tax_CP22A_2015"));
+}
+
+QString TDF_Tax_CP22A_2015::SaveTo()
+{
+    return SaveNotification<CP22A::TCP22A, CP22A::TExport_LHDN>(ItemsToSave());
+}
+
+TDF_Tax_CP22B::TDF_Tax_CP22B(QWidget* owner)
+    : TContribDF(owner, QStringLiteral("Income Tax CP 22B"), NotificationColumns(false), QStringLiteral("Employee"), true)
+{
+    setObjectName(QStringLiteral("DF_Tax_CP22B"));
+}
+
+QString TDF_Tax_CP22B::SaveTo()
+{
+    return SaveNotification<CP22B::TCP22B, CP22B::TExport_LHDN>(ItemsToSave());
+}
