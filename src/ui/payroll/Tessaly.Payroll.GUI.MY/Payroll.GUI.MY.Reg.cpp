@@ -5,6 +5,7 @@
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Payslip.DF.h"
+#include "Payroll.Processor.Wizard.MY.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIMYForms {

@@ -4,6 +4,7 @@
 #include "Form.Catalog.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
+#include "Payroll.Processor.fm.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {
