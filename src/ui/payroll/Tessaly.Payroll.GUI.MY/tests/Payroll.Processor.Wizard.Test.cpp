@@ -10,6 +10,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -389,6 +390,53 @@ TEST_F(PayRunWizard, ARefusalIsToldOnceAndWritesNoRun)
     const QStringList texts = Dialogs->Texts().mid(told);
     ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
     EXPECT_TRUE(texts[0].contains("1999") || texts[0].contains("2000")) << texts[0].toStdString();
+    EXPECT_FALSE(wizard->LastDocument());
+    EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
+}
+
+TEST_F(PayRunWizard, ASupervisorGrantsARefusedRightOnTheGrantForm)
+{
+    const auto before = TTestCompany::RowCounts(Db());
+    QHash<QString, int> rights;
+    for (auto rows = Db()->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = 'ADMIN'")); !rows->Eof(); rows->Next())
+        rights.insert(rows->Field(0)->AsString().toLower(), rows->Field(1)->AsInteger());
+    rights.remove(QString::fromUtf16(ar_New_Payroll_Final).toLower());
+    SignIn(std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), rights));
+    auto wizard = Open<TfmPayrollProcessor_MonthEnd>("Form.Payroll.Processor.MonthEnd");
+    ASSERT_TRUE(wizard);
+    // A pay year the rules refuse, so that a granted right shows as the
+    // server's refusal and writes nothing.
+    wizard->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(1999);
+
+    // The real form, typed into as the supervisor does: a wrong password
+    // first, then the right one.
+    QStringList toldOnForm;
+    Dialogs->OnForm(QStringLiteral("AccessRight.Grant.Form"), [&](const IInterfacePtr& element) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("AccessRight.Grant.Form"), nullptr));
+        auto* dialog = dynamic_cast<QDialog*>(form.get());
+        auto* host = dynamic_cast<IElementForm*>(form.get());
+        if (!dialog || !host)
+            return false;
+        host->SetElement(element);
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lbMessage"))->text(), "You do not have permission to Execute New Payroll - Final.");
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lbPrompt"))->text(), "Allow \"CLERK\" to Execute New Payroll - Final?");
+        dialog->findChild<QLineEdit*>(QStringLiteral("edUser"))->setText(QStringLiteral("ADMIN"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(QStringLiteral("wrong-one"));
+        EXPECT_FALSE(TOffscreenKit::SavePng(dialog, QStringLiteral("AccessRight.Grant.Form"), dialog->size()).isEmpty());
+        dialog->accept();
+        EXPECT_NE(dialog->result(), QDialog::Accepted) << "a wrong password grants nothing";
+        toldOnForm = Dialogs->Texts();
+        EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("edPassword"))->text().isEmpty()) << "the password is not kept";
+        dialog->findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(QStringLiteral("rahsia-123"));
+        dialog->accept();
+        return dialog->result() == QDialog::Accepted;
+    });
+    wizard->findChild<QPushButton*>(QStringLiteral("edProcess"))->click();
+    EXPECT_EQ(Dialogs->FormsShown(), QStringList({ "AccessRight.Grant.Form" }));
+    ASSERT_EQ(toldOnForm.size(), 1);
+    const QStringList texts = Dialogs->Texts().mid(1);
+    ASSERT_EQ(texts.size(), 1) << "past the grant, the run's own refusal: " << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts[0].contains("permission")) << texts[0].toStdString();
     EXPECT_FALSE(wizard->LastDocument());
     EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
 }
