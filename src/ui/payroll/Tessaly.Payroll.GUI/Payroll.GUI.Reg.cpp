@@ -2,6 +2,7 @@
 // has a class for.
 
 #include "Form.Catalog.h"
+#include "Payment.Method.Forms.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
 #include "Payroll.Processor.fm.h"
