@@ -3,6 +3,7 @@
 
 #include "Form.Catalog.h"
 #include "Payment.Method.Forms.h"
+#include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
 #include "Payroll.Processor.fm.h"
