@@ -5,6 +5,7 @@
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Master.MY.Forms.h"
 #include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Payslip.DF.h"
 #include "Payroll.Processor.Wizard.MY.h"
 

@@ -361,6 +361,65 @@ TEST_F(PayRunWizard, TheAdHocWizardProposesADayOfThePayMonth)
     EXPECT_FALSE(wizard->LastDocument());
 }
 
+TEST_F(PayRunWizard, TheAdHocItemDialogSaysWhatTheRunComputes)
+{
+    auto wizard = Open<TfmPayrollProcessor_Advance>("Form.Payroll.Processor.Advance");
+    ASSERT_TRUE(wizard);
+    const auto filled = [&] {
+        auto [binding, record] = NewRequest();
+        auto* request = dynamic_cast<IBO_PayrollProcessor*>(record.get());
+        if (request)
+            wizard->FillRequest(*request, {});
+        return std::pair { binding, record };
+    };
+    // "Bonus / Allowance": bonuses and every allowance code, appended, at
+    // UTD 0; the dialog cancelled stays the choice with what it holds.
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_Advance_Pending_Auto"), [&](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbBonus"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbAll_Allowance"))->setChecked(true);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lbUTDContrib"))->text(), "UTD Contrib % = 0 (for Fixed Transaction)");
+        EXPECT_FALSE(TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AdHoc.BonusAllowance"), dialog.size()).isEmpty());
+        return false;
+    });
+    wizard->findChild<QRadioButton*>(QStringLiteral("rbBonusAllowance"))->click();
+    EXPECT_EQ(wizard->ProcessType(), 1);
+    EXPECT_TRUE(wizard->findChild<QPushButton*>(QStringLiteral("btnBonusAllowance"))->isEnabled());
+    EXPECT_FALSE(wizard->findChild<QPushButton*>(QStringLiteral("btnFixedAndPendingTrans"))->isEnabled());
+    {
+        const auto [binding, record] = filled();
+        auto* request = dynamic_cast<IBO_PayrollProcessor*>(record.get());
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->GetFreqUTDContrib(), Currency());
+        EXPECT_TRUE(request->GetFreqCalcBonus());
+        EXPECT_TRUE(request->GetFreqCalcAllowance());
+        EXPECT_TRUE(request->GetFreqAllowanceList().isEmpty()) << "every code";
+        EXPECT_FALSE(request->GetFreqCalcDeduction() || request->GetFreqCalcWages() || request->GetFreqCalcClaim() || request->GetFreqCalcFixedAllowance());
+        EXPECT_TRUE(request->GetAppendPendingTrans());
+    }
+    // "Monthly Fixed Allowance / Pending Payroll": the fixed wages at the
+    // dialog's 100 %, nothing appended.
+    Dialogs->OnDialog(QStringLiteral("fmPayrollProcessor_Advance_All"), [&](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("edFixedWages"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbClaims"))->setChecked(true);
+        EXPECT_FALSE(TOffscreenKit::SavePng(&dialog, QStringLiteral("Payroll.Processor.AdHoc.FixedAndPending"), dialog.size()).isEmpty());
+        return true;
+    });
+    wizard->findChild<QRadioButton*>(QStringLiteral("rbFixedAndPendingTrans"))->click();
+    EXPECT_EQ(wizard->ProcessType(), 2);
+    {
+        const auto [binding, record] = filled();
+        auto* request = dynamic_cast<IBO_PayrollProcessor*>(record.get());
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->GetFreqUTDContrib(), Currency::FromUnits(100));
+        EXPECT_TRUE(request->GetFreqCalcFixedWages());
+        EXPECT_TRUE(request->GetFreqCalcClaim());
+        EXPECT_FALSE(request->GetFreqCalcBonus()) << "the first dialog's choice is gone";
+        EXPECT_FALSE(request->GetFreqCalcFixedAllowance()) << "no code and not All";
+        EXPECT_FALSE(request->GetAppendPendingTrans());
+    }
+    EXPECT_EQ(Dialogs->DialogsShown(), QStringList({ "fmPayrollProcessor_Advance_Pending_Auto", "fmPayrollProcessor_Advance_All" }));
+}
+
 TEST_F(PayRunWizard, ARefusalIsToldOnceAndWritesNoRun)
 {
     const auto before = TTestCompany::RowCounts(Db());
