@@ -402,6 +402,23 @@ int64_t TfmPayrollProcessor_Wizard::ProcessPayroll(const TPayrollProcessFlags& f
     return request->GetPRKey();
 }
 
+void TfmPayrollProcessor_Wizard::FillPeriod(IBO_PayrollProcessor& request) const
+{
+    request.SetFreqProcessDate(DateOf(FProcessDate));
+    request.SetFreqCalcDateFrom(DateOf(FDateFrom));
+    request.SetFreqCalcDateTo(DateOf(FDateTo));
+    request.SetFreqDayFrom(request.GetFreqCalcDateFrom().Day());
+    request.SetFreqDayTo(request.GetFreqCalcDateTo().Day());
+}
+
+void TfmPayrollProcessor_Wizard::FillDescriptions(IBO_PayrollProcessor& request) const
+{
+    request.SetDescription1(FDescription1->text());
+    request.SetDescription2(FDescription2->text());
+    request.SetRef1(FRef1->text());
+    request.SetRef2(FRef2->text());
+}
+
 void TfmPayrollProcessor_Wizard::FillCommon(IBO_PayrollProcessor& request) const
 {
     request.SetPayrollMonth(FMonth->value());
@@ -429,24 +446,17 @@ IPayrollProcessor_EmployeePtr TfmPayrollProcessor_MonthEnd::NewService() const
 
 void TfmPayrollProcessor_MonthEnd::FillRequest(IBO_PayrollProcessor& request, const TPayrollProcessFlags& flags)
 {
-    request.SetFreqCalcDateFrom(DateOf(FDateFrom));
-    request.SetFreqCalcDateTo(DateOf(FDateTo));
-    request.SetFreqProcessDate(DateOf(FProcessDate));
+    FillPeriod(request);
     request.SetFreqCode(QString());
     request.SetFreqUTDContrib(Currency::FromUnits(100));
     request.SetFreqCalcOTAmount(flags.CalcOTAmount);
     request.SetFreqCalcPaidLeaveAmount(flags.CalcPaidLeaveAmount);
     request.SetFreqCalcUnpaidLeaveAmount(flags.CalcUnpaidLeaveAmount);
-    request.SetFreqDayFrom(request.GetFreqCalcDateFrom().Day());
-    request.SetFreqDayTo(request.GetFreqCalcDateTo().Day());
     request.SetFreqSeq(0);
     request.SetFreqIsMonthEnd(true);
     FillCommon(request);
     request.SetAutoCalc(true);
-    request.SetDescription1(FDescription1->text());
-    request.SetDescription2(FDescription2->text());
-    request.SetRef1(FRef1->text());
-    request.SetRef2(FRef2->text());
+    FillDescriptions(request);
     request.SetCalcAutoTrans_If_HasPending(flags.IncludeDefaults);
 }
 
@@ -664,11 +674,7 @@ void TfmPayrollProcessor_Default::FillRequest(IBO_PayrollProcessor& request, con
     if (employees.isEmpty())
         throw EUserError(LoadResString(rc_PleaseSelectEmployee));
     const auto ticked = [this](const char* field) { return GetValue(TickedValue(field), TVariant(false)).AsBoolean(); };
-    request.SetFreqProcessDate(DateOf(FProcessDate));
-    request.SetFreqCalcDateFrom(DateOf(FDateFrom));
-    request.SetFreqCalcDateTo(DateOf(FDateTo));
-    request.SetFreqDayFrom(request.GetFreqCalcDateFrom().Day());
-    request.SetFreqDayTo(request.GetFreqCalcDateTo().Day());
+    FillPeriod(request);
     request.SetFreqCode(FFrequency);
     request.SetFreqSeq(TickedSequence());
     request.SetFreqUTDContrib(Currency::FromUnits(FUTDContrib->value()));
@@ -685,10 +691,7 @@ void TfmPayrollProcessor_Default::FillRequest(IBO_PayrollProcessor& request, con
     request.SetFreqCalcUnpaidLeaveAmount(flags.CalcUnpaidLeaveAmount);
     FillCommon(request);
     request.SetCalcAutoTrans_If_HasPending(flags.IncludeDefaults);
-    request.SetDescription1(FDescription1->text());
-    request.SetDescription2(FDescription2->text());
-    request.SetRef1(FRef1->text());
-    request.SetRef2(FRef2->text());
+    FillDescriptions(request);
 }
 
 std::unique_ptr<TPayrollProcessorService> TfmPayrollProcessor_Default::NewProcessorService() const
@@ -817,11 +820,7 @@ TPayrollProcessFlags TfmPayrollProcessor_Advance::ButtonFlags() const
 
 void TfmPayrollProcessor_Advance::FillRequest(IBO_PayrollProcessor& request, const TPayrollProcessFlags& flags)
 {
-    request.SetFreqProcessDate(DateOf(FProcessDate));
-    request.SetFreqCalcDateFrom(DateOf(FDateFrom));
-    request.SetFreqCalcDateTo(DateOf(FDateTo));
-    request.SetFreqDayFrom(request.GetFreqCalcDateFrom().Day());
-    request.SetFreqDayTo(request.GetFreqCalcDateTo().Day());
+    FillPeriod(request);
     request.SetFreqIsMonthEnd(false);
     request.SetFreqCalcFixedWages(false);
     request.SetFreqCalcFixedAllowance(false);
@@ -845,10 +844,7 @@ void TfmPayrollProcessor_Advance::FillRequest(IBO_PayrollProcessor& request, con
     request.SetFreqCalcPaidLeaveAmount(flags.CalcPaidLeaveAmount);
     FillCommon(request);
     request.SetAutoCalc(true);
-    request.SetDescription1(FDescription1->text());
-    request.SetDescription2(FDescription2->text());
-    request.SetRef1(FRef1->text());
-    request.SetRef2(FRef2->text());
+    FillDescriptions(request);
     request.SetCalcAutoTrans_If_HasPending(false);
     if (auto* items = dynamic_cast<IVisitor_BO*>(FItemDialog))
         items->VisitBO(dynamic_cast<IBO&>(request));

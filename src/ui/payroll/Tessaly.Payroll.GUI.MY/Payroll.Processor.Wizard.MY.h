@@ -99,7 +99,11 @@ protected:
     virtual std::unique_ptr<TPayrollProcessorService> NewProcessorService() const = 0;
     // After a change of the period's parameters: dates and descriptions.
     void UpdatePeriod();
+    // The request's period (process date, dates and their days), its pay
+    // month, cut-off and employees, and its descriptions.
+    void FillPeriod(IBO_PayrollProcessor& request) const;
     void FillCommon(IBO_PayrollProcessor& request) const;
+    void FillDescriptions(IBO_PayrollProcessor& request) const;
 
     QSpinBox* FYear = nullptr;
     QSpinBox* FMonth = nullptr;

@@ -112,6 +112,15 @@ protected:
         TAppSession::SetCurrent(session);
         TAppSession::SetBroker(TDataSnapBroker::New(Db(), session));
     }
+    // A clerk with every right of the first user but one.
+    static TDataSnapSessionPtr ClerkWithout(const char16_t* right)
+    {
+        QHash<QString, int> rights;
+        for (auto rows = Db()->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = 'ADMIN'")); !rows->Eof(); rows->Next())
+            rights.insert(rows->Field(0)->AsString().toLower(), rows->Field(1)->AsInteger());
+        rights.remove(QString::fromUtf16(right).toLower());
+        return std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), rights);
+    }
     template <class T>
     static std::unique_ptr<T> Open(const char* formId)
     {
@@ -425,11 +434,7 @@ TEST_F(PayRunWizard, ARefusalIsToldOnceAndWritesNoRun)
     const auto before = TTestCompany::RowCounts(Db());
     {
         // A clerk without the month end's right, nobody granting it.
-        QHash<QString, int> rights;
-        for (auto rows = Db()->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = 'ADMIN'")); !rows->Eof(); rows->Next())
-            rights.insert(rows->Field(0)->AsString().toLower(), rows->Field(1)->AsInteger());
-        rights.remove(QString::fromUtf16(ar_New_Payroll_Final).toLower());
-        SignIn(std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), rights));
+        SignIn(ClerkWithout(ar_New_Payroll_Final));
         auto wizard = Open<TfmPayrollProcessor_MonthEnd>("Form.Payroll.Processor.MonthEnd");
         ASSERT_TRUE(wizard);
         wizard->findChild<QPushButton*>(QStringLiteral("edProcess"))->click();
@@ -456,11 +461,7 @@ TEST_F(PayRunWizard, ARefusalIsToldOnceAndWritesNoRun)
 TEST_F(PayRunWizard, ASupervisorGrantsARefusedRightOnTheGrantForm)
 {
     const auto before = TTestCompany::RowCounts(Db());
-    QHash<QString, int> rights;
-    for (auto rows = Db()->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = 'ADMIN'")); !rows->Eof(); rows->Next())
-        rights.insert(rows->Field(0)->AsString().toLower(), rows->Field(1)->AsInteger());
-    rights.remove(QString::fromUtf16(ar_New_Payroll_Final).toLower());
-    SignIn(std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), rights));
+    SignIn(ClerkWithout(ar_New_Payroll_Final));
     auto wizard = Open<TfmPayrollProcessor_MonthEnd>("Form.Payroll.Processor.MonthEnd");
     ASSERT_TRUE(wizard);
     // A pay year the rules refuse, so that a granted right shows as the
