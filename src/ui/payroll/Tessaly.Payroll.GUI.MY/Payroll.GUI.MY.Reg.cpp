@@ -7,6 +7,7 @@
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Payslip.DF.h"
+#include "Payroll.Process.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
 
 namespace {

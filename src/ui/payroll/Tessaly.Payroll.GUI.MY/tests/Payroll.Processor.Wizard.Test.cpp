@@ -24,6 +24,7 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "Entry.Binder.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Grid.Model.h"
@@ -35,6 +36,7 @@
 #include "Payroll.Processor.Employee.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
 #include "Payroll.TestCase.Database.h"
+#include "Report.FormSet.Screens.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
 
 namespace {
@@ -563,4 +565,27 @@ TEST_F(PayRunWizard, TheLauncherRunsTheMonthEndAndOpensItsDocument)
     EXPECT_TRUE(document->windowTitle().contains("[Period: 03 / 2024]")) << document->windowTitle().toStdString();
     ASSERT_EQ(documents->Forms.size(), 2u);
     EXPECT_EQ(documents->Forms.back().get(), document);
+
+    // The run's header as its document's "Process" page shows it.
+    const IBOBindingPtr header = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Process.OPF"));
+    ASSERT_TRUE(header);
+    header->Params().Set(QStringLiteral("PRKey"), run->Field(0)->AsVariant());
+    const IBOPtr record = header->Load();
+    std::unique_ptr<QWidget> page(TFormFactoryCatalog::New(QStringLiteral("Payroll.Process.Form"), nullptr));
+    auto* entry = dynamic_cast<IFormSetEntryForm*>(page.get());
+    ASSERT_TRUE(entry);
+    TEntryFormBinder binder;
+    entry->BindEditors(binder);
+    binder.SetRecord(header, record);
+    EXPECT_EQ(page->windowTitle(), "Process");
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lbPayYear"))->text(), "2024");
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lbDateFrom"))->text(), "01/03/2024");
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lbDateTo"))->text(), "31/03/2024");
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lbCutOffDay"))->text(), "31");
+    EXPECT_EQ(page->findChild<QLineEdit*>(QStringLiteral("edDescription1"))->text(), "Month End (03.2024)");
+    EXPECT_TRUE(page->findChild<QCheckBox*>(QStringLiteral("cbEPF"))->isChecked());
+    EXPECT_FALSE(page->findChild<QCheckBox*>(QStringLiteral("cbEPF"))->isEnabled());
+    page->resize(420, 520);
+    page->show();
+    EXPECT_FALSE(TOffscreenKit::SavePng(page.get(), QStringLiteral("Payroll.Process.Form"), QSize(420, 520)).isEmpty());
 }
