@@ -11,7 +11,11 @@
 #include <QtWidgets/QPushButton>
 
 #include "App.Clock.h"
+#include "Dialog.Service.h"
 #include "Entry.Binder.h"
+#include "Grid.Editors.h"
+#include "Grid.View.h"
+#include <QtWidgets/QVBoxLayout>
 #include "Grid.Model.h"
 #include "Lookup.Edit.h"
 #include "Payroll.MY.Visitor.h"
@@ -307,6 +311,103 @@ void TEF_Deduction::Changed()
 TEF_Frequency::TEF_Frequency(QWidget* owner)
     : TPayrollMasterEntry(owner, QStringLiteral("TEF_Frequency"), QStringLiteral("Frequency"))
 {
+    auto* panel = new QWidget(this);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    FAdd = new QPushButton(QStringLiteral("+"), panel);
+    FAdd->setObjectName(QStringLiteral("btnAddPeriod"));
+    FAdd->setToolTip(QStringLiteral("Add a period"));
+    FAdd->setFixedWidth(28);
+    FDelete = new QPushButton(QStringLiteral("-"), panel);
+    FDelete->setObjectName(QStringLiteral("btnDeletePeriods"));
+    FDelete->setToolTip(QStringLiteral("Delete the selected periods"));
+    FDelete->setFixedWidth(28);
+    buttons->addWidget(FAdd);
+    buttons->addWidget(FDelete);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    FPeriods = new TGridView(panel);
+    FPeriods->setObjectName(QStringLiteral("gvFrequencyDetail"));
+    FPeriods->SetMultiSelect(true);
+    FPeriods->setMinimumSize(900, 160);
+    layout->addWidget(FPeriods);
+    AddRow(QStringLiteral("Periods:"), panel);
+    connect(FAdd, &QPushButton::clicked, this, [this] { TDialogs::Guard([&] { AddPeriod(); }); });
+    connect(FDelete, &QPushButton::clicked, this, [this] { TDialogs::Guard([&] { DeletePeriods(); }); });
+}
+
+void TEF_Frequency::Changed()
+{
+    const IBOPtr record = Binder() ? Binder()->Record() : nullptr;
+    const IBOPtr detail = record ? record->Find(QStringLiteral("FrequencyDetail")) : nullptr;
+    if (detail != FDetail) {
+        FPeriods->SetModel(nullptr);
+        delete FModel;
+        FModel = nullptr;
+        FDetail = detail;
+        if (detail) {
+            FModel = new TBOGridModel(detail, this);
+            TGridColumns columns;
+            for (const auto& [field, caption, check] : { std::tuple { "Seq", "Seq", false }, std::tuple { "DayFrom", "Day From", false },
+                     std::tuple { "DayTo", "Day To", false }, std::tuple { "UTDContrib", "Contrib %", false }, std::tuple { "CalcEPF", "EPF", true },
+                     std::tuple { "CalcSOCSO", "SOCSO", true }, std::tuple { "CalcPCB", "PCB", true }, std::tuple { "CalcEIS", "EIS", true },
+                     std::tuple { "CalcAllowance", "Allowance", true }, std::tuple { "CalcDeduction", "Deduction", true },
+                     std::tuple { "CalcTaxBenefit", "Tax Benefit", true } }) {
+                TGridColumn c;
+                c.FieldName = QLatin1String(field);
+                c.Caption = QLatin1String(caption);
+                c.Width = check ? 78 : 70;
+                if (check)
+                    c.EditorName = kGridEditor_Check;
+                columns.push_back(c);
+            }
+            FModel->SetColumns(columns);
+            FPeriods->SetModel(FModel);
+        }
+    }
+    const bool editing = Editing();
+    if (FModel)
+        FModel->SetReadOnly(!editing);
+    FAdd->setEnabled(editing && FDetail);
+    FDelete->setEnabled(editing && FDetail);
+}
+
+void TEF_Frequency::AddPeriod()
+{
+    const auto rows = Supports<IDataStoreController>(FDetail);
+    if (!Editing() || !rows)
+        return;
+    // The next sequence, from the day after the last period's end to the
+    // month's end.
+    int last = 0, lastDay = 0;
+    for (int row = 0; FModel && row < FModel->RowCount(); ++row) {
+        last = std::max(last, FModel->Value(row, QStringLiteral("Seq")).AsInteger());
+        lastDay = std::max(lastDay, FModel->Value(row, QStringLiteral("DayTo")).AsInteger());
+    }
+    rows->Append();
+    FDetail->SetFieldValue(QStringLiteral("Seq"), TVariant(last + 1));
+    FDetail->SetFieldValue(QStringLiteral("DayFrom"), TVariant(std::min(lastDay + 1, 31)));
+    FDetail->SetFieldValue(QStringLiteral("DayTo"), TVariant(31));
+    rows->Post();
+    FModel->Refresh();
+}
+
+void TEF_Frequency::DeletePeriods()
+{
+    const auto rows = Supports<IDataStoreController>(FDetail);
+    if (!Editing() || !rows || !FModel)
+        return;
+    std::vector<int> chosen = FPeriods->SelectedSourceRows();
+    std::sort(chosen.rbegin(), chosen.rend());
+    for (const int row : chosen) {
+        rows->First();
+        for (int i = 0; i < row && !rows->Eof(); ++i)
+            rows->Next();
+        if (!rows->Eof())
+            rows->Delete();
+    }
+    FModel->Refresh();
 }
 
 TEF_Overtime::TEF_Overtime(QWidget* owner)

@@ -137,10 +137,25 @@ private:
     QWidget* FZakatType;
 };
 
+// The frequency's periods in a grid of their own, edited with the
+// frequency: rows added and deleted only while it is edited.
 class TEF_Frequency final : public TPayrollMasterEntry {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TEF_Frequency(QWidget* owner = nullptr);
+    TGridView* Periods() const { return FPeriods; }
+    void AddPeriod();
+    void DeletePeriods();
+
+protected:
+    void Changed() override;
+
+private:
+    IBOPtr FDetail;
+    TGridView* FPeriods;
+    TGridModel* FModel = nullptr;
+    QPushButton* FAdd;
+    QPushButton* FDelete;
 };
 
 // "Leave Blank As Default Calculation" empties the pay-rate script while

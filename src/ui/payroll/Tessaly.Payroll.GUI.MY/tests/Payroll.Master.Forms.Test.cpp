@@ -41,6 +41,7 @@ protected:
             { TVariant(db->NextValue(QStringLiteral("PR_PM"))) });
         db->Execute(QStringLiteral("UPDATE PR_CONTRIB SET EE_EPFRate = 'A', ER_EPFRate = 'A' WHERE Code = '----'"));
         db->Execute(QStringLiteral("UPDATE PR_DE SET DeductionType = 2, DeductionAttr = 1 WHERE Code = '----'"));
+        TTestCompany::Current().Seed().Frequency(QStringLiteral("WEEKS"), { { 1, 1, 7, 25 }, { 2, 8, 14, 25 } });
         PayRateScript = TTestCompany::Current().Seed().Script(QStringLiteral("Double time"), QStringLiteral("begin Result := 2; end."), "PR_OT_PAYRATE");
     }
     void SetUp() override
@@ -254,6 +255,42 @@ TEST_F(MasterForms, LeaveBlankEmptiesThePayRateOnlyWhileEdited)
     EXPECT_TRUE(payRate->Value().isEmpty());
     ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Save));
     EXPECT_EQ(Stored(QStringLiteral("SELECT PayRate FROM PR_OT WHERE Code = '----'")).trimmed(), "<null>");
+}
+
+TEST_F(MasterForms, AFrequencysPeriodsAreAddedAndDeletedWithIt)
+{
+    const auto periods = [] { return Stored(QStringLiteral("SELECT COUNT(*) FROM PR_FR_DTL WHERE Code = 'WEEKS'")); };
+    auto set = OpenSet(TSetup_PR::NewFrequency());
+    set->BrowseGrid()->SelectRows({ RowOf(set->BrowseGrid()->Model(), "WEEKS") });
+    set->OpenFocusedEntry();
+    QWidget* form = set->EntryForm();
+    auto* grid = dynamic_cast<TGridView*>(form->findChild<QWidget*>(QStringLiteral("gvFrequencyDetail")));
+    ASSERT_TRUE(grid && grid->Model());
+    EXPECT_EQ(grid->Model()->RowCount(), 2);
+    EXPECT_EQ(grid->Model()->Value(1, QStringLiteral("DayTo")).AsInteger(), 14);
+    auto* add = form->findChild<QPushButton*>(QStringLiteral("btnAddPeriod"));
+    auto* remove = form->findChild<QPushButton*>(QStringLiteral("btnDeletePeriods"));
+    EXPECT_FALSE(add->isEnabled()) << "only while the frequency is edited";
+    EXPECT_FALSE(remove->isEnabled());
+
+    ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Edit));
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    ASSERT_EQ(grid->Model()->RowCount(), 3);
+    EXPECT_EQ(grid->Model()->Value(2, QStringLiteral("Seq")).AsInteger(), 3) << "the next sequence";
+    EXPECT_EQ(grid->Model()->Value(2, QStringLiteral("DayFrom")).AsInteger(), 15) << "after the last period";
+    EXPECT_EQ(grid->Model()->Value(2, QStringLiteral("DayTo")).AsInteger(), 31);
+    set->show();
+    EXPECT_FALSE(TOffscreenKit::SavePng(set.get(), QStringLiteral("Payroll.Frequency.Entry")).isEmpty());
+    ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(periods(), "3");
+
+    ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Edit));
+    grid->SelectRows({ 2 });
+    remove->click();
+    EXPECT_EQ(grid->Model()->RowCount(), 2);
+    ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Save)) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(periods(), "2");
 }
 
 TEST_F(MasterForms, APaymentMethodShowsItsBankByAlias)
