@@ -441,7 +441,7 @@ QString TfmPayrollProcessor_MonthEnd::GetDescription1() const { return FormatRes
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_MonthEnd::NewService() const
 {
-    return TPayrollProcessor_Employee_MonthEnd::New(WizardBroker()->GetConnection(), PayYear(), PayMonth(), DateOf(FDateFrom), DateOf(FDateTo));
+    return TPayrollProcessor_Employee_MonthEnd::New(WizardBroker(), PayYear(), PayMonth(), DateOf(FDateFrom), DateOf(FDateTo));
 }
 
 void TfmPayrollProcessor_MonthEnd::FillRequest(IBO_PayrollProcessor& request, const TPayrollProcessFlags& flags)
@@ -663,7 +663,7 @@ void TfmPayrollProcessor_Default::CalcDates(TDateTime& from, TDateTime& to) cons
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_Default::NewService() const
 {
-    return TPayrollProcessor_Employee_Freq::New(WizardBroker()->GetConnection(), FFrequency, 0, DateOf(FDateFrom), DateOf(FDateTo));
+    return TPayrollProcessor_Employee_Freq::New(WizardBroker(), FFrequency, 0, DateOf(FDateFrom), DateOf(FDateTo));
 }
 
 TPayrollProcessFlags TfmPayrollProcessor_Default::ButtonFlags() const { return TfmPayrollProcessor_Wizard::ButtonFlags(); }
@@ -808,7 +808,7 @@ void TfmPayrollProcessor_Advance::NewForm(const QString& formId)
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_Advance::NewService() const
 {
-    return TPayrollProcessor_Employee_AdHoc::New(WizardBroker()->GetConnection(), 0, DateOf(FDateFrom), DateOf(FDateTo));
+    return TPayrollProcessor_Employee_AdHoc::New(WizardBroker(), 0, DateOf(FDateFrom), DateOf(FDateTo));
 }
 
 TPayrollProcessFlags TfmPayrollProcessor_Advance::ButtonFlags() const
