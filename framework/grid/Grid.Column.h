@@ -65,6 +65,9 @@ struct TGridColumn {
     // place of the number format: a value kept in one unit and read in
     // another, as minutes shown as hours and minutes.
     std::function<QString(const TVariant& value)> Text;
+    // What an empty cell shows where that is not nothing (a limit left
+    // empty reads "Unlimited").
+    QString NullText;
     // The editor of the column's cells: a factory given here, else the one
     // registered under EditorName (TGridEditors), else the plain editor of
     // the field's type.

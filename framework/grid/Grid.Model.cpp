@@ -207,7 +207,7 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
     if (v.IsNull() && column.NullAsZero && GridIsNumberType(def.DataType))
         v = TVariant(0);
     if (v.IsNull() && !(column.Text && column.TextOfNull))
-        return QString();
+        return column.NullText;
     if (column.Text)
         return column.Text(v);
     if (!column.CheckedText.isEmpty() && column.EditorName == kGridEditor_Check)

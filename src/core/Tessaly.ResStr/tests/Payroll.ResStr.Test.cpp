@@ -52,9 +52,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // back (rc_TimeAttendanceLogSyncedUpTo); the refusal of a run while
     // another user's run of the company lasts (rc_CloudSyncAlreadyRunning); the attendance review's
     // fourteen (its action and post-date checks, rc_PleaseAssignPostDate and the others, the pair
-    // editor's time checks, the map's rc_MapKeyUnavailable, a day saved by another reviewer since it was loaded). The home screen's four group
+    // editor's time checks, the map's rc_MapKeyUnavailable, a day saved by another reviewer since it was loaded); the
+    // refusal of a pay-run wizard's Execute right and the supervisor's prompt
+    // (rc_YouDoNotHavePermissionToExecute, rc_AllowUserToExecute). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 830);
+    EXPECT_EQ(rc, 832);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -3,8 +3,12 @@
 
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
+#include "Payroll.Master.MY.Forms.h"
 #include "Payroll.Processor.AddEmp.fm.h"
+#include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Payslip.DF.h"
+#include "Payroll.Process.fm.h"
+#include "Payroll.Processor.Wizard.MY.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIMYForms {

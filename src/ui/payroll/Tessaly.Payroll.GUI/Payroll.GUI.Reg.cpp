@@ -2,8 +2,11 @@
 // has a class for.
 
 #include "Form.Catalog.h"
+#include "Payment.Method.Forms.h"
+#include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
+#include "Payroll.Processor.fm.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {

@@ -45,6 +45,48 @@ TESSALY_EXPORT_C void Command_B63A0A61B34841CF930266B5FA095EA4(TCommandCall& cal
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang3(), nullptr, call.App, ReportCommandFlag(call));
 }
 
+// "Print EIS Lampiran 1...".
+TESSALY_EXPORT_C void Command_8FE67F1E889A4148AB8588F77E3CD04F(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_EIS_Lampiran1(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print SOCSO + EIS Contribution...".
+TESSALY_EXPORT_C void Command_9EC55DB9935E4F42A1CF4812C12D9FE7(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_EIS_Contrib(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print EIS Borang 2 / 2A...".
+TESSALY_EXPORT_C void Command_CFAC8FE7EB90442896327E625132CCF3(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_EIS_Borang2(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print HRDF...".
+TESSALY_EXPORT_C void Command_287B9BB3EA6843FD86537685554DC762(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_HRDF(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Zakat...".
+TESSALY_EXPORT_C void Command_A9AA5867BDF64DEBA4641009091AEF5A(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Zakat(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Tabung Haji...".
+TESSALY_EXPORT_C void Command_38778203D1D04266BDB0068E9457C40D(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_TabungHaji(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print PTPTN...".
+TESSALY_EXPORT_C void Command_84700F905A234B79821A813335507BA6(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_PTPTN(), nullptr, call.App, ReportCommandFlag(call));
+}
+
 // "Print Income Tax CP 39...".
 TESSALY_EXPORT_C void Command_BB876471E79D4C959F174497AFB7D4C3(TCommandCall& call)
 {

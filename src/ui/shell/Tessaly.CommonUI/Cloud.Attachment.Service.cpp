@@ -12,6 +12,11 @@ TCloudAttachment::TCloudAttachment(TDropDownEdit* editor, TGetItemsEvent callbac
     editor->SetOnPopup([this](TDropDownEdit& e) { OnInitPopup(e); });
 }
 
+TfmCloudAttachment* TCloudAttachment::Form() const
+{
+    return FForm;
+}
+
 TCloudAttachment::~TCloudAttachment()
 {
     delete FForm.data();

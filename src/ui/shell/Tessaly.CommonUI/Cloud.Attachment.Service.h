@@ -17,7 +17,7 @@ class TCloudAttachment : public QObject {
 public:
     TCloudAttachment(TDropDownEdit* editor, TGetItemsEvent callback);
     ~TCloudAttachment() override;
-    TfmCloudAttachment* Form() const { return FForm; }
+    TfmCloudAttachment* Form() const;
     void OnInitPopup(TDropDownEdit& editor);
 
 private:

@@ -1,6 +1,7 @@
-// The package's forms of Common.GUI.Names.inc: the options page "General" and
-// the company profile.
+// The package's forms of Common.GUI.Names.inc: the options page "General",
+// the company profile and the grant of a refused right.
 
+#include "AccessRight.Grant.fm.h"
 #include "Form.Catalog.h"
 #include "Option.General.h"
 #include "Payroll.Profile.EF.h"

@@ -468,7 +468,8 @@ TEST_F(PayrollDocument, TheAdHocDialogLeavesThePendingKindsOff)
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
     items->click();
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("rbBonusAllowanceItems"))->isEnabled());
-    EXPECT_EQ(Dialogs->Texts().back(), "No package of this build serves Form.Payroll.Processor.Advance.Pending.Auto");
+    // The item dialog is shown (and cancelled: nothing ticked in it).
+    EXPECT_EQ(Dialogs->DialogsShown().back(), "fmPayrollProcessor_Advance_Pending_Auto");
 
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TAppSession::Broker(), QStringLiteral("Payroll.Processor.OPF"));
     const IBOPtr bo = binding->Append();

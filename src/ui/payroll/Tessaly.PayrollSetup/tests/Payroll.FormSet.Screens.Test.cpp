@@ -202,7 +202,11 @@ TEST_F(FormSetScreens, ARegisteredParameterProviderReplacesTheStandardOne)
     EXPECT_FALSE(printed.contains(QStringLiteral("MEAL")));
     EXPECT_TRUE(printed.contains(QStringLiteral("TRAVEL")));
     // The entry form of an ID no package serves is told, not shown empty.
-    EXPECT_THROW(set.OpenEntry(QStringLiteral("TRAVEL")), EUserError);
+    TClassicFormSetSetup unserved = TSetup_PR::NewAllowance();
+    unserved.EntryFormID = QStringLiteral("Payroll.Allowance.Unserved.Entry");
+    TClassicFormSet without(unserved, Broker);
+    without.OpenBrowse();
+    EXPECT_THROW(without.OpenEntry(QStringLiteral("TRAVEL")), EUserError);
 }
 
 TEST_F(FormSetScreens, APendingItemGridRunsTheEntryCommands)

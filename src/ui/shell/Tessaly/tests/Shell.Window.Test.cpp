@@ -164,6 +164,13 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
         if (entry.PackageFileName && QLatin1String(entry.PackageFileName) == QLatin1String("Tessaly.HRCommand.bpl") && entry.Kind == TCommandKind::FormSet)
             hrDocuments << NormalizedCommandGuid(QLatin1String(entry.Guid));
     int hrOpened = 0;
+    // The payroll command package's prints and screens whose forms the
+    // build serves open them too.
+    const QStringList payrollScreens { "{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", "{9EC55DB9-935E-4F42-A1CF-4812C12D9FE7}",
+        "{CFAC8FE7-EB90-4428-9632-7E625132CCF3}", "{287B9BB3-EA68-43FD-8653-7685554DC762}", "{A9AA5867-BDF6-4DEB-A464-1009091AEF5A}",
+        "{38778203-D1D0-4266-BDB0-068E9457C40D}", "{84700F90-5A23-4B79-821A-813335507BA6}", "{9B70018E-EDC8-4F49-8F5B-7F0BFD87A5D3}",
+        "{4072B12D-C865-469B-8539-34A248E26D26}" };
+    QStringList payrollOpened;
     QAction* exit = nullptr;
     int items = 0;
     for (QAction* item : window->MenuItems()) {
@@ -192,6 +199,10 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString();
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
             ++hrOpened;
+        } else if (payrollScreens.contains(NormalizedCommandGuid(id))) {
+            EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+            payrollOpened << item->text();
         } else if (window->Documents().Documents().size() == documents)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
                 << item->text().toStdString() << ": " << told.join(" | ").toStdString();
@@ -199,6 +210,7 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
     }
     EXPECT_EQ(hrDocuments.size(), 11);
     EXPECT_EQ(hrOpened, 11) << "every HR document of the menu opens its screen";
+    EXPECT_EQ(payrollOpened.size(), payrollScreens.size()) << payrollOpened.join(", ").toStdString();
     // Every item of the menu document is on the bar (Exit comes last).
     EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
     for (QToolButton* tile : window->HomeTiles()) {
