@@ -50,9 +50,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // synchronisation's words for a service out of reach at the handshake
     // (rc_CloudServiceCannotReach) and for a clock window that ends two days
     // back (rc_TimeAttendanceLogSyncedUpTo); the refusal of a run while
-    // another user's run of the company lasts (rc_CloudSyncAlreadyRunning). The home screen's four group
+    // another user's run of the company lasts (rc_CloudSyncAlreadyRunning); the dashboards' provider
+    // registry's refusal of an unknown name (rc_Dashboard_DataProviderNotFound). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 816);
+    EXPECT_EQ(rc, 817);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
