@@ -32,6 +32,7 @@
 #include "BO.Question.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
+#include "DP.Catalog.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
@@ -608,5 +609,78 @@ TEST_F(DashboardScreens, AUserDeniedADashboardIsToldSoAndStartsOnTheOther)
     EXPECT_EQ(start, PayrollCommand::LeaveDashboard);
     EXPECT_EQ(Registry().Execute(start, Documents).Outcome, TCommandOutcome::Done);
     EXPECT_TRUE(Documents->Last("fmLVDashboard"));
+}
+
+// Each figure of the real runs equals the yearly listing of its items: the
+// month the last column of the listing's window, the year to date the
+// columns from January.
+TEST_F(DashboardScreens, TheFiguresAgreeWithTheYearlyListings)
+{
+    const struct {
+        const char* Key;
+        TPRFigure Figure;
+        bool Negated;
+    } listings[] = {
+        { "Payroll.Yearly.Wages.DP", TPRFigure::Wage, false },
+        { "Payroll.Yearly.Claim.DP", TPRFigure::Claim, false },
+        { "Payroll.Yearly.Overtime.DP", TPRFigure::Overtime, false },
+        { "Payroll.Yearly.Allowance.DP", TPRFigure::Allowance, false },
+        { "Payroll.Yearly.Commission.DP", TPRFigure::Commission, false },
+        { "Payroll.Yearly.EPF.Employee.DP", TPRFigure::EmployeeEPF, true },
+        { "Payroll.Yearly.EPF.Employer.DP", TPRFigure::EmployerEPF, true },
+        { "Payroll.Yearly.SOCSO.Employee.DP", TPRFigure::EmployeeSOCSO, true },
+        { "Payroll.Yearly.SOCSO.Employer.DP", TPRFigure::EmployerSOCSO, true },
+        { "Payroll.Yearly.EIS.Employee.DP", TPRFigure::EmployeeEIS, true },
+        { "Payroll.Yearly.EIS.Employer.DP", TPRFigure::EmployerEIS, true },
+        { "Payroll.Yearly.PCB.DP", TPRFigure::Tax, true },
+    };
+    TDashboardDataProvider_PR provider(Db());
+    for (const auto& [year, month] : { std::pair { 2024, 3 }, std::pair { 2024, 2 }, std::pair { 2023, 3 } }) {
+        const auto data = provider.GetData(TDateTime::EncodeDate(year, month, 10));
+        for (const auto& l : listings) {
+            SCOPED_TRACE(QStringLiteral("%1 %2/%3").arg(QLatin1String(l.Key)).arg(month).arg(year).toStdString());
+            const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QLatin1String(l.Key));
+            ASSERT_TRUE(dp);
+            dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(year));
+            dp->GetParams().Set(QStringLiteral("Month"), TValueInteger::New(month));
+            dp->Execute(TDataProcessorBroker::New(Db()));
+            Currency monthSum, yearSum;
+            const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+            for (main->First(); !main->Eof(); main->Next())
+                for (int m = 1; m <= month; ++m) {
+                    const Currency c = main->FieldByName(QStringLiteral("m%1").arg(12 - month + m))->AsCurrency();
+                    yearSum += c;
+                    if (m == month)
+                        monthSum += c;
+                }
+            EXPECT_EQ(data->CY_MTD[l.Figure], l.Negated ? -monthSum : monthSum);
+            EXPECT_EQ(data->CY_YTD[l.Figure], l.Negated ? -yearSum : yearSum);
+        }
+    }
+    // The fixture's figures are not all zero.
+    EXPECT_FALSE(provider.MonthSum(TPRFigure::EmployerEPF, 2023, 3).IsZero());
+}
+
+TEST(LeaveDashboardRanking, MostDaysFirstThenByName)
+{
+    const auto app = [](const char* employee, const char* name, int day, const char* type, const char* days) {
+        TLeaveApp a;
+        a.Employee = QLatin1String(employee);
+        a.Name = QLatin1String(name);
+        a.LeaveDate = TDateTime::EncodeDate(2024, 3, day);
+        a.LeaveType = QLatin1String(type);
+        a.LeaveDay = TBcd::Parse(QString::fromLatin1(days));
+        return a;
+    };
+    const TLeaveApps apps { app("E3", "Zainal", 1, "AL", "3"), app("E1", "Badrul", 2, "AL", "2"), app("E2", "Anand", 3, "AL", "3"),
+        app("E1", "Badrul", 4, "AL", "1.5"), app("E4", "Chong", 5, "MC", "9"), app("E5", "Devi", 6, "al", "9"), app("E6", "Ean", 31, "AL", "1"),
+        app("E6", "Ean", 1, "AL", "1") };
+    QStringList ranked;
+    for (const auto& r : TTopEmployeeLeaveApp::Create(QStringLiteral("AL"), TDateTime::EncodeDate(2024, 3, 1), TDateTime::EncodeDate(2024, 3, 30))
+             .Analyze(apps))
+        ranked << QStringLiteral("%1 %2").arg(r.Name, r.TotalDays.ToString(true));
+    // Badrul's two records add to 3.5; the other type, the type in another
+    // case and the day past the window count nothing.
+    EXPECT_EQ(ranked, QStringList({ "Badrul 3.5", "Anand 3", "Zainal 3", "Ean 1" }));
 }
 } // namespace
