@@ -7,6 +7,14 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Clock.h"
+#include "App.Session.h"
+#include "DataSnap.Session.h"
 #include "Grid.View.h"
 #include "UI.Icons.h"
 
@@ -133,4 +141,72 @@ TGridView* DashboardGrid(QWidget* parent, const QString& name)
     grid->SetHeaderAlignment(Qt::AlignCenter);
     grid->SetFooterVisible(true);
     return grid;
+}
+
+void DashboardForm(QWidget* form, const QString& name, const QString& caption)
+{
+    form->setObjectName(name);
+    form->setWindowTitle(caption);
+    QFont f = form->font();
+    f.setPixelSize(12);
+    form->setFont(f);
+    form->setAutoFillBackground(true);
+    QPalette p = form->palette();
+    p.setColor(QPalette::Window, QColor(240, 242, 245));
+    form->setPalette(p);
+}
+
+TDateTime DashboardWorkingDate()
+{
+    const auto session = TAppSession::Current();
+    return session && !session->WorkingDate().IsNull() ? session->WorkingDate() : TAppClock::Today();
+}
+
+QPushButton* DashboardRefreshButton(QWidget* parent)
+{
+    auto* refresh = new QPushButton(QStringLiteral("⟳"), parent);
+    refresh->setObjectName(QStringLiteral("lb_Refresh"));
+    refresh->setFlat(true);
+    refresh->setCursor(Qt::PointingHandCursor);
+    QFont big = refresh->font();
+    big.setPixelSize(27);
+    refresh->setFont(big);
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    return refresh;
+}
+
+QCheckBox* DashboardSwitch(QWidget* parent, const QColor& colour)
+{
+    auto* sw = new QCheckBox(QStringLiteral("MTD / YTD"), parent);
+    sw->setObjectName(QStringLiteral("sw_MTD_YTD"));
+    QFont bold = sw->font();
+    bold.setBold(true);
+    sw->setFont(bold);
+    QPalette p = sw->palette();
+    p.setColor(QPalette::WindowText, colour);
+    sw->setPalette(p);
+    return sw;
+}
+
+TfmDashboardViewData::TfmDashboardViewData(QWidget* owner, const QString& name, QSize minimum)
+    : QWidget(owner)
+{
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("Dashboard"));
+    resize(760, 420);
+    setMinimumSize(minimum);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    FLevels = new QTabWidget(this);
+    FLevels->setObjectName(QStringLiteral("cxGrid1"));
+    FMTD = DashboardGrid(FLevels, QStringLiteral("gvMTD"));
+    FYTD = DashboardGrid(FLevels, QStringLiteral("gvYTD"));
+    FLevels->addTab(FMTD, QStringLiteral("MTD"));
+    FLevels->addTab(FYTD, QStringLiteral("YTD"));
+    layout->addWidget(FLevels);
+}
+
+void TfmDashboardViewData::SetActiveGridLevel(int level)
+{
+    FLevels->setCurrentIndex(level != 0 ? 1 : 0);
 }

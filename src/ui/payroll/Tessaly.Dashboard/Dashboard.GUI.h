@@ -4,17 +4,22 @@
 // month names and the heights of chart bars.
 
 #include <QtCore/QObject>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtWidgets/QFrame>
 #include <vector>
 
 #include "Currency.h"
+#include "DateTime.h"
 #include "Element.h"
 #include "Exact.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QPushButton;
+class QTabWidget;
 class TGridView;
 
 // The grey of captions and comparison figures.
@@ -31,6 +36,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The look both dashboards share: object name, caption, 12 px text on a
+// light grey ground.
+void DashboardForm(QWidget* form, const QString& name, const QString& caption);
+// The working date of the session, else today.
+TDateTime DashboardWorkingDate();
+// "⟳": reloads the figures; and the bold "MTD / YTD" switch (off: month).
+QPushButton* DashboardRefreshButton(QWidget* parent);
+QCheckBox* DashboardSwitch(QWidget* parent, const QColor& colour);
 
 // A white tile of a dashboard.
 QFrame* DashboardTile(QWidget* parent, const QString& name);
@@ -56,6 +70,24 @@ QString DashboardMonthName(int month);
 // The height of a bar: the chart draws in its own floating type, so the
 // exact amount is converted only here, for the drawing.
 double DashboardBarHeight(const Exact& amount);
+
+// The drill-down windows of both dashboards: the tabs "MTD" and "YTD" over
+// a grid each; the dashboard picks the tab to start on.
+class TfmDashboardViewData : public QWidget {
+    Q_OBJECT
+public:
+    TfmDashboardViewData(QWidget* owner, const QString& name, QSize minimum);
+    // 0 shows the "MTD" tab, any other level the "YTD" tab.
+    Q_INVOKABLE void SetActiveGridLevel(int level);
+    QTabWidget* Levels() const { return FLevels; }
+    TGridView* MTD() const { return FMTD; }
+    TGridView* YTD() const { return FYTD; }
+
+private:
+    QTabWidget* FLevels;
+    TGridView* FMTD;
+    TGridView* FYTD;
+};
 
 // A form as the visitor of what it is handed: the interface reference does
 // not own the form, which lives as a window.

@@ -1,8 +1,5 @@
 #include "Leave.Dashboard.ViewData.fm.h"
 
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
-
 #include "Options.h"
 #include "Dashboard.GUI.h"
 #include "Errors.h"
@@ -56,27 +53,14 @@ IMemDataSetPtr RowsOf(const TLeaveApps& apps)
 } // namespace
 
 TfmLVDashboardViewData::TfmLVDashboardViewData(QWidget* owner)
-    : QWidget(owner)
+    : TfmDashboardViewData(owner, QStringLiteral("fmLVDashboardViewData"), QSize(505, 232))
 {
-    setObjectName(QStringLiteral("fmLVDashboardViewData"));
-    setWindowTitle(QStringLiteral("Dashboard"));
-    resize(760, 420);
-    setMinimumSize(505, 232);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    FLevels = new QTabWidget(this);
-    FLevels->setObjectName(QStringLiteral("cxGrid1"));
-    FMTD = DashboardGrid(FLevels, QStringLiteral("gvMTD"));
-    FYTD = DashboardGrid(FLevels, QStringLiteral("gvYTD"));
-    FLevels->addTab(FMTD, QStringLiteral("MTD"));
-    FLevels->addTab(FYTD, QStringLiteral("YTD"));
-    layout->addWidget(FLevels);
 }
 
 void TfmLVDashboardViewData::Visit(TLeaveAppLists& lists)
 {
     TESSALY_ASSERT(lists.size() == 2, "The leave drill-down is handed the month's and the year's records");
-    TGridView* views[2] = { FMTD, FYTD };
+    TGridView* views[2] = { MTD(), YTD() };
     for (int i = 0; i < 2; ++i) {
         TGridColumns columns;
         for (const auto& c : kColumns) {
@@ -97,9 +81,4 @@ void TfmLVDashboardViewData::Visit(TLeaveAppLists& lists)
         FModels[i]->SetColumns(columns);
         views[i]->SetModel(FModels[i]);
     }
-}
-
-void TfmLVDashboardViewData::SetActiveGridLevel(int level)
-{
-    FLevels->setCurrentIndex(level != 0 ? 1 : 0);
 }

@@ -104,15 +104,7 @@ TGridColumn RankColumn(const char* field, const char* caption, bool visible)
 TfmLVDashboard::TfmLVDashboard(QWidget* owner)
     : QWidget(owner)
 {
-    setObjectName(QStringLiteral("fmLVDashboard"));
-    setWindowTitle(QStringLiteral("Leave Dashboard"));
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(240, 242, 245));
-    setPalette(p);
+    DashboardForm(this, QStringLiteral("fmLVDashboard"), QStringLiteral("Leave Dashboard"));
     FClicks = new TDashboardClicks(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
@@ -122,8 +114,7 @@ TfmLVDashboard::TfmLVDashboard(QWidget* owner)
 
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker())
         FDataProvider = std::make_shared<TDashboardDataProvider_LV>(DataSnapReadConnection(*broker));
-    const TDateTime date = TAppSession::Current() && !TAppSession::Current()->WorkingDate().IsNull() ? TAppSession::Current()->WorkingDate()
-                                                                                                     : TAppClock::Today();
+    const TDateTime date = DashboardWorkingDate();
     {
         const QSignalBlocker quiet(FDate);
         FDate->setDate(date.ToDate());
@@ -139,19 +130,8 @@ void TfmLVDashboard::BuildTiles()
     left->setSpacing(8);
     auto* top = new QHBoxLayout();
     FSummary = DashboardLabel(this, QStringLiteral("lbLeaveSummary"), QStringLiteral("Leave Summary"), 21, true, Qt::black);
-    FSwitch = new QCheckBox(QStringLiteral("MTD / YTD"), this);
-    FSwitch->setObjectName(QStringLiteral("sw_MTD_YTD"));
-    QFont bold = FSwitch->font();
-    bold.setBold(true);
-    FSwitch->setFont(bold);
-    auto* refresh = new QPushButton(QStringLiteral("⟳"), this);
-    refresh->setObjectName(QStringLiteral("lb_Refresh"));
-    refresh->setFlat(true);
-    refresh->setCursor(Qt::PointingHandCursor);
-    QFont big = refresh->font();
-    big.setPixelSize(27);
-    refresh->setFont(big);
-    refresh->setToolTip(QStringLiteral("Refresh"));
+    FSwitch = DashboardSwitch(this, Qt::black);
+    QPushButton* refresh = DashboardRefreshButton(this);
     top->addWidget(FSummary);
     top->addStretch(1);
     top->addWidget(FSwitch);

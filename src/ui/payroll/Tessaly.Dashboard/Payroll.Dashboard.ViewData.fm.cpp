@@ -1,8 +1,5 @@
 #include "Payroll.Dashboard.ViewData.fm.h"
 
-#include <QtWidgets/QTabWidget>
-#include <QtWidgets/QVBoxLayout>
-
 #include "Options.h"
 #include "Dashboard.GUI.h"
 #include "Errors.h"
@@ -65,21 +62,8 @@ void Fill(TGridView* grid, TDataSetGridModel*& model, const IMemDataSetPtr& rows
 } // namespace
 
 TfmPRDashboardViewData::TfmPRDashboardViewData(QWidget* owner)
-    : QWidget(owner)
+    : TfmDashboardViewData(owner, QStringLiteral("fmPRDashboardViewData"), QSize(505, 281))
 {
-    setObjectName(QStringLiteral("fmPRDashboardViewData"));
-    setWindowTitle(QStringLiteral("Dashboard"));
-    resize(760, 420);
-    setMinimumSize(505, 281);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    FLevels = new QTabWidget(this);
-    FLevels->setObjectName(QStringLiteral("cxGrid1"));
-    FMTD = DashboardGrid(FLevels, QStringLiteral("gvMTD"));
-    FYTD = DashboardGrid(FLevels, QStringLiteral("gvYTD"));
-    FLevels->addTab(FMTD, QStringLiteral("MTD"));
-    FLevels->addTab(FYTD, QStringLiteral("YTD"));
-    layout->addWidget(FLevels);
 }
 
 void TfmPRDashboardViewData::Visit(TDashboardDataArray& data)
@@ -93,16 +77,11 @@ void TfmPRDashboardViewData::Visit(TDashboardDataArray& data)
     const int periods[] = { mtd->M1, mtd->M2, mtd->M3, mtd->M4 };
     for (int i = 0; i < 4; ++i)
         amounts.push_back(Amount(months[i], QStringLiteral("%1-%2").arg(DashboardMonthName(periods[i] % 100)).arg(periods[i] / 100)));
-    Fill(FMTD, FMTDModel, CopyOf(mtd->DataSet), amounts);
+    Fill(MTD(), FMTDModel, CopyOf(mtd->DataSet), amounts);
 
     auto* ytd = dynamic_cast<TDashboardData_PR_YTD*>(data[1]);
     if (!ytd)
         throw EIntfCastError();
-    Fill(FYTD, FYTDModel, CopyOf(ytd->DataSet),
+    Fill(YTD(), FYTDModel, CopyOf(ytd->DataSet),
         { Amount(QStringLiteral("Y1"), QString::number(ytd->Y1)), Amount(QStringLiteral("Y2"), QString::number(ytd->Y2)) });
-}
-
-void TfmPRDashboardViewData::SetActiveGridLevel(int level)
-{
-    FLevels->setCurrentIndex(level != 0 ? 1 : 0);
 }

@@ -18,7 +18,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "App.Clock.h"
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Dashboard.GUI.h"
@@ -85,15 +84,7 @@ QString MonthYear(int month, int year)
 TfmPRDashboard::TfmPRDashboard(QWidget* owner)
     : QWidget(owner)
 {
-    setObjectName(QStringLiteral("fmPRDashboard"));
-    setWindowTitle(QStringLiteral("Payroll Dashboard"));
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(240, 242, 245));
-    setPalette(p);
+    DashboardForm(this, QStringLiteral("fmPRDashboard"), QStringLiteral("Payroll Dashboard"));
     FClicks = new TDashboardClicks(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
@@ -105,7 +96,7 @@ TfmPRDashboard::TfmPRDashboard(QWidget* owner)
         FDataProvider = std::make_shared<TDashboardDataProvider_PR>(DataSnapReadConnection(*broker));
     TDateTime date = FDataProvider ? TDashboardDataProvider_PR::LatestPayRunEnd(DataSnapReadConnection(*TAppSession::Broker())) : TDateTime();
     if (date.IsNull())
-        date = TAppSession::Current() && !TAppSession::Current()->WorkingDate().IsNull() ? TAppSession::Current()->WorkingDate() : TAppClock::Today();
+        date = DashboardWorkingDate();
     {
         const QSignalBlocker quiet(FShowDate);
         FShowDate->setDate(date.ToDate());
@@ -125,22 +116,8 @@ void TfmPRDashboard::BuildTop()
     FShowDate->setCalendarPopup(true);
     FShowDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FShowDate->setMinimumWidth(120);
-    FSwitch = new QCheckBox(QStringLiteral("MTD / YTD"), this);
-    FSwitch->setObjectName(QStringLiteral("sw_MTD_YTD"));
-    QFont bold = FSwitch->font();
-    bold.setBold(true);
-    FSwitch->setFont(bold);
-    QPalette pink = FSwitch->palette();
-    pink.setColor(QPalette::WindowText, QColor(236, 47, 133));
-    FSwitch->setPalette(pink);
-    auto* refresh = new QPushButton(QStringLiteral("⟳"), this);
-    refresh->setObjectName(QStringLiteral("lb_Refresh"));
-    refresh->setFlat(true);
-    refresh->setCursor(Qt::PointingHandCursor);
-    QFont big = refresh->font();
-    big.setPixelSize(27);
-    refresh->setFont(big);
-    refresh->setToolTip(QStringLiteral("Refresh"));
+    FSwitch = DashboardSwitch(this, QColor(236, 47, 133));
+    QPushButton* refresh = DashboardRefreshButton(this);
     top->addWidget(FSummary);
     top->addSpacing(12);
     top->addWidget(FPrevious);

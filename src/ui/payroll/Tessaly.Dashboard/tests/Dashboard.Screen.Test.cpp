@@ -387,6 +387,7 @@ TEST_F(DashboardScreens, ThePayrollDashboardShowsTheLatestRunBesideItsComparison
     EXPECT_DOUBLE_EQ(parts.CY->at(4), 1200.0);
     EXPECT_DOUBLE_EQ(parts.LY->at(4), 0.0);
     TOffscreenKit::SavePng(form, QStringLiteral("payroll-dashboard-mtd"));
+    TOffscreenKit::SavePng(form, QStringLiteral("payroll-dashboard-1920"), QSize(1920, 1080));
 
     // The year, and back to the month.
     parts.Switch->click();
@@ -555,6 +556,7 @@ TEST_F(DashboardScreens, TheLeaveDashboardShowsTheMonthAndTheDaysAttendance)
     EXPECT_EQ(stack->barSets()[1]->at(1), 0.5);
     EXPECT_EQ(stack->barSets()[3]->at(1), 1.0);
     TOffscreenKit::SavePng(form, QStringLiteral("leave-dashboard"));
+    TOffscreenKit::SavePng(form, QStringLiteral("leave-dashboard-1920"), QSize(1920, 1080));
 
     // The year changes tiles and rankings, not the chart; by department the
     // chart is asked again.
