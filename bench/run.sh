@@ -52,6 +52,7 @@ Tessaly.Leave.App.Batch.Bench | 5000 | 1000
 Tessaly.Leave.Balance.DP.Bench | 10000 30 | 1000 30
 Tessaly.Payroll.PaySheet.Bench | 10000 | 2000
 Tessaly.Payroll.PaySheet.Edit.Bench | 1000 | 200
+Tessaly.Payroll.Pending.Count.Bench | 200000 | 20000
 Tessaly.Payroll.Allowance.BO.Bench | 10000 | 2000
 Tessaly.Payroll.DP.Bench | 10000 | 2000
 Tessaly.Payroll.Payslip.DP.Bench | 10000 | 2000
