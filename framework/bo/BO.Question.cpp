@@ -133,3 +133,13 @@ bool HasRightOrGranted(const TDataSnapSessionPtr& session, TRightRequest request
     request.User = session->User();
     return TQuestions::Current()->ShowForm(QString::fromLatin1(kGrantRightForm), std::make_shared<TElement<TRightRequest>>(request));
 }
+
+bool NotDeniedOrGranted(const TDataSnapSessionPtr& session, TRightRequest request)
+{
+    if (!session)
+        return false;
+    if (!TAccessRight(session).IsDenied(request.ID))
+        return true;
+    request.User = session->User();
+    return TQuestions::Current()->ShowForm(QString::fromLatin1(kGrantRightForm), std::make_shared<TElement<TRightRequest>>(request));
+}

@@ -79,6 +79,10 @@ inline constexpr char kGrantRightForm[] = "AccessRight.Grant.Form";
 // granted through the grant form (not without a handler that grants it).
 // No session is no user, who holds nothing.
 bool HasRightOrGranted(const TDataSnapSessionPtr& session, TRightRequest request);
+// The same for a right that refuses what it names when it is set (a
+// "Not Allowed to ..." right): whether the user is clear of it, or was
+// granted past it through the grant form. No session is refused.
+bool NotDeniedOrGranted(const TDataSnapSessionPtr& session, TRightRequest request);
 
 // Answers given in advance, in order, and a record of every question asked.
 // A question with no answer left takes the safe answer.

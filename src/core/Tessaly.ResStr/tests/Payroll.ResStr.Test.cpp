@@ -54,9 +54,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // fourteen (its action and post-date checks, rc_PleaseAssignPostDate and the others, the pair
     // editor's time checks, the map's rc_MapKeyUnavailable, a day saved by another reviewer since it was loaded); the
     // refusal of a pay-run wizard's Execute right and the supervisor's prompt
-    // (rc_YouDoNotHavePermissionToExecute, rc_AllowUserToExecute). The home screen's four group
+    // (rc_YouDoNotHavePermissionToExecute, rc_AllowUserToExecute); the dashboards' provider
+    // registry's refusal of an unknown name (rc_Dashboard_DataProviderNotFound). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 832);
+    EXPECT_EQ(rc, 833);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

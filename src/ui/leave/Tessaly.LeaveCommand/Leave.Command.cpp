@@ -150,16 +150,13 @@ TESSALY_EXPORT_C void Command_EA2AF052099F412FA2FF4DA1887E7A73(TCommandCall& cal
     const TDataSnapSessionPtr session = TAppSession::Current();
     if (!session)
         throw EUserError(QStringLiteral("No company is open"));
-    if (TAccessRight(session).IsDenied(QString::fromUtf16(ar_NotAllowedViewLeaveDashboard))) {
-        TRightRequest request;
-        request.ID = QString::fromUtf16(ar_NotAllowedViewLeaveDashboard);
-        request.Message = FormatResString(rc_YouDoNotHavePermissionToViewDashboard, { LoadResString(rc_LeaveDashboard) });
-        request.Prompt = QStringLiteral("Allow \"<<User>>\" to view Leave Dashboard?");
-        request.User = session->User();
-        if (!TQuestions::Current()->ShowForm(QString::fromLatin1(kGrantRightForm), std::make_shared<TElement<TRightRequest>>(request))) {
-            TDialogs::Current()->ShowMessage(TQuestionKind::Warning, request.Message);
-            return;
-        }
+    TRightRequest request;
+    request.ID = QString::fromUtf16(ar_NotAllowedViewLeaveDashboard);
+    request.Message = FormatResString(rc_YouDoNotHavePermissionToViewDashboard, { LoadResString(rc_LeaveDashboard) });
+    request.Prompt = QStringLiteral("Allow \"<<User>>\" to view Leave Dashboard?");
+    if (!NotDeniedOrGranted(session, request)) {
+        TDialogs::Current()->ShowMessage(TQuestionKind::Warning, request.Message);
+        return;
     }
     OpenLeaveDocument(call, "Dashboard.Leave.Form");
 }

@@ -132,7 +132,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "Dashboard.GUI.Catalog", PackageKind::Form, "Tessaly.Dashboard.bpl",
                 {
-                    "Dashboard.Payroll.Form", "Dashboard.Payroll.ViewData.Form", "Dashboard.Leave.Form", "Dashboard.Leave.ViewData.Form",
+#include "Dashboard.GUI.Names.inc"
                 } },
             { "Payroll.GUI.MY2023.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2023.bpl",
                 {

@@ -66,7 +66,8 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
     }
     // The leave pages open as documents by their form IDs.
     for (const auto& [guid, form] : std::vector<std::pair<const char*, const char*>> { { "{E1B9579E-4D61-4C93-A1E1-8DDBA02FD225}", "Leave.Open.Form" },
-             { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" } }) {
+             { "{05F5CF26-30B6-4262-88A8-3AE252F40287}", "Form.Leave.Entitlement.Processor" },
+             { "{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Dashboard.Leave.Form" } }) {
         SCOPED_TRACE(guid);
         Documents = std::make_shared<TLeaveTestDocuments>();
         const TCommandResult r = Run(guid);
@@ -88,23 +89,6 @@ TEST_F(LeaveCommands, EachCommandOpensItsScreenOrSaysItIsNotInThisBuild)
         const TCommandResult r = Run("{0C3487D3-3F47-4DDF-9279-94A4B52BED6E}");
         EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
         EXPECT_EQ(Dialogs->FormsShown(), QStringList({ "Leave.Application.New.Form" }));
-    }
-    // The others open screens this build's leave packages do not serve yet:
-    // each says which, as a feature not in this build, and opens nothing.
-    const struct {
-        const char* Guid;
-        const char* Screen;
-    } absent[] = {
-        { "{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Dashboard.Leave.Form" },
-    };
-    for (const auto& c : absent) {
-        SCOPED_TRACE(c.Guid);
-        Documents = std::make_shared<TLeaveTestDocuments>();
-        const TCommandResult r = Run(c.Guid, { TVariant(true) });
-        EXPECT_EQ(r.Outcome, TCommandOutcome::ScreenAbsent);
-        EXPECT_TRUE(r.NotInThisBuild());
-        EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
-        EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
     }
     EXPECT_EQ(Dialogs->FormsShown().size(), 1);
     EXPECT_TRUE(Dialogs->Texts().isEmpty());
@@ -140,8 +124,9 @@ TEST_F(LeaveCommands, TheDashboardIsRefusedToAUserItIsDeniedTo)
     EXPECT_EQ(asked.Prompt, "Allow \"<<User>>\" to view Leave Dashboard?");
     EXPECT_EQ(asked.User, "CLERK");
 
-    // Granted, it goes on to the dashboard, which this build has not.
-    EXPECT_EQ(Run("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}").Outcome, TCommandOutcome::ScreenAbsent);
+    // Granted, it goes on to the dashboard.
+    EXPECT_EQ(Run("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}").Outcome, TCommandOutcome::Done);
+    EXPECT_EQ(Documents->Opened, QStringList({ "Dashboard.Leave.Form" }));
     EXPECT_TRUE(grants.empty());
     EXPECT_EQ(Dialogs->Texts().size(), 1);
 }

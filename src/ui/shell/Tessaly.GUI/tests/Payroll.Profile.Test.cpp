@@ -715,9 +715,9 @@ TEST_F(ProfileEditorTest, TheCompanyProfileCommandOpensTheFormAsADocument)
     const TCommandResult result = registry.Execute("{e0653098-62d0-4a0c-9cbb-b0ffa3ab497c}", documents);
     EXPECT_EQ(result.Outcome, TCommandOutcome::Done) << result.Message.toStdString();
     EXPECT_EQ(documents->Opened, QStringList { "Payroll.Profile.Entry" });
-    // The package serves that command alone.
-    registry.Add(std::make_shared<TCommand_Package>("{6DB0D850-6074-43CC-B561-97DA64FC493B}", "Tessaly.PayrollCommand.bpl"));
-    EXPECT_EQ(registry.Execute("{6DB0D850-6074-43CC-B561-97DA64FC493B}", documents).Outcome, TCommandOutcome::ExportAbsent);
+    // A command of another package is not among its exports.
+    registry.Add(std::make_shared<TCommand_Package>("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", "Tessaly.PayrollCommand.bpl"));
+    EXPECT_EQ(registry.Execute("{EA2AF052-099F-412F-A2FF-4DA1887E7A73}", documents).Outcome, TCommandOutcome::ExportAbsent);
     // Without the program's window it says so.
     EXPECT_EQ(registry.Execute("{E0653098-62D0-4A0C-9CBB-B0FFA3AB497C}").Outcome, TCommandOutcome::Failed);
 }
