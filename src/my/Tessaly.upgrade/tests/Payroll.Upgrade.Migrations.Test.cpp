@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "Payroll.Seed.h"
+#include "Payroll.Upgrade.Migrations.h"
+
+namespace {
+
+struct TMobileCase {
+    const char* checks;
+    const char* stored;
+    const char* expected; // empty: the number stays
+};
+void PrintTo(const TMobileCase& c, std::ostream* os) { *os << c.checks; }
+
+const TMobileCase kMobiles[] = {
+    { "ten local digits with a hyphen", "012-3456789", "+60123456789" },
+    { "eleven local digits with blanks and hyphens", "011 - 2345 6789", "+601123456789" },
+    { "already 60 in front: keeps its digits, gains the plus", "60123456789", "+60123456789" },
+    { "already international", "+60123456789", "+60123456789" },
+    { "a fixed line stays", "03-2345 6789", "" },
+    { "letters stay", "012-34567ab", "" },
+    { "too few digits stay", "012-34567", "" },
+    { "too many digits once 6 is added stay", "0123456789012", "" },
+    { "empty stays", "", "" },
+};
+
+class MobileNumber : public ::testing::TestWithParam<TMobileCase> {};
+
+} // namespace
+
+TEST_P(MobileNumber, BecomesInternationalOnlyWhenItIsAMalaysianMobile)
+{
+    EXPECT_EQ(TUpgrade_Employee_Mobile::International(QString::fromUtf8(GetParam().stored)), QString::fromUtf8(GetParam().expected));
+}
+INSTANTIATE_TEST_SUITE_P(Upgrade108, MobileNumber, ::testing::ValuesIn(kMobiles));
+
+// The step writes through bound values: a stored text that looks like SQL
+// stays a text, and only matching rows change.
+TEST(Upgrade108, WritesTheNumbersOfTheMatchingEmployeesOnly)
+{
+    TPayrollSeed seed;
+    for (const char* code : { "E1", "E2", "E3" })
+        seed.Employee({ .Code = QString::fromLatin1(code) });
+    const auto& c = seed.Db;
+    c->Execute(QStringLiteral("UPDATE HR_EMP SET Mobile = ? WHERE Code = 'E1'"), { "012-345 6789" });
+    c->Execute(QStringLiteral("UPDATE HR_EMP SET Mobile = ? WHERE Code = 'E2'"), { "0'; DELETE FROM HR_EMP; --" });
+    auto tx = c->StartTransaction();
+    TUpgrade_Employee_Mobile::Execute(c);
+    tx->Commit();
+    QStringList rows;
+    for (auto ds = c->Open(QStringLiteral("SELECT Code, Mobile FROM HR_EMP ORDER BY Code")); !ds->Eof(); ds->Next())
+        rows << ds->Field(0)->AsString() + u'=' + ds->Field(1)->AsString();
+    EXPECT_EQ(rows, (QStringList { "E1=+60123456789", "E2=0'; DELETE FROM HR_EMP; --", "E3=" }));
+}
+
+namespace {
+
+struct TRateCase {
+    const char* checks;
+    const char* employee;
+    const char* employer;
+    const char* after88; // "employee|employer"
+    const char* after94;
+};
+void PrintTo(const TRateCase& c, std::ostream* os) { *os << c.checks; }
+
+const TRateCase kRates[] = {
+    { "statutory rates", "11%", "12%", "A|A", "11%|12%" },
+    { "above the employer's statutory rate", "11%", "13%", "A|13%", "11%|13%" },
+    { "below with blanks", " 9 %", "6%", "A|A", " 9 %|6%" },
+    { "A and texts without % stay", "A", "none", "A|none", "A|none" },
+    { "22% and more are halved by 94, to the shortest text", "22%", "23%", "22%|23%", "11%|11.5%" },
+    { "just under 22 stays", "21.5%", "24%", "21.5%|24%", "21.5%|12%" },
+};
+
+class ContributionRates : public ::testing::TestWithParam<TRateCase> {};
+
+QString UpgradeRatesOf(const IDBConnectionPtr& c)
+{
+    auto ds = c->Open(QStringLiteral("SELECT EE_EPFRate, ER_EPFRate FROM PR_CONTRIB WHERE Code = 'T'"));
+    return ds->Field(0)->AsString() + u'|' + ds->Field(1)->AsString();
+}
+
+} // namespace
+
+TEST_P(ContributionRates, Steps88And94ChangeOnlyThePercentagesTheyName)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    const auto& row = GetParam();
+    seed.Contribution(QStringLiteral("T"), 0, 3, QString::fromUtf8(row.employee), QString::fromUtf8(row.employer));
+    // Each step on the rates as stored before it.
+    {
+        auto tx = c->StartTransaction();
+        Upgrade88::TUpgrade_Contribution_EPFRate::Execute(c);
+        EXPECT_EQ(UpgradeRatesOf(c), QString::fromUtf8(row.after88));
+        tx->Rollback();
+    }
+    auto tx = c->StartTransaction();
+    Upgrade94::TUpgrade_Contribution_EPFRate::Execute(c);
+    EXPECT_EQ(UpgradeRatesOf(c), QString::fromUtf8(row.after94));
+}
+INSTANTIATE_TEST_SUITE_P(Upgrade88And94, ContributionRates, ::testing::ValuesIn(kRates));
+
+// Step 82: one child row per whole child the category counts and one for
+// the rest; a category without "KA" gets none.
+TEST(Upgrade82, ChildrenOfTheTaxCategoryOfEveryRunEmployee)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    int64_t key = 1;
+    for (const auto& [employee, category] : { std::pair { "E1", "C3KA3" }, std::pair { "E2", "C3KA1.5" }, std::pair { "E3", "C1" } }) {
+        c->Execute(QStringLiteral("INSERT INTO PT_INFO (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, 7, ?, ?, '----', 1)"), { key++, employee, category });
+    }
+    auto tx = c->StartTransaction();
+    TUpgrade_PT_Info_Child::Execute(c);
+    tx->Commit();
+    QStringList rows;
+    for (auto ds = c->Open(QStringLiteral("SELECT Employee, PRKey, TaxCode, Rate, AutoPost, RefKey FROM PT_INFO_CHILD ORDER BY Employee, Rate DESC"));
+         !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                    .arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString(),
+                        ds->Field(4)->AsString(), ds->Field(5)->AsString());
+    EXPECT_EQ(rows, (QStringList { "E1 7 TC.1000 1 0 0", "E1 7 TC.1000 1 0 0", "E1 7 TC.1000 1 0 0", "E2 7 TC.1000 1 0 0", "E2 7 TC.1000 0.5 0 0" }));
+}
