@@ -153,8 +153,11 @@ TVariant ImportFieldValue(const TFieldDef& field, const QString& raw)
                 RefuseImportValue(field, raw);
             return TVariant(c);
         }
+        // Thousands commas as money is written ("1,000.50"), read exactly.
+        Currency c;
+        const QString digits = Currency::TryParse(text, c) ? QString(text).remove(u',') : text;
         TBcd b;
-        if (!TBcd::TryParse(text, b))
+        if (!TBcd::TryParse(digits, b))
             RefuseImportValue(field, raw);
         return TVariant(b);
     }
