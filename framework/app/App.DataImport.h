@@ -21,6 +21,13 @@
 #include "BO.Binding.h"
 #include "DataSnap.Session.h"
 
+// A migration or import the user starts from a command: true when it ran
+// to its end.
+class IDataImport : public virtual IInterface {
+public:
+    virtual bool Execute() = 0;
+};
+
 class TDelimitedText {
 public:
     // The fields of one line: split at the delimiter; a field that begins

@@ -74,7 +74,7 @@ QByteArray TDBFWriter::Bytes(int cutShort) const
     int offset = 1;
     for (size_t i = 0; i < FColumns.size(); ++i) {
         const int at = 32 + 32 * int(i);
-        const QByteArray name = QByteArray(FColumns[i].Name).left(10);
+        const QByteArray name = FColumns[i].Name.left(10);
         for (int k = 0; k < name.size(); ++k)
             b[at + k] = name[k];
         b[at + 11] = FColumns[i].Type;

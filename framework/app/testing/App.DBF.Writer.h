@@ -13,7 +13,7 @@
 #include <vector>
 
 struct TDBFColumn {
-    const char* Name;
+    QByteArray Name;
     char Type;
     int Length;
     int Decimals = 0;
