@@ -7,8 +7,6 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.DataImport.EMAS.h"
 #include "Payroll.DataImport.UBS.h"
-#include "Payroll.ResStr.Common.h"
-#include "Payroll.ResStr.Menu.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
 
