@@ -87,3 +87,37 @@ TEST(AppDBF, BadFilesAreRefusedByName)
         EXPECT_EQ(e.Message(), FormatResString(rc_DBFMissingColumn, { "ok", "aw_eis" }));
     }
 }
+
+#include <QtCore/QDate>
+#include <QtCore/QVariant>
+
+#include "App.ClientDataSet.Writer.h"
+#include "App.ClientDataSet.h"
+
+TEST(AppClientDataSet, ReadsThePacketsFieldsByNameWithMoneyExact)
+{
+    TClientDataSetWriter w({ { "Code", 20, TPacketFieldType::AnsiText }, { "Amount", 8, TPacketFieldType::Float }, { "EPF", 2, TPacketFieldType::Boolean },
+        { "Since", 4, TPacketFieldType::Date }, { "Note", 40, TPacketFieldType::WideText }, { "Count", 4, TPacketFieldType::Int32 } });
+    w.Add({ "TRANSPORT", "150.10", true, QDate(2024, 2, 29), QStringLiteral("Jalan \u00E9"), 3 });
+    w.Add({ "MEAL", "0.3", false, QVariant(), QVariant(), -1 });
+    const TClientDataSetPacket p = TClientDataSetPacket::Read(w.Bytes(), QStringLiteral("EMPLOYEE.Allowance"));
+    ASSERT_EQ(p.RecordCount(), 2);
+    EXPECT_EQ(p.Value(0, "code").AsString(), QStringLiteral("TRANSPORT"));
+    EXPECT_EQ(p.Value(0, "Amount").AsCurrency(), Currency::Parse(u"150.10"));
+    EXPECT_EQ(p.Value(1, "Amount").AsCurrency(), Currency::Parse(u"0.3"));
+    EXPECT_TRUE(p.Value(0, "EPF").AsBoolean());
+    EXPECT_EQ(p.Value(0, "Since").AsDateTime(), TDateTime::EncodeDate(2024, 2, 29));
+    EXPECT_TRUE(p.Value(1, "Since").IsNull());
+    EXPECT_EQ(p.Value(0, "Note").AsString(), QStringLiteral("Jalan \u00E9"));
+    EXPECT_EQ(p.Value(1, "Count").AsInteger(), -1);
+    EXPECT_TRUE(p.Value(0, "Missing").IsNull());
+    // Cut short, or not a packet at all.
+    for (const QByteArray& bad : { w.Bytes().left(w.Bytes().size() - 3), QByteArray("plain text, not a packet") }) {
+        try {
+            TClientDataSetPacket::Read(bad, QStringLiteral("BANK.ECPDetail"));
+            ADD_FAILURE();
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_PacketNotADataSet, { "BANK.ECPDetail" }));
+        }
+    }
+}
