@@ -52,7 +52,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // back (rc_TimeAttendanceLogSyncedUpTo); the refusal of a run while
     // another user's run of the company lasts (rc_CloudSyncAlreadyRunning). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 822);
+    EXPECT_EQ(rc, 825);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

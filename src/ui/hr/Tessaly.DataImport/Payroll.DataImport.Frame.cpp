@@ -34,6 +34,8 @@ bool TDataImport_Migration::Execute()
     if (source.isEmpty())
         return false;
     try {
+        if (!Prepare(source))
+            return false;
         TProgressTextDialog::Run(LoadResString(rc_DataImport), [&](IProgressSink& sink) {
             const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : MigrationOwnBroker();
             Import(source, broker, [&](const QString& line) { sink.SetText(line); });
@@ -42,6 +44,11 @@ bool TDataImport_Migration::Execute()
         TDialogs::ShowException(e);
     }
     return FSuccess;
+}
+
+bool TDataImport_Migration::Prepare(const QString&)
+{
+    return true;
 }
 
 bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress)

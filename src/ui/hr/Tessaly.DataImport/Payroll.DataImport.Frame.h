@@ -34,6 +34,9 @@ public:
 protected:
     // The file or folder the user picks; empty when cancelled.
     virtual QString AskSource() = 0;
+    // What is settled with the user before the progress dialog opens;
+    // false imports nothing.
+    virtual bool Prepare(const QString& source);
     virtual void ImportData(const QString& source, const IDataSnapBrokerPtr& broker) = 0;
 
     void Progress(const QString& line) const;

@@ -172,3 +172,97 @@ TEST_F(Migration, TheCommandsWayAsksForTheFolderAndTellsARefusalOnce)
     ASSERT_EQ(dialogs->Texts().size(), 1);
     EXPECT_TRUE(dialogs->Texts()[0].contains(QStringLiteral("cut short"))) << dialogs->Texts()[0].toStdString();
 }
+
+// ---------------------------------------------------------------------------
+// The backup of AutoCount payroll.
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QListWidget>
+
+#include "AutoCount.Fixture.h"
+#include "Payroll.DataImport.AutoCount.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Report.Dialogs.h"
+
+TEST_F(Migration, AutoCountRestoresTheBackupAndAppendsItsRecords)
+{
+    const QString file = Dir.filePath("COMPANY.P01");
+    WriteAutoCountBackup(file);
+    TDataImport_AutoCount autocount;
+    autocount.Unpack(file);
+    EXPECT_EQ(autocount.Question(), QStringLiteral("Do you want to import data for Syarikat Contoh Sdn Bhd - <<Year 2024>>"));
+    const QStringList lines = Run(autocount, file);
+    EXPECT_TRUE(autocount.Success());
+    EXPECT_EQ(lines.mid(0, 4), (QStringList { "Decrypt backup file...", "Backup file decrypted.", "Extract backup file...", "Backup file extracted." }));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Importing Syarikat Contoh Sdn Bhd")));
+    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList { "Import Employee", "Importing Siti Aminah", "Importing Wong Kar Wai", "2 records imported." }));
+
+    EXPECT_EQ(Row("SELECT CompanyName, CompanyAlias, BRN, EPF_EmployerNo, TAX_Branch, SOC_EmployerNo, Officer_Name, OCTET_LENGTH(Logo) FROM SY_PROFILE"),
+        QStringLiteral("Syarikat Contoh Sdn Bhd|CONTOH|123456-A|EPF999|KUALA LUMPUR|SOC999|Encik Ahmad|12"));
+    EXPECT_EQ(Row("SELECT Description, BankAccNo, Address1, Branch, ContactPerson, Phone1, Fax1 FROM PR_PM WHERE Code = 'MBB'"),
+        QStringLiteral("Maybank Ampang|5140-1111|Menara Bank|Jalan Ampang|Puan Siti|03-2000000|03-2000001"));
+    EXPECT_EQ(Row("SELECT Description, Address1, Branch FROM PR_PM WHERE Code = 'PBB'"), QStringLiteral("Public Bank|null|null"));
+    EXPECT_EQ(Row("SELECT Description FROM HR_DEPARTMENT WHERE Code = 'FIN'"), QStringLiteral("Finance"));
+    EXPECT_EQ(Row("SELECT Description FROM HR_RACE WHERE Code = 'C'"), QStringLiteral("Chinese"));
+    EXPECT_EQ(Row("SELECT Rate, BIN_AND(ContribAttr, 39) FROM PR_AL WHERE Code = 'TRANS'"), QStringLiteral("200|35"));
+    EXPECT_EQ(Row("SELECT Rate, BIN_AND(ContribAttr, 7) FROM PR_DE WHERE Code = 'CANT'"), QStringLiteral("15.5|0"));
+    EXPECT_EQ(Row("SELECT Name, Gender, DOB, JoinDate, MaritalStatus, Wages, PaymentMethod, Department, Race, SOCSOType, SpouseICNo, SpouseWorking "
+                  "FROM HR_EMP WHERE Code = 'A001'"),
+        QStringLiteral("Siti Aminah|F|1985-01-01|2012-03-01|M|4321.5|MBB|FIN|C|2|A765|1"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_CHILD WHERE Code = 'A001'"), QStringLiteral("2"));
+    EXPECT_EQ(Row("SELECT PICode, Description, Rate, BIN_AND(ContribAttr, 39) FROM HR_EMP_AL WHERE Code = 'A001'"), QStringLiteral("TRANS|Transport|200.1|35"));
+    // No join date and marital status 4: the new record's own.
+    EXPECT_EQ(Row("SELECT JoinDate, MaritalStatus FROM HR_EMP WHERE Code = 'A002'"), QStringLiteral("null|S"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_AL WHERE Code = 'A002'"), QStringLiteral("0"));
+}
+
+TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnotherForm)
+{
+    const QString file = Dir.filePath("DUP.P01");
+    WriteAutoCountBackup(file, { .DuplicateEmployee = true });
+    const auto before = RowCounts();
+    TDataImport_AutoCount autocount;
+    EXPECT_ANY_THROW(Run(autocount, file));
+    EXPECT_EQ(RowCounts(), before);
+
+    const QString plain = Dir.filePath("plain.P01");
+    QFile f(plain);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(40, 'x'));
+    f.close();
+    try {
+        TDataImport_AutoCount().Unpack(plain);
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_BackupNotOfThisForm, { plain, "$$_ID_$$.$$$" }));
+    }
+}
+
+// The user's way: the file, the question (No imports nothing), and the
+// progress dialog after a restore.
+TEST_F(Migration, AutoCountAsksBeforeRestoringAndShowsItsProgress)
+{
+    const QString file = Dir.filePath("COMPANY.P01");
+    WriteAutoCountBackup(file, { .WithRemark = false });
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    const auto before = RowCounts();
+    auto autocount = std::make_shared<TDataImport_AutoCount>();
+    autocount->SetBrokerFactory([this] { return Broker(); });
+    dialogs->AnswerFile(file);
+    dialogs->Answer(qb_No);
+    EXPECT_FALSE(autocount->Execute());
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(dialogs->Texts(), QStringList { "Do you want to import data for Syarikat Contoh Sdn Bhd - <<>>" });
+
+    // The progress dialog as the import fills it.
+    TProgressTextDialog dialog(LoadResString(rc_DataImport));
+    autocount->Import(file, Broker(), [&](const QString& line) { dialog.AddLine(line); });
+    QCoreApplication::processEvents();
+    dialog.resize(640, 480);
+    const auto* list = dialog.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("2 records imported."));
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("DataImport.AutoCount.Progress"), QSize(640, 480));
+}
