@@ -7,6 +7,7 @@
 // it writes is bound.
 
 #include "DB.Intf.h"
+#include "DataSnap.Session.h"
 
 // Step 82: PT_INFO_CHILD rows for the children each pay-run employee's tax
 // category counts ("KA3": three whole children; "KA1.5": one and a half).
@@ -42,4 +43,21 @@ public:
     // The international form, or an empty text when the number stays.
     static QString International(const QString& mobile);
     static void Execute(const IDBConnectionPtr& connection);
+};
+
+
+// Step 85: the leave groups' old built-in scripts (entitlement policy,
+// carry forward, leave amount, and policy data kept as JSON) become
+// generated scripts stored through the customisation store; rows with
+// other scripts keep theirs. Writes through the broker's bindings.
+class TUpgrade_LeaveGroup {
+public:
+    static void Execute(const IDataSnapBrokerPtr& broker);
+};
+
+// Step 122: the first work-OT codes, "----" and "Office Work" with its five
+// overtime rules, each rule a generated script.
+class TUpgrade_WorkOT {
+public:
+    static void Execute(const IDataSnapBrokerPtr& broker);
 };

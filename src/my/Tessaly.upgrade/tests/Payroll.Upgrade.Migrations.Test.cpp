@@ -123,3 +123,86 @@ TEST(Upgrade82, ChildrenOfTheTaxCategoryOfEveryRunEmployee)
                         ds->Field(4)->AsString(), ds->Field(5)->AsString());
     EXPECT_EQ(rows, (QStringList { "E1 7 TC.1000 1 0 0", "E1 7 TC.1000 1 0 0", "E1 7 TC.1000 1 0 0", "E2 7 TC.1000 1 0 0", "E2 7 TC.1000 0.5 0 0" }));
 }
+
+// ---------------------------------------------------------------------------
+// The steps that generate scripts, over the customisation store's bindings.
+
+#include "App.Clock.h"
+#include "DataSnap.Session.h"
+
+namespace {
+
+QString UpgradeDescriptionOf(TPayrollSeed& seed, const QString& guid)
+{
+    auto ds = seed.Db->Open(QStringLiteral("SELECT d.Description, o.ObjectID FROM SY_DIY d LEFT JOIN SY_DIY_OBJECT o ON o.GUID = d.GUID WHERE d.GUID = ?"),
+        { guid });
+    return ds->Eof() ? QStringLiteral("(none)") : ds->Field(0)->AsString() + u'|' + ds->Field(1)->AsString();
+}
+
+} // namespace
+
+TEST(Upgrade85, OldLeaveScriptsBecomeGeneratedScriptsAndPolicyDataWins)
+{
+    TAppClockOverride clock(TDateTime::EncodeDateTime(2024, 5, 2, 10, 30, 0));
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    // The step's input: the column its META script drops afterwards.
+    c->ExecuteDDL(QStringLiteral("ALTER TABLE LV_GROUP_DTL ADD EntitlePolicyData BLOB SUB_TYPE 0"));
+    const QStringList types { "AL", "UL", "MC", "T/O" };
+    const auto setRow = [&](const QString& type, const char* policy, const char* bf, const char* amount, const QByteArray& data) {
+        c->Execute(QStringLiteral("UPDATE LV_GROUP_DTL SET GetEntitlePolicy = ?, CalcBF = ?, CalcAmount = ?, EntitlePolicyData = ? WHERE LeaveType = ?"),
+            { policy, bf, amount, data.isEmpty() ? TVariant() : TVariant(data), type });
+    };
+    setRow("AL", "{6CF55F42-6371-47A5-A34C-B2BC5CCD9892}", "{B03AD403-74DE-4358-9875-21887DB58FA8}", "{071681B0-49FF-434B-A65E-E43C58F57836}",
+        R"({"EntitlePolicy":[{"YearFrom":1,"YearTo":3,"Days":10.5},{"YearFrom":4,"YearTo":99,"Days":14}]})");
+    setRow("MC", "{2EE0720F-E676-4696-AB08-45B6F6D493B9}", "", "{04D830F1-4578-4C99-9E61-8B15BF66B70A}", "not json");
+    setRow("UL", "{11111111-2222-3333-4444-555555555555}", "", "", "");
+    const auto broker = TDataSnapBroker::New(c, TDataSnapSession::Open(c, "ADMIN"));
+    auto tx = c->StartTransaction();
+    TUpgrade_LeaveGroup::Execute(broker);
+    tx->Commit();
+    const auto column = [&](const char* col, const char* type) {
+        return seed.Value(QStringLiteral("SELECT %1 FROM LV_GROUP_DTL WHERE LeaveType = ?").arg(QLatin1String(col)), { type }).AsString();
+    };
+    EXPECT_TRUE(UpgradeDescriptionOf(seed, column("GetEntitlePolicy", "AL")).startsWith(QStringLiteral("System Generated Script ")));
+    EXPECT_TRUE(UpgradeDescriptionOf(seed, column("GetEntitlePolicy", "AL")).endsWith(QStringLiteral("|LV_ENTITLE_POLICY")));
+    EXPECT_EQ(UpgradeDescriptionOf(seed, column("CalcBF", "AL")), QStringLiteral("Carry Forward Leave Balance From Last Year|LV_CALC_BF"));
+    EXPECT_EQ(UpgradeDescriptionOf(seed, column("CalcAmount", "AL")), QStringLiteral("Based On Employee Default Wages|LV_CALC_AMOUNT"));
+    EXPECT_EQ(UpgradeDescriptionOf(seed, column("GetEntitlePolicy", "MC")),
+        QStringLiteral("Medical Leave - 14 Days For 1-2 Years, 22 Days For 5 Years And Above|LV_ENTITLE_POLICY"));
+    EXPECT_EQ(UpgradeDescriptionOf(seed, column("CalcAmount", "MC")), QStringLiteral("Based on Employee Default Wages and Default Allowance|LV_CALC_AMOUNT"));
+    EXPECT_EQ(column("GetEntitlePolicy", "UL"), QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    // The data's bands are the script's.
+    const QString script = seed.Value("SELECT Data FROM SY_DIY WHERE GUID = ?", { column("GetEntitlePolicy", "AL") }).AsString();
+    EXPECT_TRUE(script.contains(QStringLiteral("10.5"))) << script.toStdString();
+}
+
+TEST(Upgrade122, TheFirstWorkOTCodesWithTheirFiveRules)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    // The step's input: no work-OT codes yet, and no overtime code HW15.
+    c->Execute("UPDATE HR_EMP SET WorkOT = '----'");
+    c->Execute("DELETE FROM TA_OT_DTL");
+    c->Execute("DELETE FROM TA_OT");
+    const auto broker = TDataSnapBroker::New(c, TDataSnapSession::Open(c, "ADMIN"));
+    auto tx = c->StartTransaction();
+    TUpgrade_WorkOT::Execute(broker);
+    tx->Commit();
+    QStringList masters;
+    for (auto ds = c->Open("SELECT Code, Description, IsDefault FROM TA_OT ORDER BY Code"); !ds->Eof(); ds->Next())
+        masters << ds->Field(0)->AsString() + u'|' + ds->Field(1)->AsString() + u'|' + ds->Field(2)->AsString();
+    EXPECT_EQ(masters, (QStringList { "----|Default Work OT|1", "Office Work|Office Work|0" }));
+    QStringList rules;
+    for (auto ds = c->Open("SELECT t.DayType, t.OTPeriod, t.Session, t.MinOT, t.OT1, t.OT2, t.OT3, d.Description FROM TA_OT_DTL t "
+                           "JOIN SY_DIY d ON d.GUID = t.OTRule WHERE t.Code = 'Office Work' ORDER BY t.AutoKey");
+         !ds->Eof(); ds->Next()) {
+        QStringList v;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            v << ds->Field(i)->AsString();
+        rules << v.join(u'|');
+    }
+    EXPECT_EQ(rules, (QStringList { "3|2|----|15|HW15|||Clock Time", "3|3|----|15|HW15|HW15|HW15|Tier", "3|4|----|15|HW15|||Clock Time",
+                         "1|1||15|HW15|HW15||Clock Time", "2|1||15|HW15|HW15|HW15|Tier" }));
+    EXPECT_EQ(seed.Count("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'TA_OT_RULE'"), 5);
+}
