@@ -11,9 +11,16 @@
 // their ratio. The goal is a ratio of at most 1.5: what the writers add (the
 // document, the bank tables, the log and its status text, the field checks)
 // must stay small beside the work of the file itself.
+//
+// The dialog side: Maybank's RC Universal Payment saved through its dialog
+// (the controls copied into the header, the writer run in the progress
+// dialog, the file saved into a folder) beside the same writer run alone on
+// the same document, with the same goal.
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +28,8 @@
 #include <vector>
 
 #include "Bank.Giro.ARBKMY.h"
+#include "Bank.Giro.MBBEMY.fm.h"
+#include "Bank.Giro.MBBEMY.h"
 #include "Bank.Giro.MSSHMY.h"
 #include "Bank.Giro.PBBEMY.h"
 #include "Bank.Giro.RHBBMY.h"
@@ -297,7 +306,8 @@ double Median(std::vector<double> v)
 
 // Runs both sides kRounds times, alternating which goes first, and prints
 // their medians and ratio.
-bool Compare(const char* what, const std::function<void()>& writer, const std::function<void()>& bare)
+bool Compare(const char* what, const std::function<void()>& writer, const std::function<void()>& bare,
+    const char* against = "the output built directly", const char* sides = "writer %8.2f ms   direct %8.2f ms")
 {
     writer();
     bare();
@@ -313,9 +323,10 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
         }
     }
     const double ratio = Median(w) / Median(b);
-    BenchResult(std::string(what) + ", against the output built directly", kCredits, BenchRatios(w, b), 1.5);
-    std::printf("%-36s writer %8.2f ms   direct %8.2f ms   ratio %.2f (goal <= 1.50)%s\n", what, Median(w) * 1000,
-        Median(b) * 1000, ratio, ratio <= 1.5 ? "" : "  OVER");
+    BenchResult(std::string(what) + ", against " + against, kCredits, BenchRatios(w, b), 1.5);
+    std::printf("%-36s ", what);
+    std::printf(sides, Median(w) * 1000, Median(b) * 1000);
+    std::printf("   ratio %.2f (goal <= 1.50)%s\n", ratio, ratio <= 1.5 ? "" : "  OVER");
     return ratio <= 1.5;
 }
 
@@ -323,7 +334,10 @@ bool Compare(const char* what, const std::function<void()>& writer, const std::f
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The dialog is shown nowhere: no user closes its progress dialog.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     TExportClockOverride clock(kNow);
     TGiroFormat amBank;
     Fill(amBank, "ARBKMY");
@@ -378,5 +392,23 @@ int main(int argc, char** argv)
         [&] { BareRHBPayroll(rhbOwn); });
     met &= Compare("Merchantrade top-up (SHA-256)", [&] { TExport_MSSHMY_TopUp(merchantrade).Execute(); },
         [&] { BareTopUp(merchantrade); });
+
+    TGiroFormat maybank;
+    Fill(maybank, "MBBEMY");
+    QTemporaryDir folder;
+    TBankGiro_MBBEMY dialog;
+    dialog.Visit(maybank);
+    dialog.Dir()->setText(folder.path());
+    static_cast<QLineEdit*>(dialog.Control(0, QStringLiteral("edUni_CompanyCode")))->setText(QStringLiteral("TESSALYCORP"));
+    static_cast<QLineEdit*>(dialog.Control(0, QStringLiteral("edUni_ClientBatchID")))->setText(QStringLiteral("SALARY-20240205"));
+    dialog.Save();
+    const TExportFile universal = TExport_MBBEMY_UniversalPayment(maybank).Execute().front();
+    QFile saved(dialog.SavedPath());
+    if (universal.SuccessCount != kCredits || !saved.open(QIODevice::ReadOnly) || saved.readAll() != universal.Data) {
+        std::fprintf(stderr, "The Maybank dialog saved another file than its writer gives.\n");
+        return 2;
+    }
+    met &= Compare("Maybank Universal Payment (dialog)", [&] { dialog.Save(); },
+        [&] { TExport_MBBEMY_UniversalPayment(maybank).Execute(); }, "the writer alone", "dialog %8.2f ms   writer %8.2f ms");
     return met ? 0 : 1;
 }

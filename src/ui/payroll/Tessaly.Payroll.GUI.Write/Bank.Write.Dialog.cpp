@@ -2,13 +2,16 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -24,6 +27,7 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         auto* e = new QLineEdit(parent);
         if (f.Max > 0)
             e->setMaxLength(f.Max);
+        e->setText(f.Default);
         if (f.Kind == K::Digits)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
         w = e;
@@ -59,14 +63,56 @@ QWidget* BankControlOf(const TBankField& f, QWidget* parent)
         w = c;
         break;
     }
+    case K::Check: {
+        auto* b = new QCheckBox(parent);
+        b->setChecked(f.Default == u"1");
+        w = b;
+        break;
+    }
     case K::Today:
         return nullptr;
     }
     w->setObjectName(f.Name);
     // A hint may show an example of the working month ("EPF-042024").
-    if (!f.Hint.isEmpty())
-        w->setToolTip(QString(f.Hint).replace(QLatin1String("{mmyyyy}"), ContribWorkingDate().ToDate().toString(QStringLiteral("MMyyyy"))));
+    const QString hint = QString(f.Hint).replace(QLatin1String("{mmyyyy}"), ContribWorkingDate().ToDate().toString(QStringLiteral("MMyyyy")));
+    if (!hint.isEmpty() && f.HintPlace == TBankField::THintPlace::Tip)
+        w->setToolTip(hint);
+    if (!hint.isEmpty() && f.HintPlace == TBankField::THintPlace::InEdit)
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setPlaceholderText(hint);
     return w;
+}
+
+// The row's field: the control, with its note beside and its example under
+// it where the field has them.
+QWidget* BankRowOf(const TBankField& f, QWidget* control, QWidget* parent)
+{
+    const bool beside = !f.Hint.isEmpty() && f.HintPlace == TBankField::THintPlace::Beside;
+    if (!beside && f.Example.isEmpty())
+        return control;
+    auto* cell = new QWidget(parent);
+    auto* v = new QVBoxLayout(cell);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    auto* h = new QHBoxLayout();
+    // A long note wraps rather than squeeze the control.
+    control->setMinimumWidth(std::max(control->minimumWidth(), 220));
+    h->addWidget(control, 3);
+    if (beside) {
+        auto* note = new QLabel(f.Hint, cell);
+        note->setObjectName(QStringLiteral("lb%1Hint").arg(f.Name));
+        note->setStyleSheet(QStringLiteral("color: #1f4e9c;"));
+        note->setWordWrap(true);
+        h->addWidget(note, 2);
+    }
+    v->addLayout(h);
+    if (!f.Example.isEmpty()) {
+        auto* example = new QLabel(f.Example, cell);
+        example->setObjectName(QStringLiteral("lb%1Example").arg(f.Name));
+        example->setStyleSheet(QStringLiteral("color: #6b6b6b;"));
+        v->addWidget(example);
+    }
+    return cell;
 }
 } // namespace
 
@@ -83,12 +129,21 @@ TContribBankDialog::TContribBankDialog(QWidget* owner, TBankDescriptor descripto
         FFormat->addItem(f.Text, f.Key);
     top->addRow(QStringLiteral("File Format"), FFormat);
     v->addLayout(top);
-    // A bank of one format has no list to choose from.
-    FFormat->setVisible(FDescriptor.Formats.size() > 1);
-    top->labelForField(FFormat)->setVisible(FDescriptor.Formats.size() > 1);
+    // A bank of one format has no list to choose from; radio buttons stand
+    // in for the list where the bank's dialog shows them.
+    const bool list = FDescriptor.Formats.size() > 1 && !FDescriptor.Radio;
+    FFormat->setVisible(list);
+    top->labelForField(FFormat)->setVisible(list);
     FPages = new QStackedWidget(this);
     FPages->setObjectName(QStringLiteral("pcFormats"));
-    for (const TBankFormat& format : FDescriptor.Formats) {
+    std::vector<int> pageIndex;
+    for (size_t i = 0; i < FDescriptor.Formats.size(); ++i) {
+        const TBankFormat& format = FDescriptor.Formats[i];
+        if (format.SamePageAs >= 0) {
+            FControls.push_back(FControls.at(size_t(format.SamePageAs)));
+            pageIndex.push_back(pageIndex.at(size_t(format.SamePageAs)));
+            continue;
+        }
         auto* page = new QWidget(FPages);
         auto* form = new QFormLayout(page);
         form->setContentsMargins(0, 0, 0, 0);
@@ -98,14 +153,46 @@ TContribBankDialog::TContribBankDialog(QWidget* owner, TBankDescriptor descripto
             QWidget* c = BankControlOf(f, page);
             controls.push_back(c);
             if (c)
-                form->addRow(f.Caption, c);
+                form->addRow(f.Caption, BankRowOf(f, c, page));
         }
         if (format.Fields.empty() || std::all_of(controls.begin(), controls.end(), [](QWidget* c) { return !c; }))
             form->addRow(new QLabel(QStringLiteral("This format needs nothing more: choose the folder and save."), page));
         FControls.push_back(std::move(controls));
+        pageIndex.push_back(FPages->count());
         FPages->addWidget(page);
     }
-    v->addWidget(FPages, 1);
+    FPageIndex = std::move(pageIndex);
+    if (FDescriptor.Radio && FDescriptor.Formats.size() > 1) {
+        auto* body = new QHBoxLayout();
+        auto* panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("pnFormats"));
+        auto* radios = new QVBoxLayout(panel);
+        radios->setContentsMargins(0, 0, 12, 0);
+        for (size_t i = 0; i < FDescriptor.Formats.size(); ++i) {
+            const TBankFormat& format = FDescriptor.Formats[i];
+            if (!format.Group.isEmpty()) {
+                auto* group = new QLabel(format.Group, panel);
+                QFont bold = group->font();
+                bold.setBold(true);
+                group->setFont(bold);
+                radios->addWidget(group);
+            }
+            auto* rb = new QRadioButton(format.Text, panel);
+            rb->setObjectName(QStringLiteral("rbFormat%1").arg(i));
+            connect(rb, &QRadioButton::clicked, this, [this, i] {
+                SetActiveFormat(int(i));
+                FormatChosen(int(i));
+            });
+            FButtons.push_back(rb);
+            radios->addWidget(rb);
+        }
+        radios->addStretch(1);
+        body->addWidget(panel);
+        body->addWidget(FPages, 1);
+        v->addLayout(body, 1);
+    } else {
+        v->addWidget(FPages, 1);
+    }
     // The labels of the list and of every page share one width, so that
     // the fields stand in one line whichever page is shown.
     std::vector<QFormLayout*> forms { top };
@@ -124,22 +211,40 @@ TContribBankDialog::TContribBankDialog(QWidget* owner, TBankDescriptor descripto
     save->setObjectName(QStringLiteral("btnSave"));
     v->addWidget(FolderRow(save));
     OnClick(save, [this] { Save(); });
-    connect(FFormat, &QComboBox::currentIndexChanged, this, [this](int i) { FPages->setCurrentIndex(i); });
+    connect(FFormat, &QComboBox::activated, this, [this](int i) {
+        SetActiveFormat(i);
+        FormatChosen(i);
+    });
+    connect(FFormat, &QComboBox::currentIndexChanged, this, [this](int i) { SetActiveFormat(i); });
     SetActiveFormat(FDescriptor.DefaultFormat);
-    resize(600, sizeHint().height());
+    resize(FDescriptor.Radio ? 760 : 600, sizeHint().height());
 }
 
 void TContribBankDialog::SetActiveFormat(int index)
 {
-    if (index < 0 || index >= int(FDescriptor.Formats.size()))
+    if (index < 0 || index >= int(FDescriptor.Formats.size()) || index == FActive)
         return;
+    FActive = index;
     FFormat->setCurrentIndex(index);
-    FPages->setCurrentIndex(index);
+    FPages->setCurrentIndex(FPageIndex.at(size_t(index)));
+    if (!FButtons.empty())
+        FButtons.at(size_t(index))->setChecked(true);
 }
 
 int TContribBankDialog::ActiveFormat() const
 {
-    return FPages->currentIndex();
+    return FActive;
+}
+
+int TContribBankDialog::PageOf(int format) const
+{
+    const int same = FDescriptor.Formats.at(size_t(format)).SamePageAs;
+    return same >= 0 ? same : format;
+}
+
+QRadioButton* TContribBankDialog::FormatButton(int format) const
+{
+    return FButtons.empty() ? nullptr : FButtons.at(size_t(format));
 }
 
 QString TContribBankDialog::Key() const
@@ -149,6 +254,7 @@ QString TContribBankDialog::Key() const
 
 QWidget* TContribBankDialog::Control(int format, const QString& name) const
 {
+    format = PageOf(format);
     const auto& fields = FDescriptor.Formats.at(size_t(format)).Fields;
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].Name == name)
@@ -187,6 +293,8 @@ TVariant TContribBankDialog::FieldValue(const TBankField& field) const
         return TVariant(static_cast<QSpinBox*>(c)->value());
     case K::Choice:
         return TVariant(static_cast<QComboBox*>(c)->currentData().toString());
+    case K::Check:
+        return TVariant(static_cast<QCheckBox*>(c)->isChecked());
     case K::Today:
         return TVariant(TAppClock::Today());
     }
@@ -197,19 +305,12 @@ std::vector<const TBankField*> TContribBankDialog::FieldsToCopy() const
 {
     std::vector<const TBankField*> fields;
     const TBankFormat& chosen = FDescriptor.Formats.at(size_t(ActiveFormat()));
-    for (const TBankField& f : chosen.Fields)
+    for (const TBankField& f : FDescriptor.Formats.at(size_t(PageOf(ActiveFormat()))).Fields)
         fields.push_back(&f);
     for (const int other : chosen.AlsoCopies)
         for (const TBankField& f : FDescriptor.Formats.at(size_t(other)).Fields)
             fields.push_back(&f);
     return fields;
-}
-
-void TContribBankDialog::Save()
-{
-    WriteHeader();
-    const QString key = Key();
-    RunWriter([this, key] { return Execute(key); });
 }
 
 namespace BankFields {
@@ -275,6 +376,25 @@ TBankField Choice(const char* name, const char* caption, int target, std::vector
 TBankField Today(int target)
 {
     return BankField(TBankField::TKind::Today, "", "", target);
+}
+
+TBankField Check(const char* name, const char* caption, int target, bool start)
+{
+    TBankField f = BankField(TBankField::TKind::Check, name, caption, target);
+    f.Default = start ? QStringLiteral("1") : QStringLiteral("0");
+    return f;
+}
+
+TBankField Beside(TBankField field)
+{
+    field.HintPlace = TBankField::THintPlace::Beside;
+    return field;
+}
+
+TBankField InEdit(TBankField field)
+{
+    field.HintPlace = TBankField::THintPlace::InEdit;
+    return field;
 }
 
 namespace {

@@ -45,7 +45,9 @@ QWidget* TContribWriteForm::FolderRow(QPushButton* save, bool cancel)
     auto* row = new QWidget(this);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(new QLabel(QStringLiteral("Save To"), row));
+    auto* label = new QLabel(QStringLiteral("Save To"), row);
+    label->setObjectName(QStringLiteral("lbDir"));
+    h->addWidget(label);
     h->addWidget(FDir, 1);
     auto* browse = new QToolButton(row);
     browse->setObjectName(QStringLiteral("btnBrowse"));
@@ -80,24 +82,60 @@ void TContribWriteForm::OnClick(QPushButton* button, std::function<void()> actio
     connect(button, &QPushButton::clicked, this, [action = std::move(action)] { TDialogs::Guard(action); });
 }
 
-QStringList TContribWriteForm::RunWriter(const std::function<TExportFile()>& writer)
+int TContribWriteForm::TFileRun::Save(const std::vector<TExportFile>& files, const std::function<void()>& afterSaved)
+{
+    int saved = 0;
+    for (const TExportFile& file : files) {
+        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            FSink.SetText(line);
+        if (file.SuccessCount <= 0)
+            continue;
+        const QString path = SaveExportFile(FFolder, file.FileName, file.Data);
+        FSaved << path;
+        ++saved;
+        FSink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, path));
+        if (afterSaved)
+            afterSaved();
+    }
+    return saved;
+}
+
+QStringList TContribWriteForm::RunFiles(const QString& caption, const std::function<void(TFileRun&)>& run)
 {
     const QString folder = TFolderPicker::Checked(FDir->text());
-    QString saved;
-    const QStringList lines = TProgressTextDialog::Run(LoadResString(rc_CreateFile), [&](IProgressSink& sink) {
-        const TExportFile file = writer();
-        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            sink.SetText(line);
-        if (file.SuccessCount <= 0) {
-            sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
+    QStringList saved;
+    const auto keep = [&] {
+        if (saved.isEmpty())
             return;
-        }
-        saved = SaveExportFile(folder, file.FileName, file.Data);
-        sink.SetText(TProgressTextDialog::SavedLine(file.SuccessCount, file.ErrorCount, saved));
-    });
-    if (!saved.isEmpty()) {
-        FSavedPath = saved;
+        FSavedPath = saved.last();
         TDBRegistryFolder().Write(folder);
+    };
+    QStringList lines;
+    try {
+        lines = TProgressTextDialog::Run(caption, [&](IProgressSink& sink) {
+            TFileRun files(sink, folder);
+            try {
+                run(files);
+            } catch (...) {
+                saved = files.Saved();
+                // The user must not take the failure for "nothing saved".
+                for (const QString& path : saved)
+                    sink.SetText(QStringLiteral("Saved before the failure: %1").arg(path));
+                throw;
+            }
+            saved = files.Saved();
+            if (saved.isEmpty())
+                sink.SetText(TProgressTextDialog::SavedLine(0, 0, QString()));
+        });
+    } catch (...) {
+        keep();
+        throw;
     }
+    keep();
     return lines;
+}
+
+QStringList TContribWriteForm::RunWriter(const std::function<TExportFile()>& writer)
+{
+    return RunFiles(LoadResString(rc_CreateFile), [&](TFileRun& run) { run.Save({ writer() }); });
 }

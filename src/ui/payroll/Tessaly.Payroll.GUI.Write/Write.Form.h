@@ -16,6 +16,7 @@
 
 class QLineEdit;
 class QPushButton;
+class IProgressSink;
 
 // The working date of the signed-in session, else today.
 TDateTime ContribWorkingDate();
@@ -59,6 +60,30 @@ public:
     // saved line. Answers the lines shown. What the writer or the save
     // raises reaches the caller (a screen event shows it once).
     QStringList RunWriter(const std::function<TExportFile()>& writer);
+    // The entries of a writer's runs saved into the form's folder, inside one
+    // progress dialog: each entry's status, then, for an entry that wrote
+    // someone, the file saved and its own saved line.
+    class TFileRun {
+    public:
+        TFileRun(IProgressSink& sink, QString folder)
+            : FSink(sink)
+            , FFolder(std::move(folder))
+        {
+        }
+        // Saves the entries in order; afterSaved runs after each saved
+        // file. Answers how many were saved.
+        int Save(const std::vector<TExportFile>& files, const std::function<void()>& afterSaved = {});
+        const QStringList& Saved() const { return FSaved; }
+
+    private:
+        IProgressSink& FSink;
+        QString FFolder;
+        QStringList FSaved;
+    };
+    // Runs the procedure in the progress dialog of the caption. A file saved
+    // before a later failure stays saved and is named again under the
+    // failure; the folder of any saved file becomes the company's last.
+    QStringList RunFiles(const QString& caption, const std::function<void(TFileRun&)>& run);
     // The last file saved (empty before one).
     const QString& SavedPath() const { return FSavedPath; }
     // A click into the folder box opens the picker too.

@@ -71,9 +71,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "Payroll.GUI.Bank.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Bank.MY.bpl",
                 {
-                    "HLBBMY", "MBBEMY", "OCBCMY", "RHBBMY", "PBBEMY", "CIBBMY", "BMMBMY", "MFBBMY", "ARBKMY", "HBMBMY", "UOVBMY", "BSNAMY",
-                    "SCBLMY", "SMBCMY", "PHBMMY", "RJHIMY", "BOTKMY", "BIMBMY", "MHCBMY", "AGOBMY", "AFBQMY", "CITIMY", "BKCHMY", "PCBCMY",
-                    "MSSHMY",
+#include "Payroll.GUI.Bank.MY.Names.inc"
                 } },
             { "Payroll.GUI.Gov.MY.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.Gov.MY.bpl",
                 {

@@ -154,7 +154,11 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.PaymentMethod = "IBG";
         h.RecipientRef = "Salary Jan 2024";
         h.OtherPaymentDetails = "Gaji Jan 2024";
-    } else if (key == u"PBBEMY_0" || key == u"PBBEMY_2" || key == u"PBBEMY_3") {
+    } else if (key == u"PBBEMY_0") {
+        h.SeqNo = 1;
+        h.CompanyCode = "TSD";
+        h.PIRRefNo = "PAY-2024-01";
+    } else if (key == u"PBBEMY_2" || key == u"PBBEMY_3") {
         h.SeqNo = 1;
         h.CompanyCode = "TSD";
         h.PIRRefNo = "PAY-2024-01";
@@ -204,14 +208,20 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.DebitRef = "JAN2024";
         h.OtherPaymentDetails = "Gaji, Jan 2024";
     } else if (bank == u"UOVBMY") {
+        // Instant Transfer asks no BIB ID nor other details, Interbank Giro
+        // no reason of payment; only Instant Transfer has a payment type.
         h.SeqNo = 1;
         h.CompanyID = "tessaly01";
-        h.CompanyIDBIB = key == u"UOVBMY_1" ? "bib-0000000000001" : "bib001";
+        if (key != u"UOVBMY_2")
+            h.CompanyIDBIB = key == u"UOVBMY_1" ? "bib-0000000000001" : "bib001";
         h.AccName = "Tessaly Demo";
         h.RecipientRef = "Salary Jan 2024";
-        h.OtherPaymentDetails = "Gaji Jan 2024";
-        h.DebitDesc = "Salary for January 2024";
-        h.PaymentType = "R";
+        if (key != u"UOVBMY_2")
+            h.OtherPaymentDetails = "Gaji Jan 2024";
+        if (key != u"UOVBMY_0")
+            h.DebitDesc = "Salary for January 2024";
+        if (key == u"UOVBMY_2")
+            h.PaymentType = "R";
     } else if (key == u"BIMBMY_0") {
         h.OtherPaymentDetails = "Salary January 2024";
     } else if (key == u"BKCHMY_0") {
@@ -269,6 +279,8 @@ void DialogSettings(const QString& key, TGiroFormat_Header& h)
         h.RecipientRef = "Salary January 2024";
         h.ChargesBorneBy = "01";
     } else if (bank == u"PHBMMY") {
+        h.RecipientRef = "Salary Jan 2024";
+    } else if (key == u"HLBBMY_0") {
         h.RecipientRef = "Salary Jan 2024";
     } else if (bank == u"AFBQMY" || bank == u"PCBCMY" || bank == u"HLBBMY") {
         h.RecipientRef = "Salary Jan 2024";
