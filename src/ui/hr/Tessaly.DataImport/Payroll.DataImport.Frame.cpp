@@ -54,6 +54,7 @@ bool TDataImport_Migration::Prepare(const QString&)
 bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress)
 {
     FSuccess = false;
+    FCodes.clear();
     FDoProgress = progress;
     const IDBConnectionPtr connection = broker->GetConnection();
     auto tx = connection->StartTransaction();
@@ -76,16 +77,41 @@ void TDataImport_Migration::Progress(const QString& line) const
         FDoProgress(line);
 }
 
+namespace {
+
+// The table behind each binding a migration writes through.
+const std::pair<const char*, const char*> kMigrationTables[] = {
+    { "HR.Branch.OPF", "HR_BRANCH" }, { "HR.Category.OPF", "HR_CATEGORY" }, { "HR.Department.OPF", "HR_DEPARTMENT" },
+    { "HR.Project.OPF", "HR_PROJECT" }, { "HR.Race.OPF", "HR_RACE" }, { "HR.Group.OPF", "HR_GROUP" }, { "HR.Job.OPF", "HR_JOB" },
+    { "HR.Employee.OPF", "HR_EMP" }, { "Payroll.Allowance.OPF", "PR_AL" }, { "Payroll.Deduction.OPF", "PR_DE" },
+};
+
+} // namespace
+
+QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const
+{
+    const auto found = FCodes.find(key);
+    if (found != FCodes.end())
+        return found->second;
+    QSet<QString>& codes = FCodes[key];
+    for (const auto& [binding, table] : kMigrationTables)
+        if (key == QLatin1String(binding)) {
+            // The whole table, not the user's view of it: a code another
+            // user's restriction hides still exists.
+            for (IDSPtr ds = broker->GetConnection()->Open(QStringLiteral("SELECT Code FROM %1").arg(QLatin1String(table))); !ds->Eof(); ds->Next())
+                codes.insert(MigrationText(ds->Field(0)->AsString()));
+            return codes;
+        }
+    TESSALY_ASSERT(false, "A migration binding without its table");
+    return codes;
+}
+
 bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, const QString& key, const QString& code, const QString& line,
     const std::function<void(IBO&)>& set) const
 {
-    {
-        const IBOBindingPtr lookup = TBOBinding::New(TPersistenceClass::Single, broker, key);
-        lookup->Params().Set(QStringLiteral("Code"), TVariant(code));
-        const IBOPtr found = lookup->Load();
-        if (found && !found->IsEmpty())
-            return false;
-    }
+    QSet<QString>& known = KnownCodes(broker, key);
+    if (known.contains(MigrationText(code)))
+        return false;
     Progress(line);
     const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, key);
     binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
@@ -93,6 +119,7 @@ bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, c
     bo->SetFieldValue(QStringLiteral("Code"), TVariant(code));
     set(*bo);
     binding->Save();
+    known.insert(MigrationText(code));
     return true;
 }
 

@@ -10,7 +10,9 @@
 // Pattern B (create when absent): a code already in the company is passed
 // over without a line, so a migration can be run again.
 
+#include <QtCore/QSet>
 #include <functional>
+#include <map>
 
 #include "App.DataImport.h"
 #include "BO.h"
@@ -48,6 +50,10 @@ protected:
     static void AppendDetail(IBO& master, const QString& detail, const std::function<void(IBO&)>& set);
 
 private:
+    // The codes each binding's table holds, read once a run through the
+    // user's connection and kept up to date with what the run creates.
+    QSet<QString>& KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const;
+    mutable std::map<QString, QSet<QString>> FCodes;
     TProgress FDoProgress;
     bool FSuccess = false;
     TBrokerFactory FBrokerFactory;
