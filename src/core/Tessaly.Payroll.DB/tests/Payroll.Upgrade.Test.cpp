@@ -9,6 +9,7 @@
 #include "DB.Schema.h"
 #include "DB.TestDatabase.h"
 #include "Payroll.DB.h"
+#include "Payroll.EarlierBuild.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
 #include "Payroll.Seed.h"
@@ -26,63 +27,6 @@ private:
     QTemporaryDir FDir;
 };
 const bool kUpgradeKeyAdded = (::testing::AddGlobalTestEnvironment(new UpgradeSecretKey), true);
-
-// What the earlier builds of version 130 wrote differently from today's
-// creation. No old build is run: the generator reproduces each build's
-// differences on a company made today, exactly as that build left them:
-// - before e408e24 (16 and 17 December): SY_PROFILE.GoogleMapsAPIKey
-//   VARCHAR(64) and SMTP_URI VARCHAR(200) at their places, the values in
-//   the clear;
-// - before a5ec46c: no SY_DIY row of the new employee's bonus-wages script;
-// - before f658f8f: the default commission with ContribAttr 159;
-// - every one of them: no minor version in the registry.
-struct TEarlierBuild {
-    const char* Commit;
-    bool NarrowClearSecrets;
-    bool LacksBonusScript;
-    bool OldCommission;
-};
-
-void PrintTo(const TEarlierBuild& b, std::ostream* os) { *os << b.Commit; }
-
-const TEarlierBuild kEarlierBuilds[] = {
-    { "5e2563c", true, true, true },
-    { "e408e24^", true, true, true },
-    { "a5ec46c^", false, true, true },
-    { "f658f8f^", false, false, true },
-};
-
-constexpr const char* kUpgradeMapKey = "AIzaSyExampleKey-0123456789";
-constexpr const char* kUpgradeSmtp = "smtp://payroll%40acme.my:pa55word@mail.acme.my:587/?tls=1";
-
-void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
-{
-    if (b.NarrowClearSecrets) {
-        // The two columns as that build declared them, at their places.
-        const auto position = [&](const char* column) {
-            return c->Open(QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SY_PROFILE' "
-                                          "AND RDB$FIELD_NAME = ?"),
-                        { column })
-                       ->Field(0)
-                       ->AsInteger()
-                + 1;
-        };
-        for (const auto& [column, width] : { std::pair { "GOOGLEMAPSAPIKEY", 64 }, std::pair { "SMTP_URI", 200 } }) {
-            const int at = position(column);
-            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE DROP %1").arg(QLatin1String(column)));
-            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE ADD %1 VARCHAR(%2)").arg(QLatin1String(column)).arg(width));
-            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE ALTER %1 POSITION %2").arg(QLatin1String(column)).arg(at));
-        }
-        c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?, SMTP_URI = ?"), { kUpgradeMapKey, kUpgradeSmtp });
-    } else {
-        c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?"), { TSecret::Protect(QString::fromLatin1(kUpgradeMapKey)) });
-    }
-    if (b.LacksBonusScript)
-        c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
-    if (b.OldCommission)
-        c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 159 WHERE Code = '----'"));
-    c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TPayrollUpgrade::MinorKey });
-}
 
 std::map<QString, int64_t> UpgradeRowCounts(const IDBConnectionPtr& c)
 {
@@ -140,7 +84,7 @@ TEST_P(EarlierBuildUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
     auto profile = c->Open(QStringLiteral("SELECT GoogleMapsAPIKey, SMTP_URI FROM SY_PROFILE"));
     const QString mapKey = profile->Field(0)->AsString();
     EXPECT_TRUE(TSecret::IsProtected(mapKey)) << mapKey.toStdString();
-    EXPECT_EQ(TSecret::Reveal(mapKey), QString::fromLatin1(kUpgradeMapKey));
+    EXPECT_EQ(TSecret::Reveal(mapKey), QString::fromLatin1(kEarlierBuildMapKey));
     if (build.NarrowClearSecrets) {
         const QString uri = profile->Field(1)->AsString();
         EXPECT_FALSE(uri.contains(QStringLiteral("pa55word"))) << uri.toStdString();

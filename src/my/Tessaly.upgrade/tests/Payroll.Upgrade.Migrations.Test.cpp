@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+
 #include "Payroll.Seed.h"
 #include "Payroll.Upgrade.Migrations.h"
 
@@ -206,3 +208,75 @@ TEST(Upgrade122, TheFirstWorkOTCodesWithTheirFiveRules)
                          "1|1||15|HW15|HW15||Clock Time", "2|1||15|HW15|HW15|HW15|Tier" }));
     EXPECT_EQ(seed.Count("SELECT COUNT(*) FROM SY_DIY_OBJECT WHERE ObjectID = 'TA_OT_RULE'"), 5);
 }
+
+// ---------------------------------------------------------------------------
+// A company of each earlier build upgraded and paid: the same April as a
+// company made new with the same data.
+
+#include "DB.Firebird.h"
+#include "Payroll.DB.h"
+#include "Payroll.EarlierBuild.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.Upgrade.h"
+
+namespace {
+
+class UpgradeSecretKeyFile : public ::testing::Environment {
+public:
+    void SetUp() override { qputenv("TESSALY_SECRET_KEY_FILE", FDir.filePath("secret.key").toLocal8Bit()); }
+
+private:
+    QTemporaryDir FDir;
+};
+const bool kUpgradeRunKeyAdded = (::testing::AddGlobalTestEnvironment(new UpgradeSecretKeyFile), true);
+
+void UpgradeRunSeed(TPayrollSeed& seed)
+{
+    seed.Employee({ .Code = QStringLiteral("E001"), .Wages = Currency::FromUnits(4200) });
+    seed.Employee({ .Code = QStringLiteral("E002"), .Wages = Currency::FromUnits(2800), .MaritalStatus = QStringLiteral("M") });
+    seed.FixedAllowance(QStringLiteral("E001"), QStringLiteral("----"), Currency::FromUnits(300), 1 | 2 | 4 | 8 | 16 | 128);
+}
+
+QStringList UpgradeAprilRows(const IDBConnectionPtr& c, int64_t key)
+{
+    QStringList rows;
+    for (auto ds = c->Open(QStringLiteral("SELECT Employee, PIType, PICode, Amount FROM PT_TRANS WHERE PRKey = ? ORDER BY Employee, PIType, PICode, Amount"),
+             { key });
+         !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1 %2 %3 %4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsCurrency().ToString());
+    return rows;
+}
+
+class EarlierBuildPays : public ::testing::TestWithParam<TEarlierBuild> {};
+
+} // namespace
+
+TEST_P(EarlierBuildPays, AnUpgradedCompanyPaysAprilAsANewOne)
+{
+    if (!qEnvironmentVariable("TESSALY_TEST_SERVER").isEmpty())
+        GTEST_SKIP() << "a local file's copy and rename";
+    const TEarlierBuild& build = GetParam();
+    TPayrollSeed old;
+    UpgradeRunSeed(old);
+    TDirectRun run;
+    run.Year = 2024;
+    run.Month = 3;
+    if (build.RunsPayroll)
+        DirectRunPay(old.Db, run);
+    ShapeAsEarlierBuild(old.Db, build);
+    old.Db->Close();
+    const IDBConnectionPtr upgraded = TPayrollDB::Open(old.DatabaseName());
+    ASSERT_EQ(TPayrollUpgrade::ReadVersion(upgraded), TPayrollUpgrade::Current());
+
+    TPayrollSeed fresh;
+    UpgradeRunSeed(fresh);
+    if (build.RunsPayroll)
+        DirectRunPay(fresh.Db, run);
+    run.Month = 4;
+    const QStringList expected = UpgradeAprilRows(fresh.Db, DirectRunPay(fresh.Db, run));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(UpgradeAprilRows(upgraded, DirectRunPay(upgraded, run)), expected);
+    upgraded->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildPays, ::testing::ValuesIn(kEarlierBuilds));
