@@ -1,8 +1,12 @@
 #include "Lookup.TableField.h"
 
 #include <QtCore/QHash>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
+#include "Dialog.Service.h"
 #include "Grid.View.h"
 #include "SQL.Clauses.h"
 
@@ -17,45 +21,81 @@ QString TableFieldKeyText(const TVariant& key)
     return text;
 }
 
-// The referenced table's rows as read: one vector of values per field.
-struct TTableFieldRows {
-    QHash<QString, int> RowOfKey;
-    TFieldDefs Defs;
-    std::vector<std::vector<TVariant>> Values; // per field, per row
-};
-
-std::shared_ptr<const TTableFieldRows> ReadTableFieldRows(const IDataSnapBrokerPtr& broker, const QString& table, const QString& keyField)
-{
-    auto out = std::make_shared<TTableFieldRows>();
-    if (!broker || !broker->GetConnection())
-        throw EUserError(QStringLiteral("No company is open to read %1 from").arg(table));
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("*"));
-    select->AddFrom(std::make_shared<TSQLTableClause>(table));
-    const IDSPtr read = DataSnapReadConnection(*broker)->Open(select);
-    out->Defs = read->FieldDefs();
-    out->Values.resize(out->Defs.size());
-    const IDSFieldPtr key = read->FieldByName(keyField);
-    int row = 0;
-    for (read->First(); !read->Eof(); read->Next(), ++row) {
-        out->RowOfKey.insert(TableFieldKeyText(key->AsVariant()), row);
-        for (size_t f = 0; f < out->Defs.size(); ++f)
-            out->Values[f].push_back(read->Field(int(f))->AsVariant());
+// The referenced table's rows, read once, when a value of one of its
+// columns is first asked (the columns come hidden, and most grids never
+// show one): one vector of values per field of Defs.
+class TTableFieldRows {
+public:
+    TTableFieldRows(IDataSnapBrokerPtr broker, QString table, QString keyField, TFieldDefs defs)
+        : FBroker(std::move(broker))
+        , FTable(std::move(table))
+        , FKeyField(std::move(keyField))
+        , Defs(std::move(defs))
+    {
     }
-    read->Close();
-    return out;
-}
+    // The field's value in the row of the key; null where no row has it.
+    TVariant Value(size_t field, const TVariant& key)
+    {
+        if (key.IsNull())
+            return TVariant();
+        Read();
+        const auto it = FRowOfKey.constFind(TableFieldKeyText(key));
+        return it == FRowOfKey.constEnd() ? TVariant() : FValues[field][size_t(*it)];
+    }
+
+private:
+    void Read()
+    {
+        if (FRead)
+            return;
+        FRead = true;
+        FValues.assign(Defs.size(), {});
+        try {
+            auto select = TSQLSelectClause::New();
+            select->AddField(QStringLiteral("*"));
+            select->AddFrom(std::make_shared<TSQLTableClause>(FTable));
+            const IDSPtr read = DataSnapReadConnection(*FBroker)->Open(select);
+            std::vector<IDSFieldPtr> fields;
+            for (const TFieldDef& def : Defs)
+                fields.push_back(read->FieldByName(def.Name));
+            const IDSFieldPtr key = read->FieldByName(FKeyField);
+            int row = 0;
+            for (read->First(); !read->Eof(); read->Next(), ++row) {
+                FRowOfKey.insert(TableFieldKeyText(key->AsVariant()), row);
+                for (size_t f = 0; f < fields.size(); ++f)
+                    FValues[f].push_back(fields[f]->AsVariant());
+            }
+            read->Close();
+        } catch (const std::exception& e) {
+            // Asked while a grid paints: the columns stay empty and the user
+            // is told once.
+            FRowOfKey.clear();
+            FValues.assign(Defs.size(), {});
+            TDialogs::ShowException(e);
+        }
+    }
+
+    IDataSnapBrokerPtr FBroker;
+    QString FTable, FKeyField;
+    bool FRead = false;
+    QHash<QString, int> FRowOfKey;
+    std::vector<std::vector<TVariant>> FValues; // per field, per row
+
+public:
+    const TFieldDefs Defs;
+};
 
 // Holds the controller of the package that handed it out.
 class TCreateColumns_TableFieldColumns : public TInterfacedObjectEx, public virtual ICreateColumns {
 public:
     TCreateColumns_TableFieldColumns(QString table, QString group, QString tableKey, QStringList leftOut, IDataSnapBrokerPtr broker,
-        QString gridKey)
+        TTableFieldSpelling spelling, QString gridKey)
         : FTable(std::move(table))
         , FGroup(std::move(group))
         , FTableKey(std::move(tableKey))
         , FLeftOut(std::move(leftOut))
         , FBroker(std::move(broker))
+        , FSpelling(std::move(spelling))
         , FGridKey(std::move(gridKey))
     {
     }
@@ -65,12 +105,15 @@ public:
         TGridModel* model = view.Model();
         TESSALY_ASSERT(model != nullptr, "Lookup.TableField: the grid has no model");
         const IDataSnapBrokerPtr broker = FBroker ? FBroker : TAppSession::Broker();
-        const std::shared_ptr<const TTableFieldRows> rows = ReadTableFieldRows(broker, FTable, FTableKey);
+        if (!broker || !broker->GetConnection())
+            throw EUserError(QStringLiteral("No company is open to read %1 from").arg(FTable));
+        const auto rows = std::make_shared<TTableFieldRows>(broker, FTable, FTableKey, broker->GetConnection()->GetFieldDefs(FTable));
 
         TGridColumns columns = model->Columns();
         const int keyColumn = model->ColumnOf(FGridKey);
         auto at = keyColumn < 0 ? columns.end() : columns.begin() + keyColumn + 1;
         TGridColumns added;
+        const QHeaderView* header = view.Table()->horizontalHeader();
         for (size_t f = 0; f < rows->Defs.size(); ++f) {
             const TFieldDef& def = rows->Defs[f];
             if (def.Name.compare(FTableKey, Qt::CaseInsensitive) == 0 || FLeftOut.contains(def.Name, Qt::CaseInsensitive))
@@ -79,16 +122,16 @@ public:
             c.FieldName = FGroup + QLatin1Char('.') + def.Name;
             if (model->ColumnOf(c.FieldName) >= 0)
                 continue;
-            c.Caption = FGroup + QLatin1Char(' ') + def.Name;
+            QString spelled = FSpelling ? FSpelling(FTable, def.Name) : QString();
+            // A name nobody spelled comes in the database's capitals.
+            if (spelled.isEmpty() && !def.Name.isEmpty())
+                spelled = def.Name.left(1).toUpper() + def.Name.mid(1).toLower();
+            c.Caption = FGroup + QLatin1Char(' ') + TableFieldLabel(spelled);
+            c.Width = header->fontMetrics().horizontalAdvance(c.Caption) + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
             c.Visible = false;
             c.KeyField = FGridKey;
             c.LookupDef = def;
-            c.Lookup = [rows, f](const TVariant& key) {
-                if (key.IsNull())
-                    return TVariant();
-                const auto it = rows->RowOfKey.constFind(TableFieldKeyText(key));
-                return it == rows->RowOfKey.constEnd() ? TVariant() : rows->Values[f][size_t(*it)];
-            };
+            c.Lookup = [rows, f](const TVariant& key) { return rows->Value(f, key); };
             added.push_back(std::move(c));
         }
         columns.insert(at, added.begin(), added.end());
@@ -99,23 +142,46 @@ private:
     QString FTable, FGroup, FTableKey;
     QStringList FLeftOut;
     IDataSnapBrokerPtr FBroker;
+    TTableFieldSpelling FSpelling;
     QString FGridKey;
 };
 
 } // namespace
 
-TCreateColumns_TableField::TCreateColumns_TableField(QString table, QString group, QString keyField, QStringList leftOut, IDataSnapBrokerPtr broker)
+QString TableFieldLabel(const QString& name)
+{
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const QChar before = i > 0 ? name[i - 1] : QChar();
+        const QChar after = i + 1 < name.size() ? name[i + 1] : QChar();
+        // A word starts at a capital after a small letter or a digit, at the
+        // last capital of a run before a small letter ("HRGroup"), and at a
+        // digit after a letter.
+        const bool starts = i > 0
+            && ((c.isUpper() && (before.isLower() || before.isDigit())) || (c.isUpper() && before.isUpper() && after.isLower())
+                || (c.isDigit() && before.isLetter()));
+        if (starts)
+            out += QLatin1Char(' ');
+        out += c;
+    }
+    return out;
+}
+
+TCreateColumns_TableField::TCreateColumns_TableField(
+    QString table, QString group, QString keyField, QStringList leftOut, IDataSnapBrokerPtr broker, TTableFieldSpelling spelling)
     : FTable(std::move(table))
     , FGroup(std::move(group))
     , FKeyField(std::move(keyField))
     , FLeftOut(std::move(leftOut))
     , FBroker(std::move(broker))
+    , FSpelling(std::move(spelling))
 {
 }
 
 ICreateColumnsPtr TCreateColumns_TableField::New(const QString& keyField)
 {
-    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, keyField);
+    return std::make_shared<TCreateColumns_TableFieldColumns>(FTable, FGroup, FKeyField, FLeftOut, FBroker, FSpelling, keyField);
 }
 
 const QString& TCreateColumns_TableField_Factory_Catalog::Kind() { return PackageKind::TableFieldColumns; }

@@ -12,6 +12,7 @@
 // fw_catalog_tablefield, with the export), so its store is private to it.
 
 #include <QtCore/QStringList>
+#include <functional>
 
 #include "DataSnap.Session.h"
 #include "Package.h"
@@ -33,22 +34,37 @@ public:
 };
 using ICreateColumns_TableFieldPtr = std::shared_ptr<ICreateColumns_TableField>;
 
+// A field's display label from its name as spelled: its words apart
+// ("JoinDate" -> "Join Date", "HRGroup" -> "HR Group", "Address1" ->
+// "Address 1", "DOB" stays).
+QString TableFieldLabel(const QString& name);
+
+// The name of a field of a table as its owner spells it (the database
+// hands names out in capitals); empty when the owner does not know it.
+using TTableFieldSpelling = std::function<QString(const QString& table, const QString& field)>;
+
 // The table's fields as hidden, read-only columns named "<group>.<field>"
 // after the key column, each showing the field of the row whose key the
-// grid's row holds (empty where no row has it). The rows are read once, when
-// the columns are added, on the open company's connection (TAppSession's
-// broker unless one is given). The table's own key field and the fields left
-// out get no column; a column the grid already has is not added again.
+// grid's row holds (empty where no row has it), captioned "<group> <label>"
+// with the field's display label (of its spelling when one is given, else
+// of its name capitalised, "SHOESIZE" -> "Shoesize") and wide enough for
+// its caption. The columns come from the table's definition; its rows are
+// read once, when a value of one of them is first asked (a grid that never
+// shows one reads none), on the open company's connection (TAppSession's
+// broker unless one is given; without a company, adding the columns is
+// refused). The table's own key field and the fields left out get no
+// column; a column the grid already has is not added again.
 class TCreateColumns_TableField : public TInterfacedObject, public virtual ICreateColumns_TableField {
 public:
     TCreateColumns_TableField(QString table, QString group, QString keyField, QStringList leftOut = {},
-        IDataSnapBrokerPtr broker = nullptr);
+        IDataSnapBrokerPtr broker = nullptr, TTableFieldSpelling spelling = {});
     ICreateColumnsPtr New(const QString& keyField) override;
 
 private:
     QString FTable, FGroup, FKeyField;
     QStringList FLeftOut;
     IDataSnapBrokerPtr FBroker;
+    TTableFieldSpelling FSpelling;
 };
 
 // Signature of the plain export "New" of a table-field package.

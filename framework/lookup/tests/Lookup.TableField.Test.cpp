@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
 #include "DB.TestDatabase.h"
@@ -104,6 +106,39 @@ TEST_F(TableFieldColumnsTest, TheReferencedRowsFieldsFollowTheKeyColumnHiddenAnd
     model.Rows()->SetValue(QStringLiteral("ItemCode"), TVariant("C  "));
     model.Refresh();
     EXPECT_EQ(model.DisplayText(1, model.ColumnOf(QStringLiteral("Item.Description"))), "Item C");
+}
+
+// A field's label is the words of its name as spelled; a creator that is
+// told the spelling captions by it, one that is not capitalises the
+// database's name; every caption fits its column.
+TEST_F(TableFieldColumnsTest, CaptionsAreTheFieldsLabelsAndFitTheirColumns)
+{
+    const std::pair<const char*, const char*> labels[] = {
+        { "Name", "Name" }, { "JoinDate", "Join Date" }, { "HRGroup", "HR Group" }, { "NewIC", "New IC" }, { "DOB", "DOB" },
+        { "Address1", "Address 1" }, { "PassportExpiryDate", "Passport Expiry Date" }, { "SOCSONo", "SOCSO No" }, { "Shoesize", "Shoesize" },
+    };
+    for (const auto& [name, label] : labels)
+        EXPECT_EQ(TableFieldLabel(QLatin1String(name)), QLatin1String(label)) << name;
+
+    for (const bool spelled : { false, true }) {
+        SCOPED_TRACE(spelled ? "spelled" : "as the database names it");
+        TDataSetGridModel model(PendingLines());
+        model.SetColumns(TDataSetGridModel::ColumnsOf(*model.Rows()));
+        TGridView view;
+        view.SetModel(&model);
+        const TTableFieldSpelling spelling = [](const QString& table, const QString& field) {
+            EXPECT_EQ(table, "LK_ITEM");
+            return field.compare(QLatin1String("PayYear"), Qt::CaseInsensitive) == 0 ? QStringLiteral("PayYear") : QString();
+        };
+        std::make_shared<TCreateColumns_TableField>(QStringLiteral("LK_ITEM"), QStringLiteral("Item"), QStringLiteral("Code"), QStringList(), nullptr,
+            spelled ? spelling : TTableFieldSpelling())
+            ->New(QStringLiteral("ItemCode"))
+            ->Apply(view);
+        const TGridColumn& year = model.Column(model.ColumnOf(QStringLiteral("Item.PayYear")));
+        EXPECT_EQ(year.Caption, spelled ? "Item Pay Year" : "Item Payyear");
+        EXPECT_EQ(model.Column(model.ColumnOf(QStringLiteral("Item.Description"))).Caption, "Item Description");
+        EXPECT_GT(year.Width, view.Table()->horizontalHeader()->fontMetrics().horizontalAdvance(year.Caption));
+    }
 }
 
 // A name no package serves, and one whose package does not serve it, give

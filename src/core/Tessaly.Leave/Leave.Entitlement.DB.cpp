@@ -343,7 +343,7 @@ void TLVEntitlementTran_Insert::Execute(IDBConnection& aConnection, std::vector<
     }
 }
 
-void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor)
+void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten)
 {
     const int32_t year = aProcessor.Year();
     std::vector<int64_t> queued;
@@ -355,12 +355,23 @@ void TLVEntitlementProcessor_DB::Process(IDBConnection& aConnection, const TLVEn
         [&] {
             aConnection.Execute(QStringLiteral("DELETE FROM LV_ENTITLE WHERE EntitleYear = ?"), { year });
         },
-        [&] { DeleteQueued(aConnection, queued); });
+        [&] {
+            DeleteQueued(aConnection, queued);
+            if (aWritten)
+                aWritten();
+        });
 }
 
-void TLVEntitlementProcessor_DB::Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor)
+void TLVEntitlementProcessor_DB::Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten)
 {
-    Process(*EntitleConnectionOf(aBroker), aProcessor);
+    Process(*EntitleConnectionOf(aBroker), aProcessor, aWritten);
+}
+
+bool TLVEntitlementProcessor_DB::Processed(const IDataSnapBrokerPtr& aBroker, int32_t aYear)
+{
+    return !EntitleConnectionOf(aBroker)
+                ->Open(QStringLiteral("SELECT FIRST 1 1 FROM LV_ENTITLE WHERE EntitleYear = ? ORDER BY EntitleYear, Code, LeaveType"), { TVariant(aYear) })
+                ->Eof();
 }
 
 void TLVEntitlementProcessor_DB::Recalculate(IDBConnection& aConnection)

@@ -94,9 +94,17 @@ public:
     // The whole year of aProcessor: every LV_ENTITLE row of the year is
     // replaced by the rows its employees' scripts give (whichever employees
     // the processor names), and the queue entries of the year that were
-    // there when the run started are removed.
-    static void Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor);
-    static void Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor);
+    // there when the run started are removed. aWritten, when given, runs
+    // inside the run's transaction once the new rows are written, before the
+    // run commits: a reader on the run's connection then sees them at once,
+    // without first sweeping away the rows the run replaced (which a reader
+    // after the commit has to do); what it raises undoes the run.
+    static void Process(IDBConnection& aConnection, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten = {});
+    static void Process(const IDataSnapBrokerPtr& aBroker, const TLVEntitlementProcessor& aProcessor, const std::function<void()>& aWritten = {});
+    // Whether the year has rows: the first one found along the index answers
+    // (a count, or a read in the table's order, would first sweep away every
+    // row the last run replaced).
+    static bool Processed(const IDataSnapBrokerPtr& aBroker, int32_t aYear);
 
     // Works off the queue read when it starts, oldest year first, each year
     // in a transaction of its own: a year that already has rows gets its

@@ -35,7 +35,10 @@ protected:
         Apply("LB-A", D(2024, 3, 4), "AL");
         Apply("LB-A", D(2024, 3, 5), "AL", "0.5");
         Apply("LB-A", D(2024, 6, 3), "MC");
-        Apply("LB-BARE", D(2024, 3, 6), "AL", "2");
+        // Two days of March (on two dates: more than a day on one date is
+        // stored only where a user went ahead).
+        Apply("LB-BARE", D(2024, 3, 6), "AL");
+        Apply("LB-BARE", D(2024, 3, 7), "AL");
     }
 
     static TBcd Entitled(const char* employee, const char* type, const char* column = "Days")

@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 
 #include "Leave.DSM.Posting.h"
+#include "Leave.ExceedDays.h"
 #include "Leave.DSM.Reg.h"
 
 #include "App.ResStr.h"
@@ -143,8 +144,7 @@ void LeaveAppCheckOneDay(const IDBConnectionPtr& broker, TDSPDelta& delta, bool 
     if (after <= TBcd(1) || after <= before)
         return;
     const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
-    if (confirmed && !confirmed->IsNull()
-        && confirmed->AsString().split(u';', Qt::SkipEmptyParts).contains(date.toString(Qt::ISODate)))
+    if (confirmed && !confirmed->IsNull() && TLeaveExceedDays::Names(confirmed->AsString(), date, staticEmployee ? QString() : employee))
         return;
     RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
 }
@@ -371,6 +371,7 @@ void TDSM_LeaveApp_Batch::DoCreateServices(IDSPRules& rules)
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveDay>());
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveType>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_LeaveReplacement>(QString(), false));
+    rules.Add(std::make_shared<TDSPRule_LeaveApp_OneDayOnDate>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeaveApp_Write>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_LeavePosting>(QString(), false));
     rules.Add(std::make_shared<TDSPRule_DataFormat_Read>(QString(), kLeaveAppTable));

@@ -82,7 +82,8 @@ private:
 
 // More than a day of leave on one date is stored only when the user saw the
 // total and went ahead: the client names those dates in the parameter
-// "ExceedDayConfirmed" ("yyyy-MM-dd" joined with ";"). Counted under the
+// "ExceedDayConfirmed" (TLeaveExceedDays; a batch names each date with its
+// employee). Counted under the
 // employee's row lock, so a second user who applies the same day from a sheet
 // read before the first user's save is refused instead of silently doubling
 // the day. A save that leaves a date's total as it was, or lowers it, passes.

@@ -12,6 +12,15 @@ QString EntitleIndexText(const std::map<int, QString>& index)
     return lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+// Codes compare as the database compares them: trailing blanks do not
+// count.
+QString EntitleKeyText(QString code)
+{
+    while (code.endsWith(QLatin1Char(' ')))
+        code.chop(1);
+    return code;
+}
+
 TFieldDef EntitleColumnDef(const TFieldDefs& defs, const QString& column)
 {
     for (const TFieldDef& d : defs)
@@ -66,40 +75,59 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
     const TVariant* year = dataSet->Params().Find(QStringLiteral("Year"));
     const int32_t y = year ? year->AsInteger() : 0;
 
-    // One sum per cell: (year, employee, type) is unique in LV_ENTITLE, so a
-    // sum adds at most one row. The type codes are bound, never written
-    // into the statement; the aliases are the dataset's own field names.
-    const TFieldDefs fields = dataSet->FieldDefs();
-    QStringList columns { QStringLiteral("A.Code"), QStringLiteral("A.Name") };
-    TDBParams params;
-    for (const auto& [position, leaveType] : FFieldsIdx) {
-        const auto cell = [&](const char* column, const QString& alias) {
-            columns << QStringLiteral("SUM(CASE WHEN B.LeaveType = ? THEN B.%1 ELSE 0 END) AS \"%2\"").arg(QString::fromLatin1(column), alias);
-            params.Add(leaveType);
-        };
-        cell("TransNo", fields[size_t(position) - 2].Name);
-        cell("RowVer", fields[size_t(position) - 1].Name);
-        cell("Days", fields[size_t(position)].Name);
-        if (auto bf = FBFIdx.find(position); bf != FBFIdx.end())
-            cell("BFDays", bf->second);
+    // Two reads merged here rather than one grouped join: the employees by
+    // code, and the year's entitlements, each along its index; grouping the
+    // join sorted every employee's row with his name first, which cost the
+    // grid of 10,000 employees most of its read. (year, employee, type) is
+    // unique in LV_ENTITLE; a type the grid has no column for is passed over,
+    // and a cell without its row holds 0.
+    std::map<QString, int> positionOfType;
+    for (const auto& [position, leaveType] : FFieldsIdx)
+        positionOfType[leaveType] = position;
+    struct TEntitleCell {
+        int Position;
+        TVariant TransNo, RowVer, Days, BFDays;
+    };
+    QHash<QString, std::vector<TEntitleCell>> cells;
+    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"),
+             { TVariant(y) });
+         !r->Eof(); r->Next()) {
+        const auto type = positionOfType.find(r->Field(1)->AsString());
+        if (type == positionOfType.end())
+            continue;
+        cells[EntitleKeyText(r->Field(0)->AsString())].push_back(
+            { type->second, r->Field(2)->AsVariant(), r->Field(3)->AsVariant(), r->Field(4)->AsVariant(), r->Field(5)->AsVariant() });
     }
-    params.Add(y).Add(TDateTime::EncodeDate(y, 1, 1));
-    const IDSPtr rows = connection->Open(QStringLiteral("SELECT %1 FROM HR_EMP A LEFT OUTER JOIN LV_ENTITLE B ON (A.Code = B.Code AND B.EntitleYear = ?) "
-                                                       "WHERE A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate > ?) "
-                                                       "GROUP BY A.Code, A.Name ORDER BY A.Code")
-                                             .arg(columns.join(QStringLiteral(", "))),
-        params);
-    for (; !rows->Eof(); rows->Next()) {
-        dataSet->Append();
-        for (int i = 0; i < int(fields.size()); ++i) {
-            const IDSFieldPtr f = rows->Field(i);
-            switch (fields[size_t(i)].DataType) {
-            case TFieldType::BigInt: dataSet->SetValue(i, f->IsNull() ? int64_t(0) : f->AsInt64()); break;
-            case TFieldType::Integer: dataSet->SetValue(i, f->IsNull() ? 0 : int(f->AsInt64())); break;
-            case TFieldType::Decimal: dataSet->SetValue(i, f->IsNull() ? TBcd() : f->AsBcd()); break;
-            default: dataSet->SetValue(i, f->AsVariant()); break;
-            }
+
+    const TFieldDefs fields = dataSet->FieldDefs();
+    // Every cell 0 until its row says otherwise.
+    std::vector<TVariant> empty(fields.size());
+    for (size_t i = 2; i < fields.size(); ++i)
+        switch (fields[i].DataType) {
+        case TFieldType::BigInt: empty[i] = TVariant(int64_t(0)); break;
+        case TFieldType::Integer: empty[i] = TVariant(0); break;
+        default: empty[i] = TVariant(TBcd()); break;
         }
+    const auto number = [](const TVariant& v, const TVariant& zero) { return v.IsNull() ? zero : v; };
+    const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) "
+                                                       "ORDER BY Code"),
+        { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
+    for (; !rows->Eof(); rows->Next()) {
+        std::vector<TVariant> values = empty;
+        values[0] = rows->Field(0)->AsVariant();
+        values[1] = rows->Field(1)->AsVariant();
+        if (const auto it = cells.constFind(EntitleKeyText(values[0].AsString())); it != cells.constEnd())
+            for (const TEntitleCell& c : *it) {
+                const size_t p = size_t(c.Position);
+                values[p - 2] = number(c.TransNo.IsNull() ? c.TransNo : TVariant(c.TransNo.AsInt64()), empty[p - 2]);
+                values[p - 1] = number(c.RowVer.IsNull() ? c.RowVer : TVariant(int(c.RowVer.AsInt64())), empty[p - 1]);
+                values[p] = number(c.Days.IsNull() ? c.Days : TVariant(c.Days.AsBcd()), empty[p]);
+                if (FBFIdx.count(c.Position))
+                    values[p + 1] = number(c.BFDays.IsNull() ? c.BFDays : TVariant(c.BFDays.AsBcd()), empty[p + 1]);
+            }
+        dataSet->Append();
+        for (size_t i = 0; i < values.size(); ++i)
+            dataSet->SetValue(int(i), values[i]);
         dataSet->Post();
     }
 }

@@ -111,8 +111,19 @@ void TBO_LV_App::Revert()
 
 void TBO_LV_App::Calculate()
 {
-    if (!IsFilled() || !HasGUID())
+    if (!IsFilled())
         return;
+    const bool atRest = !IsInserting() && !IsEditing();
+    const QString self = GetGUID();
+    if (HasGUID())
+        Trim();
+    CheckDay();
+    if (atRest && IsFilled() && GetGUID() == self && IsEditing())
+        Post();
+}
+
+void TBO_LV_App::Trim()
+{
     const TDateTime date = GetLeaveDate();
     const QString self = GetGUID();
     TBcd sumDay, sumMin;
@@ -132,13 +143,12 @@ void TBO_LV_App::Calculate()
     SetCalcTimeMinute(false);
     try {
         const auto hours = LeaveAppData::WorkingHours(*this, Employee());
-        BeginUpdate();
+        TBOUpdateHold hold(*this);
         SetLeaveDay(one - sumDay);
         if (hours && !hours->IsZero())
             SetTimeInMinute(*hours * TBcd(60) - sumMin);
         else
             TQuestions::Inform(LeaveAppData::NoWorkingHoursText(Employee()));
-        EndUpdate();
     } catch (...) {
         SetCalcLeaveDay(calcDay);
         SetCalcTimeMinute(calcMinute);

@@ -54,7 +54,10 @@ public:
     // Trims the current row so that the employee's applications of its date
     // stay within a day: a full day on a date that other rows already hold
     // less than a day of becomes the rest of the day (days and minutes).
-    // Rows of less than a day are never trimmed.
+    // Rows of less than a day are never trimmed. Then CheckDay. The trimming
+    // is written without posting, so a check that refuses the row cancels
+    // the trimming with the change that led to it; a row that was at rest
+    // before is posted again once the checks let it stay.
     void Calculate() override;
     void ClearItems() override;
     bool GetAutoPost() override { return FAutoPost; }
@@ -88,10 +91,15 @@ public:
 
 protected:
     void CreateRules(IRules& rules) override;
+    // The checks of the row as trimmed, while it is not yet posted; one that
+    // refuses it cancels it. None here.
+    virtual void CheckDay() {}
     // One item per row, the rows walked without moving the object's cursor.
     void CopyRowsInto(TLeaveAppItems& items);
 
 private:
+    void Trim();
+
     bool FAutoPost = true;
     int FFilling = 0;
     TLeaveAppItems FItems;

@@ -5,6 +5,8 @@
 
 #include "App.Clock.h"
 #include "BO.Binding.h"
+#include "BO.Question.h"
+#include "Leave.ExceedDays.h"
 #include "Leave.Script.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.Leave.h"
@@ -255,4 +257,67 @@ void TBO_LV_App_Batch::CreateRules(IRules& rules)
     rules.Add(QStringLiteral("TimeInMinute"), std::make_shared<TBO_Rule_TimeMinute>());
     rules.Add(QStringLiteral("LeaveDayAsTime"), std::make_shared<TBO_LV_App_Batch_Rule_Time2TimeMinute>());
     rules.Add(std::make_shared<TBO_Rule_UpdateStatus>());
+}
+
+void TBO_LV_App_Batch::BeforeApplyUpdates()
+{
+    TBO_LV_App_Common::BeforeApplyUpdates();
+    if (IsInserting() || IsEditing())
+        Post();
+    AskExceedDays();
+    if (const auto client = FindBOProperty<IDataSnapClient>(*this))
+        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(TLeaveExceedDays::Join(FExceedConfirmed)));
+}
+
+void TBO_LV_App_Batch::AfterApplyUpdates(bool applied)
+{
+    TBO_LV_App_Common::AfterApplyUpdates(applied);
+    if (applied)
+        FExceedConfirmed.clear();
+}
+
+void TBO_LV_App_Batch::AskExceedDays()
+{
+    // Each employee's date: its days now, and as last read or saved.
+    struct TDayTotals {
+        TBcd Now, Before;
+    };
+    std::map<std::pair<QString, QDate>, TDayTotals> totals;
+    const auto keyOf = [](const TVariant& code, const TVariant& date) {
+        return std::pair { code.AsString().trimmed(), date.IsNull() ? QDate() : date.AsDateTime().ToDate() };
+    };
+    const auto days = [](const TVariant& v) { return v.IsNull() ? TBcd() : v.AsBcd(); };
+    const IMemDataSetPtr rows = DataStore()->Rows();
+    const int at = rows->Eof() ? -1 : rows->RecNo();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const auto now = [&](const char* f) { return rows->FieldByName(QLatin1String(f))->AsVariant(); };
+        totals[keyOf(now("Code"), now("LeaveDate"))].Now += days(now("LeaveDay"));
+        switch (rows->UpdateStatus()) {
+        case TUpdateStatus::Inserted: break;
+        case TUpdateStatus::Modified: {
+            const auto old = [&](const char* f) { return rows->OldValue(QLatin1String(f)); };
+            totals[keyOf(old("Code"), old("LeaveDate"))].Before += days(old("LeaveDay"));
+            break;
+        }
+        default: totals[keyOf(now("Code"), now("LeaveDate"))].Before += days(now("LeaveDay"));
+        }
+    }
+    for (int d = 0; d < rows->DeletedCount(); ++d) {
+        const auto old = [&](const char* f) { return rows->DeletedValue(d, QLatin1String(f)); };
+        totals[keyOf(old("Code"), old("LeaveDate"))].Before += days(old("LeaveDay"));
+    }
+    if (at >= 0)
+        rows->SetRecNo(at);
+    for (const auto& [key, t] : totals) {
+        const auto& [employee, date] = key;
+        if (employee.isEmpty() || !date.isValid() || t.Now <= TBcd(1) || t.Now <= t.Before)
+            continue;
+        const QString entry = TLeaveExceedDays::Entry(date, employee);
+        if (FExceedConfirmed.contains(entry))
+            continue;
+        if (!TQuestions::Confirm(TQuestionKind::Warning,
+                FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.toString(QStringLiteral("dd/MM/yyyy")) })))
+            throw EAbort();
+        FExceedConfirmed.insert(entry);
+    }
 }

@@ -6,6 +6,8 @@
 // name; their rules give a new record its defaults and keep the values the
 // entry screens derive.
 
+#include <QtCore/QSet>
+
 #include "BO.Rules.h"
 #include "Leave.BO.Common.Impl.h"
 #include "Leave.BO.Intf.h"
@@ -234,12 +236,25 @@ public:
     }
 };
 
+// Before a save, each employee's date that the batch's changes take past a
+// day (and higher than it was) is asked about once: answered No, nothing is
+// saved and the rows stay to mend; gone ahead with, the date goes with the
+// save, so the server stores the excess the user saw and refuses one he
+// never saw (another user's day saved meanwhile). A save that went through
+// ends them.
 class TBO_LV_App_Batch : public TBO_LV_App_Common, public virtual IBO_LV_App_Batch {
 public:
     using TBO_LV_App_Common::TBO_LV_App_Common;
     QString GetCode() override { return GetString(QStringLiteral("Code")); }
     void SetCode(const QString& value) override { SetString(QStringLiteral("Code"), value); }
+    void BeforeApplyUpdates() override;
+    void AfterApplyUpdates(bool applied) override;
 
 protected:
     void CreateRules(IRules& rules) override;
+
+private:
+    void AskExceedDays();
+
+    QSet<QString> FExceedConfirmed; // TLeaveExceedDays entries
 };

@@ -75,6 +75,10 @@ const std::vector<QString>& PayrollTransDSMServiceNames()
         "Payroll.Process.Employee.DSM",
         "Payroll.Trans.Opening.Employee.DSM",
         "Payroll.Pending.Count.DSM",
+        "Payroll.Pending.Day.DSM",
+        "Payroll.Processor.Employee.DSM",
+        "Payroll.Process.Before.DSM",
+        "Payroll.Process.Year.DSM",
         "System.AllowDate.DSM",
     };
     return keys;

@@ -346,6 +346,34 @@ public:
 protected:
     QString DefaultServiceName() const override { return QStringLiteral("Payroll.Pending.Count.DSM"); }
 };
+class TDataSnapClient_PendingDay : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Pending.Day.DSM"); }
+};
+class TDataSnapClient_ProcessorEmployee : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Processor.Employee.DSM"); }
+};
+class TDataSnapClient_ProcessBefore : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Process.Before.DSM"); }
+};
+class TDataSnapClient_ProcessYear : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Process.Year.DSM"); }
+};
 class TDataSnapClient_Info : public TDataSnapClient {
 public:
     using TDataSnapClient::TDataSnapClient;

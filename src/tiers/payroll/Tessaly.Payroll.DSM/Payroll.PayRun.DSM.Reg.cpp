@@ -26,6 +26,10 @@ const std::vector<QString>& PayrollPayRunDSMKeys()
         "Payroll.Process.Employee.DSM",
         "Payroll.Trans.Opening.Employee.DSM",
         "Payroll.Pending.Count.DSM",
+        "Payroll.Pending.Day.DSM",
+        "Payroll.Processor.Employee.DSM",
+        "Payroll.Process.Before.DSM",
+        "Payroll.Process.Year.DSM",
     };
     return keys;
 }
@@ -45,6 +49,10 @@ const std::vector<QString>& PayrollPayRunDataItemKeys()
         "Payroll.Process.Employee.DI",
         "Payroll.Trans.Opening.Employee.DI",
         "Payroll.Pending.Count.DI",
+        "Payroll.Pending.Day.DI",
+        "Payroll.Processor.Employee.DI",
+        "Payroll.Process.Before.DI",
+        "Payroll.Process.Year.DI",
     };
     return keys;
 }
@@ -68,6 +76,10 @@ std::vector<TDSPModuleClass> PayrollPayRunDSMClasses()
         &NewDSPModuleOf<TDSM_ProcessEmployee>,
         &NewDSPModuleOf<TDSM_OpeningEmployee>,
         &NewDSPModuleOf<TDSM_PendingCount>,
+        &NewDSPModuleOf<TDSM_PendingDay>,
+        &NewDSPModuleOf<TDSM_ProcessorEmployee>,
+        &NewDSPModuleOf<TDSM_ProcessBefore>,
+        &NewDSPModuleOf<TDSM_ProcessYear>,
     };
 }
 

@@ -60,6 +60,30 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Pending.Count.DI"); }
 };
 
+// "Payroll.Pending.Day.DSM": the days a kind's pending items were posted on.
+class TDSM_PendingDay final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Pending.Day.DI"); }
+};
+
+// "Payroll.Processor.Employee.DSM": the employees a pay run may still take.
+class TDSM_ProcessorEmployee final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Processor.Employee.DI"); }
+};
+
+// "Payroll.Process.Before.DSM": the runs before a pay month, counted.
+class TDSM_ProcessBefore final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Before.DI"); }
+};
+
+// "Payroll.Process.Year.DSM": the runs of a year.
+class TDSM_ProcessYear final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Year.DI"); }
+};
+
 // "Payroll.HRDF.DSM": the levy records with their row versions.
 class TDSM_HRDF : public TDSPModule {
 public:

@@ -37,6 +37,26 @@ protected:
     QString BOKey() const override { return QString(); }
     QString DSCKey() const override { return QStringLiteral("Payroll.Pending.Count.DSC"); }
 };
+class TOPF_PendingDay : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Pending.Day.DSC"); }
+};
+class TOPF_ProcessorEmployee : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Processor.Employee.DSC"); }
+};
+class TOPF_ProcessBefore : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Process.Before.DSC"); }
+};
+class TOPF_ProcessYear : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Process.Year.DSC"); }
+};
 class TOPF_PT_Info : public TOPF_PayrollMaster {
 protected:
     QString BOKey() const override { return QStringLiteral("Payroll.Info.BO"); }

@@ -6,7 +6,9 @@
 
 const std::vector<QString>& PayrollListDataItemNames()
 {
-    static const std::vector<QString> names { "Payroll.Process.Employee.DI", "Payroll.Trans.Opening.Employee.DI", "Payroll.Pending.Count.DI" };
+    static const std::vector<QString> names { "Payroll.Process.Employee.DI", "Payroll.Trans.Opening.Employee.DI", "Payroll.Pending.Count.DI",
+        "Payroll.Pending.Day.DI", "Payroll.Processor.Employee.DI", "Payroll.Process.Before.DI",
+        "Payroll.Process.Year.DI" };
     return names;
 }
 
@@ -15,7 +17,9 @@ const TRegistrationUnit kListsUnit(
     [] {
         using namespace PayrollTransDA;
         TDataItemFactoryCatalog::Register(PayrollListDataItemNames(),
-            { std::make_shared<TDI_ProcessEmployee>(), std::make_shared<TDI_OpeningEmployee>(), std::make_shared<TDI_PendingCount>() });
+            { std::make_shared<TDI_ProcessEmployee>(), std::make_shared<TDI_OpeningEmployee>(), std::make_shared<TDI_PendingCount>(),
+                std::make_shared<TDI_PendingDay>(), std::make_shared<TDI_ProcessorEmployee>(), std::make_shared<TDI_ProcessBefore>(),
+                std::make_shared<TDI_ProcessYear>() });
     },
     [] { TDataItemFactoryCatalog::UnRegister(PayrollListDataItemNames()); });
 } // namespace

@@ -14,17 +14,31 @@ TVariant ListParam(const IMemDataSetPtr& dataSet, const char* name, bool require
     return v ? *v : TVariant();
 }
 
-// Code and Name as HR_EMP holds them, then Attr.
-void ListEmployeeFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+// HR_EMP's columns as it holds them, under the names given.
+void ListHREmpFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet, std::initializer_list<const char*> names)
 {
-    for (const char* name : { "Code", "Name" })
-        for (TFieldDef def : connection->GetFieldDefs(QStringLiteral("HR_EMP")))
+    const auto defs = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
+    for (const char* name : names)
+        for (TFieldDef def : defs)
             if (def.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
                 def.Name = QLatin1String(name);
                 def.Required = false;
                 dataSet->AddField(def);
             }
+}
+
+// Code and Name as HR_EMP holds them, then Attr.
+void ListEmployeeFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    ListHREmpFields(connection, dataSet, { "Code", "Name" });
     dataSet->AddField(NewFieldDef(QStringLiteral("Attr"), TFieldType::Integer));
+}
+
+const TPendingKind& ListKindOf(const TVariant& piType)
+{
+    if (const TPendingKind* k = piType.IsNull() ? nullptr : TPendingKinds::Find(piType.AsString()))
+        return *k;
+    throw EUserError(QStringLiteral("Item \"%1\" not found").arg(piType.AsString()));
 }
 
 void ListCopyRows(const IDSPtr& read, const IMemDataSetPtr& dataSet)
@@ -87,10 +101,8 @@ void TDI_PendingCount_DataSet::DefineData(const IDBConnectionPtr& connection, co
     if (piType.IsNull()) {
         for (const auto& k : TPendingKinds::All())
             kinds.push_back(&k);
-    } else if (const TPendingKind* k = TPendingKinds::Find(piType.AsString())) {
-        kinds.push_back(k);
     } else {
-        throw EUserError(QStringLiteral("Item \"%1\" not found").arg(piType.AsString()));
+        kinds.push_back(&ListKindOf(piType));
     }
     const QString yearOf = QStringLiteral("EXTRACT(YEAR FROM A.PostDate)");
     const QString monthOf = QStringLiteral("EXTRACT(MONTH FROM A.PostDate)");
@@ -114,6 +126,89 @@ void TDI_PendingCount_DataSet::DefineData(const IDBConnectionPtr& connection, co
             dataSet->Post();
         }
     }
+}
+
+void TDI_PendingDay_DataSet::DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& dataSet)
+{
+    dataSet->AddField(NewFieldDef(QStringLiteral("PostDate"), TFieldType::Date));
+}
+
+void TDI_PendingDay_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    const TPendingKind& kind = ListKindOf(ListParam(dataSet, "PIType"));
+    TDBParams params;
+    const QString from = TPendingKinds::PendingFrom(kind, params);
+    params.Add(ListParam(dataSet, "DateFrom"));
+    params.Add(ListParam(dataSet, "DateTo"));
+    ListCopyRows(
+        connection->Open(QStringLiteral("SELECT DISTINCT A.PostDate") + from + QStringLiteral(" AND A.PostDate >= ? AND A.PostDate <= ? ORDER BY A.PostDate"), params),
+        dataSet);
+}
+
+void TDI_ProcessorEmployee_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    ListHREmpFields(connection, dataSet, { "Code", "Name", "Branch", "HRGroup", "Department", "Category", "Project", "Job", "Task", "ResignDate" });
+}
+
+void TDI_ProcessorEmployee_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    const TDateTime dateFrom = ListParam(dataSet, "DateFrom").AsDateTime();
+    TDBParams params;
+    QString sql = QStringLiteral("SELECT A.Code, A.Name, A.Branch, A.HRGroup, A.Department, A.Category, A.Project, A.Job, A.Task, A.ResignDate "
+                                 "FROM HR_EMP A WHERE A.IsActive = 1");
+    if (const TVariant resignFrom = ListParam(dataSet, "ResignFrom", false); !resignFrom.IsNull()) {
+        sql += QStringLiteral(" AND A.ResignDate BETWEEN :ResignFrom AND :DayBefore");
+        params.Set(QStringLiteral("ResignFrom"), resignFrom);
+        params.Set(QStringLiteral("DayBefore"), TVariant(TDateTime::FromDays(dateFrom.Days() - 1)));
+    } else {
+        sql += QStringLiteral(" AND (A.JoinDate IS NULL OR A.JoinDate <= :DateFrom OR A.JoinDate BETWEEN :DateFrom AND :DateTo)"
+                              " AND (A.ResignDate IS NULL OR A.ResignDate >= :DateFrom OR A.ResignDate BETWEEN :DateFrom AND :DateTo)");
+        params.Set(QStringLiteral("DateFrom"), TVariant(dateFrom));
+        params.Set(QStringLiteral("DateTo"), ListParam(dataSet, "DateTo"));
+        if (const TVariant frequency = ListParam(dataSet, "Frequency", false); !frequency.IsNull()) {
+            sql += QStringLiteral(" AND A.Frequency = :Frequency");
+            params.Set(QStringLiteral("Frequency"), frequency);
+        }
+    }
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT B.PRKey FROM PT_PROCESS B INNER JOIN PT_INFO C ON B.PRKey = C.PRKey WHERE ");
+    if (const TVariant prKey = ListParam(dataSet, "PRKey", false); !prKey.IsNull()) {
+        sql += QStringLiteral("B.PRKey = :PRKey");
+        params.Set(QStringLiteral("PRKey"), prKey);
+    } else {
+        sql += QStringLiteral("B.PayYear = :PayYear AND B.PayMonth = :PayMonth AND B.IsMonthEnd = 1");
+        params.Set(QStringLiteral("PayYear"), ListParam(dataSet, "PayYear"));
+        params.Set(QStringLiteral("PayMonth"), ListParam(dataSet, "PayMonth"));
+    }
+    sql += QStringLiteral(" AND C.Employee = A.Code) ORDER BY A.Code");
+    ListCopyRows(connection->Open(sql, params), dataSet);
+}
+
+void TDI_ProcessBefore_DataSet::DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& dataSet)
+{
+    dataSet->AddField(NewFieldDef(QStringLiteral("ProcessCount"), TFieldType::Integer));
+}
+
+void TDI_ProcessBefore_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    const int period = ListParam(dataSet, "PayYear").AsInteger() * 100 + ListParam(dataSet, "PayMonth").AsInteger();
+    const IDSPtr read = connection->Open(QStringLiteral("SELECT COUNT(PRKey) FROM PT_PROCESS WHERE PayYear * 100 + PayMonth < ?"), { TVariant(period) });
+    dataSet->Append();
+    dataSet->SetValue(0, TVariant(int(read->Field(0)->AsInt64())));
+    dataSet->Post();
+}
+
+void TDI_ProcessYear_DataSet::DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& dataSet)
+{
+    dataSet->AddField(NewFieldDef(QStringLiteral("PRKey"), TFieldType::BigInt));
+    dataSet->AddField(NewFieldDef(QStringLiteral("ProcDate"), TFieldType::Date));
+    dataSet->AddField(NewFieldDef(QStringLiteral("PayMonth"), TFieldType::Integer));
+}
+
+void TDI_ProcessYear_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    ListCopyRows(connection->Open(QStringLiteral("SELECT PRKey, ProcDate, PayMonth FROM PT_PROCESS WHERE PayYear = ? ORDER BY PayMonth, PRKey"),
+                     { ListParam(dataSet, "PayYear") }),
+        dataSet);
 }
 
 } // namespace PayrollTransDA

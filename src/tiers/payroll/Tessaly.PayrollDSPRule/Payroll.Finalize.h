@@ -1,8 +1,10 @@
 #pragma once
 // Marks or clears the finalized state (bit 128 of PT_INFO.StateSet) of
 // employees of one run, in process: one transaction that first takes the
-// employees' HR_EMP rows, every value bound, all of them or none. An
-// employee the run does not hold refuses the whole request, naming him.
+// employees' HR_EMP rows (so it waits for a save of their pay sheets), every
+// value bound, all of them or none. Each row's version moves on, so a pay
+// sheet read before is refused as changed by another user. An employee the
+// run does not hold refuses the whole request, naming him.
 
 #include <QtCore/QStringList>
 

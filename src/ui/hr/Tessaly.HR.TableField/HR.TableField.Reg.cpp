@@ -3,6 +3,7 @@
 #include "App.Session.h"
 #include "DataSnap.AccessRight.h"
 #include "Payroll.AccessRight.h"
+#include "Payroll.Schema.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ const THRTableFieldDef kHRTableFields[] = {
 #include "HR.TableField.Names.inc"
 #undef TESSALY_NAME
 };
+
+// The company schema's spelling of a field; a company's own field is not in
+// it.
+QString HRTableFieldSpelling(const QString& table, const QString& field)
+{
+    const TSchemaTable* t = TPayrollSchema::Schema().FindTable(table);
+    const TSchemaColumn* c = t ? t->FindColumn(field) : nullptr;
+    return c ? c->Name : QString();
+}
 
 } // namespace
 
@@ -43,7 +53,8 @@ std::vector<ICreateColumns_TableFieldPtr> HRTableField::Creators(bool showWages)
         // Without the right no grid may offer an employee's wages at all.
         if (!showWages && qstrcmp(d.Table, "HR_EMP") == 0)
             leftOut << QStringLiteral("Wages");
-        creators.push_back(std::make_shared<TCreateColumns_TableField>(QLatin1String(d.Table), QLatin1String(d.Name), QStringLiteral("Code"), leftOut));
+        creators.push_back(std::make_shared<TCreateColumns_TableField>(
+            QLatin1String(d.Table), QLatin1String(d.Name), QStringLiteral("Code"), leftOut, nullptr, &HRTableFieldSpelling));
     }
     return creators;
 }

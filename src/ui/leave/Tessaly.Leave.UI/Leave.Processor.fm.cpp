@@ -67,9 +67,8 @@ void TfmLeaveProcessor::btnProcessClick()
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
     const int year = edYear->value();
-    const IDSPtr count = broker->GetConnection()->Open(QStringLiteral("SELECT COUNT(*) FROM LV_ENTITLE WHERE EntitleYear = ?"), { TVariant(year) });
     bool process = true;
-    if (!count->Eof() && count->Field(0)->AsInteger() > 0) {
+    if (TLVEntitlementProcessor_DB::Processed(broker, year)) {
         const int choice = TDialogs::Current()->Choose(QStringLiteral("Leave Entitlement"),
             QStringLiteral("Selected year %1 has been processed. Please select an option.").arg(year),
             { QStringLiteral("Open"), QStringLiteral("Overwrite") });
@@ -79,16 +78,27 @@ void TfmLeaveProcessor::btnProcessClick()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    if (process)
-        TLVEntitlementProcessor_DB::Process(broker, TLVEntitlementProcessor(year, {}, true));
     TGridFormSetSetup setup = TSetup_LV::NewLeaveEntitle();
     setup.Caption = QStringLiteral("%1 - %2").arg(setup.Caption).arg(year);
-    auto* set = new TGridFormSet(setup, broker);
-    try {
+    std::unique_ptr<TGridFormSet> set;
+    const auto openGrid = [&] {
+        set = std::make_unique<TGridFormSet>(setup, broker);
         set->Open({ { QStringLiteral("Year"), TValueInteger::New(year) } });
-    } catch (...) {
-        delete set;
-        throw;
-    }
-    FOpened = TAppDocuments::Show(QStringLiteral("Leave.Entitle.Form.%1").arg(year), set);
+    };
+    // The grid reads the year's new rows inside the run, on its connection,
+    // before the run commits: it has them at once, where a read after the
+    // commit first sweeps away every row the run replaced. A run that fails
+    // after takes the grid with it; a grid that cannot open there is opened
+    // again once the run has committed, and tells its own error.
+    if (process)
+        TLVEntitlementProcessor_DB::Process(broker, TLVEntitlementProcessor(year, {}, true), [&] {
+            try {
+                openGrid();
+            } catch (...) {
+                set.reset();
+            }
+        });
+    if (!set)
+        openGrid();
+    FOpened = TAppDocuments::Show(QStringLiteral("Leave.Entitle.Form.%1").arg(year), set.release());
 }

@@ -5,6 +5,7 @@
 #include "BO.Binding.h"
 #include "BO.Question.h"
 #include "Format.h"
+#include "Leave.ExceedDays.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.ResStr.Leave.h"
 #include "SQL.Clauses.h"
@@ -42,15 +43,16 @@ ISQLClausePtr LeaveUIOn(const char* left, const char* right)
 
 } // namespace
 
-void TBO_LV_App_UI::Calculate()
+void TBO_LV_App_UI::CheckDay()
 {
-    TBO_LV_App::Calculate();
     if (!IsFilled() || GetLeaveDay().IsZero())
         return;
     const QString self = GetGUID();
+    const bool pending = IsInserting() || IsEditing();
     CalcEntitleDaysOfAMonth();
-    // A refused day went with its row.
-    if (!IsFilled() || GetGUID() != self)
+    // A refused day went with its row, or its change was undone: nothing
+    // more to ask.
+    if (!IsFilled() || GetGUID() != self || (pending && !IsInserting() && !IsEditing()))
         return;
     const TDateTime date = GetLeaveDate();
     TBcd total = GetLeaveDay();
@@ -62,18 +64,14 @@ void TBO_LV_App_UI::Calculate()
     if (!TQuestions::Confirm(TQuestionKind::Warning, FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { date.ToDate().toString(kLeaveUIDateFormat) })))
         Cancel();
     else
-        FExceedConfirmed.insert(date.ToDate());
+        FExceedConfirmed.insert(TLeaveExceedDays::Entry(date.ToDate()));
 }
 
 void TBO_LV_App_UI::BeforeApplyUpdates()
 {
     TBO_LV_App::BeforeApplyUpdates();
     if (const auto client = FindBOProperty<IDataSnapClient>(*this)) {
-        QStringList dates;
-        for (const QDate& d : FExceedConfirmed)
-            dates << d.toString(Qt::ISODate);
-        dates.sort();
-        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(dates.join(u';')));
+        client->SetOptionalParam(QStringLiteral("ExceedDayConfirmed"), TVariant(TLeaveExceedDays::Join(FExceedConfirmed)));
     }
 }
 

@@ -16,10 +16,6 @@ public:
     using TBO_LV_App::TBO_LV_App;
 
     void SetPromptExceedLimit(bool value) override { FPromptExceedLimit = value; }
-    // The trimming, then the month's limit of an entitled type, then the
-    // warning when the date holds more than a day: answered other than Yes,
-    // the row's pending change is cancelled.
-    void Calculate() override;
     // The month's limit of the row's leave type: nothing for a type that is
     // not entitled or a row outside the document's year; a day over the
     // limit is allowed (under the right), cancelled, or moved to the
@@ -33,6 +29,13 @@ public:
     void BeforeApplyUpdates() override;
     void AfterApplyUpdates(bool applied) override;
 
+protected:
+    // After the trimming, before the row is posted: the month's limit of an
+    // entitled type, then the warning when the date holds more than a day;
+    // answered other than Yes, the row's pending change (the trimming with
+    // it) is cancelled.
+    void CheckDay() override;
+
 private:
     // The right to exceed the limit, or its grant by another user.
     bool MayExceedLimit(const QString& employeeName, const QString& typeName, const TLeaveLimitResult& r);
@@ -41,7 +44,7 @@ private:
     QString UnpaidType(const QString& employee);
 
     bool FPromptExceedLimit = true;
-    QSet<QDate> FExceedConfirmed;
+    QSet<QString> FExceedConfirmed; // TLeaveExceedDays entries
 };
 
 // Before a calendar's changed days are saved: the user is told that the

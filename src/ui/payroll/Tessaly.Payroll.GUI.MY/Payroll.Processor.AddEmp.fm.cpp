@@ -173,7 +173,7 @@ TfmPayrollProcessor_AddEmp_MonthEnd::TfmPayrollProcessor_AddEmp_MonthEnd(QWidget
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_AddEmp_MonthEnd::NewService() const
 {
-    return TPayrollProcessor_Employee_MonthEnd::New(TAppSession::Broker()->GetConnection(), PayYear(), PayMonth(), DateFrom(), DateTo());
+    return TPayrollProcessor_Employee_MonthEnd::New(TAppSession::Broker(), PayYear(), PayMonth(), DateFrom(), DateTo());
 }
 
 // A new request is a month-end one with every switch on.
@@ -207,7 +207,7 @@ void TfmPayrollProcessor_AddEmp_Freq::ReadRun(IBO_Process&)
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_AddEmp_Freq::NewService() const
 {
-    return TPayrollProcessor_Employee_Freq::New(TAppSession::Broker()->GetConnection(), FFrequency, PayrollKey(), DateFrom(), DateTo());
+    return TPayrollProcessor_Employee_Freq::New(TAppSession::Broker(), FFrequency, PayrollKey(), DateFrom(), DateTo());
 }
 
 void TfmPayrollProcessor_AddEmp_Freq::VisitRequest(IBO_PayrollProcessor& request)
@@ -288,7 +288,7 @@ void TfmPayrollProcessor_AddEmp_AdHoc::ReadRun(IBO_Process&)
 
 IPayrollProcessor_EmployeePtr TfmPayrollProcessor_AddEmp_AdHoc::NewService() const
 {
-    return TPayrollProcessor_Employee_AdHoc::New(TAppSession::Broker()->GetConnection(), PayrollKey(), DateFrom(), DateTo());
+    return TPayrollProcessor_Employee_AdHoc::New(TAppSession::Broker(), PayrollKey(), DateFrom(), DateTo());
 }
 
 void TfmPayrollProcessor_AddEmp_AdHoc::ChooseItems(const QString& formID)

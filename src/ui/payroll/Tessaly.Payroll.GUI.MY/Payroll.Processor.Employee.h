@@ -4,9 +4,12 @@
 // frequency run) that no run of the kind holds yet (a month-end run: the
 // month's month-end runs; the others: the run being added to, none for a
 // new run, key 0), and those of them who resigned between a date and the
-// day before the period. Every value is bound.
+// day before the period. Each reads the payroll tier's list
+// "Payroll.Processor.Employee.OPF"; a service says only which runs hold
+// the employees and which employees are its candidates.
 
 #include "DB.Intf.h"
+#include "DataSnap.Session.h"
 #include "Intf.h"
 
 class IPayrollProcessor_Employee : public virtual IInterface {
@@ -25,24 +28,24 @@ public:
     IDSPtr GetResignedEmployeeDS(TDateTime resignDate) override;
 
 protected:
-    TPayrollProcessor_Employee(IDBConnectionPtr connection, TDateTime dateFrom, TDateTime dateTo);
-    // The condition on the runs that already hold the employee (B the run,
-    // C its employee row), with its values.
-    virtual QString HeldBy(TDBParams& params) const = 0;
-    // More conditions on the candidates (A the employee).
-    virtual QString CandidateFilter(TDBParams&) const { return QString(); }
+    TPayrollProcessor_Employee(IDataSnapBrokerPtr broker, TDateTime dateFrom, TDateTime dateTo);
+    // The list's parameters naming the runs that already hold the employee
+    // ("PRKey", else "PayYear" and "PayMonth" of the month-end runs).
+    virtual void HeldBy(TDBParams& params) const = 0;
+    // More conditions on the candidates ("Frequency").
+    virtual void CandidateFilter(TDBParams&) const {}
 
-    IDBConnectionPtr FConnection;
+    IDataSnapBrokerPtr FBroker;
     TDateTime FDateFrom, FDateTo;
 };
 
 class TPayrollProcessor_Employee_MonthEnd final : public TPayrollProcessor_Employee {
 public:
-    static IPayrollProcessor_EmployeePtr New(const IDBConnectionPtr& connection, int payYear, int payMonth, TDateTime dateFrom, TDateTime dateTo);
-    TPayrollProcessor_Employee_MonthEnd(IDBConnectionPtr connection, int payYear, int payMonth, TDateTime dateFrom, TDateTime dateTo);
+    static IPayrollProcessor_EmployeePtr New(const IDataSnapBrokerPtr& broker, int payYear, int payMonth, TDateTime dateFrom, TDateTime dateTo);
+    TPayrollProcessor_Employee_MonthEnd(IDataSnapBrokerPtr broker, int payYear, int payMonth, TDateTime dateFrom, TDateTime dateTo);
 
 protected:
-    QString HeldBy(TDBParams& params) const override;
+    void HeldBy(TDBParams& params) const override;
 
 private:
     int FPayYear, FPayMonth;
@@ -50,11 +53,11 @@ private:
 
 class TPayrollProcessor_Employee_AdHoc final : public TPayrollProcessor_Employee {
 public:
-    static IPayrollProcessor_EmployeePtr New(const IDBConnectionPtr& connection, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
-    TPayrollProcessor_Employee_AdHoc(IDBConnectionPtr connection, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
+    static IPayrollProcessor_EmployeePtr New(const IDataSnapBrokerPtr& broker, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
+    TPayrollProcessor_Employee_AdHoc(IDataSnapBrokerPtr broker, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
 
 protected:
-    QString HeldBy(TDBParams& params) const override;
+    void HeldBy(TDBParams& params) const override;
 
 private:
     int64_t FPRKey;
@@ -63,12 +66,12 @@ private:
 class TPayrollProcessor_Employee_Freq final : public TPayrollProcessor_Employee {
 public:
     static IPayrollProcessor_EmployeePtr New(
-        const IDBConnectionPtr& connection, const QString& frequency, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
-    TPayrollProcessor_Employee_Freq(IDBConnectionPtr connection, QString frequency, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
+        const IDataSnapBrokerPtr& broker, const QString& frequency, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
+    TPayrollProcessor_Employee_Freq(IDataSnapBrokerPtr broker, QString frequency, int64_t prKey, TDateTime dateFrom, TDateTime dateTo);
 
 protected:
-    QString HeldBy(TDBParams& params) const override;
-    QString CandidateFilter(TDBParams& params) const override;
+    void HeldBy(TDBParams& params) const override;
+    void CandidateFilter(TDBParams& params) const override;
 
 private:
     QString FFrequency;

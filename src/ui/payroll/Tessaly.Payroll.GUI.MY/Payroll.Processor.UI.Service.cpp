@@ -122,10 +122,8 @@ void TPayrollProcessorService_MonthEnd::Validate(IBO_PayrollProcessor& request)
     const int year = request.GetPayrollYear();
     const int month = request.GetPayrollMonth();
     const IDataSnapBrokerPtr broker = BrokerOf(dynamic_cast<IBO&>(request));
-    const int64_t earlier = broker->GetConnection()
-                                ->Open(QStringLiteral("SELECT COUNT(PRKey) FROM PT_PROCESS WHERE PayYear * 100 + PayMonth < ?"), { year * 100 + month })
-                                ->Field(0)
-                                ->AsInt64();
+    const IBOPtr before = ServiceLoad(broker, "Payroll.Process.Before.OPF", { { "PayYear", TVariant(year) }, { "PayMonth", TVariant(month) } });
+    const int64_t earlier = before->GetFieldValue(QStringLiteral("ProcessCount")).AsInt64();
     if (earlier == 0 && month == 1)
         return;
     const int previousMonth = month == 1 ? 12 : month - 1;

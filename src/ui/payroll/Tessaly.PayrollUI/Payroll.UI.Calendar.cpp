@@ -4,21 +4,8 @@
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Errors.h"
+#include "Payroll.List.h"
 #include "Payroll.PendingKinds.h"
-
-namespace {
-
-IDBConnectionPtr CalendarConnection(const IDBConnectionPtr& given)
-{
-    if (given)
-        return given;
-    const auto broker = TAppSession::Broker();
-    if (!broker)
-        throw EUserError(QStringLiteral("No company is open"));
-    return broker->GetConnection();
-}
-
-} // namespace
 
 TDateTime PayrollUIWorkingDate()
 {
@@ -28,11 +15,11 @@ TDateTime PayrollUIWorkingDate()
     return TAppClock::Today();
 }
 
-TDailyFactory_PayrollProcess::TDailyFactory_PayrollProcess(QString piType, QString transTable, QString caption, IDBConnectionPtr connection)
+TDailyFactory_PayrollProcess::TDailyFactory_PayrollProcess(QString piType, QString transTable, QString caption, IDataSnapBrokerPtr broker)
     : TDailyFactory(std::move(caption))
     , FPIType(std::move(piType))
     , FTransTable(std::move(transTable))
-    , FConnection(std::move(connection))
+    , FBroker(std::move(broker))
 {
     const TPendingKind* kind = TPendingKinds::Find(FPIType);
     if (!kind || FTransTable.compare(QLatin1String(kind->Source), Qt::CaseInsensitive) != 0)
@@ -49,19 +36,18 @@ std::unique_ptr<TDailyFactory_PayrollProcess> TDailyFactory_PayrollProcess::New(
 std::vector<TDateTime> TDailyFactory_PayrollProcess::GetList()
 {
     TDBParams params;
-    const QString from = TPendingKinds::PendingFrom(*TPendingKinds::Find(FPIType), params);
-    params.Add(TVariant(TDateTime::EncodeDate(Year(), Month(), 1)));
-    params.Add(TVariant(TDateTime::EndOfMonth(Year(), Month())));
+    params.Set(QStringLiteral("PIType"), TVariant(FPIType));
+    params.Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(Year(), Month(), 1)));
+    params.Set(QStringLiteral("DateTo"), TVariant(TDateTime::EndOfMonth(Year(), Month())));
     std::vector<TDateTime> days;
-    for (IDSPtr rows = CalendarConnection(FConnection)->Open(
-             QStringLiteral("SELECT DISTINCT A.PostDate") + from + QStringLiteral(" AND A.PostDate >= ? AND A.PostDate <= ? ORDER BY A.PostDate"), params);
-         !rows->Eof(); rows->Next())
+    const IMemDataSetPtr rows = TPayrollList::Read(FBroker ? FBroker : TAppSession::Broker(), QStringLiteral("Payroll.Pending.Day.OPF"), params);
+    for (rows->First(); !rows->Eof(); rows->Next())
         days.push_back(rows->Field(0)->AsDateTime());
     return days;
 }
 
-TMonthlyFactory_PayrollProcess::TMonthlyFactory_PayrollProcess(IDBConnectionPtr connection)
-    : FConnection(std::move(connection))
+TMonthlyFactory_PayrollProcess::TMonthlyFactory_PayrollProcess(IDataSnapBrokerPtr broker)
+    : FBroker(std::move(broker))
 {
     SetYear(PayrollUIWorkingDate().Year());
 }
@@ -73,10 +59,10 @@ IValuePtr TMonthlyFactory_PayrollProcess::GetKey() const { return TValueInt64::N
 void TMonthlyFactory_PayrollProcess::Recalculate()
 {
     FMonths = {};
-    for (IDSPtr rows = CalendarConnection(FConnection)
-                           ->Open(QStringLiteral("SELECT PRKey, ProcDate, PayMonth FROM PT_PROCESS WHERE PayYear = ? ORDER BY PayMonth, PRKey"),
-                               { TVariant(Year()) });
-         !rows->Eof(); rows->Next()) {
+    TDBParams params;
+    params.Set(QStringLiteral("PayYear"), TVariant(Year()));
+    const IMemDataSetPtr rows = TPayrollList::Read(FBroker ? FBroker : TAppSession::Broker(), QStringLiteral("Payroll.Process.Year.OPF"), params);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
         const int month = rows->Field(2)->AsInteger();
         if (month < 1 || month > 12)
             continue;

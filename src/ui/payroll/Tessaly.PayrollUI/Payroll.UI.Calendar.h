@@ -6,34 +6,36 @@
 // the run's process date as caption, its key as key.
 //
 // Both start at the session's working date (today without one) and read
-// through the session's company unless given a connection.
+// through the session's company unless given a broker: the payroll tier's
+// lists "Payroll.Pending.Day.OPF" and "Payroll.Process.Year.OPF".
 
 #include "DB.Intf.h"
+#include "DataSnap.Session.h"
 #include "Grid.CalendarFactory.h"
 
 class TDailyFactory_PayrollProcess : public TDailyFactory {
 public:
     // transTable must be the pending table of the kind (the kinds' list
     // says which); another is refused.
-    TDailyFactory_PayrollProcess(QString piType, QString transTable, QString caption, IDBConnectionPtr connection = nullptr);
+    TDailyFactory_PayrollProcess(QString piType, QString transTable, QString caption, IDataSnapBrokerPtr broker = nullptr);
     static std::unique_ptr<TDailyFactory_PayrollProcess> New(const QString& piType, const QString& transTable, const QString& caption);
     std::vector<TDateTime> GetList() override;
 
 private:
     QString FPIType;
     QString FTransTable;
-    IDBConnectionPtr FConnection;
+    IDataSnapBrokerPtr FBroker;
 };
 
 class TMonthlyFactory_PayrollProcess : public TMonthlyFactory {
 public:
-    explicit TMonthlyFactory_PayrollProcess(IDBConnectionPtr connection = nullptr);
+    explicit TMonthlyFactory_PayrollProcess(IDataSnapBrokerPtr broker = nullptr);
     static std::unique_ptr<TMonthlyFactory_PayrollProcess> New();
     IValuePtr GetKey() const override;
     void Recalculate() override;
 
 private:
-    IDBConnectionPtr FConnection;
+    IDataSnapBrokerPtr FBroker;
 };
 
 // The working date of the session, else today.

@@ -11,6 +11,7 @@
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.ResStr.h"
+#include "Leave.ExceedDays.h"
 #include "Payroll.ResStr.Leave.h"
 
 namespace {
@@ -251,6 +252,41 @@ TEST_F(LeaveAppRules, BatchRefusalsComeInTheirOrder)
         d->SetNewValue(QString::fromLatin1(field), value);
     EXPECT_EQ(Apply(Batch, *d), "(accepted)");
     EXPECT_EQ(Rows(), "E01 2024-12-31 AL 1 480;E02 2025-01-02 MC 0.5 480");
+}
+
+// The batch grid's rows name their employees, so its confirmation names the
+// employee with the date: only that employee's excess on that date is
+// stored; another employee's, or the date alone, is refused.
+TEST_F(LeaveAppRules, ABatchStoresMoreThanADayOnlyForTheEmployeeAndDateConfirmed)
+{
+    const TDateTime day = LvDay(2024, 7, 1);
+    Stored(QStringLiteral("E01"), day, QStringLiteral("AL"), "1");
+    Stored(QStringLiteral("E02"), day, QStringLiteral("AL"), "0.5");
+    const QString refused = LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
+    const IMemDataSetPtr ds = Batch.GetRecords(*Broker, TDBParams().Set("DateFrom", LvDay(2024, 1, 1)).Set("DateTo", LvDay(2024, 12, 31)));
+    const QString e01 = TLeaveExceedDays::Entry(day.ToDate(), QStringLiteral("E01"));
+    const struct {
+        const char* Code;
+        const char* Days;
+        QString Confirmed; // null: no parameter
+        QString Outcome;
+    } cases[] = {
+        { "E01", "1", QString(), refused },
+        { "E01", "1", TLeaveExceedDays::Entry(day.ToDate()), refused },
+        { "E01", "1", TLeaveExceedDays::Entry(day.ToDate(), QStringLiteral("E02")), refused },
+        { "E02", "0.5", QString(), "(accepted)" }, // up to a day asks nothing
+        { "E01", "1", TLeaveExceedDays::Entry(day.ToDate(), QStringLiteral("E02")) + u';' + e01, "(accepted)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.Code), QLatin1String(c.Days), c.Confirmed).toStdString());
+        TLeaveAppValues values = NewApp(day, "MC", { { "LeaveDay", Days(c.Days) } });
+        values.emplace_back("Code", TVariant(QString::fromLatin1(c.Code)));
+        auto d = Change(ds, TUpdateKind::Insert, {}, values, {});
+        if (!c.Confirmed.isNull())
+            d->OptionalParams().Set(QStringLiteral("ExceedDayConfirmed"), TVariant(c.Confirmed));
+        EXPECT_EQ(Apply(Batch, *d), c.Outcome);
+    }
+    EXPECT_EQ(Rows(), "E01 2024-07-01 AL 1 480;E02 2024-07-01 AL 0.5 480;E02 2024-07-01 MC 0.5 480;E01 2024-07-01 MC 1 480");
 }
 
 // The modules serve only a user who holds the leave application right.

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+
+#include <future>
 #include <latch>
 #include <thread>
 
 #include "DataSnap.Catalog.h"
 #include "DataSnap.Client.h"
+#include "Payroll.Finalize.h"
 #include "Payroll.Seed.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -512,6 +516,88 @@ TEST_F(PaySheetTier, SecondSaveOfOneSheetIsRefused)
     const auto p = Postings();
     for (const char* type : { "GP", "GD", "NP", "GN", "AJ", "WF", "WS", "WP", "WI", "ZA" })
         EXPECT_EQ(p.count(QString::fromLatin1(type)), 1u) << type;
+}
+
+// One user finalizes E001 while another edits his sheet, on connections of
+// their own. Whichever comes first, nothing is lost and no one is told a
+// raw error: a sheet read before the finalize is refused as changed by
+// another user (its edit kept on screen, nothing written); a save still in
+// its transaction makes the finalize wait for it, and both stand; a save
+// that meets a finalize in its transaction waits for it and is refused.
+// The finalized bit is set once, the other bits of the state kept.
+TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
+{
+    const QString refused = "PT_INFO E001 was changed or deleted by another user since it was read; read it again and redo the change";
+    const IDBConnectionPtr other = Seed.Connect();
+    const auto otherBroker = TDataSnapBroker::New(other, TDataSnapSession::Open(other, "ADMIN"));
+    // As the sheet's object saves: the run row it was read with goes along.
+    const auto edit = [](const IDataSnapClientPtr& c, const char* aj) {
+        auto main = c->GetMainDataSet();
+        main->Edit();
+        main->SetValue("AJ", Currency::Parse(QString::fromLatin1(aj)));
+        main->Post();
+        const auto info = c->GetDataSet("D_PT_Info");
+        c->SetOptionalParam("PT_InfoKey", info->FieldByName("AutoKey")->AsVariant());
+        c->SetOptionalParam("PT_InfoRowVer", info->FieldByName("RowVer")->AsVariant());
+    };
+    const auto state = [&] { return Db->Open("SELECT StateSet FROM PT_INFO WHERE PRKey = ? AND Employee = 'E001'", { Run })->Field(0)->AsInteger(); };
+    const auto aj = [&] { return Amounts(Postings(), "AJ"); };
+    const auto reset = [&] { Db->Execute("UPDATE PT_INFO SET StateSet = 3 WHERE PRKey = ? AND Employee = 'E001'", { Run }); };
+
+    enum TOrder { FinalizeThenSave, SaveOpenThenFinalize, FinalizeOpenThenSave };
+    const struct {
+        const char* Name;
+        TOrder Order;
+        const char* Refusal; // of the save; "" accepted
+        const char* AJ;      // E001's adjustment afterwards
+    } cases[] = {
+        { "finalized after the sheet was read", FinalizeThenSave, "refused", "0" },
+        { "finalized while the save is open", SaveOpenThenFinalize, "", "0.5" },
+        { "saved while the finalize is open", FinalizeOpenThenSave, "refused", "0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        reset();
+        EditMain(Sheet("Payroll.PaySheet.2016.DSC"), { { "AJ", 0_cur } });
+        const auto sheet = Sheet("Payroll.PaySheet.2016.DSC", "E001", otherBroker);
+        edit(sheet, "0.5");
+        QString refusal = QStringLiteral("(accepted)");
+        qint64 waited = 0;
+        QElapsedTimer t;
+        if (c.Order == FinalizeThenSave) {
+            TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true);
+            refusal = Refusal([&] { sheet->ApplyUpdates(); });
+        } else if (c.Order == SaveOpenThenFinalize) {
+            const auto tx = other->StartTransaction();
+            sheet->ApplyUpdates();
+            t.start();
+            auto finalize = std::async(std::launch::async, [&] { TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_EQ(finalize.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the finalize did not wait for the save";
+            tx->Commit();
+            finalize.get();
+            waited = t.elapsed();
+            EXPECT_GE(waited, 400);
+        } else {
+            const auto tx = Db->StartTransaction();
+            TPayrollFinalize::Execute(Db, Run, { QStringLiteral("E001") }, true);
+            t.start();
+            auto save = std::async(std::launch::async, [&] { return Refusal([&] { sheet->ApplyUpdates(); }); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            EXPECT_EQ(save.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the save did not wait for the finalize";
+            tx->Commit();
+            refusal = save.get();
+            waited = t.elapsed();
+            EXPECT_GE(waited, 400);
+        }
+        EXPECT_LT(waited, 30000);
+        EXPECT_EQ(refusal, *c.Refusal ? refused : QStringLiteral("(accepted)"));
+        if (*c.Refusal)
+            EXPECT_TRUE(sheet->HasChanges()); // kept for the user to redo
+        EXPECT_EQ(state(), 3 | TPayrollFinalize::FinalizedBit);
+        EXPECT_EQ(aj(), QString::fromLatin1(c.AJ));
+        EXPECT_EQ(Amounts(Postings(), "GP"), "4000");
+    }
 }
 
 } // namespace

@@ -109,6 +109,12 @@ TEST_F(HRTableFieldTest, TheProgramsNamesLoadThePackageWhichHidesWagesFromAUserW
     EXPECT_TRUE(grid.Added("Employee").contains("NAME"));
     EXPECT_FALSE(grid.Added("Employee").contains("WAGES"));
     EXPECT_EQ(grid.Model.DisplayText(0, grid.Model.ColumnOf(QStringLiteral("Employee.Name"))), "E1");
+    // Captioned by the schema's spelling of each field, in words.
+    const auto caption = [&](const char* field) { return grid.Model.Column(grid.Model.ColumnOf(QLatin1String(field))).Caption; };
+    EXPECT_EQ(caption("Employee.Name"), "Employee Name");
+    EXPECT_EQ(caption("Employee.JoinDate"), "Employee Join Date");
+    EXPECT_EQ(caption("Employee.HRGroup"), "Employee HR Group");
+    EXPECT_EQ(caption("Employee.NewIC"), "Employee New IC");
 
     // The right granted later changes nothing until the package is loaded again.
     SignIn(true);

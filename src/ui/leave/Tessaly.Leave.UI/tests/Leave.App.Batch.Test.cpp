@@ -11,6 +11,7 @@
 #include "Leave.App.Batch.fm.h"
 #include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Report.FormSet.Screens.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST_F(LeaveAppBatch, TheGridListsThePeriodsApplicationsWithTheirFooters)
     EXPECT_FALSE(m->Column(name).Visible);
     m->SetColumnVisible(name, true);
     EXPECT_EQ(m->DisplayText(0, name), "Person E1");
+    EXPECT_EQ(m->Column(name).Caption, "Employee Name");
     TOffscreenKit::SavePng(Set.get(), QStringLiteral("Leave.App.Batch"));
 }
 
@@ -95,6 +97,58 @@ TEST_F(LeaveAppBatch, ARowKeyedInForAnotherEmployeeIsSaved)
     ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(Rows("SELECT Code, LeaveType, LeaveDay FROM LV_APP WHERE LeaveDate = ?", { D(2026, 2, 4) }), "E3,T/O,1");
     EXPECT_EQ(Set->Model()->RowCount(), 3);
+}
+
+// A second day for E1 on 2 February is asked about when saved, once for
+// the two rows: answered No, nothing is saved and the rows stay to mend;
+// gone ahead with, both are stored. Another user's day for E2 saved meanwhile
+// on the date E2's new row takes was never seen here: the save of it is
+// refused and the stored total stays one day.
+TEST_F(LeaveAppBatch, MoreThanADayOnAnEmployeesDateIsAskedAboutAndStoredOnlyWhenSeen)
+{
+    ASSERT_TRUE(Form);
+    const QString warning = FormatResString(rc_TotalDaysTakenOnDateAlreadyExceedOneDay, { QStringLiteral("02/02/2026") });
+    // The first row through the set's Insert, the next ones appended as the
+    // grid's new rows are.
+    const auto add = [&](const char* code, TDateTime day, const char* type) {
+        if (Set->Mode() == TFormSetMode::Browse)
+            ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Insert)));
+        else
+            IntfCast<IDataStoreController>(Set->BO())->Append();
+        const auto app = IntfCast<IBO_LV_App_Batch>(Set->BO());
+        app->SetCode(QLatin1String(code));
+        app->SetLeaveDate(day);
+        app->SetLeaveType(QLatin1String(type));
+    };
+    add("E1", D(2026, 2, 2), "T/O");
+    add("E1", D(2026, 2, 2), "AL");
+    add("E3", D(2026, 2, 2), "AL"); // another employee's day on the date asks nothing
+    Dialogs->Answer(qb_No);
+    EXPECT_FALSE(Set->Execute(QLatin1String(TEntryFormSet::Save)));
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ warning }));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_APP WHERE LeaveDate = ?", { D(2026, 2, 2) }), "1");
+    EXPECT_EQ(Set->BO()->DataStore()->Rows()->RecordCount(), 5);
+    EXPECT_NE(Set->Mode(), TFormSetMode::Browse);
+
+    Dialogs->Answer(qb_Yes);
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ warning, warning }));
+    EXPECT_EQ(Rows("SELECT Code, LeaveType, LeaveDay FROM LV_APP WHERE LeaveDate = ? ORDER BY Code, LeaveType", { D(2026, 2, 2) }),
+        "E1,AL,1;E1,MC,1;E1,T/O,1;E3,AL,1");
+
+    // Saved again unchanged: nothing more to ask.
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Edit)));
+    ASSERT_TRUE(Set->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Dialogs->Texts().size(), 2);
+
+    Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, Description, LeaveType, LeaveDay, TimeInMinute, RowVer) "
+                      "VALUES (?, 'E2', ?, ?, 'Medical Leave', 'MC', 1, 480, 1)",
+        { Seed->Db->NextValue("LV_APP"), D(2026, 2, 5), D(2026, 2, 5) });
+    add("E2", D(2026, 2, 5), "AL");
+    EXPECT_FALSE(Set->Execute(QLatin1String(TEntryFormSet::Save)));
+    ASSERT_EQ(Dialogs->Texts().size(), 3);
+    EXPECT_EQ(Dialogs->Texts().back(), LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate));
+    EXPECT_EQ(Rows("SELECT SUM(LeaveDay) FROM LV_APP WHERE Code = 'E2' AND LeaveDate = ?", { D(2026, 2, 5) }), "1");
 }
 
 } // namespace

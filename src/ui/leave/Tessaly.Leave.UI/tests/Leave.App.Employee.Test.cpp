@@ -62,6 +62,14 @@ protected:
         Sheet = Window->Sheet(QLatin1String(code));
         return Sheet ? dynamic_cast<TLeave_App_Employee_fm*>(Sheet->FormSet()->MainForm()) : nullptr;
     }
+    // A leave window of 2024 of its own, the employee's sheet opened in it.
+    TLeave_App_Employee_fm* OpenInNewWindow(const char* code)
+    {
+        Host = std::make_unique<QWidget>();
+        Host->resize(TOffscreenKit::CaptureSize);
+        Window = new TLeavePresenter(Host.get(), 2024);
+        return Open(code);
+    }
     // "type:taken:balance" of the balance grid.
     static QString Balance(TLeave_App_Employee_fm* form, const char* type)
     {
@@ -89,13 +97,18 @@ protected:
     }
     // Picks a type in the Leave Type cell of the row of a date as the user
     // does: the cell's editor opened, the type chosen in its popup, the
-    // editor closed with Enter (committed) or Escape.
-    static bool PickTypeInCell(TLeave_App_Employee_fm* form, TDateTime date, const char* type, bool commit = true)
+    // editor closed with Enter (committed) or Escape. With days given, the
+    // row of the date that holds them.
+    static bool PickTypeInCell(TLeave_App_Employee_fm* form, TDateTime date, const char* type, bool commit = true, const char* days = nullptr)
     {
         QTableView* table = form->FormSetGrid()->Table();
         TGridModel* m = form->FormSetGrid()->Model();
+        const auto other = [&](int r) {
+            return m->Value(r, QStringLiteral("LeaveDate")).AsDateTime().ToDate() != date.ToDate()
+                || (days && m->Value(r, QStringLiteral("LeaveDay")).AsBcd().ToString(true) != QLatin1String(days));
+        };
         int row = 0;
-        while (row < m->RowCount() && m->Value(row, QStringLiteral("LeaveDate")).AsDateTime().ToDate() != date.ToDate())
+        while (row < m->RowCount() && other(row))
             ++row;
         if (row == m->RowCount())
             return false;
@@ -266,10 +279,7 @@ TEST_F(LeaveAppEmployee, ATypePickedInTheCellIsHeldToTheMonthsLimit)
         Seed->Db->Execute("DELETE FROM LV_APP WHERE Code = 'E1'");
         Dialogs = std::make_shared<TScriptedDialogs>();
         TDialogsOverride scope(Dialogs);
-        Host = std::make_unique<QWidget>();
-        Host->resize(TOffscreenKit::CaptureSize);
-        Window = new TLeavePresenter(Host.get(), 2024);
-        TLeave_App_Employee_fm* form = Open("E1");
+        TLeave_App_Employee_fm* form = OpenInNewWindow("E1");
         ASSERT_TRUE(form);
         // April's 4 accrued days of AL taken (March's pay run is closed to
         // unpaid leave), then a day of MC.
@@ -290,6 +300,66 @@ TEST_F(LeaveAppEmployee, ATypePickedInTheCellIsHeldToTheMonthsLimit)
         ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
         EXPECT_EQ(Dialogs->Texts().size(), 1);
         EXPECT_EQ(Rows("SELECT LeaveType FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-04-05'"), QLatin1String(c.Type));
+    }
+}
+
+// A full day on a date that holds half a day already is trimmed to the
+// other half when its type changes, and only then held to the month's
+// limit. "Not Allow" undoes the trimming together with the type: the row
+// is as stored. Allowed or moved to unpaid leave, it keeps its half day.
+// Stored as the batch grid or another user may leave them: April's 4
+// accrued days of AL taken, and 5 April holding a full day of MC and half a
+// day of MC.
+TEST_F(LeaveAppEmployee, ATrimmedDayRefusedByTheMonthsLimitIsLeftAsStored)
+{
+    const struct {
+        const char* Name;
+        int Choice;
+        const char* Row; // the full day's row afterwards
+        const char* Taken; // AL taken:balance
+        const char* Stored; // LV_APP of 5 April
+    } cases[] = {
+        { "not allow", 1, "2024-04-05 MC 1", "4:8", "MC,0.5;MC,1" },
+        { "allow", 0, "2024-04-05 AL 0.5", "4.5:7.5", "AL,0.5;MC,0.5" },
+        { "transfer", 2, "2024-04-05 UL 0.5", "4:8", "MC,0.5;UL,0.5" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Seed->Db->Execute("DELETE FROM LV_APP WHERE Code = 'E1'");
+        const auto store = [&](TDateTime day, const char* type, const char* days, int minutes) {
+            Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, TimeInMinute) VALUES (?, 'E1', ?, ?, ?, ?, ?)",
+                { Seed->Db->NextValue(QStringLiteral("LV_APP")), day, day, QString::fromLatin1(type), TBcd::Parse(QString::fromLatin1(days)), minutes });
+        };
+        for (int day = 1; day <= 4; ++day)
+            store(D(2024, 4, day), "AL", "1", 480);
+        store(D(2024, 4, 5), "MC", "1", 480);
+        store(D(2024, 4, 5), "MC", "0.5", 240);
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        TDialogsOverride scope(Dialogs);
+        TLeave_App_Employee_fm* form = OpenInNewWindow("E1");
+        ASSERT_TRUE(form);
+        // In date order; the order of the sheet's rows is not what is checked.
+        const auto inOrder = [](const QString& text) {
+            QStringList rows = text.split(u',');
+            rows.sort();
+            return rows.join(u',');
+        };
+        const auto sorted = [&] { return inOrder(SheetRows()); };
+        const auto stored = [&](const char* row) {
+            return inOrder(QStringLiteral("2024-04-01 AL 1,2024-04-02 AL 1,2024-04-03 AL 1,2024-04-04 AL 1,2024-04-05 MC 0.5,") + QLatin1String(row));
+        };
+        ASSERT_EQ(sorted(), stored("2024-04-05 MC 1"));
+        ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Edit)));
+
+        Dialogs->Answer(c.Choice);
+        ASSERT_TRUE(PickTypeInCell(form, D(2024, 4, 5), "AL", true, "1"));
+        EXPECT_EQ(Dialogs->Texts(), QStringList({ LimitText("4.5", 4, "4") }));
+        EXPECT_EQ(sorted(), stored(c.Row));
+        EXPECT_EQ(Balance(form, "AL"), QLatin1String(c.Taken));
+        ASSERT_TRUE(Sheet->FormSet()->Execute(QLatin1String(TEntryFormSet::Save))) << Dialogs->Texts().join(u'|').toStdString();
+        EXPECT_EQ(Dialogs->Texts().size(), 1);
+        EXPECT_EQ(Rows("SELECT LeaveType, LeaveDay FROM LV_APP WHERE Code = 'E1' AND LeaveDate = '2024-04-05' ORDER BY LeaveType, LeaveDay"),
+            QLatin1String(c.Stored));
     }
 }
 

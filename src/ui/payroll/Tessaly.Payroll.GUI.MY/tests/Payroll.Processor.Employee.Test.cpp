@@ -53,7 +53,7 @@ protected:
         run.Employees = { QStringLiteral("S01") };
         Run = DirectRunPay(seed.Db, run);
     }
-    static IDBConnectionPtr Db() { return TTestCompany::Current().Db(); }
+    static IDataSnapBrokerPtr Broker() { return TTestCompany::Current().Broker(); }
     // The S-codes of a dataset, in its order.
     static QStringList Ours(const IDSPtr& rows)
     {
@@ -72,19 +72,19 @@ TEST_F(RunEmployees, EachServiceOffersTheEmployeesItsRunMayStillTake)
 {
     // A month-end run: not S01 (October's final payroll holds him), not the
     // one who joins later, resigned before, or is inactive.
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_MonthEnd::New(Db(), 2022, 10, From, To)->GetDS()), QStringList({ "S04", "S06" }));
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_MonthEnd::New(Broker(), 2022, 10, From, To)->GetDS()), QStringList({ "S04", "S06" }));
     // A new run (key 0) of any other kind takes S01 too; adding to the
     // month-end run does not.
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_AdHoc::New(Db(), 0, From, To)->GetDS()), QStringList({ "S01", "S04", "S06" }));
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_AdHoc::New(Db(), Run, From, To)->GetDS()), QStringList({ "S04", "S06" }));
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_Freq::New(Db(), QStringLiteral("WEEKLY"), 0, From, To)->GetDS()), QStringList({ "S06" }));
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_AdHoc::New(Broker(), 0, From, To)->GetDS()), QStringList({ "S01", "S04", "S06" }));
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_AdHoc::New(Broker(), Run, From, To)->GetDS()), QStringList({ "S04", "S06" }));
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_Freq::New(Broker(), QStringLiteral("WEEKLY"), 0, From, To)->GetDS()), QStringList({ "S06" }));
     // Resigned since 1 September, before the period: S03 alone, whatever
     // the frequency.
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_MonthEnd::New(Db(), 2022, 10, From, To)->GetResignedEmployeeDS(SelectionDate(9, 1))),
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_MonthEnd::New(Broker(), 2022, 10, From, To)->GetResignedEmployeeDS(SelectionDate(9, 1))),
         QStringList({ "S03" }));
-    EXPECT_EQ(Ours(TPayrollProcessor_Employee_Freq::New(Db(), QStringLiteral("WEEKLY"), 0, From, To)->GetResignedEmployeeDS(SelectionDate(9, 1))),
+    EXPECT_EQ(Ours(TPayrollProcessor_Employee_Freq::New(Broker(), QStringLiteral("WEEKLY"), 0, From, To)->GetResignedEmployeeDS(SelectionDate(9, 1))),
         QStringList({ "S03" }));
-    EXPECT_TRUE(Ours(TPayrollProcessor_Employee_AdHoc::New(Db(), 0, From, To)->GetResignedEmployeeDS(SelectionDate(9, 25))).isEmpty());
+    EXPECT_TRUE(Ours(TPayrollProcessor_Employee_AdHoc::New(Broker(), 0, From, To)->GetResignedEmployeeDS(SelectionDate(9, 25))).isEmpty());
 }
 
 // The resigned page stays hidden until "Show Resigned Employee" is ticked;
@@ -93,7 +93,7 @@ TEST_F(RunEmployees, TheFrameSelectsCandidatesAndResignedEmployees)
 {
     TfmPayrollProcessorEmployee frame;
     frame.resize(520, 420);
-    frame.SetService(TPayrollProcessor_Employee_AdHoc::New(Db(), 0, From, To));
+    frame.SetService(TPayrollProcessor_Employee_AdHoc::New(Broker(), 0, From, To));
     frame.SetResignDateFrom(SelectionDate(9, 1));
     frame.RefreshGrid();
     EXPECT_FALSE(frame.ResignedShown());

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PayrollCalendars, TheDaysOfPendingItemsAreMarkedWithTheCaption)
 {
-    TDailyFactory_PayrollProcess wages(QStringLiteral("WA"), QStringLiteral("PT_WA"), QStringLiteral("Wages"), Company->Db);
+    TDailyFactory_PayrollProcess wages(QStringLiteral("WA"), QStringLiteral("PT_WA"), QStringLiteral("Wages"), TDataSnapBroker::New(Company->Db, nullptr));
     wages.SetMonth(2024, 5);
     QStringList days;
     for (const TDateTime d : wages.GetList())
@@ -68,12 +68,12 @@ TEST_F(PayrollCalendars, TheDaysOfPendingItemsAreMarkedWithTheCaption)
     calendar.show();
     TOffscreenKit::SavePng(&calendar, QStringLiteral("Payroll.Calendar.Daily.Wages"), calendar.size());
     // Only a kind's own table is taken.
-    EXPECT_THROW(TDailyFactory_PayrollProcess(QStringLiteral("WA"), QStringLiteral("PT_AL"), QStringLiteral("Wages"), Company->Db), EUserError);
+    EXPECT_THROW(TDailyFactory_PayrollProcess(QStringLiteral("WA"), QStringLiteral("PT_AL"), QStringLiteral("Wages")), EUserError);
 }
 
 TEST_F(PayrollCalendars, EachMonthListsItsRunsInOrder)
 {
-    TMonthlyFactory_PayrollProcess runs(Company->Db);
+    TMonthlyFactory_PayrollProcess runs(TDataSnapBroker::New(Company->Db, nullptr));
     EXPECT_EQ(runs.GetKey()->AsVariant().AsInt64(), 0);
     runs.SetYear(2022);
     runs.Recalculate();
