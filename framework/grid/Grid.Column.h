@@ -54,6 +54,9 @@ struct TGridColumn {
     // An empty number shows as zero in the column's format (as an amount
     // column that shows "0.00" for no value).
     bool NullAsZero = false;
+    // Text is asked for an empty value too (a code whose absence has a name
+    // of its own, "Unassigned").
+    bool TextOfNull = false;
     // How numbers are shown (a FormatFloat pattern such as ",0.00"); empty
     // takes the field's named format (TFormatFactory), else the field's
     // own decimals.

@@ -206,7 +206,7 @@ QString TGridModel::FormatCell(const TVariant& value, int field, const TGridColu
     const TFieldDef def = column.IsLookup() ? column.LookupDef : FieldDefAt(field);
     if (v.IsNull() && column.NullAsZero && GridIsNumberType(def.DataType))
         v = TVariant(0);
-    if (v.IsNull())
+    if (v.IsNull() && !(column.Text && column.TextOfNull))
         return QString();
     if (column.Text)
         return column.Text(v);

@@ -7,6 +7,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+#include <climits>
 #include <map>
 
 // The row of figures under the columns, lined up with the header's
@@ -43,6 +44,79 @@ protected:
                 continue;
             QRect r(left + header->sectionViewportPosition(c), 1, header->sectionSize(c), height() - 1);
             p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (model->Column(c).Footer == TGridFooterKind::Count ? Qt::AlignLeft : Qt::AlignRight), text);
+        }
+    }
+
+private:
+    TGridView* FGrid;
+};
+
+// The band lines over the headers, drawn where the columns under each band
+// stand now (they follow resizing, moving and scrolling).
+class TGridBandBar : public QWidget {
+public:
+    TGridBandBar(TGridView* grid, QWidget* parent)
+        : QWidget(parent), FGrid(grid)
+    {
+        setObjectName(QStringLiteral("GridBands"));
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+    }
+    std::vector<TGridBand> Bands;
+
+    int LineHeight() const { return fontMetrics().height() + 6; }
+    int LineCount() const
+    {
+        int lines = 0;
+        for (const TGridBand& b : Bands)
+            lines = std::max(lines, b.Line + std::max(1, b.Lines));
+        return lines;
+    }
+    QSize sizeHint() const override { return { 100, LineCount() * LineHeight() }; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    QRect BandRect(const TGridBand& b) const
+    {
+        auto* model = FGrid->Model();
+        if (!model)
+            return {};
+        const int first = model->ColumnOf(b.FirstField), last = model->ColumnOf(b.LastField);
+        if (first < 0 || last < 0)
+            return {};
+        auto* table = FGrid->Table();
+        auto* header = table->horizontalHeader();
+        const int from = std::min(header->visualIndex(first), header->visualIndex(last)),
+                  to = std::max(header->visualIndex(first), header->visualIndex(last));
+        int left = INT_MAX, right = INT_MIN;
+        for (int v = from; v <= to; ++v) {
+            const int c = header->logicalIndex(v);
+            if (c < 0 || header->isSectionHidden(c) || header->sectionSize(c) == 0)
+                continue;
+            left = std::min(left, header->sectionViewportPosition(c));
+            right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
+        }
+        if (left == INT_MAX)
+            return {};
+        const int offset = table->frameWidth() + (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
+        return QRect(offset + left, b.Line * LineHeight(), right - left, std::max(1, b.Lines) * LineHeight());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        auto* table = FGrid->Table();
+        const int offset = table->frameWidth() + (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
+        p.setClipRect(QRect(offset, 0, table->viewport()->width(), height()));
+        for (const TGridBand& b : Bands) {
+            const QRect r = BandRect(b);
+            if (r.isEmpty())
+                continue;
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::ButtonText));
+            const QRect text = r.adjusted(3, 1, -3, -1);
+            p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, fontMetrics().elidedText(b.Caption, Qt::ElideRight, text.width() * std::max(1, b.Lines)));
         }
     }
 
@@ -152,6 +226,9 @@ TGridView::TGridView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    FBands = new TGridBandBar(this, this);
+    layout->addWidget(FBands);
+    FBands->hide();
     FTable = new QTableView(this);
     FTable->setObjectName(QStringLiteral("GridTable"));
     FTable->setSortingEnabled(false);
@@ -180,6 +257,12 @@ TGridView::TGridView(QWidget* parent)
     connect(header, &QHeaderView::sectionMoved, FFooter, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::geometriesChanged, FFooter, qOverload<>(&QWidget::update));
     connect(FTable->horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
+    for (QWidget* bar : { static_cast<QWidget*>(FBands) }) {
+        connect(header, &QHeaderView::sectionResized, bar, qOverload<>(&QWidget::update));
+        connect(header, &QHeaderView::sectionMoved, bar, qOverload<>(&QWidget::update));
+        connect(header, &QHeaderView::geometriesChanged, bar, qOverload<>(&QWidget::update));
+        connect(FTable->horizontalScrollBar(), &QScrollBar::valueChanged, bar, qOverload<>(&QWidget::update));
+    }
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
         if (FModel)
             FModel->SortBy(column, order);
@@ -264,6 +347,25 @@ void TGridView::SetFooterVisible(bool visible)
 {
     FFooterWanted = visible;
     ApplyVisibility();
+}
+
+void TGridView::SetBands(std::vector<TGridBand> bands)
+{
+    FBands->Bands = std::move(bands);
+    FBands->setVisible(!FBands->Bands.empty());
+    FBands->updateGeometry();
+    FBands->update();
+}
+
+const std::vector<TGridBand>& TGridView::Bands() const
+{
+    return FBands->Bands;
+}
+
+QRect TGridView::BandRect(int band) const
+{
+    const QRect r = FBands->BandRect(FBands->Bands.at(size_t(band)));
+    return r.isEmpty() ? r : r.translated(FBands->pos());
 }
 
 bool TGridView::FooterVisible() const

@@ -15,6 +15,20 @@ class QListWidget;
 class QListWidgetItem;
 class QModelIndex;
 class TGridFooterBar;
+class TGridBandBar;
+
+// A caption over a run of columns, from the column of one field to the
+// column of another (in the grid's order), on a line of the bands above
+// the column headers: line 0 is the top one; a band may reach down over
+// more lines where nothing stands under it. A band whose columns are all
+// hidden is not drawn, one partly hidden spans the columns shown.
+struct TGridBand {
+    QString Caption;
+    QString FirstField;
+    QString LastField;
+    int Line = 0;
+    int Lines = 1;
+};
 
 class TGridView : public QWidget {
     Q_OBJECT
@@ -38,6 +52,12 @@ public:
     bool FooterVisible() const;
     // The text the footer shows under a column (empty for none).
     QString FooterText(int column) const;
+
+    // The bands above the column headers (none: no band lines).
+    void SetBands(std::vector<TGridBand> bands);
+    const std::vector<TGridBand>& Bands() const;
+    // Where a band is drawn, in the grid's coordinates (empty: not drawn).
+    QRect BandRect(int band) const;
 
     // The column chooser: a list of the columns to tick. A column that is
     // not customisable is listed but cannot be ticked or unticked.
@@ -72,6 +92,7 @@ private:
     TGridModel* FModel = nullptr;
     QTableView* FTable = nullptr;
     TGridFooterBar* FFooter = nullptr;
+    TGridBandBar* FBands = nullptr;
     QListWidget* FChooser = nullptr;
     class TCellDelegate;
     TCellDelegate* FDelegate = nullptr;

@@ -170,9 +170,22 @@ void TGridYearNavigator::paintEvent(QPaintEvent*)
             const QRect cell = DayRect(TDateTime::FromDate(d)).adjusted(1, 1, -1, -1);
             TGridCellStyle style;
             const bool painted = FPainter && FPainter(TDateTime::FromDate(d), style);
-            const bool selected = std::find(FSelected.begin(), FSelected.end(), d) != FSelected.end();
+            bool selected = std::find(FSelected.begin(), FSelected.end(), d) != FSelected.end();
             if (painted && style.Background.isValid())
                 p.fillRect(cell, style.Background);
+            if (TDayBand band; FBander && FBander(TDateTime::FromDate(d), band)) {
+                // The cell's own rectangle widened past an open end: that
+                // end runs on into the next cell, the clip cuts it square.
+                const QRect whole = DayRect(TDateTime::FromDate(d));
+                const QRectF piece = QRectF(whole).adjusted(band.RoundStart ? 1.5 : -8, 2.5, band.RoundEnd ? -1.5 : 8, -2.5);
+                p.save();
+                p.setClipRect(whole);
+                p.setPen(QPen(band.Border, 1.5));
+                p.setBrush(band.Fill);
+                p.drawRoundedRect(piece, piece.height() / 2, piece.height() / 2);
+                p.restore();
+                selected = false;
+            }
             if (selected) {
                 QColor h = pal.color(QPalette::Highlight);
                 if (painted && style.Background.isValid())

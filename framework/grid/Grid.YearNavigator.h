@@ -34,6 +34,17 @@ public:
     // (else it is drawn plain: weekends grey).
     using TDayPainter = std::function<bool(TDateTime day, TGridCellStyle& style)>;
     void SetDayPainter(TDayPainter painter);
+    // A day drawn as a piece of a band (runs of days that belong together):
+    // filled and edged, its ends rounded where the band starts or stops.
+    // A banded day shows no selection of its own: the bander draws it.
+    struct TDayBand {
+        QColor Fill;
+        QColor Border;
+        bool RoundStart = false;
+        bool RoundEnd = false;
+    };
+    using TDayBander = std::function<bool(TDateTime day, TDayBand& band)>;
+    void SetDayBander(TDayBander bander) { FBander = std::move(bander); update(); }
     // The colour of a weekday caption (column 0 is Monday); an invalid colour
     // gives the plain caption.
     void SetWeekdayCaptionColor(int column, const QColor& color);
@@ -70,6 +81,7 @@ private:
     QDate FAnchor;
     bool FDragging = false;
     TDayPainter FPainter;
+    TDayBander FBander;
     std::array<QColor, 7> FCaptionColors;
     QMenu* FMenu;
 };

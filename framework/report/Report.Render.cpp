@@ -31,7 +31,7 @@ QFont ReportFont(const TReportTemplate& t, qreal size, bool bold)
 
 QSizeF ReportPageMm(const TReportTemplate& t)
 {
-    return t.PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+    return t.PageMm();
 }
 
 constexpr int kReportPdfDpi = 300;
@@ -123,8 +123,8 @@ QImage ReportFieldImage(const TDataItems& items, const QString& field)
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
 {
-    const QPageSize size(ReportPageMm(t).width() > 211 ? QPageSize::Letter : QPageSize::A4);
-    device.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const QPageSize size(t.PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? QPageSize::Letter : QPageSize::A4);
+    device.setPageLayout(QPageLayout(size, t.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
 TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)

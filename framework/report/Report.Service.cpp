@@ -232,6 +232,7 @@ QWidget* TReportRun::DataForm()
 {
     if (!FDataMade) {
         FDataMade = true;
+        FDataFormID = FSetup->DataFormID();
         if (!FSetup->DataFormID().isEmpty()) {
             FDataForm = TFormFactoryCatalog::New(FSetup->DataFormID(), nullptr);
             if (!FDataForm)
@@ -263,6 +264,16 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
     const IDataProcessorPtr dp = Prepare(access);
     dp->Execute(broker);
     FProcessor = dp;
+    if (FDataMade && FSetup->DataFormID() != FDataFormID) {
+        QWidget* old = FDataForm;
+        FDataMade = false;
+        FDataForm = nullptr;
+        QWidget* made = DataForm();
+        if (OnDataFormChanged)
+            OnDataFormChanged(old, made);
+        else
+            delete old;
+    }
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
         df->Visit_DataProcessor(dp);
     return dp;

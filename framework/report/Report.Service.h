@@ -154,7 +154,11 @@ public:
     const IReportSetupPtr& Setup() const { return FSetup; }
 
     // Runs: setup provider, parameters, processor (checked), data form.
+    // Where the setup provider chose a setup of another data form (a
+    // year's layout), that form is made and shown the run; the old one is
+    // handed to OnDataFormChanged (deleted when nothing takes it).
     IDataProcessorPtr Execute(const IDataProcessorBrokerPtr& broker, const TAccessRight& access);
+    std::function<void(QWidget* old, QWidget* made)> OnDataFormChanged;
     // The processor of the setup (checked) with the parameters the form
     // holds now, not run and shown nowhere: the run a batch export makes of
     // its own.
@@ -168,6 +172,7 @@ private:
     TCatalog_ValuesPtr FOpening;
     QWidget* FParamForm = nullptr;
     QWidget* FDataForm = nullptr;
+    QString FDataFormID;
     bool FParamMade = false, FDataMade = false;
     IDataProcessorPtr FProcessor;
 };

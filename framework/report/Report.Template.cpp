@@ -106,6 +106,12 @@ TReportTemplateStore& ReportTemplateStore()
 }
 } // namespace
 
+QSizeF TReportTemplate::PageMm() const
+{
+    const QSizeF upright = PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+    return Landscape ? upright.transposed() : upright;
+}
+
 TReportTemplate TReportTemplate::Parse(const QString& xml)
 {
     QDomDocument doc;
@@ -119,6 +125,11 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     TReportTemplate t;
     t.Name = root.attribute(QStringLiteral("name"));
     t.PageSize = root.attribute(QStringLiteral("page"), t.PageSize);
+    const QString orientation = root.attribute(QStringLiteral("orientation"), QStringLiteral("portrait"));
+    if (orientation.compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0)
+        t.Landscape = true;
+    else if (orientation.compare(QLatin1String("portrait"), Qt::CaseInsensitive) != 0)
+        throw EReportTemplateError(QStringLiteral("Report template: orientation \"%1\" is neither portrait nor landscape").arg(orientation));
     t.Margin = TemplateNumber(root, "margin", t.Margin);
     t.Font = root.attribute(QStringLiteral("font"), t.Font);
     t.FontSize = TemplateNumber(root, "size", t.FontSize);

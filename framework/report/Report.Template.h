@@ -2,7 +2,7 @@
 // Our report templates: a page (size, margins, base font) and bands, read
 // from a small XML text. Measures are millimetres.
 //
-//   <report name="Payslip" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
+//   <report name="Payslip" page="A4" [orientation="landscape"] margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true"
 //           batchName="{Process.PayYear}-{Process.PayMonth:00} {Process.Description1}">
 //     <band kind="page" height="20"> ... drawn at the top of every page
 //     <band kind="master" height="30"> ... once per row of the master dataset
@@ -45,6 +45,7 @@
 // as the box lets it be without changing its shape, centred in the box; a
 // field with no picture leaves the box empty.
 
+#include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <optional>
 #include <vector>
@@ -104,6 +105,8 @@ struct TReportBand {
 struct TReportTemplate {
     QString Name;
     QString PageSize = QStringLiteral("A4");
+    // A table too wide for a page upright is printed across it.
+    bool Landscape = false;
     qreal Margin = 10;
     QString Font = QStringLiteral("DejaVu Sans");
     qreal FontSize = 9;
@@ -111,6 +114,9 @@ struct TReportTemplate {
     bool PagePerRecord = false;
     QString BatchName;
     std::vector<TReportBand> Bands;
+
+    // The page's width and height in millimetres, as it is printed.
+    QSizeF PageMm() const;
 
     // Raises EReportTemplateError naming the line of a text that is not a
     // template.

@@ -131,7 +131,7 @@ int TReportPreview::FitZoom() const
     // The page's width in pixels at 100% against the room the view gives
     // (without a vertical scroll bar's width, which a page taller than the
     // view shows).
-    const qreal pageWidth = (FTemplate.PageSize.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0 ? 215.9 : 210) / 25.4 * kReportScreenDpi;
+    const qreal pageWidth = FTemplate.PageMm().width() / 25.4 * kReportScreenDpi;
     const int room = FScroll->viewport()->width() - 2 * kReportPageGap - FScroll->verticalScrollBar()->sizeHint().width();
     return std::clamp(int(room * 100 / pageWidth), kReportZoomSteps[0], kReportZoomSteps[std::size(kReportZoomSteps) - 1]);
 }
@@ -253,6 +253,18 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
         df->setParent(FPages);
         FPages->addTab(df, df->windowTitle().isEmpty() ? QStringLiteral("Data") : df->windowTitle());
     }
+    // A year's layout with a data form of its own takes the old one's tab.
+    FRun.OnDataFormChanged = [this](QWidget* old, QWidget* made) {
+        const int at = old ? FPages->indexOf(old) : 0;
+        if (made) {
+            made->setParent(FPages);
+            FPages->insertTab(std::max(at, 0), made, made->windowTitle().isEmpty() ? QStringLiteral("Data") : made->windowTitle());
+        }
+        if (old) {
+            FPages->removeTab(FPages->indexOf(old));
+            old->deleteLater();
+        }
+    };
     FPreview = new TReportPreview(FPages);
     FPreview->setObjectName(QStringLiteral("Preview"));
     FPages->addTab(FPreview, QStringLiteral("Preview"));

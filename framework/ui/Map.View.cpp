@@ -30,6 +30,23 @@ void TMapView::SetSpan(double degrees)
     update();
 }
 
+void TMapView::SetRadius(int metres)
+{
+    FRadius = std::max(0, metres);
+    update();
+}
+
+double TMapView::RadiusPixels() const
+{
+    return FRadius / MetresPerDegree * std::max(1, height()) / FSpan;
+}
+
+void TMapView::ZoomToMarker()
+{
+    // The circle's diameter half the height; without one the default span.
+    SetSpan(FRadius > 0 ? std::max(0.001, 4.0 * FRadius / MetresPerDegree) : 0.05);
+}
+
 QString TMapView::CoordinateText(double latitude, double longitude)
 {
     return QString::asprintf("%.6f, %.6f", latitude, longitude);
@@ -78,8 +95,14 @@ void TMapView::paintEvent(QPaintEvent*)
         p.drawText(3, y - 3, QString::number(lat, 'f', 4));
         p.setPen(QPen(QColor(190, 200, 185), 1));
     }
-    // The marker: a pin whose point stands on the place.
     const QPoint at = PositionOf(FLatitude, FLongitude);
+    if (FRadius > 0) {
+        const double r = RadiusPixels();
+        p.setPen(QPen(QColor(30, 110, 200), 1.5));
+        p.setBrush(QColor(30, 110, 200, 50));
+        p.drawEllipse(QPointF(at), r, r);
+    }
+    // The marker: a pin whose point stands on the place.
     QPainterPath pin;
     pin.moveTo(at);
     pin.cubicTo(at + QPointF(-14, -18), at + QPointF(-10, -34), at + QPointF(0, -34));

@@ -1,6 +1,10 @@
 #include "TA.Map.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QSettings>
+#include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
 
 #include "DataSnap.OPF.h"
@@ -33,7 +37,82 @@ IGeocoderPtr& GeocoderSlot()
 
 IGeocoderPtr TGeocoders::Current()
 {
-    return GeocoderSlot() ? GeocoderSlot() : std::make_shared<TGeocoder_None>();
+    if (GeocoderSlot())
+        return GeocoderSlot();
+    if (const QUrl service = TGeocoder_Http::ServiceAddress(); !service.isEmpty())
+        return std::make_shared<TGeocoder_Http>(service);
+    return std::make_shared<TGeocoder_None>();
+}
+
+QUrl TGeocoder_Http::ServiceAddress()
+{
+    QString text = qEnvironmentVariable("TESSALY_GEOCODER_SERVICE").trimmed();
+    if (text.isEmpty())
+        text = QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("Maps/GeocoderAddress")).toString().trimmed();
+    if (text.isEmpty())
+        return QUrl();
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()
+        || !(scheme == u"https" || (scheme == u"http" && MapIsLoopback(url))))
+        return QUrl();
+    return url;
+}
+
+bool TGeocoder_Http::Lookup(const QString& path, const QList<std::pair<QString, QString>>& query, double& latitude, double& longitude, QString& address)
+{
+    FLastStatus = 0;
+    THttpRequest request;
+    request.Url = FService;
+    QString base = FService.path();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    request.Url.setPath(base + u'/' + path);
+    QUrlQuery q;
+    for (const auto& [name, value] : query)
+        q.addQueryItem(name, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    request.Url.setQuery(q);
+    if (!FKey.isEmpty())
+        request.Headers.push_back({ QByteArrayLiteral("X-Api-Key"), FKey.toUtf8() });
+    request.TimeoutMs = RequestTimeoutMs;
+    request.MaxResponseBytes = 1024 * 1024;
+    try {
+        const THttpResponse answer = THttpClient::Send(request);
+        FLastStatus = answer.Status;
+        if (answer.Status != 200)
+            return false;
+        const QJsonArray results = QJsonDocument::fromJson(answer.Body).object().value(QStringLiteral("results")).toArray();
+        if (results.isEmpty())
+            return false;
+        const QJsonObject first = results.first().toObject();
+        latitude = first.value(QStringLiteral("lat")).toDouble();
+        longitude = first.value(QStringLiteral("lng")).toDouble();
+        address = first.value(QStringLiteral("address")).toString();
+        return first.contains(QStringLiteral("lat")) && first.contains(QStringLiteral("lng"));
+    } catch (const Exception&) {
+        // No answer: the lookup is unavailable, the point still counts.
+        return false;
+    }
+}
+
+QString TGeocoder_Http::Coordinate(const QString& address)
+{
+    double latitude = 0, longitude = 0;
+    QString found;
+    if (address.trimmed().isEmpty() || !Lookup(QStringLiteral("geocode"), { { QStringLiteral("address"), address.trimmed() } }, latitude, longitude, found))
+        return QString();
+    return QString::asprintf("%.6f,%.6f", latitude, longitude);
+}
+
+QString TGeocoder_Http::Address(double latitude, double longitude)
+{
+    double lat = 0, lng = 0;
+    QString found;
+    if (!Lookup(QStringLiteral("reverse"),
+            { { QStringLiteral("lat"), QString::asprintf("%.6f", latitude) }, { QStringLiteral("lng"), QString::asprintf("%.6f", longitude) } }, lat, lng,
+            found))
+        return QString();
+    return found;
 }
 
 void TGeocoders::SetCurrent(IGeocoderPtr geocoder)

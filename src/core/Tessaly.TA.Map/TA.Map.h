@@ -10,7 +10,9 @@
 // any failure on the way, give no key. The key is never logged or shown.
 //
 // Geocoding (address to coordinate and back) belongs to the map kit, which
-// the screens hand in as an IGeocoder.
+// the screens hand in as an IGeocoder: the one a test set, else the
+// geocoding service whose address is a setting only (TGeocoder_Http), else
+// none.
 
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -29,12 +31,43 @@ public:
 };
 using IGeocoderPtr = std::shared_ptr<IGeocoder>;
 
-// The geocoder the map screens use: the one set (a test's fake), else one
-// that finds no place, since no map service is built into the program.
+// The geocoder the map screens use: the one set (a test's fake), else the
+// service of the setting, else one that finds no place.
 class TGeocoders {
 public:
     static IGeocoderPtr Current();
     static void SetCurrent(IGeocoderPtr geocoder);
+};
+
+// A geocoding service over HTTP. Its address is a setting only, never built
+// in: the environment's TESSALY_GEOCODER_SERVICE, else the user's settings
+// file (key "Maps/GeocoderAddress"); https, or plain http to this machine's
+// loopback, without a query. A lookup is "GET <address>/geocode?address=..."
+// or "GET <address>/reverse?lat=...&lng=...", the maps key in the header
+// "X-Api-Key" only (never in the address, never logged); the answer is JSON
+// {"results": [{"lat": ..., "lng": ..., "address": "..."}]} and its first
+// result counts. No result, a refusal (401, 403 for a wrong key), another
+// status or no answer at all find no place.
+class TGeocoder_Http final : public IGeocoder {
+public:
+    explicit TGeocoder_Http(QUrl service)
+        : FService(std::move(service))
+    {
+    }
+    // The service's address when it is one to go to; empty otherwise.
+    static QUrl ServiceAddress();
+    void SetAPIKey(const QString& key) override { FKey = key; }
+    QString Coordinate(const QString& address) override;
+    QString Address(double latitude, double longitude) override;
+    // The status of the last lookup (0: no answer).
+    int LastStatus() const { return FLastStatus; }
+    static constexpr int RequestTimeoutMs = 15000;
+
+private:
+    bool Lookup(const QString& path, const QList<std::pair<QString, QString>>& query, double& latitude, double& longitude, QString& address);
+    QUrl FService;
+    QString FKey;
+    int FLastStatus = 0;
 };
 
 class TMap {

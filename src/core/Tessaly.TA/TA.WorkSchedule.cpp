@@ -107,9 +107,13 @@ const T& TWorkSchedule2CalendarDate::Schedule() const
 bool TWorkSchedule2CalendarDate_MonthWeekDay::DoProcess(TDateTime aDate) const
 {
     const auto& ws = Schedule<TWorkSchedule_MonthWeekDay>();
-    return Contains(ws.Months(), aDate.Month())
-        && ContainsOrLast(ws.WeeksOfMonth(), TADate::WeekOfMonth(aDate), TADate::WeekOfMonth(TADate::LastDayOfMonth(aDate)))
-        && Contains(ws.DaysOfWeek(), TADate::DayOfWeek(aDate));
+    // The last week of a month is its last seven days, so that "Last" with a
+    // day of the week is that day's last one in the month (the week of the
+    // month's last day may be the next month's first).
+    const QDate d = aDate.ToDate();
+    const TIntegerList& weeks = ws.WeeksOfMonth();
+    const bool week = Contains(weeks, TADate::WeekOfMonth(aDate)) || (!weeks.empty() && weeks.back() == 99 && d.day() > d.daysInMonth() - 7);
+    return Contains(ws.Months(), aDate.Month()) && week && Contains(ws.DaysOfWeek(), TADate::DayOfWeek(aDate));
 }
 
 bool TWorkSchedule2CalendarDate_WeekDay::DoProcess(TDateTime aDate) const

@@ -7,6 +7,8 @@
 #include "SOCSO8A.h"
 #include "SOCSOEIS.h"
 #include "TabungHaji.h"
+#include "Tax.CP39.h"
+#include "Tax.CP8D.h"
 
 namespace {
 QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
@@ -259,3 +261,100 @@ void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& ite
     }
 }
 } // namespace Zakat
+
+namespace CP39 {
+void FillFromDataItems(TCP39& doc, const QString& id, TDataItems& items, const std::vector<int>& rows)
+{
+    TCP39_Header& h = doc.Header();
+    h.ID = id;
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    h.CompanyName = ContribFillText(profile, "CompanyName").trimmed();
+    h.TaxNo = ContribFillText(profile, "Tax_EmployerNo").trimmed();
+    h.Email = ContribFillText(profile, "Email").trimmed();
+    h.Phone1 = ContribFillText(profile, "Phone1").trimmed();
+    h.Attention = ContribFillText(profile, "Attention").trimmed();
+    // The arrears' return is of the pay month the arrears were for.
+    const bool arrears = id == QLatin1String("CP39A");
+    const IMemDataSetPtr parameter = ContribFillFirst(items, "Parameter");
+    h.Year = parameter->FieldByName(arrears ? QStringLiteral("PayYear") : QStringLiteral("Year"))->AsInteger();
+    h.Month = parameter->FieldByName(arrears ? QStringLiteral("PayMonth") : QStringLiteral("Month"))->AsInteger();
+
+    static const TContribTextFields<TCP39_Detail> kTexts { { "Code", &TCP39_Detail::Code }, { "Name", &TCP39_Detail::Name },
+        { "OldIC", &TCP39_Detail::OldIC }, { "NewIC", &TCP39_Detail::NewIC }, { "Passport", &TCP39_Detail::Passport },
+        { "TaxNo", &TCP39_Detail::TaxNo }, { "Nationality", &TCP39_Detail::Nationality }, { "MaritalStatus", &TCP39_Detail::MaritalStatus },
+        { "Bank", &TCP39_Detail::Bank }, { "BankAccNo", &TCP39_Detail::BankAccNo } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TCP39_Detail& d = doc.NewDetail();
+        d.PCBAmount = ContribFillMoney(main, "PCBContribution");
+        d.CP38Amount = ContribFillMoney(main, "CP38Contribution");
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field).trimmed();
+    }
+}
+} // namespace CP39
+
+namespace CP8D {
+namespace {
+template <class TDoc, class TAmounts>
+void FillCP8D(TDoc& doc, TDataItems& items, const std::vector<int>& rows, TAmounts&& amounts)
+{
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    doc.Header().CompanyName = ContribFillText(profile, "CompanyName");
+    doc.Header().Employer_TaxNo = ContribFillText(profile, "Tax_EmployerNo");
+    doc.Header().Year = ContribFillFirst(items, "Parameter")->FieldByName(QStringLiteral("Year"))->AsInteger();
+    static const TContribTextFields<TCP8D_Detail> kTexts { { "Name", &TCP8D_Detail::Name }, { "NewIC", &TCP8D_Detail::NewIC },
+        { "OldIC", &TCP8D_Detail::OldIC }, { "Passport", &TCP8D_Detail::Passport }, { "TaxNo", &TCP8D_Detail::TaxNo },
+        { "Nationality", &TCP8D_Detail::Nationality } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        auto& d = doc.NewDetail();
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+        amounts(main, employee, d);
+    }
+}
+
+template <class TDetail>
+void FillCP8DColumns(const IMemDataSetPtr& main, TDetail& d)
+{
+    d.C_E = main->FieldByName(QStringLiteral("C_E"))->AsInteger();
+    const std::pair<const char*, Currency TDetail::*> columns[] = { { "C_G", &TDetail::C_G }, { "C_H", &TDetail::C_H }, { "C_I", &TDetail::C_I },
+        { "C_J", &TDetail::C_J }, { "C_K", &TDetail::C_K }, { "C_L", &TDetail::C_L }, { "C_M", &TDetail::C_M }, { "C_N", &TDetail::C_N },
+        { "C_O", &TDetail::C_O }, { "C_P", &TDetail::C_P }, { "C_Q", &TDetail::C_Q }, { "C_R", &TDetail::C_R }, { "C_S", &TDetail::C_S } };
+    for (const auto& [field, member] : columns)
+        d.*member = ContribFillMoney(main, field);
+}
+} // namespace
+
+void FillFromDataItems(TCP8D_2015& doc, TDataItems& items, const std::vector<int>& rows)
+{
+    FillCP8D(doc, items, rows, [](const IMemDataSetPtr& main, const IMemDataSetPtr&, TCP8D_Detail_2015& d) {
+        d.C1 = ContribFillMoney(main, "C1");
+        d.C2 = ContribFillMoney(main, "C2");
+        d.C3 = ContribFillMoney(main, "C3");
+        d.C4 = ContribFillMoney(main, "C4");
+    });
+}
+
+void FillFromDataItems(TCP8D_2016& doc, TDataItems& items, const std::vector<int>& rows)
+{
+    FillCP8D(doc, items, rows, [](const IMemDataSetPtr& main, const IMemDataSetPtr&, TCP8D_Detail_2016& d) { FillCP8DColumns(main, d); });
+}
+
+void FillFromDataItems(TCP8D_2022& doc, TDataItems& items, const std::vector<int>& rows)
+{
+    FillCP8D(doc, items, rows, [](const IMemDataSetPtr& main, const IMemDataSetPtr& employee, TCP8D_Detail_2022& d) {
+        FillCP8DColumns(main, d);
+        d.C_U = ContribFillMoney(main, "C_U");
+        d.ResignDate = ContribFillDate(employee, "ResignDate");
+        d.RetirementDate = ContribFillDate(employee, "RetirementDate");
+        d.ContractExpiryDate = ContribFillDate(employee, "ContractExpiryDate");
+        d.Classification = employee->FieldByName(QStringLiteral("Classification"))->AsInteger();
+    });
+}
+} // namespace CP8D

@@ -64,5 +64,27 @@ class TZakatFormat;
 void FillFromDataItems(TZakatFormat& a, const QString& formatId, TDataItems& items, const std::vector<int>& rows);
 } // namespace Zakat
 
+namespace CP39 {
+class TCP39;
+// Header of the ID given ("CP39", or "CP39A" whose period is the arrears'
+// "PayYear" and "PayMonth") from "Profile" and "Parameter"; a detail per
+// row from "Main" and "Employee" ("Tax.BorangCP39.*.DP",
+// "Tax.BorangCP39A.*.DP"). Texts are trimmed.
+void FillFromDataItems(TCP39& doc, const QString& id, TDataItems& items, const std::vector<int>& rows);
+} // namespace CP39
+
+namespace CP8D {
+class TCP8D_2015;
+class TCP8D_2016;
+class TCP8D_2022;
+// Header from "Profile" and "Parameter"; a record per row: the particulars
+// from "Employee", the layout's amounts from "Main" ("Tax.CP8D.DP" and its
+// years' successors).
+void FillFromDataItems(TCP8D_2015& doc, TDataItems& items, const std::vector<int>& rows);
+void FillFromDataItems(TCP8D_2016& doc, TDataItems& items, const std::vector<int>& rows);
+// Also the end of service and the classification the 2023 checks read.
+void FillFromDataItems(TCP8D_2022& doc, TDataItems& items, const std::vector<int>& rows);
+} // namespace CP8D
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

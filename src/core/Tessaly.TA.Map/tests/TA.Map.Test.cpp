@@ -131,6 +131,63 @@ TEST_F(MapKeyTest, APlacesAddressFollowsItsCoordinate)
     EXPECT_EQ(map.Address(), "");
 }
 
+// The geocoding service of the setting: a forward and a reverse lookup,
+// no result, a refused key; the key travels in its header only. An address
+// that is not one to go to (plain http away from this machine) is never
+// asked.
+TEST(MapGeocoder, TheServiceOfTheSettingLooksPlacesUp)
+{
+    TLoopbackHttpServer::TReply reply;
+    TLoopbackHttpServer server([&](const auto&) { return reply; });
+    qputenv("TESSALY_GEOCODER_SERVICE", server.Url(QStringLiteral("/maps/")).toString().toUtf8());
+    const QUrl service = TGeocoder_Http::ServiceAddress();
+    ASSERT_FALSE(service.isEmpty());
+    TGeocoder_Http geocoder(service);
+    geocoder.SetAPIKey(QStringLiteral("AIza-secret"));
+    const QByteArray found = R"({"results":[{"lat":3.1578,"lng":101.7119,"address":"Jalan Ampang, Kuala Lumpur"},{"lat":0,"lng":0}]})";
+    const struct {
+        const char* Name;
+        int Status;
+        QByteArray Body;
+        const char* Coordinate;
+        const char* Address;
+    } cases[] = {
+        { "found", 200, found, "3.157800,101.711900", "Jalan Ampang, Kuala Lumpur" },
+        { "no result", 200, R"({"results":[]})", "", "" },
+        { "a wrong key", 401, R"({"error":"key"})", "", "" },
+        { "a key not allowed", 403, found, "", "" },
+        { "not JSON", 200, "<html>", "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        reply = TLoopbackHttpServer::Json(c.Body, c.Status, "X");
+        EXPECT_EQ(geocoder.Coordinate(QStringLiteral("KLCC Tower 2")), QLatin1String(c.Coordinate));
+        EXPECT_EQ(geocoder.Address(3.1578, 101.7119), QLatin1String(c.Address));
+        EXPECT_EQ(geocoder.LastStatus(), c.Status);
+    }
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 10u);
+    EXPECT_EQ(requests[0].Target, "/maps/geocode?address=KLCC%20Tower%202");
+    EXPECT_EQ(requests[1].Target, "/maps/reverse?lat=3.157800&lng=101.711900");
+    for (const auto& r : requests) {
+        EXPECT_EQ(r.Header("X-Api-Key"), "AIza-secret");
+        EXPECT_FALSE(r.Target.contains("AIza"));
+    }
+    // An empty address is not looked up.
+    EXPECT_EQ(geocoder.Coordinate(QStringLiteral("  ")), "");
+    EXPECT_EQ(server.Requests().size(), 10u);
+
+    // The screens' geocoder is the service's once one is set; with an
+    // address not to go to, none is asked.
+    EXPECT_TRUE(std::dynamic_pointer_cast<TGeocoder_Http>(TGeocoders::Current()));
+    for (const char* refused : { "http://maps.example/", "https://maps.example/?key=1", "ftp://127.0.0.1/" }) {
+        qputenv("TESSALY_GEOCODER_SERVICE", refused);
+        EXPECT_TRUE(TGeocoder_Http::ServiceAddress().isEmpty()) << refused;
+        EXPECT_FALSE(std::dynamic_pointer_cast<TGeocoder_Http>(TGeocoders::Current())) << refused;
+    }
+    qunsetenv("TESSALY_GEOCODER_SERVICE");
+}
+
 // Places copied from an employee: his stored places of the range, as read
 // back through the attendance binding.
 TEST_F(MapKeyTest, AnEmployeesStoredPlacesAreCollected)

@@ -91,8 +91,11 @@ using TRuns = std::vector<std::string>;
 
 TEST(WorkSchedules, TheLastWeekOrDayAndTheWeeksAMonthHas)
 {
-    // March 2025 ends on a Monday, whose week is April's first.
-    EXPECT_EQ(Matches(MonthWeekDay({3}, {99}), 2025), (TRuns{"2025-03-03..2025-03-09", "2025-03-31"}));
+    // March 2025 ends on a Monday, whose week is April's first: the last
+    // week of the month is its last seven days all the same.
+    EXPECT_EQ(Matches(MonthWeekDay({3}, {99}), 2025), (TRuns{"2025-03-25..2025-03-31"}));
+    // "Last" and Friday: the month's last Friday, whatever week it lies in.
+    EXPECT_EQ(Matches(MonthWeekDay({4, 10}, {99}, {5}), 2024), (TRuns{"2024-04-26", "2024-10-25"}));
     EXPECT_EQ(Matches(MonthWeekDay({3}, {1}), 2025), (TRuns{"2025-03-03..2025-03-09", "2025-03-31"}));
     EXPECT_EQ(Matches(MonthWeekDay({3}, {4}, {6, 7}), 2025), (TRuns{"2025-03-01..2025-03-02", "2025-03-29..2025-03-30"}));
     // February 2021 runs Monday 1st to Sunday 28th: weeks 1 to 4 only.

@@ -47,7 +47,7 @@ public:
     int RecordNo = 0;      // RHB batch number
     QString StateCode;     // OCBC: the authority's region
     uint16_t StatutoryBodyType = 0; // carried; no writer reads it
-    int16_t TapeID = 0;    // OCBC tape number
+    int TapeID = 0;        // OCBC tape number, 1..999
     QString PaymentIndicator; // AffinMax
 };
 

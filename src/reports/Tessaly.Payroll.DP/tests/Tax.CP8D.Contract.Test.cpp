@@ -10,6 +10,7 @@
 #include "Exact.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
+#include "Contrib.Fill.h"
 #include "Tax.CP8D.LHDN.h"
 
 using namespace CP8D;
@@ -20,35 +21,6 @@ TPayrollSeed* CP8DContractSeed = nullptr;
 
 // The pay years of the fixture, each paid in March and April.
 constexpr int kCP8DContractYears[] = { 2013, 2016, 2022 };
-
-QString CP8DProfileText(TDataItems& items, const char* field)
-{
-    const IMemDataSetPtr profile = items.Get("Profile");
-    profile->First();
-    return profile->FieldByName(QString::fromLatin1(field))->AsString();
-}
-
-// The header and, per "Main" row, the employee's particulars from the
-// "Employee" row that follows it; the amounts by the layout's own setter.
-template <class TDoc, class TFill>
-void CP8DFill(TDataItems& items, TDoc& doc, TFill&& amounts)
-{
-    doc.Header().CompanyName = CP8DProfileText(items, "CompanyName");
-    doc.Header().Employer_TaxNo = CP8DProfileText(items, "Tax_EmployerNo");
-    const IMemDataSetPtr parameter = items.Get("Parameter");
-    parameter->First();
-    doc.Header().Year = parameter->FieldByName("Year")->AsInteger();
-    const IMemDataSetPtr main = items.Get("Main");
-    const IMemDataSetPtr employee = items.Get("Employee");
-    for (main->First(); !main->Eof(); main->Next()) {
-        auto& d = doc.NewDetail();
-        for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Name", &d.Name }, { "NewIC", &d.NewIC },
-                 { "OldIC", &d.OldIC }, { "Passport", &d.Passport }, { "TaxNo", &d.TaxNo }, { "Nationality", &d.Nationality } })
-            *target = employee->FieldByName(QString::fromLatin1(field))->AsString();
-        EXPECT_EQ(employee->FieldByName("Code")->AsString(), main->FieldByName("Employee")->AsString());
-        amounts(*main, d);
-    }
-}
 
 Currency CP8DAmount(const IDS& main, const char* field) { return main.FieldByName(QString::fromLatin1(field))->AsCurrency(); }
 
@@ -161,12 +133,7 @@ TEST_F(CP8DContract, BaseLayoutFillsTheFilesOf2015)
         const IDataProcessorPtr dp = Run(key, 2013);
         TDataItems& items = dp->GetDataItems();
         TCP8D_2015 doc;
-        CP8DFill(items, doc, [](const IDS& main, TCP8D_Detail_2015& d) {
-            d.C1 = CP8DAmount(main, "C1");
-            d.C2 = CP8DAmount(main, "C2");
-            d.C3 = CP8DAmount(main, "C3");
-            d.C4 = CP8DAmount(main, "C4");
-        });
+        FillFromDataItems(doc, items, ContribAllRows(items));
         EXPECT_EQ(doc.GetDetailCount(), 2);
         const std::vector<QStringList> lines = Write(doc, items);
         const IMemDataSetPtr main = items.Get("Main");
@@ -194,24 +161,14 @@ TEST_F(CP8DContract, LayoutsFrom2016FillTheFilesOfTheirYears)
         SCOPED_TRACE(key);
         const IDataProcessorPtr dp = Run(key, year);
         TDataItems& items = dp->GetDataItems();
-        const auto columns = [](const IDS& main, auto& d) {
-            d.C_E = main.FieldByName("C_E")->AsInteger();
-            for (const auto& [field, target] : std::initializer_list<std::pair<const char*, Currency*>> { { "C_G", &d.C_G }, { "C_H", &d.C_H },
-                     { "C_I", &d.C_I }, { "C_J", &d.C_J }, { "C_K", &d.C_K }, { "C_L", &d.C_L }, { "C_M", &d.C_M }, { "C_N", &d.C_N },
-                     { "C_O", &d.C_O }, { "C_P", &d.C_P }, { "C_Q", &d.C_Q }, { "C_R", &d.C_R }, { "C_S", &d.C_S } })
-                *target = CP8DAmount(main, field);
-        };
         std::vector<QStringList> lines;
         if (year < 2022) {
             TCP8D_2016 doc;
-            CP8DFill(items, doc, columns);
+            FillFromDataItems(doc, items, ContribAllRows(items));
             lines = Write(doc, items);
         } else {
             TCP8D_2022 doc;
-            CP8DFill(items, doc, [&](const IDS& main, TCP8D_Detail_2022& d) {
-                columns(main, d);
-                d.C_U = CP8DAmount(main, "C_U");
-            });
+            FillFromDataItems(doc, items, ContribAllRows(items));
             lines = Write(doc, items);
         }
         // Every employee is listed from 2016: no threshold.

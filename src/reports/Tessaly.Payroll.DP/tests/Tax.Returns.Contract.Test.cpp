@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "Contrib.Fill.h"
 #include "DP.Catalog.h"
 #include "Exact.h"
 #include "PTPTN.Export.h"
@@ -131,28 +132,20 @@ TEST_F(StatutoryContract, MonthlyTaxScheduleFillsTheAgencyFile)
         const IDataProcessorPtr dp = ContractRun("Tax.BorangCP39.2009.DP", year, month);
         TDataItems& items = dp->GetDataItems();
         CP39::TCP39 doc;
-        doc.Header().ID = QStringLiteral("CP39");
-        doc.Header().CompanyName = ProfileText(items, "CompanyName");
-        doc.Header().TaxNo = ProfileText(items, "Tax_EmployerNo");
-        doc.Header().Email = ProfileText(items, "Email");
-        doc.Header().Phone1 = ProfileText(items, "Phone1");
-        doc.Header().Attention = ProfileText(items, "Attention");
-        const IMemDataSetPtr parameter = items.Get("Parameter");
-        doc.Header().Year = parameter->FieldByName("Year")->AsInteger();
-        doc.Header().Month = parameter->FieldByName("Month")->AsInteger();
+        CP39::FillFromDataItems(doc, QStringLiteral("CP39"), items, ContribAllRows(items));
+        EXPECT_EQ(doc.Header().CompanyName, ProfileText(items, "CompanyName").trimmed());
+        EXPECT_EQ(doc.Header().TaxNo, ProfileText(items, "Tax_EmployerNo").trimmed());
+        EXPECT_EQ(doc.Header().Year, year);
+        EXPECT_EQ(doc.Header().Month, month);
         const IMemDataSetPtr main = items.Get("Main");
-        const IMemDataSetPtr employee = items.Get("Employee");
+        ASSERT_EQ(doc.DetailCount(), main->RecordCount());
         Currency pcb, cp38;
         int pcbCount = 0;
-        for (main->First(); !main->Eof(); main->Next()) {
-            CP39::TCP39_Detail& d = doc.NewDetail();
-            for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Code", &d.Code }, { "Name", &d.Name },
-                     { "OldIC", &d.OldIC }, { "NewIC", &d.NewIC }, { "Passport", &d.Passport }, { "TaxNo", &d.TaxNo },
-                     { "Nationality", &d.Nationality }, { "MaritalStatus", &d.MaritalStatus }, { "Bank", &d.Bank }, { "BankAccNo", &d.BankAccNo } })
-                *target = employee->FieldByName(QString::fromLatin1(field))->AsString();
-            d.PCBAmount = main->FieldByName("PCBContribution")->AsCurrency();
-            d.CP38Amount = main->FieldByName("CP38Contribution")->AsCurrency();
+        main->First();
+        for (int i = 0; i < doc.DetailCount(); ++i, main->Next()) {
+            const CP39::TCP39_Detail& d = doc.Details(i);
             EXPECT_EQ(d.Code, main->FieldByName("Employee")->AsString());
+            EXPECT_FALSE(d.Name.isEmpty()) << d.Code.toStdString();
             pcb += d.PCBAmount;
             cp38 += d.CP38Amount;
             pcbCount += d.PCBAmount != Currency() ? 1 : 0;

@@ -1,7 +1,9 @@
 #include "Payroll.YearEnd.DSM.h"
 
+#include "DataSnap.Errors.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.Locks.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.StdRules.h"
 #include "Payroll.AccessRight.h"
 #include "Payroll.DBBroker.h"
@@ -134,6 +136,35 @@ void TDSPRule_OpeningPayrollTrans_Write::DoBeforeUpdate(const IDBConnectionPtr& 
     const QString employee = YearEndFromBase64(YearEndOptional(delta, "Employee"));
     if (employee.trimmed().isEmpty() || broker->Open(QStringLiteral("SELECT 1 FROM HR_EMP WHERE Code = ?"), { employee })->Eof())
         RaiseResString(rc_PayRunEmployeeNotFound, { employee });
+
+    // The balances as stored now, by kind and code. The employee's row is
+    // locked, so two saves of his balances follow each other: the second
+    // finds what the first wrote, not what its user read, and is refused
+    // rather than overwrite it.
+    std::map<QString, Currency> stored;
+    for (auto rows = broker->Open(QStringLiteral("SELECT PIType, PICode, Amount FROM PT_TRANS_OB WHERE PayYear = ? AND Employee = ?"), { year, employee });
+         !rows->Eof(); rows->Next())
+        stored[rows->Field(0)->AsString() + u'|' + rows->Field(1)->AsString()] += rows->Field(2)->AsCurrency();
+    const auto check = [&](const QString& field, const QString& type, const QString& code) {
+        if (!delta.HasField(field))
+            return;
+        const TVariant read = delta.OldValue(field);
+        const auto it = stored.find(type + u'|' + code);
+        const Currency now = it != stored.end() ? it->second : Currency();
+        if ((read.IsNull() ? Currency() : read.AsCurrency()) != now)
+            throw ERecordChanged(FormatResString(rc_RecordChangedByAnotherUser, { QStringLiteral("PT_TRANS_OB"), employee }), QStringLiteral("PT_TRANS_OB"),
+                employee);
+    };
+    for (const QString& balance : TOpeningBalanceColumns::Balances())
+        check(balance, balance, QString());
+    for (const auto& c : TOpeningBalanceColumns::TaxAllowances(year))
+        check(c.Field, QStringLiteral("AL"), c.ItemID);
+    for (const auto& c : TOpeningBalanceColumns::TaxDeductions(year))
+        if (c.ItemID.compare(QStringLiteral("ZAKAT"), Qt::CaseInsensitive) == 0)
+            check(c.Field, QStringLiteral("ZA"), QString());
+        else
+            check(c.Field, QStringLiteral("TD"), c.ItemID);
+
     broker->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE PayYear = ? AND Employee = ?"), { year, employee });
 
     const ISQLClausesPtr inserts = TSQLClauses::New();

@@ -9,29 +9,9 @@
 
 #include "App.Session.h"
 #include "Entry.Binder.h"
-#include "Map.View.h"
+#include "Map.Place.Pane.h"
 #include "TA.Map.h"
 #include "UI.Icons.h"
-
-namespace {
-// "lat,long" as the map object and the record hold it; false for another
-// text.
-bool BranchMapParse(const QString& text, double& latitude, double& longitude)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 2)
-        return false;
-    bool a = false, b = false;
-    latitude = parts[0].trimmed().toDouble(&a);
-    longitude = parts[1].trimmed().toDouble(&b);
-    return a && b && latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
-}
-
-QString BranchMapText(double latitude, double longitude)
-{
-    return QString::asprintf("%.6f,%.6f", latitude, longitude);
-}
-} // namespace
 
 TfmBranchMap::TfmBranchMap(QWidget* owner)
     : TfmBranchMap(owner, QString(), nullptr, std::make_shared<TMap>(TAppSession::Broker(), TGeocoders::Current()))
@@ -46,35 +26,8 @@ TfmBranchMap::TfmBranchMap(QWidget* owner, const QString& coordinate, TGeoCoordi
     setObjectName(QStringLiteral("fmBranchMap"));
     setWindowTitle(QStringLiteral("Map"));
     auto* layout = new QVBoxLayout(this);
-    auto* search = new QHBoxLayout();
-    FAddressBox = new QPlainTextEdit(this);
-    FAddressBox->setObjectName(QStringLiteral("edAddress"));
-    FAddressBox->setPlaceholderText(QStringLiteral("Address to look for"));
-    FAddressBox->setFixedHeight(FAddressBox->fontMetrics().height() * 3 + 12);
-    FAddressBox->installEventFilter(this);
-    auto* searchButton = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.Find")), QStringLiteral("Search"), this);
-    searchButton->setObjectName(QStringLiteral("btnSearch"));
-    connect(searchButton, &QPushButton::clicked, this, &TfmBranchMap::Search);
-    search->addWidget(FAddressBox, 1);
-    search->addWidget(searchButton, 0, Qt::AlignTop);
-    layout->addLayout(search);
-    FView = new TMapView(this);
-    FView->setObjectName(QStringLiteral("Map"));
-    layout->addWidget(FView, 1);
-    connect(FView, &TMapView::Clicked, this, &TfmBranchMap::PickPoint);
-    auto* details = new QGridLayout();
-    details->setColumnStretch(1, 1);
-    details->addWidget(new QLabel(QStringLiteral("Coordinate: "), this), 0, 0);
-    FCoordinate = new QLabel(this);
-    FCoordinate->setObjectName(QStringLiteral("lbCoordinate"));
-    FCoordinate->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    details->addWidget(FCoordinate, 0, 1);
-    details->addWidget(new QLabel(QStringLiteral("Address: "), this), 1, 0, Qt::AlignTop);
-    FAddress = new QLabel(this);
-    FAddress->setObjectName(QStringLiteral("lbAddress"));
-    FAddress->setWordWrap(true);
-    details->addWidget(FAddress, 1, 1);
-    layout->addLayout(details);
+    FPane = new TMapPlacePane(this, FMap);
+    layout->addWidget(FPane, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     auto* confirm = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Dialog.OK")), QStringLiteral("Confirm"), this);
@@ -90,43 +43,20 @@ TfmBranchMap::TfmBranchMap(QWidget* owner, const QString& coordinate, TGeoCoordi
     resize(900, 640);
 
     FMap->SetCoordinate(coordinate);
-    ShowMap();
+    FPane->ShowMap();
 }
 
-void TfmBranchMap::ShowMap()
-{
-    double latitude = 0, longitude = 0;
-    BranchMapParse(FMap->Coordinate(), latitude, longitude);
-    FView->SetMarker(latitude, longitude, FMap->CompanyName());
-    ShowDetails();
-}
-
-void TfmBranchMap::ShowDetails()
-{
-    FCoordinate->setText(TMapView::CoordinateText(FView->Latitude(), FView->Longitude()));
-    FAddress->setText(FMap->Address());
-}
-
-void TfmBranchMap::Search()
-{
-    const QString address = FAddressBox->toPlainText().trimmed();
-    if (address.isEmpty())
-        return;
-    FMap->SetAddress(address);
-    ShowMap();
-}
-
-void TfmBranchMap::PickPoint(double latitude, double longitude)
-{
-    FView->SetMarker(latitude, longitude, FMap->CompanyName());
-    FMap->SetCoordinate(BranchMapText(latitude, longitude));
-    ShowDetails();
-}
+TMapView* TfmBranchMap::MapView() const { return FPane->MapView(); }
+QPlainTextEdit* TfmBranchMap::AddressBox() const { return FPane->AddressBox(); }
+QLabel* TfmBranchMap::CoordinateLabel() const { return FPane->CoordinateLabel(); }
+QLabel* TfmBranchMap::AddressLabel() const { return FPane->AddressLabel(); }
+void TfmBranchMap::Search() { FPane->Search(); }
+void TfmBranchMap::PickPoint(double latitude, double longitude) { FPane->PickPoint(latitude, longitude); }
 
 void TfmBranchMap::Confirm()
 {
     double latitude = 0, longitude = 0;
-    if (FPersist && BranchMapParse(FMap->Coordinate(), latitude, longitude))
+    if (FPersist && TMapPlacePane::Parse(FMap->Coordinate(), latitude, longitude))
         FPersist(latitude, longitude);
     accept();
 }
@@ -176,7 +106,7 @@ std::unique_ptr<TfmBranchMap> TEF_Branch::NewMapDialog()
     QLineEdit* edit = FCoordinate;
     TEntryFormBinder* binder = FBinder;
     return std::make_unique<TfmBranchMap>(nullptr, FCoordinate->text(), [edit, binder](double latitude, double longitude) {
-        edit->setText(BranchMapText(latitude, longitude));
+        edit->setText(TMapPlacePane::Text(latitude, longitude));
         binder->WidgetChanged(edit);
     }, FMap);
 }

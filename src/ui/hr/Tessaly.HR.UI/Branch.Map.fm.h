@@ -16,6 +16,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TMap;
+class TMapPlacePane;
 class TMapView;
 
 // Writes a picked place back (into the branch record's field).
@@ -27,10 +28,11 @@ public:
     Q_INVOKABLE explicit TfmBranchMap(QWidget* owner = nullptr);
     TfmBranchMap(QWidget* owner, const QString& coordinate, TGeoCoordinatePersist persist, std::shared_ptr<TMap> map);
 
-    TMapView* MapView() const { return FView; }
-    QPlainTextEdit* AddressBox() const { return FAddressBox; }
-    QLabel* CoordinateLabel() const { return FCoordinate; }
-    QLabel* AddressLabel() const { return FAddress; }
+    TMapPlacePane* Pane() const { return FPane; }
+    TMapView* MapView() const;
+    QPlainTextEdit* AddressBox() const;
+    QLabel* CoordinateLabel() const;
+    QLabel* AddressLabel() const;
     // "Search": the address box's place, when it holds an address.
     void Search();
     // A click on the map at a point.
@@ -39,14 +41,9 @@ public:
     void Confirm();
 
 private:
-    void ShowMap();
-    void ShowDetails();
     TGeoCoordinatePersist FPersist;
     std::shared_ptr<TMap> FMap;
-    TMapView* FView;
-    QPlainTextEdit* FAddressBox;
-    QLabel* FCoordinate;
-    QLabel* FAddress;
+    TMapPlacePane* FPane;
 };
 
 class TEF_Branch final : public THRCodeTableEntry {

@@ -11,26 +11,14 @@
 // writes nothing. A custom script is never overwritten by generated text:
 // choosing the standard settings on it stores a new script for the line.
 
-#include <QtWidgets/QWidget>
-#include <map>
+#include "Script.Detail.Entry.h"
 
-#include "DIY.Scripts.h"
-#include "Report.FormSet.Screens.h"
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class TBOGridModel;
-class TGridView;
-
-class TEF_LeaveGroup : public QWidget, public IFormSetEntryForm {
+class TEF_LeaveGroup final : public TScriptDetailEntry {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TEF_LeaveGroup(QWidget* owner = nullptr);
-    ~TEF_LeaveGroup() override;
 
     void BindEditors(TEntryFormBinder& binder) override;
-    void SetFormSet(TEntryFormSet& set) override;
 
     // The script fields of a line and the kind of script each holds.
     static QString KindOf(const QString& field);
@@ -38,30 +26,10 @@ public:
     // "CalcAmount", "CalcBF") on the focused line; the line names the
     // script chosen.
     void EditScript(const QString& field);
-    void AddLine();
-    void DeleteSelectedLines();
 
 private:
-    void ModeChanged();
-    void ShowLines();
-    bool Editing() const;
-    IBOPtr Lines() const;
-    IDataSnapBrokerPtr Broker() const;
-    QString DescriptionOf(const QString& guid) const;
-    void SaveWithScripts(const std::function<void()>& send);
-    TEntryFormBinder* FBinder = nullptr;
-    TEntryFormSet* FSet = nullptr;
-    IBOPtr FShownLines;
-    TDIYHeldScripts FHeld;
-    mutable std::map<QString, QString> FDescriptions;
-    QLineEdit* FCode;
-    QLineEdit* FDescription;
-    QCheckBox* FActive;
+    TGridColumns LineColumns() override;
     QPushButton* FDefault;
-    TGridView* FGrid;
-    TBOGridModel* FModel = nullptr;
-    QPushButton* FAdd;
-    QPushButton* FDelete;
     QPushButton* FPolicy;
     QPushButton* FAmount;
     QPushButton* FBF;

@@ -13,6 +13,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "App.Clock.h"
 #include "App.Session.h"
@@ -254,6 +255,11 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
         }
         columns.push_back(g);
     }
+    // Among many columns the employee's name keeps the room of a full name;
+    // the amounts share the rest.
+    const auto shown = std::count_if(columns.begin(), columns.end(), [](const TGridColumn& g) { return g.Visible; });
+    if (shown > 6 && !columns.empty() && columns.front().FieldName == QLatin1String("Employee.Name"))
+        columns.front().Width = fontMetrics().horizontalAdvance(QStringLiteral("Nurul Huda Binti Salleh")) + 24;
     // The count stands under the first column shown.
     for (TGridColumn& g : columns)
         if (g.Visible) {
@@ -449,6 +455,7 @@ void TContribWizard::SetActivePageIndex(int index)
     }
     FBack->setEnabled(HasPrevPage());
     FNext->setEnabled(HasNextPage());
+    PageEntered(index);
 }
 
 int TContribWizard::ActivePageIndex() const

@@ -128,6 +128,8 @@ public:
 protected:
     // A page, its link's name and text, and the page's name and title.
     QWidget* AddPage(const QString& link, const QString& linkText, const QString& page, const QString& title);
+    // Each time a page comes into sight.
+    virtual void PageEntered(int index) { (void)index; }
 
 private:
     QWidget* FLinks;

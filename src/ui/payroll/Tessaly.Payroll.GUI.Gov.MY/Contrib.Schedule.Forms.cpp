@@ -1,12 +1,15 @@
 #include "Contrib.Schedule.Forms.h"
 
 #include <QtCore/QSettings>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -31,6 +34,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     const QString& site)
     : QWidget(owner)
     , FProcessor(processor)
+    , FReportID(processor)
 {
     setWindowTitle(caption);
     auto* v = new QVBoxLayout(this);
@@ -83,7 +87,15 @@ TContribScheduleForm::~TContribScheduleForm()
 
 void TContribScheduleForm::SetColumns(std::vector<std::pair<QString, QString>> columns)
 {
-    FColumns = std::move(columns);
+    FColumns.clear();
+    for (const auto& [caption, field] : columns) {
+        TGridColumn c;
+        c.FieldName = field;
+        c.Caption = caption;
+        c.ReadOnly = true;
+        c.DisplayFormat = QStringLiteral("0.00;-0.00");
+        FColumns.push_back(c);
+    }
 }
 
 void TContribScheduleForm::RefreshGrid()
@@ -97,20 +109,12 @@ void TContribScheduleForm::RefreshGrid()
         const auto broker = TAppSession::Broker();
         if (!broker)
             throw EUserError(QStringLiteral("No company is open"));
-        const TPrintWithParams print { FProcessor, FProcessor, Accept() };
+        const TPrintWithParams print { FProcessor, FReportID, Accept() };
         const std::shared_ptr<IDataProcessor> dp = print.Execute(DataProcessorBrokerOf(*broker), TAccessRight(broker->GetSession()));
-        TGridColumns columns;
-        for (const auto& [caption, field] : FColumns) {
-            TGridColumn c;
-            c.FieldName = field;
-            c.Caption = caption;
-            c.ReadOnly = true;
-            c.DisplayFormat = QStringLiteral("0.00;-0.00");
-            columns.push_back(c);
-        }
         FModel = new TDataSetGridModel(dp->GetDataItems().Get(QStringLiteral("Main")));
         FModel->SetReadOnly(true);
-        FModel->SetColumns(columns);
+        FModel->SetColumns(FColumns);
+        TableMade(*FModel);
         FGrid->SetModel(FModel);
         FShown = dp;
         if (FModel->RowCount() > 0)
@@ -121,7 +125,7 @@ void TContribScheduleForm::RefreshGrid()
 TReportPreview* TContribScheduleForm::Preview()
 {
     TReportPreview* shown = nullptr;
-    RunFormSetPrint({ FProcessor, FProcessor, Accept() }, TAppSession::Broker(), &shown);
+    RunFormSetPrint({ FProcessor, FReportID, Accept() }, TAppSession::Broker(), &shown);
     return shown;
 }
 
@@ -285,5 +289,226 @@ TCatalog_ValuesPtr TBF_EIS::Accept() const
     const auto p = TCatalog_Values::New();
     p->Add(QStringLiteral("Year"), TValueInteger::New(Year()->value()));
     p->Add(QStringLiteral("Month"), TValueInteger::New(Month()->value()));
+    return p;
+}
+
+// ---------------------------------------------------------------- PCB
+
+namespace {
+// A custom range is at most this wide, in whole ringgit.
+constexpr int kPCBRangeWidth = 5000;
+constexpr int kPCBMaxChildren = 20;
+
+QString ChildField(int category, int children)
+{
+    return children == 0 ? QStringLiteral("C%1K").arg(category) : QStringLiteral("C%1KA%2").arg(category).arg(children);
+}
+} // namespace
+
+TfmMaintainPCB::TfmMaintainPCB(QWidget* owner)
+    : TContribScheduleForm(owner, QStringLiteral("PCB Schedule Amendment"), QStringLiteral("PCB.DP"), QStringLiteral("LHDN"), QString())
+{
+    setObjectName(QStringLiteral("fmMaintainPCB"));
+    Grid()->SetColumnsFitWidth(false);
+    SetReportID(QStringLiteral("{D226CEDC-CECE-41A2-8840-B709578BF0CF}"));
+    auto* row = new QHBoxLayout(FControls);
+    row->setContentsMargins(24, 0, 0, 0);
+    auto* children = new QGroupBox(QStringLiteral("Children"), FControls);
+    auto* c = new QVBoxLayout(children);
+    FChildren0 = new QRadioButton(QStringLiteral("0 to 10"), children);
+    FChildren0->setObjectName(QStringLiteral("rbChildren0"));
+    FChildren11 = new QRadioButton(QStringLiteral("11 to 20"), children);
+    FChildren11->setObjectName(QStringLiteral("rbChildren11"));
+    FChildren0->setChecked(true);
+    c->addWidget(FChildren0);
+    c->addWidget(FChildren11);
+    row->addWidget(children);
+    auto* range = new QGroupBox(FControls);
+    auto* g = new QGridLayout(range);
+    FCustom = new QCheckBox(QStringLiteral("Remuneration"), range);
+    FCustom->setObjectName(QStringLiteral("cbRemuneration"));
+    FFrom = new QSpinBox(range);
+    FFrom->setObjectName(QStringLiteral("edFrom"));
+    FTo = new QSpinBox(range);
+    FTo->setObjectName(QStringLiteral("edTo"));
+    for (QSpinBox* box : { FFrom, FTo }) {
+        box->setRange(0, 99999999);
+        box->setMinimumWidth(110);
+    }
+    FRebuild = new QPushButton(QStringLiteral("Rebuild"), range);
+    FRebuild->setObjectName(QStringLiteral("btnRebuild"));
+    g->addWidget(FCustom, 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("From"), range), 1, 0, Qt::AlignRight);
+    g->addWidget(FFrom, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("To"), range), 1, 2, Qt::AlignRight);
+    g->addWidget(FTo, 1, 3);
+    g->addWidget(FRebuild, 1, 4);
+    row->addWidget(range);
+
+    const auto customChanged = [this] {
+        for (QWidget* w : std::initializer_list<QWidget*> { FFrom, FTo, FRebuild })
+            w->setEnabled(FCustom->isChecked());
+    };
+    customChanged();
+    connect(Year(), &QSpinBox::valueChanged, this, [this] { UpdatePCB(); });
+    connect(Month(), &QSpinBox::valueChanged, this, [this] { UpdatePCB(); });
+    connect(FChildren0, &QRadioButton::toggled, this, [this] { UpdatePCB(); });
+    connect(FCustom, &QCheckBox::toggled, this, [this, customChanged] {
+        customChanged();
+        UpdatePCB();
+    });
+    connect(FFrom, &QSpinBox::valueChanged, this, [this] { FromChanged(); });
+    connect(FTo, &QSpinBox::valueChanged, this, [this] { ToChanged(); });
+    connect(FRebuild, &QPushButton::clicked, this, [this] { UpdatePCB(); });
+    resize(1200, 700);
+    UpdatePCB();
+}
+
+int TfmMaintainPCB::ChildBase() const
+{
+    return FChildren11->isChecked() ? 11 : 0;
+}
+
+bool TfmMaintainPCB::CustomRemuneration() const
+{
+    return FCustom->isChecked();
+}
+
+int TfmMaintainPCB::ToOf(int from) const
+{
+    return (from / kPCBRangeWidth + 1) * kPCBRangeWidth;
+}
+
+void TfmMaintainPCB::FromChanged()
+{
+    FTo->setValue(ToOf(FFrom->value()));
+}
+
+void TfmMaintainPCB::ToChanged()
+{
+    const int width = FTo->value() - FFrom->value();
+    if (width < 0 || width > kPCBRangeWidth)
+        FTo->setValue(ToOf(FFrom->value()));
+}
+
+TGridColumns TfmMaintainPCB::PCBColumns() const
+{
+    const bool custom = CustomRemuneration();
+    const int base = ChildBase();
+    // Whole ringgit until the tables of 2014 gave the sen.
+    const QString tax = Year()->value() < 2014 ? QStringLiteral("0;-0;-") : QStringLiteral("0.00;-0.00;-");
+    TGridColumns columns;
+    const auto add = [&](const QString& field, const QString& caption, const QString& format, bool visible) {
+        TGridColumn c;
+        c.FieldName = field;
+        c.Caption = caption;
+        c.ReadOnly = true;
+        c.DisplayFormat = format;
+        c.Visible = visible;
+        columns.push_back(c);
+    };
+    // A single row per ringgit needs no second bound: the start alone,
+    // under no caption of its own.
+    add(QStringLiteral("StartWith"), custom ? QStringLiteral(" ") : QStringLiteral("Start With"), QStringLiteral("0;-0;-"), true);
+    add(QStringLiteral("EndWith"), QStringLiteral("End With"), QStringLiteral("0;-0;-"), !custom);
+    if (custom)
+        columns.back().Customisable = false;
+    add(QStringLiteral("C1B"), QStringLiteral("B"), tax, base == 0);
+    for (int category : { 2, 3 })
+        for (int children = 0; children <= kPCBMaxChildren; ++children)
+            add(ChildField(category, children), children == 0 ? QStringLiteral("K") : QStringLiteral("KA%1").arg(children), tax,
+                base == 0 ? children <= 10 : children >= 11);
+    return columns;
+}
+
+void TfmMaintainPCB::UpdatePCB()
+{
+    SetGridColumns(PCBColumns());
+    Grid()->SetBands({
+        { QStringLiteral("Total Monthly Remuneration"), QStringLiteral("StartWith"), QStringLiteral("EndWith"), 0, 3 },
+        { QStringLiteral("Monthly Tax Deduction"), QStringLiteral("C1B"), ChildField(3, kPCBMaxChildren), 0, 1 },
+        { QStringLiteral("Category 1"), QStringLiteral("C1B"), QStringLiteral("C1B"), 1, 2 },
+        { QStringLiteral("Category 2"), ChildField(2, 0), ChildField(2, kPCBMaxChildren), 1, 1 },
+        { QStringLiteral("Where wife/husband is not working"), ChildField(2, 0), ChildField(2, kPCBMaxChildren), 2, 1 },
+        { QStringLiteral("Category 3"), ChildField(3, 0), ChildField(3, kPCBMaxChildren), 1, 1 },
+        { QStringLiteral("Where wife/husband is working"), ChildField(3, 0), ChildField(3, kPCBMaxChildren), 2, 1 },
+    });
+    RefreshGrid();
+    ApplyWidths();
+    // The cells of the column in focus stand out; the mark moves with it.
+    if (auto* selection = Grid()->Table()->selectionModel())
+        connect(selection, &QItemSelectionModel::currentChanged, Grid()->Table()->viewport(), qOverload<>(&QWidget::update),
+            Qt::UniqueConnection);
+}
+
+void TfmMaintainPCB::TableMade(TDataSetGridModel& model)
+{
+    // The tax grows with the pay, and is highest without children: the last
+    // row's category 1 and 2 and 3 K hold the widest figures.
+    FWidest = 0;
+    const QFontMetrics metrics(Grid()->Table()->font());
+    if (const int last = model.RowCount() - 1; last >= 0)
+        for (const char* field : { "StartWith", "EndWith", "C1B", "C2K", "C3K" }) {
+            const int column = model.ColumnOf(QLatin1String(field));
+            FWidest = std::max(FWidest, metrics.horizontalAdvance(model.DisplayText(last, column)));
+        }
+    FWidest += 14;
+    QTableView* table = Grid()->Table();
+    const QColor mark = palette().color(QPalette::Highlight).lighter(185);
+    model.SetCellStyler([table, mark](const TGridModel&, int, int column, TGridCellStyle& style) {
+        if (table->currentIndex().isValid() && table->currentIndex().column() == column)
+            style.Background = mark;
+    });
+}
+
+void TfmMaintainPCB::resizeEvent(QResizeEvent* event)
+{
+    TContribScheduleForm::resizeEvent(event);
+    ApplyWidths();
+}
+
+void TfmMaintainPCB::ApplyWidths()
+{
+    TDataSetGridModel* model = Model();
+    if (!model)
+        return;
+    QTableView* table = Grid()->Table();
+    const QFontMetrics header(table->horizontalHeader()->font());
+    // The bounds and category 1 as wide as the captions over them (the
+    // start alone under the remuneration's band in a range typed in).
+    const int bound = std::max({ FWidest, header.horizontalAdvance(QStringLiteral("Start With")) + 16,
+        CustomRemuneration() ? header.horizontalAdvance(QStringLiteral("Remuneration")) + 16 : 0 });
+    const int category = std::max(FWidest, header.horizontalAdvance(QStringLiteral("Category")) + 16);
+    int fixed = 0, shared = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (!model->Column(c).Visible)
+            continue;
+        const QString& field = model->Column(c).FieldName;
+        if (field == QLatin1String("StartWith") || field == QLatin1String("EndWith"))
+            fixed += bound;
+        else if (field == QLatin1String("C1B"))
+            fixed += category;
+        else
+            ++shared;
+    }
+    const int room = table->viewport()->width();
+    const int each = shared ? std::max({ FWidest, header.horizontalAdvance(QStringLiteral("KA20")) + 16, (room - fixed) / shared }) : 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString& field = model->Column(c).FieldName;
+        table->setColumnWidth(c, field == QLatin1String("StartWith") || field == QLatin1String("EndWith") ? bound
+                : field == QLatin1String("C1B")                                                     ? category
+                                                                                                      : each);
+    }
+}
+
+TCatalog_ValuesPtr TfmMaintainPCB::Accept() const
+{
+    const auto p = TCatalog_Values::New();
+    p->Add(QStringLiteral("Year"), TValueInteger::New(Year()->value()));
+    p->Add(QStringLiteral("Month"), TValueInteger::New(Month()->value()));
+    p->Add(QStringLiteral("CustomRemuneration"), TValueBoolean::New(CustomRemuneration()));
+    p->Add(QStringLiteral("RemunerationFrom"), TValueInteger::New(FFrom->value()));
+    p->Add(QStringLiteral("RemunerationTo"), TValueInteger::New(FTo->value()));
+    p->Add(QStringLiteral("ChildBase"), TValueInteger::New(ChildBase()));
     return p;
 }

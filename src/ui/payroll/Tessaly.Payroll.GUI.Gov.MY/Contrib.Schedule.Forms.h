@@ -1,16 +1,22 @@
 #pragma once
-// The contribution schedules a payroll applies in a pay month, computed for
-// the month chosen by the statute year's calculators and band generators
-// through the schedules' processors ("EPF.DP", "SOCSO.DP"), which print
-// them too: the EPF Third Schedule at the automatic or typed rates, the
-// SOCSO schedule of the month's rule and the EIS schedule ("EIS.DP").
+// The contribution and tax schedules a payroll applies in a pay month,
+// computed for the month chosen by the statute year's calculators and band
+// generators through the schedules' processors ("EPF.DP", "SOCSO.DP"),
+// which print them too: the EPF Third Schedule at the automatic or typed
+// rates, the SOCSO schedule of the month's rule, the EIS schedule
+// ("EIS.DP") and the PCB schedule ("PCB.DP") of a page of children or a
+// range of remuneration typed in.
 
 #include <QtWidgets/QWidget>
 
+#include "Grid.Column.h"
 #include "MVP.Services.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class TDataSetGridModel;
 class TGridView;
@@ -37,21 +43,29 @@ public:
     // The table as printed, in a preview window of its own (which closes
     // itself away); nothing where the report has no template.
     TReportPreview* Preview();
+    const QString& ReportID() const { return FReportID; }
 
 protected:
-    // The columns of the processor's "Main": caption and field.
+    // The columns of the processor's "Main": caption and field, amounts
+    // shown with two decimals.
     void SetColumns(std::vector<std::pair<QString, QString>> columns);
+    void SetGridColumns(TGridColumns columns) { FColumns = std::move(columns); }
+    // The report group the print is of, where it is not the processor's.
+    void SetReportID(const QString& reportID) { FReportID = reportID; }
+    // Called with each new table, before it is shown.
+    virtual void TableMade(TDataSetGridModel& model) { (void)model; }
     // Where the subclass puts controls of its own, under year and month.
     QWidget* FControls;
 
 private:
     QString FProcessor;
+    QString FReportID;
     QSpinBox* FYear;
     QSpinBox* FMonth;
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;
     std::shared_ptr<IDataProcessor> FShown;
-    std::vector<std::pair<QString, QString>> FColumns;
+    TGridColumns FColumns;
 };
 
 class TfmMaintainEPF final : public TContribScheduleForm {
@@ -93,4 +107,41 @@ class TBF_EIS final : public TContribScheduleForm {
 public:
     Q_INVOKABLE explicit TBF_EIS(QWidget* owner = nullptr);
     TCatalog_ValuesPtr Accept() const override;
+};
+
+// The PCB schedule of a year and month: the year's standard bands of the
+// page of children chosen (0 to 10, 11 to 20), or one row per whole ringgit
+// of a range of at most RM 5,000 typed in. The form stores nothing.
+class TfmMaintainPCB final : public TContribScheduleForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmMaintainPCB(QWidget* owner = nullptr);
+    // 0 for the page of 0 to 10 children, 11 for 11 to 20.
+    int ChildBase() const;
+    bool CustomRemuneration() const;
+    QSpinBox* RemunerationFrom() const { return FFrom; }
+    QSpinBox* RemunerationTo() const { return FTo; }
+    // The table again for the values on the form.
+    void UpdatePCB();
+    TCatalog_ValuesPtr Accept() const override;
+
+protected:
+    void TableMade(TDataSetGridModel& model) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The columns as wide as their widest figure, sharing the room where
+    // there is more; scrolled sideways where there is less.
+    void ApplyWidths();
+    int FWidest = 0;
+    void FromChanged();
+    void ToChanged();
+    int ToOf(int from) const;
+    TGridColumns PCBColumns() const;
+    QRadioButton* FChildren0;
+    QRadioButton* FChildren11;
+    QCheckBox* FCustom;
+    QSpinBox* FFrom;
+    QSpinBox* FTo;
+    QPushButton* FRebuild;
 };

@@ -13,6 +13,10 @@
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
+#include "Tax.CP39.Banks.h"
+#include "Tax.CP39.Forms.h"
+#include "Tax.CP8.Forms.h"
+#include "Tax.CP8D.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {

@@ -28,6 +28,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "PaySheet.MVP.AddOn.h"
+#include "PaySheet.MVP.h"
 #include "Splitter.h"
 
 namespace {
@@ -228,8 +229,35 @@ void TPayrollPresenter::OpenPaySheet(const QString& code)
 {
     if (code.isEmpty() || FDockSite->Activate(code))
         return;
-    if (const IMVPPresenterPtr sheet = TPaySheetFactory::New(FPayYear, FPRKey, code))
-        FDockSite->DockPresenter(code, sheet, code);
+    const IMVPPresenterPtr sheet = TPaySheetFactory::New(FPayYear, FPRKey, code);
+    if (!sheet)
+        return;
+    FDockSite->DockPresenter(code, sheet, code);
+    // Once the sheet leaves its edit (saved, or cancelled back to what is
+    // stored), its finalized flag shows in the list.
+    const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
+    if (!save)
+        return;
+    const IProxyPtr document = GetProxy();
+    const std::weak_ptr<IMVPCommand> saved = save;
+    const std::weak_ptr<IMVPPresenter> page = sheet;
+    save->Subscribe([document, saved, page] {
+        const auto command = saved.lock();
+        const auto self = std::dynamic_pointer_cast<TPayrollPresenter>(document->GetTarget());
+        const auto owner = page.lock();
+        if (command && self && owner && !command->IsEnabled())
+            self->PaySheetSaved(Supports<IBO>(command->GetSelection()));
+    });
+}
+
+void TPayrollPresenter::PaySheetSaved(const IBOPtr& sheet)
+{
+    if (!sheet || !sheet->IsFilled())
+        return;
+    const IBOPtr info = sheet->Find(QStringLiteral("D_PT_Info"));
+    if (!info || !info->IsFilled())
+        return;
+    SetAttr({ sheet->GetFieldValue(QStringLiteral("Employee")).AsString() }, info->GetFieldValue(QStringLiteral("Finalize")).AsBoolean());
 }
 
 void TPayrollPresenter::SetAttr(const QStringList& codes, bool finalized)
@@ -252,7 +280,7 @@ void TPayrollPresenter::Finalize(const QStringList& codes, bool value)
     // Open pay sheets are saved first, so the request works on what is stored.
     for (const QString& code : codes)
         if (const IMVPPresenterPtr sheet = FDockSite->FindPresenter(code)) {
-            if (const IMVPCommandPtr save = sheet->FindCommand(QStringLiteral("Entry.Save")))
+            if (const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save")))
                 save->Execute();
             FDockSite->ClosePage(code);
         }
@@ -359,7 +387,7 @@ bool TPayrollPresenter::CanClose()
         const IMVPPresenterPtr sheet = FDockSite->FindPresenter(page);
         // A pay sheet's "Entry.Save" is enabled while it holds changes not
         // saved.
-        const IMVPCommandPtr save = sheet ? sheet->FindCommand(QStringLiteral("Entry.Save")) : nullptr;
+        const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
         if (!save || !save->IsEnabled())
             continue;
         FDockSite->Activate(page);
@@ -370,7 +398,7 @@ bool TPayrollPresenter::CanClose()
                 return false; // the save was refused: the changes stay on screen
             break;
         case qb_No:
-            if (const IMVPCommandPtr cancel = sheet->FindCommand(QStringLiteral("Entry.Cancel")))
+            if (const IMVPCommandPtr cancel = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel")))
                 cancel->Execute();
             break;
         default:

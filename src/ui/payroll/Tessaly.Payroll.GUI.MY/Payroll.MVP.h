@@ -68,6 +68,8 @@ public:
     // is read again. Cancel, or nothing picked, writes nothing.
     void AddMissingEmployees();
     void OpenPaySheet(const QString& code);
+    // After a pay sheet was saved: its finalized flag into its row's Attr.
+    void PaySheetSaved(const IBOPtr& sheet);
     void Finalize(const QStringList& codes, bool value);
     void Delete(const QStringList& codes);
     // Reads the run's employees again.

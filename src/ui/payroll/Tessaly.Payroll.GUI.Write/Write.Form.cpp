@@ -100,6 +100,11 @@ int TContribWriteForm::TFileRun::Save(const std::vector<TExportFile>& files, con
     return saved;
 }
 
+void TContribWriteForm::TFileRun::SaveQuietly(const TExportFile& file)
+{
+    FSaved << SaveExportFile(FFolder, file.FileName, file.Data);
+}
+
 QStringList TContribWriteForm::RunFiles(const QString& caption, const std::function<void(TFileRun&)>& run)
 {
     const QString folder = TFolderPicker::Checked(FDir->text());

@@ -73,6 +73,9 @@ public:
         // Saves the entries in order; afterSaved runs after each saved
         // file. Answers how many were saved.
         int Save(const std::vector<TExportFile>& files, const std::function<void()>& afterSaved = {});
+        // A companion file saved without a line of its own (the employer's
+        // file beside a return's list, told by the list's lines).
+        void SaveQuietly(const TExportFile& file);
         const QStringList& Saved() const { return FSaved; }
 
     private:

@@ -44,3 +44,27 @@ TESSALY_EXPORT_C void Command_B63A0A61B34841CF930266B5FA095EA4(TCommandCall& cal
 {
     TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_SOCSO_Borang3(), nullptr, call.App, ReportCommandFlag(call));
 }
+
+// "Print Income Tax CP 39...".
+TESSALY_EXPORT_C void Command_BB876471E79D4C959F174497AFB7D4C3(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_BorangCP39(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 39A...".
+TESSALY_EXPORT_C void Command_F4581A40335444C39C0F561B982A4991(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_BorangCP39A(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 8 / CP 159...".
+TESSALY_EXPORT_C void Command_A818A9CE3F7A4C519D032E1F1466EAFB(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8(), nullptr, call.App, ReportCommandFlag(call));
+}
+
+// "Print Income Tax CP 8D...".
+TESSALY_EXPORT_C void Command_8C384128C9D6427289F1AEF122471EA5(TCommandCall& call)
+{
+    TReportWindow::NewReportWindow(call.Guid, TSetup_Payroll::NewReport_Tax_CP8D(), nullptr, call.App, ReportCommandFlag(call));
+}

@@ -1,6 +1,7 @@
-// The payroll's commands of the contribution schedules: "View EPF Table...",
-// "View SOCSO Table..." and "View EIS Table..." open their forms as
-// documents of the running program, and so does "HRDF Summary...".
+// The payroll's commands of the contribution and tax schedules: "View PCB
+// Table...", "View EPF Table...", "View SOCSO Table..." and "View EIS
+// Table..." open their forms as documents of the running program, and so
+// does "HRDF Summary...".
 
 #include "App.Command.h"
 #include "Form.Host.h"
@@ -15,6 +16,12 @@ void OpenScheduleDocument(TCommandCall& call, const char* formId)
     documents->OpenDocument(QLatin1String(formId));
 }
 } // namespace
+
+// "View PCB Table...".
+TESSALY_EXPORT_C void Command_C2C02C7D4999409BAAD88EC13B23422B(TCommandCall& call)
+{
+    OpenScheduleDocument(call, "Form.PCB");
+}
 
 // "View EPF Table...".
 TESSALY_EXPORT_C void Command_CB23DA3FC3B54D66999F985A25DC7800(TCommandCall& call)

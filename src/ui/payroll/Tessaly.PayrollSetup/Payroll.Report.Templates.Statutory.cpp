@@ -48,6 +48,125 @@ QString EPFBorangATemplate()
     <text x="158" y="0" w="28" h="5.5" align="right" field="Main.EmployerEPF" pattern=",0.00"/>)");
 }
 
+// The monthly tax deduction returns, CP39 and CP39A (arrears) alike.
+QString TaxCP39Template(const char* name, const char* title)
+{
+    return StatutoryListing(name, title, "Employer Tax No. {Profile.Tax_EmployerNo}",
+        R"(<text x="0" y="19" w="64" h="5" bold="true">Employee</text>
+    <text x="64" y="19" w="32" h="5" bold="true">IC No.</text>
+    <text x="96" y="19" w="34" h="5" bold="true">Tax No.</text>
+    <text x="130" y="19" w="28" h="5" bold="true" align="right">PCB</text>
+    <text x="158" y="19" w="28" h="5" bold="true" align="right">CP38</text>)",
+        R"(<text x="0" y="0" w="64" h="5.5" field="Employee.Name"/>
+    <text x="64" y="0" w="32" h="5.5" field="Employee.NewIC"/>
+    <text x="96" y="0" w="34" h="5.5" field="Employee.TaxNo"/>
+    <text x="130" y="0" w="28" h="5.5" align="right" field="Main.PCBContribution" pattern=",0.00"/>
+    <text x="158" y="0" w="28" h="5.5" align="right" field="Main.CP38Contribution" pattern=",0.00"/>)");
+}
+
+QString TaxCP39ListTemplate()
+{
+    return TaxCP39Template("Income Tax CP 39", "INCOME TAX CP 39");
+}
+
+QString TaxCP39AListTemplate()
+{
+    return TaxCP39Template("Income Tax CP 39A", "INCOME TAX CP 39A");
+}
+
+// The yearly statement of the tax deducted, a line a month.
+QString TaxCP8Template()
+{
+    return QStringLiteral(R"xml(<report name="Income Tax CP 8" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">INCOME TAX CP 8</text>
+    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="120" h="5">Employer Tax No. {Profile.Tax_EmployerNo}</text>
+    <text x="120" y="7" w="66" h="5" align="right">Year {Parameter.Year}</text>
+    <text x="0" y="19" w="30" h="5" bold="true">Month</text>
+    <text x="30" y="19" w="27" h="5" bold="true" align="right">B1</text>
+    <text x="57" y="19" w="27" h="5" bold="true" align="right">B2</text>
+    <text x="84" y="19" w="27" h="5" bold="true" align="right">B3</text>
+    <text x="111" y="19" w="27" h="5" bold="true" align="right">B4</text>
+    <text x="138" y="19" w="24" h="5" bold="true" align="right">B5</text>
+    <text x="162" y="19" w="24" h="5" bold="true" align="right">B6</text>
+    <line x1="0" y1="25" x2="186" y2="25"/>
+  </band>
+  <band kind="master" height="5.5">
+    <text x="0" y="0" w="30" h="5.5" field="Main.Mth" pattern="MMMM"/>
+    <text x="30" y="0" w="27" h="5.5" align="right" field="Main.B1" pattern=",0.00"/>
+    <text x="57" y="0" w="27" h="5.5" align="right" field="Main.B2" pattern=",0.00"/>
+    <text x="84" y="0" w="27" h="5.5" align="right" field="Main.B3" pattern=",0.00"/>
+    <text x="111" y="0" w="27" h="5.5" align="right" field="Main.B4" pattern=",0.00"/>
+    <text x="138" y="0" w="24" h="5.5" align="right" field="Main.B5" pattern=",0.00"/>
+    <text x="162" y="0" w="24" h="5.5" align="right" field="Main.B6"/>
+  </band>
+</report>)xml");
+}
+
+// One month of it by employee, and each employee's types of pay.
+QString TaxCP8DetailTemplate()
+{
+    return QStringLiteral(R"xml(<report name="Tax CP8 Detail" page="A4" margin="12" font="DejaVu Sans" size="8.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="186" h="7" size="13" bold="true">INCOME TAX CP 8 - {Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="7" w="120" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="19" w="78" h="5" bold="true">Employee / Type</text>
+    <text x="78" y="19" w="27" h="5" bold="true" align="right">B1</text>
+    <text x="105" y="19" w="27" h="5" bold="true" align="right">B2</text>
+    <text x="132" y="19" w="27" h="5" bold="true" align="right">B3</text>
+    <text x="159" y="19" w="27" h="5" bold="true" align="right">B5</text>
+    <line x1="0" y1="25" x2="186" y2="25"/>
+  </band>
+  <band kind="master" height="6">
+    <text x="0" y="0.5" w="78" h="5.5" bold="true" field="Employee.Name"/>
+    <text x="78" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B1" pattern=",0.00"/>
+    <text x="105" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B2" pattern=",0.00"/>
+    <text x="132" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B3" pattern=",0.00"/>
+    <text x="159" y="0.5" w="27" h="5.5" bold="true" align="right" field="Main.B5" pattern=",0.00"/>
+  </band>
+  <band kind="detail" dataset="Detail" height="5">
+    <text x="6" y="0" w="72" h="5" field="Detail.PIType"/>
+    <text x="78" y="0" w="27" h="5" align="right" field="Detail.B1" pattern=",0.00"/>
+    <text x="105" y="0" w="27" h="5" align="right" field="Detail.B2" pattern=",0.00"/>
+    <text x="132" y="0" w="27" h="5" align="right" field="Detail.B3" pattern=",0.00"/>
+    <text x="159" y="0" w="27" h="5" align="right" field="Detail.B5" pattern=",0.00"/>
+  </band>
+</report>)xml");
+}
+
+// The yearly return of every employee, by the boxes of its layout.
+QString TaxCP8DTemplate(const char* name, const std::vector<std::pair<const char*, const char*>>& boxes)
+{
+    QString captions = QStringLiteral(R"(<text x="0" y="19" w="62" h="5" bold="true">Employee</text>
+    <text x="62" y="19" w="30" h="5" bold="true">Tax No.</text>)");
+    QString row = QStringLiteral(R"(<text x="0" y="0" w="62" h="5.5" field="Employee.Name"/>
+    <text x="62" y="0" w="30" h="5.5" field="Employee.TaxNo"/>)");
+    const qreal width = 94.0 / qreal(boxes.size());
+    qreal x = 92;
+    for (const auto& [caption, field] : boxes) {
+        captions += QStringLiteral(R"(<text x="%1" y="19" w="%2" h="5" bold="true" align="right">%3</text>)").arg(x).arg(width).arg(QLatin1String(caption));
+        row += QStringLiteral(R"(<text x="%1" y="0" w="%2" h="5.5" align="right" field="Main.%3" pattern=",0.00"/>)").arg(x).arg(width).arg(QLatin1String(field));
+        x += width;
+    }
+    return StatutoryListing(name, "INCOME TAX CP 8D", "Employer Tax No. {Profile.Tax_EmployerNo}", captions.toUtf8().constData(), row.toUtf8().constData());
+}
+
+QString TaxCP8D2015Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D", { { "C1", "C1" }, { "C2", "C2" }, { "C3", "C3" }, { "C4", "C4" } });
+}
+
+QString TaxCP8D2016Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D 2016", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" } });
+}
+
+QString TaxCP8D2022Template()
+{
+    return TaxCP8DTemplate("Income Tax CP 8D 2022", { { "I", "C_I" }, { "J", "C_J" }, { "P", "C_P" }, { "R", "C_R" }, { "S", "C_S" }, { "U", "C_U" } });
+}
+
 QString SOCSOBorang8ATemplate()
 {
     return StatutoryListing("SOCSO Borang 8A", "SOCSO BORANG 8A", "Employer SOCSO No. {Profile.SOC_EmployerNo_201407}",
@@ -239,6 +358,48 @@ QString EISScheduleTemplate()
     <text x="148" y="0" w="37" h="5" align="right" field="Main.Total" pattern=",0.00"/>)");
 }
 
+// The PCB schedule across an A4 page: a band's bounds and category 1 on
+// its first line with category 2 for 0 to 20 children, category 3 under
+// category 2 on its second line.
+QString PCBScheduleTemplate()
+{
+    constexpr qreal from = 0, to = 13, b = 26, first = 38, width = 11.3;
+    QString captions, row;
+    const auto cell = [](qreal x, qreal y, qreal w, const QString& inner) {
+        return QStringLiteral(R"(<text x="%1" y="%2" w="%3" h="3.5" align="right" %4)").arg(x).arg(y).arg(w).arg(inner);
+    };
+    captions += cell(from, 20, 12, QStringLiteral(R"(bold="true">From</text>)"));
+    captions += cell(to, 20, 12, QStringLiteral(R"(bold="true">To</text>)"));
+    captions += cell(b, 20, 11, QStringLiteral(R"(bold="true">B</text>)"));
+    row += cell(from, 0, 12, QStringLiteral(R"(field="Main.StartWith" pattern="0"/>)"));
+    row += cell(to, 0, 12, QStringLiteral(R"(field="Main.EndWith" pattern="0"/>)"));
+    row += cell(b, 0, 11, QStringLiteral(R"(field="Main.C1B" pattern="0.00;-0.00;-"/>)"));
+    for (int children = 0; children <= 20; ++children) {
+        const qreal x = first + children * width;
+        const QString suffix = children == 0 ? QStringLiteral("K") : QStringLiteral("KA%1").arg(children);
+        captions += cell(x, 20, width, QStringLiteral(R"(bold="true">%1</text>)").arg(suffix));
+        for (int category : { 2, 3 })
+            row += cell(x, category == 2 ? 0 : 3.5, width, QStringLiteral(R"(field="Main.C%1%2" pattern="0.00;-0.00;-"/>)").arg(category).arg(suffix));
+    }
+    return QStringLiteral(R"xml(<report name="PCB Schedule" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="6.5" master="Main">
+  <band kind="page" height="26">
+    <text x="0" y="0" w="277" h="7" size="12" bold="true">MONTHLY TAX DEDUCTION (PCB) SCHEDULE {Parameter.Month:MMMM} {Parameter.Year}</text>
+    <text x="0" y="9" w="25" h="3.5" bold="true" align="center">Total Monthly</text>
+    <text x="0" y="13" w="25" h="3.5" bold="true" align="center">Remuneration</text>
+    <text x="26" y="9" w="12" h="3.5" bold="true" align="right">Category</text>
+    <text x="26" y="13" w="12" h="3.5" bold="true" align="right">1</text>
+    <text x="38" y="9" w="237" h="3.5" bold="true" align="center">Category 2: where wife/husband is not working (first line)</text>
+    <text x="38" y="13" w="237" h="3.5" bold="true" align="center">Category 3: where wife/husband is working (second line)</text>
+    %1
+    <line x1="0" y1="25" x2="277" y2="25"/>
+  </band>
+  <band kind="master" height="8">
+    %2
+  </band>
+</report>)xml")
+        .arg(captions, row);
+}
+
 // A form of one page from the parameters of its processor.
 QString ParameterForm(const char* name, const char* title, const char* body)
 {
@@ -314,6 +475,15 @@ QString SOCSODiscLabelTemplate()
     <text x="4" y="48" w="112" h="7">{Parameter.Name} {Parameter.Phone}</text>)");
 }
 
+QString CP39DiscLabelTemplate()
+{
+    return ParameterForm("CP39 Disc Label", "BORANG CP39 - DISC LABEL",
+        R"(<box x="0" y="14" w="120" h="44"/>
+    <text x="4" y="16" w="112" h="7" bold="true" field="Parameter.EmployerName"/>
+    <text x="4" y="24" w="112" h="7">Employer Ref No. {Parameter.EmployerPCBRef}</text>
+    <text x="4" y="32" w="112" h="7">Month/Year {Parameter.MonthYear}</text>)");
+}
+
 struct TStatutoryTemplate {
     const char* ReportID;
     QString (*Text)();
@@ -331,12 +501,21 @@ const TStatutoryTemplate kStatutoryTemplates[] = {
     { "{71D821C0-C409-4A21-889F-B4D30A654086}", &ZakatTemplate },
     { "{E9FC5297-430A-4A8F-B2ED-5F8B4D57CE89}", &EISBorang2Template },
     { "EPF.DP", &EPFScheduleTemplate },
+    { "{D226CEDC-CECE-41A2-8840-B709578BF0CF}", &PCBScheduleTemplate },
     { "SOCSO.DP", &SOCSOScheduleTemplate },
     { "EIS.DP", &EISScheduleTemplate },
     { "EPF.BorangBBCD.DP", &EPFBBCDTemplate },
     { "EPF.BorangA.DiscLabel.DP", &EPFDiscLabelTemplate },
     { "SOCSO.LampiranA.DP", &SOCSOLampiranATemplate },
     { "SOCSO.Borang8A.DiscLabel.DP", &SOCSODiscLabelTemplate },
+    { "{E7E4CB8D-12EA-4D36-A54C-FA985FC94E0B}", &CP39DiscLabelTemplate },
+    { "{DB81F4BC-2458-4C97-B9B0-BA9E0D79EFAD}", &TaxCP39ListTemplate },
+    { "{19B54D59-1A75-45D2-9275-825E0481C5AB}", &TaxCP39AListTemplate },
+    { "{949C2BE0-2A18-45CF-9FDB-1E793BE606C0}", &TaxCP8Template },
+    { "{DEBCB7F3-752B-4D16-8685-D0342E1CA415}", &TaxCP8DetailTemplate },
+    { "{0CDE6C34-6CF5-4F63-B058-019FA28C03EE}", &TaxCP8D2015Template },
+    { "{537B5C66-5F46-4331-912D-44F006CC24EB}", &TaxCP8D2016Template },
+    { "{26315150-A33D-4A52-9CD2-0E7DE859629A}", &TaxCP8D2022Template },
 };
 
 const TRegistrationUnit kStatutoryReportTemplatesUnit(

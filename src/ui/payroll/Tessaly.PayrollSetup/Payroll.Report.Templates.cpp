@@ -155,7 +155,40 @@ QString PayslipTemplateText()
 </report>)xml");
 }
 
+// One page per employee: the pay year, the employee, then each amount of
+// the thirty columns with the caption the year's header gives it; a column
+// the year has no item for (no caption) is not drawn.
+QString OpeningTemplateText()
+{
+    QString rows;
+    for (int i = 1; i <= 30; ++i)
+        rows += QStringLiteral("    <text x=\"0\" y=\"%1\" w=\"140\" h=\"5\" field=\"Header.C%2\"/>\n"
+                               "    <text x=\"140\" y=\"%1\" w=\"46\" h=\"5\" align=\"right\" field=\"Main.C%2\" display=\"PayrollValueDisplayFormat\"/>\n")
+                    .arg(30 + 5.5 * (i - 1))
+                    .arg(i);
+    return QStringLiteral(R"xml(<report name="Opening Balances" page="A4" margin="12" font="DejaVu Sans" size="9" master="Main" pagePerRecord="true">
+  <band kind="page" height="16">
+    <text x="0" y="0" w="186" h="8" size="14" bold="true">Opening Balances {Parameter.PayYear}</text>
+    <line x1="0" y1="12" x2="186" y2="12"/>
+  </band>
+  <band kind="master" height="200">
+    <text x="0" y="0" w="40" h="6">Employee</text>
+    <text x="40" y="0" w="40" h="6" bold="true" field="Main.Employee"/>
+    <text x="80" y="0" w="106" h="6" field="Employee.Name"/>
+    <text x="140" y="22" w="46" h="5" bold="true" align="right">YTD AMOUNT</text>
+)xml") + rows
+        + QStringLiteral(R"xml(  </band>
+</report>)xml");
+}
+
 namespace {
-const TRegistrationUnit kPayrollReportTemplatesUnit([] { TReportTemplates::Register(QString::fromUtf16(kPayslipReportGroup), PayslipTemplateText()); },
-    [] { TReportTemplates::UnRegister(QString::fromUtf16(kPayslipReportGroup)); });
+const TRegistrationUnit kPayrollReportTemplatesUnit(
+    [] {
+        TReportTemplates::Register(QString::fromUtf16(kPayslipReportGroup), PayslipTemplateText());
+        TReportTemplates::Register(QString::fromUtf16(kOpeningReportGroup), OpeningTemplateText());
+    },
+    [] {
+        TReportTemplates::UnRegister(QString::fromUtf16(kOpeningReportGroup));
+        TReportTemplates::UnRegister(QString::fromUtf16(kPayslipReportGroup));
+    });
 } // namespace

@@ -23,6 +23,8 @@
 #include "Payroll.ResStr.TA.h"
 #include "TA.Calendar.Confirmation.fm.h"
 #include "TA.Calendar.DB.h"
+#include "TA.Calendar.MVP.h"
+#include "TA.Location.Wizard.fm.h"
 #include "TA.Schedule.Page.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "UI.ResStr.h"
@@ -222,8 +224,15 @@ void TfmCalendarEmployee::Wizard()
 {
     if (!Validate())
         return;
-    if (FType == QLatin1Char('L'))
-        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("TA.Location.Wizard") }));
+    if (FType == QLatin1Char('L')) {
+        TfmLocationWizard wizard(this);
+        wizard.SetYear(FYear);
+        wizard.SetEmployees(CheckedEmployees());
+        // The wizard closes with Cancel after its run too.
+        TDialogs::Current()->ShowDialog(wizard);
+        RefreshGrid();
+        return;
+    }
     TfmWorkScheduleWizard wizard(this);
     wizard.SetYear(FYear);
     wizard.SetEmployees(CheckedEmployees());
@@ -307,8 +316,9 @@ void TfmCalendarEmployee::View(const QString& code)
     if (FDockSite->Activate(caption))
         return;
     if (FType == QLatin1Char('L'))
-        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("TA.Location") }));
-    FDockSite->DockForm(caption, TSchedulePresenter::New(FYear, code, TAppSession::Broker()), caption);
+        FDockSite->DockForm(caption, TLocationPresenter::New(FYear, code, TAppSession::Broker()), caption);
+    else
+        FDockSite->DockForm(caption, TSchedulePresenter::New(FYear, code, TAppSession::Broker()), caption);
 }
 
 void TfmCalendarEmployee::closeEvent(QCloseEvent* event)

@@ -1,6 +1,16 @@
 #include "TA.Calendar.MVP.h"
 
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QVBoxLayout>
+
+#include "Entry.FormSet.h"
 #include "Grid.Model.h"
+#include "App.Command.h"
+#include "Report.FormSet.Screens.h"
+#include "TA.Location.fm.h"
+#include "TA.Setup.h"
+#include "UI.ResStr.h"
+#include "Values.h"
 
 std::shared_ptr<TCalendarModel_Controller> TCalendarModel_Controller::New(TBOGridModel* model)
 {
@@ -37,4 +47,94 @@ void TCalendarModel_Controller::Apply()
         });
     }
     FModel->Refresh();
+}
+
+// ---------------------------------------------------------------- host and view
+
+TCalendarHostForm::TCalendarHostForm(int year, const QString& code, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CalendarHost"));
+    setWindowTitle(Caption(year, code));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QString TCalendarHostForm::Caption(int year, const QString& code)
+{
+    return QStringLiteral("%1 - %2").arg(code).arg(year);
+}
+
+void TCalendarHostForm::closeEvent(QCloseEvent* event)
+{
+    if (FCloseQuery && !FCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+TCalendarView::TCalendarView(TCalendarHostForm* form)
+    : TMVPView(form)
+    , FForm(form)
+{
+}
+
+TCalendarView::~TCalendarView()
+{
+    if (FForm)
+        FForm->SetCloseQuery(nullptr);
+}
+
+TCalendarHostForm* TCalendarView::Form() const
+{
+    return FForm;
+}
+
+// ---------------------------------------------------------------- location page
+
+void TLocationAfterExecute::operator()(const QString&, bool done) const
+{
+    if (!done || !FSet)
+        return;
+    if (const auto bo = std::dynamic_pointer_cast<IBO_TA_Location>(FSet->BO()))
+        Run(*bo);
+}
+
+TLocationPresenter::TLocationPresenter(TCalendarModelPtr model, TCalendarHostForm* form)
+    : TMVPPresenter(model, std::make_shared<TCalendarView>(form))
+    , FCalendarModel(std::move(model))
+{
+}
+
+TCalendarHostForm* TLocationPresenter::New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
+{
+    auto* host = new TCalendarHostForm(year, code, parent);
+    auto presenter = std::make_shared<TLocationPresenter>(TCalendarModel::New(year, code), host);
+    host->SetPresenter(presenter);
+    auto* set = new TGridFormSet(TSetup_TA::NewWorkLocation(), std::move(broker), host);
+    set->setObjectName(QStringLiteral("LocationFormSet"));
+    presenter->FSet = set;
+    host->layout()->addWidget(set);
+    set->Open({ { QStringLiteral("Employee"), TValueString::New(code) },
+        { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
+        { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(year, 12, 31)) } });
+    QWidget* form = set->MainForm();
+    if (!form)
+        throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { set->Setup().FormID }));
+    // The host closes when the embedded form does.
+    host->SetCloseQuery([form = QPointer<QWidget>(form)] { return !form || form->close(); });
+    // The entry form is given what it shows by name: any form the package
+    // serves under the ID takes them.
+    QMetaObject::invokeMethod(form, "SetYear", Q_ARG(int, year));
+    QMetaObject::invokeMethod(form, "SetCode", Q_ARG(QString, code));
+    QMetaObject::invokeMethod(form, "SetBO", Q_ARG(IBOPtr, set->BO()));
+    const std::pair<const char*, std::shared_ptr<TLocationAfterExecute>> hooks[] = {
+        { TEntryFormSet::Save, std::make_shared<TCommand_Save_AfterExecute>(set) },
+        { TEntryFormSet::Cancel, std::make_shared<TCommand_Cancel_AfterExecute>(set) },
+        { TGridFormSet::Revert, std::make_shared<TCommand_Revert_AfterExecute>(set) },
+    };
+    for (const auto& [command, hook] : hooks)
+        set->AddAfterExecute(QLatin1String(command), [hook = hook](const QString& c, bool done) { (*hook)(c, done); });
+    return host;
 }

@@ -21,8 +21,6 @@
 #include "UI.Icons.h"
 
 namespace {
-const QString kWorkOTRows = QStringLiteral("WorkOTDetail");
-
 // An image combo of the periods given, the column's texts kept for showing.
 IGridEditorFactoryPtr WorkOTPeriodEditor(std::vector<TGridChoice> choices)
 {
@@ -54,261 +52,99 @@ std::vector<TGridChoice> TEF_WorkOT::OTPeriodChoices(int dayType)
 }
 
 TEF_WorkOT::TEF_WorkOT(QWidget* owner)
-    : QWidget(owner)
+    : TScriptDetailEntry(owner, QStringLiteral("EF_WorkOT"), QStringLiteral("Work OT"), QStringLiteral("WorkOTDetail"))
     , FWorkDayPeriods(WorkOTPeriodEditor(OTPeriodChoices(3)))
     , FOtherPeriods(WorkOTPeriodEditor(OTPeriodChoices(1)))
 {
-    setObjectName(QStringLiteral("EF_WorkOT"));
-    setWindowTitle(QStringLiteral("Work OT"));
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    auto* codeRow = new QHBoxLayout;
-    FCode = new QLineEdit(this);
-    FCode->setObjectName(QStringLiteral("dbedCode"));
-    FCode->setMaxLength(20);
-    FCode->setMaximumWidth(200);
-    FActive = new QCheckBox(QStringLiteral("Active"), this);
-    FActive->setObjectName(QStringLiteral("dbcbActive"));
-    codeRow->addWidget(FCode);
-    codeRow->addSpacing(12);
-    codeRow->addWidget(FActive);
-    codeRow->addStretch(1);
-    form->addRow(QStringLiteral("Code"), codeRow);
-    FDescription = new QLineEdit(this);
-    FDescription->setObjectName(QStringLiteral("dbedDescription"));
-    FDescription->setMaxLength(160);
-    FDescription->setMaximumWidth(480);
-    form->addRow(QStringLiteral("Description"), FDescription);
-    layout->addLayout(form);
-    auto* tools = new QHBoxLayout;
-    const auto button = [this, tools](const char* name, const char* caption, const char* image, const char* hint) {
-        auto* b = new QPushButton(*image ? TUIIcons::ThemeIcon(QLatin1String(image)) : QIcon(), QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(QLatin1String(hint));
-        tools->addWidget(b);
-        return b;
-    };
-    FAdd = button("btnAdd", "Add Session", "Edit.AddRow", "Add a row for another day type, period or session");
-    FDelete = button("btnDelete", "Delete Session", "Edit.DeleteRow", "Delete the rows selected");
-    tools->addSpacing(16);
-    FRule = button("btnOTRule", "OT Rule...", "", "How the focused row's overtime is split into its OT pay items");
-    tools->addStretch(1);
-    FDefault = button("btnDefault", "Set as Default", "", "Make this the overtime code employees get");
+    AddLineTools("Add Session", "Edit.AddRow", "Add a row for another day type, period or session", "Delete Session", "Edit.DeleteRow",
+        "Delete the rows selected");
+    Tools()->addSpacing(16);
+    FRule = AddTool("btnOTRule", "OT Rule...", "", "How the focused row's overtime is split into its OT pay items");
+    Tools()->addStretch(1);
+    FDefault = AddTool("btnDefault", "Set as Default", "", "Make this the overtime code employees get");
     FDefault->setCheckable(true);
-    layout->addLayout(tools);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gvDetail"));
-    FGrid->SetMultiSelect(true);
-    FGrid->SetColumnsFitWidth(true);
-    FGrid->SetHeaderAlignment(Qt::AlignCenter);
-    FGrid->Table()->setSortingEnabled(false);
+    Grid()->SetHeaderAlignment(Qt::AlignCenter);
+    Grid()->Table()->setSortingEnabled(false);
     // The period offered follows the row's day type, asked each time.
-    FGrid->SetRowEditor([this](const QModelIndex& cell) -> IGridEditorFactoryPtr {
-        if (!FModel || FModel->Column(cell.column()).FieldName != QLatin1String("OTPeriod"))
+    Grid()->SetRowEditor([this](const QModelIndex& cell) -> IGridEditorFactoryPtr {
+        if (!Model() || Model()->Column(cell.column()).FieldName != QLatin1String("OTPeriod"))
             return nullptr;
-        const TVariant dayType = FModel->Value(cell.row(), QStringLiteral("DayType"));
+        const TVariant dayType = Model()->Value(cell.row(), QStringLiteral("DayType"));
         return !dayType.IsNull() && dayType.AsInteger() == 3 ? FWorkDayPeriods : FOtherPeriods;
     });
-    connect(FGrid->Table(), &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
-        if (FModel && FModel->Column(cell.column()).FieldName == QLatin1String("OTRuleText"))
+    connect(Grid()->Table(), &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (Model() && Model()->Column(cell.column()).FieldName == QLatin1String("OTRuleText"))
             TDialogs::Guard([this] { EditRule(); });
     });
-    layout->addWidget(FGrid, 1);
-
-    connect(FAdd, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { AddRow(); }); });
-    connect(FDelete, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { DeleteSelectedRows(); }); });
     connect(FRule, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { EditRule(); }); });
     connect(FDefault, &QPushButton::clicked, this, [this](bool on) {
-        if (FBinder && FBinder->Record() && Editing())
-            FBinder->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
+        if (Binder() && Binder()->Record() && Editing())
+            Binder()->Record()->SetFieldValue(QStringLiteral("IsDefault"), TVariant(on));
     });
-    ModeChanged();
-}
-
-TEF_WorkOT::~TEF_WorkOT()
-{
-    FGrid->SetModel(nullptr);
-    delete FModel;
+    Reshow();
 }
 
 void TEF_WorkOT::BindEditors(TEntryFormBinder& binder)
 {
-    FBinder = &binder;
-    binder.Bind(FCode, QStringLiteral("Code"));
-    binder.Bind(FDescription, QStringLiteral("Description"));
-    binder.Bind(FActive, QStringLiteral("IsActive"));
-    binder.SetSaveWrapper([this](const std::function<void()>& send) { FHeld.WriteWith(Broker(), send); });
-    connect(&binder, &TEntryFormBinder::RecordChanged, this, [this] { ModeChanged(); });
-}
-
-void TEF_WorkOT::SetFormSet(TEntryFormSet& set)
-{
-    FSet = &set;
-    connect(&set, &TEntryFormSet::ModeChanged, this, [this] { ModeChanged(); });
-    ModeChanged();
-}
-
-bool TEF_WorkOT::Editing() const
-{
-    return FSet && FSet->Mode() != TFormSetMode::Browse;
-}
-
-IBOPtr TEF_WorkOT::Rows() const
-{
-    return FBinder && FBinder->Record() ? FBinder->Record()->Find(kWorkOTRows) : nullptr;
-}
-
-IDataSnapBrokerPtr TEF_WorkOT::Broker() const
-{
-    if (FBinder && FBinder->Record())
-        if (IDataSnapBrokerPtr b = BrokerOf(*FBinder->Record()))
-            return b;
-    return TAppSession::Broker();
+    TScriptDetailEntry::BindEditors(binder);
+    connect(&binder, &TEntryFormBinder::RecordChanged, this, [this] { Reshow(); });
 }
 
 void TEF_WorkOT::ModeChanged()
 {
-    const bool editing = Editing();
-    // Nothing held survives the record it was held for.
-    if (!editing)
-        FHeld.Clear();
-    FAdd->setEnabled(editing);
-    FDelete->setEnabled(editing);
-    FDefault->setEnabled(editing);
-    if (FBinder && FBinder->Record() && FBinder->Record()->IsFilled())
-        FDefault->setChecked(FBinder->Record()->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
-    FDescriptions.clear();
-    ShowRows();
+    FDefault->setEnabled(Editing());
+    if (Binder() && Binder()->Record() && Binder()->Record()->IsFilled())
+        FDefault->setChecked(Binder()->Record()->GetFieldValue(QStringLiteral("IsDefault")).AsBoolean());
 }
 
-QString TEF_WorkOT::DescriptionOf(const QString& guid) const
+TGridColumns TEF_WorkOT::LineColumns()
 {
-    const QString key = guid.trimmed();
-    if (key.isEmpty())
-        return {};
-    if (QString held; FHeld.Find(key, &held, nullptr))
-        return held;
-    if (const auto it = FDescriptions.find(key); it != FDescriptions.end())
-        return it->second;
-    QString description;
-    if (const IDataSnapBrokerPtr broker = Broker(); !broker || !TDIYScripts::Read(broker, key, &description))
-        description = QStringLiteral("(no script %1)").arg(key);
-    FDescriptions[key] = description;
-    return description;
-}
-
-void TEF_WorkOT::ShowRows()
-{
-    const IBOPtr rows = Rows();
-    if (rows != FShownRows || !FModel) {
-        FGrid->SetModel(nullptr);
-        delete FModel;
-        FModel = nullptr;
-        FShownRows = rows;
-        if (!rows)
-            return;
-        FModel = new TBOGridModel(rows);
-        TGridColumn dayType;
-        dayType.FieldName = QStringLiteral("DayType");
-        dayType.Caption = QStringLiteral("Day Type");
-        dayType.Choices = DayTypeChoices();
-        dayType.Footer = TGridFooterKind::Count;
-        TGridColumn period;
-        period.FieldName = QStringLiteral("OTPeriod");
-        period.Caption = QStringLiteral("OT Period");
-        period.Choices = OTPeriodChoices(3);
-        period.Choices.insert(period.Choices.begin(), OTPeriodChoices(1).front());
-        TGridColumn session;
-        session.FieldName = QStringLiteral("Session");
-        session.Caption = QStringLiteral("Work Session");
-        TGridColumn rule;
-        rule.FieldName = QStringLiteral("OTRuleText");
-        rule.Caption = QStringLiteral("OT Rule");
-        rule.KeyField = QStringLiteral("OTRule");
-        rule.LookupDef.Name = rule.FieldName;
-        rule.LookupDef.DataType = TFieldType::String;
-        rule.LookupDef.Size = 200;
-        rule.Lookup = [this](const TVariant& key) { return TVariant(DescriptionOf(key.IsNull() ? QString() : key.AsString())); };
-        TGridColumns columns { dayType, period, session, rule };
-        if (const IDataSnapBrokerPtr broker = Broker())
-            columns[2].Editor = NewLookupEditorFactory(QStringLiteral("WorkSession.LP"), broker);
-        for (const char* hidden : { "OT1", "OT2", "OT3", "MinOT" }) {
-            TGridColumn c;
-            c.FieldName = QLatin1String(hidden);
-            c.Visible = false;
-            c.Customisable = false;
-            columns.push_back(c);
-        }
-        FModel->SetColumns(columns);
-        FGrid->SetModel(FModel);
-    } else {
-        FModel->Refresh();
+    TGridColumn dayType;
+    dayType.FieldName = QStringLiteral("DayType");
+    dayType.Caption = QStringLiteral("Day Type");
+    dayType.Choices = DayTypeChoices();
+    dayType.Footer = TGridFooterKind::Count;
+    TGridColumn period;
+    period.FieldName = QStringLiteral("OTPeriod");
+    period.Caption = QStringLiteral("OT Period");
+    period.Choices = OTPeriodChoices(3);
+    period.Choices.insert(period.Choices.begin(), OTPeriodChoices(1).front());
+    TGridColumn session;
+    session.FieldName = QStringLiteral("Session");
+    session.Caption = QStringLiteral("Work Session");
+    if (const IDataSnapBrokerPtr broker = Broker())
+        session.Editor = NewLookupEditorFactory(QStringLiteral("WorkSession.LP"), broker);
+    TGridColumns columns { dayType, period, session, ScriptColumn(QStringLiteral("OTRule"), QStringLiteral("OT Rule")) };
+    for (const char* hidden : { "OT1", "OT2", "OT3", "MinOT" }) {
+        TGridColumn c;
+        c.FieldName = QLatin1String(hidden);
+        c.Visible = false;
+        c.Customisable = false;
+        columns.push_back(c);
     }
-    FModel->SetReadOnly(!Editing());
-}
-
-void TEF_WorkOT::AddRow()
-{
-    const IBOPtr rows = Rows();
-    if (!Editing() || !rows)
-        return;
-    IntfCast<IDataStoreController>(rows)->Append();
-    ShowRows();
-    FGrid->SetCurrentRow(FModel->RowCount() - 1);
-}
-
-void TEF_WorkOT::DeleteSelectedRows()
-{
-    const IBOPtr rows = Rows();
-    if (!Editing() || !rows || !FModel)
-        return;
-    std::vector<int> selected = FGrid->SelectedSourceRows();
-    std::sort(selected.rbegin(), selected.rend());
-    const IMemDataSetPtr data = rows->DataStore()->Rows();
-    for (const int r : selected) {
-        data->SetRecNo(r);
-        IntfCast<IDataStoreController>(rows)->Delete();
-    }
-    ShowRows();
+    return columns;
 }
 
 void TEF_WorkOT::EditRule()
 {
-    const IBOPtr rows = Rows();
-    if (!rows || !FModel || FModel->RowCount() == 0)
+    const QString field = QStringLiteral("OTRule");
+    TLineScript line;
+    if (!FocusedScript(field, line))
         return;
-    const int row = std::max(0, FGrid->CurrentRow());
-    const IMemDataSetPtr data = rows->DataStore()->Rows();
-    data->SetRecNo(FModel->SourceRow(row));
-    const auto text = [&rows](const char* field) {
-        return rows->IsNull(QLatin1String(field)) ? QString() : rows->GetFieldValue(QLatin1String(field)).AsString().trimmed();
+    const IBOPtr rows = Lines();
+    const auto text = [&rows](const char* f) {
+        return rows->IsNull(QLatin1String(f)) ? QString() : rows->GetFieldValue(QLatin1String(f)).AsString().trimmed();
     };
-    QString guid = text("OTRule");
-    QString description, script;
-    const bool found = !guid.isEmpty() && FHeld.Read(Broker(), guid, &description, &script);
     const bool canModify = Editing();
     const int minOT = rows->IsNull(QStringLiteral("MinOT")) ? 0 : rows->GetFieldValue(QStringLiteral("MinOT")).AsInteger();
-    TfmOTRule editor(this, guid, description, script, canModify, text("OT1"), text("OT2"), text("OT3"), minOT, Broker());
+    TfmOTRule editor(this, line.GUID, line.Description, line.Text, canModify, text("OT1"), text("OT2"), text("OT3"), minOT, Broker());
     if (!TDialogs::Current()->ShowDialog(editor) || !canModify)
         return;
-    guid = FHeld.Keep(QLatin1String(TAScriptKind::OTRule), guid, found, editor.IsStandard(), editor.IsOrigCustomScript(), editor.ScriptGUID(),
-        editor.Description(), editor.Script());
-    data->SetRecNo(FModel->SourceRow(row));
-    const auto cursor = IntfCast<IDataStoreController>(rows);
-    cursor->Edit();
-    rows->SetFieldValue(QStringLiteral("OTRule"), TVariant(guid));
-    const auto code = [](const QString& c) { return c.isEmpty() ? TVariant() : TVariant(c); };
-    rows->SetFieldValue(QStringLiteral("OT1"), code(editor.OT1()));
-    rows->SetFieldValue(QStringLiteral("OT2"), code(editor.OT2()));
-    rows->SetFieldValue(QStringLiteral("OT3"), code(editor.OT3()));
-    rows->SetFieldValue(QStringLiteral("MinOT"), TVariant(editor.MinOT()));
-    cursor->Post();
-    // A generated script another row names too was given a copy of its own
-    // as the field took it: the settings go to that copy.
-    const QString named = text("OTRule");
-    if (!named.isEmpty() && named != guid)
-        FHeld.Rename(guid, named);
-    FDescriptions.erase(guid);
-    FDescriptions.erase(named);
-    ShowRows();
+    KeepScript(QLatin1String(TAScriptKind::OTRule), field, line, editor, [&editor](IBO& lines) {
+        const auto code = [](const QString& c) { return c.isEmpty() ? TVariant() : TVariant(c); };
+        lines.SetFieldValue(QStringLiteral("OT1"), code(editor.OT1()));
+        lines.SetFieldValue(QStringLiteral("OT2"), code(editor.OT2()));
+        lines.SetFieldValue(QStringLiteral("OT3"), code(editor.OT3()));
+        lines.SetFieldValue(QStringLiteral("MinOT"), TVariant(editor.MinOT()));
+    });
 }

@@ -14,64 +14,31 @@
 // overwritten by generated text: choosing the standard rule over one stores
 // a new script for the row.
 
-#include <QtWidgets/QWidget>
-#include <map>
-
-#include "DIY.Scripts.h"
-#include "Grid.Column.h"
 #include "Grid.Editors.h"
-#include "Report.FormSet.Screens.h"
+#include "Script.Detail.Entry.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class TBOGridModel;
-class TGridView;
-class TfmOTRule;
-
-class TEF_WorkOT : public QWidget, public IFormSetEntryForm {
+class TEF_WorkOT final : public TScriptDetailEntry {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TEF_WorkOT(QWidget* owner = nullptr);
-    ~TEF_WorkOT() override;
 
     void BindEditors(TEntryFormBinder& binder) override;
-    void SetFormSet(TEntryFormSet& set) override;
 
     // The day types, 1 to 6, with their texts.
     static std::vector<TGridChoice> DayTypeChoices();
     // The OT periods a row of the day type may take, in the order offered.
     static std::vector<TGridChoice> OTPeriodChoices(int dayType);
 
-    void AddRow();
-    void DeleteSelectedRows();
+    void AddRow() { AddLine(); }
+    void DeleteSelectedRows() { DeleteSelectedLines(); }
     // Opens the rule editor on the focused row; the row takes what it gives.
     void EditRule();
-    // The editor the button opens (a test answers it through the dialog
-    // service).
-    TGridView* Grid() const { return FGrid; }
 
 private:
-    void ModeChanged();
-    void ShowRows();
-    bool Editing() const;
-    IBOPtr Rows() const;
-    IDataSnapBrokerPtr Broker() const;
-    QString DescriptionOf(const QString& guid) const;
-    TEntryFormBinder* FBinder = nullptr;
-    TEntryFormSet* FSet = nullptr;
-    IBOPtr FShownRows;
-    TDIYHeldScripts FHeld;
-    mutable std::map<QString, QString> FDescriptions;
+    TGridColumns LineColumns() override;
+    void ModeChanged() override;
     IGridEditorFactoryPtr FWorkDayPeriods;
     IGridEditorFactoryPtr FOtherPeriods;
-    QLineEdit* FCode;
-    QLineEdit* FDescription;
-    QCheckBox* FActive;
     QPushButton* FDefault;
-    TGridView* FGrid;
-    TBOGridModel* FModel = nullptr;
-    QPushButton* FAdd;
-    QPushButton* FDelete;
     QPushButton* FRule;
 };

@@ -19,103 +19,10 @@
 #include "Grid.YearNavigator.h"
 #include "Lookup.Catalog.h"
 #include "Lookup.Edit.h"
-#include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "TA.Calendar.DB.h"
 #include "TA.Calendar.Tools.h"
 #include "UI.Icons.h"
-
-namespace {
-QStringList WizardMonths()
-{
-    QStringList m;
-    for (int i = 1; i <= 12; ++i)
-        m << QLocale(QLocale::English).standaloneMonthName(i);
-    return m;
-}
-QStringList WizardDays()
-{
-    return { QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-        QStringLiteral("Saturday"), QStringLiteral("Sunday") };
-}
-QStringList WizardNumbers(const char* prefix, int count)
-{
-    QStringList n;
-    for (int i = 1; i <= count; ++i)
-        n << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i);
-    return n;
-}
-TDateTime WizardDateOf(const QTableWidgetItem* item)
-{
-    const QDate d = item ? QDate::fromString(item->text().trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
-    return d.isValid() ? TDateTime::EncodeDate(d.year(), d.month(), d.day()) : TDateTime();
-}
-} // namespace
-
-// --- The check lists -------------------------------------------------------------
-
-TTAScheduleList::TTAScheduleList(QWidget* parent, const QString& name, const QStringList& items, bool lastItem)
-    : QListWidget(parent)
-    , FLast(lastItem)
-{
-    setObjectName(name);
-    QStringList all { QStringLiteral("All") };
-    all << items;
-    if (lastItem)
-        all << QStringLiteral("Last");
-    for (const QString& text : all) {
-        auto* item = new QListWidgetItem(text, this);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
-    FSummary = new QLabel(parent);
-    FSummary->setObjectName(name + QStringLiteral("Summary"));
-    FSummary->setText(Summary());
-    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { Clicked(item); });
-}
-
-void TTAScheduleList::Clicked(QListWidgetItem* item)
-{
-    if (FQuiet)
-        return;
-    FQuiet = true;
-    const int index = row(item);
-    if (index == 0) {
-        for (int i = 1; i < count(); ++i)
-            this->item(i)->setCheckState(item->checkState());
-    } else if (item->checkState() != Qt::Checked) {
-        this->item(0)->setCheckState(Qt::Unchecked);
-    }
-    int checked = 0;
-    for (int i = 1; i < count(); ++i)
-        checked += this->item(i)->checkState() == Qt::Checked;
-    if (checked == count() - 1)
-        this->item(0)->setCheckState(Qt::Checked);
-    FQuiet = false;
-    FSummary->setText(Summary());
-}
-
-void TTAScheduleList::SetChecked(int index, bool on)
-{
-    item(index)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-}
-
-QString TTAScheduleList::Summary() const
-{
-    int checked = 0;
-    for (int i = 1; i < count(); ++i)
-        checked += item(i)->checkState() == Qt::Checked;
-    return checked == count() - 1 ? QStringLiteral("All Selected") : QStringLiteral("%1 Selected").arg(checked);
-}
-
-std::vector<int> TTAScheduleList::Values() const
-{
-    std::vector<int> values;
-    for (int i = 1; i < count(); ++i)
-        if (item(i)->checkState() == Qt::Checked)
-            values.push_back(FLast && i == count() - 1 ? 99 : i);
-    return values;
-}
 
 // --- The wizard --------------------------------------------------------------------
 
@@ -142,13 +49,7 @@ TfmWorkScheduleWizard::TfmWorkScheduleWizard(QWidget* owner)
     outer->addLayout(body, 1);
 
     const auto listBox = [this](QWidget* page, QGridLayout* grid, int column, const QString& caption, TTAScheduleList* list) {
-        auto* box = new QGroupBox(caption, page);
-        auto* l = new QVBoxLayout(box);
-        l->addWidget(list->SummaryLabel());
-        l->addWidget(list);
-        list->setParent(box);
-        list->SummaryLabel()->setParent(box);
-        grid->addWidget(box, 0, column);
+        TTAScheduleList::AddBox(page, grid, column, caption, list);
         FLists.push_back(list);
     };
 
@@ -170,11 +71,13 @@ TfmWorkScheduleWizard::TfmWorkScheduleWizard(QWidget* owner)
     FRestKinds->addWidget(new QWidget(FRestKinds));
     auto* restMonths = new QWidget(FRestKinds);
     auto* restGrid = new QGridLayout(restMonths);
-    listBox(restMonths, restGrid, 0, QStringLiteral("Months"), new TTAScheduleList(restMonths, QStringLiteral("rdMonths"), WizardMonths(), false));
-    listBox(restMonths, restGrid, 1, QStringLiteral("Weeks"), new TTAScheduleList(restMonths, QStringLiteral("rdWeeks"), WizardNumbers("Week ", 5), true));
-    listBox(restMonths, restGrid, 2, QStringLiteral("Days"), new TTAScheduleList(restMonths, QStringLiteral("rdDays"), WizardDays(), false));
+    listBox(restMonths, restGrid, 0, QStringLiteral("Months"), new TTAScheduleList(restMonths, QStringLiteral("rdMonths"), TTAScheduleList::Months(), false));
+    listBox(restMonths, restGrid, 1, QStringLiteral("Weeks"), new TTAScheduleList(restMonths, QStringLiteral("rdWeeks"), TTAScheduleList::Numbers("Week ", 5), true));
+    listBox(restMonths, restGrid, 2, QStringLiteral("Days"), new TTAScheduleList(restMonths, QStringLiteral("rdDays"), TTAScheduleList::Days(), false));
     FRestKinds->addWidget(restMonths);
-    FRestKinds->addWidget(NewCustomPage(0));
+    FRestCustom = new TTACustomDates(FRestKinds, { QStringLiteral("rdCalNav"), QStringLiteral("rdDates"), QStringLiteral("btnRestAdd"),
+        QStringLiteral("btnRestDelete") }, QColor(0xff, 0x80, 0x00), QColor());
+    FRestKinds->addWidget(FRestCustom);
     restLayout->addWidget(FRestKinds, 1);
     FRestReplace = new QCheckBox(QStringLiteral("Delete && Replace Schedule"), rest);
     FRestReplace->setObjectName(QStringLiteral("cbRestDeleteReplace"));
@@ -192,31 +95,10 @@ TfmWorkScheduleWizard::TfmWorkScheduleWizard(QWidget* owner)
     workHead->addRow(QStringLiteral("Session"), FSession);
     FWorkKind = new QComboBox(work);
     FWorkKind->setObjectName(QStringLiteral("edWorkSchedule"));
-    FWorkKind->addItems(
-        { LoadResString(rc_SessionText), QStringLiteral("By Months"), QStringLiteral("By Days of Month"), QStringLiteral("By Weeks"), QStringLiteral("Custom") });
+    FWorkKind->addItems(TTASchedulePatterns::Kinds(true));
     workHead->addRow(QStringLiteral("Schedule"), FWorkKind);
     workLayout->addLayout(workHead);
-    FWorkKinds = new QStackedWidget(work);
-    FWorkKinds->addWidget(new QWidget(FWorkKinds));
-    auto* byMonths = new QWidget(FWorkKinds);
-    auto* byMonthsGrid = new QGridLayout(byMonths);
-    listBox(byMonths, byMonthsGrid, 0, QStringLiteral("Months"), new TTAScheduleList(byMonths, QStringLiteral("wsMonths"), WizardMonths(), false));
-    listBox(byMonths, byMonthsGrid, 1, QStringLiteral("Weeks"), new TTAScheduleList(byMonths, QStringLiteral("wsWeeks"), WizardNumbers("Week ", 5), true));
-    listBox(byMonths, byMonthsGrid, 2, QStringLiteral("Days"), new TTAScheduleList(byMonths, QStringLiteral("wsDays"), WizardDays(), false));
-    FWorkKinds->addWidget(byMonths);
-    auto* byDays = new QWidget(FWorkKinds);
-    auto* byDaysGrid = new QGridLayout(byDays);
-    listBox(byDays, byDaysGrid, 0, QStringLiteral("Months"), new TTAScheduleList(byDays, QStringLiteral("wdMonths"), WizardMonths(), false));
-    listBox(byDays, byDaysGrid, 1, QStringLiteral("Days of Months"),
-        new TTAScheduleList(byDays, QStringLiteral("wdDaysOfMonths"), WizardNumbers("", 31), true));
-    FWorkKinds->addWidget(byDays);
-    auto* byWeeks = new QWidget(FWorkKinds);
-    auto* byWeeksGrid = new QGridLayout(byWeeks);
-    listBox(byWeeks, byWeeksGrid, 0, QStringLiteral("Week of Year"),
-        new TTAScheduleList(byWeeks, QStringLiteral("wwWeeksOfYear"), WizardNumbers("", 53), true));
-    listBox(byWeeks, byWeeksGrid, 1, QStringLiteral("Days"), new TTAScheduleList(byWeeks, QStringLiteral("wwDays"), WizardDays(), false));
-    FWorkKinds->addWidget(byWeeks);
-    FWorkKinds->addWidget(NewCustomPage(1));
+    FWorkKinds = new TTASchedulePatterns(work, true);
     workLayout->addWidget(FWorkKinds, 1);
     auto* workChecks = new QHBoxLayout;
     FSkipRestDay = new QCheckBox(QStringLiteral("Skip Rest Day"), work);
@@ -266,91 +148,16 @@ TfmWorkScheduleWizard::TfmWorkScheduleWizard(QWidget* owner)
 
 TfmWorkScheduleWizard::~TfmWorkScheduleWizard() = default;
 
-QWidget* TfmWorkScheduleWizard::NewCustomPage(int page)
+TTACustomDates* TfmWorkScheduleWizard::Custom(int page) const
 {
-    auto* custom = new QWidget(this);
-    auto* layout = new QHBoxLayout(custom);
-    auto* navigator = new TGridYearNavigator(custom);
-    navigator->setObjectName(page == 0 ? QStringLiteral("rdCalNav") : QStringLiteral("wsCalNav"));
-    FNavigator[page] = navigator;
-    layout->addWidget(navigator, 1);
-    auto* side = new QVBoxLayout;
-    auto* dates = new QTableWidget(0, 1, custom);
-    dates->setObjectName(page == 0 ? QStringLiteral("rdDates") : QStringLiteral("wsDates"));
-    dates->setHorizontalHeaderLabels({ QStringLiteral("Date") });
-    dates->horizontalHeader()->setStretchLastSection(true);
-    dates->setMaximumWidth(150);
-    FDates[page] = dates;
-    side->addWidget(dates, 1);
-    auto* tools = new QHBoxLayout;
-    auto* add = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.AddRow")), QString(), custom);
-    add->setObjectName(page == 0 ? QStringLiteral("btnRestAdd") : QStringLiteral("btnWorkAdd"));
-    add->setToolTip(QStringLiteral("Add a date"));
-    auto* remove = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.DeleteRow")), QString(), custom);
-    remove->setObjectName(page == 0 ? QStringLiteral("btnRestDelete") : QStringLiteral("btnWorkDelete"));
-    remove->setToolTip(QStringLiteral("Delete the date"));
-    tools->addWidget(add);
-    tools->addWidget(remove);
-    side->addLayout(tools);
-    layout->addLayout(side);
-    connect(add, &QPushButton::clicked, this, [this, page] { AddEmptyDate(page); });
-    connect(remove, &QPushButton::clicked, this, [this, page, dates] {
-        if (dates->currentRow() >= 0)
-            dates->removeRow(dates->currentRow());
-        FNavigator[page]->update();
-    });
-    connect(navigator, &TGridYearNavigator::DaysClicked, this, [this, page, navigator] {
-        TDialogs::Guard([this, page, navigator] {
-            bool empty = false;
-            const std::vector<TDateTime> have = CustomDates(page, empty);
-            for (const TDateTime d : navigator->SelectedDays())
-                if (d.Year() == FYear && std::find(have.begin(), have.end(), d.DateOnly()) == have.end())
-                    AddDate(page, d.DateOnly());
-            navigator->ClearSelection();
-        });
-    });
-    connect(dates, &QTableWidget::itemChanged, this, [this, page, dates](QTableWidgetItem* item) {
-        TDialogs::Guard([this, page, dates, item] {
-            const TDateTime d = WizardDateOf(item);
-            if (item->text().trimmed().isEmpty())
-                return;
-            if (d.IsNull() || d.Year() != FYear) {
-                const QSignalBlocker quiet(dates);
-                item->setText(QString());
-                RaiseResString(rc_CalendarDateMustBeWithinYear, { FYear });
-            }
-            for (int r = 0; r < dates->rowCount(); ++r)
-                if (dates->item(r, 0) != item && WizardDateOf(dates->item(r, 0)) == d) {
-                    const QSignalBlocker quiet(dates);
-                    item->setText(QString());
-                    RaiseResString(rc_DuplicateDateIsNotAllowed);
-                }
-            FNavigator[page]->update();
-        });
-    });
-    navigator->SetDayPainter([this, page](TDateTime day, TGridCellStyle& style) {
-        bool empty = false;
-        const std::vector<TDateTime> have = CustomDates(page, empty);
-        if (std::find(have.begin(), have.end(), day.DateOnly()) == have.end())
-            return false;
-        if (page == 0) {
-            style.Foreground = QColor(0xff, 0x80, 0x00);
-        } else {
-            style.Foreground = Qt::white;
-            style.Background = QColor(0x00, 0x80, 0x00);
-        }
-        return true;
-    });
-    return custom;
+    return page == 0 ? FRestCustom : FWorkKinds->Custom();
 }
 
 void TfmWorkScheduleWizard::SetYear(int value)
 {
     FYear = value;
-    for (TGridYearNavigator* n : FNavigator) {
-        n->SetYear(value);
-        n->ClearSelection();
-    }
+    FRestCustom->SetYear(value);
+    FWorkKinds->SetYear(value);
     if (const IDataSnapBrokerPtr broker = TAppSession::Broker(); broker && !FSession->Lookup() && TLookupFactory::IsRegistered(QStringLiteral("WorkSession.LP")))
         FSession->SetLookup(TLookupFactory::NewLP(QStringLiteral("WorkSession.LP")), broker);
     // The box starts at "To Assign", not at the default session.
@@ -387,72 +194,17 @@ TTAScheduleList* TfmWorkScheduleWizard::List(const QString& name) const
     for (TTAScheduleList* l : FLists)
         if (l->objectName() == name)
             return l;
-    return nullptr;
+    return FWorkKinds->List(name);
 }
 
 void TfmWorkScheduleWizard::AddEmptyDate(int page)
 {
-    QTableWidget* dates = FDates[page];
-    const QSignalBlocker quiet(dates);
-    dates->insertRow(dates->rowCount());
-    dates->setItem(dates->rowCount() - 1, 0, new QTableWidgetItem());
-    dates->setCurrentCell(dates->rowCount() - 1, 0);
+    Custom(page)->AddEmptyDate();
 }
 
 void TfmWorkScheduleWizard::AddDate(int page, TDateTime date)
 {
-    QTableWidget* dates = FDates[page];
-    dates->insertRow(dates->rowCount());
-    // The check of a typed date runs on the item's change.
-    dates->setItem(dates->rowCount() - 1, 0, new QTableWidgetItem(date.ToDate().toString(QStringLiteral("dd/MM/yyyy"))));
-    dates->sortItems(0);
-    FNavigator[page]->update();
-}
-
-std::vector<TDateTime> TfmWorkScheduleWizard::CustomDates(int page, bool& empty) const
-{
-    std::vector<TDateTime> out;
-    empty = false;
-    for (int r = 0; r < FDates[page]->rowCount(); ++r) {
-        const TDateTime d = WizardDateOf(FDates[page]->item(r, 0));
-        if (d.IsNull())
-            empty = true;
-        else
-            out.push_back(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::unique_ptr<TWorkSchedule> TfmWorkScheduleWizard::WorkSchedule() const
-{
-    bool empty = false;
-    switch (FWorkKind->currentIndex()) {
-    case 1: {
-        auto s = std::make_unique<TWorkSchedule_MonthWeekDay>();
-        s->SetMonths(List(QStringLiteral("wsMonths"))->Values());
-        s->SetWeeksOfMonth(List(QStringLiteral("wsWeeks"))->Values());
-        s->SetDaysOfWeek(List(QStringLiteral("wsDays"))->Values());
-        return s;
-    }
-    case 2: {
-        auto s = std::make_unique<TWorkSchedule_MonthDay>();
-        s->SetMonths(List(QStringLiteral("wdMonths"))->Values());
-        s->SetDaysOfMonths(List(QStringLiteral("wdDaysOfMonths"))->Values());
-        return s;
-    }
-    case 3: {
-        auto s = std::make_unique<TWorkSchedule_WeekDay>();
-        s->SetWeeksOfYear(List(QStringLiteral("wwWeeksOfYear"))->Values());
-        s->SetDaysOfWeek(List(QStringLiteral("wwDays"))->Values());
-        return s;
-    }
-    default: {
-        auto s = std::make_unique<TWorkSchedule_Date>();
-        s->SetDates(CustomDates(1, empty));
-        return s;
-    }
-    }
+    Custom(page)->AddDate(date);
 }
 
 void TfmWorkScheduleWizard::Process()
@@ -462,10 +214,10 @@ void TfmWorkScheduleWizard::Process()
     if (FWorkKind->currentIndex() != 0) {
         if (FSession->Value().trimmed().isEmpty())
             RaiseResString(rc_SelectASession);
-        if (FWorkKind->currentIndex() == 4 && (CustomDates(1, empty), empty))
+        if (FWorkKind->currentIndex() == 4 && (FWorkKinds->Custom()->Dates(empty), empty))
             RaiseResString(rc_CalendarDateCannotBeEmpty);
     }
-    if (FRestKind->currentIndex() == 2 && (CustomDates(0, empty), empty))
+    if (FRestKind->currentIndex() == 2 && (FRestCustom->Dates(empty), empty))
         RaiseResString(rc_CalendarDateCannotBeEmpty);
     if (FRestKind->currentIndex() != 0 || FWorkKind->currentIndex() != 0) {
         const IDataSnapBrokerPtr broker = TAppSession::Broker();
@@ -501,7 +253,7 @@ void TfmWorkScheduleWizard::GenerateRestDay()
         processor.ProcessCalendarDates(QString(), s);
     } else {
         TWorkSchedule_Date s;
-        s.SetDates(CustomDates(0, empty));
+        s.SetDates(FRestCustom->Dates(empty));
         processor.ProcessCalendarDates(QString(), s);
     }
     const QString name = LoadResString(rc_RestDay);
@@ -519,7 +271,7 @@ void TfmWorkScheduleWizard::GenerateWorkSchedule()
     TWorkSchedule_Processor& processor = *FWorkProcessor;
     for (TDateTime d = processor.GetDate(); d <= TDateTime::EncodeDate(FYear, 12, 31); d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(3, QString()));
-    const std::unique_ptr<TWorkSchedule> schedule = WorkSchedule();
+    const std::unique_ptr<TWorkSchedule> schedule = FWorkKinds->Schedule();
     processor.ProcessCalendarDates(FSession->Value().trimmed(), *schedule);
     const QString name = TACalendarTools::DayTypeName(3);
     const bool skipRest = FSkipRestDay->isChecked();

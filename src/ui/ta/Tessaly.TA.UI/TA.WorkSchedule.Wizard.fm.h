@@ -10,11 +10,11 @@
 // go to the conflicts dialog.
 
 #include <QtWidgets/QDialog>
-#include <QtWidgets/QListWidget>
 #include <memory>
 #include <vector>
 
 #include "DateTime.h"
+#include "TA.Schedule.Patterns.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,31 +22,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
-class TGridYearNavigator;
 class TLookupEdit;
 class TWorkSchedule;
 class TWorkSchedule_Processor;
-
-// A list whose first item "All" ticks or unticks every other; its summary
-// reads "All Selected" or "%d Selected". The last item "Last" of a week or
-// day list stands for 99.
-class TTAScheduleList : public QListWidget {
-    Q_OBJECT
-public:
-    TTAScheduleList(QWidget* parent, const QString& name, const QStringList& items, bool lastItem);
-    // The values ticked, in item order (99 last).
-    std::vector<int> Values() const;
-    void SetChecked(int item, bool on);
-    QString Summary() const;
-    QLabel* SummaryLabel() const { return FSummary; }
-
-private:
-    void Clicked(QListWidgetItem* item);
-    bool FLast;
-    QLabel* FSummary;
-    bool FQuiet = false;
-};
 
 class TfmWorkScheduleWizard : public QDialog {
     Q_OBJECT
@@ -76,11 +54,9 @@ public:
     void Process();
 
 private:
-    std::vector<TDateTime> CustomDates(int page, bool& empty) const;
+    TTACustomDates* Custom(int page) const;
     void GenerateRestDay();
     void GenerateWorkSchedule();
-    std::unique_ptr<TWorkSchedule> WorkSchedule() const;
-    QWidget* NewCustomPage(int page);
     int FYear = 0;
     QStringList FEmployees;
     std::unique_ptr<TWorkSchedule_Processor> FWorkProcessor;
@@ -93,11 +69,10 @@ private:
     QCheckBox* FRestReplace;
     TLookupEdit* FSession;
     QComboBox* FWorkKind;
-    QStackedWidget* FWorkKinds;
+    TTASchedulePatterns* FWorkKinds;
     QCheckBox* FSkipRestDay;
     QCheckBox* FWorkReplace;
-    TGridYearNavigator* FNavigator[2] {};
-    QTableWidget* FDates[2] {};
+    TTACustomDates* FRestCustom;
     std::vector<TTAScheduleList*> FLists;
     QPushButton* FPrevious;
     QPushButton* FNext;

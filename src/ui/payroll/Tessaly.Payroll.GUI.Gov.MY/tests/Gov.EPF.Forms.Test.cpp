@@ -35,19 +35,6 @@
 #include "Report.Window.h"
 
 namespace {
-// The program's window as a command sees it: a report window it opens
-// becomes a document.
-class TGovDocuments : public TInterfacedObject, public virtual IAppDocuments {
-public:
-    QWidget* OpenDocument(const QString&) override { return nullptr; }
-    QWidget* AddDocument(const QString&, QWidget* form) override
-    {
-        Windows.emplace_back(form);
-        return form;
-    }
-    std::vector<std::unique_ptr<QWidget>> Windows;
-};
-
 QList<QByteArray> EPFRecords(const QByteArray& data)
 {
     QList<QByteArray> r = data.split('\n');

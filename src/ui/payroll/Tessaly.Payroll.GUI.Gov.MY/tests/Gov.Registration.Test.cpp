@@ -72,6 +72,7 @@ TEST_F(GovForms, EveryServedIdMakesItsFormThroughTheProgram)
     // The EPF and SOCSO returns: 3 + 12 and 5 + 12 forms with the two
     // schedules; EIS Lampiran 1 with its 13 dialogs, EIS Borang 2, the EIS
     // schedule, the joint return's three forms, HRDF's three, PTPTN's,
-    // Tabung Haji's and zakat's two each.
-    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6);
+    // Tabung Haji's and zakat's two each; the PCB schedule; CP39's three
+    // and its eleven banks', CP39A's two, CP8's three and CP8D's five.
+    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6 + 1 + 5 + 11 + 3 + 5);
 }

@@ -5,10 +5,15 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 
 #include "App.Session.h"
 #include "Contrib.Schedule.Forms.h"
@@ -228,6 +233,136 @@ TEST_F(GovForms, EISScheduleForm)
     const QString text = PrintedText(QStringLiteral("EIS.DP"), RunWith(QStringLiteral("EIS.DP"), params), QStringLiteral("eis-schedule-page1"));
     EXPECT_TRUE(text.contains(QLatin1String("EIS CONTRIBUTION SCHEDULE"))) << text.toStdString();
     EXPECT_TRUE(text.contains(f.Model()->DisplayText(1, total))) << text.toStdString();
+}
+
+// The PCB schedule: the page of children shows its columns under their
+// bands; a typed range is at most RM 5,000 wide, one row per ringgit; whole
+// ringgit before 2014; the column in focus stands out; the print is of the
+// month on the form.
+TEST_F(GovForms, PCBScheduleForm)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TfmMaintainPCB f;
+    f.resize(1280, 800);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "PCB Schedule Amendment");
+    f.Year()->setValue(2024);
+    f.Month()->setValue(3);
+    ASSERT_TRUE(f.Model());
+    const int standardRows = f.Model()->RowCount();
+    ASSERT_GT(standardRows, 20);
+    EXPECT_EQ(f.Grid()->CurrentRow(), 0);
+    const auto shown = [&](const char* field) { return f.Model()->Column(f.Model()->ColumnOf(QLatin1String(field))).Visible; };
+    const auto band = [&](const char* caption) {
+        const auto& bands = f.Grid()->Bands();
+        for (size_t i = 0; i < bands.size(); ++i)
+            if (bands[i].Caption == QLatin1String(caption))
+                return f.Grid()->BandRect(int(i));
+        ADD_FAILURE() << caption;
+        return QRect();
+    };
+    struct {
+        const char* field;
+        bool low, high;
+    } const columns[] = { { "C1B", true, false }, { "C2K", true, false }, { "C2KA10", true, false }, { "C2KA11", false, true },
+        { "C3KA10", true, false }, { "C3KA20", false, true }, { "StartWith", true, true }, { "EndWith", true, true } };
+    for (const auto& c : columns)
+        EXPECT_EQ(shown(c.field), c.low) << c.field;
+    EXPECT_FALSE(band("Category 1").isEmpty());
+    // Category 2 spans K to KA10, not a column more.
+    const int k = f.Model()->ColumnOf(QStringLiteral("C2K")), ka10 = f.Model()->ColumnOf(QStringLiteral("C2KA10"));
+    auto* header = f.Grid()->Table()->horizontalHeader();
+    EXPECT_EQ(band("Category 2").width(), header->sectionViewportPosition(ka10) + header->sectionSize(ka10) - header->sectionViewportPosition(k));
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("pcb-schedule-form")).isEmpty());
+
+    f.findChild<QRadioButton*>(QStringLiteral("rbChildren11"))->setChecked(true);
+    EXPECT_EQ(f.ChildBase(), 11);
+    for (const auto& c : columns)
+        EXPECT_EQ(shown(c.field), c.high) << c.field;
+    EXPECT_TRUE(band("Category 1").isEmpty());
+    EXPECT_FALSE(band("Category 3").isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("pcb-schedule-form-children-11")).isEmpty());
+    f.findChild<QRadioButton*>(QStringLiteral("rbChildren0"))->setChecked(true);
+
+    // The range: From sets To to the next RM 5,000; a To outside 0 to 5,000
+    // above From is put back; nothing is rebuilt until asked.
+    auto* custom = f.findChild<QCheckBox*>(QStringLiteral("cbRemuneration"));
+    auto* rebuild = f.findChild<QPushButton*>(QStringLiteral("btnRebuild"));
+    EXPECT_FALSE(rebuild->isEnabled());
+    EXPECT_FALSE(f.RemunerationFrom()->isEnabled());
+    custom->setChecked(true);
+    EXPECT_TRUE(rebuild->isEnabled());
+    f.RemunerationFrom()->setValue(12345);
+    EXPECT_EQ(f.RemunerationTo()->value(), 15000);
+    f.RemunerationTo()->setValue(20000);
+    EXPECT_EQ(f.RemunerationTo()->value(), 15000);
+    f.RemunerationTo()->setValue(12000);
+    EXPECT_EQ(f.RemunerationTo()->value(), 15000);
+    f.RemunerationTo()->setValue(14000);
+    EXPECT_EQ(f.RemunerationTo()->value(), 14000);
+    const int before = f.Model()->RowCount();
+    rebuild->click();
+    ASSERT_TRUE(f.Model());
+    EXPECT_NE(f.Model()->RowCount(), before);
+    ASSERT_EQ(f.Model()->RowCount(), 14000 - 12345 + 1);
+    const int start = f.Model()->ColumnOf(QStringLiteral("StartWith")), end = f.Model()->ColumnOf(QStringLiteral("EndWith"));
+    EXPECT_EQ(f.Model()->DisplayText(0, start), "12345");
+    EXPECT_EQ(f.Model()->DisplayText(f.Model()->RowCount() - 1, start), "14000");
+    EXPECT_EQ(f.Model()->Column(start).Caption.trimmed(), "");
+    EXPECT_FALSE(f.Model()->Column(end).Visible);
+    EXPECT_FALSE(f.Model()->Column(end).Customisable);
+    // More pay, no less tax; more children, no more.
+    const int c2k = f.Model()->ColumnOf(QStringLiteral("C2K")), c2ka3 = f.Model()->ColumnOf(QStringLiteral("C2KA3"));
+    const int last = f.Model()->RowCount() - 1;
+    EXPECT_GE(f.Model()->Value(last, c2k).AsCurrency(), f.Model()->Value(0, c2k).AsCurrency());
+    EXPECT_GE(f.Model()->Value(0, c2k).AsCurrency(), f.Model()->Value(0, c2ka3).AsCurrency());
+    EXPECT_GT(f.Model()->Value(0, c2k).AsCurrency(), Currency());
+    EXPECT_TRUE(f.Model()->DisplayText(0, c2k).contains(u'.')) << f.Model()->DisplayText(0, c2k).toStdString();
+    EXPECT_FALSE(TOffscreenKit::SavePng(&f, QStringLiteral("pcb-schedule-form-range")).isEmpty());
+    custom->setChecked(false);
+    EXPECT_EQ(f.Model()->RowCount(), standardRows);
+    EXPECT_TRUE(f.Model()->Column(end).Visible);
+
+    // The column in focus is marked, and the mark follows it.
+    f.Grid()->Table()->setCurrentIndex(f.Model()->index(2, c2ka3));
+    const auto marked = [&](int column) { return f.Model()->data(f.Model()->index(3, column), Qt::BackgroundRole).isValid(); };
+    EXPECT_TRUE(marked(c2ka3));
+    EXPECT_FALSE(marked(c2k));
+    f.Grid()->Table()->setCurrentIndex(f.Model()->index(2, c2k));
+    EXPECT_TRUE(marked(c2k));
+    EXPECT_FALSE(marked(c2ka3));
+
+    // Whole ringgit in the tables before 2014.
+    f.Year()->setValue(2013);
+    ASSERT_TRUE(f.Model());
+    int taxed = 0;
+    for (int r = 0; r < f.Model()->RowCount() && !taxed; ++r)
+        if (f.Model()->Value(r, c2k).AsCurrency() > Currency())
+            taxed = r;
+    ASSERT_GT(taxed, 0);
+    EXPECT_FALSE(f.Model()->DisplayText(taxed, c2k).contains(u'.')) << f.Model()->DisplayText(taxed, c2k).toStdString();
+    EXPECT_TRUE(dialogs->Texts().isEmpty()) << dialogs->Texts().join(u'|').toStdString();
+
+    // The print is of the month and range on the form (a range of a page:
+    // the year's standard bands run to thousands of rows).
+    f.Year()->setValue(2024);
+    f.Month()->setValue(6);
+    custom->setChecked(true);
+    f.RemunerationFrom()->setValue(6000);
+    f.RemunerationTo()->setValue(6040);
+    rebuild->click();
+    ASSERT_EQ(f.Model()->RowCount(), 41);
+    const auto params = f.Accept();
+    EXPECT_EQ(params->Get(QStringLiteral("Month"))->AsVariant().AsInteger(), 6);
+    EXPECT_EQ(params->Get(QStringLiteral("ChildBase"))->AsVariant().AsInteger(), 0);
+    EXPECT_TRUE(params->Get(QStringLiteral("CustomRemuneration"))->AsVariant().AsBoolean());
+    EXPECT_EQ(params->Get(QStringLiteral("RemunerationTo"))->AsVariant().AsInteger(), 6040);
+    const QString text = PrintedText(f.ReportID(), RunWith(QStringLiteral("PCB.DP"), params), QStringLiteral("pcb-schedule-page1"));
+    EXPECT_TRUE(text.contains(QLatin1String("PCB) SCHEDULE June 2024"))) << text.toStdString();
+    const int ka20 = f.Model()->ColumnOf(QStringLiteral("C3KA20"));
+    for (const QString& figure : { f.Model()->DisplayText(0, c2k), f.Model()->DisplayText(0, c2ka3), f.Model()->FormatValue(f.Model()->Value(0, ka20), ka20) })
+        EXPECT_TRUE(text.contains(QStringLiteral("6000")) && text.contains(figure)) << figure.toStdString() << " in " << text.toStdString();
 }
 
 // EIS Borang 2 of the parameter form's month, printed from its template

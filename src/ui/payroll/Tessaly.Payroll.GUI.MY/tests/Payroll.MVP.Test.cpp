@@ -26,6 +26,7 @@
 #include "Payroll.Processor.Employee.fm.h"
 #include "Payroll.TestCase.Database.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "PaySheet.MVP.h"
 
 namespace {
 
@@ -321,6 +322,32 @@ TEST_F(PayrollDocument, TheListsPopupDeletesFinalizesAndShowsTheWelcomePage)
     ASSERT_TRUE(document->DockSite().Pages().isEmpty());
     item("ShowWelcome")->trigger();
     EXPECT_EQ(document->DockSite().Pages(), QStringList({ welcome }));
+    document->Close();
+    delete form;
+}
+
+// A pay sheet saved with its finalized flag changed: the list's row shows
+// it at once; the stored run says the same.
+TEST_F(PayrollDocument, SavingAPaySheetShowsItsFinalizedFlagInTheList)
+{
+    auto* form = new QWidget;
+    auto document = std::make_shared<TPayrollPresenter>(form, Run);
+    document->OpenPaySheet(QStringLiteral("D02"));
+    const IMVPPresenterPtr sheet = document->DockSite().FindPresenter(QStringLiteral("D02"));
+    ASSERT_TRUE(sheet);
+    const IMVPCommandPtr edit = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"));
+    const IMVPCommandPtr save = PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"));
+    ASSERT_TRUE(edit && save);
+    const IBOPtr info = Supports<IBO>(save->GetSelection())->Find(QStringLiteral("D_PT_Info"));
+    ASSERT_TRUE(info);
+    for (const bool finalized : { true, false }) {
+        edit->Execute();
+        info->SetFieldValue(QStringLiteral("Finalize"), TVariant(finalized));
+        save->Execute();
+        EXPECT_FALSE(save->IsEnabled()) << Dialogs->Texts().join(u'|').toStdString();
+        EXPECT_EQ(document->AttrOf(QStringLiteral("D02")), finalized ? 3 : 1) << finalized;
+        EXPECT_EQ(Finalized("D02"), finalized ? 128 : 0) << finalized;
+    }
     document->Close();
     delete form;
 }

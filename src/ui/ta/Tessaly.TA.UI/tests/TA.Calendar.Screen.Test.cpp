@@ -34,27 +34,18 @@
 
 namespace {
 
-class CalendarScreens : public TAScreens {
+class CalendarScreens : public TACalendarScreens {
 protected:
     void SetUp() override
     {
         TAScreens::SetUp();
         Seed->Db->Execute("DELETE FROM TA_CALENDAR");
-        PreviousProgress = TProgressWindows::SetFactory([this] { return Progress; });
-        QWidget* form = TFormFactoryCatalog::New(QStringLiteral("TA.Calendar.Employee"), nullptr);
-        ASSERT_TRUE(form);
-        Screen.reset(static_cast<TfmCalendarEmployee*>(form));
-        QMetaObject::invokeMethod(form, "SetType", Q_ARG(QChar, QChar(u'C')));
-        Screen->resize(TOffscreenKit::CaptureSize);
-        Screen->show();
-        TOffscreenKit::ProcessEvents();
+        OpenCalendarScreen(QChar(u'C'));
     }
     void TearDown() override
     {
-        Screen.reset();
-        TProgressWindows::SetFactory(PreviousProgress);
         Seed->Db->Execute("DELETE FROM TA_CALENDAR");
-        TAScreens::TearDown();
+        TACalendarScreens::TearDown();
     }
     static QString Days(const char* employee, const char* from = "2024-01-01", const char* to = "2024-12-31")
     {
@@ -103,9 +94,6 @@ protected:
         return static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
     }
 
-    std::unique_ptr<TfmCalendarEmployee> Screen;
-    std::shared_ptr<TProgressTextSink> Progress = std::make_shared<TProgressTextSink>();
-    TProgressWindows::TFactory PreviousProgress;
     QStringList Confirmations;
     QString WizardPng;
     int WizardPage = 0;

@@ -58,8 +58,9 @@ TEST_F(TACommands, TheSetsOpenAsDocuments)
     }
 }
 
-// Both calendar commands open the one calendar screen; the screens of the
-// reports are not in this build and say so.
+// Both calendar commands open the one calendar screen; the summary opens
+// its report window; the other reports' screens are not in this build and
+// say so.
 TEST_F(TACommands, TheCalendarAndTheReports)
 {
     for (const char* guid : { "{7B5384E7-3C5A-47B6-9E69-69530F74BF1A}", "{696817A4-8246-482B-BD28-3498353E397B}" }) {
@@ -82,7 +83,6 @@ TEST_F(TACommands, TheCalendarAndTheReports)
         const char* Screen;
     } absent[] = {
         { "{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", "TA.WorkSchedule.Summary.PF" },
-        { "{F40681D9-F22F-4DA8-A854-735F6A2793C5}", "TA.Summary.PF" },
         { "{74338447-0734-480A-BE40-EC689EE48B37}", "TA.Transaction.PF" },
     };
     for (const auto& c : absent) {
@@ -93,7 +93,10 @@ TEST_F(TACommands, TheCalendarAndTheReports)
         EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
         EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
     }
-    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    Documents = std::make_shared<TTATestDocuments>();
+    const TCommandResult summary = Run("{F40681D9-F22F-4DA8-A854-735F6A2793C5}");
+    EXPECT_EQ(summary.Outcome, TCommandOutcome::Done) << summary.Message.toStdString();
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
 }
 
 } // namespace

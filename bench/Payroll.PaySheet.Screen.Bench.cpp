@@ -1,0 +1,138 @@
+// "Open.All.Details" on the 2024 pay sheets of a sample of employees of a
+// finished March 2024 month-end run of many employees (10,000 by default):
+// each sheet opened through its year's package, its twenty pages docked and
+// the first one painted, beside reading the same rows (the sheet's whole
+// tree of datasets, which the pages show) into in-memory datasets. Rounds
+// alternate the sides. Printed: the median and spread of the screen's time
+// over the read's, and the time of one sheet. The goal is at most 2.
+//
+// Tessaly.Payroll.PaySheet.Screen.Bench [employees] (TESSALY_BENCH_ROUNDS, default 5)
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QTabWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "Bench.PayRun.h"
+#include "Bench.Result.h"
+#include "DB.MemDataSet.h"
+#include "DataAccess.Catalog.h"
+#include "DataAccess.Items.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Offscreen.Kit.h"
+#include "PaySheet.MVP.AddOn.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+constexpr int kScreenSample = 20;
+
+QString ScreenBenchCode(int i)
+{
+    return QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+double ScreenSeconds(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Each sheet opened, every page docked and the page shown painted; opened
+// adds up the part spent opening the sheet alone.
+double OpenAllDetails(int64_t run, const QStringList& sample, double& opened)
+{
+    QElapsedTimer t;
+    t.start();
+    for (const QString& code : sample) {
+        QElapsedTimer o;
+        o.start();
+        const IMVPPresenterPtr sheet = TPaySheetFactory::New(2024, run, code);
+        opened += ScreenSeconds(o);
+        sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+        QWidget* host = sheet->GetView()->GetWidget();
+        host->resize(1280, 800);
+        if (auto* pages = host->findChild<QTabWidget*>(QStringLiteral("PaySheetPages")); pages && pages->currentWidget())
+            (void)pages->currentWidget()->grab();
+        sheet->Close();
+        delete host;
+    }
+    return ScreenSeconds(t);
+}
+
+// The sheet's whole tree, as the server module reads it.
+double ReadSheets(const IDBConnectionPtr& db, int64_t run, const QStringList& sample, int64_t& rows)
+{
+    QElapsedTimer t;
+    t.start();
+    for (const QString& code : sample) {
+        const auto item = IntfCast<IDataItem_DataSet>(TDataAccessFactory::NewDataItem(QStringLiteral("Payroll.PaySheet.2016.DI")));
+        rows += TDataAccess::Fill(db, item, TDBParams().Set(QStringLiteral("PRKey"), run).Set(QStringLiteral("Code"), code))->RecordCount();
+    }
+    return ScreenSeconds(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int employees = argc > 1 ? std::max(kScreenSample, std::atoi(argv[1])) : 10000;
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    qunsetenv("TESSALY_TEST_SERVER"); // an embedded company
+    TOffscreenKit::App();
+    TDataAccessFactory::Register({ QStringLiteral("Payroll.PaySheet.2016.DI") }, QStringLiteral("Tessaly.Payroll.da.bpl"));
+
+    TPayrollSeed seed(QStringLiteral("paysheet-screen.fdb"));
+    QElapsedTimer seeded;
+    seeded.start();
+    {
+        const IDBTransactionPtr tx = seed.Db->StartTransaction();
+        for (int i = 0; i < employees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = ScreenBenchCode(i);
+            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
+            seed.Employee(e);
+        }
+        tx->Commit();
+    }
+    const int64_t run = BenchRunMonth(seed.Db, 2024, 3);
+    std::printf("seeded and ran %d employees in %.1f s\n", employees, ScreenSeconds(seeded));
+    std::fflush(stdout);
+
+    TAppSignIn::CreateAdministrator(seed.Db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+    const auto session = TAppSignIn::SignIn(seed.Db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
+    TAppSession::SetCurrent(session);
+    TAppSession::SetBroker(TDataSnapBroker::New(seed.Db, session));
+    TDialogsOverride quiet(std::make_shared<TScriptedDialogs>());
+
+    QStringList sample;
+    for (int i = 0; i < kScreenSample; ++i)
+        sample << ScreenBenchCode(int(int64_t(i) * employees / kScreenSample));
+    int64_t rows = 0;
+    double opened = 0;
+    OpenAllDetails(run, sample, opened); // warm: the packages and pages loaded once
+    ReadSheets(seed.Db, run, sample, rows);
+    std::vector<double> ratios, sheets;
+    for (int r = 0; r < rounds; ++r) {
+        double screen = 0, read = 0;
+        opened = 0;
+        for (int side = 0; side < 2; ++side)
+            if ((side == 0) == (r % 2 == 0))
+                screen = OpenAllDetails(run, sample, opened);
+            else
+                read = ReadSheets(seed.Db, run, sample, rows);
+        ratios.push_back(screen / read);
+        sheets.push_back(screen / kScreenSample);
+        std::printf("  round %d: Open.All.Details %.1f ms (the sheet opened %.1f ms of it), rows read %.1f ms a sheet\n", r + 1,
+            screen * 1000 / kScreenSample, opened * 1000 / kScreenSample, read * 1000 / kScreenSample);
+        std::fflush(stdout);
+    }
+    std::sort(sheets.begin(), sheets.end());
+    std::printf("run of %d employees: %.1f ms a sheet with its 20 pages (median)\n", employees, sheets[sheets.size() / 2] * 1000);
+    BenchResult("Open.All.Details of a 2024 pay sheet, against reading its rows", employees, ratios, 2);
+    TAppSession::SetBroker(nullptr);
+    TAppSession::SetCurrent(nullptr);
+    return 0;
+}

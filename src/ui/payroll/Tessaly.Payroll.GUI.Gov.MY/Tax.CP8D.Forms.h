@@ -1,0 +1,71 @@
+#pragma once
+// CP8D, the employer's yearly return of every employee: its parameter form
+// (the year, which picks the processor and data form of the year's layout),
+// its data forms of the three layouts (up to 2015, 2016 to 2021, 2022 and
+// later) whose "Save To File" fills the layout's document from the rows
+// shown, and the save form that writes the tax authority's M and P files.
+
+#include "Contrib.Forms.h"
+#include "Tax.CP8.Forms.h"
+#include "Tax.CP8D.h"
+
+class TPF_Tax_CP8D final : public TTaxYearPF, public IReportSetupProvider {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TPF_Tax_CP8D(QWidget* owner = nullptr);
+    // The setup of the year's layout.
+    void OnGetReportSetup(IReportSetupPtr& setup) override;
+};
+
+// The data form of a layout: its columns, its document and its fill.
+template <class TDocument>
+class TCP8DDataForm : public TContribDF {
+public:
+    TCP8DDataForm(QWidget* owner, std::vector<TContribColumn> columns)
+        : TContribDF(owner, QStringLiteral("Income Tax CP 8D"), std::move(columns), QStringLiteral("Employee"), true)
+    {
+    }
+    // The document of the rows the grid shows.
+    void DP_To_CP8D(TDocument& doc) const { CP8DFill(doc, ItemsToSave(), ShownRows()); }
+    void SaveToFile() override
+    {
+        TDocument doc;
+        DP_To_CP8D(doc);
+        ShowContribWriteForm<CP8D::TCP8D>(QStringLiteral("Tax.CP8D.WF"), doc);
+    }
+
+private:
+    static void CP8DFill(TDocument& doc, TDataItems& items, const std::vector<int>& rows);
+};
+
+class TDF_Tax_CP8D final : public TCP8DDataForm<CP8D::TCP8D_2015> {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TDF_Tax_CP8D(QWidget* owner = nullptr);
+};
+
+class TDF_Tax_CP8D_2016 final : public TCP8DDataForm<CP8D::TCP8D_2016> {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TDF_Tax_CP8D_2016(QWidget* owner = nullptr);
+};
+
+class TDF_Tax_CP8D_2022 final : public TCP8DDataForm<CP8D::TCP8D_2022> {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TDF_Tax_CP8D_2022(QWidget* owner = nullptr);
+};
+
+// The tax authority's files of the document's year: the M file beside the
+// P file of the employees, the P file's lines and totals told.
+class TWF_Tax_CP8D final : public TContribWriteForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TWF_Tax_CP8D(QWidget* owner = nullptr);
+    void SetElement(const IInterfacePtr& element) override;
+    void SetCP8D(CP8D::TCP8D& value) { FFormat = &value; }
+    QStringList Save();
+
+private:
+    CP8D::TCP8D* FFormat = nullptr;
+};

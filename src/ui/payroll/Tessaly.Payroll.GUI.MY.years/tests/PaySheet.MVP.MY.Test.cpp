@@ -1,0 +1,818 @@
+// The pay sheets of the layout years: each pay year opens the package and
+// the era setup of its layout; the month-end runs of 2008, 2009, 2013, 2016
+// and 2024 made by the real pay run open through their year's package over
+// the sheet's binding, with the commands and links of their layout, and
+// "Open.All.Details" docks their pages in order. The classic page's tax
+// line and override colours.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "BO.h"
+#include "Command.Presenter.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Dock.Site.h"
+#include "Offscreen.Kit.h"
+#include "Bonus.Director.Payroll.MY2009.fm.h"
+#include "Employee.Contrib.MY.fm.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "PaySheet.Classic.Payroll.MY.fm.h"
+#include "Payroll.Info.MY2018.fm.h"
+#include "PaySheet.MVP.AddOn.h"
+#include "PaySheet.MVP.MY.h"
+#include "Payroll.Trans.Opening.MY.fm.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Template.h"
+#include "DataSnap.AccessRight.h"
+#include "DP.Intf.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.TestCase.Database.h"
+
+namespace {
+
+TTestCompany& kPaySheetYearsCompany [[maybe_unused]] = AddTestCompany();
+
+// The child of the name; a page without it fails the test at once.
+template <class T>
+T* PaySheetChild(QWidget* form, const char* name)
+{
+    T* child = form->findChild<T*>(QLatin1String(name));
+    if (!child)
+        throw std::runtime_error(std::string("no control ") + name);
+    return child;
+}
+
+QStringList PaySheetCommandIDs(const IMVPPresenterPtr& sheet)
+{
+    QStringList ids;
+    for (int i = 0; i < sheet->GetCommands().Count(); ++i)
+        ids << sheet->GetCommands().Item(i)->GetID();
+    return ids;
+}
+
+// The layouts by pay year: the package that serves it, the era's setup,
+// its pages and the forms that differ.
+TEST(PaySheetLayouts, APayYearTakesTheLayoutAndSetupOfItsPackage)
+{
+    TOffscreenKit::App();
+    struct TCase {
+        int PayYear;
+        int Package;
+        const char* Setup;
+        int Items;
+        int Batch;
+        int Bindings;
+        const char* Claim;
+        const char* Info;
+        const char* EPF;
+        bool InfoAtStart;
+    };
+    for (const TCase c : {
+             TCase { 2005, 2008, "NewPaySheet_2008", 12, 14, 28, "PaySheet.Claim.Form", "Payroll.Info.Form", "", false },
+             TCase { 2008, 2008, "NewPaySheet_2008", 12, 14, 28, "PaySheet.Claim.Form", "Payroll.Info.Form", "", false },
+             TCase { 2009, 2009, "NewPaySheet_2009", 17, 19, 44, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2009.Form", false },
+             TCase { 2011, 2011, "NewPaySheet_2009", 17, 19, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2009.Form", false },
+             TCase { 2013, 2013, "NewPaySheet_2012", 17, 19, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2012.Form", false },
+             TCase { 2016, 2016, "NewPaySheet_2016", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.Form", "Employee.EPF.2012.Form", false },
+             TCase { 2020, 2020, "NewPaySheet_2019", 17, 20, 45, "PaySheet.Claim.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+             TCase { 2021, 2021, "NewPaySheet_2019", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+             TCase { 2025, 2024, "NewPaySheet_2022", 17, 20, 45, "Claim.Payroll.Form", "Payroll.Info.2018.Form", "Employee.EPF.2012.Form", true },
+         }) {
+        EXPECT_EQ(TPaySheetFactory::PackageYear(c.PayYear), c.Package) << c.PayYear;
+        const TPaySheetLayout& l = TPaySheetLayout::Of(c.Package);
+        EXPECT_EQ(l.SetupName, c.Setup) << c.PayYear;
+        EXPECT_EQ(int(l.ItemPages.size()), c.Items) << c.PayYear;
+        EXPECT_EQ(l.Batch.size(), c.Batch) << c.PayYear;
+        EXPECT_EQ(int(l.Bindings.size()), c.Bindings) << c.PayYear;
+        EXPECT_EQ(l.ItemPages[4].Form, c.Claim) << c.PayYear;
+        EXPECT_EQ(l.InfoForm, c.Info) << c.PayYear;
+        EXPECT_EQ(l.EPFForm, c.EPF) << c.PayYear;
+        EXPECT_EQ(l.OpenInfoAtStart, c.InfoAtStart) << c.PayYear;
+    }
+    // The 2008 layout opens the general director and bonus pages, the others
+    // those of 2009.
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[6].Form, "Director.Payroll.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[7].Form, "Bonus.Payroll.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2009).ItemPages[6].Form, "Director.Payroll.2009.Form");
+    EXPECT_EQ(TPaySheetLayout::Of(2009).ItemPages[7].Form, "Bonus.Payroll.2009.Form");
+    // The batch is not the order of creation: borne allowance after CP, TP
+    // before UL.
+    EXPECT_EQ(TPaySheetLayout::Of(2024).Batch.mid(8, 7), QStringList({ "CP", "BorneAllowance", "AA", "LO", "DE", "TP", "UL" }));
+}
+
+// The tax line: the run's method when it recorded one, else "*" and the
+// master's; a method outside the table names nothing.
+TEST(PaySheetClassicPage, TheTaxLineNamesTheCategoryAndTheMethod)
+{
+    struct TCase {
+        TVariant Master;
+        TVariant Run;
+        const char* Line;
+    };
+    for (const TCase& c : {
+             TCase { TVariant(3), TVariant(), "KA2 (*Computerized Calculation)" },
+             TCase { TVariant(3), TVariant(1), "KA2 (Schedule Table & Formula)" },
+             TCase { TVariant(), TVariant(), "KA2 (*)" },
+             TCase { TVariant(6), TVariant(0), "KA2 ()" },
+             TCase { TVariant(9), TVariant(), "KA2 (*)" },
+             TCase { TVariant(2), TVariant(7), "KA2 ()" },
+         })
+        EXPECT_EQ(TPaySheet_Classic_Payroll_MY_fm::TaxInfoText(QStringLiteral("KA2"), c.Master, c.Run), c.Line);
+    EXPECT_EQ(TPaySheet_Classic_Payroll_MY_fm::OverrideColor(true), QColor(255, 255, 128));
+    EXPECT_NE(TPaySheet_Classic_Payroll_MY_fm::OverrideColor(false), QColor(255, 255, 128));
+}
+
+class PaySheetScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        // Once for the program: the documents' suite stands on these runs too.
+        if (!Runs.empty())
+            return;
+        TPayrollSeed& seed = TTestCompany::Current().Seed();
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("Y01");
+        e.JoinDate = TDateTime::EncodeDate(2005, 1, 3);
+        seed.Employee(e);
+        seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ? WHERE Code = ?"), { TVariant(QStringLiteral("Aminah binti Yusof")), TVariant(e.Code) });
+        for (const int year : { 2008, 2009, 2013, 2016, 2024 }) {
+            TDirectRun run;
+            run.Year = year;
+            run.Month = 3;
+            run.Employees = { e.Code };
+            run.Description = QStringLiteral("March %1").arg(year);
+            Runs[year] = DirectRunPay(seed.Db, run);
+        }
+    }
+    void SetUp() override
+    {
+        const IDBConnectionPtr db = TTestCompany::Current().Db();
+        if (!TAppSignIn::HasUsers(db))
+            TAppSignIn::CreateAdministrator(db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+        const auto session = TAppSignIn::SignIn(db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
+        TAppSession::SetCurrent(session);
+        TAppSession::SetBroker(TDataSnapBroker::New(db, session));
+    }
+    void TearDown() override
+    {
+        TAppSession::SetBroker(nullptr);
+        TAppSession::SetCurrent(nullptr);
+    }
+    static IMVPPresenterPtr Open(int year)
+    {
+        IMVPPresenterPtr sheet = TPaySheetFactory::New(year, Runs[year], QStringLiteral("Y01"));
+        EXPECT_TRUE(sheet) << year;
+        return sheet;
+    }
+    static TPaySheetPresenter_MY& MY(const IMVPPresenterPtr& sheet) { return dynamic_cast<TPaySheetPresenter_MY&>(*sheet); }
+    static inline std::map<int, int64_t> Runs;
+    std::shared_ptr<TScriptedDialogs> Dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride Scope { Dialogs };
+};
+
+// The month-end sheets of 2009 and 2024 through their packages: the entry
+// commands where the payroll screens look for them, the classic page of the
+// era over the sheet's figures, "Open.All.Details" docking the pages of its
+// list in order (the information page 2024 opened at the start stays in
+// place), each page once.
+TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
+{
+    struct TCase {
+        int Year;
+        const char* MasterForm;
+        QStringList Before;
+        int Commands;
+    };
+    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 24 },
+             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 25 } }) {
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        QWidget* host = sheet->GetView()->GetWidget();
+        EXPECT_EQ(host->windowTitle(), "Y01");
+        for (const char* id : { "Entry.Edit", "Entry.Save", "Entry.Cancel" })
+            EXPECT_TRUE(PaySheetEntryCommand(sheet, QLatin1String(id))) << id;
+        EXPECT_TRUE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->IsEnabled());
+        EXPECT_FALSE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"))->IsEnabled());
+        TPaySheetPresenter_MY& my = MY(sheet);
+        QWidget* master = my.Document().MasterForm();
+        EXPECT_EQ(master->objectName(), c.MasterForm) << c.Year;
+        EXPECT_EQ(PaySheetCommandIDs(sheet).size(), c.Commands) << c.Year;
+        EXPECT_EQ(PaySheetChild<QLabel>(master, "edEmployeeName")->text(), "Aminah binti Yusof");
+        EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), "3000") << c.Year;
+        EXPECT_TRUE(PaySheetChild<QLabel>(master, "lbTaxInfo")->text().startsWith(QStringLiteral("C1 ("))) << c.Year;
+        EXPECT_EQ(PaySheetChild<QLabel>(master, "lbDescription")->text(), QStringLiteral("March %1").arg(c.Year));
+        // The links are bound; the 2009 page's menu item for the children
+        // binds nothing on a 2009 sheet, the paid-leave link is not there.
+        EXPECT_TRUE(TCommandPresenter::Of(PaySheetChild<QPushButton>(master, "cmdWages")));
+        EXPECT_FALSE(master->findChild<QObject*>(QStringLiteral("cmdPaidLeave")));
+        EXPECT_EQ(bool(TCommandPresenter::Of(PaySheetChild<QAction>(master, "cmdOpenChild"))), c.Year == 2024);
+
+        EXPECT_EQ(my.DockSite().Pages(), c.Before);
+        sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+        QStringList expected = c.Before;
+        for (const QString& id : my.Layout().Batch)
+            if (!expected.contains(id))
+                expected << id;
+        EXPECT_EQ(my.DockSite().Pages(), expected) << c.Year;
+        EXPECT_EQ(my.DockSite().Pages().size(), c.Year == 2009 ? 19 : 20);
+        sheet->FindCommand(QStringLiteral("WA"))->Execute();
+        EXPECT_EQ(my.DockSite().Pages(), expected);
+        EXPECT_EQ(my.DockSite().ActivePage(), "WA");
+        host->resize(1280, 800);
+        host->show();
+        TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.%1.AllDetails").arg(c.Year));
+        // Closing undocks every page before the dock site goes.
+        auto* tabs = PaySheetChild<QTabWidget>(host, "PaySheetPages");
+        sheet->Close();
+        EXPECT_EQ(tabs->count(), 0);
+        delete host;
+    }
+}
+
+// The oldest layouts and those between: 2008 has no contribution, print or
+// recalculation commands and docks fourteen pages; 2013 nineteen without the
+// children page, which its own command docks; 2016 twenty.
+TEST_F(PaySheetScreens, TheOlderLayoutsDockTheirOwnPages)
+{
+    struct TCase {
+        int Year;
+        int Pages;
+        bool Contributions;
+    };
+    for (const TCase& c : { TCase { 2008, 14, false }, TCase { 2013, 19, true }, TCase { 2016, 20, true } }) {
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        TPaySheetPresenter_MY& my = MY(sheet);
+        for (const char* id : { "Employee.EPF", "Employee.PCB", "Recalc.Contrib" })
+            EXPECT_EQ(bool(sheet->FindCommand(QLatin1String(id))), c.Contributions) << c.Year << id;
+        EXPECT_TRUE(my.DockSite().Pages().isEmpty());
+        sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();
+        EXPECT_EQ(my.DockSite().Pages(), my.Layout().Batch) << c.Year;
+        EXPECT_EQ(my.DockSite().Pages().size(), c.Pages);
+        if (c.Year == 2013) {
+            sheet->FindCommand(QStringLiteral("Open.Child"))->Execute();
+            EXPECT_EQ(my.DockSite().Pages().back(), "Open.Child");
+        }
+        QWidget* host = sheet->GetView()->GetWidget();
+        host->resize(1280, 800);
+        host->show();
+        TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.%1.AllDetails").arg(c.Year));
+        sheet->Close();
+        delete host;
+    }
+}
+
+// "Reset" is offered on a month-end run only; a key without a run reads as
+// no month end. With changes typed it asks about them first (Cancel ends
+// it), then for the user's word; No leaves the run alone; Yes computes the
+// employee's run again (his SOCSO rows, taken away underneath, come back),
+// and the sheet is read again and left in Edit.
+TEST_F(PaySheetScreens, ResetRedoesTheEmployeesRunOnAMonthEndSheet)
+{
+    EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(Runs[2024]), 1);
+    EXPECT_EQ(TPaySheetPresenter_MY::IsMonthEnd(987654321), 0);
+    const IMVPPresenterPtr sheet = Open(2024);
+    ASSERT_TRUE(sheet);
+    const IMVPCommandPtr reset = sheet->FindCommand(QStringLiteral("Reset"));
+    EXPECT_TRUE(reset->IsEnabled());
+    const auto wages = [] {
+        return TTestCompany::Current()
+            .Db()
+            ->Open(QStringLiteral("SELECT SUM(Amount) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'WA'"), { TVariant(Runs[2024]) })
+            ->Field(0)
+            ->AsCurrency();
+    };
+    const auto socso = [] {
+        return TTestCompany::Current()
+            .Db()
+            ->Open(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'SE'"), { TVariant(Runs[2024]) })
+            ->Field(0)
+            ->AsInteger();
+    };
+    const int socsoRows = socso();
+    ASSERT_GT(socsoRows, 0);
+    QWidget* master = MY(sheet).Document().MasterForm();
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    auto* edit = PaySheetChild<QLineEdit>(master, "edWages");
+    edit->setText(QStringLiteral("3500"));
+    emit edit->editingFinished();
+    Dialogs->Answer(qb_Cancel);
+    reset->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().back(), "Do you want to save changes?");
+    Dialogs->Answer(qb_Yes);
+    Dialogs->Answer(qb_No);
+    reset->Execute();
+    EXPECT_EQ(Dialogs->Texts().back(), "Are you sure want to reset?");
+    EXPECT_EQ(wages(), Currency::FromUnits(3500));
+    TTestCompany::Current().Db()->Execute(
+        QStringLiteral("DELETE FROM PT_TRANS WHERE PRKey = ? AND Employee = 'Y01' AND PIType = 'SE'"), { TVariant(Runs[2024]) });
+    Dialogs->Answer(qb_Yes);
+    reset->Execute();
+    EXPECT_EQ(Dialogs->Texts().back(), "Reset completed.");
+    EXPECT_EQ(socso(), socsoRows);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), wages().ToString(0));
+    EXPECT_TRUE(PaySheetEntryCommand(sheet, QStringLiteral("Entry.Save"))->IsEnabled());
+    EXPECT_EQ(MY(sheet).DockSite().Pages(), QStringList({ "Open.Payroll.Info" }));
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    QWidget* host = sheet->GetView()->GetWidget();
+    sheet->Close();
+    delete host;
+}
+
+// An overridden employer SOCSO is painted light yellow alone; clearing the
+// flag gives the window colour back. A tax benefit of 0 hides its link.
+TEST_F(PaySheetScreens, TheClassicPagePaintsOverriddenContributions)
+{
+    const IMVPPresenterPtr sheet = Open(2024);
+    auto* page = dynamic_cast<TPaySheet_Classic_Payroll_MY_fm*>(MY(sheet).Document().MasterForm());
+    ASSERT_TRUE(page);
+    const IBOPtr info = MY(sheet).Document().Sheet()->Find(QStringLiteral("D_PT_Info"));
+    const auto colour = [&](const char* edit) { return PaySheetChild<QLineEdit>(page, edit)->palette().color(QPalette::Base); };
+    const QColor plain = colour("edEmployerSOCSO");
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    info->SetFieldValue(QStringLiteral("OverrideSR"), TVariant(true));
+    page->RefreshFromRecord();
+    EXPECT_EQ(colour("edEmployerSOCSO"), QColor(255, 255, 128));
+    for (const char* other : { "edEmployeeSOCSO", "edEmployerEPF", "edEmployeeEIS", "edEmployerEIS" })
+        EXPECT_EQ(colour(other), plain) << other;
+    EXPECT_TRUE(page->OverrideSR());
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.OverrideSR"));
+    info->SetFieldValue(QStringLiteral("OverrideSR"), TVariant(false));
+    page->RefreshFromRecord();
+    EXPECT_EQ(colour("edEmployerSOCSO"), plain);
+    EXPECT_FALSE(PaySheetChild<QPushButton>(page, "cmdTaxBenefit")->isVisible());
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    sheet->Close();
+    delete host;
+}
+
+} // namespace
+
+namespace {
+
+// The EPF and PCB pages: an override flag paints its amount alone, "Dirty"
+// turns the EPF amounts off and "TaxDirty" the PCB ones; the 2009 pages of a
+// 2009 sheet carry the bonus and director rows, the 2012 pages of a 2013
+// sheet do not. Outside an edit the amounts take no typing.
+TEST_F(PaySheetScreens, TheContributionPagesFollowTheOverrideAndDirtyFlags)
+{
+    struct TCase {
+        int Year;
+        const char* Command;
+        const char* Normal;
+        const char* Additional;
+        const char* Bonus;
+        const char* DirtyField;
+    };
+    for (const TCase& c : { TCase { 2009, "Employee.EPF", "edEW", "edEA", "edEB", "Dirty" }, TCase { 2009, "Employee.PCB", "edPC", "edPA", "edPB", "TaxDirty" },
+             TCase { 2013, "Employee.EPF", "edEW", "edEA", nullptr, "Dirty" }, TCase { 2013, "Employee.PCB", "edPC", "edPA", nullptr, "TaxDirty" } }) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Year).arg(QLatin1String(c.Command)).toStdString());
+        const IMVPPresenterPtr sheet = Open(c.Year);
+        ASSERT_TRUE(sheet);
+        TPaySheetPresenter_MY& my = MY(sheet);
+        sheet->FindCommand(QLatin1String(c.Command))->Execute();
+        auto* page = dynamic_cast<TEmployee_Contrib_MY_fm*>(my.DockSite().Find(QLatin1String(c.Command)));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(bool(page->findChild<QWidget*>(QLatin1String(c.Bonus ? c.Bonus : "edEB")) || page->findChild<QWidget*>(QStringLiteral("edPB"))),
+            c.Bonus != nullptr);
+        auto* normal = PaySheetChild<QLineEdit>(page, c.Normal);
+        auto* additional = PaySheetChild<QLineEdit>(page, c.Additional);
+        EXPECT_TRUE(normal->isReadOnly());
+        PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+        EXPECT_FALSE(normal->isReadOnly());
+        const IBOPtr record = my.Document().Sheet();
+        const IBOPtr info = record->Find(QStringLiteral("D_PT_Info"));
+        const QString flag = QStringLiteral("Override") + QLatin1String(c.Normal).mid(2);
+        struct TFlags {
+            bool Override;
+            bool Dirty;
+        };
+        for (const TFlags f : { TFlags { false, false }, TFlags { true, false }, TFlags { true, true }, TFlags { false, true } }) {
+            // The flags as the sheet's rules leave them (set here without
+            // the recalculation a raised Dirty starts).
+            record->DisableRules();
+            info->DisableRules();
+            info->SetFieldValue(flag, TVariant(f.Override));
+            record->SetFieldValue(QLatin1String(c.DirtyField), TVariant(f.Dirty));
+            info->EnableRules();
+            record->EnableRules();
+            page->Refresh();
+            EXPECT_EQ(normal->palette().color(QPalette::Base), TPaySheet_Classic_Payroll_MY_fm::OverrideColor(f.Override));
+            EXPECT_EQ(additional->palette().color(QPalette::Base), TPaySheet_Classic_Payroll_MY_fm::OverrideColor(false));
+            EXPECT_EQ(normal->isEnabled(), !f.Dirty);
+            EXPECT_EQ(additional->isEnabled(), !f.Dirty);
+            if (c.Bonus)
+                EXPECT_EQ(PaySheetChild<QWidget>(page, c.Bonus)->isEnabled(), !f.Dirty);
+            if (c.Year == 2009 && QLatin1String(c.Command) == QLatin1String("Employee.EPF") && f.Override) {
+                QWidget* host = sheet->GetView()->GetWidget();
+                host->resize(1280, 800);
+                host->show();
+                TOffscreenKit::SavePng(host, f.Dirty ? QStringLiteral("PaySheet.2009.EPF.Disabled") : QStringLiteral("PaySheet.2009.EPF.Override"));
+            }
+        }
+        // The other flag leaves the EPF page alone (and the EPF's Dirty the
+        // PCB page).
+        record->DisableRules();
+        record->SetFieldValue(QLatin1String(c.DirtyField), TVariant(false));
+        record->SetFieldValue(QLatin1String(QLatin1String(c.DirtyField) == QLatin1String("Dirty") ? "TaxDirty" : "Dirty"), TVariant(true));
+        record->EnableRules();
+        page->Refresh();
+        EXPECT_TRUE(normal->isEnabled());
+        PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+        QWidget* host = sheet->GetView()->GetWidget();
+        sheet->Close();
+        delete host;
+    }
+}
+
+// The bonus and director pages of 2009 on: 23 tax categories; the director
+// page without a rate and with its wages hidden.
+TEST_F(PaySheetScreens, TheBonusAndDirectorPagesOfferTheTaxCategories)
+{
+    const QStringList categories = TPayroll_Item_MY2009_fm::TaxCategories();
+    ASSERT_EQ(categories.size(), 23);
+    EXPECT_EQ(categories.mid(0, 3), QStringList({ "C1", "C2.K", "C2.KA1" }));
+    EXPECT_EQ(categories.mid(21), QStringList({ "C3.KA9", "C3.KA10" }));
+    const IMVPPresenterPtr sheet = Open(2009);
+    ASSERT_TRUE(sheet);
+    TPaySheetPresenter_MY& my = MY(sheet);
+    sheet->FindCommand(QStringLiteral("DT"))->Execute();
+    sheet->FindCommand(QStringLiteral("BO"))->Execute();
+    auto* bonus = dynamic_cast<TBonus_Payroll_MY2009_fm*>(my.DockSite().Find(QStringLiteral("BO")));
+    auto* director = dynamic_cast<TDirector_Payroll_MY2009_fm*>(my.DockSite().Find(QStringLiteral("DT")));
+    ASSERT_TRUE(bonus && director);
+    const auto visible = [](TPayroll_Item_MY2009_fm* page, const char* field) {
+        const TGridModel* model = page->FormSetGrid()->Model();
+        const int c = model->ColumnOf(QLatin1String(field));
+        return c < 0 ? -1 : int(model->Column(c).Visible);
+    };
+    EXPECT_EQ(visible(bonus, "RATE"), 1);
+    EXPECT_EQ(visible(bonus, "WAGES"), 1);
+    EXPECT_EQ(visible(director, "RATE"), -1);
+    EXPECT_EQ(visible(director, "WAGES"), 0);
+    EXPECT_EQ(visible(bonus, "AMOUNT"), 1);
+    // The 2008 sheet opens the general pages, whatever serves them.
+    EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[7].Form, "Bonus.Payroll.Form");
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2009.Bonus"));
+    my.DockSite().Activate(QStringLiteral("DT"));
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2009.Director"));
+    sheet->Close();
+    delete host;
+}
+
+// The information page of 2018 on opens with the sheet; the EIS category
+// stands beside the EIS type only for EISType 0, decided when the page is
+// given its record; the tax-resident box takes no input.
+TEST_F(PaySheetScreens, TheInformationPageShowsTheEISCategoryForEISType0)
+{
+    const IMVPPresenterPtr sheet = Open(2024);
+    ASSERT_TRUE(sheet);
+    TPaySheetPresenter_MY& my = MY(sheet);
+    auto* page = dynamic_cast<TPayroll_Info_MY2018_fm*>(my.DockSite().Find(QStringLiteral("Open.Payroll.Info")));
+    ASSERT_TRUE(page);
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    auto* category = PaySheetChild<QLabel>(page, "edEISCategory");
+    EXPECT_FALSE(PaySheetChild<QCheckBox>(page, "edTaxResident")->isEnabled());
+    EXPECT_TRUE(PaySheetChild<QLineEdit>(page, "edDescription")->isReadOnly());
+    const IBOPtr info = my.Document().Sheet()->Find(QStringLiteral("D_PT_Info"));
+    ASSERT_TRUE(info->DataStore()->Rows()->FindField(QStringLiteral("EISType")));
+    EXPECT_EQ(category->isVisible(), info->GetFieldValue(QStringLiteral("EISType")).AsInteger() == 0);
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    EXPECT_FALSE(PaySheetChild<QLineEdit>(page, "edDescription")->isReadOnly());
+    ASSERT_TRUE(info->DataStore()->Rows()->FindField(QStringLiteral("EISCategory")));
+    info->SetFieldValue(QStringLiteral("EISCategory"), TVariant(1));
+    for (const int type : { 1, 0 }) {
+        info->SetFieldValue(QStringLiteral("EISType"), TVariant(type));
+        page->SetDataSet(info);
+        EXPECT_EQ(category->isVisible(), type == 0) << type;
+    }
+    EXPECT_EQ(category->text(), "Foreign workers");
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Info.EISType0"));
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    sheet->Close();
+    delete host;
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the opening layouts: the levy to 2012, the departure levy
+// between zakat and PCB from 2020, the allowances from 2012, the relief
+// items in their order on screen.
+TEST(OpeningLayouts, EachLayoutYearHasTheRowsOfItsTaxItems)
+{
+    struct TCase {
+        int Year;
+        int General;
+        int Allowances;
+        int Reliefs;
+    };
+    for (const TCase c : { TCase { 2009, 8, 0, 12 }, TCase { 2011, 8, 0, 15 }, TCase { 2012, 8, 8, 15 }, TCase { 2013, 7, 8, 14 },
+             TCase { 2016, 7, 8, 17 }, TCase { 2018, 7, 8, 17 }, TCase { 2019, 7, 9, 17 }, TCase { 2020, 8, 9, 17 }, TCase { 2021, 8, 8, 21 },
+             TCase { 2022, 8, 8, 21 }, TCase { 2023, 8, 8, 21 }, TCase { 2024, 8, 8, 22 } }) {
+        const auto groups = TOpeningLayout::Of(c.Year);
+        ASSERT_EQ(int(groups.size()), c.Allowances ? 3 : 2) << c.Year;
+        EXPECT_EQ(groups.front().Fields.size(), c.General) << c.Year;
+        EXPECT_EQ(c.Allowances ? groups[1].Fields.size() : 0, c.Allowances) << c.Year;
+        EXPECT_EQ(groups.back().Fields.size(), c.Reliefs) << c.Year;
+    }
+    EXPECT_TRUE(TOpeningLayout::Of(2012).front().Fields.contains(QStringLiteral("LEVY")));
+    EXPECT_FALSE(TOpeningLayout::Of(2013).front().Fields.contains(QStringLiteral("LEVY")));
+    EXPECT_EQ(TOpeningLayout::Of(2020).front().Fields.mid(4, 3), QStringList({ "ZAKAT", "DEPARTURE_LEVY", "PC" }));
+    const QStringList r2022 = TOpeningLayout::Of(2022).back().Fields;
+    EXPECT_LT(r2022.indexOf(QStringLiteral("TD_6001")), r2022.indexOf(QStringLiteral("TD_6000")));
+    EXPECT_EQ(r2022.indexOf(QStringLiteral("TD_4000")), r2022.indexOf(QStringLiteral("TD_5000")) + 1);
+    const QStringList r2023 = TOpeningLayout::Of(2023).back().Fields;
+    EXPECT_GT(r2023.indexOf(QStringLiteral("TD_6001")), r2023.indexOf(QStringLiteral("TD_6000")));
+    struct TCaption {
+        const char* Field;
+        int Year;
+        const char* Caption;
+    };
+    for (const TCaption& c : { TCaption { "TD_4000", 2016, "Purchase Of Personal Computer For Individuals" }, TCaption { "TD_4000", 2022, "Computer" },
+             TCaption { "TD_4500", 2023, "Net Fund In National Higher Education Fund Corporation (Effective from June 2023)" },
+             TCaption { "TD_4500", 2024, "Net Fund In National Higher Education Fund Corporation" },
+             TCaption { "TD_6500", 2024, "Education & Medical Insurance" }, TCaption { "TD_3002", 2023, "Children Learning Disabilities (Effective from June 2023)" } })
+        EXPECT_EQ(TOpeningLayout::Caption(QLatin1String(c.Field), c.Year), c.Caption) << c.Field << " " << c.Year;
+    EXPECT_EQ(TOpeningLayout::EditName(QStringLiteral("TA_1500")), "edTA1500");
+    EXPECT_EQ(TOpeningLayout::EditName(QStringLiteral("DEPARTURE_LEVY")), "edDeparture_Levy");
+}
+
+class OpeningDocuments : public PaySheetScreens {
+protected:
+    static IMVPPresenterPtr OpenOpening(int payYear)
+    {
+        IMVPPresenterPtr document = TPayrollTrans_Opening_Factory::New(payYear, QStringLiteral("Y01"));
+        EXPECT_TRUE(document) << payYear;
+        return document;
+    }
+    static TPayrollTransOpeningDocument& Doc(const IMVPPresenterPtr& p) { return dynamic_cast<TPayrollTransOpeningDocument&>(*p); }
+    static QString Stored(int year)
+    {
+        QStringList rows;
+        for (auto r = TTestCompany::Current().Db()->Open(
+                 QStringLiteral("SELECT PIType, PICode, Amount FROM PT_TRANS_OB WHERE PayYear = ? AND Employee = 'Y01' ORDER BY PIType, PICode"), { TVariant(year) });
+             !r->Eof(); r->Next())
+            rows << QStringLiteral("%1,%2,%3").arg(r->Field(0)->AsString(), r->Field(1)->AsString(), r->Field(2)->AsString());
+        return rows.join(u';');
+    }
+    static void Type(QWidget* form, const char* edit, const char* text)
+    {
+        auto* e = PaySheetChild<QLineEdit>(form, edit);
+        e->setText(QLatin1String(text));
+        emit e->editingFinished();
+    }
+    static void Close(const IMVPPresenterPtr& p)
+    {
+        QWidget* window = p->GetView()->GetWidget();
+        p->Close();
+        delete window;
+    }
+};
+
+// The document of a pay year opens the form of the package found (2005 the
+// 2009 form, 2027 the 2024 one) with the pay year in its values; the print
+// hands the processor the employee as a list of one code; the package stays
+// loaded through the document's controller.
+TEST_F(OpeningDocuments, APayYearOpensTheFormOfItsPackage)
+{
+    struct TCase {
+        int PayYear;
+        int Layout;
+    };
+    for (const TCase c : { TCase { 2005, 2009 }, TCase { 2012, 2012 }, TCase { 2021, 2021 }, TCase { 2027, 2024 } }) {
+        const IMVPPresenterPtr document = OpenOpening(c.PayYear);
+        ASSERT_TRUE(document);
+        auto* form = dynamic_cast<TfmPayrollTransOpening_MY*>(Doc(document).Form());
+        ASSERT_TRUE(form) << c.PayYear;
+        EXPECT_EQ(form->LayoutYear(), c.Layout);
+        EXPECT_TRUE(Doc(document).GetPackageController());
+        const auto& params = Doc(document).Print().Params;
+        EXPECT_EQ(params->Get(QStringLiteral("PayYear"))->AsVariant().AsInteger(), c.PayYear);
+        const auto list = Supports<IValueList>(params->Get(QStringLiteral("Employee")));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->Count(), 1);
+        EXPECT_EQ(Doc(document).Print().DataProcessorID, "Payroll.Trans.Opening.DP");
+        EXPECT_EQ(bool(form->findChild<QLineEdit*>(QStringLiteral("edLevy"))), c.Layout <= 2012);
+        EXPECT_EQ(bool(form->findChild<QLineEdit*>(QStringLiteral("edDeparture_Levy"))), c.Layout >= 2020);
+        QWidget* window = document->GetView()->GetWidget();
+        window->resize(600, 800);
+        window->show();
+        TOffscreenKit::SavePng(window, QStringLiteral("Payroll.Trans.Opening.%1").arg(c.Layout));
+        Close(document);
+    }
+}
+
+// A clerk's balances of 2023 (no run that year): saved into PT_TRANS_OB and
+// read again; Cancel writes nothing; the life insurance with the retired
+// civil servant's is refused by the server, told once, and stays in Edit
+// with what was typed, the stored rows unchanged.
+TEST_F(OpeningDocuments, TheBalancesRoundTripAndARefusalKeepsWhatWasTyped)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    IMVPPresenterPtr document = OpenOpening(2023);
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    TEntryFormSet& entry = Doc(document).Entry();
+    EXPECT_TRUE(PaySheetChild<QLineEdit>(form, "edWP")->isReadOnly() || !PaySheetChild<QLineEdit>(form, "edWP")->isEnabled());
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edWP", "9000");
+    Type(form, "edEW", "990");
+    Type(form, "edPC", "150");
+    document->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    EXPECT_EQ(Stored(2023), "");
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edWP")->text(), "");
+
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edWP", "9000");
+    Type(form, "edEW", "990");
+    Type(form, "edPC", "150");
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(entry.Mode(), TFormSetMode::Browse);
+    EXPECT_EQ(Stored(2023), "EW,,990;PC,,150;WP,,9000");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'|').toStdString();
+    Close(document);
+    document = OpenOpening(2023);
+    form = Doc(document).Form();
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edPC")->text(), "150");
+
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edTD6000", "500");
+    Type(form, "edTD6001", "300");
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Dialogs->Texts().front(), "You cannot enter both relief Life Insurance and Retired Civil Servant Life Insurance, you can only enter either one")
+        << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(form, "edTD6001")->text(), "300");
+    EXPECT_EQ(Stored(2023), "EW,,990;PC,,150;WP,,9000");
+    document->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    Close(document);
+}
+
+// The year Y01 was paid in: saving warns that the earlier tax was computed
+// without these balances; No keeps the rows, Yes saves them.
+TEST_F(OpeningDocuments, AProcessedYearWarnsBeforeSaving)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    const IMVPPresenterPtr document = OpenOpening(2024);
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    Type(form, "edPC", "120");
+    Dialogs->Answer(qb_No);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_FALSE(Dialogs->Texts().isEmpty());
+    EXPECT_TRUE(Dialogs->Texts().front().startsWith(QStringLiteral("Payroll for employee (Y01) of year (2024) has been processed.")))
+        << Dialogs->Texts().front().toStdString();
+    EXPECT_EQ(Stored(2024), "");
+    Dialogs->Answer(qb_Yes);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(Stored(2024), "PC,,120");
+    EXPECT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Browse);
+
+    // The print: the processor of the document's values under the
+    // opening group's template; page 1 read back.
+    const IDataProcessorPtr dp = Doc(document).Print().Execute(TDataProcessorBroker::New(TTestCompany::Current().Db()), TAccessRight(TAppSession::Current()));
+    TReportRenderer renderer(TReportTemplates::Get(Doc(document).Print().ReportID), dp->GetDataItems());
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("opening.pdf"));
+    ASSERT_GE(renderer.WritePdf(pdf), 1);
+    const QString text = ReportPdf::Text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Opening Balances 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Y01"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("120.00"))) << text.toStdString();
+    QWidget* window = document->GetView()->GetWidget();
+    window->resize(600, 800);
+    window->show();
+    TOffscreenKit::SavePng(window, QStringLiteral("Payroll.Trans.Opening.2024.Saved"));
+    Close(document);
+}
+
+} // namespace
+
+namespace {
+
+// Two users open the balances of one employee and year: the first save
+// goes in, the second is refused as changed by another user, told once,
+// keeps what its user typed and overwrites nothing of the first.
+TEST_F(OpeningDocuments, TheSecondOfTwoUsersSavingIsRefused)
+{
+    TTestCompany::Current().Db()->Execute(QStringLiteral("DELETE FROM PT_TRANS_OB WHERE Employee = 'Y01'"));
+    const IMVPPresenterPtr first = OpenOpening(2022);
+    const IDBConnectionPtr other = TTestCompany::Current().Seed().Connect();
+    TAppSession::SetBroker(TDataSnapBroker::New(other, TAppSession::Current()));
+    const IMVPPresenterPtr second = OpenOpening(2022);
+    ASSERT_TRUE(first && second);
+    for (const auto& [document, amount] : { std::pair { first, "111" }, std::pair { second, "222" } }) {
+        document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+        Type(Doc(document).Form(), "edPC", amount);
+    }
+    first->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    EXPECT_EQ(Stored(2022), "PC,,111");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty());
+    second->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Dialogs->Texts().size(), 1);
+    EXPECT_EQ(Doc(second).Entry().Mode(), TFormSetMode::Edit);
+    EXPECT_EQ(PaySheetChild<QLineEdit>(Doc(second).Form(), "edPC")->text(), "222");
+    EXPECT_EQ(Stored(2022), "PC,,111");
+    second->FindCommand(QStringLiteral("Entry.Cancel"))->Execute();
+    Close(second);
+    Close(first);
+}
+
+} // namespace
+
+namespace {
+
+// An employee who came from another employer: his January to March pay,
+// EPF and PCB typed as opening balances of 2023 make his April PCB the one
+// of a twin the system itself paid from January; a third twin without
+// them gets another PCB.
+TEST_F(OpeningDocuments, OpeningBalancesMakeTheAprilTaxOfAPaidTwin)
+{
+    TPayrollSeed& seed = TTestCompany::Current().Seed();
+    for (const char* code : { "TW1", "TW2", "TW3" }) {
+        TPayrollSeed::TEmployee e;
+        e.Code = QLatin1String(code);
+        e.Wages = Currency::FromUnits(12000);
+        e.JoinDate = TDateTime::EncodeDate(2015, 1, 5);
+        seed.Employee(e);
+    }
+    std::vector<int64_t> months;
+    for (int month = 1; month <= 3; ++month) {
+        TDirectRun run;
+        run.Year = 2023;
+        run.Month = month;
+        run.Employees = { QStringLiteral("TW1") };
+        months.push_back(DirectRunPay(seed.Db, run));
+    }
+    const auto sum = [&](const char* employee, const char* type, const std::vector<int64_t>& runs) {
+        Currency total;
+        for (const int64_t run : runs)
+            total += TTestCompany::Current()
+                         .Db()
+                         ->Open(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ?"),
+                             { TVariant(run), TVariant(QLatin1String(employee)), TVariant(QLatin1String(type)) })
+                         ->Field(0)
+                         ->AsCurrency();
+        return total;
+    };
+    // Deductions are kept negative.
+    const Currency pcb = sum("TW1", "PC", months);
+    ASSERT_LT(pcb, Currency());
+    ASSERT_LT(sum("TW1", "EW", months), Currency());
+
+    TAppSession::SetBroker(TDataSnapBroker::New(TTestCompany::Current().Db(), TAppSession::Current()));
+    const IMVPPresenterPtr document = TPayrollTrans_Opening_Factory::New(2023, QStringLiteral("TW2"));
+    ASSERT_TRUE(document);
+    QWidget* form = Doc(document).Form();
+    document->FindCommand(QStringLiteral("Entry.Edit"))->Execute();
+    const auto type = [&](const char* edit, const Currency& amount) {
+        auto* e = PaySheetChild<QLineEdit>(form, edit);
+        e->setText(amount.ToString(2));
+        emit e->editingFinished();
+    };
+    type("edWP", sum("TW1", "WA", months));
+    type("edEW", Currency() - sum("TW1", "EW", months));
+    type("edPC", Currency() - pcb);
+    document->FindCommand(QStringLiteral("Entry.Save"))->Execute();
+    ASSERT_EQ(Doc(document).Entry().Mode(), TFormSetMode::Browse) << Dialogs->Texts().join(u'|').toStdString();
+    Close(document);
+
+    TDirectRun april;
+    april.Year = 2023;
+    april.Month = 4;
+    april.Employees = { QStringLiteral("TW1"), QStringLiteral("TW2"), QStringLiteral("TW3") };
+    const int64_t run = DirectRunPay(seed.Db, april);
+    EXPECT_EQ(sum("TW2", "PC", { run }), sum("TW1", "PC", { run }));
+    EXPECT_NE(sum("TW2", "PC", { run }), Currency());
+    EXPECT_NE(sum("TW3", "PC", { run }), sum("TW1", "PC", { run }));
+}
+
+} // namespace

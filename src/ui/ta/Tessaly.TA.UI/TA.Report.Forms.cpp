@@ -1,0 +1,436 @@
+#include "TA.Report.Forms.h"
+
+#include <QtCore/QTime>
+#include <QtWidgets/QVBoxLayout>
+
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+#include "App.Session.h"
+#include "DB.MemDataSet.h"
+#include "DP.Intf.h"
+#include "Dialog.Service.h"
+#include "Payroll.ResStr.TA.h"
+#include "TA.Reward.fm.h"
+#include "TA.WorkSchedule.h"
+#include "Values.h"
+#include "App.Clock.h"
+#include "Grid.Model.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Grid.View.h"
+#include "TimeMask.fm.h"
+
+TDF_TATransaction::TDF_TATransaction(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("DF_TATransaction"));
+    setWindowTitle(QStringLiteral("Time Attendance Unassigned"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    FGrid->SetHeaderAlignment(Qt::AlignCenter);
+    FGrid->SetColumnsFitWidth(true);
+    layout->addWidget(FGrid);
+}
+
+TDF_TATransaction::~TDF_TATransaction()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+QString TDF_TATransaction::ReasonText(const TVariant& transType)
+{
+    if (transType.IsNull())
+        return {};
+    switch (transType.AsInteger()) {
+    case 1:
+        return QStringLiteral("OT");
+    case 2:
+        return QStringLiteral("Late in");
+    case 3:
+        return QStringLiteral("Early out");
+    case 4:
+        return QStringLiteral("Absent");
+    case 6:
+        return QStringLiteral("Time off");
+    case 7:
+        return QStringLiteral("Flexi Hours");
+    default:
+        return QString::number(transType.AsInteger());
+    }
+}
+
+QString TDF_TATransaction::ActionText(const TVariant& piType)
+{
+    const QString code = piType.IsNull() ? QString() : piType.AsString().trimmed();
+    if (code == QLatin1String("OT"))
+        return QStringLiteral("Overtime");
+    if (code == QLatin1String("LV"))
+        return QStringLiteral("Leave");
+    if (code == QLatin1String("UL"))
+        return QStringLiteral("Unpaid Leave");
+    if (code == QLatin1String("CC"))
+        return QStringLiteral("Cancelled");
+    return QStringLiteral("Unassigned");
+}
+
+QString TDF_TATransaction::ClockText(const TVariant& time)
+{
+    return time.IsNull() ? QString() : QTime::fromMSecsSinceStartOfDay(time.AsDateTime().TimeOfDayMs()).toString(QStringLiteral("hh:mm ap"));
+}
+
+TGridColumns TDF_TATransaction::Columns()
+{
+    TGridColumns columns;
+    const auto column = [&columns](const char* field, const char* caption, bool visible) -> TGridColumn& {
+        TGridColumn c;
+        c.FieldName = QLatin1String(field);
+        c.Caption = QLatin1String(caption);
+        c.Visible = visible;
+        c.ReadOnly = true;
+        columns.push_back(c);
+        return columns.back();
+    };
+    // Minutes read as hours and minutes, their sums too.
+    const auto minutes = [&column](const char* field, const char* caption, bool visible) {
+        TGridColumn& c = column(field, caption, visible);
+        c.Text = &TMinutesText::OfCell;
+        c.Footer = TGridFooterKind::Sum;
+    };
+    column("Employee", "Employee", false);
+    column("Name", "Name", true).Footer = TGridFooterKind::Count;
+    for (const auto& [field, caption] : { std::pair { "Branch", "Branch" }, std::pair { "HRGroup", "HR Group" }, std::pair { "Department", "Department" },
+             std::pair { "Category", "Category" }, std::pair { "Project", "Project" }, std::pair { "Job", "Job" }, std::pair { "Task", "Task" } })
+        column(field, caption, false);
+    column("TransDate", "Trans Date", true);
+    column("PostDate", "Post Date", true);
+    column("Session", "Session", false);
+    column("TransType", "Reason", true).Text = &TDF_TATransaction::ReasonText;
+    column("StartTime", "Start Time", true).Text = &TDF_TATransaction::ClockText;
+    column("EndTime", "End Time", true).Text = &TDF_TATransaction::ClockText;
+    minutes("Duration", "Duration", false);
+    minutes("BreakTime", "OT Break Time", true);
+    minutes("Allowable", "Claimable / Deductible (System)", false);
+    minutes("AdjAllowable", "Claimable / Deductible", true);
+    columns.back().Width = 170;
+    TGridColumn& action = column("PIType", "Action", true);
+    action.Text = &TDF_TATransaction::ActionText;
+    action.TextOfNull = true;
+    column("PICode", "Code", true);
+    column("Remark", "Remark", false);
+    return columns;
+}
+
+void TDF_TATransaction::Visit_DataProcessor(const IDataProcessorPtr& processor)
+{
+    FProcessor = processor;
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = nullptr;
+    const IMemDataSetPtr main = processor ? processor->GetDataItems().Find(QStringLiteral("Main")) : nullptr;
+    if (!main)
+        return;
+    TGridColumns columns;
+    for (auto& c : Columns())
+        if (main->FindField(c.FieldName))
+            columns.push_back(std::move(c));
+    FModel = new TDataSetGridModel(main);
+    FModel->SetColumns(columns);
+    FModel->SetReadOnly(true);
+    FGrid->SetModel(FModel);
+}
+
+// ---------------------------------------------------------------- summary
+
+namespace {
+const char* const kSummaryGroupings[][2] = { { "Branch", "Branch" }, { "Department", "Department" }, { "HRGroup", "HR Group" },
+    { "Category", "Category" }, { "Project", "Project" }, { "Job", "Job" }, { "Task", "Task" } };
+const char* const kSummaryTotals[][2] = { { "TotalWork", "Total Work" }, { "TotalOT", "Total OT" }, { "TotalLateIn", "Total Late In" },
+    { "TotalEarlyOut", "Total Early Out" }, { "TotalBreakTime", "Total Break Time" } };
+
+TFieldDef SummaryField(const char* name, TFieldType type)
+{
+    TFieldDef def;
+    def.Name = QLatin1String(name);
+    def.DataType = type;
+    def.Size = type == TFieldType::String ? 200 : 0;
+    return def;
+}
+
+TGridColumn SummaryColumn(const QString& field, const QString& caption, bool visible)
+{
+    TGridColumn c;
+    c.FieldName = field;
+    c.Caption = caption;
+    c.Visible = visible;
+    c.ReadOnly = true;
+    return c;
+}
+} // namespace
+
+TDF_TASummary::TDF_TASummary(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("DF_TASummary"));
+    setWindowTitle(QStringLiteral("Time Attendance Summary"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(6, 6, 6, 0);
+    FReward = new QPushButton(QStringLiteral("Attendance Reward"), this);
+    FReward->setObjectName(QStringLiteral("btnAttendanceReward"));
+    FReward->setToolTip(QStringLiteral("Run the employees' reward scripts over these days and review the allowances"));
+    tools->addWidget(FReward);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    FGrid->SetHeaderAlignment(Qt::AlignCenter);
+    FGrid->Table()->setSortingEnabled(false);
+    layout->addWidget(FGrid, 1);
+    connect(FReward, &QPushButton::clicked, this,
+        [this] { TDialogs::Guard([this] { TAttendanceRewardRun::Run(FProcessor, TAppSession::Broker(), this); }); });
+}
+
+TDF_TASummary::~TDF_TASummary()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+}
+
+QString TDF_TASummary::DayTypeText(const TVariant& dayType)
+{
+    if (dayType.IsNull())
+        return {};
+    const int type = dayType.AsInteger();
+    if (type == TADayType::WorkDay)
+        return LoadResString(rc_WorkDay);
+    const QString text = TADayType::Description(type);
+    return text.isEmpty() ? QString::number(type) : text;
+}
+
+void TDF_TASummary::Visit_DataProcessor(const IDataProcessorPtr& processor)
+{
+    FProcessor = processor;
+    FOvertime = false;
+    if (processor) {
+        const TDataProcessorParams& params = processor->GetParams();
+        const bool all = params.Contains(QStringLiteral("SelectAll")) && params.AsBoolean(QStringLiteral("SelectAll"));
+        bool onTime = false;
+        if (const auto flags = std::dynamic_pointer_cast<IValueList>(params.Find(QStringLiteral("ClockStatus"))); flags && flags->Count() >= 7)
+            onTime = flags->Get(6)->AsVariant().AsBoolean();
+        FOvertime = all || onTime;
+        if (const IMemDataSetPtr main = processor->GetDataItems().Find(QStringLiteral("Main")))
+            main->Sort(QStringLiteral("Employee;TransDate"));
+    }
+    FillDetailsGrid();
+}
+
+void TDF_TASummary::FillDetailsGrid()
+{
+    FGrid->SetModel(nullptr);
+    delete FModel;
+    FModel = nullptr;
+    FLines = TMemDataSet::New(QStringLiteral("Lines"));
+    FLines->AddField(SummaryField("TransDate", TFieldType::Date));
+    FLines->AddField(SummaryField("DayType", TFieldType::Integer));
+    for (const char* f : { "Employee", "Name" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    for (const auto& g : kSummaryGroupings)
+        FLines->AddField(SummaryField(g[0], TFieldType::String));
+    for (const char* f : { "ClockStatus", "Session" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    for (const auto& t : kSummaryTotals)
+        FLines->AddField(SummaryField(t[0], TFieldType::Integer));
+    for (const char* f : { "Leave", "LeaveDesc", "In1", "Out1", "In2", "Out2", "In3", "Out3", "In4", "Out4", "InOT", "OutOT" })
+        FLines->AddField(SummaryField(f, TFieldType::String));
+    FLines->AddField(SummaryField("ClaimableOT", TFieldType::Integer));
+    FLines->AddField(SummaryField("Remark", TFieldType::String));
+
+    const IMemDataSetPtr main = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Main")) : nullptr;
+    const IMemDataSetPtr employee = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Employee")) : nullptr;
+    const IMemDataSetPtr detail = FProcessor ? FProcessor->GetDataItems().Find(QStringLiteral("Detail")) : nullptr;
+    const auto copy = [this](const IMemDataSetPtr& from, const char* field, const char* to = nullptr) {
+        if (from && from->FindField(QLatin1String(field)))
+            FLines->SetValue(QLatin1String(to ? to : field), from->FieldByName(QLatin1String(field))->AsVariant());
+    };
+    const auto text = [this](const IMemDataSetPtr& from, const char* field) {
+        if (!from || !from->FindField(QLatin1String(field)))
+            return;
+        const TVariant v = from->FieldByName(QLatin1String(field))->AsVariant();
+        if (!v.IsNull())
+            FLines->SetValue(QLatin1String(field), TVariant(v.AsString()));
+    };
+    const auto clock = [this](const IMemDataSetPtr& from, const char* field) {
+        if (!from || !from->FindField(QLatin1String(field)))
+            return;
+        const TVariant v = from->FieldByName(QLatin1String(field))->AsVariant();
+        if (!v.IsNull())
+            FLines->SetValue(QLatin1String(field), TVariant(TDF_TATransaction::ClockText(v)));
+    };
+    if (main)
+        for (main->First(); !main->Eof(); main->Next()) {
+            FLines->Append();
+            for (const char* f : { "TransDate", "DayType", "Employee", "ClockStatus", "Session" })
+                copy(main, f);
+            for (const auto& t : kSummaryTotals)
+                copy(main, t[0]);
+            if (employee) {
+                employee->First();
+                if (!employee->Eof()) {
+                    copy(employee, "Name");
+                    for (const auto& g : kSummaryGroupings)
+                        copy(employee, g[0]);
+                }
+            }
+            // The first detail row completes the day's line, each further
+            // one is a line of its own holding only detail values.
+            bool first = true;
+            if (detail)
+                for (detail->First(); !detail->Eof(); detail->Next()) {
+                    if (!first) {
+                        FLines->Post();
+                        FLines->Append();
+                    }
+                    first = false;
+                    for (const char* f : { "Leave", "LeaveDesc", "In1", "Out1", "In2", "Out2", "In3", "Out3", "In4", "Out4", "Remark" })
+                        text(detail, f);
+                    clock(detail, "InOT");
+                    clock(detail, "OutOT");
+                    copy(detail, "ClaimableOT");
+                }
+            FLines->Post();
+        }
+
+    TGridColumns columns;
+    columns.push_back(SummaryColumn(QStringLiteral("TransDate"), QStringLiteral("Date"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("DayType"), QStringLiteral("Day Type"), true));
+    columns.back().Text = &TDF_TASummary::DayTypeText;
+    columns.push_back(SummaryColumn(QStringLiteral("Employee"), QStringLiteral("Employee"), false));
+    columns.push_back(SummaryColumn(QStringLiteral("Name"), QStringLiteral("Name"), true));
+    for (const auto& g : kSummaryGroupings)
+        columns.push_back(SummaryColumn(QLatin1String(g[0]), QLatin1String(g[1]), false));
+    columns.push_back(SummaryColumn(QStringLiteral("ClockStatus"), QStringLiteral("Clock Status"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("Session"), QStringLiteral("Session"), true));
+    for (const auto& t : kSummaryTotals) {
+        columns.push_back(SummaryColumn(QLatin1String(t[0]), QLatin1String(t[1]), false));
+        columns.back().Text = &TMinutesText::OfCell;
+    }
+    columns.push_back(SummaryColumn(QStringLiteral("Leave"), QStringLiteral("Leave"), true));
+    columns.push_back(SummaryColumn(QStringLiteral("LeaveDesc"), QStringLiteral("Leave Description"), true));
+    columns.back().Width = 130;
+    // A band's caption stands over its columns' own.
+    for (int n = 1; n <= 4; ++n)
+        for (const char* kind : { "In", "Out" })
+            columns.push_back(SummaryColumn(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n),
+                QStringLiteral("Session %1\n%2").arg(n).arg(QLatin1String(kind)), true));
+    for (auto& c : columns)
+        if (c.FieldName.startsWith(QLatin1String("In")) || c.FieldName.startsWith(QLatin1String("Out")))
+            c.Width = 80;
+    for (const auto& [field, caption] : { std::pair { "InOT", "In" }, std::pair { "OutOT", "Out" }, std::pair { "ClaimableOT", "Claimable" },
+             std::pair { "Remark", "Remark" } })
+        columns.push_back(SummaryColumn(QLatin1String(field), QStringLiteral("Overtime\n") + QLatin1String(caption), FOvertime));
+    FModel = new TDataSetGridModel(FLines);
+    FModel->SetColumns(columns);
+    FModel->SetReadOnly(true);
+    FGrid->SetModel(FModel);
+}
+
+// ---------------------------------------------------------------- summary parameters
+
+TPF_TASummary::TPF_TASummary(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("PF_TASummary"));
+    setWindowTitle(QStringLiteral("Print Time Attendance Summary"));
+    auto* grid = new QGridLayout(this);
+    const QDate today = TAppClock::Today().ToDate();
+    const auto date = [this](const char* name, const QDate& value) {
+        auto* edit = new QDateEdit(value, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    FDateFrom = date("edDateFrom", QDate(today.year(), today.month(), 1));
+    FDateTo = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
+    grid->addWidget(new QLabel(QStringLiteral("Date From:"), this), 0, 0, Qt::AlignRight);
+    grid->addWidget(FDateFrom, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
+    grid->addWidget(FDateTo, 0, 3);
+    const char* const filters[][4] = { { "Employee", "HR_Employee", "Employee.LP", "Employee" }, { "Branch", "HR_Branch", "Branch.LP", "Branch" },
+        { "Department", "HR_Department", "Department.LP", "Department" }, { "Group", "HR_Group", "Group.LP", "Group" },
+        { "Category", "HR_Category", "Category.LP", "Category" }, { "Project", "HR_Project", "Project.LP", "Project" },
+        { "Job", "HR_Job", "Job.LP", "Job" }, { "Task", "HR_Task", "Task.LP", "Task" } };
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    for (const auto& f : filters) {
+        auto* edit = new TMultiLookupEdit(this);
+        edit->setObjectName(QLatin1String(f[1]));
+        if (broker && TLookupFactory::IsRegistered(QLatin1String(f[2])))
+            edit->SetLookup(TLookupFactory::NewLP(QLatin1String(f[2])), broker);
+        const int i = int(FLookups.size());
+        const int row = 1 + i / 2, column = i % 2 * 2;
+        grid->addWidget(new QLabel(QLatin1String(f[0]) + u':', this), row, column, Qt::AlignRight);
+        grid->addWidget(edit, row, column + 1);
+        FLookups.emplace_back(QLatin1String(f[3]), edit);
+    }
+    FClockStatus = new QListWidget(this);
+    FClockStatus->setObjectName(QStringLiteral("clbClockStatus"));
+    for (const QString& text : ClockStatusItems()) {
+        auto* item = new QListWidgetItem(text, FClockStatus);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    FClockStatus->setMaximumHeight(FClockStatus->sizeHintForRow(0) * 7 + 8);
+    grid->addWidget(new QLabel(QStringLiteral("Clock Status:"), this), 5, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(FClockStatus, 5, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
+}
+
+QStringList TPF_TASummary::ClockStatusItems()
+{
+    return { QStringLiteral("Late In"), QStringLiteral("Early Out"), QStringLiteral("Time Off"), QStringLiteral("Absent"), QStringLiteral("Leave"),
+        QStringLiteral("Traveller"), QStringLiteral("On Time") };
+}
+
+TMultiLookupEdit* TPF_TASummary::Lookup(const QString& name) const
+{
+    for (const auto& [param, edit] : FLookups)
+        if (edit->objectName() == name)
+            return edit;
+    return nullptr;
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_TASummary::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params;
+    for (const auto& [name, edit] : FLookups) {
+        const IValueListPtr list = TValueList::New();
+        for (const QString& code : edit->Values())
+            list->Add(TValueString::New(code));
+        params.emplace_back(name, list);
+    }
+    const auto day = [](const QDate& d) { return TValueDate::New(TDateTime::EncodeDate(d.year(), d.month(), d.day())); };
+    params.emplace_back(QStringLiteral("DateFrom"), day(FDateFrom->date()));
+    params.emplace_back(QStringLiteral("DateTo"), day(FDateTo->date()));
+    const IValueListPtr flags = TValueList::New();
+    int checked = 0;
+    for (int i = 0; i < FClockStatus->count(); ++i) {
+        const bool on = FClockStatus->item(i)->checkState() == Qt::Checked;
+        checked += on;
+        flags->Add(TValueBoolean::New(on));
+    }
+    params.emplace_back(QStringLiteral("ClockStatus"), flags);
+    // None checked counts as all.
+    params.emplace_back(QStringLiteral("SelectAll"), TValueBoolean::New(checked == 0 || checked == FClockStatus->count()));
+    return params;
+}

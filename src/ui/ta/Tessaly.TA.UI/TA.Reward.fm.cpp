@@ -1,0 +1,267 @@
+#include "TA.Reward.fm.h"
+
+#include <QtCore/QSettings>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "App.Session.h"
+#include "Dialog.Service.h"
+#include "Lookup.Catalog.h"
+#include "Lookup.Edit.h"
+#include "Payroll.ResStr.TA.h"
+#include "Payroll.ResStr.Trans.h"
+#include "UI.Icons.h"
+
+namespace {
+const char* const kRewardCaptions[] = { "Trans Date", "Post Date", "Employee", "Name", "Branch", "Department", "HR Group", "Category", "Project", "Job",
+    "Task", "Code", "Description", "Work Unit", "Time In Minute", "Rate", "Amount", "Element Index" };
+const QString kRewardDefaultRate = QStringLiteral("Use default rate");
+const QString kRewardDefaultAmount = QStringLiteral("Use default calculation");
+
+QString RewardDateText(TDateTime d)
+{
+    return d.IsNull() ? QString() : d.ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+TDateTime RewardDateOf(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? TDateTime::EncodeDate(d.year(), d.month(), d.day()) : TDateTime();
+}
+
+// A number typed, or 0 for empty, the default's text or no number.
+TBcd RewardBcdOf(const QString& text)
+{
+    TBcd value;
+    return TBcd::TryParse(text.trimmed(), value) ? value : TBcd();
+}
+} // namespace
+
+TfmAttendanceReward::TfmAttendanceReward(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmAttendanceReward"));
+    setWindowTitle(QStringLiteral("Attendance Reward"));
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QFormLayout;
+    FAllowance = new TLookupEdit(this);
+    FAllowance->setObjectName(QStringLiteral("edAllowance"));
+    FAllowance->setMinimumWidth(260);
+    if (const IDataSnapBrokerPtr broker = TAppSession::Broker(); broker && TLookupFactory::IsRegistered(QStringLiteral("Allowance.LP")))
+        FAllowance->SetLookup(TLookupFactory::NewLP(QStringLiteral("Allowance.LP")), broker);
+    head->addRow(QStringLiteral("Allowance Code"), FAllowance);
+    layout->addLayout(head);
+    FGrid = new QTableWidget(0, ColumnCount, this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    QStringList captions;
+    for (const char* c : kRewardCaptions)
+        captions << QLatin1String(c);
+    FGrid->setHorizontalHeaderLabels(captions);
+    for (const int hidden : { gvTransDate, gvBranch, gvDepartment, gvHRGroup, gvCategory, gvProject, gvJob, gvTask, gvTimeInMinute, gvElementIndex })
+        FGrid->setColumnHidden(hidden, true);
+    FGrid->horizontalHeader()->setSectionResizeMode(gvDescription, QHeaderView::Stretch);
+    FGrid->setColumnWidth(gvRate, 140);
+    FGrid->setColumnWidth(gvAmount, 170);
+    FGrid->verticalHeader()->setVisible(false);
+    layout->addWidget(FGrid, 1);
+    auto* footer = new QHBoxLayout;
+    FCount = new QLabel(this);
+    FCount->setObjectName(QStringLiteral("lblCount"));
+    FSum = new QLabel(this);
+    FSum->setObjectName(QStringLiteral("lblSum"));
+    footer->addWidget(FCount);
+    footer->addStretch(1);
+    footer->addWidget(FSum);
+    layout->addLayout(footer);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* save = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("File.Save")), QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setDefault(true);
+    auto* cancel = new QPushButton(TUIIcons::ThemeIcon(QStringLiteral("Edit.CancelDoc")), QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { Save(); }); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FGrid, &QTableWidget::cellChanged, this, [this](int row, int column) { TDialogs::Guard([this, row, column] { RowChanged(row, column); }); });
+    connect(FAllowance, &TLookupEdit::ValueChanged, this, [this](const QString& code) { ApplyAllowance(code); });
+    resize(1000, 560);
+    setMinimumSize(1000, 560);
+    ShowFooter();
+}
+
+void TfmAttendanceReward::SetAllowance(const QString& code)
+{
+    FAllowance->SetValue(code);
+    ApplyAllowance(code);
+}
+
+QString TfmAttendanceReward::Allowance() const
+{
+    return FAllowance->Value();
+}
+
+void TfmAttendanceReward::SetPendingItems(std::vector<TPendingItemPtr>& items)
+{
+    FItems = &items;
+    Fill();
+}
+
+void TfmAttendanceReward::Fill()
+{
+    FFilling = true;
+    FGrid->setUpdatesEnabled(false);
+    FGrid->setRowCount(0);
+    const int count = FItems ? int(FItems->size()) : 0;
+    FGrid->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        const TPendingItem& item = *(*FItems)[size_t(row)];
+        const auto cell = [this, row](int column, const QString& text, bool editable) {
+            auto* c = new QTableWidgetItem(text);
+            if (!editable)
+                c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+            FGrid->setItem(row, column, c);
+        };
+        cell(gvTransDate, RewardDateText(item.TransDate), false);
+        cell(gvPostDate, RewardDateText(item.PostDate), true);
+        cell(gvEmployee, item.Employee, false);
+        cell(gvName, item.Name, false);
+        cell(gvBranch, item.Branch, false);
+        cell(gvDepartment, item.Department, false);
+        cell(gvHRGroup, item.HRGroup, false);
+        cell(gvCategory, item.Category, false);
+        cell(gvProject, item.Project, false);
+        cell(gvJob, item.Job, false);
+        cell(gvTask, item.Task, false);
+        cell(gvPICode, item.PICode, true);
+        cell(gvDescription, item.Description, true);
+        cell(gvWorkUnit, item.WorkUnit.IsZero() ? QString() : item.WorkUnit.ToString(true), true);
+        cell(gvTimeInMinute, QString(), false);
+        cell(gvRate, item.Rate.IsZero() ? kRewardDefaultRate : item.Rate.ToString(true), true);
+        cell(gvAmount, item.Amount.IsZero() ? kRewardDefaultAmount : item.Amount.ToString(2), true);
+        cell(gvElementIndex, QString::number(row), false);
+    }
+    FGrid->setUpdatesEnabled(true);
+    FFilling = false;
+    ShowFooter();
+}
+
+void TfmAttendanceReward::RowChanged(int row, int column)
+{
+    if (FFilling || !FItems)
+        return;
+    const int index = FGrid->item(row, gvElementIndex) ? FGrid->item(row, gvElementIndex)->text().toInt() : row;
+    if (index < 0 || index >= int(FItems->size()))
+        return;
+    TPendingItem& item = *(*FItems)[size_t(index)];
+    const QString text = FGrid->item(row, column) ? FGrid->item(row, column)->text().trimmed() : QString();
+    FFilling = true;
+    switch (column) {
+    case gvPostDate:
+        item.PostDate = RewardDateOf(text);
+        FGrid->item(row, column)->setText(RewardDateText(item.PostDate));
+        break;
+    case gvPICode:
+        item.PICode = text;
+        break;
+    case gvDescription:
+        item.Description = text;
+        break;
+    case gvWorkUnit:
+        item.WorkUnit = RewardBcdOf(text);
+        break;
+    case gvRate:
+        item.Rate = RewardBcdOf(text);
+        FGrid->item(row, column)->setText(item.Rate.IsZero() ? kRewardDefaultRate : item.Rate.ToString(true));
+        break;
+    case gvAmount: {
+        Currency amount;
+        item.Amount = Currency::TryParse(text, amount) ? amount : Currency();
+        FGrid->item(row, column)->setText(item.Amount.IsZero() ? kRewardDefaultAmount : item.Amount.ToString(2));
+        break;
+    }
+    default:
+        break;
+    }
+    FFilling = false;
+    ShowFooter();
+}
+
+void TfmAttendanceReward::ApplyAllowance(const QString& code)
+{
+    if (!FItems)
+        return;
+    // Every row's code becomes the one chosen, a row's own too.
+    FFilling = true;
+    for (int row = 0; row < FGrid->rowCount(); ++row) {
+        (*FItems)[size_t(row)]->PICode = code;
+        FGrid->item(row, gvPICode)->setText(code);
+    }
+    FFilling = false;
+}
+
+void TfmAttendanceReward::ShowFooter()
+{
+    Currency sum;
+    if (FItems)
+        for (const auto& item : *FItems)
+            sum = sum + item->Amount;
+    FCount->setText(QStringLiteral("Count = %1").arg(FItems ? FItems->size() : 0));
+    FSum->setText(QStringLiteral("Amount: %1").arg(sum.ToString(2)));
+}
+
+void TfmAttendanceReward::Save()
+{
+    // A cell still being typed in counts: leaving it commits it.
+    FGrid->setCurrentIndex(QModelIndex());
+    accept();
+}
+
+QString TAttendanceRewardRun::StoredAllowance()
+{
+    return QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("AttendanceReward/AL")).toString().trimmed();
+}
+
+void TAttendanceRewardRun::StoreAllowance(const QString& code)
+{
+    QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).setValue(QStringLiteral("AttendanceReward/AL"), code);
+}
+
+void TAttendanceRewardRun::Run(const IDataProcessorPtr& summary, const IDataSnapBrokerPtr& broker, QWidget* owner)
+{
+    if (!summary)
+        return;
+    const TDataProcessorParams& params = summary->GetParams();
+    if (!params.Contains(QStringLiteral("SelectAll")) || !params.AsBoolean(QStringLiteral("SelectAll")))
+        RaiseResString(rc_SelectAllClockStatusToProcessAttendanceReward);
+    TDataItems& items = summary->GetDataItems();
+    const IMemDataSetPtr main = items.Find(QStringLiteral("Main"));
+    const IMemDataSetPtr detail = items.Find(QStringLiteral("Detail"));
+    const IMemDataSetPtr employee = items.Find(QStringLiteral("Employee"));
+    const IMemDataSetPtr parameter = items.Find(QStringLiteral("Parameter"));
+    if (!main || !detail || !employee || !parameter)
+        throw EUserError(QStringLiteral("The attendance summary has no rows to reward"));
+    parameter->First();
+    const TAttendanceRewardProcessor run(parameter->FieldByName(QStringLiteral("DateFrom"))->AsDateTime(),
+        parameter->FieldByName(QStringLiteral("DateTo"))->AsDateTime(), StoredAllowance());
+    std::vector<TPendingItemPtr> pending = TAttendanceRewardProcessorDB::Process(broker->GetConnection(), run, main, detail, employee);
+    TfmAttendanceReward dialog(owner);
+    dialog.SetPendingItems(pending);
+    // No code kept: the box's own default allowance.
+    if (!run.FAllowance.isEmpty())
+        dialog.SetAllowance(run.FAllowance);
+    else
+        dialog.SetAllowance(dialog.Allowance());
+    if (!TDialogs::Current()->ShowDialog(dialog))
+        return;
+    if (TAttendanceRewardPostDB::Execute(broker, pending))
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_PendingTransactionsAreSaved));
+    StoreAllowance(dialog.Allowance());
+}

@@ -1,0 +1,65 @@
+#pragma once
+// "Attendance Reward": the pending items a reward run made, for review
+// before they are posted as pending allowances. The post date, code,
+// description, work unit, rate and amount of a row may be corrected; an
+// empty (or zero) rate or amount is the pay item's own ("Use default
+// rate", "Use default calculation"). The allowance code chosen goes into
+// every row. The run (TAttendanceRewardRun) posts the items only after
+// "Save", all in one transaction.
+
+#include <QtWidgets/QDialog>
+#include <vector>
+
+#include "DataSnap.Session.h"
+#include "DP.Intf.h"
+#include "TA.Reward.h"
+
+class QLabel;
+class QTableWidget;
+class TLookupEdit;
+
+class TfmAttendanceReward : public QDialog {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfmAttendanceReward(QWidget* owner = nullptr);
+
+    void SetAllowance(const QString& code);
+    QString Allowance() const;
+    // The items edited in place (the dialog keeps the array, not a copy).
+    void SetPendingItems(std::vector<TPendingItemPtr>& items);
+    QTableWidget* Grid() const { return FGrid; }
+    TLookupEdit* AllowanceBox() const { return FAllowance; }
+    QLabel* CountLabel() const { return FCount; }
+    QLabel* SumLabel() const { return FSum; }
+    // "Save": the edit in hand posted, then OK.
+    void Save();
+
+    enum TColumn { gvTransDate, gvPostDate, gvEmployee, gvName, gvBranch, gvDepartment, gvHRGroup, gvCategory, gvProject, gvJob, gvTask,
+        gvPICode, gvDescription, gvWorkUnit, gvTimeInMinute, gvRate, gvAmount, gvElementIndex, ColumnCount };
+
+private:
+    void Fill();
+    void RowChanged(int row, int column);
+    void ShowFooter();
+    void ApplyAllowance(const QString& code);
+    TLookupEdit* FAllowance;
+    QTableWidget* FGrid;
+    QLabel* FCount;
+    QLabel* FSum;
+    std::vector<TPendingItemPtr>* FItems = nullptr;
+    bool FFilling = false;
+};
+
+// The "Attendance Reward" button of the attendance summary: the run over
+// the processor's summaries for its period, refused unless every clock
+// status was chosen ("Select all Clock Status to process Attendance
+// Reward."); the dialog; on Save the posting, told "Pending transactions
+// are saved." when anything was posted; the code chosen kept in the
+// setting "AttendanceReward"/"AL".
+class TAttendanceRewardRun {
+public:
+    static void Run(const IDataProcessorPtr& summary, const IDataSnapBrokerPtr& broker, QWidget* owner);
+    // The allowance code of the setting (empty: the default allowance).
+    static QString StoredAllowance();
+    static void StoreAllowance(const QString& code);
+};

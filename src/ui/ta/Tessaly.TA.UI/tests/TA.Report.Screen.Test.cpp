@@ -1,0 +1,349 @@
+// The attendance report data forms over what their processors publish:
+// "Time Attendance Unassigned" names each transaction's reason and what was
+// done with it, its times as clock times and its minutes as hours and
+// minutes, with the count and the sums in the footer.
+
+#include "TA.UI.Fixture.h"
+
+#include "DB.MemDataSet.h"
+#include "DP.Base.h"
+#include "Values.h"
+#include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "TA.Report.Forms.h"
+#include "TA.Reward.fm.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+namespace {
+
+// A processor that publishes the rows it was given as "Main" (and the
+// summary's other items, empty, when asked).
+class TTAPublishedRows : public TDataProcessor {
+public:
+    explicit TTAPublishedRows(IMemDataSetPtr main) { GetDataItems().Add(QStringLiteral("Main"), std::move(main)); }
+};
+
+using AttendanceReportForms = TAScreens;
+
+TEST_F(AttendanceReportForms, TheUnassignedViewNamesReasonsAndActions)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    for (const auto& [name, type] : { std::pair { "Employee", TFieldType::String }, std::pair { "Name", TFieldType::String },
+             std::pair { "TransDate", TFieldType::Date }, std::pair { "PostDate", TFieldType::Date }, std::pair { "TransType", TFieldType::Integer },
+             std::pair { "StartTime", TFieldType::DateTime }, std::pair { "EndTime", TFieldType::DateTime },
+             std::pair { "Duration", TFieldType::Integer }, std::pair { "BreakTime", TFieldType::Integer },
+             std::pair { "Allowable", TFieldType::Integer }, std::pair { "AdjAllowable", TFieldType::Integer },
+             std::pair { "PIType", TFieldType::String }, std::pair { "PICode", TFieldType::String } }) {
+        TFieldDef def;
+        def.Name = QLatin1String(name);
+        def.DataType = type;
+        def.Size = 40;
+        main->AddField(def);
+    }
+    const struct {
+        int TransType;
+        const char* PIType;
+        const char* Reason;
+        const char* Action;
+    } rows[] = {
+        { 1, "OT", "OT", "Overtime" },
+        { 2, "LV", "Late in", "Leave" },
+        { 3, "UL", "Early out", "Unpaid Leave" },
+        { 4, "CC", "Absent", "Cancelled" },
+        { 5, "", "5", "Unassigned" }, // a type the view has no name for
+        { 6, nullptr, "Time off", "Unassigned" },
+        { 7, "XX", "Flexi Hours", "Unassigned" },
+    };
+    for (const auto& r : rows) {
+        main->Append();
+        main->SetValue("Employee", TVariant(QStringLiteral("E1")));
+        main->SetValue("Name", TVariant(QStringLiteral("Person E1")));
+        main->SetValue("TransDate", TVariant(D(2024, 3, 4)));
+        main->SetValue("TransType", TVariant(r.TransType));
+        main->SetValue("StartTime", TVariant(TDateTime::EncodeDateTime(2024, 3, 4, 18, 5, 0)));
+        main->SetValue("EndTime", TVariant(TDateTime::EncodeDateTime(2024, 3, 4, 19, 35, 0)));
+        main->SetValue("BreakTime", TVariant(15));
+        main->SetValue("AdjAllowable", TVariant(75));
+        main->SetValue("PIType", r.PIType ? TVariant(QString::fromLatin1(r.PIType)) : TVariant());
+        main->Post();
+    }
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Transaction.DF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* view = static_cast<TDF_TATransaction*>(form.get());
+    EXPECT_EQ(view->windowTitle(), "Time Attendance Unassigned");
+    view->Visit_DataProcessor(std::make_shared<TTAPublishedRows>(main));
+    const TGridModel* model = view->Rows();
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->RowCount(), int(std::size(rows)));
+    const int reason = model->ColumnOf("TransType"), action = model->ColumnOf("PIType");
+    for (int i = 0; i < model->RowCount(); ++i) {
+        EXPECT_EQ(model->DisplayText(i, reason), QLatin1String(rows[i].Reason)) << i;
+        EXPECT_EQ(model->DisplayText(i, action), QLatin1String(rows[i].Action)) << i;
+    }
+    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("StartTime")), "06:05 pm");
+    EXPECT_EQ(model->DisplayText(0, model->ColumnOf("AdjAllowable")), "1:15");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("Name")), "Count = 7");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("AdjAllowable")), "8:45");
+    EXPECT_EQ(model->FooterText(model->ColumnOf("BreakTime")), "1:45");
+    // What the user does not see at first: the groupings, the duration,
+    // the system's claimable minutes.
+    for (const char* hidden : { "Employee", "Duration", "Allowable", "Branch", "Remark" })
+        if (const int c = model->ColumnOf(QLatin1String(hidden)); c >= 0)
+            EXPECT_FALSE(model->Column(c).Visible) << hidden;
+    view->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(view, QStringLiteral("TA.Transaction.DF"));
+}
+
+std::vector<TPendingItemPtr> RewardItems()
+{
+    std::vector<TPendingItemPtr> items;
+    for (const char* e : { "E1", "E2" }) {
+        auto item = TPendingItemFactory::New(QStringLiteral("AL"));
+        item->Employee = QLatin1String(e);
+        item->Name = QStringLiteral("Person %1").arg(QLatin1String(e));
+        item->TransDate = TDateTime::EncodeDate(2024, 3, 31);
+        item->PostDate = TDateTime::EncodeDate(2024, 3, 31);
+        item->PICode = QStringLiteral("AL");
+        item->Description = QStringLiteral("Perfect attendance");
+        item->Rate = TBcd::Parse(u"1.5");
+        item->Amount = 50.00_cur;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// The review writes each corrected cell back into its item; the code chosen
+// goes into every row, one the user changed too.
+TEST_F(AttendanceReportForms, TheRewardReviewWritesRowsBackIntoTheirItems)
+{
+    // The allowance the rewards go to, there before the review opens.
+    if (Count("SELECT COUNT(*) FROM PR_AL WHERE Code = 'ATTEND'") == 0)
+        Seed->Allowance(QStringLiteral("ATTEND"), 1, 0);
+    std::vector<TPendingItemPtr> items = RewardItems();
+    TfmAttendanceReward dialog;
+    dialog.SetPendingItems(items);
+    QTableWidget* grid = dialog.Grid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(dialog.CountLabel()->text(), "Count = 2");
+    EXPECT_EQ(dialog.SumLabel()->text(), "Amount: 100.00");
+    const struct {
+        int Column;
+        const char* Typed;
+        const char* Shown;
+    } edits[] = {
+        { TfmAttendanceReward::gvRate, "", "Use default rate" },
+        { TfmAttendanceReward::gvAmount, "12.5", "12.50" },
+        { TfmAttendanceReward::gvPostDate, "05/04/2024", "05/04/2024" },
+        { TfmAttendanceReward::gvDescription, "Bonus", "Bonus" },
+        { TfmAttendanceReward::gvPICode, "AL2", "AL2" },
+    };
+    for (const auto& e : edits) {
+        grid->item(0, e.Column)->setText(QLatin1String(e.Typed));
+        EXPECT_EQ(grid->item(0, e.Column)->text(), QLatin1String(e.Shown)) << e.Column;
+    }
+    EXPECT_TRUE(items[0]->Rate.IsZero());
+    EXPECT_EQ(items[0]->Amount, 12.50_cur);
+    EXPECT_EQ(items[0]->PostDate, D(2024, 4, 5));
+    EXPECT_EQ(items[0]->Description, "Bonus");
+    EXPECT_EQ(items[0]->PICode, "AL2");
+    EXPECT_EQ(items[1]->Amount, 50.00_cur);
+    EXPECT_EQ(dialog.SumLabel()->text(), "Amount: 62.50");
+    // An amount cleared is the pay item's own calculation.
+    grid->item(1, TfmAttendanceReward::gvAmount)->setText(QString());
+    EXPECT_EQ(grid->item(1, TfmAttendanceReward::gvAmount)->text(), "Use default calculation");
+    EXPECT_TRUE(items[1]->Amount.IsZero());
+    const QString code = QStringLiteral("ATTEND");
+    dialog.SetAllowance(code);
+    EXPECT_EQ(dialog.Allowance(), code);
+    EXPECT_EQ(items[0]->PICode, code);
+    EXPECT_EQ(items[1]->PICode, code);
+    EXPECT_EQ(grid->item(0, TfmAttendanceReward::gvPICode)->text(), code);
+    for (const int hidden : { TfmAttendanceReward::gvTransDate, TfmAttendanceReward::gvBranch, TfmAttendanceReward::gvElementIndex })
+        EXPECT_TRUE(grid->isColumnHidden(hidden));
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("TA.Reward.Review"), dialog.size());
+}
+
+// The run: refused unless every clock status was chosen, before any script
+// runs; a run with nothing to reward opens the empty review, and its Save
+// posts nothing, says nothing, and keeps the code chosen.
+TEST_F(AttendanceReportForms, TheRewardRunNeedsEveryClockStatus)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const auto summary = [](bool selectAll) {
+        auto dp = std::make_shared<TTAPublishedRows>(TMemDataSet::New(QStringLiteral("Main")));
+        dp->GetParams().Add(QStringLiteral("SelectAll"), TValueBoolean::New(selectAll));
+        for (const char* item : { "Detail", "Employee" })
+            dp->GetDataItems().Add(QLatin1String(item), TMemDataSet::New(QLatin1String(item)));
+        const IMemDataSetPtr parameter = TMemDataSet::New(QStringLiteral("Parameter"));
+        for (const char* f : { "DateFrom", "DateTo" }) {
+            TFieldDef def;
+            def.Name = QLatin1String(f);
+            def.DataType = TFieldType::Date;
+            parameter->AddField(def);
+        }
+        parameter->Append();
+        parameter->SetValue("DateFrom", TVariant(D(2024, 3, 1)));
+        parameter->SetValue("DateTo", TVariant(D(2024, 3, 31)));
+        parameter->Post();
+        dp->GetDataItems().Add(QStringLiteral("Parameter"), parameter);
+        return dp;
+    };
+    const int pending = Count("SELECT COUNT(*) FROM PT_AL");
+    TDialogs::Guard([&] { TAttendanceRewardRun::Run(summary(false), Broker, nullptr); });
+    EXPECT_EQ(Dialogs->Texts(), QStringList { "Select all Clock Status to process Attendance Reward." });
+    EXPECT_TRUE(Dialogs->DialogsShown().isEmpty());
+
+    const QString code = Rows("SELECT FIRST 1 Code FROM PR_AL ORDER BY Code DESC");
+    ASSERT_FALSE(code.isEmpty());
+    int rows = -1;
+    Dialogs->OnDialog(QStringLiteral("fmAttendanceReward"), [&rows, code](QDialog& d) {
+        auto& review = static_cast<TfmAttendanceReward&>(d);
+        rows = review.Grid()->rowCount();
+        review.SetAllowance(code);
+        d.findChild<QPushButton*>("btnSave")->click();
+        return d.result() == QDialog::Accepted;
+    });
+    TDialogs::Guard([&] { TAttendanceRewardRun::Run(summary(true), Broker, nullptr); });
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(Dialogs->Texts().size(), 1) << Dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(TAttendanceRewardRun::StoredAllowance(), code);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PT_AL"), pending);
+}
+
+IMemDataSetPtr SummaryItem(const char* name, const std::vector<std::pair<const char*, TFieldType>>& fields)
+{
+    const IMemDataSetPtr d = TMemDataSet::New(QLatin1String(name));
+    for (const auto& [field, type] : fields) {
+        TFieldDef def;
+        def.Name = QLatin1String(field);
+        def.DataType = type;
+        def.Size = 40;
+        d->AddField(def);
+    }
+    return d;
+}
+
+void SummaryRow(const IMemDataSetPtr& d, const std::vector<std::pair<const char*, TVariant>>& values)
+{
+    d->Append();
+    for (const auto& [field, value] : values)
+        d->SetValue(QLatin1String(field), value);
+    d->Post();
+}
+
+// The summary: a day with three detail rows is three lines, the last two
+// holding only detail values; the days in order of employee and date; the
+// overtime band only when every status or "On Time" was chosen.
+TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
+{
+    using F = TFieldType;
+    const IMemDataSetPtr main = SummaryItem("Main", { { "TransDate", F::Date }, { "DayType", F::Integer }, { "Employee", F::String },
+        { "ClockStatus", F::String }, { "Session", F::String }, { "TotalWork", F::Integer }, { "TotalOT", F::Integer } });
+    SummaryRow(main, { { "TransDate", TVariant(D(2024, 3, 5)) }, { "DayType", TVariant(9) }, { "Employee", TVariant(QStringLiteral("E1")) } });
+    SummaryRow(main, { { "TransDate", TVariant(D(2024, 3, 4)) }, { "DayType", TVariant(3) }, { "Employee", TVariant(QStringLiteral("E1")) },
+        { "ClockStatus", TVariant(QStringLiteral("Late In")) }, { "Session", TVariant(QStringLiteral("S08")) }, { "TotalWork", TVariant(470) } });
+    const IMemDataSetPtr employee = SummaryItem("Employee", { { "Code", F::String }, { "Name", F::String }, { "Branch", F::String } });
+    SummaryRow(employee, { { "Code", TVariant(QStringLiteral("E1")) }, { "Name", TVariant(QStringLiteral("Person E1")) }, { "Branch", TVariant(QStringLiteral("HQ")) } });
+    const IMemDataSetPtr detail = SummaryItem("Detail", { { "Employee", F::String }, { "TransDate", F::Date }, { "Leave", F::String },
+        { "In1", F::String }, { "Out1", F::String }, { "InOT", F::DateTime }, { "OutOT", F::DateTime }, { "ClaimableOT", F::Integer } });
+    const auto day = [&detail](TDateTime date, std::vector<std::pair<const char*, TVariant>> values) {
+        values.push_back({ "Employee", TVariant(QStringLiteral("E1")) });
+        values.push_back({ "TransDate", TVariant(date) });
+        SummaryRow(detail, values);
+    };
+    day(D(2024, 3, 4), { { "In1", TVariant(QStringLiteral("08:10 AM")) }, { "Out1", TVariant(QStringLiteral("12:00 PM")) } });
+    day(D(2024, 3, 4), { { "In1", TVariant(QStringLiteral("01:00 PM")) }, { "Out1", TVariant(QStringLiteral("05:00 PM")) },
+                           { "InOT", TVariant(TDateTime::EncodeDateTime(2024, 3, 4, 17, 30, 0)) }, { "ClaimableOT", TVariant(60) } });
+    day(D(2024, 3, 4), { { "Leave", TVariant(QStringLiteral("AL")) } });
+    day(D(2024, 3, 5), { { "In1", TVariant(QStringLiteral("09:00 AM")) } });
+    auto dp = std::make_shared<TTAPublishedRows>(main);
+    dp->GetDataItems().Add(QStringLiteral("Employee"), employee);
+    dp->GetDataItems().Add(QStringLiteral("Detail"), detail);
+    employee->SetMasterLink(main, QStringLiteral("Employee"), QStringLiteral("Code"));
+    detail->SetMasterLink(main, QStringLiteral("Employee;TransDate"), QStringLiteral("Employee;TransDate"));
+    const auto statuses = [](std::vector<bool> flags, bool all) {
+        const IValueListPtr list = TValueList::New();
+        for (const bool f : flags)
+            list->Add(TValueBoolean::New(f));
+        return std::pair { list, all };
+    };
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Summary.DF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* view = static_cast<TDF_TASummary*>(form.get());
+    dp->GetParams().Add(QStringLiteral("ClockStatus"), TValueList::New()).Add(QStringLiteral("SelectAll"), TValueBoolean::New(false));
+    const auto show = [&](std::pair<IValueListPtr, bool> choice) {
+        dp->GetParams().Set(QStringLiteral("ClockStatus"), choice.first);
+        dp->GetParams().Set(QStringLiteral("SelectAll"), TValueBoolean::New(choice.second));
+        view->Visit_DataProcessor(dp);
+    };
+    show(statuses({ true, false, false, false, false, false, false }, false));
+    EXPECT_FALSE(view->OvertimeShown());
+    const TGridModel* model = view->Rows();
+    ASSERT_EQ(model->RowCount(), 4);
+    const auto line = [model](int row) {
+        QStringList cells;
+        for (const char* f : { "TransDate", "DayType", "Name", "Session", "In1", "Out1", "Leave", "InOT", "ClaimableOT" })
+            cells << model->DisplayText(row, model->ColumnOf(QLatin1String(f)));
+        return cells.join(u'|');
+    };
+    EXPECT_EQ(line(0), "04/03/2024|Work Day|Person E1|S08|08:10 AM|12:00 PM|||");
+    EXPECT_EQ(line(1), "||||01:00 PM|05:00 PM||05:30 pm|60");
+    EXPECT_EQ(line(2), "||||||AL||");
+    EXPECT_EQ(line(3), "05/03/2024|9|Person E1||09:00 AM||||");
+    EXPECT_FALSE(model->Column(model->ColumnOf("InOT")).Visible);
+    EXPECT_EQ(model->Column(model->ColumnOf("In2")).Caption, "Session 2\nIn");
+    show(statuses({ false, false, false, false, false, false, true }, false));
+    EXPECT_TRUE(view->OvertimeShown());
+    EXPECT_TRUE(view->Rows()->Column(view->Rows()->ColumnOf("InOT")).Visible);
+    show(statuses({ false, false, false, false, false, false, false }, true));
+    EXPECT_TRUE(view->OvertimeShown());
+    view->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(view, QStringLiteral("TA.Summary.DF"));
+}
+
+// The summary's parameters: the current month, every status at start;
+// unchecking every status counts as all, some of them do not.
+TEST_F(AttendanceReportForms, TheSummaryParametersCountNoStatusAsAll)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Summary.PF"), nullptr));
+    ASSERT_TRUE(form);
+    auto* pf = static_cast<TPF_TASummary*>(form.get());
+    const auto read = [pf] {
+        std::map<QString, IValuePtr> m;
+        for (auto& [name, value] : pf->GetDataParams())
+            m[name] = value;
+        return m;
+    };
+    auto params = read();
+    EXPECT_EQ(params["DateFrom"]->AsVariant().AsDateTime(), D(2024, 3, 1));
+    EXPECT_EQ(params["DateTo"]->AsVariant().AsDateTime(), D(2024, 3, 31));
+    for (const char* filter : { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task" })
+        EXPECT_TRUE(params.count(QLatin1String(filter))) << filter;
+    EXPECT_TRUE(params["SelectAll"]->AsVariant().AsBoolean());
+    const struct {
+        std::vector<int> Checked;
+        bool All;
+    } cases[] = { { {}, true }, { { 0 }, false }, { { 0, 1, 2, 3, 4, 5, 6 }, true }, { { 6 }, false } };
+    for (const auto& c : cases) {
+        for (int i = 0; i < 7; ++i)
+            pf->ClockStatus()->item(i)->setCheckState(std::count(c.Checked.begin(), c.Checked.end(), i) ? Qt::Checked : Qt::Unchecked);
+        params = read();
+        EXPECT_EQ(params["SelectAll"]->AsVariant().AsBoolean(), c.All) << c.Checked.size();
+        const auto flags = std::dynamic_pointer_cast<IValueList>(params["ClockStatus"]);
+        ASSERT_EQ(flags->Count(), 7);
+        EXPECT_EQ(flags->Get(6)->AsVariant().AsBoolean(), std::count(c.Checked.begin(), c.Checked.end(), 6) > 0);
+    }
+    pf->resize(900, 420);
+    TOffscreenKit::SavePng(pf, QStringLiteral("TA.Summary.PF"), pf->size());
+}
+
+} // namespace
