@@ -49,6 +49,8 @@ Tessaly.TA.Summary.DP.Bench | 1000 | 300
 Tessaly.Leave.Entitlement.Bench | 10000 | 2000
 Tessaly.Leave.Entitlement.Screen.Bench | 10000 | 2000
 Tessaly.Leave.App.Batch.Bench | 5000 | 1000
+Tessaly.DataImport.UBS.Bench | 10000 | 1000
+Tessaly.Payroll.Upgrade.Bench | 10000 | 1000
 Tessaly.Leave.Balance.DP.Bench | 10000 30 | 1000 30
 Tessaly.Payroll.PaySheet.Bench | 10000 | 2000
 Tessaly.Payroll.PaySheet.Edit.Bench | 1000 | 200

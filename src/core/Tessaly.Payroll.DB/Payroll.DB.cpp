@@ -16,6 +16,7 @@
 #include "DB.Firebird.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.Schema.h"
+#include "Payroll.Upgrade.h"
 #include "SQL.Clauses.h"
 #include "Script.Resource.h"
 
@@ -147,11 +148,7 @@ void Seed(const IDBConnectionPtr& c)
     // under its GUID, so the company keeps the shipped default (default wages
     // plus default allowances) under it, and an employee's first bonus finds
     // a script to run.
-    const TScriptTemplateInfo* bonusWages = TScriptResource::FindByName(QStringLiteral("Payroll.BonusWages.DefaultWagesAllowance.pas"));
-    TESSALY_ASSERT(bonusWages, "The default bonus-wages template is not in the program");
-    Insert(c, "SY_DIY",
-        { { "GUID", QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript) }, { "Description", bonusWages->Description }, { "DIYType", 4 }, { "DataVer", 1 },
-            { "Data", TScriptResource::Text(bonusWages->Name).toUtf8() }, { "RowVer", 1 } });
+    TPayrollDB::AddBonusWagesScript(c);
 
     // The company profile with Malaysian defaults; the company-wide option set.
     Insert(c, "SY_PROFILE",
@@ -161,6 +158,7 @@ void Seed(const IDBConnectionPtr& c)
 
     // The registry: the application, and the version last of all.
     Insert(c, "SY_REGISTRY", { { "RName", "db.application" }, { "RType", 1 }, { "RValue", "Tessaly" }, { "RowVer", 0 } });
+    Insert(c, "SY_REGISTRY", { { "RName", TPayrollUpgrade::MinorKey }, { "RType", 3 }, { "RValue", QString::number(TPayrollSchema::Minor) }, { "RowVer", 0 } });
     Insert(c, "SY_REGISTRY", { { "RName", "db.version" }, { "RType", 3 }, { "RValue", QString::number(TPayrollSchema::Major) }, { "RowVer", 0 } });
 }
 
@@ -237,6 +235,15 @@ bool RenameNoReplace(const QString& from, const QString& to)
 }
 
 } // namespace
+
+void TPayrollDB::AddBonusWagesScript(const IDBConnectionPtr& c)
+{
+    const TScriptTemplateInfo* bonusWages = TScriptResource::FindByName(QStringLiteral("Payroll.BonusWages.DefaultWagesAllowance.pas"));
+    TESSALY_ASSERT(bonusWages, "The default bonus-wages template is not in the program");
+    Insert(c, "SY_DIY",
+        { { "GUID", QString::fromLatin1(TPayrollDB::NewEmployeeBonusWagesScript) }, { "Description", bonusWages->Description }, { "DIYType", 4 }, { "DataVer", 1 },
+            { "Data", TScriptResource::Text(bonusWages->Name).toUtf8() }, { "RowVer", 1 } });
+}
 
 IDBConnectionPtr TPayrollDB::Create(const TDBConnectionParams& params)
 {
@@ -323,8 +330,16 @@ IDBConnectionPtr TPayrollDB::Open(const TDBConnectionParams& params)
     }
     try {
         CheckVersion(c);
+        // A company of an earlier build of this version is brought up to
+        // the program's steps first, on a copy of its file.
+        if (TPayrollUpgrade::Needed(c)) {
+            c->Close();
+            TPayrollUpgrade::UpgradeFile(params);
+            c = TFBDatabase::Open(params);
+        }
     } catch (...) {
-        c->Close();
+        if (c->Connected())
+            c->Close();
         throw;
     }
     // Temporary tables that a program which ended part-way left behind;

@@ -27,6 +27,10 @@ public:
     // The schema version recorded in the database's registry ("db.version"),
     // empty when it records none.
     static QString ReadVersion(const IDBConnectionPtr& connection);
-    // Refuses a database whose version is not the program's.
+    // Refuses a database whose major version is not the program's.
     static void CheckVersion(const IDBConnectionPtr& connection);
+
+    // Adds the shipped default script under NewEmployeeBonusWagesScript, in
+    // the caller's transaction.
+    static void AddBonusWagesScript(const IDBConnectionPtr& connection);
 };

@@ -55,9 +55,11 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // editor's time checks, the map's rc_MapKeyUnavailable, a day saved by another reviewer since it was loaded); the
     // refusal of a pay-run wizard's Execute right and the supervisor's prompt
     // (rc_YouDoNotHavePermissionToExecute, rc_AllowUserToExecute); the dashboards' provider
-    // registry's refusal of an unknown name (rc_Dashboard_DataProviderNotFound). The home screen's four group
+    // registry's refusal of an unknown name (rc_Dashboard_DataProviderNotFound); the upgrade's three refusals
+    // (rc_UpgradeStepFailed, rc_UpgradeUsersAttached, rc_UpgradeCannotRename) and the imports' six (a download
+    // refused or failed, a missing hash, a backup not of this program or without a column, the import question). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 833);
+    EXPECT_EQ(rc, 842);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

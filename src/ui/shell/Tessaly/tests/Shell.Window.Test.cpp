@@ -180,11 +180,15 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             continue;
         }
         const auto before = dialogs->Texts().size();
+        const auto asked = dialogs->FilesAsked().size();
         const int documents = window->Documents().Documents().size();
         EXPECT_NO_THROW(item->trigger()) << item->text().toStdString();
         TOffscreenKit::ProcessEvents();
         const QStringList told = dialogs->Texts().mid(before);
-        if (ownCommands.contains(id))
+        if (dialogs->FilesAsked().size() > asked)
+            // A migration asks for its source first; cancelled, it tells nothing.
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        else if (ownCommands.contains(id))
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString();
         else if (id == AppCommandID::Options) {
             // The options dialog, with the page "General" from its package.

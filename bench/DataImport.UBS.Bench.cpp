@@ -1,0 +1,77 @@
+// 10,000 employees migrated from a UBS-style data folder (FoxPro tables the
+// fixture generator writes) through the migration: every code looked up
+// first, each employee appended through "HR.Employee.OPF" with its rules,
+// all in one transaction; beside the same HR_EMP rows inserted directly
+// through one prepared statement in one transaction. Each side writes into
+// a company of its own, made fresh for the round; rounds interleaved, the
+// side going first alternating. Printed: each round's times and the median
+// ratio of the migration to the direct inserts (the goal is 5 at most).
+//
+// Tessaly.DataImport.UBS.Bench [employees] (default 10000;
+// TESSALY_BENCH_ROUNDS rounds, default 3).
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <cstdio>
+
+#include "Bench.Result.h"
+#include "DataSnap.Session.h"
+#include "Migration.Fixture.h"
+#include "Payroll.DataImport.UBS.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+double ThroughMigration(const QString& folder)
+{
+    TPayrollSeed seed;
+    const auto broker = TDataSnapBroker::New(seed.Db, TDataSnapSession::Open(seed.Db, "ADMIN"));
+    QElapsedTimer t;
+    t.start();
+    TDataImport_UBS ubs;
+    ubs.Import(folder, broker, {});
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double Direct(int employees)
+{
+    TPayrollSeed seed;
+    const auto& db = seed.Db;
+    QElapsedTimer t;
+    t.start();
+    auto tx = db->StartTransaction();
+    auto emp = db->Prepare(QStringLiteral(
+        "INSERT INTO HR_EMP (AutoKey, Code, Name, Gender, MaritalStatus, Branch, HRGroup, Department, Category, Project, Job, Task, Nationality, Race, "
+        "Religion, Calendar, DOB, JoinDate, WagesType, Wages, Contrib, Frequency, PaymentMethod, LeaveGroup, WorkOT, RowVer) "
+        "VALUES (?, ?, 'Bench Employee', 'M', 'S', '----', '----', '----', '----', '----', '----', '----', 'MY', '----', 'I', '----', ?, ?, '----', ?, "
+        "'----', '----', '----', '----', '----', 1)"));
+    for (int i = 0; i < employees; ++i)
+        emp->Execute({ TVariant(db->NextValue(QStringLiteral("HR_EMP"))), TVariant(QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0'))),
+            TVariant(TDateTime::EncodeDate(1990, 1, 1)), TVariant(TDateTime::EncodeDate(2020, 1, 1)), TVariant(Currency::FromUnits(3000)) });
+    tx->Commit();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int employees = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int rounds = qEnvironmentVariableIsSet("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 3;
+    QTemporaryDir dir;
+    WriteUBSFolder(dir.path(), { .MoreEmployees = employees - 2 });
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double migration = 0, direct = 0;
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == (r % 2 == 0))
+                migration = ThroughMigration(dir.path());
+            else
+                direct = Direct(employees);
+        }
+        ratios.push_back(migration / direct);
+        std::printf("round %d: %d employees, migration %.1f ms, direct %.1f ms, ratio %.2f\n", r + 1, employees, migration, direct, migration / direct);
+    }
+    BenchResult("UBS migration of employees through the bindings, against one prepared insert", employees, ratios, 5);
+    return 0;
+}

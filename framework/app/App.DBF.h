@@ -1,0 +1,45 @@
+#pragma once
+// A read-only reader of Visual FoxPro (and dBase III) tables, the data files
+// other payroll programs keep. Deleted records are skipped; character
+// columns keep their trailing blanks as the engine returns them and are read
+// in the table's code page; numbers with decimals and currency columns are
+// exact money; a blank date is the zero date. A file that is no table, or
+// is cut short of the records its header names, is refused by name. The
+// file is outside input: nothing of it names a path or goes into SQL.
+
+#include <QtCore/QStringList>
+#include <vector>
+
+#include "Variant.h"
+
+struct TDBFField {
+    QString Name; // as stored, upper case in FoxPro's files
+    char Type = 'C';
+    int Offset = 0;
+    int Length = 0;
+    int Decimals = 0;
+};
+
+class TDBFTable {
+public:
+    // Reads the whole table.
+    static TDBFTable Read(const QString& path);
+    // The table of that name (without ".dbf", any case) in the folder.
+    static TDBFTable ReadFrom(const QString& folder, const QString& table);
+
+    const QString& Name() const { return FName; }
+    const std::vector<TDBFField>& Fields() const { return FFields; }
+    bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
+    // The live records.
+    int RecordCount() const { return int(FRows.size()); }
+    // A value by column name (any case); a missing column is refused naming
+    // the table and the column.
+    const TVariant& Value(int record, const QString& field) const;
+    QString Text(int record, const QString& field) const { return Value(record, field).AsString(); }
+
+private:
+    int FieldIndex(const QString& name) const;
+    QString FName;
+    std::vector<TDBFField> FFields;
+    std::vector<std::vector<TVariant>> FRows;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// Importing records from outside files through a binding: delimited text
+// (a header line naming the columns, a record a line) or a JSON array of
+// objects. A mapper names the binding the records go to and prepares its
+// parameters; the framework matches each column to the record's field of
+// that name (without regard to case), converts the text to the field's
+// type, and saves the record through the binding, so the binding's own
+// rules and its server module's checks apply as they do on a screen.
+//
+// Everything read is outside input: values travel as field values of the
+// records (bound parameters on the server side), a column the records lack
+// is refused by name, and a value that is no value of its field is refused
+// naming the column. The caller holds the transaction: a mapper writes row
+// by row in it, so a caller that rolls back keeps nothing.
+
+#include <QtCore/QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "BO.Binding.h"
+#include "DataSnap.Session.h"
+
+// A migration or import the user starts from a command: true when it ran
+// to its end.
+class IDataImport : public virtual IInterface {
+public:
+    virtual bool Execute() = 0;
+};
+
+class TDelimitedText {
+public:
+    // The fields of one line: split at the delimiter; a field that begins
+    // with the quote runs to its closing quote (a doubled quote stands for
+    // one). Blanks are kept; they never split.
+    static QStringList SplitLine(const QString& line, QChar delimiter, QChar quote);
+    // The lines of a text (LF or CR LF), without a last empty one.
+    static QStringList Lines(const QString& text);
+};
+
+// A record's field value from its text; an empty text is null.
+TVariant ImportFieldValue(const TFieldDef& field, const QString& text);
+
+class TCSV_To_BOPF {
+public:
+    TCSV_To_BOPF(IDataSnapBrokerPtr broker, const QString& text, QChar fieldDelimiter, QChar textDelimiter);
+    virtual ~TCSV_To_BOPF() = default;
+
+    // The key of the binding the records are written through.
+    virtual QString GetPersistenceName() const = 0;
+    // Prepares the binding before records are written.
+    virtual void SetupParams(IBOBinding& binding);
+
+    const QStringList& Header() const { return FHeader; }
+    // Data rows, after the header.
+    int RowCount() const { return int(FRows.size()); }
+    // Writes data row r (from 0) as one record; raises with a readable
+    // message when the binding or its rules refuse it.
+    void Execute(int row);
+
+private:
+    IDataSnapBrokerPtr FBroker;
+    QStringList FHeader;
+    std::vector<QStringList> FRows;
+};
+
+class TJSON_To_BOPF {
+public:
+    // text: a JSON array of objects, or an object whose first array member
+    // holds them.
+    TJSON_To_BOPF(IDataSnapBrokerPtr broker, const QString& text);
+    virtual ~TJSON_To_BOPF() = default;
+
+    virtual QString GetPersistenceName() const = 0;
+    virtual void SetupParams(IBOBinding& binding);
+
+    int RowCount() const { return int(FRows.size()); }
+    void Execute(int row);
+
+private:
+    IDataSnapBrokerPtr FBroker;
+    std::vector<std::vector<std::pair<QString, QString>>> FRows;
+};
+
+// The mappers by import-kind name, in registration order.
+template <class TMapper, class... Args>
+class TImportMapperCatalog {
+public:
+    using TFactory = std::function<std::unique_ptr<TMapper>(Args...)>;
+    static void Register(const QString& name, TFactory factory) { Entries().push_back({ name, std::move(factory) }); }
+    static void UnRegister(const QString& name)
+    {
+        auto& e = Entries();
+        std::erase_if(e, [&](const auto& entry) { return entry.first == name; });
+    }
+    static bool Contains(const QString& name) { return Find(name) != nullptr; }
+    // Nothing for a name without a mapper.
+    static std::unique_ptr<TMapper> New(const QString& name, Args... args)
+    {
+        const TFactory* f = Find(name);
+        return f ? (*f)(std::forward<Args>(args)...) : nullptr;
+    }
+    static QStringList Names()
+    {
+        QStringList names;
+        for (const auto& entry : Entries())
+            names << entry.first;
+        return names;
+    }
+
+private:
+    static const TFactory* Find(const QString& name)
+    {
+        for (const auto& entry : Entries())
+            if (entry.first == name)
+                return &entry.second;
+        return nullptr;
+    }
+    // One store for the program and every plug-in: defined in the
+    // library, never inline in a plug-in.
+    static std::vector<std::pair<QString, TFactory>>& Entries();
+};
+
+using TCSV_To_BOPFCatalog = TImportMapperCatalog<TCSV_To_BOPF, IDataSnapBrokerPtr, const QString&, QChar, QChar>;
+using TJSON_To_BOPFCatalog = TImportMapperCatalog<TJSON_To_BOPF, IDataSnapBrokerPtr, const QString&>;
+extern template class TImportMapperCatalog<TCSV_To_BOPF, IDataSnapBrokerPtr, const QString&, QChar, QChar>;
+extern template class TImportMapperCatalog<TJSON_To_BOPF, IDataSnapBrokerPtr, const QString&>;

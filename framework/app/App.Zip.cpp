@@ -1,0 +1,120 @@
+#include "App.Zip.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <zip.h>
+
+#include "App.ResStr.h"
+#include "Errors.h"
+#include "ResourceString.h"
+
+bool TZipArchive::SafeEntryName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
+        return false;
+    if (name.size() >= 2 && name[1] == u':')
+        return false;
+    for (const QString& part : name.split(u'/'))
+        if (part == u"..")
+            return false;
+    return true;
+}
+
+namespace {
+
+struct TZipHandle {
+    zip_t* Archive = nullptr;
+    ~TZipHandle()
+    {
+        if (Archive)
+            zip_discard(Archive);
+    }
+};
+
+[[noreturn]] void RefuseZipSize(const TZipLimits& limits)
+{
+    RaiseResString(rc_ZipTooLarge, { QString::number(limits.MaxBytes), QString::number(limits.MaxEntries) });
+}
+
+} // namespace
+
+QStringList TZipArchive::Extract(const QString& zipFile, const QString& folder, const TZipLimits& limits)
+{
+    int error = 0;
+    TZipHandle zip;
+    zip.Archive = zip_open(QFile::encodeName(zipFile).constData(), ZIP_RDONLY, &error);
+    if (!zip.Archive)
+        RaiseResString(rc_ZipNotAnArchive, { zipFile });
+    const zip_int64_t count = zip_get_num_entries(zip.Archive, 0);
+    if (count > limits.MaxEntries)
+        RefuseZipSize(limits);
+    // Every name and declared size is checked before the first byte is written.
+    qint64 declared = 0;
+    std::vector<std::pair<zip_uint64_t, QString>> entries;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip.Archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            RaiseResString(rc_ZipNotAnArchive, { zipFile });
+        const QString name = QString::fromUtf8(st.name);
+        if (!SafeEntryName(name))
+            RaiseResString(rc_ZipUnsafeEntry, { name });
+        if (st.valid & ZIP_STAT_SIZE)
+            declared += qint64(st.size);
+        if (declared > limits.MaxBytes)
+            RefuseZipSize(limits);
+        entries.push_back({ zip_uint64_t(i), name });
+    }
+    const QDir dir(folder);
+    QStringList written;
+    qint64 total = 0;
+    const auto removeWritten = [&] {
+        for (const QString& name : written)
+            QFile::remove(dir.filePath(name));
+    };
+    try {
+        for (const auto& [index, name] : entries) {
+            if (name.endsWith(u'/')) {
+                dir.mkpath(name);
+                continue;
+            }
+            const QString path = dir.filePath(name);
+            dir.mkpath(QFileInfo(path).path());
+            zip_file_t* in = zip_fopen_index(zip.Archive, index, 0);
+            if (!in)
+                RaiseResString(rc_ZipNotAnArchive, { zipFile });
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                zip_fclose(in);
+                RaiseResString(rc_ZipUnsafeEntry, { name });
+            }
+            written << name;
+            char buffer[65536];
+            zip_int64_t n;
+            bool failed = false, tooLarge = false;
+            while ((n = zip_fread(in, buffer, sizeof buffer)) > 0) {
+                // A declared size may lie: the bytes inflated count.
+                total += n;
+                if (total > limits.MaxBytes) {
+                    tooLarge = true;
+                    break;
+                }
+                if (out.write(buffer, n) != n) {
+                    failed = true;
+                    break;
+                }
+            }
+            failed = failed || n < 0;
+            zip_fclose(in);
+            out.close();
+            if (tooLarge)
+                RefuseZipSize(limits);
+            if (failed)
+                RaiseResString(rc_ZipNotAnArchive, { zipFile });
+        }
+    } catch (...) {
+        removeWritten();
+        throw;
+    }
+    return written;
+}

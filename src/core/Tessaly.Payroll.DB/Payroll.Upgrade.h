@@ -1,0 +1,87 @@
+#pragma once
+// Bringing a company database of an earlier schema up to the program's.
+//
+// A company records its schema version as "db.version" (the major version)
+// and, from this program's own steps on, "db.version.minor" in SY_REGISTRY;
+// a database without the minor row was made by an earlier build at minor 0.
+// The chain is one step per version, in increasing order: a script step (a
+// script in the engine's dialect, TDBScript) or a code step; each step ends
+// by recording its own version, so a chain that stops at a failing step
+// leaves the database at the last step that completed.
+//
+// A company file is upgraded on a copy (UpgradeFile): the engine's backup
+// restored under a hidden name beside it, the steps run there, the copy
+// opened again at the new version; only then is the original kept as
+// "<company>.v<old>.bak" and the copy given the company's name. A failing
+// step removes the copy and leaves the original untouched.
+
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+#include "DB.Intf.h"
+#include "DB.Settings.h"
+#include "Errors.h"
+
+struct TSchemaVersion {
+    int Major = 0;
+    int Minor = 0;
+
+    QString Text() const { return Minor ? QStringLiteral("%1.%2").arg(Major).arg(Minor) : QString::number(Major); }
+    auto operator<=>(const TSchemaVersion&) const = default;
+};
+
+struct TUpgradeStep {
+    TSchemaVersion Version; // the version the step brings the database to
+    QString Name;
+    // A script step's text; a code step leaves it empty and gives Code,
+    // which runs in the transaction the step's version is recorded in.
+    QString Script;
+    std::function<void(const IDBConnectionPtr&)> Code;
+};
+
+// A step that failed: the step, its statement (a script step's), and the
+// version the database was left at.
+class EUpgradeError : public EUserError {
+public:
+    EUpgradeError(const QString& message, TSchemaVersion reached) : EUserError(message), FReached(reached) {}
+    TSchemaVersion Reached() const { return FReached; }
+
+private:
+    TSchemaVersion FReached;
+};
+
+class TPayrollUpgrade {
+public:
+    static constexpr const char* MinorKey = "db.version.minor";
+
+    // The version the database records; 0.0 when it records none.
+    static TSchemaVersion ReadVersion(const IDBConnectionPtr& connection);
+    // Records the version, in the caller's transaction when one is active.
+    static void WriteVersion(const IDBConnectionPtr& connection, TSchemaVersion version);
+
+    // The steps this build carries.
+    static const std::vector<TUpgradeStep>& Steps();
+    // The version the program works with.
+    static TSchemaVersion Current();
+
+    // Whether the database is older than the chain's end and the chain can
+    // bring it there; a database older than the chain's first step, or newer
+    // than the program, raises the message naming both versions.
+    static bool Needed(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps());
+
+    // Runs the steps after the database's version on the open connection;
+    // returns the version reached. Raises EUpgradeError at a failing step.
+    static TSchemaVersion Apply(const IDBConnectionPtr& connection, const std::vector<TUpgradeStep>& steps = Steps());
+
+    // Upgrades the company file the parameters name on a copy (above). A
+    // database other users have open through the server is refused with
+    // their number. Returns the name the old file is kept under.
+    static QString UpgradeFile(const TDBConnectionParams& params, const std::vector<TUpgradeStep>& steps = Steps());
+
+    // The program's own step 130.1: the secret columns widened and their
+    // clear values sealed, the new employee's bonus-wages script added where
+    // it is missing, and the default commission's contribution bits of the
+    // builds before that were corrected.
+    static void Step130_1(const IDBConnectionPtr& connection);
+};

@@ -1,0 +1,34 @@
+#include "Payroll.EarlierBuild.h"
+
+#include "Payroll.DB.h"
+#include "Payroll.Upgrade.h"
+#include "Secret.h"
+
+void ShapeAsEarlierBuild(const IDBConnectionPtr& c, const TEarlierBuild& b)
+{
+    if (b.NarrowClearSecrets) {
+        // The two columns as that build declared them, at their places.
+        const auto position = [&](const char* column) {
+            return c->Open(QStringLiteral("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'SY_PROFILE' "
+                                          "AND RDB$FIELD_NAME = ?"),
+                        { column })
+                       ->Field(0)
+                       ->AsInteger()
+                + 1;
+        };
+        for (const auto& [column, width] : { std::pair { "GOOGLEMAPSAPIKEY", 64 }, std::pair { "SMTP_URI", 200 } }) {
+            const int at = position(column);
+            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE DROP %1").arg(QLatin1String(column)));
+            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE ADD %1 VARCHAR(%2)").arg(QLatin1String(column)).arg(width));
+            c->ExecuteDDL(QStringLiteral("ALTER TABLE SY_PROFILE ALTER %1 POSITION %2").arg(QLatin1String(column)).arg(at));
+        }
+        c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?, SMTP_URI = ?"), { kEarlierBuildMapKey, kEarlierBuildSmtp });
+    } else {
+        c->Execute(QStringLiteral("UPDATE SY_PROFILE SET GoogleMapsAPIKey = ?"), { TSecret::Protect(QString::fromLatin1(kEarlierBuildMapKey)) });
+    }
+    if (b.LacksBonusScript)
+        c->Execute(QStringLiteral("DELETE FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript });
+    if (b.OldCommission)
+        c->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 159 WHERE Code = '----'"));
+    c->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { TPayrollUpgrade::MinorKey });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the earlier builds of version 130 wrote differently from today's
+// creation. No old build is run: ShapeAsEarlierBuild reproduces each
+// build's differences on a company made today, exactly as that build left
+// them:
+// - before e408e24 (16 and 17 December): SY_PROFILE.GoogleMapsAPIKey
+//   VARCHAR(64) and SMTP_URI VARCHAR(200) at their places, the values in
+//   the clear;
+// - before a5ec46c: no SY_DIY row of the new employee's bonus-wages script;
+// - before f658f8f: the default commission with ContribAttr 159;
+// - every one of them: no minor version in the registry.
+
+#include <ostream>
+
+#include "DB.Intf.h"
+
+struct TEarlierBuild {
+    const char* Commit;
+    bool NarrowClearSecrets;
+    bool LacksBonusScript;
+    bool OldCommission;
+    // The builds of 17 December on ran payroll.
+    bool RunsPayroll;
+};
+
+inline void PrintTo(const TEarlierBuild& b, std::ostream* os) { *os << b.Commit; }
+
+inline const TEarlierBuild kEarlierBuilds[] = {
+    { "5e2563c", true, true, true, false },
+    { "e408e24^", true, true, true, true },
+    { "a5ec46c^", false, true, true, true },
+    { "f658f8f^", false, false, true, true },
+};
+
+inline constexpr const char* kEarlierBuildMapKey = "AIzaSyExampleKey-0123456789";
+inline constexpr const char* kEarlierBuildSmtp = "smtp://payroll%40acme.my:pa55word@mail.acme.my:587/?tls=1";
+
+void ShapeAsEarlierBuild(const IDBConnectionPtr& connection, const TEarlierBuild& build);

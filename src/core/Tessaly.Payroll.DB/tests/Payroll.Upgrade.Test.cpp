@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include "DB.Firebird.h"
+#include "DB.Schema.h"
+#include "DB.TestDatabase.h"
+#include "Payroll.DB.h"
+#include "Payroll.EarlierBuild.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.Schema.h"
+#include "Payroll.Seed.h"
+#include "Payroll.Upgrade.h"
+#include "Secret.h"
+
+namespace {
+
+// The secrets of these tests are sealed with a key of their own.
+class UpgradeSecretKey : public ::testing::Environment {
+public:
+    void SetUp() override { qputenv("TESSALY_SECRET_KEY_FILE", FDir.filePath("secret.key").toLocal8Bit()); }
+
+private:
+    QTemporaryDir FDir;
+};
+const bool kUpgradeKeyAdded = (::testing::AddGlobalTestEnvironment(new UpgradeSecretKey), true);
+
+std::map<QString, int64_t> UpgradeRowCounts(const IDBConnectionPtr& c)
+{
+    std::map<QString, int64_t> counts;
+    for (const auto& table : TPayrollSchema::Schema().Tables)
+        counts[table.Name] = c->Open(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name))->Field(0)->AsInt64();
+    return counts;
+}
+
+QByteArray UpgradeFileHash(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList UpgradeEmployees(const IDBConnectionPtr& c)
+{
+    QStringList rows;
+    for (auto ds = c->Open(QStringLiteral("SELECT Code, Name, Wages, JoinDate FROM HR_EMP ORDER BY Code")); !ds->Eof(); ds->Next())
+        rows << QStringLiteral("%1|%2|%3|%4").arg(ds->Field(0)->AsString(), ds->Field(1)->AsString(), ds->Field(2)->AsString(), ds->Field(3)->AsString());
+    return rows;
+}
+
+class EarlierBuildUpgrade : public ::testing::TestWithParam<TEarlierBuild> {};
+
+} // namespace
+
+// A company of an earlier build opens: it is upgraded on a copy to the
+// schema a new company has, keeps every row, and its old file stays beside it.
+TEST_P(EarlierBuildUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
+{
+    if (!TTestServer::Name().isEmpty())
+        GTEST_SKIP() << "a server's file is upgraded in place; the copy and rename are a local file's";
+    const TEarlierBuild& build = GetParam();
+    TPayrollSeed seed;
+    for (const char* code : { "E001", "E002", "E003" })
+        seed.Employee({ .Code = QString::fromLatin1(code) });
+    ShapeAsEarlierBuild(seed.Db, build);
+    auto before = UpgradeRowCounts(seed.Db);
+    const QStringList employees = UpgradeEmployees(seed.Db);
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(seed.Db), (TSchemaVersion { 130, 0 }));
+    seed.Db->Close();
+
+    const IDBConnectionPtr c = TPayrollDB::Open(seed.DatabaseName());
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), TPayrollUpgrade::Current());
+    EXPECT_EQ(TSchemaReader::Differences(TPayrollSchema::Schema(), TSchemaReader::Read(c)), QStringList());
+    auto after = UpgradeRowCounts(c);
+    if (build.LacksBonusScript)
+        ++before.at(QStringLiteral("SY_DIY"));
+    ++before.at(QStringLiteral("SY_REGISTRY"));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(UpgradeEmployees(c), employees);
+    // The secrets are sealed and open to what was kept.
+    auto profile = c->Open(QStringLiteral("SELECT GoogleMapsAPIKey, SMTP_URI FROM SY_PROFILE"));
+    const QString mapKey = profile->Field(0)->AsString();
+    EXPECT_TRUE(TSecret::IsProtected(mapKey)) << mapKey.toStdString();
+    EXPECT_EQ(TSecret::Reveal(mapKey), QString::fromLatin1(kEarlierBuildMapKey));
+    if (build.NarrowClearSecrets) {
+        const QString uri = profile->Field(1)->AsString();
+        EXPECT_FALSE(uri.contains(QStringLiteral("pa55word"))) << uri.toStdString();
+        EXPECT_TRUE(uri.contains(QStringLiteral("mail.acme.my:587"))) << uri.toStdString();
+    }
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT COUNT(*) FROM SY_DIY WHERE GUID = ?"), { TPayrollDB::NewEmployeeBonusWagesScript })->Field(0)->AsInteger(), 1);
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 219);
+    c->Close();
+    // The old file is kept as it was; no hidden copy stays behind.
+    const QString kept = seed.FilePath() + QStringLiteral(".v130.bak");
+    {
+        const IDBConnectionPtr old = TFBDatabase::Open(TTestServer::Throwaway(kept));
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(old), (TSchemaVersion { 130, 0 }));
+        EXPECT_EQ(UpgradeEmployees(old), employees);
+        old->Close();
+    }
+    EXPECT_EQ(QDir(QFileInfo(seed.FilePath()).path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".company.fdb.")), QStringList());
+    // A second open has nothing to do.
+    TPayrollDB::Open(seed.DatabaseName())->Close();
+    EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral(".1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildUpgrade, ::testing::ValuesIn(kEarlierBuilds));
+
+// A default commission the user changed keeps its bits; a new company's
+// step finds nothing to do.
+TEST(PayrollUpgrade, TheStepChangesOnlyWhatAnEarlierBuildLeft)
+{
+    TPayrollSeed seed;
+    seed.Db->Execute(QStringLiteral("UPDATE PR_CO SET ContribAttr = 143 WHERE Code = '----'"));
+    const auto before = UpgradeRowCounts(seed.Db);
+    {
+        auto tx = seed.Db->StartTransaction();
+        TPayrollUpgrade::Step130_1(seed.Db);
+        tx->Commit();
+    }
+    EXPECT_EQ(UpgradeRowCounts(seed.Db), before);
+    EXPECT_EQ(seed.Db->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 143);
+}
+
+namespace {
+
+TUpgradeStep UpgradeScriptStep(int minor, const char* script)
+{
+    return { { 130, minor }, QStringLiteral("130.%1").arg(minor), QString::fromUtf8(script), {} };
+}
+
+QStringList UpgradeTrail(const IDBConnectionPtr& c)
+{
+    QStringList rows;
+    for (auto ds = c->Open(QStringLiteral("SELECT S FROM UP_TRAIL ORDER BY S")); !ds->Eof(); ds->Next())
+        rows << ds->Field(0)->AsString();
+    return rows;
+}
+
+} // namespace
+
+// The runner applies the steps after the database's version in order and
+// stops at a failing one, at the version of the last that completed.
+TEST(PayrollUpgrade, TheChainStopsAtAFailingStepWithTheLastVersionReached)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    c->ExecuteDDL(QStringLiteral("CREATE TABLE UP_TRAIL (S VARCHAR(20))"));
+    TPayrollUpgrade::WriteVersion(c, { 130, 0 });
+    bool codeRan = false;
+    std::vector<TUpgradeStep> chain {
+        UpgradeScriptStep(1, "\xEF\xBB\xBFINSERT INTO UP_TRAIL VALUES ('1');\r\nCOMMIT RETAIN;\r\n"),
+        { { 130, 2 }, QStringLiteral("130.2"), QString(), [&](const IDBConnectionPtr& cc) {
+             codeRan = true;
+             cc->Execute(QStringLiteral("INSERT INTO UP_TRAIL VALUES ('2')"));
+         } },
+        UpgradeScriptStep(3, "INSERT INTO UP_TRAIL VALUES ('3a');\r\nUPDATE UP_MISSING SET X = 1;\r\n"),
+        UpgradeScriptStep(4, "INSERT INTO UP_TRAIL VALUES ('4');"),
+    };
+    try {
+        TPayrollUpgrade::Apply(c, chain);
+        FAIL() << "the chain ran past a failing step";
+    } catch (const EUpgradeError& e) {
+        EXPECT_EQ(e.Reached(), (TSchemaVersion { 130, 2 }));
+        EXPECT_TRUE(e.Message().startsWith(FormatResString(rc_UpgradeStepFailed, { "130.3", "130.2", "" }).trimmed())) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("UPDATE UP_MISSING SET X = 1"))) << e.what();
+    }
+    EXPECT_TRUE(codeRan);
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), (TSchemaVersion { 130, 2 }));
+    EXPECT_EQ(UpgradeTrail(c), (QStringList { "1", "2" }));
+    // Mended, the chain goes on from where it stopped.
+    chain[2] = UpgradeScriptStep(3, "INSERT INTO UP_TRAIL VALUES ('3');");
+    EXPECT_EQ(TPayrollUpgrade::Apply(c, chain), (TSchemaVersion { 130, 4 }));
+    EXPECT_EQ(UpgradeTrail(c), (QStringList { "1", "2", "3", "4" }));
+    // A code step that fails writes nothing of its own and no version.
+    chain.push_back({ { 130, 5 }, QStringLiteral("130.5"), QString(), [](const IDBConnectionPtr& cc) {
+                         cc->Execute(QStringLiteral("INSERT INTO UP_TRAIL VALUES ('5')"));
+                         throw EUserError(QStringLiteral("no"));
+                     } });
+    EXPECT_THROW(TPayrollUpgrade::Apply(c, chain), EUpgradeError);
+    EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), (TSchemaVersion { 130, 4 }));
+    EXPECT_EQ(UpgradeTrail(c).size(), 4);
+}
+
+// A database older than the chain's first step, or newer than the program,
+// is refused naming both versions, before any step runs.
+TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
+{
+    TPayrollSeed seed;
+    const auto& c = seed.Db;
+    for (TSchemaVersion v : { TSchemaVersion { 129, 0 }, TSchemaVersion { 130, 2 }, TSchemaVersion { 131, 0 } }) {
+        TPayrollUpgrade::WriteVersion(c, v);
+        try {
+            TPayrollUpgrade::Apply(c);
+            ADD_FAILURE() << "upgraded " << v.Text().toStdString();
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), v.Text(), "130.1" }));
+        }
+        EXPECT_EQ(TPayrollUpgrade::ReadVersion(c), v);
+    }
+}
+
+// A failing step leaves the company file byte for byte as it was and no
+// copy behind; another user attached refuses the upgrade before anything.
+TEST(PayrollUpgrade, AFileUpgradeThatFailsOrMeetsAnotherUserLeavesTheFileAsItWas)
+{
+    if (!TTestServer::Name().isEmpty())
+        GTEST_SKIP() << "a local file's copy and rename";
+    TPayrollSeed seed;
+    TPayrollUpgrade::WriteVersion(seed.Db, { 130, 0 });
+    const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());
+    const std::vector<TUpgradeStep> failing { UpgradeScriptStep(1, "UPDATE UP_MISSING SET X = 1;") };
+
+    // Attached through another connection.
+    try {
+        TPayrollUpgrade::UpgradeFile(params, failing);
+        ADD_FAILURE() << "upgraded a file another connection has open";
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_UpgradeUsersAttached, { params.Database, "1" }));
+    }
+    seed.Db->Close();
+    const QByteArray hash = UpgradeFileHash(seed.FilePath());
+    EXPECT_THROW(TPayrollUpgrade::UpgradeFile(params, failing), EUpgradeError);
+    // The step the project ships, failing at its code.
+    const std::vector<TUpgradeStep> failingCode { { { 130, 1 }, QStringLiteral("130.1"), QString(),
+        [](const IDBConnectionPtr& c) {
+            TPayrollUpgrade::Step130_1(c);
+            throw EUserError(QStringLiteral("stopped"));
+        } } };
+    EXPECT_THROW(TPayrollUpgrade::UpgradeFile(params, failingCode), EUpgradeError);
+    EXPECT_EQ(UpgradeFileHash(seed.FilePath()), hash);
+    const QStringList left = QDir(QFileInfo(seed.FilePath()).path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, QStringList { QStringLiteral("company.fdb") });
+}

@@ -1,0 +1,134 @@
+#include "Payroll.DataImport.Frame.h"
+
+#include "App.Session.h"
+#include "BO.Binding.h"
+#include "DB.Firebird.h"
+#include "Dialog.Service.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Report.Dialogs.h"
+
+QString MigrationText(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1].isSpace())
+        --n;
+    return text.left(n);
+}
+
+namespace {
+
+IDataSnapBrokerPtr MigrationOwnBroker()
+{
+    const IDataSnapBrokerPtr app = TAppSession::Broker();
+    if (!app)
+        throw EUserError(QStringLiteral("No company is open."));
+    return TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(app->GetConnection()->DatabaseName())), app->GetSession());
+}
+
+} // namespace
+
+bool TDataImport_Migration::Execute()
+{
+    FSuccess = false;
+    const QString source = AskSource();
+    if (source.isEmpty())
+        return false;
+    try {
+        if (!Prepare(source))
+            return false;
+        TProgressTextDialog::Run(LoadResString(rc_DataImport), [&](IProgressSink& sink) {
+            const IDataSnapBrokerPtr broker = FBrokerFactory ? FBrokerFactory() : MigrationOwnBroker();
+            Import(source, broker, [&](const QString& line) { sink.SetText(line); });
+        });
+    } catch (const std::exception& e) {
+        TDialogs::ShowException(e);
+    }
+    return FSuccess;
+}
+
+bool TDataImport_Migration::Prepare(const QString&)
+{
+    return true;
+}
+
+bool TDataImport_Migration::Import(const QString& source, const IDataSnapBrokerPtr& broker, const TProgress& progress)
+{
+    FSuccess = false;
+    FCodes.clear();
+    FDoProgress = progress;
+    const IDBConnectionPtr connection = broker->GetConnection();
+    auto tx = connection->StartTransaction();
+    try {
+        ImportData(source, broker);
+        tx->Commit();
+    } catch (...) {
+        FDoProgress = nullptr;
+        tx->Rollback();
+        throw;
+    }
+    FDoProgress = nullptr;
+    FSuccess = true;
+    return true;
+}
+
+void TDataImport_Migration::Progress(const QString& line) const
+{
+    if (FDoProgress)
+        FDoProgress(line);
+}
+
+namespace {
+
+// The table behind each binding a migration writes through.
+const std::pair<const char*, const char*> kMigrationTables[] = {
+    { "HR.Branch.OPF", "HR_BRANCH" }, { "HR.Category.OPF", "HR_CATEGORY" }, { "HR.Department.OPF", "HR_DEPARTMENT" },
+    { "HR.Project.OPF", "HR_PROJECT" }, { "HR.Race.OPF", "HR_RACE" }, { "HR.Group.OPF", "HR_GROUP" }, { "HR.Job.OPF", "HR_JOB" },
+    { "HR.Employee.OPF", "HR_EMP" }, { "Payroll.Allowance.OPF", "PR_AL" }, { "Payroll.Deduction.OPF", "PR_DE" },
+};
+
+} // namespace
+
+QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broker, const QString& key) const
+{
+    const auto found = FCodes.find(key);
+    if (found != FCodes.end())
+        return found->second;
+    QSet<QString>& codes = FCodes[key];
+    for (const auto& [binding, table] : kMigrationTables)
+        if (key == QLatin1String(binding)) {
+            // The whole table, not the user's view of it: a code another
+            // user's restriction hides still exists.
+            for (IDSPtr ds = broker->GetConnection()->Open(QStringLiteral("SELECT Code FROM %1").arg(QLatin1String(table))); !ds->Eof(); ds->Next())
+                codes.insert(MigrationText(ds->Field(0)->AsString()));
+            return codes;
+        }
+    TESSALY_ASSERT(false, "A migration binding without its table");
+    return codes;
+}
+
+bool TDataImport_Migration::CreateWhenAbsent(const IDataSnapBrokerPtr& broker, const QString& key, const QString& code, const QString& line,
+    const std::function<void(IBO&)>& set) const
+{
+    QSet<QString>& known = KnownCodes(broker, key);
+    if (known.contains(MigrationText(code)))
+        return false;
+    Progress(line);
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, broker, key);
+    binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
+    const IBOPtr bo = binding->Append();
+    bo->SetFieldValue(QStringLiteral("Code"), TVariant(code));
+    set(*bo);
+    binding->Save();
+    known.insert(MigrationText(code));
+    return true;
+}
+
+void TDataImport_Migration::AppendDetail(IBO& master, const QString& detail, const std::function<void(IBO&)>& set)
+{
+    const IBOPtr bo = master.Find(detail);
+    TESSALY_ASSERT(bo, "A detail the employee record lacks");
+    const auto rows = IntfCast<IDataStoreController>(bo);
+    rows->Append();
+    set(*bo);
+    rows->Post();
+}

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include "Dialog.Service.h"
+#include "Migration.Fixture.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.DataImport.EMAS.h"
+#include "Payroll.DataImport.UBS.h"
+#include "Payroll.Schema.h"
+#include "Payroll.Seed.h"
+
+namespace {
+
+class Migration : public ::testing::Test {
+protected:
+    void SetUp() override { TOffscreenKit::App(); }
+    IDataSnapBrokerPtr Broker() const { return TDataSnapBroker::New(Seed.Connect(), TDataSnapSession::Open(Seed.Db, "ADMIN")); }
+    std::map<QString, int64_t> RowCounts() const
+    {
+        std::map<QString, int64_t> counts;
+        for (const auto& table : TPayrollSchema::Schema().Tables)
+            counts[table.Name] = Seed.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.Name));
+        return counts;
+    }
+    QString Row(const QString& sql) const
+    {
+        QStringList values;
+        auto ds = Seed.Db->Open(sql);
+        if (ds->Eof())
+            return QStringLiteral("(none)");
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            values << (ds->Field(i)->IsNull() ? QStringLiteral("null") : ds->Field(i)->AsString());
+        return values.join(u'|');
+    }
+    QStringList Run(TDataImport_Migration& import, const QString& folder)
+    {
+        QStringList lines;
+        import.Import(folder, Broker(), [&](const QString& line) { lines << line; });
+        return lines;
+    }
+
+    TPayrollSeed Seed;
+    QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(Migration, UBSCreatesTheCodesAndEmployeesItReadsAndARerunCreatesNothing)
+{
+    WriteUBSFolder(Dir.path());
+    TDataImport_UBS ubs;
+    const QStringList lines = Run(ubs, Dir.path());
+    EXPECT_TRUE(ubs.Success());
+    EXPECT_EQ(lines.mid(0, 4), (QStringList { "Import Branch", "Import Kuala Lumpur", "Import Penang", "2 records imported." }));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Import Project")));
+    EXPECT_EQ(lines.mid(lines.indexOf(QStringLiteral("Import Project")), 2), (QStringList { "Import Project", "0 records imported." }));
+    EXPECT_EQ(lines.mid(lines.indexOf(QStringLiteral("Import Allowance")), 5),
+        (QStringList { "Import Allowance", "Import Transport", "Import Meal", "Import Shift", "3 records imported." }));
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+        (QStringList { "Import Employee", "Import Aminah binti Ali", "Import Tan Ah Kow", "2 records imported." }));
+    // The counters' codes, the blank one passed over, the flags.
+    EXPECT_EQ(Row("SELECT LIST(Code, ',') FROM (SELECT Code FROM PR_AL WHERE Code <> '----' ORDER BY Code)"), QStringLiteral("AL05,AL07,AL123"));
+    EXPECT_EQ(Row("SELECT Description, ContribAttr FROM PR_AL WHERE Code = 'AL05'"), QStringLiteral("Transport|159"));
+    EXPECT_EQ(Row("SELECT Description FROM HR_RACE WHERE Code = 'O'"), QStringLiteral("Others é"));
+    // The employee as mapped.
+    EXPECT_EQ(Row("SELECT Name, Address3, NewIC, Gender, MaritalStatus, Wages, Branch, Department, Race, Category, DOB, JoinDate, ConfirmDate "
+                  "FROM HR_EMP WHERE Code = 'U001'"),
+        QStringLiteral("Aminah binti Ali|50450 Kuala Lumpur|850615145566|F|M|3500|KL|ACC|M|STAFF|1985-06-15|2010-01-04|null"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_CHILD WHERE Code = 'U001'"), QStringLiteral("2"));
+    EXPECT_EQ(Row("SELECT PICode, Rate FROM HR_EMP_AL WHERE Code = 'U001'"), QStringLiteral("AL05|150"));
+    EXPECT_EQ(Row("SELECT PICode, Rate FROM HR_EMP_DE WHERE Code = 'U001'"), QStringLiteral("DE01|20"));
+    EXPECT_EQ(Row("SELECT MaritalStatus, ConfirmDate FROM HR_EMP WHERE Code = 'U002'"), QStringLiteral("S|2015-09-01"));
+    EXPECT_EQ(Row("SELECT Rate FROM HR_EMP_AL WHERE Code = 'U002'"), QStringLiteral("-50"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP WHERE Code = 'U003'"), QStringLiteral("0"));
+
+    // Again: every code is there, nothing is created, every count is 0.
+    const auto before = RowCounts();
+    const QStringList again = Run(ubs, Dir.path());
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(again.filter(QStringLiteral("records imported.")), QStringList(8, QStringLiteral("0 records imported.")));
+    EXPECT_EQ(again.size(), 16);
+}
+
+TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
+{
+    WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
+    const auto before = RowCounts();
+    TDataImport_UBS ubs;
+    EXPECT_THROW(Run(ubs, Dir.path()), EUserError);
+    EXPECT_FALSE(ubs.Success());
+    EXPECT_EQ(RowCounts(), before);
+}
+
+TEST_F(Migration, EMASMapsBanksAndKeepsDatesOutOfOrderAsNotes)
+{
+    WriteEMASFolder(Dir.path());
+    TDataImport_EMAS emas;
+    const QStringList lines = Run(emas, Dir.path());
+    EXPECT_EQ(lines.mid(0, 3), (QStringList { "Import Branch", "Import HQ", "1 records imported." }));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Import HRGroup")));
+    EXPECT_EQ(Row("SELECT Name, Gender, MaritalStatus, Race, Bank, JoinDate, ConfirmDate, ResignDate, Name2, Wages, Job, Branch, Department, HRGroup, Mobile "
+                  "FROM HR_EMP WHERE Code = 'M001'"),
+        QStringLiteral("Lim Mei Ling|F|W|C|CIBBMY|2020-01-01|2020-06-01|null|Resigned Date: 01-Mar-2020|3200|DRV|HQ|SALES|G1|012-3456789"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_CHILD WHERE Code = 'M001'"), QStringLiteral("2"));
+    // Sex m and marital x leave the new record's own; an unknown bank none.
+    const QString defaults = Row("SELECT Gender, MaritalStatus FROM HR_EMP WHERE Code = 'M002'");
+    EXPECT_EQ(Row("SELECT Bank, ConfirmDate, Name2 FROM HR_EMP WHERE Code = 'M002'"), QStringLiteral("null|null|Confirm Date: 09-May-2021"));
+    EXPECT_FALSE(defaults.startsWith(u'm'));
+    const auto before = RowCounts();
+    Run(emas, Dir.path());
+    EXPECT_EQ(RowCounts(), before);
+}
+
+namespace {
+
+struct TEMASDateCase {
+    const char* checks;
+    TDateTime joined, confirm, resigned;
+    TDateTime expectConfirm, expectResign;
+    const char* notes;
+};
+void PrintTo(const TEMASDateCase& c, std::ostream* os) { *os << c.checks; }
+class EMASDates : public ::testing::TestWithParam<TEMASDateCase> {};
+TDateTime D(int y, int m, int d) { return TDateTime::EncodeDate(y, m, d); }
+
+} // namespace
+
+TEST_P(EMASDates, ADateBeforeTheOneItFollowsBecomesANote)
+{
+    const auto& c = GetParam();
+    const auto check = TDataImport_EMAS::CheckDates(c.joined, c.confirm, c.resigned);
+    EXPECT_EQ(check.ConfirmDate, c.expectConfirm);
+    EXPECT_EQ(check.ResignDate, c.expectResign);
+    EXPECT_EQ(check.Notes, QString::fromLatin1(c.notes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, EMASDates,
+    ::testing::Values(TEMASDateCase { "confirmed the day of joining", D(2020, 1, 1), D(2020, 1, 1), {}, D(2020, 1, 1), {}, "" },
+        TEMASDateCase { "confirmed a day before joining", D(2020, 1, 2), D(2020, 1, 1), {}, {}, {}, "Confirm Date: 01-Jan-2020" },
+        TEMASDateCase { "resigned before the confirmation", D(2020, 1, 1), D(2020, 6, 1), D(2020, 3, 1), D(2020, 6, 1), {}, "Resigned Date: 01-Mar-2020" },
+        TEMASDateCase { "both out of order", D(2020, 5, 1), D(2020, 4, 1), D(2020, 3, 1), {}, {}, "Confirm Date: 01-Apr-2020, Resigned Date: 01-Mar-2020" },
+        TEMASDateCase { "no dates", D(2020, 5, 1), {}, {}, {}, {}, "" }));
+
+TEST(MigrationCodes, CountersAddressesAndBanks)
+{
+    EXPECT_EQ(TDataImport_UBS::CounterCode("AL", 7), QStringLiteral("AL07"));
+    EXPECT_EQ(TDataImport_UBS::CounterCode("AL", 123), QStringLiteral("AL123"));
+    EXPECT_EQ(TDataImport_UBS::Address3(QStringLiteral("50450 "), QStringLiteral(" Kuala Lumpur"), QString()), QStringLiteral("50450 Kuala Lumpur"));
+    EXPECT_EQ(TDataImport_UBS::DigitsOnly(QStringLiteral("850615-14-5566")), QStringLiteral("850615145566"));
+    EXPECT_EQ(TDataImport_EMAS::BankCode(QStringLiteral("HSBC")), QStringLiteral("HBMBMY"));
+    EXPECT_EQ(TDataImport_EMAS::BankCode(QStringLiteral("hsbc")), QString());
+}
+
+// Cancelling at the folder question writes nothing; a refusal is told once.
+TEST_F(Migration, TheCommandsWayAsksForTheFolderAndTellsARefusalOnce)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    const auto before = RowCounts();
+    dialogs->AnswerFile(QString());
+    auto ubs = std::make_shared<TDataImport_UBS>();
+    ubs->SetBrokerFactory([this] { return Broker(); });
+    EXPECT_FALSE(ubs->Execute());
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(dialogs->Texts(), QStringList());
+
+    WriteUBSFolder(Dir.path(), { .TruncatedEmployees = true });
+    dialogs->AnswerFile(Dir.path());
+    EXPECT_FALSE(ubs->Execute());
+    EXPECT_EQ(RowCounts(), before);
+    ASSERT_EQ(dialogs->Texts().size(), 1);
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QStringLiteral("cut short"))) << dialogs->Texts()[0].toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// The backup of AutoCount payroll.
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QListWidget>
+
+#include "AutoCount.Fixture.h"
+#include "Payroll.DataImport.AutoCount.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Report.Dialogs.h"
+
+TEST_F(Migration, AutoCountRestoresTheBackupAndAppendsItsRecords)
+{
+    const QString file = Dir.filePath("COMPANY.P01");
+    WriteAutoCountBackup(file);
+    TDataImport_AutoCount autocount;
+    autocount.Unpack(file);
+    EXPECT_EQ(autocount.Question(), QStringLiteral("Do you want to import data for Syarikat Contoh Sdn Bhd - <<Year 2024>>"));
+    const QStringList lines = Run(autocount, file);
+    EXPECT_TRUE(autocount.Success());
+    EXPECT_EQ(lines.mid(0, 4), (QStringList { "Decrypt backup file...", "Backup file decrypted.", "Extract backup file...", "Backup file extracted." }));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Importing Syarikat Contoh Sdn Bhd")));
+    EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList { "Import Employee", "Importing Siti Aminah", "Importing Wong Kar Wai", "2 records imported." }));
+
+    EXPECT_EQ(Row("SELECT CompanyName, CompanyAlias, BRN, EPF_EmployerNo, TAX_Branch, SOC_EmployerNo, Officer_Name, OCTET_LENGTH(Logo) FROM SY_PROFILE"),
+        QStringLiteral("Syarikat Contoh Sdn Bhd|CONTOH|123456-A|EPF999|KUALA LUMPUR|SOC999|Encik Ahmad|12"));
+    EXPECT_EQ(Row("SELECT Description, BankAccNo, Address1, Branch, ContactPerson, Phone1, Fax1 FROM PR_PM WHERE Code = 'MBB'"),
+        QStringLiteral("Maybank Ampang|5140-1111|Menara Bank|Jalan Ampang|Puan Siti|03-2000000|03-2000001"));
+    EXPECT_EQ(Row("SELECT Description, Address1, Branch FROM PR_PM WHERE Code = 'PBB'"), QStringLiteral("Public Bank|null|null"));
+    EXPECT_EQ(Row("SELECT Description FROM HR_DEPARTMENT WHERE Code = 'FIN'"), QStringLiteral("Finance"));
+    EXPECT_EQ(Row("SELECT Description FROM HR_RACE WHERE Code = 'C'"), QStringLiteral("Chinese"));
+    EXPECT_EQ(Row("SELECT Rate, BIN_AND(ContribAttr, 39) FROM PR_AL WHERE Code = 'TRANS'"), QStringLiteral("200|35"));
+    EXPECT_EQ(Row("SELECT Rate, BIN_AND(ContribAttr, 7) FROM PR_DE WHERE Code = 'CANT'"), QStringLiteral("15.5|0"));
+    EXPECT_EQ(Row("SELECT Name, Gender, DOB, JoinDate, MaritalStatus, Wages, PaymentMethod, Department, Race, SOCSOType, SpouseICNo, SpouseWorking "
+                  "FROM HR_EMP WHERE Code = 'A001'"),
+        QStringLiteral("Siti Aminah|F|1985-01-01|2012-03-01|M|4321.5|MBB|FIN|C|2|A765|1"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_CHILD WHERE Code = 'A001'"), QStringLiteral("2"));
+    EXPECT_EQ(Row("SELECT PICode, Description, Rate, BIN_AND(ContribAttr, 39) FROM HR_EMP_AL WHERE Code = 'A001'"), QStringLiteral("TRANS|Transport|200.1|35"));
+    // No join date and marital status 4: the new record's own.
+    EXPECT_EQ(Row("SELECT JoinDate, MaritalStatus FROM HR_EMP WHERE Code = 'A002'"), QStringLiteral("null|S"));
+    EXPECT_EQ(Row("SELECT COUNT(*) FROM HR_EMP_AL WHERE Code = 'A002'"), QStringLiteral("0"));
+}
+
+TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnotherForm)
+{
+    const QString file = Dir.filePath("DUP.P01");
+    WriteAutoCountBackup(file, { .DuplicateEmployee = true });
+    const auto before = RowCounts();
+    TDataImport_AutoCount autocount;
+    EXPECT_ANY_THROW(Run(autocount, file));
+    EXPECT_EQ(RowCounts(), before);
+
+    const QString plain = Dir.filePath("plain.P01");
+    QFile f(plain);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray(40, 'x'));
+    f.close();
+    try {
+        TDataImport_AutoCount().Unpack(plain);
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_BackupNotOfThisForm, { plain, "$$_ID_$$.$$$" }));
+    }
+}
+
+// The user's way: the file, the question (No imports nothing), and the
+// progress dialog after a restore.
+TEST_F(Migration, AutoCountAsksBeforeRestoringAndShowsItsProgress)
+{
+    const QString file = Dir.filePath("COMPANY.P01");
+    WriteAutoCountBackup(file, { .WithRemark = false });
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    const auto before = RowCounts();
+    auto autocount = std::make_shared<TDataImport_AutoCount>();
+    autocount->SetBrokerFactory([this] { return Broker(); });
+    dialogs->AnswerFile(file);
+    dialogs->Answer(qb_No);
+    EXPECT_FALSE(autocount->Execute());
+    EXPECT_EQ(RowCounts(), before);
+    EXPECT_EQ(dialogs->Texts(), QStringList { "Do you want to import data for Syarikat Contoh Sdn Bhd - <<>>" });
+
+    // The progress dialog as the import fills it.
+    TProgressTextDialog dialog(LoadResString(rc_DataImport));
+    autocount->Import(file, Broker(), [&](const QString& line) { dialog.AddLine(line); });
+    QCoreApplication::processEvents();
+    dialog.resize(640, 480);
+    const auto* list = dialog.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->item(list->count() - 1)->text(), QStringLiteral("2 records imported."));
+    TOffscreenKit::SavePng(&dialog, QStringLiteral("DataImport.AutoCount.Progress"), QSize(640, 480));
+}

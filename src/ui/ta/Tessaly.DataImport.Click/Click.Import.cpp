@@ -1,0 +1,128 @@
+#include "Click.Import.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include "App.DataImport.h"
+#include "App.Zip.h"
+#include "Net.Http.h"
+#include "Payroll.ResStr.Common.h"
+
+QByteArray TClickImport::HashOf(const QByteArray& bytes)
+{
+    const QByteArray inner = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+    return QCryptographicHash::hash(inner, QCryptographicHash::Md5).toHex();
+}
+
+QString TClickImport::Fetch(const QString& pathOrAddress)
+{
+    if (!pathOrAddress.startsWith(QLatin1String("http")))
+        return pathOrAddress;
+    const QUrl url(pathOrAddress, QUrl::StrictMode);
+    // Plain http only to this machine; anything else over verified TLS.
+    if (!url.isValid() || (url.scheme() != u"https" && !(url.scheme() == u"http" && THttpClient::IsLoopback(url))))
+        RaiseResString(rc_ClickDownloadRefused, { pathOrAddress });
+    THttpRequest request;
+    request.Url = url;
+    request.MaxResponseBytes = MaxDownloadBytes;
+    THttpResponse response;
+    try {
+        response = THttpClient::Send(request);
+    } catch (const EHttpError& e) {
+        RaiseResString(rc_ClickDownloadFailed, { pathOrAddress, e.Message() });
+    }
+    if (response.Status != 200)
+        RaiseResString(rc_ClickDownloadFailed, { pathOrAddress, QStringLiteral("%1 %2").arg(response.Status).arg(response.Reason) });
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString path = folder->filePath(QStringLiteral("T_download.zip"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(response.Body) != response.Body.size())
+        RaiseResString(rc_ClickDownloadFailed, { pathOrAddress, file.errorString() });
+    file.close();
+    FDownload = std::move(folder);
+    return path;
+}
+
+void TClickImport::Open(const QString& zipFile)
+{
+    FFolder.reset();
+    auto folder = std::make_unique<QTemporaryDir>();
+    TZipArchive::Extract(zipFile, folder->path());
+    FFolder = std::move(folder);
+}
+
+std::vector<TClickPage> TClickImport::Load(QChar delimiter, QChar quote) const
+{
+    std::vector<TClickPage> pages;
+    if (!FFolder)
+        return pages;
+    const QDir dir(FFolder->path());
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const QString suffix = info.suffix().toLower();
+        if (suffix != u"csv" && suffix != u"txt")
+            continue;
+        QFile data(info.filePath());
+        if (!data.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = data.readAll();
+        QFile hash(dir.filePath(info.completeBaseName() + QStringLiteral(".hash")));
+        if (!hash.open(QIODevice::ReadOnly))
+            RaiseResString(rc_ClickHashMissing, { info.fileName() });
+        // The comparison is exact: a line break or capitals after the
+        // digest make another text.
+        if (hash.readAll() != HashOf(bytes))
+            continue;
+        const QString key = info.completeBaseName().toLower();
+        if (!TCSV_To_BOPFCatalog::Contains(key))
+            continue;
+        QString text = QString::fromUtf8(bytes);
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        const QStringList lines = TDelimitedText::Lines(text);
+        if (lines.size() < 2)
+            continue;
+        TClickPage page;
+        page.Key = key;
+        page.Path = info.filePath();
+        page.Header = TDelimitedText::SplitLine(lines.first(), delimiter, quote);
+        for (int i = 1; i < lines.size(); ++i) {
+            QStringList fields = TDelimitedText::SplitLine(lines[i], delimiter, quote);
+            while (fields.size() > page.Header.size())
+                fields.removeLast();
+            while (fields.size() < page.Header.size())
+                fields << QString();
+            page.Rows.push_back(fields);
+            page.Errors << QString();
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void TClickImport::Execute(std::vector<TClickPage>& pages, QChar delimiter, QChar quote, const IDataSnapBrokerPtr& broker, int* pageFailed)
+{
+    const IDBConnectionPtr connection = broker->GetConnection();
+    auto tx = connection->StartTransaction();
+    for (size_t p = 0; p < pages.size(); ++p) {
+        TClickPage& page = pages[p];
+        QFile file(page.Path);
+        file.open(QIODevice::ReadOnly);
+        const std::unique_ptr<TCSV_To_BOPF> mapper = TCSV_To_BOPFCatalog::New(page.Key, broker, QString::fromUtf8(file.readAll()), delimiter, quote);
+        for (int r = 0; r < mapper->RowCount(); ++r) {
+            try {
+                mapper->Execute(r);
+                if (r < page.Errors.size())
+                    page.Errors[r].clear();
+            } catch (const std::exception& e) {
+                if (r < page.Errors.size())
+                    page.Errors[r] = QString::fromUtf8(e.what());
+                if (pageFailed)
+                    *pageFailed = int(p);
+                tx->Rollback();
+                throw;
+            }
+        }
+    }
+    tx->Commit();
+}

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <zip.h>
+
+#include "App.DataImport.h"
+#include "App.ResStr.h"
+#include "DataSnap.Session.h"
+#include "Click.Import.h"
+#include "Click.TimeAttendance.fm.h"
+#include "Dialog.Service.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Net.Loopback.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.Seed.h"
+#include "ResourceString.h"
+
+namespace {
+
+using TClickEntries = std::vector<std::pair<QString, QByteArray>>;
+
+QByteArray ClickZipBytes(const TClickEntries& entries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("export.zip");
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : entries) {
+        void* copy = malloc(size_t(bytes.size()) + 1);
+        memcpy(copy, bytes.constData(), size_t(bytes.size()));
+        zip_file_add(z, name.toUtf8().constData(), zip_source_buffer(z, copy, zip_uint64_t(bytes.size()), 1), ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(z);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A data file with its companion as the exporting software writes it.
+void AddClickFile(TClickEntries& entries, const QString& name, const QByteArray& bytes, QByteArray hash = {})
+{
+    entries.push_back({ name, bytes });
+    entries.push_back({ QFileInfo(name).completeBaseName() + QStringLiteral(".hash"), hash.isNull() ? TClickImport::HashOf(bytes) : hash });
+}
+
+const QByteArray kClickWages = "EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE\r\nE001,----,2024-04-10,1,100.50\r\nE002,----,2024-04-10,2,\"1,000\"\r\n";
+const QByteArray kClickAllowance = "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE002,----,2024-04-10,60\r\n";
+// Third row of the second page names an employee the company lacks.
+const QByteArray kClickAllowanceBad = "EMPLOYEE,CODE,POSTDATE,RATE\r\nE001,----,2024-04-10,50\r\nE002,----,2024-04-10,60\r\nNOBODY,----,2024-04-10,70\r\n";
+const QByteArray kClickOvertime = "EMPLOYEE,CODE,POSTDATE,WORKUNIT\r\nE001,----,2024-04-11,3\r\n";
+const QByteArray kClickDeduction = "EMPLOYEE;CODE;POSTDATE;RATE\r\nE002;----;2024-04-12;25\r\n";
+const QByteArray kClickLeave = "Code,LeaveDate,LeaveType\r\nE001,2024-04-15,AL\r\n";
+
+// The export of a day: every kind, and beside them the files an import
+// passes over.
+TClickEntries ClickExport(const QByteArray& allowance = kClickAllowance)
+{
+    TClickEntries e;
+    AddClickFile(e, "pending.wages.csv", kClickWages);
+    AddClickFile(e, "pending.allowance.csv", allowance);
+    AddClickFile(e, "PENDING.OVERTIME.CSV", kClickOvertime);
+    AddClickFile(e, "leave.application.txt", kClickLeave);
+    // Passed over: a companion ending in a line break, one in capitals, a
+    // kind without a CSV mapper, a header without data, a foreign file.
+    AddClickFile(e, "pending.deduction.csv", kClickDeduction, TClickImport::HashOf(kClickDeduction) + "\n");
+    AddClickFile(e, "pending.claim.csv", "EMPLOYEE\r\nE001\r\n", TClickImport::HashOf("EMPLOYEE\r\nE001\r\n").toUpper());
+    AddClickFile(e, "pending.commission.csv", "EMPLOYEE,CODE\r\nE001,----\r\n");
+    AddClickFile(e, "pending.bonus.csv", "EMPLOYEE,CODE\r\n");
+    e.push_back({ "readme.md", "not data" });
+    return e;
+}
+
+class ClickImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TOffscreenKit::App();
+        for (const char* code : { "E001", "E002" })
+            FSeed.Employee({ .Code = QString::fromLatin1(code) });
+        FZip = FDir.filePath("export.zip");
+        WriteZip(ClickExport());
+    }
+    void WriteZip(const TClickEntries& entries)
+    {
+        QFile f(FZip);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(ClickZipBytes(entries));
+    }
+    // A connection of its own, as the form opens one, for a clerk.
+    IDataSnapBrokerPtr ImportBroker() const { return TDataSnapBroker::New(FSeed.Connect(), TDataSnapSession::Open(FSeed.Db, "ADMIN")); }
+    std::vector<int64_t> Counts() const
+    {
+        std::vector<int64_t> counts;
+        for (const char* table : { "PT_WA", "PT_AL", "PT_OT", "PT_DE", "LV_APP", "PT_TRANS" })
+            counts.push_back(FSeed.Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))));
+        return counts;
+    }
+
+    TPayrollSeed FSeed;
+    QTemporaryDir FDir;
+    QString FZip;
+};
+
+QStringList ClickKeys(const std::vector<TClickPage>& pages)
+{
+    QStringList keys;
+    for (const auto& p : pages)
+        keys << p.Key;
+    return keys;
+}
+
+} // namespace
+
+TEST_F(ClickImport, LoadsTheFilesWhoseHashMatchesAndWhoseKindHasAMapper)
+{
+    TClickImport import;
+    import.Open(FZip);
+    const auto pages = import.Load(u',', u'"');
+    EXPECT_EQ(ClickKeys(pages), (QStringList { "leave.application", "pending.allowance", "pending.overtime", "pending.wages" }));
+    const TClickPage& wages = pages.back();
+    EXPECT_EQ(wages.Header, (QStringList { "EMPLOYEE", "CODE", "POSTDATE", "WORKUNIT", "RATE" }));
+    ASSERT_EQ(wages.Rows.size(), 2u);
+    EXPECT_EQ(wages.Rows[1], (QStringList { "E002", "----", "2024-04-10", "2", "1,000" }));
+    // Another separator splits the same extracted files again.
+    const auto bySemicolon = import.Load(u';', u'"');
+    EXPECT_EQ(bySemicolon.back().Header, QStringList { "EMPLOYEE,CODE,POSTDATE,WORKUNIT,RATE" });
+}
+
+TEST_F(ClickImport, ExecuteWritesEveryPageInOneTransactionOnItsOwnConnection)
+{
+    TClickImport import;
+    import.Open(FZip);
+    auto pages = import.Load(u',', u'"');
+    const auto before = Counts();
+    TClickImport::Execute(pages, u',', u'"', ImportBroker());
+    const auto after = Counts();
+    EXPECT_EQ(after[0] - before[0], 2); // wages
+    EXPECT_EQ(after[1] - before[1], 2); // allowances
+    EXPECT_EQ(after[2] - before[2], 1); // overtime
+    EXPECT_EQ(after[3] - before[3], 0); // the deduction file's hash did not match
+    EXPECT_EQ(after[4] - before[4], 1); // leave
+    EXPECT_EQ(FSeed.Count("SELECT COUNT(*) FROM PT_WA WHERE Employee = 'E002' AND Rate = 1000 AND WorkUnit = 2"), 1);
+    for (const auto& page : pages)
+        EXPECT_EQ(page.Errors.join(QString()), QString()) << page.Key.toStdString();
+}
+
+TEST_F(ClickImport, ARefusedRowKeepsNothingOfAnyPageAndIsMarked)
+{
+    WriteZip(ClickExport(kClickAllowanceBad));
+    TClickImport import;
+    import.Open(FZip);
+    auto pages = import.Load(u',', u'"');
+    const auto before = Counts();
+    int failed = -1;
+    EXPECT_ANY_THROW(TClickImport::Execute(pages, u',', u'"', ImportBroker(), &failed));
+    EXPECT_EQ(Counts(), before);
+    ASSERT_EQ(pages[size_t(failed)].Key, QStringLiteral("pending.allowance"));
+    const QStringList& errors = pages[size_t(failed)].Errors;
+    EXPECT_TRUE(errors[0].isEmpty());
+    EXPECT_TRUE(errors[1].isEmpty());
+    EXPECT_FALSE(errors[2].isEmpty());
+}
+
+TEST_F(ClickImport, BadFilesAreRefusedWithTheirReason)
+{
+    // A data file without its companion names the file.
+    TClickEntries noHash { { "pending.wages.csv", kClickWages } };
+    WriteZip(noHash);
+    TClickImport import;
+    import.Open(FZip);
+    try {
+        import.Load(u',', u'"');
+        FAIL();
+    } catch (const EUserError& e) {
+        EXPECT_EQ(e.Message(), FormatResString(rc_ClickHashMissing, { "pending.wages.csv" }));
+    }
+    // An entry outside the archive's folder refuses the whole archive and
+    // forgets the one opened before.
+    TClickEntries unsafe = ClickExport();
+    unsafe.push_back({ "../escape.csv", "x" });
+    WriteZip(unsafe);
+    EXPECT_THROW(import.Open(FZip), EUserError);
+    EXPECT_FALSE(import.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(FDir.filePath("escape.csv")));
+}
+
+TEST_F(ClickImport, DownloadsOverLoopbackAndRefusesFailedOrInsecureDownloads)
+{
+    const QByteArray zip = ClickZipBytes(ClickExport());
+    TLoopbackHttpServer server([&](const TLoopbackHttpServer::TRequest& r) {
+        TLoopbackHttpServer::TReply reply;
+        if (r.Target == "/export.zip")
+            reply.Body = zip;
+        else if (r.Target == "/cut.zip") {
+            reply.Body = zip;
+            reply.DropAfter = zip.size() / 2;
+        } else {
+            reply.Status = 404;
+            reply.Reason = "Not Found";
+        }
+        return reply;
+    });
+    TClickImport import;
+    import.Open(import.Fetch(server.Url("/export.zip").toString()));
+    EXPECT_EQ(import.Load(u',', u'"').size(), 4u);
+    for (const char* path : { "/missing.zip", "/cut.zip" }) {
+        const QString address = server.Url(QString::fromLatin1(path)).toString();
+        try {
+            import.Fetch(address);
+            ADD_FAILURE() << path;
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().startsWith(address + QStringLiteral(" could not be downloaded"))) << e.what();
+        }
+    }
+    // Plain http to another machine is never sent.
+    EXPECT_THROW(import.Fetch(QStringLiteral("http://198.51.100.7/export.zip")), EUserError);
+    // "HTTP" in capitals is a file path.
+    EXPECT_EQ(import.Fetch(QStringLiteral("HTTP.zip")), QStringLiteral("HTTP.zip"));
+}
+
+// The form: open, a refused row shown red with its reason on its page, the
+// refusal told once; a clean run afterwards clears the marks.
+TEST_F(ClickImport, TheFormShowsTheRefusedRowInRed)
+{
+    WriteZip(ClickExport(kClickAllowanceBad));
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride use(dialogs);
+    TfmClickTimeAttendance form;
+    form.SetBrokerFactory([this] { return ImportBroker(); });
+    // Open with no file says so and does nothing.
+    form.btnOpenClick();
+    EXPECT_EQ(dialogs->Texts(), QStringList { LoadResString(rc_PleaseSpecifyZipFilePath) });
+    form.findChild<QLineEdit*>("edFile")->setText(FZip);
+    form.findChild<QPushButton*>("btnOpen")->click();
+    ASSERT_NE(form.PageControl(), nullptr);
+    EXPECT_EQ(form.PageControl()->count(), 4);
+    const auto before = Counts();
+    form.findChild<QPushButton*>("btnExecute")->click();
+    EXPECT_EQ(Counts(), before);
+    ASSERT_EQ(dialogs->Texts().size(), 2);
+    EXPECT_EQ(form.PageControl()->tabText(form.PageControl()->currentIndex()), QStringLiteral("pending.allowance"));
+    auto* grid = qobject_cast<TGridView*>(form.PageControl()->currentWidget());
+    ASSERT_NE(grid, nullptr);
+    auto* model = grid->findChild<TGridModel*>();
+    ASSERT_NE(model, nullptr);
+    const int reason = model->columnCount() - 1;
+    EXPECT_EQ(model->headerData(reason, Qt::Horizontal).toString(), QStringLiteral("Reason of Error"));
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("EMPLOYEE"));
+    EXPECT_FALSE(model->data(model->index(2, reason)).toString().isEmpty());
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(model->data(model->index(1, reason)).toString().isEmpty());
+    TOffscreenKit::SavePng(&form, QStringLiteral("Click.TimeAttendance.Refused"));
+}

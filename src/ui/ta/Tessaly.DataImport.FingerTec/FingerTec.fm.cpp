@@ -1,0 +1,6 @@
+#include "FingerTec.fm.h"
+
+TfmFingerTec::TfmFingerTec(QWidget* owner)
+    : TfmAttendanceTerminal(QStringLiteral("FingerTec"), { TTerminalButton::PendingOvertime, TTerminalButton::LeaveApplication }, owner)
+{
+}
