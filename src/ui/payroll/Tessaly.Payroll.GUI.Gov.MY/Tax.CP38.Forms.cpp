@@ -242,15 +242,18 @@ TCP38_Batch_MY_fm::TCP38_Batch_MY_fm(TGridFormSet& target, QWidget* owner)
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
-    connect(edTransYear, &QSpinBox::valueChanged, this, [this](int year) { SetTransYear(year); });
-    connect(edTransDay, &QSpinBox::valueChanged, this, [this](int day) { SetTransDay(day); });
+    connect(edTransYear, &QSpinBox::valueChanged, this, [this](int year) { ApplyYear(year); });
+    connect(edTransDay, &QSpinBox::valueChanged, this, [this](int day) { ApplyDay(day); });
     connect(edTransAmount, &QLineEdit::textEdited, this, [this](const QString& text) {
         Currency amount;
-        SetTransAmount(Currency::TryParse(text, amount) ? amount : Currency());
+        if (!Currency::TryParse(text, amount))
+            amount = Currency();
+        Rewrite([amount](const IMemDataSetPtr& rows) { rows->SetValue(QStringLiteral("Amount"), amount); });
     });
-    connect(edDescription, &QLineEdit::textEdited, this, [this](const QString& text) { SetText(QStringLiteral("Description"), text); });
-    connect(edRef1, &QLineEdit::textEdited, this, [this](const QString& text) { SetText(QStringLiteral("Ref1"), text); });
-    connect(edRef2, &QLineEdit::textEdited, this, [this](const QString& text) { SetText(QStringLiteral("Ref2"), text); });
+    for (const auto& [edit, field] : { std::pair { edDescription, "Description" }, std::pair { edRef1, "Ref1" }, std::pair { edRef2, "Ref2" } })
+        connect(edit, &QLineEdit::textEdited, this, [this, field = QLatin1String(field)](const QString& text) {
+            Rewrite([&](const IMemDataSetPtr& rows) { rows->SetValue(field, text); });
+        });
     connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { UpdateGenerate(); });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] { UpdateGenerate(); });
     connect(btnGenerate, &QPushButton::clicked, this, [this] {
@@ -279,34 +282,20 @@ void TCP38_Batch_MY_fm::Rewrite(const std::function<void(const IMemDataSetPtr& r
     FModel->Refresh();
 }
 
-void TCP38_Batch_MY_fm::SetTransYear(int year)
+void TCP38_Batch_MY_fm::ApplyYear(int year)
 {
-    if (edTransYear->value() != year)
-        edTransYear->setValue(year); // comes back here
     Rewrite([year](const IMemDataSetPtr& rows) {
         const QDate was = rows->FieldByName(QStringLiteral("PostDate"))->AsDateTime().ToDate();
         rows->SetValue(QStringLiteral("PostDate"), CP38Day(year, was.month(), was.day()));
     });
 }
 
-void TCP38_Batch_MY_fm::SetTransDay(int day)
+void TCP38_Batch_MY_fm::ApplyDay(int day)
 {
-    if (edTransDay->value() != day)
-        edTransDay->setValue(day);
     Rewrite([day](const IMemDataSetPtr& rows) {
         const QDate was = rows->FieldByName(QStringLiteral("PostDate"))->AsDateTime().ToDate();
         rows->SetValue(QStringLiteral("PostDate"), CP38Day(was.year(), was.month(), day));
     });
-}
-
-void TCP38_Batch_MY_fm::SetTransAmount(const Currency& amount)
-{
-    Rewrite([amount](const IMemDataSetPtr& rows) { rows->SetValue(QStringLiteral("Amount"), amount); });
-}
-
-void TCP38_Batch_MY_fm::SetText(const QString& field, const QString& text)
-{
-    Rewrite([&](const IMemDataSetPtr& rows) { rows->SetValue(field, text); });
 }
 
 void TCP38_Batch_MY_fm::MarkHighlighted(bool ticked)

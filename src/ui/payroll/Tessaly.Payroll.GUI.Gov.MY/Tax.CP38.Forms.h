@@ -71,12 +71,6 @@ public:
     QMenu* Menu() const { return FMenu; }
     QPushButton* GenerateButton() const { return btnGenerate; }
 
-    // The header inputs; each rewrites every row.
-    void SetTransYear(int year);
-    void SetTransDay(int day);
-    void SetTransAmount(const Currency& amount);
-    void SetText(const QString& field, const QString& text);
-
     // The context menu's four commands.
     void MarkHighlighted(bool ticked);
     void MarkAll(bool ticked);
@@ -87,7 +81,10 @@ public:
     int Generate();
 
 private:
+    // What a header input does to every row, ticked or not.
     void Rewrite(const std::function<void(const IMemDataSetPtr& rows)>& change);
+    void ApplyYear(int year);
+    void ApplyDay(int day);
     void UpdateGenerate();
     TGridFormSet& FTarget;
     IMemDataSetPtr FRows;
