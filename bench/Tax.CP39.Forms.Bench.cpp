@@ -13,6 +13,7 @@
 #include <QtWidgets/QTableView>
 
 #include "Bench.Measure.h"
+#include "Contrib.Forms.Bench.h"
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
@@ -82,15 +83,6 @@ private:
     TDataProcessorParams FParams;
     TDataItems FItems;
 };
-
-void CP39BenchPaint(TContribDF& form)
-{
-    TOffscreenKit::Capture(&form);
-    QTableView* table = form.Grid()->Table();
-    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
-    table->viewport()->repaint();
-    TOffscreenKit::ProcessEvents();
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,7 +97,7 @@ int main(int argc, char** argv)
         [&] {
             TDF_Tax_BorangCP39 form;
             form.Visit_DataProcessor(dp);
-            CP39BenchPaint(form);
+            ContribBenchPaint(form);
         },
         [&] {
             const IMemDataSetPtr copy = TMemDataSet::New(QStringLiteral("Main"));
