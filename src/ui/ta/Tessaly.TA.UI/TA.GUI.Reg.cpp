@@ -6,6 +6,7 @@
 #include "TA.Browse.BF.h"
 #include "TA.Calendar.Confirmation.fm.h"
 #include "TA.Calendar.Employee.fm.h"
+#include "TA.Calendar.New.fm.h"
 #include "TA.ConflictEmp.fm.h"
 #include "TA.GUI.Params.h"
 #include "TA.Location.Map.fm.h"
