@@ -13,6 +13,7 @@
 #include "TA.Location.Wizard.fm.h"
 #include "TA.Location.fm.h"
 #include "TA.Report.Forms.h"
+#include "TA.Report.Templates.h"
 #include "TA.WorkOT.EF.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "TA.WorkSession.EF.h"
@@ -52,8 +53,10 @@ const TRegistrationUnit kTAGUIUnit(
             });
         for (const auto& r : TAParamsRows())
             TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
+        TAReportTemplates::Register();
     },
     [] {
+        TAReportTemplates::UnRegister();
         for (const auto& r : TAParamsRows())
             TReportParamsProviders::UnRegister(QLatin1String(r.ID));
         TFormClassCatalog::UnRegister(kTAGUIForms);
