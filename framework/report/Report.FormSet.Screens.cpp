@@ -269,9 +269,20 @@ void TGridFormSet::SetMode(TFormSetMode mode)
     UpdateActions();
 }
 
+void TGridFormSet::SetOffered(const QString& command, bool offered)
+{
+    if (offered)
+        FWithheld.erase(command);
+    else
+        FWithheld.insert(command);
+    if (const auto it = FActions.find(command); it != FActions.end())
+        it->second->setVisible(offered);
+    UpdateActions();
+}
+
 bool TGridFormSet::Enabled(const QString& command) const
 {
-    if (!FBinding)
+    if (!FBinding || FWithheld.count(command))
         return false;
     const bool browse = FMode == TFormSetMode::Browse;
     if (command == QLatin1String(TEntryFormSet::Edit) || command == QLatin1String(TEntryFormSet::Insert))

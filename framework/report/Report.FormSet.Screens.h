@@ -20,6 +20,8 @@
 
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "Entry.FormSet.h"
 #include "Grid.Column.h"
@@ -125,6 +127,9 @@ public:
     // command raises EUserError.
     bool Execute(const QString& command);
     void AddAfterExecute(const QString& command, TEntryFormSet::THook hook);
+    // A command not offered is hidden from the tool bar and never done (a
+    // set whose rows another tool makes has no New or Delete).
+    void SetOffered(const QString& command, bool offered);
     // The processor the last print ran, and its preview (none when the
     // group has no template).
     const IDataProcessorPtr& Printed() const { return FPrinted; }
@@ -150,6 +155,7 @@ private:
     TBOGridModel* FModel = nullptr;
     TFormSetMode FMode = TFormSetMode::Browse;
     std::multimap<QString, TEntryFormSet::THook> FHooks;
+    std::set<QString> FWithheld;
     IDataProcessorPtr FPrinted;
 };
 

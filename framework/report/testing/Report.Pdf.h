@@ -30,6 +30,15 @@ inline int Pages(const QString& path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+// One page drawn to the PNG file of the base name (".png" added), as a
+// user would see it printed; false when the tool cannot run.
+inline bool PagePng(const QString& path, int page, const QString& pngBase, int dpi = 80)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+        QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"), path, pngBase });
+    return p.waitForFinished(120000) && p.exitCode() == 0;
+}
 // The rows of pdffonts after its two heading lines.
 inline QStringList Fonts(const QString& path)
 {

@@ -25,7 +25,6 @@
 #include "TA.Calendar.DB.h"
 #include "TA.Calendar.MVP.h"
 #include "TA.Location.Wizard.fm.h"
-#include "TA.Schedule.Page.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "UI.ResStr.h"
 

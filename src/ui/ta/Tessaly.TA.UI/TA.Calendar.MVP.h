@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 
+#include "BO.h"
 #include "DataSnap.Session.h"
+#include "Element.h"
 #include "MVP.h"
 #include "TA.BO.Intf.h"
 
 class TBOGridModel;
 class TGridFormSet;
+struct TGridFormSetSetup;
 
 class TCalendarModel : public TMVPModel {
 public:
@@ -49,6 +52,9 @@ private:
     bool FOn = false;
 };
 using TCalendarModel_ControllerPtr = std::shared_ptr<TCalendarModel_Controller>;
+// What the presenters hand the entry forms by name.
+Q_DECLARE_METATYPE(IBOPtr)
+Q_DECLARE_METATYPE(TCalendarModel_ControllerPtr)
 
 // The plain form a calendar page lives in, captioned "%s - %d" of the
 // employee and the year (the page's key in the calendar screen's dock
@@ -74,11 +80,14 @@ private:
 
 // The view of a calendar page over its host form; going, it takes the
 // form's close query away (the form set it asked is gone with the view).
-class TCalendarView : public TMVPView {
+// A form visitor (a customisation item) is given the host form; another
+// visitor is given nothing.
+class TCalendarView : public TMVPView, public virtual IElement {
 public:
     explicit TCalendarView(TCalendarHostForm* form);
     ~TCalendarView() override;
     TCalendarHostForm* Form() const;
+    void Accept(const IInterfacePtr& visitor) override;
 
 private:
     QPointer<TCalendarHostForm> FForm;
@@ -130,19 +139,52 @@ protected:
     void Run(IBO_TA_Location& bo) const override { bo.Revert(); }
 };
 
-// A traveller's places of one year as a page of the calendar screen: the
-// host form with the work-location form set embedded, its entry form
-// ("TA.Location") given the year, the code and the set's object by name,
-// and the three hooks on the set's commands.
-class TLocationPresenter : public TMVPPresenter {
+// What both pages share: the host form over the model of year and code,
+// with the entity's grid form set embedded (read for the employee and the
+// year), its entry form given the year, the code and the set's object by
+// name.
+class TCalendarPresenter : public TMVPPresenter {
 public:
-    TLocationPresenter(TCalendarModelPtr model, TCalendarHostForm* form);
-    // The page; it keeps its presenter.
-    static TCalendarHostForm* New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    TCalendarPresenter(TCalendarModelPtr model, TCalendarHostForm* form);
     const TCalendarModelPtr& CalendarModel() const { return FCalendarModel; }
     TGridFormSet* FormSet() const { return FSet; }
+    // The set's entry form (none once it has gone).
+    QWidget* EntryForm() const;
+    TCalendarHostForm* Host() const;
+
+protected:
+    // Embeds the entity's set in the host, read for the employee and the
+    // year; the host closes when the set's entry form does.
+    void Embed(const TGridFormSetSetup& setup, IDataSnapBrokerPtr broker, const QString& name);
+    // SetYear, SetCode and SetBO on the entry form, by name.
+    void HandOver();
 
 private:
     TCalendarModelPtr FCalendarModel;
     QPointer<TGridFormSet> FSet;
+};
+
+// An employee's schedule of one year as a page of the calendar screen: the
+// work-calendar form set (no rows added or deleted here) under the
+// controller whose filter hides work days without a session; its entry
+// form ("TA.Calendar") also gets the controller by name.
+class TSchedulePresenter : public TCalendarPresenter {
+public:
+    using TCalendarPresenter::TCalendarPresenter;
+    // The page; it keeps its presenter.
+    static TCalendarHostForm* New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    const TCalendarModel_ControllerPtr& Controller() const { return FController; }
+
+private:
+    TCalendarModel_ControllerPtr FController;
+};
+
+// A traveller's places of one year as a page of the calendar screen: the
+// work-location form set, its entry form ("TA.Location"), and the three
+// hooks on the set's commands.
+class TLocationPresenter : public TCalendarPresenter {
+public:
+    using TCalendarPresenter::TCalendarPresenter;
+    // The page; it keeps its presenter.
+    static TCalendarHostForm* New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
 };

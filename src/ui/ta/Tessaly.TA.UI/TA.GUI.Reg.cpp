@@ -6,12 +6,14 @@
 #include "TA.Browse.BF.h"
 #include "TA.Calendar.Confirmation.fm.h"
 #include "TA.Calendar.Employee.fm.h"
+#include "TA.Calendar.New.fm.h"
 #include "TA.ConflictEmp.fm.h"
 #include "TA.GUI.Params.h"
 #include "TA.Location.Map.fm.h"
 #include "TA.Location.Wizard.fm.h"
 #include "TA.Location.fm.h"
 #include "TA.Report.Forms.h"
+#include "TA.Report.Templates.h"
 #include "TA.WorkOT.EF.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "TA.WorkSession.EF.h"
@@ -51,8 +53,10 @@ const TRegistrationUnit kTAGUIUnit(
             });
         for (const auto& r : TAParamsRows())
             TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
+        TAReportTemplates::Register();
     },
     [] {
+        TAReportTemplates::UnRegister();
         for (const auto& r : TAParamsRows())
             TReportParamsProviders::UnRegister(QLatin1String(r.ID));
         TFormClassCatalog::UnRegister(kTAGUIForms);

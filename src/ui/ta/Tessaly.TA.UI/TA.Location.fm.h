@@ -17,6 +17,7 @@
 #include "Grid.YearNavigator.h"
 #include "Report.FormSet.Screens.h"
 #include "TA.BO.Intf.h"
+#include "TA.Calendar.MVP.h"
 
 class QPushButton;
 class TMap;
@@ -85,4 +86,3 @@ private:
     QPushButton* FMapButton;
     QPushButton* FClearAll;
 };
-Q_DECLARE_METATYPE(IBOPtr)

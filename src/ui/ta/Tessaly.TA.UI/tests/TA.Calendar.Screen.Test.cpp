@@ -14,13 +14,18 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QToolBar>
+#include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
 #include "Form.Factory.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Grid.YearNavigator.h"
+#include "DIY.Decorator.h"
 #include "Lookup.Edit.h"
+#include "MVP.Services.h"
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.TA.h"
 #include "Progress.Window.h"
@@ -28,7 +33,8 @@
 #include "TA.Calendar.Confirmation.fm.h"
 #include "TA.Calendar.Employee.fm.h"
 #include "TA.ConflictEmp.fm.h"
-#include "TA.Schedule.Page.h"
+#include "TA.Calendar.MVP.h"
+#include "TA.Calendar.New.fm.h"
 #include "TA.Session.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 
@@ -81,8 +87,16 @@ protected:
         });
     }
 
+    // The entry form of E1's schedule page, docked by the screen.
+    TfmCalendarNew* ScheduleForm() const
+    {
+        // The test and the package each have the classes' meta-objects: a
+        // form is found by its name.
+        QWidget* host = Screen->DockSite()->Find(QStringLiteral("E1 - 2024"));
+        return host ? static_cast<TfmCalendarNew*>(host->findChild<QWidget*>(QStringLiteral("fmCalendarNew"))) : nullptr;
+    }
     // E1's page over a year the wizard generated with S08.
-    TSchedulePage* OpenSchedule()
+    TfmCalendarNew* OpenSchedule()
     {
         Screen->CheckEmployees({ QStringLiteral("E1") });
         AnswerWizard([](TfmWorkScheduleWizard& w) {
@@ -91,7 +105,7 @@ protected:
         });
         Screen->Wizard();
         Screen->View(QStringLiteral("E1"));
-        return static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+        return ScheduleForm();
     }
 
     QStringList Confirmations;
@@ -336,7 +350,7 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
         { D(2024, 4, 10) });
     ASSERT_TRUE(Screen->DockSite()->ClosePage(QStringLiteral("E1 - 2024")));
     Screen->View(QStringLiteral("E1"));
-    page = static_cast<TSchedulePage*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    page = ScheduleForm();
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Edit")));
     TGridModel* model = page->FormSet()->Model();
@@ -358,7 +372,7 @@ TEST_F(CalendarScreens, ASchedulePageIsPaintedWithItsTools)
 
 TEST_F(CalendarScreens, TheRestKindLabelIsSwappedForItsBoxUnderTheMouse)
 {
-    TSchedulePage* page = OpenSchedule();
+    TfmCalendarNew* page = OpenSchedule();
     ASSERT_TRUE(page);
     QLabel* label = page->RestLabel();
     QComboBox* kinds = page->RestKinds();
@@ -406,7 +420,7 @@ TEST_F(CalendarScreens, TheRestKindLabelIsSwappedForItsBoxUnderTheMouse)
 // as well.
 TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
 {
-    TSchedulePage* page = OpenSchedule();
+    TfmCalendarNew* page = OpenSchedule();
     ASSERT_TRUE(page);
     const auto plainDays = [page] {
         const IMemDataSetPtr rows = page->FormSet()->BO()->DataStore()->Rows();
@@ -418,14 +432,36 @@ TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
         }
         return std::pair { rows->RecordCount(), plain };
     };
-    // The page the screen docked is its presenter's, over its year and code.
-    const auto presenter = std::dynamic_pointer_cast<TSchedulePresenter>(page->Presenter());
+    // The page the screen docked is the host of its presenter, over its
+    // year and code; the work-calendar set's entry form, served under
+    // "TA.Calendar", was handed the year, the code, the set's object and
+    // the presenter's controller.
+    auto* host = static_cast<TCalendarHostForm*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->windowTitle(), "E1 - 2024");
+    const auto presenter = std::dynamic_pointer_cast<TSchedulePresenter>(host->Presenter());
     ASSERT_TRUE(presenter);
-    EXPECT_EQ(presenter->Page(), page);
+    EXPECT_EQ(presenter->Host(), host);
+    EXPECT_EQ(presenter->EntryForm(), page);
+    EXPECT_EQ(presenter->FormSet(), page->FormSet());
+    EXPECT_EQ(presenter->FormSet()->Setup().FormID, "TA.Calendar");
     EXPECT_EQ(presenter->CalendarModel()->GetYear(), 2024);
     EXPECT_EQ(presenter->CalendarModel()->GetCode(), "E1");
+    EXPECT_EQ(page->windowTitle(), "E1 - 2024");
+    EXPECT_EQ(page->Navigator()->Year(), 2024);
+    EXPECT_EQ(std::dynamic_pointer_cast<IBO>(page->BO()), page->FormSet()->BO());
+    EXPECT_EQ(page->Controller(), presenter->Controller());
     ASSERT_TRUE(page->Controller()->Filtered());
     EXPECT_EQ(page->Controller()->GetModel(), page->FormSet()->Model());
+    // Rows come from the engine: no New or Delete on the page's tool bar.
+    for (const char* command : { "Entry.Insert", "Entry.Delete" }) {
+        EXPECT_FALSE(page->FormSet()->Enabled(QLatin1String(command))) << command;
+        EXPECT_FALSE(page->FormSet()->Execute(QLatin1String(command))) << command;
+        QAction* action = page->FormSet()->ToolBar()->findChild<QAction*>(QLatin1String(command));
+        ASSERT_TRUE(action) << command;
+        EXPECT_FALSE(action->isVisible()) << command;
+    }
+    EXPECT_TRUE(page->FormSet()->Enabled(QStringLiteral("Entry.Edit")));
     page->SetTool('W');
     page->PaintDays({ D(2024, 7, 1), D(2024, 7, 2) });
     auto [all, plain] = plainDays();
@@ -440,9 +476,46 @@ TEST_F(CalendarScreens, TheScheduleGridHidesWorkDaysWithoutASession)
     EXPECT_EQ(page->FormSet()->Model()->RowCount(), all - plain);
 }
 
+// A customisation item visits the page's host form through its view;
+// another visitor is given nothing. The view takes the embedded form's
+// close query with it when it goes.
+TEST_F(CalendarScreens, TheViewHandsItsHostToAFormVisitorOnly)
+{
+    struct TFormSeen : TInterfacedObject, virtual IVisitor_Form {
+        void VisitForm(QWidget* form) override { Seen.push_back(form); }
+        std::vector<QWidget*> Seen;
+    };
+    struct TPresenterSeen : TInterfacedObject, virtual IVisitor_Presenter {
+        void VisitPresenter(const IMVPPresenterPtr&) override { ++Count; }
+        int Count = 0;
+    };
+    TfmCalendarNew* page = OpenSchedule();
+    ASSERT_TRUE(page);
+    auto* host = static_cast<TCalendarHostForm*>(Screen->DockSite()->Find(QStringLiteral("E1 - 2024")));
+    const auto element = std::dynamic_pointer_cast<IElement>(host->Presenter()->GetView());
+    ASSERT_TRUE(element);
+    const auto forms = std::make_shared<TFormSeen>();
+    const auto presenters = std::make_shared<TPresenterSeen>();
+    element->Accept(forms);
+    element->Accept(presenters);
+    EXPECT_EQ(forms->Seen, std::vector<QWidget*> { host });
+    EXPECT_EQ(presenters->Count, 0);
+
+    // A host of its own: closing is refused while the query refuses, and
+    // allowed once the view has gone.
+    auto* own = new TCalendarHostForm(2024, QStringLiteral("E2"));
+    own->SetCloseQuery([] { return false; });
+    auto view = std::make_shared<TCalendarView>(own);
+    EXPECT_FALSE(own->close());
+    view.reset();
+    EXPECT_FALSE(own->HasCloseQuery());
+    EXPECT_TRUE(own->close());
+    delete own;
+}
+
 TEST_F(CalendarScreens, CtrlOrTheRightButtonTurnsTheGridsEditingOff)
 {
-    TSchedulePage* page = OpenSchedule();
+    TfmCalendarNew* page = OpenSchedule();
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->FormSet()->Execute(QStringLiteral("Entry.Edit")));
     QTableView* table = page->FormSet()->Grid()->Table();

@@ -12,10 +12,20 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "TA.Report.Forms.h"
+#include "TA.Report.Seed.h"
+#include "TA.Setup.h"
+#include "DataSnap.AccessRight.h"
+#include "Report.Access.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Service.h"
+#include "Report.Template.h"
 #include "TA.Reward.fm.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -312,6 +322,51 @@ TEST_F(AttendanceReportForms, TheSummaryGivesADayALinePerDetailRow)
 
 // The summary's parameters: the current month, every status at start;
 // unchecking every status counts as all, some of them do not.
+// The summary run as the report service runs it over clocked days, and
+// printed with its group's template: page 1 shows the days, the names and
+// the clock pairs under each day.
+TEST_F(AttendanceReportForms, TheSummaryPrintsADayAndItsClockPairs)
+{
+    TTAReportSeed ta(*Seed);
+    ta.Session(QStringLiteral("SP"), 9, 0, 540);
+    ta.Weeks(QStringLiteral("E1"), D(2024, 3, 4), D(2024, 3, 8), QStringLiteral("SP"));
+    ta.LeaveDay(QStringLiteral("E1"), D(2024, 3, 4), "AL", "Half day", "0.5");
+    ta.Pair(QStringLiteral("E1"), D(2024, 3, 5), "09:00", "12:00");
+    ta.Pair(QStringLiteral("E1"), D(2024, 3, 5), "12:45", "18:00");
+    ta.Pair(QStringLiteral("E1"), D(2024, 3, 6), "09:20", "18:00");
+    ASSERT_EQ(ta.Process(D(2024, 3, 4), D(2024, 3, 8)), 0);
+
+    TReportRun run(TSetup_TA::NewReport_TASummary());
+    auto* pf = dynamic_cast<TPF_TASummary*>(run.ParamForm());
+    ASSERT_TRUE(pf);
+    pf->DateFrom()->setDate(QDate(2024, 3, 4));
+    pf->DateTo()->setDate(QDate(2024, 3, 8));
+    const IDataProcessorPtr dp = run.Execute(DataProcessorBrokerOf(*Broker), TAccessRight(Broker->GetSession()));
+    ASSERT_TRUE(dp);
+
+    static QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("TA.Summary.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(TSetup_TA::NewReport_TASummary()->ReportID()), dp->GetDataItems());
+    EXPECT_GE(renderer.WritePdf(pdf), 1);
+    EXPECT_TRUE(ReportPdf::PagePng(pdf, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("TA.Summary.Page1"))));
+    const QString text = ReportPdf::Text(pdf);
+    for (const char* expected : { "Time Attendance Summary", "Clock Status", "05/03/2024", "06/03/2024", "Person E1", "SP", "12:45", "AL Half day" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    // The two pairs of the 5th stand on two lines under its day.
+    const QStringList lines = text.split(u'\n');
+    const auto at = [&lines](const char* what) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QLatin1String(what)))
+                return i;
+        return -1;
+    };
+    EXPECT_LT(at("05/03/2024"), at("12:45"));
+    EXPECT_LT(at("12:45"), at("06/03/2024"));
+    for (const char* table : { "TA_LOG_PAIR", "TA_SUMMARY", "TA_CALENDAR" })
+        Seed->Db->Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    Seed->Db->Execute("DELETE FROM LV_APP WHERE LeaveDate = ?", { D(2024, 3, 4) });
+}
+
 TEST_F(AttendanceReportForms, TheSummaryParametersCountNoStatusAsAll)
 {
     std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Summary.PF"), nullptr));

@@ -1,9 +1,9 @@
 #pragma once
-// One employee's schedule of one year, as a page of the calendar screen
-// ("%s - %d" of code and year): the grid of his calendar days (the
-// work-calendar setup's grid form set, read for the year; work days
-// without a session are hidden while the filter is on) under its tool bar,
-// beside the year's days coloured by day type. With a tool down, the days
+// "New Calendar": one employee's schedule of one year, the entry form of
+// the schedule page (the work-calendar form set's, captioned "%s - %d" of
+// code and year): the grid of his calendar days (work days without a
+// session hidden while the page's filter is on) beside the year's days
+// coloured by day type. With a tool down, the days
 // selected become plain work days ("C"), rest days of the kind chosen ("R")
 // or work days of the session chosen ("W", plain work days while it shows
 // "To Assign"); days whose new schedule would overlap an existing one go to
@@ -18,9 +18,10 @@
 #include <map>
 #include <vector>
 
-#include "DataSnap.Session.h"
+#include "BO.h"
 #include "DateTime.h"
 #include "Grid.Model.h"
+#include "Report.FormSet.Screens.h"
 #include "TA.Calendar.MVP.h"
 
 class QComboBox;
@@ -30,17 +31,27 @@ class TGridFormSet;
 class TGridYearNavigator;
 class TLookupEdit;
 
-class TSchedulePage : public QWidget {
+class TfmCalendarNew : public QWidget, public IGridFormSetForm {
     Q_OBJECT
 public:
-    TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    Q_INVOKABLE explicit TfmCalendarNew(QWidget* owner = nullptr);
 
-    // The presenter the page was made by; the page keeps it alive.
-    const IMVPPresenterPtr& Presenter() const { return FPresenter; }
-    void SetPresenter(IMVPPresenterPtr presenter) { FPresenter = std::move(presenter); }
+    // Called by name by the presenter, in this order; the set-up runs once
+    // code and year are known.
+    Q_INVOKABLE void SetYear(int value);
+    Q_INVOKABLE void SetCode(const QString& value);
+    // The page's calendar object (the form set's; a save or a cancel reads
+    // a new one, which the set hands over).
+    Q_INVOKABLE void SetBO(const IBOPtr& bo);
+    Q_INVOKABLE void SetController(const TCalendarModel_ControllerPtr& controller);
+
+    TGridView* FormSetGrid() override { return FGrid; }
+    TGridColumns FormSetColumns() override;
+    void SetGridFormSet(TGridFormSet& set) override;
 
     TGridFormSet* FormSet() const { return FSet; }
     TGridYearNavigator* Navigator() const { return FNavigator; }
+    const IBO_TA_CalendarPtr& BO() const { return FBO; }
     // 'C', 'R', 'W', or none.
     void SetTool(char tool);
     char Tool() const;
@@ -66,21 +77,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetUp();
     void EnsureEditing();
     void Refresh();
     void ShowRestKinds(bool on);
     void RestKindChosen(int index);
     void SetGridEditing(bool on);
     bool GridEvent(QEvent* event);
-    int FYear;
+    // The filter off while days are rewritten, on again after.
+    void Filtering(bool on);
+    int FYear = 0;
     QString FCode;
-    IDataSnapBrokerPtr FBroker;
+    bool FSetUp = false;
+    IBO_TA_CalendarPtr FBO;
     TCalendarModel_ControllerPtr FController;
-    IMVPPresenterPtr FPresenter;
     // Day type and session of each day with a row, by day number.
     std::map<int64_t, std::pair<int, QString>> FDays;
     TGridFormSet* FSet = nullptr;
+    bool FHooked = false;
     TGridYearNavigator* FNavigator;
+    TGridView* FGrid = nullptr;
     QToolButton* FCancelTool;
     QToolButton* FRestTool;
     QToolButton* FWorkTool;
@@ -89,18 +105,4 @@ private:
     bool FGridEditing = true;
     QAbstractItemView::EditTriggers FEditTriggers;
     TLookupEdit* FSession;
-};
-
-// The schedule of one employee and one year as a page of the calendar
-// screen: the page over its model, made by New, which the screen docks.
-class TSchedulePresenter : public TMVPPresenter {
-public:
-    TSchedulePresenter(TCalendarModelPtr model, TSchedulePage* page);
-    // The page of the year and employee; it keeps its presenter.
-    static TSchedulePage* New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
-    const TCalendarModelPtr& CalendarModel() const { return FCalendarModel; }
-    TSchedulePage* Page() const;
-
-private:
-    TCalendarModelPtr FCalendarModel;
 };

@@ -1,4 +1,4 @@
-#include "TA.Schedule.Page.h"
+#include "TA.Calendar.New.fm.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -13,6 +13,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "App.Session.h"
 #include "Dialog.Service.h"
 #include "Entry.FormSet.h"
 #include "Grid.View.h"
@@ -47,14 +48,11 @@ QToolButton* ScheduleTool(QWidget* owner, const char* name, const char* caption,
 }
 } // namespace
 
-TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
-    : QWidget(parent)
-    , FYear(year)
-    , FCode(code)
-    , FBroker(std::move(broker))
+TfmCalendarNew::TfmCalendarNew(QWidget* owner)
+    : QWidget(owner)
 {
-    setObjectName(QStringLiteral("SchedulePage"));
-    setWindowTitle(QStringLiteral("%1 - %2").arg(code).arg(year));
+    setObjectName(QStringLiteral("fmCalendarNew"));
+    setWindowTitle(QStringLiteral("New Calendar"));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* tools = new QHBoxLayout;
@@ -81,7 +79,7 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     FRestLabel->setMinimumHeight(FRestKind->sizeHint().height());
     FRestLabel->installEventFilter(this);
     FRestKind->installEventFilter(this);
-    connect(FRestKind, &QComboBox::currentIndexChanged, this, &TSchedulePage::RestKindChosen);
+    connect(FRestKind, &QComboBox::currentIndexChanged, this, &TfmCalendarNew::RestKindChosen);
     connect(FRestKind, &QComboBox::activated, this, [this] { ShowRestKinds(false); });
     RestKindChosen(0);
     tools->addWidget(FRestLabel);
@@ -94,8 +92,6 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     FSession = new TLookupEdit(this);
     FSession->setObjectName(QStringLiteral("edSessions"));
     FSession->setMinimumWidth(200);
-    if (FBroker && TLookupFactory::IsRegistered(QStringLiteral("WorkSession.LP")))
-        FSession->SetLookup(TLookupFactory::NewLP(QStringLiteral("WorkSession.LP")), FBroker);
     FSession->Combo()->setPlaceholderText(LoadResString(rc_SessionText));
     sessions->addWidget(FSession, 1);
     sessions->addStretch(1);
@@ -117,7 +113,6 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     left->addLayout(sessions);
     FNavigator = new TGridYearNavigator(this);
     FNavigator->setObjectName(QStringLiteral("CalNav"));
-    FNavigator->SetYear(year);
     FNavigator->SetDayPainter([this](TDateTime day, TGridCellStyle& style) { return DayStyle(day, style); });
     left->addWidget(FNavigator, 1);
     auto* legend = new QHBoxLayout;
@@ -131,11 +126,29 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     left->addLayout(legend);
     layout->addLayout(left, 1);
 
-    FSet = new TGridFormSet(TSetup_TA::NewWorkCalendar(), FBroker, this);
-    FSet->setObjectName(QStringLiteral("ScheduleGrid"));
-    FSet->Open({ { QStringLiteral("Employee"), TValueString::New(code) },
-        { QStringLiteral("DateFrom"), TValueDate::New(TDateTime::EncodeDate(year, 1, 1)) },
-        { QStringLiteral("DateTo"), TValueDate::New(TDateTime::EncodeDate(year, 12, 31)) } });
+    FGrid = new TGridView(this);
+    FGrid->setObjectName(QStringLiteral("gv"));
+    // Wider pushes the calendar screen beyond 1280 px.
+    FGrid->setMinimumWidth(380);
+    FGrid->Table()->installEventFilter(this);
+    FGrid->Table()->viewport()->installEventFilter(this);
+    layout->addWidget(FGrid, 0);
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(false);
+    for (QToolButton* t : { FCancelTool, FRestTool, FWorkTool })
+        connect(t, &QToolButton::clicked, this, [this, t](bool on) { SetTool(on ? t->text().at(0).toLatin1() : 0); });
+    connect(FNavigator, &TGridYearNavigator::DaysClicked, this, [this] {
+        TDialogs::Guard([this] {
+            const std::vector<TDateTime> days = FNavigator->SelectedDays();
+            PaintDays(days);
+        });
+    });
+    SetTool('W');
+}
+
+TGridColumns TfmCalendarNew::FormSetColumns()
+{
     TGridColumns columns;
     const auto column = [&columns](const char* field, const char* caption, bool visible, bool readOnly) {
         TGridColumn c;
@@ -159,7 +172,7 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     columns.back().Width = 160;
     // A public holiday's description is the holiday calendar's.
     columns.back().RowEditable = [this](int row) {
-        const TGridModel* model = FSet->Model();
+        const TGridModel* model = FSet ? FSet->Model() : nullptr;
         const TVariant type = model ? model->Value(row, QStringLiteral("DayType")) : TVariant();
         return type.IsNull() || type.AsInteger() != TADayType::PublicHoliday;
     };
@@ -174,33 +187,61 @@ TSchedulePage::TSchedulePage(int year, const QString& code, IDataSnapBrokerPtr b
     column("LogClock", "Clock In / Clock Out", false, true);
     column("LogGPS", "GPS Monitoring", false, true);
     column("LogPhoto", "Site Photo", false, true);
-    FSet->SetColumns(columns);
-    FSet->setMinimumWidth(380);
-    FSet->Grid()->Table()->installEventFilter(this);
-    FSet->Grid()->Table()->viewport()->installEventFilter(this);
-    layout->addWidget(FSet, 0);
+    return columns;
+}
 
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(false);
-    for (QToolButton* t : { FCancelTool, FRestTool, FWorkTool })
-        connect(t, &QToolButton::clicked, this, [this, t](bool on) { SetTool(on ? t->text().at(0).toLatin1() : 0); });
-    connect(FNavigator, &TGridYearNavigator::DaysClicked, this, [this] {
-        TDialogs::Guard([this] {
-            const std::vector<TDateTime> days = FNavigator->SelectedDays();
-            PaintDays(days);
-        });
-    });
-    // The form set makes its grid's model anew (a save, a cancel): the
-    // filter goes on the new one.
-    for (const char* command : { TEntryFormSet::Edit, TEntryFormSet::Save, TEntryFormSet::Cancel })
-        FSet->AddAfterExecute(QLatin1String(command), [this](const QString&, bool) { Refresh(); });
-    FController = TCalendarModel_Controller::New(FSet->Model());
-    FController->Filter(true);
-    SetTool('W');
+void TfmCalendarNew::SetYear(int value)
+{
+    FYear = value;
+    SetUp();
+}
+
+void TfmCalendarNew::SetCode(const QString& value)
+{
+    FCode = value;
+    SetUp();
+}
+
+void TfmCalendarNew::SetBO(const IBOPtr& bo)
+{
+    FBO = std::dynamic_pointer_cast<IBO_TA_Calendar>(bo);
     Refresh();
 }
 
-void TSchedulePage::SetTool(char tool)
+void TfmCalendarNew::SetController(const TCalendarModel_ControllerPtr& controller)
+{
+    FController = controller;
+    Refresh();
+}
+
+void TfmCalendarNew::SetGridFormSet(TGridFormSet& set)
+{
+    FSet = &set;
+    // A save or a cancel reads the rows anew, into another object and grid
+    // model: the filter goes on the new one.
+    FBO = std::dynamic_pointer_cast<IBO_TA_Calendar>(set.BO());
+    if (!FHooked) {
+        FHooked = true;
+        set.AddAfterExecute(QLatin1String(TEntryFormSet::Edit), [this](const QString&, bool) { Refresh(); });
+    }
+    Refresh();
+}
+
+void TfmCalendarNew::SetUp()
+{
+    if (FSetUp || FYear == 0 || FCode.isEmpty())
+        return;
+    FSetUp = true;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(FCode).arg(FYear));
+    FNavigator->SetYear(FYear);
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (broker && TLookupFactory::IsRegistered(QStringLiteral("WorkSession.LP")))
+        FSession->SetLookup(TLookupFactory::NewLP(QStringLiteral("WorkSession.LP")), broker);
+    FNavigator->ClearSelection();
+    Refresh();
+}
+
+void TfmCalendarNew::SetTool(char tool)
 {
     FCancelTool->setChecked(tool == 'C');
     FRestTool->setChecked(tool == 'R');
@@ -211,7 +252,7 @@ void TSchedulePage::SetTool(char tool)
     FRestKind->setVisible(false);
 }
 
-void TSchedulePage::ShowRestKinds(bool on)
+void TfmCalendarNew::ShowRestKinds(bool on)
 {
     if (!FRestTool->isChecked())
         return;
@@ -219,20 +260,20 @@ void TSchedulePage::ShowRestKinds(bool on)
     FRestLabel->setVisible(!on);
 }
 
-void TSchedulePage::RestKindChosen(int index)
+void TfmCalendarNew::RestKindChosen(int index)
 {
     const QColor colour = index <= 0 ? kScheduleOrange : kScheduleSpecial;
     FRestLabel->setText(FRestKind->itemText(std::max(index, 0)));
     FRestLabel->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
 }
 
-void TSchedulePage::SetGridEditing(bool on)
+void TfmCalendarNew::SetGridEditing(bool on)
 {
     if (on == FGridEditing)
         return;
     FGridEditing = on;
     // The grid's own triggers come back as the grid set them.
-    QTableView* table = FSet->Grid()->Table();
+    QTableView* table = FGrid->Table();
     if (!on) {
         FEditTriggers = table->editTriggers();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -241,7 +282,7 @@ void TSchedulePage::SetGridEditing(bool on)
     }
 }
 
-bool TSchedulePage::GridEvent(QEvent* event)
+bool TfmCalendarNew::GridEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -253,7 +294,7 @@ bool TSchedulePage::GridEvent(QEvent* event)
     return false;
 }
 
-bool TSchedulePage::eventFilter(QObject* watched, QEvent* event)
+bool TfmCalendarNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FRestLabel && event->type() == QEvent::Enter)
         ShowRestKinds(true);
@@ -261,32 +302,40 @@ bool TSchedulePage::eventFilter(QObject* watched, QEvent* event)
         // Still open: the mouse has only moved onto its list.
         if (!FRestKind->view()->isVisible())
             ShowRestKinds(false);
-    } else if (FSet && (watched == FSet->Grid()->Table() || watched == FSet->Grid()->Table()->viewport()))
+    } else if (FGrid && (watched == FGrid->Table() || watched == FGrid->Table()->viewport()))
         GridEvent(event);
     return QWidget::eventFilter(watched, event);
 }
 
-char TSchedulePage::Tool() const
+char TfmCalendarNew::Tool() const
 {
     return FCancelTool->isChecked() ? 'C' : FRestTool->isChecked() ? 'R' : FWorkTool->isChecked() ? 'W' : 0;
 }
 
-void TSchedulePage::SetRestKind(int index) { FRestKind->setCurrentIndex(index); }
-void TSchedulePage::SetSession(const QString& code) { FSession->SetValue(code); }
+void TfmCalendarNew::SetRestKind(int index) { FRestKind->setCurrentIndex(index); }
+void TfmCalendarNew::SetSession(const QString& code) { FSession->SetValue(code); }
 
-void TSchedulePage::SetFilter(bool on)
+void TfmCalendarNew::SetFilter(bool on)
 {
-    FController->Filter(on);
+    if (FController)
+        FController->Filter(on);
     Refresh();
 }
 
-void TSchedulePage::Refresh()
+void TfmCalendarNew::Filtering(bool on)
+{
+    if (FController)
+        FController->Filter(on);
+}
+
+void TfmCalendarNew::Refresh()
 {
     // The form set may have made its grid model anew, and its object its
     // rows: the filter is set again over what the grid shows now.
-    FController->SetModel(FSet->Model());
+    if (FController && FSet)
+        FController->SetModel(FSet->Model());
     FDays.clear();
-    if (const IBOPtr bo = FSet->BO()) {
+    if (const auto bo = std::dynamic_pointer_cast<IBO>(FBO)) {
         const IMemDataSetPtr rows = bo->DataStore()->Rows();
         const int keep = rows->RecNo();
         for (int r = 0; r < rows->RecordCount(); ++r) {
@@ -303,24 +352,26 @@ void TSchedulePage::Refresh()
     FNavigator->update();
 }
 
-void TSchedulePage::EnsureEditing()
+void TfmCalendarNew::EnsureEditing()
 {
-    if (FSet->Mode() == TFormSetMode::Browse)
+    if (FSet && FSet->Mode() == TFormSetMode::Browse)
         FSet->Execute(QLatin1String(TEntryFormSet::Edit));
 }
 
-void TSchedulePage::PaintDays(const std::vector<TDateTime>& days)
+void TfmCalendarNew::PaintDays(const std::vector<TDateTime>& days)
 {
     const char tool = Tool();
-    if (!tool || days.empty())
+    if (!tool || days.empty() || !FBO)
         return;
     const int restTypes[] = { 1, 4, 5, 6 };
     const int dayType = tool == 'R' ? restTypes[std::clamp(FRestKind->currentIndex(), 0, 3)] : 3;
-    TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(FBroker));
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    TWorkSchedule_Processor processor(FYear, std::make_shared<TTA_DBCalendarStore>(broker));
     for (const TDateTime d : days)
         processor.AddDate(d.DateOnly(), TWorkSchedule_Info(dayType, QString()));
     EnsureEditing();
-    processor.SetBO(IntfCast<IBO_TA_Calendar>(FSet->BO()));
+    Filtering(false);
+    processor.SetBO(FBO);
     const QString session = tool == 'W' ? FSession->Value().trimmed() : QString();
     if (session.isEmpty()) {
         processor.ProcessNoWorkSchedule(true, false, true);
@@ -328,11 +379,12 @@ void TSchedulePage::PaintDays(const std::vector<TDateTime>& days)
         processor.ProcessCalendarDates(session);
         processor.ProcessWorkSchedule(false, true, true);
     }
+    Filtering(true);
     if (!processor.Conflicts().empty()) {
         // The page's own days: the overwrite goes into its object, saved
         // with the page.
         TfmConflictEmp dialog(this);
-        dialog.SetDatas(processor.Conflicts(), FBroker);
+        dialog.SetDatas(processor.Conflicts(), broker);
         if (TDialogs::Current()->ShowDialog(dialog) && !dialog.Selected().empty()) {
             processor.OverwriteConflictSchedule(dialog.Selected().begin()->second);
             TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_ConflictScheduleOverwriteDone));
@@ -342,18 +394,22 @@ void TSchedulePage::PaintDays(const std::vector<TDateTime>& days)
     Refresh();
 }
 
-void TSchedulePage::ClearRange(TDateTime from, TDateTime to)
+void TfmCalendarNew::ClearRange(TDateTime from, TDateTime to)
 {
     TWorkSchedule_Processor processor(FYear);
     for (TDateTime d = from; d <= to; d = d.AddDays(1))
         processor.AddDate(d, TWorkSchedule_Info(3, QString()));
     EnsureEditing();
-    processor.SetBO(IntfCast<IBO_TA_Calendar>(FSet->BO()));
+    if (!FBO)
+        return;
+    Filtering(false);
+    processor.SetBO(FBO);
     processor.ProcessNoWorkSchedule(true, false, true);
+    Filtering(true);
     Refresh();
 }
 
-bool TSchedulePage::DayOf(TDateTime day, int& dayType, QString& session) const
+bool TfmCalendarNew::DayOf(TDateTime day, int& dayType, QString& session) const
 {
     const auto it = FDays.find(day.Days());
     if (it == FDays.end())
@@ -363,7 +419,7 @@ bool TSchedulePage::DayOf(TDateTime day, int& dayType, QString& session) const
     return true;
 }
 
-bool TSchedulePage::DayStyle(TDateTime day, TGridCellStyle& style) const
+bool TfmCalendarNew::DayStyle(TDateTime day, TGridCellStyle& style) const
 {
     int dayType = 0;
     QString session;
@@ -385,22 +441,4 @@ bool TSchedulePage::DayStyle(TDateTime day, TGridCellStyle& style) const
         break;
     }
     return true;
-}
-
-TSchedulePresenter::TSchedulePresenter(TCalendarModelPtr model, TSchedulePage* page)
-    : TMVPPresenter(model, TMVPView::New(page))
-    , FCalendarModel(std::move(model))
-{
-}
-
-TSchedulePage* TSchedulePresenter::New(int year, const QString& code, IDataSnapBrokerPtr broker, QWidget* parent)
-{
-    auto* page = new TSchedulePage(year, code, std::move(broker), parent);
-    page->SetPresenter(std::make_shared<TSchedulePresenter>(TCalendarModel::New(year, code), page));
-    return page;
-}
-
-TSchedulePage* TSchedulePresenter::Page() const
-{
-    return static_cast<TSchedulePage*>(GetView()->GetWidget());
 }
