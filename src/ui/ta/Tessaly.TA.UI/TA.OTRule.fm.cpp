@@ -423,6 +423,11 @@ void TfmOTRule::OptionChanged()
     FPanel->setVisible(standard);
     FCustomLabel->setVisible(!standard);
     FCustomRule->setVisible(!standard);
+    // A custom rule is one box: the dialog shrinks to it rather than keep the
+    // standard rule's empty room.
+    setMinimumSize(600, standard ? 330 : 0);
+    if (!standard)
+        resize(width(), sizeHint().height());
 }
 
 void TfmOTRule::ApplyCanModify()

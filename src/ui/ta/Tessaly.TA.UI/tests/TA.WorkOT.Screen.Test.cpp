@@ -187,7 +187,8 @@ TEST_F(OTRuleEditor, AStampedRuleOpensAsTierAndAnEditedOneAsCustom)
     EXPECT_TRUE(custom.IsOrigCustomScript());
     EXPECT_EQ(W<TLookupEdit>(custom, "edCustomRule")->Value(), guid);
     EXPECT_TRUE(W<QComboBox>(custom, "edRuleType")->isHidden());
-    custom.resize(640, 360);
+    custom.resize(640, custom.sizeHint().height());
+    EXPECT_LT(custom.height(), tier.height()) << "no standard rule's room kept under the one box";
     TOffscreenKit::SavePng(&custom, QStringLiteral("TA.OTRule.Custom"), custom.size());
     // Custom without a choice is refused.
     W<TLookupEdit>(custom, "edCustomRule")->SetValue(QString());
