@@ -4,6 +4,8 @@
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Master.MY.Forms.h"
+#include "Payroll.Open.fm.h"
+#include "Payroll.Past.Open.fm.h"
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Payslip.DF.h"
