@@ -21,6 +21,8 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Open.fm.h"
 #include "Payroll.Past.Open.fm.h"
+#include "Payroll.Setup.Commands.h"
+#include "Report.Window.h"
 #include "Payroll.TestCase.Database.h"
 
 namespace {
@@ -449,6 +451,40 @@ TEST_F(OpenPayroll, TheMenusCommandOpensTheBrowser)
     ASSERT_TRUE(documents->Forms.front());
     EXPECT_EQ(documents->Forms.front()->objectName(), "fmOpenPayroll");
     EXPECT_EQ(documents->Forms.front()->windowTitle(), "Open Payroll");
+}
+
+// Every command the program gives the payroll package runs from it: a
+// report opens its window with the flag it was passed, a screen opens or is
+// told as not in this build; none fails.
+TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
+{
+    MakeRuns();
+    int commands = 0, reports = 0;
+    for (const auto& entry : PayrollCommandTable()) {
+        if (!entry.PackageFileName || QLatin1String(entry.PackageFileName) != QLatin1String("Tessaly.PayrollCommand.bpl"))
+            continue;
+        ++commands;
+        SCOPED_TRACE(entry.Guid);
+        const auto documents = std::make_shared<TOpenDocuments>();
+        for (const bool flag : { false, true }) {
+            TCommandCall call { QLatin1String(entry.Guid), documents, { TVariant(flag) } };
+            TCommand_Package command(call.Guid, QLatin1String(entry.PackageFileName));
+            const size_t before = documents->Forms.size();
+            const TCommandResult result = command.Execute(call);
+            ASSERT_NE(result.Outcome, TCommandOutcome::Failed) << result.Message.toStdString();
+            if (entry.Kind == TCommandKind::Report && !result.NotInThisBuild()) {
+                ASSERT_EQ(documents->Forms.size(), before + 1) << Dialogs->Texts().join(" | ").toStdString();
+                EXPECT_TRUE(dynamic_cast<TReportWindow*>(documents->Forms.back().get()));
+                reports += flag;
+            } else if (!result.NotInThisBuild()) {
+                EXPECT_GE(documents->Forms.size(), before) << result.Message.toStdString();
+            }
+            if (entry.Kind != TCommandKind::Report)
+                break;
+        }
+    }
+    EXPECT_EQ(commands, 79);
+    EXPECT_GT(reports, 0);
 }
 
 } // namespace
