@@ -22,6 +22,7 @@
 #include "Payroll.Open.fm.h"
 #include "Payroll.Past.Open.fm.h"
 #include "Payroll.Setup.Commands.h"
+#include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "Payroll.TestCase.Database.h"
 
@@ -485,6 +486,64 @@ TEST_F(OpenPayroll, EveryPayrollCommandOfTheProgramRunsFromThePackage)
     }
     EXPECT_EQ(commands, 79);
     EXPECT_GT(reports, 0);
+}
+
+// The package serves exactly the forms the name table
+// gives a class (126 rows in all, the rest not served), and
+// registers the sixteen master providers the program names for it.
+TEST_F(OpenPayroll, ThePackageServesTheNameTablesFormsAndProviders)
+{
+    TOffscreenKit::App();
+    struct TRow {
+        const char* Id;
+        const char* Class;
+    };
+    static const TRow rows[] = {
+#define TESSALY_NAME(id, cls) { id, #cls },
+#define TESSALY_NAME_UNSERVED(id) { id, nullptr },
+#include "Payroll.GUI.MY.Names.inc"
+#undef TESSALY_NAME_UNSERVED
+#undef TESSALY_NAME
+    };
+    ASSERT_EQ(std::size(rows), 126u);
+    QStringList served;
+    for (const TRow& r : rows) {
+        SCOPED_TRACE(r.Id);
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(r.Id), nullptr));
+        if (!r.Class) {
+            EXPECT_FALSE(form);
+            continue;
+        }
+        served << QLatin1String(r.Id);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(QLatin1String(form->metaObject()->className()), QLatin1String(r.Class));
+    }
+    // The catalog lists by ID, not in registration order.
+    QStringList listed = TFormFactoryCatalog::FormList(QStringLiteral("Tessaly.Payroll.GUI.MY.bpl"));
+    listed.sort();
+    served.sort();
+    EXPECT_EQ(listed.join(u'\n').toStdString(), served.join(u'\n').toStdString());
+
+    static const char* const providers[] = {
+#define TESSALY_NAME(id, fn) id,
+#include "Payroll.GUI.MY.Params.Names.inc"
+#undef TESSALY_NAME
+    };
+    ASSERT_EQ(std::size(providers), 16u);
+    TReportParamsContext selection;
+    selection.Codes = QStringList { "MEAL", "TRAVEL" };
+    for (const char* id : providers) {
+        SCOPED_TRACE(id);
+        const QString name = QLatin1String(id);
+        // Registered by the package: the name cannot be taken again.
+        EXPECT_THROW(TReportParamsProviders::Register(name, nullptr), EDuplicateKey);
+        const auto params = TReportParamsProviders::Params(name, selection);
+        if (name.contains(QLatin1String(".Browse.")))
+            EXPECT_EQ(params->AsString(QStringLiteral("Code")), "MEAL,TRAVEL");
+        else
+            // An entry hands the record it shows, none here.
+            EXPECT_FALSE(params->Contains(QStringLiteral("Code")));
+    }
 }
 
 } // namespace
