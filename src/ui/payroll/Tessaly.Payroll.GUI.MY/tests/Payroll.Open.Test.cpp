@@ -396,6 +396,43 @@ TEST_F(OpenPayroll, ADeleteNeedsOKAndTheAdministratorsPassword)
     Runs[2] = DirectRunPay(Db(), r);
 }
 
+// A frequency run of a month a month-end run has closed is not deleted:
+// the refusal is told once and nothing is removed; the month-end run
+// itself goes.
+TEST_F(OpenPayroll, AClosedMonthRefusesTheDeleteOfItsFrequencyRun)
+{
+    MakeRuns();
+    TDirectRun r;
+    r.Year = 2024;
+    r.Month = 3;
+    r.Employees = { QStringLiteral("P01") };
+    r.Description = QStringLiteral("March 2024");
+    const int64_t monthEnd = DirectRunPay(Db(), r);
+    TfmOpenPayroll page;
+    const auto before = TTestCompany::RowCounts(Db());
+    const auto deleteTile = [&](const char* caption) {
+        page.Tiles()->Select(0, TileOf(*page.Tiles(), 0, QLatin1String(caption)));
+        QMenu menu;
+        page.Tiles()->PopupMenu(menu);
+        Dialogs->Answer(qb_OK);
+        Dialogs->OnDialog(QStringLiteral("fmAdminPassword"), [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(QLatin1String(kAdminPassword));
+            return true;
+        });
+        FindAction(menu, QStringLiteral("Delete"))->trigger();
+    };
+    deleteTile("Mid March 2024");
+    EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
+    EXPECT_EQ(Description(Runs[2]), "Mid March 2024");
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Delete payroll?", "Employee [P01] payroll (Mar 2024) already closed, delete is not allowed" }));
+    EXPECT_EQ(page.Tiles()->Groups()[0].Items.size(), 2u);
+
+    deleteTile("March 2024");
+    EXPECT_EQ(Description(monthEnd), "<gone>");
+    EXPECT_EQ(Dialogs->Texts().back(), "Delete done.");
+    EXPECT_EQ(Tiles(*page.Tiles(), 0).size(), 1);
+}
+
 // A year's runs by month, December first, under its opening; the month
 // labels are offered only for months with runs (Opening only with opening
 // balances), and jump to the month's first tile.
