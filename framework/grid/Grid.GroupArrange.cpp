@@ -1,6 +1,7 @@
 #include "Grid.GroupArrange.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
@@ -26,9 +27,21 @@ public:
     using QListWidget::QListWidget;
     QSize sizeHint() const override
     {
+        // An empty group keeps only its caption.
+        if (count() == 0)
+            return { QListWidget::sizeHint().width(), 8 };
         const int perRow = std::max(1, viewport()->width() / std::max(1, gridSize().width()));
         const int rows = std::max(1, (count() + perRow - 1) / perRow);
         return { QListWidget::sizeHint().width(), rows * gridSize().height() + 2 * frameWidth() + 4 };
+    }
+
+protected:
+    // The rows follow the width: a new width asks the page for a new height.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
     }
 };
 } // namespace
@@ -71,9 +84,26 @@ void TGroupArrangeView::Fill(IGroupsCreator& creator)
         list->setResizeMode(QListView::Adjust);
         list->setMovement(QListView::Static);
         list->setIconSize(QSize(48, 48));
-        list->setGridSize(QSize(150, 110));
+        // Each tile as wide as its widest line and as tall as the tile of
+        // most lines, so no entry is cut.
+        const QFontMetrics metrics(list->font());
+        int width = 150, lines = 1;
+        for (const TGroupItem& item : group.Items) {
+            int n = 1;
+            width = std::max(width, metrics.horizontalAdvance(item.Caption) + 16);
+            for (const auto& info : item.Info)
+                if (info.Flag == 1) {
+                    ++n;
+                    width = std::max(width, metrics.horizontalAdvance(info.Text) + 16);
+                }
+            lines = std::max(lines, n);
+        }
+        list->setGridSize(QSize(std::min(width, 260), std::max(110, 48 + 16 + lines * metrics.lineSpacing())));
         list->setWordWrap(true);
         list->setFrameShape(QFrame::NoFrame);
+        // Never shorter than its rows: the page scrolls, not the group.
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -94,6 +94,9 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "PR.PAYROLL.PENDING", "view-calendar-tasks;view-pim-tasks" },
     // A past year of payroll or leave (the tiles of the open pages).
     { "PAYROLL.PASTYEAR", "x-office-calendar;view-calendar" },
+    // A pay run of the working month, and a year's opening balances.
+    { "PAYROLL.CURRENTPERIOD", "x-office-spreadsheet;view-calendar-day" },
+    { "PAYROLL.OPENING", "document-edit;x-office-document" },
     // Reports.
     { "REPORT.EPF", "view-financial-account-savings;wallet-open" },
     { "REPORT.HR", "system-users" },

@@ -79,6 +79,8 @@ const std::vector<QString>& PayrollTransDSMServiceNames()
         "Payroll.Processor.Employee.DSM",
         "Payroll.Process.Before.DSM",
         "Payroll.Process.Year.DSM",
+        "Payroll.Process.Period.DSM",
+        "Payroll.Year.Count.DSM",
         "System.AllowDate.DSM",
     };
     return keys;

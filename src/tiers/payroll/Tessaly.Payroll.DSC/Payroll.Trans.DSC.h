@@ -374,6 +374,20 @@ public:
 protected:
     QString DefaultServiceName() const override { return QStringLiteral("Payroll.Process.Year.DSM"); }
 };
+class TDataSnapClient_ProcessPeriod : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Process.Period.DSM"); }
+};
+class TDataSnapClient_YearCount : public TDataSnapClient {
+public:
+    using TDataSnapClient::TDataSnapClient;
+
+protected:
+    QString DefaultServiceName() const override { return QStringLiteral("Payroll.Year.Count.DSM"); }
+};
 class TDataSnapClient_Info : public TDataSnapClient {
 public:
     using TDataSnapClient::TDataSnapClient;

@@ -30,6 +30,8 @@ const std::vector<QString>& PayrollPayRunDSMKeys()
         "Payroll.Processor.Employee.DSM",
         "Payroll.Process.Before.DSM",
         "Payroll.Process.Year.DSM",
+        "Payroll.Process.Period.DSM",
+        "Payroll.Year.Count.DSM",
     };
     return keys;
 }
@@ -53,6 +55,8 @@ const std::vector<QString>& PayrollPayRunDataItemKeys()
         "Payroll.Processor.Employee.DI",
         "Payroll.Process.Before.DI",
         "Payroll.Process.Year.DI",
+        "Payroll.Process.Period.DI",
+        "Payroll.Year.Count.DI",
     };
     return keys;
 }
@@ -80,6 +84,8 @@ std::vector<TDSPModuleClass> PayrollPayRunDSMClasses()
         &NewDSPModuleOf<TDSM_ProcessorEmployee>,
         &NewDSPModuleOf<TDSM_ProcessBefore>,
         &NewDSPModuleOf<TDSM_ProcessYear>,
+        &NewDSPModuleOf<TDSM_ProcessPeriod>,
+        &NewDSPModuleOf<TDSM_YearCount>,
     };
 }
 

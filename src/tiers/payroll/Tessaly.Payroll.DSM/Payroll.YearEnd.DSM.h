@@ -84,6 +84,18 @@ public:
     QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Year.DI"); }
 };
 
+// "Payroll.Process.Period.DSM": the runs of a year or of one of its months.
+class TDSM_ProcessPeriod final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Process.Period.DI"); }
+};
+
+// "Payroll.Year.Count.DSM": each year's runs and opening balances counted.
+class TDSM_YearCount final : public TDSM_PayrollList {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Payroll.Year.Count.DI"); }
+};
+
 // "Payroll.HRDF.DSM": the levy records with their row versions.
 class TDSM_HRDF : public TDSPModule {
 public:

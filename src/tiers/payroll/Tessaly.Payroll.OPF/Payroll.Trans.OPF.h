@@ -57,6 +57,16 @@ protected:
     QString BOKey() const override { return QString(); }
     QString DSCKey() const override { return QStringLiteral("Payroll.Process.Year.DSC"); }
 };
+class TOPF_ProcessPeriod : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Process.Period.DSC"); }
+};
+class TOPF_YearCount : public TOPF_PayrollMaster {
+protected:
+    QString BOKey() const override { return QString(); }
+    QString DSCKey() const override { return QStringLiteral("Payroll.Year.Count.DSC"); }
+};
 class TOPF_PT_Info : public TOPF_PayrollMaster {
 protected:
     QString BOKey() const override { return QStringLiteral("Payroll.Info.BO"); }

@@ -1,5 +1,7 @@
 #include "Payroll.Trans.DA.Lists.h"
 
+#include <map>
+
 #include "DB.FieldDefs.h"
 #include "Errors.h"
 #include "Payroll.PendingKinds.h"
@@ -14,10 +16,10 @@ TVariant ListParam(const IMemDataSetPtr& dataSet, const char* name, bool require
     return v ? *v : TVariant();
 }
 
-// HR_EMP's columns as it holds them, under the names given.
-void ListHREmpFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet, std::initializer_list<const char*> names)
+// A table's columns as it holds them, under the names given.
+void ListTableFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet, const QString& table, std::initializer_list<const char*> names)
 {
-    const auto defs = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
+    const auto defs = connection->GetFieldDefs(table);
     for (const char* name : names)
         for (TFieldDef def : defs)
             if (def.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
@@ -25,6 +27,11 @@ void ListHREmpFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& d
                 def.Required = false;
                 dataSet->AddField(def);
             }
+}
+
+void ListHREmpFields(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet, std::initializer_list<const char*> names)
+{
+    ListTableFields(connection, dataSet, QStringLiteral("HR_EMP"), names);
 }
 
 // Code and Name as HR_EMP holds them, then Attr.
@@ -209,6 +216,59 @@ void TDI_ProcessYear_DataSet::DefineData(const IDBConnectionPtr& connection, con
     ListCopyRows(connection->Open(QStringLiteral("SELECT PRKey, ProcDate, PayMonth FROM PT_PROCESS WHERE PayYear = ? ORDER BY PayMonth, PRKey"),
                      { ListParam(dataSet, "PayYear") }),
         dataSet);
+}
+
+void TDI_ProcessPeriod_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    ListTableFields(connection, dataSet, QStringLiteral("PT_PROCESS"),
+        { "PRKey", "Description1", "PayYear", "PayMonth", "ProcDate", "DateFrom", "DateTo", "Frequency", "IsMonthEnd" });
+}
+
+void TDI_ProcessPeriod_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    TDBParams params;
+    QString sql = QStringLiteral("SELECT PRKey, Description1, PayYear, PayMonth, ProcDate, DateFrom, DateTo, Frequency, IsMonthEnd FROM PT_PROCESS "
+                                 "WHERE PayYear = :PayYear");
+    params.Set(QStringLiteral("PayYear"), ListParam(dataSet, "PayYear"));
+    if (const TVariant month = ListParam(dataSet, "PayMonth", false); !month.IsNull()) {
+        sql += QStringLiteral(" AND PayMonth = :PayMonth");
+        params.Set(QStringLiteral("PayMonth"), month);
+    }
+    ListCopyRows(connection->Open(sql + QStringLiteral(" ORDER BY PayMonth, PRKey"), params), dataSet);
+}
+
+void TDI_YearCount_DataSet::DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& dataSet)
+{
+    for (const char* name : { "PayYear", "ProcessCount", "OpeningCount" })
+        dataSet->AddField(NewFieldDef(QLatin1String(name), TFieldType::Integer));
+}
+
+void TDI_YearCount_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
+{
+    const TVariant year = ListParam(dataSet, "PayYear", false);
+    // Latest year first; each year's two counts side by side.
+    std::map<int, std::pair<int, int>, std::greater<int>> years;
+    const auto count = [&](const char* select, const char* table, bool opening) {
+        TDBParams params;
+        QString sql = QStringLiteral("SELECT PayYear, %1 FROM %2").arg(QLatin1String(select), QLatin1String(table));
+        if (!year.IsNull()) {
+            sql += QStringLiteral(" WHERE PayYear = ?");
+            params.Add(year);
+        }
+        for (const IDSPtr read = connection->Open(sql + QStringLiteral(" GROUP BY PayYear"), params); !read->Eof(); read->Next()) {
+            auto& counts = years[read->Field(0)->AsInteger()];
+            (opening ? counts.second : counts.first) = int(read->Field(1)->AsInt64());
+        }
+    };
+    count("COUNT(*)", "PT_PROCESS", false);
+    count("COUNT(DISTINCT Employee)", "PT_TRANS_OB", true);
+    for (const auto& [y, counts] : years) {
+        dataSet->Append();
+        dataSet->SetValue(0, TVariant(y));
+        dataSet->SetValue(1, TVariant(counts.first));
+        dataSet->SetValue(2, TVariant(counts.second));
+        dataSet->Post();
+    }
 }
 
 } // namespace PayrollTransDA

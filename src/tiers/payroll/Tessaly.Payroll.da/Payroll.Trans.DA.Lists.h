@@ -4,7 +4,8 @@
 // employee with whether he has opening balances in a pay year, the pending
 // pay items counted by kind and posting month, the days a kind's pending
 // items were posted on, the employees a pay run may still take, the runs
-// before a pay month and the runs of a year. Each reads its request from the dataset's
+// before a pay month, the runs of a year or month and each year's runs and
+// opening balances counted. Each reads its request from the dataset's
 // parameters.
 
 #include "DataAccess.Items.h"
@@ -77,6 +78,24 @@ public:
     void DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
 };
 
+// "PayYear" and the optional "PayMonth": PRKey, Description1, PayYear,
+// PayMonth, ProcDate, DateFrom, DateTo, Frequency and IsMonthEnd of each pay
+// run of the year (of the month when given), by month and key.
+class TDI_ProcessPeriod_DataSet final : public TDataItem_DataSet {
+public:
+    void DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
+    void DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
+};
+
+// PayYear, ProcessCount (its pay runs) and OpeningCount (its employees with
+// opening balances, each once): a row per year that has either, latest
+// first; the optional "PayYear" narrows it to that year.
+class TDI_YearCount_DataSet final : public TDataItem_DataSet {
+public:
+    void DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
+    void DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
+};
+
 class TDI_ProcessEmployee final : public TInterfacedObject, public virtual IDataItemFactory {
 public:
     IDataItemPtr New() override { return std::make_shared<TDI_ProcessEmployee_DataSet>(); }
@@ -105,6 +124,15 @@ public:
 class TDI_ProcessYear final : public TInterfacedObject, public virtual IDataItemFactory {
 public:
     IDataItemPtr New() override { return std::make_shared<TDI_ProcessYear_DataSet>(); }
+};
+
+class TDI_ProcessPeriod final : public TInterfacedObject, public virtual IDataItemFactory {
+public:
+    IDataItemPtr New() override { return std::make_shared<TDI_ProcessPeriod_DataSet>(); }
+};
+class TDI_YearCount final : public TInterfacedObject, public virtual IDataItemFactory {
+public:
+    IDataItemPtr New() override { return std::make_shared<TDI_YearCount_DataSet>(); }
 };
 
 } // namespace PayrollTransDA

@@ -1,9 +1,12 @@
 // The package's forms served by form ID, those of Payroll.GUI.MY.Names.inc it
-// has a class for.
+// has a class for, and the parameter providers of
+// Payroll.GUI.MY.Params.Names.inc.
 
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Master.MY.Forms.h"
+#include "Payroll.Open.fm.h"
+#include "Payroll.Past.Open.fm.h"
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Processor.Advance.Items.fm.h"
 #include "Payroll.Payslip.DF.h"
@@ -19,6 +22,20 @@ const std::vector<QString> kPayrollGUIMYForms {
 #undef TESSALY_NAME
 };
 
+struct TPayrollGUIMYParamsRow {
+    const char* ID;
+    TReportParamsProvider Provider;
+};
+const std::vector<TPayrollGUIMYParamsRow>& PayrollGUIMYParamsRows()
+{
+    static const std::vector<TPayrollGUIMYParamsRow> rows {
+#define TESSALY_NAME(id, fn) { id, &fn },
+#include "Payroll.GUI.MY.Params.Names.inc"
+#undef TESSALY_NAME
+    };
+    return rows;
+}
+
 const TRegistrationUnit kPayrollGUIMYUnit(
     [] {
         TFormClassCatalog::Register(kPayrollGUIMYForms,
@@ -29,6 +46,12 @@ const TRegistrationUnit kPayrollGUIMYUnit(
 #undef TESSALY_NAME_UNSERVED
 #undef TESSALY_NAME
             });
+        for (const auto& r : PayrollGUIMYParamsRows())
+            TReportParamsProviders::Register(QLatin1String(r.ID), r.Provider);
     },
-    [] { TFormClassCatalog::UnRegister(kPayrollGUIMYForms); });
+    [] {
+        for (const auto& r : PayrollGUIMYParamsRows())
+            TReportParamsProviders::UnRegister(QLatin1String(r.ID));
+        TFormClassCatalog::UnRegister(kPayrollGUIMYForms);
+    });
 } // namespace

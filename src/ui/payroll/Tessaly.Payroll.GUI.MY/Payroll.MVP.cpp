@@ -19,6 +19,7 @@
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "Form.Host.h"
 #include "Grid.View.h"
 #include "Payroll.Finalize.h"
 #include "Payroll.List.h"
@@ -162,6 +163,27 @@ TPayrollPresenter::TPayrollPresenter(QWidget* form, int64_t prKey)
 }
 
 TPayrollPresenter::~TPayrollPresenter() = default;
+
+namespace {
+class TPayrollPresenterKeeper : public QObject {
+public:
+    TPayrollPresenterKeeper(QWidget* form, std::shared_ptr<TPayrollPresenter> presenter)
+        : QObject(form)
+        , FPresenter(std::move(presenter))
+    {
+    }
+
+private:
+    std::shared_ptr<TPayrollPresenter> FPresenter;
+};
+} // namespace
+
+QWidget* TPayrollPresenter::OpenDocument(int64_t prKey)
+{
+    auto form = std::make_unique<QWidget>();
+    new TPayrollPresenterKeeper(form.get(), std::make_shared<TPayrollPresenter>(form.get(), prKey));
+    return TAppDocuments::Show(QStringLiteral("Payroll.Document.%1").arg(prKey), form.release());
+}
 
 QString TPayrollPresenter::WelcomeFormID(bool isMonthEnd, int payMonth)
 {

@@ -49,6 +49,10 @@ public:
     TPayrollPresenter(QWidget* form, int64_t prKey);
     ~TPayrollPresenter() override;
 
+    // The run's document on a window of its own, shown as a document of the
+    // running program; the window keeps the presenter.
+    static QWidget* OpenDocument(int64_t prKey);
+
     int64_t PayrollKey() const { return FPRKey; }
     // The welcome form of a run: the year-end one for a month-end run of
     // December, the month-end one for other month-end runs, else the

@@ -1,5 +1,7 @@
 #include "Payroll.Master.MY.Forms.h"
 
+#include "Values.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -439,4 +441,22 @@ TEF_Wages::TEF_Wages(QWidget* owner)
 {
     AddText(QStringLiteral("UOM:"), "UOM", 10);
     AddSwitches(QStringLiteral("Contribution:"), kItemSwitches);
+}
+
+TCatalog_ValuesPtr PayrollMasterParams_BrowseCodes(const TReportParamsContext& context)
+{
+    const auto params = TCatalog_Values::New();
+    const IValueListPtr codes = TValueList::New();
+    for (const QString& code : context.Codes)
+        codes->Add(TValueString::New(code));
+    params->Add(QStringLiteral("Code"), codes);
+    return params;
+}
+
+TCatalog_ValuesPtr PayrollMasterParams_EntryCode(const TReportParamsContext& context)
+{
+    const auto params = TCatalog_Values::New();
+    if (context.Record && context.Record->IsFilled())
+        params->Add(QStringLiteral("Code"), TValueString::New(context.Record->GetFieldValue(QStringLiteral("Code")).AsString()));
+    return params;
 }

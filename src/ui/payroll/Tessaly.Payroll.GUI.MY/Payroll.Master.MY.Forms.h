@@ -9,6 +9,7 @@
 // its "A" rates stand for.
 
 #include "Payroll.Master.Forms.h"
+#include "Report.FormSet.Screens.h"
 
 class QPushButton;
 class QLabel;
@@ -175,3 +176,9 @@ class TEF_Wages final : public TPayrollMasterEntry {
 public:
     Q_INVOKABLE explicit TEF_Wages(QWidget* owner = nullptr);
 };
+
+// What a master's print is handed: the codes of the rows selected in its
+// browse list ("Code", a value list), or the code of the record its entry
+// shows.
+TCatalog_ValuesPtr PayrollMasterParams_BrowseCodes(const TReportParamsContext& context);
+TCatalog_ValuesPtr PayrollMasterParams_EntryCode(const TReportParamsContext& context);

@@ -102,25 +102,6 @@ QString AccessCaption(const char16_t* id)
 
 // The payroll document of a run as a document of the running program; the
 // presenter lives as long as its window.
-class TPresenterKeeper : public QObject {
-public:
-    TPresenterKeeper(QWidget* form, std::shared_ptr<TPayrollPresenter> presenter)
-        : QObject(form)
-        , FPresenter(std::move(presenter))
-    {
-    }
-
-private:
-    std::shared_ptr<TPayrollPresenter> FPresenter;
-};
-
-QWidget* OpenPayrollDocument(int64_t prKey)
-{
-    auto* form = new QWidget;
-    new TPresenterKeeper(form, std::make_shared<TPayrollPresenter>(form, prKey));
-    return TAppDocuments::Show(QStringLiteral("Payroll.Document.%1").arg(prKey), form);
-}
-
 } // namespace
 
 // --- The wizards' common screen -------------------------------------------------------
@@ -378,7 +359,7 @@ void TfmPayrollProcessor_Wizard::Process()
         return;
     }
     if (const int64_t run = ProcessPayroll(ButtonFlags()))
-        FLastDocument = OpenPayrollDocument(run);
+        FLastDocument = TPayrollPresenter::OpenDocument(run);
 }
 
 int64_t TfmPayrollProcessor_Wizard::ProcessPayroll(const TPayrollProcessFlags& flags)

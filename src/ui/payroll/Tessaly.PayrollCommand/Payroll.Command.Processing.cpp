@@ -1,6 +1,6 @@
 // The payroll's commands that open a screen of the processing and cloud
 // packages as a document of the running program ("New Payroll...",
-// "Zire Dizev..."), and those of the item masters, each its browse-and-entry
+// "Open Payroll...", "Zire Dizev..."), and those of the item masters, each its browse-and-entry
 // set. A screen no package of the build serves is told as not in this build.
 
 #include "App.Command.h"
@@ -51,6 +51,8 @@ void OpenPayrollFormSet(const TCommandCall& call, const TClassicFormSetSetup& se
 
 // "New Payroll...": the launcher of the three pay-run wizards.
 TESSALY_EXPORT_C void Command_4072B12DC865469B853934A248E26D26(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Processor"); }
+// "Open Payroll...": the runs of the working month and the past years.
+TESSALY_EXPORT_C void Command_274822BAE11A461AA00D43E53D68D876(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Open.Form"); }
 // "Zire Dizev...".
 TESSALY_EXPORT_C void Command_9B70018EEDC84F498F5B7F0BFD87A5D3(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Cloud.Form"); }
 // "Maintain Wages...".
@@ -71,3 +73,84 @@ TESSALY_EXPORT_C void Command_32CED1B3BFC7407DA4CB8592C0AC7F17(TCommandCall& cal
 TESSALY_EXPORT_C void Command_EB389647D63B4E5CABB8D97E6A2576D9(TCommandCall& call) { OpenPayrollFormSet(call, TSetup_PR::NewCommission()); }
 // "Maintain Payment Method...".
 TESSALY_EXPORT_C void Command_80638CA0E54E402495837BCF383FD6B1(TCommandCall& call) { OpenPayrollFormSet(call, TSetup_PR::NewPaymentMethod()); }
+
+// The calculator picker's year: "Form.Payroll.Calculator".
+TESSALY_EXPORT_C void Command_0B397AB9E7DD4BC9BCAD135506D43C64(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2009".
+TESSALY_EXPORT_C void Command_3045A63301EE4364B1D946A5EC73E7D1(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2009"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2010".
+TESSALY_EXPORT_C void Command_5B752B0291044615B76532F4112366E0(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2010"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2011".
+TESSALY_EXPORT_C void Command_E7CA4A5EA8B74923B5C5A9DF96760A96(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2011"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2012".
+TESSALY_EXPORT_C void Command_56C464232C424CAAAD91077FC2D505E5(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2012"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2013".
+TESSALY_EXPORT_C void Command_7B0F22B03F9243FB883C86A12360A940(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2013"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2014".
+TESSALY_EXPORT_C void Command_47513B1A37694D1B94A624C58E550A47(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2014"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2015".
+TESSALY_EXPORT_C void Command_7F7AA8AEAAA7407688BD08AA48E60613(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2015"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2016".
+TESSALY_EXPORT_C void Command_A4F83396F7FF459DB39007077F609FD8(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2016"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2017".
+TESSALY_EXPORT_C void Command_F961929191F64B3B804033AD0E78F005(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2017"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2018".
+TESSALY_EXPORT_C void Command_0923802A2695459FBA979760E1A1AE92(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2018"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2019".
+TESSALY_EXPORT_C void Command_1C84CEF8AE734425809D9B03A6CFFAFF(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2019"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2020".
+TESSALY_EXPORT_C void Command_207AD7B0A7C542CAB05326B0C9B25F6F(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2020"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2021".
+TESSALY_EXPORT_C void Command_FABE186D49204BAE9AAA1D6A257E3A80(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2021"); }
+
+// The calculator picker's year: "Form.Payroll.Calculator.2022".
+TESSALY_EXPORT_C void Command_659D398A9B454308869692E2DB96BAC0(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2022"); }
+
+// "Payroll Calculator 2023".
+TESSALY_EXPORT_C void Command_EC742B8AC58F4375A43AE41D525B4BFF(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2023"); }
+
+// "Payroll Calculator 2024".
+TESSALY_EXPORT_C void Command_88D28273FB7B4684812EDD48CF744432(TCommandCall& call) { OpenPayrollDocument(call, "Form.Payroll.Calculator.2024"); }
+
+// "Indemnity Calculator".
+TESSALY_EXPORT_C void Command_9F7E4FB51DAA48508484EDFA8F65E8FD(TCommandCall& call) { OpenPayrollDocument(call, "Form.Indemnity.Calculator"); }
+
+// "Payroll Calculator...".
+TESSALY_EXPORT_C void Command_C05CB7EAA4D04AEB8BE3B26A6DBE4033(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Calculator.Other.Form"); }
+
+// "Open Pending Payroll...".
+TESSALY_EXPORT_C void Command_696E7576FA684DE785B3B4F732610C2D(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Pending.Form"); }
+
+// The pending screens' "Show All Pending Payroll".
+TESSALY_EXPORT_C void Command_94B539625C5846EA82D6C6FBBFD16214(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Pending.All.Form"); }
+
+// The pending screens' day opened.
+TESSALY_EXPORT_C void Command_7EB74D0F1947474D97BDFB683107CCD3(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Pending.DayNavigator.Form"); }
+
+// "Generate Payment Voucher / Journal Entry...".
+TESSALY_EXPORT_C void Command_829719A9C25440D9B59902C61835A324(TCommandCall& call) { OpenPayrollDocument(call, "Payroll.Accounting.Form"); }
+
+// "Smart Card Reader...": the identity-card reader is not part of this build.
+TESSALY_EXPORT_C void Command_B54A2545CD874B63A40D7F88A4EC0249(TCommandCall&)
+{
+    throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("Smart Card Reader") }));
+}
+// "Print EIS Borang 1 / 1A...": the print preview straight from its data
+// processor, without a parameter window, is not part of this build yet.
+TESSALY_EXPORT_C void Command_A21FB8AD2FAC4A52A68994213CBF2CA3(TCommandCall&)
+{
+    throw ENotInThisBuild(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("EIS.Borang1.DP") }));
+}

@@ -53,12 +53,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "Payroll.GUI.MY.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.MY.bpl",
                 {
-                    "Payroll.Allowance.Browse.Params.Report", "Payroll.Allowance.Entry.Params.Report", "Payroll.Claim.Browse.Params.Report",
-                    "Payroll.Claim.Entry.Params.Report", "Payroll.Commission.Browse.Params.Report", "Payroll.Commission.Entry.Params.Report",
-                    "Payroll.Contribution.Browse.Params.Report", "Payroll.Contribution.Entry.Params.Report",
-                    "Payroll.Deduction.Browse.Params.Report", "Payroll.Deduction.Entry.Params.Report",
-                    "Payroll.Frequency.Browse.Params.Report", "Payroll.Frequency.Entry.Params.Report", "Payroll.Overtime.Browse.Params.Report",
-                    "Payroll.Overtime.Entry.Params.Report", "Payroll.Wages.Browse.Params.Report", "Payroll.Wages.Entry.Params.Report",
+#include "Payroll.GUI.MY.Params.Names.inc"
                 } },
             { "Payroll.GUI.MY2008.Catalog", PackageKind::Form, "Tessaly.Payroll.GUI.MY2008.bpl",
                 {

@@ -180,7 +180,11 @@ TEST_F(FormSetScreens, AClassicSetBrowsesEditsAndPrintsEachPageWithItsOwnParamet
 // page's name; other names keep the standard one.
 TEST_F(FormSetScreens, ARegisteredParameterProviderReplacesTheStandardOne)
 {
-    const QString name = QStringLiteral("Payroll.Allowance.Browse.Params.Report");
+    // A name of its own: the payroll screens' package already registers the
+    // allowance page's.
+    const QString name = QStringLiteral("Payroll.Allowance.Own.Browse.Params.Report");
+    TClassicFormSetSetup setup = TSetup_PR::NewAllowance();
+    setup.BrowseParamsProvider = name;
     TReportParamsProviders::Register(name, [](const TReportParamsContext& context) {
         const auto params = TCatalog_Values::New();
         const IValueListPtr codes = TValueList::New();
@@ -191,7 +195,7 @@ TEST_F(FormSetScreens, ARegisteredParameterProviderReplacesTheStandardOne)
         return params;
     });
     EXPECT_THROW(TReportParamsProviders::Register(name.toLower(), nullptr), EDuplicateKey);
-    TClassicFormSet set(TSetup_PR::NewAllowance(), Broker);
+    TClassicFormSet set(setup, Broker);
     set.OpenBrowse();
     std::vector<int> all;
     for (int row = 0; row < set.BrowseGrid()->Model()->RowCount(); ++row)

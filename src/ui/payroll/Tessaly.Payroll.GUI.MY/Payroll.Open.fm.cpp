@@ -1,0 +1,589 @@
+#include "Payroll.Open.fm.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QVBoxLayout>
+#include <map>
+
+#include "App.Command.h"
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "BO.Binding.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Errors.h"
+#include "Form.Factory.h"
+#include "Form.Host.h"
+#include "Payroll.List.h"
+#include "Payroll.MVP.h"
+#include "Payroll.Past.Open.fm.h"
+#include "Payroll.ResStr.Common.h"
+#include "Payroll.ResStr.Menu.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Payroll.Trans.Opening.MVP.h"
+#include "Payroll.Trans.Setup.h"
+#include "Report.FormSet.Screens.h"
+#include "Report.Window.h"
+#include "UI.ResStr.h"
+#include "Values.h"
+
+namespace {
+constexpr char kNewPayroll[] = "{4072B12D-C865-469B-8539-34A248E26D26}";
+constexpr char kPendingPayroll[] = "{696E7576-FA68-4DE7-85B3-B4F732610C2D}";
+constexpr char kPayrollSummary[] = "{533B1B19-8F34-407C-8AD0-E680EE982896}";
+// The administrator whose password a delete asks for.
+constexpr char kAdministrator[] = "ADMIN";
+
+IDataSnapBrokerPtr OpenPayrollBroker()
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    return broker;
+}
+
+TDateTime OpenPayrollWorkingDate()
+{
+    const auto session = TAppSession::Current();
+    return session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate());
+}
+
+QString OpenPayrollDate(const TVariant& v)
+{
+    return v.IsNull() ? QString() : v.AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// A command of the program run from the browser; a failure is told, and so
+// is a screen this build lacks.
+void OpenPayrollRun(const char* guid)
+{
+    const TCommandResult r = TCommandRegistry::Application().Execute(QLatin1String(guid), TAppDocuments::Current());
+    if (r.Outcome == TCommandOutcome::Failed)
+        throw EUserError(r.Message);
+    if (r.NotInThisBuild())
+        TDialogs::Current()->ShowMessage(TQuestionKind::Information, r.Message);
+}
+
+void OpenPayrollNotInBuild(const QString& what)
+{
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, FormatResString(rc_FormNotInThisBuild, { what }));
+}
+
+QAction* OpenPayrollAdd(QMenu& menu, const QString& caption, std::function<void()> run)
+{
+    QAction* a = menu.addAction(caption);
+    QObject::connect(a, &QAction::triggered, &menu, [run = std::move(run)] { TDialogs::Guard(run); });
+    return a;
+}
+
+// A run's pay-item grids: the caption, its setup and whether the grid's
+// form is told the year.
+struct TOpenPayrollGrid {
+    const char* Caption;
+    TGridFormSetSetup (*Setup)();
+    bool SetYear;
+};
+
+// The year tile's yearly listings, each reached through its data form.
+struct TOpenPayrollYearly {
+    const char* Caption;
+    const char* DataForm;
+};
+
+} // namespace
+
+// --- The tiles ------------------------------------------------------------
+
+QString TPayroll_GroupsCreator::MonthText(int month, int year)
+{
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English, QLocale::UnitedStates).monthName(month, QLocale::ShortFormat)).arg(year);
+}
+
+TGroupItem TPayroll_GroupsCreator::RunTile(const IMemDataSetPtr& row, const QString& payMonthName, const QString& dateRangeName)
+{
+    const auto value = [&row](const char* name) { return row->FieldByName(QLatin1String(name))->AsVariant(); };
+    const int year = value("PayYear").AsInteger();
+    const int month = value("PayMonth").AsInteger();
+    TGroupItem item;
+    item.Kind = 1;
+    item.Caption = value("Description1").AsString();
+    item.Picture = QStringLiteral("Payroll.CurrentPeriod.48");
+    item.Info = {
+        { payMonthName, MonthText(month, year), 1 },
+        { QStringLiteral("ProcDate"), OpenPayrollDate(value("ProcDate")), 1 },
+        { dateRangeName, QStringLiteral("%1 to %2").arg(OpenPayrollDate(value("DateFrom")), OpenPayrollDate(value("DateTo"))), 1 },
+        { QStringLiteral("Frequency"), value("Frequency").AsString(), 1 },
+        { QStringLiteral("PRKey"), QString::number(value("PRKey").AsInt64()), 0 },
+        { QStringLiteral("IsMonthEnd"), QString::number(value("IsMonthEnd").AsInteger()), 0 },
+        { QStringLiteral("Year"), QString::number(year), 0 },
+        { QStringLiteral("Month"), QString::number(month), 0 },
+    };
+    return item;
+}
+
+TGroups TPayroll_GroupsCreator::CreateGroups()
+{
+    const IDataSnapBrokerPtr broker = OpenPayrollBroker();
+    const int year = FWorkingDate.Year();
+    const int month = FWorkingDate.Month();
+    TGroups groups(2);
+    groups[0].Caption = MonthText(month, year) + QStringLiteral(" Payroll");
+    TDBParams period;
+    period.Set(QStringLiteral("PayYear"), TVariant(year));
+    period.Set(QStringLiteral("PayMonth"), TVariant(month));
+    const IMemDataSetPtr runs = TPayrollList::Read(broker, QStringLiteral("Payroll.Process.Period.OPF"), period);
+    for (runs->First(); !runs->Eof(); runs->Next())
+        groups[0].Items.push_back(RunTile(runs, QStringLiteral("PayMonth"), QStringLiteral("DateRange")));
+
+    // Latest year first; the range takes in the working year even when it
+    // has nothing.
+    int lowest = year, highest = year;
+    const IMemDataSetPtr years = TPayrollList::Read(broker, QStringLiteral("Payroll.Year.Count.OPF"), {});
+    for (years->First(); !years->Eof(); years->Next()) {
+        const int y = years->FieldByName(QStringLiteral("PayYear"))->AsInteger();
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        TGroupItem item;
+        item.Kind = 3;
+        item.Caption = QStringLiteral("Year: %1").arg(y);
+        item.Picture = QStringLiteral("Payroll.PastYear.48");
+        item.Info.push_back({ QStringLiteral("Year"), QString::number(y), 0 });
+        for (const char* entry : { "payroll", "opening" }) {
+            const int count = years->FieldByName(entry[0] == 'p' ? QStringLiteral("ProcessCount") : QStringLiteral("OpeningCount"))->AsInteger();
+            if (count > 0)
+                item.Info.push_back({ QLatin1String(entry), QStringLiteral("%1 %2").arg(count).arg(QLatin1String(entry)), 1 });
+        }
+        groups[1].Items.push_back(std::move(item));
+    }
+    groups[1].Caption = QStringLiteral("Past Payroll from %1 - %2").arg(lowest).arg(highest);
+    return groups;
+}
+
+// --- The controller -------------------------------------------------------
+
+bool TOpenPayroll_Controller::CanEdit(const TGroupItem& item)
+{
+    return item.InfoText(QStringLiteral("PRKey")).toLongLong() > 0;
+}
+
+void TOpenPayroll_Controller::EditItem(const TGroupItem& item, const QString& text)
+{
+    if (!CanEdit(item))
+        return;
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, OpenPayrollBroker(), QStringLiteral("Payroll.Process.OPF"));
+    binding->Params().Set(QStringLiteral("PRKey"), TVariant(item.InfoText(QStringLiteral("PRKey")).toLongLong()));
+    const IBOPtr run = binding->Load();
+    if (!run || !run->IsFilled())
+        throw EUserError(QStringLiteral("No payroll of key %1").arg(item.InfoText(QStringLiteral("PRKey"))));
+    const auto store = IntfCast<IDataStoreController>(run);
+    store->Edit();
+    run->SetFieldValue(QStringLiteral("Description1"), TVariant(text));
+    store->Post();
+    binding->Save();
+    if (FChanged)
+        FChanged();
+}
+
+void TOpenPayroll_Controller::DeleteItem(const TGroupItem& item)
+{
+    FCurrentItem = item;
+    FHasCurrent = true;
+    OnDelete();
+}
+
+void TOpenPayroll_Controller::SelectedItem(const TGroupSelection&) {}
+
+void TOpenPayroll_Controller::OpenItem(const TGroupItem& item)
+{
+    FCurrentItem = item;
+    FHasCurrent = true;
+    OnOpen();
+}
+
+int64_t TOpenPayroll_Controller::CurrentKey() const
+{
+    return FHasCurrent ? FCurrentItem.InfoText(QStringLiteral("PRKey")).toLongLong() : 0;
+}
+
+int TOpenPayroll_Controller::CurrentYear() const
+{
+    return FHasCurrent ? FCurrentItem.InfoText(QStringLiteral("Year")).toInt() : 0;
+}
+
+void TOpenPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
+{
+    show = true;
+    menu.clear();
+    FHasCurrent = false;
+    if (selection.empty()) {
+        OpenPayrollAdd(menu, QStringLiteral("New Payroll..."), [] { OpenPayrollRun(kNewPayroll); });
+        OpenPayrollAdd(menu, QStringLiteral("New Payroll Opening..."), [this] { NewPayrollOpening(); });
+        return;
+    }
+    if (selection.size() != 1)
+        return;
+    FCurrentItem = *selection.front();
+    FHasCurrent = true;
+    switch (FCurrentItem.Kind) {
+    case 1:
+        AddRunMenu(menu);
+        break;
+    case 2:
+        OpenPayrollAdd(menu, QStringLiteral("Open Pending Payroll..."), [] { OpenPayrollRun(kPendingPayroll); });
+        break;
+    case 3:
+        AddYearMenu(menu);
+        break;
+    case 4:
+        OpenPayrollAdd(menu, QStringLiteral("Open"), [this] { OnOpen(); });
+        break;
+    default:
+        break;
+    }
+}
+
+void TOpenPayroll_Controller::AddRunMenu(QMenu& menu)
+{
+    OpenPayrollAdd(menu, QStringLiteral("Open Payroll..."), [this] { OnOpen(); });
+    // The run's process document is a form-set document, whose screen this
+    // build does not have yet.
+    OpenPayrollAdd(menu, QStringLiteral("Open"), [] { OpenPayrollNotInBuild(QStringLiteral("Payroll.Process.Document")); });
+    menu.addSeparator();
+    QMenu* open = menu.addMenu(QStringLiteral("Open..."));
+    static const TOpenPayrollGrid grids[] = {
+        { "Open Wages...", &TSetup_Trans::NewWages, false },
+        { "Open Allowance...", &TSetup_Trans::NewAllowance, true },
+        { "Open Paid Leave...", &TSetup_Trans::NewPaidLeave, false },
+        { "Open Overtime...", &TSetup_Trans::NewOvertime, false },
+        { "Open Claims...", &TSetup_Trans::NewClaim, false },
+        { "Open Director Fees...", &TSetup_Trans::NewDirector, false },
+        { "Open Commission...", &TSetup_Trans::NewCommission, false },
+        { "Open Bonus...", &TSetup_Trans::NewBonus, false },
+        { nullptr, &TSetup_Trans::NewCompensation, false },
+        { "Open Advance Paid...", &TSetup_Trans::NewAdvancePaid, false },
+        { "-", nullptr, false },
+        { "Open Loan...", &TSetup_Trans::NewLoan, false },
+        { "Open Deduction...", &TSetup_Trans::NewDeduction, false },
+        { "Open Unpaid Leave...", &TSetup_Trans::NewUnpaidLeave, false },
+        { "Open Advance Deduct...", &TSetup_Trans::NewAdvanceDeduct, false },
+        { "Open CP38...", &TSetup_Trans::NewCP38, false },
+    };
+    const auto addGrid = [this, open](const QString& caption, TGridFormSetSetup (*setup)(), bool setYear) {
+        OpenPayrollAdd(*open, caption, [this, caption, setup, setYear] { OpenTransGrid(caption, setYear, setup); });
+    };
+    for (const auto& g : grids) {
+        if (g.Caption && QLatin1String(g.Caption) == QLatin1String("-"))
+            open->addSeparator();
+        else
+            addGrid(g.Caption ? QLatin1String(g.Caption) : LoadResString(rc_Open_Compensation), g.Setup, g.SetYear);
+    }
+    if (CurrentYear() > 2008) {
+        open->addSeparator();
+        addGrid(QStringLiteral("Open Tax Benefit..."), &TSetup_Trans::NewTaxBenefit, true);
+        addGrid(LoadResString(rc_OpenOptionalTaxRelief), &TSetup_Trans::NewTaxDeduction, true);
+    }
+    menu.addSeparator();
+    OpenPayrollAdd(menu, QStringLiteral("Print Payslip..."),
+        [this] { PrintRun("{AB6996A3-C43B-4D03-884D-55078D590692}", &TSetup_Payroll::NewReport_Payroll_PaySlip, false, false); });
+    OpenPayrollAdd(menu, QStringLiteral("Print Payroll Summary..."), [] { OpenPayrollRun(kPayrollSummary); });
+    OpenPayrollAdd(menu, QStringLiteral("Print Payment Summary..."), [this] { PaymentSummary(); });
+    if (FCurrentItem.InfoText(QStringLiteral("IsMonthEnd")).toInt() != 0) {
+        OpenPayrollAdd(menu, QStringLiteral("Print EPF Borang A..."),
+            [this] { PrintRun("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", &TSetup_Payroll::NewReport_EPF_BorangA, true, true); });
+        OpenPayrollAdd(menu, QStringLiteral("Print SOCSO Borang 8A..."),
+            [this] { PrintRun("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", &TSetup_Payroll::NewReport_SOCSO_Borang8A, true, true); });
+        OpenPayrollAdd(menu, QStringLiteral("Print EIS Lampiran 1..."),
+            [this] { PrintRun("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", &TSetup_Payroll::NewReport_EIS_Lampiran1, false, false); });
+        OpenPayrollAdd(menu, QStringLiteral("Print Income Tax CP39..."),
+            [this] { PrintRun("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", &TSetup_Payroll::NewReport_Tax_BorangCP39, true, true); });
+        if (FCurrentItem.InfoText(QStringLiteral("Month")).toInt() == 12) {
+            OpenPayrollAdd(menu, QStringLiteral("Print Income Tax EA Form..."),
+                [this] { PrintRun("{22C75605-E597-4B35-A638-F9526E625CCC}", &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
+            OpenPayrollAdd(menu, QStringLiteral("Print Yearly Report..."),
+                [this] { PrintRun("{0FEA919C-6C54-4F70-83BB-782386350BC5}", &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
+            OpenPayrollAdd(menu, QStringLiteral("Print Yearly Individual Report..."), [this] {
+                PrintRun("{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true);
+            });
+        }
+    }
+    menu.addSeparator();
+    OpenPayrollAdd(menu, QStringLiteral("Tax Receipt..."), [this] { TaxReceipt(); });
+    menu.addSeparator();
+    OpenPayrollAdd(menu, QStringLiteral("Delete"), [this] { OnDelete(); });
+}
+
+void TOpenPayroll_Controller::AddYearMenu(QMenu& menu)
+{
+    OpenPayrollAdd(menu, QStringLiteral("Open..."), [this] { OnOpen(); });
+    menu.addSeparator();
+    QMenu* print = menu.addMenu(QStringLiteral("Print"));
+    static const TOpenPayrollYearly listings[] = {
+        { "Print Wages...", "Payroll.Trans.Yearly.Wages.DF" },
+        { "Print Allowance...", "Payroll.Trans.Yearly.Allowance.DF" },
+        { "Print Overtime...", "Payroll.Trans.Yearly.Overtime.DF" },
+        { "Print Commission...", "Payroll.Trans.Yearly.Commission.DF" },
+        { "Print Claim...", "Payroll.Trans.Yearly.Claim.DF" },
+        { "Print Paid Leave...", "Payroll.Trans.Yearly.PaidLeave.DF" },
+        { "Print Director Fees...", "Payroll.Trans.Yearly.Director.DF" },
+        { "Print Bonus...", "Payroll.Trans.Yearly.Bonus.DF" },
+        { "Print Advance Paid...", "Payroll.Trans.Yearly.AdvancePaid.DF" },
+        { nullptr, "Payroll.Trans.Yearly.Compensation.DF" },
+        { "-", nullptr },
+        { "Print Loan...", "Payroll.Trans.Yearly.Loan.DF" },
+        { "Print Deduction...", "Payroll.Trans.Yearly.Deduction.DF" },
+        { "Print CP38...", "Payroll.Trans.Yearly.CP38.DF" },
+        { "Print Unpaid Leave...", "Payroll.Trans.Yearly.UnpaidLeave.DF" },
+        { "Print Advance Deduct...", "Payroll.Trans.Yearly.AdvanceDeduct.DF" },
+    };
+    // The yearly listings come with their data forms; until a package serves
+    // one, it is told as not in this build.
+    const auto addListing = [print](const QString& caption, const QString& form) {
+        OpenPayrollAdd(*print, caption, [form] {
+            if (!TFormFactoryCatalog::IsServed(form))
+                OpenPayrollNotInBuild(form);
+        });
+    };
+    for (const auto& l : listings) {
+        if (!l.DataForm)
+            print->addSeparator();
+        else
+            addListing(l.Caption ? QLatin1String(l.Caption) : LoadResString(rc_OpenPayrollPrintEmploymentLossCompensation), QLatin1String(l.DataForm));
+    }
+    if (CurrentYear() > 2008) {
+        print->addSeparator();
+        addListing(QStringLiteral("Print Tax Benefit..."), QStringLiteral("Payroll.Trans.Yearly.TaxBenefit.DF"));
+        addListing(LoadResString(rc_PrintOptionalTaxRelief), QStringLiteral("Payroll.Trans.Yearly.TaxDeduction.DF"));
+    }
+    menu.addSeparator();
+    OpenPayrollAdd(menu, QStringLiteral("Print Yearly Report..."),
+        [this] { PrintRun("{0FEA919C-6C54-4F70-83BB-782386350BC5}", &TSetup_Payroll::NewReport_Payroll_Yearly, false, true); });
+    OpenPayrollAdd(menu, QStringLiteral("Print Yearly Individual Report..."),
+        [this] { PrintRun("{2AA6C2F6-7F49-412B-B67D-8FB878B6A2A1}", &TSetup_Payroll::NewReport_Payroll_Yearly_Individual, false, true); });
+    OpenPayrollAdd(menu, QStringLiteral("Print Income Tax EA Form..."),
+        [this] { PrintRun("{22C75605-E597-4B35-A638-F9526E625CCC}", &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
+    menu.addSeparator();
+    OpenPayrollAdd(menu, QStringLiteral("PCB Receipt..."), [this] { TaxReceipt(); });
+}
+
+void TOpenPayroll_Controller::OnOpen()
+{
+    if (!FHasCurrent)
+        return;
+    switch (FCurrentItem.Kind) {
+    case 1:
+        FLastOpened = TPayrollPresenter::OpenDocument(CurrentKey());
+        break;
+    case 2:
+        OpenPayrollRun(kPendingPayroll);
+        break;
+    case 3:
+        FLastOpened = TPastPayroll_Presenter::Open(CurrentYear());
+        break;
+    case 4:
+        OpenPayrollOpening(CurrentYear());
+        break;
+    default:
+        break;
+    }
+}
+
+void TOpenPayroll_Controller::OpenPayrollOpening(int year)
+{
+    auto form = std::make_unique<QWidget>();
+    new TPayrollTrans_Opening_Presenter(form.get(), year);
+    FLastOpened = TAppDocuments::Show(QStringLiteral("Payroll.Opening.%1").arg(year), form.release());
+}
+
+void TOpenPayroll_Controller::NewPayrollOpening()
+{
+    TfmInputQuery query(QStringLiteral("New Payroll Opening"), QStringLiteral("Pay Year:"), QString::number(OpenPayrollWorkingDate().Year()));
+    if (!TDialogs::Current()->ShowDialog(query))
+        return;
+    bool ok = false;
+    const int year = query.Value()->text().trimmed().toInt(&ok);
+    if (!ok || year < 2000 || year > 2100)
+        throw EUserError(LoadResString(rc_InvalidPayYear));
+    OpenPayrollOpening(year);
+}
+
+void TOpenPayroll_Controller::OnDelete()
+{
+    const int64_t key = CurrentKey();
+    if (key <= 0)
+        return;
+    if (TDialogs::Current()->Ask(TQuestionKind::Confirmation, QStringLiteral("Delete payroll?"), qb_OK | qb_Cancel) != qb_OK)
+        return;
+    const IDataSnapBrokerPtr broker = OpenPayrollBroker();
+    {
+        TfmAdminPassword prompt;
+        if (!TDialogs::Current()->ShowDialog(prompt))
+            return;
+        // A wrong password raises here, before anything is removed.
+        const QString password = prompt.Password()->text();
+        prompt.Password()->clear();
+        TAppSignIn::SignIn(broker->GetConnection(), QLatin1String(kAdministrator), password);
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, broker, QStringLiteral("Payroll.Delete.OPF"));
+    binding->Params().Set(QStringLiteral("PRKey"), TVariant(key));
+    binding->Load();
+    binding->Delete();
+    binding->Save();
+    FHasCurrent = false;
+    if (FChanged)
+        FChanged();
+    TDialogs::Current()->ShowMessage(TQuestionKind::Information, LoadResString(rc_DeleteDone));
+}
+
+void TOpenPayroll_Controller::OpenTransGrid(const QString& caption, bool setYear, const std::function<TGridFormSetSetup()>& setup)
+{
+    Q_UNUSED(caption);
+    if (!FHasCurrent)
+        return;
+    TGridFormSetSetup s = setup();
+    s.Caption = QStringLiteral("%1 - %2").arg(s.Caption, FCurrentItem.Caption);
+    auto set = std::make_unique<TGridFormSet>(s, OpenPayrollBroker());
+    set->Open({ { QStringLiteral("PRKey"), TValueInt64::New(CurrentKey()) } });
+    // A grid form that publishes SetYear filters by the run's year; one that
+    // does not is left as it is.
+    if (setYear && set->MainForm())
+        QMetaObject::invokeMethod(set->MainForm(), "SetYear", Q_ARG(int, CurrentYear()));
+    FLastOpened = TAppDocuments::Show(QStringLiteral("%1.%2").arg(s.FormID).arg(CurrentKey()), set.release());
+}
+
+void TOpenPayroll_Controller::PrintRun(const char* windowID, const std::function<IReportSetupPtr()>& setup, bool byMonth, bool byYear)
+{
+    if (!FHasCurrent)
+        return;
+    auto params = TCatalog_Values::New();
+    if (byYear || byMonth)
+        params->Add(QStringLiteral("Year"), TValueInteger::New(CurrentYear()));
+    if (byMonth)
+        params->Add(QStringLiteral("Month"), TValueInteger::New(FCurrentItem.InfoText(QStringLiteral("Month")).toInt()));
+    if (!byYear && !byMonth)
+        params->Add(QStringLiteral("PRKey"), TValueInt64::New(CurrentKey()));
+    FLastOpened = TReportWindow::NewReportWindow(QLatin1String(windowID), setup(), params, TAppDocuments::Current(), true);
+}
+
+void TOpenPayroll_Controller::PaymentSummary()
+{
+    const int64_t key = CurrentKey();
+    if (key <= 0)
+        return;
+    // The run as stored now: one deleted meanwhile stops here.
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, OpenPayrollBroker(), QStringLiteral("Payroll.Process.OPF"));
+    binding->Params().Set(QStringLiteral("PRKey"), TVariant(key));
+    const IBOPtr run = binding->Load();
+    if (!run || !run->IsFilled())
+        throw EUserError(QStringLiteral("No payroll of key %1").arg(key));
+    const QString formID = QStringLiteral("Payment.Summary.PF");
+    QWidget* form = TFormFactoryCatalog::New(formID, nullptr);
+    if (!form) {
+        OpenPayrollNotInBuild(formID);
+        return;
+    }
+    form->setWindowTitle(QStringLiteral("Payment Summary - %1 - %2")
+                             .arg(run->GetFieldValue(QStringLiteral("Description1")).AsString(),
+                                 TPayroll_GroupsCreator::MonthText(
+                                     run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger(), run->GetFieldValue(QStringLiteral("PayYear")).AsInteger())));
+    form->setProperty("PRKey", QVariant::fromValue<qlonglong>(key));
+    FLastOpened = TAppDocuments::Show(QStringLiteral("%1.%2").arg(formID).arg(key), form);
+}
+
+void TOpenPayroll_Controller::TaxReceipt()
+{
+    if (!FHasCurrent)
+        return;
+    TGridFormSetSetup s = TSetup_Trans::NewTaxReceipt();
+    s.Caption = QStringLiteral("%1 - %2").arg(s.Caption).arg(CurrentYear());
+    auto set = std::make_unique<TGridFormSet>(s, OpenPayrollBroker());
+    set->Open({ { QStringLiteral("Year"), TValueInteger::New(CurrentYear()) } });
+    FLastOpened = TAppDocuments::Show(QStringLiteral("Tax.Receipt.%1").arg(CurrentYear()), set.release());
+}
+
+// --- The dialogs ----------------------------------------------------------
+
+TfmAdminPassword::TfmAdminPassword(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmAdminPassword"));
+    setWindowTitle(QStringLiteral("Enter ADMIN Password"));
+    auto* layout = new QFormLayout(this);
+    FPassword = new QLineEdit(this);
+    FPassword->setObjectName(QStringLiteral("edPassword"));
+    FPassword->setEchoMode(QLineEdit::Password);
+    layout->addRow(QStringLiteral("Enter Password:"), FPassword);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addRow(buttons);
+}
+
+TfmInputQuery::TfmInputQuery(const QString& caption, const QString& prompt, const QString& value, QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("fmInputQuery"));
+    setWindowTitle(caption);
+    auto* layout = new QFormLayout(this);
+    FValue = new QLineEdit(value, this);
+    FValue->setObjectName(QStringLiteral("edValue"));
+    layout->addRow(prompt, FValue);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addRow(buttons);
+}
+
+// --- The page -------------------------------------------------------------
+
+TfmOpenPayroll::TfmOpenPayroll(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("fmOpenPayroll"));
+    setWindowTitle(QStringLiteral("Open Payroll"));
+    resize(618, 374);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    lbTitle = new QLabel(QStringLiteral(" Open Payroll"), this);
+    lbTitle->setObjectName(QStringLiteral("lbTitle"));
+    lbTitle->setMinimumHeight(48);
+    lbTitle->setStyleSheet(QStringLiteral("background: rgb(171, 171, 171); color: white; font-weight: bold; font-size: 24px; border: 2px solid rgb(120, 120, 120);"));
+    layout->addWidget(lbTitle);
+    ListView1 = new TGroupArrangeView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    layout->addWidget(ListView1, 1);
+    auto* links = new QHBoxLayout;
+    links->setContentsMargins(12, 6, 12, 10);
+    lbNewPayroll = new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">New Payroll</a>"), this);
+    lbNewPayroll->setObjectName(QStringLiteral("lbNewPayroll"));
+    lbNewPayroll->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lbNewPayroll->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    lbNewPayroll->setCursor(Qt::PointingHandCursor);
+    links->addStretch(1);
+    links->addWidget(lbNewPayroll);
+    layout->addLayout(links);
+    FController = std::make_shared<TOpenPayroll_Controller>([this] { Refresh(); });
+    ListView1->SetController(FController);
+    connect(lbNewPayroll, &QLabel::linkActivated, this, [] { TDialogs::Guard([] { OpenPayrollRun(kNewPayroll); }); });
+    if (TAppSession::Broker())
+        TDialogs::Guard([this] { Refresh(); });
+}
+
+void TfmOpenPayroll::Refresh()
+{
+    TPayroll_GroupsCreator creator(OpenPayrollWorkingDate());
+    ListView1->Fill(creator);
+}
