@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -25,6 +26,10 @@
 #include <QtWidgets/QToolButton>
 
 #include "App.Clock.h"
+#include "Cloud.PendingClaim.Report.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "Cloud.StandIn.h"
@@ -118,14 +123,17 @@ protected:
                 .arg(QString::fromLatin1(names))
                 .toUtf8());
     }
-    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status)
+    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status, const char* attachments = nullptr)
     {
+        QByteArray names = "null";
+        if (attachments)
+            names = '"' + QByteArray(attachments).toBase64() + '"';
         StandIn->Put(TCloudStandIn::TKind::Claim, 42,
             QStringLiteral(R"({"autokey":%1,"status":%2,"postdate":"%3","entrydate":null,"transdate":null,"employee":"%4","picode":"MED",)"
-                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":null,"lastmodified":7})")
+                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":%6,"lastmodified":7})")
                 .arg(key)
                 .arg(status)
-                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount))
+                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount), QString::fromLatin1(names))
                 .toUtf8());
     }
     int ClaimStatus(int64_t key) const { return StandIn->Member(TCloudStandIn::TKind::Claim, 42, key, "status").toInt(); }
@@ -509,6 +517,86 @@ TEST_F(CloudScreen, TheEditDialogSendsEachCorrectedRowAndCancelSendsNothing)
     ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("Mth")).AsInteger(), 4);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("TotalAmt")).AsCurrency(), 99.9_cur);
+}
+
+// Print lists the claims of the rows the page shows (a rejected claim with
+// "Rejected" unticked is left out), one attachment row per link under the
+// same key, ordered by employee and post date; page 1 is drawn by the
+// preview and its text read back from the PDF of the same data.
+TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
+{
+    PutClaim(92, "E2", "2024-03-06", "45.00", 0);
+    PutClaim(91, "E1", "2024-03-09", "80.25", 1);
+    PutClaim(90, "E1", "2024-03-04", "120.50", 0, "bill-a.pdf\r\nbill-b.jpg\r\nbill-c.png");
+    PutClaim(93, "E3", "2024-03-05", "60.00", 2);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 2);
+
+    page->findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    TReportPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PendingClaimPreview") && w->isVisible())
+            preview = static_cast<TReportPreview*>(w);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->PageCount(), 1);
+    const QString png = preview->SavePagePng(0, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("cloud-pending-claim-print.png")));
+    EXPECT_FALSE(TOffscreenKit::IsBlank(QImage(png)));
+    preview->close();
+
+    // The same rows headless: the datasets and the page's text.
+    std::vector<TClaimTran> claims(3);
+    claims[0].AutoKey = 91, claims[0].PostDate = TDateTime::EncodeDate(2024, 3, 9), claims[0].Amount = 80.25_cur;
+    claims[0].Description = QStringLiteral("Clinic 91");
+    claims[1].AutoKey = 90, claims[1].PostDate = TDateTime::EncodeDate(2024, 3, 4), claims[1].Amount = 120.5_cur;
+    claims[1].Description = QStringLiteral("Clinic 90");
+    claims[1].AttachmentURLs = QStringList { "https://files.acme.test/s/k1/bill-a.pdf", "https://files.acme.test/s/k1/bill-b.jpg",
+        "https://files.acme.test/s/k1/bill-c.png" };
+    claims[2].AutoKey = 92, claims[2].PostDate = TDateTime::EncodeDate(2024, 3, 6), claims[2].Amount = 45_cur;
+    claims[2].Description = QStringLiteral("Clinic 92");
+    TCloudClaimPrintRow e2 { "E2", "Person E2", "", "", "", "", "", "", "", "MED", TVariant(), TVariant(), TVariant(45_cur), { &claims[2] } };
+    TCloudClaimPrintRow e1 { "E1", "Person E1", "", "", "", "", "", "", "", "MED", TVariant(150_cur), TVariant(1800_cur), TVariant(200.75_cur),
+        { &claims[0], &claims[1] } };
+    const IDataProcessorPtr dp = TCloudClaimPrint::Run(Seed->Db, { e2, e1 }, QStringLiteral("ADMIN"));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    QStringList order;
+    for (main->First(); !main->Eof(); main->Next())
+        order << QStringLiteral("%1 %2 %3").arg(main->FieldByName(QStringLiteral("Employee"))->AsString(),
+                     main->FieldByName(QStringLiteral("AutoKey"))->AsString(),
+                     main->FieldByName(QStringLiteral("MonthlyLimit"))->IsNull() ? QStringLiteral("-")
+                                                                                   : main->FieldByName(QStringLiteral("MonthlyLimit"))->AsCurrency().ToString(0));
+    EXPECT_EQ(order, QStringList({ "E1 90 150", "E1 91 150", "E2 92 -" }));
+    main->First();
+    EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Attachment"))->RecordCount(), 3) << "the three links follow claim 90";
+    EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Employee"))->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Person E1"));
+    EXPECT_EQ(main->FieldMetadata(QStringLiteral("Amount")), QStringLiteral("Payroll.Value"));
+    for (const char* item : { "Profile", "Option", "User", "Branch", "Department", "Claim" })
+        EXPECT_TRUE(dp->GetDataItems().Contains(QLatin1String(item))) << item;
+
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("claims.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp->GetDataItems());
+    EXPECT_EQ(renderer.WritePdf(pdf), 1);
+    const QString text = ReportPdf::Text(pdf).simplified();
+    for (const char* expected : { "Pending Claim", "Acme Sdn Bhd", "Person E1", "Clinic 90", "120.50", "150.00", "1,800.00", "Clinic 92", "45.00",
+             "bill-b.jpg", "Printed by ADMIN" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_LT(text.indexOf(QLatin1String("Clinic 90")), text.indexOf(QLatin1String("Clinic 91")));
+    EXPECT_LT(text.indexOf(QLatin1String("bill-c.png")), text.indexOf(QLatin1String("Clinic 91")));
+
+    // Nothing listed: an empty listing, which the preview shows as no pages.
+    const IDataProcessorPtr empty = TCloudClaimPrint::Run(Seed->Db, {}, QStringLiteral("ADMIN"));
+    EXPECT_EQ(empty->GetDataItems().Get(QStringLiteral("Main"))->RecordCount(), 0);
+    EXPECT_EQ(empty->GetDataItems().Get(QStringLiteral("Attachment"))->RecordCount(), 0);
+    TReportPreview emptyPreview;
+    emptyPreview.SetReport(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), empty);
+    EXPECT_EQ(emptyPreview.PageCount(), 0);
 }
 
 // The approval log of a rejected application: "Created By" on the first
