@@ -180,6 +180,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
         PendingClaimColumn("ElementIndex", "Element Index", false) };
     detail[5].DisplayFormat = QStringLiteral(",0.00");
     detail[9].ReadOnly = false;
+    detail[9].Editor = TGridEditorFactory_Proc::New([this](const TGridColumn& column, QObject* parent) {
+        return FDetailApproval->ReasonEditor()->CreateDelegate(column, parent);
+    });
     detail[10].Width = 180;
     detail[7].ReadOnly = false;
     detail[7].Editor = NewAttachmentGridEditor([this](const QModelIndex& cell, std::vector<TAttachment>& items) {
@@ -227,12 +230,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     detailOptions.ColorTextFocused = QColor(18, 0, 192);
     detailOptions.UnapproveImage = QStringLiteral("Cloud.Detail.Unapproved");
     detailOptions.UnrejectImage = QStringLiteral("Cloud.Detail.Unreject");
+    detailOptions.ApplyImage = QStringLiteral("Cloud.ApplyChanges");
     FDetailApproval = new TApproval_Controller(this, FDetail, FDetailModel, QStringLiteral("RejectReason"), QStringLiteral("Status"), detailOptions);
     FDetailApproval->SetOnPosted([this](int row) { TDialogs::Guard([&] { DetailPosted(row); }); });
-    connect(FDetailModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
-        if (!FFilling && topLeft.column() == FDetailModel->ColumnOf(QStringLiteral("RejectReason")))
-            TDialogs::Guard([&] { DetailPosted(FDetailModel->data(topLeft, TGridRole::SourceRow).toInt()); });
-    });
     connect(FMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowDetail(); });
     connect(FApply, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { RefreshGrid(); }); });
     connect(FPrint, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { btnPrintClick(); }); });

@@ -18,6 +18,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -379,6 +380,49 @@ TEST_F(CloudScreen, AMonthIsDecidedForTheClaimsTheFiltersList)
     EXPECT_EQ(ClaimStatus(52), 1);
     EXPECT_EQ(ClaimStatus(53), 0);
     EXPECT_EQ(Child<QLabel>("lbStatus")->toolTip(), QStringLiteral("Sync claim tran completed."));
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+}
+
+// Rejecting one claim empties its reason; while a reason is typed the row
+// offers "Apply Update" in place of its undo, which keeps the reason, closes
+// the editor and sends the claim with it, once.
+TEST_F(CloudScreen, ATypedRejectReasonIsSentByApplyUpdate)
+{
+    PutClaim(71, "E3", "2024-03-05", "30.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    MasterGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(DetailGrid()->Model()->rowCount(), 1);
+    GridButton(DetailGrid(), 0, "btnReject")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(ClaimStatus(71), 2);
+    const int puts = PutsOfClaims();
+
+    QTableView* table = DetailGrid()->Table();
+    const QModelIndex reason = DetailGrid()->Model()->index(0, DetailGrid()->Model()->ColumnOf(QStringLiteral("RejectReason")));
+    table->setCurrentIndex(reason);
+    table->edit(reason);
+    TOffscreenKit::ProcessEvents();
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("No receipt"));
+    EXPECT_EQ(GridButton(DetailGrid(), 0, "btnUnreject"), nullptr);
+    QToolButton* apply = GridButton(DetailGrid(), 0, "btnApplyUpdate");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(PutsOfClaims(), puts) << "nothing is sent while the reason is typed";
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-pending-claim-apply-update"));
+
+    apply->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->Value(0, QStringLiteral("RejectReason")).AsString(), QStringLiteral("No receipt"));
+    EXPECT_EQ(PutsOfClaims(), puts + 1);
+    EXPECT_EQ(StandIn->Member(TCloudStandIn::TKind::Claim, 42, 71, "rejectreason"), QByteArray("\"No receipt\""));
+    EXPECT_EQ(ClaimStatus(71), 2);
+    EXPECT_EQ(table->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_NE(GridButton(DetailGrid(), 0, "btnUnreject"), nullptr);
     EXPECT_EQ(Dialogs->Texts(), QStringList());
 }
 
