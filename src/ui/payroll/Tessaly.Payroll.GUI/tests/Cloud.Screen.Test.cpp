@@ -48,6 +48,8 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
+#include "Report.FormSet.Screens.h"
+#include <tuple>
 
 namespace {
 
@@ -424,6 +426,69 @@ TEST_F(CloudScreen, ATypedRejectReasonIsSentByApplyUpdate)
     EXPECT_EQ(table->viewport()->findChild<QLineEdit*>(), nullptr);
     EXPECT_NE(GridButton(DetailGrid(), 0, "btnUnreject"), nullptr);
     EXPECT_EQ(Dialogs->Texts(), QStringList());
+}
+
+// The pay sheet's claims page, opened from the plug-in and bound as the pay
+// sheet binds it: one bar per claim code with the sum of its amounts,
+// captioned by the claim type's description (a code without a type shows
+// itself), read from the chart's series.
+TEST_F(CloudScreen, ThePaySheetClaimsPageShowsABarPerClaimCode)
+{
+    Seed->Db->Execute(QStringLiteral("DELETE FROM PR_CL WHERE Code IN ('MEDC', 'PARK')"));
+    Seed->Db->Execute(QStringLiteral("INSERT INTO PR_CL (AutoKey, Code, Description, RowVer) VALUES (?, 'MEDC', 'Medical', 1)"),
+        { Seed->Db->NextValue(QStringLiteral("PR_CL")) });
+    Seed->Db->Execute(QStringLiteral("INSERT INTO PR_CL (AutoKey, Code, Description, RowVer) VALUES (?, 'PARK', 'Parking', 1)"),
+        { Seed->Db->NextValue(QStringLiteral("PR_CL")) });
+    std::unique_ptr<QWidget> page(TFormFactoryCatalog::New(QStringLiteral("PaySheet.Claim.Form"), nullptr));
+    ASSERT_NE(page, nullptr);
+    auto* set = dynamic_cast<IGridFormSetForm*>(page.get());
+    ASSERT_NE(set, nullptr);
+    const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("D_Claim"));
+    TFieldDef code { QStringLiteral("CODE"), TFieldType::String, 20 };
+    TFieldDef description { QStringLiteral("DESCRIPTION"), TFieldType::String, 160 };
+    TFieldDef amount { QStringLiteral("AMOUNT"), TFieldType::Decimal, 0, 18, 4 };
+    TFieldDef post { QStringLiteral("PostDate"), TFieldType::Date };
+    rows->AddFields({ post, code, description, amount });
+    for (const auto& [c, text, value] : { std::tuple { "MEDC", "Clinic", 120.5_cur }, std::tuple { "PARK", "Mall", 12_cur },
+             std::tuple { "MEDC", "Dentist", 79.5_cur }, std::tuple { "TOLL", "Highway", 8.4_cur } }) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("PostDate"), TDateTime::EncodeDate(2024, 3, 4));
+        rows->SetValue(QStringLiteral("CODE"), QString::fromLatin1(c));
+        rows->SetValue(QStringLiteral("DESCRIPTION"), QString::fromLatin1(text));
+        rows->SetValue(QStringLiteral("AMOUNT"), value);
+        rows->Post();
+    }
+    auto* model = new TDataSetGridModel(rows, page.get());
+    TGridColumns shown;
+    for (const TGridColumn& c : set->FormSetColumns())
+        if (rows->FindField(c.FieldName))
+            shown.push_back(c);
+    model->SetColumns(shown);
+    set->FormSetGrid()->SetModel(model);
+    page->resize(900, 420);
+    page->show();
+    TOffscreenKit::ProcessEvents();
+
+    auto* view = page->findChild<QChartView*>(QStringLiteral("gvSummary"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->chart()->series().size(), 1);
+    auto* series = static_cast<QStackedBarSeries*>(view->chart()->series().first());
+    EXPECT_EQ(series->name(), QStringLiteral("Amount"));
+    QStringList bars;
+    for (QBarSet* b : series->barSets()) {
+        double sum = 0;
+        for (int i = 0; i < b->count(); ++i)
+            sum += b->at(i);
+        bars << QStringLiteral("%1 %2").arg(b->label()).arg(sum, 0, 'f', 2);
+    }
+    EXPECT_EQ(bars, QStringList({ "Medical 200.00", "Parking 12.00", "TOLL 8.40" }));
+    EXPECT_FALSE(view->chart()->legend()->isVisible());
+    TOffscreenKit::SavePng(page.get(), QStringLiteral("paysheet-claims"), QSize(900, 420));
+    auto* levels = page->findChild<QTabWidget*>(QStringLiteral("Levels"));
+    levels->setCurrentIndex(1);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(set->FormSetGrid()->Model()->rowCount(), 4);
+    TOffscreenKit::SavePng(page.get(), QStringLiteral("paysheet-claims-detail"), QSize(900, 420));
 }
 
 // Three claims of a month, the second refused by the service: the first
