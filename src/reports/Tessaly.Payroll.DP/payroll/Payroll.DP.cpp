@@ -55,3 +55,26 @@ void TDP_App::Process(const IDataProcessorBrokerPtr&, const IDBConnectionPtr&)
     option->First();
     GetDataItems().Add(QStringLiteral("Option"), option);
 }
+
+void TDP_SystemProfile::CreateParams(TDataProcessorParams& params)
+{
+    TDP_App::CreateParams(params);
+    params.Add(QStringLiteral("User"), TValueString::New());
+}
+
+void TDP_SystemProfile::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+{
+    TDP_App::Process(broker, connection);
+    const QString code = GetParams().AsString(QStringLiteral("User"));
+    const IMemDataSetPtr user = TMemDataSet::New(QStringLiteral("User"));
+    TFieldDef d;
+    d.Name = QStringLiteral("Code");
+    d.DataType = TFieldType::String;
+    d.Size = std::max(1, int(code.size()));
+    user->AddField(d);
+    user->Append();
+    user->SetValue(0, code);
+    user->Post();
+    user->First();
+    GetDataItems().Add(QStringLiteral("User"), user);
+}

@@ -67,3 +67,12 @@ class TDP_App : public TDBDataProcessor {
 protected:
     void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
 };
+
+// What a screen's own print carries beside the rows it hands over: the
+// company profile ("Profile"), the display options ("Option") and the user
+// who prints ("User": one row, "Code" from the parameter "User").
+class TDP_SystemProfile : public TDP_App {
+protected:
+    void CreateParams(TDataProcessorParams& params) override;
+    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+};

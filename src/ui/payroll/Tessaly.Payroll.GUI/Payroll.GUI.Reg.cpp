@@ -7,6 +7,7 @@
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
 #include "Payroll.Processor.fm.h"
+#include "PaySheet.Claim.fm.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {

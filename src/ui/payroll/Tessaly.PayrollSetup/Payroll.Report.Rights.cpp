@@ -15,6 +15,7 @@ const std::vector<TPayrollReportRight>& PayrollReportRights()
 {
     static const std::vector<TPayrollReportRight> rights {
         { "App.DP", kCompanyProfileRight, false },
+        { "System.Profile.DP", kCompanyProfileRight, false },
         // Master data listings.
         { "Payroll.Wages.DP", ar_Maintain_Wages, false },
         { "Payroll.Allowance.DP", ar_Maintain_Allowance, false },

@@ -288,6 +288,70 @@ TEST_F(CloudSyncTest, ARefusedReplyEndsTheRunWithItsText)
     EXPECT_EQ(Stored("last.synced"), QString());
 }
 
+// Attendance reviewed after a run is stored by the next run before its clock
+// records go up. When that upload fails, the rerun stores nothing twice: one
+// pending overtime and one overtime transaction, however many runs follow.
+TEST_F(CloudSyncTest, AFailedAttendanceUploadAndARerunStoreTheOvertimeOnce)
+{
+    Seed.Db->Execute(QStringLiteral("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, "
+                                    "RowVer) VALUES (?, 'OTH', 'Overtime OTH', 0, 1, 13, 1.5, 'H', 0, 0)"),
+        { Seed.Db->NextValue(QStringLiteral("PR_OT")) });
+    const auto c = NewController();
+    c->SetManageTimeAttendance(true);
+    RunSync(*c);
+    const TTimeAttendanceDataSets& sets = c->TimeAttendanceDataSets();
+    ASSERT_TRUE(sets[2] && sets[4]);
+
+    // The review: two hours of overtime on 8 July, and its clock-out.
+    const TDateTime day = TDateTime::EncodeDate(2024, 7, 8);
+    const TDateTime out = TDateTime::EncodeDateTime(2024, 7, 8, 20, 0, 0);
+    sets[2]->Append();
+    for (const auto& [field, value] : std::vector<std::pair<const char*, TVariant>> { { "Employee", QStringLiteral("E2") }, { "TransDate", day },
+             { "PostDate", day }, { "CalKey", int64_t(7) }, { "StartTime", TDateTime::EncodeDateTime(2024, 7, 8, 18, 0, 0) }, { "EndTime", out },
+             { "Duration", 120 }, { "Allowable", 120 }, { "AdjAllowable", 120 }, { "BreakTime", 0 }, { "TransType", 1 }, { "PIType", QStringLiteral("OT") },
+             { "PICode", QStringLiteral("OTH") }, { "Status", 1 } })
+        sets[2]->SetValue(QLatin1String(field), value);
+    sets[2]->Post();
+    sets[4]->Append();
+    for (const auto& [field, value] : std::vector<std::pair<const char*, TVariant>> { { "Employee", QStringLiteral("E2") }, { "TransDate", out },
+             { "AdjTransDate", out }, { "BreakTime", 0 }, { "IsOT", 1 }, { "TransType", 2 } })
+        sets[4]->SetValue(QLatin1String(field), value);
+    sets[4]->Post();
+
+    bool fail = true;
+    int uploads = 0;
+    StandIn.Answer([&](const TCloudStandIn::TRequest&, int, const QString& route) -> std::optional<TCloudStandIn::TReply> {
+        if (!route.startsWith(QStringLiteral("timeattendance/packets")))
+            return std::nullopt;
+        ++uploads;
+        if (!fail)
+            return std::nullopt;
+        TCloudStandIn::TReply r;
+        r.Status = 500;
+        r.Reason = "Internal Server Error";
+        r.Body = R"({"error":"Clock records","description":"connection reset"})";
+        return r;
+    });
+    const auto stored = [&] {
+        return CloudTestRows(Seed.Db, QStringLiteral("SELECT (SELECT COUNT(*) FROM PT_OT WHERE Employee = 'E2'), "
+                                                     "(SELECT COUNT(*) FROM TA_TRANS WHERE Employee = 'E2') FROM RDB$DATABASE"));
+    };
+    Events.clear();
+    RunSync(*c);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_TRUE(Events.filter(QStringLiteral("error")).join(u'|').contains(QStringLiteral("connection reset"))) << Events.join(u'|').toStdString();
+    EXPECT_EQ(stored(), "1,1");
+    EXPECT_EQ(sets[2]->RecordCount(), 0) << "what was stored is not kept for the next run";
+
+    fail = false;
+    Events.clear();
+    RunSync(*c);
+    EXPECT_TRUE(Events.filter(QStringLiteral("error")).isEmpty()) << Events.join(u'|').toStdString();
+    EXPECT_EQ(stored(), "1,1");
+    RunSync(*c);
+    EXPECT_EQ(stored(), "1,1");
+}
+
 // Switching "Include Employee Payroll Info" sends every employee again once;
 // the next run sends only what changed.
 TEST_F(CloudSyncTest, ThePayrollInfoSwitchResendsEveryEmployeeOnce)

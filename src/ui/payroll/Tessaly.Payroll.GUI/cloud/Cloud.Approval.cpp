@@ -1,11 +1,30 @@
 #include "Cloud.Approval.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 
 #include "Grid.View.h"
 #include "UI.Icons.h"
+
+// The plain text editor of the reject reason, telling its controller when
+// it opens.
+class TApprovalReasonDelegate : public QStyledItemDelegate {
+public:
+    TApprovalReasonDelegate(TApproval_Controller* controller, QObject* parent) : QStyledItemDelegate(parent), FController(controller) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (FController && editor)
+            FController->EditorOpened(const_cast<TApprovalReasonDelegate*>(this), editor, index.data(TGridRole::SourceRow).toInt());
+        return editor;
+    }
+
+private:
+    QPointer<TApproval_Controller> FController;
+};
 
 Qt::ItemFlags TApprovalGridModel::flags(const QModelIndex& index) const
 {
@@ -62,6 +81,8 @@ bool TApproval_Controller::RejectReasonEditable(int sourceRow) const
 
 TApprovalButtons TApproval_Controller::ButtonsOf(int sourceRow) const
 {
+    if (!FOptions.ApplyImage.isEmpty() && sourceRow >= 0 && sourceRow == EditingRow())
+        return TApprovalButtons::Apply;
     if (FButtonsOf)
         return FButtonsOf(sourceRow);
     const int s = Status(sourceRow);
@@ -102,6 +123,43 @@ void TApproval_Controller::Undo(int sourceRow)
     Decide(sourceRow, FOnGetOStatus ? FOnGetOStatus(sourceRow) : FOptions.StatusPending, false);
 }
 
+IGridEditorFactoryPtr TApproval_Controller::ReasonEditor()
+{
+    return TGridEditorFactory_Proc::New([this](const TGridColumn&, QObject* parent) { return new TApprovalReasonDelegate(this, parent); });
+}
+
+void TApproval_Controller::EditorOpened(QAbstractItemDelegate* delegate, QWidget* editor, int sourceRow)
+{
+    FEditor = editor;
+    FEditorDelegate = delegate;
+    FEditingRow = sourceRow;
+    const int row = FModel->RowOfSource(sourceRow);
+    const QString before = row < 0 ? QString() : FModel->Value(row, FRejectReasonField).AsString();
+    // However the editor ends (Apply Update, Enter, leaving the cell), a
+    // reason it changed is the row's post.
+    connect(editor, &QObject::destroyed, this, [this, sourceRow, before] {
+        QTimer::singleShot(0, this, [this, sourceRow, before] {
+            if (FEditingRow == sourceRow && !FEditor)
+                FEditingRow = -1;
+            RefreshButtons();
+            const int now = FModel->RowOfSource(sourceRow);
+            if (now >= 0 && FModel->Value(now, FRejectReasonField).AsString() != before && FOnPosted)
+                FOnPosted(sourceRow);
+        });
+    });
+    // The view is still placing the editor: the buttons change after it.
+    QTimer::singleShot(0, this, [this] { RefreshButtons(); });
+}
+
+void TApproval_Controller::ApplyUpdate()
+{
+    if (!FEditor || !FEditorDelegate)
+        return;
+    QWidget* editor = FEditor;
+    emit FEditorDelegate->commitData(editor);
+    emit FEditorDelegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TApproval_Controller::RefreshButtons()
 {
     QTableView* table = FView->Table();
@@ -139,6 +197,9 @@ void TApproval_Controller::RefreshButtons()
             break;
         case TApprovalButtons::Unreject:
             button(QStringLiteral("btnUnreject"), QStringLiteral("Unreject"), FOptions.UnrejectImage, [this, sourceRow] { Undo(sourceRow); });
+            break;
+        case TApprovalButtons::Apply:
+            button(QStringLiteral("btnApplyUpdate"), QStringLiteral("Apply Update"), FOptions.ApplyImage, [this] { ApplyUpdate(); });
             break;
         case TApprovalButtons::None:
             delete box;

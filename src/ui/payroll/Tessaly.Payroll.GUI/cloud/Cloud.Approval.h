@@ -13,9 +13,11 @@
 // after each decision written into the row (OnPosted).
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <functional>
 
+#include "Grid.Editors.h"
 #include "Grid.Model.h"
 
 class TGridView;
@@ -37,6 +39,7 @@ enum class TApprovalButtons {
     Pending,   // "Approve" and "Reject"
     Unapprove, // the undo of an approval
     Unreject,  // the undo of a rejection
+    Apply,     // "Apply Update", while the row's reject reason is typed
 };
 
 class TApproval_Controller : public QObject {
@@ -55,6 +58,10 @@ public:
         // The column the buttons sit in, when not the status column (a
         // status kept in a hidden column).
         QString ButtonField;
+        // The image of "Apply Update" on a row whose reject reason is being
+        // typed (the column's editor being ReasonEditor); empty: the row
+        // keeps its buttons and the reason is kept when the editor closes.
+        QString ApplyImage;
     };
 
     TApproval_Controller(QObject* owner, TGridView* view, TApprovalGridModel* model, QString rejectReasonField, QString statusField, TOptions options);
@@ -67,6 +74,14 @@ public:
     void Approve(int sourceRow);
     void Reject(int sourceRow);
     void Undo(int sourceRow);
+    // The reject reason column's editor: while it is open on a row, that
+    // row's buttons give way to "Apply Update" (with ApplyImage set).
+    IGridEditorFactoryPtr ReasonEditor();
+    // Keeps the reason typed in the open editor and closes it. An editor
+    // that ends with the reason changed, this way or its own (Enter,
+    // leaving the cell), posts the row (OnPosted).
+    void ApplyUpdate();
+    int EditingRow() const { return FEditor ? FEditingRow : -1; }
     // Places the buttons of every shown row (after the rows changed).
     void RefreshButtons();
     // The buttons a row shows by its status: the page's choice, else
@@ -78,6 +93,11 @@ public:
 
 private:
     void Decide(int sourceRow, int status, bool clearReason);
+    void EditorOpened(QAbstractItemDelegate* delegate, QWidget* editor, int sourceRow);
+    friend class TApprovalReasonDelegate;
+    QPointer<QWidget> FEditor;
+    QPointer<QAbstractItemDelegate> FEditorDelegate;
+    int FEditingRow = -1;
     TGridView* FView;
     TApprovalGridModel* FModel;
     QString FRejectReasonField;

@@ -16,6 +16,10 @@
 #include "Cloud.Filter.h"
 #include "Cloud.Page.h"
 #include "Cloud.Pending.Claim.EF.h"
+#include "Cloud.PendingClaim.Report.h"
+#include "App.Session.h"
+#include "DataSnap.Session.h"
+#include "Report.Window.h"
 #include "Dialog.Service.h"
 #include "DropDown.Edit.h"
 #include "Grid.View.h"
@@ -102,6 +106,7 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     FFilter = new TCloudFilterBar(kPendingClaimLookups, { QStringLiteral("Pending"), QStringLiteral("Approved"), QStringLiteral("Rejected") },
         { true, true, false }, this);
     FApply = FFilter->AddButton(QStringLiteral("btnApply"), QStringLiteral("Apply"), QStringLiteral("Edit.Refresh"));
+    FPrint = FFilter->AddButton(QStringLiteral("btnPrint"), QStringLiteral("Print"), QStringLiteral("File.Print"));
     const auto [from, to] = TCloudFilterBar::WorkingMonth();
     FFilter->SetDateRange(from, to);
     layout->addWidget(FFilter);
@@ -175,6 +180,9 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
         PendingClaimColumn("ElementIndex", "Element Index", false) };
     detail[5].DisplayFormat = QStringLiteral(",0.00");
     detail[9].ReadOnly = false;
+    detail[9].Editor = TGridEditorFactory_Proc::New([this](const TGridColumn& column, QObject* parent) {
+        return FDetailApproval->ReasonEditor()->CreateDelegate(column, parent);
+    });
     detail[10].Width = 180;
     detail[7].ReadOnly = false;
     detail[7].Editor = NewAttachmentGridEditor([this](const QModelIndex& cell, std::vector<TAttachment>& items) {
@@ -222,14 +230,12 @@ TfmCloudPendingClaim::TfmCloudPendingClaim(QWidget* owner, IDBConnectionPtr conn
     detailOptions.ColorTextFocused = QColor(18, 0, 192);
     detailOptions.UnapproveImage = QStringLiteral("Cloud.Detail.Unapproved");
     detailOptions.UnrejectImage = QStringLiteral("Cloud.Detail.Unreject");
+    detailOptions.ApplyImage = QStringLiteral("Cloud.ApplyChanges");
     FDetailApproval = new TApproval_Controller(this, FDetail, FDetailModel, QStringLiteral("RejectReason"), QStringLiteral("Status"), detailOptions);
     FDetailApproval->SetOnPosted([this](int row) { TDialogs::Guard([&] { DetailPosted(row); }); });
-    connect(FDetailModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft) {
-        if (!FFilling && topLeft.column() == FDetailModel->ColumnOf(QStringLiteral("RejectReason")))
-            TDialogs::Guard([&] { DetailPosted(FDetailModel->data(topLeft, TGridRole::SourceRow).toInt()); });
-    });
     connect(FMaster->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowDetail(); });
     connect(FApply, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { RefreshGrid(); }); });
+    connect(FPrint, &QPushButton::clicked, this, [this] { TDialogs::Guard([this] { btnPrintClick(); }); });
     auto* edit = new QAction(QStringLiteral("Edit"), FMaster->Table());
     edit->setObjectName(QStringLiteral("acEdit"));
     connect(edit, &QAction::triggered, this, [this] { TDialogs::Guard([this] { acEditExecute(); }); });
@@ -575,4 +581,50 @@ void TfmCloudPendingClaim::acEditExecute()
         BuildSummary();
         RefreshGrid();
     }
+}
+
+std::vector<TCloudClaimPrintRow> TfmCloudPendingClaim::PrintRows() const
+{
+    std::vector<TCloudClaimPrintRow> rows;
+    for (int row = 0; row < FMasterModel->rowCount(); ++row) {
+        int month = 0;
+        const TClaimSummary* s = SummaryOfMaster(FMasterModel->data(FMasterModel->index(row, 0), TGridRole::SourceRow).toInt(), &month);
+        if (!s)
+            continue;
+        const auto text = [&](const char* f) { return FMasterModel->Value(row, QLatin1String(f)).AsString(); };
+        TCloudClaimPrintRow r;
+        r.Employee = text("Employee");
+        r.Name = text("Name");
+        r.Branch = text("Branch");
+        r.Department = text("Department");
+        r.HRGroup = text("HRGroup");
+        r.Category = text("Category");
+        r.Project = text("Project");
+        r.Job = text("Job");
+        r.Task = text("Task");
+        r.Code = text("ClaimCode");
+        r.MonthlyLimit = FMasterModel->Value(row, QStringLiteral("MthlyLimit"));
+        r.YearlyLimit = FMasterModel->Value(row, QStringLiteral("YearlyLimit"));
+        r.YTD = FMasterModel->Value(row, QStringLiteral("YTD"));
+        const TClaimSummaryItem& item = s->GetItems(month);
+        for (int t = 0; t < item.TranCount(); ++t)
+            if (Shows(*item.Trans(t)))
+                r.Claims.push_back(item.Trans(t));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+TReportPreview* TfmCloudPendingClaim::btnPrintClick()
+{
+    const auto session = TAppSession::Current();
+    const IDataProcessorPtr dp = TCloudClaimPrint::Run(FConn, PrintRows(), session ? session->User() : QString());
+    auto* preview = new TReportPreview();
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setObjectName(QStringLiteral("PendingClaimPreview"));
+    preview->setWindowTitle(QStringLiteral("Pending Claim"));
+    preview->SetReport(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp);
+    preview->resize(1000, 760);
+    preview->show();
+    return preview;
 }

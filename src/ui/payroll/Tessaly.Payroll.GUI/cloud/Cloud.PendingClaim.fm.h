@@ -27,6 +27,8 @@ class TApproval_Controller;
 class TApprovalGridModel;
 class TCloudFilterBar;
 class TGridView;
+class TReportPreview;
+struct TCloudClaimPrintRow;
 
 class TfmCloudPendingClaim : public QWidget {
     Q_OBJECT
@@ -46,6 +48,10 @@ public:
     // "Edit": the correction dialog over the listed summaries; after OK the
     // page is rebuilt from all its claims.
     void acEditExecute();
+    // "Print": the claims the page lists under the master rows the grid's
+    // filter lets through, previewed in a window of their own (answered).
+    TReportPreview* btnPrintClick();
+    std::vector<TCloudClaimPrintRow> PrintRows() const;
     // Sends the claims; raises the first failure after trying every one.
     void SyncToCloud(const std::vector<TClaimTran*>& claims, const QString& email);
 
@@ -79,6 +85,7 @@ private:
     TApproval_Controller* FDetailApproval = nullptr;
     TCloudFilterBar* FFilter = nullptr;
     QPushButton* FApply = nullptr;
+    QPushButton* FPrint = nullptr;
     // The filters of the last refresh.
     bool FByDate = true;
     TDateTime FFrom, FTo;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -17,6 +18,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -25,6 +27,10 @@
 #include <QtWidgets/QToolButton>
 
 #include "App.Clock.h"
+#include "Cloud.PendingClaim.Report.h"
+#include "Report.Pdf.h"
+#include "Report.Render.h"
+#include "Report.Window.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
 #include "Cloud.StandIn.h"
@@ -42,6 +48,8 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Seed.h"
+#include "Report.FormSet.Screens.h"
+#include <tuple>
 
 namespace {
 
@@ -118,14 +126,17 @@ protected:
                 .arg(QString::fromLatin1(names))
                 .toUtf8());
     }
-    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status)
+    void PutClaim(int64_t key, const char* employee, const char* postDate, const char* amount, int status, const char* attachments = nullptr)
     {
+        QByteArray names = "null";
+        if (attachments)
+            names = '"' + QByteArray(attachments).toBase64() + '"';
         StandIn->Put(TCloudStandIn::TKind::Claim, 42,
             QStringLiteral(R"({"autokey":%1,"status":%2,"postdate":"%3","entrydate":null,"transdate":null,"employee":"%4","picode":"MED",)"
-                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":null,"lastmodified":7})")
+                           R"("description":"Clinic %1","ref1":"R-%1","ref2":null,"amount":"%5","note":null,"attachments":%6,"lastmodified":7})")
                 .arg(key)
                 .arg(status)
-                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount))
+                .arg(QLatin1String(postDate), QLatin1String(employee), QLatin1String(amount), QString::fromLatin1(names))
                 .toUtf8());
     }
     int ClaimStatus(int64_t key) const { return StandIn->Member(TCloudStandIn::TKind::Claim, 42, key, "status").toInt(); }
@@ -374,6 +385,112 @@ TEST_F(CloudScreen, AMonthIsDecidedForTheClaimsTheFiltersList)
     EXPECT_EQ(Dialogs->Texts(), QStringList());
 }
 
+// Rejecting one claim empties its reason; while a reason is typed the row
+// offers "Apply Update" in place of its undo, which keeps the reason, closes
+// the editor and sends the claim with it, once.
+TEST_F(CloudScreen, ATypedRejectReasonIsSentByApplyUpdate)
+{
+    PutClaim(71, "E3", "2024-03-05", "30.00", 0);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
+    MasterGrid()->SetCurrentRow(0);
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(DetailGrid()->Model()->rowCount(), 1);
+    GridButton(DetailGrid(), 0, "btnReject")->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(ClaimStatus(71), 2);
+    const int puts = PutsOfClaims();
+
+    QTableView* table = DetailGrid()->Table();
+    const QModelIndex reason = DetailGrid()->Model()->index(0, DetailGrid()->Model()->ColumnOf(QStringLiteral("RejectReason")));
+    table->setCurrentIndex(reason);
+    table->edit(reason);
+    TOffscreenKit::ProcessEvents();
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("No receipt"));
+    EXPECT_EQ(GridButton(DetailGrid(), 0, "btnUnreject"), nullptr);
+    QToolButton* apply = GridButton(DetailGrid(), 0, "btnApplyUpdate");
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(PutsOfClaims(), puts) << "nothing is sent while the reason is typed";
+    TOffscreenKit::SavePng(Screen.get(), QStringLiteral("cloud-pending-claim-apply-update"));
+
+    apply->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(DetailGrid()->Model()->Value(0, QStringLiteral("RejectReason")).AsString(), QStringLiteral("No receipt"));
+    EXPECT_EQ(PutsOfClaims(), puts + 1);
+    EXPECT_EQ(StandIn->Member(TCloudStandIn::TKind::Claim, 42, 71, "rejectreason"), QByteArray("\"No receipt\""));
+    EXPECT_EQ(ClaimStatus(71), 2);
+    EXPECT_EQ(table->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_NE(GridButton(DetailGrid(), 0, "btnUnreject"), nullptr);
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+}
+
+// The pay sheet's claims page, opened from the plug-in and bound as the pay
+// sheet binds it: one bar per claim code with the sum of its amounts,
+// captioned by the claim type's description (a code without a type shows
+// itself), read from the chart's series.
+TEST_F(CloudScreen, ThePaySheetClaimsPageShowsABarPerClaimCode)
+{
+    Seed->Db->Execute(QStringLiteral("DELETE FROM PR_CL WHERE Code IN ('MEDC', 'PARK')"));
+    Seed->Db->Execute(QStringLiteral("INSERT INTO PR_CL (AutoKey, Code, Description, RowVer) VALUES (?, 'MEDC', 'Medical', 1)"),
+        { Seed->Db->NextValue(QStringLiteral("PR_CL")) });
+    Seed->Db->Execute(QStringLiteral("INSERT INTO PR_CL (AutoKey, Code, Description, RowVer) VALUES (?, 'PARK', 'Parking', 1)"),
+        { Seed->Db->NextValue(QStringLiteral("PR_CL")) });
+    std::unique_ptr<QWidget> page(TFormFactoryCatalog::New(QStringLiteral("PaySheet.Claim.Form"), nullptr));
+    ASSERT_NE(page, nullptr);
+    auto* set = dynamic_cast<IGridFormSetForm*>(page.get());
+    ASSERT_NE(set, nullptr);
+    const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("D_Claim"));
+    TFieldDef code { QStringLiteral("CODE"), TFieldType::String, 20 };
+    TFieldDef description { QStringLiteral("DESCRIPTION"), TFieldType::String, 160 };
+    TFieldDef amount { QStringLiteral("AMOUNT"), TFieldType::Decimal, 0, 18, 4 };
+    TFieldDef post { QStringLiteral("PostDate"), TFieldType::Date };
+    rows->AddFields({ post, code, description, amount });
+    for (const auto& [c, text, value] : { std::tuple { "MEDC", "Clinic", 120.5_cur }, std::tuple { "PARK", "Mall", 12_cur },
+             std::tuple { "MEDC", "Dentist", 79.5_cur }, std::tuple { "TOLL", "Highway", 8.4_cur } }) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("PostDate"), TDateTime::EncodeDate(2024, 3, 4));
+        rows->SetValue(QStringLiteral("CODE"), QString::fromLatin1(c));
+        rows->SetValue(QStringLiteral("DESCRIPTION"), QString::fromLatin1(text));
+        rows->SetValue(QStringLiteral("AMOUNT"), value);
+        rows->Post();
+    }
+    auto* model = new TDataSetGridModel(rows, page.get());
+    TGridColumns shown;
+    for (const TGridColumn& c : set->FormSetColumns())
+        if (rows->FindField(c.FieldName))
+            shown.push_back(c);
+    model->SetColumns(shown);
+    set->FormSetGrid()->SetModel(model);
+    page->resize(900, 420);
+    page->show();
+    TOffscreenKit::ProcessEvents();
+
+    auto* view = page->findChild<QChartView*>(QStringLiteral("gvSummary"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->chart()->series().size(), 1);
+    auto* series = static_cast<QStackedBarSeries*>(view->chart()->series().first());
+    EXPECT_EQ(series->name(), QStringLiteral("Amount"));
+    QStringList bars;
+    for (QBarSet* b : series->barSets()) {
+        double sum = 0;
+        for (int i = 0; i < b->count(); ++i)
+            sum += b->at(i);
+        bars << QStringLiteral("%1 %2").arg(b->label()).arg(sum, 0, 'f', 2);
+    }
+    EXPECT_EQ(bars, QStringList({ "Medical 200.00", "Parking 12.00", "TOLL 8.40" }));
+    EXPECT_FALSE(view->chart()->legend()->isVisible());
+    TOffscreenKit::SavePng(page.get(), QStringLiteral("paysheet-claims"), QSize(900, 420));
+    auto* levels = page->findChild<QTabWidget*>(QStringLiteral("Levels"));
+    levels->setCurrentIndex(1);
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(set->FormSetGrid()->Model()->rowCount(), 4);
+    TOffscreenKit::SavePng(page.get(), QStringLiteral("paysheet-claims-detail"), QSize(900, 420));
+}
+
 // Three claims of a month, the second refused by the service: the first
 // and the third are sent, the status line shows the refusal and the error
 // is told.
@@ -509,6 +626,86 @@ TEST_F(CloudScreen, TheEditDialogSendsEachCorrectedRowAndCancelSendsNothing)
     ASSERT_EQ(MasterGrid()->Model()->rowCount(), 1);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("Mth")).AsInteger(), 4);
     EXPECT_EQ(MasterGrid()->Model()->Value(0, QStringLiteral("TotalAmt")).AsCurrency(), 99.9_cur);
+}
+
+// Print lists the claims of the rows the page shows (a rejected claim with
+// "Rejected" unticked is left out), one attachment row per link under the
+// same key, ordered by employee and post date; page 1 is drawn by the
+// preview and its text read back from the PDF of the same data.
+TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
+{
+    PutClaim(92, "E2", "2024-03-06", "45.00", 0);
+    PutClaim(91, "E1", "2024-03-09", "80.25", 1);
+    PutClaim(90, "E1", "2024-03-04", "120.50", 0, "bill-a.pdf\r\nbill-b.jpg\r\nbill-c.png");
+    PutClaim(93, "E3", "2024-03-05", "60.00", 2);
+    Open();
+    SyncAll();
+    ShowPage("Pending Claim");
+    auto* page = Screen->findChild<QWidget*>(QStringLiteral("fmCloudPendingClaim"));
+    page->findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    TOffscreenKit::ProcessEvents();
+    ASSERT_EQ(MasterGrid()->Model()->rowCount(), 2);
+
+    page->findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
+    TOffscreenKit::ProcessEvents();
+    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    TReportPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PendingClaimPreview") && w->isVisible())
+            preview = static_cast<TReportPreview*>(w);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->PageCount(), 1);
+    const QString png = preview->SavePagePng(0, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("cloud-pending-claim-print.png")));
+    EXPECT_FALSE(TOffscreenKit::IsBlank(QImage(png)));
+    preview->close();
+
+    // The same rows headless: the datasets and the page's text.
+    std::vector<TClaimTran> claims(3);
+    claims[0].AutoKey = 91, claims[0].PostDate = TDateTime::EncodeDate(2024, 3, 9), claims[0].Amount = 80.25_cur;
+    claims[0].Description = QStringLiteral("Clinic 91");
+    claims[1].AutoKey = 90, claims[1].PostDate = TDateTime::EncodeDate(2024, 3, 4), claims[1].Amount = 120.5_cur;
+    claims[1].Description = QStringLiteral("Clinic 90");
+    claims[1].AttachmentURLs = QStringList { "https://files.acme.test/s/k1/bill-a.pdf", "https://files.acme.test/s/k1/bill-b.jpg",
+        "https://files.acme.test/s/k1/bill-c.png" };
+    claims[2].AutoKey = 92, claims[2].PostDate = TDateTime::EncodeDate(2024, 3, 6), claims[2].Amount = 45_cur;
+    claims[2].Description = QStringLiteral("Clinic 92");
+    TCloudClaimPrintRow e2 { "E2", "Person E2", "", "", "", "", "", "", "", "MED", TVariant(), TVariant(), TVariant(45_cur), { &claims[2] } };
+    TCloudClaimPrintRow e1 { "E1", "Person E1", "", "", "", "", "", "", "", "MED", TVariant(150_cur), TVariant(1800_cur), TVariant(200.75_cur),
+        { &claims[0], &claims[1] } };
+    const IDataProcessorPtr dp = TCloudClaimPrint::Run(Seed->Db, { e2, e1 }, QStringLiteral("ADMIN"));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    QStringList order;
+    for (main->First(); !main->Eof(); main->Next())
+        order << QStringLiteral("%1 %2 %3").arg(main->FieldByName(QStringLiteral("Employee"))->AsString(),
+                     main->FieldByName(QStringLiteral("AutoKey"))->AsString(),
+                     main->FieldByName(QStringLiteral("MonthlyLimit"))->IsNull() ? QStringLiteral("-")
+                                                                                   : main->FieldByName(QStringLiteral("MonthlyLimit"))->AsCurrency().ToString(0));
+    EXPECT_EQ(order, QStringList({ "E1 90 150", "E1 91 150", "E2 92 -" }));
+    main->First();
+    EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Attachment"))->RecordCount(), 3) << "the three links follow claim 90";
+    EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Employee"))->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Person E1"));
+    EXPECT_EQ(main->FieldMetadata(QStringLiteral("Amount")), QStringLiteral("Payroll.Value"));
+    for (const char* item : { "Profile", "Option", "User", "Branch", "Department", "Claim" })
+        EXPECT_TRUE(dp->GetDataItems().Contains(QLatin1String(item))) << item;
+
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("claims.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp->GetDataItems());
+    EXPECT_EQ(renderer.WritePdf(pdf), 1);
+    const QString text = ReportPdf::Text(pdf).simplified();
+    for (const char* expected : { "Pending Claim", "Acme Sdn Bhd", "Person E1", "Clinic 90", "120.50", "150.00", "1,800.00", "Clinic 92", "45.00",
+             "bill-b.jpg", "Printed by ADMIN" })
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_LT(text.indexOf(QLatin1String("Clinic 90")), text.indexOf(QLatin1String("Clinic 91")));
+    EXPECT_LT(text.indexOf(QLatin1String("bill-c.png")), text.indexOf(QLatin1String("Clinic 91")));
+
+    // Nothing listed: an empty listing, which the preview shows as no pages.
+    const IDataProcessorPtr empty = TCloudClaimPrint::Run(Seed->Db, {}, QStringLiteral("ADMIN"));
+    EXPECT_EQ(empty->GetDataItems().Get(QStringLiteral("Main"))->RecordCount(), 0);
+    EXPECT_EQ(empty->GetDataItems().Get(QStringLiteral("Attachment"))->RecordCount(), 0);
+    TReportPreview emptyPreview;
+    emptyPreview.SetReport(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), empty);
+    EXPECT_EQ(emptyPreview.PageCount(), 0);
 }
 
 // The approval log of a rejected application: "Created By" on the first
