@@ -3,6 +3,7 @@
 
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
+#include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
 #include "Payroll.Processor.AddEmp.fm.h"
 #include "Payroll.Processor.Advance.Items.fm.h"
