@@ -16,6 +16,7 @@
 #include <QtWidgets/QTableView>
 
 #include "Bench.Measure.h"
+#include "Contrib.Forms.Bench.h"
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
@@ -134,15 +135,6 @@ private:
     TDataProcessorParams FParams;
     TDataItems FItems;
 };
-
-void ContribBenchPaint(TContribDF& form)
-{
-    TOffscreenKit::Capture(&form);
-    QTableView* table = form.Grid()->Table();
-    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
-    table->viewport()->repaint();
-    TOffscreenKit::ProcessEvents();
-}
 
 // The document of the grid sorted by the employee's share, largest first,
 // filtered to the members whose name holds a "1".

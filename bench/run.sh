@@ -75,6 +75,7 @@ Tessaly.Grid.Bench | 10000 9 | 10000 5
 Tessaly.Startup.Bench | 10000 5 | 2000 3
 Tessaly.Payroll.GUI.Gov.MY.Bench | |
 Tessaly.Payroll.GUI.Gov.MY.Forms.Bench | 10000 | 10000
+Tessaly.Tax.CP39.Forms.Bench | 10000 | 2000
 Tessaly.Payroll.GUI.Gov.MY.Tax.Bench | |
 Tessaly.Payroll.GUI.Bank.MY.Bench | |
 Tessaly.TA.WorkSchedule.Bench | |

@@ -15,6 +15,8 @@
 // dataset the caller owns; nothing is cached here (a lookup whose rows are
 // costly to make keeps its own cache).
 
+#include <functional>
+
 #include "DB.MemDataSet.h"
 #include "DataSnap.Session.h"
 #include "SQL.Intf.h"
@@ -73,6 +75,15 @@ public:
     virtual void SetQuery(const ISQLSelectClausePtr& select) = 0;
 };
 using ILookupProp_QueryPtr = std::shared_ptr<ILookupProp_Query>;
+
+// A lookup whose rows the screen that uses it reads itself, with a statement
+// of its own and bound values, asked afresh each time the list opens (the
+// leave types a review row's action allows, with that employee's balances).
+class ILookupProp_Rows : public virtual IInterface {
+public:
+    using TRowsSource = std::function<IDSPtr(const IDBConnectionPtr& connection)>;
+    virtual void SetRowsSource(TRowsSource source) = 0;
+};
 
 class TLookupProp : public TInterfacedObjectEx, public virtual ILookupProp {
 public:

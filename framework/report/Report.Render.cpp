@@ -133,8 +133,14 @@ TReportRenderer::TReportRenderer(TReportTemplate aTemplate, TDataItems& items)
 {
 }
 
-QString TReportRenderer::FieldText(const QString& field, const QString& display, const QString& pattern, bool negate) const
+QString TReportRenderer::FieldText(const QString& field, const QString& display, const QString& written, bool negate) const
 {
+    // "@Dataset.Field": the pattern the run chose, read from its data.
+    QString pattern = written;
+    if (pattern.startsWith(u'@')) {
+        const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
+        pattern = from ? from->AsString() : QString();
+    }
     const IDSFieldPtr f = ReportFieldAt(FItems, field);
     if (!f)
         return QString();

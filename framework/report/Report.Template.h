@@ -20,7 +20,8 @@
 //   </report>
 //
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
-// [field="Dataset.Field"] [display="option key"] [pattern=",0.00"]
+// [field="Dataset.Field"] [display="option key"] [pattern=",0.00" or
+// pattern="@Dataset.Field", the pattern a field of the data holds]
 // [negate="true"] [mask="4"]>literal</text>, <line x1 y1 x2 y2/>,
 // <box x y w h/>, <image x y w h field="Dataset.Field"/>. A field's amount is written through FormatFloat with the
 // pattern given, or the display format the company's option of that key

@@ -16,3 +16,8 @@ void TCustomDataGenerator_PCB::VisitRangeValueList(const IRangeValueListPtr& lis
         list->Add(TRangeValue::New(TValueInteger::New(a), TValueInteger::New(a)));
     }
 }
+
+QString PCBScheduleTaxPattern(int year)
+{
+    return year < 2014 ? QStringLiteral("0;-0;-") : QStringLiteral("0.00;-0.00;-");
+}

@@ -4,6 +4,10 @@
 
 #include "Payroll.Intf.MY.PCB.h"
 
+// How the schedule shows its tax: whole ringgit until the tables of 2014
+// gave the sen (a FormatFloat pattern, zero as "-").
+QString PCBScheduleTaxPattern(int year);
+
 class TPCBDataGeneratorFactory {
 public:
     static IPCBDataGeneratorFactoryPtr New(int year);

@@ -14,6 +14,8 @@ void TDP_PCB::CreateParams(TDataProcessorParams& params)
     params.Add(QStringLiteral("RemunerationFrom"), TValueInteger::New(0));
     params.Add(QStringLiteral("RemunerationTo"), TValueInteger::New(0));
     params.Add(QStringLiteral("ChildBase"), TValueInteger::New(0));
+    // Set by the run, for the print: the tax columns' format of the year.
+    params.Add(QStringLiteral("TaxPattern"), TValueString::New(QString()));
 }
 
 void TDP_PCB::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
@@ -52,5 +54,6 @@ void TDP_PCB::Process(const IDataProcessorBrokerPtr& broker, const IDBConnection
     }
     main->First();
     GetDataItems().Add(QStringLiteral("Main"), main);
+    GetParams().Set(QStringLiteral("TaxPattern"), TValueString::New(PCBScheduleTaxPattern(year)));
     PublishParams();
 }

@@ -24,6 +24,7 @@
 #include "Options.h"
 #include "DataSnap.Session.h"
 #include "Dashboard.GUI.h"
+#include "Date.Edit.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
@@ -221,6 +222,7 @@ void TfmLVDashboard::BuildTiles()
     FDate->setCalendarPopup(true);
     FDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FDate->setMinimumWidth(120);
+    DateEdit::AddClearAndToday(FDate);
     bar->addWidget(FGrouping);
     bar->addStretch(1);
     bar->addWidget(FDate);
@@ -325,6 +327,9 @@ const TLVWindow& TfmLVDashboard::ShownWindow() const
 
 void TfmLVDashboard::RefreshData()
 {
+    // A cleared date has no figures of its own: those shown stay.
+    if (DateEdit::IsEmpty(FDate))
+        return;
     FData.reset();
     if (!FDataProvider)
         return;

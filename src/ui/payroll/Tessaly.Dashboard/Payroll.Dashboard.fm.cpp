@@ -21,6 +21,7 @@
 #include "App.Session.h"
 #include "DataSnap.Session.h"
 #include "Dashboard.GUI.h"
+#include "Date.Edit.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
@@ -116,6 +117,7 @@ void TfmPRDashboard::BuildTop()
     FShowDate->setCalendarPopup(true);
     FShowDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FShowDate->setMinimumWidth(120);
+    DateEdit::AddClearAndToday(FShowDate);
     FSwitch = DashboardSwitch(this, QColor(236, 47, 133));
     QPushButton* refresh = DashboardRefreshButton(this);
     top->addWidget(FSummary);
@@ -308,6 +310,9 @@ void TfmPRDashboard::SetDataProvider(const IDashboardDataProviderPtr& provider)
 
 void TfmPRDashboard::RefreshData()
 {
+    // A cleared date has no figures of its own: those shown stay.
+    if (DateEdit::IsEmpty(FShowDate))
+        return;
     FData.reset();
     if (!FDataProvider)
         return;

@@ -21,6 +21,7 @@
 #include "Dialog.Service.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Payroll.Calc.MY.PCB.DataGenerator.h"
 #include "Payroll.Intf.MY.EPF.h"
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
@@ -395,8 +396,7 @@ TGridColumns TfmMaintainPCB::PCBColumns() const
 {
     const bool custom = CustomRemuneration();
     const int base = ChildBase();
-    // Whole ringgit until the tables of 2014 gave the sen.
-    const QString tax = Year()->value() < 2014 ? QStringLiteral("0;-0;-") : QStringLiteral("0.00;-0.00;-");
+    const QString tax = PCBScheduleTaxPattern(Year()->value());
     TGridColumns columns;
     const auto add = [&](const QString& field, const QString& caption, const QString& format, bool visible) {
         TGridColumn c;

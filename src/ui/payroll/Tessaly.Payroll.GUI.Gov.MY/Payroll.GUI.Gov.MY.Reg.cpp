@@ -13,6 +13,7 @@
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
+#include "Tax.CP38.Forms.h"
 #include "Tax.CP39.Banks.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"

@@ -436,13 +436,13 @@ QString PCBScheduleTemplate()
     captions += cell(b, 20, 11, QStringLiteral(R"(bold="true">B</text>)"));
     row += cell(from, 0, 12, QStringLiteral(R"(field="Main.StartWith" pattern="0"/>)"));
     row += cell(to, 0, 12, QStringLiteral(R"(field="Main.EndWith" pattern="0"/>)"));
-    row += cell(b, 0, 11, QStringLiteral(R"(field="Main.C1B" pattern="0.00;-0.00;-"/>)"));
+    row += cell(b, 0, 11, QStringLiteral(R"(field="Main.C1B" pattern="@Parameter.TaxPattern"/>)"));
     for (int children = 0; children <= 20; ++children) {
         const qreal x = first + children * width;
         const QString suffix = children == 0 ? QStringLiteral("K") : QStringLiteral("KA%1").arg(children);
         captions += cell(x, 20, width, QStringLiteral(R"(bold="true">%1</text>)").arg(suffix));
         for (int category : { 2, 3 })
-            row += cell(x, category == 2 ? 0 : 3.5, width, QStringLiteral(R"(field="Main.C%1%2" pattern="0.00;-0.00;-"/>)").arg(category).arg(suffix));
+            row += cell(x, category == 2 ? 0 : 3.5, width, QStringLiteral(R"(field="Main.C%1%2" pattern="@Parameter.TaxPattern"/>)").arg(category).arg(suffix));
     }
     return QStringLiteral(R"xml(<report name="PCB Schedule" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="6.5" master="Main">
   <band kind="page" height="26">

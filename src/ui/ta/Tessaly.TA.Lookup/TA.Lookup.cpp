@@ -58,6 +58,16 @@ TLP_TA_OT::TLP_TA_OT()
 
 IMemDataSetPtr TLP_TA_ActionCode::Rows(const IDataSnapBrokerPtr& broker)
 {
+    if (FSource) {
+        auto rows = TMemDataSet::New(QStringLiteral("Lookup"));
+        if (!broker || !broker->GetConnection())
+            return rows;
+        const IDSPtr read = FSource(DataSnapReadConnection(*broker));
+        rows->CopyFrom(*read);
+        read->Close();
+        rows->First();
+        return rows;
+    }
     if (!FSelect)
         return TMemDataSet::New(QStringLiteral("Lookup"));
     return TLookupProp_SQL::Rows(broker);

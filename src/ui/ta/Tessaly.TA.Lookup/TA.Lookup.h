@@ -32,7 +32,7 @@ public:
 
 // The employee's leave types with their entitlement and balances, listed by
 // the statement the calling screen sets; nothing before it does.
-class TLP_TA_ActionCode final : public TLookupProp_SQL, public virtual ILookupProp_Query {
+class TLP_TA_ActionCode final : public TLookupProp_SQL, public virtual ILookupProp_Query, public virtual ILookupProp_Rows {
 public:
     QString DefaultField() const override { return QStringLiteral("IsDefault"); }
     QString KeyField() const override { return QStringLiteral("Code"); }
@@ -41,9 +41,11 @@ public:
     IMemDataSetPtr Rows(const IDataSnapBrokerPtr& broker) override;
     ISQLSelectClausePtr NewSQLClause() override { return FSelect; }
     void SetQuery(const ISQLSelectClausePtr& select) override { FSelect = select; }
+    void SetRowsSource(TRowsSource source) override { FSource = std::move(source); }
 
 private:
     ISQLSelectClausePtr FSelect;
+    TRowsSource FSource;
 };
 
 class TLP_Script_OTRule final : public TLP_SY_Script {

@@ -20,12 +20,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include "App.Clock.h"
 #include "App.Command.h"
 #include "App.Session.h"
 #include "App.SignIn.h"
@@ -434,6 +436,19 @@ TEST_F(DashboardScreens, TheSwitchShowsWithoutLoadingAndADateLoads)
     EXPECT_EQ(Text(&form, "edWage"), year); // still the year: the switch stays
     Child<QPushButton>(&form, "lb_Refresh")->click();
     EXPECT_EQ(counting->Loads, 2);
+    // The calendar's Clear empties the date and keeps the figures shown;
+    // Today loads the clock's date.
+    QCalendarWidget* calendar = form.ShowDate()->calendarWidget();
+    Child<QPushButton>(calendar, "btnClear")->click();
+    EXPECT_EQ(form.ShowDate()->text().trimmed(), "");
+    EXPECT_EQ(counting->Loads, 2);
+    EXPECT_EQ(Text(&form, "edWage"), year);
+    {
+        TAppClockOverride clock(TDateTime::EncodeDate(2024, 3, 20));
+        Child<QPushButton>(calendar, "btnToday")->click();
+    }
+    EXPECT_EQ(form.ShowDate()->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(counting->Loads, 3);
     EXPECT_EQ(TfmPRDashboard::FormatFigure(QStringLiteral(",0;-,0;-"), Currency::Parse(u"1234567.89")), "1,234,568");
     EXPECT_EQ(TfmPRDashboard::FormatFigure(QStringLiteral("[,0];[-,0];[-]"), Currency::Parse(u"-1234567.89")), "[-1,234,568]");
     EXPECT_EQ(TfmPRDashboard::FormatFigure(QStringLiteral("[,0];[-,0];[-]"), Currency()), "[-]");

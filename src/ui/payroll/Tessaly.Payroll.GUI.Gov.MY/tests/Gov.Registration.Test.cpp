@@ -73,7 +73,7 @@ TEST_F(GovForms, EveryServedIdMakesItsFormThroughTheProgram)
     // schedules; EIS Lampiran 1 with its 13 dialogs, EIS Borang 2, the EIS
     // schedule, the joint return's three forms, HRDF's three, PTPTN's,
     // Tabung Haji's and zakat's two each; the PCB schedule; CP39's three
-    // and its eleven banks', CP39A's two, CP8's three, CP8D's five and the
-    // notifications' nine.
-    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6 + 1 + 5 + 11 + 3 + 5 + 9);
+    // and its eleven banks', CP39A's two, CP8's three, CP8D's five, the
+    // notifications' nine and CP38's two pages.
+    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6 + 1 + 5 + 11 + 3 + 5 + 9 + 2);
 }

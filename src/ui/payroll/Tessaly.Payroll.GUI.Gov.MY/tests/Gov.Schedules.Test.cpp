@@ -363,6 +363,17 @@ TEST_F(GovForms, PCBScheduleForm)
     const int ka20 = f.Model()->ColumnOf(QStringLiteral("C3KA20"));
     for (const QString& figure : { f.Model()->DisplayText(0, c2k), f.Model()->DisplayText(0, c2ka3), f.Model()->FormatValue(f.Model()->Value(0, ka20), ka20) })
         EXPECT_TRUE(text.contains(QStringLiteral("6000")) && text.contains(figure)) << figure.toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(f.Model()->DisplayText(0, c2k).contains(u'.'));
+
+    // The print of 2013 in whole ringgit, as the table shows it.
+    f.Year()->setValue(2013);
+    rebuild->click();
+    const QString whole = f.Model()->DisplayText(0, c2k);
+    ASSERT_FALSE(whole.contains(u'.')) << whole.toStdString();
+    ASSERT_NE(whole, "-");
+    const QString text2013 = PrintedText(f.ReportID(), RunWith(QStringLiteral("PCB.DP"), f.Accept()), QStringLiteral("pcb-schedule-2013-page1"));
+    EXPECT_TRUE(text2013.contains(QStringLiteral(" %1 ").arg(whole))) << whole.toStdString() << " in " << text2013.toStdString();
+    EXPECT_FALSE(text2013.contains(QStringLiteral("%1.00").arg(whole))) << text2013.toStdString();
 }
 
 // EIS Borang 2 of the parameter form's month, printed from its template

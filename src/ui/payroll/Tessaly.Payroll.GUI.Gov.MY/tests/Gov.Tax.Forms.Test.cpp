@@ -687,8 +687,7 @@ TEST_F(GovForms, NotificationParameterForms)
         EXPECT_EQ(setup->DataProcessorID(), processor) << year;
         EXPECT_TRUE(setup->ParamFormID().isEmpty()) << year;
     }
-    cp22.resize(1280, 220);
-    EXPECT_FALSE(TOffscreenKit::SavePng(&cp22, QStringLiteral("tax-cp22-parameters"), QSize(1280, 220)).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&cp22, QStringLiteral("tax-cp22-parameters"), QSize(1280, cp22.sizeHint().height())).isEmpty());
 }
 
 // CP22A of the month the last employee left, as a clerk files it: one row,

@@ -14,6 +14,7 @@
 #include "Cloud.Attachment.Service.h"
 #include "Cloud.Filter.h"
 #include "Cloud.Lookup.ClauseFactory.h"
+#include "Lookup.Delegate.h"
 #include "Cloud.Page.h"
 #include "Cloud.TA.Map.h"
 #include "Cloud.TimeAttendance.Grid.h"
@@ -325,7 +326,14 @@ void TfmTimeAttendance::Load(const TTimeAttendanceDataSets& dataSets, const std:
     leave.push_back(TAColumn("AdjAllowable", "Deductible", true, false, 80));
     leave.push_back(TACheckColumn("IsOT", "Is OT", false));
     leave.push_back(TAChoiceColumn("Action", "Action", TATextChoices(TTAReviewAction::LeaveItems()), false));
-    leave.push_back(TAColumn("LeaveType", "Leave Type", true, false, 90));
+    TGridColumn leaveType = TAColumn("LeaveType", "Leave Type", true, false, 90);
+    // The pick list of the types the row's action allows, with the
+    // employee's balances, read afresh each time it opens.
+    leaveType.Editor = NewLookupEditorFactory(QStringLiteral("ActionCode.LP"), TAppSession::Broker(), [this](ILookupProp& prop, const QModelIndex& cell) {
+        if (auto* rows = dynamic_cast<ILookupProp_Rows*>(&prop); rows && FLeaveModel)
+            rows->SetRowsSource([list = ActionCodeList(FLeaveModel->SourceRow(cell.row()))](const IDBConnectionPtr& connection) { return list.Open(connection); });
+    });
+    leave.push_back(leaveType);
     FLeaveModel->SetColumns(std::move(leave));
     FLeaveModel->SetOnWrite([this](int row, const QString& field, const TVariant& value) { return LeaveWrite(row, field, value); });
     FLeaveModel->SetOnWritten([this](int row, const QString& field) { LeaveWritten(row, field); });
@@ -582,6 +590,18 @@ bool TfmTimeAttendance::LeaveWrite(int sourceRow, const QString& field, const TV
     return true;
 }
 
+TClauseFactory_ActionCode TfmTimeAttendance::ActionCodeList(int sourceRow) const
+{
+    const IMemDataSetPtr rows = FReview->LeaveRows();
+    const auto field = [rows, sourceRow](const char* name) {
+        return [rows, sourceRow, name] {
+            rows->SetRecNo(sourceRow);
+            return rows->FieldByName(QLatin1String(name))->AsVariant();
+        };
+    };
+    return TClauseFactory_ActionCode(field("Action"), field("Employee"), field("TransDate"));
+}
+
 void TfmTimeAttendance::LeaveWritten(int sourceRow, const QString& field)
 {
     if (field.compare(u"AdjAllowable", Qt::CaseInsensitive) == 0)
@@ -589,10 +609,7 @@ void TfmTimeAttendance::LeaveWritten(int sourceRow, const QString& field)
     if (field.compare(u"Action", Qt::CaseInsensitive) == 0) {
         // A new action takes the first leave type its pick list offers.
         const IMemDataSetPtr rows = FReview->LeaveRows();
-        const TClauseFactory_ActionCode list([rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("Action"))->AsVariant(); },
-            [rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("Employee"))->AsVariant(); },
-            [rows, sourceRow] { rows->SetRecNo(sourceRow); return rows->FieldByName(QStringLiteral("TransDate"))->AsVariant(); });
-        const QString code = FConn ? list.FirstCode(FConn) : QString();
+        const QString code = FConn ? ActionCodeList(sourceRow).FirstCode(FConn) : QString();
         rows->SetRecNo(sourceRow);
         rows->SetValue(QStringLiteral("LeaveType"), code);
     }

@@ -17,6 +17,7 @@
 #include "Payroll.Cloud.Sync.h"
 
 class QLabel;
+class TClauseFactory_ActionCode;
 class QPushButton;
 class QTabWidget;
 class TCloudFilterBar;
@@ -73,6 +74,8 @@ private:
     bool OTWrite(int sourceRow, const QString& field, const TVariant& value);
     bool LeaveWrite(int sourceRow, const QString& field, const TVariant& value);
     void LeaveWritten(int sourceRow, const QString& field);
+    // The pick list of the leave types a leave row's action allows.
+    TClauseFactory_ActionCode ActionCodeList(int sourceRow) const;
     void RefreshModels();
 
     IDBConnectionPtr FConn;

@@ -40,6 +40,7 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "Lookup.Edit.h"
+#include "Lookup.Form.h"
 #include "Map.View.h"
 #include "Net.Loopback.h"
 #include "Offscreen.Kit.h"
@@ -321,6 +322,41 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
         EXPECT_EQ(table->editTriggers(), p.editing ? triggers : QAbstractItemView::NoEditTriggers) << p.name;
     }
     EXPECT_TRUE(page->IsEdited());
+
+    // The Leave Type cell lists the types the row's action allows: the
+    // employee's paid, entitled and active types for "Leave", his unpaid ones
+    // for "Unpaid Leave", nothing for another action.
+    auto& db = *Seed->Db;
+    for (const auto& [code, entitle, unpaid] : { std::tuple { "RAL", 1, 0 }, std::tuple { "RUL", 0, 1 } }) {
+        db.Execute(QStringLiteral("INSERT INTO LV_TYPE (AutoKey, Code, Description, IsActive, IsDefault, IsEntitle, IsUnpaid, IsBF) VALUES (?, ?, ?, 1, 0, ?, ?, 0)"),
+            { db.NextValue(QStringLiteral("LV_TYPE")), code, code, entitle, unpaid });
+        db.Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType) VALUES (?, 'RG1', ?)"), { db.NextValue(QStringLiteral("LV_GROUP_DTL")), code });
+    }
+    TGridModel* leaves = page->LeaveGrid()->Model();
+    const int leaveRow = 0;
+    const QString employee = leaves->Value(leaveRow, QStringLiteral("Employee")).AsString();
+    db.Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'RG1' WHERE Code = ?"), { employee });
+    const int actionColumn = leaves->ColumnOf(QStringLiteral("Action")), typeColumn = leaves->ColumnOf(QStringLiteral("LeaveType"));
+    const auto listed = [&](const char* action) {
+        leaves->SetValue(leaveRow, actionColumn, TVariant(QString::fromLatin1(action)));
+        const QModelIndex cell = leaves->index(leaveRow, typeColumn);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* edit = qobject_cast<TLookupEdit*>(table->indexWidget(cell));
+        QStringList codes;
+        if (edit && edit->Form()) {
+            edit->Refresh();
+            const IMemDataSetPtr& rows = edit->Form()->Model()->Rows();
+            for (rows->First(); rows && !rows->Eof(); rows->Next())
+                codes << rows->FieldByName(QStringLiteral("Code"))->AsString();
+        }
+        if (edit)
+            emit table->itemDelegateForIndex(cell)->closeEditor(edit, QAbstractItemDelegate::RevertModelCache);
+        return codes;
+    };
+    EXPECT_EQ(listed("Leave"), QStringList { QStringLiteral("RAL") });
+    EXPECT_EQ(listed("Unpaid Leave"), QStringList { QStringLiteral("RUL") });
+    EXPECT_EQ(listed("Unassigned"), QStringList());
 }
 
 TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
