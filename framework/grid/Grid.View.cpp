@@ -297,13 +297,16 @@ void TGridView::ColumnsReset()
     }
     // Where the columns fit the width, one given a width keeps it and the
     // others share what is left.
+    // A column now where one with a width stood before (columns inserted
+    // ahead of it) shares the width again.
     auto* header = FTable->horizontalHeader();
     for (int c = 0; c < FModel->columnCount(); ++c)
         if (int w = FModel->Column(c).Width; w > 0) {
             if (header->sectionResizeMode(c) == QHeaderView::Stretch)
                 header->setSectionResizeMode(c, QHeaderView::Interactive);
             FTable->setColumnWidth(c, w);
-        }
+        } else if (FFitWidth && header->sectionResizeMode(c) != QHeaderView::Stretch)
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
     ApplyVisibility();
 }
 
@@ -335,6 +338,7 @@ void TGridView::ApplyVisibility()
 
 void TGridView::SetColumnsFitWidth(bool on)
 {
+    FFitWidth = on;
     FTable->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
 }
 

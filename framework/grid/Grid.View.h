@@ -97,6 +97,7 @@ private:
     class TCellDelegate;
     TCellDelegate* FDelegate = nullptr;
     bool FFillingChooser = false;
+    bool FFitWidth = false;
     bool FHoldingRow = false;
     bool FFooterWanted = true;
 };

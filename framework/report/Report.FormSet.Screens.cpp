@@ -245,13 +245,21 @@ void TGridFormSet::ShowRows()
     FModel = new TBOGridModel(FBO);
     auto* main = dynamic_cast<IGridFormSetForm*>(FMainForm);
     TGridColumns columns = FColumns;
-    if (columns.empty() && main)
-        columns = main->FormSetColumns();
+    if (columns.empty() && main) {
+        // A form serves several sets: its column of a field these rows have
+        // not is left out.
+        const auto rows = FBO->DataStore()->Rows();
+        for (auto& c : main->FormSetColumns())
+            if (rows->FindField(c.IsLookup() ? c.KeyField : c.FieldName))
+                columns.push_back(c);
+    }
     FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
     FGrid->SetModel(FModel);
-    if (main)
+    if (main) {
+        main->FormSetModel(*FModel);
         main->SetGridFormSet(*this);
+    }
 }
 
 void TGridFormSet::SetColumns(TGridColumns columns)

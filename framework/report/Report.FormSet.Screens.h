@@ -31,6 +31,7 @@ class QAction;
 class QStackedWidget;
 class QToolBar;
 class TBOGridModel;
+class TGridModel;
 class TDataSetGridModel;
 class TGridView;
 class TReportPreview;
@@ -93,6 +94,9 @@ public:
     // (none: every field).
     virtual TGridColumns FormSetColumns() { return {}; }
     virtual void SetGridFormSet(TGridFormSet& set) { (void)set; }
+    // The model the host shows the rows with, each time it makes one (a
+    // form that draws or edits rows by their values hooks in here).
+    virtual void FormSetModel(TGridModel& model) { (void)model; }
 };
 
 // Runs a form set's print on a company: the processor (its right checked)

@@ -4,7 +4,7 @@
 
 #include "Grid.Editors.h"
 #include "Grid.View.h"
-#include "Payroll.MY.PCBCategory.h"
+#include "Payroll.Item.Page.h"
 
 TPayroll_Item_MY2009_fm::TPayroll_Item_MY2009_fm(bool director, QWidget* owner)
     : QWidget(owner)
@@ -21,14 +21,7 @@ TPayroll_Item_MY2009_fm::TPayroll_Item_MY2009_fm(bool director, QWidget* owner)
     layout->addWidget(FGrid);
 }
 
-QStringList TPayroll_Item_MY2009_fm::TaxCategories()
-{
-    QStringList codes { TPCBCategory::GetTaxCategory(QStringLiteral("M"), QStringLiteral("S"), Currency(), false) };
-    for (const bool spouseWorking : { false, true })
-        for (int children = 0; children <= 10; ++children)
-            codes << TPCBCategory::GetTaxCategory(QStringLiteral("M"), QStringLiteral("M"), Currency::FromUnits(children), spouseWorking);
-    return codes;
-}
+QStringList TPayroll_Item_MY2009_fm::TaxCategories() { return TPayrollItemPage::TaxCategories(); }
 
 TGridColumns TPayroll_Item_MY2009_fm::FormSetColumns()
 {

@@ -4,6 +4,7 @@
 
 #include "Form.Catalog.h"
 #include "PaySheet.Index.MY.fm.h"
+#include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
 #include "Payroll.Open.fm.h"
 #include "Payroll.Past.Open.fm.h"

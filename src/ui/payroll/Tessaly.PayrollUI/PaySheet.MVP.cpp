@@ -109,9 +109,14 @@ QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, co
         PaySheetFollowEntry(form, entry, [page](bool readOnly) { page->SetReadOnly(readOnly); });
         return form;
     }
+    // An item page bound to a year says so by a SetYear(int) of its own;
+    // the sheet hands it its pay year without knowing the page's class.
+    if (form->metaObject()->indexOfMethod("SetYear(int)") >= 0)
+        QMetaObject::invokeMethod(form, "SetYear", Q_ARG(int, year));
     TGridView* grid = nullptr;
     TGridColumns columns;
-    if (auto* set = dynamic_cast<IGridFormSetForm*>(form)) {
+    IGridFormSetForm* set = dynamic_cast<IGridFormSetForm*>(form);
+    if (set) {
         grid = set->FormSetGrid();
         columns = set->FormSetColumns();
     }
@@ -132,6 +137,8 @@ QWidget* NewPaySheetDetailPage(const QString& formId, const QString& dataSet, co
                     shown.push_back(c);
         model->SetColumns(shown);
         grid->SetModel(model);
+        if (set)
+            set->FormSetModel(*model);
         QPointer<TBOGridModel> guarded(model);
         PaySheetFollowEntry(form, entry, [guarded](bool readOnly) {
             if (guarded)

@@ -41,6 +41,10 @@
 #include "DP.Intf.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.TestCase.Database.h"
+#include "App.Clock.h"
+#include "DragDrop.h"
+#include "Form.Factory.h"
+#include "Payroll.Item.Page.h"
 
 namespace {
 
@@ -816,3 +820,266 @@ TEST_F(OpeningDocuments, OpeningBalancesMakeTheAprilTaxOfAPaidTwin)
 }
 
 } // namespace
+
+namespace {
+// A page's columns as "FIELD" (shown) or "FIELD-" (hidden), in order.
+QString ItemPageColumns(const TGridColumns& columns)
+{
+    QStringList shown;
+    for (const TGridColumn& c : columns)
+        shown << c.FieldName + (c.Visible ? QString() : QStringLiteral("-"));
+    return shown.join(u' ');
+}
+
+QString ItemPageCountField(const TGridColumns& columns)
+{
+    for (const TGridColumn& c : columns)
+        if (c.Footer == TGridFooterKind::Count)
+            return c.FieldName;
+    return QString();
+}
+
+int ItemPageYear(QWidget* form)
+{
+    int year = -1;
+    QMetaObject::invokeMethod(form, "Year", Q_RETURN_ARG(int, year));
+    return year;
+}
+} // namespace
+
+// Every item page comes by the form ID the sheets and transaction grids name,
+// as the class the drop actions name with its grid "gv", with the columns of
+// its kind in the shared order. A year-bound page takes a year by name (the
+// host does not know its class), starting at this year or, for the children,
+// at 0; a second year replaces the first.
+TEST_F(PaySheetScreens, EachItemPageIsServedUnderItsIDWithTheColumnsOfItsKind)
+{
+    const QString shared = QStringLiteral("EntryDate- TransDate PostDate EMPLOYEE PROJECT- JOB- TASK-");
+    const QString flags = QStringLiteral("EPF- SOCSO- PCB- PA- EIS- OT- EA- HRDF- UpdateStatus-");
+    const QString timed = flags + QStringLiteral(" TimeInMinute-");
+    struct TCase {
+        const char* ID;
+        const char* Class;
+        const char* Caption;
+        QString Columns;
+        const char* Count;
+        int Year; // -1: no SetYear; 1: this year at first; 0: 0 at first
+    };
+    const TCase cases[] = {
+        { "Wages.Payroll.Form", "TWages_Payroll_MY_fm", "Wages", shared + " CODE DESCRIPTION WorkUnit- UOM- RATE- AMOUNT " + timed, "CODE", -1 },
+        { "Allowance.Payroll.Form", "TAllowance_Payroll_MY_fm", "Allowance",
+            shared + " CODE TaxCode- DESCRIPTION AllowanceType- WorkUnit- RATE- AMOUNT " + timed, "CODE", 1 },
+        { "Overtime.Payroll.Form", "TOvertime_Payroll_MY_fm", "Overtime",
+            shared + " CODE DESCRIPTION UnitType- WorkUnit- RATE- PayRate DayType- AMOUNT " + timed, "CODE", -1 },
+        { "Overtime.Payroll.Pending.Form", "TOvertime_Payroll_Pending_MY_fm", "Overtime",
+            shared + " CODE DESCRIPTION UnitType- WorkUnit- RATE- PayRate- DayType- Calc_PayRate- TRANSKEY- AMOUNT- " + timed, "CODE", -1 },
+        { "Commission.Payroll.Form", "TCommission_Payroll_MY_fm", "Commission",
+            shared + " CODE DESCRIPTION Ref1- Ref2- WorkUnit- RATE- AMOUNT " + timed, "CODE", -1 },
+        { "Claim.Payroll.Form", "TClaim_Payroll_MY_fm", "Claim", shared + " CODE DESCRIPTION Ref1 Ref2 AttachmentCount- AMOUNT UpdateStatus-", "CODE", -1 },
+        { "PaidLeave.Payroll.Form", "TPaidLeave_Payroll_MY_fm", "Paid Leave", shared + " CODE DESCRIPTION LeaveDay RATE AMOUNT " + timed,
+            "DESCRIPTION", -1 },
+        { "UnpaidLeave.Payroll.Form", "TUnpaidLeave_Payroll_MY_fm", "Unpaid Leave", shared + " CODE DESCRIPTION LeaveDay RATE- AMOUNT " + timed,
+            "DESCRIPTION", -1 },
+        { "Director.Payroll.Form", "TDirector_Payroll_MY_fm", "Director",
+            "EntryDate- TransDate PostDate PayYear- EMPLOYEE PROJECT- JOB- TASK- DESCRIPTION TaxCategory EE_EPFRate WAGES AMOUNT PCBAmount- "
+            "EPF- SOCSO- PCB- PA- EIS- EA- UpdateStatus-",
+            "EMPLOYEE", -1 },
+        { "Bonus.Payroll.Form", "TBonus_Payroll_MY_fm", "Bonus",
+            "EntryDate- TransDate PostDate PayYear- EMPLOYEE PROJECT- JOB- TASK- DESCRIPTION TaxCategory EE_EPFRate WAGES RATE AMOUNT PCBAmount- "
+            "EPF- SOCSO- PCB- PA- EIS- EA- UpdateStatus-",
+            "EMPLOYEE", -1 },
+        { "Compensation.Payroll.Form", "TCompensation_Payroll_MY_fm", "Employment Loss Compensation",
+            shared + " DESCRIPTION Ref1 Ref2 AMOUNT EPF- SOCSO- PA- EIS- HRDF- UpdateStatus-", "DESCRIPTION", -1 },
+        { "AdvancePaid.Payroll.Form", "TAdvancePaid_Payroll_MY_fm", "Advance Paid", shared + " DESCRIPTION Ref1 Ref2 AMOUNT UpdateStatus-",
+            "EMPLOYEE", -1 },
+        { "AdvanceDeduct.Payroll.Form", "TAdvanceDeduct_Payroll_MY_fm", "Advance Deduct", shared + " DESCRIPTION Ref1 Ref2 AMOUNT UpdateStatus-",
+            "EMPLOYEE", -1 },
+        { "Loan.Payroll.Form", "TLoan_Payroll_MY_fm", "Loan", shared + " DESCRIPTION Ref1 Ref2 AMOUNT UpdateStatus-", "DESCRIPTION", -1 },
+        { "Deduction.Payroll.Form", "TDeduction_Payroll_MY_fm", "Deduction",
+            shared + " CODE DESCRIPTION DeductionType- WorkUnit- RATE- AMOUNT " + timed + " DeductionAttr-", "CODE", -1 },
+        { "TaxBenefit.Payroll.Form", "TTaxBenefit_Payroll_MY_fm", "Tax Benefit", shared + " CODE DESCRIPTION Ref1 Ref2 AMOUNT UpdateStatus- PCB-",
+            "EMPLOYEE", 1 },
+        { "TaxDeduction.Payroll.Form", "TTaxDeduction_Payroll_MY_fm", "Optional Tax Relief",
+            shared + " CODE DESCRIPTION Ref1 Ref2 DeductionAttr- AutoPost- AMOUNT UpdateStatus-", "EMPLOYEE", 1 },
+        { "Payroll.Info.Child.Form", "TfmPayrollInfo_Child", "Child", "NAME- TaxCode RATE NumOfChildren UpdateStatus-", "", 0 },
+        { "PaySheet.BorneAllowance.Form", "TfmPaySheetBorneAllowance", "Payment Borne By Employer",
+            "EntryDate- TransDate- PostDate PROJECT- JOB- TASK- CODE DESCRIPTION AllowanceType- AMOUNT EPF- SOCSO- PCB- PA- EIS- OT- EA- HRDF-", "CODE", -1 },
+    };
+    const int thisYear = TAppClock::Today().Year();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ID);
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(c.ID), nullptr));
+        ASSERT_TRUE(form);
+        EXPECT_STREQ(form->metaObject()->className(), c.Class);
+        EXPECT_EQ(form->windowTitle(), c.Caption);
+        auto* page = dynamic_cast<IGridFormSetForm*>(form.get());
+        ASSERT_TRUE(page && page->FormSetGrid());
+        EXPECT_EQ(page->FormSetGrid()->objectName(), "gv");
+        auto* target = form->findChild<TDragDropTarget*>();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->TargetName(), QLatin1String(c.Class) + QStringLiteral(".gv"));
+        EXPECT_TRUE(dynamic_cast<IDropTarget_AppendByKeyField*>(form.get()));
+        const TGridColumns columns = page->FormSetColumns();
+        EXPECT_EQ(ItemPageColumns(columns), c.Columns);
+        EXPECT_EQ(ItemPageCountField(columns), c.Count);
+        EXPECT_EQ(form->metaObject()->indexOfMethod("SetYear(int)") >= 0, c.Year >= 0);
+        if (c.Year < 0)
+            continue;
+        EXPECT_EQ(ItemPageYear(form.get()), c.Year == 0 ? 0 : thisYear);
+        for (const int year : { 2019, 2024 }) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "SetYear", Q_ARG(int, year)));
+            EXPECT_EQ(ItemPageYear(form.get()), year);
+        }
+    }
+}
+
+// The bonus and director pages' tax category list: the single man's, then
+// the married man's with his wife at home and working, each with 0 to 10
+// children.
+TEST_F(PaySheetScreens, TheGeneralBonusAndDirectorPagesOfferTheTwentyThreeCategories)
+{
+    const QStringList categories = TPayrollItemPage::TaxCategories();
+    ASSERT_EQ(categories.size(), 23);
+    EXPECT_EQ(categories.mid(0, 3), QStringList({ "C1", "C2.K", "C2.KA1" }));
+    EXPECT_EQ(categories.mid(11, 3), QStringList({ "C2.KA10", "C3.K", "C3.KA1" }));
+    for (const char* id : { "Bonus.Payroll.Form", "Director.Payroll.Form" }) {
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(id), nullptr));
+        ASSERT_TRUE(form);
+        const TGridColumns columns = dynamic_cast<IGridFormSetForm&>(*form).FormSetColumns();
+        const auto category = std::find_if(columns.begin(), columns.end(), [](const TGridColumn& c) { return c.FieldName == "TaxCategory"; });
+        ASSERT_NE(category, columns.end());
+        QStringList offered;
+        for (const TGridChoice& choice : category->Choices)
+            offered << choice.Value.AsString();
+        EXPECT_EQ(offered, categories) << id;
+    }
+}
+
+namespace {
+// Rows of a page's kind with the fields given as text, one row per entry.
+IMemDataSetPtr ItemPageRows(const std::vector<std::pair<QString, TFieldType>>& fields, const std::vector<std::vector<TVariant>>& values)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("Rows"));
+    for (const auto& [name, type] : fields)
+        rows->AddField({ name, type, type == TFieldType::String ? 20 : 0 });
+    for (const auto& row : values) {
+        rows->Append();
+        for (size_t f = 0; f < row.size(); ++f)
+            if (!row[f].IsNull())
+                rows->SetValue(fields[f].first, row[f]);
+        rows->Post();
+    }
+    return rows;
+}
+
+// The page's columns over the rows (those of fields the rows lack left out,
+// as the hosts do), handed to the page as the hosts hand them.
+std::unique_ptr<TDataSetGridModel> ItemPageModel(QWidget* form, const IMemDataSetPtr& rows)
+{
+    auto& page = dynamic_cast<IGridFormSetForm&>(*form);
+    TGridColumns columns;
+    for (auto& c : page.FormSetColumns())
+        if (rows->FindField(c.FieldName))
+            columns.push_back(c);
+    auto model = std::make_unique<TDataSetGridModel>(rows);
+    model->SetColumns(columns);
+    page.FormSetGrid()->SetModel(model.get());
+    page.FormSetModel(*model);
+    return model;
+}
+
+bool ItemPageEditable(const TGridModel& model, int row, const char* field)
+{
+    return model.flags(model.index(row, model.ColumnOf(QLatin1String(field)))) & Qt::ItemIsEditable;
+}
+} // namespace
+
+// The zakat type is chosen only on a zakat row: a deduction of type 2, an
+// optional relief whose code is exactly "ZAKAT" (not "zakat", not empty);
+// the choices are "Pendapatan" and "Harta". A relief the run posted itself
+// is drawn light orange with black text, the others as the grid draws them.
+TEST_F(PaySheetScreens, TheZakatTypeAndTheAutoPostColourFollowTheRow)
+{
+    TAppSession::SetBroker(nullptr);
+    std::unique_ptr<QWidget> deduction(TFormFactoryCatalog::New(QStringLiteral("Deduction.Payroll.Form"), nullptr));
+    ASSERT_TRUE(deduction);
+    const auto deductions = ItemPageModel(deduction.get(),
+        ItemPageRows({ { "EMPLOYEE", TFieldType::String }, { "DeductionType", TFieldType::Integer }, { "DeductionAttr", TFieldType::Integer } },
+            { { TVariant("Y01"), TVariant(2), TVariant(1) }, { TVariant("Y01"), TVariant(1), TVariant() },
+                { TVariant("Y01"), TVariant(3), TVariant() } }));
+    const bool expected[] = { true, false, false };
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(ItemPageEditable(*deductions, row, "DeductionAttr"), expected[row]) << row;
+    const TGridColumn& zakat = deductions->Column(deductions->ColumnOf(QStringLiteral("DeductionAttr")));
+    ASSERT_EQ(zakat.Choices.size(), 2u);
+    EXPECT_EQ(zakat.Choices[0].Text, "Pendapatan");
+    EXPECT_EQ(zakat.Choices[1].Text, "Harta");
+    EXPECT_EQ(deductions->DisplayText(0, deductions->ColumnOf(QStringLiteral("DeductionAttr"))), "Pendapatan");
+
+    std::unique_ptr<QWidget> relief(TFormFactoryCatalog::New(QStringLiteral("TaxDeduction.Payroll.Form"), nullptr));
+    ASSERT_TRUE(relief);
+    const auto reliefs = ItemPageModel(relief.get(),
+        ItemPageRows({ { "EMPLOYEE", TFieldType::String }, { "CODE", TFieldType::String }, { "DeductionAttr", TFieldType::Integer },
+                         { "AutoPost", TFieldType::Boolean } },
+            { { TVariant("Y01"), TVariant("ZAKAT"), TVariant(2), TVariant(true) },
+                { TVariant("Y01"), TVariant("zakat"), TVariant(), TVariant(false) },
+                { TVariant("Y01"), TVariant(), TVariant(), TVariant() } }));
+    const bool zakatRows[] = { true, false, false };
+    const QColor orange(255, 191, 128);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(ItemPageEditable(*reliefs, row, "DeductionAttr"), zakatRows[row]) << row;
+        for (int column = 0; column < reliefs->columnCount(); ++column) {
+            const TGridCellStyle style = reliefs->CellStyle(row, column);
+            EXPECT_EQ(style.Background, row == 0 ? orange : QColor()) << row << " " << column;
+            EXPECT_EQ(style.Foreground, row == 0 ? QColor(Qt::black) : QColor()) << row << " " << column;
+        }
+    }
+    relief->resize(900, 200);
+    relief->show();
+    TOffscreenKit::SavePng(relief.get(), QStringLiteral("Payroll.Item.TaxDeduction.AutoPost"));
+}
+
+// On the sheet the real pages take the stand-in grid's place: the wages
+// page of the 2024 sheet over the run's wage row, counted and summed in its
+// footer, read only until Edit; in Edit employees dropped on it append a
+// row each, and Cancel takes them back. The allowance page is given the
+// sheet's pay year.
+TEST_F(PaySheetScreens, TheSheetDocksTheRealItemPagesAndTakesDroppedEmployees)
+{
+    const IMVPPresenterPtr sheet = Open(2024);
+    ASSERT_TRUE(sheet);
+    TPaySheetPresenter_MY& my = MY(sheet);
+    sheet->FindCommand(QStringLiteral("AL"))->Execute();
+    sheet->FindCommand(QStringLiteral("WA"))->Execute();
+    QWidget* wages = my.DockSite().Find(QStringLiteral("WA"));
+    ASSERT_TRUE(wages);
+    EXPECT_STREQ(wages->metaObject()->className(), "TWages_Payroll_MY_fm");
+    EXPECT_EQ(ItemPageYear(my.DockSite().Find(QStringLiteral("AL"))), 2024);
+    TGridView* gv = dynamic_cast<IGridFormSetForm&>(*wages).FormSetGrid();
+    TGridModel* model = gv->Model();
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->RowCount(), 1);
+    EXPECT_EQ(model->Value(0, QStringLiteral("EMPLOYEE")).AsString(), "Y01");
+    EXPECT_EQ(gv->FooterText(model->ColumnOf(QStringLiteral("CODE"))), "Count = 1");
+    const int amount = model->ColumnOf(QStringLiteral("AMOUNT"));
+    EXPECT_EQ(gv->FooterText(amount), model->DisplayText(0, amount));
+    EXPECT_TRUE(model->DisplayText(0, amount).contains(u'.')) << "the payroll values' format";
+    EXPECT_TRUE(model->ReadOnly());
+    auto& drop = dynamic_cast<IDropTarget_AppendByKeyField&>(*wages);
+    drop.AppendByKeyField(QStringLiteral("Employee"), { QStringLiteral("Y01") });
+    EXPECT_EQ(model->RowCount(), 1) << "a page not in Edit takes no drop";
+
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Edit"))->Execute();
+    EXPECT_FALSE(model->ReadOnly());
+    drop.AppendByKeyField(QStringLiteral("Employee"), { QStringLiteral("Y01"), QStringLiteral("Y01") });
+    EXPECT_EQ(gv->Model()->RowCount(), 3);
+    EXPECT_EQ(gv->Model()->Value(2, QStringLiteral("EMPLOYEE")).AsString(), "Y01");
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
+    QWidget* host = sheet->GetView()->GetWidget();
+    host->resize(1280, 800);
+    host->show();
+    TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.2024.Wages.Dropped"));
+    PaySheetEntryCommand(sheet, QStringLiteral("Entry.Cancel"))->Execute();
+    sheet->Close();
+    delete host;
+}

@@ -1,0 +1,317 @@
+#include "Payroll.Item.Pages.MY.h"
+
+#include "Grid.Model.h"
+#include "Grid.View.h"
+
+namespace {
+// A column inserted after the column of a field (at the end when none).
+void PayrollItemInsertAfter(TGridColumns& columns, const char* after, TGridColumn column)
+{
+    auto at = std::find_if(columns.begin(), columns.end(), [after](const TGridColumn& c) { return c.FieldName == QLatin1String(after); });
+    columns.insert(at == columns.end() ? at : at + 1, std::move(column));
+}
+
+TGridColumn* PayrollItemColumnOf(TGridColumns& columns, const char* field)
+{
+    for (TGridColumn& c : columns)
+        if (c.FieldName == QLatin1String(field))
+            return &c;
+    return nullptr;
+}
+} // namespace
+
+TWages_Payroll_MY_fm::TWages_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("Wages_Payroll_MY_fm", "Wages", owner)
+{
+}
+
+TGridColumns TWages_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn uom = Column("UOM", "UOM", false);
+    uom.Customisable = false;
+    return { LookupColumn("CODE", "Code", "Wages.LP"), Column("DESCRIPTION", "Description"), Column("WorkUnit", "Work Unit", false), uom,
+        Column("RATE", "Rate", false) };
+}
+
+TAllowance_Payroll_MY_fm::TAllowance_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("Allowance_Payroll_MY_fm", "Allowance", owner)
+{
+}
+
+std::vector<TGridChoice> TAllowance_Payroll_MY_fm::AllowanceTypes()
+{
+    return { { TVariant(1), QStringLiteral("General"), {} }, { TVariant(2), QStringLiteral("SOCSO"), {} }, { TVariant(3), QStringLiteral("EIS"), {} } };
+}
+
+TGridColumns TAllowance_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn type = ChoiceColumn("AllowanceType", "Allowance Type", AllowanceTypes(), false);
+    type.ReadOnly = true;
+    return { LookupColumn("CODE", "Code", "Allowance.LP"), YearLookupColumn("TaxCode", "Tax Code", "TaxAllowance.LP", false),
+        Column("DESCRIPTION", "Description"), type, Column("WorkUnit", "Work Unit", false), Column("RATE", "Rate", false) };
+}
+
+TOvertime_Payroll_MY_fm::TOvertime_Payroll_MY_fm(QWidget* owner)
+    : TOvertime_Payroll_MY_fm("Overtime_Payroll_MY_fm", owner)
+{
+}
+
+TOvertime_Payroll_MY_fm::TOvertime_Payroll_MY_fm(const char* objectName, QWidget* owner)
+    : TPayrollItemPage(objectName, "Overtime", owner)
+{
+}
+
+TGridColumns TOvertime_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn dayType = ChoiceColumn("DayType", "Day Type",
+        { { TVariant(0), QStringLiteral("W"), {} }, { TVariant(1), QStringLiteral("R"), {} }, { TVariant(2), QStringLiteral("P"), {} } }, false);
+    dayType.ReadOnly = true;
+    return { LookupColumn("CODE", "Code", "Overtime.LP"), Column("DESCRIPTION", "Description"),
+        ChoiceColumn("UnitType", "UOM",
+            { { TVariant(), QStringLiteral("None"), {} }, { TVariant(QStringLiteral("D")), QStringLiteral("Daily"), {} },
+                { TVariant(QStringLiteral("H")), QStringLiteral("Hourly"), {} } },
+            false),
+        Column("WorkUnit", "Work Unit", false), Column("RATE", "Rate", false), Column("PayRate", "Pay Rate"), dayType };
+}
+
+TOvertime_Payroll_Pending_MY_fm::TOvertime_Payroll_Pending_MY_fm(QWidget* owner)
+    : TOvertime_Payroll_MY_fm("Overtime_Payroll_Pending_MY_fm", owner)
+{
+}
+
+void TOvertime_Payroll_Pending_MY_fm::AdjustColumns(TGridColumns& columns)
+{
+    if (TGridColumn* payRate = PayrollItemColumnOf(columns, "PayRate"))
+        payRate->Visible = false;
+    PayrollItemInsertAfter(columns, "DayType", Column("Calc_PayRate", "System Pay Rate", false));
+    PayrollItemInsertAfter(columns, "Calc_PayRate", Column("TRANSKEY", "TRANSKEY", false));
+}
+
+TCommission_Payroll_MY_fm::TCommission_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("Commission_Payroll_MY_fm", "Commission", owner)
+{
+}
+
+TGridColumns TCommission_Payroll_MY_fm::KindColumns()
+{
+    return { LookupColumn("CODE", "Code", "Commission.LP"), Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1", false),
+        Column("Ref2", "Ref 2", false), Column("WorkUnit", "Work Unit", false), Column("RATE", "Rate", false) };
+}
+
+TClaim_Payroll_MY_fm::TClaim_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("Claim_Payroll_MY_fm", "Claim", owner)
+{
+}
+
+TGridColumns TClaim_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn attachments = Column("AttachmentCount", "Attachments", false);
+    attachments.ReadOnly = true;
+    return { LookupColumn("CODE", "Code", "Claim.LP"), Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1"), Column("Ref2", "Ref 2"),
+        attachments };
+}
+
+TLeave_Payroll_MY_fm::TLeave_Payroll_MY_fm(const char* objectName, const char* caption, const char* lookup, bool rateShown, QWidget* owner)
+    : TPayrollItemPage(objectName, caption, owner)
+    , FLookup(lookup)
+    , FRateShown(rateShown)
+{
+}
+
+TGridColumns TLeave_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn days = Column("LeaveDay", "Leave Day");
+    days.Footer = TGridFooterKind::Sum;
+    return { LookupColumn("CODE", "Code", FLookup), Column("DESCRIPTION", "Description"), days, Column("RATE", "Rate", FRateShown) };
+}
+
+TPaidLeave_Payroll_MY_fm::TPaidLeave_Payroll_MY_fm(QWidget* owner)
+    : TLeave_Payroll_MY_fm("PaidLeave_Payroll_MY_fm", "Paid Leave", "LeaveType.PL.LP", true, owner)
+{
+}
+
+TUnpaidLeave_Payroll_MY_fm::TUnpaidLeave_Payroll_MY_fm(QWidget* owner)
+    : TLeave_Payroll_MY_fm("UnpaidLeave_Payroll_MY_fm", "Unpaid Leave", "LeaveType.UL.LP", false, owner)
+{
+}
+
+TDirector_Payroll_MY_fm::TDirector_Payroll_MY_fm(QWidget* owner)
+    : TDirector_Payroll_MY_fm("Director_Payroll_MY_fm", "Director", owner)
+{
+}
+
+TDirector_Payroll_MY_fm::TDirector_Payroll_MY_fm(const char* objectName, const char* caption, QWidget* owner)
+    : TPayrollItemPage(objectName, caption, owner)
+{
+}
+
+TGridColumns TDirector_Payroll_MY_fm::KindColumns()
+{
+    std::vector<TGridChoice> categories;
+    for (const QString& code : TaxCategories())
+        categories.push_back({ TVariant(code), code, {} });
+    TGridColumns cs { Column("DESCRIPTION", "Description"), ChoiceColumn("TaxCategory", "Tax Category", categories),
+        Column("EE_EPFRate", "EPF Rate"), Column("WAGES", "Wages ") };
+    if (HasRate())
+        cs.push_back(Column("RATE", "Rate"));
+    return cs;
+}
+
+void TDirector_Payroll_MY_fm::AdjustColumns(TGridColumns& columns)
+{
+    TGridColumn year = Column("PayYear", "Pay Year", false);
+    const auto employee = std::find_if(columns.begin(), columns.end(), [](const TGridColumn& c) { return c.FieldName == QLatin1String("EMPLOYEE"); });
+    columns.insert(employee, year);
+    TGridColumn pcb = Column("PCBAmount", "PCB Amount", false);
+    pcb.Footer = TGridFooterKind::Sum;
+    PayrollValueFormat(pcb);
+    PayrollItemInsertAfter(columns, "AMOUNT", pcb);
+}
+
+TBonus_Payroll_MY_fm::TBonus_Payroll_MY_fm(QWidget* owner)
+    : TDirector_Payroll_MY_fm("Bonus_Payroll_MY_fm", "Bonus", owner)
+{
+}
+
+TGridColumns TReferenced_Payroll_MY_fm::KindColumns()
+{
+    return { Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1"), Column("Ref2", "Ref 2") };
+}
+
+TCompensation_Payroll_MY_fm::TCompensation_Payroll_MY_fm(QWidget* owner)
+    : TReferenced_Payroll_MY_fm("Compensation_Payroll_MY_fm", "Employment Loss Compensation", owner)
+{
+}
+
+TAdvancePaid_Payroll_MY_fm::TAdvancePaid_Payroll_MY_fm(QWidget* owner)
+    : TReferenced_Payroll_MY_fm("AdvancePaid_Payroll_MY_fm", "Advance Paid", owner)
+{
+}
+
+TAdvanceDeduct_Payroll_MY_fm::TAdvanceDeduct_Payroll_MY_fm(QWidget* owner)
+    : TReferenced_Payroll_MY_fm("AdvanceDeduct_Payroll_MY_fm", "Advance Deduct", owner)
+{
+}
+
+TLoan_Payroll_MY_fm::TLoan_Payroll_MY_fm(QWidget* owner)
+    : TReferenced_Payroll_MY_fm("Loan_Payroll_MY_fm", "Loan", owner)
+{
+}
+
+TDeduction_Payroll_MY_fm::TDeduction_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("Deduction_Payroll_MY_fm", "Deduction", owner)
+{
+}
+
+std::vector<TGridChoice> TDeduction_Payroll_MY_fm::ZakatTypes()
+{
+    return { { TVariant(1), QStringLiteral("Pendapatan"), {} }, { TVariant(2), QStringLiteral("Harta"), {} } };
+}
+
+TGridColumns TDeduction_Payroll_MY_fm::KindColumns()
+{
+    return { LookupColumn("CODE", "Code", "Deduction.LP"), Column("DESCRIPTION", "Description"),
+        ChoiceColumn("DeductionType", "Deduction Type",
+            { { TVariant(1), QStringLiteral("General"), {} }, { TVariant(2), QStringLiteral("Zakat"), {} },
+                { TVariant(3), QStringLiteral("Tabung Haji"), {} }, { TVariant(4), QStringLiteral("PTPTN"), {} } },
+            false),
+        Column("WorkUnit", "Work Unit", false), Column("RATE", "Rate", false) };
+}
+
+void TDeduction_Payroll_MY_fm::AdjustColumns(TGridColumns& columns)
+{
+    TGridColumn zakat = ChoiceColumn("DeductionAttr", "Zakat Type", ZakatTypes(), false);
+    // Only a zakat deduction has a zakat type to choose.
+    zakat.RowEditable = [grid = gv](int row) {
+        const TGridModel* model = grid->Model();
+        return model && model->Value(row, QStringLiteral("DeductionType")).AsInteger() == 2;
+    };
+    columns.push_back(zakat);
+}
+
+TTaxBenefit_Payroll_MY_fm::TTaxBenefit_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("TaxBenefit_Payroll_MY_fm", "Tax Benefit", owner)
+{
+}
+
+TGridColumns TTaxBenefit_Payroll_MY_fm::KindColumns()
+{
+    return { YearLookupColumn("CODE", "Code", "TaxBenefit.LP"), Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1"),
+        Column("Ref2", "Ref 2") };
+}
+
+void TTaxBenefit_Payroll_MY_fm::AdjustColumns(TGridColumns& columns)
+{
+    PayrollItemInsertAfter(columns, "UpdateStatus", FlagColumn(QStringLiteral("PCB")));
+}
+
+TTaxDeduction_Payroll_MY_fm::TTaxDeduction_Payroll_MY_fm(QWidget* owner)
+    : TPayrollItemPage("TaxDeduction_Payroll_MY_fm", "Optional Tax Relief", owner)
+{
+}
+
+TGridColumns TTaxDeduction_Payroll_MY_fm::KindColumns()
+{
+    TGridColumn zakat = ChoiceColumn("DeductionAttr", "Zakat Type", TDeduction_Payroll_MY_fm::ZakatTypes(), false);
+    // The zakat relief's code is exactly "ZAKAT"; another spelling is
+    // another relief.
+    zakat.RowEditable = [grid = gv](int row) {
+        const TGridModel* model = grid->Model();
+        return model && model->Value(row, QStringLiteral("CODE")).AsString() == QLatin1String("ZAKAT");
+    };
+    TGridColumn autoPost = Column("AutoPost", "Auto Post", false);
+    autoPost.Customisable = false;
+    return { YearLookupColumn("CODE", "Code", "TaxDeduction.LP"), Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1"),
+        Column("Ref2", "Ref 2"), zakat, autoPost };
+}
+
+void TTaxDeduction_Payroll_MY_fm::StyleRow(const TGridModel& model, int row, TGridCellStyle& style)
+{
+    const TVariant autoPost = model.Value(row, QStringLiteral("AutoPost"));
+    if (!autoPost.IsNull() && autoPost.AsBoolean()) {
+        style.Background = AutoPostColour();
+        style.Foreground = Qt::black;
+    }
+}
+
+TfmPayrollInfo_Child::TfmPayrollInfo_Child(QWidget* owner)
+    : TPayrollItemPage("fmPayrollInfo_Child", "Child", owner)
+{
+    SetYearStartsAtZero();
+}
+
+TGridColumns TfmPayrollInfo_Child::KindColumns()
+{
+    TGridColumn name = Column("NAME", "Name", false);
+    name.ReadOnly = true;
+    TGridColumn children = Column("NumOfChildren", "Number of Children");
+    children.ReadOnly = true;
+    children.Footer = TGridFooterKind::Sum;
+    TGridColumn status = Column("UpdateStatus", "Update Status", false);
+    status.Customisable = false;
+    return { name, YearLookupColumn("TaxCode", "Tax Code", "TaxDeductChild.LP"),
+        ChoiceColumn("RATE", "Eligible Rate", { { TVariant(1.0_cur), QStringLiteral("100%"), {} }, { TVariant(0.5_cur), QStringLiteral("50%"), {} } }),
+        children, status };
+}
+
+TfmPaySheetBorneAllowance::TfmPaySheetBorneAllowance(QWidget* owner)
+    : TPayrollItemPage("fmPaySheetBorneAllowance", "Payment Borne By Employer", owner)
+{
+}
+
+TGridColumns TfmPaySheetBorneAllowance::KindColumns()
+{
+    TGridColumn amount = Column("AMOUNT", "Amount");
+    amount.Footer = TGridFooterKind::Sum;
+    PayrollValueFormat(amount);
+    TGridColumns cs { Column("EntryDate", "Entry Date", false), Column("TransDate", "Trans Date", false), Column("PostDate", "Post Date"),
+        Column("PROJECT", "Project", false), Column("JOB", "Job", false), Column("TASK", "Task", false), Column("CODE", "Code"),
+        Column("DESCRIPTION", "Description"), ChoiceColumn("AllowanceType", "Allowance Type", TAllowance_Payroll_MY_fm::AllowanceTypes(), false),
+        amount };
+    for (const QString& flag : AllFlags())
+        cs.push_back(FlagColumn(flag));
+    // Shown only: what the employer bore is not typed here.
+    for (TGridColumn& c : cs)
+        c.ReadOnly = true;
+    return cs;
+}
