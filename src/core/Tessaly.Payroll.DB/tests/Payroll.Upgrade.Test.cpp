@@ -51,16 +51,16 @@ QStringList UpgradeEmployees(const IDBConnectionPtr& c)
     return rows;
 }
 
-class EarlierBuildUpgrade : public ::testing::TestWithParam<TEarlierBuild> {};
+// Local files only: a server's file is upgraded in place, so its server run
+// leaves these out (tessaly_add_server_run ... LOCAL_ONLY).
+class EarlierBuildLocalFileUpgrade : public ::testing::TestWithParam<TEarlierBuild> {};
 
 } // namespace
 
 // A company of an earlier build opens: it is upgraded on a copy to the
 // schema a new company has, keeps every row, and its old file stays beside it.
-TEST_P(EarlierBuildUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
+TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
 {
-    if (!TTestServer::Name().isEmpty())
-        GTEST_SKIP() << "a server's file is upgraded in place; the copy and rename are a local file's";
     const TEarlierBuild& build = GetParam();
     TPayrollSeed seed;
     for (const char* code : { "E001", "E002", "E003" })
@@ -107,7 +107,7 @@ TEST_P(EarlierBuildUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
     EXPECT_FALSE(QFileInfo::exists(kept + QStringLiteral(".1")));
 }
 
-INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildUpgrade, ::testing::ValuesIn(kEarlierBuilds));
+INSTANTIATE_TEST_SUITE_P(PayrollUpgrade, EarlierBuildLocalFileUpgrade, ::testing::ValuesIn(kEarlierBuilds));
 
 // A default commission the user changed keeps its bits; a new company's
 // step finds nothing to do.
@@ -205,10 +205,8 @@ TEST(PayrollUpgrade, ADatabaseOutsideTheChainIsRefusedWhole)
 
 // A failing step leaves the company file byte for byte as it was and no
 // copy behind; another user attached refuses the upgrade before anything.
-TEST(PayrollUpgrade, AFileUpgradeThatFailsOrMeetsAnotherUserLeavesTheFileAsItWas)
+TEST(PayrollUpgradeLocalFile, AFileUpgradeThatFailsOrMeetsAnotherUserLeavesTheFileAsItWas)
 {
-    if (!TTestServer::Name().isEmpty())
-        GTEST_SKIP() << "a local file's copy and rename";
     TPayrollSeed seed;
     TPayrollUpgrade::WriteVersion(seed.Db, { 130, 0 });
     const TDBConnectionParams params = TTestServer::Throwaway(seed.DatabaseName());

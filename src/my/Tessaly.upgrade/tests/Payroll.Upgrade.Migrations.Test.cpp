@@ -253,8 +253,6 @@ class EarlierBuildPays : public ::testing::TestWithParam<TEarlierBuild> {};
 
 TEST_P(EarlierBuildPays, AnUpgradedCompanyPaysAprilAsANewOne)
 {
-    if (!qEnvironmentVariable("TESSALY_TEST_SERVER").isEmpty())
-        GTEST_SKIP() << "a local file's copy and rename";
     const TEarlierBuild& build = GetParam();
     TPayrollSeed old;
     UpgradeRunSeed(old);
