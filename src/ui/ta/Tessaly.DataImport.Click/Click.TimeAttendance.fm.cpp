@@ -169,6 +169,8 @@ void TfmClickTimeAttendance::Load()
         TGridColumn reason;
         reason.FieldName = QString::fromLatin1(kClickReasonField);
         reason.Caption = QStringLiteral("Reason of Error");
+        // Room for the whole refusal a clerk has to read.
+        reason.Width = 480;
         columns.push_back(reason);
         for (size_t r = 0; r < page.Rows.size(); ++r) {
             rows->Append();
