@@ -71,6 +71,12 @@ void TPayroll_Info_fm::SetDataSet(const IBOPtr& dataSet)
     FTaxResident->setEnabled(false);
 }
 
+void TPayroll_Info_fm::SetReadOnly(bool readOnly)
+{
+    FBinder->SetReadOnly(readOnly);
+    FTaxResident->setEnabled(false);
+}
+
 void TPayroll_Info_fm::OnPopup()
 {
     if (!FInfo)

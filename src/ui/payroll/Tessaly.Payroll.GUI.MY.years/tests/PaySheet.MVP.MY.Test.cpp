@@ -273,6 +273,9 @@ TEST_F(PaySheetScreens, TheOlderLayoutsDockTheirOwnPages)
             EXPECT_EQ(my.DockSite().Pages().back(), "Open.Child");
         }
         QWidget* host = sheet->GetView()->GetWidget();
+        // The older years' information page reads the run's information row.
+        for (const char* shown : { "lbJoinDate", "lbTaxCategory", "lbSocsoType", "lbEE_EPFRate", "lbER_EPFRate" })
+            EXPECT_FALSE(PaySheetChild<QLabel>(host, shown)->text().isEmpty()) << c.Year << shown;
         host->resize(1280, 800);
         host->show();
         TOffscreenKit::SavePng(host, QStringLiteral("PaySheet.%1.AllDetails").arg(c.Year));
