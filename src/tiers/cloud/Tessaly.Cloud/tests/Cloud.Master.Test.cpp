@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -68,9 +69,17 @@ TEST_F(CloudRowsTest, TheEmployeesFirstAddressGoesAsEmail)
         keys.push_back(Employee(QStringLiteral("E%1").arg(++n).toLatin1().constData(), c.Email));
     const auto rows = TJSONProvider_Employee(keys, false).Get(Seed.Db);
     ASSERT_EQ(rows.size(), std::size(cases));
-    for (size_t i = 0; i < rows.size(); ++i) {
+    // The rows come in the database's order, which a server need not keep.
+    std::map<std::string, TJ> byCode;
+    for (const auto& row : rows) {
+        const TJ parsed = Parsed(row);
+        byCode[parsed["code"].get<std::string>()] = parsed;
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Parsed(rows[i])["email"], cases[i].Expected);
+        const std::string code = "E" + std::to_string(i + 1);
+        ASSERT_TRUE(byCode.count(code));
+        EXPECT_EQ(byCode[code]["email"], cases[i].Expected);
     }
     EXPECT_TRUE(TJSONProvider_Employee({}, true).Get(Seed.Db).empty());
 }
