@@ -3,6 +3,7 @@
 // Payroll.GUI.MY.Params.Names.inc.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.fm.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
