@@ -4,6 +4,7 @@
 
 #include "Form.Catalog.h"
 #include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Pending.fm.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
