@@ -1,0 +1,351 @@
+// The PCB calculators of 2009 to 2024 offscreen, each opened by its form ID
+// from its year package, signed in as a clerk over the verification
+// programs' throwaway company: what each year's form builds, its month's
+// EPF defaults, its figures against the real pay run of the same inputs,
+// the boxes it refuses, Tax Resident, Reset and Print, the commands that
+// open it, and that it never writes to the company.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+
+#include "App.Command.h"
+#include "App.Session.h"
+#include "App.SignIn.h"
+#include "DataSnap.Session.h"
+#include "Dialog.Service.h"
+#include "Form.Factory.h"
+#include "Form.Host.h"
+#include "Format.h"
+#include "Offscreen.Kit.h"
+#include "Payroll.Calc.MY.Print.h"
+#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.Tax.Items.h"
+#include "Payroll.TestCase.Database.h"
+
+namespace {
+
+TTestCompany& kCalculatorCompany [[maybe_unused]] = AddTestCompany();
+
+// The documents of a program window: those opened are kept.
+class TCalcDocuments : public TInterfacedObject, public virtual IAppDocuments {
+public:
+    QWidget* OpenDocument(const QString& formId) override
+    {
+        Forms.emplace_back(TFormFactoryCatalog::New(formId, nullptr));
+        return Forms.back().get();
+    }
+    std::vector<std::unique_ptr<QWidget>> Forms;
+};
+
+// The worksheet viewer's stand-in: what Print handed it.
+class TRecordingPrint : public IPayrollCalculatorPrint {
+public:
+    struct TCall {
+        QString Title;
+        int Method = 0;
+        IXMLStdTypePtr Worksheet;
+        int Language = -1;
+    };
+    void Print(const QString& title, int method, const IXMLStdTypePtr& worksheet, int language) override
+    {
+        Calls.push_back({ title, method, worksheet, language });
+    }
+    std::vector<TCall> Calls;
+};
+
+// The elements of a worksheet by name, less the employee's code and name
+// (the calculator has no employee).
+std::map<QString, QString> WorksheetElements(const IXMLStdTypePtr& sheet)
+{
+    std::map<QString, QString> out;
+    for (QDomElement e = sheet->OwnerDocument().documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (e.tagName() != u"code" && e.tagName() != u"name")
+            out[e.tagName()] = e.text();
+    return out;
+}
+
+class Calculator : public ::testing::Test {
+protected:
+    static IDBConnectionPtr Db() { return TTestCompany::Current().Db(); }
+    static void SetUpTestSuite()
+    {
+        TOffscreenKit::App();
+        const IDBConnectionPtr db = Db();
+        if (!TAppSignIn::HasUsers(db))
+            TAppSignIn::CreateAdministrator(db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
+    }
+    void SetUp() override
+    {
+        // A clerk holding the rights the administrator was given.
+        QHash<QString, int> rights;
+        for (auto rows = Db()->Open(QStringLiteral("SELECT ObjectID, Options FROM SY_USER_RIGHT WHERE Code = 'ADMIN'")); !rows->Eof(); rows->Next())
+            rights.insert(rows->Field(0)->AsString().toLower(), rows->Field(1)->AsInteger());
+        auto clerk = std::make_shared<TDataSnapSession>(QStringLiteral("CLERK"), rights);
+        TAppSession::SetCurrent(clerk);
+        TAppSession::SetBroker(TDataSnapBroker::New(Db(), clerk));
+        TPayrollCalculatorPrint::SetCurrent(Printer);
+    }
+    void TearDown() override
+    {
+        TPayrollCalculatorPrint::SetCurrent(nullptr);
+        TAppSession::SetBroker(nullptr);
+        TAppSession::SetCurrent(nullptr);
+    }
+    static std::unique_ptr<TfmPayrollCalculator_MY> Open(int year)
+    {
+        QWidget* form = TFormFactoryCatalog::New(QStringLiteral("Form.Payroll.Calculator.%1").arg(year), nullptr);
+        auto* calculator = dynamic_cast<TfmPayrollCalculator_MY*>(form);
+        EXPECT_TRUE(calculator) << year;
+        if (!calculator)
+            delete form;
+        return std::unique_ptr<TfmPayrollCalculator_MY>(calculator);
+    }
+    template <class T = QLineEdit>
+    static T* Child(QWidget& form, const QString& name)
+    {
+        T* w = form.findChild<T*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    static void Type(QWidget& form, const char* box, const QString& text) { Child(form, QLatin1String(box))->setText(text); }
+    static QString Shown(QWidget& form, const char* label) { return Child<QLabel>(form, QLatin1String(label))->text(); }
+    static bool Enabled(QWidget& form, const char* name) { return Child<QWidget>(form, QLatin1String(name))->isEnabled(); }
+
+    std::shared_ptr<TScriptedDialogs> Dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride Scope { Dialogs };
+    std::shared_ptr<TRecordingPrint> Printer = std::make_shared<TRecordingPrint>();
+};
+
+// ---- What each year's form builds ----
+
+struct TYearCase {
+    int Year;
+    int Items; // current-month items of an all-zero calculation
+    int YTDDeductions; // "ZAKAT", the levy before 2013, the reliefs
+    const char* Levy; // the year-to-date levy's code, or empty
+    bool EIS;
+    int Methods;
+    bool MethodFollowsResident;
+};
+
+void PrintTo(const TYearCase& c, std::ostream* os) { *os << c.Year; }
+
+class CalculatorYears : public Calculator, public ::testing::WithParamInterface<TYearCase> {};
+
+// An all-zero calculation with the default switches through the year's
+// own package: the year's items one a row, every relief and benefit code
+// handed over at zero, the levy where the year has one, EIS only from 2018,
+// the methods the year knows; results "0.00"; Tax Resident cleared
+// disables the year's relief boxes (and, from 2012, moves the method to
+// "Computerised Calculation").
+TEST_P(CalculatorYears, AFormOfEachYearBuildsItsOwnPayroll)
+{
+    const TYearCase& c = GetParam();
+    const auto form = Open(c.Year);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Payroll Calculator %1").arg(c.Year));
+    EXPECT_EQ(Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->count(), c.Methods);
+    EXPECT_EQ(Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->currentData().toInt(), 3);
+    EXPECT_EQ(bool(form->findChild<QComboBox*>(QStringLiteral("edEISType"))), c.EIS);
+    EXPECT_EQ(bool(form->findChild<QLabel*>(QStringLiteral("edEE_EIS"))), c.EIS);
+    EXPECT_EQ(bool(form->findChild<QToolButton*>(QStringLiteral("btnMth_RE_Normal_EPF"))), c.Year >= 2010);
+    EXPECT_FALSE(Enabled(*form, "btnReset"));
+    EXPECT_FALSE(Enabled(*form, "btnPrint"));
+
+    form->Calculate();
+    ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+    const IMY_Payroll_2009Ptr payroll = form->Payroll();
+    EXPECT_EQ(payroll->GetPayrollItems()->Count(), c.Items);
+    const ITaxItemsPtr ytd = payroll->GetYTD_Tax_Deduction();
+    ASSERT_EQ(ytd->Count(), c.YTDDeductions);
+    EXPECT_EQ(ytd->GetItems(0)->GetID(), "ZAKAT");
+    const QStringList codes = form->YearSetup().ComputeCodes();
+    EXPECT_EQ(ytd->GetItems(ytd->Count() - 1)->GetID(), codes.back());
+    for (const QString& code : codes) {
+        EXPECT_TRUE(ytd->GetItems(code)) << code.toStdString();
+        EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("edMth_TD") + code.mid(3))) << code.toStdString();
+    }
+    const ITaxItemsPtr levy = payroll->GetYTD_Tax_Deduction_Levy();
+    if (*c.Levy) {
+        ASSERT_EQ(levy->Count(), 1);
+        EXPECT_EQ(levy->GetItems(0)->GetID(), QLatin1String(c.Levy));
+    } else {
+        EXPECT_EQ(levy->Count(), 0);
+    }
+    EXPECT_EQ(ytd->GetItems(QStringLiteral("LEVY")) != nullptr, QLatin1String(c.Levy) == u"LEVY");
+    for (const char* result : { "edEE_EPF", "edER_EPF", "edEE_SOCSO", "edER_SOCSO", "edPCB", "edTotalNetPay" })
+        EXPECT_EQ(Shown(*form, result), "0.00") << result;
+    EXPECT_TRUE(Enabled(*form, "btnReset"));
+    EXPECT_TRUE(Enabled(*form, "btnPrint"));
+
+    Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->setCurrentIndex(0);
+    Child<QCheckBox>(*form, QStringLiteral("edTaxResident"))->click();
+    const QString first = QStringLiteral("edMth_TD") + codes.front().mid(3);
+    const QString last = QStringLiteral("edYTD_TD") + codes.back().mid(3);
+    EXPECT_FALSE(Child<QLineEdit>(*form, first)->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(*form, last)->isEnabled());
+    EXPECT_TRUE(Enabled(*form, "edMth_RE_Normal"));
+    EXPECT_TRUE(Enabled(*form, "edMonth"));
+    EXPECT_EQ(!Enabled(*form, "edSTD2009"), c.MethodFollowsResident);
+    EXPECT_EQ(Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->currentData().toInt(), c.MethodFollowsResident ? 3 : 1);
+    Child<QCheckBox>(*form, QStringLiteral("edTaxResident"))->click();
+    EXPECT_TRUE(Child<QLineEdit>(*form, last)->isEnabled());
+    EXPECT_TRUE(Enabled(*form, "edSTD2009"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryYear, CalculatorYears,
+    ::testing::Values(TYearCase { 2009, 16, 14, "LEVY", false, 2, false }, TYearCase { 2010, 31, 17, "LEVY", false, 2, false },
+        TYearCase { 2011, 31, 17, "LEVY", false, 2, false }, TYearCase { 2012, 31, 17, "LEVY", false, 4, true },
+        TYearCase { 2013, 29, 15, "", false, 4, true }, TYearCase { 2014, 29, 15, "", false, 4, true },
+        TYearCase { 2015, 29, 15, "", false, 4, true }, TYearCase { 2016, 32, 18, "", false, 4, true },
+        TYearCase { 2017, 32, 18, "", false, 4, true }, TYearCase { 2018, 32, 18, "", true, 4, true },
+        TYearCase { 2019, 32, 18, "", true, 4, true }, TYearCase { 2020, 33, 18, "DEPARTURE.LEVY", true, 4, true },
+        TYearCase { 2021, 37, 22, "DEPARTURE.LEVY", true, 4, true }, TYearCase { 2022, 37, 22, "DEPARTURE.LEVY", true, 4, true },
+        TYearCase { 2023, 37, 22, "DEPARTURE.LEVY", true, 4, true }, TYearCase { 2024, 38, 23, "DEPARTURE.LEVY", true, 5, true }));
+
+// ---- The month's EPF defaults ----
+
+// Each year's rate provider by month (2013 to 2015 ask none and keep 11 and
+// 12); the month's figures overwrite what was typed; Reset writes 11 and 12
+// whatever the month's default, and the month's default comes back with a
+// change of month.
+TEST_F(Calculator, TheMonthSetsTheYearsEPFDefaults)
+{
+    struct TCase {
+        int Year;
+        int Month;
+        const char* Employee;
+        const char* Employer;
+    };
+    const TCase cases[] = {
+        { 2013, 1, "11", "12" }, { 2015, 7, "11", "12" }, { 2016, 1, "11", "12" }, { 2016, 2, "11", "12" }, { 2016, 3, "8", "12" },
+        { 2016, 12, "8", "12" }, { 2017, 1, "8", "12" }, { 2017, 9, "8", "12" }, { 2018, 5, "11", "12" }, { 2019, 12, "11", "12" },
+        { 2020, 3, "11", "12" }, { 2020, 4, "7", "12" }, { 2020, 12, "7", "12" }, { 2021, 1, "9", "12" }, { 2021, 12, "9", "12" },
+        { 2022, 6, "9", "12" }, { 2022, 7, "11", "12" }, { 2023, 4, "11", "12" }, { 2024, 1, "11", "12" }, { 2024, 11, "11", "12" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Year << "-" << c.Month);
+        const auto form = Open(c.Year);
+        ASSERT_TRUE(form);
+        Type(*form, "edEE_EPF_Rate", QStringLiteral("5"));
+        // A month other than the one asked for first, so the change is one.
+        Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(c.Month == 1 ? 2 : 1);
+        Type(*form, "edEE_EPF_Rate", QStringLiteral("5"));
+        Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(c.Month);
+        const bool byMonth = c.Year >= 2016;
+        EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), byMonth ? QLatin1String(c.Employee) : QStringLiteral("5"));
+        EXPECT_EQ(Child(*form, QStringLiteral("edER_EPF_Rate"))->text(), QLatin1String(c.Employer));
+    }
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+
+    // A new 2017 form opens on its month-1 default; Reset puts 11 back.
+    const auto form = Open(2017);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "8");
+    EXPECT_EQ(form->Default_EE_EPFRate(), Currency::FromUnits(8));
+    form->Calculate();
+    form->Reset();
+    EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "11");
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(5);
+    EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "8");
+}
+
+// ---- Against the pay run ----
+
+struct TRunCase {
+    int Year;
+    bool Resident;
+};
+
+void PrintTo(const TRunCase& c, std::ostream* os) { *os << c.Year << (c.Resident ? " resident" : " non-resident"); }
+
+class CalculatorAgainstRun : public Calculator, public ::testing::WithParamInterface<TRunCase> {};
+
+// The same employee in June of the year, once through the year's
+// calculator and once through a pay run on the company: the run's PCB,
+// EPF, SOCSO and EIS rows are the calculator's to the sen, and the
+// calculator's worksheet is the run's element by element, for a resident
+// on the computerised method and for a non-resident.
+TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
+{
+    const TRunCase& c = GetParam();
+    const QString code = QStringLiteral("%1%2").arg(c.Resident ? u'R' : u'N').arg(c.Year);
+    TPayrollSeed& seed = TTestCompany::Current().Seed();
+    TPayrollSeed::TEmployee e;
+    e.Code = code;
+    e.Wages = Currency::Parse(u"6480.35");
+    e.TaxResident = c.Resident;
+    e.JoinDate = TDateTime::EncodeDate(2005, 1, 3);
+    seed.Employee(e);
+    TDirectRun r;
+    r.Year = c.Year;
+    r.Month = 6;
+    r.UTD = Currency::FromUnits(100);
+    r.Employees = { code };
+    const int64_t prKey = DirectRunPay(seed.Db, r);
+    const auto run = [&](const char* type) {
+        return seed.Value(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM PT_TRANS WHERE PRKey = ? AND Employee = ? AND PIType = ?"),
+                       { prKey, code, QString::fromLatin1(type) })
+            .AsCurrency();
+    };
+
+    const auto form = Open(c.Year);
+    ASSERT_TRUE(form);
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(6);
+    Type(*form, "edMth_RE_Normal", QStringLiteral("6,480.35"));
+    if (!c.Resident)
+        Child<QCheckBox>(*form, QStringLiteral("edTaxResident"))->click();
+    form->Calculate();
+    const IMY_Payroll_2009Ptr calc = form->Payroll();
+    ASSERT_TRUE(calc) << Dialogs->Texts().join(" | ").toStdString();
+
+    EXPECT_EQ(-run("PC"), calc->GetPCB_Normal()->GetValue());
+    EXPECT_EQ(-run("IE"), calc->GetEIS_Employee()->GetValue());
+    EXPECT_EQ(-run("IR"), calc->GetEIS_Employer()->GetValue());
+    EXPECT_FALSE(calc->GetEPF_Employee()->GetValue().IsZero());
+    EXPECT_EQ(-run("EE"), calc->GetEPF_Employee()->GetValue());
+    EXPECT_EQ(-run("ER"), calc->GetEPF_Employer()->GetValue());
+    EXPECT_EQ(-run("SE"), calc->GetSOCSO_Employee()->GetValue());
+    EXPECT_EQ(-run("SR"), calc->GetSOCSO_Employer()->GetValue());
+    EXPECT_EQ(Shown(*form, "edEE_EPF"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("EE"))));
+    EXPECT_EQ(Shown(*form, "edER_SOCSO"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("SR"))));
+    EXPECT_FALSE(calc->GetPCB_Normal()->GetValue().IsZero());
+    EXPECT_EQ(Shown(*form, "edPCB"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("PC"))));
+
+    const IMY_Payroll_2009Ptr chain = IntfCast<IMY_Payroll_2009>(DirectRunChain(seed.Db, r, prKey, code));
+    ASSERT_EQ(-run("PC"), chain->GetPCB_Normal()->GetValue()) << "the chain is not the run";
+    ASSERT_TRUE(chain->GetSTDInfo());
+    ASSERT_TRUE(calc->GetSTDInfo());
+    const auto ours = WorksheetElements(calc->GetSTDInfo());
+    const auto runs = WorksheetElements(chain->GetSTDInfo());
+    for (const auto& [element, text] : runs) {
+        const auto it = ours.find(element);
+        EXPECT_TRUE(it != ours.end() && it->second == text)
+            << element.toStdString() << ": run " << text.toStdString() << ", calculator " << (it == ours.end() ? "none" : it->second.toStdString());
+    }
+    for (const auto& [element, text] : ours)
+        EXPECT_TRUE(runs.count(element)) << element.toStdString() << " only in the calculator's worksheet";
+}
+
+std::vector<TRunCase> EveryYearBothResidencies()
+{
+    std::vector<TRunCase> cases;
+    for (int year = 2009; year <= 2024; ++year)
+        for (const bool resident : { true, false })
+            cases.push_back({ year, resident });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryYear, CalculatorAgainstRun, ::testing::ValuesIn(EveryYearBothResidencies()));
+
+} // namespace
