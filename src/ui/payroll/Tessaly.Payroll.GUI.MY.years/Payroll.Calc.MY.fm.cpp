@@ -341,6 +341,8 @@ void TfmPayrollCalculator_MY::BuildParameters(QBoxLayout* page)
         QLineEdit* box = NewAmount(QLatin1String(name), QString(), kCalcBoxWidth);
         box->setReadOnly(true);
         box->setEnabled(false);
+        // Figures of the calculation: off, but as legible as the others.
+        box->setStyleSheet(QStringLiteral("QLineEdit:disabled { color: #202020; background: #f2f2f2; }"));
         return box;
     };
     const auto ytd = [this](const char* name, const QString& caption) {

@@ -11,6 +11,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -27,6 +28,8 @@
 #include "Offscreen.Kit.h"
 #include "Payroll.Calc.MY.Print.h"
 #include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Intf.MY.Attribute.h"
+#include "Payroll.MY.Common.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.TestCase.Database.h"
@@ -347,5 +350,222 @@ std::vector<TRunCase> EveryYearBothResidencies()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryYear, CalculatorAgainstRun, ::testing::ValuesIn(EveryYearBothResidencies()));
+
+// ---- Reading the boxes ----
+
+// Amounts are read exactly, thousands grouped or not; a box that is no
+// number, or beyond what an amount holds, is told once by its caption, and
+// the calculation leaves no result and no payroll behind, even after an
+// earlier good one.
+TEST_F(Calculator, ABoxThatIsNoNumberIsToldByItsCaptionAndLeavesNoResult)
+{
+    const auto form = Open(2024);
+    ASSERT_TRUE(form);
+    Type(*form, "edMth_RE_Normal", QStringLiteral("1,234.56"));
+    Type(*form, "edMth_DE_Normal", QStringLiteral("34.5"));
+    form->Calculate();
+    ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_EQ(Child(*form, QStringLiteral("edMth_RE_Normal_2"))->text(), "1,200.06");
+    EXPECT_NE(Shown(*form, "edTotalNetPay"), "0.00");
+
+    struct TCase {
+        const char* Box;
+        const char* Text;
+        const char* Caption;
+    };
+    for (const TCase& c : {
+             TCase { "edMth_TD1000", "abc", "Parent Medical (MTH)" },
+             TCase { "edYTD_TB5500", "12,34", "Value of Living Accommodation (YTD)" },
+             TCase { "edEE_EPF_Rate", "10,5", "EPF Rate (Employee)" },
+             TCase { "edER_EPF_Rate", "-1", "EPF Rate (Employer)" },
+             TCase { "edChildNo", "two", "No. of Children" },
+             TCase { "edMth_RE_Additional", "92,233,720,368,547,758.08", "Additional Remuneration" },
+             TCase { "edYTD_Departure_Levy", "", "Departure Levy For Performing Umrah (YTD)" },
+         }) {
+        SCOPED_TRACE(c.Box);
+        form->Calculate();
+        ASSERT_TRUE(form->Payroll());
+        const QString before = Child(*form, QLatin1String(c.Box))->text();
+        Type(*form, c.Box, QLatin1String(c.Text));
+        const qsizetype told = Dialogs->Texts().size();
+        form->Calculate();
+        ASSERT_EQ(Dialogs->Texts().size(), told + 1);
+        EXPECT_EQ(Dialogs->Texts().back(), QStringLiteral("%1: \"%2\" is not a number the calculator can use.").arg(QLatin1String(c.Caption), QLatin1String(c.Text)));
+        EXPECT_FALSE(form->Payroll());
+        EXPECT_EQ(Shown(*form, "edTotalNetPay"), "0.00");
+        EXPECT_EQ(Shown(*form, "edEE_EPF"), "0.00");
+        EXPECT_FALSE(Enabled(*form, "btnPrint"));
+        EXPECT_FALSE(Enabled(*form, "btnReset"));
+        Type(*form, c.Box, before);
+    }
+}
+
+// What the chain raises is told, and the payroll is dropped with it, so no
+// unfinished worksheet can be printed (an amount too large for the year's
+// tax arithmetic).
+TEST_F(Calculator, ACalculationThatFailsLeavesNothingToPrint)
+{
+    for (const int year : { 2009, 2013, 2017, 2024 }) {
+        SCOPED_TRACE(year);
+        const auto form = Open(year);
+        ASSERT_TRUE(form);
+        form->Calculate();
+        ASSERT_TRUE(form->Payroll());
+        Type(*form, "edMth_RE_Normal", QStringLiteral("900,000,000,000,000"));
+        const qsizetype told = Dialogs->Texts().size();
+        form->Calculate();
+        ASSERT_EQ(Dialogs->Texts().size(), told + 1);
+        EXPECT_FALSE(form->Payroll());
+        EXPECT_FALSE(Enabled(*form, "btnPrint"));
+        form->Print(0);
+        EXPECT_TRUE(Printer->Calls.empty());
+    }
+}
+
+// ---- Reset and Print ----
+
+// Reset clears every amount, the personal data and the results and drops
+// the payroll; the month, the method, the EIS type and the toggles stay;
+// the rates are 11 and 12 whatever the month's default (2020, month 4).
+TEST_F(Calculator, ResetClearsTheInputsButKeepsMonthMethodAndToggles)
+{
+    const auto form = Open(2020);
+    ASSERT_TRUE(form);
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(4);
+    EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "7");
+    Type(*form, "edMth_RE_Normal", QStringLiteral("5,000"));
+    Type(*form, "edYTD_TD9500", QStringLiteral("300"));
+    Type(*form, "edChildNo", QStringLiteral("2.5"));
+    Child<QRadioButton>(*form, QStringLiteral("edMarried"))->setChecked(true);
+    Child<QCheckBox>(*form, QStringLiteral("edSpouseWorking"))->setChecked(true);
+    Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->setCurrentIndex(3);
+    Child<QComboBox>(*form, QStringLiteral("edEISType"))->setCurrentIndex(1);
+    Child<QToolButton>(*form, QStringLiteral("btnMth_RE_Normal_SOCSO"))->setChecked(false);
+    form->Calculate();
+    ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    const auto attribute = IntfCast<IMY_PayrollAttribute>(form->Payroll()->GetPayrollAttr());
+    EXPECT_EQ(attribute->GetTaxCategory(), "C3.KA2.5");
+    EXPECT_EQ(attribute->GetQualifyChildren().size(), 3u);
+    EXPECT_EQ(attribute->GetEISType(), 0);
+    EXPECT_EQ(attribute->GetSTD2009(), std_KnowledgeWorker_IRDA);
+    EXPECT_EQ(attribute->GetDefaultEmployeeEPFRate(), "7%");
+    EXPECT_TRUE(form->Payroll()->GetSOCSO_Employee()->GetValue().IsZero());
+    EXPECT_NE(Shown(*form, "edPCB"), "0.00");
+
+    form->Reset();
+    EXPECT_FALSE(form->Payroll());
+    EXPECT_FALSE(Enabled(*form, "btnReset"));
+    EXPECT_FALSE(Enabled(*form, "btnPrint"));
+    for (const char* box : { "edMth_RE_Normal", "edYTD_TD9500", "edMth_EPF_Normal", "edMth_RE_Normal_2" })
+        EXPECT_EQ(Child(*form, QLatin1String(box))->text(), "0.00") << box;
+    EXPECT_EQ(Child(*form, QStringLiteral("edChildNo"))->text(), "0.0");
+    EXPECT_EQ(Child(*form, QStringLiteral("edEE_EPF_Rate"))->text(), "11");
+    EXPECT_EQ(Child(*form, QStringLiteral("edER_EPF_Rate"))->text(), "12");
+    for (const char* result : { "edEE_EPF", "edER_EIS", "edPCB", "edTotalNetPay" })
+        EXPECT_EQ(Shown(*form, result), "0.00") << result;
+    EXPECT_TRUE(Child<QRadioButton>(*form, QStringLiteral("edSingle"))->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*form, QStringLiteral("edSpouseWorking"))->isChecked());
+    EXPECT_EQ(Child<QSpinBox>(*form, QStringLiteral("edMonth"))->value(), 4);
+    EXPECT_EQ(Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->currentIndex(), 3);
+    EXPECT_EQ(Child<QComboBox>(*form, QStringLiteral("edEISType"))->currentIndex(), 1);
+    EXPECT_FALSE(Child<QToolButton>(*form, QStringLiteral("btnMth_RE_Normal_SOCSO"))->isChecked());
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+}
+
+// Print hands the viewer the last calculation's worksheet and method (not
+// the combo's choice since), the title of its run's month and year, and the
+// language of the action; with no viewer in the build it is told.
+TEST_F(Calculator, PrintHandsTheLastCalculationsWorksheetToTheViewer)
+{
+    const auto form = Open(2024);
+    ASSERT_TRUE(form);
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(2);
+    Type(*form, "edMth_RE_Normal", QStringLiteral("25,000"));
+    Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->setCurrentIndex(4);
+    form->Calculate();
+    ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    Child<QComboBox>(*form, QStringLiteral("edSTD2009"))->setCurrentIndex(0);
+    Child<QToolButton>(*form, QStringLiteral("btnPrint"))->click();
+    Child<QToolButton>(*form, QStringLiteral("btnPrint"))->menu()->actions().at(1)->trigger();
+    ASSERT_EQ(Printer->Calls.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const TRecordingPrint::TCall& call = Printer->Calls[i];
+        EXPECT_EQ(call.Title, "Payroll Calculator - Feb 2024");
+        EXPECT_EQ(call.Method, int(std_CSuite));
+        EXPECT_EQ(call.Worksheet, form->Payroll()->GetSTDInfo());
+        EXPECT_EQ(call.Language, int(i));
+    }
+    TPayrollCalculatorPrint::SetCurrent(nullptr);
+    form->Print(0);
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "The PCB worksheet viewer is not in this build." }));
+}
+
+// ---- The commands, the company and the screens ----
+
+// The menu's calculator commands of 2024 and 2017 open their year's form
+// from the built packages; calculating, printing and resetting write
+// nothing to the company.
+TEST_F(Calculator, TheCommandsOpenTheYearsFormAndNothingIsWritten)
+{
+    const auto before = TTestCompany::RowCounts(Db());
+    struct TCase {
+        const char* Guid;
+        int Year;
+    };
+    for (const TCase& c : { TCase { "{88D28273-FB7B-4684-812E-DD48CF744432}", 2024 }, TCase { "{F9619291-91F6-4B3B-8040-33AD0E78F005}", 2017 } }) {
+        SCOPED_TRACE(c.Year);
+        TCommandRegistry commands;
+        commands.Add(std::make_shared<TCommand_Package>(QLatin1String(c.Guid), QStringLiteral("Tessaly.PayrollCommand.bpl")));
+        const auto documents = std::make_shared<TCalcDocuments>();
+        const TCommandResult opened = commands.Execute(QLatin1String(c.Guid), documents);
+        ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+        ASSERT_EQ(documents->Forms.size(), 1u);
+        auto* form = dynamic_cast<TfmPayrollCalculator_MY*>(documents->Forms.front().get());
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Year(), c.Year);
+        Type(*form, "edMth_RE_Normal", QStringLiteral("8,000"));
+        Type(*form, "edMth_RE_Additional", QStringLiteral("2,000"));
+        form->Calculate();
+        ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+        form->Print(0);
+        form->Print(1);
+        form->Reset();
+    }
+    EXPECT_EQ(Printer->Calls.size(), 4u);
+    EXPECT_EQ(TTestCompany::RowCounts(Db()), before);
+}
+
+// The screens as the user sees them: a new 2024 form (Print and Reset
+// off), the 2024 form after a calculation, the older 2017 layout, and 2020
+// on month 4 with its 7 and 12.
+TEST_F(Calculator, Screens)
+{
+    const auto fresh = Open(2024);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(TOffscreenKit::SavePng(fresh.get(), QStringLiteral("Payroll.Calculator.2024")).isEmpty());
+
+    const auto done = Open(2024);
+    ASSERT_TRUE(done);
+    Type(*done, "edMth_RE_Normal", QStringLiteral("8,500.00"));
+    Type(*done, "edMth_RE_Additional", QStringLiteral("3,000.00"));
+    Type(*done, "edYTD_RE_Normal", QStringLiteral("8,500.00"));
+    Type(*done, "edYTD_EPF_Normal", QStringLiteral("935.00"));
+    Type(*done, "edYTD_PCB_Normal", QStringLiteral("520.40"));
+    Type(*done, "edMth_TD6000", QStringLiteral("250.00"));
+    Child<QSpinBox>(*done, QStringLiteral("edMonth"))->setValue(2);
+    done->Calculate();
+    ASSERT_TRUE(done->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    EXPECT_FALSE(TOffscreenKit::SavePng(done.get(), QStringLiteral("Payroll.Calculator.2024.Calculated")).isEmpty());
+
+    const auto older = Open(2017);
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(TOffscreenKit::SavePng(older.get(), QStringLiteral("Payroll.Calculator.2017")).isEmpty());
+
+    const auto april = Open(2020);
+    ASSERT_TRUE(april);
+    Child<QSpinBox>(*april, QStringLiteral("edMonth"))->setValue(4);
+    EXPECT_FALSE(TOffscreenKit::SavePng(april.get(), QStringLiteral("Payroll.Calculator.2020.Month4")).isEmpty());
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
+}
 
 } // namespace
