@@ -29,6 +29,7 @@
 #include "Payroll.Calc.MY.Print.h"
 #include "Payroll.Calc.MY.fm.h"
 #include "Payroll.Intf.MY.Attribute.h"
+#include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.Tax.Items.h"
@@ -215,6 +216,84 @@ INSTANTIATE_TEST_SUITE_P(EveryYear, CalculatorYears,
         TYearCase { 2019, 32, 18, "", true, 4, true }, TYearCase { 2020, 33, 18, "DEPARTURE.LEVY", true, 4, true },
         TYearCase { 2021, 37, 22, "DEPARTURE.LEVY", true, 4, true }, TYearCase { 2022, 37, 22, "DEPARTURE.LEVY", true, 4, true },
         TYearCase { 2023, 37, 22, "DEPARTURE.LEVY", true, 4, true }, TYearCase { 2024, 38, 23, "DEPARTURE.LEVY", true, 5, true }));
+
+// The E, S, P and I toggles reach their row's item (P as normal PCB on the
+// normal rows, additional PCB on the additional ones; no EIS flag is set
+// before 2018); 2009 has no toggles, nets each deduction into its
+// remuneration and fixes the flags; the benefits typed for earlier months
+// count as normal remuneration of the year so far, those of the month
+// become items for normal PCB.
+TEST_F(Calculator, TheTogglesAndRowsReachThePayrollsItems)
+{
+    const auto flags = [](const IPayrollItemPtr& item) {
+        const auto a = IntfCast<IMY_PayrollItemAttributes>(item->GetAttributes());
+        QString out;
+        out += a->GetContribToEPF() ? u'E' : u'-';
+        out += a->GetContribToSOCSO() ? u'S' : u'-';
+        out += a->GetContribToPCB_Normal() ? u'P' : u'-';
+        out += a->GetContribToPCB_Additional() ? u'A' : u'-';
+        out += a->GetContribToEIS() ? u'I' : u'-';
+        return out;
+    };
+    for (const int year : { 2013, 2024 }) {
+        SCOPED_TRACE(year);
+        const auto form = Open(year);
+        ASSERT_TRUE(form);
+        for (const char* button : { "btnMth_RE_Normal_EPF", "btnMth_RE_Normal_SOCSO", "btnMth_DE_Additional_PCB", "btnMth_RE_Additional_SOCSO" })
+            Child<QToolButton>(*form, QLatin1String(button))->click();
+        if (year == 2024)
+            Child<QToolButton>(*form, QStringLiteral("btnMth_RE_Normal_EIS"))->click();
+        Type(*form, "edMth_RE_Normal", QStringLiteral("3,000"));
+        Type(*form, "edMth_DE_Normal", QStringLiteral("4,000"));
+        Type(*form, "edYTD_RE_Normal", QStringLiteral("6,000"));
+        Type(*form, "edYTD_TB1000", QStringLiteral("400"));
+        Type(*form, "edYTD_TB5500", QStringLiteral("100.50"));
+        Type(*form, "edMth_TB4000", QStringLiteral("75"));
+        form->Calculate();
+        const IMY_Payroll_2009Ptr p = form->Payroll();
+        ASSERT_TRUE(p) << Dialogs->Texts().join(" | ").toStdString();
+        const IPayrollItemsPtr items = p->GetPayrollItems();
+        // Wages, bonus, normal and additional deduction; before 2018 the EIS
+        // flag is left as the kind has it.
+        EXPECT_EQ(flags(items->GetItem(0)).left(4), "--P-");
+        if (year == 2024) {
+            EXPECT_EQ(flags(items->GetItem(0)), "--P--");
+            EXPECT_EQ(flags(items->GetItem(1)), "E--AI");
+        }
+        EXPECT_EQ(flags(items->GetItem(1)).left(4), "E--A");
+        EXPECT_EQ(flags(items->GetItem(2)).left(4), "ESP-");
+        EXPECT_EQ(flags(items->GetItem(3)).left(4), "ES--");
+        EXPECT_EQ(items->GetItem(0)->GetValue(), Currency::FromUnits(3000));
+        EXPECT_EQ(items->GetItem(2)->GetSignValue(), -Currency::FromUnits(4000));
+        EXPECT_EQ(Child(*form, QStringLiteral("edMth_RE_Normal_2"))->text(), "(1,000.00)");
+        EXPECT_EQ(p->GetYTD_Remuneration_Normal()->GetValue(), Currency::Parse(u"6500.50"));
+        const IPayrollItemPtr benefit = items->GetItem(items->Count() - 4);
+        EXPECT_EQ(IntfCast<IPICode>(benefit)->GetCode(), "TB.4000");
+        EXPECT_EQ(benefit->GetValue(), Currency::FromUnits(75));
+        EXPECT_TRUE(IntfCast<IMY_PayrollItemAttributes>(benefit->GetAttributes())->GetContribToPCB_Normal());
+    }
+
+    const auto form = Open(2009);
+    ASSERT_TRUE(form);
+    Type(*form, "edMth_RE_Normal", QStringLiteral("3,000"));
+    Type(*form, "edMth_DE_Normal", QStringLiteral("500"));
+    Type(*form, "edMth_RE_Additional", QStringLiteral("1,000"));
+    Type(*form, "edMth_DE_Additional", QStringLiteral("1,200"));
+    Type(*form, "edYTD_Levy", QStringLiteral("30"));
+    form->Calculate();
+    const IMY_Payroll_2009Ptr p = form->Payroll();
+    ASSERT_TRUE(p) << Dialogs->Texts().join(" | ").toStdString();
+    const IPayrollItemsPtr items = p->GetPayrollItems();
+    EXPECT_EQ(items->GetItem(0)->GetValue(), Currency::FromUnits(2500));
+    EXPECT_EQ(flags(items->GetItem(0)).left(4), "ESP-");
+    EXPECT_EQ(items->GetItem(1)->GetValue(), -Currency::FromUnits(200));
+    EXPECT_EQ(flags(items->GetItem(1)).left(4), "ES-A");
+    EXPECT_EQ(IntfCast<IPICode>(items->GetItem(3))->GetCode(), "LEVY");
+    EXPECT_EQ(Child(*form, QStringLiteral("edMth_RE_Normal_2"))->text(), "2,500.00");
+    EXPECT_EQ(Child(*form, QStringLiteral("edMth_RE_Additional_2"))->text(), "(200.00)");
+    EXPECT_EQ(p->GetYTD_Tax_Deduction()->GetValueOf(QStringLiteral("LEVY")), Currency::FromUnits(30));
+    EXPECT_EQ(p->GetYTD_Tax_Deduction_Levy()->GetValueOf(QStringLiteral("LEVY")), Currency::FromUnits(30));
+}
 
 // ---- The month's EPF defaults ----
 
