@@ -4,7 +4,7 @@
 // 2009 to 2011, the bonus and director pages.
 
 #include "Form.Catalog.h"
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
 #include "Employee.Contrib.MY.fm.h"

@@ -3,7 +3,7 @@
 // 2012 on, served by form ID.
 
 #include "Form.Catalog.h"
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "Employee.Contrib.MY.fm.h"
 #include "PaySheet.MVP.MY.h"

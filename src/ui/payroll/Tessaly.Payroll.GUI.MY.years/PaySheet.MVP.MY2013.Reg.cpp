@@ -3,7 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"

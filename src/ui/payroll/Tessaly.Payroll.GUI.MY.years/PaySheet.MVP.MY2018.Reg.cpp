@@ -3,7 +3,7 @@
 // the layouts of 2018 on, served by form ID.
 
 #include "Form.Catalog.h"
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
 #include "Payroll.Info.MY2018.fm.h"

@@ -27,7 +27,7 @@
 #include "Format.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Calc.MY.Print.h"
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Common.h"

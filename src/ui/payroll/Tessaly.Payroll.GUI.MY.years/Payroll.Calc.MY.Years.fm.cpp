@@ -1,4 +1,4 @@
-#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QButtonGroup>
