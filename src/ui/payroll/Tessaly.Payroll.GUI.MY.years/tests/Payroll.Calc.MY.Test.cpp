@@ -347,31 +347,44 @@ TEST_F(Calculator, TheMonthSetsTheYearsEPFDefaults)
 struct TRunCase {
     int Year;
     bool Resident;
+    int Month = 6;
+    int Method = 3; // the index of the method in the year's combo is Method's
 };
 
-void PrintTo(const TRunCase& c, std::ostream* os) { *os << c.Year << (c.Resident ? " resident" : " non-resident"); }
+void PrintTo(const TRunCase& c, std::ostream* os)
+{
+    *os << c.Year << "-" << c.Month << (c.Resident ? " resident" : " non-resident") << ", method " << c.Method;
+}
 
 class CalculatorAgainstRun : public Calculator, public ::testing::WithParamInterface<TRunCase> {};
 
-// The same employee in June of the year, once through the year's
+// The same employee in a month of the year, once through the year's
 // calculator and once through a pay run on the company: the run's PCB,
 // EPF, SOCSO and EIS rows are the calculator's to the sen, and the
-// calculator's worksheet is the run's element by element, for a resident
-// on the computerised method and for a non-resident.
+// calculator's worksheet is the run's element by element: June of every
+// year for a resident on the computerised method and for a non-resident;
+// the months either side of a change of rule (SOCSO in 2016, EPF defaults
+// in 2020, SOCSO and EIS in 2022); the schedule method.
 TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
 {
     const TRunCase& c = GetParam();
-    const QString code = QStringLiteral("%1%2").arg(c.Resident ? u'R' : u'N').arg(c.Year);
+    const QString code = QStringLiteral("%1%2%3M%4").arg(c.Resident ? u'R' : u'N').arg(c.Year).arg(c.Month, 2, 10, QLatin1Char('0')).arg(c.Method);
     TPayrollSeed& seed = TTestCompany::Current().Seed();
     TPayrollSeed::TEmployee e;
     e.Code = code;
+    if (c.Method != 3) {
+        const QString set = QStringLiteral("STD%1").arg(c.Method);
+        if (seed.Count(QStringLiteral("SELECT COUNT(*) FROM PR_Contrib WHERE Code = ?"), { set }) == 0)
+            seed.Contribution(set, 0, c.Method);
+        e.Contrib = set;
+    }
     e.Wages = Currency::Parse(u"6480.35");
     e.TaxResident = c.Resident;
     e.JoinDate = TDateTime::EncodeDate(2005, 1, 3);
     seed.Employee(e);
     TDirectRun r;
     r.Year = c.Year;
-    r.Month = 6;
+    r.Month = c.Month;
     r.UTD = Currency::FromUnits(100);
     r.Employees = { code };
     const int64_t prKey = DirectRunPay(seed.Db, r);
@@ -383,7 +396,10 @@ TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
 
     const auto form = Open(c.Year);
     ASSERT_TRUE(form);
-    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(6);
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(c.Month);
+    QComboBox* method = Child<QComboBox>(*form, QStringLiteral("edSTD2009"));
+    method->setCurrentIndex(method->findData(c.Method));
+    ASSERT_EQ(method->currentData().toInt(), c.Method);
     Type(*form, "edMth_RE_Normal", QStringLiteral("6,480.35"));
     if (!c.Resident)
         Child<QCheckBox>(*form, QStringLiteral("edTaxResident"))->click();
@@ -401,7 +417,9 @@ TEST_P(CalculatorAgainstRun, TheCalculatorsFiguresAreThePayRunsOfTheSameInputs)
     EXPECT_EQ(-run("SR"), calc->GetSOCSO_Employer()->GetValue());
     EXPECT_EQ(Shown(*form, "edEE_EPF"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("EE"))));
     EXPECT_EQ(Shown(*form, "edER_SOCSO"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("SR"))));
-    EXPECT_FALSE(calc->GetPCB_Normal()->GetValue().IsZero());
+    // Later in the year the few months left leave the wages below the tax.
+    if (c.Month <= 6)
+        EXPECT_FALSE(calc->GetPCB_Normal()->GetValue().IsZero());
     EXPECT_EQ(Shown(*form, "edPCB"), FormatFloat(QStringLiteral("#,0.00"), Exact(-run("PC"))));
 
     const IMY_Payroll_2009Ptr chain = IntfCast<IMY_Payroll_2009>(DirectRunChain(seed.Db, r, prKey, code));
@@ -425,6 +443,10 @@ std::vector<TRunCase> EveryYearBothResidencies()
     for (int year = 2009; year <= 2024; ++year)
         for (const bool resident : { true, false })
             cases.push_back({ year, resident });
+    for (const auto& [year, month] : { std::pair { 2016, 5 }, std::pair { 2020, 3 }, std::pair { 2020, 4 }, std::pair { 2022, 8 }, std::pair { 2022, 9 } })
+        cases.push_back({ year, true, month });
+    for (const int year : { 2012, 2015, 2024 })
+        cases.push_back({ year, true, 6, 1 });
     return cases;
 }
 
@@ -615,8 +637,8 @@ TEST_F(Calculator, TheCommandsOpenTheYearsFormAndNothingIsWritten)
 }
 
 // The screens as the user sees them: a new 2024 form (Print and Reset
-// off), the 2024 form after a calculation, the older 2017 layout, and 2020
-// on month 4 with its 7 and 12.
+// off), the 2024 form after a calculation, the older 2017 layout, the
+// oldest 2009 one without toggles, and 2020 on month 4 with its 7 and 12.
 TEST_F(Calculator, Screens)
 {
     const auto fresh = Open(2024);
@@ -639,6 +661,10 @@ TEST_F(Calculator, Screens)
     const auto older = Open(2017);
     ASSERT_TRUE(older);
     EXPECT_FALSE(TOffscreenKit::SavePng(older.get(), QStringLiteral("Payroll.Calculator.2017")).isEmpty());
+
+    const auto oldest = Open(2009);
+    ASSERT_TRUE(oldest);
+    EXPECT_FALSE(TOffscreenKit::SavePng(oldest.get(), QStringLiteral("Payroll.Calculator.2009")).isEmpty());
 
     const auto april = Open(2020);
     ASSERT_TRUE(april);
