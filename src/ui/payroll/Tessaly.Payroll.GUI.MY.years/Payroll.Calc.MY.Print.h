@@ -21,6 +21,6 @@ using IPayrollCalculatorPrintPtr = std::shared_ptr<IPayrollCalculatorPrint>;
 class TPayrollCalculatorPrint {
 public:
     static IPayrollCalculatorPrintPtr Current();
-    // Installs a viewer; nothing takes it away again.
+    // Installs a viewer; nothing installs none.
     static void SetCurrent(const IPayrollCalculatorPrintPtr& print);
 };

@@ -46,7 +46,8 @@ struct TPayrollCalculatorYear {
     // their flags are fixed.
     bool Toggles = true;
     TPayrollCalculatorLevy Levy = TPayrollCalculatorLevy::None;
-    // Values of the method combo (1, 3, 4, 5, 6), first the default's index.
+    // The method combo's values in order (1, 3, 4, 5, 6); the second, 3
+    // "Computerised Calculation", is the default.
     std::vector<int> Methods;
     // The month's EPF defaults come from the year's rate provider; without,
     // the boxes keep 11 and 12.
