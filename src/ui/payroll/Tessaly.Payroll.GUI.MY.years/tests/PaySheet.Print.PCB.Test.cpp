@@ -76,6 +76,34 @@ protected:
                 TVariant(QStringLiteral("W01")) });
         seed.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Name = ?, Passport = ? WHERE Code = ?"),
             { TVariant(QStringLiteral("John Smith")), TVariant(QStringLiteral("K7654321")), TVariant(QStringLiteral("W02")) });
+        // W03's March 2013: a bonus of 2011 and a director's fee of 2008 paid
+        // as arrears, a bonus of 2012 not marked as one, a bonus of 2013.
+        TPayrollSeed::TEmployee w03;
+        w03.Code = QStringLiteral("W03");
+        w03.Contrib = QStringLiteral("WEBPCB");
+        w03.JoinDate = TDateTime::EncodeDate(2005, 1, 3);
+        seed.Employee(w03);
+        const TDateTime paid = TDateTime::EncodeDate(2013, 3, 15);
+        struct TPending {
+            const char* Table;
+            int TransKey;
+            int PayYear;
+            int Arrear;
+        };
+        for (const TPending& p : { TPending { "PT_BO", 9101, 2011, 1 }, TPending { "PT_DT", 9102, 2008, 1 }, TPending { "PT_BO", 9103, 2012, 0 },
+                 TPending { "PT_BO", 9104, 2013, 0 } })
+            seed.Db->Execute(QStringLiteral("INSERT INTO %1 (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Amount, Wages, "
+                                            "EE_EPFRate, TaxCategory, PayYear, Arrear, ContribAttr) "
+                                            "VALUES (?, ?, ?, ?, 'W03', '----', '----', '----', 2000, 3000, '11', 'C1', ?, ?, ?)")
+                                 .arg(QLatin1String(p.Table)),
+                { p.TransKey, paid, paid, paid, p.PayYear, p.Arrear, 1 | 64 });
+        TDirectRun arrears;
+        arrears.Year = 2013;
+        arrears.Month = 3;
+        arrears.Employees = { w03.Code };
+        arrears.Description = QStringLiteral("Arrears 2013");
+        Runs[201303] = DirectRunPay(seed.Db, arrears);
+
         for (const auto& [year, month] : { std::pair { 2024, 7 }, std::pair { 2023, 5 }, std::pair { 2023, 6 } }) {
             TDirectRun run;
             run.Year = year;
@@ -314,6 +342,26 @@ TEST_F(PrintPCB, AStoredPCBTheRulesDoNotGiveIsAskedAbout)
         EXPECT_EQ(WorksheetPages(*sheet), c.Pages) << c.Name;
     }
     PaySheetEntryCommand(sheet->Presenter, QStringLiteral("Entry.Cancel"))->Execute();
+}
+
+// The 2013 print docks the pay year's worksheet, then one for the arrear
+// of 2011 priced against that year; none for the arrear of 2008, the 2012
+// bonus not marked as an arrear or the bonus of the pay year.
+TEST_F(PrintPCB, A2013SheetDocksAWorksheetForEachArrearYearFrom2009)
+{
+    const auto before = TTestCompany::RowCounts(TTestCompany::Current().Db());
+    const auto sheet = Open(201303, "W03");
+    ASSERT_TRUE(sheet->Presenter);
+    sheet->Presenter->FindCommand(QStringLiteral("Print.PCB"))->Execute();
+    EXPECT_TRUE(Dialogs->Asked().empty()) << Dialogs->Texts().join(u'|').toStdString();
+    QStringList titles;
+    for (const auto& call : Worksheets->Calls) {
+        titles << call.Title;
+        EXPECT_EQ(call.Code, "W03");
+    }
+    EXPECT_EQ(titles, (QStringList { "STD 2013", "STD 2011" }));
+    EXPECT_EQ(WorksheetPages(*sheet), 2);
+    EXPECT_EQ(TTestCompany::RowCounts(TTestCompany::Current().Db()), before);
 }
 
 // The layouts' print commands: none in 2008, the worksheet print of 2009 to
