@@ -4,12 +4,13 @@
 // and captions) with one editor per box, bound by name to the customised
 // record the editor's page shows. Amounts are shown ",0.00;-,0.00;-"
 // (1,234.50; -20.00; a dash for zero) and typed plain; an empty box stays
-// empty and is not stored. One base builds every form from its table; a
-// form is its heading and its lines.
+// empty and is not stored. One base builds every form from the printed
+// form's lines of its layout (Payroll.Tax.Borang.Lines.h).
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+#include "Payroll.Tax.Borang.Lines.h"
 #include "Report.FormSet.Screens.h"
 
 class QGridLayout;
@@ -36,22 +37,6 @@ private:
     bool FTyping = false;
 };
 
-// A line of a printed form: a section's heading (no box), or a box with
-// its number and caption.
-struct TBorangEntryLine {
-    const char* Box;
-    const char* Number;
-    const char* Caption;
-};
-
-struct TBorangEntryHeading {
-    const char* FormCode;  // "(C.P. 8A - Pin. 2021)"
-    const char* Letters;   // "EA"
-    const char* YearField; // "EAYear"
-    bool Malay;
-    const char* Banner;    // the sector line
-};
-
 class TBorangEntryForm : public QWidget, public IFormSetEntryForm {
     Q_OBJECT
 public:
@@ -61,8 +46,7 @@ public:
     QLabel* YearLabel() const { return FYear; }
 
 protected:
-    TBorangEntryForm(QWidget* owner, const char* objectName, const char* caption, const TBorangEntryHeading& heading,
-        const std::vector<TBorangEntryLine>& lines, int layoutYear, bool ec);
+    TBorangEntryForm(QWidget* owner, const char* objectName, const char* caption, const TBorangPrintedForm& form);
 
 private:
     std::vector<std::pair<QString, QWidget*>> FEditors;

@@ -328,6 +328,9 @@ TDF_Tax_BorangEC::TDF_Tax_BorangEC(QWidget* owner)
 
 TBorangEntryPage::TBorangEntryPage(const TBorangTwin& twin, int year, const QString& employee, QWidget* owner)
     : QWidget(owner)
+    , FTwin(twin)
+    , FYear(year)
+    , FEmployee(employee)
     , FEntry(this)
 {
     setObjectName(QStringLiteral("Entry_%1").arg(employee));
@@ -369,8 +372,15 @@ TBorangEntryPage::TBorangEntryPage(const TBorangTwin& twin, int year, const QStr
 void TBorangEntryPage::StartNewWhenEmpty()
 {
     const IBOPtr& record = FEntry.Binder().Record();
-    if (record && record->DataStore()->Rows()->IsEmpty() && FEntry.Execute(TEntryFormSet::Insert))
-        FEntry.Binder().Record()->SetFieldValue(QStringLiteral("TransKey"), TVariant(int64_t(0)));
+    if (!record || !record->DataStore()->Rows()->IsEmpty() || !FEntry.Execute(TEntryFormSet::Insert))
+        return;
+    // The server keys the record by the values it was opened with; the
+    // form shows them from the start.
+    const IBOPtr& fresh = FEntry.Binder().Record();
+    fresh->SetFieldValue(QStringLiteral("TransKey"), TVariant(int64_t(0)));
+    fresh->SetFieldValue(FTwin.YearField, TVariant(FYear));
+    fresh->SetFieldValue(QStringLiteral("Employee"), TVariant(FEmployee));
+    FEntry.Binder().Refresh();
 }
 
 void TBorangEntryPage::UpdateActions()

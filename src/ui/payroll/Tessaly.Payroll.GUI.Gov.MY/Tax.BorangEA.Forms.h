@@ -151,6 +151,9 @@ public:
 private:
     void StartNewWhenEmpty();
     void UpdateActions();
+    const TBorangTwin& FTwin;
+    int FYear;
+    QString FEmployee;
     TEntryFormSet FEntry;
     QWidget* FForm = nullptr;
     QToolBar* FToolBar;
