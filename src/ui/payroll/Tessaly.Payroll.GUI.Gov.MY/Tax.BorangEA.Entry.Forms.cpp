@@ -133,6 +133,7 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
         if (!line.Box) {
             auto* section = BorangEntryLabel(this, QStringLiteral("%1   %2").arg(QLatin1String(line.Number), QLatin1String(line.Caption)), 1, true);
             section->setStyleSheet(QStringLiteral("background:#e6e6e6; padding:2px 4px;"));
+            section->setWordWrap(true);
             g->addWidget(section, row++, 0, 1, 3);
             continue;
         }

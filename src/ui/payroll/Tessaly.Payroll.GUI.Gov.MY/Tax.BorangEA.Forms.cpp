@@ -60,7 +60,6 @@ const TBorangTwin& TBorangTwin::EA()
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangEAFactory::New(year); },
         { { 0, QStringLiteral("Tax.BorangEA.2005.fm") }, { 2008, QStringLiteral("Tax.BorangEA.2008.fm") },
             { 2016, QStringLiteral("Tax.BorangEA.2016.fm") }, { 2021, QStringLiteral("Tax.BorangEA.2021.fm") } },
-        true,
     };
     return twin;
 }
@@ -78,7 +77,6 @@ const TBorangTwin& TBorangTwin::EC()
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangECFactory::New(year); },
         { { 0, QStringLiteral("Tax.BorangEC.2009.fm") }, { 2016, QStringLiteral("Tax.BorangEC.2016.fm") },
             { 2021, QStringLiteral("Tax.BorangEC.2021.fm") } },
-        false,
     };
     return twin;
 }
@@ -185,7 +183,9 @@ TBorangDF::TBorangDF(QWidget* owner, const TBorangTwin& twin, const QString& cap
     v->setContentsMargins(0, 0, 0, 0);
     FGrid = new TGridView(this);
     FGrid->setObjectName(QStringLiteral("gvRestricted"));
-    FGrid->SetColumnsFitWidth(twin.AutoWidth);
+    // The boxes keep the width their amounts need, and the grid scrolls
+    // sideways: shared out over the window they would be cut short.
+    FGrid->SetColumnsFitWidth(false);
     FGrid->SetHeaderAlignment(Qt::AlignCenter);
     v->addWidget(FGrid, 1);
     auto* bottom = new QWidget(this);
@@ -229,7 +229,10 @@ TGridColumns TBorangDF::CreateColumns(int year) const
         c.Visible = f.Visible;
         if (f.DataType == TFieldType::Decimal) {
             c.DisplayFormat = QStringLiteral(",0.00;-,0.00");
+            c.NullAsZero = true;
             c.Footer = TGridFooterKind::Sum;
+            // A year's sums of a company stay readable whole.
+            c.Width = fontMetrics().horizontalAdvance(QStringLiteral("-9,999,999.99")) + 16;
         }
         columns.push_back(c);
     });

@@ -38,7 +38,6 @@ struct TBorangTwin {
     std::function<std::shared_ptr<IBorangLayout>(int year)> Layout;
     // The year entry forms: (first form year, form ID), oldest first.
     std::vector<std::pair<int, QString>> EntryForms;
-    bool AutoWidth = false;
 
     static const TBorangTwin& EA();
     static const TBorangTwin& EC();

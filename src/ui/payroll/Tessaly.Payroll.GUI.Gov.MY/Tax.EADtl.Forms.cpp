@@ -74,6 +74,8 @@ TDF_Tax_EADtl::TDF_Tax_EADtl(QWidget* owner)
     panel->setObjectName(QStringLiteral("Panel1"));
     gvDtl1 = EADtlGrid(panel, "gvDtl1");
     gvDtl2 = EADtlGrid(panel, "gvDtl2");
+    gvDtl1->SetColumnsFitWidth(true);
+    gvDtl2->SetColumnsFitWidth(true);
     panel->addWidget(gvDtl1);
     panel->addWidget(gvDtl2);
     panel->setStretchFactor(0, 3);
@@ -115,7 +117,7 @@ void TDF_Tax_EADtl::ShowBoxesOf(int row)
         return;
     // The boxes follow the employee row the main rows stand on.
     FModel->Rows()->SetRecNo(FModel->SourceRow(row));
-    EADtlShow(gvDtl1, FModelDtl1, FDataProcessor->GetDataItems().Get(QStringLiteral("Detail1")), EADtlMonths({ EADtlText("Col", QString()) }));
+    EADtlShow(gvDtl1, FModelDtl1, FDataProcessor->GetDataItems().Get(QStringLiteral("Detail1")), EADtlMonths({ EADtlText("Col", QStringLiteral(" ")) }));
     connect(gvDtl1->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { ShowPayItemsOf(current.isValid() ? current.row() : -1); });
     ShowPayItemsOf(FModelDtl1->RowCount() > 0 ? gvDtl1->CurrentRow() : -1);

@@ -7,6 +7,7 @@
 // splits it by "Employee", one file per employee.
 
 #include <QtCore/QString>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -54,18 +55,25 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
     layout->ForEach([&](const TBorangField& f) { fields.emplace(f.Name.toUpper(), f); });
     const auto esc = [](const char* text) { return QString::fromUtf8(text).toHtmlEscaped(); };
     constexpr qreal row = 3.55;
+    // A caption longer than its column's line takes the lines it needs
+    // (about 1.3 mm a letter at the form's size).
+    const auto rows = [](const char* caption, qreal width) {
+        const int letters = int(QString::fromUtf8(caption).size());
+        return std::max(1, int((letters * 1.32 + width - 1) / width));
+    };
     QString body;
     qreal y = 30;
     for (const TBorangLine& line : form.Lines) {
         if (!line.Box) {
             y += 0.6;
+            const qreal h = row * rows(line.Caption, 170);
             body += QStringLiteral(R"(    <box x="0" y="%1" w="186" h="%2"/>
-    <text x="1.5" y="%1" w="184" h="%2" bold="true">%3   %4</text>
+    <text x="1.5" y="%1" w="184" h="%2" bold="true" wrap="true">%3   %4</text>
 )")
                         .arg(y)
-                        .arg(row)
+                        .arg(h)
                         .arg(esc(line.Number), esc(line.Caption));
-            y += row + 0.4;
+            y += h + 0.4;
             continue;
         }
         const QString box = QLatin1String(line.Box);
@@ -73,31 +81,35 @@ QString TaxFormTemplate(const TBorangPrintedForm& form)
         if (it == fields.end())
             continue;
         const TBorangField& f = it->second;
+        const bool amount = f.DataType == TFieldType::Decimal;
+        const qreal h = row * rows(line.Caption, amount ? 126 : 78);
         body += QStringLiteral(R"(    <text x="1" y="%1" w="11" h="%2" bold="true">%3</text>
 )")
                     .arg(y)
                     .arg(row)
                     .arg(esc(line.Number));
-        if (f.DataType == TFieldType::Decimal) {
-            body += QStringLiteral(R"(    <text x="12" y="%1" w="126" h="%2" wrap="true">%3</text>
+        if (amount) {
+            body += QStringLiteral(R"(    <text x="12" y="%1" w="126" h="%6" wrap="true">%3</text>
     <box x="140" y="%1" w="46" h="%2"/>
     <text x="141" y="%1" w="44" h="%2" align="right" field="Main.%4" pattern="%5"/>
 )")
                         .arg(y)
                         .arg(row)
-                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? QStringLiteral("0.0") : QStringLiteral(",0.00"));
+                        .arg(esc(line.Caption), f.Name, f.Size == 1 ? QStringLiteral("0.0") : QStringLiteral(",0.00"))
+                        .arg(h);
         } else {
             const QString shown = TaxFormBoxText(f.Name, form.PublicSector, form.LayoutYear);
-            body += QStringLiteral(R"(    <text x="12" y="%1" w="78" h="%2" wrap="true">%3</text>
+            body += QStringLiteral(R"(    <text x="12" y="%1" w="78" h="%5" wrap="true">%3</text>
     <box x="92" y="%1" w="94" h="%2"/>
     <text x="93" y="%1" w="92" h="%2" %4</text>
 )")
                         .arg(y)
                         .arg(row)
                         .arg(esc(line.Caption),
-                            shown.isEmpty() ? QStringLiteral(R"(field="Main.%1">)").arg(f.Name) : QStringLiteral(">") + shown.toHtmlEscaped());
+                            shown.isEmpty() ? QStringLiteral(R"(field="Main.%1">)").arg(f.Name) : QStringLiteral(">") + shown.toHtmlEscaped())
+                        .arg(h);
         }
-        y += row + 0.25;
+        y += h + 0.25;
     }
     const QString title = form.Malay ? QStringLiteral("CUKAI PENDAPATAN") : QStringLiteral("INCOME TAX");
     const QString statement = form.Malay ? QStringLiteral("PENYATA SARAAN DARIPADA PENGGAJIAN") : QStringLiteral("STATEMENT OF REMUNERATION FROM EMPLOYMENT");

@@ -396,7 +396,7 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(form->YearLabel()->text(), "2023");
     EXPECT_EQ(page->Entry().Mode(), TFormSetMode::Insert) << "no record yet: a new one";
     EATypeAmount(form, "B_1_a", QStringLiteral("1234.5"));
-    EATypeAmount(form, "D_1", QStringLiteral("-20"));
+    EATypeAmount(form, "B_1_d", QStringLiteral("-20"));
     EATypeAmount(form, "B_1_b", QStringLiteral("0"));
     auto* title = form->findChild<QLineEdit*>(QStringLiteral("edA_2"));
     ASSERT_TRUE(title);
@@ -404,7 +404,7 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     emit title->editingFinished();
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Save)) << dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "1234.5");
-    EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "D_1"), "-20");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_d"), "-20");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "A_2"), "Jurutera");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_c_2"), "") << "an empty box is not stored";
 
@@ -423,16 +423,16 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     ASSERT_TRUE(form);
     EXPECT_EQ(page->Entry().Mode(), TFormSetMode::Browse);
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "1,234.50");
-    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edD_1"))->text(), "-20.00");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_d"))->text(), "-20.00");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_b"))->text(), "-");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_c_2"))->text(), "");
     EXPECT_FALSE(form->YearLabel()->isEnabled()) << "the year is shown, not edited";
-    editor->resize(1280, 800);
-    EXPECT_FALSE(TOffscreenKit::SavePng(editor, QStringLiteral("tax-ea-2021-entry")).isEmpty());
 
     // Cancel writes nothing.
     const QString before = EAStoredInfo(Seed->Db, "C01", 2023);
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Edit));
+    editor->resize(1280, 800);
+    EXPECT_FALSE(TOffscreenKit::SavePng(editor, QStringLiteral("tax-ea-2021-entry")).isEmpty());
     EATypeAmount(form, "B_1_a", QStringLiteral("99999"));
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Cancel));
     EXPECT_EQ(EAStoredInfo(Seed->Db, "C01", 2023), before);
