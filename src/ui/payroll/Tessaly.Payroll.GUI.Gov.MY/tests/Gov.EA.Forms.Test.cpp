@@ -14,6 +14,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 
+#include "App.Command.h"
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
 #include "DB.MemDataSet.h"
@@ -223,6 +224,39 @@ TEST_F(GovEA, ParameterFormsGiveTheSelectionsAndTheYear)
     EXPECT_EQ(ec.Year()->value(), 2023);
 }
 
+// The menu's two commands open the report windows of the working year,
+// whose run takes the year's processor and data form.
+TEST_F(GovEA, TheMenuOpensTheFormsOfTheWorkingYear)
+{
+    const struct {
+        const char* command;
+        const char* processor;
+        const char* dataForm;
+    } commands[] = {
+        { "{22C75605-E597-4B35-A638-F9526E625CCC}", "Tax.BorangEA.2022.DP", "TDF_Tax_BorangEA" },
+        { "{D99D0520-41FC-49AC-82FA-758C3628116B}", "Tax.BorangEC.2022.DP", "TDF_Tax_BorangEC" },
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        TCommandRegistry registry;
+        const QString command = QLatin1String(c.command);
+        registry.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
+        const auto documents = std::make_shared<TEADocuments>();
+        const TCommandResult opened = registry.Execute(command, documents);
+        ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
+        ASSERT_EQ(documents->Windows.size(), 1u);
+        auto* window = dynamic_cast<TReportWindow*>(documents->Windows.front().get());
+        ASSERT_TRUE(window);
+        auto* pf = dynamic_cast<TBorangPF*>(window->ReportRun().ParamForm());
+        ASSERT_TRUE(pf);
+        EXPECT_EQ(pf->Year()->value(), 2023);
+        window->Run(TDataProcessorBroker::New(Seed->Db), TAccessRight(Clerk()));
+        EXPECT_EQ(window->ReportRun().Setup()->DataProcessorID(), c.processor);
+        ASSERT_TRUE(window->DataForm());
+        EXPECT_EQ(window->DataForm()->metaObject()->className(), QLatin1String(c.dataForm));
+    }
+}
+
 // The 2023 form over the real runs: one row per employee, the customised
 // employee's row light yellow in every cell, his stored box over the
 // computed one; another year paints nobody.
@@ -264,6 +298,33 @@ TEST_F(GovEA, TheDataFormPaintsTheCustomisedEmployee)
     ASSERT_TRUE(df);
     for (int r = 0; r < df->Model()->RowCount(); ++r)
         EXPECT_EQ(df->IsCustomised(r), df->Model()->Value(r, QStringLiteral("Employee")).AsString() == Code(3));
+}
+
+// The EC twin paints the employees of its own records (PT_EC), opens the EC
+// editor, and a double-click on its cells opens nothing.
+TEST_F(GovEA, TheECFormPaintsItsOwnRecords)
+{
+    StoreCustomised(Code(1), 2023, { { "B_1_a", "1" } }, "PT_EC", "ECYear", "ECInfo");
+    StoreCustomised(Code(2), 2023, { { "B_1_a", "1" } });
+    const auto window = EAWindow(true, 2023, *Seed, Clerk());
+    auto* df = dynamic_cast<TDF_Tax_BorangEC*>(window->DataForm());
+    ASSERT_TRUE(df);
+    EXPECT_EQ(df->windowTitle(), "Income Tax EC Form");
+    ASSERT_EQ(df->Model()->RowCount(), 3);
+    for (int i = 1; i <= kPeople; ++i)
+        EXPECT_EQ(df->IsCustomised(EARowOf(df->Model(), Code(i))), i == 1) << i;
+    emit df->Grid()->Table()->doubleClicked(df->Model()->index(0, 1));
+    EXPECT_TRUE(Documents->Windows.empty());
+    EXPECT_TRUE(df->CustomizeLink()->text().contains(QLatin1String("Customize EC Form")));
+    emit df->CustomizeLink()->linkActivated(QStringLiteral("customize"));
+    ASSERT_EQ(Documents->Ids, QStringList { "Tax.BorangEC.Form" });
+    auto* editor = dynamic_cast<TfmTaxBorangEC*>(Documents->Windows.back().get());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->Codes(), QStringList { Code(1) });
+    auto* page = editor->OpenEntryForm(Code(1));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(dynamic_cast<TfmTax_BorangEC_2021*>(page->EntryForm()));
+    EXPECT_EQ(page->Entry().Mode(), TFormSetMode::Browse);
 }
 
 // A double-click on a data cell opens every employee's detail of the year;
