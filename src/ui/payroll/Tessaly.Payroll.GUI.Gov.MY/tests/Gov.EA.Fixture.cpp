@@ -74,7 +74,7 @@ void GovEA::SetUp()
     TAppSession::SetCurrent(Clerk());
     Clerk()->SetWorkingDate(TDateTime::EncodeDate(2023, 12, 15));
     TAppSession::SetBroker(TDataSnapBroker::New(Seed->Db, Clerk()));
-    Documents = std::make_shared<TEADocuments>();
+    Documents = std::make_shared<TGovDocuments>();
     TAppDocuments::SetCurrent(Documents);
 }
 

@@ -8,23 +8,8 @@
 
 #include "DataSnap.Session.h"
 #include "DP.Intf.h"
-#include "Form.Host.h"
+#include "Gov.Documents.h"
 #include "Payroll.Seed.h"
-
-// The program's window as the screens see it: what they hand it to show is
-// kept here.
-class TEADocuments : public TInterfacedObject, public virtual IAppDocuments {
-public:
-    QWidget* OpenDocument(const QString&) override { return nullptr; }
-    QWidget* AddDocument(const QString& id, QWidget* form) override
-    {
-        Ids << id;
-        Windows.emplace_back(form);
-        return form;
-    }
-    QStringList Ids;
-    std::vector<std::unique_ptr<QWidget>> Windows;
-};
 
 class GovEA : public ::testing::Test {
 protected:
@@ -47,5 +32,5 @@ protected:
 
     static TPayrollSeed* Seed;
     static int64_t March;
-    std::shared_ptr<TEADocuments> Documents;
+    std::shared_ptr<TGovDocuments> Documents;
 };

@@ -241,7 +241,7 @@ TEST_F(GovEA, TheMenuOpensTheFormsOfTheWorkingYear)
         TCommandRegistry registry;
         const QString command = QLatin1String(c.command);
         registry.Add(std::make_shared<TCommand_Package>(command, QStringLiteral("Tessaly.PayrollCommand.bpl")));
-        const auto documents = std::make_shared<TEADocuments>();
+        const auto documents = std::make_shared<TGovDocuments>();
         const TCommandResult opened = registry.Execute(command, documents);
         ASSERT_EQ(opened.Outcome, TCommandOutcome::Done) << opened.Message.toStdString();
         ASSERT_EQ(documents->Windows.size(), 1u);
