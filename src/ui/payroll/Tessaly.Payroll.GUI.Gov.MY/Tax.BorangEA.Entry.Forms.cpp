@@ -1,11 +1,13 @@
 #include "Tax.BorangEA.Entry.Forms.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "Date.Edit.h"
 #include "Exact.h"
 #include "Format.h"
 #include "Payroll.Tax.BorangEA.h"
@@ -147,12 +149,16 @@ TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const
             auto* money = new TBorangMoneyEdit(field.Size == 1 ? QStringLiteral("0.0;(0.0)") : kBorangMoneyFormat, this);
             money->setFixedWidth(150);
             editor = money;
+        } else if (field.DataType == TFieldType::Date) {
+            auto* date = new QDateEdit(this);
+            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            DateEdit::AddClearAndToday(date);
+            date->setDate(date->minimumDate());
+            date->setFixedWidth(150);
+            editor = date;
         } else {
             auto* edit = new QLineEdit(this);
-            if (field.DataType == TFieldType::Date) {
-                edit->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
-                edit->setFixedWidth(150);
-            } else if (field.Size > 0) {
+            if (field.Size > 0) {
                 edit->setMaxLength(field.Size);
                 edit->setMinimumWidth(field.Size > 40 ? 300 : 200);
             }
@@ -190,6 +196,16 @@ void TBorangEntryForm::BindEditors(TEntryFormBinder& binder)
         if (auto* money = qobject_cast<TBorangMoneyEdit*>(editor)) {
             binder.Bind(money, name, TEntryFormBinder::TAccess { [money](const QString& text) { money->SetAmountText(text); }, [money] { return money->AmountText(); } });
             connect(money, &QLineEdit::editingFinished, &binder, [&binder, money] { binder.WidgetChanged(money); });
+        } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+            // The record keeps a date as ISO text for editing; no date is empty.
+            binder.Bind(date, name,
+                TEntryFormBinder::TAccess {
+                    [date](const QString& text) {
+                        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+                        date->setDate(d.isValid() ? d : date->minimumDate());
+                    },
+                    [date] { return DateEdit::IsEmpty(date) ? QString() : date->date().toString(Qt::ISODate); } });
+            connect(date, &QDateEdit::dateChanged, &binder, [&binder, date] { binder.WidgetChanged(date); });
         } else {
             binder.Bind(editor, name);
         }

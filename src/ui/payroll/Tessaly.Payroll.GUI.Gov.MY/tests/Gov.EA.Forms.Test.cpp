@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -17,6 +18,7 @@
 #include "App.Command.h"
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
+#include "Date.Edit.h"
 #include "DB.MemDataSet.h"
 #include "Dialog.Service.h"
 #include "Dock.Site.h"
@@ -463,10 +465,15 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     ASSERT_TRUE(title);
     title->setText(QStringLiteral("Jurutera"));
     emit title->editingFinished();
+    auto* date = form->findChild<QDateEdit*>(QStringLiteral("edFT_1"));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(DateEdit::IsEmpty(date));
+    date->setDate(QDate(2023, 12, 31));
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Save)) << dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "1234.5");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_d"), "-20");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "A_2"), "Jurutera");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "FT_1"), "2023-12-31");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_c_2"), "") << "an empty box is not stored";
 
     // A second Customize of him activates his page: no second row.
@@ -487,6 +494,8 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_d"))->text(), "-20.00");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_b"))->text(), "-");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_c_2"))->text(), "");
+    EXPECT_EQ(form->findChild<QDateEdit*>(QStringLiteral("edFT_1"))->date(), QDate(2023, 12, 31));
+    EXPECT_TRUE(DateEdit::IsEmpty(form->findChild<QDateEdit*>(QStringLiteral("edA_9_a"))));
     EXPECT_FALSE(form->YearLabel()->isEnabled()) << "the year is shown, not edited";
 
     // Cancel writes nothing.
