@@ -188,6 +188,8 @@ TEST_F(GovEA, EveryPrintedBoxIsABoxOfItsLayout)
     EXPECT_FALSE(ea2008.EditorOf(QStringLiteral("B_2_c_iii_4")));
     EXPECT_TRUE(ea2008.EditorOf(QStringLiteral("G_1")));
     EXPECT_FALSE(ea2005.EditorOf(QStringLiteral("G_1")));
+    EXPECT_FALSE(TOffscreenKit::SavePng(&ea2005, QStringLiteral("tax-ea-2005-entry")).isEmpty());
+    EXPECT_FALSE(TOffscreenKit::SavePng(&ec2009, QStringLiteral("tax-ec-2009-entry")).isEmpty());
 }
 
 // The parameters: the eight selections, then the year; the EA form takes
