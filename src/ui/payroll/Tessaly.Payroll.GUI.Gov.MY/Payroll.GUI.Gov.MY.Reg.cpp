@@ -14,10 +14,13 @@
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
 #include "Tax.CP38.Forms.h"
+#include "Tax.BorangEA.Entry.Forms.h"
+#include "Tax.BorangEA.Forms.h"
 #include "Tax.CP39.Banks.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
+#include "Tax.EADtl.Forms.h"
 #include "Tax.Notification.Forms.h"
 #include "Zakat.Forms.h"
 
