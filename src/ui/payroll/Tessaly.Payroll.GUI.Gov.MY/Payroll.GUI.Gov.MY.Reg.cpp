@@ -13,12 +13,16 @@
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
+#include "Tax.Audit.Forms.h"
 #include "Tax.CP38.Forms.h"
 #include "Tax.CP39.Banks.h"
 #include "Tax.CP39.Forms.h"
 #include "Tax.CP8.Forms.h"
 #include "Tax.CP8D.Forms.h"
 #include "Tax.Notification.Forms.h"
+#include "Tax.PCB2.Forms.h"
+#include "Tax.Receipt.Forms.h"
+#include "Tax.eData.Praisi.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {
