@@ -301,6 +301,8 @@ void TDF_Tax_Lampiran2::ShowEmployee(int row)
     FPayroll->SetColumns(columns);
     FPayroll->SetReadOnly(true);
     gvPayroll->SetModel(FPayroll);
+    // Descriptions and calculator names read whole.
+    gvPayroll->Table()->resizeColumnsToContents();
     AuditFollowFocus(gvPayroll, this, &TDF_Tax_Lampiran2::ShowLines);
     ShowLines(FPayroll->RowCount() > 0 ? 0 : -1);
 }
@@ -319,12 +321,17 @@ void TDF_Tax_Lampiran2::ShowLines(int row)
     for (int m = 1; m <= 12; ++m)
         columns.push_back(TaxAmountColumn(QStringLiteral("m%1").arg(m), QLatin1String(kAuditMonths[m - 1])));
     columns.push_back(TaxAmountColumn(QStringLiteral("Total"), QStringLiteral("Total")));
+    // The lines of one row add up to the row: no footer of their own.
+    for (TGridColumn& c : columns)
+        c.Footer = TGridFooterKind::None;
     TGridColumn adjustment = AuditColumn("IsAdj", "Is Adjustment", false);
     adjustment.Customisable = false;
     columns.push_back(adjustment);
     FDetail->SetColumns(columns);
     FDetail->SetReadOnly(true);
     gvDetail->SetModel(FDetail);
+    gvDetail->SetFooterVisible(false);
+    gvDetail->Table()->resizeColumnsToContents();
 }
 
 QStringList TDF_Tax_Lampiran2::SaveToFile()
@@ -473,4 +480,6 @@ void TDF_Tax_LampiranB_2019::ShowEmployee(int row)
     FMonths->SetReadOnly(true);
     gvPayroll->SetModel(FMonths);
     gvPayroll->SetBands(bands);
+    // Thirty-four amounts: each as wide as its caption, the grid scrolling.
+    gvPayroll->Table()->resizeColumnsToContents();
 }

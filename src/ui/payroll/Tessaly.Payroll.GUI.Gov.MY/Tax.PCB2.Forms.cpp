@@ -4,6 +4,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -13,17 +14,24 @@
 TPF_Tax_PCB2::TPF_Tax_PCB2(QWidget* owner)
     : TContribSelectionPF(owner, QStringLiteral("Income Tax PCB 2(II)"), QStringLiteral("Year:"), QStringLiteral("Month:"), QStringLiteral("PF_Tax_PCB2"))
 {
-    // A yearly statement: the month row stays out of sight.
+    // A yearly statement: the printing date takes the month's row.
+    QWidget* monthLabel = FLayout->itemAtPosition(1, 0) ? FLayout->itemAtPosition(1, 0)->widget() : nullptr;
+    FLayout->removeWidget(Month());
     Month()->hide();
-    if (QLayoutItem* label = FLayout->itemAtPosition(1, 0))
-        label->widget()->hide();
+    if (monthLabel) {
+        FLayout->removeWidget(monthLabel);
+        monthLabel->hide();
+    }
     edPrintingDate = new QDateEdit(this);
     edPrintingDate->setObjectName(QStringLiteral("edPrintingDate"));
     edPrintingDate->setCalendarPopup(true);
     edPrintingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edPrintingDate->setMinimumWidth(110);
     edPrintingDate->setDate(ContribWorkingDate().ToDate());
-    AddRow(QStringLiteral("Printing Date:"), edPrintingDate);
+    auto* label = new QLabel(QStringLiteral("Printing Date:"), this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FLayout->addWidget(label, 1, 0);
+    FLayout->addWidget(edPrintingDate, 1, 1, Qt::AlignLeft);
 }
 
 std::vector<std::pair<QString, IValuePtr>> TPF_Tax_PCB2::GetDataParams()
@@ -84,6 +92,7 @@ void TDF_Tax_PCB2::Visit_DataProcessor(const IDataProcessorPtr& processor)
     if (!Model())
         return;
     TaxFurtherColumns(*Model());
+    Grid()->Table()->resizeColumnsToContents();
     std::vector<TGridBand> bands;
     if (Model()->ColumnOf(QStringLiteral("Employee.Name")) >= 0)
         bands.push_back({ QString(), QStringLiteral("Employee.Name"), QStringLiteral("Employee.Name") });

@@ -3,6 +3,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
 #include "Grid.Model.h"
@@ -45,6 +46,10 @@ void TPraisiDataForm::Visit_DataProcessor(const IDataProcessorPtr& processor)
         return;
     // The processor's further fields, for the user to show.
     TaxFurtherColumns(*Model());
+    // Seventeen captions of the authority's words: each column as wide as
+    // its caption, the grid scrolling.
+    Grid()->SetColumnsFitWidth(false);
+    Grid()->Table()->resizeColumnsToContents();
 }
 
 void TPraisiDataForm::DP_To_Praisi(Praisi::TPraisi& doc) const

@@ -252,6 +252,7 @@ TEST_F(GovForms, Lampiran2FromTheCommandToTheAuthoritysFiles)
         ASSERT_TRUE(processorRows->Locate(QStringLiteral("PISeq"), { payroll->Value(r, QStringLiteral("PISeq")) }));
         EXPECT_EQ(df->Lines()->Model()->RowCount(), lines->RecordCount()) << r;
     }
+    df->Payroll()->SetCurrentRow(0);
     window->resize(TOffscreenKit::CaptureSize);
     window->Pages()->setCurrentWidget(df);
     EXPECT_FALSE(TOffscreenKit::SavePng(window, QStringLiteral("tax-lampiran2-payroll")).isEmpty());
