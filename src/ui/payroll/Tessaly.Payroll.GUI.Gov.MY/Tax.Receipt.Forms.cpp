@@ -87,7 +87,7 @@ void TfmTaxReceipt::UpdateCalculate()
     edCalcEntitle->setEnabled(FSet && !gv->SelectedRows().empty());
 }
 
-std::pair<Currency, Currency> TfmTaxReceipt::PaidInMonth(const IDBConnectionPtr& connection, int year, int month)
+ISQLSelectClausePtr TfmTaxReceipt::PaidInMonthSelect(int year, int month)
 {
     // Every value bound: the types, the year and the month.
     const auto taxTypes = std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), QStringList { "PC", "PB", "PD", "PA" });
@@ -103,7 +103,12 @@ std::pair<Currency, Currency> TfmTaxReceipt::PaidInMonth(const IDBConnectionPtr&
     on->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(month)));
     select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
         std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), on));
-    const IDSPtr sums = connection->Open(select);
+    return select;
+}
+
+std::pair<Currency, Currency> TfmTaxReceipt::PaidInMonth(const IDBConnectionPtr& connection, int year, int month)
+{
+    const IDSPtr sums = connection->Open(PaidInMonthSelect(year, month));
     const auto amount = [&](int field) { return sums->Eof() || sums->Field(field)->IsNull() ? Currency() : sums->Field(field)->AsCurrency(); };
     return { amount(0), amount(1) };
 }

@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 #include "Currency.h"
+#include "SQL.Intf.h"
 #include "Report.FormSet.Screens.h"
 
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     // The monthly tax (normal, bonus, director, additional) and the CP38
     // the pay runs of a month deducted, as positive amounts; 0 without runs.
     static std::pair<Currency, Currency> PaidInMonth(const IDBConnectionPtr& connection, int year, int month);
+    // The statement of it: "Tax_Amount" and "CP38_Amount", every value bound.
+    static ISQLSelectClausePtr PaidInMonthSelect(int year, int month);
 
 private:
     void UpdateCalculate();

@@ -33,6 +33,7 @@
 #include "Payroll.Trans.Setup.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
+#include "SQL.Clauses.h"
 #include "Tax.Audit.Forms.h"
 #include "Tax.Lampiran2.LHDN.h"
 #include "Tax.PCB2.Forms.h"
@@ -525,6 +526,20 @@ TEST_F(GovTaxReceipt, CalculateAmountReadsTheMonthsSelected)
     EXPECT_FALSE(set.Enabled(QStringLiteral("Entry.Insert")));
     EXPECT_FALSE(set.Enabled(QStringLiteral("Entry.Delete")));
     EXPECT_FALSE(form->CalculateButton()->isEnabled()) << "nothing selected";
+
+    // What the command reads travels as parameters, never in the text.
+    const TSQLStatement statement = RenderSQL(TfmTaxReceipt::PaidInMonthSelect(2025, 3));
+    EXPECT_FALSE(statement.Text.contains(u'\'')) << statement.Text.toStdString();
+    EXPECT_EQ(statement.Params.size(), 7u) << statement.Text.toStdString();
+
+    // Cancelled, the amounts calculated go with what was typed.
+    form->FormSetGrid()->SelectRows({ 2 });
+    emit form->CalculateButton()->clicked();
+    EXPECT_EQ(model->Value(2, QStringLiteral("PCB_Amount")).AsCurrency(), 470_cur);
+    ASSERT_TRUE(set.Execute(QStringLiteral("Entry.Cancel")));
+    model = form->FormSetGrid()->Model();
+    EXPECT_TRUE(model->Value(2, QStringLiteral("PCB_Amount")).IsNull());
+    EXPECT_EQ(Stored(3, 0), Currency());
 
     form->FormSetGrid()->SelectRows({ 2, 4 });
     EXPECT_TRUE(form->CalculateButton()->isEnabled());
