@@ -21,6 +21,7 @@
 #include "Contrib.Fill.h"
 #include "DB.FieldDefs.h"
 #include "DB.MemDataSet.h"
+#include "DP.Catalog.h"
 #include "DataSnap.AccessRight.h"
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
@@ -150,7 +151,57 @@ TEST_F(GovForms, YearlyTaxParameterFormsChooseTheYearsSetup)
         (QStringList { "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task", "Year", "PrintingDate" }));
     EXPECT_TRUE(pcb2Form.DropTarget());
     EXPECT_EQ(pcb2Form.objectName(), "PF_Tax_PCB2");
+    // Rows dropped from the employees' browse join the selection.
+    pcb2Form.SetLookupValue(QStringLiteral("HR_Employee"), { Code(3) });
+    const auto dropped = pcb2Form.GetDataParams();
+    const auto list = std::dynamic_pointer_cast<IValueList>(dropped[0].second);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Get(0)->AsVariant().AsString(), Code(3));
     EXPECT_FALSE(pcb2Form.Month()->isVisibleTo(&pcb2Form));
+}
+
+// Each layout's data form finds every column it declares among its
+// processor's fields (a field the processor renamed would be left out
+// unseen), the amounts to the sen and the whole numbers as they are.
+TEST_F(GovForms, PraisiDataFormsShowTheirLayoutsColumns)
+{
+    const struct {
+        const char* Form;
+        const char* Processor;
+        std::vector<const char*> Shown;
+        const char* Hidden;
+    } layouts[] = {
+        { "Tax.eData.Praisi.2016.DF", "Tax.eData.Praisi.2016.DP", { "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11" }, "C4_1" },
+        { "Tax.eData.Praisi.2017.DF", "Tax.eData.Praisi.2019.DP",
+            { "C4", "C6", "C7", "C8", "C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C20" }, "C8_1" },
+        { "Tax.eData.Praisi.2021.DF", "Tax.eData.Praisi.2021.DP",
+            { "C4", "C6", "C7", "C8", "C9", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C20", "C21" }, "C8_1" },
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.Form);
+        std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QLatin1String(l.Form), nullptr));
+        auto* df = dynamic_cast<TPraisiDataForm*>(form.get());
+        ASSERT_TRUE(df);
+        const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QLatin1String(l.Processor));
+        ASSERT_TRUE(dp);
+        dp->GetParams().Set("Year", TValueInteger::New(2024));
+        dp->Execute(TDataProcessorBroker::New(Seed->Db));
+        df->Visit_DataProcessor(dp);
+        TDataSetGridModel* model = df->Model();
+        ASSERT_TRUE(model);
+        for (const char* field : l.Shown) {
+            const int column = model->ColumnOf(QLatin1String(field));
+            ASSERT_GE(column, 0) << field;
+            EXPECT_TRUE(model->Column(column).Visible) << field;
+        }
+        EXPECT_FALSE(model->Column(model->ColumnOf(QLatin1String(l.Hidden))).Visible);
+        // The last employee's gross, to the sen in the 2016 layout's C4, the
+        // 2017 layouts' C8.
+        const int row = model->RowCount() - 1;
+        const QString gross = QLatin1String(std::string_view(l.Form).find("2016") != std::string_view::npos ? "C4" : "C8");
+        EXPECT_EQ(model->DisplayText(row, model->ColumnOf(gross)), "4,800.00");
+    }
 }
 
 // A pay-item row's kind says how its months read.
