@@ -293,17 +293,42 @@ TEST_F(GovForms, Lampiran2FromTheCommandToTheAuthoritysFiles)
         }
     }
     EXPECT_TRUE(net && resident);
-    // Each row focused shows its own lines: those the processor links to
-    // the employee's row of that kind (the runs carry no TP1 or TP3 claim,
-    // so none here).
+    // A relief claimed in two lines under the employee's row of its kind
+    // (the runs carry no claim, so they are put into the processor's
+    // lines here): they show under that row alone.
+    const int kind = payroll->Value(0, QStringLiteral("PISeq")).AsInteger();
     const IMemDataSetPtr lines = items.Get("Detail");
     const IMemDataSetPtr processorRows = items.Get("Payroll");
-    for (int r = 0; r < payroll->RowCount(); ++r) {
+    lines->SetMasterLink(nullptr, QString(), QString());
+    for (const char* description : { "Medical insurance", "Medical insurance (Adjustment)" }) {
+        lines->Append();
+        lines->SetValue(QStringLiteral("Employee"), TVariant(third));
+        lines->SetValue(QStringLiteral("PISeq"), TVariant(kind));
+        lines->SetValue(QStringLiteral("PICode"), TVariant(QStringLiteral("TD.1000")));
+        lines->SetValue(QStringLiteral("Description"), TVariant(QLatin1String(description)));
+        lines->SetValue(QStringLiteral("m3"), TVariant(-125_cur));
+        lines->Post();
+    }
+    lines->SetMasterLink(processorRows, QStringLiteral("Employee;PISeq"), QStringLiteral("Employee;PISeq"));
+    df->ShowEmployee(2);
+    payroll = df->Payroll()->Model();
+    ASSERT_TRUE(payroll);
+    for (int r = payroll->RowCount() - 1; r >= 0; --r) {
         df->Payroll()->SetCurrentRow(r);
         ASSERT_TRUE(df->Lines()->Model()) << r;
-        ASSERT_TRUE(processorRows->Locate(QStringLiteral("PISeq"), { payroll->Value(r, QStringLiteral("PISeq")) }));
-        EXPECT_EQ(df->Lines()->Model()->RowCount(), lines->RecordCount()) << r;
+        EXPECT_EQ(df->Lines()->Model()->RowCount(), payroll->Value(r, QStringLiteral("PISeq")).AsInteger() == kind ? 2 : 0) << r;
     }
+    TGridModel* claimed = df->Lines()->Model();
+    ASSERT_EQ(claimed->RowCount(), 2);
+    EXPECT_EQ(claimed->DisplayText(1, claimed->ColumnOf(QStringLiteral("Description"))), "Medical insurance (Adjustment)");
+    EXPECT_EQ(claimed->DisplayText(0, claimed->ColumnOf(QStringLiteral("m3"))), "-125.00");
+    // Another employee has none of them.
+    df->Employees()->SetCurrentRow(0);
+    for (int r = 0; r < df->Payroll()->Model()->RowCount(); ++r) {
+        df->Payroll()->SetCurrentRow(r);
+        EXPECT_EQ(df->Lines()->Model()->RowCount(), 0) << r;
+    }
+    df->Employees()->SetCurrentRow(2);
     df->Payroll()->SetCurrentRow(0);
     window->resize(TOffscreenKit::CaptureSize);
     window->Pages()->setCurrentWidget(df);
