@@ -13,6 +13,7 @@
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
 #include "SOCSO.Registration.Forms.h"
+#include "Tax.Audit.Forms.h"
 #include "Tax.CP38.Forms.h"
 #include "Tax.BorangEA.Entry.Forms.h"
 #include "Tax.BorangEA.Forms.h"
@@ -22,6 +23,9 @@
 #include "Tax.CP8D.Forms.h"
 #include "Tax.EADtl.Forms.h"
 #include "Tax.Notification.Forms.h"
+#include "Tax.PCB2.Forms.h"
+#include "Tax.Receipt.Forms.h"
+#include "Tax.eData.Praisi.Forms.h"
 #include "Zakat.Forms.h"
 
 namespace {
