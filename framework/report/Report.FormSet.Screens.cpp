@@ -379,14 +379,28 @@ bool TGridFormSet::Run(const QString& command)
         FModel->Refresh();
         return true;
     }
-    // The print lists the rows the grid shows ("MainDataItem"), with the
-    // values they were read with.
-    const auto params = TCatalog_Values::New();
-    for (const auto& [name, value] : FFilter)
-        params->Add(name, value);
-    params->Add(QStringLiteral("MainDataItem"), TValueDataSet::New(FBO->DataStore()->Rows()));
-    FPrinted = RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, params }, FBroker);
+    FPrinted = RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, PrintParams() }, FBroker);
     return true;
+}
+
+void TGridFormSet::SetPrintValues(TFilter values, bool withFilter)
+{
+    FPrintValues = std::move(values);
+    FPrintWithFilter = withFilter;
+}
+
+TCatalog_ValuesPtr TGridFormSet::PrintParams() const
+{
+    // The print lists the rows the grid shows ("MainDataItem").
+    const auto params = TCatalog_Values::New();
+    if (FPrintWithFilter)
+        for (const auto& [name, value] : FFilter)
+            params->Add(name, value);
+    for (const auto& [name, value] : FPrintValues)
+        params->Add(name, value);
+    if (FBO)
+        params->Add(QStringLiteral("MainDataItem"), TValueDataSet::New(FBO->DataStore()->Rows()));
+    return params;
 }
 
 bool TGridFormSet::Execute(const QString& command)

@@ -137,6 +137,10 @@ public:
     // The processor the last print ran, and its preview (none when the
     // group has no template).
     const IDataProcessorPtr& Printed() const { return FPrinted; }
+    // What the print hands its processor beside the rows shown: the values
+    // the rows were read with (unless withFilter is false) and these.
+    void SetPrintValues(TFilter values, bool withFilter = true);
+    TCatalog_ValuesPtr PrintParams() const;
     QToolBar* ToolBar() const { return FToolBar; }
     // The columns the grid shows from now on (none given: every field).
     void SetColumns(TGridColumns columns);
@@ -152,6 +156,8 @@ private:
     TGridFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TFilter FFilter;
+    TFilter FPrintValues;
+    bool FPrintWithFilter = true;
     IBOBindingPtr FBinding;
     IBOPtr FBO;
     TGridView* FGrid;
