@@ -169,6 +169,38 @@ private:
     IDataProcessorPtr FPrinted;
 };
 
+// A document form set's window: one record of the setup's business
+// objects, read with the values given (a run's key), shown by the setup's
+// entry form under a tool bar of Edit, Save, Cancel and Print. A save
+// refused stays in Edit with what was typed; the print hands the
+// processor the same values.
+class TFormSetDocument : public QWidget {
+    Q_OBJECT
+public:
+    TFormSetDocument(TFormSetDocumentSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    ~TFormSetDocument() override;
+
+    void Open(const TGridFormSet::TFilter& values);
+    const TFormSetDocumentSetup& Setup() const { return FSetup; }
+    TEntryFormSet& EntrySet() { return FEntry; }
+    QWidget* EntryForm() const { return FEntryForm; }
+    QToolBar* ToolBar() const { return FToolBar; }
+    bool Enabled(const QString& command) const;
+    bool Execute(const QString& command);
+    const IDataProcessorPtr& Printed() const { return FPrinted; }
+
+private:
+    void UpdateActions();
+    TFormSetDocumentSetup FSetup;
+    IDataSnapBrokerPtr FBroker;
+    TGridFormSet::TFilter FValues;
+    TEntryFormSet FEntry;
+    QToolBar* FToolBar;
+    QWidget* FEntryForm = nullptr;
+    std::map<QString, QAction*> FActions;
+    IDataProcessorPtr FPrinted;
+};
+
 class TClassicFormSet : public QWidget {
     Q_OBJECT
 public:
