@@ -1,5 +1,7 @@
 #include "PaySheet.MVP.MY.h"
 
+#include "PCB.Worksheet.Print.h"
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -313,6 +315,13 @@ void TPaySheetPresenter_MY::Build()
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.EPF"), FLayout.EPFForm, FDockSite));
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.PCB"), FLayout.PCBForm, FDockSite));
         TEntryFormSet* entry = &FDocument->Entry();
+        // The worksheet of the employee's PCB as a new page; the command dies
+        // with the presenter, so it may point back at it.
+        const int layoutYear = FLayout.Year;
+        AddCommand(std::make_shared<TMVPCommand_Proc>(QStringLiteral("Print.PCB"), [this, layoutYear] {
+            TPCBWorksheetPrint::Run(Supports<IBO>(GetModel()->GetSelection()), *FDockSite, TPCBWorksheetPrint::ModuleOf(layoutYear),
+                TPCBWorksheetPrint::DocksArrears(layoutYear));
+        }));
         // The sheet comes from the selection, which follows a reload.
         AddCommand(std::make_shared<TCommand_CalculateContrib>(
             QStringLiteral("Recalc.Contrib"), nullptr, [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));

@@ -202,8 +202,8 @@ TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
         QStringList Before;
         int Commands;
     };
-    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 24 },
-             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 25 } }) {
+    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 25 },
+             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 26 } }) {
         const IMVPPresenterPtr sheet = Open(c.Year);
         ASSERT_TRUE(sheet);
         QWidget* host = sheet->GetView()->GetWidget();

@@ -461,7 +461,7 @@ def frame(p, computerised, non_resident_form):
 
 def fold_open(p, key):
     c = p.cap
-    p.w(f'{TABLE}<tr><th><a href="#fold" onclick="return fold();">{c(key)}</a></th></tr></table>')
+    p.w(f'{TABLE}<tr><th><a href="#fold" onclick="return fold();"><span style="color: #ffffff;">{c(key)}</span></a></th></tr></table>')
     p.w('<xsl:comment>fold</xsl:comment><div id="pcb_calc">')
 
 
