@@ -1,12 +1,7 @@
 #include "PCB.Worksheet.Print.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
-
 #include "BO.Binding.h"
 #include "Dialog.Service.h"
-#include "Package.h"
 #include "Payroll.DBBroker.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.Intf.MY.Frequency.h"
@@ -106,20 +101,4 @@ int TPCBWorksheetPrint::Run(const IBOPtr& sheet, IDockSitePresenter& dockSite, c
     if (!Confirm(sheet))
         return 0;
     return Dock(sheet, dockSite, module, arrears);
-}
-
-const TSTDWorksheetModule& TPCBWorksheetPrint::ModuleOf(int layoutYear)
-{
-    static std::mutex lock;
-    static std::map<int, std::unique_ptr<TSTDWorksheetModule>> modules;
-    std::lock_guard guard(lock);
-    auto& module = modules[layoutYear];
-    if (!module) {
-        TPackage package(QStringLiteral("Tessaly.Payroll.GUI.MY%1.bpl").arg(layoutYear));
-        void* address = package.GetProcAddress("FindResource_RCDATA");
-        if (!address)
-            throw EResourceNotFound(QStringLiteral("The package %1 carries no PCB worksheets").arg(package.FileName()));
-        module = std::make_unique<TSTDWorksheetModule>(address);
-    }
-    return *module;
 }

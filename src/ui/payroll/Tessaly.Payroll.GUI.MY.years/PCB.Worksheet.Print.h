@@ -34,6 +34,4 @@ public:
 
     // The layouts that dock the arrears' worksheets too.
     static bool DocksArrears(int layoutYear) { return layoutYear >= 2012 && layoutYear <= 2015; }
-    // The worksheets of the year package of a layout ("Tessaly.Payroll.GUI.MY<year>").
-    static const TSTDWorksheetModule& ModuleOf(int layoutYear);
 };

@@ -319,7 +319,7 @@ void TPaySheetPresenter_MY::Build()
         // with the presenter, so it may point back at it.
         const int layoutYear = FLayout.Year;
         AddCommand(std::make_shared<TMVPCommand_Proc>(QStringLiteral("Print.PCB"), [this, layoutYear] {
-            TPCBWorksheetPrint::Run(Supports<IBO>(GetModel()->GetSelection()), *FDockSite, TPCBWorksheetPrint::ModuleOf(layoutYear),
+            TPCBWorksheetPrint::Run(Supports<IBO>(GetModel()->GetSelection()), *FDockSite, TSTDWorksheetModule::OfYearPackage(layoutYear),
                 TPCBWorksheetPrint::DocksArrears(layoutYear));
         }));
         // The sheet comes from the selection, which follows a reload.

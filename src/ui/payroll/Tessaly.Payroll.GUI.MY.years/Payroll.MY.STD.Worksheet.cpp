@@ -16,8 +16,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <dlfcn.h>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "Dialog.Service.h"
+#include "Package.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "ResourceString.h"
 #include "UI.Icons.h"
@@ -78,6 +82,22 @@ QByteArray TSTDWorksheetModule::Resource(const QString& name) const
     if (!find || !find(name.toLatin1().constData(), &data, &size))
         throw EResourceNotFound(QStringLiteral("Resource %1 not found in %2").arg(name, FFileName));
     return QByteArray::fromRawData(data, qsizetype(size));
+}
+
+const TSTDWorksheetModule& TSTDWorksheetModule::OfYearPackage(int year)
+{
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<TSTDWorksheetModule>> modules;
+    std::lock_guard guard(lock);
+    auto& module = modules[year];
+    if (!module) {
+        TPackage package(QStringLiteral("Tessaly.Payroll.GUI.MY%1.bpl").arg(year));
+        void* address = package.IsPresent() ? package.GetProcAddress("FindResource_RCDATA") : nullptr;
+        if (!address)
+            throw EResourceNotFound(QStringLiteral("The package %1 carries no PCB worksheets").arg(package.FileName()));
+        module = std::make_unique<TSTDWorksheetModule>(address);
+    }
+    return *module;
 }
 
 // ---- The page ----
@@ -155,6 +175,26 @@ QString TSTDWorksheet::Displayed(const QString& page, bool folded)
     return shown;
 }
 
+void TSTDWorksheet::Print(const QString& page, bool folded, QPagedPaintDevice& device)
+{
+    QTextDocument document;
+    document.setHtml(Displayed(page, folded));
+    document.print(&device);
+}
+
+bool TSTDWorksheet::WritePdf(const QString& page, bool folded, const QString& fileName, const QString& title)
+{
+    {
+        QPdfWriter writer(fileName);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(title);
+        Print(page, folded, writer);
+    }
+    return QFileInfo(fileName).size() > 0;
+}
+
 // ---- The form ----
 
 TfmSTDWorksheet::TfmSTDWorksheet(const QString& page, QWidget* owner)
@@ -191,23 +231,9 @@ void TfmSTDWorksheet::SetFolded(bool folded)
     FBrowser->setHtml(TSTDWorksheet::Displayed(FPage, FFolded));
 }
 
-void TfmSTDWorksheet::Print(QPagedPaintDevice& device) const
-{
-    QTextDocument document;
-    document.setHtml(TSTDWorksheet::Displayed(FPage, FFolded));
-    document.print(&device);
-}
+void TfmSTDWorksheet::Print(QPagedPaintDevice& device) const { TSTDWorksheet::Print(FPage, FFolded, device); }
 
-bool TfmSTDWorksheet::WritePdf(const QString& fileName) const
-{
-    QPdfWriter writer(fileName);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(windowTitle());
-    Print(writer);
-    return QFileInfo(fileName).size() > 0;
-}
+bool TfmSTDWorksheet::WritePdf(const QString& fileName) const { return TSTDWorksheet::WritePdf(FPage, FFolded, fileName, windowTitle()); }
 
 void TfmSTDWorksheet::PrintToChosenFile()
 {

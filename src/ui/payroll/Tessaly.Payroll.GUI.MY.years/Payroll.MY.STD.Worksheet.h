@@ -37,6 +37,10 @@ class TSTDWorksheetModule {
 public:
     // The module that holds the address (a plug-in, or the program).
     explicit TSTDWorksheetModule(const void* addressInModule);
+    // The worksheets of the year screen package "Tessaly.Payroll.GUI.MY<year>"
+    // (loaded first when it is not yet); EResourceNotFound when the package
+    // carries none.
+    static const TSTDWorksheetModule& OfYearPackage(int year);
 
     // The module's plain export of the name; nullptr when it has none.
     void* Export(const char* name) const;
@@ -71,6 +75,11 @@ public:
     // The page as the form shows and prints it: no scripts, and without the
     // computation when folded.
     static QString Displayed(const QString& page, bool folded);
+    // The page as shown, printed on the device.
+    static void Print(const QString& page, bool folded, QPagedPaintDevice& device);
+    // The page as shown, written to a PDF file (A4) under the title; false
+    // when the file cannot be written.
+    static bool WritePdf(const QString& page, bool folded, const QString& fileName, const QString& title = QString());
 };
 
 // The worksheet's form: the page, a Print button that writes it as a PDF

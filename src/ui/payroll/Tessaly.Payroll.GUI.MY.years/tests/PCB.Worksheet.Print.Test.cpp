@@ -163,7 +163,7 @@ TEST_F(PCBWorksheetPrint, ThePaySheetDocksTheWorksheetOfTheRun)
         // The Malay page of the same run's worksheet.
         const auto payroll = IntfCast<IMY_Payroll_2009>(IntfCast<IBO_PS>(Supports<IBO>(sheet->GetModel()->GetSelection()))->GetPayroll());
         const std::optional<QString> malay
-            = TSTDWorksheet::Page(TPCBWorksheetPrint::ModuleOf(2024), QStringLiteral("STD 2024"), std_Computerized, payroll->GetSTDInfo(), 1);
+            = TSTDWorksheet::Page(TSTDWorksheetModule::OfYearPackage(2024), QStringLiteral("STD 2024"), std_Computerized, payroll->GetSTDInfo(), 1);
         ASSERT_TRUE(malay);
         TfmSTDWorksheet malayForm(*malay);
         EXPECT_TRUE(malayForm.Browser()->toPlainText().contains(QStringLiteral("KALKULATOR PCB LEMBAGA HASIL DALAM NEGERI MALAYSIA")));

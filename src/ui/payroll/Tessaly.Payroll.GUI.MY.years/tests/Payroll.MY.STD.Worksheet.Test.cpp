@@ -3,7 +3,8 @@
 // pages with the document's figures in their forms, the rows their
 // residence, code and additional pay call for, and the captions of the
 // language asked for; the packages name and carry the resources their year
-// has (2023's switch in June, none of the flat-rate sheets before 2012);
+// has (2023's switch in June, none of the flat-rate sheets before 2012,
+// none at all in 2008's);
 // the form shows the page, folds the computation and prints it as a PDF.
 
 #include <gtest/gtest.h>
@@ -18,26 +19,13 @@
 
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
-#include "Package.h"
 #include "Payroll.MY.STD.Worksheet.h"
 #include "Report.Pdf.h"
 
 namespace {
 
 // The worksheets of a year's package, found through its exports.
-const TSTDWorksheetModule& STDPackage(int year)
-{
-    static std::map<int, std::unique_ptr<TSTDWorksheetModule>> modules;
-    auto& m = modules[year];
-    if (!m) {
-        TPackage package(QStringLiteral("Tessaly.Payroll.GUI.MY%1.bpl").arg(year));
-        void* address = package.GetProcAddress("FindResource_RCDATA");
-        if (!address)
-            throw std::runtime_error("no worksheet resources in the package");
-        m = std::make_unique<TSTDWorksheetModule>(address);
-    }
-    return *m;
-}
+const TSTDWorksheetModule& STDPackage(int year) { return TSTDWorksheetModule::OfYearPackage(year); }
 
 // A resident's March 2024 sheet, married, spouse not working, with additional
 // pay and negative figures where the forms differ.
@@ -341,6 +329,8 @@ TEST(STDWorksheetPackages, EachYearNamesAndCarriesItsSheets)
             }
         }
     }
+    // The 2008 package has no worksheets.
+    EXPECT_THROW(TSTDWorksheetModule::OfYearPackage(2008), EResourceNotFound);
     // 2023: the sheets of January to May under names of their own.
     using TNames = std::tuple<const char*, int, int, const char*>;
     const TSTDWorksheetModule& y2023 = STDPackage(2023);
