@@ -495,6 +495,39 @@ def p_worked(k2, with_additional):
             f'({m("D")} + {m("S")} + {m("Du")} + {m("Su")} + {m("C")} + {m("LP")} + {m("LP1")})')
 
 
+# The steps every worksheet with additional pay shares: the year's PCB on
+# normal pay (its first step after the month's), and the additional PCB, the
+# month's deduction and the total, the last under the sheet's own keys.
+def step_year_pcb(p):
+    c = p.cap
+    p.section("pcb_calc_2", item_column=False)
+    p.formula(f'PCB (B) = (X) + [{c("pcb_calc_2_1")} * (n + 1)]')
+    p.formula(f'({m("X")}) + [{m("std.normal")} * ({count(num("n"))} + 1)]', m("std.normal.year"))
+    p.end()
+
+
+def steps_to_total(p, total_key, total_caption_key):
+    c = p.cap
+    p.section("pcb_calc_4", item_column=False)
+    p.formula(f'PCB (C) = CS - [PCB (B) + {c("pcb_calc_4_1")}]')
+    p.formula(f'{m("tax.year")} - [{m("std.normal.year")} + {m("Z")}]', m("std.additional"))
+    p.end()
+    pcb_d = f'{num("std.normal.net")} + {num("std.additional")}'
+    p.section("pcb_calc_5", item_column=False)
+    p.formula("PCB (D) = PCB (A) + PCB (C)")
+    p.formula(f'{m("std.normal.net")} + {m("std.additional")}', net(pcb_d), answer=True)
+    p.end()
+    p.section(total_key, item_column=False)
+    p.formula(c(total_caption_key))
+    p.formula(f'{net(pcb_d)} + {m("std.adjustment")}', net(num("std.net")), answer=True)
+    p.end()
+
+
+def additional_note(p):
+    c = p.cap
+    p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
+
+
 def computerised_resident(p, kind, reliefs):
     c = p.cap
     flat = kind != "computerised"
@@ -511,7 +544,7 @@ def computerised_resident(p, kind, reliefs):
     p.line(c("mth_wages_5"), total=m("VOLA"))
     p.end()
     p.section("mth_add_wages_c")
-    p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
+    additional_note(p)
     p.line(c("mth_add_wages_3"), m("Yt"))
     p.line(c("mth_add_wages_4"), m("Kt"))
     p.line(c("mth_add_wages_5"), total=net(diff("Yt", "Kt")))
@@ -587,10 +620,7 @@ def computerised_resident(p, kind, reliefs):
     p.end()
 
     p.w("<xsl:if test=\"sum(Yt) &gt; 0\">")
-    p.section("pcb_calc_2", item_column=False)
-    p.formula(f'PCB (B) = (X) + [{c("pcb_calc_2_1")} * (n + 1)]')
-    p.formula(f'({m("X")}) + [{m("std.normal")} * ({count(num("n"))} + 1)]', m("std.normal.year"))
-    p.end()
+    step_year_pcb(p)
     p.section("pcb_calc_3", item_column=False)
     p.formula({"computerised": "CS = (P - M) * R + B", "rep": "CS = PR - T"}.get(kind, "CS = PR"))
     k2_line(p, "pcb_calc_2_2", "K2A")
@@ -604,19 +634,7 @@ def computerised_resident(p, kind, reliefs):
     else:
         p.formula(f'({m("tax.P")} * {rate("tax.R")})', m("tax.year"))
     p.end()
-    p.section("pcb_calc_4", item_column=False)
-    p.formula(f'PCB (C) = CS - [PCB (B) + {c("pcb_calc_4_1")}]')
-    p.formula(f'{m("tax.year")} - [{m("std.normal.year")} + {m("Z")}]', m("std.additional"))
-    p.end()
-    pcb_d = f'{num("std.normal.net")} + {num("std.additional")}'
-    p.section("pcb_calc_5", item_column=False)
-    p.formula("PCB (D) = PCB (A) + PCB (C)")
-    p.formula(f'{m("std.normal.net")} + {m("std.additional")}', net(pcb_d), answer=True)
-    p.end()
-    p.section("pcb_calc_7", item_column=False)
-    p.formula(c("pcb_calc_7_1"))
-    p.formula(f'{net(pcb_d)} + {m("std.adjustment")}', net(num("std.net")), answer=True)
-    p.end()
+    steps_to_total(p, "pcb_calc_7", "pcb_calc_7_1")
     if flat:
         hide_link(p)
     p.w("</xsl:if>")
@@ -632,7 +650,7 @@ def computerised_non_resident(p):
     p.line(c("mth_wages_3"), total=m("Y1"))
     p.end()
     p.section("mth_add_wages_b")
-    p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
+    additional_note(p)
     p.line(c("mth_add_wages_5_1"), total=net(diff("Yt", "Kt")))
     p.end()
     p.section("mth_rebate_c", item_column=False)
@@ -656,7 +674,7 @@ def schedule(p):
     p.line(c("mth_wages_3"), total=net(diff("Y1", "K1")))
     p.end()
     p.section("mth_add_wages_b")
-    p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
+    additional_note(p)
     p.line(c("mth_add_wages_3"), m("Yt"))
     p.line(c("mth_add_wages_4"), m("Kt"))
     p.line(c("mth_add_wages_5"), total=net(diff("Yt", "Kt")))
@@ -674,10 +692,7 @@ def schedule(p):
     p.formula(c("pcb_calc_1_3"), m("std.normal.net"))
     p.end()
     p.w("<xsl:if test=\"sum(Yt) &gt; 0\">")
-    p.section("pcb_calc_2", item_column=False)
-    p.formula(f'PCB (B) = (X) + [{c("pcb_calc_2_1")} * (n + 1)]')
-    p.formula(f'({m("X")}) + [{m("std.normal")} * ({count(num("n"))} + 1)]', m("std.normal.year"))
-    p.end()
+    step_year_pcb(p)
     p.section("pcb_calc_3", item_column=False)
     p.formula("CS = (P - M) * R + B")
     p.formula(f'P = {c("pcb_calc_3_1")}')
@@ -690,19 +705,7 @@ def schedule(p):
               f'({m("Yt")} - {m("Kt")}) - ({m("D")} + {m("S")} + {m("C")})', m("tax.P"))
     p.formula(f'({m("tax.P")} - {m("tax.M")}) * {rate("tax.R")} + {m("tax.B")}', m("tax.year"))
     p.end()
-    p.section("pcb_calc_4", item_column=False)
-    p.formula(f'PCB (C) = CS - [PCB (B) + {c("pcb_calc_4_1")}]')
-    p.formula(f'{m("tax.year")} - [{m("std.normal.year")} + {m("Z")}]', m("std.additional"))
-    p.end()
-    pcb_d = f'{num("std.normal.net")} + {num("std.additional")}'
-    p.section("pcb_calc_5", item_column=False)
-    p.formula("PCB (D) = PCB (A) + PCB (C)")
-    p.formula(f'{m("std.normal.net")} + {m("std.additional")}', net(pcb_d), answer=True)
-    p.end()
-    p.section("pcb_calc_6", item_column=False)
-    p.formula(c("pcb_calc_6_1"))
-    p.formula(f'{net(pcb_d)} + {m("std.adjustment")}', net(num("std.net")), answer=True)
-    p.end()
+    steps_to_total(p, "pcb_calc_6", "pcb_calc_6_1")
     p.w("</xsl:if>")
     hide_link(p)
     fold_close(p)
