@@ -71,7 +71,7 @@ TEST(XSLTransformer, RefusesBrokenInputsAndEveryWayOutOfTheSheet)
              TCase { "broken sheet", "<std/>", "<xsl:stylesheet", "The style sheet is not well-formed XML" },
              TCase { "not XSLT", "<std/>", "<html><body/></html>", "The style sheet is not XSLT" },
              TCase { "document()", "<std/>", Sheet("<xsl:template match=\"/\"><p><xsl:value-of select=\"document('" + url + "')\"/></p></xsl:template>"),
-                 "" },
+                 "The transformation failed" },
              TCase { "import", "<std/>", Sheet("<xsl:import href=\"" + url + "\"/><xsl:template match=\"/\"/>"), "The style sheet is not XSLT" },
              TCase { "external entity", "<!DOCTYPE std [<!ENTITY e SYSTEM \"" + url + "\">]><std>&e;</std>",
                  Sheet("<xsl:template match=\"/\"><p><xsl:value-of select=\"std\"/></p></xsl:template>"), "" },
