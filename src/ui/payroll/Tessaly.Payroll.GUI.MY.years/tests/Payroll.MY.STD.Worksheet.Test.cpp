@@ -227,6 +227,56 @@ TEST(STDWorksheet, EachMethodDrawsItsOwnSheet)
     }
 }
 
+// Each year lists its own relief lines in its own order and numbering, with
+// the totals under the number after the last; the knowledge-worker sheet
+// names the rebate only from 2022.
+TEST(STDWorksheet, EachYearListsItsOwnReliefLines)
+{
+    TOffscreenKit::App();
+    const IXMLStdTypePtr s = STDFixture(true, Currency());
+    s->Set_TD6001(120.0000_cur);
+    s->Set_AccTD7000(2400.0000_cur);
+    struct TCase {
+        int Year;
+        TSTD2009 Method;
+        std::vector<const char*> Shows;
+        std::vector<const char*> Lacks;
+    };
+    for (const TCase& c : {
+             TCase { 2020, std_Computerized,
+                 { "1) Medical expenses for own parents certified by medical practitioner; or\n0.00\n\nParental care (Father)\n0.00\n\nParental care (Mother)",
+                     "8a) Life insurance premium for retired civil servant\n120.00", "14) Fees paid to child care centres and kindergartens\n0.00\n\n"
+                                                                                      "Total Current Month Deduction" },
+                 { "Self improvement course", "Vaccination", "Sport", "Domestic Tourism", "Electric Vehicles" } },
+             TCase { 2022, std_Computerized,
+                 { "9a) Life insurance premium for retired civil servant\n120.00", "13b) Purchase of personal computer, smartphone and tablet",
+                     "17) Electric Vehicles\n250.50\n\nTotal Current Month Deduction" },
+                 { "Parental care" } },
+             TCase { 2011, std_Computerized,
+                 { "11) i. Life insurance premium; and\nii. any excess from the deferred annuity premium which is exceeding RM1,000",
+                     "15) Interest on Housing Loan\n2,400.00\n\nTotal Accumulated Deductions", "7) Purchase of personal computer for individual" },
+                 { "Electric Vehicles", "11a)" } },
+             TCase { 2012, std_Computerized, { "11) Life insurance premium\n0.00", "14) Subscription Fee of Internet Broadband" }, { "ii. any excess" } },
+             TCase { 2021, std_KnowledgeWorker_IRDA, { "PCB (A) = [((PR)-(Z+X))/(n+1)]-Current month Zakat", "16) Domestic Tourism" }, { "\nT = " } },
+             TCase { 2022, std_KnowledgeWorker_IRDA, { "PCB (A) = [((PR-T)-(Z+X))/(n+1)]-Current month Zakat", "\nT = Individual or spouse rebate (if any);" }, {} },
+         }) {
+        const QString text = STDPlainText(STDPage(c.Year, c.Method, s));
+        for (const char* shown : c.Shows)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << c.Year << ": " << shown;
+        for (const char* lacking : c.Lacks)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(lacking))) << c.Year << ": " << lacking;
+    }
+    // The stored texts keep the labels' spacing of their year.
+    const QJsonObject y2020 = STDJson(STDPackage(2020).Resource(QStringLiteral("PAYROLL_MY_STD_ENG")));
+    EXPECT_EQ(y2020.value(QStringLiteral("mth_dec_wages_6")).toString(), QStringLiteral("6)  Net deposit in Skim Simpanan Pendidikan Nasional (SSPN)"));
+    EXPECT_EQ(y2020.value(QStringLiteral("accum_wages_11")).toString(), QStringLiteral("7) Payment of alimony to former wife"));
+    EXPECT_EQ(y2020.value(QStringLiteral("accum_wages_5_2")).toString(), QStringLiteral("Parental care (Mother)"));
+    EXPECT_EQ(y2020.value(QStringLiteral("mth_dec_wages_15")).toString(), QStringLiteral("Total Current Month Deduction"));
+    const QJsonObject y2022 = STDJson(STDPackage(2022).Resource(QStringLiteral("PAYROLL_MY_STD_MSL")));
+    EXPECT_EQ(y2022.value(QStringLiteral("accum_wages_22")).toString(), QStringLiteral("Jumlah Potongan Terkumpul"));
+    EXPECT_EQ(y2022.value(QStringLiteral("mth_dec_wages_3_1")).toString(), QStringLiteral("3a) Kursus Kemajuan Diri"));
+}
+
 // The method picks the sheet for a resident; a non-resident always gets the
 // computerised sheet's own form; methods without a sheet are refused.
 TEST(STDWorksheet, TheMethodAndResidenceChooseTheSheet)

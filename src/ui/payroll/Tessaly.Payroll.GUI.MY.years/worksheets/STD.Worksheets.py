@@ -129,7 +129,6 @@ COMMON_TEXTS = {
     "accum_wages_2": ("Accumulated EPF and Other Approved Funds", "KWSP dan Kumpulan Wang Lain Yang Diluluskan Terkumpul"),
     "accum_wages_3": ("Net Accumulated Remuneration", "Saraan Bersih Terkumpul"),
     "accum_wages_4": ("Other Accumulated Deductions", "Lain-lain potongan terkumpul"),
-    "accum_wages_20": ("Total Accumulated Deductions", "Jumlah Potongan Terkumpul"),
     "mth_wages_a": ("A. CURRENT MONTH REMUNERATION", "A. SARAAN BULAN SEMASA"),
     "mth_wages_b": ("B. CURRENT MONTH REMUNERATION", "B. SARAAN BULAN SEMASA"),
     "mth_wages_1": ("Current Month Remuneration", "Saraan Bulan Semasa"),
@@ -148,7 +147,6 @@ COMMON_TEXTS = {
     "mth_add_wages_5": ("(k) Total Net Additional Remuneration [(i)-(j)]", "(k) Jumlah Saraan Tambahan Bersih [(i)-(j)]"),
     "mth_add_wages_5_1": ("Total Net Additional Remuneration", "Jumlah Saraan Tambahan Bersih"),
     "mth_dec_wages": ("D. CURRENT MONTH DEDUCTION", "D. POTONGAN BULAN SEMASA"),
-    "mth_dec_wages_16": ("Total Current Month Deduction", "Jumlah Potongan Bulan Semasa"),
     "mth_rebate_c": ("C. CURRENT MONTH REBATE INFORMATION", "C. MAKLUMAT REBAT BULAN SEMASA"),
     "mth_rebate_e": ("E. CURRENT MONTH REBATE INFORMATION", "E. MAKLUMAT REBAT BULAN SEMASA"),
     "mth_rebate_1": ("Zakat", "Zakat"),
@@ -291,53 +289,191 @@ SCHEDULE_TEXTS = {
     "pcb_calc_6_1": ("PCB = PCB (D) + PCB Adjustment", "PCB = PCB (D) + Pelarasan PCB"),
 }
 
-# Relief lines, in worksheet order: label, code, key in D, key in F, English, Malay.
+# ---- Relief lines ----
+#
+# A year's relief lines, in worksheet order: the relief code, its label in
+# each year that has the line (None: the line stands without a label), and
+# the English and Malay texts; a line of two text lines gives both. The keys
+# come from the label: "mth_dec_wages_<n>" in section D and
+# "accum_wages_<n + 4>" in section F, "_1", "_2", ... for the letters a, b,
+# ...; an unlabelled line takes the key of the line above with "_1", "_2".
+# The totals take the number after the last label.
+
 RELIEFS_2024 = [
-    ("1)", "1000", "mth_dec_wages_1", "accum_wages_5", "Medical expenses for own parents certified by medical practitioner",
+    ("1000", "1)", "Medical expenses for own parents certified by medical practitioner",
      "Perbelanjaan rawatan perubatan ibu bapa sendiri yang disahkan oleh pengamal perubatan"),
-    ("1a)", "1003", "mth_dec_wages_1_1", "accum_wages_5_1", "Full medical examination for own parents", "Pemeriksaan perubatan penuh ibu bapa sendiri"),
-    ("2)", "1500", "mth_dec_wages_2", "accum_wages_6", "Basic supporting equipment for disabled self, spouse, child or parent",
+    ("1003", "1a)", "Full medical examination for own parents", "Pemeriksaan perubatan penuh ibu bapa sendiri"),
+    ("1500", "2)", "Basic supporting equipment for disabled self, spouse, child or parent",
      "Peralatan sokongan asas untuk diri, pasangan, anak atau ibu bapa yang kurang upaya"),
-    ("3)", "2000", "mth_dec_wages_3", "accum_wages_7", "Education fees", "Yuran pendidikan"),
-    ("3a)", "2001", "mth_dec_wages_3_1", "accum_wages_7_1", "Self improvement course", "Kursus peningkatan diri"),
-    ("4)", "2500", "mth_dec_wages_4", "accum_wages_8", "Medical expenses on serious diseases for self, spouse or child",
+    ("2000", "3)", "Education fees", "Yuran pendidikan"),
+    ("2001", "3a)", "Self improvement course", "Kursus peningkatan diri"),
+    ("2500", "4)", "Medical expenses on serious diseases for self, spouse or child",
      "Perbelanjaan perubatan penyakit serius untuk diri, pasangan atau anak"),
-    ("4a)", "3001", "mth_dec_wages_4_1", "accum_wages_8_1", "Vaccination expenses for self, spouse or child", "Perbelanjaan vaksinasi untuk diri, pasangan atau anak"),
-    ("4b)", "3000", "mth_dec_wages_4_2", "accum_wages_8_2", "Complete medical examination for self, spouse or child",
-     "Pemeriksaan perubatan penuh untuk diri, pasangan atau anak"),
-    ("4c)", "3002", "mth_dec_wages_4_3", "accum_wages_8_3", "Intervention expenditure for children learning disabilities",
-     "Perbelanjaan intervensi untuk anak kurang upaya pembelajaran"),
-    ("4d)", "3003", "mth_dec_wages_4_4", "accum_wages_8_4", "Dental inspection and treatment expenses for self, spouse or child",
+    ("3001", "4a)", "Vaccination expenses for self, spouse or child", "Perbelanjaan vaksinasi untuk diri, pasangan atau anak"),
+    ("3000", "4b)", "Complete medical examination for self, spouse or child", "Pemeriksaan perubatan penuh untuk diri, pasangan atau anak"),
+    ("3002", "4c)", "Intervention expenditure for children learning disabilities", "Perbelanjaan intervensi untuk anak kurang upaya pembelajaran"),
+    ("3003", "4d)", "Dental inspection and treatment expenses for self, spouse or child",
      "Perbelanjaan pemeriksaan dan rawatan pergigian untuk diri, pasangan atau anak"),
-    ("5)", "8500", "mth_dec_wages_5", "accum_wages_9",
-     "Lifestyle (readings, computer/smartphone, subscription of broadband internet and self-enrichment course)",
+    ("8500", "5)", "Lifestyle (readings, computer/smartphone, subscription of broadband internet and self-enrichment course)",
      "Gaya hidup (bahan bacaan, komputer/telefon pintar, langganan jalur lebar internet dan kursus peningkatan diri)"),
-    ("6)", "5000", "mth_dec_wages_6", "accum_wages_10",
+    ("5000", "6)",
      "Sport (sport equipment, rental or registration fee to sport facilities, registration fee for sport competition and gynasium "
      "membership fees or sports training)",
      "Sukan (peralatan sukan, sewa atau fi pendaftaran kemudahan sukan, fi pendaftaran pertandingan sukan dan fi keahlian gimnasium "
      "atau latihan sukan)"),
-    ("7)", "9000", "mth_dec_wages_7", "accum_wages_11",
-     "Purchase of breastfeeding equipment (deduction is allowed once every 2 years for women tax payer only)",
+    ("9000", "7)", "Purchase of breastfeeding equipment (deduction is allowed once every 2 years for women tax payer only)",
      "Pembelian peralatan penyusuan ibu (potongan dibenarkan sekali setiap 2 tahun untuk pembayar cukai wanita sahaja)"),
-    ("8)", "9500", "mth_dec_wages_8", "accum_wages_12", "Fees paid to child care centres and kindergartens", "Yuran taman asuhan kanak-kanak dan tadika"),
-    ("9)", "4500", "mth_dec_wages_9", "accum_wages_13", "Net deposit in Skim Simpanan Pendidikan Nasional (SSPN)",
-     "Simpanan bersih dalam Skim Simpanan Pendidikan Nasional (SSPN)"),
-    ("10)", "5500", "mth_dec_wages_10", "accum_wages_14", "Payment of alimony to former wife", "Bayaran alimoni kepada bekas isteri"),
-    ("11a)", "6000", "mth_dec_wages_11_1", "accum_wages_15_1", "Life insurance premium", "Premium insurans nyawa"),
-    ("11b)", "6002", "mth_dec_wages_11_2", "accum_wages_15_2", "Voluntary EPF", "KWSP sukarela"),
-    ("12)", "6300", "mth_dec_wages_12", "accum_wages_16", "Deferred annuity premium or contribution to Private Retirement Scheme",
+    ("9500", "8)", "Fees paid to child care centres and kindergartens", "Yuran taman asuhan kanak-kanak dan tadika"),
+    ("4500", "9)", "Net deposit in Skim Simpanan Pendidikan Nasional (SSPN)", "Simpanan bersih dalam Skim Simpanan Pendidikan Nasional (SSPN)"),
+    ("5500", "10)", "Payment of alimony to former wife", "Bayaran alimoni kepada bekas isteri"),
+    ("6000", "11a)", "Life insurance premium", "Premium insurans nyawa"),
+    ("6002", "11b)", "Voluntary EPF", "KWSP sukarela"),
+    ("6300", "12)", "Deferred annuity premium or contribution to Private Retirement Scheme",
      "Premium anuiti tertangguh atau caruman Skim Persaraan Swasta"),
-    ("13)", "6500", "mth_dec_wages_13", "accum_wages_17", "Education and medical insurance premium", "Premium insurans pendidikan dan perubatan"),
-    ("14)", "8000", "mth_dec_wages_14", "accum_wages_18", "SOCSO Contribution", "Caruman PERKESO"),
-    ("15)", "9700", "mth_dec_wages_15", "accum_wages_19", "Electric Vehicles", "Kenderaan Elektrik"),
+    ("6500", "13)", "Education and medical insurance premium", "Premium insurans pendidikan dan perubatan"),
+    ("8000", "14)", "SOCSO Contribution", "Caruman PERKESO"),
+    ("9700", "15)", "Electric Vehicles", "Kenderaan Elektrik"),
 ]
+
+# 2020, 2021, 2022: the label of each year ("-": no line that year).
+RELIEFS_2020_2022 = [
+    ("1000", ("1)", "1)", "1)"), "Medical expenses for own parents certified by medical practitioner",
+     "Perbelanjaan perubatan ibu bapa ke atas penyakit yang disahkan oleh pengamal perubatan"),
+    ("1001", (None, None, "-"), "Parental care (Father)", "Penjagaan bapa"),
+    ("1002", (None, None, "-"), "Parental care (Mother)", "Penjagaan ibu"),
+    ("1500", ("2)", "2)", "2)"), "Basic supporting equipment for disabled self, spouse, child or parent",
+     "Peralatan sokongan asas untuk kegunaan sendiri, suami/isteri, anak atau ibu bapa yang kurang upaya"),
+    ("2000", ("3)", "3)", "3)"), "Education fees", "Yuran pendidikan (sendiri)"),
+    ("2001", ("-", "3a)", "3a)"), "Self improvement course", "Kursus Kemajuan Diri"),
+    ("2500", ("4)", "4)", "4)"), "Medical expenses on serious diseases for self, spouse or child",
+     "Perbelanjaan perubatan bagi penyakit yang sukar diubati atas diri sendiri, suami / isteri atau anak"),
+    ("3000", ("5)", "5)", "5)"), "Complete medical examination for self, spouse or child",
+     "Pemeriksaan perubatan penuh atas diri sendiri, suami / isteri atau anak"),
+    ("3001", ("-", "6)", "6)"), "Vaccination expenses for self, spouse or child", "Perbelanjaan vaksin atas diri sendiri, suami / isteri atau anak"),
+    ("4500", ("6)", "7)", "7)"), "Net deposit in Skim Simpanan Pendidikan Nasional (SSPN)",
+     "Tabungan bersih dalam Skim Simpanan Pendidikan Nasional (SSPN)"),
+    ("5500", ("7)", "8)", "8)"), "Payment of alimony to former wife", "Bayaran alimoni kepada bekas isteri"),
+    ("6001", ("8a)", "9a)", "9a)"), "Life insurance premium for retired civil servant", "Premium insurans nyawa bagi penjawat awam berpencen"),
+    ("6000", ("8b)", "9b)", "9b)"), "Life insurance premium for other than retired civil servant",
+     "Premium insurans nyawa bagi selain penjawat awam berpencen"),
+    ("6500", ("9)", "10)", "10)"), "Education and medical insurance premium", "Premium insurans pendidikan dan perubatan"),
+    ("6300", ("10)", "11)", "11)"), "Deferred annuity premium or contribution to Private Retirement Scheme",
+     "Premium anuiti tertangguh atau Caruman kepada Skim Persaraan Swasta"),
+    ("8000", ("11)", "12)", "12)"), "SOCSO Contribution", "Caruman Pertubuhan Keselamatan Social (Perkeso)"),
+    ("8500", ("12)", "13)", "13)"),
+     "Lifestyle (readings, computer/smartphone, sport equipment/gymnasium membership and subscription of broadband internet)",
+     "Gaya hidup (bahan bacaan, komputer/telefon pintar, alat sukan/keahlian gimnasium dan langganan internet)"),
+    ("5000", ("-", "13a)", "13a)"),
+     "Sport (sport equipment, rental or registration fee to sport facilities and registration fee for sport competition)",
+     "Sukan (alat sukan, sewaan atau yuran pendaftaran untuk kemudahan sukan dan yuran pendaftaran untuk pertandiangan sukan)"),
+    ("4000", ("-", "-", "13b)"), "Purchase of personal computer, smartphone and tablet", "Pembelian komputer peribadi, telefon pintar dan tablet"),
+    ("9000", ("13)", "14)", "14)"), "Purchase of breastfeeding equipment (deduction is allowed once every 2 years for women tax payer only)",
+     "Pembelian peralatan penyusuan ibu (potongan dibenarkan sekali setiap 2 tahun untuk pembayar cukai wanita sahaja)"),
+    ("9500", ("14)", "15)", "15)"), "Fees paid to child care centres and kindergartens", "Yuran pusat asuhan dan pra-sekolah berdaftar"),
+    ("9600", ("-", "16)", "16)"), "Domestic Tourism", "Pelancongan Domestik"),
+    ("9700", ("-", "-", "17)"), "Electric Vehicles", "Kenderaan Elektrik"),
+]
+
+# 2010, 2011, 2012: the same fifteen lines; the life insurance and the
+# deferred annuity read differently before 2012.
+RELIEFS_2010_2012 = [
+    ("1000", "1)", "Medical expenses for own parents certified by medical practitioner",
+     "Perbelanjaan perubatan ibu bapa ke atas penyakit yang disahkan oleh pengamal perubatan"),
+    ("1500", "2)", "Basic supporting equipment for disabled self, spouse, child or parent",
+     "Peralatan sokongan asas untuk kegunaan sendiri, suami/isteri, anak atau ibu bapa yang kurang upaya"),
+    ("2000", "3)", "Education fees", "Yuran pendidikan (sendiri)"),
+    ("2500", "4)", "Medical expenses on serious diseases for self, spouse or child",
+     "Perbelanjaan perubatan bagi penyakit yang sukar diubati atas diri sendiri, suami / isteri atau anak"),
+    ("3000", "5)", "Complete medical examination for self, spouse or child", "Pemeriksaan perubatan penuh atas diri sendiri, suami / isteri atau anak"),
+    ("3500", "6)", "Purchase of books/magazines/journals/similar publications (except newspaper and banned reading material) for self, spouse or child",
+     "Pembelian buku/majalah/jurnal/penerbitan untuk diri sendiri, suami / isteri atau anak"),
+    ("4000", "7)", "Purchase of personal computer for individual",
+     "Pembelian komputer peribadi untuk individu (potongan dibenarkan sekali dalam setiap 3 tahun)"),
+    ("4500", "8)", "Net deposit in Skim Simpanan Pendidikan Nasional (SSPN)", "Tabungan bersih dalam Skim Simpanan Pendidikan Nasional (SSPN)"),
+    ("5000", "9)", "Purchase of sports equipment for any sport activity as defined under the Sports Development Act 1997",
+     "Pembelian peralatan sukan untuk aktiviti sukan mengikut Akta Pembangunan Sukan 1997"),
+    ("5500", "10)", "Payment of alimony to former wife", "Bayaran alimoni kepada bekas isteri"),
+    ("6000", "11)", "Life insurance premium", "Premium insurans nyawa"),
+    ("6500", "12)", "Education and medical insurance premium", "Premium insurans pendidikan dan perubatan"),
+    ("6300", "13)", "Deferred annuity premium or contribution to Private Retirement Scheme",
+     "Premium anuiti tertangguh atau Caruman kepada Skim Persaraan Swasta"),
+    ("7500", "14)", "Subscription Fee of Internet Broadband", "Yuran langganan perkhidmatan internet jalur lebar"),
+    ("7000", "15)", "Interest on Housing Loan", "Faedah pinjaman perumahan"),
+]
+RELIEFS_2010_2011_TEXTS = {
+    "6000": (("i.  Life insurance premium; and", "i.  Premium insurans nyawa; dan"),
+             ("ii. any excess from the deferred annuity premium which is exceeding RM1,000",
+              "ii. Apa-apa lebihan daripada premium anuiti tertangguh yang melebihi RM1,000")),
+    "6300": (("Deferred annuity premium (any excess from the deferred annuity premium which is exceeding RM1,000 can be claimed and "
+              "considered together with the amount of life insurance premiums)",
+              "Premium anuiti tertangguh apa-apa lebihan daripada premium anuiti tertangguh yang melebihi RM1,000 boleh dituntut dan "
+              "diambil kira bersama-sama jumlah premium insurans nyawa)"),),
+}
+
+
+def relief_rows(year):
+    """(code, label, [(English, Malay), ...]) in worksheet order, and the
+    label number after which a label is followed by one space only."""
+    if 2020 <= year <= 2022:
+        rows = []
+        for code, labels, en, ms in RELIEFS_2020_2022:
+            label = labels[year - 2020]
+            if label == "-":
+                continue
+            if code == "1000" and year <= 2021:
+                en, ms = en + "; or", ms + "; atau"
+            rows.append((code, label, [(en, ms)]))
+        return rows, (6 if year == 2020 else 7)
+    if 2010 <= year <= 2012:
+        rows = []
+        for code, label, en, ms in RELIEFS_2010_2012:
+            texts = [(en, ms)]
+            if year <= 2011 and code in RELIEFS_2010_2011_TEXTS:
+                texts = list(RELIEFS_2010_2011_TEXTS[code])
+            rows.append((code, label, texts))
+        return rows, 9
+    # Every other year lists the 2024 lines until its own table is given here.
+    return [(code, label, [(en, ms)]) for code, label, en, ms in RELIEFS_2024], 0
+
+
+def label_number(label):
+    digits = "".join(ch for ch in label if ch.isdigit())
+    letters = "".join(ch for ch in label if ch.isalpha())
+    return int(digits), letters
 
 
 def reliefs_of(year):
-    # Every year's worksheets list the 2024 relief lines until a year's own
-    # table is given here.
-    return RELIEFS_2024
+    """The relief lines of the year's worksheets: (code, [(key in D, key in
+    F, English, Malay), ...]) in order, and the keys of the two totals."""
+    rows, two_spaces_to = relief_rows(year)
+    lines = []
+    last_d = last_f = ""
+    unlabelled = 0
+    last_number = 0
+    for code, label, texts in rows:
+        if label is None:
+            unlabelled += 1
+            base_d, base_f = last_d + f"_{unlabelled}", last_f + f"_{unlabelled}"
+            prefix = ""
+        else:
+            unlabelled = 0
+            number, letters = label_number(label)
+            last_number = number
+            suffix = f"_{ord(letters) - ord('a') + 1}" if letters else ""
+            base_d, base_f = f"mth_dec_wages_{number}{suffix}", f"accum_wages_{number + 4}{suffix}"
+            last_d, last_f = base_d, base_f
+            spaces = "  " if number <= two_spaces_to and label != "3a)" else " "
+            prefix = label + spaces
+        captions = []
+        for k, (en, ms) in enumerate(texts):
+            if len(texts) == 1:
+                dkey, fkey = base_d, base_f
+            else:
+                dkey, fkey = f"{base_d}_{k + 1}", f"{base_f}_{k + 1}"
+            captions.append((dkey, fkey, (prefix if k == 0 else "") + en, (prefix if k == 0 else "") + ms))
+        lines.append((code, captions))
+    totals = (f"mth_dec_wages_{last_number + 1}", f"accum_wages_{last_number + 5}")
+    return lines, totals
 
 
 # ---- The page ----
@@ -528,7 +664,7 @@ def additional_note(p):
     p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
 
 
-def computerised_resident(p, kind, reliefs):
+def computerised_resident(p, kind, reliefs, year):
     c = p.cap
     flat = kind != "computerised"
     p.section("accum_wages")
@@ -549,10 +685,11 @@ def computerised_resident(p, kind, reliefs):
     p.line(c("mth_add_wages_4"), m("Kt"))
     p.line(c("mth_add_wages_5"), total=net(diff("Yt", "Kt")))
     p.end()
+    lines, (total_d, total_f) = reliefs
     p.section("mth_dec_wages")
-    for r in reliefs:
-        p.line(c(r[2]), net(num(f"TD.{r[1]}")))
-    p.line(c("mth_dec_wages_16"), total=m("LP1"))
+    for code, captions in lines:
+        p.line("<br/>".join(c(k[0]) for k in captions), net(num(f"TD.{code}")))
+    p.line(c(total_d), total=m("LP1"))
     p.end()
     p.section("mth_rebate_e", item_column=False)
     p.line1(c("mth_rebate_1"), m("zakat"))
@@ -562,9 +699,9 @@ def computerised_resident(p, kind, reliefs):
     p.line(c("yr_info_1"), total=m("X"))
     p.line(c("yr_info_2"), total=m("Z"))
     p.line(c("accum_wages_4"))
-    for r in reliefs:
-        p.line(c(r[3]), net(num(f"acc.TD.{r[1]}")))
-    p.line(c("accum_wages_20"), total=m("LP"))
+    for code, captions in lines:
+        p.line("<br/>".join(c(k[1]) for k in captions), net(num(f"acc.TD.{code}")))
+    p.line(c(total_f), total=m("LP"))
     p.end()
 
     fold_open(p, "pcb_calc_show_g")
@@ -601,7 +738,7 @@ def computerised_resident(p, kind, reliefs):
     if not flat:
         p.formula(f'M = {c("pcb_calc_1_19")}', m("M"))
     p.formula(f'R = {c("pcb_calc_1_20")}', rate("R"))
-    if kind in ("computerised", "rep", "kw"):
+    if kind in ("computerised", "rep") or (kind == "kw" and kw_shows_rebate(year)):
         p.formula(f'{"B" if kind == "computerised" else "T"} = {c("pcb_calc_1_21")}', m("B"))
         z_key, x_key, pcb_key, net_key = "pcb_calc_1_22", "pcb_calc_1_23", "pcb_calc_1_24", "pcb_calc_1_25"
     else:
@@ -712,6 +849,12 @@ def schedule(p):
     result(p, "pcb_calc_g")
 
 
+def kw_shows_rebate(year):
+    # The knowledge-worker sheet names the rebate T from 2022; the sheets
+    # before it have neither the T line nor T in the formula.
+    return year >= 2022
+
+
 def texts_of(kind, year):
     t = dict(COMMON_TEXTS)
     if kind == "schedule":
@@ -720,9 +863,15 @@ def texts_of(kind, year):
     else:
         t.update(COMPUTERISED_TEXTS)
         t.update(FLAT_TEXTS.get(kind, {}))
-        for label, code, dkey, fkey, en, ms in reliefs_of(year):
-            t[dkey] = (f"{label} {en}", f"{label} {ms}")
-            t[fkey] = (f"{label} {en}", f"{label} {ms}")
+        if kind == "kw" and not kw_shows_rebate(year):
+            t["pcb_calc_1_1"] = FLAT_TEXTS["csuite"]["pcb_calc_1_1"]
+        lines, (total_d, total_f) = reliefs_of(year)
+        for code, captions in lines:
+            for dkey, fkey, en, ms in captions:
+                t[dkey] = (en, ms)
+                t[fkey] = (en, ms)
+        t[total_d] = ("Total Current Month Deduction", "Jumlah Potongan Bulan Semasa")
+        t[total_f] = ("Total Accumulated Deductions", "Jumlah Potongan Terkumpul")
     return t
 
 
@@ -738,13 +887,13 @@ def worksheet(kind, year):
     elif kind == "computerised":
         frame(p, computerised=True, non_resident_form=True)
         p.w("<xsl:choose><xsl:when test=\"resident = 'true'\">")
-        computerised_resident(p, kind, reliefs_of(year))
+        computerised_resident(p, kind, reliefs_of(year), year)
         p.w("</xsl:when><xsl:otherwise>")
         computerised_non_resident(p)
         p.w("</xsl:otherwise></xsl:choose>")
     else:
         frame(p, computerised=True, non_resident_form=False)
-        computerised_resident(p, kind, reliefs_of(year))
+        computerised_resident(p, kind, reliefs_of(year), year)
     p.w(TAIL)
     xsl = "\ufeff" + "".join(p.out)
     return xsl.encode("utf-8"), cap.json(0).encode("ascii"), cap.json(1).encode("ascii")
