@@ -277,6 +277,52 @@ TEST(STDWorksheet, EachYearListsItsOwnReliefLines)
     EXPECT_EQ(y2022.value(QStringLiteral("mth_dec_wages_3_1")).toString(), QStringLiteral("3a) Kursus Kemajuan Diri"));
 }
 
+// Up to 2012 the sheets name the pass holders' fee or levy beside the zakat
+// (the non-resident's one rate less it), put the EPF limit at RM6,000.00,
+// and in 2010 and 2011 show every negative figure in parentheses and know
+// no disabled deductions.
+TEST(STDWorksheet, TheSheetsUpTo2012NameTheFeeAndTheirOwnLimits)
+{
+    TOffscreenKit::App();
+    const IXMLStdTypePtr resident = STDFixture(true, 3000.0000_cur);
+    const IXMLStdTypePtr nonResident = STDFixture(false, Currency());
+    nonResident->Set_Levy(50.0000_cur);
+    struct TCase {
+        int Year;
+        TSTD2009 Method;
+        IXMLStdTypePtr Document;
+        std::vector<const char*> Shows;
+        std::vector<const char*> Lacks;
+    };
+    for (const TCase& c : {
+             TCase { 2011, std_Computerized, resident,
+                 { "Zakat or Fee\n10.00", "Fee/Levy Paid By Study Pass Holder, Visit Pass (Temporary Work)",
+                     "PCB (A) = [((P-M)*R+B-(Z+X))/(n+1)]-Current month Zakat/Fee/Levy", "[[RM6,000 (limited) -",
+                     "EPF, life insurance and annuity scheme premium on the current month's remuneration, not exceding RM6,000.00 per year;",
+                     "D = Deduction for individual of RM9,000.00;", "Total accumulated Zakat/Fee/Levy paid", "\n(1,234.56)\n", "4,170.79 + (4,183.29)" },
+                 { "Du = ", "RM4,000", "-1,234.56" } },
+             TCase { 2012, std_Computerized, resident,
+                 { "Zakat or Fee", "Du = Deduction for disable individual;", "EPF and life insurance on the current month's remuneration", "\n-1,234.56\n",
+                     "D = Deduction for individual;" },
+                 { "RM9,000.00", "annuity scheme" } },
+             TCase { 2011, std_Computerized, nonResident,
+                 { "C. CURRENT MONTH REBATE INFORMATION\nAMOUNT (RM)\nFee/Levy Paid By Study Pass Holder, Visit Pass (Temporary Work)\n50.00",
+                     "PCB = [(Monthly Remuneration + Total Additional Remuneration) * R - Current Month Fi/levy]",
+                     "[((12,345.67 - 1,358.00) + (0.00 - 0.00)) * 0.250 - 50.00]" },
+                 { "Zakat or Fee" } },
+             TCase { 2012, std_KnowledgeWorker_IRDA, resident, { "PCB (A) = [((PR)-(Z+X))/(n+1)]-Current month Zakat/Fee/Levy" }, { "\nT = " } },
+             TCase { 2010, std_TableFormula, resident, { "not exceeding RM6,000.00 per year;", "\nZakat\n10.00" }, { "RM4,000", "Zakat or Fee" } },
+             TCase { 2013, std_Computerized, resident, { "\nZakat\n10.00", "RM4,000.00", "Du = " }, { "Zakat or Fee", "Fee/Levy", "RM6,000" } },
+             TCase { 2013, std_Computerized, nonResident, { "[((12,345.67 - 1,358.00) + (0.00 - 0.00)) * 0.250]" }, { "Fi/levy", "Fee/Levy" } },
+         }) {
+        const QString text = STDPlainText(STDPage(c.Year, c.Method, c.Document));
+        for (const char* shown : c.Shows)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << c.Year << " " << c.Method << ": " << shown;
+        for (const char* lacking : c.Lacks)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(lacking))) << c.Year << " " << c.Method << ": " << lacking;
+    }
+}
+
 // The method picks the sheet for a resident; a non-resident always gets the
 // computerised sheet's own form; methods without a sheet are refused.
 TEST(STDWorksheet, TheMethodAndResidenceChooseTheSheet)

@@ -22,7 +22,7 @@ import json
 
 # ---- Figure forms (decimal format "rm") ----
 
-MONEY = "#,##0.00;-#,##0.00"       # terms and results of the formula
+MINUS = "#,##0.00;-#,##0.00"       # terms and results of the formula
 NET = "#,##0.00;(#,##0.00)"        # amounts, differences and sums, answers
 RATE = "#,##0.000;-#,##0.000"
 COUNT = "#,##0;(#,##0)"
@@ -32,8 +32,14 @@ def fmt(expr, pattern):
     return f"<xsl:value-of select=\"format-number({expr}, '{pattern}', 'rm')\"/>"
 
 
+# The form of the formula's terms in the sheet being written: a leading
+# minus, except in 2010 and 2011, whose sheets put every negative figure in
+# parentheses.
+FORMS = {"money": MINUS}
+
+
 def m(el):
-    return fmt(el, MONEY)
+    return fmt(el, FORMS["money"])
 
 
 def net(expr):
@@ -278,7 +284,8 @@ SCHEDULE_TEXTS = {
     "pcb_calc_3_5": ("EPF on the additional remuneration paid earlier, not exceding RM4,000.00 per year;",
                      "KWSP ke atas saraan tambahan yang telah dibayar lebih awal, tidak melebihi RM4,000.00 setahun;"),
     "pcb_calc_3_6": ("Current month gross additional remuneration;", "Saraan tambahan kasar bulan semasa;"),
-    "pcb_calc_3_7": ("EPF on the current month's additional remuneration;", "KWSP ke atas saraan tambahan bulan semasa;"),
+    "pcb_calc_3_7": ("EPF on the current month's additional remuneration, not exceding RM4,000.00 per year;",
+                     "KWSP ke atas saraan tambahan bulan semasa, tidak melebihi RM4,000.00 setahun;"),
     "pcb_calc_3_8": ("Deduction for individual;", "Potongan individu;"),
     "pcb_calc_3_9": ("Deduction for spouse;", "Potongan pasangan;"),
     "pcb_calc_3_10": ("Child deduction;", "Potongan anak;"),
@@ -621,14 +628,17 @@ def k2_line(p, first_key, figure):
     p.formula(f'K2 = {c(first_key)} (K + K1 + Kt){c("pcb_calc_1_9_1")} n{c("pcb_calc_1_9_2")} K1{c("pcb_calc_1_9_3")}', m(figure))
 
 
-P_LETTERS = "[&#931;(Y - K) + (Y1 - K1) + [(Y2 - K2) * n]] - (D + S + Du + Su + C + &#931;LP + LP1)"
-P_LETTERS_TAX = "[&#931;(Y - K) + (Y1 - K1) + [(Y2 - K2) * n] + (Yt - Kt)] - (D + S + Du + Su + C + &#931;LP + LP1)"
+def p_letters(with_additional, disabled):
+    add = " + (Yt - Kt)" if with_additional else ""
+    du = " + Du + Su" if disabled else ""
+    return f"[&#931;(Y - K) + (Y1 - K1) + [(Y2 - K2) * n]{add}] - (D + S{du} + C + &#931;LP + LP1)"
 
 
-def p_worked(k2, with_additional):
+def p_worked(k2, with_additional, disabled):
     add = f' + ({m("Yt")} - {m("Kt")})' if with_additional else ""
+    du = f' + {m("Du")} + {m("Su")}' if disabled else ""
     return (f'[{net(diff("Y", "K"))} + ({m("Y1")} - {m("K1")}) + [({m("Y2")} - {m(k2)}) * {count(num("n"))}]{add}] - '
-            f'({m("D")} + {m("S")} + {m("Du")} + {m("Su")} + {m("C")} + {m("LP")} + {m("LP1")})')
+            f'({m("D")} + {m("S")}{du} + {m("C")} + {m("LP")} + {m("LP1")})')
 
 
 # The steps every worksheet with additional pay shares: the year's PCB on
@@ -708,7 +718,8 @@ def computerised_resident(p, kind, reliefs, year):
     p.section("pcb_calc_1", item_column=False)
     p.formula(c("pcb_calc_1_1"))
     p.formula(c("pcb_calc_1_2"))
-    p.formula("P = " + P_LETTERS)
+    disabled = has_disabled_deductions(year)
+    p.formula("P = " + p_letters(False, disabled))
     letters = [
         ("&#931;(Y - K)", "pcb_calc_1_3", net(diff("Y", "K"))),
         ("Y", "pcb_calc_1_4", m("Y")),
@@ -727,14 +738,16 @@ def computerised_resident(p, kind, reliefs, year):
         ("n + 1", "pcb_calc_1_13", count(f'{num("n")} + 1')),
         ("D", "pcb_calc_1_14", m("D")),
         ("S", "pcb_calc_1_15", m("S")),
+    ] + ([
         ("Du", "pcb_calc_1_26", m("Du")),
         ("Su", "pcb_calc_1_27", m("Su")),
+    ] if disabled else []) + [
         ("C", "pcb_calc_1_16", m("C")),
         ("&#931;LP", "pcb_calc_1_17", m("LP")),
         ("LP1", "pcb_calc_1_18", m("LP1")),
     ]:
         p.formula(f"{letter} = {c(key)}", figure)
-    p.formula("P = " + p_worked("K2N", False), m("P"))
+    p.formula("P = " + p_worked("K2N", False, disabled), m("P"))
     if not flat:
         p.formula(f'M = {c("pcb_calc_1_19")}', m("M"))
     p.formula(f'R = {c("pcb_calc_1_20")}', rate("R"))
@@ -762,8 +775,8 @@ def computerised_resident(p, kind, reliefs, year):
     p.formula({"computerised": "CS = (P - M) * R + B", "rep": "CS = PR - T"}.get(kind, "CS = PR"))
     k2_line(p, "pcb_calc_2_2", "K2A")
     p.formula(f'P = {c("pcb_calc_3_1")}')
-    p.formula("P = " + P_LETTERS_TAX)
-    p.formula("P = " + p_worked("K2A", True), m("tax.P"))
+    p.formula("P = " + p_letters(True, disabled))
+    p.formula("P = " + p_worked("K2A", True, disabled), m("tax.P"))
     if kind == "computerised":
         p.formula(f'({m("tax.P")} - {m("tax.M")}) * {rate("tax.R")} + ({m("tax.B")})', m("tax.year"))
     elif kind == "rep":
@@ -781,7 +794,7 @@ def computerised_resident(p, kind, reliefs, year):
     result(p, "pcb_calc_h")
 
 
-def computerised_non_resident(p):
+def computerised_non_resident(p, year):
     c = p.cap
     p.section("mth_wages_a")
     p.line(c("mth_wages_3"), total=m("Y1"))
@@ -791,12 +804,19 @@ def computerised_non_resident(p):
     p.line(c("mth_add_wages_5_1"), total=net(diff("Yt", "Kt")))
     p.end()
     p.section("mth_rebate_c", item_column=False)
+    if fee_era(year):
+        p.line1(c("mth_rebate_2"), m("levy"))
     p.end()
     fold_open(p, "pcb_calc_show_d")
     p.section("pcb_calc_6", item_column=False)
-    p.formula(f'{c("pcb_calc_6_1")} = [{c("pcb_calc_6_2")} * R]')
-    p.formula(f'[(({m("Y1")} - {m("K1")}) + ({m("Yt")} - {m("Kt")})) * {rate("R")}]',
-              net(f'{num("std.normal.net")} + {num("std.additional")}'), answer=True)
+    if fee_era(year):
+        # The fee or levy of the month comes off the one rate's PCB.
+        p.formula(f'{c("pcb_calc_6_1")} = [{c("pcb_calc_6_2")} * R - {c("pcb_calc_6_3")}]')
+        worked = f'[(({m("Y1")} - {m("K1")}) + ({m("Yt")} - {m("Kt")})) * {rate("R")} - {m("levy")}]'
+    else:
+        p.formula(f'{c("pcb_calc_6_1")} = [{c("pcb_calc_6_2")} * R]')
+        worked = f'[(({m("Y1")} - {m("K1")}) + ({m("Yt")} - {m("Kt")})) * {rate("R")}]'
+    p.formula(worked, net(f'{num("std.normal.net")} + {num("std.additional")}'), answer=True)
     p.end()
     hide_link(p)
     fold_close(p)
@@ -849,6 +869,68 @@ def schedule(p):
     result(p, "pcb_calc_g")
 
 
+def fee_era(year):
+    # Up to 2012 the sheets name the fee or levy of pass holders beside the
+    # zakat, and put the EPF limit at RM6,000.00 with life insurance in it.
+    return year <= 2012
+
+
+def has_disabled_deductions(year):
+    # The disabled individual's and spouse's deductions join P in 2012.
+    return year >= 2012
+
+
+FEE_ERA_TEXTS = {
+    "mth_rebate_1": ("Zakat or Fee", "Zakat atau Fi"),
+    "mth_rebate_2": ("Fee/Levy Paid By Study Pass Holder, Visit Pass (Temporary Work)",
+                     "Fi/Levi Yang Dibayar Oleh Pemegang Pas Penggajian, Pas Lawatan (Kerja Sementara)"),
+    "mth_add_wages_3": ("(i) Total Additional Remuneration (including Overtime Payment (OT))",
+                        "(i) Jumlah Saraan Tambahan (termasuk Bayaran Kerja Lebih Masa (OT))"),
+    "mth_add_wages_4": ("(j) EPF on Additional Remuneration (including Overtime Payment (OT))",
+                        "(j) KWSP ke atas Saraan Tambahan (termasuk Bayaran Kerja Lebih Masa (OT))"),
+    "pcb_calc_1_9": ("Estimated EPF and life insurance for each remaining month: [[RM6,000 (limited) -",
+                     "Anggaran KWSP dan insurans nyawa bagi setiap baki bulan: [[RM6,000 (terhad) -"),
+    "pcb_calc_2_2": ("Estimated EPF and life insurance for each remaining month: [[RM6,000 (limited) -",
+                     "Anggaran KWSP dan insurans nyawa bagi setiap baki bulan: [[RM6,000 (terhad) -"),
+    "pcb_calc_1_22": ("Accumulated fee/zakat paid not including current month's fee/zakat;",
+                      "Fi/zakat terkumpul yang telah dibayar tidak termasuk fi/zakat bulan semasa;"),
+    "pcb_calc_4_1": ("Accumulated zakat/fee paid", "Zakat/fi terkumpul yang telah dibayar"),
+    "pcb_calc_6_3": ("Current Month Fi/levy", "Fi/levi bulan semasa"),
+    "pcb_calc_3_3": ("EPF on the monthly normal remuneration, not exceeding RM6,000.00 per year;",
+                     "KWSP ke atas saraan biasa bulanan, tidak melebihi RM6,000.00 setahun;"),
+    "pcb_calc_3_5": ("EPF on the additional remuneration paid earlier, not exceeding RM6,000.00 per year;",
+                     "KWSP ke atas saraan tambahan yang telah dibayar lebih awal, tidak melebihi RM6,000.00 setahun;"),
+    "pcb_calc_3_7": ("EPF on the current month's additional remuneration, not exceeding RM6,000.00 per year;",
+                     "KWSP ke atas saraan tambahan bulan semasa, tidak melebihi RM6,000.00 setahun;"),
+}
+
+
+def fee_era_texts(kind, year):
+    t = dict(FEE_ERA_TEXTS)
+    # What the EPF terms count with it: life insurance, and in 2010 and 2011
+    # the annuity scheme premium too.
+    within = "EPF and life insurance" if year in (2009, 2012) else "EPF, life insurance and annuity scheme premium"
+    within_ms = "KWSP dan insurans nyawa" if year in (2009, 2012) else "KWSP, insurans nyawa dan premium skim anuiti"
+    t["pcb_calc_1_5"] = (f"Total accumulated {within} on all remuneration, not exceding RM6,000.00 per year;",
+                         f"Jumlah {within_ms} terkumpul ke atas semua saraan, tidak melebihi RM6,000.00 setahun;")
+    t["pcb_calc_1_7"] = (f"{within} on the current month's remuneration, not exceding RM6,000.00 per year;",
+                         f"{within_ms} ke atas saraan bulan semasa, tidak melebihi RM6,000.00 setahun;")
+    t["pcb_calc_1_11"] = (f"{within} on the current month's additional remuneration, not exceding RM6,000.00 per year;",
+                          f"{within_ms} ke atas saraan tambahan bulan semasa, tidak melebihi RM6,000.00 setahun;")
+    if year >= 2010:
+        t["yr_info_2"] = ("Total accumulated Zakat/Fee/Levy paid", "Jumlah terkumpul Zakat/Fi/Levi yang telah dibayar")
+    if year in (2010, 2011):
+        t["pcb_calc_1_14"] = ("Deduction for individual of RM9,000.00;", "Potongan individu sebanyak RM9,000.00;")
+    formulas = {
+        "computerised": "PCB (A) = [((P-M)*R+B-(Z+X))/(n+1)]",
+        "rep": "PCB (A) = [((PR-T)-(Z+X))/(n+1)]",
+        "kw": "PCB (A) = [((PR)-(Z+X))/(n+1)]",
+    }
+    if kind in formulas:
+        t["pcb_calc_1_1"] = (formulas[kind] + "-Current month Zakat/Fee/Levy", formulas[kind] + "-Zakat/Fi/Levi Bulan Semasa")
+    return t
+
+
 def kw_shows_rebate(year):
     # The knowledge-worker sheet names the rebate T from 2022; the sheets
     # before it have neither the T line nor T in the formula.
@@ -872,12 +954,15 @@ def texts_of(kind, year):
                 t[fkey] = (en, ms)
         t[total_d] = ("Total Current Month Deduction", "Jumlah Potongan Bulan Semasa")
         t[total_f] = ("Total Accumulated Deductions", "Jumlah Potongan Terkumpul")
+    if fee_era(year):
+        t.update({k: v for k, v in fee_era_texts(kind, year).items() if kind != "schedule" or k.startswith("pcb_calc_3_")})
     return t
 
 
 def worksheet(kind, year):
     """The style sheet and the two language texts of one worksheet."""
     cap = Captions(texts_of(kind, year))
+    FORMS["money"] = NET if year in (2010, 2011) else MINUS
     p = Page(cap)
     cap("title")
     p.w(HEAD)
@@ -889,7 +974,7 @@ def worksheet(kind, year):
         p.w("<xsl:choose><xsl:when test=\"resident = 'true'\">")
         computerised_resident(p, kind, reliefs_of(year), year)
         p.w("</xsl:when><xsl:otherwise>")
-        computerised_non_resident(p)
+        computerised_non_resident(p, year)
         p.w("</xsl:otherwise></xsl:choose>")
     else:
         frame(p, computerised=True, non_resident_form=False)
