@@ -280,7 +280,7 @@ TEST(STDWorksheet, EachYearListsItsOwnReliefLines)
 // Up to 2012 the sheets name the pass holders' fee or levy beside the zakat
 // (the non-resident's one rate less it), put the EPF limit at RM6,000.00,
 // and in 2010 and 2011 show every negative figure in parentheses and know
-// no disabled deductions.
+// no disabled deductions; 2009's computerised sheet is the short one.
 TEST(STDWorksheet, TheSheetsUpTo2012NameTheFeeAndTheirOwnLimits)
 {
     TOffscreenKit::App();
@@ -313,6 +313,15 @@ TEST(STDWorksheet, TheSheetsUpTo2012NameTheFeeAndTheirOwnLimits)
              TCase { 2012, std_KnowledgeWorker_IRDA, resident, { "PCB (A) = [((PR)-(Z+X))/(n+1)]-Current month Zakat/Fee/Levy" }, { "\nT = " } },
              TCase { 2010, std_TableFormula, resident, { "not exceeding RM6,000.00 per year;", "\nZakat\n10.00" }, { "RM4,000", "Zakat or Fee" } },
              TCase { 2013, std_Computerized, resident, { "\nZakat\n10.00", "RM4,000.00", "Du = " }, { "Zakat or Fee", "Fee/Levy", "RM6,000" } },
+             // 2009's shorter sheet: no code, children table or relief lines,
+             // the steps of additional pay whatever Yt holds.
+             TCase { 2009, std_Computerized, STDFixture(true, Currency()),
+                 { "Resident Status\nResident", "Children (Own/Step/Adopted)\n0", "Accumulated EPF and life insurance\n2,716.00",
+                     "Current Month Remuneration (Y1)\n12,345.67", "Total Net Current Month Remuneration\n\n10,987.67",
+                     "D. CURRENT MONTH DEDUCTION\n(RM)\nAMOUNT (RM)\nTotal Current Month Deduction\n\n250.50",
+                     "Other Accumulated Deduction (not inlcluding individual/disabled spouse/life insurance deduction)\n\n1,500.00",
+                     "Total accumulated Fee/Levy paid", "D = Deduction for individual of RM8,000.00;", "G.2. PCB For A Year:" },
+                 { "E0042", "100%", "Electric Vehicles", "Medical expenses", "Benefit-In-Kind (BIK)" } },
              TCase { 2013, std_Computerized, nonResident, { "[((12,345.67 - 1,358.00) + (0.00 - 0.00)) * 0.250]" }, { "Fi/levy", "Fee/Levy" } },
          }) {
         const QString text = STDPlainText(STDPage(c.Year, c.Method, c.Document));

@@ -552,14 +552,18 @@ class Page:
         self.w(f'<tr><td class="formula">{text}</td><td class="{cls}" width="120">{total}</td></tr>')
 
 
-def frame(p, computerised, non_resident_form):
+def frame(p, computerised, non_resident_form, short=False):
+    """The heading and personal rows. The short sheet of 2009 has no code and
+    name rows and no children table: its residents show the number of
+    children instead."""
     c = p.cap
     p.w(TABLE)
     p.w(f'<tr><th>{c("title")}</th><th class="amt" width="240">{c("month")}{SP}{val("stdmonth")} | {c("year")}{SP}{val("stdyear")}</th></tr>')
     p.w("</table>" + TABLE)
-    p.w('<xsl:if test="string(code) != \'\'">')
-    p.w(f'<tr><td width="220">{c("code")}</td><td>{val("code")}</td></tr><tr><td>{c("name")}</td><td>{val("name")}</td></tr>')
-    p.w("</xsl:if>")
+    if not short:
+        p.w('<xsl:if test="string(code) != \'\'">')
+        p.w(f'<tr><td width="220">{c("code")}</td><td>{val("code")}</td></tr><tr><td>{c("name")}</td><td>{val("name")}</td></tr>')
+        p.w("</xsl:if>")
     if computerised:
         p.w(f'<tr><td width="220">{c("resident")}</td><td><xsl:choose><xsl:when test="resident = \'true\'">{c("residentstatus1")}</xsl:when>'
             f'<xsl:otherwise>{c("residentstatus2")}</xsl:otherwise></xsl:choose></td></tr>')
@@ -578,7 +582,7 @@ def frame(p, computerised, non_resident_form):
         for key, el in (("disabled", "disabled"), ("spousedisabled", "spousedisabled")):
             resident_rows.append(f'<tr><td>{c(key)}</td><td><xsl:choose><xsl:when test="{el} = \'true\'">{c("booleantrue")}</xsl:when>'
                                  f'<xsl:otherwise>{c("booleanfalse")}</xsl:otherwise></xsl:choose></td></tr>')
-    else:
+    if not computerised or short:
         resident_rows.append(f'<tr><td>{c("children")}</td><td>{count(num("children"))}</td></tr>')
     resident_rows.append(f'<tr><td>{c("category")}</td><td>{val("taxcategory")}</td></tr>')
     if non_resident_form:
@@ -588,7 +592,7 @@ def frame(p, computerised, non_resident_form):
     else:
         p.w("".join(resident_rows))
     p.w("</table>")
-    if computerised:
+    if computerised and not short:
         p.w(f'{TABLE}<tr><th>{c("children")}</th><th class="amt" width="120">100%</th><th class="amt" width="120">50%</th></tr>')
         for key, kinds in (("TC_1000", ["1000"]), ("TC_1500", ["1500"]), ("TC_2000_2500", ["2000", "2500"]),
                            ("TC_3000", ["3000"]), ("TC_3500", ["3500"])):
@@ -674,20 +678,31 @@ def additional_note(p):
     p.w(f'<tr><td class="note" colspan="3">{c("mth_add_wages_1")}<br/>{c("mth_add_wages_2")}</td></tr>')
 
 
+def short_sheet(year):
+    # The 2009 computerised sheet is the older, shorter one.
+    return year == 2009
+
+
 def computerised_resident(p, kind, reliefs, year):
     c = p.cap
     flat = kind != "computerised"
+    short = short_sheet(year)
     p.section("accum_wages")
     p.line(c("accum_wages_1"), m("Y"))
-    p.line(c("accum_wages_2"), net(num("acc.K")))
+    p.line(c("accum_wages_2"), m("K") if short else net(num("acc.K")))
     p.line(c("accum_wages_3"), total=net(diff("Y", "K")))
     p.end()
     p.section("mth_wages_b")
-    p.line(c("mth_wages_1"), net(num("RIM")))
-    p.line(c("mth_wages_2"), net(num("EPF")))
-    p.line(c("mth_wages_3"), total=net(f'({num("Y1")} - {num("BIK")} - {num("VOLA")} - {num("EPF")})'))
-    p.line(c("mth_wages_4"), total=m("BIK"))
-    p.line(c("mth_wages_5"), total=m("VOLA"))
+    if short:
+        p.line(c("mth_wages_1"), m("Y1"))
+        p.line(c("mth_wages_2"), m("K1"))
+        p.line(c("mth_wages_3"), total=net(diff("Y1", "K1")))
+    else:
+        p.line(c("mth_wages_1"), net(num("RIM")))
+        p.line(c("mth_wages_2"), net(num("EPF")))
+        p.line(c("mth_wages_3"), total=net(f'({num("Y1")} - {num("BIK")} - {num("VOLA")} - {num("EPF")})'))
+        p.line(c("mth_wages_4"), total=m("BIK"))
+        p.line(c("mth_wages_5"), total=m("VOLA"))
     p.end()
     p.section("mth_add_wages_c")
     additional_note(p)
@@ -695,7 +710,7 @@ def computerised_resident(p, kind, reliefs, year):
     p.line(c("mth_add_wages_4"), m("Kt"))
     p.line(c("mth_add_wages_5"), total=net(diff("Yt", "Kt")))
     p.end()
-    lines, (total_d, total_f) = reliefs
+    lines, (total_d, total_f) = ([], ("mth_dec_wages_1", None)) if short else reliefs
     p.section("mth_dec_wages")
     for code, captions in lines:
         p.line("<br/>".join(c(k[0]) for k in captions), net(num(f"TD.{code}")))
@@ -706,12 +721,18 @@ def computerised_resident(p, kind, reliefs, year):
     p.line1(c("mth_rebate_2"), m("levy"))
     p.end()
     p.section("yr_info")
-    p.line(c("yr_info_1"), total=m("X"))
-    p.line(c("yr_info_2"), total=m("Z"))
-    p.line(c("accum_wages_4"))
-    for code, captions in lines:
-        p.line("<br/>".join(c(k[1]) for k in captions), net(num(f"acc.TD.{code}")))
-    p.line(c(total_f), total=m("LP"))
+    if short:
+        p.line(c("accum_wages_4"), total=m("LP"))
+        p.line(c("yr_info_1"), total=m("X"))
+        p.line(c("yr_info_2"), total=m("Z"))
+        p.line(c("yr_info_3"), total=m("levy"))
+    else:
+        p.line(c("yr_info_1"), total=m("X"))
+        p.line(c("yr_info_2"), total=m("Z"))
+        p.line(c("accum_wages_4"))
+        for code, captions in lines:
+            p.line("<br/>".join(c(k[1]) for k in captions), net(num(f"acc.TD.{code}")))
+        p.line(c(total_f), total=m("LP"))
     p.end()
 
     fold_open(p, "pcb_calc_show_g")
@@ -769,7 +790,8 @@ def computerised_resident(p, kind, reliefs, year):
     p.formula(f'{c(net_key)} - ({m("zakat")} + {m("levy")})', m("std.normal.net"))
     p.end()
 
-    p.w("<xsl:if test=\"sum(Yt) &gt; 0\">")
+    # The short sheet shows the steps of additional pay whatever Yt holds.
+    p.w("<xsl:if test=\"sum(Yt) &gt; 0\">" if not short else "<xsl:if test=\"true()\">")
     step_year_pcb(p)
     p.section("pcb_calc_3", item_column=False)
     p.formula({"computerised": "CS = (P - M) * R + B", "rep": "CS = PR - T"}.get(kind, "CS = PR"))
@@ -797,7 +819,7 @@ def computerised_resident(p, kind, reliefs, year):
 def computerised_non_resident(p, year):
     c = p.cap
     p.section("mth_wages_a")
-    p.line(c("mth_wages_3"), total=m("Y1"))
+    p.line(c("mth_wages_3"), total=net(diff("Y1", "K1")) if short_sheet(year) else m("Y1"))
     p.end()
     p.section("mth_add_wages_b")
     additional_note(p)
@@ -905,6 +927,19 @@ FEE_ERA_TEXTS = {
 }
 
 
+SHORT_SHEET_TEXTS = {
+    "accum_wages_2": ("Accumulated EPF and life insurance", "KWSP dan insurans nyawa terkumpul"),
+    "mth_wages_1": ("Current Month Remuneration (Y1)", "Saraan Bulan Semasa (Y1)"),
+    "mth_wages_2": ("Current Month Remuneration EPF (K1)", "KWSP Saraan Bulan Semasa (K1)"),
+    "mth_dec_wages_1": ("Total Current Month Deduction", "Jumlah Potongan Bulan Semasa"),
+    "accum_wages_4": ("Other Accumulated Deduction (not inlcluding individual/disabled spouse/life insurance deduction)",
+                      "Lain-lain Potongan Terkumpul (tidak termasuk potongan individu/pasangan kurang upaya/insurans nyawa)"),
+    "yr_info_2": ("Total accumulated Zakat paid", "Jumlah terkumpul Zakat yang telah dibayar"),
+    "yr_info_3": ("Total accumulated Fee/Levy paid", "Jumlah terkumpul Fi/Levi yang telah dibayar"),
+    "pcb_calc_1_14": ("Deduction for individual of RM8,000.00;", "Potongan individu sebanyak RM8,000.00;"),
+}
+
+
 def fee_era_texts(kind, year):
     t = dict(FEE_ERA_TEXTS)
     # What the EPF terms count with it: life insurance, and in 2010 and 2011
@@ -956,6 +991,8 @@ def texts_of(kind, year):
         t[total_f] = ("Total Accumulated Deductions", "Jumlah Potongan Terkumpul")
     if fee_era(year):
         t.update({k: v for k, v in fee_era_texts(kind, year).items() if kind != "schedule" or k.startswith("pcb_calc_3_")})
+    if kind == "computerised" and short_sheet(year):
+        t.update(SHORT_SHEET_TEXTS)
     return t
 
 
@@ -970,7 +1007,7 @@ def worksheet(kind, year):
         frame(p, computerised=False, non_resident_form=False)
         schedule(p)
     elif kind == "computerised":
-        frame(p, computerised=True, non_resident_form=True)
+        frame(p, computerised=True, non_resident_form=True, short=short_sheet(year))
         p.w("<xsl:choose><xsl:when test=\"resident = 'true'\">")
         computerised_resident(p, kind, reliefs_of(year), year)
         p.w("</xsl:when><xsl:otherwise>")
