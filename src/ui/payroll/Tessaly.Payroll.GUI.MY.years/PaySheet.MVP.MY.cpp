@@ -1,7 +1,5 @@
 #include "PaySheet.MVP.MY.h"
 
-#include "PCB.Worksheet.Print.h"
-
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -13,6 +11,7 @@
 #include "Dock.Site.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "PaySheet.MVP.MY.OnlinePCB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
 #include "UI.ResStr.h"
@@ -315,17 +314,12 @@ void TPaySheetPresenter_MY::Build()
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.EPF"), FLayout.EPFForm, FDockSite));
         AddCommand(std::make_shared<TCommand_OpenPage_Contribution>(QStringLiteral("Employee.PCB"), FLayout.PCBForm, FDockSite));
         TEntryFormSet* entry = &FDocument->Entry();
-        // The worksheet of the employee's PCB as a new page; the command dies
-        // with the presenter, so it may point back at it.
-        const int layoutYear = FLayout.Year;
-        AddCommand(std::make_shared<TMVPCommand_Proc>(QStringLiteral("Print.PCB"), [this, layoutYear] {
-            TPCBWorksheetPrint::Run(Supports<IBO>(GetModel()->GetSelection()), *FDockSite, TSTDWorksheetModule::OfYearPackage(layoutYear),
-                TPCBWorksheetPrint::DocksArrears(layoutYear));
-        }));
         // The sheet comes from the selection, which follows a reload.
         AddCommand(std::make_shared<TCommand_CalculateContrib>(
             QStringLiteral("Recalc.Contrib"), nullptr, [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));
     }
+    if (const IMVPCommandPtr print = NewPrintPCBCommand(FLayout.Year, FDockSite))
+        AddCommand(print);
 
     for (int i = 0; i < GetCommands().Count(); ++i)
         if (auto page = std::dynamic_pointer_cast<TCommand_OpenPage>(GetCommands().Item(i)))

@@ -14,7 +14,7 @@
 
 #include "BO.h"
 #include "Dock.Site.h"
-#include "PCB.Worksheet.Print.h"
+#include "Payroll.MY.STD.Worksheet.h"
 #include "PaySheet.MVP.AddOn.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Intf.MY.Payroll.h"

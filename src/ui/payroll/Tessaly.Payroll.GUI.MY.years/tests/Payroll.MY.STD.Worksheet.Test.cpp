@@ -14,11 +14,13 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
+#include "Payroll.MY.STD.Viewer.h"
 #include "Payroll.MY.STD.Worksheet.h"
 #include "Report.Pdf.h"
 
@@ -506,4 +508,37 @@ TEST(STDWorksheetForm, ShowsFoldsAndPrintsTheWorksheet)
         EXPECT_EQ(dialogs->FilesAsked().size(), 2);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
+}
+
+// A loaded year package installs the viewer for the pay sheets' and the
+// calculators' prints; it draws each worksheet with the package of the
+// worksheet's year (the nearest below it, from 2009), gives nothing where
+// that package has no sheet for the method, and shows a calculator's
+// worksheet as a window of its own where no program window runs.
+TEST(STDWorksheetViewer, AYearPackageInstallsItForBothPrints)
+{
+    TOffscreenKit::App();
+    STDPackage(2024);
+    const auto forms = std::dynamic_pointer_cast<TSTDWorksheetViewer>(TPCBWorksheetForms::Current());
+    ASSERT_TRUE(forms);
+    EXPECT_EQ(std::dynamic_pointer_cast<TSTDWorksheetViewer>(TPayrollCalculatorPrint::Current()), forms);
+    for (const auto& [worksheetYear, packageYear] : std::vector<std::pair<int, int>> { { 2005, 2009 }, { 2011, 2011 }, { 2024, 2024 }, { 2031, 2024 } })
+        EXPECT_EQ(TSTDWorksheetViewer::PackageYear(worksheetYear), packageYear) << worksheetYear;
+
+    const IXMLStdTypePtr s = STDFixture(true, Currency());
+    s->Set_Stdyear(2010);
+    EXPECT_EQ(forms->NewSTDForm(QStringLiteral("STD 2010"), std_CSuite, s, 0), nullptr);
+    std::unique_ptr<QWidget> page(forms->NewSTDForm(QStringLiteral("STD 2010"), std_Computerized, s, 1));
+    ASSERT_TRUE(qobject_cast<TfmSTDWorksheet*>(page.get()));
+    EXPECT_TRUE(qobject_cast<TfmSTDWorksheet*>(page.get())->Browser()->toPlainText().contains(QStringLiteral("Zakat atau Fi")));
+
+    s->Set_Stdyear(2024);
+    forms->Print(QStringLiteral("Payroll Calculator - Mar 2024"), std_Computerized, s, 0);
+    TfmSTDWorksheet* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TfmSTDWorksheet*>(w); f && f->windowTitle() == QLatin1String("Payroll Calculator - Mar 2024"))
+            shown = f;
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isVisible());
+    shown->close();
 }
