@@ -99,7 +99,6 @@ QString STDPlainText(const QString& page)
 {
     QTextDocument d;
     d.setHtml(TSTDWorksheet::Displayed(page, false));
-    if (qEnvironmentVariableIsSet("STD_DUMP")) { static int dumpN = 0; QFile f(QStringLiteral("/tmp/h71a/dump%1.txt").arg(dumpN++)); f.open(QIODevice::WriteOnly); f.write(d.toPlainText().toUtf8()); }
     return d.toPlainText();
 }
 
