@@ -5,9 +5,13 @@
 #include "Payment.Method.Forms.h"
 #include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
+#include "Payroll.Payment.DF.h"
 #include "Payroll.Payslip.PF.h"
+#include "Payroll.Summary.PF.h"
+#include "Payroll.Summary2.DF.h"
 #include "Payroll.Processor.fm.h"
 #include "PaySheet.Claim.fm.h"
+#include "WorkUnit.Summary.DF.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {
