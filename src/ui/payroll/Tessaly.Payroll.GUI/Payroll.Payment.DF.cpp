@@ -84,6 +84,7 @@ void TPayrollPaymentDF::Show(const IDataProcessorPtr& processor, TGridColumns co
     FGrid->SetModel(FModel);
     FGrid->Table()->horizontalHeader()->setSectionsMovable(true);
     FGrid->Table()->resizeColumnsToContents();
+    FGrid->FitColumnsToFooters();
 }
 
 TDF_PayrollCheque::TDF_PayrollCheque(QWidget* owner)

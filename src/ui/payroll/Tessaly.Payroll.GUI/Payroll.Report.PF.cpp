@@ -54,6 +54,8 @@ TPayrollReportPF::TPayrollReportPF(QWidget* owner, const QString& caption, const
     FGrid->setVerticalSpacing(4);
     FGrid->setColumnStretch(1, 1);
     FGrid->setColumnStretch(3, 1);
+    // The rows keep together at the top of whatever room the form is given.
+    FGrid->setRowStretch(6, 1);
     // The drag-and-drop actions name the form after its class without the
     // leading T.
     setObjectName(formName);

@@ -181,6 +181,7 @@ void TPayrollSummaryDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     QHeaderView* header = FGrid->Table()->horizontalHeader();
     header->setSectionsMovable(true);
     FGrid->Table()->resizeColumnsToContents();
+    FGrid->FitColumnsToFooters();
     // The user's order again, the columns he had moved where he put them.
     for (int to = 0; to < order.size(); ++to) {
         const int column = FModel->ColumnOf(order[to]);
@@ -231,6 +232,7 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_PayrollSummary2::ItemColumns(con
         item.Column.ReadOnly = true;
         item.Column.Footer = TGridFooterKind::Sum;
         item.Column.DisplayFormat = format;
+        item.Column.NullAsZero = true;
         item.PIType = type->AsString().trimmed();
         out.push_back(item);
     }

@@ -44,6 +44,7 @@ std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(con
         item.Column.FieldName = d.Name;
         item.Column.ReadOnly = true;
         item.Column.Footer = TGridFooterKind::Sum;
+        item.Column.NullAsZero = true;
         item.PIType = type->AsString().trimmed();
         if (d.Name.startsWith(u'C', Qt::CaseInsensitive)) {
             item.Column.Caption = caption;

@@ -218,19 +218,19 @@ QString ChequeTemplateText()
     return PaymentListing("Cheque Listing", "CHEQUE LISTING", "portrait", 186, "",
         R"(<band kind="page" height="8">
     <text x="0" y="1" w="22" h="5" bold="true">Employee</text>
-    <text x="22" y="1" w="62" h="5" bold="true">Name</text>
-    <text x="84" y="1" w="28" h="5" bold="true">New IC</text>
-    <text x="112" y="1" w="22" h="5" bold="true">Cheque Date</text>
-    <text x="134" y="1" w="22" h="5" bold="true">Ref1</text>
+    <text x="22" y="1" w="58" h="5" bold="true">Name</text>
+    <text x="80" y="1" w="28" h="5" bold="true">New IC</text>
+    <text x="108" y="1" w="27" h="5" bold="true">Cheque Date</text>
+    <text x="137" y="1" w="19" h="5" bold="true">Ref1</text>
     <text x="156" y="1" w="30" h="5" bold="true" align="right">Net Pay</text>
     <line x1="0" y1="7" x2="186" y2="7"/>
   </band>)",
         R"(<band kind="master" height="5.5">
     <text x="0" y="0" w="22" h="5.5" field="Main.Employee"/>
-    <text x="22" y="0" w="62" h="5.5" field="Main.Name"/>
-    <text x="84" y="0" w="28" h="5.5" field="Main.NewIC"/>
-    <text x="112" y="0" w="22" h="5.5" field="Main.ChequeDate"/>
-    <text x="134" y="0" w="22" h="5.5" field="Main.Ref1"/>
+    <text x="22" y="0" w="58" h="5.5" field="Main.Name"/>
+    <text x="80" y="0" w="28" h="5.5" field="Main.NewIC"/>
+    <text x="108" y="0" w="27" h="5.5" field="Main.ChequeDate"/>
+    <text x="137" y="0" w="19" h="5.5" field="Main.Ref1"/>
     <text x="156" y="0" w="30" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
   </band>)",
         R"(<band kind="summary" height="9">
@@ -249,9 +249,9 @@ QString CoinageTemplateText()
     return PaymentListing("Coinage", "COINAGE REPORT", "landscape", 273,
         R"(columns="C" columnHeader="Header" columnX="103" columnWidth="17")",
         R"(<band kind="columnHeader" height="9">
-    <text x="0" y="1" w="22" h="6" bold="true">Employee</text>
-    <text x="22" y="1" w="55" h="6" bold="true">Name</text>
-    <text x="77" y="1" w="25" h="6" bold="true" align="right">Net Pay</text>
+    <text x="0" y="1.5" w="22" h="6" bold="true">Employee</text>
+    <text x="22" y="1.5" w="55" h="6" bold="true">Name</text>
+    <text x="77" y="1.5" w="25" h="6" bold="true" align="right">Net Pay</text>
     <line x1="0" y1="8" x2="273" y2="8"/>
   </band>)",
         R"(<band kind="columns" height="5.5">
@@ -322,7 +322,7 @@ QString SummaryTemplate(const char* name)
   </band>
   <band kind="summary" height="8">
     <line x1="0" y1="1" x2="273" y2="1"/>
-    <text x="0" y="2" w="40" h="5.5" bold="true">Total</text>
+    <text x="0" y="1" w="40" h="6" bold="true">Total</text>
   </band>
   <band kind="footer" height="6">
     <text x="0" y="0" w="273" h="6" size="7" align="center">Printed by the payroll from the runs' processed pay.</text>

@@ -20,6 +20,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 
 #include "App.Session.h"
@@ -310,6 +311,10 @@ TEST_F(PayrollReportForms, ParameterFormsGiveTheirParametersInOrder)
         EXPECT_EQ(ListTexts(Param(params, "Branch")), QStringList { "PG" });
         EXPECT_EQ(pf->DropTarget() != nullptr, QByteArray(f.FormID) != "Payroll.CreditBank.PF");
         if (f.Png) {
+            if (auto* run = dynamic_cast<TPayrollRunReportPF*>(pf); run && run->PaymentMethod())
+                run->PaymentMethod()->SetValue(QByteArray(f.FormID) == "Payroll.Cheque.PF" ? QStringLiteral("CHQ")
+                        : QByteArray(f.FormID) == "Payroll.Coinage.PF"                    ? QStringLiteral("CASH")
+                                                                                          : QStringLiteral("MBB"));
             form->resize(TOffscreenKit::CaptureSize);
             TOffscreenKit::SavePng(form.get(), QLatin1String(f.Png));
         }
@@ -579,6 +584,7 @@ TEST_F(PayrollReportForms, PayrollSummaryPrintsTheColumnsShownInTheirOrder)
     EXPECT_FALSE(main->FindField(QStringLiteral("Branch"))); // groups not shown are not printed
 
     window->resize(TOffscreenKit::CaptureSize);
+    window->Pages()->setCurrentWidget(df);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("payroll-summary-df"));
     int pageCount = 0;
     const QStringList pages = Printed(*window, QStringLiteral("payroll-summary"), &pageCount);
@@ -659,6 +665,7 @@ TEST_F(PayrollReportForms, WorkUnitAmountsStandRightOfTheirUnits)
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const QString& f) { return f.startsWith(u'A'); }) > 0, amounts);
         if (amounts) {
             window->resize(TOffscreenKit::CaptureSize);
+            window->Pages()->setCurrentWidget(df);
             TOffscreenKit::SavePng(window.get(), QStringLiteral("workunit-summary-df"));
             const QString page = Printed(*window, QStringLiteral("workunit-summary")).value(0);
             EXPECT_TRUE(page.contains(QLatin1String("(Amount)"))) << page.toStdString();
