@@ -1,7 +1,9 @@
 // The package's forms served by form ID, those of Payroll.GUI.Names.inc it
-// has a class for.
+// has a class for, then its report parameter providers
+// (Payroll.GUI.Params.Names.inc).
 
 #include "Form.Catalog.h"
+#include "Report.FormSet.Screens.h"
 #include "Payment.Method.Forms.h"
 #include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
@@ -22,6 +24,32 @@ const std::vector<QString> kPayrollGUIForms {
 #undef TESSALY_NAME
 };
 
+struct TPayrollGUIParamsRow {
+    const char* Name;
+    const char* KeyField;
+};
+const TPayrollGUIParamsRow kPayrollGUIParamsProviders[] = {
+#define TESSALY_NAME(name, keyField) { name, keyField },
+#include "Payroll.GUI.Params.Names.inc"
+#undef TESSALY_NAME
+};
+
+// A browse hands over the key of every selected row, an entry its record's;
+// both as the value list of the key field's name.
+TCatalog_ValuesPtr PayrollGUIParamsOf(const QString& keyField, const TReportParamsContext& context)
+{
+    const auto params = TCatalog_Values::New();
+    const IValueListPtr keys = TValueList::New();
+    if (context.Record) {
+        if (!context.Record->IsNull(keyField))
+            keys->Add(TValueString::New(context.Record->GetFieldValue(keyField).AsString()));
+    } else
+        for (const QString& key : context.Codes)
+            keys->Add(TValueString::New(key));
+    params->Add(keyField, keys);
+    return params;
+}
+
 const TRegistrationUnit kPayrollGUIUnit(
     [] {
         TFormClassCatalog::Register(kPayrollGUIForms,
@@ -32,6 +60,14 @@ const TRegistrationUnit kPayrollGUIUnit(
 #undef TESSALY_NAME_UNSERVED
 #undef TESSALY_NAME
             });
+        for (const auto& row : kPayrollGUIParamsProviders) {
+            const QString keyField = QLatin1String(row.KeyField);
+            TReportParamsProviders::Register(QLatin1String(row.Name), [keyField](const TReportParamsContext& c) { return PayrollGUIParamsOf(keyField, c); });
+        }
     },
-    [] { TFormClassCatalog::UnRegister(kPayrollGUIForms); });
+    [] {
+        for (const auto& row : kPayrollGUIParamsProviders)
+            TReportParamsProviders::UnRegister(QLatin1String(row.Name));
+        TFormClassCatalog::UnRegister(kPayrollGUIForms);
+    });
 } // namespace

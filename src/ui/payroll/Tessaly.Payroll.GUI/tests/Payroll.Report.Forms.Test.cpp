@@ -45,6 +45,7 @@
 #include "Payroll.Summary.PF.h"
 #include "Payroll.Summary2.DF.h"
 #include "Payroll.Trans.Setup.h"
+#include "Report.FormSet.Screens.h"
 #include "Report.Pdf.h"
 #include "Report.Render.h"
 #include "Report.Window.h"
@@ -696,4 +697,11 @@ TEST_F(PayrollReportForms, EveryServedFormIDMakesItsForm)
         if (const auto it = captions.find(id); it != captions.end())
             EXPECT_EQ(form->windowTitle(), it->second) << id.toStdString();
     }
+    // With the package loaded its parameter providers hand the payment
+    // methods' report the codes of the rows chosen.
+    TReportParamsContext context;
+    context.Codes = { QStringLiteral("CHQ"), QStringLiteral("MBB") };
+    const TCatalog_ValuesPtr params = TReportParamsProviders::Params(QStringLiteral("Payroll.PaymentMethod.Browse.Params.Report"), context);
+    ASSERT_TRUE(params && params->Contains(QStringLiteral("Code")));
+    EXPECT_EQ(ListTexts(params->Get(QStringLiteral("Code"))), QStringList({ "CHQ", "MBB" }));
 }
