@@ -72,11 +72,36 @@ TPayrollPaymentDF::~TPayrollPaymentDF()
     delete FModel;
 }
 
-void TPayrollPaymentDF::Show(const IDataProcessorPtr& processor, TGridColumns columns)
+void TPayrollPaymentDF::Show(const IDataProcessorPtr& processor, TGridColumns columns, bool further)
 {
     FDataProcessor = processor;
     const IMemDataSetPtr main = processor->GetDataItems().Get(QStringLiteral("Main"));
     std::erase_if(columns, [&](const TGridColumn& c) { return !c.IsLookup() && !main->FindField(c.FieldName); });
+    if (further)
+        for (const TFieldDef& d : main->FieldDefs()) {
+            if (std::any_of(columns.begin(), columns.end(), [&](const TGridColumn& c) { return c.FieldName.compare(d.Name, Qt::CaseInsensitive) == 0; }))
+                continue;
+            TGridColumn c;
+            c.FieldName = d.Name;
+            c.Caption = d.Name;
+            c.ReadOnly = true;
+            c.Visible = false;
+            columns.push_back(c);
+        }
+    // A bank is shown by its alias, that of a bank no longer in business too.
+    for (TGridColumn& c : columns)
+        if (c.Title().compare(QLatin1String("Bank"), Qt::CaseInsensitive) == 0)
+            c.Text = [](const TVariant& code) {
+                const QString key = code.AsString().trimmed();
+                QString alias;
+                TBankCatalog::ForEach(
+                    [&](const QString& bank, const QString& a, const QString&) {
+                        if (alias.isEmpty() && bank == key)
+                            alias = a;
+                    },
+                    true);
+                return alias.isEmpty() ? key : alias;
+            };
     FGrid->SetModel(nullptr);
     delete FModel;
     FModel = new TDataSetGridModel(main);
@@ -98,7 +123,8 @@ void TDF_PayrollCheque::Visit_DataProcessor(const IDataProcessorPtr& processor)
     date.ReadOnly = false;
     Show(processor,
         { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("New IC", "NewIC"),
-            PaymentColumn("Net Pay", "NetPay", TGridFooterKind::Sum), date, PaymentColumn("Ref1", "Ref1"), PaymentColumn("Ref2", "Ref2") });
+            PaymentColumn("Net Pay", "NetPay", TGridFooterKind::Sum), date, PaymentColumn("Ref1", "Ref1"), PaymentColumn("Ref2", "Ref2") },
+        true);
     // The model wrote the date into the rows; the run's record takes it.
     connect(FModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         const int column = FModel->ColumnOf(QStringLiteral("ChequeDate"));
@@ -154,7 +180,8 @@ void TDF_PayrollCreditBank::Visit_DataProcessor(const IDataProcessorPtr& process
         { PaymentColumn("Employee", "Employee", TGridFooterKind::Count), PaymentColumn("Name", "Name"), PaymentColumn("NRIC", "NRIC"),
             PaymentColumn("Account No", "AccountNo"), PaymentColumn("Net Pay", "NetPay", TGridFooterKind::Sum),
             PaymentColumn("Bank Charge", "BankCharge", TGridFooterKind::Sum, false),
-            PaymentColumn("Net Pay With Bank Charge", "NetPayWithBankCharge", TGridFooterKind::Sum, false) });
+            PaymentColumn("Net Pay With Bank Charge", "NetPayWithBankCharge", TGridFooterKind::Sum, false) },
+        true);
 }
 
 void TDF_PayrollCreditBank::FillGiroFormat(const IDataProcessorPtr& processor, Bank_Giro::TGiroFormat& document)

@@ -26,8 +26,9 @@ public:
 protected:
     TPayrollPaymentDF(QWidget* owner, const QString& caption, const QString& gridName);
     // Shows the rows with the columns given (those of fields "Main" lacks
-    // are left out).
-    void Show(const IDataProcessorPtr& processor, TGridColumns columns);
+    // are left out); with further, every other field of "Main" follows as a
+    // hidden column the user may show, a bank code as the bank's alias.
+    void Show(const IDataProcessorPtr& processor, TGridColumns columns, bool further = false);
 
     TGridView* FGrid;
     TDataSetGridModel* FModel = nullptr;

@@ -137,18 +137,8 @@ QString TPayrollReportPF::CheckedNames(const QListWidget* list)
 
 void TPayrollReportPF::SetLookupValue(const QString& lookupName, const QStringList& values)
 {
-    TMultiLookupEdit* edit = Lookup(lookupName);
-    if (!edit || !edit->Form())
-        return;
-    // A selection holds only codes of rows read, and the drop may come
-    // before the user ever opened the list.
-    if (edit->Form()->Model()->rowCount() == 0)
-        edit->Refresh();
-    QStringList selection = edit->Values();
-    for (const QString& code : values)
-        if (!selection.contains(code))
-            selection << code;
-    edit->SetValues(selection);
+    if (TMultiLookupEdit* edit = Lookup(lookupName))
+        edit->AddValues(values);
 }
 
 TMultiLookupEdit* TPayrollReportPF::Lookup(const QString& componentName) const

@@ -354,8 +354,12 @@ TEST_F(PayrollReportForms, ChequeListingKeepsTheEditedChequeDate)
     ASSERT_EQ(model->RowCount(), 2);
     QStringList captions;
     for (const auto& c : model->Columns())
-        captions << c.Caption;
+        if (c.Visible)
+            captions << c.Caption;
     EXPECT_EQ(captions, QStringList({ "Employee", "Name", "New IC", "Net Pay", "Cheque Date", "Ref1", "Ref2" }));
+    // The processor's further fields are there for the user to show.
+    ASSERT_GE(model->ColumnOf(QStringLiteral("PaymentMethod")), 0);
+    EXPECT_FALSE(model->Column(model->ColumnOf(QStringLiteral("PaymentMethod"))).Visible);
     const int netPay = model->ColumnOf(QStringLiteral("NetPay")), date = model->ColumnOf(QStringLiteral("ChequeDate"));
     const Currency total = NetPay(QStringLiteral("C01")) + NetPay(QStringLiteral("C02"));
     EXPECT_EQ(model->FooterValue(netPay).AsCurrency(), total);
@@ -635,6 +639,14 @@ TEST_F(PayrollReportForms, SummaryMembersRunTheirOwnProcessorAndForm)
     EXPECT_TRUE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Branch"))).Visible);
     EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Name"))).Visible);
     EXPECT_EQ(df->Model()->Column(df->Model()->ColumnOf(QStringLiteral("Branch"))).Footer, TGridFooterKind::Count);
+
+    // No grouping: one row of the whole run, no group column shown.
+    for (int i = 0; i < pf->GroupBy()->count(); ++i)
+        pf->GroupBy()->item(i)->setCheckState(Qt::Unchecked);
+    RunWindow(*window);
+    EXPECT_EQ(df->Model()->RowCount(), 1);
+    for (const QString& field : TPayrollSummaryDF::GroupFields())
+        EXPECT_FALSE(df->Model()->Column(df->Model()->ColumnOf(field)).Visible) << field.toStdString();
 }
 
 // The work-unit summary: the units of each item; with "Show Amount" each
