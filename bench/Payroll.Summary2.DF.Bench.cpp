@@ -8,13 +8,20 @@
 // data form visited with the processor of the round before (its columns
 // made from the result, the rows bound, the footers summed) and painted
 // once at 1280x800. Printed: the median and spread of the ratio of form
-// time to processor time, and both medians.
+// time to processor time, and both medians. Then the print: per round the
+// processor's run beside the form's print visitor and the summary's
+// template written into a PDF (every column, pages of columns across), with
+// the process's peak resident memory after each.
 //
 // Tessaly.Payroll.Summary2.DF.Bench [employees ...] (default 10000;
 // TESSALY_BENCH_ROUNDS rounds, default 5).
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "Bench.Measure.h"
 #include "DP.Catalog.h"
@@ -23,7 +30,10 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.Seed.h"
+#include "Payroll.Report.Templates.h"
 #include "Payroll.Summary2.DF.h"
+#include "Report.Render.h"
+#include "Bench.Result.h"
 
 namespace {
 
@@ -62,6 +72,13 @@ IDataProcessorPtr RunSummaryForForm(const IDBConnectionPtr& db, int64_t prKey)
     return dp;
 }
 
+long SummaryDFBenchPeakKiB()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +103,33 @@ int main(int argc, char** argv)
             BenchPrintRounds(QStringLiteral("Payroll.Summary2.DF by employee, %1 employees, %2 item columns").arg(employees).arg(columns), measured,
                 "data form", QString());
             BenchResult("Payroll.Summary2.DF laid out and painted, against its processor's run", employees, measured.Ratios, 2);
+
+            TDF_PayrollSummary2 form;
+            form.Visit_DataProcessor(last);
+            const TReportTemplate summary = TReportTemplate::Parse(PayrollSummaryTemplateText());
+            QTemporaryDir dir;
+            std::vector<double> ratios;
+            for (int round = 0; round < rounds; ++round) {
+                QElapsedTimer t;
+                t.start();
+                const IDataProcessorPtr dp = RunSummaryForForm(seed.Db, prKey);
+                const double dpSeconds = BenchSeconds(t);
+                const long afterDp = SummaryDFBenchPeakKiB();
+                t.restart();
+                form.New_Visitor_DataProcessor()->Visit_DataProcessor(dp);
+                TReportRenderer renderer(summary, dp->GetDataItems());
+                const QString path = dir.filePath(QStringLiteral("summary.pdf"));
+                const int pages = renderer.WritePdf(path);
+                const double printSeconds = BenchSeconds(t);
+                const long afterPrint = SummaryDFBenchPeakKiB();
+                ratios.push_back(printSeconds / dpSeconds);
+                std::printf("print round %d: processor %.2f s, print %.2f s (%d pages, %.1f MiB), ratio %.2f; peak %ld MiB after the processor, %ld MiB "
+                            "after the print\n",
+                    round + 1, dpSeconds, printSeconds, pages, double(QFile(path).size()) / 1048576.0, printSeconds / dpSeconds, afterDp / 1024,
+                    afterPrint / 1024);
+                std::fflush(stdout);
+            }
+            BenchResult("Payroll summary printed into a PDF, against its processor's run", employees, ratios, 2);
         });
     return result;
 }
