@@ -25,6 +25,7 @@
 
 #include "App.Session.h"
 #include "DP.Catalog.h"
+#include "DB.MemDataSet.h"
 #include "DataSnap.AccessRight.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
@@ -386,6 +387,36 @@ TEST_F(PayrollReportForms, ChequeListingKeepsTheEditedChequeDate)
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
     EXPECT_TRUE(page.contains(ReportMoney(total))) << page.toStdString();
     EXPECT_FALSE(page.contains(QLatin1String("Rajesh Kumar")));
+
+    // A bank among the rows is shown by its alias, that of a bank no longer
+    // in business too.
+    TBankCatalog::TBank gone;
+    for (const auto& b : TBankCatalog::Banks())
+        if (b.Obsolete && gone.Code.isEmpty())
+            gone = b;
+    ASSERT_FALSE(gone.Code.isEmpty());
+    const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+    const IMemDataSetPtr rows = dp->GetDataItems().Get(QStringLiteral("Main"));
+    const IMemDataSetPtr withBank = TMemDataSet::New(QStringLiteral("Main"));
+    withBank->AddFields(rows->FieldDefs());
+    TFieldDef bank;
+    bank.Name = QStringLiteral("Bank");
+    bank.DataType = TFieldType::String;
+    bank.Size = 10;
+    withBank->AddField(bank);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        withBank->Append();
+        for (const TFieldDef& d : rows->FieldDefs())
+            withBank->SetValue(d.Name, rows->FieldByName(d.Name)->AsVariant());
+        withBank->SetValue(QStringLiteral("Bank"), TVariant(gone.Code));
+        withBank->Post();
+    }
+    dp->GetDataItems().Add(QStringLiteral("Main"), withBank);
+    df->Visit_DataProcessor(dp);
+    const int bankColumn = df->Model()->ColumnOf(QStringLiteral("Bank"));
+    ASSERT_GE(bankColumn, 0);
+    EXPECT_FALSE(df->Model()->Column(bankColumn).Visible);
+    EXPECT_EQ(df->Model()->DisplayText(0, bankColumn), gone.Alias);
 }
 
 // The coinage of the cash payments: the name first, the code hidden, the
