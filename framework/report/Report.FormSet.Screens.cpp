@@ -155,6 +155,20 @@ TCatalog_ValuesPtr TReportParamsProviders::Params(const QString& name, const TRe
     return params;
 }
 
+TCatalog_ValuesPtr TReportParamsProviders::KeyFieldParams(const QString& keyField, const TReportParamsContext& context)
+{
+    const auto params = TCatalog_Values::New();
+    const IValueListPtr keys = TValueList::New();
+    if (context.Record) {
+        if (!context.Record->IsNull(keyField))
+            keys->Add(TValueString::New(context.Record->GetFieldValue(keyField).AsString()));
+    } else
+        for (const QString& key : context.Codes)
+            keys->Add(TValueString::New(key));
+    params->Add(keyField, keys);
+    return params;
+}
+
 IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnapBrokerPtr& broker, TReportPreview** preview)
 {
     if (!broker)

@@ -54,6 +54,10 @@ public:
     static void Register(const QString& name, TReportParamsProvider provider);
     static void UnRegister(const QString& name);
     static TCatalog_ValuesPtr Params(const QString& name, const TReportParamsContext& context);
+    // What most providers hand over: a browse the key of every selected
+    // row, an entry its record's, both as the value list of the key
+    // field's name.
+    static TCatalog_ValuesPtr KeyFieldParams(const QString& keyField, const TReportParamsContext& context);
 };
 
 // An entry form a form set shows binds its editors to the record's fields.
