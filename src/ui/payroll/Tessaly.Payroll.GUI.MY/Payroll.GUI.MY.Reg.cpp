@@ -13,6 +13,8 @@
 #include "Payroll.Payslip.DF.h"
 #include "Payroll.Process.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
+#include "Payroll.Yearly.MY.DF.h"
+#include "Payroll.Yearly.PF.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIMYForms {

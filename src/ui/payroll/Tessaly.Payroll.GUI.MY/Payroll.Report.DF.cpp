@@ -1,0 +1,71 @@
+#include "Payroll.Report.DF.h"
+
+#include "DB.MemDataSet.h"
+
+namespace {
+constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
+}
+
+TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns)
+{
+    TGridColumns out;
+    const auto add = [&out, &main](const QString& field, const QString& caption, bool visible, TGridFooterKind footer) {
+        TGridColumn c;
+        c.FieldName = field;
+        c.Caption = caption;
+        c.Visible = visible;
+        c.ReadOnly = true;
+        c.Footer = footer;
+        const TFieldType type = main.FieldByName(field)->DataType();
+        if (type == TFieldType::Decimal) {
+            c.DisplayFormat = QLatin1String(kPayrollReportAmountFormat);
+            c.NullAsZero = true;
+        }
+        out.push_back(c);
+    };
+    for (const auto& c : columns)
+        if (main.FindField(QLatin1String(c.Field)))
+            add(QLatin1String(c.Field), QLatin1String(c.Caption), c.Visible, c.Footer);
+    for (const auto& d : main.FieldDefs()) {
+        const bool listed = std::any_of(out.begin(), out.end(), [&d](const TGridColumn& c) { return c.FieldName.compare(d.Name, Qt::CaseInsensitive) == 0; });
+        if (!listed)
+            add(d.Name, d.Name, false, TGridFooterKind::None);
+    }
+    return out;
+}
+
+QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items)
+{
+    QHash<QString, QString> names;
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Find(QStringLiteral("Employee"));
+    if (!employee || !employee->FindField(QStringLiteral("Name")) || !main->FindField(QStringLiteral("Employee")))
+        return names;
+    for (main->First(); !main->Eof(); main->Next()) {
+        const QString code = main->FieldByName(QStringLiteral("Employee"))->AsString();
+        if (names.contains(code))
+            continue;
+        employee->First();
+        if (!employee->Eof())
+            names.insert(code, employee->FieldByName(QStringLiteral("Name"))->AsString());
+    }
+    main->First();
+    return names;
+}
+
+TGridColumn PayrollReportNameColumn(QHash<QString, QString> names)
+{
+    TGridColumn c;
+    c.FieldName = QStringLiteral("Employee.Name");
+    c.Caption = QStringLiteral("Employee Name");
+    c.ReadOnly = true;
+    c.KeyField = QStringLiteral("Employee");
+    c.LookupDef.Name = c.FieldName;
+    c.LookupDef.DataType = TFieldType::String;
+    c.LookupDef.Size = 100;
+    c.Lookup = [names = std::move(names)](const TVariant& key) {
+        const auto it = names.find(key.AsString().trimmed());
+        return it == names.end() ? TVariant() : TVariant(*it);
+    };
+    return c;
+}

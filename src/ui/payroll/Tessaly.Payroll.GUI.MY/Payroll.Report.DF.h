@@ -1,0 +1,30 @@
+#pragma once
+// What the payroll reports' data forms share: a read-only grid over a
+// processor's "Main" with the columns a form gives, then a hidden column
+// for every further field the processor delivers (the user may show it),
+// and the employee's name looked up from the processor's "Employee" rows
+// where "Main" carries only his code.
+
+#include <QtCore/QHash>
+
+#include "DP.Intf.h"
+#include "Grid.Column.h"
+
+// Caption, field and kind of one column a form gives.
+struct TPayrollReportColumn {
+    const char* Caption;
+    const char* Field;
+    bool Visible = true;
+    TGridFooterKind Footer = TGridFooterKind::None;
+};
+
+// The columns given whose field "Main" has, in order, amounts in the
+// report's format, then the further fields hidden.
+TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns);
+
+// The employees' names by code, read through "Main"'s link to "Employee"
+// (each row's linked record); "Main" is left on its first row.
+QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items);
+
+// "Employee Name": the name of the row's employee, looked up by "Employee".
+TGridColumn PayrollReportNameColumn(QHash<QString, QString> names);
