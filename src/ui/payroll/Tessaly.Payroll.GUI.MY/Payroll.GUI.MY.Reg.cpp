@@ -13,6 +13,7 @@
 #include "Payroll.Payslip.DF.h"
 #include "Payroll.Process.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
+#include "Payroll.Trans.Yearly.DF.h"
 #include "Payroll.Yearly.MY.DF.h"
 #include "Payroll.Yearly.PF.h"
 

@@ -9,7 +9,7 @@ constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
 TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns)
 {
     TGridColumns out;
-    const auto add = [&out, &main](const QString& field, const QString& caption, bool visible, TGridFooterKind footer) {
+    const auto add = [&out, &main](const QString& field, const QString& caption, bool visible, TGridFooterKind footer, bool amount) {
         TGridColumn c;
         c.FieldName = field;
         c.Caption = caption;
@@ -17,7 +17,7 @@ TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollR
         c.ReadOnly = true;
         c.Footer = footer;
         const TFieldType type = main.FieldByName(field)->DataType();
-        if (type == TFieldType::Decimal) {
+        if (type == TFieldType::Decimal && amount) {
             c.DisplayFormat = QLatin1String(kPayrollReportAmountFormat);
             c.NullAsZero = true;
         }
@@ -25,11 +25,11 @@ TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollR
     };
     for (const auto& c : columns)
         if (main.FindField(QLatin1String(c.Field)))
-            add(QLatin1String(c.Field), QLatin1String(c.Caption), c.Visible, c.Footer);
+            add(QLatin1String(c.Field), QLatin1String(c.Caption), c.Visible, c.Footer, c.Amount);
     for (const auto& d : main.FieldDefs()) {
         const bool listed = std::any_of(out.begin(), out.end(), [&d](const TGridColumn& c) { return c.FieldName.compare(d.Name, Qt::CaseInsensitive) == 0; });
         if (!listed)
-            add(d.Name, d.Name, false, TGridFooterKind::None);
+            add(d.Name, d.Name, false, TGridFooterKind::None, true);
     }
     return out;
 }
@@ -68,4 +68,14 @@ TGridColumn PayrollReportNameColumn(QHash<QString, QString> names)
         return it == names.end() ? TVariant() : TVariant(*it);
     };
     return c;
+}
+
+std::vector<TGridChoice> PayrollContribChoices(const QString& additionalPCB)
+{
+    const std::pair<int, QString> bits[] = { { 1, QStringLiteral("EPF") }, { 2, QStringLiteral("SOCSO") }, { 4, QStringLiteral("PCB") },
+        { 8, QStringLiteral("EA") }, { 16, QStringLiteral("HRDF") }, { 32, QStringLiteral("OT") }, { 64, additionalPCB }, { 128, QStringLiteral("EIS") } };
+    std::vector<TGridChoice> out;
+    for (const auto& [bit, text] : bits)
+        out.push_back({ TVariant(bit), text, QIcon() });
+    return out;
 }

@@ -16,10 +16,13 @@ struct TPayrollReportColumn {
     const char* Field;
     bool Visible = true;
     TGridFooterKind Footer = TGridFooterKind::None;
+    // A decimal shown as money; else in its field's own decimals (units,
+    // rates).
+    bool Amount = true;
 };
 
-// The columns given whose field "Main" has, in order, amounts in the
-// report's format, then the further fields hidden.
+// The columns given whose field "Main" has, in order, then the further
+// fields hidden (decimals among them as money).
 TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns);
 
 // The employees' names by code, read through "Main"'s link to "Employee"
@@ -28,3 +31,8 @@ QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items);
 
 // "Employee Name": the name of the row's employee, looked up by "Employee".
 TGridColumn PayrollReportNameColumn(QHash<QString, QString> names);
+
+// The contribution kinds of a pay item's attribute, bit by bit (1 EPF, 2
+// SOCSO, 4 PCB, 8 EA, 16 HRDF, 32 OT, 64 additional PCB under the text
+// given, 128 EIS).
+std::vector<TGridChoice> PayrollContribChoices(const QString& additionalPCB);
