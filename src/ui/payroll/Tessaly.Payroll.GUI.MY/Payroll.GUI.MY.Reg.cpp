@@ -14,6 +14,8 @@
 #include "Payroll.Process.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
 #include "Payroll.Trans.Yearly.DF.h"
+#include "PendingPayrollListing.DF.h"
+#include "PendingPayrollListing.PF.h"
 #include "Payroll.Yearly.MY.DF.h"
 #include "Payroll.Yearly.PF.h"
 
