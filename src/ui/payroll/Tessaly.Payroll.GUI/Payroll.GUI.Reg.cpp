@@ -8,6 +8,8 @@
 #include "Payroll.Payslip.PF.h"
 #include "Payroll.Processor.fm.h"
 #include "PaySheet.Claim.fm.h"
+#include "Payroll.Yearly.Individual.DF.h"
+#include "Payroll.Yearly.Individual.PF.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {
