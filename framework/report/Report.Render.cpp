@@ -119,6 +119,28 @@ QImage ReportFieldImage(const TDataItems& items, const QString& field)
         return QImage();
     return QImage::fromData(f->AsBytes());
 }
+// The sum of a master field over the rows printed, in the item's pattern
+// or display format (",0.00" without either); the master is left on the
+// last of them.
+QString ReportSumText(const TDataItems& items, IMemDataSet& master, const std::vector<int>& rows, const TReportItem& item)
+{
+    Exact sum;
+    for (const int row : rows) {
+        master.SetRecNo(row);
+        const IDSFieldPtr f = ReportFieldAt(items, item.Field);
+        if (!f || f->IsNull())
+            continue;
+        const TVariant v = f->AsVariant();
+        if (v.GetKind() == TVariant::Kind::Bcd)
+            sum = sum + v.AsBcd().ToExact();
+        else if (IsAmountKind(v.GetKind()) || IsWholeNumberKind(v.GetKind()))
+            sum = sum + Exact(v.AsCurrency());
+    }
+    const QString format = !item.Pattern.isEmpty() ? item.Pattern
+        : !item.Display.isEmpty()                   ? TAppOptions::Current()->GetDisplayFormat(item.Display)
+                                                    : QStringLiteral(",0.00");
+    return FormatFloat(format, item.Negate ? -sum : sum);
+}
 } // namespace
 
 void SetReportPage(QPagedPaintDevice& device, const TReportTemplate& t)
@@ -235,6 +257,11 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
     int page = -1;
     QPainter* painter = nullptr;
     qreal y = 0;
+    const IMemDataSetPtr master = FItems.Get(t.Master);
+    std::vector<int> rows = FRows;
+    if (rows.empty())
+        for (int i = 0; i < master->RecordCount(); ++i)
+            rows.push_back(i);
 
     const auto drawItems = [&](const std::vector<TReportItem>& items, qreal top) {
         if (!painter)
@@ -264,7 +291,7 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 break;
             }
             case TReportItem::Kind::Text: {
-                const QString text = ItemText(item);
+                const QString text = item.Sum ? ReportSumText(FItems, *master, rows, item) : ItemText(item);
                 if (text.isEmpty())
                     break;
                 painter->setFont(ReportFont(t, item.Size, item.Bold));
@@ -301,11 +328,6 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
             startPage();
     };
 
-    const IMemDataSetPtr master = FItems.Get(t.Master);
-    std::vector<int> rows = FRows;
-    if (rows.empty())
-        for (int i = 0; i < master->RecordCount(); ++i)
-            rows.push_back(i);
     for (const int row : rows) {
         master->SetRecNo(row);
         if (page < 0 || t.PagePerRecord)
@@ -394,10 +416,17 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
             }
             case TReportBand::Kind::Page:
             case TReportBand::Kind::Footer:
+            case TReportBand::Kind::Summary:
                 break;
             }
         }
     }
+    for (const auto& b : t.Bands)
+        if (b.BandKind == TReportBand::Kind::Summary && page >= 0) {
+            room(b.Height);
+            drawItems(b.Items, y);
+            y += b.Height;
+        }
     if (page >= 0)
         endPage();
     return page + 1;

@@ -86,6 +86,7 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Bold = TemplateFlag(e, "bold");
     item.Negate = TemplateFlag(e, "negate");
     item.Mask = int(TemplateNumber(e, "mask"));
+    item.Sum = TemplateFlag(e, "sum");
     const QString align = e.attribute(QStringLiteral("align"));
     item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
     if (item.ItemKind == TReportItem::Kind::Image && item.Field.isEmpty())
@@ -140,7 +141,7 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         TReportBand band;
         static const std::pair<const char*, TReportBand::Kind> kinds[] = { { "page", TReportBand::Kind::Page },
             { "master", TReportBand::Kind::Master }, { "detail", TReportBand::Kind::Detail }, { "pairs", TReportBand::Kind::Pairs },
-            { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer } };
+            { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer }, { "summary", TReportBand::Kind::Summary } };
         const QString kind = b.attribute(QStringLiteral("kind"));
         bool known = false;
         for (const auto& [name, k] : kinds)

@@ -29,7 +29,8 @@
 // whole number with the pattern "MMMM" as the name of that month. negate
 // writes an amount with its sign turned (deductions are kept negative, a
 // payslip shows them as amounts); mask shows only the last letters or digits
-// of a text, the others as '*'.
+// of a text, the others as '*'. sum="true" writes the sum of a master
+// field over the rows printed (in a summary band: a listing's totals).
 //
 // batchName, a literal as below, says which run a batch export's files are
 // of: each file is named by its split value and that text (read at the
@@ -71,6 +72,7 @@ struct TReportItem {
     bool Bold = false;
     bool Negate = false;
     int Mask = 0; // letters or digits left showing at the end; 0 = all
+    bool Sum = false; // the field summed over the master rows printed
 };
 
 struct TReportPair {
@@ -88,7 +90,7 @@ struct TReportList {
 };
 
 struct TReportBand {
-    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer };
+    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer, Summary };
     Kind BandKind = Kind::Master;
     QString DataSet;
     qreal Height = 0;
