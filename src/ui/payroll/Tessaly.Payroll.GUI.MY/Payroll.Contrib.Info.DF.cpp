@@ -10,6 +10,14 @@
 #include "Payroll.Report.DF.h"
 
 namespace {
+// Long captions whole (the grids scroll sideways rather than cut them).
+void ContribInfoWideCaptions(TGridColumns& columns)
+{
+    for (TGridColumn& c : columns)
+        if (c.Visible && c.Title().size() > 12)
+            c.Width = PayrollReportTextWidth({ c.Title() }) * 3 / 2;
+}
+
 // The fifteen totals, caption and field, shown by both grids.
 const std::pair<const char*, const char*> kContribInfoAmounts[] = { { "Wages", "Wages" }, { "Allowance", "Allowance" },
     { "Overtime", "Overtime" }, { "Commission", "Commission" }, { "Claim", "Claim" }, { "Paid Leave", "PaidLeave" },
@@ -59,6 +67,7 @@ void TDF_PayrollContribInfo::Visit_DataProcessor(const IDataProcessorPtr& proces
     TGridColumn name = PayrollReportNameColumn(PayrollReportEmployeeNames(items));
     name.Footer = TGridFooterKind::Count;
     columns.insert(columns.begin(), name);
+    ContribInfoWideCaptions(columns);
     FMain->SetModel(nullptr);
     delete FMainModel;
     FMainModel = new TDataSetGridModel(main);
@@ -81,6 +90,7 @@ void TDF_PayrollContribInfo::Visit_DataProcessor(const IDataProcessorPtr& proces
     for (TGridColumn& c : detailColumns)
         if (c.FieldName == QLatin1String("ContribAttr"))
             c.Choices = PayrollContribChoices(QStringLiteral("PCB (A)"));
+    ContribInfoWideCaptions(detailColumns);
     FDetail->SetModel(nullptr);
     delete FDetailModel;
     FDetailModel = new TDataSetGridModel(FDetailRows);

@@ -46,6 +46,8 @@ TPF_PayrollContribInfo::TPF_PayrollContribInfo(QWidget* owner)
     FLookups->Place(*grid, 1, 0);
     grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
     grid->addWidget(FSortBy, 5, 1, 1, 3, Qt::AlignLeft);
+    // Compact at the top, whatever room the window gives.
+    grid->setRowStretch(6, 1);
     setObjectName(QStringLiteral("PF_PayrollContribInfo"));
     FDropTarget = new TDragDropTarget(this);
 }

@@ -1,6 +1,10 @@
 #include "Payroll.Report.DF.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
+
 #include "DB.MemDataSet.h"
+#include "Options.h"
 
 namespace {
 constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
@@ -9,7 +13,7 @@ constexpr char kPayrollReportAmountFormat[] = ",0.00;-,0.00";
 TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollReportColumn>& columns)
 {
     TGridColumns out;
-    const auto add = [&out, &main](const QString& field, const QString& caption, bool visible, TGridFooterKind footer, bool amount) {
+    const auto add = [&out, &main](const QString& field, const QString& caption, bool visible, TGridFooterKind footer, bool amount, const char* display) {
         TGridColumn c;
         c.FieldName = field;
         c.Caption = caption;
@@ -20,16 +24,17 @@ TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollR
         if (type == TFieldType::Decimal && amount) {
             c.DisplayFormat = QLatin1String(kPayrollReportAmountFormat);
             c.NullAsZero = true;
-        }
+        } else if (type == TFieldType::Decimal && display)
+            c.DisplayFormat = TAppOptions::Current()->GetDisplayFormat(QLatin1String(display));
         out.push_back(c);
     };
     for (const auto& c : columns)
         if (main.FindField(QLatin1String(c.Field)))
-            add(QLatin1String(c.Field), QLatin1String(c.Caption), c.Visible, c.Footer, c.Amount);
+            add(QLatin1String(c.Field), QLatin1String(c.Caption), c.Visible, c.Footer, c.Amount, c.Display);
     for (const auto& d : main.FieldDefs()) {
         const bool listed = std::any_of(out.begin(), out.end(), [&d](const TGridColumn& c) { return c.FieldName.compare(d.Name, Qt::CaseInsensitive) == 0; });
         if (!listed)
-            add(d.Name, d.Name, false, TGridFooterKind::None, true);
+            add(d.Name, d.Name, false, TGridFooterKind::None, true, nullptr);
     }
     return out;
 }
@@ -53,9 +58,19 @@ QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items)
     return names;
 }
 
+int PayrollReportTextWidth(const QStringList& texts)
+{
+    const QFontMetrics metrics(QApplication::font());
+    int width = 0;
+    for (const QString& t : texts)
+        width = std::max(width, metrics.horizontalAdvance(t));
+    return std::clamp(width + 24, 80, 320);
+}
+
 TGridColumn PayrollReportNameColumn(QHash<QString, QString> names)
 {
     TGridColumn c;
+    c.Width = PayrollReportTextWidth(QStringList(names.values()) << QStringLiteral("Employee Name"));
     c.FieldName = QStringLiteral("Employee.Name");
     c.Caption = QStringLiteral("Employee Name");
     c.ReadOnly = true;

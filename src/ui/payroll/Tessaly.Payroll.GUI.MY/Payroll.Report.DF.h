@@ -16,9 +16,10 @@ struct TPayrollReportColumn {
     const char* Field;
     bool Visible = true;
     TGridFooterKind Footer = TGridFooterKind::None;
-    // A decimal shown as money; else in its field's own decimals (units,
-    // rates).
+    // A decimal shown as money; else in the company's format of the option
+    // named (units, rates).
     bool Amount = true;
+    const char* Display = nullptr;
 };
 
 // The columns given whose field "Main" has, in order, then the further
@@ -29,7 +30,11 @@ TGridColumns PayrollReportColumns(IMemDataSet& main, const std::vector<TPayrollR
 // (each row's linked record); "Main" is left on its first row.
 QHash<QString, QString> PayrollReportEmployeeNames(TDataItems& items);
 
-// "Employee Name": the name of the row's employee, looked up by "Employee".
+// The width that shows the longest of the texts whole, within reason.
+int PayrollReportTextWidth(const QStringList& texts);
+
+// "Employee Name": the name of the row's employee, looked up by "Employee",
+// wide enough for the longest name.
 TGridColumn PayrollReportNameColumn(QHash<QString, QString> names);
 
 // The contribution kinds of a pay item's attribute, bit by bit (1 EPF, 2

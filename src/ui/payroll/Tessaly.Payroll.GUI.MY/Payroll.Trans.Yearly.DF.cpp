@@ -12,6 +12,7 @@
 // (last), and whether its row count stands under Code.
 struct TTransYearlyKind {
     const char* Name;
+    const char* Caption;
     const char* PIType;
     bool Code;
     std::vector<TPayrollReportColumn> Further;
@@ -21,38 +22,38 @@ struct TTransYearlyKind {
 };
 
 namespace {
-TPayrollReportColumn TransYearlyUnits(const char* caption, const char* field)
+TPayrollReportColumn TransYearlyUnits(const char* caption, const char* field, const char* display = "WorkUnitDisplayFormat")
 {
-    return { caption, field, true, TGridFooterKind::None, false };
+    return { caption, field, true, TGridFooterKind::None, false, display };
 }
 
 const std::vector<TTransYearlyKind>& TransYearlyKinds()
 {
     const TPayrollReportColumn workUnit = TransYearlyUnits("Work Unit", "WorkUnit");
-    const TPayrollReportColumn rate = TransYearlyUnits("Rate", "Rate");
+    const TPayrollReportColumn rate = TransYearlyUnits("Rate", "Rate", "RateDisplayFormat");
     const TPayrollReportColumn ref1 { "Ref 1", "Ref1" }, ref2 { "Ref 2", "Ref2" };
-    const TPayrollReportColumn leaveDay = TransYearlyUnits("Leave Day", "LeaveDay");
+    const TPayrollReportColumn leaveDay = TransYearlyUnits("Leave Day", "LeaveDay", "DayDisplayFormat");
     const TPayrollReportColumn payYear { "Pay Year", "PayYear" }, taxCategory { "Tax Category", "TaxCategory" };
-    const TPayrollReportColumn epfRate = TransYearlyUnits("EE EPFRate", "EE_EPFRate");
+    const TPayrollReportColumn epfRate = TransYearlyUnits("EE EPFRate", "EE_EPFRate", "RateDisplayFormat");
     const TPayrollReportColumn wages { "Wages", "Wages" };
     static const std::vector<TTransYearlyKind> kinds {
-        { "Wages", "WA", true, { workUnit, { "UOM", "UOM" }, rate }, true, false, true },
-        { "Allowance", "AL", true, { workUnit, rate }, true, true, true },
-        { "Overtime", "OT", true, { workUnit, { "Unit Type", "UnitType" }, rate, TransYearlyUnits("Pay Rate", "PayRate") }, true, false, true },
-        { "Commission", "CO", true, { ref1, ref2, workUnit, rate }, true, false, true },
-        { "Claim", "CL", true, { ref1, ref2 }, false, false, true },
-        { "PaidLeave", "PL", true, { leaveDay, rate }, true, false, false },
-        { "Director", "DT", false, { payYear, taxCategory, epfRate, wages }, true, false, false },
-        { "Bonus", "BO", false, { payYear, taxCategory, epfRate, wages, rate }, true, false, false },
-        { "AdvancePaid", "AA", false, { ref1, ref2 }, false, false, false },
-        { "Loan", "LO", false, { ref1, ref2 }, false, false, false },
-        { "Deduction", "DE", true, { workUnit, rate }, true, false, true },
-        { "CP38", "TP", false, { ref1, ref2 }, false, false, false },
-        { "UnpaidLeave", "UL", true, { leaveDay, rate }, true, false, true },
-        { "AdvanceDeduct", "AD", false, { ref1, ref2 }, false, false, false },
-        { "TaxBenefit", "TB", true, {}, true, false, false },
-        { "TaxDeduction", "TD", true, {}, false, false, false },
-        { "Compensation", "CP", false, { { "Ref1", "Ref1" }, { "Ref2", "Ref2" } }, true, false, false },
+        { "Wages", "Yearly Wages", "WA", true, { workUnit, { "UOM", "UOM" }, rate }, true, false, true },
+        { "Allowance", "Yearly Allowance", "AL", true, { workUnit, rate }, true, true, true },
+        { "Overtime", "Yearly Overtime", "OT", true, { workUnit, { "Unit Type", "UnitType" }, rate, TransYearlyUnits("Pay Rate", "PayRate", "RateDisplayFormat") }, true, false, true },
+        { "Commission", "Yearly Commission", "CO", true, { ref1, ref2, workUnit, rate }, true, false, true },
+        { "Claim", "Yearly Claim", "CL", true, { ref1, ref2 }, false, false, true },
+        { "PaidLeave", "Yearly Paid Leave", "PL", true, { leaveDay, rate }, true, false, false },
+        { "Director", "Yearly Director", "DT", false, { payYear, taxCategory, epfRate, wages }, true, false, false },
+        { "Bonus", "Yearly Bonus", "BO", false, { payYear, taxCategory, epfRate, wages, rate }, true, false, false },
+        { "AdvancePaid", "Yearly Advance Paid", "AA", false, { ref1, ref2 }, false, false, false },
+        { "Loan", "Yearly Loan", "LO", false, { ref1, ref2 }, false, false, false },
+        { "Deduction", "Yearly Deduction", "DE", true, { workUnit, rate }, true, false, true },
+        { "CP38", "Yearly CP38", "TP", false, { ref1, ref2 }, false, false, false },
+        { "UnpaidLeave", "Yearly Unpaid Leave", "UL", true, { leaveDay, rate }, true, false, true },
+        { "AdvanceDeduct", "Yearly Advance Deduct", "AD", false, { ref1, ref2 }, false, false, false },
+        { "TaxBenefit", "Yearly Tax Benefit", "TB", true, {}, true, false, false },
+        { "TaxDeduction", "Yearly Optional Tax Relief", "TD", true, {}, false, false, false },
+        { "Compensation", "Yearly Employment Loss Compensation", "CP", false, { { "Ref1", "Ref1" }, { "Ref2", "Ref2" } }, true, false, false },
     };
     return kinds;
 }
@@ -71,7 +72,7 @@ TDF_PayrollTrans_Yearly::TDF_PayrollTrans_Yearly(QWidget* owner, const char* kin
     : QWidget(owner)
     , FKind(TransYearlyKind(kind))
 {
-    setWindowTitle(QStringLiteral("Payroll Trans Yearly"));
+    setWindowTitle(QLatin1String(FKind.Caption));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FGrid = new TGridView(this);

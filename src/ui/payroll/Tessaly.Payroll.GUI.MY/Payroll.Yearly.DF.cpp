@@ -103,6 +103,16 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
             break;
         }
 
+    // The names whole.
+    for (TGridColumn& c : columns)
+        if (c.FieldName == QLatin1String("Name")) {
+            QStringList names { c.Title() };
+            for (main->First(); !main->Eof(); main->Next())
+                names << main->FieldByName(c.FieldName)->AsString();
+            main->First();
+            c.Width = PayrollReportTextWidth(names);
+        }
+
     // 5., 7.
     FGrid->SetModel(nullptr);
     delete FModel;

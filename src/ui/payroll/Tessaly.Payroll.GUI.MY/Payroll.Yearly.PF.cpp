@@ -108,6 +108,7 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     grid->addWidget(FReportType, 0, 1);
     auto* period = new QHBoxLayout();
     period->addWidget(FYear);
+    period->addSpacing(8);
     period->addWidget(new QLabel(QStringLiteral("Month:"), this));
     period->addWidget(FMonth);
     period->addSpacing(12);
@@ -118,6 +119,8 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     FLookups->Place(*grid, 1, 0);
     grid->addWidget(label(QStringLiteral("Group By:"), Qt::AlignTop), 5, 0);
     grid->addWidget(FGroupBy, 5, 1, 1, 3, Qt::AlignLeft);
+    // Compact at the top, whatever room the window gives.
+    grid->setRowStretch(6, 1);
     connect(FReportType, &QComboBox::currentIndexChanged, this, [this] { ReportTypeChanged(); });
     ReportTypeChanged();
     // 5. The drag-and-drop actions name the form after its class without

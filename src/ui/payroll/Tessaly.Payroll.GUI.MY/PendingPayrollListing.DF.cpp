@@ -95,7 +95,7 @@ void TDF_PendingPayrollListing::Visit_DataProcessor(const IDataProcessorPtr& pro
             { "Trans Date", "TransDate", false }, { "Post Date", "PostDate" }, { "Employee", "Employee" }, { "Name", "Name" },
             { "Branch", "Branch", false }, { "Department", "Department", false }, { "HR Group", "HRGroup", false },
             { "Category", "Category", false }, { "Project", "Project", false }, { "Job", "Job", false }, { "Task", "Task", false },
-            { "Code", "Code" }, { "Description", "Description" }, { "Work Unit", "WorkUnit", true, TGridFooterKind::None, false },
+            { "Code", "Code" }, { "Description", "Description" }, { "Work Unit", "WorkUnit", true, TGridFooterKind::None, false, "WorkUnitDisplayFormat" },
             { "Amount", "Amount" } });
     for (TGridColumn& c : columns) {
         if (c.FieldName.compare(QLatin1String("TransKey"), Qt::CaseInsensitive) == 0)

@@ -107,6 +107,8 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     FLookups->Place(*grid, 1, 0);
     grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
     grid->addWidget(FSort, 5, 1, 1, 3, Qt::AlignLeft);
+    // Compact at the top, whatever room the window gives.
+    grid->setRowStretch(6, 1);
     setObjectName(QStringLiteral("PF_PendingPayrollListing"));
 }
 

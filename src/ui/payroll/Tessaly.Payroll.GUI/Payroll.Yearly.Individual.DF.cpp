@@ -122,8 +122,10 @@ TDF_PayrollYearly_Individual::TDF_PayrollYearly_Individual(QWidget* owner)
     rightLayout->addWidget(FLines);
     FSplitter->addWidget(FEmployees);
     FSplitter->addWidget(right);
-    FSplitter->setStretchFactor(0, 1);
-    FSplitter->setStretchFactor(1, 4);
+    FSplitter->setStretchFactor(0, 0);
+    FSplitter->setStretchFactor(1, 1);
+    // The names take what they need; the months the rest.
+    FSplitter->setSizes({ 200, 1080 });
     layout->addWidget(FSplitter);
     for (int i = 1; i <= 12; ++i) {
         FColumns.insert(QStringLiteral("m%1").arg(i), i);

@@ -44,6 +44,7 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     grid->addWidget(label(QStringLiteral("Year:")), 0, 0);
     auto* period = new QHBoxLayout();
     period->addWidget(FYear);
+    period->addSpacing(8);
     period->addWidget(new QLabel(QStringLiteral("Month:"), this));
     period->addWidget(FMonth);
     period->addSpacing(12);
@@ -53,6 +54,8 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     FLookups->Place(*grid, 1, 0);
     grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
     grid->addWidget(FSortBy, 5, 1, 1, 3, Qt::AlignLeft);
+    // Compact at the top, whatever room the window gives.
+    grid->setRowStretch(6, 1);
     setObjectName(QStringLiteral("PF_PayrollYearly_Individual"));
     FDropTarget = new TDragDropTarget(this);
 }

@@ -168,7 +168,7 @@ QString ContribInfoTemplateText()
     QString heads, row, sums;
     for (int i = 0; i < 15; ++i) {
         const qreal x = 37 + i * 16;
-        heads += QStringLiteral("    <text x=\"%1\" y=\"15\" w=\"16\" h=\"5\" bold=\"true\" align=\"right\">%2</text>\n").arg(x).arg(QLatin1String(captions[i]));
+        heads += QStringLiteral("    <text x=\"%1\" y=\"15\" w=\"16\" h=\"5\" size=\"5.5\" bold=\"true\" align=\"right\">%2</text>\n").arg(x).arg(QLatin1String(captions[i]));
         row += QStringLiteral("    <text x=\"%1\" y=\"0\" w=\"16\" h=\"5\" align=\"right\" field=\"Main.%2\" pattern=\",0.00;-,0.00\"/>\n").arg(x).arg(QLatin1String(fields[i]));
         sums += QStringLiteral("    <text x=\"%1\" y=\"1\" w=\"16\" h=\"5\" bold=\"true\" align=\"right\" field=\"Main.%2\" sum=\"true\" pattern=\",0.00;-,0.00\"/>\n")
                     .arg(x)

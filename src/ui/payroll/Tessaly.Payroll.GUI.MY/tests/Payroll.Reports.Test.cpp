@@ -18,6 +18,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeWidget>
 
@@ -276,6 +277,7 @@ TEST_F(PayrollReports, TheYearlyReportShowsAndPrintsTheMonthsOfTheChosenFigure)
     EXPECT_GT(total, Currency());
     EXPECT_EQ(model->FooterValue(model->ColumnOf(QStringLiteral("Total"))).AsCurrency(), total);
     EXPECT_EQ(model->FooterValue(model->ColumnOf(QStringLiteral("m11"))).AsCurrency(), MainSum(dp, QStringLiteral("m11")));
+    window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Yearly.GrossPay.DF"));
 
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.GrossPay.Page1"));
@@ -348,7 +350,8 @@ TEST_F(PayrollReports, YearlyListingsShowEveryItemOfTheirKindByName)
         if (QByteArray(c.PIType) == "AL") {
             EXPECT_EQ(model->DisplayText(0, 0), "Aminah binti Ali");
             EXPECT_EQ(model->DisplayText(0, model->ColumnOf(QStringLiteral("ContribAttr"))), "EPF, PCB, EIS");
-            TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Trans.Yearly.Allowance.DF"));
+            window->Pages()->setCurrentIndex(0);
+    TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Trans.Yearly.Allowance.DF"));
         }
         if (QByteArray(c.PIType) == "WA" && c.Year == 2024) {
             const QString page = PrintedPage(*window, QStringLiteral("Payroll.Trans.Yearly.Wages.Page1"));
@@ -405,6 +408,7 @@ TEST_F(PayrollReports, APendingItemOpensInItsGridOnceByKindAndEmployee)
     EXPECT_EQ(model->FooterText(model->ColumnOf(QStringLiteral("PIType"))), "Count = 3");
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(model->DisplayText(row, model->ColumnOf(QStringLiteral("PIType"))), "Allowance");
+    window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("PendingPayrollListing.DF"));
     const QString page = PrintedPage(*window, QStringLiteral("PendingPayrollListing.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Pending Payroll"))) << page.toStdString();
@@ -498,6 +502,7 @@ TEST_F(PayrollReports, ContributionInfoSplitsTheEmployeeStoodOn)
     EXPECT_EQ(detail->DisplayText(0, allowance), "250.00");
     EXPECT_EQ(detail->DisplayText(1, allowance), "0.00");
     EXPECT_EQ(detail->DisplayText(7, allowance), "250.00");
+    window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Contrib.Info.DF"));
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Contrib.Info.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Contribution Info"))) << page.toStdString();
@@ -536,6 +541,7 @@ TEST_F(PayrollReports, TheYearlyIndividualReportDrillsDownToTheMonthsPaySheets)
     EXPECT_EQ(lines->topLevelItem(0)->text(0), "Earning");
     EXPECT_TRUE(lines->topLevelItem(0)->font(0).bold());
     EXPECT_EQ(lines->headerItem()->text(12), "Mar-2024");
+    window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Yearly.Individual.DF"));
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.Individual.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Payroll Yearly Individual Pay"))) << page.toStdString();
