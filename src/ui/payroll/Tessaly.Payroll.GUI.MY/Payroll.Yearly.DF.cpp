@@ -92,7 +92,8 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
         for (TGridColumn& c : columns)
             if (c.FieldName == QLatin1String("Employee"))
                 c.Visible = false;
-    // The row count stands under the first column shown.
+    // The row count stands under the first column shown, unless that is a
+    // month's sum (grouped by nothing there is one row).
     for (TGridColumn& c : columns)
         if (c.Footer == TGridFooterKind::Count)
             c.Footer = TGridFooterKind::None;

@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -26,6 +27,7 @@
 #include "App.SignIn.h"
 #include "DataSnap.Session.h"
 #include "Dialog.Service.h"
+#include "DragDrop.h"
 #include "Format.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
@@ -250,6 +252,36 @@ TEST_F(PayrollReports, TheYearlyReportFormGivesItsParametersInOrder)
     TOffscreenKit::SavePng(&form, QStringLiteral("Payroll.Yearly.PF"));
 }
 
+// The forms are drop targets under the names the payroll's drag-and-drop
+// actions register; dropped codes join the lookup's selection and reach the
+// parameters.
+TEST_F(PayrollReports, CodesDroppedOnTheFormsJoinTheirSelection)
+{
+    TPF_PayrollYearly yearly;
+    TPF_PayrollContribInfo contrib;
+    const struct {
+        QWidget* Form;
+        IDropTarget_SetLookupValue* Target;
+        std::function<std::vector<std::pair<QString, IValuePtr>>()> Params;
+        const char* Name;
+    } forms[] = {
+        { &yearly, &yearly, [&yearly] { return yearly.GetDataParams(); }, "TPF_PayrollYearly.PF_PayrollYearly" },
+        { &contrib, &contrib, [&contrib] { return contrib.GetDataParams(); }, "TPF_PayrollContribInfo.PF_PayrollContribInfo" },
+    };
+    for (const auto& f : forms) {
+        auto* target = f.Form->findChild<TDragDropTarget*>();
+        ASSERT_TRUE(target) << f.Name;
+        EXPECT_EQ(target->TargetName(), QLatin1String(f.Name));
+        EXPECT_TRUE(target->Accepts(QStringLiteral("TBF_Employee"), QStringLiteral("gv"))) << f.Name;
+        f.Target->SetLookupValue(QStringLiteral("HR_Employee"), { QStringLiteral("R02") });
+        f.Target->SetLookupValue(QStringLiteral("HR_Employee"), { QStringLiteral("R01"), QStringLiteral("R02") });
+        f.Target->SetLookupValue(QStringLiteral("HR_Nothing"), { QStringLiteral("R03") });
+        const QStringList params = ReportParamsText(f.Params());
+        EXPECT_TRUE(params.contains(QStringLiteral("Employee=[R01,R02]")) || params.contains(QStringLiteral("Employee=[R02,R01]")))
+            << params.join(u' ').toStdString();
+    }
+}
+
 // Run as a clerk: the gross pay of the twelve months to March 2024, one row
 // per employee headed by his name (the code hidden), the months captioned
 // by the processor, the footer summing each month; printed, page 1 carries
@@ -280,12 +312,24 @@ TEST_F(PayrollReports, TheYearlyReportShowsAndPrintsTheMonthsOfTheChosenFigure)
     window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Yearly.GrossPay.DF"));
 
-    const QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.GrossPay.Page1"));
+    QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.GrossPay.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Yearly Gross Pay"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QLatin1String("Apr-2023 till Mar-2024")));
     for (const auto& [code, name] : kReportsPeople)
         EXPECT_TRUE(page.contains(QString::fromUtf8(name))) << name;
     EXPECT_TRUE(page.contains(Money(total))) << Money(total).toStdString() << "\n" << page.toStdString();
+
+    // Grouped by nothing: one row of the months and the total; the footer
+    // keeps the months' sums (the one row needs no count).
+    form->findChild<QListWidget*>(QStringLiteral("edGroupSort"))->item(0)->setCheckState(Qt::Unchecked);
+    window->Run();
+    model = ReportGridModel(window->DataForm(), "gvRestricted");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(ShownCaptions(*model).size(), 13);
+    EXPECT_EQ(ShownCaptions(*model).first(), "Apr-2023");
+    ASSERT_EQ(model->RowCount(), 1);
+    EXPECT_EQ(model->FooterValue(model->ColumnOf(QStringLiteral("m11"))).AsCurrency(), MainSum(window->ReportRun().DataProcessor(), QStringLiteral("m11")));
+    EXPECT_EQ(model->Value(0, model->ColumnOf(QStringLiteral("Total"))).AsCurrency(), total);
 }
 
 // A yearly listing asked without its year and month is refused in the
@@ -504,6 +548,9 @@ TEST_F(PayrollReports, ContributionInfoSplitsTheEmployeeStoodOn)
     EXPECT_EQ(detail->DisplayText(7, allowance), "250.00");
     window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Contrib.Info.DF"));
+    // No row stood on: no split.
+    table->Table()->selectionModel()->clearCurrentIndex();
+    EXPECT_EQ(detail->RowCount(), 0);
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Contrib.Info.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Contribution Info"))) << page.toStdString();
     EXPECT_TRUE(page.contains(Money(MainSum(window->ReportRun().DataProcessor(), QStringLiteral("Wages"))))) << page.toStdString();
@@ -543,6 +590,16 @@ TEST_F(PayrollReports, TheYearlyIndividualReportDrillsDownToTheMonthsPaySheets)
     EXPECT_EQ(lines->headerItem()->text(12), "Mar-2024");
     window->Pages()->setCurrentIndex(0);
     TOffscreenKit::SavePng(window.get(), QStringLiteral("Payroll.Yearly.Individual.DF"));
+    // The work units in place of the amounts, and back.
+    auto* workUnits = data->findChild<QCheckBox*>(QStringLiteral("cbShowWorkUnit"));
+    ASSERT_TRUE(workUnits);
+    workUnits->setChecked(true);
+    EXPECT_TRUE(lines->isColumnHidden(12));
+    EXPECT_FALSE(lines->isColumnHidden(24));
+    EXPECT_EQ(lines->headerItem()->text(24), "Mar-2024 (Work Unit)");
+    workUnits->setChecked(false);
+    EXPECT_FALSE(lines->isColumnHidden(12));
+    EXPECT_TRUE(lines->isColumnHidden(26));
     const QString page = PrintedPage(*window, QStringLiteral("Payroll.Yearly.Individual.Page1"));
     EXPECT_TRUE(page.contains(QLatin1String("Payroll Yearly Individual Pay"))) << page.toStdString();
 
