@@ -3,6 +3,8 @@
 // Payroll.GUI.MY.Params.Names.inc.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Pending.fm.h"
 #include "Payroll.Contrib.Info.DF.h"
 #include "Payroll.Contrib.Info.PF.h"
 #include "PaySheet.Index.MY.fm.h"
