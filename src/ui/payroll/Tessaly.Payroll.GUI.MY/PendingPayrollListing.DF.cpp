@@ -16,44 +16,36 @@
 #include "Payroll.ResStr.Menu.h"
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
+#include "Payroll.Pending.fm.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
 
 namespace {
-// The kinds by pay-item type: the text a row's Type shows and the pending
-// grid its item opens in.
+// The kinds by pay-item type and the text a row's Type shows; the pending
+// grid an item opens in is its kind's of the pending screens.
 struct TPendingListingKind {
     const char* PIType;
     const TResStr* Text;
-    TGridFormSetSetup (*Setup)();
 };
 const TPendingListingKind kPendingListingKinds[] = {
-    { "WA", &rc_Wages, &TSetup_Trans::NewPendingWages },
-    { "AL", &rc_Allowance, &TSetup_Trans::NewPendingAllowance },
-    { "OT", &rc_Overtime, &TSetup_Trans::NewPendingOvertime },
-    { "CO", &rc_Commission, &TSetup_Trans::NewPendingCommission },
-    { "CL", &rc_Claim, &TSetup_Trans::NewPendingClaim },
-    { "PL", &rc_PaidLeave, &TSetup_Trans::NewPendingPaidLeave },
-    { "DT", &rc_DirectorFees, &TSetup_Trans::NewPendingDirector },
-    { "BO", &rc_Bonus, &TSetup_Trans::NewPendingBonus },
-    { "AA", &rc_AdvancePaid, &TSetup_Trans::NewPendingAdvancePaid },
-    { "CP", &rc_Compensation, &TSetup_Trans::NewPendingCompensation },
-    { "LO", &rc_Loan, &TSetup_Trans::NewPendingLoan },
-    { "DE", &rc_Deduction, &TSetup_Trans::NewPendingDeduction },
-    { "TP", &rc_CP38, &TSetup_Trans::NewPendingCP38 },
-    { "UL", &rc_UnpaidLeave, &TSetup_Trans::NewPendingUnpaidLeave },
-    { "AD", &rc_AdvanceDeduct, &TSetup_Trans::NewPendingAdvanceDeduct },
-    { "TB", &rc_TaxBenefit, &TSetup_Trans::NewPendingTaxBenefit },
-    { "TD", &rc_OptionalTaxRelief, &TSetup_Trans::NewPendingTaxDeduction },
+    { "WA", &rc_Wages },
+    { "AL", &rc_Allowance },
+    { "OT", &rc_Overtime },
+    { "CO", &rc_Commission },
+    { "CL", &rc_Claim },
+    { "PL", &rc_PaidLeave },
+    { "DT", &rc_DirectorFees },
+    { "BO", &rc_Bonus },
+    { "AA", &rc_AdvancePaid },
+    { "CP", &rc_Compensation },
+    { "LO", &rc_Loan },
+    { "DE", &rc_Deduction },
+    { "TP", &rc_CP38 },
+    { "UL", &rc_UnpaidLeave },
+    { "AD", &rc_AdvanceDeduct },
+    { "TB", &rc_TaxBenefit },
+    { "TD", &rc_OptionalTaxRelief },
 };
-
-const TPendingListingKind* PendingListingKindOf(const QString& piType)
-{
-    for (const auto& k : kPendingListingKinds)
-        if (piType.trimmed() == QLatin1String(k.PIType))
-            return &k;
-    return nullptr;
-}
 
 // A window already showing the title (any case): its grid form set.
 TGridFormSet* PendingListingWindowOf(const QString& title)
@@ -115,7 +107,7 @@ void TDF_PendingPayrollListing::Visit_DataProcessor(const IDataProcessorPtr& pro
 
 QString TDF_PendingPayrollListing::PendingTitle(int row) const
 {
-    const TPendingListingKind* kind = FModel ? PendingListingKindOf(FModel->Value(row, QStringLiteral("PIType")).AsString()) : nullptr;
+    const TPendingScreenKind* kind = FModel ? TPendingScreenKinds::Find(FModel->Value(row, QStringLiteral("PIType")).AsString().trimmed()) : nullptr;
     if (!kind)
         return QString();
     return QStringLiteral("%1: %2").arg(kind->Setup().Caption, FModel->Value(row, QStringLiteral("Name")).AsString());
@@ -125,7 +117,7 @@ QWidget* TDF_PendingPayrollListing::OpenPendingItem(int row)
 {
     if (!FModel || row < 0 || row >= FModel->RowCount())
         return nullptr;
-    const TPendingListingKind* kind = PendingListingKindOf(FModel->Value(row, QStringLiteral("PIType")).AsString());
+    const TPendingScreenKind* kind = TPendingScreenKinds::Find(FModel->Value(row, QStringLiteral("PIType")).AsString().trimmed());
     if (!kind)
         return nullptr;
     const QString title = PendingTitle(row);
@@ -143,17 +135,14 @@ QWidget* TDF_PendingPayrollListing::OpenPendingItem(int row)
         window->activateWindow();
         return open;
     }
-    TGridFormSetSetup setup = kind->Setup();
-    setup.Caption = title;
     const TDateTime posted = FModel->Value(row, QStringLiteral("PostDate")).AsDateTime();
     // The one item, by its key compared as a number: no filter text is
     // made of the row's values.
     const int64_t key = FModel->Value(row, QStringLiteral("TransKey")).AsInt64();
-    auto set = std::make_unique<TGridFormSet>(setup, TAppSession::Broker());
+    TGridFormSet* set = TPendingScreenKinds::Open(*kind, posted, posted, title);
     set->setWindowTitle(title);
-    set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(posted) }, { QStringLiteral("DateTo"), TValueDate::New(posted) } });
     set->SetRowFilter([key](const TGridModel& model, int sourceRow) { return model.SourceFieldValue(sourceRow, QStringLiteral("TransKey")).AsInt64() == key; });
-    return TAppDocuments::Show(QStringLiteral("PendingPayrollListing.%1").arg(key), set.release());
+    return set;
 }
 
 TDF_PendingPayrollListing_Wages::TDF_PendingPayrollListing_Wages(QWidget* owner)
