@@ -68,12 +68,7 @@ void TDF_PayrollContribInfo::Visit_DataProcessor(const IDataProcessorPtr& proces
     name.Footer = TGridFooterKind::Count;
     columns.insert(columns.begin(), name);
     ContribInfoWideCaptions(columns);
-    FMain->SetModel(nullptr);
-    delete FMainModel;
-    FMainModel = new TDataSetGridModel(main);
-    FMainModel->SetReadOnly(true);
-    FMainModel->SetColumns(columns);
-    FMain->SetModel(FMainModel);
+    PayrollReportShowRows(*FMain, FMainModel, main, std::move(columns));
     connect(FMain->Table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { ShowDetail(current.isValid() ? current.row() : -1); });
 
@@ -91,12 +86,7 @@ void TDF_PayrollContribInfo::Visit_DataProcessor(const IDataProcessorPtr& proces
         if (c.FieldName == QLatin1String("ContribAttr"))
             c.Choices = PayrollContribChoices(QStringLiteral("PCB (A)"));
     ContribInfoWideCaptions(detailColumns);
-    FDetail->SetModel(nullptr);
-    delete FDetailModel;
-    FDetailModel = new TDataSetGridModel(FDetailRows);
-    FDetailModel->SetReadOnly(true);
-    FDetailModel->SetColumns(detailColumns);
-    FDetail->SetModel(FDetailModel);
+    PayrollReportShowRows(*FDetail, FDetailModel, FDetailRows, std::move(detailColumns));
     ShowDetail(FMainModel->RowCount() > 0 ? 0 : -1);
     if (FMainModel->RowCount() > 0)
         FMain->SetCurrentRow(0);

@@ -19,12 +19,7 @@ TPF_PayrollContribInfo::TPF_PayrollContribInfo(QWidget* owner)
     : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Print Contribution Info"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout* grid = NewPayrollReportGrid(this);
     FProcess = new TMultiLookupEdit(this);
     FProcess->setObjectName(QStringLiteral("edProcess"));
     if (const auto broker = TAppSession::Broker()) {
@@ -36,15 +31,11 @@ TPF_PayrollContribInfo::TPF_PayrollContribInfo(QWidget* owner)
     }
     FLookups = std::make_unique<TPayrollReportLookups>(this);
     FSortBy = NewPayrollReportList(this, QStringLiteral("edSort"), kContribInfoSortItems, true, 2);
-    const auto label = [this](const QString& text, Qt::Alignment v = Qt::AlignVCenter) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | v);
-        return l;
-    };
+    const auto label = [this](const QString& text, bool top = false) { return NewPayrollReportLabel(this, text, top); };
     grid->addWidget(label(QStringLiteral("Process:")), 0, 0);
     grid->addWidget(FProcess, 0, 1, 1, 3);
     FLookups->Place(*grid, 1, 0);
-    grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
+    grid->addWidget(label(QStringLiteral("Sort By:"), true), 5, 0);
     grid->addWidget(FSortBy, 5, 1, 1, 3, Qt::AlignLeft);
     // Compact at the top, whatever room the window gives.
     grid->setRowStretch(6, 1);

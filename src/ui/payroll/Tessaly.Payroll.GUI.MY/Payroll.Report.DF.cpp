@@ -2,8 +2,11 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
 
 #include "DB.MemDataSet.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Options.h"
 
 namespace {
@@ -93,4 +96,26 @@ std::vector<TGridChoice> PayrollContribChoices(const QString& additionalPCB)
     for (const auto& [bit, text] : bits)
         out.push_back({ TVariant(bit), text, QIcon() });
     return out;
+}
+
+TGridView* NewPayrollReportGridView(QWidget* form, const QString& objectName)
+{
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new TGridView(form);
+    grid->setObjectName(objectName);
+    grid->SetColumnsFitWidth(true);
+    grid->SetHeaderAlignment(Qt::AlignCenter);
+    layout->addWidget(grid);
+    return grid;
+}
+
+void PayrollReportShowRows(TGridView& grid, TDataSetGridModel*& model, const IMemDataSetPtr& rows, TGridColumns columns)
+{
+    grid.SetModel(nullptr);
+    delete model;
+    model = new TDataSetGridModel(rows);
+    model->SetReadOnly(true);
+    model->SetColumns(std::move(columns));
+    grid.SetModel(model);
 }

@@ -10,6 +10,10 @@
 #include "DP.Intf.h"
 #include "Grid.Column.h"
 
+class QWidget;
+class TDataSetGridModel;
+class TGridView;
+
 // Caption, field and kind of one column a form gives.
 struct TPayrollReportColumn {
     const char* Caption;
@@ -41,3 +45,11 @@ TGridColumn PayrollReportNameColumn(QHash<QString, QString> names);
 // SOCSO, 4 PCB, 8 EA, 16 HRDF, 32 OT, 64 additional PCB under the text
 // given, 128 EIS).
 std::vector<TGridChoice> PayrollContribChoices(const QString& additionalPCB);
+
+// A data form's read-only grid filling the form: columns sharing its width,
+// headers centred.
+TGridView* NewPayrollReportGridView(QWidget* form, const QString& objectName);
+
+// Shows rows in a grid with the columns given, through a new model in
+// place of the one before (deleted).
+void PayrollReportShowRows(TGridView& grid, TDataSetGridModel*& model, const IMemDataSetPtr& rows, TGridColumns columns);

@@ -73,13 +73,7 @@ TDF_PayrollTrans_Yearly::TDF_PayrollTrans_Yearly(QWidget* owner, const char* kin
     , FKind(TransYearlyKind(kind))
 {
     setWindowTitle(QLatin1String(FKind.Caption));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gvRestricted"));
-    FGrid->SetColumnsFitWidth(true);
-    FGrid->SetHeaderAlignment(Qt::AlignCenter);
-    layout->addWidget(FGrid);
+    FGrid = NewPayrollReportGridView(this, QStringLiteral("gvRestricted"));
 }
 
 TDF_PayrollTrans_Yearly::~TDF_PayrollTrans_Yearly()
@@ -126,12 +120,7 @@ void TDF_PayrollTrans_Yearly::Visit_DataProcessor(const IDataProcessorPtr& proce
         name.Footer = TGridFooterKind::Count;
     columns.insert(columns.begin(), name);
 
-    FGrid->SetModel(nullptr);
-    delete FModel;
-    FModel = new TDataSetGridModel(main);
-    FModel->SetReadOnly(true);
-    FModel->SetColumns(columns);
-    FGrid->SetModel(FModel);
+    PayrollReportShowRows(*FGrid, FModel, main, std::move(columns));
     FDataProcessor = processor;
 }
 

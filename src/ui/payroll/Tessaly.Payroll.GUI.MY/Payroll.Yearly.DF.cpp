@@ -28,12 +28,7 @@ TDF_PayrollYearlyCommon::TDF_PayrollYearlyCommon(QWidget* owner, QString caption
     , FCaption(std::move(caption))
 {
     setWindowTitle(FCaption);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gvRestricted"));
-    FGrid->SetColumnsFitWidth(true);
-    layout->addWidget(FGrid);
+    FGrid = NewPayrollReportGridView(this, QStringLiteral("gvRestricted"));
 }
 
 TDF_PayrollYearlyCommon::~TDF_PayrollYearlyCommon()
@@ -115,12 +110,7 @@ void TDF_PayrollYearlyCommon::Visit_DataProcessor(const IDataProcessorPtr& proce
         }
 
     // 5., 7.
-    FGrid->SetModel(nullptr);
-    delete FModel;
-    FModel = new TDataSetGridModel(main);
-    FModel->SetReadOnly(true);
-    FModel->SetColumns(columns);
-    FGrid->SetModel(FModel);
+    PayrollReportShowRows(*FGrid, FModel, main, std::move(columns));
     FDataProcessor = processor;
 }
 

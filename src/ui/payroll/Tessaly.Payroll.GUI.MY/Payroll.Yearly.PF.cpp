@@ -65,17 +65,8 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Payroll Yearly Report"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    const auto label = [this](const QString& text, Qt::Alignment v = Qt::AlignVCenter) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | v);
-        return l;
-    };
+    QGridLayout* grid = NewPayrollReportGrid(this);
+    const auto label = [this](const QString& text, bool top = false) { return NewPayrollReportLabel(this, text, top); };
     // 1. The grouping list.
     FGroupBy = NewPayrollReportList(this, QStringLiteral("edGroupSort"), kYearlyGroupItems, true);
     // 2. The eight selections.
@@ -86,7 +77,7 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     for (const auto& t : kYearlyReportTypes) {
         const QString caption = t.Caption ? QLatin1String(t.Caption) : LoadResString(*t.Message);
         const QString name = QLatin1String(t.Name);
-        FServiceList.emplace_back(caption,
+        FServiceList.Add(caption,
             TReportSetup::New(QString(), QStringLiteral("Payroll.Yearly.%1.DF").arg(name), QStringLiteral("Payroll.Yearly.%1.DP").arg(name),
                 QLatin1String(kYearlyReportGroup)));
         FReportType->addItem(caption);
@@ -117,7 +108,7 @@ TPF_PayrollYearly::TPF_PayrollYearly(QWidget* owner)
     grid->addWidget(label(QStringLiteral("Year:")), 0, 2);
     grid->addLayout(period, 0, 3);
     FLookups->Place(*grid, 1, 0);
-    grid->addWidget(label(QStringLiteral("Group By:"), Qt::AlignTop), 5, 0);
+    grid->addWidget(label(QStringLiteral("Group By:"), true), 5, 0);
     grid->addWidget(FGroupBy, 5, 1, 1, 3, Qt::AlignLeft);
     // Compact at the top, whatever room the window gives.
     grid->setRowStretch(6, 1);
@@ -142,22 +133,6 @@ void TPF_PayrollYearly::ReportTypeChanged()
     FExcludeAdvance->setVisible(TakesExcludeAdvance());
 }
 
-QStringList TPF_PayrollYearly::ReportTypes() const
-{
-    QStringList out;
-    for (const auto& [caption, setup] : FServiceList)
-        out << caption;
-    return out;
-}
-
-IReportSetupPtr TPF_PayrollYearly::ReportSetup(const QString& caption) const
-{
-    for (const auto& [name, setup] : FServiceList)
-        if (name == caption)
-            return setup;
-    return nullptr;
-}
-
 void TPF_PayrollYearly::OnGetReportSetup(IReportSetupPtr& setup)
 {
     if (const IReportSetupPtr chosen = ReportSetup(FReportType->currentText()))
@@ -166,13 +141,7 @@ void TPF_PayrollYearly::OnGetReportSetup(IReportSetupPtr& setup)
 
 void TPF_PayrollYearly::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
 {
-    if (!values)
-        return;
-    if (values->Contains(QStringLiteral("Year")))
-        FYear->setValue(values->Get(QStringLiteral("Year"))->AsVariant().AsInteger());
-    else if (values->Contains(QStringLiteral("PRKey")))
-        if (const int year = PayrollReportRunYear(values->Get(QStringLiteral("PRKey"))->AsVariant().AsInt64()); year > 0)
-            FYear->setValue(year);
+    PayrollReportOpeningYear(*FYear, values);
 }
 
 std::vector<std::pair<QString, IValuePtr>> TPF_PayrollYearly::GetDataParams()

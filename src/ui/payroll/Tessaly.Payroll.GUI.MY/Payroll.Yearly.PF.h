@@ -9,6 +9,7 @@
 #include <QtWidgets/QWidget>
 
 #include "DragDrop.h"
+#include "Payroll.Report.Params.h"
 #include "Report.Service.h"
 
 class QCheckBox;
@@ -16,7 +17,6 @@ class QComboBox;
 class QListWidget;
 class QSpinBox;
 class TMultiLookupEdit;
-class TPayrollReportLookups;
 
 class TPF_PayrollYearly : public QWidget,
                           public IReportParamForm,
@@ -40,8 +40,8 @@ public:
 
     // The report types' captions in order, and the setup of one (nothing
     // for a caption the form has no type of).
-    QStringList ReportTypes() const;
-    IReportSetupPtr ReportSetup(const QString& caption) const;
+    QStringList ReportTypes() const { return FServiceList.Captions(); }
+    IReportSetupPtr ReportSetup(const QString& caption) const { return FServiceList.Setup(caption); }
 
     QComboBox* ReportType() const { return FReportType; }
     QSpinBox* Year() const { return FYear; }
@@ -54,7 +54,7 @@ private:
     void ReportTypeChanged();
     bool TakesExcludeAdvance() const;
 
-    std::vector<std::pair<QString, IReportSetupPtr>> FServiceList;
+    TPayrollReportTypes FServiceList;
     QComboBox* FReportType;
     QSpinBox* FYear;
     QSpinBox* FMonth;

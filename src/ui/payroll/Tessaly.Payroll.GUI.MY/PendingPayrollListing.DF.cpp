@@ -61,13 +61,7 @@ TDF_PendingPayrollListing::TDF_PendingPayrollListing(QWidget* owner)
     : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Pending Payroll Listing"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    FGrid = new TGridView(this);
-    FGrid->setObjectName(QStringLiteral("gv"));
-    FGrid->SetColumnsFitWidth(true);
-    FGrid->SetHeaderAlignment(Qt::AlignCenter);
-    layout->addWidget(FGrid);
+    FGrid = NewPayrollReportGridView(this, QStringLiteral("gv"));
     connect(FGrid->Table(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         TDialogs::Guard([&] { OpenPendingItem(index.row()); });
     });
@@ -96,12 +90,7 @@ void TDF_PendingPayrollListing::Visit_DataProcessor(const IDataProcessorPtr& pro
             for (const auto& k : kPendingListingKinds)
                 c.Choices.push_back({ TVariant(QLatin1String(k.PIType)), LoadResString(*k.Text), QIcon() });
     }
-    FGrid->SetModel(nullptr);
-    delete FModel;
-    FModel = new TDataSetGridModel(main);
-    FModel->SetReadOnly(true);
-    FModel->SetColumns(columns);
-    FGrid->SetModel(FModel);
+    PayrollReportShowRows(*FGrid, FModel, main, std::move(columns));
     FDataProcessor = processor;
 }
 

@@ -46,12 +46,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Pending Payroll Listing"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout* grid = NewPayrollReportGrid(this);
     // 1. The working date's month.
     FSelectDate = new QCheckBox(QStringLiteral("Date"), this);
     FSelectDate->setObjectName(QStringLiteral("edSelectDate"));
@@ -79,7 +74,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     for (const auto& [text, name] : kPendingListingTypes) {
         const QString caption = LoadResString(*text);
         const QString kind = name ? QLatin1String(name) + u'.' : QString();
-        FServices.emplace_back(caption,
+        FServices.Add(caption,
             TReportSetup::New(QString(), QStringLiteral("PendingPayrollListing.%1DF").arg(kind), QStringLiteral("PendingPayrollListing.%1DP").arg(kind),
                 QLatin1String(kPendingListingReportGroup)));
         FReportType->addItem(caption);
@@ -87,11 +82,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     FReportType->setMaxVisibleItems(FReportType->count());
     FReportType->setCurrentIndex(0);
 
-    const auto label = [this](const QString& text, Qt::Alignment v = Qt::AlignVCenter) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | v);
-        return l;
-    };
+    const auto label = [this](const QString& text, bool top = false) { return NewPayrollReportLabel(this, text, top); };
     grid->addWidget(label(QStringLiteral("Report:")), 0, 0);
     grid->addWidget(FReportType, 0, 1);
     auto* dates = new QHBoxLayout();
@@ -105,7 +96,7 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
     grid->addLayout(dateBox, 0, 2);
     grid->addLayout(dates, 0, 3);
     FLookups->Place(*grid, 1, 0);
-    grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
+    grid->addWidget(label(QStringLiteral("Sort By:"), true), 5, 0);
     grid->addWidget(FSort, 5, 1, 1, 3, Qt::AlignLeft);
     // Compact at the top, whatever room the window gives.
     grid->setRowStretch(6, 1);
@@ -113,22 +104,6 @@ TPF_PendingPayrollListing::TPF_PendingPayrollListing(QWidget* owner)
 }
 
 TPF_PendingPayrollListing::~TPF_PendingPayrollListing() = default;
-
-QStringList TPF_PendingPayrollListing::ReportTypes() const
-{
-    QStringList out;
-    for (const auto& [caption, setup] : FServices)
-        out << caption;
-    return out;
-}
-
-IReportSetupPtr TPF_PendingPayrollListing::ReportSetup(const QString& caption) const
-{
-    for (const auto& [name, setup] : FServices)
-        if (name == caption)
-            return setup;
-    return nullptr;
-}
 
 void TPF_PendingPayrollListing::OnGetReportSetup(IReportSetupPtr& setup)
 {

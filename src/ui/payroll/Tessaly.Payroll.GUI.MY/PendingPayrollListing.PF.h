@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "Payroll.Report.Params.h"
 #include "Report.Service.h"
 
 class QCheckBox;
@@ -13,7 +14,6 @@ class QComboBox;
 class QDateEdit;
 class QListWidget;
 class TMultiLookupEdit;
-class TPayrollReportLookups;
 
 class TPF_PendingPayrollListing : public QWidget, public IReportParamForm, public IReportSetupProvider {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
     // ReportType.
     std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
 
-    QStringList ReportTypes() const;
-    IReportSetupPtr ReportSetup(const QString& caption) const;
+    QStringList ReportTypes() const { return FServices.Captions(); }
+    IReportSetupPtr ReportSetup(const QString& caption) const { return FServices.Setup(caption); }
     QCheckBox* SelectDate() const { return FSelectDate; }
     QDateEdit* DateFrom() const { return FDateFrom; }
     QDateEdit* DateTo() const { return FDateTo; }
@@ -37,7 +37,7 @@ public:
     TMultiLookupEdit* Lookup(const QString& componentName) const;
 
 private:
-    std::vector<std::pair<QString, IReportSetupPtr>> FServices;
+    TPayrollReportTypes FServices;
     QCheckBox* FSelectDate;
     QDateEdit* FDateFrom;
     QDateEdit* FDateTo;

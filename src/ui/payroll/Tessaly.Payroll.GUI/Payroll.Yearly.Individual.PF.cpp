@@ -18,12 +18,7 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Payroll Yearly Individual Report"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    QGridLayout* grid = NewPayrollReportGrid(this);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
     FYear->setRange(1900, 9999);
@@ -36,11 +31,7 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     FMergeReport->setObjectName(QStringLiteral("edMergeReport"));
     FLookups = std::make_unique<TPayrollReportLookups>(this);
     FSortBy = NewPayrollReportList(this, QStringLiteral("edSort"), kIndividualSortItems, true, 2);
-    const auto label = [this](const QString& text, Qt::Alignment v = Qt::AlignVCenter) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | v);
-        return l;
-    };
+    const auto label = [this](const QString& text, bool top = false) { return NewPayrollReportLabel(this, text, top); };
     grid->addWidget(label(QStringLiteral("Year:")), 0, 0);
     auto* period = new QHBoxLayout();
     period->addWidget(FYear);
@@ -52,7 +43,7 @@ TPF_PayrollYearly_Individual::TPF_PayrollYearly_Individual(QWidget* owner)
     period->addStretch(1);
     grid->addLayout(period, 0, 1, 1, 3);
     FLookups->Place(*grid, 1, 0);
-    grid->addWidget(label(QStringLiteral("Sort By:"), Qt::AlignTop), 5, 0);
+    grid->addWidget(label(QStringLiteral("Sort By:"), true), 5, 0);
     grid->addWidget(FSortBy, 5, 1, 1, 3, Qt::AlignLeft);
     // Compact at the top, whatever room the window gives.
     grid->setRowStretch(6, 1);
@@ -64,13 +55,7 @@ TPF_PayrollYearly_Individual::~TPF_PayrollYearly_Individual() = default;
 
 void TPF_PayrollYearly_Individual::VisitCatalogIntf(const TCatalog_ValuesPtr& values)
 {
-    if (!values)
-        return;
-    if (values->Contains(QStringLiteral("Year")))
-        FYear->setValue(values->Get(QStringLiteral("Year"))->AsVariant().AsInteger());
-    else if (values->Contains(QStringLiteral("PRKey")))
-        if (const int year = PayrollReportRunYear(values->Get(QStringLiteral("PRKey"))->AsVariant().AsInt64()); year > 0)
-            FYear->setValue(year);
+    PayrollReportOpeningYear(*FYear, values);
 }
 
 std::vector<std::pair<QString, IValuePtr>> TPF_PayrollYearly_Individual::GetDataParams()

@@ -3,6 +3,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QSpinBox>
 
 #include "App.Clock.h"
 #include "App.Session.h"
@@ -166,4 +167,49 @@ int PayrollReportRunYear(int64_t prKey)
     if (!run || !run->IsFilled())
         return 0;
     return run->GetFieldValue(QStringLiteral("PayYear")).AsInteger();
+}
+
+QGridLayout* NewPayrollReportGrid(QWidget* form)
+{
+    auto* grid = new QGridLayout(form);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return grid;
+}
+
+QLabel* NewPayrollReportLabel(QWidget* form, const QString& text, bool top)
+{
+    auto* label = new QLabel(text, form);
+    label->setAlignment(Qt::AlignRight | (top ? Qt::AlignTop : Qt::AlignVCenter));
+    return label;
+}
+
+void PayrollReportOpeningYear(QSpinBox& year, const TCatalog_ValuesPtr& values)
+{
+    if (!values)
+        return;
+    if (values->Contains(QStringLiteral("Year")))
+        year.setValue(values->Get(QStringLiteral("Year"))->AsVariant().AsInteger());
+    else if (values->Contains(QStringLiteral("PRKey")))
+        if (const int payYear = PayrollReportRunYear(values->Get(QStringLiteral("PRKey"))->AsVariant().AsInt64()); payYear > 0)
+            year.setValue(payYear);
+}
+
+QStringList TPayrollReportTypes::Captions() const
+{
+    QStringList out;
+    for (const auto& [caption, setup] : FTypes)
+        out << caption;
+    return out;
+}
+
+IReportSetupPtr TPayrollReportTypes::Setup(const QString& caption) const
+{
+    for (const auto& [name, setup] : FTypes)
+        if (name == caption)
+            return setup;
+    return nullptr;
 }

@@ -7,10 +7,14 @@
 #include <QtCore/QStringList>
 #include <vector>
 
+#include "MVP.Services.h"
+#include "Report.Setup.h"
 #include "Values.h"
 
 class QGridLayout;
+class QLabel;
 class QListWidget;
+class QSpinBox;
 class QWidget;
 class TMultiLookupEdit;
 
@@ -59,3 +63,25 @@ QDate PayrollReportWorkingMonth();
 // The pay year of a run, read through the payroll tier; 0 when there is no
 // such run or no company is open.
 int PayrollReportRunYear(int64_t prKey);
+
+// A parameter form's grid: captions right-aligned before their edits, the
+// edits' columns sharing the width.
+QGridLayout* NewPayrollReportGrid(QWidget* form);
+QLabel* NewPayrollReportLabel(QWidget* form, const QString& text, bool top = false);
+
+// "Year" of the opener sets the year; else "PRKey" the pay year of that
+// run (a run not found leaves it).
+void PayrollReportOpeningYear(QSpinBox& year, const TCatalog_ValuesPtr& values);
+
+// The report types of a form that chooses the setup of the run, by caption
+// in the order they are added.
+class TPayrollReportTypes {
+public:
+    void Add(const QString& caption, IReportSetupPtr setup) { FTypes.emplace_back(caption, std::move(setup)); }
+    QStringList Captions() const;
+    // Nothing for a caption no type has.
+    IReportSetupPtr Setup(const QString& caption) const;
+
+private:
+    std::vector<std::pair<QString, IReportSetupPtr>> FTypes;
+};
