@@ -85,6 +85,7 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Size = TemplateNumber(e, "size");
     item.Bold = TemplateFlag(e, "bold");
     item.Negate = TemplateFlag(e, "negate");
+    item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
     item.Sum = TemplateFlag(e, "sum");
     const QString align = e.attribute(QStringLiteral("align"));
