@@ -107,7 +107,8 @@ TReportItem TemplateItem(const QDomElement& e)
 
 struct TReportTemplateStore {
     std::mutex Lock;
-    std::map<QString, QString> Texts;
+    // A group's templates, the first the one printed unless another is chosen.
+    std::map<QString, std::vector<QString>> Texts;
 };
 TReportTemplateStore& ReportTemplateStore()
 {
@@ -200,7 +201,19 @@ void TReportTemplates::Register(const QString& reportID, const QString& xml)
     TReportTemplate::Parse(xml); // a broken template fails where it is shipped, not when printed
     auto& s = ReportTemplateStore();
     std::lock_guard g(s.Lock);
-    s.Texts[reportID.toUpper()] = xml;
+    s.Texts[reportID.toUpper()] = { xml };
+}
+
+void TReportTemplates::RegisterMore(const QString& reportID, const QString& xml)
+{
+    const TReportTemplate parsed = TReportTemplate::Parse(xml);
+    auto& s = ReportTemplateStore();
+    std::lock_guard g(s.Lock);
+    std::vector<QString>& texts = s.Texts[reportID.toUpper()];
+    for (const QString& text : texts)
+        if (TReportTemplate::Parse(text).Name == parsed.Name)
+            throw EReportTemplateError(QStringLiteral("Report template %1 is filed under %2 already").arg(parsed.Name, reportID));
+    texts.push_back(xml);
 }
 
 void TReportTemplates::UnRegister(const QString& reportID)
@@ -217,6 +230,38 @@ bool TReportTemplates::Contains(const QString& reportID)
     return s.Texts.count(reportID.toUpper()) != 0;
 }
 
+QStringList TReportTemplates::Names(const QString& reportID)
+{
+    std::vector<QString> texts;
+    {
+        auto& s = ReportTemplateStore();
+        std::lock_guard g(s.Lock);
+        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
+            texts = it->second;
+    }
+    QStringList names;
+    for (const QString& text : texts)
+        names << TReportTemplate::Parse(text).Name;
+    return names;
+}
+
+TReportTemplate TReportTemplates::Get(const QString& reportID, const QString& name)
+{
+    std::vector<QString> texts;
+    {
+        auto& s = ReportTemplateStore();
+        std::lock_guard g(s.Lock);
+        if (const auto it = s.Texts.find(reportID.toUpper()); it != s.Texts.end())
+            texts = it->second;
+    }
+    for (const QString& text : texts) {
+        TReportTemplate t = TReportTemplate::Parse(text);
+        if (t.Name == name)
+            return t;
+    }
+    throw EReportTemplateError(QStringLiteral("No report template %1 is filed under %2").arg(name, reportID));
+}
+
 TReportTemplate TReportTemplates::Get(const QString& reportID)
 {
     QString text;
@@ -224,9 +269,9 @@ TReportTemplate TReportTemplates::Get(const QString& reportID)
         auto& s = ReportTemplateStore();
         std::lock_guard g(s.Lock);
         const auto it = s.Texts.find(reportID.toUpper());
-        if (it == s.Texts.end())
+        if (it == s.Texts.end() || it->second.empty())
             throw EReportTemplateError(QStringLiteral("No report template is filed under %1").arg(reportID));
-        text = it->second;
+        text = it->second.front();
     }
     return TReportTemplate::Parse(text);
 }

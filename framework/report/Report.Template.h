@@ -162,9 +162,17 @@ struct TReportTemplate {
 // ship them register them.
 class TReportTemplates {
 public:
+    // The group's template (replacing any it had).
     static void Register(const QString& reportID, const QString& xml);
+    // A further template of the group, for the user to choose by its name
+    // (a name the group has already raises).
+    static void RegisterMore(const QString& reportID, const QString& xml);
     static void UnRegister(const QString& reportID);
     static bool Contains(const QString& reportID);
+    // The names of the group's templates, the first the one printed unless
+    // another is chosen.
+    static QStringList Names(const QString& reportID);
     // Raises EReportTemplateError when the group has no template.
     static TReportTemplate Get(const QString& reportID);
+    static TReportTemplate Get(const QString& reportID, const QString& name);
 };

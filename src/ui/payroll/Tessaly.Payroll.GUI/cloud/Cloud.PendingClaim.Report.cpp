@@ -152,11 +152,14 @@ IDataProcessorPtr TCloudClaimPrint::Run(const IDBConnectionPtr& connection, cons
     return dp;
 }
 
-QString TCloudClaimPrint::TemplateText()
+namespace {
+
+// The page heading of the claim listings: the columns of a row, the limits
+// where the listing shows them.
+QString ClaimPrintHeading(const QString& title, bool limits)
 {
-    return QStringLiteral(R"xml(<report name="PR.Cloud.Claim.Report" page="A4" orientation="landscape" margin="10" font="DejaVu Sans" size="8" master="Main">
-  <band kind="page" height="24">
-    <text x="0" y="0" w="180" h="7" size="13" bold="true">Pending Claim</text>
+    QString heading = QStringLiteral(R"xml(  <band kind="page" height="24">
+    <text x="0" y="0" w="180" h="7" size="13" bold="true">%1</text>
     <text x="180" y="0" w="97" h="7" align="right" bold="true" field="Profile.CompanyName"/>
     <text x="0" y="17" w="22" h="5" bold="true">Branch</text>
     <text x="22" y="17" w="22" h="5" bold="true">Department</text>
@@ -167,11 +170,18 @@ QString TCloudClaimPrint::TemplateText()
     <text x="138" y="17" w="55" h="5" bold="true">Description</text>
     <text x="193" y="17" w="20" h="5" bold="true">Ref1</text>
     <text x="213" y="17" w="22" h="5" align="right" bold="true">Amount</text>
-    <text x="235" y="17" w="21" h="5" align="right" bold="true">Mthly Limit</text>
+)xml")
+                          .arg(title.toHtmlEscaped());
+    if (limits)
+        heading += QStringLiteral(R"xml(    <text x="235" y="17" w="21" h="5" align="right" bold="true">Mthly Limit</text>
     <text x="256" y="17" w="21" h="5" align="right" bold="true">Yearly Limit</text>
-    <line x1="0" y1="23" x2="277" y2="23"/>
-  </band>
-  <band kind="master" height="6">
+)xml");
+    return heading + QStringLiteral("    <line x1=\"0\" y1=\"23\" x2=\"277\" y2=\"23\"/>\n  </band>\n");
+}
+
+QString ClaimPrintRow(bool limits)
+{
+    QString row = QStringLiteral(R"xml(  <band kind="master" height="6">
     <text x="0" y="0.5" w="22" h="5" field="Main.Branch"/>
     <text x="22" y="0.5" w="22" h="5" field="Main.Department"/>
     <text x="44" y="0.5" w="18" h="5" field="Main.Employee"/>
@@ -181,20 +191,95 @@ QString TCloudClaimPrint::TemplateText()
     <text x="138" y="0.5" w="55" h="5" field="Main.Description"/>
     <text x="193" y="0.5" w="20" h="5" field="Main.Ref1"/>
     <text x="213" y="0.5" w="22" h="5" align="right" field="Main.Amount" display="PayrollValueDisplayFormat"/>
-    <text x="235" y="0.5" w="21" h="5" align="right" field="Main.MonthlyLimit" display="PayrollValueDisplayFormat"/>
+)xml");
+    if (limits)
+        row += QStringLiteral(R"xml(    <text x="235" y="0.5" w="21" h="5" align="right" field="Main.MonthlyLimit" display="PayrollValueDisplayFormat"/>
     <text x="256" y="0.5" w="21" h="5" align="right" field="Main.YearlyLimit" display="PayrollValueDisplayFormat"/>
-  </band>
+)xml");
+    return row + QStringLiteral(R"xml(  </band>
   <band kind="detail" dataset="Attachment" height="4.5">
     <text x="138" y="0" w="139" h="4.5" size="7">{Attachment.URL}</text>
   </band>
-  <band kind="footer" height="8">
+)xml");
+}
+
+// A group's heading and its footer with the claims counted and summed,
+// outer groups first (the renderer closes the inner ones first).
+QString ClaimPrintGroup(const char* field, const char* caption, QString& footers)
+{
+    footers.append(QStringLiteral(R"xml(  <band kind="groupFooter" field="Main.%1" height="6">
+    <text x="102" y="0.5" w="91" h="5" bold="true">Total %2 {Main.%1}</text>
+    <text x="193" y="0.5" w="20" h="5" align="right" field="Main.Employee" aggregate="count"/>
+    <text x="213" y="0.5" w="22" h="5" align="right" bold="true" field="Main.Amount" aggregate="sum" display="PayrollValueDisplayFormat"/>
+  </band>
+)xml")
+                        .arg(QLatin1String(field), QLatin1String(caption)));
+    return QStringLiteral(R"xml(  <band kind="groupHeader" field="Main.%1" height="6">
+    <text x="0" y="0.5" w="180" h="5" bold="true">%2: {Main.%1}</text>
+  </band>
+)xml")
+        .arg(QLatin1String(field), QLatin1String(caption));
+}
+
+QString ClaimPrintTemplate(const QString& name, const QString& title, bool limits, const std::vector<std::pair<const char*, const char*>>& groups)
+{
+    QString xml = QStringLiteral(
+        "<report name=\"%1\" page=\"A4\" orientation=\"landscape\" margin=\"10\" font=\"DejaVu Sans\" size=\"8\" master=\"Main\">\n")
+                      .arg(name.toHtmlEscaped());
+    xml += ClaimPrintHeading(title, limits);
+    QString footers;
+    for (const auto& [field, caption] : groups)
+        xml += ClaimPrintGroup(field, caption, footers);
+    xml += ClaimPrintRow(limits) + footers;
+    if (!groups.empty())
+        xml += QStringLiteral(R"xml(  <band kind="summary" height="7">
+    <line x1="0" y1="0.5" x2="277" y2="0.5"/>
+    <text x="102" y="1" w="91" h="5" bold="true">Grand Total</text>
+    <text x="213" y="1" w="22" h="5" align="right" bold="true" field="Main.Amount" aggregate="sum" display="PayrollValueDisplayFormat"/>
+  </band>
+)xml");
+    xml += QStringLiteral(R"xml(  <band kind="footer" height="8">
     <line x1="0" y1="1" x2="277" y2="1"/>
     <text x="0" y="2" w="180" h="5" size="7">Printed by {User.Code}</text>
   </band>
 </report>)xml");
+    return xml;
+}
+
+} // namespace
+
+QString TCloudClaimPrint::TemplateText()
+{
+    return ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report"), QStringLiteral("Pending Claim"), false, {});
+}
+
+std::vector<QString> TCloudClaimPrint::TemplateTexts()
+{
+    return { TemplateText(),
+        ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report With Limit Info"), QStringLiteral("Pending Claim With Limit Info"), true, {}),
+        ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept"), QStringLiteral("Pending Claim By Branch and Department"), false,
+            { { "Branch", "Branch" }, { "Department", "Department" } }),
+        ClaimPrintTemplate(QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept by Claim Code"),
+            QStringLiteral("Pending Claim By Branch, Department and Claim"), false,
+            { { "Branch", "Branch" }, { "Department", "Department" }, { "Code", "Claim" } }) };
+}
+
+QString TCloudClaimPrint::SortOf(const QString& templateName)
+{
+    if (templateName.endsWith(QLatin1String("By Branch N Dept by Claim Code")))
+        return QStringLiteral("Branch;Department;Code;Employee;PostDate");
+    if (templateName.endsWith(QLatin1String("By Branch N Dept")))
+        return QStringLiteral("Branch;Department;Employee;PostDate");
+    return QString();
 }
 
 namespace {
-const TRegistrationUnit kCloudClaimPrintUnit([] { TReportTemplates::Register(QString::fromUtf16(kCloudClaimReportGroup), TCloudClaimPrint::TemplateText()); },
+const TRegistrationUnit kCloudClaimPrintUnit(
+    [] {
+        const std::vector<QString> texts = TCloudClaimPrint::TemplateTexts();
+        TReportTemplates::Register(QString::fromUtf16(kCloudClaimReportGroup), texts.front());
+        for (size_t i = 1; i < texts.size(); ++i)
+            TReportTemplates::RegisterMore(QString::fromUtf16(kCloudClaimReportGroup), texts[i]);
+    },
     [] { TReportTemplates::UnRegister(QString::fromUtf16(kCloudClaimReportGroup)); });
 } // namespace

@@ -36,4 +36,9 @@ public:
     static IDataProcessorPtr Run(const IDBConnectionPtr& connection, const std::vector<TCloudClaimPrintRow>& rows, const QString& user);
     // The listing's template text.
     static QString TemplateText();
+    // The group's four listings, the plain one first: with the limits, by
+    // branch and department, and by those and the claim code.
+    static std::vector<QString> TemplateTexts();
+    // The order a listing groups its rows in (empty: the page's order).
+    static QString SortOf(const QString& templateName);
 };

@@ -617,13 +617,25 @@ std::vector<TCloudClaimPrintRow> TfmCloudPendingClaim::PrintRows() const
 
 TReportPreview* TfmCloudPendingClaim::btnPrintClick()
 {
+    // The listing chosen among the group's.
+    const QString group = QString::fromUtf16(kCloudClaimReportGroup);
+    const QStringList names = TReportTemplates::Names(group);
+    int chosen = 0;
+    if (names.size() > 1) {
+        chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), names);
+        if (chosen < 0)
+            return nullptr;
+    }
     const auto session = TAppSession::Current();
     const IDataProcessorPtr dp = TCloudClaimPrint::Run(FConn, PrintRows(), session ? session->User() : QString());
+    const QString name = names.value(chosen);
+    if (const QString order = TCloudClaimPrint::SortOf(name); !order.isEmpty())
+        dp->GetDataItems().Get(QStringLiteral("Main"))->Sort(order);
     auto* preview = new TReportPreview();
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setObjectName(QStringLiteral("PendingClaimPreview"));
     preview->setWindowTitle(QStringLiteral("Pending Claim"));
-    preview->SetReport(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp);
+    preview->SetReport(name.isEmpty() ? TReportTemplates::Get(group) : TReportTemplates::Get(group, name), dp);
     preview->resize(1000, 760);
     preview->show();
     return preview;

@@ -99,13 +99,12 @@ void TfmCloudReportPicker::EnableControls()
 
 void TfmCloudReportPicker::edReportPropertiesButtonClick()
 {
-    // The report service keeps one template per group.
     const QString group = GroupOf(GetYear());
     if (!TReportTemplates::Contains(group)) {
         NoTemplate();
         return;
     }
-    const int chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), { TReportTemplates::Get(group).Name });
+    const int chosen = TDialogs::Current()->Choose(QStringLiteral("Select Report"), QStringLiteral("Report:"), TReportTemplates::Names(group));
     if (chosen >= 0)
         SetReport(group);
 }

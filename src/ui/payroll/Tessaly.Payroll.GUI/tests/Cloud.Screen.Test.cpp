@@ -646,9 +646,15 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
     TOffscreenKit::ProcessEvents();
     ASSERT_EQ(MasterGrid()->Model()->rowCount(), 2);
 
+    // The group's four listings offered by name; the one with the limits
+    // chosen.
+    Dialogs->Answer(1);
     page->findChild<QPushButton*>(QStringLiteral("btnPrint"))->click();
     TOffscreenKit::ProcessEvents();
-    EXPECT_EQ(Dialogs->Texts(), QStringList());
+    EXPECT_EQ(Dialogs->Texts(), QStringList({ "Report:" }));
+    EXPECT_EQ(TReportTemplates::Names(QString::fromUtf16(kCloudClaimReportGroup)),
+        QStringList({ "PR.Cloud.Claim.Report", "PR.Cloud.Claim.Report With Limit Info", "PR.Cloud.Claim.Report By Branch N Dept",
+            "PR.Cloud.Claim.Report By Branch N Dept by Claim Code" }));
     TReportPreview* preview = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("PendingClaimPreview") && w->isVisible())
@@ -690,7 +696,8 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
 
     QTemporaryDir work;
     const QString pdf = QDir(work.path()).filePath(QStringLiteral("claims.pdf"));
-    TReportRenderer renderer(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp->GetDataItems());
+    TReportRenderer renderer(
+        TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup), QStringLiteral("PR.Cloud.Claim.Report With Limit Info")), dp->GetDataItems());
     EXPECT_EQ(renderer.WritePdf(pdf), 1);
     const QString text = ReportPdf::Text(pdf).simplified();
     for (const char* expected : { "Pending Claim", "Acme Sdn Bhd", "Person E1", "Clinic 90", "120.50", "150.00", "1,800.00", "Clinic 92", "45.00",
@@ -698,6 +705,27 @@ TEST_F(CloudScreen, PrintListsTheClaimsThePageShowsWithTheirLinks)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_LT(text.indexOf(QLatin1String("Clinic 90")), text.indexOf(QLatin1String("Clinic 91")));
     EXPECT_LT(text.indexOf(QLatin1String("bill-c.png")), text.indexOf(QLatin1String("Clinic 91")));
+
+    // By branch, department and claim: the rows in that order, each group
+    // headed, counted and summed, the whole at the end; the plain listing
+    // shows no limits.
+    {
+        const QString name = QStringLiteral("PR.Cloud.Claim.Report By Branch N Dept by Claim Code");
+        main->Sort(TCloudClaimPrint::SortOf(name));
+        const QString grouped = QDir(work.path()).filePath(QStringLiteral("grouped.pdf"));
+        TReportRenderer byCode(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup), name), dp->GetDataItems());
+        EXPECT_EQ(byCode.WritePdf(grouped), 1);
+        const QString words = ReportPdf::Text(grouped).simplified();
+        for (const char* expected : { "Claim: MED", "Total Claim MED", "Grand Total", "245.75" })
+            EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << "\n" << words.toStdString();
+        EXPECT_LT(words.indexOf(QLatin1String("Claim: MED")), words.indexOf(QLatin1String("Clinic 90")));
+        EXPECT_LT(words.indexOf(QLatin1String("Clinic 92")), words.indexOf(QLatin1String("Grand Total")));
+        const QString plainPdf = QDir(work.path()).filePath(QStringLiteral("plain.pdf"));
+        TReportRenderer plain(TReportTemplates::Get(QString::fromUtf16(kCloudClaimReportGroup)), dp->GetDataItems());
+        EXPECT_EQ(plain.WritePdf(plainPdf), 1);
+        EXPECT_FALSE(ReportPdf::Text(plainPdf).contains(QLatin1String("Mthly Limit")));
+        EXPECT_TRUE(ReportPdf::PagePng(grouped, 1, QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("cloud-pending-claim-by-code"))));
+    }
 
     // Nothing listed: an empty listing, which the preview shows as no pages.
     const IDataProcessorPtr empty = TCloudClaimPrint::Run(Seed->Db, {}, QStringLiteral("ADMIN"));
