@@ -3,6 +3,8 @@
 
 #include "Form.Catalog.h"
 #include "Payment.Method.Forms.h"
+#include "Payment.Summary.PF.h"
+#include "Payroll.Accounting.fm.h"
 #include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payslip.PF.h"
