@@ -25,7 +25,7 @@ TTemplate TStoredConfig::GetTemplate() const
 TStoredConfig TStoredConfig::Read(const IDBConnectionPtr& connection)
 {
     const TDBRegistry registry(connection);
-    return { registry.Get(QLatin1String(TemplateKey)), registry.Get(QLatin1String(GLAccKey)).toUtf8() };
+    return { QString::fromUtf8(registry.GetBytes(QLatin1String(TemplateKey))), registry.GetBytes(QLatin1String(GLAccKey)) };
 }
 
 bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfig& read, const TStoredConfig& next)
@@ -37,7 +37,7 @@ bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfi
         const IDBTransactionPtr tx = connection->StartTransaction();
         for (const QString& key : keys)
             if (connection->Open(QStringLiteral("SELECT 1 FROM SY_REGISTRY WHERE RName = ?"), { key })->Eof())
-                TDBRegistry(connection).Set(key, QString());
+                TDBRegistry(connection).SetBytes(key, QByteArray());
         tx->Commit();
     }
     const IDBTransactionPtr tx = connection->StartTransaction();
@@ -45,8 +45,8 @@ bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfi
     if (Read(connection) != read)
         return false; // released without a commit: nothing written
     TDBRegistry registry(connection);
-    registry.Set(keys[0], next.Template);
-    registry.Set(keys[1], QString::fromUtf8(next.GLAcc));
+    registry.SetBytes(keys[0], next.Template.toUtf8());
+    registry.SetBytes(keys[1], next.GLAcc);
     tx->Commit();
     return true;
 }
