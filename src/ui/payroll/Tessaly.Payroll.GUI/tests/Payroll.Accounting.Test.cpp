@@ -30,7 +30,6 @@
 #include "Grid.View.h"
 #include "Lookup.Edit.h"
 #include "Payroll.Accounting.Export.h"
-#include "Payroll.ResStr.Export.h"
 #include "Payroll.ResStr.Trans.h"
 #include "ResourceString.h"
 #include "Screen.Company.Fixture.h"
