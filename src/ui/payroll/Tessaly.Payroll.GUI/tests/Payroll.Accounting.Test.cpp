@@ -16,6 +16,7 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -346,7 +347,33 @@ TEST_F(PayrollAccounting, TheTreesGLCodesAndTheChartAreStoredOnOKAndCancelStores
         wages->setText(2, QStringLiteral("500-000"));
         childCode = wages->child(0)->text(1);
         TypeRow(tree, QStringLiteral("PM"))->setText(2, QStringLiteral("310-100"));
+        // Without a chart a GL code is typed; with one it is chosen from
+        // the chart's accounts.
+        const auto editorOf = [&](QTreeWidgetItem* item) {
+            tree->setCurrentItem(item, 2);
+            tree->editItem(item, 2);
+            TOffscreenKit::ProcessEvents();
+            QWidget* editor = tree->viewport()->findChild<TLookupEdit*>();
+            if (!editor)
+                editor = tree->viewport()->findChild<QLineEdit*>();
+            return editor;
+        };
+        QWidget* typed = editorOf(wages->child(0));
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(typed));
+        tree->closePersistentEditor(wages->child(0), 2);
+        tree->setCurrentItem(wages);
+        TOffscreenKit::ProcessEvents();
         Child<QPushButton>(&d, "btnGLAccLoadFromFile")->click();
+        auto* chosen = qobject_cast<TLookupEdit*>(editorOf(wages->child(0)));
+        if (chosen) {
+            QStringList codes;
+            for (int r = 0; r < chosen->Form()->Model()->rowCount(); ++r)
+                codes << chosen->Form()->Model()->Text(r, QStringLiteral("Code"));
+            EXPECT_EQ(codes, (QStringList { "500-000", "310-100", "400-200" }));
+        } else
+            ADD_FAILURE() << "no lookup edits a GL code once a chart is loaded";
+        tree->setCurrentItem(wages);
+        TOffscreenKit::ProcessEvents();
         EXPECT_EQ(Child<QLabel>(&d, "lbGLAccLastSaved")->text().left(21), QStringLiteral("Acme Sdn Bhd (Last sa"));
         EXPECT_TRUE(Child<QPushButton>(&d, "btnGLAccRemove")->isVisibleTo(&d));
         d.resize(TOffscreenKit::CaptureSize);
@@ -442,6 +469,10 @@ TEST_F(PayrollAccounting, GeneratingWritesTheRunsDocumentsAfterThePreview)
     ChooseRun();
     const TDateTime procDate = Seed->Db->Open(QStringLiteral("SELECT ProcDate FROM PT_PROCESS WHERE PRKey = ?"), { RunKey() })->Field(0)->AsDateTime();
     EXPECT_EQ(Child<QDateEdit>(Screen.get(), "edDocDate")->date(), procDate.ToDate());
+    // No run chosen: the working date.
+    Child<TLookupEdit>(Screen.get(), "edProcess")->SetValue(QString());
+    EXPECT_EQ(Child<QDateEdit>(Screen.get(), "edDocDate")->date(), Clerk()->WorkingDate().ToDate());
+    ChooseRun();
     TOffscreenKit::SavePng(Screen.get(), QStringLiteral("accounting-generator"), QSize(700, 220));
     const QString zip = Folder.filePath(QStringLiteral("out.zip"));
     Dialogs->AnswerFile(zip);
