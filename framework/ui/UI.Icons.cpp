@@ -92,6 +92,21 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "PR.PAYROLL.NEW", "document-new" },
     { "PR.PAYROLL.OPEN", "document-open" },
     { "PR.PAYROLL.PENDING", "view-calendar-tasks;view-pim-tasks" },
+    // The pending overview's tiles: a kind, a month of the year, a year.
+    { "PAYROLL.PENDING", "korg-todo;view-pim-tasks" },
+    { "PAYROLL.PENDING.MONTH1", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH2", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH3", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH4", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH5", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH6", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH7", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH8", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH9", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH10", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH11", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.MONTH12", "text-calendar;x-office-calendar" },
+    { "PAYROLL.PENDING.YEAR", "office-calendar;x-office-calendar" },
     // A past year of payroll or leave (the tiles of the open pages).
     { "PAYROLL.PASTYEAR", "x-office-calendar;view-calendar" },
     // A pay run of the working month, and a year's opening balances.

@@ -3,6 +3,8 @@
 // Payroll.GUI.MY.Params.Names.inc.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.fm.h"
+#include "Payroll.Pending.fm.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
