@@ -55,6 +55,7 @@ Tessaly.Leave.Balance.DP.Bench | 10000 30 | 1000 30
 Tessaly.Payroll.PaySheet.Bench | 10000 | 2000
 Tessaly.Payroll.PaySheet.Edit.Bench | 1000 | 200
 Tessaly.Payroll.Pending.Count.Bench | 200000 | 20000
+Tessaly.Payroll.Open.Screen.Bench | 10000 | 2000
 Tessaly.Payroll.Allowance.BO.Bench | 10000 | 2000
 Tessaly.Payroll.DP.Bench | 10000 | 2000
 Tessaly.Payroll.Payslip.DP.Bench | 10000 | 2000

@@ -3,9 +3,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
+#include <filesystem>
+#include <memory>
 #include <cerrno>
 #include <cstring>
 
+#include "Errors.h"
 #include "Export.File.h"
 #include "Export.ResStr.h"
 
@@ -53,4 +57,88 @@ QString SaveExportFile(const QString& folder, const QString& fileName, const QBy
     if (!file.commit())
         RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, file)});
     return path;
+}
+
+namespace {
+
+bool ExportSaveRename(const QString& from, const QString& to)
+{
+    std::error_code error;
+    // Replaces a file of the name in one step, as QFile::rename does not.
+    std::filesystem::rename(std::filesystem::path(from.toStdString()), std::filesystem::path(to.toStdString()), error);
+    if (error)
+        errno = error.value();
+    return !error;
+}
+
+} // namespace
+
+QStringList SaveExportFiles(const QString& folder, const std::vector<TExportFile>& files)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const TExportFile& file : files) {
+        const QString path = dir.filePath(BareFileName(file.FileName));
+        TESSALY_ASSERT(!paths.contains(path), "The files of one save have names of their own");
+        paths << path;
+    }
+    // Every file whole under a name of its own beside its target; the
+    // temporary files go with the set when any of them fails.
+    std::vector<std::unique_ptr<QTemporaryFile>> written;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString& path = paths[qsizetype(i)];
+        auto file = std::make_unique<QTemporaryFile>(dir.filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(path).fileName())));
+        if (!file->open())
+            RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, *file)});
+        const QByteArray& data = files[i].Data;
+        if (file->write(data) != data.size() || !file->flush())
+            RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), ExportSaveReason(path, *file)});
+        file->close();
+        written.push_back(std::move(file));
+    }
+    // The earlier files of the names step aside, so that a name that cannot
+    // be taken puts them back.
+    struct TTaken {
+        QString Path;
+        QString Earlier; // where the earlier file waits; empty: none
+    };
+    std::vector<TTaken> taken;
+    const auto undo = [&] {
+        for (auto t = taken.rbegin(); t != taken.rend(); ++t) {
+            QFile::remove(t->Path);
+            if (!t->Earlier.isEmpty())
+                ExportSaveRename(t->Earlier, t->Path);
+        }
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString& path = paths[qsizetype(i)];
+        TTaken t { path, QString() };
+        if (QFileInfo(path).isFile()) {
+            QTemporaryFile aside(dir.filePath(QStringLiteral(".%1.XXXXXX").arg(QFileInfo(path).fileName())));
+            if (aside.open()) {
+                t.Earlier = aside.fileName();
+                aside.close();
+                aside.setAutoRemove(false);
+            }
+            if (t.Earlier.isEmpty() || !ExportSaveRename(path, t.Earlier)) {
+                QFile::remove(t.Earlier);
+                const QString reason = ExportSaveReason(path, *written[i]);
+                undo();
+                RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), reason});
+            }
+        }
+        if (!ExportSaveRename(written[i]->fileName(), path)) {
+            const QString reason = ExportSaveReason(path, *written[i]);
+            if (!t.Earlier.isEmpty())
+                ExportSaveRename(t.Earlier, path);
+            undo();
+            RaiseResString(rc_Export_FileNotSaved, {QDir::toNativeSeparators(path), reason});
+        }
+        written[i]->setAutoRemove(false); // it is the file now
+        taken.push_back(t);
+    }
+    for (const TTaken& t : taken)
+        if (!t.Earlier.isEmpty())
+            QFile::remove(t.Earlier);
+    return paths;
 }

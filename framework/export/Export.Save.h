@@ -9,6 +9,10 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <vector>
+
+struct TExportFile;
 
 // Writes data as folder/name, name reduced to a bare file name first
 // (BareFileName: a name built from stored or typed text cannot reach another
@@ -16,3 +20,11 @@
 // that cannot be written raises EUserError naming it; the folder then holds
 // what it held before.
 QString SaveExportFile(const QString& folder, const QString& fileName, const QByteArray& data);
+
+// Writes the files of one return as a set, each as folder/bare name: every
+// file is written under a temporary name first, and they take their real
+// names only when all of them are on the disk. A file that cannot be
+// written, or a name that cannot be taken, raises EUserError naming it;
+// the folder then holds what it held before, earlier files of those names
+// included. Returns the paths written, in the files' order.
+QStringList SaveExportFiles(const QString& folder, const std::vector<TExportFile>& files);

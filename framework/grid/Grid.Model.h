@@ -217,6 +217,10 @@ public:
     const IBOPtr& BO() const { return FBO; }
     bool PostEdit() override;
     int EditingRow() const override;
+    // Puts the object on a row, posting an open edit of another row first
+    // (raises what the post's rules raise, the object left where it was):
+    // a screen's action on the rows the user selected.
+    void MoveTo(int sourceRow);
 
 protected:
     void ReadFieldDefs() override { FDefs = Rows()->FieldDefs(); }
@@ -231,9 +235,6 @@ protected:
 
 private:
     IMemDataSetPtr Rows() const;
-    // Puts the object on a row, posting an open edit of another row first
-    // (raises what the post's rules raise, the object left where it was).
-    void MoveTo(int sourceRow);
     IBOPtr FBO;
     IDataStoreControllerPtr FCursor;
     TFieldDefs FDefs;

@@ -269,8 +269,8 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                     break;
                 painter->setFont(ReportFont(t, item.Size, item.Bold));
                 painter->setPen(Qt::black);
-                painter->drawText(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)), int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine,
-                    text);
+                const int flags = item.Wrap ? int(item.Align | Qt::AlignTop) | Qt::TextWordWrap : int(item.Align | Qt::AlignVCenter) | Qt::TextSingleLine;
+                painter->drawText(QRectF(px(x), px(top + item.Y), px(item.W), px(item.H)), flags, text);
                 break;
             }
             }

@@ -85,6 +85,7 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Size = TemplateNumber(e, "size");
     item.Bold = TemplateFlag(e, "bold");
     item.Negate = TemplateFlag(e, "negate");
+    item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
     const QString align = e.attribute(QStringLiteral("align"));
     item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;

@@ -22,14 +22,16 @@
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
 // [field="Dataset.Field"] [display="option key"] [pattern=",0.00" or
 // pattern="@Dataset.Field", the pattern a field of the data holds]
-// [negate="true"] [mask="4"]>literal</text>, <line x1 y1 x2 y2/>,
+// [negate="true"] [mask="4"] [wrap="true"]>literal</text>, <line x1 y1 x2 y2/>,
 // <box x y w h/>, <image x y w h field="Dataset.Field"/>. A field's amount is written through FormatFloat with the
 // pattern given, or the display format the company's option of that key
 // holds; a date as dd/MM/yyyy, or through a date pattern ("MMMM yyyy"); a
 // whole number with the pattern "MMMM" as the name of that month. negate
 // writes an amount with its sign turned (deductions are kept negative, a
 // payslip shows them as amounts); mask shows only the last letters or digits
-// of a text, the others as '*'.
+// of a text, the others as '*'; wrap breaks a long text into lines within
+// its box, from the top (a caption of a boxed form), where a text is
+// otherwise one line, centred in its height.
 //
 // batchName, a literal as below, says which run a batch export's files are
 // of: each file is named by its split value and that text (read at the
@@ -71,6 +73,7 @@ struct TReportItem {
     bool Bold = false;
     bool Negate = false;
     int Mask = 0; // letters or digits left showing at the end; 0 = all
+    bool Wrap = false;
 };
 
 struct TReportPair {

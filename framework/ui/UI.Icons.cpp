@@ -128,6 +128,8 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "VIEW.FITWIDTH", "zoom-fit-width" },
     // The attendance screens.
     { "TIMEATTENDANCE.BIN", "user-trash;edit-delete" },
+    { "TIMEATTENDANCE.LEFT", "go-previous;arrow-left" },
+    { "TIMEATTENDANCE.RIGHT", "go-next;arrow-right" },
     // Tools, the statutory tables, windows, help.
     { "TOOLS.REPORTDESIGNER", "document-properties" },
     { "TOOLS.USER", "user-properties" },

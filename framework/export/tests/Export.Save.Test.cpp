@@ -4,11 +4,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
+#include <optional>
 #include <csignal>
 #include <thread>
 #include <sys/resource.h>
 
 #include "Errors.h"
+#include "Export.File.h"
 #include "Export.Phone.h"
 #include "Export.Save.h"
 
@@ -122,6 +124,48 @@ TEST(ExportSave, ARefusedSaveSaysWhy)
             EXPECT_TRUE(e.Message().contains(c.reason)) << e.Message().toStdString();
             EXPECT_FALSE(e.Message().endsWith(": ")) << e.Message().toStdString();
         }
+    }
+}
+
+// The files of one return are saved as a set: all of them, or none, with
+// what the folder held before left as it was when any of them fails.
+TEST(ExportSave, TheFilesOfOneReturnAreSavedAllOrNone)
+{
+    const auto files = [](const QByteArray& payroll) {
+        return std::vector<TExportFile> { { "E1 MASTER.txt", "master" }, { "../E1 PAYROLL.txt", payroll }, { "E1 CHART.txt", "chart" } };
+    };
+    {
+        SCOPED_TRACE("all three");
+        QTemporaryDir dir;
+        Write(dir.filePath("E1 MASTER.txt"), "last year's master");
+        EXPECT_EQ(SaveExportFiles(dir.path(), files("payroll")),
+            (QStringList { dir.filePath("E1 MASTER.txt"), dir.filePath("E1 PAYROLL.txt"), dir.filePath("E1 CHART.txt") }));
+        EXPECT_EQ(Read(dir.filePath("E1 MASTER.txt")), "master");
+        EXPECT_EQ(Read(dir.filePath("E1 PAYROLL.txt")), "payroll");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+    const struct {
+        const char* Name;
+        bool FolderInTheWay; // else the disk fills
+    } failures[] = { { "the second's name taken by a folder", true }, { "the disk full at the second", false } };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.Name);
+        QTemporaryDir dir;
+        Write(dir.filePath("E1 MASTER.txt"), "last year's master");
+        if (f.FolderInTheWay)
+            ASSERT_TRUE(QDir(dir.path()).mkdir("E1 PAYROLL.txt"));
+        const QByteArray payroll(f.FolderInTheWay ? 10 : 256 * 1024, 'x');
+        try {
+            std::optional<TFileSizeLimit> limit;
+            if (!f.FolderInTheWay)
+                limit.emplace(16 * 1024);
+            SaveExportFiles(dir.path(), files(payroll));
+            ADD_FAILURE() << "saved";
+        } catch (const EUserError& e) {
+            EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(dir.filePath("E1 PAYROLL.txt")))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Read(dir.filePath("E1 MASTER.txt")), "last year's master");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "E1 MASTER.txt" });
     }
 }
 

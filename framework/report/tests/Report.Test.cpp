@@ -302,6 +302,48 @@ TEST_F(ReportFramework, AnImageFillsItsBoxInItsOwnShape)
     EXPECT_TRUE(ReportPdf::Text(path).contains(QLatin1String("Without")));
 }
 
+// A text that wraps breaks into lines within its box from the top; one
+// that does not stays on one line, centred in its height, cut at its box.
+TEST_F(ReportFramework, AWrappedTextBreaksIntoLinesWithinItsBox)
+{
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddField(NewFieldDef(QStringLiteral("Name"), TFieldType::String, 10));
+    main->Append();
+    main->SetValue(0, QStringLiteral("x"));
+    main->Post();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    const auto inked = [&](const char* wrap) {
+        const TReportTemplate t = TReportTemplate::Parse(QStringLiteral(R"(<report name="Wrap" margin="10" master="Main" size="9">
+  <band kind="master" height="40">
+    <text x="0" y="0" w="30" h="30" %1>Gross salary wages or leave pay including overtime</text>
+  </band>
+</report>)")
+                                                             .arg(QLatin1String(wrap)));
+        EXPECT_EQ(t.Bands[0].Items[0].Wrap, QByteArray(wrap).contains("true"));
+        const QImage page = TReportRenderer(t, items).PageImage(0, 100);
+        // The rows and the rightmost column with ink, in millimetres of the page.
+        int top = -1, bottom = -1, right = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    right = std::max(right, x);
+                }
+        const auto mm = [](int px) { return px * 25.4 / 100; };
+        return std::tuple { mm(top), mm(bottom), mm(right) };
+    };
+    const auto [wrapTop, wrapBottom, wrapRight] = inked(R"(wrap="true")");
+    EXPECT_LT(wrapTop, 12.5) << "from the top of its box";
+    EXPECT_GT(wrapBottom - wrapTop, 8) << "three lines or more";
+    EXPECT_LE(wrapRight, 40.5) << "within its 30 mm";
+    const auto [lineTop, lineBottom, lineRight] = inked("");
+    EXPECT_GT(lineTop, 20) << "centred in its 30 mm";
+    EXPECT_LT(lineBottom - lineTop, 5) << "one line";
+    EXPECT_LE(lineRight, 40.5);
+}
+
 TEST_F(ReportFramework, EveryProcessorRunByKeyIsChecked)
 {
     const QString wages = QStringLiteral("{00000000-0000-0000-0000-00000000000A}");

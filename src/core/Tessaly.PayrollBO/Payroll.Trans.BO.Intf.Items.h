@@ -98,6 +98,9 @@ class IBO_Overtime : public virtual IBO_PayrollItem_Contrib_MY {
 public:
     static constexpr const char* IID = "{8928B58B-FD06-4EFC-B31E-54DE77D4C7BC}";
     virtual void CalculatePayRate() = 0;
+    // The rate a pay run would pay the row at, into Calc_PayRate (PayRate
+    // kept); a row without employee or code keeps what it had.
+    virtual void CalculateSystemPayRate() = 0;
     virtual TBcd GetCalc_PayRate() = 0;
     virtual TBcd GetPayRate() = 0;
     virtual TBcd GetRate() = 0;

@@ -11,6 +11,8 @@
 #include "Tax.CP22B.h"
 #include "Tax.CP39.h"
 #include "Tax.CP8D.h"
+#include "Tax.Lampiran2.h"
+#include "Tax.eData.Praisi.h"
 
 namespace {
 QString ContribFillText(const IMemDataSetPtr& ds, const char* field)
@@ -421,3 +423,97 @@ void FillFromDataItems(CP22B::TCP22B& doc, TDataItems& items)
     FillCessation(doc, items);
 }
 } // namespace TaxCessation
+
+namespace Lampiran2 {
+void FillFromDataItems(TLampiran2& doc, TDataItems& items)
+{
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    doc.Header().CompanyName = ContribFillText(profile, "CompanyName");
+    doc.Header().TaxNo = ContribFillText(profile, "Tax_EmployerNo");
+    doc.Header().Year = ContribFillFirst(items, "Parameter")->FieldByName(QStringLiteral("Year"))->AsInteger();
+    static const TContribTextFields<TLampiran2_Employee> kTexts { { "Code", &TLampiran2_Employee::Code }, { "Name", &TLampiran2_Employee::Name },
+        { "ICNo", &TLampiran2_Employee::ICNo }, { "Department", &TLampiran2_Employee::Department }, { "Religion", &TLampiran2_Employee::Religion },
+        { "MaritalStatus", &TLampiran2_Employee::MaritalStatus }, { "SpouseName", &TLampiran2_Employee::SpouseName },
+        { "SpouseICNo", &TLampiran2_Employee::SpouseICNo } };
+    static const std::pair<const char*, TVariant TLampiran2_Employee::*> kDates[] = { { "DOB", &TLampiran2_Employee::DOB },
+        { "JoinDate", &TLampiran2_Employee::JoinDate }, { "ResignDate", &TLampiran2_Employee::ResignDate } };
+    static const std::pair<const char*, int TLampiran2_Employee::*> kChildren[] = { { "TC_1000", &TLampiran2_Employee::TC_1000 },
+        { "TC_2000_2500", &TLampiran2_Employee::TC_2000_2500 }, { "TC_3000", &TLampiran2_Employee::TC_3000 },
+        { "TC_3500", &TLampiran2_Employee::TC_3500 } };
+    static const std::pair<const char*, TVariant TLampiran2_Payroll::*> kMonths[] = { { "m1", &TLampiran2_Payroll::m1 },
+        { "m2", &TLampiran2_Payroll::m2 }, { "m3", &TLampiran2_Payroll::m3 }, { "m4", &TLampiran2_Payroll::m4 }, { "m5", &TLampiran2_Payroll::m5 },
+        { "m6", &TLampiran2_Payroll::m6 }, { "m7", &TLampiran2_Payroll::m7 }, { "m8", &TLampiran2_Payroll::m8 }, { "m9", &TLampiran2_Payroll::m9 },
+        { "m10", &TLampiran2_Payroll::m10 }, { "m11", &TLampiran2_Payroll::m11 }, { "m12", &TLampiran2_Payroll::m12 },
+        { "Total", &TLampiran2_Payroll::Total } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr payroll = items.Get(QStringLiteral("Payroll"));
+    for (main->First(); !main->Eof(); main->Next()) {
+        TLampiran2_Employee& e = doc.NewEmployee();
+        for (const auto& [field, member] : kTexts)
+            e.*member = ContribFillText(main, field);
+        for (const auto& [field, member] : kDates)
+            e.*member = main->FieldByName(QLatin1String(field))->AsVariant(); // null stays null
+        e.SpouseWorking = main->FieldByName(QStringLiteral("SpouseWorking"))->AsBoolean();
+        for (const auto& [field, member] : kChildren)
+            e.*member = main->FieldByName(QLatin1String(field))->AsInteger();
+        for (payroll->First(); !payroll->Eof(); payroll->Next()) {
+            TLampiran2_Payroll& p = doc.NewPayroll();
+            p.Employee = ContribFillText(payroll, "Employee");
+            p.PICode = ContribFillText(payroll, "PICode");
+            p.Description = ContribFillText(payroll, "Description");
+            p.PISeq = payroll->FieldByName(QStringLiteral("PISeq"))->AsInteger();
+            for (const auto& [field, member] : kMonths)
+                p.*member = payroll->FieldByName(QLatin1String(field))->AsVariant();
+        }
+    }
+    const IMemDataSetPtr chart = items.Get(QStringLiteral("ChartAccount"));
+    for (chart->First(); !chart->Eof(); chart->Next()) {
+        TLampiran2_ChartAccount& c = doc.NewChartAccount();
+        c.Code = ContribFillText(chart, "Code");
+        c.Description = ContribFillText(chart, "Description");
+        c.Category = ContribFillText(chart, "Category");
+        c.PCB = chart->FieldByName(QStringLiteral("PCB"))->AsBoolean();
+    }
+}
+} // namespace Lampiran2
+
+namespace Praisi {
+void FillFromDataItems(TPraisi& doc, TPraisiColumns layout, TDataItems& items, const std::vector<int>& rows)
+{
+    const IMemDataSetPtr profile = ContribFillFirst(items, "Profile");
+    doc.Header().CompanyName = ContribFillText(profile, "CompanyName");
+    doc.Header().Employer_TaxNo = ContribFillText(profile, "Tax_EmployerNo");
+    doc.Header().Year = ContribFillFirst(items, "Parameter")->FieldByName(QStringLiteral("Year"))->AsInteger();
+    static const TContribTextFields<TPraisi_Detail> kTexts { { "Name", &TPraisi_Detail::Name }, { "NewIC", &TPraisi_Detail::NewIC },
+        { "OldIC", &TPraisi_Detail::OldIC }, { "Passport", &TPraisi_Detail::Passport }, { "Nationality", &TPraisi_Detail::Nationality },
+        { "TaxNo", &TPraisi_Detail::TaxNo } };
+    using TColumn = std::pair<const char*, Currency TPraisi_Detail::*>;
+    static const std::vector<TColumn> k2016 { { "C4", &TPraisi_Detail::C4 }, { "C5", &TPraisi_Detail::C5 }, { "C6", &TPraisi_Detail::C6 },
+        { "C7", &TPraisi_Detail::C7 }, { "C8", &TPraisi_Detail::C8 }, { "C9", &TPraisi_Detail::C9 }, { "C10", &TPraisi_Detail::C10 },
+        { "C11", &TPraisi_Detail::C11 } };
+    static const std::vector<TColumn> k2017 { { "C7", &TPraisi_Detail::C7 }, { "C8", &TPraisi_Detail::C8 }, { "C9", &TPraisi_Detail::C9 },
+        { "C10", &TPraisi_Detail::C10 }, { "C11", &TPraisi_Detail::C11 }, { "C12", &TPraisi_Detail::C12 }, { "C13", &TPraisi_Detail::C13 },
+        { "C14", &TPraisi_Detail::C14 }, { "C15", &TPraisi_Detail::C15 }, { "C16", &TPraisi_Detail::C16 }, { "C17", &TPraisi_Detail::C17 },
+        { "C18", &TPraisi_Detail::C18 }, { "C19", &TPraisi_Detail::C19 }, { "C20", &TPraisi_Detail::C20 } };
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employee = items.Get(QStringLiteral("Employee"));
+    for (const int row : rows) {
+        main->SetRecNo(row);
+        TPraisi_Detail& d = doc.NewDetail();
+        for (const auto& [field, member] : kTexts)
+            d.*member = ContribFillText(employee, field);
+        if (layout == TPraisiColumns::Layout2016) {
+            for (const auto& [field, member] : k2016)
+                d.*member = ContribFillMoney(main, field);
+            continue;
+        }
+        // The category and the count of children are whole numbers.
+        d.C4 = Currency::FromUnits(main->FieldByName(QStringLiteral("C4"))->AsInteger());
+        d.C6 = Currency::FromUnits(main->FieldByName(QStringLiteral("C6"))->AsInteger());
+        for (const auto& [field, member] : k2017)
+            d.*member = ContribFillMoney(main, field);
+        if (layout == TPraisiColumns::Layout2021)
+            d.C21 = ContribFillMoney(main, "C21");
+    }
+}
+} // namespace Praisi

@@ -101,5 +101,25 @@ void FillFromDataItems(CP22A::TCP22A& doc, TDataItems& items);
 void FillFromDataItems(CP22B::TCP22B& doc, TDataItems& items);
 } // namespace TaxCessation
 
+namespace Lampiran2 {
+class TLampiran2;
+// Header from "Profile" and "Parameter"; every row of "Main" in its order
+// (whatever a grid shows), each employee followed by his "Payroll" rows;
+// then every row of "ChartAccount" ("Tax.Lampiran2.DP").
+void FillFromDataItems(TLampiran2& doc, TDataItems& items);
+} // namespace Lampiran2
+
+namespace Praisi {
+class TPraisi;
+// The columns a data form of e-Data Praisi reads: the 2016 layout C4 to
+// C11; the 2017 layout C4 and C6 as whole numbers and C7 to C20; the 2021
+// layout also C21.
+enum class TPraisiColumns { Layout2016, Layout2017, Layout2021 };
+// Header from "Profile" and "Parameter"; a detail per row, the particulars
+// from "Employee", the layout's amounts from "Main"
+// ("Tax.eData.Praisi.*.DP"). Columns the layout does not read stay 0.
+void FillFromDataItems(TPraisi& doc, TPraisiColumns layout, TDataItems& items, const std::vector<int>& rows);
+} // namespace Praisi
+
 // Every row of "Main" in its own order.
 std::vector<int> ContribAllRows(TDataItems& items);

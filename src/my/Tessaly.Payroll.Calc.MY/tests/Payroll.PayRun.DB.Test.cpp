@@ -130,25 +130,6 @@ Currency Amount(const TPayrollSeed& s, int64_t prKey, const char* employee, cons
         .AsCurrency();
 }
 
-// The employee's payroll as the run stored it, computed again by the year's
-// calculator chain: his master row, fixed items and children, and the items
-// the run wrote (its statutory amounts, totals and bases left out).
-IMY_PayrollPtr ChainOf(const IDBConnectionPtr& db, const TDirectRun& r, int64_t prKey, const QString& employee)
-{
-    const IDBBrokerPtr broker = TDBBroker::New(db);
-    const IMY_PayrollPtr payroll = NewPayrollProcessorFactory_MY(r.Year)->NewPayroll(nullptr, DirectRunItem(r));
-    const TLoaderArgs one { TVariant(employee) };
-    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(
-        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Employee"))->New(one))));
-    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(broker->Open(
-        std::make_shared<TSQLTextClause>(QStringLiteral("SELECT * FROM HR_EMP_AL")))));
-    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Child>(
-        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Child"))->New(one))));
-    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadItem>(broker, prKey, employee));
-    payroll->Accept(NewPayrollProcessorFactory_MY(r.Year)->NewPayrollCalculators());
-    return payroll;
-}
-
 } // namespace
 
 class PayRun : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -171,7 +152,7 @@ TEST_P(PayRun, RowsOfARunAreTheChainsFigures)
 
     for (const char* e : { "E001", "E002", "E003" }) {
         SCOPED_TRACE(e);
-        const IMY_PayrollPtr chain = ChainOf(s.Db, r, prKey, QString::fromLatin1(e));
+        const IMY_PayrollPtr chain = DirectRunChain(s.Db, r, prKey, QString::fromLatin1(e));
         EXPECT_EQ(Amount(s, prKey, e, "EE"), -chain->GetEPF_Employee()->GetValue());
         EXPECT_EQ(Amount(s, prKey, e, "ER"), -chain->GetEPF_Employer()->GetValue());
         EXPECT_EQ(Amount(s, prKey, e, "SE"), -chain->GetSOCSO_Employee()->GetValue());

@@ -10,6 +10,9 @@
 #include "Payroll.Intf.MY.Factory.h"
 #include "Payroll.MY.Factory.h"
 #include "Payroll.MY.Frequency.h"
+#include "Payroll.MY.LoadInfo.h"
+#include "Payroll.Loader.SQL.h"
+#include "SQL.Clauses.h"
 
 namespace {
 
@@ -58,4 +61,20 @@ int64_t DirectRunPay(const IDBConnectionPtr& db, TDirectRun r, QStringList* notL
     if (notLoaded)
         *notLoaded = IntfCast<IMY_PayRun_Report>(p)->GetEmployeesNotLoaded();
     return r.PRKey;
+}
+
+IMY_PayrollPtr DirectRunChain(const IDBConnectionPtr& db, const TDirectRun& r, int64_t prKey, const QString& employee)
+{
+    const IDBBrokerPtr broker = TDBBroker::New(db);
+    const IMY_PayrollPtr payroll = NewPayrollProcessorFactory_MY(r.Year)->NewPayroll(nullptr, DirectRunItem(r));
+    const TLoaderArgs one { TVariant(employee) };
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Emp>(
+        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Employee"))->New(one))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_FixedAllowance>(broker->Open(
+        std::make_shared<TSQLTextClause>(QStringLiteral("SELECT * FROM HR_EMP_AL")))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadInfo_Child>(
+        broker->Open(TPayroll_Loader_SQL_FactoryCatalog::Get(QStringLiteral("Payroll.Loader.SQL.MY.SingleEmp.Child"))->New(one))));
+    payroll->Accept(std::make_shared<TVisitor_MY_Payroll_LoadItem>(broker, prKey, employee));
+    payroll->Accept(NewPayrollProcessorFactory_MY(r.Year)->NewPayrollCalculators());
+    return payroll;
 }

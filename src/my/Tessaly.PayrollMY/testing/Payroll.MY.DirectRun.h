@@ -13,6 +13,7 @@
 #include "DB.Intf.h"
 #include "Payroll.Intf.MY.Frequency.h"
 #include "Payroll.Intf.MY.PayRun.h"
+#include "Payroll.Intf.MY.Payroll.h"
 
 struct TDirectRun {
     int Year = 2024;
@@ -42,3 +43,9 @@ IMY_PayrollFrequencyItemPtr DirectRunItem(const TDirectRun& r);
 // Runs the request and answers the run's key; notLoaded, when given, gets
 // the employees the run could not load.
 int64_t DirectRunPay(const IDBConnectionPtr& db, TDirectRun r, QStringList* notLoaded = nullptr);
+
+// An employee's payroll as a run stored it, computed again by the year's
+// calculator chain: his master row, fixed items and children, and the items
+// the run wrote (its statutory amounts, totals and bases left out). Its
+// figures and worksheet are the run's.
+IMY_PayrollPtr DirectRunChain(const IDBConnectionPtr& db, const TDirectRun& r, int64_t prKey, const QString& employee);

@@ -12,4 +12,5 @@ protected:
     const TTaxFormBoxRules& BoxRules() const override;
     const TTaxEAEntryYearRules& EntryYearRules() const override;
     const QStringList& Boxes() const override;
+    int LayoutYear() const override { return 2005; }
 };

@@ -1,6 +1,7 @@
 #include "Tax.BorangEA.2008.DP.h"
 
 #include "Payroll.DSPRule.Fields.h"
+#include "Payroll.Tax.BorangEA.h"
 #include "Payroll.MY.Tax.Exemption.DB.h"
 #include "SQL.Clauses.h"
 
@@ -86,6 +87,9 @@ void TDP_Tax_BorangEA_Pre2016::Process(const IDataProcessorBrokerPtr& broker, co
 {
     TDP_TaxForm::Process(broker, connection);
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
+    const int layout = TBorangEAFactory::New(year)->GetYear();
+    if (layout != LayoutYear())
+        throw EDataProcessorError(QStringLiteral("The EA form of %1 has the layout of %2, not of %3").arg(year).arg(layout).arg(LayoutYear()));
     SelectEmployees(connection);
     Pump(connection, year, BoxRules());
     for (const auto& rule : EntryYearRules())

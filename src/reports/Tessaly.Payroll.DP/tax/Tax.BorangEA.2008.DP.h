@@ -37,6 +37,9 @@ protected:
     virtual const TTaxFormBoxRules& BoxRules() const = 0;
     virtual const TTaxEAEntryYearRules& EntryYearRules() const = 0;
     virtual const QStringList& Boxes() const = 0;
+    // The EA layout of the form (2005 or 2008); a "Year" of another layout
+    // is refused.
+    virtual int LayoutYear() const = 0;
     // Further statements and datasets of a form, after the boxes and after
     // the pivot (the datasets follow the pivot's source).
     virtual void PumpMore(const IDBConnectionPtr&, int) {}
@@ -64,6 +67,7 @@ protected:
     const TTaxFormBoxRules& BoxRules() const override;
     const TTaxEAEntryYearRules& EntryYearRules() const override;
     const QStringList& Boxes() const override;
+    int LayoutYear() const override { return 2008; }
     void PumpMore(const IDBConnectionPtr& connection, int year) override;
     void OpenSideDatasets(const IDBConnectionPtr& connection, int year, const IDataSourcePtr& source) override;
 

@@ -178,22 +178,15 @@ TEST_F(StatutoryContract, PraisiListsFillTheAuthoritysFiles)
     struct TLayout {
         const char* Key;
         int WriterYear;
+        Praisi::TPraisiColumns Columns;
         const char* GrossWhole;
         int GrossAt, EPF, EPFAt, PCB, PCBAt; // column numbers and their places in the line
     };
     const TLayout layouts[] = {
-        { "Tax.eData.Praisi.2016.DP", 2016, "C4_1", 4, 9, 9, 6, 6 },
-        { "Tax.eData.Praisi.2017.DP", 2017, "C8_1", 8, 15, 15, 17, 17 },
-        { "Tax.eData.Praisi.2022.DP", 2021, "C8_1", 8, 15, 15, 17, 17 },
+        { "Tax.eData.Praisi.2016.DP", 2016, Praisi::TPraisiColumns::Layout2016, "C4_1", 4, 9, 9, 6, 6 },
+        { "Tax.eData.Praisi.2017.DP", 2017, Praisi::TPraisiColumns::Layout2017, "C8_1", 8, 15, 15, 17, 17 },
+        { "Tax.eData.Praisi.2022.DP", 2021, Praisi::TPraisiColumns::Layout2021, "C8_1", 8, 15, 15, 17, 17 },
     };
-    using TColumn = Currency Praisi::TPraisi_Detail::*;
-    const std::pair<const char*, TColumn> columns[] = { { "C4", &Praisi::TPraisi_Detail::C4 }, { "C5", &Praisi::TPraisi_Detail::C5 },
-        { "C6", &Praisi::TPraisi_Detail::C6 }, { "C7", &Praisi::TPraisi_Detail::C7 }, { "C8", &Praisi::TPraisi_Detail::C8 },
-        { "C9", &Praisi::TPraisi_Detail::C9 }, { "C10", &Praisi::TPraisi_Detail::C10 }, { "C11", &Praisi::TPraisi_Detail::C11 },
-        { "C12", &Praisi::TPraisi_Detail::C12 }, { "C13", &Praisi::TPraisi_Detail::C13 }, { "C14", &Praisi::TPraisi_Detail::C14 },
-        { "C15", &Praisi::TPraisi_Detail::C15 }, { "C16", &Praisi::TPraisi_Detail::C16 }, { "C17", &Praisi::TPraisi_Detail::C17 },
-        { "C18", &Praisi::TPraisi_Detail::C18 }, { "C19", &Praisi::TPraisi_Detail::C19 }, { "C20", &Praisi::TPraisi_Detail::C20 },
-        { "C21", &Praisi::TPraisi_Detail::C21 } };
     for (const TLayout& l : layouts) {
         SCOPED_TRACE(l.Key);
         const IDataProcessorPtr dp = TDataProcessorFactoryCatalog::New(QString::fromLatin1(l.Key));
@@ -202,20 +195,9 @@ TEST_F(StatutoryContract, PraisiListsFillTheAuthoritysFiles)
         dp->Execute(TDataProcessorBroker::New(ContractSeed->Db));
         TDataItems& items = dp->GetDataItems();
         Praisi::TPraisi doc;
-        doc.Header().CompanyName = ProfileText(items, "CompanyName");
+        Praisi::FillFromDataItems(doc, l.Columns, items, ContribAllRows(items));
         doc.Header().Employer_TaxNo = QStringLiteral("E 9876543210");
-        doc.Header().Year = items.Get("Parameter")->FieldByName("Year")->AsInteger();
         const IMemDataSetPtr main = items.Get("Main");
-        const IMemDataSetPtr employee = items.Get("Employee");
-        for (main->First(); !main->Eof(); main->Next()) {
-            Praisi::TPraisi_Detail& d = doc.NewDetail();
-            for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Name", &d.Name }, { "NewIC", &d.NewIC },
-                     { "OldIC", &d.OldIC }, { "Passport", &d.Passport }, { "Nationality", &d.Nationality }, { "TaxNo", &d.TaxNo } })
-                *target = employee->FieldByName(QString::fromLatin1(field))->AsString();
-            for (const auto& [field, column] : columns)
-                if (const IDSFieldPtr f = main->FindField(QString::fromLatin1(field)))
-                    d.*column = f->AsCurrency();
-        }
         ASSERT_EQ(main->RecordCount(), 3);
 
         const std::unique_ptr<Praisi::TExport_Praisi> writer = Praisi::TExport_Praisi_Factory::New(l.WriterYear);
@@ -258,53 +240,28 @@ TEST_F(StatutoryContract, Lampiran2FillsTheAuthoritysFiles)
     dp->Execute(TDataProcessorBroker::New(ContractSeed->Db));
     TDataItems& items = dp->GetDataItems();
     Lampiran2::TLampiran2 doc;
-    doc.Header().CompanyName = ProfileText(items, "CompanyName");
+    Lampiran2::FillFromDataItems(doc, items);
     doc.Header().TaxNo = QStringLiteral("E 9876543210");
-    doc.Header().Year = items.Get("Parameter")->FieldByName("Year")->AsInteger();
     const IMemDataSetPtr main = items.Get("Main");
-    const IMemDataSetPtr payroll = items.Get("Payroll");
     ASSERT_EQ(main->RecordCount(), 3);
-    const auto text = [](const IMemDataSetPtr& ds, const char* field) { return ds->FieldByName(QString::fromLatin1(field))->AsString(); };
-    // Per employee: the month values of rows 41, 42 and 43.
+    ASSERT_EQ(doc.EmployeeCount(), 3);
+    // Per employee: the month values of rows 41, 42 and 43; each row stands
+    // under its employee, in the employees' order.
     std::map<QString, std::map<int, std::vector<Currency>>> figures;
-    for (main->First(); !main->Eof(); main->Next()) {
-        Lampiran2::TLampiran2_Employee& e = doc.NewEmployee();
-        for (const auto& [field, target] : std::initializer_list<std::pair<const char*, QString*>> { { "Code", &e.Code }, { "Name", &e.Name },
-                 { "ICNo", &e.ICNo }, { "Religion", &e.Religion }, { "Department", &e.Department }, { "MaritalStatus", &e.MaritalStatus },
-                 { "SpouseName", &e.SpouseName }, { "SpouseICNo", &e.SpouseICNo } })
-            *target = text(main, field);
-        e.DOB = main->FieldByName("DOB")->AsVariant();
-        e.JoinDate = main->FieldByName("JoinDate")->AsVariant();
-        e.ResignDate = main->FieldByName("ResignDate")->AsVariant();
-        e.SpouseWorking = main->FieldByName("SpouseWorking")->AsBoolean();
-        e.TC_1000 = main->FieldByName("TC_1000")->AsInteger();
-        e.TC_2000_2500 = main->FieldByName("TC_2000_2500")->AsInteger();
-        e.TC_3000 = main->FieldByName("TC_3000")->AsInteger();
-        e.TC_3500 = main->FieldByName("TC_3500")->AsInteger();
-        for (payroll->First(); !payroll->Eof(); payroll->Next()) {
-            Lampiran2::TLampiran2_Payroll& p = doc.NewPayroll();
-            p.Employee = text(payroll, "Employee");
-            p.PISeq = payroll->FieldByName("PISeq")->AsInteger();
-            p.PICode = text(payroll, "PICode");
-            p.Description = text(payroll, "Description");
-            TVariant* const months[] = { &p.m1, &p.m2, &p.m3, &p.m4, &p.m5, &p.m6, &p.m7, &p.m8, &p.m9, &p.m10, &p.m11, &p.m12 };
-            for (int m = 1; m <= 12; ++m) {
-                *months[m - 1] = payroll->FieldByName(QStringLiteral("m%1").arg(m))->AsVariant();
-                if (p.PISeq >= 41 && p.PISeq <= 43)
-                    figures[e.Code][p.PISeq].push_back(payroll->FieldByName(QStringLiteral("m%1").arg(m))->AsCurrency());
-            }
-            p.Total = payroll->FieldByName("Total")->AsVariant();
-            EXPECT_EQ(p.Employee, e.Code);
-        }
+    int employee = -1;
+    for (int i = 0; i < doc.PayrollCount(); ++i) {
+        const Lampiran2::TLampiran2_Payroll& p = doc.Payrolls(i);
+        while (employee + 1 < doc.EmployeeCount() && (employee < 0 || doc.Employees(employee).Code != p.Employee))
+            ++employee;
+        ASSERT_EQ(p.Employee, doc.Employees(employee).Code) << i;
+        if (p.PISeq >= 41 && p.PISeq <= 43)
+            for (int m = 1; m <= 12; ++m)
+                figures[p.Employee][p.PISeq].push_back(p.Month(m).IsNull() ? Currency() : p.Month(m).AsCurrency());
     }
-    const IMemDataSetPtr chart = items.Get("ChartAccount");
-    for (chart->First(); !chart->Eof(); chart->Next()) {
-        Lampiran2::TLampiran2_ChartAccount& c = doc.NewChartAccount();
-        c.Code = text(chart, "Code");
-        c.Description = text(chart, "Description");
-        c.Category = text(chart, "Category");
-        c.PCB = chart->FieldByName("PCB")->AsBoolean();
-    }
+    main->First();
+    EXPECT_EQ(doc.Employees(0).Code, main->FieldByName("Code")->AsString());
+    EXPECT_EQ(doc.Header().Year, 2022);
+    EXPECT_EQ(doc.ChartAccountCount(), items.Get("ChartAccount")->RecordCount());
     ASSERT_GT(doc.ChartAccountCount(), 0);
 
     for (const auto& [code, rows] : figures) {

@@ -55,16 +55,23 @@ TContribMonthPF::TContribMonthPF(QWidget* owner, const QString& caption, const Q
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
     AddRow(yearLabel, FYear);
-    AddRow(monthLabel, FMonth);
+    FMonthLabel = AddRow(monthLabel, FMonth);
 }
 
-void TContribMonthPF::AddRow(const QString& label, QWidget* control)
+QLabel* TContribMonthPF::AddRow(const QString& label, QWidget* control)
 {
     auto* l = new QLabel(label, this);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FLayout->addWidget(l, FRows, 0);
     FLayout->addWidget(control, FRows, 1, Qt::AlignLeft);
     ++FRows;
+    return l;
+}
+
+void TContribMonthPF::HideMonth()
+{
+    FMonthLabel->hide();
+    FMonth->hide();
 }
 
 namespace {
@@ -202,6 +209,36 @@ std::vector<std::pair<QString, IValuePtr>> TContribSelectionPF::GetDataParams()
 
 // ---------------------------------------------------------------- data
 
+std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QString& keyField)
+{
+    const IMemDataSetPtr main = items.Get(QStringLiteral("Main"));
+    const IMemDataSetPtr employees = items.Find(QStringLiteral("Employee"));
+    if (!employees || !main->FindField(keyField) || !employees->FindField(QStringLiteral("Name")))
+        return std::nullopt;
+    // Read as rows are painted (the linked dataset follows "Main" to the
+    // row of the key) and kept: showing the grid costs the same whatever
+    // the count of employees.
+    auto names = std::make_shared<QHash<QString, TVariant>>();
+    TGridColumn name;
+    name.FieldName = QStringLiteral("Employee.Name");
+    name.Caption = QStringLiteral("Name");
+    name.KeyField = keyField;
+    name.LookupDef = NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100);
+    name.Lookup = [names, main, employees, keyField](const TVariant& key) {
+        const QString code = key.AsString();
+        if (const auto it = names->constFind(code); it != names->constEnd())
+            return *it;
+        TVariant value;
+        const int current = main->RecNo();
+        if (main->Locate(keyField, { key }) && !employees->Eof())
+            value = TVariant(employees->FieldByName(QStringLiteral("Name"))->AsString());
+        main->SetRecNo(current);
+        names->insert(code, value);
+        return value;
+    };
+    return name;
+}
+
 TContribDF::TContribDF(QWidget* owner, const QString& caption, std::vector<TContribColumn> columns, const QString& countField, bool saves)
     : QWidget(owner)
     , FColumns(std::move(columns))
@@ -250,32 +287,9 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
     TGridColumns columns;
     // The employee's name leads where the processor links its employees;
     // the code column is there for the filter and the count.
-    const IMemDataSetPtr employees = processor->GetDataItems().Find(QStringLiteral("Employee"));
-    if (!FCountField.isEmpty() && employees && main->FindField(FCountField) && employees->FindField(QStringLiteral("Name"))) {
-        // Read as rows are painted (the linked dataset follows "Main" to the
-        // row of the key) and kept: showing the grid costs the same whatever
-        // the count of employees.
-        auto names = std::make_shared<QHash<QString, TVariant>>();
-        const QString keyField = FCountField;
-        TGridColumn name;
-        name.FieldName = QStringLiteral("Employee.Name");
-        name.Caption = QStringLiteral("Name");
-        name.KeyField = FCountField;
-        name.LookupDef = NewFieldDef(QStringLiteral("Name"), TFieldType::String, 100);
-        name.Lookup = [names, main, employees, keyField](const TVariant& key) {
-            const QString code = key.AsString();
-            if (const auto it = names->constFind(code); it != names->constEnd())
-                return *it;
-            TVariant value;
-            const int current = main->RecNo();
-            if (main->Locate(keyField, { key }) && !employees->Eof())
-                value = TVariant(employees->FieldByName(QStringLiteral("Name"))->AsString());
-            main->SetRecNo(current);
-            names->insert(code, value);
-            return value;
-        };
-        columns.push_back(name);
-    }
+    if (!FCountField.isEmpty())
+        if (auto name = ContribEmployeeNameColumn(processor->GetDataItems(), FCountField))
+            columns.push_back(*name);
     for (const TContribColumn& c : FColumns) {
         if (!main->FindField(QLatin1String(c.Field)))
             continue;

@@ -14,11 +14,13 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Dialog.Service.h"
 #include "DragDrop.h"
 #include "Element.h"
 #include "Export.File.h"
+#include "Grid.Column.h"
 #include "Report.Service.h"
 #include "Write.Form.h"
 
@@ -60,7 +62,9 @@ public:
 
 protected:
     // A row of the form: its label, right-aligned, and the control.
-    void AddRow(const QString& label, QWidget* control);
+    QLabel* AddRow(const QString& label, QWidget* control);
+    // A yearly return's form: the month row is not shown.
+    void HideMonth();
     // The eight selections of employees (employee, branch, department,
     // group, category, project, job, task), two columns of four beside the
     // month; the group's parameter and caption differ by return.
@@ -72,6 +76,7 @@ protected:
 private:
     QSpinBox* FYear;
     QSpinBox* FMonth;
+    QLabel* FMonthLabel;
     int FRows = 0;
     std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups; // parameter name, edit
 };
@@ -94,6 +99,11 @@ public:
 private:
     TDragDropTarget* FDropTarget = nullptr;
 };
+
+// The employee's name of a row of "Main", read through the processor's
+// "Employee" (linked to "Main" by the key field) as rows are painted and
+// kept; none where the processor links no employees.
+std::optional<TGridColumn> ContribEmployeeNameColumn(TDataItems& items, const QString& keyField);
 
 // A read-only grid of the processor's "Main" with its footers, a filter
 // box over what it shows, and the link "Save To File" where the return has

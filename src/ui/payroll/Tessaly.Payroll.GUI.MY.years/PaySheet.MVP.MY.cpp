@@ -11,6 +11,7 @@
 #include "Dock.Site.h"
 #include "Errors.h"
 #include "Form.Factory.h"
+#include "PaySheet.MVP.MY.OnlinePCB.h"
 #include "Payroll.Setup.FormSets.h"
 #include "Report.FormSet.Screens.h"
 #include "UI.ResStr.h"
@@ -317,6 +318,8 @@ void TPaySheetPresenter_MY::Build()
         AddCommand(std::make_shared<TCommand_CalculateContrib>(
             QStringLiteral("Recalc.Contrib"), nullptr, [entry] { return entry->Mode() != TFormSetMode::Browse; }, true));
     }
+    if (const IMVPCommandPtr print = NewPrintPCBCommand(FLayout.Year, FDockSite))
+        AddCommand(print);
 
     for (int i = 0; i < GetCommands().Count(); ++i)
         if (auto page = std::dynamic_pointer_cast<TCommand_OpenPage>(GetCommands().Item(i)))

@@ -4,6 +4,7 @@
 // 2009 to 2011, the bonus and director pages.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
 #include "Employee.Contrib.MY.fm.h"
@@ -37,4 +38,8 @@ const TRegistrationUnit kPayrollGUIMY2009Unit([] { TFormClassCatalog::Register(k
                                     TFormClassOf<TBonus_Payroll_MY2009_fm>(),
                                     TFormClassOf<TDirector_Payroll_MY2009_fm>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2009Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2009Forms { QStringLiteral("Form.Payroll.Calculator.2009") };
+const TRegistrationUnit kPayrollCalculator2009Unit([] { TFormClassCatalog::Register(kPayrollCalculator2009Forms, { TFormClassOf<TfmPayrollCalculator2009>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2009Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2010Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2010Forms { QStringLiteral("Payroll.Trans.Opening.2010.Form") };
 const TRegistrationUnit kPayrollGUIMY2010Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2010Forms, { TFormClassOf<TfmPayrollTransOpening2010>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2010Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2010Forms { QStringLiteral("Form.Payroll.Calculator.2010") };
+const TRegistrationUnit kPayrollCalculator2010Unit([] { TFormClassCatalog::Register(kPayrollCalculator2010Forms, { TFormClassOf<TfmPayrollCalculator2010>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2010Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2011Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2011Forms { QStringLiteral("Payroll.Trans.Opening.2011.Form") };
 const TRegistrationUnit kPayrollGUIMY2011Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2011Forms, { TFormClassOf<TfmPayrollTransOpening2011>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2011Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2011Forms { QStringLiteral("Form.Payroll.Calculator.2011") };
+const TRegistrationUnit kPayrollCalculator2011Unit([] { TFormClassCatalog::Register(kPayrollCalculator2011Forms, { TFormClassOf<TfmPayrollCalculator2011>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2011Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // 2012 on, served by form ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "Employee.Contrib.MY.fm.h"
 #include "PaySheet.MVP.MY.h"
@@ -28,4 +29,8 @@ const TRegistrationUnit kPayrollGUIMY2012Unit([] { TFormClassCatalog::Register(k
                                     TFormClassOf<TEmployee_EPF_MY2012_fm>(),
                                     TFormClassOf<TEmployee_PCB_MY2012_fm>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2012Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2012Forms { QStringLiteral("Form.Payroll.Calculator.2012") };
+const TRegistrationUnit kPayrollCalculator2012Unit([] { TFormClassCatalog::Register(kPayrollCalculator2012Forms, { TFormClassOf<TfmPayrollCalculator2012>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2012Forms); });
 } // namespace

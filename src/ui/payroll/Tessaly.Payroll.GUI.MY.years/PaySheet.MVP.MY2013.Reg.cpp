@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2013Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2013Forms { QStringLiteral("Payroll.Trans.Opening.2013.Form") };
 const TRegistrationUnit kPayrollGUIMY2013Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2013Forms, { TFormClassOf<TfmPayrollTransOpening2013>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2013Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2013Forms { QStringLiteral("Form.Payroll.Calculator.2013") };
+const TRegistrationUnit kPayrollCalculator2013Unit([] { TFormClassCatalog::Register(kPayrollCalculator2013Forms, { TFormClassOf<TfmPayrollCalculator2013>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2013Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2014Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2014Forms { QStringLiteral("Payroll.Trans.Opening.2014.Form") };
 const TRegistrationUnit kPayrollGUIMY2014Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2014Forms, { TFormClassOf<TfmPayrollTransOpening2014>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2014Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2014Forms { QStringLiteral("Form.Payroll.Calculator.2014") };
+const TRegistrationUnit kPayrollCalculator2014Unit([] { TFormClassCatalog::Register(kPayrollCalculator2014Forms, { TFormClassOf<TfmPayrollCalculator2014>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2014Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2015Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2015Forms { QStringLiteral("Payroll.Trans.Opening.2015.Form") };
 const TRegistrationUnit kPayrollGUIMY2015Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2015Forms, { TFormClassOf<TfmPayrollTransOpening2015>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2015Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2015Forms { QStringLiteral("Form.Payroll.Calculator.2015") };
+const TRegistrationUnit kPayrollCalculator2015Unit([] { TFormClassCatalog::Register(kPayrollCalculator2015Forms, { TFormClassOf<TfmPayrollCalculator2015>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2015Forms); });
 } // namespace

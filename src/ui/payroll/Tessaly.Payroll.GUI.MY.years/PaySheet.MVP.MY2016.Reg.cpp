@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2016Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2016Forms { QStringLiteral("Payroll.Trans.Opening.2016.Form") };
 const TRegistrationUnit kPayrollGUIMY2016Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2016Forms, { TFormClassOf<TfmPayrollTransOpening2016>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2016Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2016Forms { QStringLiteral("Form.Payroll.Calculator.2016") };
+const TRegistrationUnit kPayrollCalculator2016Unit([] { TFormClassCatalog::Register(kPayrollCalculator2016Forms, { TFormClassOf<TfmPayrollCalculator2016>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2016Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2017Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2017Forms { QStringLiteral("Payroll.Trans.Opening.2017.Form") };
 const TRegistrationUnit kPayrollGUIMY2017Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2017Forms, { TFormClassOf<TfmPayrollTransOpening2017>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2017Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2017Forms { QStringLiteral("Form.Payroll.Calculator.2017") };
+const TRegistrationUnit kPayrollCalculator2017Unit([] { TFormClassCatalog::Register(kPayrollCalculator2017Forms, { TFormClassOf<TfmPayrollCalculator2017>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2017Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // the layouts of 2018 on, served by form ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.Classic.Payroll.MY.fm.h"
 #include "Payroll.Info.MY2018.fm.h"
@@ -29,4 +30,8 @@ const TRegistrationUnit kPayrollGUIMY2018Unit([] { TFormClassCatalog::Register(k
                                     TFormClassOf<TPaySheet_Classic_Payroll_MY2018_fm>(),
                                     TFormClassOf<TPayroll_Info_MY2018_fm>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2018Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2018Forms { QStringLiteral("Form.Payroll.Calculator.2018") };
+const TRegistrationUnit kPayrollCalculator2018Unit([] { TFormClassCatalog::Register(kPayrollCalculator2018Forms, { TFormClassOf<TfmPayrollCalculator2018>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2018Forms); });
 } // namespace

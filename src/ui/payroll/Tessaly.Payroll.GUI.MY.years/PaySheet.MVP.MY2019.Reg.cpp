@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2019Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2019Forms { QStringLiteral("Payroll.Trans.Opening.2019.Form") };
 const TRegistrationUnit kPayrollGUIMY2019Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2019Forms, { TFormClassOf<TfmPayrollTransOpening2019>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2019Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2019Forms { QStringLiteral("Form.Payroll.Calculator.2019") };
+const TRegistrationUnit kPayrollCalculator2019Unit([] { TFormClassCatalog::Register(kPayrollCalculator2019Forms, { TFormClassOf<TfmPayrollCalculator2019>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2019Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2020Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2020Forms { QStringLiteral("Payroll.Trans.Opening.2020.Form") };
 const TRegistrationUnit kPayrollGUIMY2020Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2020Forms, { TFormClassOf<TfmPayrollTransOpening2020>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2020Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2020Forms { QStringLiteral("Form.Payroll.Calculator.2020") };
+const TRegistrationUnit kPayrollCalculator2020Unit([] { TFormClassCatalog::Register(kPayrollCalculator2020Forms, { TFormClassOf<TfmPayrollCalculator2020>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2020Forms); });
 } // namespace

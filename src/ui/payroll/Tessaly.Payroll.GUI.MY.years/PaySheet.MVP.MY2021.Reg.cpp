@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2021Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2021Forms { QStringLiteral("Payroll.Trans.Opening.2021.Form") };
 const TRegistrationUnit kPayrollGUIMY2021Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2021Forms, { TFormClassOf<TfmPayrollTransOpening2021>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2021Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2021Forms { QStringLiteral("Form.Payroll.Calculator.2021") };
+const TRegistrationUnit kPayrollCalculator2021Unit([] { TFormClassCatalog::Register(kPayrollCalculator2021Forms, { TFormClassOf<TfmPayrollCalculator2021>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2021Forms); });
 } // namespace

@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2022Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2022Forms { QStringLiteral("Payroll.Trans.Opening.2022.Form") };
 const TRegistrationUnit kPayrollGUIMY2022Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2022Forms, { TFormClassOf<TfmPayrollTransOpening2022>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2022Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2022Forms { QStringLiteral("Form.Payroll.Calculator.2022") };
+const TRegistrationUnit kPayrollCalculator2022Unit([] { TFormClassCatalog::Register(kPayrollCalculator2022Forms, { TFormClassOf<TfmPayrollCalculator2022>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2022Forms); });
 } // namespace

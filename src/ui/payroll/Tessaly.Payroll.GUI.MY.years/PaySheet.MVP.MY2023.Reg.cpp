@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2023Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2023Forms { QStringLiteral("Payroll.Trans.Opening.2023.Form") };
 const TRegistrationUnit kPayrollGUIMY2023Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2023Forms, { TFormClassOf<TfmPayrollTransOpening2023>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2023Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2023Forms { QStringLiteral("Form.Payroll.Calculator.2023") };
+const TRegistrationUnit kPayrollCalculator2023Unit([] { TFormClassCatalog::Register(kPayrollCalculator2023Forms, { TFormClassOf<TfmPayrollCalculator2023>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2023Forms); });
 } // namespace

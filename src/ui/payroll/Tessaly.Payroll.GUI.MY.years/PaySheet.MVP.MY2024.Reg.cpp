@@ -3,6 +3,7 @@
 // ID.
 
 #include "Form.Catalog.h"
+#include "Payroll.Calc.MY.Years.fm.h"
 #include "InterfacedClass.Factory.h"
 #include "PaySheet.MVP.MY.h"
 #include "Payroll.Trans.Opening.MY.fm.h"
@@ -21,4 +22,8 @@ const TRegistrationUnit kPaySheetMY2024Unit([] { TInterfacedClassFactory::Regist
 const std::vector<QString> kPayrollGUIMY2024Forms { QStringLiteral("Payroll.Trans.Opening.2024.Form") };
 const TRegistrationUnit kPayrollGUIMY2024Unit([] { TFormClassCatalog::Register(kPayrollGUIMY2024Forms, { TFormClassOf<TfmPayrollTransOpening2024>() }); },
     [] { TFormClassCatalog::UnRegister(kPayrollGUIMY2024Forms); });
+// The year's PCB calculator.
+const std::vector<QString> kPayrollCalculator2024Forms { QStringLiteral("Form.Payroll.Calculator.2024") };
+const TRegistrationUnit kPayrollCalculator2024Unit([] { TFormClassCatalog::Register(kPayrollCalculator2024Forms, { TFormClassOf<TfmPayrollCalculator2024>() }); },
+    [] { TFormClassCatalog::UnRegister(kPayrollCalculator2024Forms); });
 } // namespace

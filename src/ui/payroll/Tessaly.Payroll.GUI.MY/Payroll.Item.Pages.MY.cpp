@@ -3,6 +3,20 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+#include <functional>
+#include <tuple>
+
+#include "BO.h"
+#include "Dialog.Service.h"
+#include "Payroll.ResStr.PayRun.h"
+#include "Payroll.Trans.BO.Intf.Items.h"
+
 namespace {
 // A column inserted after the column of a field (at the end when none).
 void PayrollItemInsertAfter(TGridColumns& columns, const char* after, TGridColumn column)
@@ -77,6 +91,85 @@ TGridColumns TOvertime_Payroll_MY_fm::KindColumns()
 TOvertime_Payroll_Pending_MY_fm::TOvertime_Payroll_Pending_MY_fm(QWidget* owner)
     : TOvertime_Payroll_MY_fm("Overtime_Payroll_Pending_MY_fm", owner)
 {
+    // The day types' colours under the grid.
+    auto* legend = new QHBoxLayout;
+    for (const auto& [name, text, colour] : { std::tuple { "lbWorkingDay", "&Working Day", "green" }, std::tuple { "lbRestDay", "&Rest Day", "blue" },
+             std::tuple { "lbPublicHoliday", "&Public Holiday", "red" } }) {
+        auto* label = new QLabel(QLatin1String(text), this);
+        label->setObjectName(QLatin1String(name));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+        label->setBuddy(gv);
+        legend->addWidget(label);
+    }
+    legend->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(legend);
+    gv->Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gv->Table(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu;
+        FillPopupMenu(menu);
+        menu.exec(gv->Table()->viewport()->mapToGlobal(at));
+    });
+}
+
+namespace {
+// The pending rows' model while they are edited, the selection kept.
+TBOGridModel* OvertimeEditedModel(TGridView& grid)
+{
+    auto* model = dynamic_cast<TBOGridModel*>(grid.Model());
+    return model && !model->ReadOnly() ? model : nullptr;
+}
+
+// Each selected row made current in turn, in the selection's order, and
+// posted after the step.
+void ForEachSelectedOvertime(TGridView& grid, const std::function<void(IBO_Overtime&)>& step)
+{
+    TBOGridModel* model = OvertimeEditedModel(grid);
+    const std::vector<int> rows = grid.SelectedSourceRows();
+    if (!model || rows.empty() || !model->PostEdit())
+        return;
+    const auto cursor = Supports<IDataStoreController>(model->BO());
+    const auto overtime = Supports<IBO_Overtime>(model->BO());
+    if (!cursor || !overtime)
+        return;
+    // The rows done before a failure keep what they got; the selection
+    // stays for the next action on it.
+    const auto refresh = qScopeGuard([model, &grid, shown = grid.SelectedRows()] {
+        model->Refresh();
+        grid.SelectRows(shown);
+    });
+    for (const int row : rows) {
+        model->MoveTo(row);
+        cursor->Edit();
+        step(*overtime);
+        cursor->Post();
+    }
+}
+} // namespace
+
+void TOvertime_Payroll_Pending_MY_fm::FillPopupMenu(QMenu& menu)
+{
+    QAction* calc = menu.addAction(QStringLiteral("Calc System Pay Rate"));
+    calc->setObjectName(QStringLiteral("actCalcSystemPayRate"));
+    calc->setEnabled(OvertimeEditedModel(*gv) && !gv->SelectedSourceRows().empty());
+    connect(calc, &QAction::triggered, this, [this] { CalcSystemPayRate(); });
+}
+
+void TOvertime_Payroll_Pending_MY_fm::CalcSystemPayRate()
+{
+    bool done = false;
+    TDialogs::Guard([this, &done] {
+        if (!OvertimeEditedModel(*gv) || gv->SelectedSourceRows().empty())
+            return;
+        ForEachSelectedOvertime(*gv, [](IBO_Overtime& row) { row.CalculateSystemPayRate(); });
+        done = true;
+    });
+    if (done && TDialogs::Current()->Ask(TQuestionKind::Confirmation, LoadResString(rc_SystemPayRateCalculationDone), qb_Yes | qb_No) == qb_Yes)
+        CopySystemPayRate();
+}
+
+void TOvertime_Payroll_Pending_MY_fm::CopySystemPayRate()
+{
+    TDialogs::Guard([this] { ForEachSelectedOvertime(*gv, [](IBO_Overtime& row) { row.SetPayRate(row.GetCalc_PayRate()); }); });
 }
 
 void TOvertime_Payroll_Pending_MY_fm::AdjustColumns(TGridColumns& columns)

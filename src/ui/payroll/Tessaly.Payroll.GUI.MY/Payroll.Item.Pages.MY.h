@@ -44,10 +44,21 @@ protected:
 
 // Pending overtime: its pay rate and amount come at the run; the rate the
 // system would pay is shown instead, for the user to show.
+// Pending overtime, with the rate a pay run would pay each selected row at
+// (the "system pay rate"), worked out on request and copied into the rows'
+// own pay rate when the user says so. Both act on rows being edited.
 class TOvertime_Payroll_Pending_MY_fm final : public TOvertime_Payroll_MY_fm {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TOvertime_Payroll_Pending_MY_fm(QWidget* owner = nullptr);
+
+    // "Calc System Pay Rate": each selected row's rate, then the question
+    // whether to copy it.
+    void CalcSystemPayRate();
+    // "Copy System PayRate -> PayRate" on the selected rows.
+    void CopySystemPayRate();
+    // The grid's menu: the one action, offered while the rows are edited.
+    void FillPopupMenu(QMenu& menu);
 
 protected:
     bool AmountShown() const override { return false; }

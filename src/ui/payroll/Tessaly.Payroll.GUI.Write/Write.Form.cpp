@@ -105,6 +105,16 @@ void TContribWriteForm::TFileRun::SaveQuietly(const TExportFile& file)
     FSaved << SaveExportFile(FFolder, file.FileName, file.Data);
 }
 
+void TContribWriteForm::TFileRun::SaveSet(const std::vector<TExportFile>& files)
+{
+    for (const TExportFile& file : files)
+        for (const QString& line : file.Status.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            FSink.SetText(line);
+    const QStringList paths = SaveExportFiles(FFolder, files);
+    FSaved << paths;
+    FSink.SetText(TProgressTextDialog::SavedLine(int(paths.size()), 0, paths.join(QStringLiteral(", "))));
+}
+
 QStringList TContribWriteForm::RunFiles(const QString& caption, const std::function<void(TFileRun&)>& run)
 {
     const QString folder = TFolderPicker::Checked(FDir->text());

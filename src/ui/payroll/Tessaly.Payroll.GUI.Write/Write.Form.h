@@ -76,6 +76,9 @@ public:
         // A companion file saved without a line of its own (the employer's
         // file beside a return's list, told by the list's lines).
         void SaveQuietly(const TExportFile& file);
+        // The files of one return saved as a set (all of them or none,
+        // SaveExportFiles), told by one saved line.
+        void SaveSet(const std::vector<TExportFile>& files);
         const QStringList& Saved() const { return FSaved; }
 
     private:

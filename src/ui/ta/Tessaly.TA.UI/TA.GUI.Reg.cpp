@@ -15,6 +15,7 @@
 #include "TA.Report.Forms.h"
 #include "TA.Report.Templates.h"
 #include "TA.WorkOT.EF.h"
+#include "TA.WorkSchedule.Summary.DF.h"
 #include "TA.WorkSchedule.Wizard.fm.h"
 #include "TA.WorkSession.EF.h"
 

@@ -3,12 +3,14 @@
 #include <QtCore/QTime>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 
 #include "App.Session.h"
 #include "DB.MemDataSet.h"
@@ -365,22 +367,7 @@ TPF_TASummary::TPF_TASummary(QWidget* owner)
     grid->addWidget(FDateFrom, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
     grid->addWidget(FDateTo, 0, 3);
-    const char* const filters[][4] = { { "Employee", "HR_Employee", "Employee.LP", "Employee" }, { "Branch", "HR_Branch", "Branch.LP", "Branch" },
-        { "Department", "HR_Department", "Department.LP", "Department" }, { "Group", "HR_Group", "Group.LP", "Group" },
-        { "Category", "HR_Category", "Category.LP", "Category" }, { "Project", "HR_Project", "Project.LP", "Project" },
-        { "Job", "HR_Job", "Job.LP", "Job" }, { "Task", "HR_Task", "Task.LP", "Task" } };
-    const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    for (const auto& f : filters) {
-        auto* edit = new TMultiLookupEdit(this);
-        edit->setObjectName(QLatin1String(f[1]));
-        if (broker && TLookupFactory::IsRegistered(QLatin1String(f[2])))
-            edit->SetLookup(TLookupFactory::NewLP(QLatin1String(f[2])), broker);
-        const int i = int(FLookups.size());
-        const int row = 1 + i / 2, column = i % 2 * 2;
-        grid->addWidget(new QLabel(QLatin1String(f[0]) + u':', this), row, column, Qt::AlignRight);
-        grid->addWidget(edit, row, column + 1);
-        FLookups.emplace_back(QLatin1String(f[3]), edit);
-    }
+    FLookups = TTAReportFilters::Add(*this, *grid, 1, TTAReportFilters::Employees());
     FClockStatus = new QListWidget(this);
     FClockStatus->setObjectName(QStringLiteral("clbClockStatus"));
     for (const QString& text : ClockStatusItems()) {
@@ -404,24 +391,193 @@ QStringList TPF_TASummary::ClockStatusItems()
 
 TMultiLookupEdit* TPF_TASummary::Lookup(const QString& name) const
 {
-    for (const auto& [param, edit] : FLookups)
-        if (edit->objectName() == name)
-            return edit;
-    return nullptr;
+    return TTAReportFilters::Find(FLookups, name);
 }
 
-std::vector<std::pair<QString, IValuePtr>> TPF_TASummary::GetDataParams()
+// ---- The filters of the attendance reports' parameter forms ----
+
+std::vector<TTAReportFilters::TRow> TTAReportFilters::Employees()
+{
+    return { { "Employee", "HR_Employee", "Employee.LP", "Employee" }, { "Branch", "HR_Branch", "Branch.LP", "Branch" },
+        { "Department", "HR_Department", "Department.LP", "Department" }, { "Group", "HR_Group", "Group.LP", "Group" },
+        { "Category", "HR_Category", "Category.LP", "Category" }, { "Project", "HR_Project", "Project.LP", "Project" },
+        { "Job", "HR_Job", "Job.LP", "Job" }, { "Task", "HR_Task", "Task.LP", "Task" } };
+}
+
+TTAReportFilters::TLookups TTAReportFilters::Add(QWidget& owner, QGridLayout& grid, int firstRow, const std::vector<TRow>& rows)
+{
+    TLookups lookups;
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    for (const TRow& f : rows) {
+        auto* edit = new TMultiLookupEdit(&owner);
+        edit->setObjectName(QLatin1String(f.Component));
+        if (broker && TLookupFactory::IsRegistered(QLatin1String(f.Lookup)))
+            edit->SetLookup(TLookupFactory::NewLP(QLatin1String(f.Lookup)), broker);
+        const int i = int(lookups.size());
+        const int row = firstRow + i / 2, column = i % 2 * 2;
+        grid.addWidget(new QLabel(QLatin1String(f.Label) + u':', &owner), row, column, Qt::AlignRight);
+        grid.addWidget(edit, row, column + 1);
+        lookups.emplace_back(QLatin1String(f.Param), edit);
+    }
+    return lookups;
+}
+
+std::vector<std::pair<QString, IValuePtr>> TTAReportFilters::Params(const TLookups& lookups)
 {
     std::vector<std::pair<QString, IValuePtr>> params;
-    for (const auto& [name, edit] : FLookups) {
+    for (const auto& [name, edit] : lookups) {
         const IValueListPtr list = TValueList::New();
         for (const QString& code : edit->Values())
             list->Add(TValueString::New(code));
         params.emplace_back(name, list);
     }
-    const auto day = [](const QDate& d) { return TValueDate::New(TDateTime::EncodeDate(d.year(), d.month(), d.day())); };
-    params.emplace_back(QStringLiteral("DateFrom"), day(FDateFrom->date()));
-    params.emplace_back(QStringLiteral("DateTo"), day(FDateTo->date()));
+    return params;
+}
+
+TMultiLookupEdit* TTAReportFilters::Find(const TLookups& lookups, const QString& name)
+{
+    for (const auto& [param, edit] : lookups)
+        if (edit->objectName() == name)
+            return edit;
+    return nullptr;
+}
+
+IValuePtr TTAReportFilters::Day(const QDate& d)
+{
+    return TValueDate::New(TDateTime::EncodeDate(d.year(), d.month(), d.day()));
+}
+
+// ---- "Print Time Attendance Unassigned Listing" ----
+
+namespace {
+QListWidget* TAChecks(QWidget* owner, const char* name, const std::vector<std::pair<QString, int>>& items)
+{
+    auto* list = new QListWidget(owner);
+    list->setObjectName(QLatin1String(name));
+    for (const auto& [text, value] : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, value);
+    }
+    list->setMaximumHeight(list->sizeHintForRow(0) * int(items.size()) + 8);
+    return list;
+}
+
+IValueListPtr TACheckedValues(const QListWidget& list)
+{
+    const IValueListPtr values = TValueList::New();
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->checkState() == Qt::Checked)
+            values->Add(TValueInteger::New(list.item(i)->data(Qt::UserRole).toInt()));
+    return values;
+}
+} // namespace
+
+TPF_TATransaction::TPF_TATransaction(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("PF_TATransaction"));
+    setWindowTitle(QStringLiteral("Print Time Attendance Unassigned Listing"));
+    auto* grid = new QGridLayout(this);
+    const QDate today = TAppClock::Today().ToDate();
+    const auto date = [this](const char* name, const QDate& value) {
+        auto* edit = new QDateEdit(value, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    FDateFrom = date("edDateFrom", QDate(today.year(), today.month(), 1));
+    FDateTo = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
+    grid->addWidget(new QLabel(QStringLiteral("Date From:"), this), 0, 0, Qt::AlignRight);
+    grid->addWidget(FDateFrom, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
+    grid->addWidget(FDateTo, 0, 3);
+    FLookups = TTAReportFilters::Add(*this, *grid, 1, TTAReportFilters::Employees());
+    FReason = TAChecks(this, "clbReason",
+        { { LoadResString(rc_OT), 1 }, { LoadResString(rc_Absent), 4 }, { LoadResString(rc_LateIn), 2 }, { LoadResString(rc_EarlyOut), 3 },
+            { LoadResString(rc_TimeOff), 6 }, { LoadResString(rc_FlexiHours), 7 } });
+    FAction = TAChecks(this, "clbAction",
+        { { LoadResString(rc_Action_Unassigned), 0 }, { LoadResString(rc_Action_LV), 1 }, { LoadResString(rc_Action_UL), 2 },
+            { LoadResString(rc_Action_OT), 3 }, { LoadResString(rc_Action_Cancelled), 4 } });
+    FAction->item(0)->setCheckState(Qt::Checked);
+    grid->addWidget(new QLabel(QStringLiteral("Reason:"), this), 5, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(FReason, 5, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Action:"), this), 5, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(FAction, 5, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(6, 1);
+}
+
+TMultiLookupEdit* TPF_TATransaction::Lookup(const QString& name) const
+{
+    return TTAReportFilters::Find(FLookups, name);
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_TATransaction::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params = TTAReportFilters::Params(FLookups);
+    params.emplace_back(QStringLiteral("DateFrom"), TTAReportFilters::Day(FDateFrom->date()));
+    params.emplace_back(QStringLiteral("DateTo"), TTAReportFilters::Day(FDateTo->date()));
+    params.emplace_back(QStringLiteral("Reason"), TACheckedValues(*FReason));
+    params.emplace_back(QStringLiteral("Action"), TACheckedValues(*FAction));
+    return params;
+}
+
+// ---- "Print Work Schedule Summary" ----
+
+TPF_WorkSchedule_Summary::TPF_WorkSchedule_Summary(QWidget* owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("PF_WorkSchedule_Summary"));
+    setWindowTitle(QStringLiteral("Print Work Schedule Summary"));
+    auto* grid = new QGridLayout(this);
+    const QDate today = TAppClock::Today().ToDate();
+    FYear = new QSpinBox(this);
+    FYear->setObjectName(QStringLiteral("edYear"));
+    FYear->setRange(1900, 9999);
+    FYear->setValue(today.year());
+    FMonth = new QSpinBox(this);
+    FMonth->setObjectName(QStringLiteral("edMonth"));
+    FMonth->setRange(1, 12);
+    FMonth->setValue(today.month());
+    grid->addWidget(new QLabel(QStringLiteral("Year:"), this), 0, 0, Qt::AlignRight);
+    grid->addWidget(FYear, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Month:"), this), 0, 2, Qt::AlignRight);
+    grid->addWidget(FMonth, 0, 3);
+    std::vector<TTAReportFilters::TRow> rows = TTAReportFilters::Employees();
+    rows[3].Param = "HRGroup";
+    rows.push_back({ "Session", "TA_Session", "WorkSession.LP", "Session" });
+    FLookups = TTAReportFilters::Add(*this, *grid, 1, rows);
+    FWithoutSchedule = new QCheckBox(QStringLiteral("Show without schedules only"), this);
+    FWithoutSchedule->setObjectName(QStringLiteral("cbWithoutSchedule"));
+    grid->addWidget(FWithoutSchedule, 6, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(7, 1);
+}
+
+TMultiLookupEdit* TPF_WorkSchedule_Summary::Lookup(const QString& name) const
+{
+    return TTAReportFilters::Find(FLookups, name);
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_WorkSchedule_Summary::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params = TTAReportFilters::Params(FLookups);
+    params.emplace_back(QStringLiteral("WithoutSchedule"), TValueBoolean::New(FWithoutSchedule->isChecked()));
+    params.emplace_back(QStringLiteral("Year"), TValueInteger::New(FYear->value()));
+    params.emplace_back(QStringLiteral("Month"), TValueInteger::New(FMonth->value()));
+    return params;
+}
+
+std::vector<std::pair<QString, IValuePtr>> TPF_TASummary::GetDataParams()
+{
+    std::vector<std::pair<QString, IValuePtr>> params = TTAReportFilters::Params(FLookups);
+    params.emplace_back(QStringLiteral("DateFrom"), TTAReportFilters::Day(FDateFrom->date()));
+    params.emplace_back(QStringLiteral("DateTo"), TTAReportFilters::Day(FDateTo->date()));
     const IValueListPtr flags = TValueList::New();
     int checked = 0;
     for (int i = 0; i < FClockStatus->count(); ++i) {

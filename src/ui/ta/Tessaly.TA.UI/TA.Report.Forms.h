@@ -13,12 +13,37 @@
 #include "Grid.Column.h"
 #include "Report.Service.h"
 
+class QCheckBox;
 class QDateEdit;
+class QGridLayout;
 class QListWidget;
+class QSpinBox;
 class QPushButton;
 class TDataSetGridModel;
 class TGridView;
 class TMultiLookupEdit;
+
+// The employee filters of the attendance reports' parameter forms: each a
+// multi-select lookup of a code table, handed out as the list of the codes
+// chosen (empty: all).
+class TTAReportFilters {
+public:
+    struct TRow {
+        const char* Label;
+        const char* Component;
+        const char* Lookup;
+        const char* Param;
+    };
+    using TLookups = std::vector<std::pair<QString, TMultiLookupEdit*>>;
+    // Employee, branch, department, group, category, project, job, task.
+    static std::vector<TRow> Employees();
+    // The lookups two to a row from the row given.
+    static TLookups Add(QWidget& owner, QGridLayout& grid, int firstRow, const std::vector<TRow>& rows);
+    static std::vector<std::pair<QString, IValuePtr>> Params(const TLookups& lookups);
+    static TMultiLookupEdit* Find(const TLookups& lookups, const QString& component);
+    // A date without its time.
+    static IValuePtr Day(const QDate& date);
+};
 
 // "Print Time Attendance Summary": the employees (eight filters of the
 // organisation's codes), the period (the current month at start) and the
@@ -36,10 +61,51 @@ public:
     static QStringList ClockStatusItems();
 
 private:
-    std::vector<std::pair<QString, TMultiLookupEdit*>> FLookups;
+    TTAReportFilters::TLookups FLookups;
     QDateEdit* FDateFrom;
     QDateEdit* FDateTo;
     QListWidget* FClockStatus;
+};
+
+// "Print Time Attendance Unassigned Listing": the employees, the period (the
+// current month at start), the reasons (none at start) and what was done
+// (unassigned at start), each handed out as the values ticked.
+class TPF_TATransaction : public QWidget, public IReportParamForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TPF_TATransaction(QWidget* owner = nullptr);
+    std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
+    TMultiLookupEdit* Lookup(const QString& name) const;
+    QDateEdit* DateFrom() const { return FDateFrom; }
+    QDateEdit* DateTo() const { return FDateTo; }
+    QListWidget* Reason() const { return FReason; }
+    QListWidget* Action() const { return FAction; }
+
+private:
+    TTAReportFilters::TLookups FLookups;
+    QDateEdit* FDateFrom;
+    QDateEdit* FDateTo;
+    QListWidget* FReason;
+    QListWidget* FAction;
+};
+
+// "Print Work Schedule Summary": the employees and sessions, the month (the
+// current one at start), and whether only those without schedules show.
+class TPF_WorkSchedule_Summary : public QWidget, public IReportParamForm {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TPF_WorkSchedule_Summary(QWidget* owner = nullptr);
+    std::vector<std::pair<QString, IValuePtr>> GetDataParams() override;
+    TMultiLookupEdit* Lookup(const QString& name) const;
+    QSpinBox* Year() const { return FYear; }
+    QSpinBox* Month() const { return FMonth; }
+    QCheckBox* WithoutSchedule() const { return FWithoutSchedule; }
+
+private:
+    TTAReportFilters::TLookups FLookups;
+    QSpinBox* FYear;
+    QSpinBox* FMonth;
+    QCheckBox* FWithoutSchedule;
 };
 
 class TDF_TASummary : public QWidget, public IReportDataForm {

@@ -601,3 +601,76 @@ TEST_F(PaySheetTier, FinalizingWhileTheSheetIsEditedLosesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The run's row as the run-deletion screen deletes it.
+void DeletePayRun(const IDataSnapBrokerPtr& broker, int64_t prKey)
+{
+    auto c = TDataSnapClientFactory::New(QStringLiteral("Payroll.Delete.DSC"));
+    ASSERT_TRUE(c);
+    c->SetBroker(broker);
+    c->Open(TDBParams().Set("PRKEY", prKey));
+    ASSERT_TRUE(c->GetMainDataSet()->Locate("PRKey", { TVariant(prKey) })) << prKey;
+    c->GetMainDataSet()->Delete();
+    c->ApplyUpdates();
+}
+
+} // namespace
+
+// One user deletes the run while another, on a connection of his own, has
+// E001's sheet open and changes it: the sheet's save is refused as changed
+// by another user and brings back none of the run's rows.
+TEST_F(PaySheetTier, ASheetOfARunDeletedMeanwhileIsRefused)
+{
+    const IDBConnectionPtr other = Seed.Connect();
+    const auto otherBroker = TDataSnapBroker::New(other, TDataSnapSession::Open(other, "ADMIN"));
+    const auto sheet = Sheet("Payroll.PaySheet.2016.DSC", "E001", otherBroker);
+    auto main = sheet->GetMainDataSet();
+    main->Edit();
+    main->SetValue("AJ", 12_cur);
+    main->Post();
+    const auto info = sheet->GetDataSet("D_PT_Info");
+    sheet->SetOptionalParam("PT_InfoKey", info->FieldByName("AutoKey")->AsVariant());
+    sheet->SetOptionalParam("PT_InfoRowVer", info->FieldByName("RowVer")->AsVariant());
+
+    DeletePayRun(Broker, Run);
+    ASSERT_EQ(Db->Open("SELECT COUNT(*) FROM PT_PROCESS WHERE PRKey = ?", { Run })->Field(0)->AsInteger(), 0);
+    const QString refusal = Refusal([&] { sheet->ApplyUpdates(); });
+    EXPECT_NE(refusal, "(accepted)");
+    EXPECT_TRUE(refusal.contains(QLatin1String("another user"))) << refusal.toStdString();
+    EXPECT_TRUE(sheet->HasChanges());
+    for (const char* table : { "PT_PROCESS", "PT_INFO", "PT_TRANS" })
+        EXPECT_EQ(Db->Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PRKey = ?").arg(QLatin1String(table)), { Run })->Field(0)->AsInteger(), 0)
+            << table;
+}
+
+// Two users retitle one run, each on his own connection: the first title
+// stands, the second is refused by the row's version and kept on screen.
+TEST_F(PaySheetTier, TwoRetitlesOfOneRunTheSecondIsRefused)
+{
+    const IDBConnectionPtr other = Seed.Connect();
+    const auto otherBroker = TDataSnapBroker::New(other, TDataSnapSession::Open(other, "ADMIN"));
+    const auto open = [&](const IDataSnapBrokerPtr& broker) {
+        auto c = TDataSnapClientFactory::New(QStringLiteral("Payroll.Process.DSC"));
+        c->SetBroker(broker);
+        c->Open(TDBParams().Set("PRKey", Run));
+        EXPECT_TRUE(c->GetMainDataSet()->Locate("PRKey", { TVariant(Run) }));
+        return c;
+    };
+    const auto retitle = [](const IDataSnapClientPtr& c, const char* title) {
+        auto rows = c->GetMainDataSet();
+        rows->Edit();
+        rows->SetValue("Description1", QString::fromLatin1(title));
+        rows->Post();
+        return Refusal([&] { c->ApplyUpdates(); });
+    };
+    const auto a = open(Broker);
+    const auto b = open(otherBroker);
+    EXPECT_EQ(retitle(a, "March, first"), "(accepted)");
+    const QString second = retitle(b, "March, second");
+    EXPECT_NE(second, "(accepted)");
+    EXPECT_TRUE(second.contains(QLatin1String("another user"))) << second.toStdString();
+    EXPECT_TRUE(b->HasChanges());
+    EXPECT_EQ(Db->Open("SELECT Description1 FROM PT_PROCESS WHERE PRKey = ?", { Run })->Field(0)->AsString(), "March, first");
+}

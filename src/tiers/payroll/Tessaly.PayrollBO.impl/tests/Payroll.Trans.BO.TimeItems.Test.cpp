@@ -280,6 +280,29 @@ TEST_F(TimeItemsTest, AnOvertimePayRateIsTheBaseOverTheGroupsWorkingTime)
     EXPECT_EQ(item->GetPayRate(), Dec("9"));
 }
 
+// The system pay rate is the same working out, kept beside the row's own
+// pay rate; a row without employee or code keeps its old one, and a code
+// the company lacks gives 0.
+TEST_F(TimeItemsTest, TheSystemPayRateIsWorkedOutBesideThePayRate)
+{
+    auto item = NewItem<TBO_Overtime_Pending>(OvertimeRows());
+    item->SetCalc_PayRate(Dec("5"));
+    item->CalculateSystemPayRate();
+    EXPECT_EQ(item->GetCalc_PayRate(), Dec("5"));
+    item->SetEmployee("E1");
+    item->SetPayrollCode("OTH");
+    item->SetPayRate(Dec("9"));
+    item->CalculateSystemPayRate();
+    EXPECT_EQ(item->GetCalc_PayRate(), Dec("13.75"));
+    EXPECT_EQ(item->GetPayRate(), Dec("9"));
+    item->SetPayrollCode("OTD");
+    item->CalculateSystemPayRate();
+    EXPECT_EQ(item->GetCalc_PayRate(), Dec("110"));
+    item->SetPayrollCode("NOSUCH");
+    item->CalculateSystemPayRate();
+    EXPECT_EQ(item->GetCalc_PayRate(), TBcd());
+}
+
 // Amount = work units x multiplier x pay rate, rounded once, half up, at the
 // sen; a pay rate typed keeps the company's rate precision.
 TEST_F(TimeItemsTest, AnOvertimeAmountIsUnitsTimesMultiplierTimesPayRate)

@@ -82,20 +82,31 @@ std::optional<TBcd> TOvertimePayRate::Calculate(const IDataSnapBrokerPtr& broker
 
 // ---- The business objects ----
 
-void TBO_Overtime::CalculatePayRate()
+std::optional<TBcd> TBO_Overtime::WorkOutPayRate()
 {
     TOvertimePayRate::TItem item;
     item.Employee = GetEmployee();
     item.Code = GetPayrollCode();
     const IDataSnapBrokerPtr broker = BrokerOf(*this);
     if (item.Employee.isEmpty() || item.Code.isEmpty() || !broker)
-        return;
+        return std::nullopt;
     item.PostDate = GetPostDate();
     GetDateRange(item.PeriodStart, item.PeriodEnd);
     item.DaysBetweenStartAndEndDate = GetDaysBetweenStartAndEndDate();
     item.AddRunItems = [this](const IMemDataSetPtr& base) { GetOTContrib(base); };
-    if (const auto rate = TOvertimePayRate::Calculate(broker, item))
+    return TOvertimePayRate::Calculate(broker, item);
+}
+
+void TBO_Overtime::CalculatePayRate()
+{
+    if (const auto rate = WorkOutPayRate())
         SetPayRate(*rate);
+}
+
+void TBO_Overtime::CalculateSystemPayRate()
+{
+    if (const auto rate = WorkOutPayRate())
+        SetCalc_PayRate(*rate);
 }
 
 Currency TBO_Overtime::GetContribOTAmount() { return Currency(); }

@@ -48,6 +48,7 @@ class TBO_Overtime : public TBO_PayrollItem_Contrib_MY, public virtual IBO_Overt
 public:
     using TBO_PayrollItem_Contrib_MY::TBO_PayrollItem_Contrib_MY;
     void CalculatePayRate() override;
+    void CalculateSystemPayRate() override;
     TBcd GetCalc_PayRate() override { return GetBcd(QStringLiteral("Calc_PayRate")); }
     TBcd GetPayRate() override { return GetBcd(QStringLiteral("PayRate")); }
     TBcd GetRate() override { return GetBcd(QStringLiteral("Rate")); }
@@ -65,6 +66,8 @@ public:
 
     // In slot order.
     virtual Currency GetContribOTAmount();
+    // The rate the row's employee and code give, or nothing without them.
+    std::optional<TBcd> WorkOutPayRate();
     // The period whose fixed items count: the calendar month of PostDate.
     virtual void GetDateRange(TDateTime& start, TDateTime& end);
     // The days of that month.

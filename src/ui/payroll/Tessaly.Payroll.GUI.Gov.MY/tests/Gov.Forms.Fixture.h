@@ -9,24 +9,12 @@
 #include <memory>
 
 #include "DataSnap.Session.h"
-#include "Form.Host.h"
+#include "Gov.Documents.h"
 #include "Payroll.Seed.h"
 #include "Report.Setup.h"
 
 class TReportWindow;
 
-// The program's window as a command sees it: a report window it opens
-// becomes a document.
-class TGovDocuments : public TInterfacedObject, public virtual IAppDocuments {
-public:
-    QWidget* OpenDocument(const QString&) override { return nullptr; }
-    QWidget* AddDocument(const QString&, QWidget* form) override
-    {
-        Windows.emplace_back(form);
-        return form;
-    }
-    std::vector<std::unique_ptr<QWidget>> Windows;
-};
 
 class GovForms : public ::testing::Test {
 protected:

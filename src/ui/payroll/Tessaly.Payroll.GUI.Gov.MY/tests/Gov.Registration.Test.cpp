@@ -74,6 +74,9 @@ TEST_F(GovForms, EveryServedIdMakesItsFormThroughTheProgram)
     // schedule, the joint return's three forms, HRDF's three, PTPTN's,
     // Tabung Haji's and zakat's two each; the PCB schedule; CP39's three
     // and its eleven banks', CP39A's two, CP8's three, CP8D's five, the
-    // notifications' nine and CP38's two pages.
-    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6 + 1 + 5 + 11 + 3 + 5 + 9 + 2);
+    // notifications' nine, CP38's two pages, EA's and EC's fourteen
+    // (parameter, data and editor forms each, seven year entry forms and
+    // the EA detail); Lampiran 2's two, e-Data Praisi's five, Lampiran B's
+    // two, PCB 2(II)'s two and the tax receipts.
+    EXPECT_EQ(served, 36 + 15 + 1 + 1 + 3 + 3 + 6 + 1 + 5 + 11 + 3 + 5 + 9 + 2 + 14 + 2 + 5 + 2 + 2 + 1);
 }

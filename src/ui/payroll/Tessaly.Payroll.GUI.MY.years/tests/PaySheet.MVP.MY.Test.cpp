@@ -202,8 +202,8 @@ TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
         QStringList Before;
         int Commands;
     };
-    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 24 },
-             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 25 } }) {
+    for (const TCase& c : { TCase { 2009, "PaySheet_Classic_Payroll_MY2009_fm", {}, 25 },
+             TCase { 2024, "PaySheet_Classic_Payroll_MY2018_fm", { "Open.Payroll.Info" }, 26 } }) {
         const IMVPPresenterPtr sheet = Open(c.Year);
         ASSERT_TRUE(sheet);
         QWidget* host = sheet->GetView()->GetWidget();
@@ -216,6 +216,7 @@ TEST_F(PaySheetScreens, MonthEndSheetsOpenThroughTheirPackageAndDockEveryPage)
         QWidget* master = my.Document().MasterForm();
         EXPECT_EQ(master->objectName(), c.MasterForm) << c.Year;
         EXPECT_EQ(PaySheetCommandIDs(sheet).size(), c.Commands) << c.Year;
+        EXPECT_TRUE(sheet->FindCommand(QStringLiteral("Print.PCB"))) << c.Year;
         EXPECT_EQ(PaySheetChild<QLabel>(master, "edEmployeeName")->text(), "Aminah binti Yusof");
         EXPECT_EQ(PaySheetChild<QLineEdit>(master, "edWages")->text(), "3000") << c.Year;
         EXPECT_TRUE(PaySheetChild<QLabel>(master, "lbTaxInfo")->text().startsWith(QStringLiteral("C1 ("))) << c.Year;
@@ -262,7 +263,7 @@ TEST_F(PaySheetScreens, TheOlderLayoutsDockTheirOwnPages)
         const IMVPPresenterPtr sheet = Open(c.Year);
         ASSERT_TRUE(sheet);
         TPaySheetPresenter_MY& my = MY(sheet);
-        for (const char* id : { "Employee.EPF", "Employee.PCB", "Recalc.Contrib" })
+        for (const char* id : { "Employee.EPF", "Employee.PCB", "Recalc.Contrib", "Print.PCB" })
             EXPECT_EQ(bool(sheet->FindCommand(QLatin1String(id))), c.Contributions) << c.Year << id;
         EXPECT_TRUE(my.DockSite().Pages().isEmpty());
         sheet->FindCommand(QStringLiteral("Open.All.Details"))->Execute();

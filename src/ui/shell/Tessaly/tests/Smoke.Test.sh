@@ -51,12 +51,19 @@ exit \$status
 EOS
 chmod +x "$work/session.sh"
 
-if xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"; then
-  grep -qF "company database: $work/user/company.fdb " "$work/out" && [ -f "$work/user/company.fdb" ] && [ -s "$shots/run-command.png" ] && {
-    echo "run-command.png written: $shots/run-command.png"
-    exit 0
-  }
-fi
+# Several virtual displays started at once on one machine may race for one
+# display number: a display that never started is tried again.
+for attempt in 1 2 3; do
+  rm -f "$work/out"
+  if xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"; then
+    grep -qF "company database: $work/user/company.fdb " "$work/out" && [ -f "$work/user/company.fdb" ] && [ -s "$shots/run-command.png" ] && {
+      echo "run-command.png written: $shots/run-command.png"
+      exit 0
+    }
+  fi
+  [ -s "$work/out" ] && break
+  sleep 1
+done
 echo "FAILED: the program did not show a window" >&2
 cat "$work/out" >&2 || true
 exit 1

@@ -58,9 +58,8 @@ TEST_F(TACommands, TheSetsOpenAsDocuments)
     }
 }
 
-// Both calendar commands open the one calendar screen; the summary opens
-// its report window; the other reports' screens are not in this build and
-// say so.
+// Both calendar commands open the one calendar screen; the reports open
+// their report windows.
 TEST_F(TACommands, TheCalendarAndTheReports)
 {
     for (const char* guid : { "{7B5384E7-3C5A-47B6-9E69-69530F74BF1A}", "{696817A4-8246-482B-BD28-3498353E397B}" }) {
@@ -78,20 +77,12 @@ TEST_F(TACommands, TheCalendarAndTheReports)
         ASSERT_TRUE(grid);
         EXPECT_EQ(grid->isColumnHidden(9), !traveller);
     }
-    const struct {
-        const char* Guid;
-        const char* Screen;
-    } absent[] = {
-        { "{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", "TA.WorkSchedule.Summary.PF" },
-        { "{74338447-0734-480A-BE40-EC689EE48B37}", "TA.Transaction.PF" },
-    };
-    for (const auto& c : absent) {
-        SCOPED_TRACE(c.Guid);
+    // The three report commands open their report windows.
+    for (const char* guid : { "{E4CD0154-4D24-4F4A-A90B-77C02D2D1934}", "{74338447-0734-480A-BE40-EC689EE48B37}" }) {
+        SCOPED_TRACE(guid);
         Documents = std::make_shared<TTATestDocuments>();
-        const TCommandResult r = Run(c.Guid, { TVariant(true) });
-        EXPECT_EQ(r.Outcome, TCommandOutcome::ScreenAbsent);
-        EXPECT_EQ(r.Message, QStringLiteral("%1 is not in this build.").arg(QLatin1String(c.Screen)));
-        EXPECT_TRUE(Documents->Opened.isEmpty() && Documents->Added.isEmpty());
+        const TCommandResult r = Run(guid);
+        EXPECT_EQ(r.Outcome, TCommandOutcome::Done) << r.Message.toStdString();
     }
     Documents = std::make_shared<TTATestDocuments>();
     const TCommandResult summary = Run("{F40681D9-F22F-4DA8-A854-735F6A2793C5}");

@@ -21,11 +21,16 @@
 #include "Report.Service.h"
 #include "Report.Template.h"
 #include "TA.Reward.fm.h"
+#include "TA.Calendar.Employee.fm.h"
+#include "TA.WorkSchedule.Summary.DF.h"
+#include "Form.Host.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -402,3 +407,230 @@ TEST_F(AttendanceReportForms, TheSummaryParametersCountNoStatusAsAll)
 }
 
 } // namespace
+
+namespace {
+
+// The names and kinds of a parameter form's values, in their order.
+QStringList ParamNames(const std::vector<std::pair<QString, IValuePtr>>& params)
+{
+    QStringList names;
+    for (const auto& [name, value] : params)
+        names << name;
+    return names;
+}
+
+QList<int> IntegersOf(const IValuePtr& value)
+{
+    QList<int> out;
+    const auto list = std::dynamic_pointer_cast<IValueList>(value);
+    for (int i = 0; list && i < list->Count(); ++i)
+        out << list->Get(i)->AsVariant().AsInteger();
+    return out;
+}
+
+} // namespace
+
+// The unassigned listing's parameters: the month, no reason, the unassigned
+// only; ticked values in the items' order whatever order they were ticked.
+TEST_F(AttendanceReportForms, TheUnassignedListingParametersHandOutWhatIsTicked)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.Transaction.PF"), nullptr));
+    auto* pf = dynamic_cast<TPF_TATransaction*>(form.get());
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->windowTitle(), "Print Time Attendance Unassigned Listing");
+    auto params = pf->GetDataParams();
+    EXPECT_EQ(ParamNames(params), QStringList({ "Employee", "Branch", "Department", "Group", "Category", "Project", "Job", "Task", "DateFrom", "DateTo",
+                                      "Reason", "Action" }));
+    EXPECT_EQ(params[8].second->AsVariant().AsDateTime(), D(2024, 3, 1));
+    EXPECT_EQ(params[9].second->AsVariant().AsDateTime(), D(2024, 3, 31));
+    EXPECT_TRUE(IntegersOf(params[10].second).isEmpty());
+    EXPECT_EQ(IntegersOf(params[11].second), QList<int>({ 0 }));
+    EXPECT_TRUE(pf->Lookup(QStringLiteral("HR_Task")));
+
+    QStringList reasons;
+    for (int i = 0; i < pf->Reason()->count(); ++i)
+        reasons << pf->Reason()->item(i)->text();
+    EXPECT_EQ(reasons, QStringList({ "OT", "Absent", "Late in", "Early out", "Time off", "Flexi Hours" }));
+    pf->Reason()->item(5)->setCheckState(Qt::Checked);
+    pf->Reason()->item(1)->setCheckState(Qt::Checked);
+    pf->Action()->item(0)->setCheckState(Qt::Unchecked);
+    params = pf->GetDataParams();
+    EXPECT_EQ(IntegersOf(params[10].second), QList<int>({ 4, 7 }));
+    EXPECT_TRUE(IntegersOf(params[11].second).isEmpty());
+    pf->resize(900, 480);
+    TOffscreenKit::SavePng(pf, QStringLiteral("TA.Transaction.PF"));
+}
+
+class WorkScheduleSummaryForms : public TAScreens {
+protected:
+    static void SetUpTestSuite()
+    {
+        TAScreens::SetUpTestSuite();
+        TTAReportSeed ta(*Seed);
+        ta.Session(QStringLiteral("WS-A"), 9, 0, 540);
+        ta.Weeks(QStringLiteral("E1"), D(2024, 1, 29), D(2024, 3, 31), QStringLiteral("WS-A"));
+        ta.Day(QStringLiteral("E2"), D(2024, 2, 1), 2);
+        ta.Day(QStringLiteral("E2"), D(2024, 2, 3), 1);
+        ta.Day(QStringLiteral("E2"), D(2024, 2, 5), 0);
+    }
+    // The summary of a month run as the report service runs it.
+    std::unique_ptr<TReportRun> Run(int year, int month)
+    {
+        auto run = std::make_unique<TReportRun>(TSetup_TA::NewReport_WorkSchedule_Summary());
+        auto* pf = dynamic_cast<TPF_WorkSchedule_Summary*>(run->ParamForm());
+        EXPECT_TRUE(pf);
+        if (!pf)
+            return nullptr;
+        pf->Year()->setValue(year);
+        pf->Month()->setValue(month);
+        EXPECT_TRUE(run->Execute(DataProcessorBrokerOf(*Broker), TAccessRight(Broker->GetSession())));
+        return run;
+    }
+    static QStringList Headers(const TDF_WorkSchedule_Summary& df)
+    {
+        QStringList out;
+        const TGridModel& m = *df.Grid()->Model();
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (m.Column(c).Visible)
+                out << m.Column(c).FieldName;
+        return out;
+    }
+    static QString Cell(const TDF_WorkSchedule_Summary& df, const char* employee, TDateTime day)
+    {
+        const TGridModel& m = *df.Grid()->Model();
+        for (int r = 0; r < m.RowCount(); ++r)
+            if (m.Value(r, QStringLiteral("Code")).AsString() == QLatin1String(employee))
+                return m.Value(r, TDF_WorkSchedule_Summary::ColumnName(day)).AsString();
+        return QStringLiteral("<no row>");
+    }
+};
+
+TEST(WorkScheduleSummaryCells, WhatADayShows)
+{
+    const struct {
+        const char* Session;
+        int DayType;
+        const char* Shown;
+    } cases[] = { { "WS-A", 0, "WS-A" }, { "WS-A", 2, "WS-A" }, { "", 2, "PH" }, { "", 1, "Rest" }, { "", 4, "Rest" }, { "", 5, "Rest" },
+        { "", 6, "Rest" }, { "", 0, "" }, { "", 3, "" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(TDF_WorkSchedule_Summary::CellText(QLatin1String(c.Session), c.DayType), QLatin1String(c.Shown)) << c.Session << c.DayType;
+    EXPECT_EQ(TDF_WorkSchedule_Summary::ColumnName(TDateTime::EncodeDate(2024, 2, 5)), "C_25");
+}
+
+TEST_F(WorkScheduleSummaryForms, TheParametersInTheirOrder)
+{
+    std::unique_ptr<QWidget> form(TFormFactoryCatalog::New(QStringLiteral("TA.WorkSchedule.Summary.PF"), nullptr));
+    auto* pf = dynamic_cast<TPF_WorkSchedule_Summary*>(form.get());
+    ASSERT_TRUE(pf);
+    auto params = pf->GetDataParams();
+    EXPECT_EQ(ParamNames(params), QStringList({ "Employee", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Session",
+                                      "WithoutSchedule", "Year", "Month" }));
+    EXPECT_FALSE(params[9].second->AsVariant().AsBoolean());
+    EXPECT_EQ(params[10].second->AsVariant().AsInteger(), 2024);
+    EXPECT_EQ(params[11].second->AsVariant().AsInteger(), 3);
+    EXPECT_TRUE(pf->Lookup(QStringLiteral("TA_Session")));
+    pf->WithoutSchedule()->setChecked(true);
+    EXPECT_TRUE(pf->GetDataParams()[9].second->AsVariant().AsBoolean());
+    pf->resize(900, 420);
+    TOffscreenKit::SavePng(pf, QStringLiteral("TA.WorkSchedule.Summary.PF"));
+}
+
+// Another month opens on the week of its first day, which may start in the
+// month before; its days show the sessions, holidays and rest days.
+TEST_F(WorkScheduleSummaryForms, AnotherMonthOpensOnTheWeekOfItsFirstDay)
+{
+    const auto run = Run(2024, 2);
+    ASSERT_TRUE(run);
+    auto* df = dynamic_cast<TDF_WorkSchedule_Summary*>(run->DataForm());
+    ASSERT_TRUE(df);
+    EXPECT_EQ(df->View(), TDF_WorkSchedule_Summary::TView::Weekly);
+    EXPECT_EQ(df->FirstShown(), D(2024, 1, 29));
+    EXPECT_EQ(df->LastShown(), D(2024, 2, 4));
+    EXPECT_FALSE(df->PreviousButton()->isEnabled());
+    EXPECT_TRUE(df->NextButton()->isEnabled());
+    EXPECT_TRUE(df->TodayButton()->isHidden());
+    EXPECT_EQ(Headers(*df), QStringList({ "Code", "Name", "C_129", "C_130", "C_131", "C_21", "C_22", "C_23", "C_24" }));
+    EXPECT_EQ(Cell(*df, "E1", D(2024, 2, 1)), "WS-A");
+    EXPECT_EQ(Cell(*df, "E1", D(2024, 2, 3)), "Rest");
+    EXPECT_EQ(Cell(*df, "E2", D(2024, 2, 1)), "PH");
+    EXPECT_EQ(Cell(*df, "E2", D(2024, 2, 3)), "Rest");
+    EXPECT_EQ(Cell(*df, "E2", D(2024, 1, 30)), "");
+    // A day of January is headed apart; a day before today is grey, a rest
+    // day orange whatever its date.
+    const TGridModel& m = *df->Grid()->Model();
+    const int january = m.ColumnOf(QStringLiteral("C_129")), february = m.ColumnOf(QStringLiteral("C_21"));
+    EXPECT_EQ(m.headerData(january, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(99, 99, 99));
+    EXPECT_FALSE(m.headerData(february, Qt::Horizontal, Qt::ForegroundRole).isValid());
+    int e1 = -1;
+    for (int r = 0; r < m.RowCount(); ++r)
+        if (m.Value(r, QStringLiteral("Code")).AsString() == "E1")
+            e1 = r;
+    ASSERT_GE(e1, 0);
+    EXPECT_EQ(m.CellStyle(e1, february).Background, QColor(204, 204, 204));
+    EXPECT_EQ(m.CellStyle(e1, m.ColumnOf(QStringLiteral("C_23"))).Background, QColor(254, 191, 126));
+    EXPECT_EQ(df->Grid()->FooterText(m.ColumnOf(QStringLiteral("Name"))).left(5), "Count");
+    df->resize(1280, 800);
+    TOffscreenKit::SavePng(df, QStringLiteral("TA.WorkSchedule.Summary.DF.Feb"));
+
+    // Next runs a week on, to the week of the month's last day and no further.
+    for (int i = 0; i < 4; ++i)
+        df->Next();
+    EXPECT_EQ(df->FirstShown(), D(2024, 2, 26));
+    EXPECT_FALSE(df->NextButton()->isEnabled());
+    EXPECT_TRUE(df->PreviousButton()->isEnabled());
+
+    // The month whole: no stepping.
+    df->SetView(TDF_WorkSchedule_Summary::TView::Monthly);
+    EXPECT_EQ(df->FirstShown(), D(2024, 2, 1));
+    EXPECT_EQ(df->LastShown(), D(2024, 2, 29));
+    EXPECT_TRUE(df->PreviousButton()->isHidden());
+    EXPECT_TRUE(df->NextButton()->isHidden());
+    EXPECT_EQ(Headers(*df).size(), 2 + 29);
+
+    // A day at a time within the month.
+    df->SetView(TDF_WorkSchedule_Summary::TView::Daily);
+    EXPECT_EQ(df->FirstShown(), D(2024, 2, 1));
+    EXPECT_FALSE(df->PreviousButton()->isEnabled());
+    df->Next();
+    EXPECT_EQ(df->LastShown(), D(2024, 2, 2));
+    EXPECT_TRUE(df->PreviousButton()->isEnabled());
+}
+
+// The current month opens on this week, with Today; Create Schedule opens
+// the employee calendar in its work-schedule mode.
+TEST_F(WorkScheduleSummaryForms, TheCurrentMonthOpensOnThisWeek)
+{
+    const auto run = Run(2024, 3);
+    ASSERT_TRUE(run);
+    auto* df = dynamic_cast<TDF_WorkSchedule_Summary*>(run->DataForm());
+    ASSERT_TRUE(df);
+    EXPECT_EQ(df->FirstShown(), D(2024, 3, 11));
+    EXPECT_EQ(df->LastShown(), D(2024, 3, 17));
+    EXPECT_FALSE(df->TodayButton()->isHidden());
+    df->Next();
+    df->Today();
+    EXPECT_EQ(df->FirstShown(), D(2024, 3, 11));
+    df->resize(1280, 800);
+    TOffscreenKit::SavePng(df, QStringLiteral("TA.WorkSchedule.Summary.DF.Mar"));
+
+    struct TShown : TInterfacedObject, IAppDocuments {
+        QWidget* OpenDocument(const QString&) override { return nullptr; }
+        QWidget* AddDocument(const QString&, QWidget* form) override
+        {
+            Forms.emplace_back(form);
+            return form;
+        }
+        std::vector<std::unique_ptr<QWidget>> Forms;
+    };
+    const auto shown = std::make_shared<TShown>();
+    TAppDocuments::SetCurrent(shown);
+    QWidget* calendar = df->CreateSchedule();
+    TAppDocuments::SetCurrent(nullptr);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(shown->Forms.size(), 1u);
+    auto* employees = dynamic_cast<TfmCalendarEmployee*>(calendar);
+    ASSERT_TRUE(employees);
+    EXPECT_EQ(employees->Type(), u'C');
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
+}

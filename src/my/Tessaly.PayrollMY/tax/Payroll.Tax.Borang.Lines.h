@@ -1,0 +1,31 @@
+#pragma once
+// The printed EA and EC forms of each layout as the tax authority lays them
+// out: the heading, then section headings and boxes (number and caption)
+// in page order. The year entry forms reproduce them on screen and the
+// print templates on paper, from this one list. Boxes are named as the
+// layout's fields (Payroll.Tax.BorangEA.h, .BorangEC.h), matched without
+// regard to case.
+
+#include <vector>
+
+// A section heading (no box), or a box with its number and caption.
+struct TBorangLine {
+    const char* Box;
+    const char* Number;
+    const char* Caption;
+};
+
+struct TBorangPrintedForm {
+    const char* FormCode;  // "(C.P. 8A - Pin. 2021)"
+    const char* Letters;   // "EA"
+    const char* YearField; // "EAYear"
+    bool Malay;
+    const char* Banner;    // the sector line
+    bool PublicSector; // an EC form
+    int LayoutYear;
+    std::vector<TBorangLine> Lines;
+
+    // The form of a form year's layout.
+    static const TBorangPrintedForm& EA(int year);
+    static const TBorangPrintedForm& EC(int year);
+};

@@ -1,0 +1,248 @@
+#include "Tax.BorangEA.Entry.Forms.h"
+
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "Date.Edit.h"
+#include "Exact.h"
+#include "Format.h"
+#include "Payroll.Tax.BorangEA.h"
+#include "Payroll.Tax.BorangEC.h"
+
+// ---------------------------------------------------------------- amounts
+
+TBorangMoneyEdit::TBorangMoneyEdit(QString format, QWidget* parent)
+    : QLineEdit(parent)
+    , FFormat(std::move(format))
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TBorangMoneyEdit::SetAmountText(const QString& text)
+{
+    FAmount = text;
+    if (FTyping)
+        setText(text);
+    else
+        ShowFormatted();
+}
+
+QString TBorangMoneyEdit::AmountText() const
+{
+    return FTyping ? text().trimmed() : FAmount;
+}
+
+void TBorangMoneyEdit::ShowFormatted()
+{
+    Exact value;
+    setText(FAmount.trimmed().isEmpty() || !Exact::TryParse(FAmount.trimmed(), value) ? FAmount : FormatFloat(FFormat, value));
+}
+
+void TBorangMoneyEdit::focusInEvent(QFocusEvent* event)
+{
+    FTyping = true;
+    setText(FAmount);
+    QLineEdit::focusInEvent(event);
+}
+
+void TBorangMoneyEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The binder reads the typed text as editing finishes, within this.
+    QLineEdit::focusOutEvent(event);
+    if (FTyping) {
+        FTyping = false;
+        FAmount = text().trimmed();
+        ShowFormatted();
+    }
+}
+
+// ---------------------------------------------------------------- forms
+
+namespace {
+const QString kBorangMoneyFormat = QStringLiteral(",0.00;-,0.00;-");
+
+QLabel* BorangEntryLabel(QWidget* parent, const QString& text, qreal scale = 1, bool bold = false, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(bold);
+    if (scale != 1)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    l->setFont(f);
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+} // namespace
+
+TBorangEntryForm::TBorangEntryForm(QWidget* owner, const char* objectName, const char* caption, const TBorangPrintedForm& heading)
+    : QWidget(owner)
+    , FYearField(QLatin1String(heading.YearField))
+{
+    setObjectName(QLatin1String(objectName));
+    setWindowTitle(QLatin1String(caption));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    std::map<QString, TBorangField> fields;
+    const std::shared_ptr<IBorangLayout> layout = heading.PublicSector ? std::shared_ptr<IBorangLayout>(TBorangECFactory::New(heading.LayoutYear))
+                                                             : std::shared_ptr<IBorangLayout>(TBorangEAFactory::New(heading.LayoutYear));
+    layout->ForEach([&](const TBorangField& f) { fields.emplace(f.Name.toUpper(), f); });
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(18, 12, 18, 18);
+    v->setSpacing(2);
+    // The heading as the printed form has it.
+    auto* top = new QGridLayout();
+    top->setColumnStretch(1, 1);
+    top->addWidget(BorangEntryLabel(this, QLatin1String(heading.FormCode)), 0, 0);
+    top->addWidget(BorangEntryLabel(this, QStringLiteral("MALAYSIA"), 1.1, true, Qt::AlignHCenter), 0, 1);
+    auto* letters = BorangEntryLabel(this, QLatin1String(heading.Letters), 2.4, true, Qt::AlignRight);
+    letters->setObjectName(QStringLiteral("lbFormLetters"));
+    top->addWidget(letters, 0, 2, 3, 1);
+    top->addWidget(BorangEntryLabel(this, heading.Malay ? QStringLiteral("CUKAI PENDAPATAN") : QStringLiteral("INCOME TAX"), 1.1, true, Qt::AlignHCenter), 1, 1);
+    top->addWidget(BorangEntryLabel(this,
+                       heading.Malay ? QStringLiteral("PENYATA SARAAN DARIPADA PENGGAJIAN") : QStringLiteral("STATEMENT OF REMUNERATION FROM EMPLOYMENT"),
+                       1, true, Qt::AlignHCenter),
+        2, 1);
+    auto* yearRow = new QHBoxLayout();
+    yearRow->addStretch(1);
+    yearRow->addWidget(BorangEntryLabel(this, heading.Malay ? QStringLiteral("BAGI TAHUN BERAKHIR 31 DISEMBER") : QStringLiteral("FOR THE YEAR ENDED 31 DECEMBER"), 1, true));
+    FYear = BorangEntryLabel(this, QString(), 1.1, true);
+    FYear->setObjectName(QStringLiteral("lbYear"));
+    yearRow->addWidget(FYear);
+    yearRow->addStretch(1);
+    top->addLayout(yearRow, 3, 1);
+    auto* banner = BorangEntryLabel(this, QLatin1String(heading.Banner), 1, true, Qt::AlignHCenter);
+    banner->setObjectName(QStringLiteral("lbBanner"));
+    banner->setStyleSheet(QStringLiteral("background:#000; color:#fff; padding:2px 6px;"));
+    top->addWidget(banner, 3, 2);
+    v->addLayout(top);
+    v->addSpacing(6);
+
+    auto* g = new QGridLayout();
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(3);
+    g->setColumnMinimumWidth(0, 44);
+    g->setColumnStretch(1, 1);
+    g->setColumnMinimumWidth(2, 230);
+    int row = 0;
+    for (const TBorangLine& line : heading.Lines) {
+        if (!line.Box) {
+            auto* section = BorangEntryLabel(this, QStringLiteral("%1   %2").arg(QLatin1String(line.Number), QLatin1String(line.Caption)), 1, true);
+            section->setStyleSheet(QStringLiteral("background:#e6e6e6; padding:2px 4px;"));
+            section->setWordWrap(true);
+            g->addWidget(section, row++, 0, 1, 3);
+            continue;
+        }
+        const QString box = QLatin1String(line.Box);
+        const auto it = fields.find(box.toUpper());
+        if (it == fields.end())
+            continue; // a box the layout does not keep is not offered
+        const TBorangField& field = it->second;
+        QWidget* editor;
+        if (field.DataType == TFieldType::Decimal) {
+            auto* money = new TBorangMoneyEdit(field.Size == 1 ? QStringLiteral("0.0;(0.0)") : kBorangMoneyFormat, this);
+            money->setFixedWidth(150);
+            editor = money;
+        } else if (field.DataType == TFieldType::Date) {
+            auto* date = new QDateEdit(this);
+            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+            DateEdit::AddClearAndToday(date);
+            date->setDate(date->minimumDate());
+            date->setFixedWidth(150);
+            editor = date;
+        } else {
+            auto* edit = new QLineEdit(this);
+            if (field.Size > 0) {
+                edit->setMaxLength(field.Size);
+                edit->setMinimumWidth(field.Size > 40 ? 300 : 200);
+            }
+            editor = edit;
+        }
+        editor->setObjectName(QStringLiteral("ed%1").arg(field.Name));
+        auto* number = BorangEntryLabel(this, QLatin1String(line.Number), 1, true);
+        auto* text = BorangEntryLabel(this, QLatin1String(line.Caption));
+        text->setWordWrap(true);
+        text->setBuddy(editor);
+        g->addWidget(number, row, 0);
+        g->addWidget(text, row, 1);
+        g->addWidget(editor, row, 2, Qt::AlignLeft);
+        FEditors.emplace_back(field.Name, editor);
+        ++row;
+    }
+    v->addLayout(g);
+    v->addStretch(1);
+    setMinimumWidth(820);
+}
+
+QWidget* TBorangEntryForm::EditorOf(const QString& box) const
+{
+    for (const auto& [name, editor] : FEditors)
+        if (name.compare(box, Qt::CaseInsensitive) == 0)
+            return editor;
+    return nullptr;
+}
+
+void TBorangEntryForm::BindEditors(TEntryFormBinder& binder)
+{
+    QLabel* year = FYear;
+    binder.Bind(FYear, FYearField, TEntryFormBinder::TAccess { [year](const QString& text) { year->setText(text); }, [year] { return year->text(); } });
+    for (const auto& [name, editor] : FEditors) {
+        if (auto* money = qobject_cast<TBorangMoneyEdit*>(editor)) {
+            binder.Bind(money, name, TEntryFormBinder::TAccess { [money](const QString& text) { money->SetAmountText(text); }, [money] { return money->AmountText(); } });
+            connect(money, &QLineEdit::editingFinished, &binder, [&binder, money] { binder.WidgetChanged(money); });
+        } else if (auto* date = qobject_cast<QDateEdit*>(editor)) {
+            // The record keeps a date as ISO text for editing; no date is empty.
+            binder.Bind(date, name,
+                TEntryFormBinder::TAccess {
+                    [date](const QString& text) {
+                        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+                        date->setDate(d.isValid() ? d : date->minimumDate());
+                    },
+                    [date] { return DateEdit::IsEmpty(date) ? QString() : date->date().toString(Qt::ISODate); } });
+            connect(date, &QDateEdit::dateChanged, &binder, [&binder, date] { binder.WidgetChanged(date); });
+        } else {
+            binder.Bind(editor, name);
+        }
+    }
+}
+
+TfmTax_BorangEA_2005::TfmTax_BorangEA_2005(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEA_2005", "Income Tax EA", TBorangPrintedForm::EA(2005))
+{
+}
+
+TfmTax_BorangEA_2008::TfmTax_BorangEA_2008(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEA_2008", "Income Tax EA", TBorangPrintedForm::EA(2008))
+{
+}
+
+TfmTax_BorangEA_2016::TfmTax_BorangEA_2016(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEA_2016", "Income Tax EA", TBorangPrintedForm::EA(2016))
+{
+}
+
+TfmTax_BorangEA_2021::TfmTax_BorangEA_2021(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEA_2021", "Income Tax EA", TBorangPrintedForm::EA(2021))
+{
+}
+
+TfmTax_BorangEC_2009::TfmTax_BorangEC_2009(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEC_2009", "Income Tax EC", TBorangPrintedForm::EC(2009))
+{
+}
+
+TfmTax_BorangEC_2016::TfmTax_BorangEC_2016(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEC_2016", "Income Tax EC", TBorangPrintedForm::EC(2016))
+{
+}
+
+TfmTax_BorangEC_2021::TfmTax_BorangEC_2021(QWidget* owner)
+    : TBorangEntryForm(owner, "fmTax_BorangEC_2021", "Income Tax EC", TBorangPrintedForm::EC(2021))
+{
+}

@@ -1,0 +1,116 @@
+// The pending overtime grid over the screen tests' company with an employee
+// of its own: 3,000.00 on a wages type that counts for overtime, in a group
+// of 26 days of 8 hours; his hourly overtime priced at the system rate and,
+// when the user says so, that rate copied into the rows' own pay rate.
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+
+#include "Grid.Model.h"
+#include "Grid.View.h"
+#include "Payroll.Item.Pages.MY.h"
+#include "Payroll.Setup.FormSets.h"
+#include "Report.FormSet.Screens.h"
+#include "Screen.Company.Fixture.h"
+#include "Values.h"
+
+namespace {
+
+class PendingOvertime : public TScreenCompanyTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        SetUpCompany();
+        const IDBConnectionPtr db = Seed->Db;
+        Seed->Contribution(QStringLiteral("OTG"), 0);
+        db->Execute("UPDATE PR_Contrib SET WorkingDayPerMonth = 26, WorkingHourPerDay = 8, WagesAsOTContrib = 1 WHERE Code = 'OTG'");
+        db->Execute("INSERT INTO HR_WA (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, RowVer) VALUES (?, 'OTW', 'OT wages', 0, 1, 32, 0)",
+            { db->NextValue("HR_WA") });
+        for (const auto& [code, unit] : { std::pair { "OTH", "H" }, std::pair { "OTD", "D" } })
+            db->Execute("INSERT INTO PR_OT (AutoKey, Code, Description, IsDefault, IsActive, ContribAttr, Rate, UnitType, PayRate, RowVer) "
+                        "VALUES (?, ?, ?, 0, 1, 13, 1.5, ?, NULL, 0)",
+                { TVariant(db->NextValue("PR_OT")), TVariant(QLatin1String(code)), TVariant(QStringLiteral("Overtime ") + QLatin1String(code)),
+                    TVariant(QLatin1String(unit)) });
+        TPayrollSeed::TEmployee e;
+        e.Code = QStringLiteral("OT1");
+        e.Contrib = QStringLiteral("OTG");
+        e.WagesType = QStringLiteral("OTW");
+        Seed->Employee(e);
+        for (const char* code : { "OTH", "OTD" })
+            db->Execute("INSERT INTO PT_OT (TransKey, EntryDate, TransDate, PostDate, Employee, Project, Job, Task, Code, Description, UnitType, WorkUnit, "
+                        "Rate, PayRate, Amount, ContribAttr) VALUES (?, ?, ?, ?, 'OT1', '----', '----', '----', ?, 'Overtime', ?, 2, 1.5, 1, 3, 13)",
+                { TVariant(db->NextValue("PT_TRANS") + 9000000), TVariant(D(2024, 4, 10)), TVariant(D(2024, 4, 10)), TVariant(D(2024, 4, 10)),
+                    TVariant(QLatin1String(code)), TVariant(QLatin1String(code[2] == 'H' ? "H" : "D")) });
+    }
+    std::unique_ptr<TGridFormSet> OpenSet()
+    {
+        auto set = std::make_unique<TGridFormSet>(TSetup_Trans::NewPendingOvertime(), Broker);
+        set->Open({ { QStringLiteral("DateFrom"), TValueDate::New(D(2024, 4, 1)) }, { QStringLiteral("DateTo"), TValueDate::New(D(2024, 4, 30)) } });
+        return set;
+    }
+    static int RowOf(const TGridModel& model, const char* code)
+    {
+        for (int r = 0; r < model.RowCount(); ++r)
+            if (model.Value(r, QStringLiteral("CODE")).AsString() == QLatin1String(code))
+                return r;
+        return -1;
+    }
+    static QString Rates(const TGridModel& model, const char* field)
+    {
+        QStringList out;
+        for (const char* code : { "OTH", "OTD" })
+            out << TBcd(model.Value(RowOf(model, code), QLatin1String(field)).AsBcd()).ToString();
+        return out.join(u',');
+    }
+};
+
+TEST_F(PendingOvertime, TheSystemPayRateIsWorkedOutAndCopiedWhenTheUserSaysSo)
+{
+    auto set = OpenSet();
+    auto* page = dynamic_cast<TOvertime_Payroll_Pending_MY_fm*>(set->MainForm());
+    ASSERT_TRUE(page);
+    TGridView& grid = *page->FormSetGrid();
+    TGridModel& model = *grid.Model();
+    ASSERT_GE(RowOf(model, "OTH"), 0);
+    ASSERT_GE(RowOf(model, "OTD"), 0);
+    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("lbRestDay")));
+
+    // Browsing: nothing to work out.
+    grid.SelectRows({ RowOf(model, "OTH"), RowOf(model, "OTD") });
+    {
+        QMenu menu;
+        page->FillPopupMenu(menu);
+        ASSERT_EQ(menu.actions().size(), 1);
+        EXPECT_EQ(menu.actions().front()->text(), "Calc System Pay Rate");
+        EXPECT_FALSE(menu.actions().front()->isEnabled());
+    }
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Edit")));
+    grid.SelectRows({ RowOf(model, "OTH"), RowOf(model, "OTD") });
+    {
+        QMenu menu;
+        page->FillPopupMenu(menu);
+        EXPECT_TRUE(menu.actions().front()->isEnabled());
+    }
+
+    // No: the system rate shown, the rows' own rate left alone.
+    Dialogs->Answer(qb_No);
+    page->CalcSystemPayRate();
+    EXPECT_EQ(Dialogs->Texts().value(0), "System pay rate calculation is done.\r\nDo you want to copy the system pay rate into pay rate?");
+    EXPECT_EQ(Rates(model, "Calc_PayRate"), "14.42307692,115.38461538"); // 3,000 / 26 / 8 and 3,000 / 26
+    EXPECT_EQ(Rates(model, "PayRate"), "1.00000000,1.00000000");
+
+    // Yes: copied, and saved with the grid.
+    Dialogs->Answer(qb_Yes);
+    page->CalcSystemPayRate();
+    EXPECT_EQ(Rates(model, "PayRate"), "14.42307692,115.38461538");
+    // Both rates shown, as the user shows them from the column chooser.
+    for (const char* field : { "PayRate", "Calc_PayRate" })
+        model.SetColumnVisible(model.ColumnOf(QLatin1String(field)), true);
+    TOffscreenKit::SavePng(set.get(), QStringLiteral("payroll-pending-overtime-system-rate"));
+    ASSERT_TRUE(set->Execute(QStringLiteral("Entry.Save")));
+    EXPECT_EQ(Rows("SELECT Code, PayRate FROM PT_OT WHERE Employee = 'OT1' ORDER BY Code"), "OTD,115.38461538;OTH,14.42307692");
+}
+
+} // namespace
