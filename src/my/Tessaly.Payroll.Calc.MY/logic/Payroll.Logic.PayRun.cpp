@@ -528,10 +528,14 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     constexpr int kEmployeesPerWrite = 500;
     int computed = 0;
     const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
+    // The number to do, where the loader holds its rows (0: not known).
+    const auto held = std::dynamic_pointer_cast<IMemDataSet>(employees);
+    const int total = held ? held->RecordCount() : 0;
     for (employees->First(); !employees->Eof(); employees->Next()) {
         ProcessEmployee(aProcessor, item, l, claims);
         if (++computed % kEmployeesPerWrite == 0)
             WriteComputed(prKey, l);
+        TPayRunHooks::Progress(computed, total);
     }
     WriteComputed(prKey, l);
     aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));

@@ -1,5 +1,7 @@
 #include "Payroll.PayRun.Hooks.h"
 
+#include <mutex>
+
 namespace {
 TPayRunHooks::THook& PayRunAfterLoadHook()
 {
@@ -17,4 +19,35 @@ void TPayRunHooks::AfterLoad(int64_t prKey)
 void TPayRunHooks::SetAfterLoad(THook hook)
 {
     PayRunAfterLoadHook() = std::move(hook);
+}
+
+namespace {
+// A screen sets the hook while runs of other users' threads may call it.
+std::mutex& PayRunProgressLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+TPayRunHooks::TProgressHook& PayRunProgressHook()
+{
+    static TPayRunHooks::TProgressHook hook;
+    return hook;
+}
+} // namespace
+
+void TPayRunHooks::Progress(int done, int total)
+{
+    TProgressHook hook;
+    {
+        const std::lock_guard<std::mutex> guard(PayRunProgressLock());
+        hook = PayRunProgressHook();
+    }
+    if (hook)
+        hook(done, total);
+}
+
+void TPayRunHooks::SetProgress(TProgressHook hook)
+{
+    const std::lock_guard<std::mutex> guard(PayRunProgressLock());
+    PayRunProgressHook() = std::move(hook);
 }

@@ -5,28 +5,26 @@
 // or not) with up to ten children. The director page has no rate and keeps
 // the wages column hidden.
 
-#include <QtWidgets/QWidget>
+#include "Payroll.Item.Page.h"
 
-#include "Grid.Column.h"
-#include "Report.FormSet.Screens.h"
-
-class TGridView;
-
-class TPayroll_Item_MY2009_fm : public QWidget, public IGridFormSetForm {
+// What the two pages share with every item page: the lookups of the
+// employee and of his project, job and task, the user-defined fields of
+// those tables beside their columns, the payroll-value amounts and the
+// employees dropped from the employee list.
+class TPayroll_Item_MY2009_fm : public TPayrollItemPage {
     Q_OBJECT
 public:
     // The tax categories offered, in order.
-    static QStringList TaxCategories();
-
-    TGridView* FormSetGrid() override { return FGrid; }
-    TGridColumns FormSetColumns() override;
+    static QStringList TaxCategories() { return TPayrollItemPage::TaxCategories(); }
 
 protected:
     TPayroll_Item_MY2009_fm(bool director, QWidget* owner);
+    bool OwnColumns() const override { return true; }
+    TGridColumns KindColumns() override;
+    QString CountField() const override { return QStringLiteral("EMPLOYEE"); }
 
 private:
     bool FDirector;
-    TGridView* FGrid;
 };
 
 class TBonus_Payroll_MY2009_fm final : public TPayroll_Item_MY2009_fm {

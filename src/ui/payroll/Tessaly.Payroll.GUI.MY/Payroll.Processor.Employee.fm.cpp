@@ -1,5 +1,7 @@
 #include "Payroll.Processor.Employee.fm.h"
 
+#include <QtCore/QSet>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHBoxLayout>
@@ -117,12 +119,26 @@ TfmPayrollProcessorEmployee::TfmPayrollProcessorEmployee(QWidget* owner)
     connect(FSelectAll, &QCheckBox::toggled, this, [this](bool on) {
         if (FFilling)
             return;
-        const int tick = FModel->ColumnOf(QStringLiteral("Selected"));
-        for (int row = 0; row < FModel->RowCount(); ++row)
-            FModel->SetValue(row, tick, TVariant(on));
+        // Every row ticked in the rows themselves and the grid read once: a
+        // tick a row, each counted afresh, grows with the square of the
+        // employees.
+        FFilling = true;
+        const auto rows = static_cast<TDataSetGridModel*>(FModel)->Rows();
+        for (int row = 0; row < rows->RecordCount(); ++row) {
+            rows->SetRecNo(row);
+            rows->Edit();
+            rows->SetValue(QStringLiteral("Selected"), TVariant(on));
+            rows->Post();
+        }
+        FModel->Refresh();
+        FFilling = false;
+        UpdateCount();
     });
     for (TGridModel* m : { FModel, FOtherModel })
-        connect(m, &QAbstractItemModel::dataChanged, this, [this] { UpdateCount(); });
+        connect(m, &QAbstractItemModel::dataChanged, this, [this] {
+            if (!FFilling)
+                UpdateCount();
+        });
     UpdateCount();
 }
 
@@ -184,12 +200,15 @@ void TfmPayrollProcessorEmployee::RefreshGrid_Other()
 QStringList TfmPayrollProcessorEmployee::GetSelectedEmployees() const
 {
     QStringList codes;
+    QSet<QString> seen;
     for (TGridModel* m : { FModel, FOtherModel })
         for (int row = 0; row < m->RowCount(); ++row)
             if (m->Value(row, QStringLiteral("Selected")).AsBoolean()) {
                 const QString code = m->Value(row, QStringLiteral("Code")).AsString();
-                if (!codes.contains(code))
+                if (!seen.contains(code)) {
+                    seen.insert(code);
                     codes << code;
+                }
             }
     return codes;
 }

@@ -1,5 +1,12 @@
 #include "Payroll.Processor.Wizard.MY.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+
+#include "Payroll.PayRun.Hooks.h"
+#include "Progress.Window.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
@@ -379,6 +386,20 @@ int64_t TfmPayrollProcessor_Wizard::ProcessPayroll(const TPayrollProcessFlags& f
     } catch (const EAbort&) {
         return 0;
     }
+    // The clerk sees the run go: how many employees are done, the window
+    // repainted between them (a run of another user's thread is not ours).
+    const std::shared_ptr<IProgressSink> progress = TProgressWindows::New(this);
+    progress->Begin(windowTitle());
+    const auto end = qScopeGuard([&progress] { progress->End(); });
+    QElapsedTimer shown;
+    shown.start();
+    const TPayRunHooks::TScopedProgress hook([&progress, &shown, gui = thread()](int done, int total) {
+        if (QThread::currentThread() != gui || (done != total && shown.elapsed() < 50))
+            return;
+        shown.restart();
+        progress->SetText(total > 0 ? FormatResString(rc_PayRunEmployeesDone, { done, total }) : FormatResString(rc_PayRunEmployeesDone, { done, done }));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     binding->Save();
     return request->GetPRKey();
 }

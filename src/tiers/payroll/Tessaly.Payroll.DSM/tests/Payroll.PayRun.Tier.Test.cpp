@@ -372,6 +372,35 @@ TEST_F(PayRunTier, TwoRequestsOfOneMonthWriteOneRun)
     EXPECT_EQ(Rows("SELECT Employee, COUNT(*) FROM PT_TRANS WHERE PIType = 'WA' GROUP BY Employee ORDER BY Employee"), "E001,1;E002,1;E003,1");
 }
 
+// A month end of many employees that fails on one of them late in the run
+// (his net-pay script no longer runs): the request is refused naming him,
+// and nothing of the run is written, not the rows of the employees paid
+// before him either.
+TEST_F(PayRunTier, ARunFailingAtOneEmployeeLateInTheRunWritesNothing)
+{
+    constexpr int kEmployees = 600;
+    QStringList employees;
+    {
+        const auto tx = Db->StartTransaction();
+        for (int i = 0; i < kEmployees; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0'));
+            Seed.Employee(e);
+            employees << e.Code;
+        }
+        tx->Commit();
+    }
+    Seed.PaymentMethod(QStringLiteral("BROKEN"), Seed.Script(QStringLiteral("Broken"), QStringLiteral("begin Amount := ; end."), "PR_ROUNDING"));
+    Db->Execute("UPDATE HR_EMP SET PaymentMethod = 'BROKEN' WHERE Code = 'M0500'");
+    const QString before = Everything();
+    TPayRunAsk ask;
+    ask.Employees = employees;
+    const QString refusal = RefusalOf([&] { Request(ask); });
+    EXPECT_TRUE(refusal.contains(QLatin1String("M0500"))) << refusal.toStdString();
+    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PT_PROCESS"), "0");
+}
+
 // The zero pending rows through the pending items' own bindings, as their
 // packages serve them: one row per employee for wages, one per employee and
 // code for allowances, each in its kind's entry table, dated the post date,

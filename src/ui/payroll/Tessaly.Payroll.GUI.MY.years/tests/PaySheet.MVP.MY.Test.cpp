@@ -478,6 +478,16 @@ TEST_F(PaySheetScreens, TheBonusAndDirectorPagesOfferTheTaxCategories)
     EXPECT_EQ(visible(director, "RATE"), -1);
     EXPECT_EQ(visible(director, "WAGES"), 0);
     EXPECT_EQ(visible(bonus, "AMOUNT"), 1);
+    // Like every item page: the code columns edited through their lookups,
+    // employees dropped from the employee list taken under the page's name.
+    for (TPayroll_Item_MY2009_fm* page : { static_cast<TPayroll_Item_MY2009_fm*>(bonus), static_cast<TPayroll_Item_MY2009_fm*>(director) }) {
+        const TGridModel* model = page->FormSetGrid()->Model();
+        for (const char* field : { "EMPLOYEE", "PROJECT", "JOB", "TASK" })
+            EXPECT_TRUE(model->Column(model->ColumnOf(QLatin1String(field))).Editor) << field;
+        auto* target = page->findChild<TDragDropTarget*>();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->TargetName(), QLatin1String(page->metaObject()->className()) + QStringLiteral(".gv"));
+    }
     // The 2008 sheet opens the general pages, whatever serves them.
     EXPECT_EQ(TPaySheetLayout::Of(2008).ItemPages[7].Form, "Bonus.Payroll.Form");
     QWidget* host = sheet->GetView()->GetWidget();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Progress.Window.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
@@ -549,11 +551,19 @@ TEST_F(PayRunWizard, TheLauncherRunsTheMonthEndAndOpensItsDocument)
     TAppDocuments::SetCurrent(documents);
     const auto restore = qScopeGuard([] { TAppDocuments::SetCurrent(nullptr); });
     const int64_t before = Processes();
-    // The company has no February run: the service asks, once.
+    // The company has no February run: the service asks, once. The run
+    // shows how many employees are done as it goes.
+    auto shown = std::make_shared<TProgressTextSink>();
+    const auto previous = TProgressWindows::SetFactory([shown] { return shown; });
+    const auto unset = qScopeGuard([&previous] { TProgressWindows::SetFactory(previous); });
     Dialogs->Answer(qb_Yes);
     monthEnd->findChild<QPushButton*>(QStringLiteral("edProcess"))->click();
     ASSERT_EQ(Dialogs->Texts(), QStringList({ "You haven't processed Feb 2024 Final payroll.\r\nDo you still want to continue?" }));
     ASSERT_EQ(Processes(), before + 1);
+    EXPECT_EQ(shown->Captions, QStringList({ "Final Payroll Process" }));
+    ASSERT_FALSE(shown->Texts.isEmpty());
+    EXPECT_EQ(shown->Texts.last(), "6 of 6 employees done");
+    EXPECT_FALSE(shown->IsOpen());
     const auto run = Db()->Open(QStringLiteral("SELECT PRKey, Description1, DateFrom, DateTo, CutOffDay, PayYear, PayMonth FROM PT_PROCESS ORDER BY PRKey DESC"));
     EXPECT_EQ(run->Field(1)->AsString(), "Month End (03.2024)");
     EXPECT_EQ(run->Field(2)->AsDateTime(), TDateTime::EncodeDate(2024, 3, 1));
