@@ -63,6 +63,7 @@ Tessaly.Payroll.Payslip.DP.Bench | 10000 | 2000
 Tessaly.Payroll.Payslip.Print.Bench | 10000 | 1000
 Tessaly.Payroll.Accounting.DP.Bench | 10000 | 2000
 Tessaly.Payroll.Summary2.DP.Bench | 10000 | 2000
+Tessaly.Payroll.Summary2.DF.Bench | 10000 | 2000
 Tessaly.Dashboard.Payroll.Bench | 10000 | 2000
 Tessaly.Statutory.Returns.DP.Bench | 10000 | 2000
 Tessaly.Tax.BorangCP39.DP.Bench | 10000 | 2000

@@ -12,6 +12,8 @@ packages=(
   zlib1g-dev
   # Secrets kept in the company database are sealed with it (framework/crypto).
   libsodium-dev
+  # The PCB worksheets are XSLT style sheets over the worksheet document (framework/xml).
+  libxslt1-dev
   # JSON that keeps member order, 64-bit integers and exact number text.
   nlohmann-json3-dev
   # The ISO 3166-1 country list built into fw_base.

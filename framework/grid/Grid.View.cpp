@@ -377,6 +377,18 @@ bool TGridView::FooterVisible() const
     return !FFooter->isHidden();
 }
 
+void TGridView::FitColumnsToFooters()
+{
+    if (!FModel)
+        return;
+    const QFontMetrics metrics(FTable->font());
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        const int wanted = metrics.horizontalAdvance(FooterText(c)) + 16;
+        if (FTable->columnWidth(c) < wanted)
+            FTable->setColumnWidth(c, wanted);
+    }
+}
+
 QString TGridView::FooterText(int column) const
 {
     return FModel ? FModel->FooterText(column) : QString();

@@ -52,6 +52,9 @@ public:
     bool FooterVisible() const;
     // The text the footer shows under a column (empty for none).
     QString FooterText(int column) const;
+    // Widens each column too narrow for its footer's figure (a sum is
+    // wider than the amounts it adds up).
+    void FitColumnsToFooters();
 
     // The bands above the column headers (none: no band lines).
     void SetBands(std::vector<TGridBand> bands);

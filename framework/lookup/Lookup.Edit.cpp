@@ -291,6 +291,19 @@ void TMultiLookupEdit::SetValues(const QStringList& keys)
     emit ValuesChanged(Values());
 }
 
+void TMultiLookupEdit::AddValues(const QStringList& keys)
+{
+    if (!FForm)
+        return;
+    if (FForm->Model()->rowCount() == 0)
+        Refresh();
+    QStringList selection = Values();
+    for (const QString& key : keys)
+        if (!selection.contains(key))
+            selection << key;
+    SetValues(selection);
+}
+
 QString TMultiLookupEdit::Text() const { return FText->text(); }
 
 void TMultiLookupEdit::ShowText() { FText->setText(Values().join(QStringLiteral(", "))); }

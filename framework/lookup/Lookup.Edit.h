@@ -92,6 +92,9 @@ public:
     // The chosen keys in the order of the rows.
     QStringList Values() const;
     void SetValues(const QStringList& keys);
+    // The keys join the chosen ones (rows read first when none were, as
+    // when codes are dropped before the list was ever opened).
+    void AddValues(const QStringList& keys);
     // The keys as the box shows them, separated by ", ".
     QString Text() const;
     bool NewEntryAvailable() const;

@@ -155,6 +155,20 @@ TCatalog_ValuesPtr TReportParamsProviders::Params(const QString& name, const TRe
     return params;
 }
 
+TCatalog_ValuesPtr TReportParamsProviders::KeyFieldParams(const QString& keyField, const TReportParamsContext& context)
+{
+    const auto params = TCatalog_Values::New();
+    const IValueListPtr keys = TValueList::New();
+    if (context.Record) {
+        if (!context.Record->IsNull(keyField))
+            keys->Add(TValueString::New(context.Record->GetFieldValue(keyField).AsString()));
+    } else
+        for (const QString& key : context.Codes)
+            keys->Add(TValueString::New(key));
+    params->Add(keyField, keys);
+    return params;
+}
+
 IDataProcessorPtr RunFormSetPrint(const TPrintWithParams& print, const IDataSnapBrokerPtr& broker, TReportPreview** preview)
 {
     if (!broker)
@@ -379,14 +393,28 @@ bool TGridFormSet::Run(const QString& command)
         FModel->Refresh();
         return true;
     }
-    // The print lists the rows the grid shows ("MainDataItem"), with the
-    // values they were read with.
-    const auto params = TCatalog_Values::New();
-    for (const auto& [name, value] : FFilter)
-        params->Add(name, value);
-    params->Add(QStringLiteral("MainDataItem"), TValueDataSet::New(FBO->DataStore()->Rows()));
-    FPrinted = RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, params }, FBroker);
+    FPrinted = RunFormSetPrint(TPrintWithParams { FSetup.DataProcessor, FSetup.ReportGroup, PrintParams() }, FBroker);
     return true;
+}
+
+void TGridFormSet::SetPrintValues(TFilter values, bool withFilter)
+{
+    FPrintValues = std::move(values);
+    FPrintWithFilter = withFilter;
+}
+
+TCatalog_ValuesPtr TGridFormSet::PrintParams() const
+{
+    // The print lists the rows the grid shows ("MainDataItem").
+    const auto params = TCatalog_Values::New();
+    if (FPrintWithFilter)
+        for (const auto& [name, value] : FFilter)
+            params->Add(name, value);
+    for (const auto& [name, value] : FPrintValues)
+        params->Add(name, value);
+    if (FBO)
+        params->Add(QStringLiteral("MainDataItem"), TValueDataSet::New(FBO->DataStore()->Rows()));
+    return params;
 }
 
 bool TGridFormSet::Execute(const QString& command)
@@ -694,4 +722,78 @@ IDataProcessorPtr TClassicFormSet::Print()
     const QString processor = browse && !FSetup.BrowseDataProcessor.isEmpty() ? FSetup.BrowseDataProcessor : FSetup.DataProcessor;
     const QString group = browse && !FSetup.BrowseReportGroup.isEmpty() ? FSetup.BrowseReportGroup : FSetup.ReportGroup;
     return RunFormSetPrint(TPrintWithParams { processor, group, PrintParams() }, FBroker);
+}
+
+// ---- The document form set ----
+
+TFormSetDocument::TFormSetDocument(TFormSetDocumentSetup setup, IDataSnapBrokerPtr broker, QWidget* parent)
+    : QWidget(parent)
+    , FSetup(std::move(setup))
+    , FBroker(std::move(broker))
+{
+    setObjectName(QStringLiteral("fmFormSetDocument"));
+    setWindowTitle(FSetup.Title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FToolBar = NewFormSetToolBar(this);
+    layout->addWidget(FToolBar);
+    for (const auto& look : kFormSetCommandLooks) {
+        const QString command = QLatin1String(look.Command);
+        if (command == QLatin1String(TEntryFormSet::Insert) || command == QLatin1String(TEntryFormSet::Delete))
+            continue;
+        FActions[command] = FormSetToolAction(
+            FToolBar, command, QLatin1String(look.Caption), look.Image, [this, command] { Execute(command); }, [this] { UpdateActions(); });
+    }
+    FEntryForm = TFormFactoryCatalog::New(FSetup.EntryFormID, this);
+    if (!FEntryForm)
+        throw EUserError(QStringLiteral("Form %1 is not registered").arg(FSetup.EntryFormID));
+    layout->addWidget(FEntryForm, 1);
+    if (auto* form = dynamic_cast<IFormSetEntryForm*>(FEntryForm)) {
+        form->BindEditors(FEntry.Binder());
+        form->SetFormSet(FEntry);
+    }
+    FEntry.SetPrint([this] {
+        const auto params = TCatalog_Values::New();
+        for (const auto& [name, value] : FValues)
+            params->Add(name, value);
+        TPrintWithParams print = FSetup.Print;
+        print.Params = params;
+        FPrinted = RunFormSetPrint(print, FBroker);
+    });
+    connect(&FEntry, &TEntryFormSet::ModeChanged, this, [this] { UpdateActions(); });
+    UpdateActions();
+}
+
+TFormSetDocument::~TFormSetDocument() = default;
+
+void TFormSetDocument::Open(const TGridFormSet::TFilter& values)
+{
+    FValues = values;
+    const IBOBindingPtr binding = FormSetBinding(TPersistenceClass::Single, FBroker, FSetup.ClientModule,
+        FSetup.DataSets.empty() ? QString() : FSetup.DataSets.front().second, FSetup.DataSets);
+    for (const auto& [name, value] : values)
+        binding->Params().Set(name, value ? value->AsVariant() : TVariant());
+    FEntry.Open(binding);
+    UpdateActions();
+}
+
+bool TFormSetDocument::Enabled(const QString& command) const
+{
+    if (command == QLatin1String(TEntryFormSet::Print) && FSetup.Print.DataProcessorID.isEmpty())
+        return false;
+    return FEntry.Enabled(command);
+}
+
+bool TFormSetDocument::Execute(const QString& command)
+{
+    CheckFormSetCommand(command);
+    const bool done = FEntry.Execute(command);
+    UpdateActions();
+    return done;
+}
+
+void TFormSetDocument::UpdateActions()
+{
+    for (const auto& [command, action] : FActions)
+        action->setEnabled(Enabled(command));
 }

@@ -54,6 +54,10 @@ public:
     static void Register(const QString& name, TReportParamsProvider provider);
     static void UnRegister(const QString& name);
     static TCatalog_ValuesPtr Params(const QString& name, const TReportParamsContext& context);
+    // What most providers hand over: a browse the key of every selected
+    // row, an entry its record's, both as the value list of the key
+    // field's name.
+    static TCatalog_ValuesPtr KeyFieldParams(const QString& keyField, const TReportParamsContext& context);
 };
 
 // An entry form a form set shows binds its editors to the record's fields.
@@ -137,6 +141,10 @@ public:
     // The processor the last print ran, and its preview (none when the
     // group has no template).
     const IDataProcessorPtr& Printed() const { return FPrinted; }
+    // What the print hands its processor beside the rows shown: the values
+    // the rows were read with (unless withFilter is false) and these.
+    void SetPrintValues(TFilter values, bool withFilter = true);
+    TCatalog_ValuesPtr PrintParams() const;
     QToolBar* ToolBar() const { return FToolBar; }
     // The columns the grid shows from now on (none given: every field).
     void SetColumns(TGridColumns columns);
@@ -152,6 +160,8 @@ private:
     TGridFormSetSetup FSetup;
     IDataSnapBrokerPtr FBroker;
     TFilter FFilter;
+    TFilter FPrintValues;
+    bool FPrintWithFilter = true;
     IBOBindingPtr FBinding;
     IBOPtr FBO;
     TGridView* FGrid;
@@ -160,6 +170,38 @@ private:
     TFormSetMode FMode = TFormSetMode::Browse;
     std::multimap<QString, TEntryFormSet::THook> FHooks;
     std::set<QString> FWithheld;
+    IDataProcessorPtr FPrinted;
+};
+
+// A document form set's window: one record of the setup's business
+// objects, read with the values given (a run's key), shown by the setup's
+// entry form under a tool bar of Edit, Save, Cancel and Print. A save
+// refused stays in Edit with what was typed; the print hands the
+// processor the same values.
+class TFormSetDocument : public QWidget {
+    Q_OBJECT
+public:
+    TFormSetDocument(TFormSetDocumentSetup setup, IDataSnapBrokerPtr broker, QWidget* parent = nullptr);
+    ~TFormSetDocument() override;
+
+    void Open(const TGridFormSet::TFilter& values);
+    const TFormSetDocumentSetup& Setup() const { return FSetup; }
+    TEntryFormSet& EntrySet() { return FEntry; }
+    QWidget* EntryForm() const { return FEntryForm; }
+    QToolBar* ToolBar() const { return FToolBar; }
+    bool Enabled(const QString& command) const;
+    bool Execute(const QString& command);
+    const IDataProcessorPtr& Printed() const { return FPrinted; }
+
+private:
+    void UpdateActions();
+    TFormSetDocumentSetup FSetup;
+    IDataSnapBrokerPtr FBroker;
+    TGridFormSet::TFilter FValues;
+    TEntryFormSet FEntry;
+    QToolBar* FToolBar;
+    QWidget* FEntryForm = nullptr;
+    std::map<QString, QAction*> FActions;
     IDataProcessorPtr FPrinted;
 };
 

@@ -141,6 +141,10 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
         const IDSFieldPtr from = ReportFieldAt(FItems, pattern.mid(1));
         pattern = from ? from->AsString() : QString();
     }
+    if (field == QLatin1String("Columns.First"))
+        return FColumnEnd > FColumnFirst ? QString::number(FColumnFirst + 1) : QString();
+    if (field == QLatin1String("Columns.Last"))
+        return FColumnEnd > FColumnFirst ? QString::number(FColumnEnd) : QString();
     const IDSFieldPtr f = ReportFieldAt(FItems, field);
     if (!f)
         return QString();
@@ -174,7 +178,9 @@ QString TReportRenderer::FieldText(const QString& field, const QString& display,
 QString TReportRenderer::ItemText(const TReportItem& item) const
 {
     QString text;
-    if (!item.Field.isEmpty())
+    if (item.Total != TReportItem::Aggregate::None && FTotalRows)
+        text = AggregateText(item.Total, item.Field, item.Display, item.Pattern, *FTotalRows);
+    else if (!item.Field.isEmpty())
         text = FieldText(item.Field, item.Display, item.Pattern, item.Negate);
     else {
         QString trailing;
@@ -219,6 +225,77 @@ std::vector<std::pair<QString, QString>> TReportRenderer::ShownPairs(const std::
         shown.emplace_back(p.Caption, FieldText(p.Field, band.Display, QString(), p.Negate.value_or(negate)));
     }
     return shown;
+}
+
+QStringList TReportRenderer::ColumnFields() const
+{
+    QStringList fields;
+    const TReportTemplate& t = FTemplate;
+    if (t.ColumnPrefix.isEmpty())
+        return fields;
+    const IMemDataSetPtr header = FItems.Find(t.ColumnHeader);
+    if (!header)
+        return fields;
+    header->First();
+    if (header->Eof())
+        return fields;
+    for (int i = 1;; ++i) {
+        const QString name = t.ColumnPrefix + QString::number(i);
+        const IDSFieldPtr f = header->FindField(name);
+        if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
+            break;
+        fields << name;
+    }
+    return fields;
+}
+
+QString TReportRenderer::AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
+    const std::vector<int>& rows) const
+{
+    if (aggregate == TReportItem::Aggregate::Count)
+        return QString::number(rows.size());
+    const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
+    const int at = master->RecNo();
+    Exact sum;
+    bool whole = true;
+    for (const int row : rows) {
+        master->SetRecNo(row);
+        const IDSFieldPtr f = ReportFieldAt(FItems, field);
+        if (!f || f->IsNull())
+            continue;
+        const TVariant v = f->AsVariant();
+        switch (v.GetKind()) {
+        case TVariant::Kind::Currency:
+            sum += Exact(v.AsCurrency());
+            whole = false;
+            break;
+        case TVariant::Kind::Bcd:
+            sum += v.AsBcd().ToExact();
+            whole = false;
+            break;
+        case TVariant::Kind::Integer:
+        case TVariant::Kind::Int64:
+            sum += Exact(v.AsInt64());
+            break;
+        default:
+            break;
+        }
+    }
+    if (at >= 0 && at < master->RecordCount())
+        master->SetRecNo(at);
+    const QString format = !pattern.isEmpty() ? pattern
+        : !display.isEmpty()                  ? TAppOptions::Current()->GetDisplayFormat(display)
+        : whole                               ? QStringLiteral("0")
+                                              : QStringLiteral(",0.00");
+    return FormatFloat(format, sum);
+}
+
+QString TReportRenderer::GroupValue(const QString& field, int row) const
+{
+    const IMemDataSetPtr master = FItems.Get(FTemplate.Master);
+    master->SetRecNo(row);
+    const IDSFieldPtr f = ReportFieldAt(FItems, field);
+    return f && !f->IsNull() ? f->AsString() : QString();
 }
 
 int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qreal dpi)
@@ -286,6 +363,32 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 top += b.Height;
             }
     };
+    // The columns run on across pages: what a page of them shows, a
+    // caption, a value or a total of each, right-aligned in its cell.
+    const QStringList columnFields = ColumnFields();
+    const int perPage = std::max(1, int((pageMm.width() - 2 * t.Margin - t.ColumnX + 0.001) / t.ColumnWidth));
+    enum class TCells { Captions, Values, Totals };
+    const auto drawCells = [&](const TReportBand& b, qreal top, TCells cells) {
+        if (!painter)
+            return;
+        painter->setFont(ReportFont(t, 0, cells != TCells::Values));
+        painter->setPen(Qt::black);
+        const IMemDataSetPtr header = FItems.Find(t.ColumnHeader);
+        for (int c = FColumnFirst; c < FColumnEnd; ++c) {
+            const QString& field = columnFields[c];
+            QString text;
+            if (cells == TCells::Captions) {
+                header->First();
+                text = header->FieldByName(field)->AsString();
+            } else if (cells == TCells::Values)
+                text = FieldText(t.Master + u'.' + field, t.ColumnDisplay, QString());
+            else if (FTotalRows)
+                text = AggregateText(TReportItem::Aggregate::Sum, t.Master + u'.' + field, t.ColumnDisplay, QString(), *FTotalRows);
+            const qreal x = t.Margin + t.ColumnX + (c - FColumnFirst) * t.ColumnWidth;
+            const QRectF cell(px(x), px(top), px(t.ColumnWidth - 1), px(b.Height));
+            painter->drawText(cell, int(Qt::AlignRight | Qt::AlignVCenter) | (cells == TCells::Captions ? Qt::TextWordWrap : Qt::TextSingleLine), text);
+        }
+    };
     const auto startPage = [&] {
         endPage();
         painter = newPage(++page);
@@ -295,10 +398,26 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
                 drawItems(b.Items, y);
                 y += b.Height;
             }
+        for (const auto& b : t.Bands)
+            if (b.BandKind == TReportBand::Kind::ColumnHeader) {
+                drawItems(b.Items, y);
+                drawCells(b, y, TCells::Captions);
+                y += b.Height;
+            }
     };
     const auto room = [&](qreal h) {
         if (y + h > bottom + 0.001)
             startPage();
+    };
+    // A band drawn once over rows: a group's footer, the summary.
+    const auto drawTotals = [&](const TReportBand& b, const std::vector<int>& over) {
+        room(b.Height);
+        FTotalRows = &over;
+        drawItems(b.Items, y);
+        if (!t.ColumnPrefix.isEmpty())
+            drawCells(b, y, TCells::Totals);
+        FTotalRows = nullptr;
+        y += b.Height;
     };
 
     const IMemDataSetPtr master = FItems.Get(t.Master);
@@ -306,97 +425,157 @@ int TReportRenderer::Walk(const std::function<QPainter*(int page)>& newPage, qre
     if (rows.empty())
         for (int i = 0; i < master->RecordCount(); ++i)
             rows.push_back(i);
-    for (const int row : rows) {
-        master->SetRecNo(row);
-        if (page < 0 || t.PagePerRecord)
+    std::vector<const TReportBand*> groupHeaders, groupFooters;
+    for (const auto& b : t.Bands)
+        if (b.BandKind == TReportBand::Kind::GroupHeader)
+            groupHeaders.push_back(&b);
+        else if (b.BandKind == TReportBand::Kind::GroupFooter)
+            groupFooters.push_back(&b);
+    // Without columns one pass; with them one pass per page of columns,
+    // each starting on a page of its own.
+    const int columnPages = t.ColumnPrefix.isEmpty() ? 1 : std::max(1, int((columnFields.size() + perPage - 1) / perPage));
+    for (int columnPage = 0; columnPage < columnPages; ++columnPage) {
+        FColumnFirst = std::min(int(columnFields.size()), columnPage * perPage);
+        FColumnEnd = std::min(int(columnFields.size()), FColumnFirst + perPage);
+        if (columnPage > 0)
             startPage();
-        for (const auto& b : t.Bands) {
-            switch (b.BandKind) {
-            case TReportBand::Kind::Master:
-                room(b.Height);
-                drawItems(b.Items, y);
-                y += b.Height;
-                break;
-            case TReportBand::Kind::Detail: {
-                const IMemDataSetPtr ds = FItems.Find(b.DataSet);
-                if (!ds)
+        std::vector<std::vector<int>> groupRows(groupFooters.size());
+        for (size_t at = 0; at < rows.size(); ++at) {
+            const int row = rows[at];
+            // A group starts where its value (or an outer group's) changes.
+            size_t firstHeader = groupHeaders.size();
+            for (size_t g = 0; g < groupHeaders.size(); ++g)
+                if (at == 0 || GroupValue(groupHeaders[g]->GroupField, row) != GroupValue(groupHeaders[g]->GroupField, rows[at - 1])) {
+                    firstHeader = g;
                     break;
-                for (ds->First(); !ds->Eof(); ds->Next()) {
+                }
+            master->SetRecNo(row);
+            if (page < 0 || t.PagePerRecord)
+                startPage();
+            for (size_t g = firstHeader; g < groupHeaders.size(); ++g) {
+                room(groupHeaders[g]->Height);
+                master->SetRecNo(row);
+                drawItems(groupHeaders[g]->Items, y);
+                y += groupHeaders[g]->Height;
+            }
+            for (auto& r : groupRows)
+                r.push_back(row);
+            master->SetRecNo(row);
+            for (const auto& b : t.Bands) {
+                switch (b.BandKind) {
+                case TReportBand::Kind::Master:
                     room(b.Height);
                     drawItems(b.Items, y);
                     y += b.Height;
-                }
-                ds->First();
-                break;
-            }
-            case TReportBand::Kind::Pairs: {
-                const auto shown = ShownPairs(b.Pairs, b, b.Negate);
-                const qreal width = (pageMm.width() - 2 * t.Margin) / b.Columns;
-                for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
-                    room(b.Height);
-                    if (painter) {
-                        painter->setFont(ReportFont(t, 0, false));
-                        painter->setPen(Qt::black);
-                        for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
-                            // A gap between cells; the last one ends at the
-                            // margin, under the amounts of a band above.
-                            const qreal x = t.Margin + c * width;
-                            const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
-                            const QRectF cell(px(x), px(y), px(w), px(b.Height));
-                            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
-                            painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
-                        }
+                    break;
+                case TReportBand::Kind::Detail: {
+                    const IMemDataSetPtr ds = FItems.Find(b.DataSet);
+                    if (!ds)
+                        break;
+                    for (ds->First(); !ds->Eof(); ds->Next()) {
+                        room(b.Height);
+                        drawItems(b.Items, y);
+                        y += b.Height;
                     }
-                    y += b.Height;
+                    ds->First();
+                    break;
                 }
-                break;
-            }
-            case TReportBand::Kind::Lists: {
-                std::vector<std::vector<std::pair<QString, QString>>> rows, totals;
-                size_t rowCount = 0, totalCount = 0;
-                for (const TReportList& list : b.Lists) {
-                    const bool negate = list.Negate.value_or(b.Negate);
-                    rows.push_back(ShownPairs(list.Pairs, b, negate));
-                    // Totals are written even when zero: a payslip's total
-                    // of deductions reads 0.00, it does not vanish.
-                    TReportBand always = b;
-                    always.SkipZero = false;
-                    totals.push_back(ShownPairs(list.Totals, always, negate));
-                    rowCount = std::max(rowCount, rows.back().size());
-                    totalCount = std::max(totalCount, totals.back().size());
-                }
-                const auto drawRow = [&](const std::vector<std::vector<std::pair<QString, QString>>>& cells, size_t r, bool bold, bool rule) {
-                    room(b.Height);
-                    if (painter) {
-                        painter->setFont(ReportFont(t, 0, bold));
-                        for (size_t l = 0; l < b.Lists.size(); ++l) {
-                            const TReportList& list = b.Lists[l];
-                            const qreal x = t.Margin + list.X;
-                            if (rule) {
-                                painter->setPen(QPen(Qt::black, px(0.2)));
-                                painter->drawLine(QPointF(px(x), px(y)), QPointF(px(x + list.W), px(y)));
-                            }
-                            if (r >= cells[l].size())
-                                continue;
+                case TReportBand::Kind::Pairs: {
+                    const auto shown = ShownPairs(b.Pairs, b, b.Negate);
+                    const qreal width = (pageMm.width() - 2 * t.Margin) / b.Columns;
+                    for (size_t i = 0; i < shown.size(); i += size_t(b.Columns)) {
+                        room(b.Height);
+                        if (painter) {
+                            painter->setFont(ReportFont(t, 0, false));
                             painter->setPen(Qt::black);
-                            const QRectF cell(px(x), px(y), px(list.W), px(b.Height));
-                            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
-                            painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+                            for (size_t c = 0; c < size_t(b.Columns) && i + c < shown.size(); ++c) {
+                                // A gap between cells; the last one ends at the
+                                // margin, under the amounts of a band above.
+                                const qreal x = t.Margin + c * width;
+                                const qreal w = c + 1 == size_t(b.Columns) ? width : width - 6;
+                                const QRectF cell(px(x), px(y), px(w), px(b.Height));
+                                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].first);
+                                painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, shown[i + c].second);
+                            }
                         }
+                        y += b.Height;
                     }
+                    break;
+                }
+                case TReportBand::Kind::Lists: {
+                    std::vector<std::vector<std::pair<QString, QString>>> rows, totals;
+                    size_t rowCount = 0, totalCount = 0;
+                    for (const TReportList& list : b.Lists) {
+                        const bool negate = list.Negate.value_or(b.Negate);
+                        rows.push_back(ShownPairs(list.Pairs, b, negate));
+                        // Totals are written even when zero: a payslip's total
+                        // of deductions reads 0.00, it does not vanish.
+                        TReportBand always = b;
+                        always.SkipZero = false;
+                        totals.push_back(ShownPairs(list.Totals, always, negate));
+                        rowCount = std::max(rowCount, rows.back().size());
+                        totalCount = std::max(totalCount, totals.back().size());
+                    }
+                    const auto drawRow = [&](const std::vector<std::vector<std::pair<QString, QString>>>& cells, size_t r, bool bold, bool rule) {
+                        room(b.Height);
+                        if (painter) {
+                            painter->setFont(ReportFont(t, 0, bold));
+                            for (size_t l = 0; l < b.Lists.size(); ++l) {
+                                const TReportList& list = b.Lists[l];
+                                const qreal x = t.Margin + list.X;
+                                if (rule) {
+                                    painter->setPen(QPen(Qt::black, px(0.2)));
+                                    painter->drawLine(QPointF(px(x), px(y)), QPointF(px(x + list.W), px(y)));
+                                }
+                                if (r >= cells[l].size())
+                                    continue;
+                                painter->setPen(Qt::black);
+                                const QRectF cell(px(x), px(y), px(list.W), px(b.Height));
+                                painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].first);
+                                painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, cells[l][r].second);
+                            }
+                        }
+                        y += b.Height;
+                    };
+                    for (size_t r = 0; r < rowCount; ++r)
+                        drawRow(rows, r, false, false);
+                    for (size_t r = 0; r < totalCount; ++r)
+                        drawRow(totals, r, true, r == 0);
+                    break;
+                }
+                case TReportBand::Kind::Columns:
+                    room(b.Height);
+                    master->SetRecNo(row);
+                    drawItems(b.Items, y);
+                    drawCells(b, y, TCells::Values);
                     y += b.Height;
-                };
-                for (size_t r = 0; r < rowCount; ++r)
-                    drawRow(rows, r, false, false);
-                for (size_t r = 0; r < totalCount; ++r)
-                    drawRow(totals, r, true, r == 0);
-                break;
+                    break;
+                case TReportBand::Kind::Page:
+                case TReportBand::Kind::Footer:
+                case TReportBand::Kind::GroupHeader:
+                case TReportBand::Kind::GroupFooter:
+                case TReportBand::Kind::Summary:
+                case TReportBand::Kind::ColumnHeader:
+                    break;
+                }
             }
-            case TReportBand::Kind::Page:
-            case TReportBand::Kind::Footer:
-                break;
+            // A group ends where the next row's value (or an outer group's)
+            // differs; inner footers come first.
+            size_t firstFooter = groupFooters.size();
+            for (size_t g = 0; g < groupFooters.size(); ++g)
+                if (at + 1 == rows.size() || GroupValue(groupFooters[g]->GroupField, row) != GroupValue(groupFooters[g]->GroupField, rows[at + 1])) {
+                    firstFooter = g;
+                    break;
+                }
+            for (size_t g = groupFooters.size(); g-- > firstFooter;) {
+                master->SetRecNo(row);
+                drawTotals(*groupFooters[g], groupRows[g]);
+                groupRows[g].clear();
             }
         }
+        for (const auto& b : t.Bands)
+            if (b.BandKind == TReportBand::Kind::Summary && page >= 0)
+                drawTotals(b, rows);
     }
     if (page >= 0)
         endPage();

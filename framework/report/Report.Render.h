@@ -51,10 +51,23 @@ private:
     // The caption and text of each pair shown (those of a zero amount left
     // out where the band or the pair says so).
     std::vector<std::pair<QString, QString>> ShownPairs(const std::vector<TReportPair>& pairs, const TReportBand& band, bool negate) const;
+    // The fields of the columns run on across pages, C1 .. Cn, as far as the
+    // header's dataset captions them.
+    QStringList ColumnFields() const;
+    // The sum (or count) of a field over master rows; the master is left at
+    // its row.
+    QString AggregateText(const TReportItem::Aggregate aggregate, const QString& field, const QString& display, const QString& pattern,
+        const std::vector<int>& rows) const;
+    // A group band's value at a master row.
+    QString GroupValue(const QString& field, int row) const;
 
     TReportTemplate FTemplate;
     TDataItems& FItems;
     std::vector<int> FRows;
+    // While a page of columns is drawn: its columns (from 0, end past the
+    // last); while a total is drawn: the rows it adds up.
+    int FColumnFirst = 0, FColumnEnd = 0;
+    const std::vector<int>* FTotalRows = nullptr;
 };
 
 // Sets a paged device to the template's page: A4 (or "Letter"), portrait,

@@ -276,6 +276,9 @@ IDataProcessorPtr TReportRun::Execute(const IDataProcessorBrokerPtr& broker, con
     }
     if (auto* df = dynamic_cast<IReportDataForm*>(DataForm()))
         df->Visit_DataProcessor(dp);
+    if (auto* creator = dynamic_cast<IVisitor_DataProcessor_Creator*>(DataForm()))
+        if (const IVisitor_DataProcessorPtr visitor = creator->New_Visitor_DataProcessor())
+            visitor->Visit_DataProcessor(dp);
     return dp;
 }
 

@@ -10,6 +10,10 @@
 //   IReportOpeningValues    the values of the place the report was opened from
 //   IReportSetupProvider    changes the setup once the values are final
 //   IReportDataForm         receives the processor after each run
+//   IVisitor_DataProcessor_Creator
+//                           gives a visitor that readies the processor's
+//                           datasets for the print after each run, so that
+//                           the pages follow what the data form shows
 
 #include <QtCore/QStringList>
 #include <functional>
@@ -44,6 +48,19 @@ class IReportDataForm {
 public:
     virtual ~IReportDataForm() = default;
     virtual void Visit_DataProcessor(const IDataProcessorPtr& processor) = 0;
+};
+
+class IVisitor_DataProcessor : public virtual IInterface {
+public:
+    virtual void Visit_DataProcessor(const IDataProcessorPtr& processor) = 0;
+};
+using IVisitor_DataProcessorPtr = std::shared_ptr<IVisitor_DataProcessor>;
+
+class IVisitor_DataProcessor_Creator {
+public:
+    virtual ~IVisitor_DataProcessor_Creator() = default;
+    // Nothing: the datasets print as the processor made them.
+    virtual IVisitor_DataProcessorPtr New_Visitor_DataProcessor() = 0;
 };
 
 // The outcome of a batch export: the files written, in order, and, when it
@@ -153,7 +170,8 @@ public:
     QWidget* DataForm();
     const IReportSetupPtr& Setup() const { return FSetup; }
 
-    // Runs: setup provider, parameters, processor (checked), data form.
+    // Runs: setup provider, parameters, processor (checked), data form,
+    // the data form's print visitor.
     // Where the setup provider chose a setup of another data form (a
     // year's layout), that form is made and shown the run; the old one is
     // handed to OnDataFormChanged (deleted when nothing takes it).

@@ -87,6 +87,15 @@ TReportItem TemplateItem(const QDomElement& e)
     item.Negate = TemplateFlag(e, "negate");
     item.Wrap = TemplateFlag(e, "wrap");
     item.Mask = int(TemplateNumber(e, "mask"));
+    const QString aggregate = e.attribute(QStringLiteral("aggregate"));
+    if (aggregate == QLatin1String("sum"))
+        item.Total = TReportItem::Aggregate::Sum;
+    else if (aggregate == QLatin1String("count"))
+        item.Total = TReportItem::Aggregate::Count;
+    else if (!aggregate.isEmpty())
+        throw EReportTemplateError(QStringLiteral("Report template: aggregate \"%1\" on line %2 is neither sum nor count").arg(aggregate).arg(e.lineNumber()));
+    if (item.Total != TReportItem::Aggregate::None && item.Field.isEmpty())
+        throw EReportTemplateError(QStringLiteral("Report template: the total on line %1 names no field").arg(e.lineNumber()));
     const QString align = e.attribute(QStringLiteral("align"));
     item.Align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
     if (item.ItemKind == TReportItem::Kind::Image && item.Field.isEmpty())
@@ -137,11 +146,20 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
     t.Master = root.attribute(QStringLiteral("master"), t.Master);
     t.PagePerRecord = TemplateFlag(root, "pagePerRecord");
     t.BatchName = root.attribute(QStringLiteral("batchName"));
+    t.ColumnPrefix = root.attribute(QStringLiteral("columns"));
+    t.ColumnHeader = root.attribute(QStringLiteral("columnHeader"), QStringLiteral("Header"));
+    t.ColumnX = TemplateNumber(root, "columnX");
+    t.ColumnWidth = TemplateNumber(root, "columnWidth", t.ColumnWidth);
+    if (t.ColumnWidth <= 0)
+        throw EReportTemplateError(QStringLiteral("Report template: columnWidth must be more than 0"));
+    t.ColumnDisplay = root.attribute(QStringLiteral("columnDisplay"));
     for (QDomElement b = root.firstChildElement(QStringLiteral("band")); !b.isNull(); b = b.nextSiblingElement(QStringLiteral("band"))) {
         TReportBand band;
         static const std::pair<const char*, TReportBand::Kind> kinds[] = { { "page", TReportBand::Kind::Page },
             { "master", TReportBand::Kind::Master }, { "detail", TReportBand::Kind::Detail }, { "pairs", TReportBand::Kind::Pairs },
-            { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer } };
+            { "lists", TReportBand::Kind::Lists }, { "footer", TReportBand::Kind::Footer }, { "groupHeader", TReportBand::Kind::GroupHeader },
+            { "groupFooter", TReportBand::Kind::GroupFooter }, { "summary", TReportBand::Kind::Summary },
+            { "columnHeader", TReportBand::Kind::ColumnHeader }, { "columns", TReportBand::Kind::Columns } };
         const QString kind = b.attribute(QStringLiteral("kind"));
         bool known = false;
         for (const auto& [name, k] : kinds)
@@ -154,6 +172,11 @@ TReportTemplate TReportTemplate::Parse(const QString& xml)
         band.DataSet = b.attribute(QStringLiteral("dataset"));
         if (band.BandKind == TReportBand::Kind::Detail && band.DataSet.isEmpty())
             throw EReportTemplateError(QStringLiteral("Report template: the detail band on line %1 names no dataset").arg(b.lineNumber()));
+        band.GroupField = b.attribute(QStringLiteral("field"));
+        if ((band.BandKind == TReportBand::Kind::GroupHeader || band.BandKind == TReportBand::Kind::GroupFooter) && !band.GroupField.contains(u'.'))
+            throw EReportTemplateError(QStringLiteral("Report template: the group band on line %1 names no field").arg(b.lineNumber()));
+        if ((band.BandKind == TReportBand::Kind::ColumnHeader || band.BandKind == TReportBand::Kind::Columns) && t.ColumnPrefix.isEmpty())
+            throw EReportTemplateError(QStringLiteral("Report template: the column band on line %1 is in a report without columns").arg(b.lineNumber()));
         band.Height = TemplateNumber(b, "height");
         band.Columns = std::max(1, int(TemplateNumber(b, "columns", 2)));
         band.SkipZero = TemplateFlag(b, "skipZero");

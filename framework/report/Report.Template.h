@@ -17,7 +17,28 @@
 //         a rule; the totals of every list share one line, under the longest
 //         list, so that they stand level
 //     <band kind="footer" height="8"> ... at the bottom of every page
+//     <band kind="groupHeader" field="Main.Branch" height="7"> ... before
+//         the first master row of each run of rows with one value of the
+//         field; <band kind="groupFooter" field="Main.Branch"> after its last
+//     <band kind="summary" height="6"> ... once, after the last master row
 //   </report>
+//
+// A text of a group footer or a summary may add up its field over the rows
+// of its group (or of the whole report): aggregate="sum" (amounts, work
+// units, whole numbers), aggregate="count" (the rows).
+//
+// Columns run on across pages: a report whose root names
+//   columns="C" columnHeader="Header" columnX="62" columnWidth="24"
+//   [columnDisplay="option key"]
+// prints the fields C1, C2, ... of the master (as far as the header's
+// dataset has a caption for them: up to its first empty one) beside what its
+// bands draw: the captions in a band of kind "columnHeader" (drawn under the
+// page bands on every page), the master's values in a band of kind
+// "columns", their sums in a "summary" or "groupFooter" band. As many
+// columns as fit from columnX to the right margin go on a page; the rows
+// are printed again with the next columns on the pages that follow, until
+// every column is printed. {Columns.First} and {Columns.Last} in a literal
+// are the numbers of the page's first and last column.
 //
 // In a band: <text x y w h [align=left|right|center] [size] [bold]
 // [field="Dataset.Field"] [display="option key"] [pattern=",0.00" or
@@ -74,6 +95,9 @@ struct TReportItem {
     bool Negate = false;
     int Mask = 0; // letters or digits left showing at the end; 0 = all
     bool Wrap = false;
+    // Group footers and summaries: the field added up over the rows.
+    enum class Aggregate { None, Sum, Count };
+    Aggregate Total = Aggregate::None;
 };
 
 struct TReportPair {
@@ -91,9 +115,11 @@ struct TReportList {
 };
 
 struct TReportBand {
-    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer };
+    enum class Kind { Page, Master, Detail, Pairs, Lists, Footer, GroupHeader, GroupFooter, Summary, ColumnHeader, Columns };
     Kind BandKind = Kind::Master;
     QString DataSet;
+    // Group headers and footers: the master's field whose value groups.
+    QString GroupField;
     qreal Height = 0;
     std::vector<TReportItem> Items;
     // Pairs bands.
@@ -117,6 +143,11 @@ struct TReportTemplate {
     QString Master = QStringLiteral("Main");
     bool PagePerRecord = false;
     QString BatchName;
+    // Columns run on across pages (none: no prefix).
+    QString ColumnPrefix;
+    QString ColumnHeader;
+    qreal ColumnX = 0, ColumnWidth = 25;
+    QString ColumnDisplay;
     std::vector<TReportBand> Bands;
 
     // The page's width and height in millimetres, as it is printed.

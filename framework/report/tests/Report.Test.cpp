@@ -151,6 +151,92 @@ TEST_F(ReportFramework, ListingIsARealPdfReadBackAsAViewerReadsIt)
     EXPECT_TRUE(renderer.PageImage(3, 60).isNull());
 }
 
+// Columns too many for one page run on across pages: each page of columns
+// prints every row again with the next columns, captioned from the header
+// row, totalled under the last row; {Columns.First}/{Columns.Last} say which.
+// Groups: a header before each branch's rows, a footer with the branch's
+// count and sum, a summary with the whole report's; a new branch value
+// restarts the inner group too.
+TEST_F(ReportFramework, ColumnsRunOnAcrossPagesAndGroupsAreTotalled)
+{
+    const int columns = 20;
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    main->AddFields({ NewFieldDef(QStringLiteral("Branch"), TFieldType::String, 10), NewFieldDef(QStringLiteral("Name"), TFieldType::String, 40),
+        NewFieldDef(QStringLiteral("Units"), TFieldType::Integer) });
+    const IMemDataSetPtr header = TMemDataSet::New(QStringLiteral("Header"));
+    for (int c = 1; c <= columns + 2; ++c) {
+        main->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::Decimal, 18, 2));
+        header->AddField(NewFieldDef(QStringLiteral("C%1").arg(c), TFieldType::String, 40));
+    }
+    header->Append();
+    for (int c = 1; c <= columns; ++c)
+        header->SetValue(c - 1, QStringLiteral("Item%1").arg(c));
+    header->SetValue(columns + 1, QStringLiteral("AfterTheGap")); // past the first empty caption: not a column
+    header->Post();
+    const std::pair<const char*, const char*> people[] = { { "KL", "Ali" }, { "KL", "Bala" }, { "PG", "Chong" } };
+    int n = 0;
+    for (const auto& [branch, name] : people) {
+        ++n;
+        main->Append();
+        main->SetValue(0, QString::fromLatin1(branch));
+        main->SetValue(1, QString::fromLatin1(name));
+        main->SetValue(2, n);
+        for (int c = 1; c <= columns + 2; ++c)
+            main->SetValue(2 + c, Currency::FromUnits(c * 100 + n));
+        main->Post();
+    }
+    main->First();
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), main);
+    items.Add(QStringLiteral("Header"), header);
+    const QString xml = QStringLiteral(R"(<report name="Wide" page="A4" orientation="landscape" margin="10" master="Main"
+    columns="C" columnHeader="Header" columnX="57" columnWidth="26">
+  <band kind="page" height="8"><text x="0" y="0" w="200" h="6">Columns {Columns.First} to {Columns.Last}</text></band>
+  <band kind="columnHeader" height="8"><text x="0" y="0" w="40" h="6" bold="true">Who</text></band>
+  <band kind="groupHeader" field="Main.Branch" height="6"><text x="0" y="0" w="40" h="6">Branch {Main.Branch}</text></band>
+  <band kind="columns" height="6"><text x="0" y="0" w="40" h="6" field="Main.Name"/></band>
+  <band kind="groupFooter" field="Main.Branch" height="6">
+    <text x="0" y="0" w="25" h="6" field="Main.Name" aggregate="count"/>
+    <text x="25" y="0" w="30" h="6" field="Main.Units" aggregate="sum"/>
+  </band>
+  <band kind="summary" height="6"><text x="0" y="0" w="40" h="6">Grand total</text></band>
+</report>)");
+    TReportRenderer renderer(TReportTemplate::Parse(xml), items);
+    const QString path = Path(QStringLiteral("wide.pdf"));
+    // (297 - 20 - 57) / 26: eight columns a page, twenty in three pages.
+    ASSERT_EQ(renderer.WritePdf(path), 3);
+    const QStringList pages = ReportPdf::Text(path).split(u'\f');
+    ASSERT_GE(pages.size(), 3);
+    const auto words = [](const QString& page) { return page.simplified(); };
+    EXPECT_TRUE(words(pages[0]).contains(QLatin1String("Columns 1 to 8"))) << pages[0].toStdString();
+    EXPECT_TRUE(words(pages[1]).contains(QLatin1String("Columns 9 to 16"))) << pages[1].toStdString();
+    EXPECT_TRUE(words(pages[2]).contains(QLatin1String("Columns 17 to 20"))) << pages[2].toStdString();
+    EXPECT_TRUE(pages[0].contains(QLatin1String("Item8")) && !pages[0].contains(QLatin1String("Item9")));
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Item9")) && pages[1].contains(QLatin1String("Item16")));
+    EXPECT_FALSE(ReportPdf::Text(path).contains(QLatin1String("AfterTheGap")));
+    for (const QString& page : pages.mid(0, 3)) {
+        // Every row on every page of columns, under its branch's header.
+        for (const char* name : { "Ali", "Bala", "Chong", "Branch KL", "Branch PG", "Grand total" })
+            EXPECT_TRUE(page.contains(QLatin1String(name))) << name;
+    }
+    // Column 9's rows (901, 902, 903), their branch totals and the report's.
+    for (const char* figure : { "901.00", "902.00", "903.00", "1,803.00", "2,706.00" })
+        EXPECT_TRUE(pages[1].contains(QLatin1String(figure))) << figure << "\n" << pages[1].toStdString();
+    // The KL group counts two rows and adds their units 1 + 2.
+    const QString first = words(pages[0]);
+    EXPECT_TRUE(first.contains(QLatin1String("2 3"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QLatin1String("1 3"))) << first.toStdString(); // PG: one row, unit 3
+
+    const QImage image = renderer.PageImage(1, 60);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(TOffscreenKit::IsBlank(image));
+
+    for (const char* broken : { R"(<report><band kind="columns" height="5"/></report>)", R"(<report><band kind="groupFooter" height="5"/></report>)",
+             R"(<report><band kind="summary"><text field="Main.X" aggregate="avg"/></band></report>)",
+             R"(<report><band kind="summary"><text aggregate="sum"/></band></report>)" })
+        EXPECT_THROW(TReportTemplate::Parse(QString::fromLatin1(broken)), EReportTemplateError) << broken;
+}
+
 // What a text item shows: its field, or its literal with the fields it names
 // filled in (one left empty takes the literal before it along), amounts with
 // the sign turned, a month by its name, dates through a pattern, an account

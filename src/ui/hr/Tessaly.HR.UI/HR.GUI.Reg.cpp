@@ -30,22 +30,6 @@ const THRParamsProviderRow kHRParamsProviders[] = {
 #undef TESSALY_NAME
 };
 
-// A browse hands over the key of every selected row, an entry its record's;
-// both as the value list of the key field's name.
-TCatalog_ValuesPtr HRParamsOf(const QString& keyField, const TReportParamsContext& context)
-{
-    const auto params = TCatalog_Values::New();
-    const IValueListPtr keys = TValueList::New();
-    if (context.Record) {
-        if (!context.Record->IsNull(keyField))
-            keys->Add(TValueString::New(context.Record->GetFieldValue(keyField).AsString()));
-    } else
-        for (const QString& key : context.Codes)
-            keys->Add(TValueString::New(key));
-    params->Add(keyField, keys);
-    return params;
-}
-
 void HRGUIRegister()
 {
     TFormClassCatalog::Register(kHRGUIForms,
@@ -56,7 +40,7 @@ void HRGUIRegister()
         });
     for (const auto& row : kHRParamsProviders) {
         const QString keyField = QLatin1String(row.KeyField);
-        TReportParamsProviders::Register(QLatin1String(row.Name), [keyField](const TReportParamsContext& c) { return HRParamsOf(keyField, c); });
+        TReportParamsProviders::Register(QLatin1String(row.Name), [keyField](const TReportParamsContext& c) { return TReportParamsProviders::KeyFieldParams(keyField, c); });
     }
     HRReportTemplates::Register();
 }

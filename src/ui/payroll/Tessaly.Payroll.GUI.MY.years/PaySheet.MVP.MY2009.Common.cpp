@@ -121,6 +121,9 @@ void TCommand_Print_PCB::DockSTDForm(const IBOPtr& bo, TSTD2009 method, const IX
     if (!forms)
         throw EUserError(FormatResString(rc_FormNotInThisBuild, { QStringLiteral("The PCB worksheet") }));
     QWidget* form = forms->NewSTDForm(title, method, info, 0);
+    // A package without the method's worksheet shows none.
+    if (!form)
+        return;
     // Worksheets go without an ID: each print adds a page.
     FDockSite->DockForm(QString(), form, title);
 }

@@ -253,9 +253,7 @@ void TOpenPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMe
 void TOpenPayroll_Controller::AddRunMenu(QMenu& menu)
 {
     OpenPayrollAdd(menu, QStringLiteral("Open Payroll..."), [this] { OnOpen(); });
-    // The run's process document is a form-set document, whose screen this
-    // build does not have yet.
-    OpenPayrollAdd(menu, QStringLiteral("Open"), [] { OpenPayrollNotInBuild(QStringLiteral("Payroll.Process.Document")); });
+    OpenPayrollAdd(menu, QStringLiteral("Open"), [this] { OnOpenProcess(); });
     menu.addSeparator();
     QMenu* open = menu.addMenu(QStringLiteral("Open..."));
     static const TOpenPayrollGrid grids[] = {
@@ -371,6 +369,21 @@ void TOpenPayroll_Controller::AddYearMenu(QMenu& menu)
         [this] { PrintRun("{22C75605-E597-4B35-A638-F9526E625CCC}", &TSetup_Payroll::NewReport_Tax_BorangEA, false, true); });
     menu.addSeparator();
     OpenPayrollAdd(menu, QStringLiteral("PCB Receipt..."), [this] { TaxReceipt(); });
+}
+
+void TOpenPayroll_Controller::OnOpenProcess()
+{
+    if (!FHasCurrent || FCurrentItem.Kind != 1)
+        return;
+    const int64_t key = CurrentKey();
+    auto* document = new TFormSetDocument(TSetup_Trans::NewProcess(FCurrentItem.Caption), OpenPayrollBroker());
+    try {
+        document->Open({ { QStringLiteral("PRKey"), TValueInt64::New(key) } });
+    } catch (...) {
+        delete document;
+        throw;
+    }
+    FLastOpened = TAppDocuments::Show(QStringLiteral("Payroll.Process.Document.%1").arg(key), document);
 }
 
 void TOpenPayroll_Controller::OnOpen()

@@ -62,6 +62,9 @@ public:
     // On the current tile: its run's document, its year's past-payroll
     // browser or its year's opening balances.
     void OnOpen();
+    // The run's header in its own document: its descriptions, dates and
+    // references, edited and saved through the run's binding.
+    void OnOpenProcess();
     // Asked first, then the administrator's password; the run removed
     // through the tier, which may refuse.
     void OnDelete();

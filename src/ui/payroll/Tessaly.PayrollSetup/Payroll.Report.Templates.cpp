@@ -1,6 +1,7 @@
 #include "Payroll.Report.Templates.h"
 
 #include "Package.h"
+#include "Payroll.Trans.Setup.h"
 #include "Report.Template.h"
 
 // One A4 page per employee, what a clerk hands out: the employer (name,
@@ -182,12 +183,182 @@ QString OpeningTemplateText()
 }
 
 namespace {
+// The employer and the run on every page of a payment listing.
+QString PaymentListing(const char* name, const char* title, const char* orientation, qreal width, const char* extra, const char* heads,
+    const char* row, const char* totals)
+{
+    return QStringLiteral(R"xml(<report name="%1" page="A4" orientation="%3" margin="12" font="DejaVu Sans" size="8.5" master="Main" %5>
+  <band kind="page" height="27">
+    <text x="0" y="0" w="%4" h="7" size="13" bold="true">%2</text>
+    <text x="0" y="7" w="140" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="140" h="5">{Process.Description1}</text>
+    <text x="0" y="17" w="140" h="5">Payment Method: {Parameter.PaymentMethod}</text>
+    <text x="140" y="7" w="%6" h="5" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <line x1="0" y1="26" x2="%4" y2="26"/>
+  </band>
+  %7
+  %8
+  %9
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="%4" h="6" size="7" align="center">Printed by the payroll from the run's processed pay.</text>
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name), QLatin1String(title), QLatin1String(orientation))
+        .arg(width)
+        .arg(QLatin1String(extra))
+        .arg(width - 140)
+        .arg(QLatin1String(heads), QLatin1String(row), QLatin1String(totals));
+}
+} // namespace
+
+// A row per employee paid by cheque: his code, name, IC, the cheque's date
+// and the two references; the count and the total under the last.
+QString ChequeTemplateText()
+{
+    return PaymentListing("Cheque Listing", "CHEQUE LISTING", "portrait", 186, "",
+        R"(<band kind="page" height="8">
+    <text x="0" y="1" w="22" h="5" bold="true">Employee</text>
+    <text x="22" y="1" w="58" h="5" bold="true">Name</text>
+    <text x="80" y="1" w="28" h="5" bold="true">New IC</text>
+    <text x="108" y="1" w="27" h="5" bold="true">Cheque Date</text>
+    <text x="137" y="1" w="19" h="5" bold="true">Ref1</text>
+    <text x="156" y="1" w="30" h="5" bold="true" align="right">Net Pay</text>
+    <line x1="0" y1="7" x2="186" y2="7"/>
+  </band>)",
+        R"(<band kind="master" height="5.5">
+    <text x="0" y="0" w="22" h="5.5" field="Main.Employee"/>
+    <text x="22" y="0" w="58" h="5.5" field="Main.Name"/>
+    <text x="80" y="0" w="28" h="5.5" field="Main.NewIC"/>
+    <text x="108" y="0" w="27" h="5.5" field="Main.ChequeDate"/>
+    <text x="137" y="0" w="19" h="5.5" field="Main.Ref1"/>
+    <text x="156" y="0" w="30" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
+  </band>)",
+        R"(<band kind="summary" height="9">
+    <line x1="0" y1="1" x2="186" y2="1"/>
+    <text x="0" y="2" w="22" h="6" bold="true">Total</text>
+    <text x="22" y="2" w="62" h="6" bold="true" field="Main.Employee" aggregate="count"/>
+    <text x="136" y="2" w="50" h="6" bold="true" align="right" field="Main.NetPay" aggregate="sum" display="PayrollValueDisplayFormat"/>
+  </band>)");
+}
+
+// A row per employee paid in cash: his net pay and how many of each note
+// and coin pay it; the columns are captioned as the coinage screen shows
+// them, and totalled under the last row.
+QString CoinageTemplateText()
+{
+    return PaymentListing("Coinage", "COINAGE REPORT", "landscape", 273,
+        R"(columns="C" columnHeader="Header" columnX="103" columnWidth="17")",
+        R"(<band kind="columnHeader" height="9">
+    <text x="0" y="1.5" w="22" h="6" bold="true">Employee</text>
+    <text x="22" y="1.5" w="55" h="6" bold="true">Name</text>
+    <text x="77" y="1.5" w="25" h="6" bold="true" align="right">Net Pay</text>
+    <line x1="0" y1="8" x2="273" y2="8"/>
+  </band>)",
+        R"(<band kind="columns" height="5.5">
+    <text x="0" y="0" w="22" h="5.5" field="Main.Employee"/>
+    <text x="22" y="0" w="55" h="5.5" field="Main.Name"/>
+    <text x="77" y="0" w="25" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
+  </band>)",
+        R"(<band kind="summary" height="9">
+    <line x1="0" y1="1" x2="273" y2="1"/>
+    <text x="0" y="2" w="22" h="6" bold="true">Total</text>
+    <text x="22" y="2" w="55" h="6" bold="true" field="Main.Employee" aggregate="count"/>
+    <text x="67" y="2" w="35" h="6" bold="true" align="right" field="Main.NetPay" aggregate="sum" display="PayrollValueDisplayFormat"/>
+  </band>)");
+}
+
+// A row per employee credited by the bank: IC, account and net pay; the
+// count, the total and the bank's charge over the listing.
+QString CreditBankTemplateText()
+{
+    return PaymentListing("Credit Bank", "BANK CREDIT LISTING", "portrait", 186, "",
+        R"(<band kind="page" height="13">
+    <text x="0" y="0" w="186" h="5">Paying account: {PaymentMethod.BankAccNo} {PaymentMethodBank.Name}</text>
+    <text x="0" y="6" w="22" h="5" bold="true">Employee</text>
+    <text x="22" y="6" w="66" h="5" bold="true">Name</text>
+    <text x="88" y="6" w="30" h="5" bold="true">NRIC</text>
+    <text x="118" y="6" w="38" h="5" bold="true">Account No</text>
+    <text x="156" y="6" w="30" h="5" bold="true" align="right">Net Pay</text>
+    <line x1="0" y1="12" x2="186" y2="12"/>
+  </band>)",
+        R"(<band kind="master" height="5.5">
+    <text x="0" y="0" w="22" h="5.5" field="Main.Employee"/>
+    <text x="22" y="0" w="66" h="5.5" field="Main.Name"/>
+    <text x="88" y="0" w="30" h="5.5" field="Main.NRIC"/>
+    <text x="118" y="0" w="38" h="5.5" field="Main.AccountNo"/>
+    <text x="156" y="0" w="30" h="5.5" align="right" field="Main.NetPay" display="PayrollValueDisplayFormat"/>
+  </band>)",
+        R"(<band kind="summary" height="15">
+    <line x1="0" y1="1" x2="186" y2="1"/>
+    <text x="0" y="2" w="22" h="6" bold="true">Total</text>
+    <text x="22" y="2" w="62" h="6" bold="true" field="Main.Employee" aggregate="count"/>
+    <text x="136" y="2" w="50" h="6" bold="true" align="right" field="Main.NetPay" aggregate="sum" display="PayrollValueDisplayFormat"/>
+    <text x="0" y="8" w="100" h="6">Bank charge</text>
+    <text x="136" y="8" w="50" h="6" align="right" field="Parameter.TotalBankCharge" display="PayrollValueDisplayFormat"/>
+  </band>)");
+}
+
+namespace {
+// A summary across pages of columns: the groups of the row at the left of
+// every page, the columns the data form shows (C1 .. Cn, as its print
+// visitor numbered them), their totals under the last row.
+QString SummaryTemplate(const char* name)
+{
+    return QStringLiteral(R"xml(<report name="%1" page="A4" orientation="landscape" margin="12" font="DejaVu Sans" size="8" master="Main"
+    columns="C" columnHeader="Header" columnX="62" columnWidth="23" columnDisplay="PayrollValueDisplayFormat">
+  <band kind="page" height="21">
+    <text x="0" y="0" w="200" h="7" size="13" bold="true">{Parameter.ReportType}</text>
+    <text x="0" y="7" w="200" h="5" bold="true" field="Profile.CompanyName"/>
+    <text x="0" y="12" w="200" h="5">{Process.Description1}</text>
+    <text x="200" y="7" w="73" h="5" align="right">{Process.PayMonth:MMMM} {Process.PayYear}</text>
+    <text x="200" y="12" w="73" h="5" align="right">Columns {Columns.First} to {Columns.Last}</text>
+  </band>
+  <band kind="columnHeader" height="10">
+    <line x1="0" y1="0" x2="273" y2="0"/>
+    <line x1="0" y1="9.5" x2="273" y2="9.5"/>
+  </band>
+  <band kind="columns" height="5">
+    <text x="0" y="0" w="61" h="5">{Main.Name} / {Main.Branch} / {Main.Department} / {Main.HRGroup} / {Main.Category} / {Main.Project} / {Main.Job} / {Main.Task}</text>
+  </band>
+  <band kind="summary" height="8">
+    <line x1="0" y1="1" x2="273" y2="1"/>
+    <text x="0" y="1" w="40" h="6" bold="true">Total</text>
+  </band>
+  <band kind="footer" height="6">
+    <text x="0" y="0" w="273" h="6" size="7" align="center">Printed by the payroll from the runs' processed pay.</text>
+  </band>
+</report>)xml")
+        .arg(QLatin1String(name));
+}
+} // namespace
+
+QString PayrollSummaryTemplateText()
+{
+    return SummaryTemplate("Payroll Summary");
+}
+
+QString WorkUnitSummaryTemplateText()
+{
+    return SummaryTemplate("Work Unit Summary");
+}
+
+namespace {
 const TRegistrationUnit kPayrollReportTemplatesUnit(
     [] {
         TReportTemplates::Register(QString::fromUtf16(kPayslipReportGroup), PayslipTemplateText());
         TReportTemplates::Register(QString::fromUtf16(kOpeningReportGroup), OpeningTemplateText());
+        TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_Cheque()->ReportID(), ChequeTemplateText());
+        TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_Coinage()->ReportID(), CoinageTemplateText());
+        TReportTemplates::Register(TSetup_Payroll::NewReport_Payroll_CreditBank()->ReportID(), CreditBankTemplateText());
+        TReportTemplates::Register(QString::fromUtf16(kPayrollSummaryReportGroup), PayrollSummaryTemplateText());
+        TReportTemplates::Register(QString::fromUtf16(kWorkUnitSummaryReportGroup), WorkUnitSummaryTemplateText());
     },
     [] {
+        TReportTemplates::UnRegister(QString::fromUtf16(kWorkUnitSummaryReportGroup));
+        TReportTemplates::UnRegister(QString::fromUtf16(kPayrollSummaryReportGroup));
+        TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_CreditBank()->ReportID());
+        TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_Coinage()->ReportID());
+        TReportTemplates::UnRegister(TSetup_Payroll::NewReport_Payroll_Cheque()->ReportID());
         TReportTemplates::UnRegister(QString::fromUtf16(kOpeningReportGroup));
         TReportTemplates::UnRegister(QString::fromUtf16(kPayslipReportGroup));
     });

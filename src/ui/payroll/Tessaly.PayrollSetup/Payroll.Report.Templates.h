@@ -14,3 +14,16 @@ QString PayslipTemplateText();
 inline constexpr char16_t kOpeningReportGroup[] = u"{8EEE8F05-2897-4BA5-8FD9-2C34CFCFD6FD}";
 
 QString OpeningTemplateText();
+
+// The payment listings of a run, filed under their setups' groups.
+QString ChequeTemplateText();
+QString CoinageTemplateText();
+QString CreditBankTemplateText();
+
+// The summaries: one group for the payroll summary and its members, one
+// for the work-unit summary and its members; their columns C1 .. Cn run on
+// over as many pages across as they need.
+inline constexpr char16_t kPayrollSummaryReportGroup[] = u"{CC247AAF-6C54-4BCE-952A-544E4890FDF8}";
+inline constexpr char16_t kWorkUnitSummaryReportGroup[] = u"{149DCAE3-8798-4E0E-B939-0F0DD69905B7}";
+QString PayrollSummaryTemplateText();
+QString WorkUnitSummaryTemplateText();

@@ -41,7 +41,7 @@ const std::vector<TScreenNameList>& ScreenNameLists()
                 } },
             { "Payroll.GUI.Catalog", PackageKind::ParamsProvider, "Tessaly.Payroll.GUI.bpl",
                 {
-                    "Payroll.PaymentMethod.Browse.Params.Report", "Payroll.PaymentMethod.Entry.Params.Report",
+#include "Payroll.GUI.Params.Names.inc"
                 } },
             { "Common.GUI.Catalog", PackageKind::Form, "Tessaly.GUI.bpl",
                 {

@@ -6,4 +6,5 @@
 class TfmELID final : public TfmAttendanceTerminal {
 public:
     explicit TfmELID(QWidget* owner = nullptr);
+    TLeavePrint LeavePrint() const override;
 };

@@ -6,4 +6,5 @@
 class TfmFingerTec final : public TfmAttendanceTerminal {
 public:
     explicit TfmFingerTec(QWidget* owner = nullptr);
+    TLeavePrint LeavePrint() const override;
 };

@@ -72,6 +72,10 @@ QString TfmAttendanceTerminal::ObjectNameOf(TTerminalButton button)
 TGridFormSet* TfmAttendanceTerminal::Open(TTerminalButton button)
 {
     auto* set = new TGridFormSet(SetupOf(button), FBroker ? FBroker : TAppSession::Broker());
+    if (button == TTerminalButton::LeaveApplication) {
+        const TLeavePrint print = LeavePrint();
+        set->SetPrintValues(print.Values, print.WithDates);
+    }
     try {
         set->Open(GetParams());
     } catch (...) {
@@ -81,4 +85,9 @@ TGridFormSet* TfmAttendanceTerminal::Open(TTerminalButton button)
     // Each press a window of its own.
     TAppDocuments::Show(QStringLiteral("%1.%2.%3").arg(windowTitle(), ObjectNameOf(button)).arg(++FOpened), set);
     return set;
+}
+
+TfmAttendanceTerminal::TLeavePrint TfmAttendanceTerminal::LeavePrint() const
+{
+    return { { { QStringLiteral("SortBy"), TValueString::New(QStringLiteral("Employee")) } }, false };
 }

@@ -26,6 +26,14 @@ public:
 
     // Opens the button's document as a window of its own; answers it.
     TGridFormSet* Open(TTerminalButton button);
+
+    // What the leave applications' print hands its processor beside the
+    // rows: most products sort them by employee and leave the dates out.
+    struct TLeavePrint {
+        TGridFormSet::TFilter Values;
+        bool WithDates = false;
+    };
+    virtual TLeavePrint LeavePrint() const;
     const std::vector<TTerminalButton>& Buttons() const { return FButtons; }
     // The broker the documents read through (the open company's by default).
     void SetBroker(IDataSnapBrokerPtr broker) { FBroker = std::move(broker); }

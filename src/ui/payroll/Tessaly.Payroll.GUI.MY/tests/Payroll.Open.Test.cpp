@@ -299,6 +299,43 @@ TEST_F(OpenPayroll, TilesOpenTheirScreensAndARunIsRetitledInPlace)
     EXPECT_EQ(Description(Runs[2]), "Mid March 2024");
 }
 
+// A run's "Open": its header in a document of its own, the run's
+// descriptions shown, edited and saved through the run's binding.
+TEST_F(OpenPayroll, ARunsOpenShowsItsHeaderAndSavesItsDescriptions)
+{
+    MakeRuns();
+    TfmOpenPayroll page;
+    page.Tiles()->Select(0, 0);
+    QMenu menu;
+    ASSERT_TRUE(page.Tiles()->PopupMenu(menu));
+    QAction* open = FindAction(menu, QStringLiteral("Open"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
+    std::unique_ptr<QWidget> shown(page.Controller()->LastOpened());
+    auto* document = dynamic_cast<TFormSetDocument*>(shown.get());
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->windowTitle(), "Mid March 2024");
+    auto* description = document->EntryForm()->findChild<QLineEdit*>(QStringLiteral("edDescription1"));
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->text(), "Mid March 2024");
+    EXPECT_FALSE(description->isEnabled());
+    EXPECT_FALSE(document->Enabled(QStringLiteral("Entry.Save")));
+    document->resize(1280, 800);
+    TOffscreenKit::SavePng(document, QStringLiteral("Payroll.Process.Document"));
+
+    ASSERT_TRUE(document->Execute(QStringLiteral("Entry.Edit")));
+    description->setText(QStringLiteral("Mid March 2024, corrected"));
+    emit description->editingFinished();
+    ASSERT_TRUE(document->Execute(QStringLiteral("Entry.Save")));
+    EXPECT_EQ(Description(Runs[2]), "Mid March 2024, corrected");
+    ASSERT_TRUE(document->Execute(QStringLiteral("Entry.Edit")));
+    description->setText(QStringLiteral("Mid March 2024"));
+    emit description->editingFinished();
+    ASSERT_TRUE(document->Execute(QStringLiteral("Entry.Save")));
+    EXPECT_EQ(Description(Runs[2]), "Mid March 2024");
+}
+
 // "New Payroll Opening...": the working year proposed; a year that is not
 // a number or lies outside 2000 to 2100 is refused and nothing opens.
 TEST_F(OpenPayroll, ANewOpeningTakesAPayYearFrom2000To2100)

@@ -23,6 +23,8 @@ struct TTerminalCase {
     const char* caption;
     std::function<TfmAttendanceTerminal*()> make;
     QStringList buttons;
+    // What the leave applications' print hands its processor.
+    QStringList leavePrint;
 };
 void PrintTo(const TTerminalCase& c, std::ostream* os) { *os << c.caption; }
 
@@ -33,17 +35,17 @@ std::function<TfmAttendanceTerminal*()> TerminalForm()
 }
 
 const TTerminalCase kTerminals[] = {
-    { "FingerTec", TerminalForm<TfmFingerTec>(), { "btnPendingOvertime", "btnLeaveApplication" } },
-    { "ELID", TerminalForm<TfmELID>(), { "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" } },
+    { "FingerTec", TerminalForm<TfmFingerTec>(), { "btnPendingOvertime", "btnLeaveApplication" }, { "DateFrom", "DateTo", "MainDataItem", "SortBy=Employee" } },
+    { "ELID", TerminalForm<TfmELID>(), { "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" }, { "DateFrom", "DateTo", "MainDataItem" } },
     { "SynGlobal Time Attendance", TerminalForm<TfmSynGlobal>(), { "btnPendingWages", "btnPendingOvertime", "btnPendingUnpaidLeave" } },
     { "Invotime", TerminalForm<TfmInvotime>(),
-        { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnPendingUnpaidLeave", "btnPendingAllowance", "btnLeaveApplication" } },
+        { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnPendingUnpaidLeave", "btnPendingAllowance", "btnLeaveApplication" }, { "MainDataItem", "SortBy=Employee" } },
     { "Nexpro TimeTracX", TerminalForm<TfmNexpro>(),
-        { "btnPendingWages", "btnPendingAllowance", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" } },
+        { "btnPendingWages", "btnPendingAllowance", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" }, { "MainDataItem", "SortBy=Employee" } },
     { "Check Time", TerminalForm<TfmCheckTime>(),
-        { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnPendingUnpaidLeave", "btnLeaveApplication" } },
-    { "ANVIZ", TerminalForm<TfmANVIZ>(), { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" } },
-    { "EcoTimePrint", TerminalForm<TfmEcoTimePrint>(), { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" } },
+        { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnPendingUnpaidLeave", "btnLeaveApplication" }, { "MainDataItem", "SortBy=Employee" } },
+    { "ANVIZ", TerminalForm<TfmANVIZ>(), { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" }, { "MainDataItem", "SortBy=Employee" } },
+    { "EcoTimePrint", TerminalForm<TfmEcoTimePrint>(), { "btnPendingWages", "btnPendingOvertime", "btnPendingDeduction", "btnLeaveApplication" }, { "MainDataItem", "SortBy=Employee" } },
 };
 
 class TerminalForms : public ::testing::TestWithParam<TTerminalCase> {
@@ -91,6 +93,14 @@ TEST_P(TerminalForms, EachButtonOpensItsDocumentWithTheLargestDates)
         EXPECT_NE(first.get(), second.get());
         EXPECT_EQ(first->Setup().Caption, TfmAttendanceTerminal::SetupOf(b).Caption);
         EXPECT_EQ(first->Model()->rowCount(), 0) << TfmAttendanceTerminal::CaptionOf(b).toStdString();
+        if (b == TTerminalButton::LeaveApplication) {
+            QStringList handed;
+            const TCatalog_ValuesPtr params = first->PrintParams();
+            for (const QString& name : params->Names())
+                handed << (name == u"SortBy" ? name + u'=' + params->AsString(name) : name);
+            handed.sort();
+            EXPECT_EQ(handed, GetParam().leavePrint);
+        }
         if (QString::fromLatin1(GetParam().caption) == u"Invotime" && (b == TTerminalButton::PendingWages || b == TTerminalButton::LeaveApplication))
             TOffscreenKit::SavePng(first.get(), QStringLiteral("DataImport.Invotime.%1").arg(TfmAttendanceTerminal::ObjectNameOf(b)));
     }

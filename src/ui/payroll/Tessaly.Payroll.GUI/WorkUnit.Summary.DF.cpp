@@ -1,0 +1,110 @@
+#include "WorkUnit.Summary.DF.h"
+
+#include "DB.MemDataSet.h"
+#include "Payroll.ResStr.Reports.h"
+#include "ResourceString.h"
+#include "ValueFormat.h"
+
+namespace {
+QString WorkUnitFormat(const char* name, const char* fallback)
+{
+    const TValueFormatPtr format = TFormatFactory::Find(QLatin1String(name));
+    return format ? format->GetDisplayFormat() : QLatin1String(fallback);
+}
+} // namespace
+
+TDF_WorkUnitSummary::TDF_WorkUnitSummary(QWidget* owner)
+    : TPayrollSummaryDF(owner, LoadResString(rc_WorkUnitSummary))
+{
+}
+
+IMemDataSetPtr TDF_WorkUnitSummary::Rows(const IDataProcessorPtr& processor) const
+{
+    return processor->GetDataItems().Get(QStringLiteral("Main"));
+}
+
+std::vector<TPayrollSummaryDF::TItemColumn> TDF_WorkUnitSummary::ItemColumns(const IDataProcessorPtr& processor) const
+{
+    const IMemDataSetPtr types = processor->GetDataItems().Get(QStringLiteral("PIType"));
+    const IMemDataSetPtr header = processor->GetDataItems().Get(QStringLiteral("Header"));
+    const bool showAmount = processor->GetParams().AsBoolean(QStringLiteral("ShowAmount"));
+    types->First();
+    header->First();
+    std::vector<TItemColumn> units, amounts;
+    if (types->Eof())
+        return units;
+    const QString unitFormat = WorkUnitFormat("Payroll.WorkUnit", ",0.00;-,0.00");
+    const QString amountFormat = WorkUnitFormat("Payroll.Value", ",0.00;-,0.00");
+    for (const TFieldDef& d : types->FieldDefs()) {
+        const IDSFieldPtr type = types->FieldByName(d.Name);
+        if (type->IsNull() || type->AsString().trimmed().isEmpty())
+            continue;
+        const QString caption = header->FindField(d.Name) ? header->FieldByName(d.Name)->AsString() : d.Name;
+        TItemColumn item;
+        item.Column.FieldName = d.Name;
+        item.Column.ReadOnly = true;
+        item.Column.Footer = TGridFooterKind::Sum;
+        item.Column.NullAsZero = true;
+        item.PIType = type->AsString().trimmed();
+        if (d.Name.startsWith(u'C', Qt::CaseInsensitive)) {
+            item.Column.Caption = caption;
+            item.Column.DisplayFormat = unitFormat;
+            units.push_back(item);
+        } else {
+            item.Column.Caption = QStringLiteral("%1 (Amount)").arg(caption);
+            item.Column.DisplayFormat = amountFormat;
+            // Amounts are only for the runs that asked for them.
+            item.Column.Visible = showAmount;
+            item.Column.Customisable = showAmount;
+            amounts.push_back(item);
+        }
+    }
+    // Each amount right of the units of its item (same type and caption);
+    // one without such a column goes last.
+    std::vector<TItemColumn> out;
+    std::vector<bool> placed(amounts.size(), false);
+    for (const TItemColumn& unit : units) {
+        out.push_back(unit);
+        for (size_t a = 0; a < amounts.size(); ++a)
+            if (!placed[a] && amounts[a].PIType == unit.PIType && amounts[a].Column.Caption == QStringLiteral("%1 (Amount)").arg(unit.Column.Caption)) {
+                out.push_back(amounts[a]);
+                placed[a] = true;
+                break;
+            }
+    }
+    for (size_t a = 0; a < amounts.size(); ++a)
+        if (!placed[a])
+            out.push_back(amounts[a]);
+    return out;
+}
+
+void TDF_WorkUnitSummary::StyleOf(const QString& piType, QColor& color, bool& bold) const
+{
+    static const QStringList earnings { "WA", "AL", "OT", "CO" };
+    bold = false;
+    if (earnings.contains(piType))
+        color = QColor(0x1a, 0x4f, 0xc4);
+    else if (piType == QLatin1String("DE"))
+        color = QColor(0xc0, 0x1c, 0x1c);
+}
+
+TDF_WorkUnitSummary_Wages::TDF_WorkUnitSummary_Wages(QWidget* owner) : TDF_WorkUnitSummary(owner)
+{
+    setWindowTitle(LoadResString(rc_WagesWorkUnitSummary));
+}
+TDF_WorkUnitSummary_Allowance::TDF_WorkUnitSummary_Allowance(QWidget* owner) : TDF_WorkUnitSummary(owner)
+{
+    setWindowTitle(LoadResString(rc_AllowanceWorkUnitSummary));
+}
+TDF_WorkUnitSummary_Overtime::TDF_WorkUnitSummary_Overtime(QWidget* owner) : TDF_WorkUnitSummary(owner)
+{
+    setWindowTitle(LoadResString(rc_OvertimeWorkUnitSummary));
+}
+TDF_WorkUnitSummary_Commission::TDF_WorkUnitSummary_Commission(QWidget* owner) : TDF_WorkUnitSummary(owner)
+{
+    setWindowTitle(LoadResString(rc_CommissionWorkUnitSummary));
+}
+TDF_WorkUnitSummary_Deduction::TDF_WorkUnitSummary_Deduction(QWidget* owner) : TDF_WorkUnitSummary(owner)
+{
+    setWindowTitle(LoadResString(rc_DeductionWorkUnitSummary));
+}
