@@ -31,6 +31,11 @@ protected:
         for (const char* code : { "HQ", "KL" })
             db->Execute(QStringLiteral("INSERT INTO HR_BRANCH (AutoKey, Code, Description, IsActive, IsDefault) VALUES (?, ?, ?, 1, 0)"),
                 { db->NextValue(QStringLiteral("HR_BRANCH")), QString::fromLatin1(code), QString::fromLatin1(code) });
+        db->Execute(QStringLiteral("INSERT INTO HR_GROUP (AutoKey, Code, Description, IsActive, IsDefault) VALUES (?, 'G1', 'G1', 1, 0)"),
+            { db->NextValue(QStringLiteral("HR_GROUP")) });
+        for (const auto& [code, payType] : { std::pair { "CASH", 1 }, std::pair { "MBB", 3 } })
+            db->Execute(QStringLiteral("INSERT INTO PR_PM (AutoKey, Code, Description, PayType) VALUES (?, ?, ?, ?)"),
+                { db->NextValue(QStringLiteral("PR_PM")), QString::fromLatin1(code), QString::fromLatin1(code), payType });
         db->Execute(QStringLiteral("UPDATE HR_EMP SET Branch = 'HQ' WHERE Code = 'E1'"));
         db->Execute(QStringLiteral("UPDATE HR_EMP SET Branch = 'KL' WHERE Code IN ('E2', 'E3')"));
         db->Execute(QStringLiteral("UPDATE HR_EMP SET HRGroup = 'G1' WHERE Code = 'E3'"));
@@ -200,6 +205,8 @@ TEST_F(PaymentSummary, ClickingALinesReportOpensItsWindow)
     EXPECT_EQ(dp->GetParams().Get(QStringLiteral("PRKey"))->AsVariant().AsInt64(), RunKey());
     EXPECT_EQ(dp->GetParams().AsString(QStringLiteral("PaymentMethod")), QStringLiteral("MBB"));
     EXPECT_EQ(dp->GetDataItems().Get(QStringLiteral("Main"))->RecordCount(), 1);
+    window->resize(TOffscreenKit::CaptureSize);
+    TOffscreenKit::SavePng(window, QStringLiteral("payment-summary-credit-bank"));
 }
 
 } // namespace
