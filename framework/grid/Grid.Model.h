@@ -65,6 +65,13 @@ public:
     TVariant Value(int row, const QString& field) const;
     // Whether the rows carry the field.
     bool HasField(const QString& field) const { return FieldIndex(field) >= 0; }
+    // Any field of a row of the source (a row filter reads it); null when
+    // the rows do not carry the field.
+    TVariant SourceFieldValue(int sourceRow, const QString& field) const
+    {
+        const int f = FieldIndex(field);
+        return f < 0 ? TVariant() : SourceValue(sourceRow, f);
+    }
     QString DisplayText(int row, int column) const;
     QString EditText(int row, int column) const;
     TFieldType FieldType(int column) const;

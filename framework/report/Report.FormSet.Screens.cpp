@@ -269,11 +269,20 @@ void TGridFormSet::ShowRows()
     }
     FModel->SetColumns(columns.empty() ? TDataSetGridModel::ColumnsOf(*FBO->DataStore()->Rows()) : columns);
     FModel->SetReadOnly(FMode == TFormSetMode::Browse);
+    if (FRowFilter)
+        FModel->SetRowFilter([this](int sourceRow) { return FRowFilter(*FModel, sourceRow); });
     FGrid->SetModel(FModel);
     if (main) {
         main->FormSetModel(*FModel);
         main->SetGridFormSet(*this);
     }
+}
+
+void TGridFormSet::SetRowFilter(TRowFilter filter)
+{
+    FRowFilter = std::move(filter);
+    if (FBO)
+        ShowRows();
 }
 
 void TGridFormSet::SetColumns(TGridColumns columns)

@@ -148,11 +148,16 @@ public:
     QToolBar* ToolBar() const { return FToolBar; }
     // The columns the grid shows from now on (none given: every field).
     void SetColumns(TGridColumns columns);
+    // Shows only the rows the filter keeps, whatever model the set shows
+    // them with from now on (none: every row).
+    using TRowFilter = std::function<bool(const TGridModel& model, int sourceRow)>;
+    void SetRowFilter(TRowFilter filter);
 
 private:
     bool Run(const QString& command);
     void UpdateActions();
     TGridColumns FColumns;
+    TRowFilter FRowFilter;
     QToolBar* FToolBar;
     std::map<QString, QAction*> FActions;
     void SetMode(TFormSetMode mode);

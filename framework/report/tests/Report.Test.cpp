@@ -237,6 +237,38 @@ TEST_F(ReportFramework, ColumnsRunOnAcrossPagesAndGroupsAreTotalled)
         EXPECT_THROW(TReportTemplate::Parse(QString::fromLatin1(broken)), EReportTemplateError) << broken;
 }
 
+// A listing's totals: the summary band once, under the last row on the last
+// page, each sum over the rows printed (a subset printed sums the subset),
+// exact and in the item's format.
+TEST_F(ReportFramework, SummaryBandTotalsTheRowsPrintedOnce)
+{
+    TDataItems items;
+    items.Add(QStringLiteral("Main"), ListingRows(100));
+    QString xml = QString::fromLatin1(kListing);
+    xml.replace(QLatin1String("</report>"), QLatin1String(R"xml(  <band kind="summary" height="7">
+    <text x="0" y="1" w="100" h="6" bold="true">Grand Total</text>
+    <text x="140" y="1" w="50" h="6" align="right" bold="true" field="Main.Amount" aggregate="sum" pattern=",0.00;(,0.00)"/>
+  </band>
+</report>)xml"));
+    const TReportTemplate aTemplate = TReportTemplate::Parse(xml);
+    // 1000 * (1 + ... + 100) less the second's 2000, plus its -1234.50.
+    const struct {
+        std::vector<int> Rows;
+        const char* Total;
+        int Pages;
+    } cases[] = { { {}, "5,046,765.50", 3 }, { { 0, 1 }, "(234.50)", 1 }, { { 99 }, "100,000.00", 1 } };
+    for (const auto& c : cases) {
+        TReportRenderer renderer(aTemplate, items);
+        renderer.SetRows(c.Rows);
+        const QString path = Path(QStringLiteral("summary.pdf"));
+        ASSERT_EQ(renderer.WritePdf(path), c.Pages);
+        const QString text = ReportPdf::Text(path);
+        EXPECT_EQ(text.count(QLatin1String("Grand Total")), 1) << c.Total;
+        EXPECT_TRUE(text.split(u'\f').value(c.Pages - 1).contains(QLatin1String("Grand Total"))) << c.Total;
+        EXPECT_TRUE(text.contains(QLatin1String(c.Total))) << c.Total << "\n" << text.toStdString();
+    }
+}
+
 // What a text item shows: its field, or its literal with the fields it names
 // filled in (one left empty takes the literal before it along), amounts with
 // the sign turned, a month by its name, dates through a pattern, an account

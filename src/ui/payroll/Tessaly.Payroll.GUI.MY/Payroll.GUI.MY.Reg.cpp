@@ -5,6 +5,8 @@
 #include "Form.Catalog.h"
 #include "Payroll.Calc.MY.fm.h"
 #include "Payroll.Pending.fm.h"
+#include "Payroll.Contrib.Info.DF.h"
+#include "Payroll.Contrib.Info.PF.h"
 #include "PaySheet.Index.MY.fm.h"
 #include "Payroll.Item.Pages.MY.h"
 #include "Payroll.Master.MY.Forms.h"
@@ -15,6 +17,11 @@
 #include "Payroll.Payslip.DF.h"
 #include "Payroll.Process.fm.h"
 #include "Payroll.Processor.Wizard.MY.h"
+#include "Payroll.Trans.Yearly.DF.h"
+#include "PendingPayrollListing.DF.h"
+#include "PendingPayrollListing.PF.h"
+#include "Payroll.Yearly.MY.DF.h"
+#include "Payroll.Yearly.PF.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIMYForms {

@@ -92,10 +92,12 @@ struct TOpenPayrollGrid {
     bool SetYear;
 };
 
-// The year tile's yearly listings, each reached through its data form.
+// The year tile's yearly listings: each a report of its setup, run for the
+// year with the pay-item type of its kind.
 struct TOpenPayrollYearly {
     const char* Caption;
-    const char* DataForm;
+    IReportSetupPtr (*Setup)();
+    const char* PIType;
 };
 
 } // namespace
@@ -324,41 +326,36 @@ void TOpenPayroll_Controller::AddYearMenu(QMenu& menu)
     menu.addSeparator();
     QMenu* print = menu.addMenu(QStringLiteral("Print"));
     static const TOpenPayrollYearly listings[] = {
-        { "Print Wages...", "Payroll.Trans.Yearly.Wages.DF" },
-        { "Print Allowance...", "Payroll.Trans.Yearly.Allowance.DF" },
-        { "Print Overtime...", "Payroll.Trans.Yearly.Overtime.DF" },
-        { "Print Commission...", "Payroll.Trans.Yearly.Commission.DF" },
-        { "Print Claim...", "Payroll.Trans.Yearly.Claim.DF" },
-        { "Print Paid Leave...", "Payroll.Trans.Yearly.PaidLeave.DF" },
-        { "Print Director Fees...", "Payroll.Trans.Yearly.Director.DF" },
-        { "Print Bonus...", "Payroll.Trans.Yearly.Bonus.DF" },
-        { "Print Advance Paid...", "Payroll.Trans.Yearly.AdvancePaid.DF" },
-        { nullptr, "Payroll.Trans.Yearly.Compensation.DF" },
-        { "-", nullptr },
-        { "Print Loan...", "Payroll.Trans.Yearly.Loan.DF" },
-        { "Print Deduction...", "Payroll.Trans.Yearly.Deduction.DF" },
-        { "Print CP38...", "Payroll.Trans.Yearly.CP38.DF" },
-        { "Print Unpaid Leave...", "Payroll.Trans.Yearly.UnpaidLeave.DF" },
-        { "Print Advance Deduct...", "Payroll.Trans.Yearly.AdvanceDeduct.DF" },
+        { "Print Wages...", &TSetup_Payroll::NewReport_YearlyWages, "WA" },
+        { "Print Allowance...", &TSetup_Payroll::NewReport_YearlyAllowance, "AL" },
+        { "Print Overtime...", &TSetup_Payroll::NewReport_YearlyOvertime, "OT" },
+        { "Print Commission...", &TSetup_Payroll::NewReport_YearlyCommission, "CO" },
+        { "Print Claim...", &TSetup_Payroll::NewReport_YearlyClaim, "CL" },
+        { "Print Paid Leave...", &TSetup_Payroll::NewReport_YearlyPaidLeave, "PL" },
+        { "Print Director Fees...", &TSetup_Payroll::NewReport_YearlyDirector, "DT" },
+        { "Print Bonus...", &TSetup_Payroll::NewReport_YearlyBonus, "BO" },
+        { "Print Advance Paid...", &TSetup_Payroll::NewReport_YearlyAdvancePaid, "AA" },
+        { nullptr, &TSetup_Payroll::NewReport_YearlyCompensation, "CP" },
+        { "-", nullptr, nullptr },
+        { "Print Loan...", &TSetup_Payroll::NewReport_YearlyLoan, "LO" },
+        { "Print Deduction...", &TSetup_Payroll::NewReport_YearlyDeduction, "DE" },
+        { "Print CP38...", &TSetup_Payroll::NewReport_YearlyCP38, "TP" },
+        { "Print Unpaid Leave...", &TSetup_Payroll::NewReport_YearlyUnpaidLeave, "UL" },
+        { "Print Advance Deduct...", &TSetup_Payroll::NewReport_YearlyAdvanceDeduct, "AD" },
     };
-    // The yearly listings come with their data forms; until a package serves
-    // one, it is told as not in this build.
-    const auto addListing = [print](const QString& caption, const QString& form) {
-        OpenPayrollAdd(*print, caption, [form] {
-            if (!TFormFactoryCatalog::IsServed(form))
-                OpenPayrollNotInBuild(form);
-        });
+    const auto addListing = [this, print](const QString& caption, IReportSetupPtr (*setup)(), const char* piType) {
+        OpenPayrollAdd(*print, caption, [this, setup, piType] { PrintYearlyListing(setup(), QLatin1String(piType)); });
     };
     for (const auto& l : listings) {
-        if (!l.DataForm)
+        if (!l.Setup)
             print->addSeparator();
         else
-            addListing(l.Caption ? QLatin1String(l.Caption) : LoadResString(rc_OpenPayrollPrintEmploymentLossCompensation), QLatin1String(l.DataForm));
+            addListing(l.Caption ? QLatin1String(l.Caption) : LoadResString(rc_OpenPayrollPrintEmploymentLossCompensation), l.Setup, l.PIType);
     }
     if (CurrentYear() > 2008) {
         print->addSeparator();
-        addListing(QStringLiteral("Print Tax Benefit..."), QStringLiteral("Payroll.Trans.Yearly.TaxBenefit.DF"));
-        addListing(LoadResString(rc_PrintOptionalTaxRelief), QStringLiteral("Payroll.Trans.Yearly.TaxDeduction.DF"));
+        addListing(QStringLiteral("Print Tax Benefit..."), &TSetup_Payroll::NewReport_YearlyTaxBenefit, "TB");
+        addListing(LoadResString(rc_PrintOptionalTaxRelief), &TSetup_Payroll::NewReport_YearlyTaxDeduction, "TD");
     }
     menu.addSeparator();
     OpenPayrollAdd(menu, QStringLiteral("Print Yearly Report..."),
@@ -485,6 +482,22 @@ void TOpenPayroll_Controller::PrintRun(const char* windowID, const std::function
     if (!byYear && !byMonth)
         params->Add(QStringLiteral("PRKey"), TValueInt64::New(CurrentKey()));
     FLastOpened = TReportWindow::NewReportWindow(QLatin1String(windowID), setup(), params, TAppDocuments::Current(), true);
+}
+
+void TOpenPayroll_Controller::PrintYearlyListing(const IReportSetupPtr& setup, const QString& piType)
+{
+    if (!FHasCurrent)
+        return;
+    // The window of a listing whose data form no package serves tells so.
+    if (!TFormFactoryCatalog::IsServed(setup->DataFormID())) {
+        OpenPayrollNotInBuild(setup->DataFormID());
+        return;
+    }
+    auto params = TCatalog_Values::New();
+    params->Add(QStringLiteral("Year"), TValueInteger::New(CurrentYear()));
+    params->Add(QStringLiteral("PIType"), TValueString::New(piType));
+    FLastOpened = TReportWindow::NewReportWindow(QStringLiteral("%1.%2").arg(setup->DataFormID()).arg(CurrentYear()), setup, params,
+        TAppDocuments::Current(), true);
 }
 
 void TOpenPayroll_Controller::PaymentSummary()

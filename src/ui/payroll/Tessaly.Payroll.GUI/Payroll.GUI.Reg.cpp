@@ -16,6 +16,8 @@
 #include "Payroll.Processor.fm.h"
 #include "PaySheet.Claim.fm.h"
 #include "WorkUnit.Summary.DF.h"
+#include "Payroll.Yearly.Individual.DF.h"
+#include "Payroll.Yearly.Individual.PF.h"
 
 namespace {
 const std::vector<QString> kPayrollGUIForms {

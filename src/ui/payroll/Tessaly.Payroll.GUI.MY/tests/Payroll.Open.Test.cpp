@@ -17,6 +17,8 @@
 #include "Dialog.Service.h"
 #include "Form.Factory.h"
 #include "Form.Host.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.Open.fm.h"
@@ -268,6 +270,34 @@ TEST_F(OpenPayroll, EachTileHasTheMenuOfItsKindYearAndMonth)
     QMenu none;
     EXPECT_FALSE(page.Tiles()->PopupMenu(none));
     EXPECT_EQ(page.Controller()->CurrentItem(), nullptr);
+}
+
+// A year tile's listing opens its report window for that year at once: the
+// kind's items of the year's runs, headed by the employees' names.
+TEST_F(OpenPayroll, AYearsListingOpensItsReportForThatYear)
+{
+    MakeRuns();
+    TfmOpenPayroll page;
+    page.Tiles()->Select(1, TileOf(*page.Tiles(), 1, "Year: 2022"));
+    QMenu menu;
+    ASSERT_TRUE(page.Tiles()->PopupMenu(menu));
+    QAction* wages = FindAction(menu, QStringLiteral("Print Wages..."));
+    ASSERT_TRUE(wages);
+    wages->trigger();
+    ASSERT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(u'\n').toStdString();
+    std::unique_ptr<QWidget> opened(page.Controller()->LastOpened());
+    auto* window = dynamic_cast<TReportWindow*>(opened.get());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->ReportRun().DataProcessor());
+    EXPECT_EQ(window->ReportRun().DataProcessor()->GetParams().AsInteger(QStringLiteral("Year")), 2022);
+    QWidget* data = window->DataForm();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->windowTitle(), "Yearly Wages");
+    auto* grid = data->findChild<TGridView*>(QStringLiteral("gvRestricted"));
+    ASSERT_TRUE(grid && grid->Model());
+    // November 2022 paid both employees.
+    EXPECT_EQ(grid->Model()->RowCount(), 2);
+    EXPECT_EQ(grid->Model()->Column(0).FieldName, "Employee.Name");
 }
 
 // Opening a run's tile opens its payroll document; a year's tile its past
