@@ -118,3 +118,101 @@ QStringList TZipArchive::Extract(const QString& zipFile, const QString& folder, 
     }
     return written;
 }
+
+void TZipWriter::AddBytes(const QString& entryName, const QByteArray& data)
+{
+    if (!TZipArchive::SafeEntryName(entryName) || entryName.endsWith(u'/'))
+        RaiseResString(rc_ZipEntryRefused, { entryName });
+    for (const auto& e : FEntries)
+        if (e.first == entryName)
+            RaiseResString(rc_ZipEntryRefused, { entryName });
+    FEntries.emplace_back(entryName, data);
+}
+
+void TZipWriter::AddFile(const QString& entryName, const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        RaiseResString(rc_ZipFileNotRead, { path, f.errorString() });
+    const QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        RaiseResString(rc_ZipFileNotRead, { path, f.errorString() });
+    AddBytes(entryName, data);
+}
+
+QStringList TZipWriter::EntryNames() const
+{
+    QStringList names;
+    for (const auto& e : FEntries)
+        names << e.first;
+    return names;
+}
+
+namespace {
+[[noreturn]] void RaiseZipWrite(zip_error_t* error)
+{
+    const QString text = QString::fromUtf8(zip_error_strerror(error));
+    zip_error_fini(error);
+    RaiseResString(rc_ZipNotWritten, { text });
+}
+} // namespace
+
+QByteArray TZipWriter::ToBytes() const
+{
+    // libzip removes an archive left without entries; an empty one is its
+    // end record alone.
+    if (FEntries.empty())
+        return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer)
+        RaiseZipWrite(&error);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(buffer);
+        RaiseZipWrite(&error);
+    }
+    // The archive is written into the buffer when it closes; the buffer is
+    // kept past that to be read.
+    zip_source_keep(buffer);
+    const auto fail = [&]() {
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(archive)), zip_error_code_system(zip_get_error(archive)));
+        zip_discard(archive);
+        zip_source_free(buffer);
+        RaiseZipWrite(&error);
+    };
+    for (const auto& [name, data] : FEntries) {
+        zip_source_t* entry = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!entry)
+            fail();
+        const QByteArray utf8 = name.toUtf8();
+        const zip_int64_t index = zip_file_add(archive, utf8.constData(), entry, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(entry);
+            fail();
+        }
+        if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0)
+            fail();
+    }
+    if (zip_close(archive) != 0)
+        fail();
+    QByteArray bytes;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(buffer, &st) != 0 || zip_source_open(buffer) != 0) {
+        zip_error_set(&error, ZIP_ER_READ, 0);
+        zip_source_free(buffer);
+        RaiseZipWrite(&error);
+    }
+    bytes.resize(qsizetype(st.size));
+    const zip_int64_t read = zip_source_read(buffer, bytes.data(), st.size);
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    if (read != zip_int64_t(st.size)) {
+        zip_error_set(&error, ZIP_ER_READ, 0);
+        RaiseZipWrite(&error);
+    }
+    zip_error_fini(&error);
+    return bytes;
+}

@@ -22,6 +22,18 @@ void TDBRegistry::Set(const QString& key, const QString& value)
         { key, value });
 }
 
+QByteArray TDBRegistry::GetBytes(const QString& key) const
+{
+    const IDSPtr row = FConnection->Open(QStringLiteral("SELECT RData FROM SY_REGISTRY WHERE RName = ?"), { key });
+    return row->Eof() ? QByteArray() : row->Field(0)->AsBytes();
+}
+
+void TDBRegistry::SetBytes(const QString& key, const QByteArray& value)
+{
+    FConnection->Execute(
+        QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RData, RowVer) VALUES (?, 4, ?, 0) MATCHING (RName)"), { key, TVariant(value) });
+}
+
 bool TDBRegistry::ToBoolean(const QString& text)
 {
     const QString t = text.trimmed();

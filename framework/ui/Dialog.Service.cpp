@@ -114,6 +114,12 @@ QString TScriptedDialogs::ChooseFile(const QString& caption, const QString&, boo
     return path;
 }
 
+QString TScriptedDialogs::ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName)
+{
+    FFilesProposed.push_back(proposedName);
+    return ChooseFile(caption, filter, true);
+}
+
 TDialogsOverride::TDialogsOverride(const IDialogServicePtr& service)
     : FPrevious(TDialogs::Current())
     , FPreviousQuestions(TQuestions::Current())

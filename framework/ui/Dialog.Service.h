@@ -22,6 +22,13 @@ public:
     // A file chosen by the user (to open, or to save under), or an empty
     // text when the user cancelled. The filter is "Text (*.txt)|*.txt".
     virtual QString ChooseFile(const QString& caption, const QString& filter, bool forSave) = 0;
+    // A file to save under, the dialog opening on the proposed name; a
+    // service without a proposal of its own asks as ChooseFile does.
+    virtual QString ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName)
+    {
+        (void)proposedName;
+        return ChooseFile(caption, filter, true);
+    }
     // A dialog a screen made and filled itself (one no form ID names), shown
     // modally; true when the user closed it with OK.
     virtual bool ShowDialog(QDialog& dialog) = 0;
@@ -49,8 +56,11 @@ class TScriptedDialogs : public TScriptedQuestions, public virtual IDialogServic
 public:
     void ShowMessage(TQuestionKind kind, const QString& text) override;
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
+    QString ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName) override;
 
     void AnswerFile(const QString& path) { FFiles.push_back(path); }
+    // The names proposed by the save questions asked, in order.
+    const QStringList& FilesProposed() const { return FFilesProposed; }
     // How a dialog of the object name is answered from now on: the handler
     // works the dialog as the user would and says whether OK closed it. A
     // dialog without a handler is cancelled.
@@ -64,6 +74,7 @@ public:
 private:
     std::deque<QString> FFiles;
     QStringList FFilesAsked;
+    QStringList FFilesProposed;
     QStringList FDialogsShown;
     std::vector<std::pair<QString, std::function<bool(QDialog&)>>> FDialogHandlers;
 };
@@ -91,6 +102,7 @@ public:
     int Choose(const QString& title, const QString& text, const QStringList& choices) override;
     void ShowMessage(TQuestionKind kind, const QString& text) override;
     QString ChooseFile(const QString& caption, const QString& filter, bool forSave) override;
+    QString ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName) override;
     bool ShowDialog(QDialog& dialog) override;
 };
 

@@ -90,6 +90,11 @@ bool TWidgetDialogs::ShowForm(const QString& formId, const IInterfacePtr& elemen
     return dialog->exec() == QDialog::Accepted;
 }
 
+QString TWidgetDialogs::ChooseSaveFile(const QString& caption, const QString& filter, const QString& proposedName)
+{
+    return QFileDialog::getSaveFileName(DialogParent(), caption, proposedName, QtFilterOf(filter));
+}
+
 bool TWidgetDialogs::ShowDialog(QDialog& dialog)
 {
     return dialog.exec() == QDialog::Accepted;

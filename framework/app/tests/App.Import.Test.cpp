@@ -99,6 +99,95 @@ TEST(AppImport, AFileThatIsNoArchiveIsRefusedByName)
 
 namespace {
 
+// What an archive written in memory holds, read back with libzip itself:
+// the entries in order with their compression and bytes.
+struct TZipEntryRead {
+    QString Name;
+    int Method = -1;
+    QByteArray Data;
+};
+std::vector<TZipEntryRead> ReadZipBytes(const QByteArray& bytes)
+{
+    std::vector<TZipEntryRead> entries;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (!z) {
+        ADD_FAILURE() << "not an archive: " << zip_error_strerror(&error);
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, zip_uint64_t(i), 0, &st);
+        TZipEntryRead e { QString::fromUtf8(st.name), int(st.comp_method), QByteArray(qsizetype(st.size), 0) };
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        zip_fread(f, e.Data.data(), st.size);
+        zip_fclose(f);
+        entries.push_back(e);
+    }
+    zip_close(z);
+    return entries;
+}
+
+} // namespace
+
+TEST(ZipWriter, WritesTheEntriesInOrderDeflatedUnderTheirBareNames)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("second.json");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("{\"description\":\"Gaji Januari \u00e9\"}").toUtf8());
+    }
+    TZipWriter zip;
+    const QByteArray first(4000, 'a'); // compresses well: Deflate is seen in the sizes too
+    zip.AddBytes(QStringLiteral("00001.json"), first);
+    zip.AddFile(QStringLiteral("00002.json"), path);
+    const QByteArray bytes = zip.ToBytes();
+    EXPECT_LT(bytes.size(), 1000);
+    const auto entries = ReadZipBytes(bytes);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Name, "00001.json");
+    EXPECT_EQ(entries[0].Method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(entries[0].Data, first);
+    EXPECT_EQ(entries[1].Name, "00002.json");
+    EXPECT_EQ(entries[1].Method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(QString::fromUtf8(entries[1].Data), QStringLiteral("{\"description\":\"Gaji Januari \u00e9\"}"));
+    // What the extraction reads back is the same archive.
+    const QString zipPath = dir.filePath("out.zip");
+    {
+        QFile f(zipPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir out;
+    EXPECT_EQ(TZipArchive::Extract(zipPath, out.path()), (QStringList { "00001.json", "00002.json" }));
+}
+
+TEST(ZipWriter, RefusesNamesOutsideItsFolderTwiceGivenAndFilesNotRead)
+{
+    TZipWriter zip;
+    zip.AddBytes(QStringLiteral("a.json"), "1");
+    for (const char* name : { "../a.json", "/etc/a", "c:a", "dir/", "a\\b", "a.json", "" }) {
+        try {
+            zip.AddBytes(QString::fromLatin1(name), "x");
+            ADD_FAILURE() << name << " was taken";
+        } catch (const EUserError& e) {
+            EXPECT_EQ(e.Message(), FormatResString(rc_ZipEntryRefused, { QString::fromLatin1(name) })) << name;
+        }
+    }
+    QTemporaryDir dir;
+    EXPECT_THROW(zip.AddFile(QStringLiteral("b.json"), dir.filePath("missing.json")), EUserError);
+    EXPECT_EQ(zip.EntryNames(), QStringList { "a.json" });
+    EXPECT_EQ(ReadZipBytes(zip.ToBytes()).size(), 1u);
+    // An empty archive is still one.
+    EXPECT_TRUE(ReadZipBytes(TZipWriter().ToBytes()).empty());
+}
+
+namespace {
+
 struct TSplitCase {
     const char* checks;
     QString line;

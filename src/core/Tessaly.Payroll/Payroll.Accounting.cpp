@@ -10,6 +10,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "DB.JSON.h"
 #include "Errors.h"
 #include "Export.Save.h"
 #include "Payroll.ResStr.Trans.h"
@@ -28,6 +29,54 @@ void TJE_Detail::Add(Currency aAmount)
         localdr = Currency();
         localcr = -net;
     }
+}
+
+namespace {
+std::string AccJsonText(const QString& text) { return JsonUtf8(text); }
+std::string AccJsonAmount(Currency amount) { return JsonUtf8(amount.ToString()); }
+std::string AccJsonDate(TDateTime date) { return TDataSetToJSON_SingleRecord::UtcText(date, 0); }
+} // namespace
+
+QByteArray DocToJson(const TDoc& aDoc)
+{
+    TJsonObject o;
+    if (const auto* pv = dynamic_cast<const TPV*>(&aDoc)) {
+        o["doctype"] = AccJsonText(pv->doctype);
+        o["docdate"] = AccJsonDate(pv->docdate);
+        o["description"] = AccJsonText(pv->description);
+        o["description2"] = AccJsonText(pv->description2);
+        o["paymentmethod"] = AccJsonText(pv->paymentmethod);
+        o["project"] = AccJsonText(pv->project);
+        TJsonObject lines = TJsonObject::array();
+        for (const TPV_Detail& d : pv->sdsdocdetail) {
+            TJsonObject l;
+            l["project"] = AccJsonText(d.project);
+            l["code"] = AccJsonText(d.code);
+            l["description"] = AccJsonText(d.description);
+            l["amount"] = AccJsonAmount(d.amount);
+            lines.push_back(std::move(l));
+        }
+        o["sdsdocdetail"] = std::move(lines);
+    } else if (const auto* je = dynamic_cast<const TJE*>(&aDoc)) {
+        o["doctype"] = AccJsonText(je->doctype);
+        o["docdate"] = AccJsonDate(je->docdate);
+        o["description"] = AccJsonText(je->description);
+        TJsonObject lines = TJsonObject::array();
+        for (const TJE_Detail& d : je->sdsdocdetail) {
+            TJsonObject l;
+            l["project"] = AccJsonText(d.project);
+            l["code"] = AccJsonText(d.code);
+            l["description"] = AccJsonText(d.description);
+            l["localcr"] = AccJsonAmount(d.localcr);
+            l["localdr"] = AccJsonAmount(d.localdr);
+            lines.push_back(std::move(l));
+        }
+        o["sdsdocdetail"] = std::move(lines);
+    } else {
+        TESSALY_ASSERT(false, "a posting document of an unknown class cannot be written");
+    }
+    const std::string text = o.dump();
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 // ---------------------------------------------------------------- template

@@ -143,6 +143,14 @@ public:
     std::vector<TPV_Detail> sdsdocdetail;
 };
 
+// The document as one JSON object of the product's import, members in the
+// order of the fields above; paymentmethodcode and the lines' piseq, pitype
+// and picode stay out. Amounts are exact decimal texts ("1250.5"), never a
+// binary float; the date is written as a UTC time ("2024-01-31T00:00:00.000Z")
+// without a shift, the product reading it as the date it names. Other
+// classes of TDoc are a programming error (EAssertionFailed).
+QByteArray DocToJson(const TDoc& aDoc);
+
 // ---------------------------------------------------------------- template
 
 struct TTemplateTask {

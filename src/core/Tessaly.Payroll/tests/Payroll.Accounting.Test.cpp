@@ -453,3 +453,39 @@ TEST(AccountingDocuments, EmployerAccruals)
                                           "EE  2101 0.00/50.00 Dept D2 - Accrual March 2024 - Default ER",
                                       }));
 }
+
+TEST(AccountingJson, DocumentsAreWrittenWithTheImportsMembersInOrderAndExactAmounts)
+{
+    TPV pv;
+    pv.docdate = TDateTime::EncodeDate(2024, 1, 31);
+    pv.description = QStringLiteral("Gaji \"Januari\" 2024");
+    pv.description2 = QStringLiteral("HQ");
+    pv.paymentmethod = QStringLiteral("310-000");
+    pv.paymentmethodcode = QStringLiteral("MBB");
+    pv.project = QStringLiteral("P1");
+    pv.sdsdocdetail.push_back({ 1, "WA", "BASIC", "P1", "900-100", "Wages", RM("3500.5") });
+    pv.sdsdocdetail.push_back({ 9, "EE", "", "", "400-200", "EPF employee", RM("-385.0001") });
+    EXPECT_EQ(QString::fromUtf8(DocToJson(pv)),
+        QStringLiteral("{\"doctype\":\"PV\",\"docdate\":\"2024-01-31T00:00:00.000Z\",\"description\":\"Gaji \\\"Januari\\\" 2024\","
+                       "\"description2\":\"HQ\",\"paymentmethod\":\"310-000\",\"project\":\"P1\",\"sdsdocdetail\":["
+                       "{\"project\":\"P1\",\"code\":\"900-100\",\"description\":\"Wages\",\"amount\":\"3500.5\"},"
+                       "{\"project\":\"\",\"code\":\"400-200\",\"description\":\"EPF employee\",\"amount\":\"-385.0001\"}]}"));
+
+    TJE je;
+    je.docdate = TDateTime::EncodeDate(2024, 2, 29);
+    je.description = QStringLiteral("Caruman majikan");
+    TJE_Detail dr { 1, "ER", "", "", "900-300", "EPF employer", RM("0"), RM("0") };
+    dr.Add(RM("12345678.9"));
+    je.sdsdocdetail.push_back(dr);
+    je.sdsdocdetail.push_back({ 2, "EE", "", "", "400-200", "EPF payable", RM("12345678.9"), RM("0") });
+    // A voucher's fields are not a journal's: no description2, payment method or project.
+    EXPECT_EQ(QString::fromUtf8(DocToJson(je)),
+        QStringLiteral("{\"doctype\":\"JE\",\"docdate\":\"2024-02-29T00:00:00.000Z\",\"description\":\"Caruman majikan\",\"sdsdocdetail\":["
+                       "{\"project\":\"\",\"code\":\"900-300\",\"description\":\"EPF employer\",\"localcr\":\"0\",\"localdr\":\"12345678.9\"},"
+                       "{\"project\":\"\",\"code\":\"400-200\",\"description\":\"EPF payable\",\"localcr\":\"12345678.9\",\"localdr\":\"0\"}]}"));
+    // Non-ASCII text stays UTF-8, without a byte-order mark.
+    je.description = QStringLiteral("Bayaran \u00e9\u4e2d");
+    const QByteArray bytes = DocToJson(je);
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.contains(QStringLiteral("Bayaran \u00e9\u4e2d").toUtf8()));
+}

@@ -59,7 +59,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // (rc_UpgradeStepFailed, rc_UpgradeUsersAttached, rc_UpgradeCannotRename) and the imports' six (a download
     // refused or failed, a missing hash, a backup not of this program or without a column, the import question). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 846);
+    EXPECT_EQ(rc, 847);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

@@ -162,6 +162,8 @@ void TPaySheet_Index_MY_fm::Run(const TPaySheetIndexAction& action)
             return;
         }
         form->setWindowTitle(QStringLiteral("Payment Summary - %1").arg(PayrollCaption(FPayrollKey)));
+        if (auto* opening = dynamic_cast<IReportOpeningValues*>(form))
+            opening->VisitCatalogIntf(params);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return;

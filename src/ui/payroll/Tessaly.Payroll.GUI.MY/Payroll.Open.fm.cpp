@@ -30,6 +30,7 @@
 #include "Payroll.Trans.Opening.MVP.h"
 #include "Payroll.Trans.Setup.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Service.h"
 #include "Report.Window.h"
 #include "UI.ResStr.h"
 #include "Values.h"
@@ -521,6 +522,11 @@ void TOpenPayroll_Controller::PaymentSummary()
                                  TPayroll_GroupsCreator::MonthText(
                                      run->GetFieldValue(QStringLiteral("PayMonth")).AsInteger(), run->GetFieldValue(QStringLiteral("PayYear")).AsInteger())));
     form->setProperty("PRKey", QVariant::fromValue<qlonglong>(key));
+    if (auto* opening = dynamic_cast<IReportOpeningValues*>(form)) {
+        const auto values = TCatalog_Values::New();
+        values->Add(QStringLiteral("PRKey"), TValueInt64::New(key));
+        opening->VisitCatalogIntf(values);
+    }
     FLastOpened = TAppDocuments::Show(QStringLiteral("%1.%2").arg(formID).arg(key), form);
 }
 

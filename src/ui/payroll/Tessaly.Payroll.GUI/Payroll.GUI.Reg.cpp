@@ -5,6 +5,8 @@
 #include "Form.Catalog.h"
 #include "Report.FormSet.Screens.h"
 #include "Payment.Method.Forms.h"
+#include "Payment.Summary.PF.h"
+#include "Payroll.Accounting.fm.h"
 #include "Payroll.Info.fm.h"
 #include "Payroll.Cloud.fm.h"
 #include "Payroll.Payment.DF.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Payroll.AccessRight.h"
+#include "Payroll.Accounting.h"
 #include "Payroll.Bank.h"
 #include "Payroll.Common.h"
 #include "Payroll.Core.h"
@@ -224,6 +225,23 @@ IMemDataSetPtr TLP_MSIC::DS(const IDataSnapBrokerPtr&)
 }
 
 bool TLP_Bank_Giro::IsAllow(const QString& bankCode) const { return TBankGiroCatalog::Contains(bankCode); }
+
+IMemDataSetPtr TLP_GL_Account::DS(const IDataSnapBrokerPtr&)
+{
+    auto rows = TMemDataSet::New(QStringLiteral("GLAccount"));
+    rows->AddField(TextField(QStringLiteral("Code"), 20));
+    rows->AddField(TextField(QStringLiteral("Description"), 200));
+    const TVariant chart = Param(0);
+    if (chart.GetKind() != TVariant::Kind::Bytes)
+        return rows;
+    for (const Accounting::TAccount& a : Accounting::TGL_ACC::FromBytes(chart.AsBytes()).Accounts) {
+        rows->Append();
+        rows->SetValue(QStringLiteral("Code"), a.Code);
+        rows->SetValue(QStringLiteral("Description"), a.Description);
+        rows->Post();
+    }
+    return rows;
+}
 
 // --- Tax items of a year ---------------------------------------------------------
 

@@ -189,6 +189,17 @@ public:
     IMemDataSetPtr DS(const IDataSnapBrokerPtr& broker) override;
 };
 
+// The accounts of the accounting product's chart given as the first
+// parameter, the chart's "?GL_ACC" text as bytes (none, or text that is no
+// chart: no rows). Not cached: the screen that holds the chart changes the
+// parameter when another chart is loaded, and the list shows it at once.
+class TLP_GL_Account final : public TLookupProp_DS {
+public:
+    TLP_GL_Account() { SetCacheData(false); }
+    QString View() const override { return QStringLiteral("GLAccount.LF"); }
+    IMemDataSetPtr DS(const IDataSnapBrokerPtr& broker) override;
+};
+
 class TLF_PR_AL final : public TLookupForm {
 public:
     explicit TLF_PR_AL(QWidget* owner);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -11,6 +12,8 @@
 #include "App.SignIn.h"
 #include "DataSnap.Session.h"
 #include "Form.Factory.h"
+#include "Grid.Model.h"
+#include "Grid.View.h"
 #include "Host.Names.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.MY.DirectRun.h"
@@ -93,6 +96,27 @@ TEST_F(WelcomePages, EachKindOfRunHasItsButtonsAndTheRunsTitle)
     EXPECT_EQ(Title(frequency.get()), "Bonus - Jun 2018");
     monthEnd->show();
     TOffscreenKit::SavePng(monthEnd.get(), QStringLiteral("PaySheet.Index.MonthEnd"));
+}
+
+// "Print Payment Summary" opens the payment summary of the page's run,
+// captioned with it and summed at once.
+TEST_F(WelcomePages, ThePaymentSummaryOpensOnThePagesRun)
+{
+    const auto frequency = Page("PaySheet.Index.Frequency.Form", AdHoc, 6);
+    for (auto* b : frequency->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Print Payment Summary"))
+            b->click();
+    QWidget* summary = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PF_PaymentSummary"))
+            summary = w;
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->windowTitle().startsWith(QStringLiteral("Payment Summary - "))) << summary->windowTitle().toStdString();
+    auto* grid = summary->findChild<TGridView*>(QStringLiteral("gv"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Model()->RowCount(), 1); // W01, the one employee paid
+    EXPECT_EQ(grid->Model()->Value(0, QStringLiteral("EmployeeCount")).AsInteger(), 1);
+    delete summary;
 }
 
 // A property given twice, or a key of no run, is refused in words.

@@ -234,15 +234,48 @@ TEST_F(PayrollLookupTest, IndustryCodesAreTheDivisionsAndAFinerCodeMayBeTyped)
     EXPECT_EQ(LookupFieldOf(*prop, rows, QStringLiteral("62"), QStringLiteral("Section")).AsString(), "J");
 }
 
-// Every payroll key the program names is served by the package, except the
-// chart-of-accounts lookup, which this program cannot read yet.
+// Every payroll key the program names is served by the package.
 TEST_F(PayrollLookupTest, ThePackageServesTheKeysTheProgramNames)
 {
     int served = 0;
     for (const auto& list : LookupNameLists())
         if (list.PackageFileName == QLatin1String("Tessaly.Payroll.Lookup.bpl"))
-            served += ExpectLookupKeysServed(list.Names, { QStringLiteral("GLAccount.LP") });
-    EXPECT_EQ(served, 40);
+            served += ExpectLookupKeysServed(list.Names, {});
+    EXPECT_EQ(served, 41);
+}
+
+// The accounts of the chart handed over as the parameter, read anew at each
+// request: another chart shows at once, and none (or a text that is no
+// chart) lists nothing.
+TEST_F(PayrollLookupTest, GLAccountsAreTheChartGivenAsTheParameter)
+{
+    const auto prop = TLookupFactory::NewLP(QStringLiteral("GLAccount.LP"));
+    EXPECT_EQ(prop->KeyField(), QStringLiteral("Code"));
+    EXPECT_EQ(prop->View(), QStringLiteral("GLAccount.LF"));
+    EXPECT_FALSE(prop->CacheData());
+    const QByteArray first = "?GL_ACC\r\n;Version=1\r\n;CompanyName=Syarikat Contoh\r\n\"500-000\",\"Salaries & wages\"\r\n\"310-100\",\"Bank \u00e9\"\r\n";
+    const QByteArray second = "?GL_ACC\r\n\"900-000\",\"Suspense\"\r\n";
+    const struct {
+        const char* checks;
+        TLookupParams params;
+        QStringList codes;
+    } cases[] = {
+        { "the chart's accounts in its order", { TVariant(first) }, { "500-000", "310-100" } },
+        { "another chart at once", { TVariant(second) }, { "900-000" } },
+        { "no parameter", {}, {} },
+        { "empty bytes", { TVariant(QByteArray()) }, {} },
+        { "a text that is no chart", { TVariant(QByteArray("\"500-000\",\"Salaries\"\r\n")) }, {} },
+    };
+    for (const auto& c : cases) {
+        prop->Params() = c.params;
+        const auto rows = prop->Rows(nullptr);
+        EXPECT_EQ(LookupKeysOf(*prop, rows), c.codes) << c.checks;
+    }
+    prop->Params() = { TVariant(first) };
+    EXPECT_EQ(LookupFieldOf(*prop, prop->Rows(nullptr), QStringLiteral("310-100"), QStringLiteral("Description")).AsString(),
+        QString::fromUtf8("Bank \u00e9"));
+    const auto form = std::unique_ptr<TLookupForm>(TLookupFactory::NewLF(QStringLiteral("GLAccount.LF"), nullptr));
+    ASSERT_TRUE(form);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "Payroll.Accounting.Export.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "App.Zip.h"
+#include "DB.Registry.h"
+#include "DB.RowLock.h"
+#include "Errors.h"
+#include "Export.ResStr.h"
+#include "Export.Save.h"
+#include "ResourceString.h"
+
+namespace Accounting {
+
+TTemplate TStoredConfig::GetTemplate() const
+{
+    TTemplate t;
+    t.LoadFromText(Template);
+    return t;
+}
+
+TStoredConfig TStoredConfig::Read(const IDBConnectionPtr& connection)
+{
+    const TDBRegistry registry(connection);
+    return { QString::fromUtf8(registry.GetBytes(QLatin1String(TemplateKey))), registry.GetBytes(QLatin1String(GLAccKey)) };
+}
+
+bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfig& read, const TStoredConfig& next)
+{
+    const QString keys[] = { QLatin1String(TemplateKey), QLatin1String(GLAccKey) };
+    {
+        // The rows exist before they are taken, so that two first saves
+        // meet at the lock too; an empty value reads as none.
+        const IDBTransactionPtr tx = connection->StartTransaction();
+        for (const QString& key : keys)
+            if (connection->Open(QStringLiteral("SELECT 1 FROM SY_REGISTRY WHERE RName = ?"), { key })->Eof())
+                TDBRegistry(connection).SetBytes(key, QByteArray());
+        tx->Commit();
+    }
+    const IDBTransactionPtr tx = connection->StartTransaction();
+    TDBRowLock::Take(connection, QStringLiteral("SY_REGISTRY"), QStringLiteral("RName"), { TVariant(keys[0]), TVariant(keys[1]) });
+    if (Read(connection) != read)
+        return false; // released without a commit: nothing written
+    TDBRegistry registry(connection);
+    registry.SetBytes(keys[0], next.Template.toUtf8());
+    registry.SetBytes(keys[1], next.GLAcc);
+    tx->Commit();
+    return true;
+}
+
+QString AccountingZipName(const QString& companyName, const QString& description)
+{
+    QString name = QStringLiteral("%1 - %2.zip").arg(companyName, description);
+    for (QChar& c : name)
+        if (c.unicode() < 32 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'-';
+    return name;
+}
+
+QString SaveDocsZip(const QString& zipPath, const std::vector<TDocPtr>& docs)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/T_XXXXXX"));
+    if (!folder.isValid())
+        throw EUserError(QStringLiteral("A temporary folder for the documents could not be made: %1").arg(folder.errorString()));
+    TZipWriter zip;
+    int number = 0;
+    for (const TDocPtr& doc : docs) {
+        const QString name = QStringLiteral("%1.json").arg(++number, 5, 10, QLatin1Char('0'));
+        const QString path = folder.filePath(name);
+        const QByteArray json = DocToJson(*doc);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(json) != json.size() || !f.flush())
+            RaiseResString(rc_Export_FileNotSaved, { QDir::toNativeSeparators(path), f.errorString() });
+        f.close();
+        zip.AddFile(name, path);
+    }
+    const QFileInfo target(zipPath);
+    return SaveExportFile(target.absolutePath(), target.fileName(), zip.ToBytes());
+}
+
+} // namespace Accounting
