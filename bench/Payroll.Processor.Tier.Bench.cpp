@@ -54,45 +54,6 @@ void RequestedMarch(const IDBConnectionPtr& db)
     b->Save();
 }
 
-// The company of the pay-run benchmark: varied wages, a third with a fixed
-// allowance, a fifth with a fixed deduction, every seventh with
-// employer-borne SOCSO; the frequency the request names.
-QString TierBenchCompany(TPayrollSeed& s, int employees)
-{
-    s.StatutoryAllowanceTypes();
-    s.Contribution(QStringLiteral("BORNE"), 4);
-    s.Frequency(QStringLiteral("MONTHLY"), { {} });
-    const IDBTransactionPtr tx = s.Db->StartTransaction();
-    for (int i = 0; i < employees; ++i) {
-        TPayrollSeed::TEmployee e;
-        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
-        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
-        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
-        if (i % 7 == 0)
-            e.Contrib = QStringLiteral("BORNE");
-        s.Employee(e);
-        if (i % 3 == 0)
-            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
-        if (i % 5 == 0)
-            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
-    }
-    tx->Commit();
-    const QString name = s.DatabaseName();
-    s.Db->Close();
-    s.Db.reset();
-    return name;
-}
-
-QString TierBenchCopy(const QString& master, const QTemporaryDir& dir, const QString& name)
-{
-    const QString path = dir.filePath(name);
-    QFile::remove(path);
-    if (!QFile::copy(master, path))
-        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,21 +68,21 @@ int main(int argc, char** argv)
 
     for (const int employees : sizes) {
         TPayrollSeed seed;
-        const QString master = TierBenchCompany(seed, employees);
+        const QString master = BenchPayRunCompany(seed, employees);
         QTemporaryDir dir;
         // Both sides once, untimed: the packages loaded, the plug-in read.
         {
-            const IDBConnectionPtr warm = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("warm.fdb")));
+            const IDBConnectionPtr warm = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("warm.fdb")));
             RequestedMarch(warm);
             warm->Close();
-            const IDBConnectionPtr warm2 = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("warm.fdb")));
+            const IDBConnectionPtr warm2 = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("warm.fdb")));
             BenchRunMonth(warm2, 2024, 3);
             warm2->Close();
         }
         std::vector<double> ratios, perEmployee;
         for (int r = 0; r < rounds; ++r) {
-            const IDBConnectionPtr tier = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("tier.fdb")));
-            const IDBConnectionPtr direct = TPayrollDB::Open(TierBenchCopy(master, dir, QStringLiteral("direct.fdb")));
+            const IDBConnectionPtr tier = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("tier.fdb")));
+            const IDBConnectionPtr direct = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("direct.fdb")));
             double tierTime = 0, directTime = 0;
             for (int side = 0; side < 2; ++side) {
                 QElapsedTimer t;

@@ -57,6 +57,7 @@ Tessaly.Payroll.PaySheet.Edit.Bench | 1000 | 200
 Tessaly.Payroll.Pending.Count.Bench | 200000 | 20000
 Tessaly.Payroll.Open.Screen.Bench | 10000 | 2000
 Tessaly.Payroll.Wizard.Frame.Bench | 10000 | 2000
+Tessaly.Payroll.Wizard.Apply.Bench | 10000 | 2000
 Tessaly.Payroll.Allowance.BO.Bench | 10000 | 2000
 Tessaly.Payroll.DP.Bench | 10000 | 2000
 Tessaly.Payroll.Payslip.DP.Bench | 10000 | 2000
