@@ -320,7 +320,8 @@ TEST(STDWorksheet, EachYearsReliefLinesAreItsCalculatorsReliefs)
     }
 
     // Each line's text, labelled in its year's numbering, over the figure of
-    // its code, and the totals under the number after the last line.
+    // its code, and the totals under the number after the last line; the
+    // rebates name no levy where the calculator has none (2013 to 2019).
     TOffscreenKit::App();
     const IXMLStdTypePtr s = STDFixture(true, Currency());
     s->Set_TD6001(120.0000_cur);
@@ -337,22 +338,22 @@ TEST(STDWorksheet, EachYearsReliefLinesAreItsCalculatorsReliefs)
                  { "6) Purchase of books/magazines/journals/similar publications (except newspaper and banned reading material) for self, spouse or "
                    "child\n35.00",
                      "14) Interest on Housing Loan\n2,400.00\n\nTotal Accumulated Deductions", "14) Interest on Housing Loan\n0.00\n\nTotal Current Month Deduction" },
-                 { "Parental care", "SOCSO", "Electric Vehicles", "Lifestyle", "Subscription Fee of Internet Broadband" } },
+                 { "Parental care", "SOCSO", "Electric Vehicles", "Lifestyle", "Subscription Fee of Internet Broadband", "Departure levy" } },
              TCase { 2016,
                  { "1) Medical expenses for own parents certified by medical practitioner; or\n0.00\n\nParental care (Father)\n0.00\n\nParental care (Mother)",
                      "15) SOCSO Contribution\n80.00\n\nTotal Current Month Deduction" },
-                 { "Electric Vehicles", "Lifestyle" } },
+                 { "Electric Vehicles", "Lifestyle", "Departure levy" } },
              TCase { 2018,
                  { "8) Life insurance premium\n0.00", "11) Interest on Housing Loan\n0.00", "15) Fees paid to child care centres and kindergartens\n0.00\n\n"
                                                                                          "Total Current Month Deduction" },
-                 { "retired civil servant", "Book", "Electric Vehicles" } },
+                 { "retired civil servant", "Book", "Electric Vehicles", "Departure levy" } },
              TCase { 2019,
                  { "8a) Life insurance premium for retired civil servant\n120.00", "8b) Life insurance premium for other than retired civil servant",
                      "11) SOCSO Contribution\n80.00", "14) Fees paid to child care centres and kindergartens\n0.00\n\nTotal Current Month Deduction" },
-                 { "Housing Loan", "Electric Vehicles", "Domestic Tourism" } },
+                 { "Housing Loan", "Electric Vehicles", "Domestic Tourism", "Departure levy" } },
              TCase { 2023,
                  { "7a) Life insurance premium for other than retired civil servant\n0.00\n\n7b) Life insurance premium for retired civil servant\n120.00\n\n7c) Voluntary EPF",
-                     "4c) Intervention expenditure for children learning disabilities", "15) Electric Vehicles\n250.50\n\nTotal Current Month Deduction" },
+                     "4c) Intervention expenditure for children learning disabilities", "Departure levy imposed on outbound air passenger", "15) Electric Vehicles\n250.50\n\nTotal Current Month Deduction" },
                  { "Full medical examination for own parents", "Dental", "Parental care" } },
          }) {
         const QString text = STDPlainText(STDPage(c.Year, std_Computerized, s));

@@ -822,7 +822,8 @@ def computerised_resident(p, kind, reliefs, year):
     p.end()
     p.section("mth_rebate_e", item_column=False)
     p.line1(c("mth_rebate_1"), m("zakat"))
-    p.line1(c("mth_rebate_2"), m("levy"))
+    if rebates_levy(year):
+        p.line1(c("mth_rebate_2"), m("levy"))
     p.end()
     p.section("yr_info")
     if short:
@@ -999,6 +1000,13 @@ def fee_era(year):
     # Up to 2012 the sheets name the fee or levy of pass holders beside the
     # zakat, and put the EPF limit at RM6,000.00 with life insurance in it.
     return year <= 2012
+
+
+def rebates_levy(year):
+    """Whether the month's rebates name a levy beside the zakat: the pass
+    holders' fee or levy up to 2012, the departure levy from 2020; the
+    calculators of 2013 to 2019 have no levy."""
+    return fee_era(year) or year >= 2020
 
 
 def has_disabled_deductions(year):
