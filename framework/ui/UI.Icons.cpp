@@ -93,6 +93,10 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "PR.PAYROLL.OPEN", "document-open" },
     { "PR.PAYROLL.PENDING", "view-calendar-tasks;view-pim-tasks" },
     // The pending overview's tiles: a kind, a month of the year, a year.
+    // An overtime code's unit: none, by the day, by the hour.
+    { "OVERTIME.UNITTYPE.NONE", "edit-none;dialog-cancel" },
+    { "OVERTIME.UNITTYPE.DAILY", "view-calendar-day;view-calendar" },
+    { "OVERTIME.UNITTYPE.HOURLY", "clock;chronometer" },
     { "PAYROLL.PENDING", "korg-todo;view-pim-tasks" },
     { "PAYROLL.PENDING.MONTH1", "text-calendar;x-office-calendar" },
     { "PAYROLL.PENDING.MONTH2", "text-calendar;x-office-calendar" },

@@ -12,7 +12,11 @@
 #include <functional>
 #include <tuple>
 
+#include "App.Session.h"
+#include "BO.Binding.h"
 #include "BO.h"
+#include "Cloud.Attachment.Service.h"
+#include "Net.CloudDrive.h"
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.Items.h"
@@ -196,10 +200,37 @@ TClaim_Payroll_MY_fm::TClaim_Payroll_MY_fm(QWidget* owner)
 {
 }
 
+namespace {
+// The company's cloud file share, as its profile holds it.
+QString ClaimShareLink()
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    const IBOBindingPtr profile = broker ? TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Profile.OPF")) : nullptr;
+    const IBOPtr record = profile ? profile->Load() : nullptr;
+    return record ? record->GetFieldValue(QStringLiteral("URL_Quarvel")).AsString().trimmed() : QString();
+}
+} // namespace
+
 TGridColumns TClaim_Payroll_MY_fm::KindColumns()
 {
+    // The claim's files in a pop-up of its count: the row's file names, a
+    // line each, at their addresses in the company's share; the count
+    // itself is never written.
     TGridColumn attachments = Column("AttachmentCount", "Attachments", false);
-    attachments.ReadOnly = true;
+    const QString share = ClaimShareLink();
+    attachments.Editor = NewAttachmentGridEditor(
+        [this, share](const QModelIndex& cell, std::vector<TAttachment>& items) {
+            const TGridModel* model = gv->Model();
+            if (!model || !cell.isValid() || !model->HasField(QStringLiteral("Attachments")))
+                return;
+            const TVariant names = model->Value(cell.row(), QStringLiteral("Attachments"));
+            if (names.IsNull())
+                return;
+            for (const QString& line : QString::fromUtf8(names.AsBytes()).split(u'\n'))
+                if (const QString name = line.trimmed(); !name.isEmpty())
+                    items.push_back(TAttachment::Create(name, TNextCloud::GetDownloadURL(share, name)));
+        },
+        share);
     return { LookupColumn("CODE", "Code", "Claim.LP"), Column("DESCRIPTION", "Description"), Column("Ref1", "Ref 1"), Column("Ref2", "Ref 2"),
         attachments };
 }

@@ -1,5 +1,9 @@
 #include "Payroll.Master.MY.Forms.h"
 
+#include <QtWidgets/QComboBox>
+
+#include "UI.Icons.h"
+
 #include "Values.h"
 
 #include <QtWidgets/QCheckBox>
@@ -416,7 +420,12 @@ TEF_Overtime::TEF_Overtime(QWidget* owner)
     : TPayrollMasterEntry(owner, QStringLiteral("TEF_Overtime"), QStringLiteral("Overtime"))
 {
     AddText(QStringLiteral("Rate:"), "Rate", 10);
-    AddChoices(QStringLiteral("Unit Type:"), "UnitType", { { QStringLiteral("None"), QString() }, { QStringLiteral("Daily"), QStringLiteral("D") }, { QStringLiteral("Hourly"), QStringLiteral("H") } });
+    QComboBox* unit = AddChoices(
+        QStringLiteral("Unit Type:"), "UnitType", { { QStringLiteral("None"), QString() }, { QStringLiteral("Daily"), QStringLiteral("D") }, { QStringLiteral("Hourly"), QStringLiteral("H") } });
+    // Each unit with its picture, in the list's order.
+    const char* const images[] = { "Overtime.UnitType.None.16", "Overtime.UnitType.Daily.16", "Overtime.UnitType.Hourly.16" };
+    for (int i = 0; i < unit->count(); ++i)
+        unit->setItemIcon(i, TUIIcons::Icon(QLatin1String(images[i]), unit->itemText(i)));
     AddSwitches(QStringLiteral("Contribution:"),
         { { "EPF", "EPF" }, { "SOCSO", "SOCSO" }, { "PCB", "PCB" }, { "EA", "EA" }, { "HRDF", "HRDF" }, { "PCB (A)", "PA" }, { "EIS", "EIS" } });
     FPayRate = AddLookup(QStringLiteral("Pay Rate Script:"), "PayRate", "Script.LP.OTPayRate");

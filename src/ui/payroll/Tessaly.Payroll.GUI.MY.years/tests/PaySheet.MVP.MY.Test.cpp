@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtCore/QTemporaryDir>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -450,6 +453,41 @@ TEST_F(PaySheetScreens, TheContributionPagesFollowTheOverrideAndDirtyFlags)
         sheet->Close();
         delete host;
     }
+}
+
+// The Reset and Recalc.Contrib dialogues as the program shows them: each
+// question or notice pictured, then answered No (Escape), which leaves the
+// run as it was.
+TEST_F(PaySheetScreens, TheResetAndRecalculationDialoguesAsTheUserSeesThem)
+{
+    const IMVPPresenterPtr sheet = Open(2009);
+    ASSERT_TRUE(sheet);
+    QStringList shown;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box->property("pictured").toBool())
+            return;
+        box->setProperty("pictured", true);
+        const QString name = QStringLiteral("PaySheet.Dialogue.%1").arg(shown.size() + 1);
+        TOffscreenKit::SavePng(box, name, box->sizeHint().expandedTo(QSize(420, 140)));
+        shown << (box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text() : name);
+        box->reject();
+    });
+    watch.start();
+    {
+        TDialogsOverride real(std::make_shared<TWidgetDialogs>());
+        const auto before = TTestCompany::RowCounts(TTestCompany::Current().Db());
+        sheet->FindCommand(QStringLiteral("Recalc.Contrib"))->Execute(); // not in Edit: a notice
+        sheet->FindCommand(QStringLiteral("Reset"))->Execute();          // the user's word: No
+        EXPECT_EQ(TTestCompany::RowCounts(TTestCompany::Current().Db()), before);
+    }
+    watch.stop();
+    EXPECT_EQ(shown, QStringList({ "You must first click Edit button.", "Are you sure want to reset?" }));
+    QWidget* host = sheet->GetView()->GetWidget();
+    sheet->Close();
+    delete host;
 }
 
 // The bonus and director pages of 2009 on: 23 tax categories; the director

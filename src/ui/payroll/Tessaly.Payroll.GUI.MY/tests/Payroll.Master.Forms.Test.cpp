@@ -242,6 +242,12 @@ TEST_F(MasterForms, LeaveBlankEmptiesThePayRateOnlyWhileEdited)
     QWidget* form = set->EntryForm();
     auto* payRate = dynamic_cast<TLookupEdit*>(form->findChild<QWidget*>(QStringLiteral("edPayRate")));
     ASSERT_TRUE(payRate);
+    // Each unit with a picture of the theme's.
+    auto* unit = form->findChild<QComboBox*>(QStringLiteral("edUnitType"));
+    ASSERT_TRUE(unit);
+    ASSERT_EQ(unit->count(), 3);
+    for (int i = 0; i < unit->count(); ++i)
+        EXPECT_FALSE(unit->itemIcon(i).isNull()) << unit->itemText(i).toStdString();
     ASSERT_TRUE(set->Entry().Execute(TEntryFormSet::Edit));
     ASSERT_TRUE(payRate->SetValue(PayRateScript));
     const QString chosen = payRate->Value();
