@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -32,8 +38,11 @@
 #include "Payroll.Intf.MY.Contrib.h"
 #include "Payroll.MY.Common.h"
 #include "Payroll.MY.DirectRun.h"
+#include "Payroll.MY.STD.Viewer.h"
+#include "Payroll.MY.STD.Worksheet.h"
 #include "Payroll.MY.Tax.Items.h"
 #include "Payroll.TestCase.Database.h"
+#include "Report.Pdf.h"
 
 namespace {
 
@@ -599,6 +608,70 @@ TEST_F(Calculator, PrintHandsTheLastCalculationsWorksheetToTheViewer)
     TPayrollCalculatorPrint::SetCurrent(nullptr);
     form->Print(0);
     EXPECT_EQ(Dialogs->Texts(), QStringList({ "The PCB worksheet viewer is not in this build." }));
+}
+
+// Printed through the viewer the year packages install, a 2024 calculation's
+// worksheet shows in each language the PCB and the EPF the calculator shows,
+// and its first printed page reads them back.
+TEST_F(Calculator, ThePrintedWorksheetShowsTheCalculatorsPCBAndEPF)
+{
+    const auto form = Open(2024);
+    ASSERT_TRUE(form);
+    const auto viewer = std::dynamic_pointer_cast<TSTDWorksheetViewer>(TPCBWorksheetForms::Current());
+    ASSERT_TRUE(viewer);
+    TPayrollCalculatorPrint::SetCurrent(viewer);
+    Child<QSpinBox>(*form, QStringLiteral("edMonth"))->setValue(2);
+    Type(*form, "edMth_RE_Normal", QStringLiteral("8,500.00"));
+    Type(*form, "edYTD_RE_Normal", QStringLiteral("8,500.00"));
+    Type(*form, "edYTD_EPF_Normal", QStringLiteral("900.00"));
+    Type(*form, "edYTD_PCB_Normal", QStringLiteral("520.40"));
+    Type(*form, "edMth_TD6000", QStringLiteral("250.00"));
+    form->Calculate();
+    ASSERT_TRUE(form->Payroll()) << Dialogs->Texts().join(" | ").toStdString();
+    const QString pcb = Shown(*form, "edPCB");
+    const QString epf = Shown(*form, "edEE_EPF");
+    ASSERT_NE(pcb, QLatin1String("0.00"));
+    ASSERT_NE(epf, QLatin1String("0.00"));
+
+    QTemporaryDir dir;
+    struct TCase {
+        int Language;
+        const char* Png;
+        const char* Heading;
+        const char* EPFLine;
+        const char* Result;
+    };
+    for (const TCase& c : { TCase { 0, "Payroll.Calculator.2024.Worksheet.EN.Page1", "MONTH 2 | YEAR 2024", "Current Month Remuneration EPF", "H. CALCULATION RESULT" },
+             TCase { 1, "Payroll.Calculator.2024.Worksheet.MS.Page1", "BULAN 2 | TAHUN 2024", "KWSP Saraan Bulan Semasa", "H. HASIL PENGIRAAN" } }) {
+        SCOPED_TRACE(c.Language);
+        form->Print(c.Language);
+        TfmSTDWorksheet* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfmSTDWorksheet*>(w); f && f->isVisible() && f->windowTitle() == QLatin1String("Payroll Calculator - Feb 2024"))
+                shown = f;
+        ASSERT_TRUE(shown);
+        const QString pdf = dir.filePath(QStringLiteral("worksheet.%1.pdf").arg(c.Language));
+        Dialogs->AnswerFile(pdf);
+        shown->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        shown->close();
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString base = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QLatin1String(c.Png));
+        ASSERT_TRUE(ReportPdf::PagePng(pdf, 1, base));
+        EXPECT_FALSE(TOffscreenKit::IsBlank(QImage(base + QStringLiteral(".png"))));
+        const QString text = ReportPdf::Text(pdf);
+        EXPECT_TRUE(text.contains(QLatin1String(c.Heading))) << text.toStdString();
+        // The month's EPF line, and the first figure under the result heading.
+        const QStringList lines = text.split(u'\n');
+        const auto epfLine = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed().startsWith(QLatin1String(c.EPFLine)); });
+        ASSERT_NE(epfLine, lines.end()) << text.toStdString();
+        EXPECT_EQ(epfLine->split(u' ', Qt::SkipEmptyParts).last(), epf);
+        const auto resultHeading = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(QLatin1String(c.Result)); });
+        ASSERT_NE(resultHeading, lines.end()) << text.toStdString();
+        static const QRegularExpression figure(QStringLiteral("(-?[0-9,]+\\.[0-9]{2})\\s*$"));
+        const auto resultLine = std::find_if(resultHeading + 1, lines.end(), [&](const QString& l) { return figure.match(l).hasMatch(); });
+        ASSERT_NE(resultLine, lines.end()) << text.toStdString();
+        EXPECT_EQ(figure.match(*resultLine).captured(1), pcb) << text.toStdString();
+    }
 }
 
 // ---- The commands, the company and the screens ----

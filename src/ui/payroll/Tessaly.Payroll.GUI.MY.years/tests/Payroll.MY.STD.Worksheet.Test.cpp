@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
@@ -20,6 +21,7 @@
 
 #include "Dialog.Service.h"
 #include "Offscreen.Kit.h"
+#include "Payroll.Calc.MY.Year.h"
 #include "Payroll.MY.STD.Viewer.h"
 #include "Payroll.MY.STD.Worksheet.h"
 #include "Report.Pdf.h"
@@ -276,6 +278,90 @@ TEST(STDWorksheet, EachYearListsItsOwnReliefLines)
     const QJsonObject y2022 = STDJson(STDPackage(2022).Resource(QStringLiteral("PAYROLL_MY_STD_MSL")));
     EXPECT_EQ(y2022.value(QStringLiteral("accum_wages_22")).toString(), QStringLiteral("Jumlah Potongan Terkumpul"));
     EXPECT_EQ(y2022.value(QStringLiteral("mth_dec_wages_3_1")).toString(), QStringLiteral("3a) Kursus Kemajuan Diri"));
+}
+
+// The relief lines of a year's worksheets are the reliefs of its calculator:
+// from 2013 to 2019 and in 2023 the same codes in the calculator's order, in
+// the other years the same codes in the order of their own sheets; every
+// sheet of the computerised family lists them, in each stored version.
+TEST(STDWorksheet, EachYearsReliefLinesAreItsCalculatorsReliefs)
+{
+    // The codes of the month's relief lines, in the order the style sheet
+    // reads them (the accumulated lines read "acc.TD.<code>").
+    const auto linesOf = [](const QByteArray& xsl) {
+        QStringList codes;
+        static const QRegularExpression month(QStringLiteral("sum\\(TD\\.(\\d{4})\\)"));
+        for (const QRegularExpressionMatch& m : month.globalMatch(QString::fromUtf8(xsl)))
+            if (!codes.contains(m.captured(1)))
+                codes << m.captured(1);
+        return codes;
+    };
+    for (int year = 2010; year <= 2024; ++year) {
+        QStringList calculator;
+        for (const TPayrollCalculatorRelief& r : TPayrollCalculatorYear::Of(year).Reliefs)
+            calculator << r.Code.mid(3);
+        const bool calculatorsOrder = (year >= 2013 && year <= 2019) || year == 2023;
+        QStringList sheets { QStringLiteral("PAYROLL_MY_STD_XSL") };
+        if (year >= 2012)
+            sheets << QStringLiteral("PAYROLL_MY_STD_RETURN_EXPERT_PROGRAM_XSL") << QStringLiteral("PAYROLL_MY_STD_KNOWLEDGE_WORKER_IRDA_XSL");
+        if (year >= 2023)
+            sheets << QStringLiteral("PAYROLL_MY_STD_CSUITE_XSL");
+        if (year == 2023)
+            sheets << QStringLiteral("PAYROLL_MY_STD_XSL_202301") << QStringLiteral("PAYROLL_MY_STD_KNOWLEDGE_WORKER_IRDA_XSL_202301");
+        for (const QString& name : sheets) {
+            QStringList sheet = linesOf(STDPackage(year).Resource(name));
+            QStringList expected = calculator;
+            if (!calculatorsOrder) {
+                sheet.sort();
+                expected.sort();
+            }
+            EXPECT_EQ(sheet.join(' ').toStdString(), expected.join(' ').toStdString()) << year << " " << name.toStdString();
+        }
+    }
+
+    // Each line's text, labelled in its year's numbering, over the figure of
+    // its code, and the totals under the number after the last line; the
+    // rebates name no levy where the calculator has none (2013 to 2019).
+    TOffscreenKit::App();
+    const IXMLStdTypePtr s = STDFixture(true, Currency());
+    s->Set_TD6001(120.0000_cur);
+    s->Set_TD3500(35.0000_cur);
+    s->Set_TD8000(80.0000_cur);
+    s->Set_AccTD7000(2400.0000_cur);
+    struct TCase {
+        int Year;
+        std::vector<const char*> Shows;
+        std::vector<const char*> Lacks;
+    };
+    for (const TCase& c : {
+             TCase { 2013,
+                 { "6) Purchase of books/magazines/journals/similar publications (except newspaper and banned reading material) for self, spouse or "
+                   "child\n35.00",
+                     "14) Interest on Housing Loan\n2,400.00\n\nTotal Accumulated Deductions", "14) Interest on Housing Loan\n0.00\n\nTotal Current Month Deduction" },
+                 { "Parental care", "SOCSO", "Electric Vehicles", "Lifestyle", "Subscription Fee of Internet Broadband", "Departure levy" } },
+             TCase { 2016,
+                 { "1) Medical expenses for own parents certified by medical practitioner; or\n0.00\n\nParental care (Father)\n0.00\n\nParental care (Mother)",
+                     "15) SOCSO Contribution\n80.00\n\nTotal Current Month Deduction" },
+                 { "Electric Vehicles", "Lifestyle", "Departure levy" } },
+             TCase { 2018,
+                 { "8) Life insurance premium\n0.00", "11) Interest on Housing Loan\n0.00", "15) Fees paid to child care centres and kindergartens\n0.00\n\n"
+                                                                                         "Total Current Month Deduction" },
+                 { "retired civil servant", "Book", "Electric Vehicles", "Departure levy" } },
+             TCase { 2019,
+                 { "8a) Life insurance premium for retired civil servant\n120.00", "8b) Life insurance premium for other than retired civil servant",
+                     "11) SOCSO Contribution\n80.00", "14) Fees paid to child care centres and kindergartens\n0.00\n\nTotal Current Month Deduction" },
+                 { "Housing Loan", "Electric Vehicles", "Domestic Tourism", "Departure levy" } },
+             TCase { 2023,
+                 { "7a) Life insurance premium for other than retired civil servant\n0.00\n\n7b) Life insurance premium for retired civil servant\n120.00\n\n7c) Voluntary EPF",
+                     "4c) Intervention expenditure for children learning disabilities", "Departure levy imposed on outbound air passenger", "15) Electric Vehicles\n250.50\n\nTotal Current Month Deduction" },
+                 { "Full medical examination for own parents", "Dental", "Parental care" } },
+         }) {
+        const QString text = STDPlainText(STDPage(c.Year, std_Computerized, s));
+        for (const char* shown : c.Shows)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << c.Year << ": " << shown;
+        for (const char* lacking : c.Lacks)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(lacking))) << c.Year << ": " << lacking;
+    }
 }
 
 // Up to 2012 the sheets name the pass holders' fee or levy beside the zakat

@@ -418,6 +418,96 @@ RELIEFS_2010_2011_TEXTS = {
 }
 
 
+# 2013 to 2019 and 2023: the lines are the reliefs of the year's calculator
+# (TPayrollCalculatorYear: the same codes in the same order, which the
+# worksheet test holds together), with the texts of the nearest year that words them: 2012's up to
+# 2016, 2020's for 2017 to 2019, 2024's for 2023.
+RELIEF_TEXTS = {
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2010_2012},
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2020_2022 if code in ("1001", "1002", "8000")},
+}
+# Beside the retired civil servants' line the life insurance line names the
+# others.
+LIFE_INSURANCE_OTHERS = next((en, ms) for code, _, en, ms in RELIEFS_2020_2022 if code == "6000")
+RELIEF_TEXTS_2017 = {
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2010_2012 if code in ("6000", "7000")},
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2020_2022 if code != "6000"},
+}
+RELIEF_TEXTS_2023 = {
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2020_2022 if code == "6001"},
+    **{code: (en, ms) for code, _, en, ms in RELIEFS_2024},
+}
+
+# The label of each year ("-": no line that year).
+RELIEFS_2013_2016 = [
+    ("1000", ("1)", "1)", "1)", "1)")),
+    ("1001", ("-", "-", "-", None)),
+    ("1002", ("-", "-", "-", None)),
+    ("1500", ("2)", "2)", "2)", "2)")),
+    ("2000", ("3)", "3)", "3)", "3)")),
+    ("2500", ("4)", "4)", "4)", "4)")),
+    ("3000", ("5)", "5)", "5)", "5)")),
+    ("3500", ("6)", "6)", "6)", "6)")),
+    ("4000", ("7)", "7)", "7)", "7)")),
+    ("4500", ("8)", "8)", "8)", "8)")),
+    ("5000", ("9)", "9)", "9)", "9)")),
+    ("5500", ("10)", "10)", "10)", "10)")),
+    ("6000", ("11)", "11)", "11)", "11)")),
+    ("6300", ("12)", "12)", "12)", "12)")),
+    ("6500", ("13)", "13)", "13)", "13)")),
+    ("7000", ("14)", "14)", "14)", "14)")),
+    ("8000", ("-", "-", "-", "15)")),
+]
+RELIEFS_2017_2019 = [
+    ("1000", ("1)", "1)", "1)")),
+    ("1001", (None, None, None)),
+    ("1002", (None, None, None)),
+    ("1500", ("2)", "2)", "2)")),
+    ("2000", ("3)", "3)", "3)")),
+    ("2500", ("4)", "4)", "4)")),
+    ("3000", ("5)", "5)", "5)")),
+    ("4500", ("6)", "6)", "6)")),
+    ("5500", ("7)", "7)", "7)")),
+    ("6001", ("-", "-", "8a)")),
+    ("6000", ("8)", "8)", "8b)")),
+    ("6300", ("9)", "9)", "9)")),
+    ("6500", ("10)", "10)", "10)")),
+    ("7000", ("11)", "11)", "-")),
+    ("8000", ("12)", "12)", "11)")),
+    ("8500", ("13)", "13)", "12)")),
+    ("9000", ("14)", "14)", "13)")),
+    ("9500", ("15)", "15)", "14)")),
+]
+RELIEFS_2023 = [
+    ("1000", ("1)",)),
+    ("1500", ("2)",)),
+    ("2000", ("3)",)),
+    ("2001", ("3a)",)),
+    ("2500", ("4)",)),
+    ("3000", ("4a)",)),
+    ("3001", ("4b)",)),
+    ("3002", ("4c)",)),
+    ("4500", ("5)",)),
+    ("5500", ("6)",)),
+    ("6000", ("7a)",)),
+    ("6001", ("7b)",)),
+    ("6002", ("7c)",)),
+    ("6300", ("8)",)),
+    ("6500", ("9)",)),
+    ("8000", ("10)",)),
+    ("8500", ("11)",)),
+    ("5000", ("12)",)),
+    ("9000", ("13)",)),
+    ("9500", ("14)",)),
+    ("9700", ("15)",)),
+]
+RELIEFS_BY_LABELS = [
+    (2013, 2016, RELIEFS_2013_2016, RELIEF_TEXTS),
+    (2017, 2019, RELIEFS_2017_2019, RELIEF_TEXTS_2017),
+    (2023, 2023, RELIEFS_2023, RELIEF_TEXTS_2023),
+]
+
+
 def relief_rows(year):
     """(code, label, [(English, Malay), ...]) in worksheet order, and the
     label number after which a label is followed by one space only."""
@@ -439,7 +529,21 @@ def relief_rows(year):
                 texts = list(RELIEFS_2010_2011_TEXTS[code])
             rows.append((code, label, texts))
         return rows, 9
-    # Every other year lists the 2024 lines until its own table is given here.
+    for first, last, table, texts in RELIEFS_BY_LABELS:
+        if first <= year <= last:
+            rows = []
+            for code, labels in table:
+                label = labels[year - first]
+                if label == "-":
+                    continue
+                en, ms = texts[code]
+                present = [c for c, ls in table if ls[year - first] != "-"]
+                if code == "1000" and "1001" in present:
+                    en, ms = en + "; or", ms + "; atau"
+                if code == "6000" and "6001" in present:
+                    en, ms = LIFE_INSURANCE_OTHERS
+                rows.append((code, label, [(en, ms)]))
+            return rows, 9
     return [(code, label, [(en, ms)]) for code, label, en, ms in RELIEFS_2024], 0
 
 
@@ -718,7 +822,8 @@ def computerised_resident(p, kind, reliefs, year):
     p.end()
     p.section("mth_rebate_e", item_column=False)
     p.line1(c("mth_rebate_1"), m("zakat"))
-    p.line1(c("mth_rebate_2"), m("levy"))
+    if rebates_levy(year):
+        p.line1(c("mth_rebate_2"), m("levy"))
     p.end()
     p.section("yr_info")
     if short:
@@ -895,6 +1000,13 @@ def fee_era(year):
     # Up to 2012 the sheets name the fee or levy of pass holders beside the
     # zakat, and put the EPF limit at RM6,000.00 with life insurance in it.
     return year <= 2012
+
+
+def rebates_levy(year):
+    """Whether the month's rebates name a levy beside the zakat: the pass
+    holders' fee or levy up to 2012, the departure levy from 2020; the
+    calculators of 2013 to 2019 have no levy."""
+    return fee_era(year) or year >= 2020
 
 
 def has_disabled_deductions(year):
