@@ -15,11 +15,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "App.Session.h"
-#include "App.SignIn.h"
+#include "Bench.Measure.h"
 #include "Bench.Result.h"
-#include "DataSnap.Session.h"
-#include "Dialog.Service.h"
+#include "Bench.Screen.h"
 #include "Form.Factory.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.Seed.h"
@@ -92,7 +90,7 @@ double ReadPlainly(const IDBConnectionPtr& db, int64_t& rows)
 int main(int argc, char** argv)
 {
     const int employees = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
-    const int rounds = std::max(1, qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("TESSALY_BENCH_ROUNDS") : 5);
+    const int rounds = BenchRounds(5);
     qunsetenv("TESSALY_TEST_SERVER"); // an embedded company
     TOffscreenKit::App();
 
@@ -103,12 +101,7 @@ int main(int argc, char** argv)
     std::printf("seeded 720 runs and the opening balances of %d employees in %.1f s\n", employees, OpenBenchSeconds(seeded));
     std::fflush(stdout);
 
-    TAppSignIn::CreateAdministrator(seed.Db, QStringLiteral("ADMIN"), QStringLiteral("Administrator"), QStringLiteral("rahsia-123"));
-    const auto session = TAppSignIn::SignIn(seed.Db, QStringLiteral("ADMIN"), QStringLiteral("rahsia-123"));
-    session->SetWorkingDate(TDateTime::EncodeDate(2024, 3, 15));
-    TAppSession::SetCurrent(session);
-    TAppSession::SetBroker(TDataSnapBroker::New(seed.Db, session));
-    TDialogsOverride quiet(std::make_shared<TScriptedDialogs>());
+    const TBenchScreenSession signedIn(seed.Db, TDateTime::EncodeDate(2024, 3, 15));
 
     int64_t rows = 0;
     int tiles = 0;
@@ -131,7 +124,5 @@ int main(int argc, char** argv)
     }
     BenchResult("Open Payroll over 15 years of runs, painted", employees, browser, 0.5, "s");
     BenchResult("Open Payroll over 15 years of runs, against reading what it shows", employees, ratios, 0);
-    TAppSession::SetBroker(nullptr);
-    TAppSession::SetCurrent(nullptr);
     return 0;
 }

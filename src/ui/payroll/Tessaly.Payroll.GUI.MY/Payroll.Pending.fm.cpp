@@ -346,7 +346,7 @@ void TPendingPayroll_ControllerBase::OpenNavigator()
     PendingRunCommand(kPendingNavigator);
 }
 
-void TPendingPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
+void TPendingPayroll_ControllerBase::OpenAndNavigatorMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
 {
     menu.clear();
     show = TakeSingle(selection);
@@ -355,6 +355,11 @@ void TPendingPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, 
     QObject::connect(menu.addAction(QStringLiteral("Open")), &QAction::triggered, [this] { TDialogs::Guard([this] { Open(); }); });
     menu.addSeparator();
     QObject::connect(menu.addAction(QStringLiteral("Open Pending Navigator")), &QAction::triggered, [] { OpenNavigator(); });
+}
+
+void TPendingPayroll_Controller::GetPopupMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
+{
+    OpenAndNavigatorMenu(selection, menu, show);
 }
 
 void TPendingPayroll_Controller::Open()
@@ -370,13 +375,7 @@ void TPendingPayroll_Controller::Open()
 
 void TPendingPayroll_Year_Controller::GetPopupMenu(const TGroupSelection& selection, QMenu& menu, bool& show)
 {
-    menu.clear();
-    show = TakeSingle(selection);
-    if (!show)
-        return;
-    QObject::connect(menu.addAction(QStringLiteral("Open")), &QAction::triggered, [this] { TDialogs::Guard([this] { Open(); }); });
-    menu.addSeparator();
-    QObject::connect(menu.addAction(QStringLiteral("Open Pending Navigator")), &QAction::triggered, [] { OpenNavigator(); });
+    OpenAndNavigatorMenu(selection, menu, show);
 }
 
 void TPendingPayroll_Year_Controller::Open()

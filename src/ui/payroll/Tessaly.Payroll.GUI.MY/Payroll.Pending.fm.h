@@ -138,6 +138,8 @@ protected:
     virtual void Open() = 0;
     int CurrentInt(const char* name) const;
     static void OpenNavigator();
+    // The month and year screens' menu: "Open", then the navigator.
+    void OpenAndNavigatorMenu(const TGroupSelection& selection, QMenu& menu, bool& show);
 
     TGroupItem FCurrent;
     bool FHasCurrent = false;

@@ -1,6 +1,7 @@
 #include "TA.Report.Forms.h"
 
 #include <QtCore/QTime>
+#include <tuple>
 #include <QtWidgets/QVBoxLayout>
 
 #include <QtWidgets/QCheckBox>
@@ -353,20 +354,7 @@ TPF_TASummary::TPF_TASummary(QWidget* owner)
     setObjectName(QStringLiteral("PF_TASummary"));
     setWindowTitle(QStringLiteral("Print Time Attendance Summary"));
     auto* grid = new QGridLayout(this);
-    const QDate today = TAppClock::Today().ToDate();
-    const auto date = [this](const char* name, const QDate& value) {
-        auto* edit = new QDateEdit(value, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        edit->setCalendarPopup(true);
-        return edit;
-    };
-    FDateFrom = date("edDateFrom", QDate(today.year(), today.month(), 1));
-    FDateTo = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
-    grid->addWidget(new QLabel(QStringLiteral("Date From:"), this), 0, 0, Qt::AlignRight);
-    grid->addWidget(FDateFrom, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
-    grid->addWidget(FDateTo, 0, 3);
+    std::tie(FDateFrom, FDateTo) = TTAReportFilters::AddMonth(*this, *grid);
     FLookups = TTAReportFilters::Add(*this, *grid, 1, TTAReportFilters::Employees());
     FClockStatus = new QListWidget(this);
     FClockStatus->setObjectName(QStringLiteral("clbClockStatus"));
@@ -442,6 +430,25 @@ TMultiLookupEdit* TTAReportFilters::Find(const TLookups& lookups, const QString&
     return nullptr;
 }
 
+std::pair<QDateEdit*, QDateEdit*> TTAReportFilters::AddMonth(QWidget& owner, QGridLayout& grid)
+{
+    const QDate today = TAppClock::Today().ToDate();
+    const auto date = [&owner](const char* name, const QDate& value) {
+        auto* edit = new QDateEdit(value, &owner);
+        edit->setObjectName(QLatin1String(name));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        edit->setCalendarPopup(true);
+        return edit;
+    };
+    auto* from = date("edDateFrom", QDate(today.year(), today.month(), 1));
+    auto* to = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
+    grid.addWidget(new QLabel(QStringLiteral("Date From:"), &owner), 0, 0, Qt::AlignRight);
+    grid.addWidget(from, 0, 1);
+    grid.addWidget(new QLabel(QStringLiteral("Date To:"), &owner), 0, 2, Qt::AlignRight);
+    grid.addWidget(to, 0, 3);
+    return { from, to };
+}
+
 IValuePtr TTAReportFilters::Day(const QDate& d)
 {
     return TValueDate::New(TDateTime::EncodeDate(d.year(), d.month(), d.day()));
@@ -480,20 +487,7 @@ TPF_TATransaction::TPF_TATransaction(QWidget* owner)
     setObjectName(QStringLiteral("PF_TATransaction"));
     setWindowTitle(QStringLiteral("Print Time Attendance Unassigned Listing"));
     auto* grid = new QGridLayout(this);
-    const QDate today = TAppClock::Today().ToDate();
-    const auto date = [this](const char* name, const QDate& value) {
-        auto* edit = new QDateEdit(value, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        edit->setCalendarPopup(true);
-        return edit;
-    };
-    FDateFrom = date("edDateFrom", QDate(today.year(), today.month(), 1));
-    FDateTo = date("edDateTo", QDate(today.year(), today.month(), today.daysInMonth()));
-    grid->addWidget(new QLabel(QStringLiteral("Date From:"), this), 0, 0, Qt::AlignRight);
-    grid->addWidget(FDateFrom, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Date To:"), this), 0, 2, Qt::AlignRight);
-    grid->addWidget(FDateTo, 0, 3);
+    std::tie(FDateFrom, FDateTo) = TTAReportFilters::AddMonth(*this, *grid);
     FLookups = TTAReportFilters::Add(*this, *grid, 1, TTAReportFilters::Employees());
     FReason = TAChecks(this, "clbReason",
         { { LoadResString(rc_OT), 1 }, { LoadResString(rc_Absent), 4 }, { LoadResString(rc_LateIn), 2 }, { LoadResString(rc_EarlyOut), 3 },

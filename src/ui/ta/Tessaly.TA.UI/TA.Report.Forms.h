@@ -43,6 +43,8 @@ public:
     static TMultiLookupEdit* Find(const TLookups& lookups, const QString& component);
     // A date without its time.
     static IValuePtr Day(const QDate& date);
+    // The period's two dates on the first row, the current month at start.
+    static std::pair<QDateEdit*, QDateEdit*> AddMonth(QWidget& owner, QGridLayout& grid);
 };
 
 // "Print Time Attendance Summary": the employees (eight filters of the
