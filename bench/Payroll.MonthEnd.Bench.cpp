@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Bench.PayRun.h"
 #include "Bench.Measure.h"
 #include "BO.Binding.h"
 #include "Host.Names.h"
@@ -66,43 +67,12 @@ void MonthEndRequested(const IDBConnectionPtr& db)
     b->Save();
 }
 
-// Varied wages, a third with a fixed allowance, a fifth with a fixed
-// deduction, every seventh with employer-borne SOCSO; the frequency the
-// request names. The master file is embedded; copies are opened either way.
+// The pay-run benchmarks' company; its master file embedded, copies opened
+// either way.
 QString MonthEndCompany(TPayrollSeed& s, int employees)
 {
-    s.StatutoryAllowanceTypes();
-    s.Contribution(QStringLiteral("BORNE"), 4);
-    s.Frequency(QStringLiteral("MONTHLY"), { {} });
-    const IDBTransactionPtr tx = s.Db->StartTransaction();
-    for (int i = 0; i < employees; ++i) {
-        TPayrollSeed::TEmployee e;
-        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
-        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
-        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
-        if (i % 7 == 0)
-            e.Contrib = QStringLiteral("BORNE");
-        s.Employee(e);
-        if (i % 3 == 0)
-            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
-        if (i % 5 == 0)
-            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
-    }
-    tx->Commit();
-    const QString path = s.FilePath();
-    s.Db->Close();
-    s.Db.reset();
-    return path;
-}
-
-QString MonthEndCopy(const QString& master, const QTemporaryDir& dir, const QString& name)
-{
-    const QString path = dir.filePath(name);
-    QFile::remove(path);
-    if (!QFile::copy(master, path))
-        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
-    return path;
+    BenchPayRunCompany(s, employees);
+    return s.FilePath();
 }
 
 QStringList MonthEndTables(const IDBConnectionPtr& db)
@@ -196,7 +166,7 @@ void MonthEndPeak(int employees)
     TPayrollSeed seed;
     const QString master = MonthEndCompany(seed, employees);
     QTemporaryDir dir;
-    const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("peak.fdb")));
+    const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("peak.fdb")));
     const double before = MonthEndMemory("VmRSS:");
     double loaded = 0;
     const TPayRunHooks::TScoped hook([&](int64_t) { loaded = MonthEndMemory("VmRSS:"); });
@@ -222,7 +192,7 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         std::printf("  %d employees seeded in %.1f s\n", employees, BenchSeconds(seeding));
         std::fflush(stdout);
         QTemporaryDir dir;
-        const IDBConnectionPtr source = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("source.fdb")));
+        const IDBConnectionPtr source = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("source.fdb")));
         MonthEndRequested(source);
         const int rows = PTTransCount(source);
 
@@ -230,7 +200,7 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         BenchInterleaved(
             rounds,
             [&] {
-                const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("run.fdb")));
+                const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("run.fdb")));
                 QElapsedTimer t;
                 t.start();
                 MonthEndRequested(db);
@@ -240,7 +210,7 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
                 db->Close();
             },
             [&] {
-                const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("direct.fdb")));
+                const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("direct.fdb")));
                 directs.push_back(InsertRowsOf(source, db));
                 db->Close();
             });
@@ -317,7 +287,7 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
         const QString master = MonthEndCompany(seed, employees);
         QTemporaryDir dir;
         {
-            const IDBConnectionPtr warm = TPayrollDB::Open(server.Name(MonthEndCopy(master, dir, QStringLiteral("warm.fdb"))));
+            const IDBConnectionPtr warm = TPayrollDB::Open(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("warm.fdb"))));
             MonthEndRequested(warm);
             warm->Close();
         }
@@ -333,8 +303,8 @@ void MonthEndServer(const std::vector<int>& sizes, int rounds)
             db->Close();
         };
         BenchInterleaved(
-            rounds, [&] { timed(server.Name(MonthEndCopy(master, dir, QStringLiteral("served.fdb"))), served); },
-            [&] { timed(MonthEndCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); });
+            rounds, [&] { timed(server.Name(BenchPayRunCopy(master, dir, QStringLiteral("served.fdb"))), served); },
+            [&] { timed(BenchPayRunCopy(master, dir, QStringLiteral("embedded.fdb")), embedded); });
         if (std::adjacent_find(counts.begin(), counts.end(), std::not_equal_to<>()) != counts.end())
             throw EDBError(QStringLiteral("The served and the embedded run wrote other rows"));
         std::vector<double> ratios;
@@ -353,7 +323,7 @@ void MonthEndDump(int employees, const QString& fileName)
     TPayrollSeed seed;
     const QString master = MonthEndCompany(seed, employees);
     QTemporaryDir dir;
-    const IDBConnectionPtr db = TPayrollDB::Open(MonthEndCopy(master, dir, QStringLiteral("dump.fdb")));
+    const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("dump.fdb")));
     MonthEndRequested(db);
     QFile out(fileName);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
