@@ -137,7 +137,7 @@ const std::vector<TGiroBank>& GiroBanks()
                   { "HRPay File Format", "MBBEMY_1",
                       { Edit("edHR_ClientCode", "Client Code", eClientCode, 20, "Client ID given by the bank."),
                           Edit("edHR_PIRRefNo", "PIR Reference No", ePIRRefNo, 20, "File Refrence Number identified by you."),
-                          WithExample(Edit("edHR_CustomerProduct", "Customer Product", eRecipientRef, 10, "Subject to bank specification."), "i.e:"),
+                          WithExample(Edit("edHR_CustomerProduct", "Customer Product", eRecipientRef, 10, "As the bank requires."), "i.e:"),
                           Edit("edHR_DebitRef", "Debit Reference", eDebitRef, 14), Edit("edHR_DebitDesc", "Debit Description", eDebitDesc, 40),
                           When("edHR_ValueDate", "Payment Date"),
                           Pick("edHR_TestingMode", "Testing File", eTestingMode,
