@@ -29,34 +29,6 @@
 
 namespace {
 
-// The company: employees of varied wages, a third with a fixed allowance,
-// a fifth with a fixed deduction, every seventh with employer-borne SOCSO.
-QString SeedCompany(TPayrollSeed& s, int employees)
-{
-    s.StatutoryAllowanceTypes();
-    s.Contribution(QStringLiteral("BORNE"), 4);
-    const IDBTransactionPtr tx = s.Db->StartTransaction();
-    for (int i = 0; i < employees; ++i) {
-        TPayrollSeed::TEmployee e;
-        e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-        e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
-        e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
-        e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
-        if (i % 7 == 0)
-            e.Contrib = QStringLiteral("BORNE");
-        s.Employee(e);
-        if (i % 3 == 0)
-            s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
-        if (i % 5 == 0)
-            s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
-    }
-    tx->Commit();
-    const QString name = s.DatabaseName();
-    s.Db->Close();
-    s.Db.reset();
-    return name;
-}
-
 struct TTableRows {
     QString Insert;
     std::vector<TDBParams> Rows;
@@ -100,14 +72,6 @@ void InsertDirectly(const IDBConnectionPtr& db, const std::vector<TTableRows>& t
     tx->Commit();
 }
 
-QString CopyOf(const QString& master, const QTemporaryDir& dir, const QString& name)
-{
-    const QString path = dir.filePath(name);
-    QFile::remove(path);
-    if (!QFile::copy(master, path))
-        throw EDBError(QStringLiteral("Cannot copy %1").arg(master));
-    return path;
-}
 
 double Seconds(const QElapsedTimer& t)
 {
@@ -128,13 +92,13 @@ int main(int argc, char** argv)
 
     for (const int employees : sizes) {
         TPayrollSeed seed;
-        const QString master = SeedCompany(seed, employees);
+        const QString master = BenchPayRunCompany(seed, employees);
         QTemporaryDir dir;
 
         // The rows to insert directly: those of a first run, not timed.
         std::vector<TTableRows> rows;
         {
-            const IDBConnectionPtr db = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("warm.fdb")));
+            const IDBConnectionPtr db = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("warm.fdb")));
             BenchRunMonth(db, 2024, 3);
             rows = PayRunRows(db);
             db->Close();
@@ -145,8 +109,8 @@ int main(int argc, char** argv)
 
         std::vector<double> ratios, perEmployee;
         for (int r = 0; r < rounds; ++r) {
-            const IDBConnectionPtr run = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("run.fdb")));
-            const IDBConnectionPtr direct = TPayrollDB::Open(CopyOf(master, dir, QStringLiteral("direct.fdb")));
+            const IDBConnectionPtr run = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("run.fdb")));
+            const IDBConnectionPtr direct = TPayrollDB::Open(BenchPayRunCopy(master, dir, QStringLiteral("direct.fdb")));
             double runTime = 0, directTime = 0;
             for (int side = 0; side < 2; ++side) {
                 QElapsedTimer t;
