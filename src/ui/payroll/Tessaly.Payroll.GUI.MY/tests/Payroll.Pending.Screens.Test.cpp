@@ -18,6 +18,7 @@
 #include "Form.Factory.h"
 #include "Form.Host.h"
 #include "Grid.MonthCalendar.h"
+#include "Payroll.Pending.Rows.h"
 #include "Payroll.Pending.fm.h"
 #include "Payroll.PendingKinds.h"
 #include "Payroll.TestCase.Database.h"
@@ -48,33 +49,7 @@ protected:
         SetUpCompany();
         const IDBConnectionPtr db = Seed->Db;
         const auto insert = [&db](const char* code, TDateTime posted) {
-            const TPendingKind& kind = *TPendingKinds::Find(QLatin1String(code));
-            const QString table = QLatin1String(kind.Source) == QLatin1String("V_PT_CL") ? QStringLiteral("PT_CL") : QLatin1String(kind.Source);
-            QStringList columns;
-            TDBParams values;
-            for (const TFieldDef& f : db->GetFieldDefs(table)) {
-                TVariant v;
-                if (f.Name.compare(QLatin1String("TransKey"), Qt::CaseInsensitive) == 0)
-                    v = TVariant(db->NextValue(QStringLiteral("PT_TRANS")) + 7000000);
-                else if (f.Name.compare(QLatin1String("Employee"), Qt::CaseInsensitive) == 0)
-                    v = TVariant(QStringLiteral("E1"));
-                else if (f.Name.compare(QLatin1String("Sign"), Qt::CaseInsensitive) == 0)
-                    v = TVariant(kind.Sign == 0 ? 1 : kind.Sign);
-                else if (f.Name.endsWith(QLatin1String("Date"), Qt::CaseInsensitive) && f.Required)
-                    v = TVariant(posted);
-                else if (!f.Required)
-                    continue;
-                else if (f.DataType == TFieldType::String || f.DataType == TFieldType::FixedChar)
-                    v = TVariant(QStringLiteral("----"));
-                else
-                    v = TVariant(0);
-                columns << f.Name;
-                values.Add(v);
-            }
-            QStringList marks;
-            for (int n = 0; n < columns.size(); ++n)
-                marks << QStringLiteral("?");
-            db->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
+            InsertPendingRow(db, *TPendingKinds::Find(QLatin1String(code)), db->NextValue(QStringLiteral("PT_TRANS")) + 7000000, QStringLiteral("E1"), posted);
         };
         for (int day : { 2, 2, 17 })
             insert("AL", D(2024, 4, day));

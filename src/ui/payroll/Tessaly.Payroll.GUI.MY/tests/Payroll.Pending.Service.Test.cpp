@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Payroll.Pending.Rows.h"
 #include "Payroll.Pending.Service.h"
 #include "Payroll.PendingKinds.h"
 #include "Payroll.TestCase.Database.h"
@@ -31,7 +32,7 @@ protected:
             const int pending = i + 1;
             for (int n = 0; n < pending + 2; ++n) {
                 const TDateTime posted = TDateTime::EncodeDate(2019, n == 0 ? 6 : 5, 10);
-                Insert(db, kind, ++key, posted);
+                InsertPendingRow(db, kind, ++key, QStringLiteral("PN1"), posted);
                 if (n == pending) // taken by a run under its own type
                     Taken(db, key, QLatin1String(kind.PIType));
                 if (n == pending + 1) // a row of another type keeps it pending
@@ -42,35 +43,6 @@ protected:
     }
     // A row of the kind's table: every required column filled, the kind's
     // sign where the table is shared.
-    static void Insert(const IDBConnectionPtr& db, const TPendingKind& kind, int64_t key, TDateTime posted)
-    {
-        const QString table = QLatin1String(kind.Source) == QLatin1String("V_PT_CL") ? QStringLiteral("PT_CL") : QLatin1String(kind.Source);
-        QStringList columns;
-        TDBParams values;
-        for (const TFieldDef& f : db->GetFieldDefs(table)) {
-            TVariant v;
-            if (f.Name.compare(QLatin1String("TransKey"), Qt::CaseInsensitive) == 0)
-                v = TVariant(key);
-            else if (f.Name.compare(QLatin1String("Employee"), Qt::CaseInsensitive) == 0)
-                v = TVariant(QStringLiteral("PN1"));
-            else if (f.Name.compare(QLatin1String("Sign"), Qt::CaseInsensitive) == 0)
-                v = TVariant(kind.Sign == 0 ? 1 : kind.Sign);
-            else if (f.Name.endsWith(QLatin1String("Date"), Qt::CaseInsensitive) && f.Required)
-                v = TVariant(posted);
-            else if (!f.Required)
-                continue;
-            else if (f.DataType == TFieldType::String || f.DataType == TFieldType::FixedChar)
-                v = TVariant(QStringLiteral("----"));
-            else
-                v = TVariant(0);
-            columns << f.Name;
-            values.Add(v);
-        }
-        QStringList marks;
-        for (int n = 0; n < columns.size(); ++n)
-            marks << QStringLiteral("?");
-        db->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), values);
-    }
     static void Taken(const IDBConnectionPtr& db, int64_t key, const QString& type)
     {
         db->Execute(QStringLiteral("INSERT INTO PT_TRANS (AutoKey, PRKey, TransKey, PIType, Employee, Project, Job, Task, Amount, ContribAttr) "
