@@ -198,3 +198,19 @@ bool TGroupArrangeView::PopupMenu(QMenu& menu)
         FController->GetPopupMenu(Selection(), menu, show);
     return show && !menu.isEmpty();
 }
+
+QLabel* GroupArrangePageTitle(QWidget* page, QVBoxLayout* layout, const QString& text)
+{
+    page->setAutoFillBackground(true);
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    page->setPalette(p);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* title = new QLabel(text, page);
+    title->setObjectName(QStringLiteral("lbTitle"));
+    title->setMinimumHeight(48);
+    title->setStyleSheet(QStringLiteral("background: rgb(171, 171, 171); color: white; font-weight: bold; font-size: 24px; border: 2px solid rgb(120, 120, 120);"));
+    layout->addWidget(title);
+    return title;
+}

@@ -87,3 +87,7 @@ private:
     std::vector<std::pair<QLabel*, QListWidget*>> FViews;
     bool FSelecting = false;
 };
+
+// The open pages' frame: a white page whose layout starts with the grey
+// title band; answers the band for the page to keep.
+QLabel* GroupArrangePageTitle(QWidget* page, QVBoxLayout* layout, const QString& text);

@@ -268,18 +268,8 @@ TfmOpenLeave::TfmOpenLeave(QWidget* owner)
 {
     setObjectName(QStringLiteral("fmOpenLeave"));
     setWindowTitle(QStringLiteral("Open Leave"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    lbTitle = new QLabel(QStringLiteral(" Open Leave"), this);
-    lbTitle->setObjectName(QStringLiteral("lbTitle"));
-    lbTitle->setMinimumHeight(48);
-    lbTitle->setStyleSheet(QStringLiteral("background: rgb(171, 171, 171); color: white; font-weight: bold; font-size: 24px; border: 2px solid rgb(120, 120, 120);"));
-    layout->addWidget(lbTitle);
+    lbTitle = GroupArrangePageTitle(this, layout, QStringLiteral(" Open Leave"));
     ListView1 = new TGroupArrangeView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     layout->addWidget(ListView1, 1);
