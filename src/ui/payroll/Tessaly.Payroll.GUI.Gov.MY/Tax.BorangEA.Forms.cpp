@@ -99,6 +99,9 @@ QStringList TBorangTwin::Customised(int year) const
     auto select = TSQLSelectClause::New();
     select->AddField(QStringLiteral("Employee")).AddFrom(std::make_shared<TSQLTableClause>(Table));
     select->SetWhere(std::make_shared<TSQLEqualsPredicate>(YearField, TValueInteger::New(year)));
+    // The clerk finds people by code, and a delete of several goes down the
+    // list in the order he sees it.
+    select->AddOrderBy(QStringLiteral("Employee"));
     for (auto rows = DataSnapReadConnection(*broker)->Open(select); !rows->Eof(); rows->Next()) {
         const QString code = rows->Field(0)->AsString();
         if (!codes.contains(code))

@@ -525,12 +525,13 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(editor->Codes(), QStringList { Code(2) });
 }
 
-// A delete refused at the second of three selected records leaves the
-// first deleted and the list read again: the second and third are listed,
-// the first is not.
+// The list goes by code, whatever order the records were stored in; a
+// delete refused at the second of three selected records leaves the first
+// deleted and the list read again: the second and third are listed, the
+// first is not.
 TEST_F(GovEA, AFailedDeleteRefreshesTheList)
 {
-    for (int i = 1; i <= kPeople; ++i)
+    for (int i = kPeople; i >= 1; --i)
         StoreCustomised(Code(i), 2023, { { "B_1_a", "1" } });
     Seed->Db->ExecuteDDL(QStringLiteral("CREATE EXCEPTION EA_KEEP 'This record is kept'"));
     Seed->Db->ExecuteDDL(QStringLiteral("CREATE TRIGGER EA_KEEP_C02 FOR PT_EA BEFORE DELETE AS BEGIN IF (OLD.Employee = 'C02') THEN EXCEPTION EA_KEEP; END"));
@@ -548,9 +549,7 @@ TEST_F(GovEA, AFailedDeleteRefreshesTheList)
     Seed->Db->ExecuteDDL(QStringLiteral("DROP TRIGGER EA_KEEP_C02"));
     Seed->Db->ExecuteDDL(QStringLiteral("DROP EXCEPTION EA_KEEP"));
     ASSERT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(u'|').toStdString();
-    QStringList codes = editor.Codes();
-    codes.sort();
-    EXPECT_EQ(codes, (QStringList { Code(2), Code(3) }));
+    EXPECT_EQ(editor.Codes(), (QStringList { Code(2), Code(3) })) << "listed by code";
     EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM PT_EA WHERE EAYear = 2023")), "2");
 }
 
