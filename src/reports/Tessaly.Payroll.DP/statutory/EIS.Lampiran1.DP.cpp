@@ -18,12 +18,11 @@ void TDP_EIS_Lampiran1::Process(const IDataProcessorBrokerPtr& broker, const IDB
 {
     TDBDataProcessor::Process(broker, connection);
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeEIS", "EmployerEIS", "Total", "Remuneration" });
-    const auto select = StatutoryDP::MonthSums(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP C")),
-        GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")),
-        { { "EmployeeEIS", "IE", true }, { "EmployerEIS", "IR", true }, { "Remuneration", "WI", false } });
-    StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), "EmployeeEIS", "EmployerEIS", "Remuneration");
-
     const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"));
+    const auto select = StatutoryDP::MonthSums(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")),
+        { { "EmployeeEIS", "IE", true }, { "EmployerEIS", "IR", true }, { "Remuneration", "WI", false } });
+    StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), StatutoryDP::TEmployeeNames(employees), "EmployeeEIS", "EmployerEIS", "Remuneration");
+
     main->Sort(QStringLiteral("Name"));
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();

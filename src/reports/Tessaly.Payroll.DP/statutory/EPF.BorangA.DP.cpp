@@ -8,23 +8,38 @@ void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBCo
 
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     const int month = GetParams().AsInteger(QStringLiteral("Month"));
-    const auto select = StatutoryDP::MonthSums(StatutoryDP::EmployeeRelation(T_Emp), year, month,
+    const IMemDataSetPtr employees = Employees(connection);
+    const StatutoryDP::TEmployeeNames names(employees);
+    const auto select = StatutoryDP::MonthSums(year, month,
         { { "EmployeeEPF", "EE", true }, { "EmployerEPF", "ER", true }, { "NormalEPF", "WF", false }, { "AdditionalEPF", "AF", false } });
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeEPF", "EmployerEPF", "NormalEPF", "AdditionalEPF" });
     const IDSPtr read = connection->Open(select);
     // Remuneration alone (an employee exempt from EPF) or a contribution
     // reversed within the month is nothing to remit; a contribution on one
     // side only stays.
+    const auto code = read->FieldByName(QStringLiteral("Employee"));
     const auto employee = read->FieldByName(QStringLiteral("EmployeeEPF"));
     const auto employer = read->FieldByName(QStringLiteral("EmployerEPF"));
-    for (read->First(); !read->Eof(); read->Next())
-        if (!employee->AsCurrency().IsZero() || !employer->AsCurrency().IsZero()) {
-            main->AppendFrom(*read);
-            main->Post();
-        }
+    const auto normal = read->FieldByName(QStringLiteral("NormalEPF"));
+    const auto additional = read->FieldByName(QStringLiteral("AdditionalEPF"));
+    for (read->First(); !read->Eof(); read->Next()) {
+        if (employee->AsCurrency().IsZero() && employer->AsCurrency().IsZero())
+            continue;
+        const QString who = code->AsString();
+        const QString* name = names.Find(who);
+        if (!name)
+            continue;
+        main->Append();
+        main->SetValue(0, who);
+        main->SetValue(1, *name);
+        main->SetValue(2, employee->AsVariant());
+        main->SetValue(3, employer->AsVariant());
+        main->SetValue(4, normal->AsVariant());
+        main->SetValue(5, additional->AsVariant());
+        main->Post();
+    }
     main->Sort(QStringLiteral("Name"));
 
-    const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();
     LinkDetail(employees, GetMainDataSource(), QStringLiteral("Employee"), QStringLiteral("Code"));

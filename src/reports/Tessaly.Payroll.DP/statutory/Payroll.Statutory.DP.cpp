@@ -41,10 +41,10 @@ TFieldDef ColumnField(const TFieldDefs& table, const QString& column, const QStr
     return f;
 }
 
-ISQLSelectClausePtr MonthSums(const ISQLClausePtr& employees, int year, int month, const std::vector<TMonthSum>& sums)
+ISQLSelectClausePtr MonthSums(int year, int month, const std::vector<TMonthSum>& sums)
 {
     auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("C.Name"));
+    select->AddField(QStringLiteral("B.Employee"));
     std::vector<IValuePtr> types;
     for (const auto& s : sums) {
         const QString type = QLatin1String(s.PIType);
@@ -54,16 +54,14 @@ ISQLSelectClausePtr MonthSums(const ISQLClausePtr& employees, int year, int mont
             QLatin1String(s.Alias));
         types.push_back(TValueString::New(type));
     }
-    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(
-        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
-            std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")),
-        employees, std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.Employee"), "C.Code")));
+    select->AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+        std::make_shared<TSQLTableClause>(QStringLiteral("PT_TRANS B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), "B.PRKey")));
     select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayYear"), TValueInteger::New(year)),
         std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PayMonth"), TValueInteger::New(month)),
         std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), types),
         std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("B.Amount"), TValueCurrency::New(Currency())) }));
-    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("C.Name"));
+    select->AddGroupBy(QStringLiteral("B.Employee"));
     return select;
 }
 
@@ -82,34 +80,30 @@ void MonthRange(int year, int month, TDateTime& first, TDateTime& last)
 
 namespace StatutoryDP {
 
-QString NewEmployeeTable(TTempTable& tables, const IDBConnectionPtr& connection)
+namespace {
+QString CodeKey(const QString& code)
 {
-    const TFieldDefs emp = connection->GetFieldDefs(QStringLiteral("HR_EMP"));
-    auto clause = tables.NewClause();
-    clause->AddString(QStringLiteral("Code"), ColumnField(emp, QStringLiteral("Code"), QStringLiteral("Code")).Size, true)
-        .AddString(QStringLiteral("Name"), ColumnField(emp, QStringLiteral("Name"), QStringLiteral("Name")).Size);
-    clause->SetPrimaryKey({ QStringLiteral("Code") });
-    return tables.Add(connection, clause);
+    qsizetype n = code.size();
+    while (n > 0 && code[n - 1] == u' ')
+        --n;
+    return code.left(n);
+}
+} // namespace
+
+TEmployeeNames::TEmployeeNames(const IMemDataSetPtr& employees)
+{
+    const auto code = employees->FieldByName(QStringLiteral("Code"));
+    const auto name = employees->FieldByName(QStringLiteral("Name"));
+    FNames.reserve(employees->RecordCount());
+    for (employees->First(); !employees->Eof(); employees->Next())
+        FNames.insert(CodeKey(code->AsString()), name->AsString());
+    employees->First();
 }
 
-ISQLClausePtr EmployeeRelation(const QString& employeeTable)
+const QString* TEmployeeNames::Find(const QString& code) const
 {
-    if (employeeTable.isEmpty())
-        return std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP C"));
-    return std::make_shared<TSQLTableClause>(QStringLiteral("%s C"), QStringList { employeeTable });
-}
-
-void FillEmployeeTable(const IDBConnectionPtr& connection, const QString& employeeTable, const QString& keyTable)
-{
-    auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("A.Name"));
-    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP A")));
-    if (!keyTable.isEmpty())
-        select->Accept(TVisitor_SQLClause_Filter::New(keyTable + QStringLiteral(" B"), QStringLiteral("A.Code"), QStringLiteral("Code")));
-    auto insert = std::make_shared<TSQLInsertClause>(employeeTable);
-    insert->AddColumn(QStringLiteral("Code")).AddColumn(QStringLiteral("Name"));
-    insert->SetSelect(select);
-    connection->Execute(insert);
+    const auto it = FNames.constFind(CodeKey(code));
+    return it == FNames.constEnd() ? nullptr : &*it;
 }
 
 } // namespace StatutoryDP
@@ -128,10 +122,10 @@ IMemDataSetPtr NewContributionMain(const IDBConnectionPtr& connection, const std
     return main;
 }
 
-void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* employee, const char* employer, const char* remuneration)
+void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const TEmployeeNames& names, const char* employee, const char* employer,
+    const char* remuneration)
 {
     const auto code = read.FieldByName(QStringLiteral("Employee"));
-    const auto name = read.FieldByName(QStringLiteral("Name"));
     const auto ee = read.FieldByName(QLatin1String(employee));
     const auto er = read.FieldByName(QLatin1String(employer));
     const auto base = read.FieldByName(QLatin1String(remuneration));
@@ -139,9 +133,13 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* emp
         const Currency total = ee->AsCurrency() + er->AsCurrency();
         if (total <= Currency())
             continue;
+        const QString who = code->AsString();
+        const QString* name = names.Find(who);
+        if (!name)
+            continue;
         main->Append();
-        main->SetValue(0, code->AsString());
-        main->SetValue(1, name->AsString());
+        main->SetValue(0, who);
+        main->SetValue(1, *name);
         main->SetValue(2, ee->AsCurrency());
         main->SetValue(3, er->AsCurrency());
         main->SetValue(4, total);
@@ -171,17 +169,13 @@ void TDP_StatutoryMonthSchedule::DefineTables(const IDataProcessorBrokerPtr& bro
 {
     TDBDataProcessor::DefineTables(broker, connection);
     const QStringList codes = GetParams().AsCodes(QStringLiteral("Employee"));
-    // An empty list chooses everybody and needs no table. Without a list
-    // HR_EMP itself serves, and the month's read need not wait for a copy.
+    // An empty list chooses everybody and needs no table.
     T_Employee = codes.isEmpty() ? QString() : NewKeyTable(connection, QStringLiteral("HR_EMP"), codes);
-    T_Emp = codes.isEmpty() ? QString() : StatutoryDP::NewEmployeeTable(TempTable(), connection);
 }
 
-void TDP_StatutoryMonthSchedule::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
+IMemDataSetPtr TDP_StatutoryMonthSchedule::Employees(const IDBConnectionPtr& connection) const
 {
-    TDBDataProcessor::Process(broker, connection);
-    if (!T_Emp.isEmpty())
-        StatutoryDP::FillEmployeeTable(connection, T_Emp, T_Employee);
+    return TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Employee);
 }
 
 void TDP_SubmissionParameters::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)

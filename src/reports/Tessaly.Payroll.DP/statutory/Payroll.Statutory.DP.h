@@ -4,6 +4,8 @@
 // fields typed like PT_TRANS.Amount, and the one grouped read of a month's
 // pay lines by employee and pay-item type.
 
+#include <QtCore/QHash>
+
 #include "DB.MemDataSet.h"
 #include "DP.Base.h"
 
@@ -27,12 +29,13 @@ struct TMonthSum {
     bool Contribution;
 };
 
-// SELECT B.Employee, C.Name, SUM(...) AS <alias> ... over every pay run of
-// the year and month (PT_PROCESS A, PT_TRANS B) joined to the employees of
-// the relation (given with its alias C), only lines of the types summed and
-// of an amount other than 0; grouped by employee and name. The types, the
-// period and the zero are bound.
-ISQLSelectClausePtr MonthSums(const ISQLClausePtr& employees, int year, int month, const std::vector<TMonthSum>& sums);
+// SELECT B.Employee, SUM(...) AS <alias> ... over every pay run of the year
+// and month (PT_PROCESS A, PT_TRANS B), only lines of the types summed and
+// of an amount other than 0; grouped by employee. The types, the period and
+// the zero are bound. The names come from the employees' records the return
+// publishes anyway (TEmployeeNames): joining HR_EMP and grouping by its
+// name took two thirds of the read.
+ISQLSelectClausePtr MonthSums(int year, int month, const std::vector<TMonthSum>& sums);
 
 // The first and the last day of a pay month; a month outside 1..12 or a
 // year outside 1..9999 raises EDataProcessorError naming it.
@@ -42,15 +45,19 @@ void MonthRange(int year, int month, TDateTime& first, TDateTime& last);
 
 namespace StatutoryDP {
 
-// The run's employee table: "Code" and "Name" sized like HR_EMP's, keyed on
-// "Code"; its name.
-QString NewEmployeeTable(TTempTable& tables, const IDBConnectionPtr& connection);
-// The employees of a month's read under the alias C: the employee table, or
-// HR_EMP itself when there is none.
-ISQLClausePtr EmployeeRelation(const QString& employeeTable);
-// Fills it with the employees of HR_EMP, only those of the key table when
-// one is given (every employee, resigned ones too, without).
-void FillEmployeeTable(const IDBConnectionPtr& connection, const QString& employeeTable, const QString& keyTable);
+// The names of the employees of a dataset of HR_EMP's rows ("Code",
+// "Name"), found by code as the database compares codes (trailing blanks
+// do not count); a code without a row has no name, and its lines stay out
+// of the return as they did when the read joined HR_EMP.
+class TEmployeeNames {
+public:
+    explicit TEmployeeNames(const IMemDataSetPtr& employees);
+    // The name of the employee, or nothing.
+    const QString* Find(const QString& code) const;
+
+private:
+    QHash<QString, QString> FNames;
+};
 
 } // namespace StatutoryDP
 
@@ -60,17 +67,19 @@ namespace StatutoryDP {
 // "Name" like HR_EMP.Name, then the amount fields named, each a decimal of
 // PT_TRANS.Amount's precision and scale.
 IMemDataSetPtr NewContributionMain(const IDBConnectionPtr& connection, const std::vector<const char*>& amounts);
-// Appends to main, for each row of the read whose two contributions add up
-// to more than 0, the employee, the name, both contributions, their total
-// and the remuneration, in main's field order.
-void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const char* employee, const char* employer, const char* remuneration);
+// Appends to main, for each row of the read of an employee with a name
+// whose two contributions add up to more than 0, the employee, the name,
+// both contributions, their total and the remuneration, in main's field
+// order.
+void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const TEmployeeNames& names, const char* employee, const char* employer,
+    const char* remuneration);
 
 } // namespace StatutoryDP
 
 // The monthly contribution schedules (EPF Borang A, SOCSO Borang 8A): the pay
 // month ("Year", "Month"), its title, the payment method and reference the
-// template prints, and the employees chosen ("Employee"; none: everybody,
-// read from HR_EMP itself). Process fills T_Emp when a list was given.
+// template prints, and the employees chosen ("Employee"; none: everybody).
+// Employees() reads their records.
 class TDP_StatutoryMonthSchedule : public TDBDataProcessor {
 public:
     QString GetTitle() override;
@@ -78,9 +87,10 @@ public:
 protected:
     void CreateParams(TDataProcessorParams& params) override;
     void DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
-    void Process(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection) override;
+    // HR_EMP's rows of the employees chosen, by code.
+    IMemDataSetPtr Employees(const IDBConnectionPtr& connection) const;
 
-    QString T_Emp;
+    // The key table of the list; empty: everybody.
     QString T_Employee;
 };
 

@@ -9,12 +9,11 @@ void TDP_SOCSO_Borang8A::Process(const IDataProcessorBrokerPtr& broker, const ID
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, { "EmployeeSOCSO", "EmployerSOCSO", "Contribution", "Remuneration" });
     const int year = GetParams().AsInteger(QStringLiteral("Year"));
     const int month = GetParams().AsInteger(QStringLiteral("Month"));
-    const auto select = StatutoryDP::MonthSums(StatutoryDP::EmployeeRelation(T_Emp), year, month,
-        { { "EmployeeSOCSO", "SE", true }, { "EmployerSOCSO", "SR", true }, { "Remuneration", "WS", false } });
-    StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), "EmployeeSOCSO", "EmployerSOCSO", "Remuneration");
+    const IMemDataSetPtr employees = Employees(connection);
+    const auto select = StatutoryDP::MonthSums(year, month, { { "EmployeeSOCSO", "SE", true }, { "EmployerSOCSO", "SR", true }, { "Remuneration", "WS", false } });
+    StatutoryDP::AppendPositiveTotals(main, *connection->Open(select), StatutoryDP::TEmployeeNames(employees), "EmployeeSOCSO", "EmployerSOCSO", "Remuneration");
 
     const IMemDataSetPtr nationality = StatutoryDP::NewNationality();
-    const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Emp);
     main->Sort(QStringLiteral("Name"));
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();

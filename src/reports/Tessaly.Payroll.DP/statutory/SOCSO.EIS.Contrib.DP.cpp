@@ -19,8 +19,9 @@ void TDP_SOCSO_EIS_Contrib::Process(const IDataProcessorBrokerPtr& broker, const
     TDBDataProcessor::Process(broker, connection);
     const std::vector<const char*> amounts { "RemunerationSOCSO", "RemunerationEIS", "EmployeeSOCSO", "EmployerSOCSO", "EmployeeEIS", "EmployerEIS" };
     const IMemDataSetPtr main = StatutoryDP::NewContributionMain(connection, amounts);
-    const auto select = StatutoryDP::MonthSums(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP C")),
-        GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")),
+    const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"));
+    const StatutoryDP::TEmployeeNames names(employees);
+    const auto select = StatutoryDP::MonthSums(GetParams().AsInteger(QStringLiteral("Year")), GetParams().AsInteger(QStringLiteral("Month")),
         { { "RemunerationSOCSO", "WS", false }, { "RemunerationEIS", "WI", false }, { "EmployeeSOCSO", "SE", true }, { "EmployerSOCSO", "SR", true },
             { "EmployeeEIS", "IE", true }, { "EmployerEIS", "IR", true } });
     const IDSPtr read = connection->Open(select);
@@ -28,7 +29,6 @@ void TDP_SOCSO_EIS_Contrib::Process(const IDataProcessorBrokerPtr& broker, const
     for (const char* a : amounts)
         values.push_back(read->FieldByName(QLatin1String(a)));
     const auto code = read->FieldByName(QStringLiteral("Employee"));
-    const auto name = read->FieldByName(QStringLiteral("Name"));
     for (read->First(); !read->Eof(); read->Next()) {
         // An employee with only wages (a foreign worker without EIS, one past
         // either age limit) is in the return when one side contributes.
@@ -36,16 +36,19 @@ void TDP_SOCSO_EIS_Contrib::Process(const IDataProcessorBrokerPtr& broker, const
         const Currency eis = values[4]->AsCurrency() + values[5]->AsCurrency();
         if (socso <= Currency() && eis <= Currency())
             continue;
+        const QString who = code->AsString();
+        const QString* name = names.Find(who);
+        if (!name)
+            continue;
         main->Append();
-        main->SetValue(0, code->AsString());
-        main->SetValue(1, name->AsString());
+        main->SetValue(0, who);
+        main->SetValue(1, *name);
         for (size_t i = 0; i < values.size(); ++i)
             main->SetValue(int(i) + 2, values[i]->AsCurrency());
         main->Post();
     }
 
     const IMemDataSetPtr nationality = StatutoryDP::NewNationality();
-    const IMemDataSetPtr employees = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"));
     main->Sort(QStringLiteral("Name"));
     GetDataItems().Add(QStringLiteral("Main"), main);
     PublishParams();

@@ -1,6 +1,7 @@
 #include "Tax.BorangCP39.DP.h"
 
 #include "Payroll.DP.TaxReturns.h"
+#include "Payroll.Statutory.DP.h"
 
 using namespace PayrollReturnsDP;
 
@@ -68,20 +69,38 @@ void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const ID
         values.insert(values.end(), r.Params.Positional().begin(), r.Params.Positional().end());
     }
     // Resigned employees count too: a deduction of their last pay is
-    // remitted like any other. A row of nobody's record is left out.
-    const IMemDataSetPtr main = OpenToMem(connection, QStringLiteral("Main"),
-        QStringLiteral("SELECT A.Employee, B.Name, "
-                       "SUM(CASE A.Col WHEN 'C1' THEN A.Amount * -1 ELSE 0 END) AS PCBContribution, "
-                       "SUM(CASE A.Col WHEN 'C2' THEN A.Amount * -1 ELSE 0 END) AS CP38Contribution "
-                       "FROM (%1) A INNER JOIN HR_EMP B ON A.Employee = B.Code %2"
-                       "GROUP BY A.Employee, B.Name "
-                       "HAVING SUM(CASE A.Col WHEN 'C1' THEN A.Amount ELSE 0 END) <> 0 OR SUM(CASE A.Col WHEN 'C2' THEN A.Amount ELSE 0 END) <> 0")
-            .arg(union_.join(QStringLiteral(" UNION ALL ")),
-                T_Employee.isEmpty() ? QString() : QStringLiteral("INNER JOIN %1 K ON K.Code = A.Employee ").arg(T_Employee)),
+    // remitted like any other. A row of nobody's record is left out. The
+    // names come from the records published beside: joining HR_EMP in the
+    // grouped select and grouping by name cost more than the rest of it.
+    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Employee);
+    const StatutoryDP::TEmployeeNames names(employee);
+    const IDSPtr read = connection->Open(QStringLiteral("SELECT A.Employee, "
+                                                        "SUM(CASE A.Col WHEN 'C1' THEN A.Amount * -1 ELSE 0 END) AS PCBContribution, "
+                                                        "SUM(CASE A.Col WHEN 'C2' THEN A.Amount * -1 ELSE 0 END) AS CP38Contribution "
+                                                        "FROM (%1) A GROUP BY A.Employee "
+                                                        "HAVING SUM(CASE A.Col WHEN 'C1' THEN A.Amount ELSE 0 END) <> 0 "
+                                                        "OR SUM(CASE A.Col WHEN 'C2' THEN A.Amount ELSE 0 END) <> 0")
+                                             .arg(union_.join(QStringLiteral(" UNION ALL "))),
         TDBParams(values));
+    const IMemDataSetPtr main = TMemDataSet::New(QStringLiteral("Main"));
+    TFieldDefs defs = read->FieldDefs();
+    defs.insert(defs.begin() + 1, employee->FieldByName(QStringLiteral("Name"))->Def());
+    main->AddFields(defs);
+    const IDSFieldPtr who = read->Field(0), pcb = read->Field(1), cp38 = read->Field(2);
+    for (; !read->Eof(); read->Next()) {
+        const QString code = who->AsString();
+        const QString* name = names.Find(code);
+        if (!name)
+            continue;
+        main->Append();
+        main->SetValue(0, TVariant(code));
+        main->SetValue(1, TVariant(*name));
+        main->SetValue(2, pcb->AsVariant());
+        main->SetValue(3, cp38->AsVariant());
+        main->Post();
+    }
 
     const IMemDataSetPtr nationality = NewNationality();
-    const IMemDataSetPtr employee = TTableToMemDS::New(connection, QStringLiteral("HR_EMP"), T_Employee);
 
     main->Sort(QStringLiteral("Name"));
     main->First();

@@ -9,9 +9,10 @@
 // remuneration counts.
 //
 // The month's rows of every kind are summed by one grouped select over
-// their union, restricted to the employees with a record (and in the
-// "Employee" list): no table is filled on the way, so the schedule costs
-// little more than that select.
+// their union, by employee; the records published (those of the "Employee"
+// list) give the names, and a row of nobody's record is left out. No table
+// is filled on the way, so the schedule costs little more than that select
+// and the read of the records.
 
 #include "DP.Base.h"
 

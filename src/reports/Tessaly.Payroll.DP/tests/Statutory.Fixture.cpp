@@ -55,6 +55,10 @@ TStatutoryCompany::TStatutoryCompany()
         Line(October, "Y", type, money(amount));
     for (const char* type : { "WF", "AF", "WS", "WI" })
         Line(October, "Z", type, money("1000"));
+    // Lines of a code nobody has a record of.
+    for (const auto& [type, amount] : std::vector<std::pair<const char*, const char*>> {
+             { "EE", "-40" }, { "ER", "-50" }, { "WF", "400" }, { "SE", "-8" }, { "SR", "-18" }, { "WS", "400" }, { "IE", "-2" }, { "IR", "-2" }, { "WI", "400" } })
+        Line(October, "NOREC", type, money(amount));
 }
 
 void TStatutoryCompany::Line(int64_t run, const QString& employee, const QString& type, Currency amount)

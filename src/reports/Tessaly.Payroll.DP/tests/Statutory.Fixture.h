@@ -5,7 +5,9 @@
 //   2022-09: a half-month run of B, then a month-end run of A, B and F;
 //   2022-10: a month-end run of A, with lines written by hand on its key for
 //            X (every contribution reversed within the month), Y (the
-//            employer's shares only, no SOCSO wages) and Z (wages only).
+//            employer's shares only, no SOCSO wages), Z (wages only) and
+//            NOREC, a code without an employee record (contributions of
+//            every kind).
 // F is a foreign worker without EIS (Nationality "ID", EISType 0).
 
 #include <QtCore/QStringList>

@@ -52,7 +52,8 @@ TEST(StatutoryReturns, BorangASumsEveryRunOfTheMonth)
 }
 
 // What is left out of each return, and what stays: X's contributions were
-// reversed within the month, Y has the employer's shares only, Z wages only.
+// reversed within the month, Y has the employer's shares only, Z wages only,
+// NOREC contributes but has no employee record.
 TEST(StatutoryReturns, RowsWithNothingToRemit)
 {
     auto& c = TStatutoryCompany::Get();
