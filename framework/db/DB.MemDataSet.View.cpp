@@ -266,25 +266,44 @@ void TMemDataSet::SetMasterLink(const IDSPtr& master, const QString& masterField
     for (const auto& f : m)
         master->FieldByName(f.trimmed()); // an absent master field is refused now, not at the first read
     FLinkMasterFields.clear();
-    for (const auto& f : m)
+    FLinkMasterFieldRefs.clear();
+    for (const auto& f : m) {
         FLinkMasterFields << f.trimmed();
+        FLinkMasterFieldRefs.push_back(master->FieldByName(f.trimmed()));
+    }
     FLinkDetailFields = detailFields;
     FLinkMaster = master;
     Follow();
 }
 
+namespace {
+// Whether a master's key value is the one the detail follows: the same
+// text (a number and its text are one key). Values of one kind that are
+// equal need no text; a decimal's text also shows its scale, so it is
+// always compared as text.
+bool SameLinkValue(const TVariant& a, const TVariant& b)
+{
+    if (a.GetKind() == b.GetKind() && a.GetKind() != TVariant::Kind::Bcd && a == b)
+        return true;
+    return a.IsNull() == b.IsNull() && a.AsString() == b.AsString();
+}
+} // namespace
+
 void TMemDataSet::Follow()
 {
     FFollowing = true;
     try {
-        std::vector<TVariant> key;
         const bool onRow = !FLinkMaster->Eof();
-        if (onRow)
-            for (const auto& f : FLinkMasterFields)
-                key.push_back(FLinkMaster->FieldByName(f)->AsVariant());
-        if (!FLinkKeyValid || key.size() != FLinkKey.size() || !std::equal(key.begin(), key.end(), FLinkKey.begin(), [](const TVariant& a, const TVariant& b) {
-                return a.IsNull() == b.IsNull() && a.AsString() == b.AsString();
-            })) {
+        // Every read of a detail's field follows the master: the key is
+        // compared in place, and read into a new key only when it moved.
+        bool same = FLinkKeyValid && FLinkKey.size() == (onRow ? FLinkMasterFieldRefs.size() : 0);
+        for (size_t i = 0; same && onRow && i < FLinkMasterFieldRefs.size(); ++i)
+            same = SameLinkValue(FLinkMasterFieldRefs[i]->AsVariant(), FLinkKey[i]);
+        if (!same) {
+            std::vector<TVariant> key;
+            if (onRow)
+                for (const auto& f : FLinkMasterFieldRefs)
+                    key.push_back(f->AsVariant());
             if (onRow) {
                 SetKeyView(FLinkDetailFields, key);
             } else {

@@ -352,6 +352,8 @@ private:
     void Follow();
     IDSPtr FLinkMaster;
     QStringList FLinkMasterFields;
+    // The master's fields of the link, found once.
+    std::vector<IDSFieldPtr> FLinkMasterFieldRefs;
     QString FLinkDetailFields;
     std::vector<TVariant> FLinkKey;
     bool FLinkKeyValid = false;
