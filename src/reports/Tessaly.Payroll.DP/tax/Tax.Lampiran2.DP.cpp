@@ -136,14 +136,25 @@ const TLampiran2ItemRow kLampiran2ItemRows[] = {
     { 10, "TP", nullptr, &rc_CP38, false },
 };
 
-// The row's select: Employee (PICode, Description when by entry), m1..m12.
+// A kind of item row under a fixed description, one row per employee: its
+// sums come from the month sums (Lampiran2MonthQuery), which group the same
+// lines finer, instead of a read of the year's lines of its own.
+bool Lampiran2Fixed(const TLampiran2ItemRow& row) { return !row.EntryTable || row.Description; }
+
+// The fixed item rows of one kind: each employee's twelve month sums, in
+// the order the grouped read gave the employees (the order the row's own
+// grouped select gave them).
+struct TLampiran2FixedRows {
+    std::vector<std::pair<QString, std::array<Currency, kLampiran2Months>>> Rows;
+    QHash<QString, size_t> At;
+};
+
+// The select of a kind of rows by entry: Employee, PICode, Description,
+// m1..m12.
 ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
 {
-    const bool byEntry = row.EntryTable && !row.Description;
     const auto select = TSQLSelectClause::New();
-    select->AddField(QStringLiteral("B.Employee"));
-    if (byEntry)
-        select->AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
+    select->AddField(QStringLiteral("B.Employee")).AddField(QStringLiteral("B.PICode")).AddField(QStringLiteral("C.Description"));
     for (int m = 1; m <= kLampiran2Months; ++m)
         select->AddField(QStringLiteral("SUM(CASE A.PayMonth WHEN %1 THEN B.Amount ELSE 0 END)").arg(m), Lampiran2Month(m));
     select->AddFrom(Lampiran2Runs(row.EntryTable));
@@ -155,35 +166,40 @@ ISQLSelectClausePtr Lampiran2ItemQuery(const TLampiran2ItemRow& row, int year)
     if (row.Entry.Table)
         where->Add(Lampiran2EntryTest(row.Entry));
     select->SetWhere(where);
-    select->AddGroupBy(QStringLiteral("B.Employee"));
-    if (byEntry)
-        select->AddGroupBy(QStringLiteral("B.PICode")).AddGroupBy(QStringLiteral("C.Description"));
+    select->AddGroupBy(QStringLiteral("B.Employee")).AddGroupBy(QStringLiteral("B.PICode")).AddGroupBy(QStringLiteral("C.Description"));
     return select;
 }
 
-// Appends one "Payroll" row per result row, also one whose months are all
-// zero. A fixed description is set here, not in the statement, so no text
-// of the message table reaches the SQL.
-void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq, const QString& description, bool byEntry)
+// The fields of "Payroll" in order; "Detail" has the same and IsAdj after
+// them. Rows are filled by position: by name, each row's thirty values
+// cost as much again as the reads behind them.
+enum TLampiran2Field { kLampiran2Employee, kLampiran2PISeq, kLampiran2PICode, kLampiran2Description, kLampiran2FirstMonth,
+    kLampiran2Total = kLampiran2FirstMonth + kLampiran2Months, kLampiran2IsAdj };
+
+// Appends one "Payroll" row per row of a select by entry, also one whose
+// months are all zero.
+void Lampiran2ToPayroll(IDS& rows, const IMemDataSetPtr& payroll, int piSeq)
 {
+    const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
+    const IDSFieldPtr code = rows.FieldByName(QStringLiteral("PICode"));
+    const IDSFieldPtr text = rows.FieldByName(QStringLiteral("Description"));
+    std::vector<IDSFieldPtr> months;
+    for (int m = 1; m <= kLampiran2Months; ++m)
+        months.push_back(rows.FieldByName(Lampiran2Month(m)));
     for (; !rows.Eof(); rows.Next()) {
         payroll->Append();
-        payroll->SetValue(QStringLiteral("Employee"), rows.FieldByName(QStringLiteral("Employee"))->AsVariant());
-        payroll->SetValue(QStringLiteral("PISeq"), TVariant(piSeq));
-        if (byEntry) {
-            payroll->SetValue(QStringLiteral("PICode"), rows.FieldByName(QStringLiteral("PICode"))->AsVariant());
-            payroll->SetValue(QStringLiteral("Description"), rows.FieldByName(QStringLiteral("Description"))->AsVariant());
-        } else {
-            payroll->SetValue(QStringLiteral("Description"), TVariant(description));
-        }
+        payroll->SetValue(kLampiran2Employee, employee->AsVariant());
+        payroll->SetValue(kLampiran2PISeq, TVariant(piSeq));
+        payroll->SetValue(kLampiran2PICode, code->AsVariant());
+        payroll->SetValue(kLampiran2Description, text->AsVariant());
         Currency total;
-        for (int m = 1; m <= kLampiran2Months; ++m) {
-            const IDSFieldPtr f = rows.FieldByName(Lampiran2Month(m));
-            payroll->SetValue(Lampiran2Month(m), f->AsVariant());
+        for (int m = 0; m < kLampiran2Months; ++m) {
+            const IDSFieldPtr& f = months[size_t(m)];
+            payroll->SetValue(kLampiran2FirstMonth + m, f->AsVariant());
             if (!f->IsNull())
                 total += f->AsCurrency();
         }
-        payroll->SetValue(QStringLiteral("Total"), TVariant(total));
+        payroll->SetValue(kLampiran2Total, TVariant(total));
         payroll->Post();
     }
 }
@@ -267,6 +283,9 @@ ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
     for (const TLampiran2Gather& g : Lampiran2Gathering())
         if (!types.contains(QString::fromLatin1(g.PIType)) && (QLatin1String(g.PIType) == QLatin1String("DE")) == deductions)
             types << QString::fromLatin1(g.PIType);
+    for (const TLampiran2ItemRow& row : kLampiran2ItemRows)
+        if (Lampiran2Fixed(row) && !types.contains(QString::fromLatin1(row.PIType)) && (QLatin1String(row.PIType) == QLatin1String("DE")) == deductions)
+            types << QString::fromLatin1(row.PIType);
     const auto where = Lampiran2Clause<TSQLAndBooleanExpr>();
     where->Add(Lampiran2Clause<TSQLEqualsPredicate>("A.PayYear", TValueInteger::New(year)));
     where->Add(Lampiran2Clause<TSQLINPredicate>(QStringLiteral("B.PIType"), types));
@@ -279,10 +298,37 @@ ISQLSelectClausePtr Lampiran2MonthQuery(int year, bool deductions)
     return select;
 }
 
+// Adds a month sum row of the type, bits and deduction type to the fixed
+// item rows of each kind it belongs to (of every employee, with a record
+// or not): those of the type, on a taxable line where the kind asks for
+// one, of the deduction's entry type where the kind names one.
+void Lampiran2ToFixedRows(const QString& employee, const QString& piType, int lineBits, const IDSFieldPtr& deductionType,
+    const std::vector<IDSFieldPtr>& months, std::vector<TLampiran2FixedRows>& fixed)
+{
+    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
+        const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
+        if (!Lampiran2Fixed(row) || piType != QLatin1String(row.PIType) || (row.Taxable && lineBits == 0))
+            continue;
+        if (row.Entry.Table && (!deductionType || deductionType->IsNull() || (deductionType->AsInteger() == row.Entry.Value) != row.Entry.Equal))
+            continue;
+        TLampiran2FixedRows& rows = fixed[k];
+        auto at = rows.At.constFind(employee);
+        if (at == rows.At.constEnd()) {
+            at = rows.At.insert(employee, rows.Rows.size());
+            rows.Rows.emplace_back(employee, std::array<Currency, kLampiran2Months> {});
+        }
+        auto& sums = rows.Rows[*at].second;
+        for (int m = 0; m < kLampiran2Months; ++m)
+            if (!months[size_t(m)]->IsNull())
+                sums[size_t(m)] += months[size_t(m)]->AsCurrency();
+    }
+}
+
 // Feeds each sum into the months of the employees with a record, through
 // every gather it belongs to; others are skipped. Every set field has one
 // gather only, and its sums of a month are added up before they are set.
-void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
+// Every row also goes to the fixed item rows (Lampiran2ToFixedRows).
+void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records, std::vector<TLampiran2FixedRows>& fixed)
 {
     const IDSFieldPtr employee = rows.FieldByName(QStringLiteral("Employee"));
     const IDSFieldPtr type = rows.FieldByName(QStringLiteral("PIType"));
@@ -297,11 +343,13 @@ void Lampiran2ToRecords(IDS& rows, Lampiran2::TAuditRecords& records)
     // (month, gather) -> the sum a set gather sets.
     std::map<std::pair<Lampiran2::TAuditItem*, size_t>, Currency> sets;
     for (; !rows.Eof(); rows.Next()) {
-        const auto found = records.find(employee->AsString());
-        if (found == records.end())
-            continue;
+        const QString who = employee->AsString();
         const QString piType = type->AsString();
         const int lineBits = bits->IsNull() ? 0 : bits->AsInteger();
+        Lampiran2ToFixedRows(who, piType, lineBits, deductionType, months, fixed);
+        const auto found = records.find(who);
+        if (found == records.end())
+            continue;
         for (size_t gi = 0; gi < gathering.size(); ++gi) {
             const TLampiran2Gather& g = gathering[gi];
             if (piType != QLatin1String(g.PIType) || !Lampiran2OfKind(g.Kind, lineBits))
@@ -373,17 +421,17 @@ void Lampiran2Append(const IMemDataSetPtr& ds, const QString& employee, int piSe
     const TLampiran2Months& months, TLampiran2Total total, std::optional<bool> isAdj = std::nullopt)
 {
     ds->Append();
-    ds->SetValue(QStringLiteral("Employee"), TVariant(employee));
-    ds->SetValue(QStringLiteral("PISeq"), TVariant(piSeq));
-    ds->SetValue(QStringLiteral("PICode"), piCode);
-    ds->SetValue(QStringLiteral("Description"), TVariant(description));
-    for (int m = 1; m <= kLampiran2Months; ++m)
-        if (months[size_t(m - 1)])
-            ds->SetValue(Lampiran2Month(m), TVariant(*months[size_t(m - 1)]));
+    ds->SetValue(kLampiran2Employee, TVariant(employee));
+    ds->SetValue(kLampiran2PISeq, TVariant(piSeq));
+    ds->SetValue(kLampiran2PICode, piCode);
+    ds->SetValue(kLampiran2Description, TVariant(description));
+    for (int m = 0; m < kLampiran2Months; ++m)
+        if (months[size_t(m)])
+            ds->SetValue(kLampiran2FirstMonth + m, TVariant(*months[size_t(m)]));
     if (total == TLampiran2Total::Sum)
-        ds->SetValue(QStringLiteral("Total"), TVariant(Lampiran2Sum(months)));
+        ds->SetValue(kLampiran2Total, TVariant(Lampiran2Sum(months)));
     if (isAdj)
-        ds->SetValue(QStringLiteral("IsAdj"), TVariant(*isAdj));
+        ds->SetValue(kLampiran2IsAdj, TVariant(*isAdj));
     ds->Post();
 }
 
@@ -464,6 +512,7 @@ void TDP_Tax_Lampiran2::Process(const IDataProcessorBrokerPtr& broker, const IDB
     for (int i = 0; i < payroll->FieldCount(); ++i)
         detail->AddField(payroll->Field(i)->Def());
     detail->AddField(NewFieldDef(QStringLiteral("IsAdj"), TFieldType::Boolean));
+    TESSALY_ASSERT(payroll->FieldCount() == kLampiran2IsAdj && detail->FieldCount() == kLampiran2IsAdj + 1, "Payroll's fields are in their order");
     AppendRecord_Payroll(connection, year, payroll, detail);
 
     const IMemDataSetPtr chart = TMemDataSet::New(QStringLiteral("ChartAccount"));
@@ -556,20 +605,37 @@ void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, co
 
 void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection, int year, const IMemDataSetPtr& payroll, const IMemDataSetPtr& detail)
 {
-    // 1. The item rows of every employee paid.
-    for (const TLampiran2ItemRow& row : kLampiran2ItemRows) {
-        const IDSPtr rows = connection->Open(Lampiran2ItemQuery(row, year));
-        Lampiran2ToPayroll(*rows, payroll, row.PISeq, row.Description ? LoadResString(*row.Description) : QString(), !row.Description);
-    }
-
-    // 2. The aliases of the tax items of the year.
-    const std::map<QString, QString> allowances = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year));
-    const std::map<QString, QString> deductions = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year));
-
-    // 3. A record for everyone with a category in the year.
+    // 1. A record for everyone with a category in the year.
     Lampiran2::TAuditRecords records;
     for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT Employee FROM %1").arg(T_Info)); !ds->Eof(); ds->Next())
         records.emplace(ds->Field(0)->AsString(), std::make_unique<Lampiran2::TAuditData>());
+
+    // 2. The month sums, into the records and the fixed item rows.
+    std::vector<TLampiran2FixedRows> fixed(std::size(kLampiran2ItemRows));
+    for (const bool deductions : { false, true })
+        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records, fixed);
+
+    // 3. The item rows of every employee paid.
+    for (size_t k = 0; k < std::size(kLampiran2ItemRows); ++k) {
+        const TLampiran2ItemRow& row = kLampiran2ItemRows[k];
+        if (!Lampiran2Fixed(row)) {
+            Lampiran2ToPayroll(*connection->Open(Lampiran2ItemQuery(row, year)), payroll, row.PISeq);
+            continue;
+        }
+        // The fixed description is set here, not in a statement, so no
+        // text of the message table reaches the SQL.
+        const QString description = LoadResString(*row.Description);
+        for (const auto& [employee, sums] : fixed[k].Rows) {
+            TLampiran2Months months;
+            for (int m = 0; m < kLampiran2Months; ++m)
+                months[size_t(m)] = sums[size_t(m)];
+            Lampiran2Append(payroll, employee, row.PISeq, TVariant(), description, months, TLampiran2Total::Sum);
+        }
+    }
+
+    // The aliases of the tax items of the year.
+    const std::map<QString, QString> allowances = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxAllowanceXML(year));
+    const std::map<QString, QString> deductions = Lampiran2Aliases(TMY_Payroll_TaxItem::GetTaxDeductionXML(year));
 
     // 4. What was declared from earlier employment in the year.
     const auto record = [&](const QString& code) -> Lampiran2::TAuditData* {
@@ -598,10 +664,6 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
         data->Opening_Zakat = amount("Zakat");
         data->Opening_DepartureLevy = amount("Levy");
     }
-
-    // 5. The month sums.
-    for (const bool deductions : { false, true })
-        Lampiran2ToRecords(*connection->Open(Lampiran2MonthQuery(year, deductions)), records);
 
     // 6. The exemption and relief relations of the year.
     const TTaxExemptionRels exemptions = TTaxExemptionDB::Get(connection, year);

@@ -15,8 +15,10 @@
 //   101-114   the month's PCB facts (category, children, calculator,
 //             residence, disability), only in months with a category.
 //
-// Every month sum is one grouped statement per kind of line for all
-// employees at once; nothing runs per employee.
+// The item rows by entry are one grouped statement per kind for all
+// employees at once; the item rows under a fixed description and the audit
+// figures come from the two grouped statements of the year's month sums;
+// nothing runs per employee.
 
 #include <map>
 #include <memory>
