@@ -343,6 +343,56 @@ TEST(MemDataSet, RecNoOfALinkedDetailFollowsItsMaster)
     EXPECT_EQ(detail->RecordCount(), 1);
 }
 
+// A detail shows the rows of its master's key as the key stands when the
+// detail is read: a key edited in place on the same master row, one of
+// another kind with the same text (a number against a text field), and no
+// key at all.
+TEST(MemDataSet, LinkedDetailFollowsTheMastersKeyAsItStands)
+{
+    auto master = TMemDataSet::New("Runs");
+    master->AddFields({ Def("PRKey", TFieldType::BigInt), Def("Rate", TFieldType::Decimal, 2) });
+    master->Append();
+    master->SetValue(0, TVariant(int64_t(1)));
+    master->SetValue(1, TVariant(TBcd::FromUnscaled(150, 2)));
+    auto detail = TMemDataSet::New("Lines");
+    detail->AddFields({ Def("Run", TFieldType::String, 0, 10), Def("Rate", TFieldType::Decimal, 2), Def("Line", TFieldType::Integer) });
+    const struct {
+        const char* Run;
+        int64_t RateCents;
+    } lines[] = { { "1", 150 }, { "1", 150 }, { "2", 150 }, { "2", 200 } };
+    for (int i = 0; i < int(std::size(lines)); ++i) {
+        detail->Append();
+        detail->SetValue(0, QString::fromLatin1(lines[i].Run));
+        detail->SetValue(1, TVariant(TBcd::FromUnscaled(lines[i].RateCents, 2)));
+        detail->SetValue(2, i);
+    }
+    detail->SetMasterLink(master, "PRKey;Rate", "Run;Rate");
+    const auto shown = [&] {
+        QList<int> r;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            r << detail->FieldByName("Line")->AsInteger();
+        return r;
+    };
+    struct TStep {
+        const char* What;
+        TVariant PRKey;
+        TVariant Rate;
+        QList<int> Lines;
+    };
+    const TStep steps[] = {
+        { "as made", TVariant(int64_t(1)), TVariant(TBcd::FromUnscaled(150, 2)), { 0, 1 } },
+        { "key edited in place", TVariant(int64_t(2)), TVariant(TBcd::FromUnscaled(150, 2)), { 2 } },
+        { "rate edited in place", TVariant(int64_t(2)), TVariant(TBcd::FromUnscaled(200, 2)), { 3 } },
+        { "no key", TVariant(), TVariant(TBcd::FromUnscaled(200, 2)), {} },
+        { "back to the first", TVariant(int64_t(1)), TVariant(TBcd::FromUnscaled(150, 2)), { 0, 1 } },
+    };
+    for (const TStep& step : steps) {
+        master->SetValue(0, step.PRKey);
+        master->SetValue(1, step.Rate);
+        EXPECT_EQ(shown(), step.Lines) << step.What;
+    }
+}
+
 // Rows inserted and deleted while a filter is on keep its rows and the
 // dataset's own in step.
 TEST(MemDataSet, InsertAndDeleteUnderAFilter)
