@@ -790,47 +790,56 @@ void TDP_Tax_Lampiran2::AppendRecord_Payroll(const IDBConnectionPtr& connection,
 
 void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, int year, Lampiran2::TAuditRecords& records)
 {
-    const auto record = [&](const IDSPtr& ds) -> Lampiran2::TAuditData* {
-        const auto found = records.find(ds->FieldByName(QStringLiteral("Employee"))->AsString());
+    // Each read's fields are found once: the reads have a row per employee
+    // and month.
+    const auto record = [&](const IDSFieldPtr& employee) -> Lampiran2::TAuditData* {
+        const auto found = records.find(employee->AsString());
         return found == records.end() ? nullptr : found->second.get();
     };
     // T_Info's PayMonth is year * 100 + month.
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Employee, TaxCategory FROM %1").arg(T_Info)); !ds->Eof(); ds->Next()) {
-        const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger() % 100;
-        if (Lampiran2::TAuditData* data = record(ds); data && m >= 1 && m <= kLampiran2Months)
-            data->Item(m).TaxCategory = ds->FieldByName(QStringLiteral("TaxCategory"))->AsString().trimmed();
+    {
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Employee, TaxCategory FROM %1").arg(T_Info));
+        const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
+                          category = ds->FieldByName(QStringLiteral("TaxCategory"));
+        for (; !ds->Eof(); ds->Next()) {
+            const int m = payMonth->AsInteger() % 100;
+            if (Lampiran2::TAuditData* data = record(employee); data && m >= 1 && m <= kLampiran2Months)
+                data->Item(m).TaxCategory = category->AsString().trimmed();
+        }
     }
     // The calculator and residence of the month's last PT_INFO row (the
     // highest AutoKey): the rows come in that order and the later one wins.
     // (A sub-select of each month's highest key, IN the outer select, is
     // run once per row by the database: quadratic in the year's runs.)
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
-                                                           "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                                           "WHERE A.PayYear = ? ORDER BY B.AutoKey"),
-             { year });
-         !ds->Eof(); ds->Next()) {
-        const int m = ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger();
-        Lampiran2::TAuditData* data = record(ds);
-        if (!data || m < 1 || m > kLampiran2Months)
-            continue;
-        const IDSFieldPtr std2009 = ds->FieldByName(QStringLiteral("STD2009"));
-        const IDSFieldPtr resident = ds->FieldByName(QStringLiteral("TaxResident"));
-        data->Item(m).STD2009 = std2009->IsNull() ? 0 : std2009->AsInteger();
-        data->Item(m).TaxResident = !resident->IsNull() && resident->AsInteger() == 1;
-    }
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT B.Employee, C.Disabled, C.SpouseDisabled "
-                                                           "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                                           "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ?"),
-             { year });
-         !ds->Eof(); ds->Next()) {
-        if (Lampiran2::TAuditData* data = record(ds)) {
-            const auto on = [&](const char* f) {
-                const IDSFieldPtr field = ds->FieldByName(QLatin1String(f));
-                return !field->IsNull() && field->AsInteger() == 1;
-            };
-            data->Disabled = on("Disabled");
-            data->SpouseDisabled = on("SpouseDisabled");
+    {
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT A.PayMonth, B.Employee, B.STD2009, B.TaxResident "
+                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
+                                                          "WHERE A.PayYear = ? ORDER BY B.AutoKey"),
+            { year });
+        const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
+                          std2009 = ds->FieldByName(QStringLiteral("STD2009")), resident = ds->FieldByName(QStringLiteral("TaxResident"));
+        for (; !ds->Eof(); ds->Next()) {
+            const int m = payMonth->AsInteger();
+            Lampiran2::TAuditData* data = record(employee);
+            if (!data || m < 1 || m > kLampiran2Months)
+                continue;
+            data->Item(m).STD2009 = std2009->IsNull() ? 0 : std2009->AsInteger();
+            data->Item(m).TaxResident = !resident->IsNull() && resident->AsInteger() == 1;
         }
+    }
+    {
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT B.Employee, C.Disabled, C.SpouseDisabled "
+                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
+                                                          "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ?"),
+            { year });
+        const IDSFieldPtr employee = ds->FieldByName(QStringLiteral("Employee")), disabled = ds->FieldByName(QStringLiteral("Disabled")),
+                          spouse = ds->FieldByName(QStringLiteral("SpouseDisabled"));
+        const auto on = [](const IDSFieldPtr& field) { return !field->IsNull() && field->AsInteger() == 1; };
+        for (; !ds->Eof(); ds->Next())
+            if (Lampiran2::TAuditData* data = record(employee)) {
+                data->Disabled = on(disabled);
+                data->SpouseDisabled = on(spouse);
+            }
     }
 }
 
