@@ -109,12 +109,16 @@ void TProgressTextDialog::Execute(const TProc& proc)
             failure = std::current_exception();
         }
         done = true;
+        // Wakes the loop below where it waits for an event.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
     });
     worker->start();
-    // The lines come as queued calls of this thread's loop; keep it turning
-    // until the work is over, then take the last ones.
-    while (!worker->wait(20))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The lines come as queued calls of this thread's loop: it turns as each
+    // batch comes, so that the list fills while the work goes on (a writer
+    // saves its file after its lines), until the work is over.
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    worker->wait();
     QCoreApplication::processEvents();
     delete worker;
     // Lines whose call has not run yet go in before the failure's.
