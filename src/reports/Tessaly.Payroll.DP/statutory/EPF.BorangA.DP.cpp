@@ -25,13 +25,8 @@ void TDP_EPF_BorangA::Process(const IDataProcessorBrokerPtr& broker, const IDBCo
     for (read->First(); !read->Eof(); read->Next()) {
         if (employee->AsCurrency().IsZero() && employer->AsCurrency().IsZero())
             continue;
-        const QString who = code->AsString();
-        const QString* name = names.Find(who);
-        if (!name)
+        if (!StatutoryDP::AppendEmployeeRow(main, names, code->AsString()))
             continue;
-        main->Append();
-        main->SetValue(0, who);
-        main->SetValue(1, *name);
         main->SetValue(2, employee->AsVariant());
         main->SetValue(3, employer->AsVariant());
         main->SetValue(4, normal->AsVariant());

@@ -106,6 +106,17 @@ const QString* TEmployeeNames::Find(const QString& code) const
     return it == FNames.constEnd() ? nullptr : &*it;
 }
 
+bool AppendEmployeeRow(const IMemDataSetPtr& main, const TEmployeeNames& names, const QString& code)
+{
+    const QString* name = names.Find(code);
+    if (!name)
+        return false;
+    main->Append();
+    main->SetValue(0, code);
+    main->SetValue(1, *name);
+    return true;
+}
+
 } // namespace StatutoryDP
 
 namespace StatutoryDP {
@@ -133,13 +144,8 @@ void AppendPositiveTotals(const IMemDataSetPtr& main, IDS& read, const TEmployee
         const Currency total = ee->AsCurrency() + er->AsCurrency();
         if (total <= Currency())
             continue;
-        const QString who = code->AsString();
-        const QString* name = names.Find(who);
-        if (!name)
+        if (!AppendEmployeeRow(main, names, code->AsString()))
             continue;
-        main->Append();
-        main->SetValue(0, who);
-        main->SetValue(1, *name);
         main->SetValue(2, ee->AsCurrency());
         main->SetValue(3, er->AsCurrency());
         main->SetValue(4, total);

@@ -59,6 +59,10 @@ private:
     QHash<QString, QString> FNames;
 };
 
+// Appends a row to main with the code and the employee's name in its first
+// two fields; a code without a record appends nothing and answers false.
+bool AppendEmployeeRow(const IMemDataSetPtr& main, const TEmployeeNames& names, const QString& code);
+
 } // namespace StatutoryDP
 
 namespace StatutoryDP {

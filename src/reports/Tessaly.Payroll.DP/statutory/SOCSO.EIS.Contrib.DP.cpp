@@ -36,13 +36,8 @@ void TDP_SOCSO_EIS_Contrib::Process(const IDataProcessorBrokerPtr& broker, const
         const Currency eis = values[4]->AsCurrency() + values[5]->AsCurrency();
         if (socso <= Currency() && eis <= Currency())
             continue;
-        const QString who = code->AsString();
-        const QString* name = names.Find(who);
-        if (!name)
+        if (!StatutoryDP::AppendEmployeeRow(main, names, code->AsString()))
             continue;
-        main->Append();
-        main->SetValue(0, who);
-        main->SetValue(1, *name);
         for (size_t i = 0; i < values.size(); ++i)
             main->SetValue(int(i) + 2, values[i]->AsCurrency());
         main->Post();

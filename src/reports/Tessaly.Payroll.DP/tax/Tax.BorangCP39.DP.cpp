@@ -88,13 +88,8 @@ void TDP_Tax_BorangCP39::Process(const IDataProcessorBrokerPtr& broker, const ID
     main->AddFields(defs);
     const IDSFieldPtr who = read->Field(0), pcb = read->Field(1), cp38 = read->Field(2);
     for (; !read->Eof(); read->Next()) {
-        const QString code = who->AsString();
-        const QString* name = names.Find(code);
-        if (!name)
+        if (!StatutoryDP::AppendEmployeeRow(main, names, who->AsString()))
             continue;
-        main->Append();
-        main->SetValue(0, TVariant(code));
-        main->SetValue(1, TVariant(*name));
         main->SetValue(2, pcb->AsVariant());
         main->SetValue(3, cp38->AsVariant());
         main->Post();
