@@ -84,17 +84,25 @@ const TDSPModule::TServingRules& TDSPModule::ServingRules(const QString& dataSet
     const IDSPRulesPtr& rules = Rules();
     TServingRules& serving = FServing[dataSet];
     if (serving.Count != rules->Count()) {
+        if (FRulesFiled != rules->Count()) {
+            FRulesByDataSet.clear();
+            FRulesFiled = rules->Count();
+            for (int i = 0; i < FRulesFiled; ++i) {
+                TDSPRule* rule = rules->Get(i).get();
+                FRulesByDataSet[rule->ID().toCaseFolded()].push_back(rule);
+            }
+        }
         serving = TServingRules();
         serving.Count = rules->Count();
-        for (int i = 0; i < serving.Count; ++i) {
-            TDSPRule* rule = rules->Get(i).get();
-            if (!rule->Serves(dataSet))
-                continue;
-            if (auto r = dynamic_cast<TDSPRule_Read*>(rule))
-                serving.Read.push_back(r);
-            if (auto w = dynamic_cast<TDSPRule_Write*>(rule))
-                serving.Write.push_back(w);
-        }
+        if (const auto filed = FRulesByDataSet.find(dataSet.toCaseFolded()); filed != FRulesByDataSet.end())
+            for (TDSPRule* rule : filed->second) {
+                if (!rule->Serves(dataSet))
+                    continue;
+                if (auto r = dynamic_cast<TDSPRule_Read*>(rule))
+                    serving.Read.push_back(r);
+                if (auto w = dynamic_cast<TDSPRule_Write*>(rule))
+                    serving.Write.push_back(w);
+            }
     }
     return serving;
 }
