@@ -246,7 +246,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     case TUpdateKind::Insert: {
         auto ins = std::make_shared<TSQLInsertClause>(table);
         for (const auto& f : delta.FieldDefs())
-            if (written(f) && delta.IsAssigned(f.Name))
+            if (delta.IsAssigned(f.Name) && written(f))
                 ins->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
         c->Execute(ins);
         break;
