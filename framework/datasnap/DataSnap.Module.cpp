@@ -38,6 +38,19 @@ int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& claus
     }
 }
 
+// A value the client would read back otherwise than it sent it: a null for
+// a value or the other way round, or another text. Same kind and value read
+// the same, so only values that differ are put into text (formatting every
+// date and time of every row was most of a large apply).
+bool DataSnapReadsOtherwise(const TVariant& now, const TVariant& sent)
+{
+    if (now.IsNull() != sent.IsNull())
+        return true;
+    if (now == sent)
+        return false;
+    return now.AsString() != sent.AsString();
+}
+
 // The rows of a table the request's parameters select: a parameter that
 // names a column of the table (a code, a key) keeps the rows holding its
 // value; the others select nothing here.
@@ -250,7 +263,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     case TUpdateKind::Insert: {
         auto ins = std::make_shared<TSQLInsertClause>(table);
         for (const auto& f : delta.FieldDefs())
-            if (written(f) && delta.IsAssigned(f.Name))
+            if (delta.IsAssigned(f.Name) && written(f))
                 ins->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
         c->Execute(ins);
         break;
@@ -339,8 +352,7 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
         if (options & kDSPPropagateChanges)
             for (size_t i = 0; i < defs.size(); ++i) {
                 const QString& f = defs[i].Name;
-                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || delta.NewValue(f).IsNull() != sent[i].second.IsNull()
-                        || delta.NewValue(f).AsString() != sent[i].second.AsString()))
+                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || DataSnapReadsOtherwise(delta.NewValue(f), sent[i].second)))
                     delta.SetReturned(f, delta.NewValue(f));
             }
         for (const auto& detailName : delta.DetailNames()) {
