@@ -1,6 +1,7 @@
 #include "Leave.DSM.App.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 
 #include "Leave.DSM.Posting.h"
 #include "Leave.ExceedDays.h"
@@ -107,48 +108,6 @@ TBcd LeaveAppDays(const TVariant& v)
     return v.IsNull() ? TBcd() : v.AsBcd();
 }
 
-// The date's total before this save (as stored) and after it (the stored
-// rows the save does not touch plus the days the save's rows put there).
-void LeaveAppCheckOneDay(const IDBConnectionPtr& broker, TDSPDelta& delta, bool staticEmployee)
-{
-    const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
-    const QDate date = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
-    if (!date.isValid())
-        return;
-    const QString key = QStringLiteral("DocKey");
-    const int at = delta.Row();
-    QSet<int64_t> saved;
-    TBcd after;
-    for (int i = 0; i < delta.RowCount(); ++i) {
-        delta.SetRow(i);
-        // A stored row the save changes, or a row of this save already
-        // written (an insert's key means nothing before its turn).
-        const bool insert = delta.Kind() == TUpdateKind::Insert;
-        if (const TVariant k = insert ? delta.NewValue(key) : delta.OldValue(key); !k.IsNull() && (!insert || i < at))
-            saved.insert(k.AsInt64());
-        if (delta.Kind() == TUpdateKind::Delete || LeaveAppEmployeeCode(delta, staticEmployee) != employee
-            || LeaveAppDate(LeaveAppValue(delta, "LeaveDate")) != date)
-            continue;
-        after += LeaveAppDays(LeaveAppValue(delta, "LeaveDay"));
-    }
-    delta.SetRow(at);
-    TBcd before;
-    const IDSPtr r = broker->Open(QStringLiteral("SELECT DocKey, LeaveDay FROM LV_APP WHERE Code = ? AND LeaveDate = ?"),
-        { TVariant(employee), TVariant(TDateTime::FromDate(date)) });
-    for (; !r->Eof(); r->Next()) {
-        const TBcd days = LeaveAppDays(r->Field(1)->AsVariant());
-        before += days;
-        if (!saved.contains(r->Field(0)->AsInt64()))
-            after += days;
-    }
-    if (after <= TBcd(1) || after <= before)
-        return;
-    const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
-    if (confirmed && !confirmed->IsNull() && TLeaveExceedDays::Names(confirmed->AsString(), date, staticEmployee ? QString() : employee))
-        return;
-    RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
-}
-
 } // namespace
 
 bool LeaveTypeIsUnpaid(const IDBConnectionPtr& broker, const QString& type)
@@ -249,16 +208,121 @@ void TDSPRule_LeaveApp_LeaveReplacement::DoBeforeUpdate(const IDBConnectionPtr& 
     LeaveAppCheckReplacement(broker, delta, FStaticEmployee);
 }
 
+void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    Start(delta);
+}
+
+void TDSPRule_LeaveApp_OneDayOnDate::Start(TDSPDelta& delta)
+{
+    FDelta = &delta;
+    FRows.assign(size_t(delta.RowCount()), {});
+    FByDate.clear();
+    FStoredKeys.clear();
+    FReadTo = 0;
+    const int at = delta.Row();
+    const QString key = QStringLiteral("DocKey");
+    for (int i = 0; i < delta.RowCount(); ++i) {
+        delta.SetRow(i);
+        if (delta.Kind() != TUpdateKind::Insert)
+            if (const TVariant k = delta.OldValue(key); !k.IsNull())
+                FStoredKeys.insert(k.AsInt64());
+        Read(delta, i);
+    }
+    delta.SetRow(at);
+}
+
+void TDSPRule_LeaveApp_OneDayOnDate::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoAfterApplyUpdates(broker, delta);
+    FDelta = nullptr;
+    FRows.clear();
+    FByDate.clear();
+    FStoredKeys.clear();
+}
+
+// Reads the current values of a row (the delta at that row) into its group.
+void TDSPRule_LeaveApp_OneDayOnDate::Read(TDSPDelta& delta, int row)
+{
+    TSavedRow& r = FRows[size_t(row)];
+    if (r.Grouped) {
+        std::vector<int>& group = FByDate[TDateKey(r.Employee, r.Date.toJulianDay())];
+        group.erase(std::find(group.begin(), group.end(), row));
+        r.Grouped = false;
+    }
+    if (delta.Kind() == TUpdateKind::Delete)
+        return;
+    r.Employee = LeaveAppEmployeeCode(delta, FStaticEmployee);
+    r.Date = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
+    r.Days = LeaveAppDays(LeaveAppValue(delta, "LeaveDay"));
+    std::vector<int>& group = FByDate[TDateKey(r.Employee, r.Date.toJulianDay())];
+    group.insert(std::upper_bound(group.begin(), group.end(), row), row);
+    r.Grouped = true;
+}
+
+// The date's total before this save (as stored) and after it (the stored
+// rows the save does not touch plus the days the save's rows put there).
+void TDSPRule_LeaveApp_OneDayOnDate::Check(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    if (FDelta != &delta || FRows.size() != size_t(delta.RowCount()))
+        Start(delta);
+    const int at = delta.Row();
+    // The rows whose turn has come since the last check, this one included.
+    for (int i = FReadTo; i <= at; ++i) {
+        delta.SetRow(i);
+        Read(delta, i);
+    }
+    delta.SetRow(at);
+    FReadTo = at;
+    const TSavedRow& current = FRows[size_t(at)];
+    const QString& employee = current.Employee;
+    const QDate date = current.Date;
+    if (!date.isValid())
+        return;
+    const QString key = QStringLiteral("DocKey");
+    // Stored rows the save changes, and rows of this save of the date
+    // already written (an insert's key means nothing before its turn).
+    QSet<int64_t> written;
+    TBcd after;
+    for (const int i : FByDate[TDateKey(employee, date.toJulianDay())]) {
+        after += FRows[size_t(i)].Days;
+        if (i >= at)
+            continue;
+        delta.SetRow(i);
+        if (delta.Kind() == TUpdateKind::Insert)
+            if (const TVariant k = delta.NewValue(key); !k.IsNull())
+                written.insert(k.AsInt64());
+    }
+    delta.SetRow(at);
+    TBcd before;
+    const IDSPtr r = broker->Open(QStringLiteral("SELECT DocKey, LeaveDay FROM LV_APP WHERE Code = ? AND LeaveDate = ?"),
+        { TVariant(employee), TVariant(TDateTime::FromDate(date)) });
+    for (; !r->Eof(); r->Next()) {
+        const TBcd days = LeaveAppDays(r->Field(1)->AsVariant());
+        before += days;
+        const int64_t stored = r->Field(0)->AsInt64();
+        if (!FStoredKeys.contains(stored) && !written.contains(stored))
+            after += days;
+    }
+    if (after <= TBcd(1) || after <= before)
+        return;
+    const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
+    if (confirmed && !confirmed->IsNull() && TLeaveExceedDays::Names(confirmed->AsString(), date, FStaticEmployee ? QString() : employee))
+        return;
+    RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
+}
+
 void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 // --- Writing -------------------------------------------------------------
