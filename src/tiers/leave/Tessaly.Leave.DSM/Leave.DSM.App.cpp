@@ -67,10 +67,13 @@ void LeaveAppLockEmployee(const IDBConnectionPtr& broker, const QString& employe
         RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
 }
 
-void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee)
+void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee, QSet<QString>& locked)
 {
     const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
-    LeaveAppLockEmployee(broker, employee);
+    if (!locked.contains(employee)) {
+        LeaveAppLockEmployee(broker, employee);
+        locked.insert(employee);
+    }
     const QString type = LeaveAppValue(delta, "LeaveType").AsString();
     const IDSPtr r = broker->Open(QStringLiteral("SELECT COUNT(B.LeaveType) FROM HR_EMP A INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
                                                  "WHERE A.Code = ? AND B.LeaveType = ?"),
@@ -172,16 +175,30 @@ void TDSPRule_LeaveApp_CheckYear::DoBeforeUpdate(const IDBConnectionPtr& broker,
     LeaveAppCheckYear(delta);
 }
 
+void TDSPRule_LeaveApp_LeaveType::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FLocked.clear();
+}
+
 void TDSPRule_LeaveApp_LeaveType::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    LeaveAppCheckType(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 void TDSPRule_LeaveApp_LeaveType::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    LeaveAppCheckType(broker, delta, FStaticEmployee);
+    Check(broker, delta);
+}
+
+void TDSPRule_LeaveApp_LeaveType::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta)
+{
+    // Locks taken in another transaction hold nothing now.
+    if (!broker->InTransaction())
+        FLocked.clear();
+    LeaveAppCheckType(broker, delta, FStaticEmployee, FLocked);
 }
 
 void TDSPRule_LeaveApp_LeaveDay::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -332,15 +349,27 @@ QString TDSPRule_LeaveApp_Write::GetCode(const TDSPDelta& delta) const
     return LeaveAppEmployeeCode(delta, FStaticEmployee);
 }
 
+void TDSPRule_LeaveApp_Write::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FDates.clear();
+}
+
 void TDSPRule_LeaveApp_Write::CheckLeaveDate(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
 {
     const QString employee = GetCode(delta);
-    const IDSPtr r = broker->Open(QStringLiteral("SELECT JoinDate, ResignDate FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
-    if (r->Eof())
-        RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
+    if (!broker->InTransaction())
+        FDates.clear();
+    auto dates = FDates.constFind(employee);
+    if (dates == FDates.constEnd()) {
+        const IDSPtr r = broker->Open(QStringLiteral("SELECT JoinDate, ResignDate FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
+        if (r->Eof())
+            RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
+        dates = FDates.insert(employee, { LeaveAppDate(r->Field(0)->AsVariant()), LeaveAppDate(r->Field(1)->AsVariant()) });
+    }
     const QDate leave = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
-    const QDate join = LeaveAppDate(r->Field(0)->AsVariant());
-    const QDate resign = LeaveAppDate(r->Field(1)->AsVariant());
+    const QDate join = dates->first;
+    const QDate resign = dates->second;
     // Leave on the join date or on the resign date itself is allowed.
     if (join.isValid() && leave < join)
         RaiseResString(rc_YouAreNotAllowedToApplyLeaveOnDateAsEmployeeJoinedOnDate, { LeaveAppDateText(leave), employee, LeaveAppDateText(join) });

@@ -20,6 +20,7 @@
 // unpaid-leave item in step (Leave.DSM.Posting.h).
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <map>
 #include <utility>
@@ -56,15 +57,20 @@ public:
 };
 
 // The employee exists (his row is locked from here to the end of the apply)
-// and the leave type is in his leave group.
+// and the leave type is in his leave group. An employee is locked once per
+// apply, however many of its rows are his.
 class TDSPRule_LeaveApp_LeaveType : public TDSPRule_Write {
 public:
     TDSPRule_LeaveApp_LeaveType(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
+    void Check(const IDBConnectionPtr& broker, const TDSPDelta& delta);
+
     bool FStaticEmployee;
+    QSet<QString> FLocked; // the employees this apply holds
 };
 
 // Zero days are refused; no days at all pass.
@@ -134,9 +140,12 @@ private:
 // Checks the leave date against the employee's join and resign dates and
 // writes LV_APP: an insert, an update (SourceKey and Attachments kept, the
 // cloud key cleared so the cloud copy sends it again), a delete as a mark.
+// An employee's dates are read once per apply: his row is locked by then
+// (TDSPRule_LeaveApp_LeaveType), so they cannot change under it.
 class TDSPRule_LeaveApp_Write : public TDSPRule_Write {
 public:
     TDSPRule_LeaveApp_Write(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -147,6 +156,7 @@ public:
 private:
     void WriteStored(const IDBConnectionPtr& broker, const TDSPDelta& delta, TTableRow& row) const;
     bool FStaticEmployee;
+    mutable QHash<QString, std::pair<QDate, QDate>> FDates; // join and resign date by employee
 };
 
 // The employee of an application: with a static employee the delta's
