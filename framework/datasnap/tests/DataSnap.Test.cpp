@@ -472,6 +472,7 @@ TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
         const IMemDataSetPtr ds = Module.GetRecords(*TDataSnapBroker::New(C, session));
         for (ds->First(); !ds->Eof(); ds->Next())
             out << QStringLiteral("%1:%2").arg(ds->FieldByName("Code")->AsString()).arg(ds->Detail("Detail")->RecordCount());
+        out.sort(); // the module reads its table in the database's order
         return out.join(u' ');
     };
     EXPECT_EQ(codes(clerk), "A1:1");
