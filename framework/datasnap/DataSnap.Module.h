@@ -54,6 +54,15 @@ private:
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
+    // What reading a row of source into dest copies (the fields of dest that
+    // source has with the same type, by position) and the dataset's read
+    // rules: worked out once for a run of rows of one source.
+    struct TReadPlan {
+        std::vector<std::pair<int, IDSFieldPtr>> Columns;
+        std::vector<TDSPRule_Read*> Rules;
+    };
+    TReadPlan ReadPlan(const QString& dataSet, const IDS& source, const IMemDataSet& dest);
+    static void ReadRow(const TReadPlan& plan, const IDS& source, IMemDataSet& dest);
     // Copies a filled dataset and its nested ones through the read rules
     // (fields defined on the first call, when dest has none).
     void ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest);
