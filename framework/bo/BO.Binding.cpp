@@ -2,6 +2,7 @@
 
 #include <QtCore/QMutex>
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "BO.Catalog.h"
@@ -103,39 +104,40 @@ TVariant DataSetPropertyOf(IBO& bo, const QString& name)
 
 namespace {
 
-// A new record asks for a dozen default codes, each a read of a code table
-// through its binding. The answer is kept per connection, session and
-// binding while none of the tables the binding read has changed through
-// the connection (IDBConnection::ChangeCount). Another user's change cannot
-// be seen that way: an answer is kept for a short while only, no longer
-// than a record begun a moment earlier would carry the default it read.
-struct TKeptDefaultCode {
+// A new record asks for a dozen default codes and each of its item lines
+// for its master record, each a read through a binding. What they read is
+// kept per connection, session and question while none of the tables the
+// binding read has changed through the connection (IDBConnection::
+// ChangeCount). Another user's change cannot be seen that way: an answer is
+// kept for a short while only, no longer than a record begun a moment
+// earlier would carry what it read.
+struct TKeptRead {
     std::weak_ptr<IDBConnection> Connection;
     std::weak_ptr<TDataSnapSession> Session;
-    QString Code;
+    std::optional<std::vector<TVariant>> Values;
     QStringList Tables;
     std::vector<uint64_t> Counts;
     std::chrono::steady_clock::time_point Read;
 };
 
-constexpr auto kDefaultCodeKept = std::chrono::seconds(2);
+constexpr auto kKeptReadAge = std::chrono::seconds(2);
 
-using TKeptDefaultCodeKey = std::tuple<const void*, const void*, QString>;
+using TKeptReadKey = std::tuple<const void*, const void*, QString>;
 
-QMutex& KeptDefaultCodesLock()
+QMutex& KeptReadsLock()
 {
     static QMutex lock;
     return lock;
 }
 
-std::map<TKeptDefaultCodeKey, TKeptDefaultCode>& KeptDefaultCodes()
+std::map<TKeptReadKey, TKeptRead>& KeptReads()
 {
-    static std::map<TKeptDefaultCodeKey, TKeptDefaultCode> kept;
+    static std::map<TKeptReadKey, TKeptRead> kept;
     return kept;
 }
 
 // The counts of the tables, or nothing when one of them is not counted.
-std::optional<std::vector<uint64_t>> DefaultCodeCounts(IDBConnection& connection, const QStringList& tables)
+std::optional<std::vector<uint64_t>> KeptReadCounts(IDBConnection& connection, const QStringList& tables)
 {
     std::vector<uint64_t> counts;
     counts.reserve(size_t(tables.size()));
@@ -148,16 +150,47 @@ std::optional<std::vector<uint64_t>> DefaultCodeCounts(IDBConnection& connection
     return counts;
 }
 
-QString ReadDefaultCode(const IDataSnapBrokerPtr& broker, const QString& bindingKey, std::optional<QStringList>* tables)
+// What read answers (it names the tables it read, or nothing when it cannot
+// tell), kept under the question.
+using TKeptReader = std::function<std::optional<std::vector<TVariant>>(std::optional<QStringList>& tables)>;
+
+std::optional<std::vector<TVariant>> KeptRead(const IDataSnapBrokerPtr& broker, const QString& question, const TKeptReader& read)
 {
-    const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
-    if (!pf)
-        return QString();
-    pf->Open();
-    if (const auto client = std::dynamic_pointer_cast<TDataSnapClient>(pf->Client()); client && tables)
-        *tables = client->ReadTables();
-    const auto rows = pf->Records();
-    return rows && !rows->Eof() ? rows->FieldByName(QStringLiteral("Code"))->AsString() : QString();
+    std::optional<QStringList> tables;
+    const IDBConnectionPtr connection = broker->GetConnection();
+    if (!connection)
+        return read(tables);
+    const TDataSnapSessionPtr session = broker->GetSession();
+    const TKeptReadKey key { connection.get(), session.get(), question };
+    const auto now = std::chrono::steady_clock::now();
+    {
+        QMutexLocker locker(&KeptReadsLock());
+        auto& kept = KeptReads();
+        const auto it = kept.find(key);
+        if (it != kept.end()) {
+            const TKeptRead& k = it->second;
+            if (k.Connection.lock() == connection && k.Session.lock() == session && now - k.Read < kKeptReadAge
+                && KeptReadCounts(*connection, k.Tables) == k.Counts)
+                return k.Values;
+            kept.erase(it);
+        }
+    }
+    const auto values = read(tables);
+    // Counted once the rows are read: reading writes nothing.
+    const auto counts = tables ? KeptReadCounts(*connection, *tables) : std::nullopt;
+    if (counts) {
+        QMutexLocker locker(&KeptReadsLock());
+        auto& kept = KeptReads();
+        std::erase_if(kept, [](const auto& e) { return e.second.Connection.expired(); });
+        kept[key] = TKeptRead { connection, session, values, *tables, *counts, now };
+    }
+    return values;
+}
+
+std::optional<QStringList> ReadTablesOf(const IBOPFPtr& pf)
+{
+    const auto client = std::dynamic_pointer_cast<TDataSnapClient>(pf->Client());
+    return client ? client->ReadTables() : std::nullopt;
 }
 
 } // namespace
@@ -167,37 +200,47 @@ QString DefaultCodeOf(IBO& bo, const QString& bindingKey)
     const IDataSnapBrokerPtr broker = BrokerOf(bo);
     if (!broker)
         return QString();
-    const IDBConnectionPtr connection = broker->GetConnection();
-    const TDataSnapSessionPtr session = broker->GetSession();
-    if (!connection)
-        return ReadDefaultCode(broker, bindingKey, nullptr);
-    const TKeptDefaultCodeKey key { connection.get(), session.get(), bindingKey };
-    const auto now = std::chrono::steady_clock::now();
-    {
-        QMutexLocker locker(&KeptDefaultCodesLock());
-        auto& kept = KeptDefaultCodes();
-        const auto it = kept.find(key);
-        if (it != kept.end()) {
-            const TKeptDefaultCode& k = it->second;
-            if (k.Connection.lock() == connection && k.Session.lock() == session && now - k.Read < kDefaultCodeKept
-                && DefaultCodeCounts(*connection, k.Tables) == k.Counts)
-                return k.Code;
-            kept.erase(it);
-        }
-    }
-    // Counted once the rows are read: reading writes nothing.
-    std::optional<QStringList> tables;
-    std::optional<std::vector<uint64_t>> before;
-    const QString code = ReadDefaultCode(broker, bindingKey, &tables);
-    if (tables)
-        before = DefaultCodeCounts(*connection, *tables);
-    if (before) {
-        QMutexLocker locker(&KeptDefaultCodesLock());
-        auto& kept = KeptDefaultCodes();
-        std::erase_if(kept, [](const auto& e) { return e.second.Connection.expired(); });
-        kept[key] = TKeptDefaultCode { connection, session, code, *tables, *before, now };
-    }
-    return code;
+    const auto values = KeptRead(broker, QStringLiteral("default\n") + bindingKey, [&](std::optional<QStringList>& tables) -> std::optional<std::vector<TVariant>> {
+        const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Default, broker, bindingKey);
+        if (!pf)
+            return std::nullopt;
+        pf->Open();
+        tables = ReadTablesOf(pf);
+        const auto rows = pf->Records();
+        if (!rows || rows->Eof())
+            return std::nullopt;
+        return std::vector<TVariant> { TVariant(rows->FieldByName(QStringLiteral("Code"))->AsString()) };
+    });
+    return values ? values->front().AsString() : QString();
+}
+
+std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bindingKey, const QString& code, const QStringList& fields)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker)
+        return std::nullopt;
+    const QString question = QStringLiteral("record\n%1\n%2\n%3").arg(bindingKey, code, fields.join(u','));
+    return KeptRead(broker, question, [&](std::optional<QStringList>& tables) -> std::optional<std::vector<TVariant>> {
+        const auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, bindingKey);
+        if (!pf)
+            return std::nullopt;
+        const auto binding = std::make_shared<TBOBinding>(pf);
+        binding->Params().Set(QStringLiteral("Code"), TVariant(code));
+        const auto item = binding->Load();
+        tables = ReadTablesOf(pf);
+        const auto rows = Supports<IDataStoreController>(item);
+        if (!rows)
+            return std::nullopt;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (item->GetFieldValue(QStringLiteral("Code")).AsString() == code) {
+                std::vector<TVariant> values;
+                values.reserve(size_t(fields.size()));
+                for (const QString& f : fields)
+                    values.push_back(item->GetFieldValue(f));
+                return values;
+            }
+        return std::nullopt;
+    });
 }
 
 IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)

@@ -187,10 +187,14 @@ TEST_F(HRTierTest, EachNewEmployeeTakesTheDefaultsAsTheyStandThen)
     const QString third = saveEmployee("Third");
     EXPECT_EQ(defaults(third), "Third,HQ,----,----,----,----,----,----,C,----,----,----,----,----,----,----");
 
-    // The allowance lines took the allowance table's default, numbered under
-    // each employee's code.
-    EXPECT_EQ(Rows("SELECT Code, PICode, Rate FROM HR_EMP_AL ORDER BY Code, Rate"),
-        QStringLiteral("%1,----,100;%1,----,200;%2,----,100;%2,----,200;%3,----,100;%3,----,200").arg(first, second, third));
+    // The allowance lines took the allowance table's default with what its
+    // master record said when each line was begun.
+    const QString master = Rows("SELECT Description FROM PR_AL WHERE Code = '----'");
+    Db->Execute("UPDATE PR_AL SET Description = 'Changed' WHERE Code = '----'");
+    const QString fourth = saveEmployee("Fourth");
+    EXPECT_EQ(Rows("SELECT Code, PICode, Description, Rate FROM HR_EMP_AL ORDER BY Code, Rate"),
+        QStringLiteral("%1,----,%5,100;%1,----,%5,200;%2,----,%5,100;%2,----,%5,200;%3,----,%5,100;%3,----,%5,200;%4,----,Changed,100;%4,----,Changed,200")
+            .arg(first, second, third, fourth, master));
 }
 
 // A renamed code is followed into every table that stores it, in the same
