@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -519,8 +520,15 @@ public:
     std::unordered_map<QString, TFBRelationColumns> Relations;
     // The column definitions GetFieldDefs answered, by table; a table that
     // has none yet is asked again. Forgotten with Relations, and when the
-    // connection runs a statement that defines something.
-    std::unordered_map<QString, TFieldDefs> FieldDefs;
+    // connection runs a statement that defines something. A definition
+    // another connection commits (a column another user's program added)
+    // cannot be seen that way: what was read is read again after a while.
+    struct TKeptFieldDefs {
+        TFieldDefs Defs;
+        std::chrono::steady_clock::time_point Read;
+    };
+    static constexpr auto kFieldDefsAge = std::chrono::seconds(2);
+    std::unordered_map<QString, TKeptFieldDefs> FieldDefs;
     std::unordered_map<QString, TInsertBlocks> Blocks;
     // What ChangeCount answers: a count a table's writes raise and one that
     // anything the connection cannot tell the table of raises for all of
@@ -1735,11 +1743,15 @@ public:
     {
         FSession->CheckOpen();
         const QString name = table.toUpper();
-        if (const auto known = FSession->FieldDefs.find(name); known != FSession->FieldDefs.end())
-            return known->second;
+        const auto now = std::chrono::steady_clock::now();
+        if (const auto known = FSession->FieldDefs.find(name);
+            known != FSession->FieldDefs.end() && now - known->second.Read < TFBSession::kFieldDefsAge)
+            return known->second.Defs;
         TFieldDefs defs = ReadFieldDefs(name);
-        if (!defs.empty())
-            FSession->FieldDefs.emplace(name, defs);
+        if (defs.empty())
+            FSession->FieldDefs.erase(name);
+        else
+            FSession->FieldDefs.insert_or_assign(name, TFBSession::TKeptFieldDefs { defs, now });
         return defs;
     }
 

@@ -611,6 +611,25 @@ TEST_F(FirebirdTest, ATablesChangeCountMovesWithWhatMayChangeItsRows)
     EXPECT_FALSE(C->ChangeCount("NO_SUCH_TABLE").has_value());
 }
 
+// A column another connection adds (another user's program) is not known
+// here at once, but the definitions are read again after a short while.
+TEST_F(FirebirdTest, ColumnDefinitionsFollowAnotherConnectionsDefinitionsAfterAWhile)
+{
+    C->ExecuteDDL("CREATE TABLE T_SHARED (A INTEGER)");
+    const auto names = [&] {
+        QStringList r;
+        for (const auto& d : C->GetFieldDefs("T_SHARED"))
+            r << d.Name;
+        return r.join(u',');
+    };
+    EXPECT_EQ(names(), "A");
+    auto other = TFBDatabase::Open(Db->Params());
+    other->ExecuteDDL("ALTER TABLE T_SHARED ADD B INTEGER");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(names(), "A,B");
+    other->Close();
+}
+
 TEST_F(FirebirdTest, FloatingPointColumnsAreRefused)
 {
     C->ExecuteDDL("CREATE TABLE T_FLOAT (X DOUBLE PRECISION)");
