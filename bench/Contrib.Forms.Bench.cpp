@@ -6,7 +6,10 @@
 // the write form's run of the agency's writer with the file saved, beside
 // the writer alone on the same document (goal: at most 1.5 times); the
 // zakat data form of as many rows painted and scrolled, beside reading its
-// "Main" (goal: at most twice).
+// "Main" (goal: at most twice). Beside each data form, no goals of their
+// own: the form against a plain Qt table of the texts its grid shows,
+// painted the same way, and that table against the same read (the floor of
+// the form's ratio, what Qt's painting alone costs).
 //
 // Tessaly.Payroll.GUI.Gov.MY.Forms.Bench [members] (TESSALY_BENCH_ROUNDS)
 
@@ -175,6 +178,12 @@ int main(int argc, char** argv)
         members, shown.Ratios[shown.Ratios.size() / 2], shown.Ratios.front(), shown.Ratios.back(), BenchMedian(shown.Processor),
         BenchMedian(shown.Direct));
     BenchResult("EPF Borang A data form painted, against reading Main", members, shown.Ratios, 2);
+    ContribBenchFloor<TDF_EPFBorangA>("EPF Borang A data form", members, rounds, dp, [&] {
+        const IMemDataSetPtr copy = TMemDataSet::New(QStringLiteral("Main"));
+        const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+        main->First();
+        copy->CopyFrom(*main);
+    });
 
     std::vector<double> once, twice;
     int details = 0, detailsTwice = 0;
@@ -223,5 +232,11 @@ int main(int argc, char** argv)
         members, zakatShown.Ratios[zakatShown.Ratios.size() / 2], zakatShown.Ratios.front(), zakatShown.Ratios.back(),
         BenchMedian(zakatShown.Processor), BenchMedian(zakatShown.Direct));
     BenchResult("zakat data form painted and scrolled, against reading its rows", members, zakatShown.Ratios, 2);
+    ContribBenchFloor<TDF_Zakat>("zakat data form", members, rounds, zakat, [&] {
+        const IMemDataSetPtr copy = TMemDataSet::New(QStringLiteral("Main"));
+        const IMemDataSetPtr main = zakat->GetDataItems().Get(QStringLiteral("Main"));
+        main->First();
+        copy->CopyFrom(*main);
+    });
     return 0;
 }

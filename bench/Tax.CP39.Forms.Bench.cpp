@@ -3,7 +3,10 @@
 // reading the processor's "Main" into an in-memory dataset (goal: at most
 // twice); and the authority's write form saving the file of the document
 // the form builds, beside the authority's writer alone on the same
-// document (goal: at most 1.5 times).
+// document (goal: at most 1.5 times). Beside the first, no goals of their
+// own: the form against a plain Qt table of the texts its grid shows,
+// painted the same way, and that plain table against reading "Main" (the
+// floor of the first ratio, what Qt's painting alone costs).
 //
 // Tessaly.Tax.CP39.Forms.Bench [employees] (TESSALY_BENCH_ROUNDS)
 
@@ -109,6 +112,12 @@ int main(int argc, char** argv)
         employees, shown.Ratios[shown.Ratios.size() / 2], shown.Ratios.front(), shown.Ratios.back(), BenchMedian(shown.Processor),
         BenchMedian(shown.Direct));
     BenchResult("CP39 data form painted, against reading Main", employees, shown.Ratios, 2);
+    ContribBenchFloor<TDF_Tax_BorangCP39>("CP39 data form", employees, rounds, dp, [&] {
+        const IMemDataSetPtr copy = TMemDataSet::New(QStringLiteral("Main"));
+        const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+        main->First();
+        copy->CopyFrom(*main);
+    });
 
     TDF_Tax_BorangCP39 form;
     form.Visit_DataProcessor(dp);

@@ -54,6 +54,7 @@ Tessaly.Payroll.Upgrade.Bench | 10000 | 1000
 Tessaly.Leave.Balance.DP.Bench | 10000 30 | 1000 30
 Tessaly.Payroll.PaySheet.Bench | 10000 | 2000
 Tessaly.Payroll.PaySheet.Edit.Bench | 1000 | 200
+Tessaly.Payroll.PaySheet.Screen.Bench | 10000 | 2000
 Tessaly.Payroll.Pending.Count.Bench | 200000 | 20000
 Tessaly.Payroll.Open.Screen.Bench | 10000 | 2000
 Tessaly.Payroll.Wizard.Frame.Bench | 10000 | 2000

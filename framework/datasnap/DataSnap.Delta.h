@@ -27,8 +27,8 @@ public:
 
     // The dataset's name: empty for the main dataset, else the detail's.
     const QString& Name() const { return FName; }
-    TFieldDefs FieldDefs() const { return FRows->FieldDefs(); }
-    bool HasField(const QString& field) const { return FRows->FindField(field) != nullptr; }
+    const TFieldDefs& FieldDefs() const { return FRows->Defs(); }
+    bool HasField(const QString& field) const { return FRows->HasField(field); }
 
     // Adds a row of that kind and makes it the current one.
     void Append(TUpdateKind kind);

@@ -8,17 +8,6 @@
 
 namespace {
 
-template <class R>
-std::vector<R*> DataSnapRulesOf(const IDSPRulesPtr& rules, const QString& dataSet)
-{
-    std::vector<R*> out;
-    for (int i = 0; i < rules->Count(); ++i)
-        if (rules->Get(i)->Serves(dataSet))
-            if (auto r = dynamic_cast<R*>(rules->Get(i).get()))
-                out.push_back(r);
-    return out;
-}
-
 ISQLClausePtr DataSnapKeyCondition(const TDSPDelta& delta, const QStringList& keys, const QString& version)
 {
     auto where = std::make_shared<TSQLAndBooleanExpr>();
@@ -47,6 +36,19 @@ int64_t DataSnapExecuteRow(const IDBConnectionPtr& c, const ISQLClausePtr& claus
             refuse();
         throw;
     }
+}
+
+// A value the client would read back otherwise than it sent it: a null for
+// a value or the other way round, or another text. Same kind and value read
+// the same, so only values that differ are put into text (formatting every
+// date and time of every row was most of a large apply).
+bool DataSnapReadsOtherwise(const TVariant& now, const TVariant& sent)
+{
+    if (now.IsNull() != sent.IsNull())
+        return true;
+    if (now == sent)
+        return false;
+    return now.AsString() != sent.AsString();
 }
 
 // The rows of a table the request's parameters select: a parameter that
@@ -90,17 +92,45 @@ const IDSPRulesPtr& TDSPModule::Rules()
     return FRules;
 }
 
+const TDSPModule::TServingRules& TDSPModule::ServingRules(const QString& dataSet)
+{
+    const IDSPRulesPtr& rules = Rules();
+    TServingRules& serving = FServing[dataSet];
+    if (serving.Count != rules->Count()) {
+        if (FRulesFiled != rules->Count()) {
+            FRulesByDataSet.clear();
+            FRulesFiled = rules->Count();
+            for (int i = 0; i < FRulesFiled; ++i) {
+                TDSPRule* rule = rules->Get(i).get();
+                FRulesByDataSet[rule->ID().toCaseFolded()].push_back(rule);
+            }
+        }
+        serving = TServingRules();
+        serving.Count = rules->Count();
+        if (const auto filed = FRulesByDataSet.find(dataSet.toCaseFolded()); filed != FRulesByDataSet.end())
+            for (TDSPRule* rule : filed->second) {
+                if (!rule->Serves(dataSet))
+                    continue;
+                if (auto r = dynamic_cast<TDSPRule_Read*>(rule))
+                    serving.Read.push_back(r);
+                if (auto w = dynamic_cast<TDSPRule_Write*>(rule))
+                    serving.Write.push_back(w);
+            }
+    }
+    return serving;
+}
+
 TFieldDefs TDSPModule::ReadFields(const QString& dataSet, const TFieldDefs& source)
 {
     TFieldDefs fields = source;
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+    for (auto* r : ServingRules(dataSet).Read)
         r->OnCreateFields(source, fields);
     return fields;
 }
 
 bool TDSPModule::AcceptRow(const QString& dataSet, const IDS& source)
 {
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+    for (auto* r : ServingRules(dataSet).Read)
         if (!r->AcceptRecord(source))
             return false;
     return true;
@@ -114,7 +144,7 @@ void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet&
         if (def.DataType != TFieldType::DataSet)
             if (auto f = source.FindField(def.Name); f && f->DataType() == def.DataType)
                 dest.SetValue(def.Name, f->AsVariant());
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), dataSet))
+    for (auto* r : ServingRules(dataSet).Read)
         r->OnRead(source, dest);
 }
 
@@ -199,7 +229,7 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     }
     main->First();
     std::vector<TDSPProperty> handed;
-    for (auto* r : DataSnapRulesOf<TDSPRule_Read>(Rules(), QString()))
+    for (auto* r : ServingRules(QString()).Read)
         r->OnGetDataSetProperties(main, params, handed);
     if (properties)
         *properties = std::move(handed);
@@ -245,7 +275,7 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     case TUpdateKind::Insert: {
         auto ins = std::make_shared<TSQLInsertClause>(table);
         for (const auto& f : delta.FieldDefs())
-            if (written(f) && delta.IsAssigned(f.Name))
+            if (delta.IsAssigned(f.Name) && written(f))
                 ins->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
         c->Execute(ins);
         break;
@@ -279,7 +309,7 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
     const QString& updateTable)
 {
     const QString name = delta.Name();
-    const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), name);
+    const auto writers = ServingRules(name).Write;
     QStringList keys;
     QString version;
     bool manual = false;
@@ -334,8 +364,7 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
         if (options & kDSPPropagateChanges)
             for (size_t i = 0; i < defs.size(); ++i) {
                 const QString& f = defs[i].Name;
-                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || delta.NewValue(f).IsNull() != sent[i].second.IsNull()
-                        || delta.NewValue(f).AsString() != sent[i].second.AsString()))
+                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || DataSnapReadsOtherwise(delta.NewValue(f), sent[i].second)))
                     delta.SetReturned(f, delta.NewValue(f));
             }
         for (const auto& detailName : delta.DetailNames()) {
@@ -359,7 +388,7 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
 
 void TDSPModule::CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks)
 {
-    const auto writers = DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name());
+    const auto writers = ServingRules(delta.Name()).Write;
     for (int row = 0; row < delta.RowCount(); ++row) {
         delta.SetRow(row);
         for (auto* r : writers)
@@ -388,7 +417,7 @@ void TDSPModule::ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta)
     ApplyDataSet(c, delta, table, nullptr, nullptr, table ? QString() : GetUpdateTableName());
     tx->Commit();
     if (own)
-        for (auto* r : DataSnapRulesOf<TDSPRule_Write>(Rules(), delta.Name()))
+        for (auto* r : ServingRules(delta.Name()).Write)
             try {
                 r->DoAfterCommit(c, delta);
             } catch (const std::exception&) {

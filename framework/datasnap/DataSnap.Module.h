@@ -62,8 +62,24 @@ private:
     // (fields defined on the first call, when dest has none).
     void ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest);
 
+    // The read and the write rules that serve one dataset, in the module's
+    // order: found once per name, for a read asks them of every row and a
+    // write of every row of every delta, through the rules filed by their
+    // dataset in one pass (a module opened for one request serves some
+    // forty datasets of a pay sheet). Rules are only ever added; a list
+    // grown since is filed again.
+    struct TServingRules {
+        int Count = -1;
+        std::vector<TDSPRule_Read*> Read;
+        std::vector<TDSPRule_Write*> Write;
+    };
+    const TServingRules& ServingRules(const QString& dataSet);
+
     QString FModuleKey;
     IDSPRulesPtr FRules;
+    std::unordered_map<QString, TServingRules> FServing;
+    std::unordered_map<QString, std::vector<TDSPRule*>> FRulesByDataSet; // by the rules' IDs, case folded
+    int FRulesFiled = -1;
     IDataItemPtr FItem;
     QHash<QString, QHash<QString, TFieldDef>> FColumns;
 };

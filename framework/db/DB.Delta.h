@@ -23,6 +23,9 @@ public:
     TVariant OldValue(const QString& field) const;
     TVariant NewValue(const QString& field) const;
     bool IsAssigned(const QString& field) const;
+    // Whether the delta has the field (asking FindField makes a field
+    // object for the answer).
+    bool HasField(const QString& field) const { return IndexOf(field) >= 0; }
     // The value after the edit.
     TVariant Value(int field) const;
     int RecordCount() const { return int(FRows.size()); }
@@ -45,6 +48,8 @@ public:
     IDSFieldPtr FindField(const QString& name) const override;
     QStringList FieldNames() const override;
     TFieldDefs FieldDefs() const override { return FDefs; }
+    // The same fields without a copy.
+    const TFieldDefs& Defs() const { return FDefs; }
     void Close() override
     {
         FRows.clear();

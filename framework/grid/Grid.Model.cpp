@@ -87,6 +87,44 @@ int GridCompareValues(const TVariant& a, const TVariant& b)
     }
 }
 
+// The sum of a column's numbers and how many there were. Amounts and whole
+// numbers, what footers mostly add up, are added as integers (ten-thousandths
+// for amounts); only other kinds go through Exact, whose reduced fractions
+// cost far more per row. The total is the same exact value either way.
+class TGridFooterSum {
+public:
+    void Add(const TVariant& v)
+    {
+        if (const Currency* c = v.Get<Currency>()) {
+            FRaw += c->Raw();
+            ++FCounted;
+            return;
+        }
+        switch (v.GetKind()) {
+        case TVariant::Kind::Integer:
+        case TVariant::Kind::Int64:
+            FWhole += v.AsInt64();
+            ++FCounted;
+            return;
+        default:
+            break;
+        }
+        if (auto e = GridExactOf(v)) {
+            FRest = FRest + *e;
+            ++FCounted;
+        }
+    }
+    int64_t Counted() const { return FCounted; }
+    Exact Total() const { return FRest + Exact::Ratio(FRaw, 10000) + Exact::Ratio(FWhole, 1); }
+
+private:
+    // 128 bits: no count of 64-bit values a grid holds can overflow them.
+    int128_t FRaw = 0;
+    int128_t FWhole = 0;
+    Exact FRest;
+    int64_t FCounted = 0;
+};
+
 } // namespace
 
 TGridModel::TGridModel(QObject* parent)
@@ -308,6 +346,13 @@ std::vector<TVariant> TGridModel::SourceValues(int field) const
     return out;
 }
 
+void TGridModel::VisitSourceValues(int field, const std::function<void(int sourceRow, const TVariant& value)>& visit) const
+{
+    const int n = SourceRowCount();
+    for (int i = 0; i < n; ++i)
+        visit(i, SourceValue(i, field));
+}
+
 bool TGridModel::SetValue(int row, int column, const TVariant& value)
 {
     if (Column(column).IsLookup())
@@ -405,18 +450,33 @@ TVariant TGridModel::FooterValue(int column) const
                 FFooters[c] = TVariant(RowCount());
                 continue;
             }
-            std::optional<Exact> acc;
-            int64_t counted = 0;
+            TGridFooterSum sum;
             TVariant best;
-            const std::vector<TVariant> values = ColumnValues(int(c));
-            for (int src : FOrder) {
-                const TVariant& v = values[size_t(src)];
-                if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
-                    if (auto e = GridExactOf(v)) {
-                        acc = acc ? *acc + *e : *e;
-                        ++counted;
+            if (kind == TGridFooterKind::Sum || kind == TGridFooterKind::Average) {
+                if (FColumns[c].IsLookup()) {
+                    const std::vector<TVariant> values = ColumnValues(int(c));
+                    for (int src : FOrder)
+                        sum.Add(values[size_t(src)]);
+                } else {
+                    // The source's own values, read in place; a row filter
+                    // leaves out the rows it hides.
+                    std::vector<char> shown;
+                    if (FOrder.size() != size_t(SourceRowCount())) {
+                        shown.assign(size_t(SourceRowCount()), 0);
+                        for (int src : FOrder)
+                            shown[size_t(src)] = 1;
                     }
-                } else if (!v.IsNull()) {
+                    VisitSourceValues(FFields[c], [&](int src, const TVariant& v) {
+                        if (shown.empty() || shown[size_t(src)])
+                            sum.Add(v);
+                    });
+                }
+            } else {
+                const std::vector<TVariant> values = ColumnValues(int(c));
+                for (int src : FOrder) {
+                    const TVariant& v = values[size_t(src)];
+                    if (v.IsNull())
+                        continue;
                     int cmp = best.IsNull() ? 0 : GridCompareValues(v, best);
                     if (best.IsNull() || (kind == TGridFooterKind::Min ? cmp < 0 : cmp > 0))
                         best = v;
@@ -425,12 +485,12 @@ TVariant TGridModel::FooterValue(int column) const
             if (kind == TGridFooterKind::Average) {
                 // Rounded once, half to even, at the field's scale.
                 const TFieldDef def = ColumnDef(int(c));
-                if (counted > 0)
-                    FFooters[c] = TVariant(TBcd::FromExact(*acc / Exact(counted), def.DataType == TFieldType::Decimal ? def.Scale : 2));
+                if (sum.Counted() > 0)
+                    FFooters[c] = TVariant(TBcd::FromExact(sum.Total() / Exact(sum.Counted()), def.DataType == TFieldType::Decimal ? def.Scale : 2));
             } else if (kind == TGridFooterKind::Sum) {
                 // Values of one field share a kind and a scale, so their sum
                 // is exact in it: nothing is rounded.
-                const Exact total = acc.value_or(Exact(0));
+                const Exact total = sum.Total();
                 const TFieldDef def = ColumnDef(int(c));
                 switch (def.DataType) {
                 case TFieldType::Decimal:
@@ -766,6 +826,20 @@ std::vector<TVariant> TDataSetGridModel::SourceValues(int field) const
         out.push_back(FMem ? FMem->Value(field) : f->AsVariant());
     }
     return out;
+}
+
+void TDataSetGridModel::VisitSourceValues(int field, const std::function<void(int sourceRow, const TVariant& value)>& visit) const
+{
+    TGridRecNoKeeper keep(*FRows);
+    const int n = FRows->RecordCount();
+    const IDSFieldPtr f = FMem ? nullptr : FRows->Field(field);
+    for (int i = 0; i < n; ++i) {
+        FRows->SetRecNo(i);
+        if (FMem)
+            visit(i, FMem->Value(field));
+        else
+            visit(i, f->AsVariant());
+    }
 }
 
 void TDataSetGridModel::SourceSetValue(int sourceRow, int field, const TVariant& value)

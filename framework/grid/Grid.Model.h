@@ -148,6 +148,9 @@ protected:
     // A field's value in every source row, in source order (a sort or a
     // footer reads a whole column at once).
     virtual std::vector<TVariant> SourceValues(int field) const;
+    // Hands a field's value in every source row, in source order, to the
+    // visitor without copying it (a footer's sum reads a whole column).
+    virtual void VisitSourceValues(int field, const std::function<void(int sourceRow, const TVariant& value)>& visit) const;
     // Stores a value; raises when the source refuses it (nothing taken).
     virtual void SourceSetValue(int sourceRow, int field, const TVariant& value) = 0;
     // The field's named format (TFormatFactory), empty for none.
@@ -204,6 +207,7 @@ protected:
     TFieldDef FieldDefAt(int field) const override;
     TVariant SourceValue(int sourceRow, int field) const override;
     std::vector<TVariant> SourceValues(int field) const override;
+    void VisitSourceValues(int field, const std::function<void(int sourceRow, const TVariant& value)>& visit) const override;
     void SourceSetValue(int sourceRow, int field, const TVariant& value) override;
     QString FormatName(int field) const override;
 

@@ -321,11 +321,15 @@ void TGridView::ApplyVisibility()
     for (int c = 0; c < FModel->columnCount(); ++c) {
         const auto& column = FModel->Column(c);
         FTable->setColumnHidden(c, !column.Visible);
-        auto* item = new QListWidgetItem(column.Title(), FChooser);
+        // Made whole before the list takes it: a change to an item in the
+        // list is a signal to its view, and a page of a pay sheet resets
+        // its columns while it is made.
+        auto* item = new QListWidgetItem(column.Title());
         item->setData(Qt::UserRole, c);
         item->setCheckState(column.Visible ? Qt::Checked : Qt::Unchecked);
         if (!column.Customisable)
             item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+        FChooser->addItem(item);
     }
     FFillingChooser = false;
     // The footer row is there when a column has a figure to show in it.

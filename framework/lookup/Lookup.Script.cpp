@@ -20,6 +20,8 @@ IMemDataSetPtr TLP_SY_Script::DS(const IDataSnapBrokerPtr& broker)
     where->Add(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("B.ObjectID"), TValueString::New(ScriptType())));
     where->Add(std::make_shared<TSQLNullPredicate>(QStringLiteral("B.SubType")));
     select->SetWhere(where);
+    // The user picks a script by its description.
+    select->AddOrderBy(QStringLiteral("A.Description")).AddOrderBy(QStringLiteral("A.GUID"));
 
     const IDSPtr read = broker->GetConnection()->Open(select);
     for (read->First(); !read->Eof(); read->Next()) {

@@ -19,8 +19,8 @@ namespace {
 class TProgressTextDialogSink final : public IProgressSink {
 public:
     explicit TProgressTextDialogSink(TProgressTextDialog* dialog) : FDialog(dialog) {}
-    void Begin(const QString& caption) override { emit FDialog->LineAdded(caption); }
-    void SetText(const QString& text) override { emit FDialog->LineAdded(text); }
+    void Begin(const QString& caption) override { FDialog->PostLine(caption); }
+    void SetText(const QString& text) override { FDialog->PostLine(text); }
     void End() override {}
 
 private:
@@ -48,15 +48,49 @@ TProgressTextDialog::TProgressTextDialog(const QString& caption, QWidget* parent
     FList->setUniformItemSizes(true);
     connect(this, &TProgressTextDialog::LineAdded, this, [this](const QString& line) {
         FList->addItem(line);
-        if (FScrollPending)
-            return;
-        FScrollPending = true;
-        QTimer::singleShot(0, this, [this] {
-            FScrollPending = false;
-            FList->scrollToBottom();
-        });
+        ScrollSoon();
     });
     resize(520, 360);
+}
+
+void TProgressTextDialog::ScrollSoon()
+{
+    if (FScrollPending)
+        return;
+    FScrollPending = true;
+    QTimer::singleShot(0, this, [this] {
+        FScrollPending = false;
+        FList->scrollToBottom();
+    });
+}
+
+// A writer's status is a line per employee: a queued call and a list
+// insertion per line would cost the GUI thread more than the writer's own
+// work. The first line of a batch asks for one call; the lines that follow
+// before it runs join the batch.
+void TProgressTextDialog::PostLine(const QString& line)
+{
+    bool first = false;
+    {
+        QMutexLocker lock(&FPostedLock);
+        first = FPosted.isEmpty();
+        FPosted << line;
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, [this] { TakePostedLines(); }, Qt::QueuedConnection);
+}
+
+void TProgressTextDialog::TakePostedLines()
+{
+    QStringList lines;
+    {
+        QMutexLocker lock(&FPostedLock);
+        lines.swap(FPosted);
+    }
+    if (lines.isEmpty())
+        return;
+    FList->addItems(lines);
+    ScrollSoon();
 }
 
 void TProgressTextDialog::Execute(const TProc& proc)
@@ -75,14 +109,20 @@ void TProgressTextDialog::Execute(const TProc& proc)
             failure = std::current_exception();
         }
         done = true;
+        // Wakes the loop below where it waits for an event.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
     });
     worker->start();
-    // The lines come as queued calls of this thread's loop; keep it turning
-    // until the work is over, then take the last ones.
-    while (!worker->wait(20))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The lines come as queued calls of this thread's loop: it turns as each
+    // batch comes, so that the list fills while the work goes on (a writer
+    // saves its file after its lines), until the work is over.
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    worker->wait();
     QCoreApplication::processEvents();
     delete worker;
+    // Lines whose call has not run yet go in before the failure's.
+    TakePostedLines();
     if (failure) {
         FList->addItem(message.isEmpty() ? QStringLiteral("The operation failed") : message);
         std::rethrow_exception(failure);

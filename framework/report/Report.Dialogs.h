@@ -5,6 +5,7 @@
 // per-database texts ("default.directory": the folder the write dialogs
 // last used).
 
+#include <QtCore/QMutex>
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 #include <functional>
@@ -32,6 +33,9 @@ public:
 
     // Adds a line from this thread.
     void AddLine(const QString& line) { emit LineAdded(line); }
+    // Adds a line from any thread: the lines that come before the GUI
+    // thread turns reach the list together, in order.
+    void PostLine(const QString& line);
 
     // A dialog made, run and kept open until the user closes it (at once
     // where no user is: offscreen tests, the scripted dialog service).
@@ -49,8 +53,13 @@ signals:
     void LineAdded(const QString& line);
 
 private:
+    // The posted lines not yet in the list, taken in one go.
+    void TakePostedLines();
+    void ScrollSoon();
     QListWidget* FList;
     bool FScrollPending = false;
+    QMutex FPostedLock;
+    QStringList FPosted;
 };
 
 // A single choice from a list: the index chosen, or -1 when cancelled. The

@@ -472,6 +472,7 @@ TEST_F(DataSnapTest, ARestrictedUserReadsThroughTheViewsOfHisSession)
         const IMemDataSetPtr ds = Module.GetRecords(*TDataSnapBroker::New(C, session));
         for (ds->First(); !ds->Eof(); ds->Next())
             out << QStringLiteral("%1:%2").arg(ds->FieldByName("Code")->AsString()).arg(ds->Detail("Detail")->RecordCount());
+        out.sort(); // the module reads its table in the database's order
         return out.join(u' ');
     };
     EXPECT_EQ(codes(clerk), "A1:1");
@@ -636,4 +637,69 @@ TEST(DataSnapCatalogTest, ASharedServerModuleKeyIsMatchedWithoutRegardToCase)
     EXPECT_FALSE(TDSPModuleFactory::IsRegistered("Test.Own.DSM"));
     EXPECT_TRUE(TDSPModuleFactory::IsRegistered("Test.Shared.DSM"));
     TDSPModuleFactory::UnRegister({ "TEST.SHARED.DSM" });
+}
+
+namespace {
+
+// Sets the row's description to what a case says, the row written by no one.
+class TSetDescription : public TDSPRule_Write {
+public:
+    TVariant Value;
+    TSetDescription()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool& applied, int& options) override
+    {
+        delta.SetNewValue("Description", Value);
+        options |= kDSPPropagateChanges;
+        applied = true;
+    }
+};
+
+} // namespace
+
+// A value a rule sets in a row goes back to the client where the client
+// would read it otherwise than it sent it (another text, a null for a value,
+// a value it never sent), and only there.
+TEST_F(DataSnapTest, ARuleSetValueGoesBackOnlyWhereTheClientWouldReadItOtherwise)
+{
+    const TDateTime noon = TDateTime::EncodeDateTime(2025, 3, 4, 12, 0, 0, 0);
+    struct TCase {
+        const char* Name;
+        TVariant Sent, Set;
+        bool Returned;
+    };
+    const TCase cases[] = {
+        { "same text", TVariant("Desk"), TVariant("Desk"), false },
+        { "other text", TVariant("Desk"), TVariant("desk"), true },
+        { "same time", TVariant(noon), TVariant(noon), false },
+        { "a minute later", TVariant(noon), TVariant(TDateTime::FromMs(noon.Ms() + 60000)), true },
+        { "same number, wider kind", TVariant(5), TVariant(int64_t(5)), false },
+        { "flag as a number", TVariant(true), TVariant(1), true },
+        { "same decimal, other scale", TVariant(TBcd::Parse(u"1.5")), TVariant(TBcd::Parse(u"1.50")), false },
+        { "other decimal", TVariant(TBcd::Parse(u"1.5")), TVariant(TBcd::Parse(u"1.05")), true },
+        { "cleared", TVariant("Desk"), TVariant(), true },
+        { "never sent", TVariant(), TVariant("Desk"), true },
+    };
+    const auto rule = std::make_shared<TSetDescription>();
+    Module.Extra = [rule](IDSPRules& r) { r.Add(rule); };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rule->Value = c.Set;
+        auto d = NewDelta();
+        d->Append(TUpdateKind::Insert);
+        d->SetNewValue("AutoKey", TVariant(int64_t(0)));
+        d->SetNewValue("Code", TVariant("R1"));
+        if (!c.Sent.IsNull())
+            d->SetNewValue("Description", c.Sent);
+        Module.ApplyUpdates(*Broker, *d);
+        d->SetRow(0);
+        const auto& back = d->Returned();
+        const auto it = std::find_if(back.begin(), back.end(), [](const auto& f) { return f.first.compare("Description", Qt::CaseInsensitive) == 0; });
+        EXPECT_EQ(it != back.end(), c.Returned);
+        if (it != back.end())
+            EXPECT_EQ(it->second, c.Set);
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <limits>
 #include <QtTest/QAbstractItemModelTester>
 
 #include "Dialog.Service.h"
@@ -252,6 +253,47 @@ TEST_F(GridModelTest, AnAverageIsRoundedOnceAtTheFieldsScale)
     rows->SetFilter(TMemFilter().Equal(QStringLiteral("Name"), TVariant(QStringLiteral("nobody"))));
     model.Refresh();
     EXPECT_EQ(model.FooterText(2), "");
+}
+
+// A row filter of the model's own leaves its hidden rows out of every
+// figure; amounts and whole numbers add up exactly even where their sum
+// passes what 64 bits hold, and an empty amount is no row of an average.
+TEST_F(GridModelTest, FootersAddOnlyTheRowsShownAndHoldSumsBeyond64Bits)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    auto columns = AllColumns(rows);
+    columns[0].Footer = TGridFooterKind::Count;
+    columns[2].Footer = TGridFooterKind::Sum;
+    columns[4].Footer = TGridFooterKind::Sum;
+    model.SetColumns(columns);
+    model.SetRowFilter([](int sourceRow) { return sourceRow != 1; });
+    EXPECT_EQ(model.FooterText(0), "Count = 2");
+    EXPECT_EQ(model.FooterValue(2), TVariant(Currency::Parse(u"1234.3")));
+    EXPECT_EQ(model.FooterValue(4), TVariant(int64_t(17)));
+    columns[2].Footer = TGridFooterKind::Average;
+    model.SetColumns(columns);
+    EXPECT_EQ(model.FooterValue(2), TVariant(TBcd::Parse(u"617.1500")));
+
+    auto big = TMemDataSet::New(QStringLiteral("Big"));
+    big->AddField(GridTestDecimal(QStringLiteral("Amount"), 4));
+    big->AddField({ QStringLiteral("Count"), TFieldType::BigInt });
+    const Currency top = Currency::FromRaw(std::numeric_limits<int64_t>::max() - 1);
+    for (int i = 0; i < 3; ++i) {
+        big->Append();
+        if (i < 2) {
+            big->SetValue(0, TVariant(top));
+            big->SetValue(1, TVariant(std::numeric_limits<int64_t>::max() - 1));
+        }
+        big->Post();
+    }
+    TDataSetGridModel bigModel(big);
+    auto bigColumns = AllColumns(big);
+    bigColumns[0].Footer = TGridFooterKind::Average;
+    bigColumns[1].Footer = TGridFooterKind::Average;
+    bigModel.SetColumns(bigColumns);
+    EXPECT_EQ(bigModel.FooterValue(0), TVariant(TBcd::FromExact(Exact(top), 4)));
+    EXPECT_EQ(bigModel.FooterText(1), bigModel.FormatValue(TVariant(std::numeric_limits<int64_t>::max() - 1), 1));
 }
 
 // A column of another table's row, found by this row's code: it shows,

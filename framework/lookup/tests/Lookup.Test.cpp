@@ -123,13 +123,14 @@ TEST_F(LookupDBTest, RowsFollowTheLiveParameters)
     }
 }
 
-// Scripts of the kind, never those filed with a sub-type; a kind that
-// offers only what users wrote leaves the generated ones out.
+// Scripts of the kind by description, never those filed with a sub-type; a
+// kind that offers only what users wrote leaves the generated ones out.
 TEST_F(LookupDBTest, ScriptListsOfAKind)
 {
     TLP_Test_Script all(QStringLiteral("K1"));
     EXPECT_EQ(LookupKeys(all, all.Rows(Broker())),
-        QStringList({ "{00000000-0000-0000-0000-000000000001}", "{00000000-0000-0000-0000-000000000002}" }));
+        QStringList({ "{00000000-0000-0000-0000-000000000002}", "{00000000-0000-0000-0000-000000000001}" }))
+        << "Generated before Hand written";
     TLP_Test_Script handWritten(QStringLiteral("K1"), true);
     const auto rows = handWritten.Rows(Broker());
     EXPECT_EQ(LookupKeys(handWritten, rows), QStringList({ "{00000000-0000-0000-0000-000000000001}" }));

@@ -650,21 +650,31 @@ TEST_F(ReportFramework, BatchFilesAreNamedByValueAndRun)
     EXPECT_TRUE(kept.Lines().last().startsWith(QLatin1String("Nothing was written"))) << kept.Lines().last().toStdString();
 }
 
-// The work runs off the GUI thread and its lines arrive in order; what it
-// raises ends it, is shown, and reaches the caller.
+// The work runs off the GUI thread and its lines arrive in order, every one
+// of them once however they batch; what it raises ends it, is shown, and
+// reaches the caller.
 TEST_F(ReportFramework, ProgressTextDialogShowsTheLinesOfWorkDoneOffTheGuiThread)
 {
     const Qt::HANDLE gui = QThread::currentThreadId();
     Qt::HANDLE worker = nullptr;
+    QStringList sent;
+    for (int i = 1; i <= 20000; ++i)
+        sent << QStringLiteral("line %1").arg(i);
     const QStringList lines = TProgressTextDialog::Run(QStringLiteral("Create File"), [&](IProgressSink& sink) {
         worker = QThread::currentThreadId();
-        for (int i = 1; i <= 50; ++i)
-            sink.SetText(QStringLiteral("line %1").arg(i));
+        for (int i = 0; i < sent.size(); ++i) {
+            sink.SetText(sent[i]);
+            // Pauses now and then, so that the GUI thread takes some lines
+            // while others are still coming.
+            if (i % 5000 == 0)
+                QThread::msleep(30);
+        }
     });
     EXPECT_NE(worker, gui);
-    ASSERT_EQ(lines.size(), 50);
+    ASSERT_EQ(lines.size(), sent.size());
     EXPECT_EQ(lines.first(), "line 1");
-    EXPECT_EQ(lines.last(), "line 50");
+    EXPECT_EQ(lines.last(), "line 20000");
+    EXPECT_TRUE(lines == sent);
 
     TProgressTextDialog dialog(QStringLiteral("Create File"));
     EXPECT_THROW(dialog.Execute([](IProgressSink& sink) {

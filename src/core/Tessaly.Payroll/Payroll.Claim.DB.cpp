@@ -1,5 +1,6 @@
 #include "Payroll.Claim.DB.h"
 
+#include <QtCore/QSet>
 #include <algorithm>
 #include <unordered_map>
 
@@ -70,10 +71,33 @@ TLoader_Claim& TLoader_Claim::Execute(const IDBConnectionPtr& aConn)
     claims.clear();
     std::unordered_map<QString, size_t> keys;
 
+    // Only the claims of employees with a claim in the range that no run
+    // has paid stay, so a list narrows to them first: each thousand codes of
+    // it costs five statements of a thousand marks, the first reading every
+    // claim type of every employee, claims or none.
+    QStringList employees = FEmployees;
+    if (!employees.isEmpty()) {
+        const auto code = [](QString c) {
+            while (c.endsWith(u' '))
+                c.chop(1);
+            return c;
+        };
+        QSet<QString> claimed;
+        for (const IDSPtr ds = aConn->Open(QStringLiteral("SELECT DISTINCT A.Employee FROM V_PT_CL A "
+                                                          "LEFT JOIN PT_TRANS B ON A.TransKey = B.TransKey AND B.PIType = ? "
+                                                          "WHERE A.PostDate BETWEEN ? AND ? AND B.AutoKey IS NULL"),
+                 { kClaimItemType, FDateFrom, FDateTo });
+             !ds->Eof(); ds->Next())
+            claimed.insert(code(ds->Field(0)->AsString()));
+        employees.removeIf([&](const QString& e) { return !claimed.contains(code(e)); });
+        if (employees.isEmpty())
+            return *this;
+    }
+
     // No codes: one pass without an employee condition.
     std::vector<QStringList> chunks;
-    for (int i = 0; i < FEmployees.size(); i += kClaimCodesPerStatement)
-        chunks.push_back(FEmployees.mid(i, kClaimCodesPerStatement));
+    for (int i = 0; i < employees.size(); i += kClaimCodesPerStatement)
+        chunks.push_back(employees.mid(i, kClaimCodesPerStatement));
     if (chunks.empty())
         chunks.emplace_back();
     auto employeeIn = [](const QStringList& codes, const char* column) -> ISQLClausePtr {

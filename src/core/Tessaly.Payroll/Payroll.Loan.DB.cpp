@@ -1,5 +1,6 @@
 #include "Payroll.Loan.DB.h"
 
+#include <QtCore/QSet>
 #include <map>
 
 #include "Payroll.Loan.h"
@@ -7,9 +8,6 @@
 #include "SQL.Clauses.h"
 
 namespace {
-
-// Bound lists of at most this many codes: the database takes no longer IN list.
-constexpr int kCodesPerStatement = 1000;
 
 ISQLClausePtr Eq(const QString& column, TSQLOperand value)
 {
@@ -19,14 +17,6 @@ ISQLClausePtr Eq(const QString& column, TSQLOperand value)
 ISQLClausePtr Rel(const QString& relation)
 {
     return std::make_shared<TSQLTableClause>(relation);
-}
-
-std::vector<QStringList> Chunks(const QStringList& codes)
-{
-    std::vector<QStringList> out;
-    for (int i = 0; i < codes.size(); i += kCodesPerStatement)
-        out.push_back(codes.mid(i, kCodesPerStatement));
-    return out;
 }
 
 ISQLClausePtr Insert(const QString& table, std::initializer_list<std::pair<const char*, IValuePtr>> values)
@@ -57,45 +47,58 @@ TLoanRepaymentProcessor::TLoanRepaymentProcessor(TDateTime aDateFrom, TDateTime 
 
 void TLoanRepaymentProcessor::Process(const IDBConnectionPtr& aConn)
 {
+    // The active loans are few beside the employees a run names: they are
+    // read whole and kept when their employee is named, where lists of the
+    // named codes cost a statement of a thousand marks prepared for each
+    // thousand employees, loans or none.
+    // Codes compare as the database compares them: trailing blanks aside.
+    const auto code = [](QString c) {
+        while (c.endsWith(u' '))
+            c.chop(1);
+        return c;
+    };
+    QSet<QString> employees;
+    for (const QString& e : FEmployees)
+        employees.insert(code(e));
     std::map<int64_t, std::unique_ptr<TLoan>> loans;
-    for (const QStringList& codes : Chunks(FEmployees)) {
-        auto open = TSQLSelectClause::New();
-        open->AddField(QStringLiteral("A.AutoKey")).AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("A.Description"));
-        open->AddField(std::make_shared<TSQLField_Aggregate_Sum>(QStringLiteral("B.DR - B.CR")), QStringLiteral("Balance"));
-        open->AddField(QStringLiteral("C.Project")).AddField(QStringLiteral("C.Job")).AddField(QStringLiteral("C.Task"));
-        open->AddFrom(std::make_shared<TSQLInnerJoinClause>(
-            std::make_shared<TSQLInnerJoinClause>(Rel(QStringLiteral("HR_LO A")), Rel(QStringLiteral("HR_LO_TRANS B")), Eq("A.AutoKey", "B.ParentKey")),
-            Rel(QStringLiteral("HR_EMP C")), Eq("A.Code", "C.Code")));
-        open->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            std::make_shared<TSQLINPredicate>(QStringLiteral("A.Code"), codes), Eq("A.IsActive", TValueInteger::New(1)) }));
-        for (const char* column : { "A.AutoKey", "A.Code", "A.Description", "C.Project", "C.Job", "C.Task" })
-            open->AddGroupBy(QLatin1String(column));
-        for (const IDSPtr ds = aConn->Open(open); !ds->Eof(); ds->Next()) {
-            auto loan = std::make_unique<TLoan>(ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(),
-                ds->FieldByName(QStringLiteral("Code"))->AsString(), ds->FieldByName(QStringLiteral("Description"))->AsString(),
-                ds->FieldByName(QStringLiteral("Balance"))->AsCurrency());
-            loan->SetProject(ds->FieldByName(QStringLiteral("Project"))->AsString())
-                .SetJob(ds->FieldByName(QStringLiteral("Job"))->AsString())
-                .SetTask(ds->FieldByName(QStringLiteral("Task"))->AsString());
-            loans[loan->AutoKey()] = std::move(loan);
-        }
+    auto open = TSQLSelectClause::New();
+    open->AddField(QStringLiteral("A.AutoKey")).AddField(QStringLiteral("A.Code")).AddField(QStringLiteral("A.Description"));
+    open->AddField(std::make_shared<TSQLField_Aggregate_Sum>(QStringLiteral("B.DR - B.CR")), QStringLiteral("Balance"));
+    open->AddField(QStringLiteral("C.Project")).AddField(QStringLiteral("C.Job")).AddField(QStringLiteral("C.Task"));
+    open->AddFrom(std::make_shared<TSQLInnerJoinClause>(
+        std::make_shared<TSQLInnerJoinClause>(Rel(QStringLiteral("HR_LO A")), Rel(QStringLiteral("HR_LO_TRANS B")), Eq("A.AutoKey", "B.ParentKey")),
+        Rel(QStringLiteral("HR_EMP C")), Eq("A.Code", "C.Code")));
+    open->SetWhere(Eq("A.IsActive", TValueInteger::New(1)));
+    for (const char* column : { "A.AutoKey", "A.Code", "A.Description", "C.Project", "C.Job", "C.Task" })
+        open->AddGroupBy(QLatin1String(column));
+    for (const IDSPtr ds = aConn->Open(open); !ds->Eof(); ds->Next()) {
+        const QString employee = ds->FieldByName(QStringLiteral("Code"))->AsString();
+        if (!employees.contains(code(employee)))
+            continue;
+        auto loan = std::make_unique<TLoan>(ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(), employee,
+            ds->FieldByName(QStringLiteral("Description"))->AsString(), ds->FieldByName(QStringLiteral("Balance"))->AsCurrency());
+        loan->SetProject(ds->FieldByName(QStringLiteral("Project"))->AsString())
+            .SetJob(ds->FieldByName(QStringLiteral("Job"))->AsString())
+            .SetTask(ds->FieldByName(QStringLiteral("Task"))->AsString());
+        loans[loan->AutoKey()] = std::move(loan);
+    }
+    if (loans.empty())
+        return;
 
-        auto due = TSQLSelectClause::New();
-        for (const char* column : { "B.AutoKey", "B.ParentKey", "B.SchDate", "B.Amount" })
-            due->AddField(QLatin1String(column));
-        due->AddFrom(std::make_shared<TSQLInnerJoinClause>(Rel(QStringLiteral("HR_LO A")), Rel(QStringLiteral("HR_LO_SCHEDULE B")), Eq("A.AutoKey", "B.ParentKey")));
-        due->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            std::make_shared<TSQLINPredicate>(QStringLiteral("A.Code"), codes), Eq("A.IsActive", TValueInteger::New(1)),
-            std::make_shared<TSQLGreaterThanOrEqualsPredicate>(QStringLiteral("B.SchDate"), TValueDate::New(FDateFrom)),
-            std::make_shared<TSQLLessThanOrEqualsPredicate>(QStringLiteral("B.SchDate"), TValueDate::New(FDateTo)),
-            Eq("B.IsPaid", TValueInteger::New(0)) }));
-        due->AddOrderBy(QStringLiteral("B.SchDate")).AddOrderBy(QStringLiteral("B.AutoKey"));
-        for (const IDSPtr ds = aConn->Open(due); !ds->Eof(); ds->Next()) {
-            const auto it = loans.find(ds->FieldByName(QStringLiteral("ParentKey"))->AsInt64());
-            if (it != loans.end())
-                it->second->AddSchedule(std::make_unique<TSchedule>(ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(),
-                    ds->FieldByName(QStringLiteral("SchDate"))->AsDate(), ds->FieldByName(QStringLiteral("Amount"))->AsCurrency()));
-        }
+    auto due = TSQLSelectClause::New();
+    for (const char* column : { "B.AutoKey", "B.ParentKey", "B.SchDate", "B.Amount" })
+        due->AddField(QLatin1String(column));
+    due->AddFrom(std::make_shared<TSQLInnerJoinClause>(Rel(QStringLiteral("HR_LO A")), Rel(QStringLiteral("HR_LO_SCHEDULE B")), Eq("A.AutoKey", "B.ParentKey")));
+    due->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> { Eq("A.IsActive", TValueInteger::New(1)),
+        std::make_shared<TSQLGreaterThanOrEqualsPredicate>(QStringLiteral("B.SchDate"), TValueDate::New(FDateFrom)),
+        std::make_shared<TSQLLessThanOrEqualsPredicate>(QStringLiteral("B.SchDate"), TValueDate::New(FDateTo)),
+        Eq("B.IsPaid", TValueInteger::New(0)) }));
+    due->AddOrderBy(QStringLiteral("B.SchDate")).AddOrderBy(QStringLiteral("B.AutoKey"));
+    for (const IDSPtr ds = aConn->Open(due); !ds->Eof(); ds->Next()) {
+        const auto it = loans.find(ds->FieldByName(QStringLiteral("ParentKey"))->AsInt64());
+        if (it != loans.end())
+            it->second->AddSchedule(std::make_unique<TSchedule>(ds->FieldByName(QStringLiteral("AutoKey"))->AsInt64(),
+                ds->FieldByName(QStringLiteral("SchDate"))->AsDate(), ds->FieldByName(QStringLiteral("Amount"))->AsCurrency()));
     }
 
     const QString repayment = LoadResString(rc_AutoRepayment);

@@ -25,9 +25,10 @@ public:
     // to the first year is present (or the one found has no entry). A plug-in
     // that is present but fails to load raises its load error: the rules of
     // another year are never used in its place. Errors of the entry reach the
-    // caller. Every call repeats the walk; nothing is cached here. A module
-    // once loaded stays loaded and counts as present without a look into the
-    // folder.
+    // caller. A module once loaded stays loaded and counts as present
+    // without a look into the folder; so a walk that ended at its first step
+    // is not walked again, its entry is kept. A walk that went past an absent
+    // plug-in is repeated on every call.
     IPayrollProcessorFactoryPtr New(int year) const;
 
     // The walk alone, for families whose entries are not factories (the

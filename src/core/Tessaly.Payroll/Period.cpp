@@ -1,5 +1,7 @@
 #include "Period.h"
 
+#include <algorithm>
+
 void TAge::SetCurrentDate(TDateTime date)
 {
     FCurrentDate = date;
@@ -19,18 +21,28 @@ void TServiceYear::SetCurrentDate(TDateTime date)
     if (FJoinDate.IsNull())
         return;
     const TDateTime endDate = FResignDate.IsNull() ? date : FResignDate;
-    const int joinDay = FJoinDate.ToDate().day();
-    TDateTime monthEnd = FJoinDate.AddMonths(1).AddDays(-1);
-    int count = 0;
-    while (monthEnd < endDate) {
+    // Service month k (from 1) ends the day before day joinDay of the k-th
+    // month after the join (clamped to that month's length), at the join's
+    // time of day.
+    const QDate join = FJoinDate.ToDate();
+    const int joinDay = join.day();
+    const QDate joinMonth(join.year(), join.month(), 1);
+    const auto monthEnd = [&](int k) {
+        if (k == 1)
+            return FJoinDate.AddMonths(1).AddDays(-1);
+        const QDate month = joinMonth.addMonths(k);
+        const QDate target(month.year(), month.month(), std::min(joinDay, month.daysInMonth()));
+        return TDateTime::FromMs(TDateTime::FromDate(target).Ms() + FJoinDate.TimeOfDayMs()).AddDays(-1);
+    };
+    // Every service month ending in a calendar month before the end date's
+    // has ended; of the later ones at most two have, counted one by one (a
+    // list of 10,000 employees asks this of each, so it is not walked from
+    // the join month by month).
+    const QDate end = endDate.ToDate();
+    const int months = end.isValid() ? (end.year() * 12 + end.month()) - (join.year() * 12 + join.month()) : 0;
+    int count = std::max(0, months - 1);
+    while (monthEnd(count + 1) < endDate)
         ++count;
-        // The next service month ends the day before day joinDay of the month
-        // after the one in which it starts (clamped to that month's length).
-        const QDate start = monthEnd.AddDays(1).ToDate();
-        const QDate nextMonth = start.addMonths(1);
-        const QDate target(nextMonth.year(), nextMonth.month(), std::min(joinDay, nextMonth.daysInMonth()));
-        monthEnd = TDateTime::FromMs(TDateTime::FromDate(target).Ms() + FJoinDate.TimeOfDayMs()).AddDays(-1);
-    }
     FYear = count / 12;
     FMonth = count % 12;
 }

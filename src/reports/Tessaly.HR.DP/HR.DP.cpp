@@ -87,7 +87,10 @@ void TDP_Employee::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     // The year's child calculator, taken once for the run.
     std::optional<TTaxCategoryResolver> resolver;
 
-    const IDSPtr rows = connection->Open(GetSQL(QStringLiteral("HR_EMP")));
+    // The employees print by code.
+    const ISQLSelectClausePtr employees = GetSQL(QStringLiteral("HR_EMP"));
+    employees->AddOrderBy(QStringLiteral("A.Code"));
+    const IDSPtr rows = connection->Open(employees);
     const IDSFieldPtr code = rows->FieldByName(QStringLiteral("Code"));
     const IDSFieldPtr dob = rows->FieldByName(QStringLiteral("DOB"));
     const IDSFieldPtr taxCategory = rows->FieldByName(QStringLiteral("TaxCategory"));

@@ -66,7 +66,10 @@ void TDP_Loan::Process(const IDataProcessorBrokerPtr& broker, const IDBConnectio
 
     // The keys are BIGINT columns and arrive as 64-bit integers, so the
     // links compare integers as they are.
-    const IMemDataSetPtr main = LoanQueryToMemDS(connection, QStringLiteral("Main"), LoanRowsOf("HR_LO", "A.AutoKey", T_Main));
+    // The documents print by their number.
+    auto loans = LoanRowsOf("HR_LO", "A.AutoKey", T_Main);
+    loans->AddOrderBy(QStringLiteral("A.DocNo")).AddOrderBy(QStringLiteral("A.AutoKey"));
+    const IMemDataSetPtr main = LoanQueryToMemDS(connection, QStringLiteral("Main"), loans);
     auto transactions = LoanRowsOf("HR_LO_TRANS", "A.ParentKey", T_Main);
     transactions->AddOrderBy(QStringLiteral("A.ParentKey")).AddOrderBy(QStringLiteral("A.TransDate"));
     const IMemDataSetPtr transaction = LoanQueryToMemDS(connection, QStringLiteral("Transaction"), transactions);

@@ -1,6 +1,7 @@
 #include "TA.Summary.DP.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -37,7 +38,153 @@ int TAWidest(int least, const QString& text)
     return std::max<int>(least, int(text.size()));
 }
 
+// A sum as the database adds up: the values that are there, none when no
+// value is.
+struct TTASum {
+    int64_t Value = 0;
+    bool Any = false;
+    void Add(std::optional<int64_t> v)
+    {
+        if (v) {
+            Value += *v;
+            Any = true;
+        }
+    }
+    TVariant AsVariant() const { return Any ? TVariant(Value) : TVariant(); }
+};
+
+std::optional<int64_t> TAOptional(const IDS& ds, int field)
+{
+    const IDSFieldPtr f = ds.Field(field);
+    return f->IsNull() ? std::nullopt : std::optional<int64_t>(f->AsInt64());
+}
+
+std::optional<int64_t> TADifference(std::optional<int64_t> a, std::optional<int64_t> b)
+{
+    return a && b ? std::optional<int64_t>(*a - *b) : std::nullopt;
+}
+
+bool TAPositive(std::optional<int64_t> v)
+{
+    return v && *v > 0;
+}
+
 } // namespace
+
+class TDP_TASummary::TDayTotals {
+public:
+    // The calendar's expected days per employee and each day's decided
+    // overtime, as the totals' statement gathers them.
+    TDayTotals(const IDBConnectionPtr& connection, const QString& emp, const TVariant& from, const TVariant& to)
+    {
+        FCalendar = connection->Open(
+            QStringLiteral("SELECT X.Employee, "
+                           "COUNT(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.AutoKey ELSE NULL END) AS ExpectedWorkDay, "
+                           "SUM(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.WorkDuration ELSE 0 END) AS ExpectedWorkDuration, "
+                           "COUNT(CASE WHEN X.DayType IN (1, 4, 5, 6) THEN X.AutoKey ELSE NULL END) AS ExpectedRestDay, "
+                           "COUNT(CASE X.DayType WHEN 2 THEN X.AutoKey ELSE NULL END) AS ExpectedPublicHoliday "
+                           "FROM TA_CALENDAR X INNER JOIN %1 E ON E.Code = X.Employee WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee")
+                .arg(emp),
+            { from, to });
+        for (const IDSPtr r = connection->Open(QStringLiteral("SELECT T.Employee, T.TransDate, SUM(T.AdjAllowable), SUM(T.BreakTime) FROM TA_TRANS T "
+                                                              "INNER JOIN %1 E ON E.Code = T.Employee WHERE T.TransType=1 AND T.TransDate "
+                                                              "BETWEEN ? AND ? AND T.PIType NOT IN ('', 'CC') GROUP BY T.Employee, T.TransDate")
+                                                   .arg(emp),
+                 { from, to });
+             !r->Eof(); r->Next())
+            FOvertime.emplace(TADayKeyOf(*r, 1, 0), std::pair { TAOptional(*r, 2), TAOptional(*r, 3) });
+    }
+
+    // A summary day: its stored clock status, minutes worked, late in and
+    // early out, and its calendar day's kind, session and work minutes.
+    void Add(const TTADayKey& key, std::optional<int64_t> status, std::optional<int64_t> work, std::optional<int64_t> lateIn,
+        std::optional<int64_t> earlyOut, std::optional<int64_t> dayType, bool session, std::optional<int64_t> duration)
+    {
+        TEmployee& e = FEmployees[key.second];
+        std::optional<int64_t> ot, breakTime;
+        if (const auto it = FOvertime.find(key); it != FOvertime.end())
+            std::tie(ot, breakTime) = it->second;
+        const auto is = [](std::optional<int64_t> v, std::initializer_list<int64_t> values) {
+            return v && std::find(values.begin(), values.end(), *v) != values.end();
+        };
+        const bool workDay = is(dayType, { 3 }) && session;
+        const bool rest = is(dayType, { 1, 4, 5, 6 });
+        const bool holiday = is(dayType, { 2 });
+        const std::optional<int64_t> overtime = TADifference(ot, breakTime), zero = 0;
+        e.ActualWorkDay += workDay && status && !is(status, { 1, 5 });
+        e.TotalWork.Add(workDay ? work : zero);
+        e.WorkDayOT += workDay && TAPositive(ot);
+        e.TotalWorkDayOT.Add(workDay && TAPositive(ot) ? overtime : zero);
+        e.TimeOff += workDay && is(status, { 4, 6 });
+        e.TotalTimeOff.Add(workDay && is(status, { 4, 6 }) ? TADifference(duration, work) : zero);
+        const bool counted = workDay && status && *status != 1;
+        e.LateIn += counted && TAPositive(lateIn);
+        e.TotalLateIn.Add(counted ? lateIn : zero);
+        e.EarlyOut += workDay && TAPositive(earlyOut);
+        e.TotalEarlyOut.Add(workDay ? earlyOut : zero);
+        e.Absent += is(status, { 1 });
+        e.Leave += is(status, { 5 });
+        e.RestDayOT += rest && TAPositive(ot);
+        e.TotalRestDayOT.Add(rest ? overtime : zero);
+        e.PublicHolidayOT += holiday && TAPositive(ot);
+        e.TotalPublicHolidayOT.Add(holiday ? overtime : zero);
+    }
+
+    // An employee's row where he has both calendar and summary days, the
+    // fields as the totals' statement gives them.
+    IMemDataSetPtr Overall()
+    {
+        const IMemDataSetPtr overall = TMemDataSet::New(QStringLiteral("Overall"));
+        TFieldDefs defs;
+        const TFieldDef employee = FCalendar->FieldDefs().front();
+        defs.push_back(employee);
+        for (const char* name : { "ExpectedWorkDay", "ExpectedWorkDuration", "ExpectedRestDay", "ExpectedPublicHoliday", "ActualWorkDay", "TotalWork",
+                 "WorkDayOT", "TotalWorkDayOT", "TimeOff", "TotalTimeOff", "LateIn", "TotalLateIn", "EarlyOut", "TotalEarlyOut", "Absent", "Leave",
+                 "ActualRestDay", "RestDayOT", "TotalRestDayOT", "ActualPublicHoliday", "PublicHolidayOT", "TotalPublicHolidayOT" }) {
+            TFieldDef d;
+            d.Name = QString::fromLatin1(name).toUpper();
+            d.DataType = TFieldType::BigInt;
+            d.Precision = 18;
+            defs.push_back(d);
+        }
+        // The counts of the summary days are never null; the calendar's,
+        // read from a keyed table, and the sums may be.
+        for (const int count : { 5, 7, 9, 11, 13, 15, 16, 18, 21 })
+            defs[size_t(count)].Required = true;
+        {
+        }
+        overall->AddFields(defs);
+        for (; !FCalendar->Eof(); FCalendar->Next()) {
+            const auto it = FEmployees.find(FCalendar->Field(0)->AsString());
+            if (it == FEmployees.end())
+                continue;
+            const TEmployee& e = it->second;
+            const int64_t restDays = FCalendar->Field(3)->AsInt64(), holidays = FCalendar->Field(4)->AsInt64();
+            const TVariant values[] = { FCalendar->Field(0)->AsVariant(), FCalendar->Field(1)->AsVariant(), FCalendar->Field(2)->AsVariant(),
+                TVariant(restDays), TVariant(holidays), TVariant(e.ActualWorkDay), e.TotalWork.AsVariant(), TVariant(e.WorkDayOT),
+                e.TotalWorkDayOT.AsVariant(), TVariant(e.TimeOff), e.TotalTimeOff.AsVariant(), TVariant(e.LateIn), e.TotalLateIn.AsVariant(),
+                TVariant(e.EarlyOut), e.TotalEarlyOut.AsVariant(), TVariant(e.Absent), TVariant(e.Leave), TVariant(restDays - e.RestDayOT),
+                TVariant(e.RestDayOT), e.TotalRestDayOT.AsVariant(), TVariant(holidays - e.PublicHolidayOT), TVariant(e.PublicHolidayOT),
+                e.TotalPublicHolidayOT.AsVariant() };
+            overall->Append();
+            for (int f = 0; f < int(std::size(values)); ++f)
+                if (!values[f].IsNull())
+                    overall->SetValue(f, values[f]);
+            overall->Post();
+        }
+        overall->First();
+        return overall;
+    }
+
+private:
+    struct TEmployee {
+        int64_t ActualWorkDay = 0, WorkDayOT = 0, TimeOff = 0, LateIn = 0, EarlyOut = 0, Absent = 0, Leave = 0, RestDayOT = 0, PublicHolidayOT = 0;
+        TTASum TotalWork, TotalWorkDayOT, TotalTimeOff, TotalLateIn, TotalEarlyOut, TotalRestDayOT, TotalPublicHolidayOT;
+    };
+    IDSPtr FCalendar;
+    std::map<TTADayKey, std::pair<std::optional<int64_t>, std::optional<int64_t>>> FOvertime;
+    std::map<QString, TEmployee> FEmployees;
+};
 
 void TDP_TASummary::CreateParams(TDataProcessorParams& params)
 {
@@ -189,7 +336,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     // Main query.
     QString mainSQL = QStringLiteral(
         "SELECT A.TransDate, A.Employee, A.ClockStatus, A.TotalWork, A.TotalOT, A.TotalBreakTime, A.TotalLateIn, A.TotalEarlyOut, "
-        "A.LocationStatus, B.DayType, B.Session, B.SessionIn1, B.SessionIn2, B.SessionIn3, B.SessionIn4 FROM TA_SUMMARY A "
+        "A.LocationStatus, B.DayType, B.Session, B.SessionIn1, B.SessionIn2, B.SessionIn3, B.SessionIn4, B.WorkDuration FROM TA_SUMMARY A "
         "INNER JOIN TA_CALENDAR B ON B.AutoKey = A.CalKey INNER JOIN %1 C ON C.Code = A.Employee WHERE A.TransDate BETWEEN ? AND ?")
                           .arg(emp);
     if (const QString c = DayCondition(); !c.isEmpty())
@@ -279,7 +426,14 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     if (const IDSPtr profile = connection->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE")); !profile->Eof())
         address = profile->Field(0)->AsString();
 
-    const IMemDataSetPtr overall = Totals(connection);
+    // Every day shown: the totals are added up from the days read here;
+    // else the database gathers them over all the days.
+    std::optional<TDayTotals> dayTotals;
+    IMemDataSetPtr overall;
+    if (flags.All)
+        dayTotals.emplace(connection, emp, from, to);
+    else
+        overall = Totals(connection);
 
     // The days and their lines.
     enum { MTransDate, MEmployee, MActual, MClockStatus, MDayType, MSession, MTotalWork, MTotalOT, MTotalBreakTime, MTotalLateIn,
@@ -305,7 +459,12 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         m[MSession] = r->Field(10)->AsVariant();
         for (int f = 0; f < 6; ++f)
             m[size_t(MTotalWork + f)] = r->Field(3 + f)->AsVariant();
+        if (dayTotals)
+            dayTotals->Add({ day.Date.Days(), day.Employee }, TAOptional(*r, 2), TAOptional(*r, 3), TAOptional(*r, 6), TAOptional(*r, 7),
+                TAOptional(*r, 9), !r->Field(10)->IsNull(), TAOptional(*r, 15));
     }
+    if (dayTotals)
+        overall = dayTotals->Overall();
     // In date and employee order; sorting the few keys here costs less than
     // sorting the wide rows in the database.
     std::stable_sort(days.begin(), days.end(), [](const TMainRow& a, const TMainRow& b) {

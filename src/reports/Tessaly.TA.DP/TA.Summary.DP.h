@@ -27,7 +27,12 @@ private:
     // The condition on the clock pair (A) of the chosen flags; empty when
     // every pair is shown.
     QString PairCondition();
+    // The period's totals per employee gathered by the database ("Overall").
     IMemDataSetPtr Totals(const IDBConnectionPtr& connection);
+    // The same totals of the days "Main" read when every day is shown: only
+    // the calendar's expected days and each day's overtime are read, the
+    // summary days are added up as they are read.
+    class TDayTotals;
 
     // Per chosen employee, the calendar's expected days of the period.
     QString T_Calendar;

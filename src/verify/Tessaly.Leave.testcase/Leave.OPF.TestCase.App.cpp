@@ -1,4 +1,4 @@
-// Leave applications saved and read back: full days counted as one day, parts
+// Leave applications saved and read back by date: full days counted as one day, parts
 // of a day by the minutes of an 8-hour working day (cut to 8 decimals), the
 // rest of a date's day given to an application without a time, and a batch
 // of several employees' applications read back as each employee's.
@@ -52,8 +52,9 @@ TEST_F(TTestCase_OPF_LV_App_S01, Test_Save)
     Append(apps, LeaveAppDate(2008, 5, 2), "UL");
     apps->Save();
     GetBOPF();
-    LeaveAppCheckRows(FApps, { { "AL", LeaveAppDate(2008, 7, 21), "1", nullptr }, { "MC", LeaveAppDate(2008, 4, 9), "1", nullptr },
-                                 { "UL", LeaveAppDate(2008, 5, 2), "1", nullptr } });
+    // Read back by date, whatever order they were entered in.
+    LeaveAppCheckRows(FApps, { { "MC", LeaveAppDate(2008, 4, 9), "1", nullptr }, { "UL", LeaveAppDate(2008, 5, 2), "1", nullptr },
+                                 { "AL", LeaveAppDate(2008, 7, 21), "1", nullptr } });
 }
 
 class TTestCase_OPF_LV_App_Batch : public TTestCase_OPF {

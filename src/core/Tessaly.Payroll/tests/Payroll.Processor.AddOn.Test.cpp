@@ -39,14 +39,17 @@ TEST_F(YearLoaderTest, WalksDownToTheNearestPresentYear)
         // Any year ends the walk at once: it starts at the family's last year.
         { 2147483647, 2024 },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.asked);
-        auto factory = Supports<ITestYearFactory>(TestYears.New(c.asked));
-        ASSERT_TRUE(factory);
-        EXPECT_EQ(factory->PluginYear(), c.served);
-        // The plug-in receives the year asked for, not its own.
-        EXPECT_EQ(factory->RequestedYear(), c.asked);
-    }
+    // Twice: the second time a year whose walk ended at once takes its kept
+    // entry, and still answers as the walk does.
+    for (int pass = 1; pass <= 2; ++pass)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.asked << ", pass " << pass);
+            auto factory = Supports<ITestYearFactory>(TestYears.New(c.asked));
+            ASSERT_TRUE(factory);
+            EXPECT_EQ(factory->PluginYear(), c.served);
+            // The plug-in receives the year asked for, not its own.
+            EXPECT_EQ(factory->RequestedYear(), c.asked);
+        }
     EXPECT_EQ(TPackage::LoadCount(TestYears.PackageName(2024)), 1);
 }
 

@@ -309,6 +309,30 @@ TEST(PayRunByHand, JanuaryFiguresOfOneEmployee)
     }
 }
 
+// A run of a list repays the loans of its employees only: E001's loan
+// stays open through a run of E002 and is repaid by a run of E001.
+TEST(PayRunByHand, ARunOfAListRepaysOnlyItsEmployeesLoans)
+{
+    TPayrollSeed s;
+    SeedCompany(s, 2024, 1);
+    TDirectRun other;
+    other.Year = 2024;
+    other.Month = 1;
+    other.Employees = { QStringLiteral("E002") };
+    DirectRunPay(s.Db, other);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO_SCHEDULE WHERE IsPaid = 1")), 0);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 1);
+
+    TDirectRun own = other;
+    own.Employees = { QStringLiteral("E001") };
+    own.Description = QStringLiteral("E001's run");
+    const int64_t prKey = DirectRunPay(s.Db, own);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_LO WHERE Employee = 'E001'")), 2);
+    EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM HR_LO WHERE IsActive = 1")), 0);
+    EXPECT_EQ(Amount(s, prKey, "E001", "LO"), -1000_cur);
+}
+
 // A local employee contributes to EIS, both sides, from the year EIS
 // began; a foreign worker (EIS type 0, exempt as a foreign worker) pays none.
 TEST(PayRunByHand, ALocalEmployeePaysEISAndAForeignWorkerNone)

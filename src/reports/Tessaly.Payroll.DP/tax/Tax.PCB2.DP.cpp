@@ -189,7 +189,8 @@ void TDP_Tax_PCB2::Process(const IDataProcessorBrokerPtr& broker, const IDBConne
     TDataItems& items = GetDataItems();
     items.Add(QStringLiteral("Main"), main);
     const IDataSourcePtr source = GetMainDataSource();
-    LinkDetail(arrears, source, QStringLiteral("Employee"), QStringLiteral("Employee;PayYear;PIType"));
+    // Fees and bonuses of one year both print as "Bonus": the amount settles their order.
+    LinkDetail(arrears, source, QStringLiteral("Employee"), QStringLiteral("Employee;PayYear;PIType;PCBAmount"));
     items.Add(QStringLiteral("Arrears"), arrears);
     LinkDetail(employee, source, QStringLiteral("Employee"), QStringLiteral("Code"));
     items.Add(QStringLiteral("Employee"), employee);

@@ -239,3 +239,42 @@ TEST_F(AttendanceSummary, OverallTotals)
 }
 
 } // namespace
+
+// With every day shown the totals are added up from the days read, else the
+// database gathers them: both give the same fields and the same rows, over
+// the week and over days where a sum has no value to add (early out on days
+// whose minutes the clock left empty).
+TEST_F(AttendanceSummary, TotalsOfTheDaysReadAreTheDatabasesTotals)
+{
+    const auto table = [](const IDataProcessorPtr& dp) {
+        const IMemDataSetPtr overall = dp->GetDataItems().Get("Overall");
+        QStringList defs, rows;
+        for (const TFieldDef& d : overall->FieldDefs())
+            defs << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(d.Name).arg(int(d.DataType)).arg(d.Size).arg(d.Precision).arg(d.Scale).arg(d.Required);
+        // "Overall" follows the day of "Main": each employee's rows once.
+        const IMemDataSetPtr main = dp->GetDataItems().Get("Main");
+        QSet<QString> seen;
+        for (main->First(); !main->Eof(); main->Next()) {
+            if (seen.contains(main->FieldByName("Employee")->AsString()))
+                continue;
+            seen.insert(main->FieldByName("Employee")->AsString());
+            for (overall->First(); !overall->Eof(); overall->Next()) {
+                QStringList row;
+                for (int f = 0; f < overall->FieldCount(); ++f)
+                    row << (overall->Field(f)->IsNull() ? QStringLiteral("null") : overall->Field(f)->AsString());
+                rows << row.join(u' ');
+            }
+        }
+        rows.sort();
+        return defs.join(u',') + u'\n' + rows.join(u'\n');
+    };
+    for (const auto& [from, to] : { std::pair { 4, 10 }, std::pair { 8, 9 }, std::pair { 9, 9 }, std::pair { 6, 7 } }) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2 March").arg(from).arg(to).toStdString());
+        const TParams period { { "DateFrom", Date(D(2024, 3, from)) }, { "DateTo", Date(D(2024, 3, to)) } };
+        TParams chosen = Flags({ 0, 1, 2, 3, 4, 5, 6 });
+        chosen.insert(chosen.end(), period.begin(), period.end());
+        const QString ofDays = table(Run("TA.Summary.DP", period)), ofDatabase = table(Run("TA.Summary.DP", chosen));
+        EXPECT_EQ(ofDays.toStdString(), ofDatabase.toStdString());
+        EXPECT_GE(ofDays.count(u'\n'), 2);
+    }
+}

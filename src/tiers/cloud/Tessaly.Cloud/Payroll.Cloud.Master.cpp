@@ -248,7 +248,8 @@ void TCloud_Manager::Sync() const
 void TRule_Employee::Execute(const IDBConnectionPtr& connection)
 {
     QHash<QString, QString> taken;
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Name, Email FROM HR_EMP")); !ds->Eof(); ds->Next()) {
+    // By code, so the refusal names the same two people however the rows are stored.
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT Name, Email FROM HR_EMP ORDER BY Code")); !ds->Eof(); ds->Next()) {
         QString address;
         for (const QString& part : ds->Field(1)->AsString().split(u',')) {
             address = MasterTrim(part.toLower());

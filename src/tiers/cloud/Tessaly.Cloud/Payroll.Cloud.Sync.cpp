@@ -300,7 +300,8 @@ void TZevodavIviri_Controller::Steps(TRun& run, bool updateOmbrel, bool updateCo
     if (FManagePayroll && FIncludeReportPayslip && !FURL_Restricted.isEmpty()) {
         UpdateStatus(LoadResString(rc_SyncPayslip));
         std::vector<int64_t> processes;
-        for (const IDSPtr ds = C->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear * 100 + PayMonth = ?"),
+        // The month's runs are published in the order they were made.
+        for (const IDSPtr ds = C->Open(QStringLiteral("SELECT PRKey FROM PT_PROCESS WHERE PayYear * 100 + PayMonth = ? ORDER BY PRKey"),
                  { TVariant(FPayslipYear * 100 + FPayslipMonth) });
              !ds->Eof(); ds->Next())
             processes.push_back(ds->Field(0)->AsInt64());

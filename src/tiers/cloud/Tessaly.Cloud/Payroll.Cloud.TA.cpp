@@ -111,7 +111,8 @@ std::vector<QByteArray> TJSONProvider_TimeAttendanceOT::Get(const IDBConnectionP
     const TDataSetToJSON_SingleRecord convert(CloudRows::TimeZoneBias(connection));
     std::vector<TJsonObject> codes;
     QHash<QString, size_t> byCode;
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT * FROM TA_OT")); !ds->Eof(); ds->Next()) {
+    // Codes and their rules go in the order the overtime screen shows them.
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT * FROM TA_OT ORDER BY Code")); !ds->Eof(); ds->Next()) {
         TJsonObject o = convert.Convert(*ds);
         o["timeattendanceotdetail"] = TJsonObject::array();
         byCode.insert(ds->FieldByName(QStringLiteral("Code"))->AsString(), codes.size());
@@ -144,7 +145,7 @@ std::vector<QByteArray> TJSONProvider_TimeAttendanceOT::Get(const IDBConnectionP
         blocks.insert(guid, params);
         return params;
     };
-    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT * FROM TA_OT_DTL")); !ds->Eof(); ds->Next()) {
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT * FROM TA_OT_DTL ORDER BY AutoKey")); !ds->Eof(); ds->Next()) {
         const auto it = byCode.constFind(ds->FieldByName(QStringLiteral("Code"))->AsString());
         if (it == byCode.cend())
             continue;

@@ -137,6 +137,8 @@ void TDI_LeaveApp_DataSet::DefineData(const IDBConnectionPtr& connection, const 
         LeaveEq(QStringLiteral("Code"), employee),
         std::make_shared<TSQLBetweenPredicate>(QStringLiteral("LeaveDate"), SQLParam(LeaveWholeDay(from)), SQLParam(LeaveWholeDay(to))),
     }));
+    // His applications go by date, two on one day as they were entered.
+    s->AddOrderBy(QStringLiteral("LeaveDate")).AddOrderBy(QStringLiteral("DocKey"));
     LeaveAppCopyRows(connection->Open(s), dataSet, kLeaveAppColumns, std::size(kLeaveAppColumns));
 }
 

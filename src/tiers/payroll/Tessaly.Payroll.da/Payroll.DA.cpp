@@ -35,8 +35,11 @@ IDataItemPtr TDI_MasterTable::New()
 IDataItemPtr TDI_Frequency::New()
 {
     auto item = std::make_shared<TDataTable>(QString(), QStringLiteral("PR_FR"));
-    item->Add(std::make_shared<TDataTable>(
-        QStringLiteral("FrequencyDetail"), QStringLiteral("PR_FR_DTL"), QStringLiteral("Code"), QStringLiteral("Code"), TFieldType::String));
+    auto periods = std::make_shared<TDataTable>(
+        QStringLiteral("FrequencyDetail"), QStringLiteral("PR_FR_DTL"), QStringLiteral("Code"), QStringLiteral("Code"), TFieldType::String);
+    // A frequency's periods are read and shown first to last.
+    periods->SetOrderBy({ QStringLiteral("Seq") });
+    item->Add(periods);
     return item;
 }
 

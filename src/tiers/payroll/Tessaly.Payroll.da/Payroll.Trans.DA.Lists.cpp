@@ -69,10 +69,13 @@ void TDI_ProcessEmployee_DataSet::DefineFieldDefs(const IDBConnectionPtr& connec
 
 void TDI_ProcessEmployee_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
+    // An employee of the run is one with an information row and an item of
+    // the run: asked once an employee, where joining every item of the run
+    // (some thirty an employee) and sorting them away cost most of the read.
     const IDSPtr read = connection->Open(
         QStringLiteral("SELECT DISTINCT B.Code, B.Name, CASE WHEN BIN_AND(COALESCE(C.StateSet, 0), ?) <> 0 THEN 3 ELSE 1 END AS Attr "
-                       "FROM PT_TRANS A INNER JOIN HR_EMP B ON A.Employee = B.Code "
-                       "INNER JOIN PT_INFO C ON A.PRKey = C.PRKey AND A.Employee = C.Employee WHERE A.PRKey = ? ORDER BY B.Code"),
+                       "FROM PT_INFO C INNER JOIN HR_EMP B ON C.Employee = B.Code WHERE C.PRKey = ? "
+                       "AND EXISTS (SELECT 1 FROM PT_TRANS A WHERE A.PRKey = C.PRKey AND A.Employee = C.Employee) ORDER BY B.Code"),
         { TVariant(FinalizedBit), ListParam(dataSet, "PRKey") });
     ListCopyRows(read, dataSet);
 }

@@ -3,6 +3,8 @@
 #include "Payroll.Core.MY.h"
 #include "Values.h"
 
+#include <cstring>
+
 namespace {
 
 using TLayoutKind = TPaySheetColumn::TKind;
@@ -117,35 +119,53 @@ std::vector<TPaySheetColumn> LayoutColumnsFrom2009(bool bonusContributions)
 
 // ---- Master row ------------------------------------------------------------
 
+IDSPtr TDI_PaySheet_DataSet::OpenEmployee(const IDBConnectionPtr& connection) const
+{
+    // One row whatever matches: the run's pay year, and the employee's
+    // HR_EMP columns (empty without an HR_EMP row). Read once, not joined to
+    // each of his rows of the run: an HR_EMP row is wide.
+    auto year = TSQLSelectClause::New();
+    year->AddField("PayYear").AddFrom(LayoutTable("PT_PROCESS"));
+    year->SetWhere(LayoutEquals("PRKey", TValueInt64::New(FPayrollKey)));
+    auto employee = TSQLSelectClause::New();
+    for (const char* f : { "B.Code", "B.Name", "B.Project", "B.Job", "B.Task" })
+        employee->AddField(QLatin1String(f));
+    employee->AddField(year, QStringLiteral("PayYear"));
+    employee->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(
+        LayoutTable("RDB$DATABASE"), LayoutTable("HR_EMP B"), LayoutEquals("B.Code", TValueString::New(FCode))));
+    return connection->Open(employee);
+}
+
 IDSPtr TDI_PaySheet_DataSet::OpenTotals(const IDBConnectionPtr& connection) const
 {
-    // One pass over the employee's rows of the run: a conditional sum per
-    // item type. An employee without an HR_EMP row sums nothing.
-    auto totals = TSQLSelectClause::New();
-    for (const char* f : { "B.Code", "B.Name", "B.Project", "B.Job", "B.Task" })
-        totals->AddField(QLatin1String(f));
-    for (const QString& code : SummedCodes())
-        totals->AddField(LayoutSumOfType(code), code);
-    totals->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("HR_EMP B"), LayoutEquals("A.Employee", "B.Code")));
-    totals->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+    // One pass over the employee's rows of the run, summed here by item
+    // type: a conditional sum per type made the engine evaluate some forty
+    // cases a row and group what is one employee anyway. An allowance brings
+    // its PT_AL row (TransKey is PT_AL's key and unique with the type in
+    // PT_TRANS, so no row doubles).
+    auto rows = TSQLSelectClause::New();
+    for (const char* f : { "A.PIType", "A.Amount", "L.AllowanceType" })
+        rows->AddField(QLatin1String(f));
+    rows->AddField(QStringLiteral("L.Amount"), QStringLiteral("AllowanceAmount"));
+    rows->AddFrom(std::make_shared<TSQLLeftOuterJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("PT_AL L"),
+        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            LayoutEquals("L.TransKey", "A.TransKey"), LayoutEquals("A.PIType", TValueString::New(QStringLiteral("AL"))) })));
+    rows->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
         LayoutEquals("A.PRKey", TValueInt64::New(FPayrollKey)), LayoutEquals("A.Employee", TValueString::New(FCode)) }));
-    // B.Code is the requested employee: grouping by it changes no row.
-    for (const char* f : { "B.Code", "B.Name", "B.Project", "B.Job", "B.Task" })
-        totals->AddGroupBy(QLatin1String(f));
-    return connection->Open(totals);
+    return connection->Open(rows);
 }
 
 void TDI_PaySheet_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
     FPayrollKey = LayoutRunKey(dataSet->Params());
     FCode = LayoutEmployee(dataSet->Params());
-    FTotals = OpenTotals(connection);
+    FEmployee = OpenEmployee(connection);
     TFieldDef key;
     key.Name = QStringLiteral("PRKey");
     key.DataType = TFieldType::BigInt;
     dataSet->AddField(key);
     // The employee's fields as HR_EMP types its columns.
-    const TFieldDefs employee = FTotals->FieldDefs();
+    const TFieldDefs employee = FEmployee->FieldDefs();
     int i = 0;
     for (const char* field : { "Employee", "Name", "Project", "Job", "Task" }) {
         TFieldDef f = employee.at(size_t(i++));
@@ -157,74 +177,114 @@ void TDI_PaySheet_DataSet::DefineFieldDefs(const IDBConnectionPtr& connection, c
         dataSet->AddField(LayoutAmountField(c.Field));
 }
 
+namespace {
+
+// The columns of the rows OpenEmployee and OpenTotals read, in their order.
+enum TLayoutEmployeeColumn { kEmployeeCode, kEmployeeName, kEmployeeProject, kEmployeeJob, kEmployeeTask, kEmployeePayYear };
+enum TLayoutRowColumn { kRowType, kRowAmount, kRowAllowanceType, kRowAllowanceAmount };
+
+// What the master row is made of: the sum of each summed item type (in
+// the layout's order) and the allowances at PT_AL's amount by kind.
+struct TLayoutTotals {
+    std::vector<Currency> Sums;
+    Currency General, Borne;
+    bool Rows = false;
+};
+
+// employee: whether the employee has an HR_EMP row; without one his item
+// types sum nothing, his allowances still count.
+TLayoutTotals LayoutTotalsOf(const IDSPtr& rows, const QStringList& summed, bool employee)
+{
+    TLayoutTotals t;
+    t.Sums.resize(size_t(summed.size()));
+    for (; !rows->Eof(); rows->Next()) {
+        t.Rows = true;
+        // General allowances are type 1, those the employer bears types 2
+        // and 3; type 0 and none enter neither.
+        const IDSFieldPtr allowanceType = rows->Field(kRowAllowanceType), allowance = rows->Field(kRowAllowanceAmount);
+        if (!allowanceType->IsNull() && !allowance->IsNull()) {
+            const int type = allowanceType->AsInteger();
+            if (type == 1)
+                t.General = t.General + allowance->AsCurrency();
+            else if (type == 2 || type == 3)
+                t.Borne = t.Borne + allowance->AsCurrency();
+        }
+        const IDSFieldPtr amount = rows->Field(kRowAmount);
+        if (!employee || amount->IsNull())
+            continue;
+        const qsizetype at = summed.indexOf(rows->Field(kRowType)->AsString());
+        if (at >= 0)
+            t.Sums[size_t(at)] = t.Sums[size_t(at)] + amount->AsCurrency();
+    }
+    return t;
+}
+
+} // namespace
+
 void TDI_PaySheet_DataSet::DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet)
 {
     const int64_t key = LayoutRunKey(dataSet->Params());
     const QString code = LayoutEmployee(dataSet->Params());
-    IDSPtr sums = std::exchange(FTotals, nullptr);
-    if (!sums || key != FPayrollKey || code != FCode) {
+    IDSPtr employee = std::exchange(FEmployee, nullptr);
+    if (!employee || key != FPayrollKey || code != FCode) {
         FPayrollKey = key;
         FCode = code;
-        sums = OpenTotals(connection);
+        employee = OpenEmployee(connection);
     }
+    const IDSFieldPtr payYear = employee->Field(kEmployeePayYear);
+    dataSet->Params().Set(QStringLiteral("PayYear"), payYear->IsNull() ? 0 : payYear->AsInteger());
+    const bool known = !employee->Field(kEmployeeCode)->IsNull();
+    const QStringList& summed = SummedCodes();
+    const TLayoutTotals totals = LayoutTotalsOf(OpenTotals(connection), summed, known);
 
-    // The allowances at PT_AL's amount: general ones (type 1), and those
-    // the employer bears (types 2 and 3); type 0 and none enter neither.
-    // Summed without grouping, the statement answers one row whatever it
-    // finds, so the run's pay year rides along with it.
-    auto year = TSQLSelectClause::New();
-    year->AddField("PayYear").AddFrom(LayoutTable("PT_PROCESS"));
-    year->SetWhere(LayoutEquals("PRKey", TValueInt64::New(FPayrollKey)));
-    auto allowances = TSQLSelectClause::New();
-    allowances->AddField(year, QStringLiteral("PayYear"));
-    for (const auto& [type, alias] : { std::pair { "1", "General" }, { "2", "Borne2" }, { "3", "Borne3" } })
-        allowances->AddField(std::make_shared<TSQLField_Aggregate_Sum>(ISQLClausePtr(std::make_shared<TSQLSimpleCaseClause>(
-                                 QStringLiteral("B.AllowanceType"), QLatin1String(type), QStringLiteral("B.Amount"), QStringLiteral("0")))),
-            QLatin1String(alias));
-    allowances->AddFrom(std::make_shared<TSQLInnerJoinClause>(LayoutTable("PT_TRANS A"), LayoutTable("PT_AL B"),
-        std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            LayoutEquals("A.TransKey", "B.TransKey"), LayoutEquals("A.PIType", TValueString::New(QStringLiteral("AL"))) })));
-    allowances->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-        LayoutEquals("A.PRKey", TValueInt64::New(FPayrollKey)), LayoutEquals("A.Employee", TValueString::New(FCode)) }));
-    const IDSPtr al = connection->Open(allowances);
-    const IDSFieldPtr payYear = al->Eof() ? nullptr : al->FieldByName(QStringLiteral("PayYear"));
-    dataSet->Params().Set(QStringLiteral("PayYear"), !payYear || payYear->IsNull() ? 0 : payYear->AsInteger());
-    const Currency general = LayoutAmount(al, QStringLiteral("General"));
-    const Currency borne = LayoutAmount(al, QStringLiteral("Borne2")) + LayoutAmount(al, QStringLiteral("Borne3"));
-
-    const auto raw = [&](const QString& code) { return code == QLatin1String("AL23") ? borne : LayoutAmount(sums, code); };
-    dataSet->Append();
-    dataSet->SetValue(QStringLiteral("PRKey"), FPayrollKey);
-    dataSet->SetValue(QStringLiteral("Employee"), FCode);
-    if (!sums->Eof())
-        for (const char* f : { "Name", "Project", "Job", "Task" })
-            dataSet->SetValue(QLatin1String(f), sums->FieldByName(QLatin1String(f))->AsVariant());
-    std::map<QString, Currency> written;
-    for (const TPaySheetColumn& c : Columns()) {
-        Currency value;
+    const auto raw = [&](const char* code) {
+        if (std::strcmp(code, "AL23") == 0)
+            return totals.Borne;
+        const qsizetype at = summed.indexOf(QLatin1String(code));
+        return at >= 0 ? totals.Sums[size_t(at)] : Currency();
+    };
+    const std::vector<TPaySheetColumn>& columns = Columns();
+    std::vector<Currency> written(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const TPaySheetColumn& c = columns[i];
         switch (c.Kind) {
-        case TLayoutKind::Sum: value = raw(QLatin1String(c.Code)) * c.Sign; break;
-        case TLayoutKind::General: value = general * c.Sign; break;
-        case TLayoutKind::Borne: value = borne * c.Sign; break;
+        case TLayoutKind::Sum: written[i] = raw(c.Code) * c.Sign; break;
+        case TLayoutKind::General: written[i] = totals.General * c.Sign; break;
+        case TLayoutKind::Borne: written[i] = totals.Borne * c.Sign; break;
         case TLayoutKind::Unsigned:
             for (const char* p : c.Parts)
-                value = value + raw(QLatin1String(p));
+                written[i] = written[i] + raw(p);
             break;
         case TLayoutKind::Zero:
         case TLayoutKind::Fields: break;
         }
-        written[QLatin1String(c.Field)] = value;
     }
     // Totals of the row's own columns, after their signs, wherever they stand.
-    for (const TPaySheetColumn& c : Columns())
-        if (c.Kind == TLayoutKind::Fields) {
-            Currency value;
-            for (const char* p : c.Parts)
-                value = value + written.at(QLatin1String(p));
-            written[QLatin1String(c.Field)] = value;
-        }
-    for (const TPaySheetColumn& c : Columns())
-        dataSet->SetValue(QLatin1String(c.Field), written.at(QLatin1String(c.Field)));
+    const auto columnOf = [&](const char* field) {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (std::strcmp(columns[i].Field, field) == 0)
+                return i;
+        throw std::logic_error(std::string("pay-sheet total of a column the layout lacks: ") + field);
+    };
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].Kind == TLayoutKind::Fields)
+            for (const char* p : columns[i].Parts)
+                written[i] = written[i] + written[columnOf(p)];
+
+    dataSet->Append();
+    dataSet->SetValue(QStringLiteral("PRKey"), FPayrollKey);
+    dataSet->SetValue(QStringLiteral("Employee"), FCode);
+    // The employee's values come with his rows of the run only.
+    if (known && totals.Rows)
+        for (const auto& [field, column] : { std::pair { "Name", kEmployeeName }, { "Project", kEmployeeProject }, { "Job", kEmployeeJob }, { "Task", kEmployeeTask } })
+            dataSet->SetValue(QLatin1String(field), employee->Field(column)->AsVariant());
+    // DefineFieldDefs added the columns one after another.
+    const TFieldDefs& defs = dataSet->FieldDefs();
+    int first = 0;
+    while (defs.at(size_t(first)).Name != QLatin1String(columns.front().Field))
+        ++first;
+    for (size_t i = 0; i < columns.size(); ++i)
+        dataSet->SetValue(first + int(i), written[i]);
     dataSet->Post();
 }
 

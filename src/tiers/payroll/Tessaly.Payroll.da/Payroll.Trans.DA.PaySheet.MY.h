@@ -44,17 +44,18 @@ struct TPaySheetColumn {
 // request parameter "PayYear" (the run's pay year, 0 for no run), which the
 // server module hands to the client.
 //
-// Two statements make the row: the run-totals query (opened while the
-// fields are defined: its HR_EMP columns type the employee's fields), and
-// the allowance sums (general, and borne by the employer, in one pass over
-// the employee's allowances of the run) with the run's pay year.
+// Two statements make the row: one row of the run's pay year and the
+// employee's HR_EMP columns (opened while the fields are defined: its
+// columns type the employee's fields), and the employee's rows of the run
+// with the PT_AL row of each allowance, summed by item type and allowance
+// kind as they are read.
 class TDI_PaySheet_DataSet : public TDataItem_DataSet {
 public:
     void DefineFieldDefs(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
     void DefineData(const IDBConnectionPtr& connection, const IMemDataSetPtr& dataSet) override;
 
     virtual const std::vector<TPaySheetColumn>& Columns() const = 0;
-    // The item types of the run-totals query, in its column order.
+    // The item types the row sums, in the order of their sums.
     virtual const QStringList& SummedCodes() const = 0;
 
 protected:
@@ -62,8 +63,9 @@ protected:
     QString FCode;
 
 private:
+    IDSPtr OpenEmployee(const IDBConnectionPtr& connection) const;
     IDSPtr OpenTotals(const IDBConnectionPtr& connection) const;
-    IDSPtr FTotals;
+    IDSPtr FEmployee;
 };
 
 class TDI_PaySheet_DataSet_MY2008 final : public TDI_PaySheet_DataSet {

@@ -154,10 +154,15 @@ IDSPtr TDI_PaySheet_Detail::OpenRows(const IDBConnectionPtr& connection, int64_t
 {
     auto s = TSQLSelectClause::New();
     s->AddField("A.PRKey").AddField("B.*");
+    // "A.TransKey + 0" leaves the engine no index into PT_TRANS by the item
+    // row's key, so it cannot read the item table whole and look each of
+    // its rows up in PT_TRANS (which it chose for a table of a row per
+    // employee, a scan growing with the company): it reads the run's rows
+    // of the employee and finds each posting's item row by its key.
     s->AddFrom(std::make_shared<TSQLInnerJoinClause>(PaySheetTable("PT_TRANS A"),
         std::make_shared<TSQLTableClause>(QStringLiteral("%s B"), QStringList { GetTableName() }),
         std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
-            PaySheetEquals("A.TransKey", "B.TransKey"), PaySheetEquals("A.PIType", TValueString::New(GetPIType())) })));
+            PaySheetEquals("A.TransKey + 0", "B.TransKey"), PaySheetEquals("A.PIType", TValueString::New(GetPIType())) })));
     // The run's rows of the employee are found through PT_TRANS's index on
     // (PRKey, Employee); the posting carries its item's employee. Asked of
     // the item table, the employee would be looked for in every row of it.

@@ -45,6 +45,8 @@ ISQLSelectClausePtr TSQLClauseFactory_Payroll::GetProcessedSQL(const QString& aP
         })));
     if (aSearchCondAddOn)
         s->SetWhere(aSearchCondAddOn);
+    // A run's items in the order it posted them.
+    s->AddOrderBy(QStringLiteral("A.TransKey"));
     return s;
 }
 

@@ -92,6 +92,24 @@ bool TPayrollClosedMonth::IsMonthEnd(const IDBConnectionPtr& broker, const QStri
     return true;
 }
 
+std::vector<TPayrollClosedMonth::TRun> TPayrollClosedMonth::MonthEndRuns(const IDBConnectionPtr& broker, const QString& aEmployee)
+{
+    std::vector<TRun> runs;
+    for (auto r = broker->Open(QStringLiteral("SELECT A.PRKey, A.PayYear, A.PayMonth, A.DateFrom, A.DateTo FROM PT_PROCESS A JOIN PT_INFO B "
+                                              "ON A.PRKey = B.PRKey WHERE A.IsMonthEnd = 1 AND B.Employee = ? ORDER BY A.PRKey"),
+             { TVariant(aEmployee) });
+         !r->Eof(); r->Next()) {
+        TRun run;
+        run.Dated = !r->Field(3)->IsNull() && !r->Field(4)->IsNull();
+        run.From = r->Field(3)->AsDateTime();
+        run.To = r->Field(4)->AsDateTime();
+        run.Year = r->Field(1)->AsVariant().AsInteger();
+        run.Month = r->Field(2)->AsVariant().AsInteger();
+        runs.push_back(run);
+    }
+    return runs;
+}
+
 void TPayrollClosedMonth::PayMonthRange(int aYear, int aMonth, int aCutOffDay, TDateTime& aStart, TDateTime& aEnd)
 {
     TPayrollMonth_DateRange range(aYear, aMonth);
@@ -192,15 +210,31 @@ void TDSPRule_PayrollProcessor_CheckDateFromTo::DoBeforeInsert(const IDBConnecti
 
 // ---- Closed months and pay years of pending rows ------------------------
 
-void TDSPRule_PendingPayroll_CheckPostDate::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TResStr& message) const
+void TDSPRule_PendingPayroll_CheckPostDate::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FClosed.clear();
+}
+
+void TDSPRule_PendingPayroll_CheckPostDate::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoAfterApplyUpdates(broker, delta);
+    FClosed.clear();
+}
+
+void TDSPRule_PendingPayroll_CheckPostDate::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TResStr& message)
 {
     const TVariant post = PostDateField(delta, "PostDate");
     if (post.IsNull())
         return;
     const QString employee = PostDateField(delta, "Employee").AsString();
-    int year = 0, month = 0;
-    if (TPayrollClosedMonth::IsMonthEnd(broker, employee, post.AsDateTime(), year, month))
-        TPayrollClosedMonth::Refuse(message, employee, year, month);
+    const TDateTime day = post.AsDateTime().DateOnly();
+    auto it = FClosed.find(employee);
+    if (it == FClosed.end())
+        it = FClosed.emplace(employee, TPayrollClosedMonth::MonthEndRuns(broker, employee)).first;
+    for (const TPayrollClosedMonth::TRun& run : it->second)
+        if (run.Holds(day))
+            TPayrollClosedMonth::Refuse(message, employee, run.Year, run.Month);
 }
 
 void TDSPRule_PendingPayroll_CheckPostDate::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)

@@ -9,6 +9,9 @@
 // Refusals name months by their English short names and dates in one fixed
 // short form, so a message reads the same on every machine.
 
+#include <map>
+#include <vector>
+
 #include "DataSnap.FieldRules.h"
 #include "ResourceString.h"
 
@@ -29,6 +32,16 @@ public:
     // Whether a month-end run whose dates hold the date holds the employee;
     // the pay year and month of the first such run.
     static bool IsMonthEnd(const IDBConnectionPtr& broker, const QString& aEmployee, const TDateTime& aDate, int& aYear, int& aMonth);
+    // A month-end run holding an employee: its dates, pay year and month.
+    struct TRun {
+        TDateTime From, To;
+        bool Dated = false; // both dates there
+        int Year = 0, Month = 0;
+        bool Holds(const TDateTime& day) const { return Dated && From <= day && day <= To; }
+    };
+    // The month-end runs holding the employee, in run order: the first
+    // that holds a day is the one IsMonthEnd names.
+    static std::vector<TRun> MonthEndRuns(const IDBConnectionPtr& broker, const QString& aEmployee);
     // The start and end of the pay month for a cut-off day (31: the calendar
     // month); both zero for a cut-off day outside 1 to 31.
     static void PayMonthRange(int aYear, int aMonth, int aCutOffDay, TDateTime& aStart, TDateTime& aEnd);
@@ -90,11 +103,19 @@ public:
 class TDSPRule_PendingPayroll_CheckPostDate : public TDSPRule_Write {
 public:
     explicit TDSPRule_PendingPayroll_CheckPostDate(const QString& id = QString()) : TDSPRule(id), TDSPRule_Write(id) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
-    void Check(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TResStr& message) const;
+    void Check(const IDBConnectionPtr& broker, const TDSPDelta& delta, const TResStr& message);
+
+    // The month-end runs holding each employee (their dates, year and
+    // month, in run order), read once in this apply: the apply holds the
+    // employees' rows, so no run closes one of them meanwhile, and a batch
+    // of items over many days reads them once per employee.
+    std::map<QString, std::vector<TPayrollClosedMonth::TRun>> FClosed;
 };
 
 // A pending director fee or bonus may not be for a year after its post date.

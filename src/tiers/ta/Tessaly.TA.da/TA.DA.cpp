@@ -19,9 +19,13 @@ IDataItemPtr TDI_TA_EmployeeDates::New()
     auto s = TSQLSelectClause::New();
     s->AddField("A.*").AddFrom(std::make_shared<TSQLTableClause>(CheckSQLIdentifier(FTable) + QStringLiteral(" A")));
     // The range's ends are date-times (the last moment of a day): compared
-    // as time stamps, never cut to a date.
+    // as time stamps, never cut to a date. The rows are found by the
+    // employee's index alone ("+ 0" keeps the date's index out): a year's
+    // range of the date index is every employee's year, so joining it in
+    // read the whole table for each employee (a wizard writing a thousand
+    // calendars in one transaction read ever more of it per calendar).
     s->SetWhere(std::make_shared<TSQLTextClause>(QStringLiteral(
-        "A.Employee = :Employee AND A.CalDate >= CAST(:DateFrom AS TIMESTAMP) AND A.CalDate <= CAST(:DateTo AS TIMESTAMP)")));
+        "A.Employee = :Employee AND A.CalDate + 0 >= CAST(:DateFrom AS TIMESTAMP) AND A.CalDate + 0 <= CAST(:DateTo AS TIMESTAMP)")));
     s->AddOrderBy(QStringLiteral("A.CalDate")).AddOrderBy(QStringLiteral("A.AutoKey"));
     TDBParams params;
     params.Set(QStringLiteral("Employee"), TVariant());

@@ -32,6 +32,7 @@ ISQLSelectClausePtr TLP_HR_Code::NewSQLClause()
     s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
     s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
     s->SetWhere(HRFlagOn("IsActive"));
+    s->AddOrderBy(QStringLiteral("Code"));
     return s;
 }
 
@@ -81,6 +82,8 @@ ISQLSelectClausePtr TLP_HR_EMP_Custom::NewSQLClause()
     s->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
     if (const auto filter = Filter())
         s->SetWhere(filter);
+    // The clerk finds people by code, and picks several in that order.
+    s->AddOrderBy(QStringLiteral("Code"));
     return s;
 }
 

@@ -34,6 +34,7 @@ ISQLSelectClausePtr TLP_LV_Code::NewSQLClause()
     s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
     s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
     s->SetWhere(CreateSearchCond());
+    s->AddOrderBy(QStringLiteral("Code"));
     return s;
 }
 

@@ -318,6 +318,7 @@ void TContribDF::Visit_DataProcessor(const IDataProcessorPtr& processor)
         }
     FGrid->SetModel(nullptr);
     delete FModel;
+    AdjustColumns(columns);
     FModel = new TDataSetGridModel(main);
     FModel->SetReadOnly(true);
     FModel->SetColumns(columns);

@@ -129,6 +129,9 @@ public:
     virtual void SaveToFile() {}
 
 protected:
+    // A return's own touches to its columns (a code shown by its name),
+    // before the grid takes them.
+    virtual void AdjustColumns(TGridColumns& columns) { (void)columns; }
     // The processor that ran, or the refusal a clerk reads.
     TDataItems& ItemsToSave() const;
     // The write form of the format the user picks from the list, or an

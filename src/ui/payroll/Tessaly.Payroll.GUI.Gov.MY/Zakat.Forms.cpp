@@ -36,14 +36,11 @@ TDF_Zakat::TDF_Zakat(QWidget* owner)
     setObjectName(QStringLiteral("DF_Zakat"));
 }
 
-void TDF_Zakat::Visit_DataProcessor(const IDataProcessorPtr& processor)
+void TDF_Zakat::AdjustColumns(TGridColumns& columns)
 {
-    TContribDF::Visit_DataProcessor(processor);
-    TGridColumns columns = Model()->Columns();
     for (TGridColumn& c : columns)
         if (c.FieldName.compare(QLatin1String("ZakatType"), Qt::CaseInsensitive) == 0)
             c.Choices = { { TVariant(1), QStringLiteral("Pendapatan"), {} }, { TVariant(2), QStringLiteral("Harta"), {} } };
-    Model()->SetColumns(columns);
 }
 
 int TDF_Zakat::ChooseZakatFormat(const std::vector<std::pair<QString, QString>>& formats)

@@ -17,9 +17,6 @@ class TDF_Zakat final : public TContribDF {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TDF_Zakat(QWidget* owner = nullptr);
-    // The zakat type shown by its name: 1 "Pendapatan" (income), 2 "Harta"
-    // (wealth).
-    void Visit_DataProcessor(const IDataProcessorPtr& processor) override;
     // A plug-in that cannot be loaded, lacks its exports or lists no format
     // is told ("Zakat file formats are not available").
     void SaveToFile() override;
@@ -27,4 +24,9 @@ public:
     // without asking, else the one picked in "Select Format"; -1 when
     // cancelled or there is none.
     static int ChooseZakatFormat(const std::vector<std::pair<QString, QString>>& formats);
+
+protected:
+    // The zakat type shown by its name: 1 "Pendapatan" (income), 2 "Harta"
+    // (wealth).
+    void AdjustColumns(TGridColumns& columns) override;
 };

@@ -50,6 +50,7 @@ ISQLSelectClausePtr TLP_PR_Code::NewSQLClause()
     AddConditions(*where);
     where->Add(PREquals("IsActive", 1));
     s->SetWhere(where);
+    s->AddOrderBy(QStringLiteral("Code"));
     return s;
 }
 

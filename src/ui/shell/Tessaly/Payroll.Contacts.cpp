@@ -18,6 +18,7 @@ std::vector<TAppContact> TPayrollContacts::GetData()
     for (const char* field : { "Code", "Name", "Mobile", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
         select->AddField(QString::fromLatin1(field));
     select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+    select->AddOrderBy(QStringLiteral("Code"));
     return { { QStringLiteral("Employee"), LoadResString(rc_Employee), DataSnapReadConnection(*broker)->Open(select), QStringLiteral("Name") } };
 }
 

@@ -42,6 +42,10 @@ IDSPtr ProviderSelectAll(const IDataSnapBrokerPtr& broker, const QString& table,
     for (const QString& c : ProviderColumns(table, excluded))
         select->AddField(c);
     select->AddFrom(std::make_shared<TSQLTableClause>(table));
+    // Rows in the order they were made, the same text for the same data
+    // however the database has stored them.
+    if (const TSchemaTable* t = TPayrollSchema::Schema().FindTable(table); t && !t->PrimaryKey.isEmpty())
+        select->AddOrderBy(t->PrimaryKey);
     return DataSnapReadConnection(*broker)->Open(select);
 }
 

@@ -44,6 +44,7 @@ ISQLSelectClausePtr TLP_TA_Code::NewSQLClause()
     s->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddField(QStringLiteral("IsDefault"));
     s->AddFrom(std::make_shared<TSQLTableClause>(FTable));
     s->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsActive"), TValueInteger::New(1)));
+    s->AddOrderBy(QStringLiteral("Code"));
     return s;
 }
 

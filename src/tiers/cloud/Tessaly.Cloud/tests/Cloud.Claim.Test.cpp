@@ -238,9 +238,15 @@ TEST_F(CloudClaimTest, PaidAndDeletedClaimsAreReported)
     report.Sync(Seed.Db, false);
     const TCJ sent = TCJ::parse(StandIn.Requests().back().Body.toStdString())["claimtrans"];
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0]["source_transkey"], paid);
-    EXPECT_EQ(sent[0]["status"], 4);
-    EXPECT_EQ(sent[1]["rowver"], -1);
+    // The report is a set of claims, each by its key, in no order of its own.
+    const auto sentOf = [&](int64_t key) {
+        for (const auto& row : sent)
+            if (row["source_transkey"] == key)
+                return row;
+        return TCJ();
+    };
+    EXPECT_EQ(sentOf(paid)["status"], 4);
+    EXPECT_EQ(sentOf(deleted)["rowver"], -1);
     EXPECT_EQ(Rows(QStringLiteral("SELECT TransKey FROM PT_CL")), std::to_string(paid));
     const int64_t key = Seed.Count(QStringLiteral("SELECT Cloud_AutoKey FROM PT_CL"));
     EXPECT_EQ(Member(key, "status"), "4");

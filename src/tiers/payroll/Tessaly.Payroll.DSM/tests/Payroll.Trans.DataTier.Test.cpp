@@ -170,6 +170,37 @@ TEST_F(PayrollTransTierTest, PendingItemsKeepOutOfClosedMonths)
     EXPECT_EQ(Db->Open("SELECT COUNT(*) FROM PT_OT")->Field(0)->AsInteger(), 2);
 }
 
+// The months a run closed are read once an apply: one apply of many days
+// of an employee is refused at the first closed one and writes none of
+// them, and the next apply of the same client sees a run closed between the
+// two.
+TEST_F(PayrollTransTierTest, ClosedMonthsAreReadForEveryApply)
+{
+    Run(2024, 3, { "E001" });
+    auto c = Client("Payroll.Trans.Overtime.Pending.DSC", Window(TransDay(2024, 1, 1), TransDay(2024, 12, 31)));
+    auto rows = c->GetMainDataSet();
+    for (const TDateTime post : { TransDay(2024, 2, 29), TransDay(2024, 4, 1), TransDay(2024, 3, 15), TransDay(2024, 4, 2) }) {
+        NewItem(rows, "E001", post, 100_cur);
+        rows->SetValue("Code", "----");
+        rows->Post();
+    }
+    EXPECT_EQ(Refusal([&] { c->ApplyUpdates(); }), "Employee [E001] payroll (Mar 2024) already closed, insert is not allowed");
+    c->CancelUpdates();
+    EXPECT_EQ(Db->Open("SELECT COUNT(*) FROM PT_OT")->Field(0)->AsInteger(), 0);
+
+    NewItem(rows, "E001", TransDay(2024, 4, 1), 100_cur);
+    rows->SetValue("Code", "----");
+    rows->Post();
+    c->ApplyUpdates();
+    Run(2024, 4, { "E001" });
+    NewItem(rows, "E001", TransDay(2024, 4, 2), 100_cur);
+    rows->SetValue("Code", "----");
+    rows->Post();
+    EXPECT_EQ(Refusal([&] { c->ApplyUpdates(); }), "Employee [E001] payroll (Apr 2024) already closed, insert is not allowed");
+    c->CancelUpdates();
+    EXPECT_EQ(Rows("SELECT Employee, PostDate FROM PT_OT ORDER BY TransKey"), "E001,2024-04-01");
+}
+
 // Pending director fees and bonuses keep to the year of their post date:
 // a later pay year is refused naming the post date's year; an earlier one
 // may be paid, but not into normal PCB.

@@ -50,8 +50,11 @@ protected:
             Trans(31, ++transKey, type, "E002", "1.00"); // another employee
             Trans(32, ++transKey, type, "E001", "2.00"); // another run
         }
-        // One row of an employee without an HR_EMP row.
+        // Rows of an employee without an HR_EMP row: wages, and a general
+        // allowance whose PT_AL row the allowance column still reads.
         Trans(31, ++transKey, "WA", "GHOST", "999.00");
+        Trans(31, ++transKey, "AL", "GHOST", "1.11");
+        Entry("PT_AL", transKey, "GHOST", ", AutoPost, Code, AllowanceType, Amount", QStringLiteral(", 0, 'A', 1, 12.00"));
         // Allowances: PT_TRANS holds another amount than PT_AL, whose amount
         // the columns take.
         for (const auto& [type, amount] : { std::pair { "1", "10.00" }, { "2", "20.00" }, { "3", "30.00" }, { "0", "40.00" } }) {
@@ -312,15 +315,16 @@ TEST_F(PaySheetLayouts, BonusAndDirectorContributionsByPayment)
 }
 
 // Always one master row: an employee with rows but no HR_EMP row sums
-// nothing (the join drops his rows); a run that does not exist gives pay
-// year 0.
+// none of his item types (the allowance column still takes his PT_AL
+// amounts); a run that does not exist gives pay year 0.
 TEST_F(PaySheetLayouts, OneRowWhateverTheRequestMatches)
 {
     const struct {
         int64_t run;
         const char* employee;
         int payYear;
-    } cases[] = { { 31, "GHOST", 2024 }, { 99, "E001", 0 }, { 31, "NOBODY", 2024 } };
+        const char* allowance;
+    } cases[] = { { 31, "GHOST", 2024, "12" }, { 99, "E001", 0, "0" }, { 31, "NOBODY", 2024, "0" } };
     for (const auto& c : cases)
         for (const char* key : { "Payroll.PaySheet.2008.DI", "Payroll.PaySheet.2009.DI", "Payroll.PaySheet.2016.DI" }) {
             const auto ds = Sheet(key, c.run, c.employee);
@@ -330,6 +334,7 @@ TEST_F(PaySheetLayouts, OneRowWhateverTheRequestMatches)
             EXPECT_TRUE(ds->FieldByName("Name")->AsString().isEmpty());
             EXPECT_EQ(Amount(ds, "WA"), Currency().ToString()) << key << " " << c.employee;
             EXPECT_EQ(Amount(ds, "TotalPCB"), Currency().ToString());
+            EXPECT_EQ(Amount(ds, "AL"), Currency::Parse(QString::fromLatin1(c.allowance)).ToString()) << key << " " << c.employee;
             EXPECT_EQ(ds->Params().Find("PayYear")->AsInteger(), c.payYear) << key;
         }
 }

@@ -51,19 +51,34 @@ exit \$status
 EOS
 chmod +x "$work/session.sh"
 
-# Several virtual displays started at once on one machine may race for one
-# display number: a display that never started is tried again.
+# The virtual display picks a free display number itself (-displayfd), so
+# several of these started at once on one machine never race for one number
+# the way a number guessed beforehand can.
 for attempt in 1 2 3; do
-  rm -f "$work/out"
-  if xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"; then
-    grep -qF "company database: $work/user/company.fdb " "$work/out" && [ -f "$work/user/company.fdb" ] && [ -s "$shots/run-command.png" ] && {
+  rm -f "$work/out" "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for i in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -s "$work/display" ]; then
+    ok=0
+    DISPLAY=":$(head -n1 "$work/display")" "$work/session.sh" && ok=1
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
+    if [ $ok = 1 ] && grep -qF "company database: $work/user/company.fdb " "$work/out" && [ -f "$work/user/company.fdb" ] && [ -s "$shots/run-command.png" ]; then
       echo "run-command.png written: $shots/run-command.png"
       exit 0
-    }
+    fi
+    # The program ran on its display and failed: that is the answer.
+    [ -s "$work/out" ] && ! grep -qF "could not connect to display" "$work/out" && break
+  else
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true
   fi
-  [ -s "$work/out" ] && break
   sleep 1
 done
 echo "FAILED: the program did not show a window" >&2
 cat "$work/out" >&2 || true
+cat "$work/xvfb.log" >&2 2>/dev/null || true
 exit 1
