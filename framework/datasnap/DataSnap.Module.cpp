@@ -268,6 +268,18 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     return main;
 }
 
+std::optional<QStringList> TDSPModule::ReadTables() const
+{
+    const auto table = Supports<IDataTable>(FItem);
+    if (!table || Supports<IDataItem_DataSet>(FItem))
+        return std::nullopt;
+    QStringList tables { table->GetTableName() };
+    for (int i = 0; i < FItem->Count(); ++i)
+        if (auto d = Supports<IDataTable>(FItem->GetItem(i)))
+            tables << d->GetTableName();
+    return tables;
+}
+
 const QHash<QString, TFieldDef>& TDSPModule::Columns(const IDBConnectionPtr& c, const QString& table)
 {
     const QString key = table.toUpper();

@@ -41,6 +41,10 @@ public:
     // views (DataSnapReadConnection); properties receives what the read
     // rules hand out with them.
     IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
+    // The tables whose rows GetRecords has read (the main table and those
+    // of its details); nothing before the first read, and when the data
+    // item is a query or fills its rows itself.
+    std::optional<QStringList> ReadTables() const;
     // Applies the changes of the main dataset and its details, or none.
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
