@@ -45,7 +45,17 @@ TVariant DataSetPropertyOf(IBO& bo, const QString& name);
 // The code of the record an entity's master data marks as its default,
 // read through the entity's binding over the object's broker; empty when
 // none is marked, the object has no broker or no package serves the key.
+// What it read is kept while the tables it read stand still (a write
+// through the connection, a rollback or a definition makes it read again),
+// and for a short while at most.
 QString DefaultCodeOf(IBO& bo, const QString& bindingKey);
+
+// The values of the fields, in their order, of the record with that code
+// among the rows an entity's binding reads for the code, through the
+// binding's business object over the object's broker; kept as DefaultCodeOf
+// keeps its answer. Nothing when no record has the code, the object has no
+// broker or no package serves the key.
+std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bindingKey, const QString& code, const QStringList& fields);
 
 // Reads other records of the company a business object came from: a select
 // built from query clauses (every outside value bound), run on the

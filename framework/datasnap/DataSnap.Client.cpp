@@ -102,6 +102,11 @@ TDataSnapClient::TDataSnapClient(QString key)
 {
 }
 
+std::optional<QStringList> TDataSnapClient::ReadTables() const
+{
+    return FServer ? FServer->ReadTables() : std::nullopt;
+}
+
 TDSPModulePtr TDataSnapClient::NewServerModule() const
 {
     return TDSPModuleFactory::New(DefaultServiceName());

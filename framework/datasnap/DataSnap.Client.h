@@ -85,6 +85,8 @@ public:
     void ApplyUpdates() override;
     void CancelUpdates() override;
     void Refresh() override { Open(FParams); }
+    // The tables the last Open read the rows of (TDSPModule::ReadTables).
+    std::optional<QStringList> ReadTables() const;
 
 protected:
     // In slot order.

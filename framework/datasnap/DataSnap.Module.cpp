@@ -136,16 +136,44 @@ bool TDSPModule::AcceptRow(const QString& dataSet, const IDS& source)
     return true;
 }
 
-void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest)
+TDSPModule::TReadPlan TDSPModule::ReadPlan(const QString& dataSet, const IDS& source, const IMemDataSet& dest)
+{
+    TReadPlan plan;
+    const TFieldDefs defs = dest.FieldDefs();
+    for (int i = 0; i < int(defs.size()); ++i) {
+        const TFieldDef& def = defs[size_t(i)];
+        // A field a rule retyped (hours shown as a time) is the rule's to fill.
+        if (def.DataType == TFieldType::DataSet)
+            continue;
+        auto f = source.FindField(def.Name);
+        if (!f || f->DataType() != def.DataType)
+            continue;
+        // The field the name finds in dest (the first of two names that
+        // differ only in case).
+        int at = i;
+        if (const IDSFieldPtr named = dest.FindField(def.Name); named != dest.Field(i))
+            for (int j = 0; j < int(defs.size()); ++j)
+                if (dest.Field(j) == named)
+                    at = j;
+        plan.Columns.emplace_back(at, std::move(f));
+    }
+    plan.Rules = ServingRules(dataSet).Read;
+    return plan;
+}
+
+void TDSPModule::ReadRow(const TReadPlan& plan, const IDS& source, IMemDataSet& dest)
 {
     dest.Append();
-    // A field a rule retyped (hours shown as a time) is the rule's to fill.
-    for (const auto& def : dest.FieldDefs())
-        if (def.DataType != TFieldType::DataSet)
-            if (auto f = source.FindField(def.Name); f && f->DataType() == def.DataType)
-                dest.SetValue(def.Name, f->AsVariant());
-    for (auto* r : ServingRules(dataSet).Read)
+    // The source's fields read its current row.
+    for (const auto& [at, f] : plan.Columns)
+        dest.SetValue(at, f->AsVariant());
+    for (auto* r : plan.Rules)
         r->OnRead(source, dest);
+}
+
+void TDSPModule::ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest)
+{
+    ReadRow(ReadPlan(dataSet, source, dest), source, dest);
 }
 
 void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest)
@@ -156,11 +184,15 @@ void TDSPModule::ReadTree(const QString& dataSet, IMemDataSet& source, const IMe
             if (f.DataType == TFieldType::DataSet)
                 ReadTree(f.Name, *source.DetailTemplate(f.Name), dest->DetailTemplate(f.Name));
     }
+    const TReadPlan plan = ReadPlan(dataSet, source, *dest);
+    QStringList details;
+    for (const auto& f : source.FieldDefs())
+        if (f.DataType == TFieldType::DataSet)
+            details << f.Name;
     for (source.First(); !source.Eof(); source.Next()) {
-        ReadRow(dataSet, source, *dest);
-        for (const auto& f : source.FieldDefs())
-            if (f.DataType == TFieldType::DataSet)
-                ReadTree(f.Name, *source.Detail(f.Name), dest->Detail(f.Name));
+        ReadRow(plan, source, *dest);
+        for (const QString& detail : details)
+            ReadTree(detail, *source.Detail(detail), dest->Detail(detail));
     }
     source.First();
     dest->First();
@@ -234,6 +266,18 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
     if (properties)
         *properties = std::move(handed);
     return main;
+}
+
+std::optional<QStringList> TDSPModule::ReadTables() const
+{
+    const auto table = Supports<IDataTable>(FItem);
+    if (!table || Supports<IDataItem_DataSet>(FItem))
+        return std::nullopt;
+    QStringList tables { table->GetTableName() };
+    for (int i = 0; i < FItem->Count(); ++i)
+        if (auto d = Supports<IDataTable>(FItem->GetItem(i)))
+            tables << d->GetTableName();
+    return tables;
 }
 
 const QHash<QString, TFieldDef>& TDSPModule::Columns(const IDBConnectionPtr& c, const QString& table)

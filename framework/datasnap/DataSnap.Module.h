@@ -41,6 +41,10 @@ public:
     // views (DataSnapReadConnection); properties receives what the read
     // rules hand out with them.
     IMemDataSetPtr GetRecords(const IDataSnapBroker& broker, const TDBParams& params = TDBParams(), std::vector<TDSPProperty>* properties = nullptr);
+    // The tables whose rows GetRecords has read (the main table and those
+    // of its details); nothing before the first read, and when the data
+    // item is a query or fills its rows itself.
+    std::optional<QStringList> ReadTables() const;
     // Applies the changes of the main dataset and its details, or none.
     void ApplyUpdates(const IDataSnapBroker& broker, TDSPDelta& delta);
 
@@ -54,6 +58,15 @@ private:
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);
     void ReadRow(const QString& dataSet, const IDS& source, IMemDataSet& dest);
+    // What reading a row of source into dest copies (the fields of dest that
+    // source has with the same type, by position) and the dataset's read
+    // rules: worked out once for a run of rows of one source.
+    struct TReadPlan {
+        std::vector<std::pair<int, IDSFieldPtr>> Columns;
+        std::vector<TDSPRule_Read*> Rules;
+    };
+    TReadPlan ReadPlan(const QString& dataSet, const IDS& source, const IMemDataSet& dest);
+    static void ReadRow(const TReadPlan& plan, const IDS& source, IMemDataSet& dest);
     // Copies a filled dataset and its nested ones through the read rules
     // (fields defined on the first call, when dest has none).
     void ReadTree(const QString& dataSet, IMemDataSet& source, const IMemDataSetPtr& dest);

@@ -54,6 +54,7 @@ public:
     void ExecuteDDL(const QString& sql) override { FConnection->ExecuteDDL(sql); }
     void ExecuteDDL(const QStringList& statements) override { FConnection->ExecuteDDL(statements); }
     TFieldDefs GetFieldDefs(const QString& table) override { return FConnection->GetFieldDefs(table); }
+    std::optional<uint64_t> ChangeCount(const QString& table) override { return FConnection->ChangeCount(table); }
     void ExecuteAll(const ISQLClausesPtr& list) override { FConnection->ExecuteAll(list); }
 
 private:

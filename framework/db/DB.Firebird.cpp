@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -287,6 +288,44 @@ class TFBSession;
 class TFBCursor;
 
 // One prepared statement with its parameter and row layouts.
+// The table an insert ("INSERT INTO t", "UPDATE OR INSERT INTO t", "MERGE
+// INTO t"), update ("UPDATE t") or delete ("DELETE FROM t") names, in
+// capitals unless quoted; empty when the text is none of those.
+QString DMLTarget(const QString& sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    const auto word = [&]() -> QString {
+        while (i < n && sql[i].isSpace())
+            ++i;
+        if (i < n && sql[i] == u'"') {
+            const int end = int(sql.indexOf(u'"', i + 1));
+            if (end < 0)
+                return QString();
+            const QString quoted = sql.mid(i + 1, end - i - 1);
+            i = end + 1;
+            return QStringLiteral("\"") + quoted;
+        }
+        const int from = i;
+        while (i < n && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$'))
+            ++i;
+        return sql.mid(from, i - from).toUpper();
+    };
+    const auto name = [](const QString& w) { return w.startsWith(u'"') ? w.mid(1) : w; };
+    const QString verb = word();
+    if (verb == u"INSERT" || verb == u"MERGE")
+        return word() == u"INTO" ? name(word()) : QString();
+    if (verb == u"DELETE")
+        return word() == u"FROM" ? name(word()) : QString();
+    if (verb == u"UPDATE") {
+        const QString next = word();
+        if (next != u"OR")
+            return name(next);
+        return word() == u"INSERT" && word() == u"INTO" ? name(word()) : QString();
+    }
+    return QString();
+}
+
 class TFBPrepared {
 public:
     TFBPrepared(TFBSession* session, const QString& sql);
@@ -300,6 +339,10 @@ public:
     void Free();
     bool IsPrepared() const { return FStmt != nullptr; }
     bool IsSelect() const { return FType == isc_info_sql_stmt_select || FType == isc_info_sql_stmt_select_for_upd; }
+    // The table an insert, update or delete writes; empty for a statement
+    // that may write anything (a procedure, a block, a definition) and for
+    // a select, which writes nothing.
+    const QString& Writes() const { return FWrites; }
     // The rows changed when count asks for them (a second round trip
     // through a server).
     int64_t Execute(ITransaction* tra, const TDBParams& params, bool count = true);
@@ -334,6 +377,7 @@ private:
     std::vector<TFBColumn> FIn;
     std::vector<unsigned char> FInBuf;
     std::vector<unsigned char> FOutBuf;
+    QString FWrites;
 };
 
 class TFBSession : public std::enable_shared_from_this<TFBSession> {
@@ -370,6 +414,8 @@ public:
     {
         if (!tra)
             return;
+        if (!commit)
+            ++AllChanges;
         try {
             if (commit)
                 tra->commit(&St);
@@ -474,9 +520,33 @@ public:
     std::unordered_map<QString, TFBRelationColumns> Relations;
     // The column definitions GetFieldDefs answered, by table; a table that
     // has none yet is asked again. Forgotten with Relations, and when the
-    // connection runs a statement that defines something.
-    std::unordered_map<QString, TFieldDefs> FieldDefs;
+    // connection runs a statement that defines something. A definition
+    // another connection commits (a column another user's program added)
+    // cannot be seen that way: what was read is read again after a while.
+    struct TKeptFieldDefs {
+        TFieldDefs Defs;
+        std::chrono::steady_clock::time_point Read;
+    };
+    static constexpr auto kFieldDefsAge = std::chrono::seconds(2);
+    std::unordered_map<QString, TKeptFieldDefs> FieldDefs;
     std::unordered_map<QString, TInsertBlocks> Blocks;
+    // What ChangeCount answers: a count a table's writes raise and one that
+    // anything the connection cannot tell the table of raises for all of
+    // them (a procedure, a block, a definition, a rollback).
+    std::unordered_map<QString, uint64_t> TableChanges;
+    uint64_t AllChanges = 0;
+    // Whether each relation asked about is a table (a view's rows change
+    // with the tables it reads); forgotten with Relations.
+    std::unordered_map<QString, bool> IsTable;
+    void Changed(const TFBPrepared& p)
+    {
+        if (p.IsSelect())
+            return;
+        if (p.Writes().isEmpty())
+            ++AllChanges;
+        else
+            ++TableChanges[p.Writes()];
+    }
     // Through a server: every execution is a round trip.
     bool Remote = false;
     std::vector<std::weak_ptr<TFBPrepared>> Statements;
@@ -517,6 +587,8 @@ void TFBPrepared::Init()
                            .arg(FIn.size())
                            .arg(sql));
     }
+    if (FType == isc_info_sql_stmt_insert || FType == isc_info_sql_stmt_update || FType == isc_info_sql_stmt_delete)
+        FWrites = DMLTarget(sql);
 }
 
 void TFBPrepared::Prepare()
@@ -1218,6 +1290,7 @@ private:
 
 IDSPtr OpenDataSet(const std::shared_ptr<TFBSession>& s, const std::shared_ptr<TFBPrepared>& p, const TDBParams& params)
 {
+    s->Changed(*p);
     auto c = std::make_shared<TFBCursor>();
     c->Session = s;
     c->Prepared = p;
@@ -1234,6 +1307,7 @@ IDSPtr OpenDataSet(const std::shared_ptr<TFBSession>& s, const std::shared_ptr<T
 int64_t ExecutePrepared(TFBSession& s, TFBPrepared& p, const TDBParams& params)
 {
     s.CheckOpen();
+    s.Changed(p);
     if (s.Tra)
         return p.Execute(s.Tra, params);
     ITransaction* t = s.Start(true);
@@ -1456,6 +1530,8 @@ public:
         if (!IsActive())
             throw EDBError(QStringLiteral("The transaction is no longer active"));
         auto& s = *FSession;
+        // What was read inside may have been written inside.
+        ++s.AllChanges;
         // Rolling back undoes everything started inside it as well.
         if (FLevel == 0) {
             s.EndCursors(s.Tra);
@@ -1562,6 +1638,7 @@ public:
         if (IsDefinition(sql)) {
             FSession->Relations.clear();
             FSession->FieldDefs.clear();
+            FSession->IsTable.clear();
         }
         auto p = FSession->Prepared(sql);
         return ExecutePrepared(*FSession, *p, params);
@@ -1575,6 +1652,7 @@ public:
     {
         auto& s = *FSession;
         s.CheckOpen();
+        ++s.AllChanges;
         ITransaction* own = s.Tra ? nullptr : s.Start(true);
         ITransaction* tra = own ? own : s.Tra;
         try {
@@ -1629,6 +1707,8 @@ public:
         s.TrimCache();
         s.Relations.clear();
         s.FieldDefs.clear();
+        s.IsTable.clear();
+        ++s.AllChanges;
         ITransaction* t = s.Start(true);
         try {
             for (const auto& sql : statements) {
@@ -1643,15 +1723,35 @@ public:
         s.End(t, true);
     }
 
+    std::optional<uint64_t> ChangeCount(const QString& table) override
+    {
+        auto& s = *FSession;
+        s.CheckOpen();
+        const QString name = table.toUpper();
+        auto known = s.IsTable.find(name);
+        if (known == s.IsTable.end()) {
+            auto ds = Open(QStringLiteral("SELECT RDB$VIEW_BLR IS NULL FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), { name });
+            known = s.IsTable.emplace(name, !ds->Eof() && ds->Field(0)->AsBoolean()).first;
+        }
+        if (!known->second)
+            return std::nullopt;
+        const auto changes = s.TableChanges.find(name);
+        return s.AllChanges + (changes == s.TableChanges.end() ? 0 : changes->second);
+    }
+
     TFieldDefs GetFieldDefs(const QString& table) override
     {
         FSession->CheckOpen();
         const QString name = table.toUpper();
-        if (const auto known = FSession->FieldDefs.find(name); known != FSession->FieldDefs.end())
-            return known->second;
+        const auto now = std::chrono::steady_clock::now();
+        if (const auto known = FSession->FieldDefs.find(name);
+            known != FSession->FieldDefs.end() && now - known->second.Read < TFBSession::kFieldDefsAge)
+            return known->second.Defs;
         TFieldDefs defs = ReadFieldDefs(name);
-        if (!defs.empty())
-            FSession->FieldDefs.emplace(name, defs);
+        if (defs.empty())
+            FSession->FieldDefs.erase(name);
+        else
+            FSession->FieldDefs.insert_or_assign(name, TFBSession::TKeptFieldDefs { defs, now });
         return defs;
     }
 

@@ -9,6 +9,7 @@
 // refused.
 
 #include <QtCore/QStringList>
+#include <optional>
 #include <vector>
 
 #include "SQL.Intf.h"
@@ -239,6 +240,19 @@ public:
 
     // The columns of a table or view in their order; an unknown name gives none.
     virtual TFieldDefs GetFieldDefs(const QString& table) = 0;
+
+    // A count that moves whenever a statement run through this connection
+    // may have changed the table's rows (a write naming the table; any
+    // statement whose table the connection cannot tell, a definition, a
+    // rollback), so that what was read of the table can be kept while it
+    // stands still. Writes through other connections do not move it.
+    // Nothing for a view, an unknown name, or a connection that does not
+    // count.
+    virtual std::optional<uint64_t> ChangeCount(const QString& table)
+    {
+        (void)table;
+        return std::nullopt;
+    }
 
     // Every statement of the list in its order, in the caller's transaction
     // (without one, the whole list is one transaction of its own), not

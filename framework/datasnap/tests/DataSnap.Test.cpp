@@ -535,6 +535,80 @@ TEST_F(DataSnapTest, ParametersADatasetItemHandsBackReachTheReadRules)
     EXPECT_EQ(properties[0].Value.AsString(), QStringLiteral("0=2024"));
 }
 
+// A dataset item that fills a master with a nested detail, and a read rule
+// that retypes a field and fills it itself.
+class TDI_Tree : public TDataItem_DataSet {
+public:
+    void DefineFieldDefs(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override
+    {
+        ds->AddFields({ { "Code", TFieldType::String, 20 }, { "Hours", TFieldType::Integer }, { "Rate", TFieldType::Decimal, 0, 18, 4 } });
+        ds->AddDetail("Lines")->AddFields({ { "Seq", TFieldType::Integer }, { "Text", TFieldType::String, 20 } });
+    }
+    void DefineData(const IDBConnectionPtr&, const IMemDataSetPtr& ds) override
+    {
+        const struct {
+            const char* Code;
+            int Hours;
+            const char* Rate;
+            std::vector<const char*> Lines;
+        } rows[] = { { "A1", 2, "1.5", { "x", "y" } }, { "B1", 0, "0", {} }, { "C1", 7, "2.25", { "z" } } };
+        for (const auto& r : rows) {
+            ds->Append();
+            ds->SetValue("Code", QString::fromLatin1(r.Code));
+            ds->SetValue("Hours", r.Hours);
+            ds->SetValue("Rate", TBcd::Parse(QString::fromLatin1(r.Rate)));
+            int seq = 0;
+            for (const char* text : r.Lines) {
+                const IMemDataSetPtr lines = ds->Detail("Lines");
+                lines->Append();
+                lines->SetValue("Seq", ++seq);
+                lines->SetValue("Text", QString::fromLatin1(text));
+                lines->Post();
+            }
+            ds->Post();
+        }
+    }
+};
+
+class TRule_HoursAsText : public TDSPRule_Read {
+public:
+    TRule_HoursAsText() : TDSPRule(QString()), TDSPRule_Read(QString()) {}
+    void OnCreateFields(const TFieldDefs&, TFieldDefs& fields) override
+    {
+        for (TFieldDef& f : fields)
+            if (f.Name == QLatin1String("Hours"))
+                f = { "Hours", TFieldType::String, 10 };
+    }
+    void OnRead(const IDS& source, IMemDataSet& dest) override { dest.SetValue("Hours", source.FieldByName("Hours")->AsString() + u'h'); }
+};
+
+class TTreeModule : public TDSPModule {
+public:
+    QString GetDataAccessName() const override { return QStringLiteral("Test.Tree.DI"); }
+    IDataItemPtr NewDataItem() override { return std::make_shared<TDI_Tree>(); }
+    void DoCreateServices(IDSPRules& rules) override { rules.Add(std::make_shared<TRule_HoursAsText>()); }
+};
+
+// Every row of a filled dataset and of its nested details reaches the client
+// with its values, a retyped field as its rule filled it.
+TEST_F(DataSnapTest, AFilledTreeIsReadRowByRowThroughTheReadRules)
+{
+    TTreeModule m;
+    const IMemDataSetPtr ds = m.GetRecords(*Broker, TDBParams());
+    QStringList rows;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        QStringList lines;
+        const IMemDataSetPtr detail = ds->Detail("Lines");
+        for (detail->First(); !detail->Eof(); detail->Next())
+            lines << detail->FieldByName("Seq")->AsString() + u':' + detail->FieldByName("Text")->AsString();
+        rows << QStringLiteral("%1 %2 %3 [%4]")
+                    .arg(ds->FieldByName("Code")->AsString(), ds->FieldByName("Hours")->AsString(), ds->FieldByName("Rate")->AsBcd().ToString(true),
+                        lines.join(u' '));
+    }
+    EXPECT_EQ(rows, QStringList({ "A1 2h 1.5 [1:x 2:y]", "B1 0h 0 []", "C1 7h 2.25 [1:z]" }));
+    EXPECT_EQ(ds->FieldByName("Hours")->DataType(), TFieldType::String);
+}
+
 TEST(IntegrityDocument, RefusesDocumentsWithoutOneMaster)
 {
     EXPECT_EQ(TIntegrityDocument::Parse("D_CODE", kDocument).Master().Table, QStringLiteral("CODE_T"));

@@ -5,6 +5,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -556,6 +557,77 @@ TEST_F(FirebirdTest, ColumnDefinitionsFollowTheDefinitionsTheConnectionRuns)
     TFieldDefs defs = C->GetFieldDefs("T_LATER");
     defs[0].Name = "CHANGED";
     EXPECT_EQ(names("T_LATER"), "A,B");
+}
+
+// What was read of a table may be kept while its count stands: every
+// statement that may have changed its rows through this connection moves
+// it (a write naming it in any spelling, a statement naming no table, a
+// rollback, a definition); reads and writes of other tables leave it.
+TEST_F(FirebirdTest, ATablesChangeCountMovesWithWhatMayChangeItsRows)
+{
+    C->ExecuteDDL("CREATE TABLE T_OTHER (ID INTEGER)");
+    C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'A')");
+    struct TCase {
+        const char* Step;
+        std::function<void()> Run;
+        bool Moves;
+    };
+    const TCase cases[] = {
+        { "select", [&] { C->Open("SELECT * FROM T_CODES")->Eof(); }, false },
+        { "select through a prepared statement", [&] { C->Prepare("SELECT CODE FROM T_CODES WHERE ID = ?")->Open({ 1 })->Eof(); }, false },
+        { "generator", [&] { C->NextValue("T_CODES"); }, false },
+        { "insert into another table", [&] { C->Execute("INSERT INTO T_OTHER (ID) VALUES (1)"); }, false },
+        { "update of another table", [&] { C->Execute("update t_other set ID = 2"); }, false },
+        { "insert", [&] { C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (2, 'B')"); }, true },
+        { "update in lower case", [&] { C->Execute("  update t_codes set CODE = 'C' WHERE ID = 2"); }, true },
+        { "quoted name", [&] { C->Execute("UPDATE \"T_CODES\" SET CODE = 'D' WHERE ID = 2"); }, true },
+        { "update or insert", [&] { C->Execute("UPDATE OR INSERT INTO T_CODES (ID, CODE) VALUES (3, 'E') MATCHING (ID)"); }, true },
+        { "delete", [&] { C->Execute("DELETE FROM T_CODES WHERE ID = 3"); }, true },
+        { "prepared insert", [&] { C->Prepare("INSERT INTO T_CODES (ID, CODE) VALUES (?, ?)")->Execute({ 4, "F" }); }, true },
+        { "clause", [&] {
+             auto del = std::make_shared<TSQLDeleteClause>(QStringLiteral("T_CODES"));
+             del->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("ID"), TValueInteger::New(4)));
+             C->Execute(del);
+         }, true },
+        { "a block naming no table", [&] { C->Execute("EXECUTE BLOCK AS BEGIN UPDATE T_OTHER SET ID = 3; END"); }, true },
+        { "a failed write of another table", [&] { EXPECT_THROW(C->Execute("INSERT INTO T_OTHER (ID) VALUES ('x')"), EDBError); }, true },
+        { "rollback of a write to another table", [&] {
+             auto tx = C->StartTransaction();
+             C->Execute("INSERT INTO T_OTHER (ID) VALUES (5)");
+             tx->Rollback();
+         }, true },
+        { "definition", [&] { C->ExecuteDDL("CREATE TABLE T_THIRD (ID INTEGER)"); }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        const auto before = C->ChangeCount("t_codes");
+        ASSERT_TRUE(before.has_value());
+        c.Run();
+        EXPECT_EQ(C->ChangeCount("T_CODES") != before, c.Moves);
+    }
+    // A view's rows change with its tables, which the count cannot follow.
+    C->Execute("CREATE VIEW V_CODES AS SELECT CODE FROM T_CODES");
+    EXPECT_FALSE(C->ChangeCount("V_CODES").has_value());
+    EXPECT_FALSE(C->ChangeCount("NO_SUCH_TABLE").has_value());
+}
+
+// A column another connection adds (another user's program) is not known
+// here at once, but the definitions are read again after a short while.
+TEST_F(FirebirdTest, ColumnDefinitionsFollowAnotherConnectionsDefinitionsAfterAWhile)
+{
+    C->ExecuteDDL("CREATE TABLE T_SHARED (A INTEGER)");
+    const auto names = [&] {
+        QStringList r;
+        for (const auto& d : C->GetFieldDefs("T_SHARED"))
+            r << d.Name;
+        return r.join(u',');
+    };
+    EXPECT_EQ(names(), "A");
+    auto other = TFBDatabase::Open(Db->Params());
+    other->ExecuteDDL("ALTER TABLE T_SHARED ADD B INTEGER");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(names(), "A,B");
+    other->Close();
 }
 
 TEST_F(FirebirdTest, FloatingPointColumnsAreRefused)

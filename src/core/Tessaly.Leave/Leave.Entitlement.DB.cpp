@@ -13,12 +13,6 @@ namespace {
 // database takes no more than 1,500 items in one list.
 constexpr int kEntitleListBlock = 1000;
 
-QString EntitleKey(const QString& employee, const QString& leaveType)
-{
-    // A separator no code holds, so that no two pairs make one key.
-    return employee + QChar(0x1F) + leaveType;
-}
-
 QString EntitleMarks(qsizetype count)
 {
     QStringList marks;
@@ -61,10 +55,51 @@ IDBConnectionPtr EntitleConnectionOf(const IDataSnapBrokerPtr& broker)
     return c;
 }
 
-void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std::vector<TLVEntitlement>& items,
-    QHash<QString, size_t>& index)
+// A leave group's paid leave types with their scripts.
+struct TEntitleLine {
+    QString LeaveType;
+    QString ScriptProcessor;
+    QString ScriptCalcEntitle;
+    QString ScriptCalcBF;
+    bool IsBF = false;
+};
+
+// A group code as the database compares it: trailing blanks do not count.
+QString EntitleGroupKey(QString code)
 {
-    const size_t first = items.size();
+    qsizetype n = code.size();
+    while (n > 0 && code.at(n - 1) == u' ')
+        --n;
+    code.truncate(n);
+    return code;
+}
+
+// Every group's paid leave types, each group's in leave type order. Read
+// apart from the employees and joined here: the lines are few and the same
+// for every employee of a group, where the database would join and send
+// them (three GUIDs each) once per employee.
+QHash<QString, std::vector<TEntitleLine>> LoadLines(IDBConnection& c)
+{
+    QHash<QString, std::vector<TEntitleLine>> groups;
+    const IDSPtr ds = c.Open(QStringLiteral("SELECT B.Code, B.LeaveType, B.GetEntitlePolicy, B.CalcEntitle, B.CalcBF, C.IsBF FROM LV_GROUP_DTL B "
+                                            "INNER JOIN LV_TYPE C ON B.LeaveType = C.Code WHERE (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL)"));
+    for (; !ds->Eof(); ds->Next()) {
+        TEntitleLine line;
+        line.LeaveType = ds->Field(1)->AsString();
+        line.ScriptProcessor = ds->Field(2)->AsString();
+        line.ScriptCalcEntitle = ds->Field(3)->AsString();
+        line.ScriptCalcBF = ds->Field(4)->AsString();
+        line.IsBF = ds->Field(5)->AsInteger() == 1;
+        groups[EntitleGroupKey(ds->Field(0)->AsString())].push_back(std::move(line));
+    }
+    for (auto& lines : groups)
+        std::sort(lines.begin(), lines.end(), [](const TEntitleLine& a, const TEntitleLine& b) { return QString::compare(a.LeaveType, b.LeaveType) < 0; });
+    return groups;
+}
+
+void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, const QHash<QString, std::vector<TEntitleLine>>& groups,
+    std::vector<TLVEntitlement>& items, QHash<QString, size_t>& index)
+{
     QString where;
     TDBParams params;
     if (employees) {
@@ -79,37 +114,40 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std
         where = QStringLiteral("(A.JoinDate IS NULL OR A.JoinDate < ?) AND (A.ResignDate IS NULL OR A.ResignDate >= ?)");
         params.Add(StartOfYear(year + 1)).Add(StartOfYear(year));
     }
-    const IDSPtr ds = c.Open(QStringLiteral("SELECT A.Code, A.JoinDate, A.ConfirmDate, A.ResignDate, B.LeaveType, B.GetEntitlePolicy, "
-                                            "B.CalcEntitle, B.CalcBF, C.IsBF FROM HR_EMP A "
-                                            "INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
-                                            "INNER JOIN LV_TYPE C ON B.LeaveType = C.Code "
-                                            "WHERE %1 AND (C.IsUnpaid = 0 OR C.IsUnpaid IS NULL)")
-                                 .arg(where),
-        params);
+    struct TEmployeeRow {
+        QString Code;
+        TDateTime JoinDate, ConfirmDate, ResignDate;
+        const std::vector<TEntitleLine>* Lines;
+    };
+    std::vector<TEmployeeRow> found;
+    const IDSPtr ds = c.Open(QStringLiteral("SELECT A.Code, A.JoinDate, A.ConfirmDate, A.ResignDate, A.LeaveGroup FROM HR_EMP A WHERE %1").arg(where), params);
     for (; !ds->Eof(); ds->Next()) {
-        TLVEntitlement e;
-        e.Employee = ds->Field(0)->AsString();
-        e.JoinDate = ds->Field(1)->AsDateTime();
-        e.ConfirmDate = ds->Field(2)->AsDateTime();
-        e.ResignDate = ds->Field(3)->AsDateTime();
-        e.LeaveType = ds->Field(4)->AsString();
-        e.ScriptProcessor = ds->Field(5)->AsString();
-        e.ScriptCalcEntitle = ds->Field(6)->AsString();
-        e.ScriptCalcBF = ds->Field(7)->AsString();
-        e.IsBF = ds->Field(8)->AsInteger() == 1;
-        items.push_back(std::move(e));
+        const auto lines = groups.constFind(EntitleGroupKey(ds->Field(4)->AsString()));
+        if (lines == groups.constEnd())
+            continue;
+        found.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsDateTime(), ds->Field(2)->AsDateTime(), ds->Field(3)->AsDateTime(), &*lines });
     }
-    if (items.size() == first)
+    if (found.empty())
         return;
-    // Ordered here rather than by the database: the rows are wide (three
-    // GUIDs each), and sorting tens of thousands of them there costs more
-    // than the rest of the load.
-    std::sort(items.begin() + std::ptrdiff_t(first), items.end(), [](const TLVEntitlement& a, const TLVEntitlement& b) {
-        const int byCode = QString::compare(a.Employee, b.Employee);
-        return byCode != 0 ? byCode < 0 : QString::compare(a.LeaveType, b.LeaveType) < 0;
-    });
-    for (size_t i = first; i < items.size(); ++i)
-        index.insert(EntitleKey(items[i].Employee, items[i].LeaveType), i);
+    // Ordered here rather than by the database, which would sort the rows
+    // on disk first.
+    std::sort(found.begin(), found.end(), [](const TEmployeeRow& a, const TEmployeeRow& b) { return QString::compare(a.Code, b.Code) < 0; });
+    for (const TEmployeeRow& row : found) {
+        index.insert(row.Code, items.size());
+        for (const TEntitleLine& line : *row.Lines) {
+            TLVEntitlement e;
+            e.Employee = row.Code;
+            e.JoinDate = row.JoinDate;
+            e.ConfirmDate = row.ConfirmDate;
+            e.ResignDate = row.ResignDate;
+            e.LeaveType = line.LeaveType;
+            e.ScriptProcessor = line.ScriptProcessor;
+            e.ScriptCalcEntitle = line.ScriptCalcEntitle;
+            e.ScriptCalcBF = line.ScriptCalcBF;
+            e.IsBF = line.IsBF;
+            items.push_back(std::move(e));
+        }
+    }
 
     QString codes;
     TDBParams codeParams;
@@ -123,22 +161,34 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, std
             p.Add(v);
         return p;
     };
+    // An employee's records follow one another from the first one the index
+    // names.
     auto each = [&](const IDSPtr& rows, const std::function<void(TLVEntitlement&, const IDSPtr&)>& set) {
         for (; !rows->Eof(); rows->Next()) {
-            const auto it = index.constFind(EntitleKey(rows->Field(0)->AsString(), rows->Field(1)->AsString()));
-            if (it != index.constEnd())
-                set(items[*it], rows);
+            const QString code = rows->Field(0)->AsString();
+            const auto it = index.constFind(code);
+            if (it == index.constEnd())
+                continue;
+            const QString type = rows->Field(1)->AsString();
+            for (size_t i = *it; i < items.size() && items[i].Employee == code; ++i)
+                if (items[i].LeaveType == type) {
+                    set(items[i], rows);
+                    break;
+                }
         }
     };
-    const QString stored = QStringLiteral("SELECT Code, LeaveType, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?") + codes;
-    each(c.Open(stored, withCodes({ year })), [](TLVEntitlement& e, const IDSPtr& r) {
-        e.Days = r->Field(2)->AsBcd();
-        e.BFDays = r->Field(3)->AsBcd();
-    });
-    each(c.Open(stored, withCodes({ year - 1 })), [](TLVEntitlement& e, const IDSPtr& r) {
-        e.LYDays = r->Field(2)->AsBcd();
-        e.LYBFDays = r->Field(3)->AsBcd();
-    });
+    // This year's and last year's rows in one read.
+    each(c.Open(QStringLiteral("SELECT Code, LeaveType, Days, BFDays, EntitleYear FROM LV_ENTITLE WHERE (EntitleYear = ? OR EntitleYear = ?)") + codes,
+             withCodes({ year, year - 1 })),
+        [year](TLVEntitlement& e, const IDSPtr& r) {
+            if (r->Field(4)->AsInteger() == year) {
+                e.Days = r->Field(2)->AsBcd();
+                e.BFDays = r->Field(3)->AsBcd();
+            } else {
+                e.LYDays = r->Field(2)->AsBcd();
+                e.LYBFDays = r->Field(3)->AsBcd();
+            }
+        });
     // Leave belongs to the year it is posted in, as in every balance: a day
     // taken on 31 December and posted in January counts in January's year.
     each(c.Open(QStringLiteral("SELECT Code, LeaveType, SUM(LeaveDay) FROM LV_APP WHERE PostDate >= ? AND PostDate < ?") + codes
@@ -220,13 +270,14 @@ std::vector<TLVEntitlement> TLVEntitlementLoader::Execute(IDBConnection& aConnec
 {
     std::vector<TLVEntitlement> items;
     QHash<QString, size_t> index;
+    const auto groups = LoadLines(aConnection);
     if (aEmployees.isEmpty()) {
-        LoadBlock(aConnection, aYear, nullptr, items, index);
+        LoadBlock(aConnection, aYear, nullptr, groups, items, index);
         return items;
     }
     // Each block's records come in code order; the blocks follow the list.
     for (const QStringList& block : EntitleBlocks(aEmployees))
-        LoadBlock(aConnection, aYear, &block, items, index);
+        LoadBlock(aConnection, aYear, &block, groups, items, index);
     return items;
 }
 

@@ -176,6 +176,76 @@ TEST_F(LeaveEntitlementDB, WholeYearReplacesTheYearsRows)
     EXPECT_EQ(YearRows(2024).size(), 9);
 }
 
+// Every field of every record the loader gives, in its order, for the whole
+// year and for a list: the group's leave types that are paid (an employee
+// whose group code differs only by trailing blanks is in that group, as
+// the database compares codes), this year's and last year's stored days,
+// last year's days taken by post date; nothing for an employee of an unknown
+// group.
+TEST_F(LeaveEntitlementDB, TheLoaderGivesEveryRecordWithItsFigures)
+{
+    Employee("E02", D(2023, 1, 1));
+    Employee("E01", D(2022, 1, 1));
+    Employee("E03", D(2024, 7, 1), D(2024, 11, 30));
+    Employee("E04", D(2021, 3, 1));
+    Employee("E05", D(2021, 3, 1));
+    Employee("E06", D(2021, 3, 1), D(2023, 6, 30)); // left before the year
+    S.Db->Execute(QStringLiteral("UPDATE HR_EMP SET ConfirmDate = ? WHERE Code = 'E01'"), { D(2022, 4, 1) });
+    S.Db->Execute(QStringLiteral("INSERT INTO LV_GROUP (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'G2', 'G2', 0, 1, 0)"),
+        { S.Db->NextValue(QStringLiteral("LV_GROUP")) });
+    S.Db->Execute(QStringLiteral("INSERT INTO LV_GROUP_DTL (AutoKey, Code, LeaveType, CalcEntitle, RowVer) VALUES (?, 'G2', 'MC', ?, 0)"),
+        { S.Db->NextValue(QStringLiteral("LV_GROUP_DTL")), Processor });
+    S.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'G2' WHERE Code = 'E04'"));
+    S.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'G2  ' WHERE Code = 'E02'"));
+    S.Db->Execute(QStringLiteral("UPDATE HR_EMP SET LeaveGroup = 'NONE' WHERE Code = 'E05'"));
+    Stored(2024, "E01", "AL", "12", "1.5");
+    Stored(2024, "E02", "MC", "3", "0");
+    Stored(2024, "E05", "AL", "9", "0");
+    Stored(2023, "E01", "AL", "8", "2");
+    Stored(2023, "E01", "MC", "14", "0");
+    Stored(2023, "E03", "T/O", "1", "0.25");
+    Taken("E01", "AL", D(2023, 6, 10), D(2023, 6, 10), "1");
+    Taken("E01", "AL", D(2023, 12, 29), D(2024, 1, 2), "1"); // this year's
+    Taken("E01", "MC", D(2022, 12, 30), D(2023, 1, 3), "0.5");
+    Taken("E04", "MC", D(2023, 2, 1), D(2023, 2, 1), "2");
+
+    const QHash<QString, QString> scripts { { Processor, QStringLiteral("processor") }, { Annual, QStringLiteral("annual") },
+        { Medical, QStringLiteral("medical") }, { CalcBF, QStringLiteral("bf") } };
+    const auto text = [&](const std::vector<TLVEntitlement>& items) {
+        QStringList r;
+        const auto date = [](TDateTime d) { return d.IsNull() ? QStringLiteral("-") : d.ToDate().toString(Qt::ISODate); };
+        const auto script = [&](const QString& guid) { return scripts.value(guid.trimmed(), guid.trimmed().isEmpty() ? QStringLiteral("-") : guid); };
+        for (const TLVEntitlement& e : items)
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6 %7/%8/%9 %10 %11 %12 %13 %14")
+                     .arg(e.Employee, e.LeaveType, date(e.JoinDate), date(e.ConfirmDate), date(e.ResignDate), e.IsBF ? "bf" : "-",
+                         script(e.ScriptProcessor), script(e.ScriptCalcEntitle), script(e.ScriptCalcBF))
+                     .arg(e.Days.ToString(true), e.BFDays.ToString(true), e.LYDays.ToString(true), e.LYBFDays.ToString(true), e.LYTaken.ToString(true));
+        return r;
+    };
+    const QStringList year {
+        "E01 AL 2022-01-01 2022-04-01 - bf annual/processor/bf 12 1.5 8 2 1",
+        "E01 MC 2022-01-01 2022-04-01 - - medical/processor/- 0 0 14 0 0.5",
+        "E01 T/O 2022-01-01 2022-04-01 - - -/-/- 0 0 0 0 0",
+        "E02 MC 2023-01-01 - - - -/processor/- 3 0 0 0 0",
+        "E03 AL 2024-07-01 - 2024-11-30 bf annual/processor/bf 0 0 0 0 0",
+        "E03 MC 2024-07-01 - 2024-11-30 - medical/processor/- 0 0 0 0 0",
+        "E03 T/O 2024-07-01 - 2024-11-30 - -/-/- 0 0 1 0.25 0",
+        "E04 MC 2021-03-01 - - - -/processor/- 0 0 0 0 2",
+    };
+    EXPECT_EQ(text(TLVEntitlementLoader::Execute(*S.Db, 2024, {})), year);
+    // A list: its blocks in the list's order, each in code order.
+    EXPECT_EQ(text(TLVEntitlementLoader::Execute(*S.Db, 2024, { "E04", "E06", "E05", "E01", "E04" })),
+        QStringList({
+            "E01 AL 2022-01-01 2022-04-01 - bf annual/processor/bf 12 1.5 8 2 1",
+            "E01 MC 2022-01-01 2022-04-01 - - medical/processor/- 0 0 14 0 0.5",
+            "E01 T/O 2022-01-01 2022-04-01 - - -/-/- 0 0 0 0 0",
+            "E04 MC 2021-03-01 - - - -/processor/- 0 0 0 0 2",
+            "E06 AL 2021-03-01 - 2023-06-30 bf annual/processor/bf 0 0 0 0 0",
+            "E06 MC 2021-03-01 - 2023-06-30 - medical/processor/- 0 0 0 0 0",
+            "E06 T/O 2021-03-01 - 2023-06-30 - -/-/- 0 0 0 0 0",
+        }));
+}
+
 // A past year is worked for whoever was employed in it: the leavers of
 // that year keep their entitlement when the year is processed again.
 TEST_F(LeaveEntitlementDB, PastYearSelectsByEmploymentDates)

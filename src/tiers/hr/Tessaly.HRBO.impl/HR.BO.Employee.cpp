@@ -73,33 +73,28 @@ int EmpBirthDatePiece(const QString& number, int from)
     return v;
 }
 
-void EmpCopyFields(IBO& from, IBO& to, std::initializer_list<const char*> fields)
-{
-    for (const char* f : fields)
-        to.SetFieldValue(QString::fromLatin1(f), from.GetFieldValue(QString::fromLatin1(f)));
-}
+// The fields of the payroll master record of an item code, by name; nothing
+// when the rows were not read through a session or no record has the code.
+class TEmpMasterItem {
+public:
+    TEmpMasterItem(IBO& bo, const QString& binding, const QString& code, std::initializer_list<const char*> fields)
+    {
+        for (const char* f : fields)
+            FFields << QString::fromLatin1(f);
+        FValues = RecordValuesOf(bo, binding, code, FFields);
+    }
+    explicit operator bool() const { return FValues.has_value(); }
+    const TVariant& operator[](const char* field) const { return (*FValues)[size_t(FFields.indexOf(QLatin1String(field)))]; }
+    void CopyTo(IBO& to, std::initializer_list<const char*> fields) const
+    {
+        for (const char* f : fields)
+            to.SetFieldValue(QString::fromLatin1(f), (*this)[f]);
+    }
 
-// The payroll master record of an item code through its binding, on the
-// record with the code; nothing when the rows were not read through a
-// session or no record has the code.
-IBOPtr EmpMasterItem(IBO& bo, const QString& binding, const QString& code)
-{
-    const auto broker = BrokerOf(bo);
-    if (!broker)
-        return nullptr;
-    auto b = TBOBinding::New(TPersistenceClass::Multi, broker, binding);
-    if (!b)
-        return nullptr;
-    b->Params().Set(QStringLiteral("Code"), TVariant(code));
-    auto item = b->Load();
-    auto rows = Supports<IDataStoreController>(item);
-    if (!rows)
-        return nullptr;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        if (item->GetFieldValue(QStringLiteral("Code")).AsString() == code)
-            return item;
-    return nullptr;
-}
+private:
+    QStringList FFields;
+    std::optional<std::vector<TVariant>> FValues;
+};
 
 } // namespace
 
@@ -413,15 +408,15 @@ void TBO_HR_EMP_PI_Rule::DoNewBO(IBO& bo)
 void TBO_HR_EMP_AL_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto item = EmpMasterItem(bo, QStringLiteral("Payroll.Allowance.OPF"), value.AsString());
+    const TEmpMasterItem item(bo, QStringLiteral("Payroll.Allowance.OPF"), value.AsString(),
+        { "Description", "AllowanceType", "Rate", "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS", "TaxCode" });
     if (!item)
         return;
-    bo.SetFieldValue(QStringLiteral("Description"), item->GetFieldValue(QStringLiteral("Description")));
-    bo.SetFieldValue(QStringLiteral("AllowanceType"), item->GetFieldValue(QStringLiteral("AllowanceType")));
+    item.CopyTo(bo, { "Description", "AllowanceType" });
     // The master keeps its rate as money; the fixed item as a decimal.
-    const TVariant rate = item->GetFieldValue(QStringLiteral("Rate"));
+    const TVariant& rate = item["Rate"];
     bo.SetFieldValue(QStringLiteral("Rate"), rate.IsNull() ? TVariant() : TVariant(rate.AsBcd()));
-    EmpCopyFields(*item, bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS", "TaxCode" });
+    item.CopyTo(bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS", "TaxCode" });
 }
 
 void TBO_HR_EMP_AL_Rule_AllowanceType::DoValidate(IBO& bo, const QString& field, TVariant& value)
@@ -434,13 +429,14 @@ void TBO_HR_EMP_AL_Rule_AllowanceType::DoValidate(IBO& bo, const QString& field,
 void TBO_HR_EMP_DE_Rule_Code::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto item = EmpMasterItem(bo, QStringLiteral("Payroll.Deduction.OPF"), value.AsString());
+    const TEmpMasterItem item(bo, QStringLiteral("Payroll.Deduction.OPF"), value.AsString(),
+        { "Description", "DeductionType", "DeductionAttr", "Rate", "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
     if (!item)
         return;
-    EmpCopyFields(*item, bo, { "Description", "DeductionType", "DeductionAttr" });
-    const TVariant rate = item->GetFieldValue(QStringLiteral("Rate"));
+    item.CopyTo(bo, { "Description", "DeductionType", "DeductionAttr" });
+    const TVariant& rate = item["Rate"];
     bo.SetFieldValue(QStringLiteral("Rate"), rate.IsNull() ? TVariant() : TVariant(rate.AsBcd()));
-    EmpCopyFields(*item, bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
+    item.CopyTo(bo, { "EPF", "SOCSO", "PCB", "PA", "EA", "HRDF", "OT", "EIS" });
 }
 
 void TBO_HR_Contrib_MY::CreateRules(IRules& rules)
@@ -590,13 +586,13 @@ void TBO_HR_EMP_Claim_Rule::DoNewBO(IBO& bo)
 void TBO_HR_EMP_Claim_Rule_PICode::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto item = EmpMasterItem(bo, QStringLiteral("Payroll.Claim.OPF"), value.AsString());
+    const TEmpMasterItem item(bo, QStringLiteral("Payroll.Claim.OPF"), value.AsString(), { "Description", "YearlyLimit", "MonthlyLimit" });
     if (!item)
         return;
-    bo.SetFieldValue(QStringLiteral("Description"), item->GetFieldValue(QStringLiteral("Description")));
+    item.CopyTo(bo, { "Description" });
     for (const char* limit : { "YearlyLimit", "MonthlyLimit" })
-        if (!item->IsNull(QString::fromLatin1(limit)))
-            bo.SetFieldValue(QString::fromLatin1(limit), item->GetFieldValue(QString::fromLatin1(limit)));
+        if (!item[limit].IsNull())
+            item.CopyTo(bo, { limit });
 }
 
 void TBO_HR_EMP_Claim_Rule_Limit::DoGetDisplayText(IBO& bo, const QString& field, QString& text)

@@ -1,6 +1,7 @@
 #include "Leave.DSM.App.h"
 
 #include <QtCore/QSet>
+#include <algorithm>
 
 #include "Leave.DSM.Posting.h"
 #include "Leave.ExceedDays.h"
@@ -66,10 +67,13 @@ void LeaveAppLockEmployee(const IDBConnectionPtr& broker, const QString& employe
         RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
 }
 
-void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee)
+void LeaveAppCheckType(const IDBConnectionPtr& broker, const TDSPDelta& delta, bool staticEmployee, QSet<QString>& locked)
 {
     const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
-    LeaveAppLockEmployee(broker, employee);
+    if (!locked.contains(employee)) {
+        LeaveAppLockEmployee(broker, employee);
+        locked.insert(employee);
+    }
     const QString type = LeaveAppValue(delta, "LeaveType").AsString();
     const IDSPtr r = broker->Open(QStringLiteral("SELECT COUNT(B.LeaveType) FROM HR_EMP A INNER JOIN LV_GROUP_DTL B ON A.LeaveGroup = B.Code "
                                                  "WHERE A.Code = ? AND B.LeaveType = ?"),
@@ -105,48 +109,6 @@ void LeaveAppCheckReplacement(const IDBConnectionPtr& broker, const TDSPDelta& d
 TBcd LeaveAppDays(const TVariant& v)
 {
     return v.IsNull() ? TBcd() : v.AsBcd();
-}
-
-// The date's total before this save (as stored) and after it (the stored
-// rows the save does not touch plus the days the save's rows put there).
-void LeaveAppCheckOneDay(const IDBConnectionPtr& broker, TDSPDelta& delta, bool staticEmployee)
-{
-    const QString employee = LeaveAppEmployeeCode(delta, staticEmployee);
-    const QDate date = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
-    if (!date.isValid())
-        return;
-    const QString key = QStringLiteral("DocKey");
-    const int at = delta.Row();
-    QSet<int64_t> saved;
-    TBcd after;
-    for (int i = 0; i < delta.RowCount(); ++i) {
-        delta.SetRow(i);
-        // A stored row the save changes, or a row of this save already
-        // written (an insert's key means nothing before its turn).
-        const bool insert = delta.Kind() == TUpdateKind::Insert;
-        if (const TVariant k = insert ? delta.NewValue(key) : delta.OldValue(key); !k.IsNull() && (!insert || i < at))
-            saved.insert(k.AsInt64());
-        if (delta.Kind() == TUpdateKind::Delete || LeaveAppEmployeeCode(delta, staticEmployee) != employee
-            || LeaveAppDate(LeaveAppValue(delta, "LeaveDate")) != date)
-            continue;
-        after += LeaveAppDays(LeaveAppValue(delta, "LeaveDay"));
-    }
-    delta.SetRow(at);
-    TBcd before;
-    const IDSPtr r = broker->Open(QStringLiteral("SELECT DocKey, LeaveDay FROM LV_APP WHERE Code = ? AND LeaveDate = ?"),
-        { TVariant(employee), TVariant(TDateTime::FromDate(date)) });
-    for (; !r->Eof(); r->Next()) {
-        const TBcd days = LeaveAppDays(r->Field(1)->AsVariant());
-        before += days;
-        if (!saved.contains(r->Field(0)->AsInt64()))
-            after += days;
-    }
-    if (after <= TBcd(1) || after <= before)
-        return;
-    const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
-    if (confirmed && !confirmed->IsNull() && TLeaveExceedDays::Names(confirmed->AsString(), date, staticEmployee ? QString() : employee))
-        return;
-    RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
 }
 
 } // namespace
@@ -213,16 +175,30 @@ void TDSPRule_LeaveApp_CheckYear::DoBeforeUpdate(const IDBConnectionPtr& broker,
     LeaveAppCheckYear(delta);
 }
 
+void TDSPRule_LeaveApp_LeaveType::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FLocked.clear();
+}
+
 void TDSPRule_LeaveApp_LeaveType::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    LeaveAppCheckType(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 void TDSPRule_LeaveApp_LeaveType::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    LeaveAppCheckType(broker, delta, FStaticEmployee);
+    Check(broker, delta);
+}
+
+void TDSPRule_LeaveApp_LeaveType::Check(const IDBConnectionPtr& broker, const TDSPDelta& delta)
+{
+    // Locks taken in another transaction hold nothing now.
+    if (!broker->InTransaction())
+        FLocked.clear();
+    LeaveAppCheckType(broker, delta, FStaticEmployee, FLocked);
 }
 
 void TDSPRule_LeaveApp_LeaveDay::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
@@ -249,16 +225,121 @@ void TDSPRule_LeaveApp_LeaveReplacement::DoBeforeUpdate(const IDBConnectionPtr& 
     LeaveAppCheckReplacement(broker, delta, FStaticEmployee);
 }
 
+void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    Start(delta);
+}
+
+void TDSPRule_LeaveApp_OneDayOnDate::Start(TDSPDelta& delta)
+{
+    FDelta = &delta;
+    FRows.assign(size_t(delta.RowCount()), {});
+    FByDate.clear();
+    FStoredKeys.clear();
+    FReadTo = 0;
+    const int at = delta.Row();
+    const QString key = QStringLiteral("DocKey");
+    for (int i = 0; i < delta.RowCount(); ++i) {
+        delta.SetRow(i);
+        if (delta.Kind() != TUpdateKind::Insert)
+            if (const TVariant k = delta.OldValue(key); !k.IsNull())
+                FStoredKeys.insert(k.AsInt64());
+        Read(delta, i);
+    }
+    delta.SetRow(at);
+}
+
+void TDSPRule_LeaveApp_OneDayOnDate::DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoAfterApplyUpdates(broker, delta);
+    FDelta = nullptr;
+    FRows.clear();
+    FByDate.clear();
+    FStoredKeys.clear();
+}
+
+// Reads the current values of a row (the delta at that row) into its group.
+void TDSPRule_LeaveApp_OneDayOnDate::Read(TDSPDelta& delta, int row)
+{
+    TSavedRow& r = FRows[size_t(row)];
+    if (r.Grouped) {
+        std::vector<int>& group = FByDate[TDateKey(r.Employee, r.Date.toJulianDay())];
+        group.erase(std::find(group.begin(), group.end(), row));
+        r.Grouped = false;
+    }
+    if (delta.Kind() == TUpdateKind::Delete)
+        return;
+    r.Employee = LeaveAppEmployeeCode(delta, FStaticEmployee);
+    r.Date = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
+    r.Days = LeaveAppDays(LeaveAppValue(delta, "LeaveDay"));
+    std::vector<int>& group = FByDate[TDateKey(r.Employee, r.Date.toJulianDay())];
+    group.insert(std::upper_bound(group.begin(), group.end(), row), row);
+    r.Grouped = true;
+}
+
+// The date's total before this save (as stored) and after it (the stored
+// rows the save does not touch plus the days the save's rows put there).
+void TDSPRule_LeaveApp_OneDayOnDate::Check(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    if (FDelta != &delta || FRows.size() != size_t(delta.RowCount()))
+        Start(delta);
+    const int at = delta.Row();
+    // The rows whose turn has come since the last check, this one included.
+    for (int i = FReadTo; i <= at; ++i) {
+        delta.SetRow(i);
+        Read(delta, i);
+    }
+    delta.SetRow(at);
+    FReadTo = at;
+    const TSavedRow& current = FRows[size_t(at)];
+    const QString& employee = current.Employee;
+    const QDate date = current.Date;
+    if (!date.isValid())
+        return;
+    const QString key = QStringLiteral("DocKey");
+    // Stored rows the save changes, and rows of this save of the date
+    // already written (an insert's key means nothing before its turn).
+    QSet<int64_t> written;
+    TBcd after;
+    for (const int i : FByDate[TDateKey(employee, date.toJulianDay())]) {
+        after += FRows[size_t(i)].Days;
+        if (i >= at)
+            continue;
+        delta.SetRow(i);
+        if (delta.Kind() == TUpdateKind::Insert)
+            if (const TVariant k = delta.NewValue(key); !k.IsNull())
+                written.insert(k.AsInt64());
+    }
+    delta.SetRow(at);
+    TBcd before;
+    const IDSPtr r = broker->Open(QStringLiteral("SELECT DocKey, LeaveDay FROM LV_APP WHERE Code = ? AND LeaveDate = ?"),
+        { TVariant(employee), TVariant(TDateTime::FromDate(date)) });
+    for (; !r->Eof(); r->Next()) {
+        const TBcd days = LeaveAppDays(r->Field(1)->AsVariant());
+        before += days;
+        const int64_t stored = r->Field(0)->AsInt64();
+        if (!FStoredKeys.contains(stored) && !written.contains(stored))
+            after += days;
+    }
+    if (after <= TBcd(1) || after <= before)
+        return;
+    const TVariant* confirmed = delta.OptionalParams().Find(QStringLiteral("ExceedDayConfirmed"));
+    if (confirmed && !confirmed->IsNull() && TLeaveExceedDays::Names(confirmed->AsString(), date, FStaticEmployee ? QString() : employee))
+        return;
+    RaiseResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
+}
+
 void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeInsert(broker, delta, applied, options);
-    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 void TDSPRule_LeaveApp_OneDayOnDate::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options)
 {
     TDSPRule_Write::DoBeforeUpdate(broker, delta, applied, options);
-    LeaveAppCheckOneDay(broker, delta, FStaticEmployee);
+    Check(broker, delta);
 }
 
 // --- Writing -------------------------------------------------------------
@@ -268,15 +349,27 @@ QString TDSPRule_LeaveApp_Write::GetCode(const TDSPDelta& delta) const
     return LeaveAppEmployeeCode(delta, FStaticEmployee);
 }
 
+void TDSPRule_LeaveApp_Write::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    TDSPRule_Write::DoBeforeApplyUpdates(broker, delta);
+    FDates.clear();
+}
+
 void TDSPRule_LeaveApp_Write::CheckLeaveDate(const IDBConnectionPtr& broker, const TDSPDelta& delta) const
 {
     const QString employee = GetCode(delta);
-    const IDSPtr r = broker->Open(QStringLiteral("SELECT JoinDate, ResignDate FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
-    if (r->Eof())
-        RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
+    if (!broker->InTransaction())
+        FDates.clear();
+    auto dates = FDates.constFind(employee);
+    if (dates == FDates.constEnd()) {
+        const IDSPtr r = broker->Open(QStringLiteral("SELECT JoinDate, ResignDate FROM HR_EMP WHERE Code = ?"), { TVariant(employee) });
+        if (r->Eof())
+            RaiseResString(rc_InvalidCode, { QStringLiteral("Code"), employee });
+        dates = FDates.insert(employee, { LeaveAppDate(r->Field(0)->AsVariant()), LeaveAppDate(r->Field(1)->AsVariant()) });
+    }
     const QDate leave = LeaveAppDate(LeaveAppValue(delta, "LeaveDate"));
-    const QDate join = LeaveAppDate(r->Field(0)->AsVariant());
-    const QDate resign = LeaveAppDate(r->Field(1)->AsVariant());
+    const QDate join = dates->first;
+    const QDate resign = dates->second;
     // Leave on the join date or on the resign date itself is allowed.
     if (join.isValid() && leave < join)
         RaiseResString(rc_YouAreNotAllowedToApplyLeaveOnDateAsEmployeeJoinedOnDate, { LeaveAppDateText(leave), employee, LeaveAppDateText(join) });

@@ -19,6 +19,14 @@
 // the client sends them. An application of an unpaid type keeps its pending
 // unpaid-leave item in step (Leave.DSM.Posting.h).
 
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Bcd.h"
 #include "DataSnap.Module.h"
 #include "DataSnap.Rules.h"
 #include "DataSnap.TableRow.h"
@@ -49,15 +57,20 @@ public:
 };
 
 // The employee exists (his row is locked from here to the end of the apply)
-// and the leave type is in his leave group.
+// and the leave type is in his leave group. An employee is locked once per
+// apply, however many of its rows are his.
 class TDSPRule_LeaveApp_LeaveType : public TDSPRule_Write {
 public:
     TDSPRule_LeaveApp_LeaveType(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
+    void Check(const IDBConnectionPtr& broker, const TDSPDelta& delta);
+
     bool FStaticEmployee;
+    QSet<QString> FLocked; // the employees this apply holds
 };
 
 // Zero days are refused; no days at all pass.
@@ -87,22 +100,52 @@ private:
 // employee's row lock, so a second user who applies the same day from a sheet
 // read before the first user's save is refused instead of silently doubling
 // the day. A save that leaves a date's total as it was, or lowers it, passes.
+//
+// The save's rows are grouped by employee and date once per apply, so a
+// check adds up its own date's rows instead of walking every row of the save
+// (a batch of thousands of applications would otherwise cost the square of
+// its rows). A row is read again once its turn has come, since its rules
+// may change it then; rows after the current one are as the client sent
+// them.
 class TDSPRule_LeaveApp_OneDayOnDate : public TDSPRule_Write {
 public:
     TDSPRule_LeaveApp_OneDayOnDate(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+    void DoAfterApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
 
 private:
+    // One row of the save as last read.
+    struct TSavedRow {
+        QString Employee;
+        QDate Date;
+        TBcd Days;
+        bool Grouped = false; // in FByDate under Employee and Date
+    };
+    using TDateKey = std::pair<QString, qint64>;
+
+    void Start(TDSPDelta& delta);
+    void Check(const IDBConnectionPtr& broker, TDSPDelta& delta);
+    void Read(TDSPDelta& delta, int row);
+
     bool FStaticEmployee;
+    const TDSPDelta* FDelta = nullptr;
+    std::vector<TSavedRow> FRows;
+    std::map<TDateKey, std::vector<int>> FByDate; // rows not deleted, by employee and date
+    QSet<int64_t> FStoredKeys; // the old keys of the rows that change stored rows
+    int FReadTo = 0;           // rows before this one are read as they stand
 };
 
 // Checks the leave date against the employee's join and resign dates and
 // writes LV_APP: an insert, an update (SourceKey and Attachments kept, the
 // cloud key cleared so the cloud copy sends it again), a delete as a mark.
+// An employee's dates are read once per apply: his row is locked by then
+// (TDSPRule_LeaveApp_LeaveType), so they cannot change under it.
 class TDSPRule_LeaveApp_Write : public TDSPRule_Write {
 public:
     TDSPRule_LeaveApp_Write(const QString& id, bool aStaticEmployee) : TDSPRule(id), TDSPRule_Write(id), FStaticEmployee(aStaticEmployee) {}
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
@@ -113,6 +156,7 @@ public:
 private:
     void WriteStored(const IDBConnectionPtr& broker, const TDSPDelta& delta, TTableRow& row) const;
     bool FStaticEmployee;
+    mutable QHash<QString, std::pair<QDate, QDate>> FDates; // join and resign date by employee
 };
 
 // The employee of an application: with a static employee the delta's

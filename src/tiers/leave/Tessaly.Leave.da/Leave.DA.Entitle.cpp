@@ -2,6 +2,8 @@
 
 #include "Leave.Entitlement.Grid.h"
 
+#include <algorithm>
+
 namespace {
 
 QString EntitleIndexText(const std::map<int, QString>& index)
@@ -78,27 +80,11 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
     // Two reads merged here rather than one grouped join: the employees by
     // code, and the year's entitlements, each along its index; grouping the
     // join sorted every employee's row with his name first, which cost the
-    // grid of 10,000 employees most of its read. (year, employee, type) is
-    // unique in LV_ENTITLE; a type the grid has no column for is passed over,
-    // and a cell without its row holds 0.
-    std::map<QString, int> positionOfType;
-    for (const auto& [position, leaveType] : FFieldsIdx)
-        positionOfType[leaveType] = position;
-    struct TEntitleCell {
-        int Position;
-        TVariant TransNo, RowVer, Days, BFDays;
-    };
-    QHash<QString, std::vector<TEntitleCell>> cells;
-    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"),
-             { TVariant(y) });
-         !r->Eof(); r->Next()) {
-        const auto type = positionOfType.find(r->Field(1)->AsString());
-        if (type == positionOfType.end())
-            continue;
-        cells[EntitleKeyText(r->Field(0)->AsString())].push_back(
-            { type->second, r->Field(2)->AsVariant(), r->Field(3)->AsVariant(), r->Field(4)->AsVariant(), r->Field(5)->AsVariant() });
-    }
-
+    // grid of 10,000 employees most of its read. The employees come first,
+    // so that each entitlement goes straight into its employee's row.
+    // (year, employee, type) is unique in LV_ENTITLE; a type the grid has no
+    // column for, or a row of no employee listed, is passed over, and a cell
+    // without its row holds 0.
     const TFieldDefs fields = dataSet->FieldDefs();
     // Every cell 0 until its row says otherwise.
     std::vector<TVariant> empty(fields.size());
@@ -108,23 +94,45 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
         case TFieldType::Integer: empty[i] = TVariant(0); break;
         default: empty[i] = TVariant(TBcd()); break;
         }
+    std::vector<std::vector<TVariant>> rows;
+    QHash<QString, size_t> rowOf;
+    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) "
+                                                          "ORDER BY Code"),
+             { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
+         !r->Eof(); r->Next()) {
+        std::vector<TVariant>& values = rows.emplace_back(empty);
+        values[0] = r->Field(0)->AsVariant();
+        values[1] = r->Field(1)->AsVariant();
+        rowOf.insert(EntitleKeyText(values[0].AsString()), rows.size() - 1);
+    }
+
+    // The few types of the grid, looked up by code.
+    std::vector<std::pair<QString, int>> positionOfType(FFieldsIdx.size());
+    std::transform(FFieldsIdx.begin(), FFieldsIdx.end(), positionOfType.begin(), [](const auto& p) { return std::make_pair(p.second, p.first); });
     const auto number = [](const TVariant& v, const TVariant& zero) { return v.IsNull() ? zero : v; };
-    const IDSPtr rows = connection->Open(QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) "
-                                                       "ORDER BY Code"),
-        { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
-    for (; !rows->Eof(); rows->Next()) {
-        std::vector<TVariant> values = empty;
-        values[0] = rows->Field(0)->AsVariant();
-        values[1] = rows->Field(1)->AsVariant();
-        if (const auto it = cells.constFind(EntitleKeyText(values[0].AsString())); it != cells.constEnd())
-            for (const TEntitleCell& c : *it) {
-                const size_t p = size_t(c.Position);
-                values[p - 2] = number(c.TransNo.IsNull() ? c.TransNo : TVariant(c.TransNo.AsInt64()), empty[p - 2]);
-                values[p - 1] = number(c.RowVer.IsNull() ? c.RowVer : TVariant(int(c.RowVer.AsInt64())), empty[p - 1]);
-                values[p] = number(c.Days.IsNull() ? c.Days : TVariant(c.Days.AsBcd()), empty[p]);
-                if (FBFIdx.count(c.Position))
-                    values[p + 1] = number(c.BFDays.IsNull() ? c.BFDays : TVariant(c.BFDays.AsBcd()), empty[p + 1]);
-            }
+    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"),
+             { TVariant(y) });
+         !r->Eof(); r->Next()) {
+        const QString leaveType = r->Field(1)->AsString();
+        const auto type = std::find_if(positionOfType.begin(), positionOfType.end(), [&](const auto& p) { return p.first == leaveType; });
+        if (type == positionOfType.end())
+            continue;
+        const auto row = rowOf.constFind(EntitleKeyText(r->Field(0)->AsString()));
+        if (row == rowOf.constEnd())
+            continue;
+        std::vector<TVariant>& values = rows[*row];
+        const size_t p = size_t(type->second);
+        const TVariant transNo = r->Field(2)->AsVariant(), rowVer = r->Field(3)->AsVariant(), days = r->Field(4)->AsVariant();
+        values[p - 2] = number(transNo.IsNull() ? transNo : TVariant(transNo.AsInt64()), empty[p - 2]);
+        values[p - 1] = number(rowVer.IsNull() ? rowVer : TVariant(int(rowVer.AsInt64())), empty[p - 1]);
+        values[p] = number(days.IsNull() ? days : TVariant(days.AsBcd()), empty[p]);
+        if (FBFIdx.count(type->second)) {
+            const TVariant bf = r->Field(5)->AsVariant();
+            values[p + 1] = number(bf.IsNull() ? bf : TVariant(bf.AsBcd()), empty[p + 1]);
+        }
+    }
+
+    for (const std::vector<TVariant>& values : rows) {
         dataSet->Append();
         for (size_t i = 0; i < values.size(); ++i)
             dataSet->SetValue(int(i), values[i]);

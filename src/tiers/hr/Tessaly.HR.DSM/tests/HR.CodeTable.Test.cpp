@@ -139,6 +139,64 @@ TEST_F(HRTierTest, NewRecordsTakeTheDefaultCalendarAndLeaveGroup)
     EXPECT_EQ(TBO_Leave_Default::NewGroup(nullptr), QString());
 }
 
+// A new employee through the business object takes every default code as
+// it stands when he is begun: the defaults are kept between employees only
+// while their tables stand still, so a default marked through a binding,
+// one written by a statement and one undone with its transaction are each
+// what the next employee takes, and his saved row carries them.
+TEST_F(HRTierTest, EachNewEmployeeTakesTheDefaultsAsTheyStandThen)
+{
+    const auto saveEmployee = [&](const QString& name) {
+        auto binding = Binding("HR.Employee.OPF", TPersistenceClass::Single);
+        binding->Params().Set("Code", TVariant(QString()));
+        auto bo = binding->Append();
+        bo->SetFieldValue("Name", TVariant(name));
+        bo->SetFieldValue("JoinDate", TVariant(TDateTime::EncodeDate(2023, 1, 3)));
+        for (int a = 1; a <= 2; ++a) {
+            auto line = bo->Find("Allowance");
+            auto rows = IntfCast<IDataStoreController>(line);
+            rows->Append();
+            line->SetFieldValue("Rate", TVariant(TBcd::Parse(QString::number(100 * a))));
+            rows->Post();
+        }
+        binding->Save();
+        return bo->GetFieldValue("Code").AsString();
+    };
+    const auto defaults = [&](const QString& code) {
+        return Rows("SELECT Name, Branch, Department, HRGroup, Category, Project, Job, Task, Race, Calendar, LeaveGroup, WagesType, Frequency, "
+                    "PaymentMethod, Contrib, WorkOT FROM HR_EMP WHERE Code = ?",
+            { code });
+    };
+    const QString first = saveEmployee("First");
+    EXPECT_EQ(defaults(first), "First,----,----,----,----,----,----,----,----,----,----,----,----,----,----,----");
+
+    auto branches = Binding("HR.Branch.OPF");
+    auto branch = IntfCast<IBO_HR_Branch>(branches->Append());
+    branch->SetCode("HQ");
+    branch->SetIsDefault(true);
+    branches->Save();
+    Db->Execute("UPDATE HR_RACE SET IsDefault = 0");
+    Db->Execute("INSERT INTO HR_RACE (AutoKey, Code, Description, IsDefault, IsActive, RowVer) VALUES (?, 'C', 'Chinese', 1, 1, 0)", { Db->NextValue("HR_RACE") });
+    const QString second = saveEmployee("Second");
+    EXPECT_EQ(defaults(second), "Second,HQ,----,----,----,----,----,----,C,----,----,----,----,----,----,----");
+
+    auto tx = Db->StartTransaction();
+    Db->Execute("UPDATE HR_BRANCH SET IsDefault = CASE Code WHEN '----' THEN 1 ELSE 0 END");
+    EXPECT_EQ(TBO_HR_Default::NewBranch(Binding("HR.Race.OPF")->Load()), "----");
+    tx->Rollback();
+    const QString third = saveEmployee("Third");
+    EXPECT_EQ(defaults(third), "Third,HQ,----,----,----,----,----,----,C,----,----,----,----,----,----,----");
+
+    // The allowance lines took the allowance table's default with what its
+    // master record said when each line was begun.
+    const QString master = Rows("SELECT Description FROM PR_AL WHERE Code = '----'");
+    Db->Execute("UPDATE PR_AL SET Description = 'Changed' WHERE Code = '----'");
+    const QString fourth = saveEmployee("Fourth");
+    EXPECT_EQ(Rows("SELECT Code, PICode, Description, Rate FROM HR_EMP_AL ORDER BY Code, Rate"),
+        QStringLiteral("%1,----,%5,100;%1,----,%5,200;%2,----,%5,100;%2,----,%5,200;%3,----,%5,100;%3,----,%5,200;%4,----,Changed,100;%4,----,Changed,200")
+            .arg(first, second, third, fourth, master));
+}
+
 // A renamed code is followed into every table that stores it, in the same
 // save; a description change touches no other table.
 TEST_F(HRTierTest, ARenamedCodeIsFollowedIntoItsReferences)

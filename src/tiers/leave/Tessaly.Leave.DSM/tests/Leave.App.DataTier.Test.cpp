@@ -289,6 +289,87 @@ TEST_F(LeaveAppRules, ABatchStoresMoreThanADayOnlyForTheEmployeeAndDateConfirmed
     EXPECT_EQ(Rows(), "E01 2024-07-01 AL 1 480;E02 2024-07-01 AL 0.5 480;E02 2024-07-01 MC 0.5 480;E01 2024-07-01 MC 1 480");
 }
 
+// Within one batch save each employee's date adds up the save's own rows of
+// that date (as they stand, written or not) and the stored rows the save
+// leaves alone: rows of other employees and dates, stored rows the save moves
+// or deletes, and rows the save has already written are not counted again.
+TEST_F(LeaveAppRules, ABatchCountsEachDateWithTheSavesOwnRows)
+{
+    const TDateTime d1 = LvDay(2024, 7, 1), d2 = LvDay(2024, 7, 2);
+    const QString refused = LoadResString(rc_EmployeeAlreadyTakenNumDayLeaveOnDate);
+    struct TRow {
+        TUpdateKind Kind;
+        const char* Code;
+        TDateTime Date; // the new date (an update moves the stored row there)
+        const char* Days;
+        int Stored; // an update or delete: the stored row it changes
+    };
+    struct TStoredRow {
+        const char* Code;
+        TDateTime Date;
+        const char* Days;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TStoredRow> Stored;
+        std::vector<TRow> Rows;
+        QString Outcome;
+        const char* After; // LV_APP when accepted
+    } cases[] = {
+        { "two halves", {}, { { TUpdateKind::Insert, "E01", d1, "0.5", -1 }, { TUpdateKind::Insert, "E01", d1, "0.5", -1 } }, "(accepted)",
+            "E01 2024-07-01 MC 0.5 480;E01 2024-07-01 MC 0.5 480" },
+        { "two halves over a stored half", { { "E01", d1, "0.5" } },
+            { { TUpdateKind::Insert, "E01", d1, "0.5", -1 }, { TUpdateKind::Insert, "E01", d1, "0.5", -1 } }, refused, nullptr },
+        { "a day each for other employees and dates", { { "E01", d1, "1" } },
+            { { TUpdateKind::Insert, "E02", d1, "1", -1 }, { TUpdateKind::Insert, "E01", d2, "1", -1 }, { TUpdateKind::Insert, "E02", d2, "1", -1 } },
+            "(accepted)", "E01 2024-07-01 AL 1 480;E02 2024-07-01 MC 1 480;E01 2024-07-02 MC 1 480;E02 2024-07-02 MC 1 480" },
+        { "a day on a date the save moves the stored day away from", { { "E01", d1, "1" } },
+            { { TUpdateKind::Insert, "E01", d1, "1", -1 }, { TUpdateKind::Update, "E01", d2, "1", 0 } }, "(accepted)",
+            "E01 2024-07-02 AL 1 480;E01 2024-07-01 MC 1 480" },
+        { "the stored day moved away after a day on its date", { { "E01", d1, "1" } },
+            { { TUpdateKind::Update, "E01", d2, "1", 0 }, { TUpdateKind::Insert, "E01", d1, "1", -1 } }, "(accepted)",
+            "E01 2024-07-02 AL 1 480;E01 2024-07-01 MC 1 480" },
+        { "a stored day moved onto a date the save fills", { { "E01", d2, "1" } },
+            { { TUpdateKind::Update, "E01", d1, "1", 0 }, { TUpdateKind::Insert, "E01", d1, "1", -1 } }, refused, nullptr },
+        { "a day where the save deletes the stored one, after", { { "E01", d1, "1" } },
+            { { TUpdateKind::Insert, "E01", d1, "1", -1 }, { TUpdateKind::Delete, "E01", d1, "1", 0 } }, "(accepted)",
+            "\xe5\x88\xa0 2024-07-01 \xe5\x88\xa0 0 0;E01 2024-07-01 MC 1 480" },
+        { "a day where the save deletes the stored one, before", { { "E01", d1, "1" } },
+            { { TUpdateKind::Delete, "E01", d1, "1", 0 }, { TUpdateKind::Insert, "E01", d1, "1", -1 } }, "(accepted)",
+            "\xe5\x88\xa0 2024-07-01 \xe5\x88\xa0 0 0;E01 2024-07-01 MC 1 480" },
+    };
+    const IMemDataSetPtr ds = Batch.GetRecords(*Broker, TDBParams().Set("DateFrom", LvDay(2024, 1, 1)).Set("DateTo", LvDay(2024, 12, 31)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        S.Db->Execute(QStringLiteral("DELETE FROM LV_APP"));
+        std::vector<int64_t> keys;
+        for (const TStoredRow& st : c.Stored)
+            keys.push_back(Stored(QString::fromLatin1(st.Code), st.Date, QStringLiteral("AL"), st.Days));
+        auto d = TDSPDelta::New(QString(), ds->FieldDefs());
+        for (const TRow& r : c.Rows) {
+            d->Append(r.Kind);
+            if (r.Stored >= 0) {
+                const TStoredRow& st = c.Stored[size_t(r.Stored)];
+                const TLeaveAppValues old { { "DocKey", TVariant(keys[size_t(r.Stored)]) }, { "Code", TVariant(QString::fromLatin1(st.Code)) },
+                    { "LeaveDate", TVariant(st.Date) }, { "PostDate", TVariant(st.Date) }, { "LeaveType", TVariant(QStringLiteral("AL")) },
+                    { "LeaveDay", Days(st.Days) }, { "TimeInMinute", Days("480") } };
+                for (const auto& [field, value] : old)
+                    d->SetOldValue(QString::fromLatin1(field), value);
+                if (r.Kind == TUpdateKind::Update)
+                    d->SetNewValue(QStringLiteral("LeaveDate"), TVariant(r.Date));
+                continue;
+            }
+            TLeaveAppValues values = NewApp(r.Date, "MC", { { "LeaveDay", Days(r.Days) } });
+            values.emplace_back("Code", TVariant(QString::fromLatin1(r.Code)));
+            for (const auto& [field, value] : values)
+                d->SetNewValue(QString::fromLatin1(field), value);
+        }
+        EXPECT_EQ(Apply(Batch, *d), c.Outcome);
+        if (c.After)
+            EXPECT_EQ(Rows(), QString::fromUtf8(c.After));
+    }
+}
+
 // The modules serve only a user who holds the leave application right.
 TEST_F(LeaveAppRules, WritesNeedTheLeaveApplicationRight)
 {

@@ -112,6 +112,8 @@ TEST_F(LeaveEntitleGrid, RowsShowEachEmployeesRowsOfTheYear)
     Stored(QStringLiteral("E01"), QStringLiteral("MC"), "14", "0");
     Stored(QStringLiteral("E01"), QStringLiteral("AL"), "99", "99", 2023); // another year
     Stored(QStringLiteral("E01"), QStringLiteral("UL"), "1", "0");         // a type not in the grid
+    const int64_t padded = Stored(QStringLiteral("E02  "), QStringLiteral("MC"), "7", "0"); // the code as the database compares it
+    Stored(QStringLiteral("GONE"), QStringLiteral("AL"), "5", "0");       // no such employee
     TPayrollSeed::TEmployee e;
     for (const auto& [code, resign, active] : { std::tuple { "R01", D(2024, 1, 1), true }, std::tuple { "R02", D(2024, 1, 2), true },
              std::tuple { "N01", TDateTime(), false } }) {
@@ -130,7 +132,7 @@ TEST_F(LeaveEntitleGrid, RowsShowEachEmployeesRowsOfTheYear)
         rows << cells.join(u' ');
     }
     // Resigned on the year's first day: not listed; on its second: listed.
-    EXPECT_EQ(rows, QStringList({ QStringLiteral("E01 E01 %1 3 12 2.5 %2 0 14").arg(al).arg(Key("E01", "MC")), "E02 E02 0 0 0 0 0 0 0",
+    EXPECT_EQ(rows, QStringList({ QStringLiteral("E01 E01 %1 3 12 2.5 %2 0 14").arg(al).arg(Key("E01", "MC")), QStringLiteral("E02 E02 0 0 0 0 %1 0 7").arg(padded),
                         "R02 R02 0 0 0 0 0 0 0" }));
 }
 
