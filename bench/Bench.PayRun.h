@@ -20,15 +20,12 @@ inline int64_t BenchRunMonth(const IDBConnectionPtr& db, int year, int month)
     return DirectRunPay(db, run);
 }
 
-// The company of the pay-run benchmark: varied wages, a third with a fixed
-// allowance, a fifth with a fixed deduction, every seventh with
-// employer-borne SOCSO; the frequency the request names.
-inline QString BenchPayRunCompany(TPayrollSeed& s, int employees)
+// The benchmarks' employees E00000..: wages spread over 1,800 to 10,800,
+// every other one married (category C2.KA2), every third with a fixed
+// allowance, every fifth with a fixed deduction, every seventh under the
+// employer-borne SOCSO of the seed's "BORNE". Inside the caller's transaction.
+inline void BenchPayRunEmployees(TPayrollSeed& s, int employees)
 {
-    s.StatutoryAllowanceTypes();
-    s.Contribution(QStringLiteral("BORNE"), 4);
-    s.Frequency(QStringLiteral("MONTHLY"), { {} });
-    const IDBTransactionPtr tx = s.Db->StartTransaction();
     for (int i = 0; i < employees; ++i) {
         TPayrollSeed::TEmployee e;
         e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
@@ -43,6 +40,18 @@ inline QString BenchPayRunCompany(TPayrollSeed& s, int employees)
         if (i % 5 == 0)
             s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
     }
+}
+
+// The company of the pay-run benchmark: varied wages, a third with a fixed
+// allowance, a fifth with a fixed deduction, every seventh with
+// employer-borne SOCSO; the frequency the request names.
+inline QString BenchPayRunCompany(TPayrollSeed& s, int employees)
+{
+    s.StatutoryAllowanceTypes();
+    s.Contribution(QStringLiteral("BORNE"), 4);
+    s.Frequency(QStringLiteral("MONTHLY"), { {} });
+    const IDBTransactionPtr tx = s.Db->StartTransaction();
+    BenchPayRunEmployees(s, employees);
     tx->Commit();
     const QString name = s.DatabaseName();
     s.Db->Close();

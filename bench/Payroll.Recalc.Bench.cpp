@@ -52,20 +52,7 @@ QString SeedPaidCompany(TPayrollSeed& s, int employees)
     s.Db->Execute(QStringLiteral("UPDATE SY_PROFILE SET HRDFRate = 1"));
     {
         const IDBTransactionPtr tx = s.Db->StartTransaction();
-        for (int i = 0; i < employees; ++i) {
-            TPayrollSeed::TEmployee e;
-            e.Code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-            e.Wages = Currency::FromUnits(1800 + (i * 37) % 9000);
-            e.MaritalStatus = i % 2 ? QStringLiteral("M") : QStringLiteral("S");
-            e.TaxCategory = i % 2 ? QStringLiteral("C2.KA2") : QStringLiteral("C1");
-            if (i % 7 == 0)
-                e.Contrib = QStringLiteral("BORNE");
-            s.Employee(e);
-            if (i % 3 == 0)
-                s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), 1 | 2 | 4 | 8 | 16 | 128);
-            if (i % 5 == 0)
-                s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
-        }
+        BenchPayRunEmployees(s, employees);
         s.Db->Execute(QStringLiteral("UPDATE HR_EMP SET Nationality = 'ID' WHERE MOD(AutoKey, 10) = 0"));
         tx->Commit();
     }
