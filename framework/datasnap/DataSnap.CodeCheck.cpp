@@ -3,6 +3,8 @@
 #include "DataSnap.ResStr.h"
 #include "SQL.Clauses.h"
 
+#include <map>
+
 TDSPRule_CheckAnalysisCode::TDSPRule_CheckAnalysisCode(const QString& id, const QString& field)
     : TDSPRule(id)
     , TDSPRule_Write(id)
@@ -63,4 +65,86 @@ bool TDSPRule_CheckAnalysisCode_DS::ContainsAnalysisCode(const IDBConnectionPtr&
         return false;
     GetItems().insert(code);
     return true;
+}
+
+TDSPRule_CheckAnalysisCode_Batch::TDSPRule_CheckAnalysisCode_Batch(const QString& id)
+    : TDSPRule(id)
+    , TDSPRule_Write(id)
+{
+}
+
+void TDSPRule_CheckAnalysisCode_Batch::Gather(const IDSPRules& rules)
+{
+    for (int i = 0; i < rules.Count(); ++i)
+        if (auto check = std::dynamic_pointer_cast<TDSPRule_CheckAnalysisCode_DS>(rules.Get(i)))
+            if (std::find(FChecks.begin(), FChecks.end(), check) == FChecks.end())
+                FChecks.push_back(check);
+}
+
+namespace {
+
+// The codes one dataset's rows bring to a check, as the check itself reads
+// them (an inserted row's value, an updated row's changed value).
+void CollectCodes(TDSPDelta& delta, TDSPRule_CheckAnalysisCode& check, std::vector<QString>& codes)
+{
+    if (!delta.HasField(check.Field()))
+        return;
+    for (int r = 0; r < delta.RowCount(); ++r) {
+        delta.SetRow(r);
+        if (delta.Kind() == TUpdateKind::Delete || (delta.Kind() == TUpdateKind::Update && !delta.IsChanged(check.Field())))
+            continue;
+        const TVariant value = delta.Value(check.Field());
+        if (!value.IsNull() && !value.AsString().isEmpty())
+            codes.push_back(value.AsString());
+    }
+}
+
+} // namespace
+
+void TDSPRule_CheckAnalysisCode_Batch::DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta)
+{
+    // Each code of a table once, with the checks that keep it when found.
+    std::map<std::pair<QString, QString>, std::vector<TDSPRule_CheckAnalysisCode_DS*>> lookups;
+    const int row = delta.RowCount() > 0 ? delta.Row() : -1;
+    for (const auto& check : FChecks) {
+        std::vector<QString> codes;
+        if (check->Serves(delta.Name()))
+            CollectCodes(delta, *check, codes);
+        else
+            for (int r = 0; r < delta.RowCount(); ++r) {
+                delta.SetRow(r);
+                if (auto detail = delta.Detail(check->ID()))
+                    CollectCodes(*detail, *check, codes);
+            }
+        const QString table = check->GetSourceTable();
+        for (const QString& code : codes)
+            if (!check->GetItems().contains(code)) {
+                auto& keepers = lookups[{ table, code }];
+                if (std::find(keepers.begin(), keepers.end(), check.get()) == keepers.end())
+                    keepers.push_back(check.get());
+            }
+    }
+    if (row >= 0)
+        delta.SetRow(row);
+    // A statement names a bounded number of tables: a long delta takes
+    // several.
+    constexpr size_t kPerStatement = 64;
+    auto it = lookups.begin();
+    while (it != lookups.end()) {
+        QStringList selects;
+        TDBParams params;
+        std::vector<decltype(it)> asked;
+        for (; it != lookups.end() && asked.size() < kPerStatement; ++it) {
+            // The table is a check's own constant, never a value of the row.
+            selects << QStringLiteral("SELECT %1 FROM %2 WHERE Code = ?").arg(asked.size()).arg(it->first.first);
+            params.Add(TVariant(it->first.second));
+            asked.push_back(it);
+        }
+        const IDSPtr rows = broker->Open(selects.join(QStringLiteral(" UNION ALL ")), params);
+        for (; !rows->Eof(); rows->Next()) {
+            const auto& [key, checks] = *asked.at(size_t(rows->Field(0)->AsInteger()));
+            for (auto* check : checks)
+                check->GetItems().insert(key.second);
+        }
+    }
 }

@@ -52,4 +52,30 @@ public:
 protected:
     virtual QString GetSourceTable() const = 0;
     bool ContainsAnalysisCode(const IDBConnectionPtr& broker, const QString& code) override;
+
+private:
+    friend class TDSPRule_CheckAnalysisCode_Batch;
+};
+
+// The table checks of a record looked up together: a record with a dozen
+// code fields would otherwise make a statement per field. Before the first
+// row of its dataset is applied, the codes that the rows, and the rows of
+// their details, bring for the gathered checks are looked up in one select,
+// and each check keeps those found as if it had found them itself. The checks
+// still run where they stand, so what is refused, in which order and with
+// which message, stays theirs: a code not found is looked up again by its own
+// check when its row comes (a rule ahead of it in the same save may have
+// written it).
+class TDSPRule_CheckAnalysisCode_Batch final : public TDSPRule_Write {
+public:
+    // id: the dataset whose rows carry the codes (empty: the main one).
+    explicit TDSPRule_CheckAnalysisCode_Batch(const QString& id);
+    // Every table check of the rules that serves this dataset or one of its
+    // details (call once the module's rules are all added).
+    void Gather(const IDSPRules& rules);
+    int Count() const { return int(FChecks.size()); }
+    void DoBeforeApplyUpdates(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
+
+private:
+    std::vector<std::shared_ptr<TDSPRule_CheckAnalysisCode_DS>> FChecks;
 };

@@ -1652,15 +1652,22 @@ public:
     {
         auto& s = *FSession;
         s.CheckOpen();
-        ++s.AllChanges;
         ITransaction* own = s.Tra ? nullptr : s.Start(true);
         ITransaction* tra = own ? own : s.Tra;
         try {
             // A run of inserts of one text goes in blocks; the run is held to
-            // a bound so that a long list takes little memory at once.
+            // a bound so that a long list takes little memory at once. Each
+            // statement moves its own table's count, as one executed alone.
             constexpr size_t kRun = 4096;
             std::vector<TSQLStatement> run;
             auto flush = [&] {
+                if (run.empty())
+                    return;
+                const QString target = DMLTarget(run.front().Text);
+                if (target.isEmpty())
+                    ++s.AllChanges;
+                else
+                    ++s.TableChanges[target];
                 s.WriteInserts(tra, run);
                 run.clear();
             };
@@ -1680,7 +1687,9 @@ public:
                 }
                 flush();
                 const TDBParams params(st.Params);
-                s.Prepared(st.Text)->Execute(tra, params, false);
+                const auto p = s.Prepared(st.Text);
+                s.Changed(*p);
+                p->Execute(tra, params, false);
             }
             flush();
         } catch (...) {

@@ -567,6 +567,22 @@ TEST_F(FirebirdTest, ATablesChangeCountMovesWithWhatMayChangeItsRows)
 {
     C->ExecuteDDL("CREATE TABLE T_OTHER (ID INTEGER)");
     C->Execute("INSERT INTO T_CODES (ID, CODE) VALUES (1, 'A')");
+    const auto list = [](std::initializer_list<ISQLClausePtr> clauses) {
+        auto l = TSQLClauses::New();
+        for (const auto& c : clauses)
+            l->Add(c);
+        return l;
+    };
+    const auto other = [](int id) -> ISQLClausePtr {
+        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("T_OTHER"));
+        insert->AddParam(QStringLiteral("ID"), id);
+        return insert;
+    };
+    const auto codes = [](int id) -> ISQLClausePtr {
+        auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("T_CODES"));
+        insert->AddParam(QStringLiteral("ID"), id).AddParam(QStringLiteral("CODE"), QStringLiteral("C%1").arg(id));
+        return insert;
+    };
     struct TCase {
         const char* Step;
         std::function<void()> Run;
@@ -597,6 +613,11 @@ TEST_F(FirebirdTest, ATablesChangeCountMovesWithWhatMayChangeItsRows)
              tx->Rollback();
          }, true },
         { "definition", [&] { C->ExecuteDDL("CREATE TABLE T_THIRD (ID INTEGER)"); }, true },
+        { "a list of inserts into another table", [&] { C->ExecuteAll(list({ other(10), other(11), other(12) })); }, false },
+        { "a list of an update of another table", [&] { C->ExecuteAll(list({ std::make_shared<TSQLTextClause>("UPDATE T_OTHER SET ID = 6") })); }, false },
+        { "a list of inserts", [&] { C->ExecuteAll(list({ other(13), codes(20), codes(21) })); }, true },
+        { "a list of a written-out insert", [&] { C->ExecuteAll(list({ std::make_shared<TSQLTextClause>("INSERT INTO T_CODES (ID, CODE) VALUES (22, 'L')") })); }, true },
+        { "a list with a block", [&] { C->ExecuteAll(list({ other(14), std::make_shared<TSQLTextClause>("EXECUTE BLOCK AS BEGIN UPDATE T_OTHER SET ID = 4; END") })); }, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Step);

@@ -1,5 +1,6 @@
 #include "HR.Employee.DSM.h"
 
+#include "DataSnap.CodeCheck.h"
 #include "DataSnap.FieldRules.h"
 #include "DataSnap.StdRules.h"
 #include "HR.Employee.DSPRule.h"
@@ -76,6 +77,10 @@ void TDSM_Employee::DoCreateServices(IDSPRules& rules)
     AddEmployeeRule<TDSPRule_Employee_ClearLeaveAppCloudAutoKey>(rules, main);
     AddEmployeeRule<TDSPRule_MakeDirty>(rules, main);
 
+    // The record's code fields and its lines' are looked up in one statement
+    // ahead of the checks, which then refuse as they stand.
+    auto codes = std::make_shared<TDSPRule_CheckAnalysisCode_Batch>(main);
+    rules.Add(codes);
     AddEmployeeRule<TDSPRule_CheckAnalysisCode_Branch>(rules, main, QStringLiteral("Branch"));
     AddEmployeeRule<TDSPRule_CheckAnalysisCode_Department>(rules, main, QStringLiteral("Department"));
     AddEmployeeRule<TDSPRule_CheckAnalysisCode_HRGroup>(rules, main, QStringLiteral("HRGroup"));
@@ -105,6 +110,7 @@ void TDSM_Employee::DoCreateServices(IDSPRules& rules)
     AddManager(rules);
     AddClaim(rules);
     AddTaxBenefit(rules);
+    codes->Gather(rules);
 }
 
 void TDSM_Employee::AddAllowance(IDSPRules& rules)

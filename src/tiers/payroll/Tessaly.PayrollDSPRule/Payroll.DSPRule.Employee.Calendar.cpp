@@ -3,6 +3,7 @@
 #include <map>
 
 #include "App.Clock.h"
+#include "SQL.Clauses.h"
 #include "TA.WorkSchedule.h"
 
 namespace {
@@ -44,14 +45,35 @@ bool TDSPRule_Employee_Calendar::IsProtectedPastDay(TDateTime calDate, const TVa
     return calDate.DateOnly() < today.DateOnly() && !session.IsNull() && !session.AsString().isEmpty();
 }
 
-void TDSPRule_Employee_Calendar::Insert_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, TDateTime date, const QString& description)
+namespace {
+
+// A holiday row under its key (see Insert_TA_Calendar).
+ISQLClausePtr EmployeeCalendarHoliday(int64_t key, const QString& employee, TDateTime date, const QString& description)
 {
     const TDateTime day = date.DateOnly();
-    broker->Execute(QStringLiteral("INSERT INTO TA_CALENDAR (AutoKey, CalDate, WorkStart, WorkEnd, Employee, DayType, WorkDuration, Description, "
-                                   "LateInBuffer, EarlyOutBuffer, LogClock, LogPhoto, LogGPS, RowVer) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, 0, ?, -1, -1, 1, 0, 0, 0)"),
-        { broker->NextValue(QStringLiteral("TA_CALENDAR")), day, day, day.AddDays(1), employee, TADayType::PublicHoliday,
-            description.isNull() ? TVariant() : TVariant(description) });
+    auto insert = std::make_shared<TSQLInsertClause>(QStringLiteral("TA_CALENDAR"));
+    insert->AddParam(QStringLiteral("AutoKey"), TVariant(key))
+        .AddParam(QStringLiteral("CalDate"), TVariant(day))
+        .AddParam(QStringLiteral("WorkStart"), TVariant(day))
+        .AddParam(QStringLiteral("WorkEnd"), TVariant(day.AddDays(1)))
+        .AddParam(QStringLiteral("Employee"), TVariant(employee))
+        .AddParam(QStringLiteral("DayType"), TVariant(TADayType::PublicHoliday))
+        .AddParam(QStringLiteral("WorkDuration"), TVariant(0))
+        .AddParam(QStringLiteral("Description"), description.isNull() ? TVariant() : TVariant(description))
+        .AddParam(QStringLiteral("LateInBuffer"), TVariant(-1))
+        .AddParam(QStringLiteral("EarlyOutBuffer"), TVariant(-1))
+        .AddParam(QStringLiteral("LogClock"), TVariant(1))
+        .AddParam(QStringLiteral("LogPhoto"), TVariant(0))
+        .AddParam(QStringLiteral("LogGPS"), TVariant(0))
+        .AddParam(QStringLiteral("RowVer"), TVariant(0));
+    return insert;
+}
+
+} // namespace
+
+void TDSPRule_Employee_Calendar::Insert_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, TDateTime date, const QString& description)
+{
+    broker->Execute(EmployeeCalendarHoliday(broker->NextValue(QStringLiteral("TA_CALENDAR")), employee, date, description));
 }
 
 void TDSPRule_Employee_Calendar::Update_TA_Calendar(const IDBConnectionPtr& broker, const QString& employee, int kind, TDateTime date, const QString& description)
@@ -86,10 +108,20 @@ void TDSPRule_Employee_Calendar::DoBeforeInsert(const IDBConnectionPtr& broker, 
     auto days = broker->Open(QStringLiteral("SELECT CalDay, Description FROM LV_CALENDAR_DAYS WHERE Code = ? AND DayType = ? AND CalDay >= ? "
                                             "ORDER BY CalDay"),
         { calendar, TADayType::PublicHoliday, EmployeeCalendarYearStart() });
+    std::vector<std::pair<TDateTime, QString>> holidays;
     for (; !days->Eof(); days->Next()) {
         const auto name = days->FieldByName(QStringLiteral("Description"));
-        Insert_TA_Calendar(broker, employee, days->FieldByName(QStringLiteral("CalDay"))->AsDate(), name->IsNull() ? QString() : name->AsString());
+        holidays.emplace_back(days->FieldByName(QStringLiteral("CalDay"))->AsDate(), name->IsNull() ? QString() : name->AsString());
     }
+    if (holidays.empty())
+        return;
+    // The year's holidays take their keys in one block, in date order, and
+    // go to the database together.
+    int64_t key = broker->Reserve(QStringLiteral("TA_CALENDAR"), int(holidays.size()));
+    auto rows = TSQLClauses::New();
+    for (const auto& [day, name] : holidays)
+        rows->Add(EmployeeCalendarHoliday(key++, employee, day, name));
+    broker->ExecuteAll(rows);
 }
 
 void TDSPRule_Employee_Calendar::DoBeforeUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, bool&, int&)

@@ -214,6 +214,36 @@ TEST_F(HREmployeeDataTier, ANewEmployeeIsNumberedAndSavedWithHisDetails)
     EXPECT_EQ(NextNumber(set), 2);
 }
 
+// Every code of the record and of its lines is checked (looked up together)
+// and refused with its own field's message; with several wrong, the first
+// field in the record's order speaks; a record with all its codes valid saves.
+TEST_F(HREmployeeDataTier, EveryCodeIsCheckedWithItsOwnMessage)
+{
+    const auto save = [&](const std::vector<std::pair<QString, QString>>& main, const QString& allowance = QStringLiteral("----"),
+                          const QString& child = QStringLiteral("TC.1000")) {
+        auto pf = Binding();
+        NewEmployee(pf, QStringLiteral("E-%1").arg(Count("SELECT COUNT(*) FROM HR_EMP") + 1));
+        for (const auto& [field, code] : main)
+            pf->Records()->SetValue(field, code);
+        AddDetail(pf, "Allowance", { { "PICode", "----" } });
+        AddDetail(pf, "Allowance", { { "PICode", allowance } });
+        AddDetail(pf, "Child", { { "Name", "Aina" }, { "DOB", EmpDay(2015, 5, 1) }, { "Rate", Currency::FromUnits(1) }, { "TaxCode", child } });
+        pf->Records()->Post();
+        return Refusal([&] { pf->Save(); });
+    };
+    for (const char* field : { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task", "Race", "Calendar", "WagesType", "Contrib",
+             "Frequency", "PaymentMethod", "LeaveGroup", "WorkOT" })
+        EXPECT_EQ(save({ { QLatin1String(field), QStringLiteral("NONE") } }), QStringLiteral("%1: \"NONE\" is not a valid code").arg(QLatin1String(field)));
+    EXPECT_EQ(save({ { "Nationality", "ZZ" } }), "Nationality: \"ZZ\" is not a valid code");
+    EXPECT_EQ(save({}, "NONE"), "PICode: \"NONE\" is not a valid code");
+    EXPECT_EQ(save({}, "----", "TC.NONE"), "TaxCode: \"TC.NONE\" is not a valid code");
+    EXPECT_EQ(save({ { "WorkOT", "NONE" }, { "Task", "O'NONE" }, { "Department", "NONE" } }, "NONE"), "Department: \"NONE\" is not a valid code");
+    EXPECT_EQ(save({ { "WorkOT", "NONE" } }, "NONE"), "WorkOT: \"NONE\" is not a valid code");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HR_EMP"), 0);
+    EXPECT_EQ(save({}), "(not refused)");
+    EXPECT_EQ(Rows("SELECT PICode FROM HR_EMP_AL"), "----;----");
+}
+
 // A save refused by any rule takes no number: the number is taken in the
 // save's transaction, which the refusal undoes.
 TEST_F(HREmployeeDataTier, ARefusedSaveTakesNoNumber)
@@ -701,6 +731,9 @@ TEST_F(HREmployeeCalendar, ANewEmployeeGetsThisYearsHolidays)
     EXPECT_EQ(Rows("SELECT WorkStart, WorkEnd, WorkDuration, LateInBuffer, EarlyOutBuffer, LogClock, LogPhoto, LogGPS, SessionIn1 "
                    "FROM TA_CALENDAR WHERE CalDate = '2024-05-01'"),
         "2024-05-01,2024-05-02,0,-1,-1,1,0,0,"); // midnight to midnight
+    // Keyed from the series in date order, one key each.
+    EXPECT_EQ(Rows("SELECT CalDate FROM TA_CALENDAR WHERE Employee = 'E1' ORDER BY AutoKey"), "2024-01-01;2024-02-10;2024-05-01;2024-08-31");
+    EXPECT_EQ(Count("SELECT MAX(AutoKey) - MIN(AutoKey) FROM TA_CALENDAR WHERE Employee = 'E1'"), 3);
     // A code that would break a statement pasted together is only a value.
     SaveOn("E2", "O'B");
     EXPECT_EQ(Calendar("E2"), "2024-12-25,2,Christmas,,0");
