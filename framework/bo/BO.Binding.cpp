@@ -243,6 +243,17 @@ std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bind
     });
 }
 
+std::optional<std::vector<TVariant>> KeptValuesOf(IBO& bo, const QString& question, const QStringList& tables, const TKeptValuesReader& read)
+{
+    const IDataSnapBrokerPtr broker = BrokerOf(bo);
+    if (!broker || !broker->GetConnection())
+        return std::nullopt;
+    return KeptRead(broker, QStringLiteral("values\n") + question, [&](std::optional<QStringList>& readTables) {
+        readTables = tables;
+        return read(broker->GetConnection());
+    });
+}
+
 IBOPtr TDataSnapOPFDefaultKeyFactory::New(IBO& bo, const QString& bindingKey)
 {
     const IDataSnapBrokerPtr broker = BrokerOf(bo);

@@ -6,6 +6,8 @@
 // detail the binding lists gives the detail objects that Find answers by the
 // detail's business-object key (a plain TBO for a detail without one).
 
+#include <functional>
+
 #include "BO.h"
 #include "DataSnap.OPF.h"
 
@@ -56,6 +58,13 @@ QString DefaultCodeOf(IBO& bo, const QString& bindingKey);
 // keeps its answer. Nothing when no record has the code, the object has no
 // broker or no package serves the key.
 std::optional<std::vector<TVariant>> RecordValuesOf(IBO& bo, const QString& bindingKey, const QString& code, const QStringList& fields);
+
+// What read answers through the object's broker connection (nothing when
+// the object has none), kept under the question as DefaultCodeOf keeps its
+// answer, while none of the tables named changes: for a read of tables that
+// has no binding. The tables must be all that read reads.
+using TKeptValuesReader = std::function<std::optional<std::vector<TVariant>>(const IDBConnectionPtr& connection)>;
+std::optional<std::vector<TVariant>> KeptValuesOf(IBO& bo, const QString& question, const QStringList& tables, const TKeptValuesReader& read);
 
 // Reads other records of the company a business object came from: a select
 // built from query clauses (every outside value bound), run on the

@@ -27,22 +27,23 @@ const std::vector<std::pair<QString, THR_BOContext::TDefaultOf>>& THR_BOContext:
 
 QString THR_BOContext::DefaultWorkOT(IBO& bo)
 {
-    const auto broker = BrokerOf(bo);
-    if (!broker)
-        return QString();
     // Attendance has no binding of its overtime rules yet: their table is
-    // read directly, the value bound.
-    auto select = std::make_shared<TSQLSelectClause>();
-    select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_OT")));
-    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsDefault"), TValueInteger::New(1)));
-    select->AddOrderBy(QStringLiteral("Code"));
-    const auto rows = broker->GetConnection()->Open(select);
-    return rows->Eof() ? QString() : rows->FieldByName(QStringLiteral("Code"))->AsString();
+    // read directly, the value bound, and kept as the other defaults are.
+    const auto code = KeptValuesOf(bo, QStringLiteral("default overtime"), { QStringLiteral("TA_OT") }, [](const IDBConnectionPtr& c) {
+        auto select = std::make_shared<TSQLSelectClause>();
+        select->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_OT")));
+        select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("IsDefault"), TValueInteger::New(1)));
+        select->AddOrderBy(QStringLiteral("Code"));
+        const auto rows = c->Open(select);
+        return std::vector<TVariant> { TVariant(rows->Eof() ? QString() : rows->FieldByName(QStringLiteral("Code"))->AsString()) };
+    });
+    return code ? code->front().AsString() : QString();
 }
 
 int64_t THR_BOContext::DefaultDocNoSet(IBO& bo, const QString& docType)
 {
-    const auto broker = BrokerOf(bo);
-    return broker ? TDocNo_NextNo::DefaultSetKey(broker->GetConnection(), docType) : 0;
+    const auto key = KeptValuesOf(bo, QStringLiteral("default number set\n") + docType.toUpper(), { QStringLiteral("SY_DOCNO") },
+        [&](const IDBConnectionPtr& c) { return std::vector<TVariant> { TVariant(TDocNo_NextNo::DefaultSetKey(c, docType)) }; });
+    return key ? key->front().AsInt64() : 0;
 }
 

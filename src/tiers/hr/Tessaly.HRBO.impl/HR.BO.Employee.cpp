@@ -244,12 +244,20 @@ void TBO_HR_EMP_Rule_DocNoSetKey::DoChange(IBO& bo, const QString& field, const 
     const auto broker = BrokerOf(bo);
     if (!broker)
         return;
-    // A preview: the server takes the number when the employee is saved.
-    TDocNo_NextNo next;
-    next.SetDocKey(value.AsInt64());
-    next.SetDate(broker->GetSession()->WorkingDate());
-    next.SetCommit(false);
-    EmpSetQuietly(bo, QStringLiteral("Code"), TVariant(next.Execute(broker->GetConnection())));
+    // A preview: the server takes the number when the employee is saved. It
+    // is kept as the defaults are, while the set and its numbers stand still.
+    const int64_t set = value.AsInt64();
+    const TDateTime date = broker->GetSession()->WorkingDate();
+    const auto number = KeptValuesOf(bo, QStringLiteral("next number\n%1\n%2").arg(set).arg(date.IsNull() ? QString() : date.ToString()),
+        { QStringLiteral("SY_DOCNO"), QStringLiteral("SY_DOCNO_DTL") }, [&](const IDBConnectionPtr& c) {
+            TDocNo_NextNo next;
+            next.SetDocKey(set);
+            next.SetDate(date);
+            next.SetCommit(false);
+            return std::vector<TVariant> { TVariant(next.Execute(c)) };
+        });
+    if (number)
+        EmpSetQuietly(bo, QStringLiteral("Code"), number->front());
 }
 
 void TBO_HR_EMP_Rule_SOCSOType::DoChange(IBO& bo, const QString& field, const TVariant& value)

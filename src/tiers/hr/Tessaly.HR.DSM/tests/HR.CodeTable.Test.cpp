@@ -197,6 +197,34 @@ TEST_F(HRTierTest, EachNewEmployeeTakesTheDefaultsAsTheyStandThen)
             .arg(first, second, third, fourth, master));
 }
 
+// A new employee shows the number his set would give him and the overtime
+// rule marked default, as they stand when he is begun: a number taken by a
+// save, a set moved on by a statement and another default rule are each what
+// the next one shows.
+TEST_F(HRTierTest, ANewEmployeeShowsTheNumberAndOvertimeRuleAsTheyStandThen)
+{
+    const auto begin = [&] {
+        auto binding = Binding("HR.Employee.OPF", TPersistenceClass::Single);
+        binding->Params().Set("Code", TVariant(QString()));
+        auto bo = binding->Append();
+        return std::make_pair(binding, bo);
+    };
+    const auto shown = [](const IBOPtr& bo) { return bo->GetFieldValue("Code").AsString() + "," + bo->GetFieldValue("WorkOT").AsString(); };
+    auto [first, bo1] = begin();
+    EXPECT_EQ(shown(bo1), "00001,----");
+    EXPECT_EQ(shown(begin().second), "00001,----");
+    bo1->SetFieldValue("Name", TVariant("First"));
+    bo1->SetFieldValue("JoinDate", TVariant(TDateTime::EncodeDate(2023, 1, 3)));
+    first->Save();
+    EXPECT_EQ(Rows("SELECT Code FROM HR_EMP WHERE Name = 'First'"), "00001");
+    EXPECT_EQ(shown(begin().second), "00002,----");
+
+    Db->Execute("UPDATE SY_DOCNO_DTL SET NextNumber = 7");
+    Db->Execute("UPDATE TA_OT SET IsDefault = 0");
+    Db->Execute("INSERT INTO TA_OT (AutoKey, Code, IsDefault, IsActive, RowVer) VALUES (?, 'OT.B', 1, 1, 1)", { Db->NextValue("TA_OT") });
+    EXPECT_EQ(shown(begin().second), "00007,OT.B");
+}
+
 // A renamed code is followed into every table that stores it, in the same
 // save; a description change touches no other table.
 TEST_F(HRTierTest, ARenamedCodeIsFollowedIntoItsReferences)
