@@ -2,6 +2,7 @@
 
 #include <QtCore/QDate>
 
+#include "DB.RowLock.h"
 #include "Errors.h"
 
 namespace {
@@ -119,21 +120,11 @@ QString TDocNo_NextNo::Execute(const IDBConnectionPtr& connection)
 
 QString TDocNo_NextNo::Run(const IDBConnectionPtr& c)
 {
-    if (FCommit) {
-        // Lock the set before its detail is read: a second save waits here
-        // and then reads the number the first one left. Firebird reports the
-        // wait's end as a conflict when the first save committed; the lock
-        // statement changes nothing, so it is simply asked again.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                c->Execute(QStringLiteral("UPDATE SY_DOCNO SET RowVer = RowVer WHERE DocKey = ?"), { FDocKey });
-                break;
-            } catch (const EDBError& e) {
-                if (!e.IsLockConflict() || attempt >= 20)
-                    throw;
-            }
-        }
-    }
+    // Lock the set before its detail is read: a second save waits here and
+    // then reads the number the first one left. The lock changes no column,
+    // so what was read of the sets stays as it is.
+    if (FCommit)
+        TDBRowLock::Take(c, QStringLiteral("SY_DOCNO"), QStringLiteral("DocKey"), { TVariant(FDocKey) });
     auto set = c->Open(QStringLiteral("SELECT Format, StateSet FROM SY_DOCNO WHERE DocKey = ?"), { FDocKey });
     if (set->IsEmpty())
         throw EUserError(QStringLiteral("Document number set %1 does not exist.").arg(FDocKey));
