@@ -3,8 +3,8 @@
 // runs of 2023.
 //
 // Per round, alternately and in swapped order: "Payroll.Yearly.TaxCategory.DP"
-// made by key and run for 2023 (its table created, the categories read
-// through TTaxCategoryDB, its rows written through one prepared insert),
+// made by key and run for 2023 (its table created, the categories chosen
+// and its rows written through TTaxCategoryDB),
 // beside a temporary table of the same columns created and filled by one
 // INSERT ... SELECT of the same rows over PT_PROCESS and PT_INFO. Both with
 // "AllMonths" false (each employee's latest month of the year, found over

@@ -1,6 +1,9 @@
 #include "Payroll.MY.PCBCategory.h"
 
+#include <algorithm>
 #include <map>
+
+#include <QtCore/QHash>
 
 #include "DB.Intf.h"
 #include "Errors.h"
@@ -61,10 +64,16 @@ const TTaxCategoryItem& TTaxCategoryData::GetData(int index) const
 
 TTaxCategoryItem* TTaxCategoryData::DataOf(int period)
 {
-    for (auto& item : FItems)
-        if (item.Month() == period)
-            return &item;
-    return nullptr;
+    // Item 1 is the window's last month: the item of a period is as many
+    // places on as the months it lies before that one.
+    const int month = period % 100;
+    if (month < 1 || month > 12)
+        return nullptr;
+    const int last = FItems.front().Month();
+    const int back = (last / 100 * 12 + last % 100) - (period / 100 * 12 + month);
+    if (back < 0 || back >= int(FItems.size()) || FItems[size_t(back)].Month() != period)
+        return nullptr;
+    return &FItems[size_t(back)];
 }
 
 TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int year, int month, const QString& tempTable)
@@ -90,23 +99,81 @@ TTaxCategoryDataList TTaxCategoryDB::Get(const IDBConnectionPtr& connection, int
     select->AddOrderBy(QStringLiteral("A.PRKey"));
 
     TTaxCategoryDataList result;
-    std::map<QString, TTaxCategoryData*> byEmployee;
-    for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next()) {
-        const QString employee = ds->FieldByName(QStringLiteral("Employee"))->AsString();
+    // A year of runs has a row per employee and month: each field is found
+    // once, and the employees by hash.
+    QHash<QString, TTaxCategoryData*> byEmployee;
+    const IDSPtr ds = connection->Open(select);
+    const IDSFieldPtr employeeField = ds->FieldByName(QStringLiteral("Employee")), payMonth = ds->FieldByName(QStringLiteral("PayMonth")),
+                      prKeyField = ds->FieldByName(QStringLiteral("PRKey")), categoryField = ds->FieldByName(QStringLiteral("TaxCategory")),
+                      monthEnd = ds->FieldByName(QStringLiteral("IsMonthEnd"));
+    for (; !ds->Eof(); ds->Next()) {
+        const QString employee = employeeField->AsString();
         TTaxCategoryData*& data = byEmployee[employee];
         if (!data) {
             result.push_back(std::make_unique<TTaxCategoryData>(employee, year, month));
             data = result.back().get();
         }
-        TTaxCategoryItem* item = data->DataOf(ds->FieldByName(QStringLiteral("PayMonth"))->AsInteger());
+        TTaxCategoryItem* item = data->DataOf(payMonth->AsInteger());
         if (!item)
             continue;
-        const int64_t prKey = ds->FieldByName(QStringLiteral("PRKey"))->AsInt64();
-        const QString category = ds->FieldByName(QStringLiteral("TaxCategory"))->AsString();
-        if (ds->FieldByName(QStringLiteral("IsMonthEnd"))->AsInteger() == 1)
-            item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(category);
+        const int64_t prKey = prKeyField->AsInt64();
+        if (monthEnd->AsInteger() == 1)
+            item->SetPRKey(prKey).SetIsMonthEnd(true).SetTaxCategory(categoryField->AsString());
         else if (!item->IsMonthEnd() && item->PRKey() < prKey)
-            item->SetPRKey(prKey).SetTaxCategory(category);
+            item->SetPRKey(prKey).SetTaxCategory(categoryField->AsString());
     }
     return result;
+}
+
+void TTaxCategoryDB::InsertAllMonths(const IDBConnectionPtr& connection, const QString& table, int year, int month)
+{
+    const int last = year * 100 + month;
+    const int first = (month == 12 ? year : year - 1) * 100 + (month == 12 ? 1 : month + 1);
+
+    // The window's runs by month, each month's in the order Get prefers
+    // them: month ends first, then the later key first. A run that is no
+    // month end under a key of 0 or less is never chosen (an empty month
+    // has key 0), and a pay month outside 1 to 12 has no item.
+    struct TRun {
+        int64_t Key;
+        bool MonthEnd;
+    };
+    std::map<int, std::vector<TRun>> runs;
+    for (const IDSPtr ds = connection->Open(QStringLiteral("SELECT PRKey, PayYear * 100 + PayMonth AS Period, PayMonth, IsMonthEnd FROM PT_PROCESS "
+                                                           "WHERE PayYear * 100 + PayMonth BETWEEN ? AND ?"),
+             { first, last });
+         !ds->Eof(); ds->Next()) {
+        const int payMonth = ds->Field(2)->AsInteger();
+        const TRun run { ds->Field(0)->AsInt64(), ds->Field(3)->AsInteger() == 1 };
+        if (payMonth >= 1 && payMonth <= 12 && (run.MonthEnd || run.Key > 0))
+            runs[ds->Field(1)->AsInteger()].push_back(run);
+    }
+
+    // Each run's rows go in one statement: those of the employees that no
+    // run preferred in the same month has (a run's rows are one per
+    // employee; codes equal only to the database, by trailing blanks, are
+    // other employees), and of a category that is not empty. A month of
+    // one run, the usual case, copies that run's rows as they stand.
+    const QString insert = QStringLiteral("INSERT INTO %1 (PRKey, PayMonth, Employee, TaxCategory) "
+                                          "SELECT A.PRKey, A.PayYear * 100 + A.PayMonth, B.Employee, B.TaxCategory "
+                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey WHERE A.PRKey = ? AND CHAR_LENGTH(B.TaxCategory) > 0")
+                               .arg(CheckSQLIdentifier(table));
+    for (auto& [period, ofMonth] : runs) {
+        std::sort(ofMonth.begin(), ofMonth.end(), [](const TRun& a, const TRun& b) { return a.MonthEnd != b.MonthEnd ? a.MonthEnd : a.Key > b.Key; });
+        QStringList preferred;
+        TDBParams params;
+        for (const TRun& run : ofMonth) {
+            QString sql = insert;
+            if (!preferred.isEmpty())
+                sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PT_INFO H WHERE H.PRKey IN (%1) AND H.Employee = B.Employee "
+                                      "AND CHAR_LENGTH(H.Employee) = CHAR_LENGTH(B.Employee))")
+                           .arg(preferred.join(QStringLiteral(", ")));
+            // This run's key first, then the keys preferred to it.
+            std::vector<TVariant> values { TVariant(run.Key) };
+            values.insert(values.end(), params.Positional().begin(), params.Positional().end());
+            connection->Execute(sql, TDBParams(std::move(values)));
+            preferred << QStringLiteral("?");
+            params.Add(TVariant(run.Key));
+        }
+    }
 }

@@ -92,4 +92,10 @@ public:
     // Employees in the order first met; tempTable, when given, names the run's
     // temporary table whose column Code lists the employees to read.
     static TTaxCategoryDataList Get(const IDBConnectionPtr& connection, int year, int month, const QString& tempTable = QString());
+    // The same choice for every month of every employee, made inside the
+    // database and never read out: inserts into table (columns PRKey,
+    // PayMonth, Employee, TaxCategory) the chosen run's row of each
+    // employee and month whose category is not empty. Employees are told
+    // apart as Get tells them (exactly, trailing blanks counting).
+    static void InsertAllMonths(const IDBConnectionPtr& connection, const QString& table, int year, int month);
 };

@@ -118,6 +118,73 @@ TEST_F(TaxOfAYear, TaxCategoryOfEachMonth)
     EXPECT_TRUE(TTaxCategoryDB::Get(C, 2024, 3, Employees({})).empty());
 }
 
+// Every month of every employee chosen and written by the database holds
+// the same rows as Get's choice, over the cases where the choice matters.
+TEST_F(TaxOfAYear, TaxCategoryOfEveryMonthWrittenByTheDatabase)
+{
+    const auto process = [&](int64_t prKey, int year, int month, const TVariant& monthEnd) {
+        C->Execute(QStringLiteral("INSERT INTO PT_Process (PRKey, ProcDate, PayYear, PayMonth, ContribAttr, IsMonthEnd, Attr) VALUES (?, ?, ?, ?, 4, ?, 0)"),
+            { prKey, TDateTime::EncodeDate(year, std::min(month, 12), 28), year, month, monthEnd });
+    };
+    const auto info = [&](int64_t prKey, const QString& employee, const TVariant& category) {
+        C->Execute(QStringLiteral("INSERT INTO PT_Info (AutoKey, PRKey, Employee, TaxCategory, PaymentMethod, PayType) VALUES (?, ?, ?, ?, '----', 0)"),
+            { ++FKey, prKey, employee, category });
+    };
+    // March 2024: the month end over a later run.
+    Run(10, 2024, 3, 4, true, { "E1", "E2" }, "C2.K");
+    Run(12, 2024, 3, 4, false, { "E1" }, "C3.K");
+    // February: the later of two runs that are no month ends; E2 only in the earlier one.
+    Run(20, 2024, 2, 4, false, { "E1", "E2" }, "C1");
+    Run(25, 2024, 2, 4, false, { "E1" }, "C3.KA2");
+    // January: two month ends, the later key wins; E2 only in the earlier.
+    Run(30, 2024, 1, 4, true, { "E1", "E2" }, "C1");
+    Run(31, 2024, 1, 4, true, { "E1" }, "C2");
+    // December 2023: the month end's empty category (E1) or null (E2)
+    // leaves the month without one, over a later run's; a blank counts.
+    process(40, 2023, 12, 1);
+    info(40, "E1", QString());
+    info(40, "E2", TVariant());
+    info(40, "E4", QStringLiteral(" "));
+    Run(41, 2023, 12, 4, false, { "E1", "E2" }, "C3");
+    // November: a code with a trailing blank is another employee.
+    Run(50, 2023, 11, 4, true, { "E3" }, "C1");
+    Run(51, 2023, 11, 4, false, { "E3 " }, "C2");
+    // October: a run that is no month end under key 0 or less is never
+    // chosen; a null IsMonthEnd is no month end; September: a month end
+    // under a negative key is.
+    Run(-5, 2023, 10, 4, false, { "E1" }, "C1");
+    process(55, 2023, 10, TVariant());
+    info(55, "E2", QStringLiteral("C3.KA1"));
+    Run(-6, 2023, 9, 4, true, { "E1" }, "C2.KA2");
+    // A pay month 13 inside the window's periods, and months outside the window.
+    process(60, 2023, 13, 1);
+    info(60, "E1", QStringLiteral("C1"));
+    Run(5, 2023, 3, 4, true, { "E3" }, "C1");
+    Run(6, 2023, 4, 4, true, { "E2" }, "C3.K");
+    Run(70, 2024, 4, 4, true, { "E1" }, "C1");
+
+    QStringList chosen;
+    for (const auto& data : TTaxCategoryDB::Get(C, 2024, 3))
+        for (int i = 1; i <= 12; ++i)
+            if (const TTaxCategoryItem& item = data->GetData(i); !item.TaxCategory().isEmpty())
+                chosen << QStringLiteral("[%1] %2 %3 %4").arg(data->Employee()).arg(item.Month()).arg(item.PRKey()).arg(item.TaxCategory());
+    chosen.sort();
+    const QStringList expected { "[E1] 202309 -6 C2.KA2", "[E1] 202401 31 C2", "[E1] 202402 25 C3.KA2", "[E1] 202403 10 C2.K", "[E2] 202304 6 C3.K",
+        "[E2] 202310 55 C3.KA1", "[E2] 202401 30 C1", "[E2] 202402 20 C1", "[E2] 202403 10 C2.K", "[E3 ] 202311 51 C2", "[E3] 202311 50 C1",
+        "[E4] 202312 40  " };
+    EXPECT_EQ(chosen.join(u'\n'), expected.join(u'\n'));
+
+    auto clause = FTemp.NewClause();
+    clause->AddInt64(QStringLiteral("PRKey")).AddInteger(QStringLiteral("PayMonth")).AddString(QStringLiteral("Employee"), 30).AddString(QStringLiteral("TaxCategory"), 10);
+    const QString table = FTemp.Add(C, clause, { QStringLiteral("PRKey"), QStringLiteral("Employee") });
+    TTaxCategoryDB::InsertAllMonths(C, table, 2024, 3);
+    QStringList written;
+    for (const IDSPtr ds = C->Open(QStringLiteral("SELECT Employee, PayMonth, PRKey, TaxCategory FROM %1").arg(table)); !ds->Eof(); ds->Next())
+        written << QStringLiteral("[%1] %2 %3 %4").arg(ds->Field(0)->AsString()).arg(ds->Field(1)->AsInteger()).arg(ds->Field(2)->AsInt64()).arg(ds->Field(3)->AsString());
+    written.sort();
+    EXPECT_EQ(written.join(u'\n'), expected.join(u'\n'));
+}
+
 // The row of an employee and a code of a dataset, or nothing.
 bool Locate(const IMemDataSetPtr& ds, const QString& employee, const QString& code)
 {

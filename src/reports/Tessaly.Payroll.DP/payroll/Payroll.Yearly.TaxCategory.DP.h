@@ -8,7 +8,8 @@
 // Which run's category belongs to a month (the month-end run's, else the
 // latest run's) is TTaxCategoryDB's decision; this processor only chooses
 // the months: the latest month with a category per employee, or with
-// "AllMonths" every month that has one.
+// "AllMonths" every month that has one (then the database makes the choice
+// and writes the rows, TTaxCategoryDB::InsertAllMonths).
 
 #include "DP.Base.h"
 

@@ -555,6 +555,7 @@ void TDP_Tax_Lampiran2::AppendRecord_Main(const IDBConnectionPtr& connection, co
     category->AddField(QStringLiteral("Employee")).AddField(QStringLiteral("PayMonth")).AddField(QStringLiteral("TaxCategory"));
     category->AddFrom(Lampiran2Clause<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Info }));
     const IMemDataSetPtr categories = Lampiran2Detail(connection, category, source);
+    FCategories = categories;
 
     const auto children = TSQLSelectClause::New();
     children->AddField(QStringLiteral("A.Employee")).AddField(QStringLiteral("A.PayMonth"));
@@ -796,12 +797,13 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
         const auto found = records.find(employee->AsString());
         return found == records.end() ? nullptr : found->second.get();
     };
-    // T_Info's PayMonth is year * 100 + month.
+    // T_Info's PayMonth is year * 100 + month; its rows as Main read them,
+    // every row again.
     {
-        const IDSPtr ds = connection->Open(QStringLiteral("SELECT PayMonth, Employee, TaxCategory FROM %1").arg(T_Info));
-        const IDSFieldPtr payMonth = ds->FieldByName(QStringLiteral("PayMonth")), employee = ds->FieldByName(QStringLiteral("Employee")),
-                          category = ds->FieldByName(QStringLiteral("TaxCategory"));
-        for (; !ds->Eof(); ds->Next()) {
+        FCategories->SetMasterLink(nullptr, QString(), QString());
+        const IDSFieldPtr payMonth = FCategories->FieldByName(QStringLiteral("PayMonth")), employee = FCategories->FieldByName(QStringLiteral("Employee")),
+                          category = FCategories->FieldByName(QStringLiteral("TaxCategory"));
+        for (FCategories->First(); !FCategories->Eof(); FCategories->Next()) {
             const int m = payMonth->AsInteger() % 100;
             if (Lampiran2::TAuditData* data = record(employee); data && m >= 1 && m <= kLampiran2Months)
                 data->Item(m).TaxCategory = category->AsString().trimmed();
@@ -828,10 +830,11 @@ void TDP_Tax_Lampiran2::ReadMonthAttributes(const IDBConnectionPtr& connection, 
         }
     }
     {
-        const IDSPtr ds = connection->Open(QStringLiteral("SELECT DISTINCT B.Employee, C.Disabled, C.SpouseDisabled "
-                                                          "FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey "
-                                                          "INNER JOIN HR_EMP C ON B.Employee = C.Code WHERE A.PayYear = ?"),
-            { year });
+        // Of the employees of T_Info (each paid in the year), not of the
+        // year's PT_INFO rows again: a twelfth of the rows to join.
+        const IDSPtr ds = connection->Open(QStringLiteral("SELECT I.Employee, C.Disabled, C.SpouseDisabled "
+                                                          "FROM (SELECT DISTINCT Employee FROM %1) I INNER JOIN HR_EMP C ON I.Employee = C.Code")
+                                               .arg(T_Info));
         const IDSFieldPtr employee = ds->FieldByName(QStringLiteral("Employee")), disabled = ds->FieldByName(QStringLiteral("Disabled")),
                           spouse = ds->FieldByName(QStringLiteral("SpouseDisabled"));
         const auto on = [](const IDSFieldPtr& field) { return !field->IsNull() && field->AsInteger() == 1; };

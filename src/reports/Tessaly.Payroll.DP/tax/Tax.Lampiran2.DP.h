@@ -102,4 +102,7 @@ private:
 
     // The master of "Detail".
     IDataSourcePtr FDataSource_Payroll;
+    // T_Info's rows (Employee, PayMonth, TaxCategory), read once: Main's
+    // latest category, then the month attributes.
+    IMemDataSetPtr FCategories;
 };
