@@ -120,6 +120,49 @@ TEST_F(RowLockTest, TheSecondTakerWaitsThenHoldsTheRows)
     }
 }
 
+// Several takers waiting on one holder at once (three clerks saving while a
+// fourth holds the row): each holds the row in turn and sees what the one
+// before it wrote, so none of the read-then-write steps is lost.
+TEST_F(RowLockTest, TakersWaitingTogetherHoldTheRowInTurn)
+{
+    constexpr int kWaiting = 3;
+    std::vector<IDBConnectionPtr> others;
+    for (int i = 0; i < kWaiting; ++i)
+        others.push_back(TFBDatabase::Open(Db->Params()));
+    const auto held = A->StartTransaction();
+    TDBRowLock::Take(A, "T_EMP", "CODE", Codes({ "E001" }));
+    std::atomic<int> started { 0 };
+    std::vector<QString> failures(kWaiting);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kWaiting; ++i)
+        threads.emplace_back([&, i] {
+            const IDBConnectionPtr& c = others[size_t(i)];
+            try {
+                const auto tx = c->StartTransaction();
+                ++started;
+                TDBRowLock::Take(c, "T_EMP", "CODE", Codes({ "E001" }));
+                const int64_t seen = c->Open("SELECT ROWVER FROM T_EMP WHERE CODE = 'E001'")->Field(0)->AsInt64();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                c->Execute("UPDATE T_EMP SET ROWVER = ? WHERE CODE = 'E001'", { TVariant(seen + 1) });
+                tx->Commit();
+            } catch (const EDBError& e) {
+                failures[size_t(i)] = e.Message();
+            }
+        });
+    while (started < kWaiting)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    A->Execute("UPDATE T_EMP SET ROWVER = 10 WHERE CODE = 'E001'");
+    held->Commit();
+    for (auto& t : threads)
+        t.join();
+    for (int i = 0; i < kWaiting; ++i)
+        EXPECT_EQ(failures[size_t(i)], QString()) << "taker " << i;
+    EXPECT_EQ(A->Open("SELECT ROWVER FROM T_EMP WHERE CODE = 'E001'")->Field(0)->AsInt64(), 10 + kWaiting);
+    for (auto& c : others)
+        c->Close();
+}
+
 // Keys past one block are all held: a writer of the last one waits; keys
 // given twice, unordered or null are taken once; rows of other keys are
 // free at once; the taking changes no value.
