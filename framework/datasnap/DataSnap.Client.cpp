@@ -35,6 +35,16 @@ struct TClientDeltaRow {
 void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::vector<TClientDeltaRow>& rows)
 {
     const TFieldDefs defs = ClientDeltaFields(*ds);
+    // The fields found once (each reads the current row), and where the
+    // delta keeps each.
+    std::vector<IDSFieldPtr> fields;
+    std::vector<int> at;
+    fields.reserve(defs.size());
+    at.reserve(defs.size());
+    for (const auto& f : defs) {
+        fields.push_back(ds->FieldByName(f.Name));
+        at.push_back(delta->IndexOf(f.Name));
+    }
     for (int d = 0; d < ds->DeletedCount(); ++d) {
         delta->Append(TUpdateKind::Delete);
         for (const auto& f : defs)
@@ -53,20 +63,20 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
             continue;
         if (status == TUpdateStatus::Inserted) {
             delta->Append(TUpdateKind::Insert);
-            for (const auto& f : defs) {
-                const TVariant v = ds->FieldByName(f.Name)->AsVariant();
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const TVariant v = fields[i]->AsVariant();
                 if (!v.IsNull())
-                    delta->SetNewValue(f.Name, v);
+                    delta->SetNewValueAt(at[i], v);
             }
         } else {
             // An unchanged master of changed details goes as an update that
             // changes nothing, so its rules see the details' changes.
             delta->Append(TUpdateKind::Update);
-            for (const auto& f : defs) {
-                const TVariant old = ds->OldValue(f.Name), now = ds->FieldByName(f.Name)->AsVariant();
-                delta->SetOldValue(f.Name, old);
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const TVariant old = ds->OldValue(defs[i].Name), now = fields[i]->AsVariant();
+                delta->SetOldValueAt(at[i], old);
                 if (!ClientSameValue(old, now))
-                    delta->SetNewValue(f.Name, now);
+                    delta->SetNewValueAt(at[i], now);
             }
         }
         rows.push_back({ delta, delta->Row(), ds, r });
