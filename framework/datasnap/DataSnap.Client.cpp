@@ -38,13 +38,17 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
     // The fields found once (each reads the current row), and where the
     // delta keeps each.
     std::vector<IDSFieldPtr> fields;
-    std::vector<int> at;
+    std::vector<int> deltaAt;
     fields.reserve(defs.size());
-    at.reserve(defs.size());
+    deltaAt.reserve(defs.size());
     for (const auto& f : defs) {
         fields.push_back(ds->FieldByName(f.Name));
-        at.push_back(delta->IndexOf(f.Name));
+        deltaAt.push_back(delta->IndexOf(f.Name));
     }
+    std::vector<QString> details;
+    for (const auto& f : ds->FieldDefs())
+        if (f.DataType == TFieldType::DataSet)
+            details.push_back(f.Name);
     for (int d = 0; d < ds->DeletedCount(); ++d) {
         delta->Append(TUpdateKind::Delete);
         for (const auto& f : defs)
@@ -56,9 +60,9 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
         ds->SetRecNo(r);
         const TUpdateStatus status = ds->UpdateStatus();
         std::vector<QString> changedDetails;
-        for (const auto& f : ds->FieldDefs())
-            if (f.DataType == TFieldType::DataSet && ds->Detail(f.Name)->HasChanges())
-                changedDetails.push_back(f.Name);
+        for (const QString& name : details)
+            if (ds->Detail(name)->HasChanges())
+                changedDetails.push_back(name);
         if (status == TUpdateStatus::Unmodified && changedDetails.empty())
             continue;
         if (status == TUpdateStatus::Inserted) {
@@ -66,7 +70,7 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
             for (size_t i = 0; i < defs.size(); ++i) {
                 const TVariant v = fields[i]->AsVariant();
                 if (!v.IsNull())
-                    delta->SetNewValueAt(at[i], v);
+                    delta->SetNewValueAt(deltaAt[i], v);
             }
         } else {
             // An unchanged master of changed details goes as an update that
@@ -74,9 +78,9 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
             delta->Append(TUpdateKind::Update);
             for (size_t i = 0; i < defs.size(); ++i) {
                 const TVariant old = ds->OldValue(defs[i].Name), now = fields[i]->AsVariant();
-                delta->SetOldValueAt(at[i], old);
+                delta->SetOldValueAt(deltaAt[i], old);
                 if (!ClientSameValue(old, now))
-                    delta->SetNewValueAt(at[i], now);
+                    delta->SetNewValueAt(deltaAt[i], now);
             }
         }
         rows.push_back({ delta, delta->Row(), ds, r });
