@@ -73,15 +73,32 @@ void TDataStore::SetDetailBOKey(const QString& name, const QString& boKey) { FDe
 
 class TBO::TRuleList : public IRules {
 public:
+    using TValueRules = std::shared_ptr<const std::vector<TRule_ValuePtr>>;
     void Add(const TRule_BOPtr& rule) override { BORules.push_back(rule); }
-    void Add(const QString& field, const TRule_ValuePtr& rule) override { ValueRules[field.toUpper()].push_back(rule); }
-    const std::vector<TRule_ValuePtr>* For(const QString& field) const
+    // A field's list is never changed in place: a setter walking it keeps
+    // the list it began with, as a copy would.
+    void Add(const QString& field, const TRule_ValuePtr& rule) override
     {
-        auto it = ValueRules.constFind(field.toUpper());
-        return it == ValueRules.constEnd() ? nullptr : &it.value();
+        TValueRules& slot = ValueRules[field.toUpper()];
+        auto next = slot ? std::make_shared<std::vector<TRule_ValuePtr>>(*slot) : std::make_shared<std::vector<TRule_ValuePtr>>();
+        next->push_back(rule);
+        slot = std::move(next);
+        ByName.clear();
+    }
+    // Found once per spelling of the name: an object sets its few fields
+    // thousands of times.
+    TValueRules For(const QString& field) const
+    {
+        if (const auto known = ByName.constFind(field); known != ByName.constEnd())
+            return known.value();
+        const TValueRules rules = ValueRules.value(field.toUpper());
+        ByName.insert(field, rules);
+        return rules;
     }
     std::vector<TRule_BOPtr> BORules;
-    QHash<QString, std::vector<TRule_ValuePtr>> ValueRules;
+    QHash<QString, TValueRules> ValueRules;
+    // What For found, by the name as asked; emptied when a rule is added.
+    mutable QHash<QString, TValueRules> ByName;
 };
 
 // --- Business object --------------------------------------------------------
@@ -127,7 +144,7 @@ bool TBO::HasRow() const
 
 std::vector<TRule_ValuePtr> TBO::FieldRules(const QString& field)
 {
-    const auto* rules = Rules().For(field);
+    const auto rules = Rules().For(field);
     return rules ? *rules : std::vector<TRule_ValuePtr>();
 }
 
@@ -236,34 +253,46 @@ bool TBO::Modified() const { return FState != TState::Browse || Rows()->HasChang
 
 TVariant TBO::GetFieldValue(const QString& field) const
 {
-    const auto f = Rows()->FindField(field);
+    const auto rows = Rows();
+    const auto f = rows->FindField(field);
     if (!f)
         throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
-    if (!HasRow())
+    if (rows->IsEmpty() || rows->Eof())
         return TVariant();
     return f->AsVariant();
 }
 
 void TBO::SetFieldValue(const QString& field, const TVariant& value)
 {
-    const QString name = FieldName(field);
-    if (!HasRow())
+    IMemDataSetPtr rows = Rows();
+    IDSFieldPtr f = rows->FindField(field);
+    if (!f)
+        throw EUserError(QStringLiteral("Field '%1' not found").arg(field));
+    const QString name = f->Def().Name;
+    if (rows->IsEmpty() || rows->Eof())
         throw EUserError(QStringLiteral("Cannot set '%1': there is no current record").arg(name));
     if (FState == TState::Browse)
         Edit();
-    const auto* rules = RulesDisabled() ? nullptr : Rules().For(name);
+    const auto rules = RulesDisabled() ? nullptr : Rules().For(name);
     TVariant v = value;
     if (rules)
-        for (const auto& r : std::vector<TRule_ValuePtr>(*rules))
+        for (const auto& r : *rules)
             r->DoValidate(*this, name, v);
-    const auto rows = Rows();
-    const TVariant old = rows->FieldByName(name)->AsVariant();
+    // The edit's rules and the checks may have moved the rows the object
+    // stands on (a detail's master row).
+    if (IMemDataSetPtr now = Rows(); now != rows) {
+        rows = std::move(now);
+        f = rows->FieldByName(name);
+    }
+    const TVariant old = f->AsVariant();
     rows->SetValue(name, v);
     if (!rules)
         return;
     try {
-        const TVariant taken = rows->FieldByName(name)->AsVariant();
-        for (const auto& r : std::vector<TRule_ValuePtr>(*rules))
+        const TVariant taken = f->AsVariant();
+        // The list as it stands now, as the checks may have added to it.
+        const auto changing = Rules().For(name);
+        for (const auto& r : *changing)
             r->DoChange(*this, name, taken);
     } catch (...) {
         // A change a rule refuses does not stay.
@@ -276,7 +305,7 @@ QString TBO::GetDisplayText(const QString& field)
 {
     const QString name = FieldName(field);
     QString text = GetFieldValue(name).AsString();
-    if (const auto* rules = RulesDisabled() ? nullptr : Rules().For(name))
+    if (const auto rules = RulesDisabled() ? nullptr : Rules().For(name))
         for (const auto& r : *rules)
             r->DoGetDisplayText(*this, name, text);
     return text;
@@ -286,7 +315,7 @@ QString TBO::GetEditingText(const QString& field)
 {
     const QString name = FieldName(field);
     QString text = GetFieldValue(name).AsString();
-    if (const auto* rules = RulesDisabled() ? nullptr : Rules().For(name))
+    if (const auto rules = RulesDisabled() ? nullptr : Rules().For(name))
         for (const auto& r : *rules)
             r->DoGetEditingText(*this, name, text);
     return text;

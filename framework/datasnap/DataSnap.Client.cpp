@@ -35,6 +35,20 @@ struct TClientDeltaRow {
 void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::vector<TClientDeltaRow>& rows)
 {
     const TFieldDefs defs = ClientDeltaFields(*ds);
+    // The fields found once (each reads the current row), and where the
+    // delta keeps each.
+    std::vector<IDSFieldPtr> fields;
+    std::vector<int> deltaAt;
+    fields.reserve(defs.size());
+    deltaAt.reserve(defs.size());
+    for (const auto& f : defs) {
+        fields.push_back(ds->FieldByName(f.Name));
+        deltaAt.push_back(delta->IndexOf(f.Name));
+    }
+    std::vector<QString> details;
+    for (const auto& f : ds->FieldDefs())
+        if (f.DataType == TFieldType::DataSet)
+            details.push_back(f.Name);
     for (int d = 0; d < ds->DeletedCount(); ++d) {
         delta->Append(TUpdateKind::Delete);
         for (const auto& f : defs)
@@ -46,27 +60,27 @@ void ClientBuildDelta(const IMemDataSetPtr& ds, const TDSPDeltaPtr& delta, std::
         ds->SetRecNo(r);
         const TUpdateStatus status = ds->UpdateStatus();
         std::vector<QString> changedDetails;
-        for (const auto& f : ds->FieldDefs())
-            if (f.DataType == TFieldType::DataSet && ds->Detail(f.Name)->HasChanges())
-                changedDetails.push_back(f.Name);
+        for (const QString& name : details)
+            if (ds->Detail(name)->HasChanges())
+                changedDetails.push_back(name);
         if (status == TUpdateStatus::Unmodified && changedDetails.empty())
             continue;
         if (status == TUpdateStatus::Inserted) {
             delta->Append(TUpdateKind::Insert);
-            for (const auto& f : defs) {
-                const TVariant v = ds->FieldByName(f.Name)->AsVariant();
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const TVariant v = fields[i]->AsVariant();
                 if (!v.IsNull())
-                    delta->SetNewValue(f.Name, v);
+                    delta->SetNewValueAt(deltaAt[i], v);
             }
         } else {
             // An unchanged master of changed details goes as an update that
             // changes nothing, so its rules see the details' changes.
             delta->Append(TUpdateKind::Update);
-            for (const auto& f : defs) {
-                const TVariant old = ds->OldValue(f.Name), now = ds->FieldByName(f.Name)->AsVariant();
-                delta->SetOldValue(f.Name, old);
+            for (size_t i = 0; i < defs.size(); ++i) {
+                const TVariant old = ds->OldValue(defs[i].Name), now = fields[i]->AsVariant();
+                delta->SetOldValueAt(deltaAt[i], old);
                 if (!ClientSameValue(old, now))
-                    delta->SetNewValue(f.Name, now);
+                    delta->SetNewValueAt(deltaAt[i], now);
             }
         }
         rows.push_back({ delta, delta->Row(), ds, r });

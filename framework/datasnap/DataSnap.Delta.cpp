@@ -3,7 +3,21 @@
 TDSPDelta::TDSPDelta(QString name, TFieldDefs defs)
     : FName(std::move(name))
     , FRows(TDeltaDataSet::New(std::move(defs)))
+    , FNotWrittenAt(FRows->Defs().size(), false)
 {
+}
+
+void TDSPDelta::ClearProviderFlags(const QString& field)
+{
+    const QString upper = field.toUpper();
+    if (FNotWritten.contains(upper))
+        return;
+    FNotWritten.insert(upper);
+    // Every field of that name in upper case, as IsWritten finds them.
+    const TFieldDefs& defs = FieldDefs();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (defs[i].Name.toUpper() == upper)
+            FNotWrittenAt[i] = true;
 }
 
 void TDSPDelta::Append(TUpdateKind kind)

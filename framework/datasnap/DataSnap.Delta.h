@@ -40,6 +40,14 @@ public:
     TVariant OldValue(const QString& field) const { return FRows->OldValue(field); }
     TVariant NewValue(const QString& field) const { return FRows->NewValue(field); }
     bool IsAssigned(const QString& field) const { return HasField(field) && FRows->IsAssigned(field); }
+    // By position in FieldDefs() (IndexOf: -1 when there is no such field),
+    // for the apply's loops over every field of every row.
+    int IndexOf(const QString& field) const { return FRows->IndexOf(field); }
+    bool IsAssignedAt(int field) const { return FRows->IsAssignedAt(field); }
+    const TVariant& NewValueAt(int field) const { return FRows->NewValueAt(field); }
+    bool IsWrittenAt(int field) const { return !FNotWrittenAt.at(size_t(field)); }
+    void SetOldValueAt(int field, const TVariant& value) { FRows->SetOldValueAt(field, value); }
+    void SetNewValueAt(int field, const TVariant& value) { FRows->SetNewValueAt(field, value); }
     // Assigned a value that differs from the old one.
     bool IsChanged(const QString& field) const;
     // The new value where the row carries one, else the old one.
@@ -60,7 +68,7 @@ public:
 
     // A field whose provider flags are cleared is neither written nor used
     // to find the row (a value computed on read).
-    void ClearProviderFlags(const QString& field) { FNotWritten.insert(field.toUpper()); }
+    void ClearProviderFlags(const QString& field);
     bool IsWritten(const QString& field) const { return !FNotWritten.contains(field.toUpper()); }
 
     // The values the rules set in the row that go back to the client (a key
@@ -91,6 +99,7 @@ private:
     std::vector<std::vector<std::pair<QString, TDSPDeltaPtr>>> FDetails;
     TDBParams FOptional;
     QSet<QString> FNotWritten; // rules clear a field once per row: kept once
+    std::vector<bool> FNotWrittenAt; // the same, by the position of a field the delta has
     QSet<QString> FNotReturned;
     const TDataSnapSession* FSession = nullptr;
 };

@@ -293,10 +293,28 @@ const QHash<QString, TFieldDef>& TDSPModule::Columns(const IDBConnectionPtr& c, 
     return it.value();
 }
 
-void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version)
+// What the apply of one delta works out once for all its rows: the position
+// each field's value is read at (the one its name finds: the first of two
+// names that differ only in case), whether the table has the field as a
+// column, and the text of each shape of insert met so far (the fields it
+// writes), so that a row of a shape met before is bound to its text.
+struct TDSPModule::TWritePlan {
+    std::vector<int> At;
+    std::vector<bool> Column;
+    std::unordered_map<std::vector<bool>, QString> Inserts;
+};
+
+void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version,
+    TWritePlan& plan)
 {
     const auto& columns = Columns(c, table);
-    const auto written = [&](const TFieldDef& f) { return columns.contains(f.Name.toUpper()) && delta.IsWritten(f.Name); };
+    const TFieldDefs& defs = delta.FieldDefs();
+    if (plan.Column.size() != defs.size()) {
+        plan.Column.assign(defs.size(), false);
+        for (size_t i = 0; i < defs.size(); ++i)
+            plan.Column[i] = columns.contains(defs[i].Name.toUpper());
+    }
+    const auto written = [&](size_t i) { return plan.Column[i] && delta.IsWrittenAt(int(i)); };
     const auto refuse = [&] {
         const QString record = delta.HasField(QStringLiteral("Code")) ? delta.OldValue(QStringLiteral("Code")).AsString()
                                                                        : (keys.isEmpty() ? QString() : delta.OldValue(keys.first()).AsString());
@@ -305,19 +323,31 @@ void TDSPModule::DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const
     const QString ver = !version.isEmpty() && columns.contains(version.toUpper()) && delta.HasField(version) ? version : QString();
     switch (delta.Kind()) {
     case TUpdateKind::Insert: {
-        auto ins = std::make_shared<TSQLInsertClause>(table);
-        for (const auto& f : delta.FieldDefs())
-            if (delta.IsAssigned(f.Name) && written(f))
-                ins->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
-        c->Execute(ins);
+        std::vector<bool> shape(defs.size(), false);
+        std::vector<TVariant> values;
+        values.reserve(defs.size());
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (delta.IsAssignedAt(plan.At[i]) && written(i)) {
+                shape[i] = true;
+                values.push_back(delta.NewValueAt(plan.At[i]));
+            }
+        auto text = plan.Inserts.find(shape);
+        if (text == plan.Inserts.end()) {
+            auto ins = std::make_shared<TSQLInsertClause>(table);
+            for (size_t i = 0; i < defs.size(); ++i)
+                if (shape[i])
+                    ins->AddValue(defs[i].Name, SQLParam(delta.NewValueAt(plan.At[i])));
+            text = plan.Inserts.emplace(std::move(shape), RenderSQL(ins).Text).first;
+        }
+        c->Execute(text->second, TDBParams(std::move(values)));
         break;
     }
     case TUpdateKind::Update: {
         auto upd = std::make_shared<TSQLUpdateClause>(table);
         bool any = false;
-        for (const auto& f : delta.FieldDefs())
-            if (written(f) && delta.IsChanged(f.Name)) {
-                upd->AddValue(f.Name, SQLParam(delta.NewValue(f.Name)));
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (written(i) && delta.IsChanged(defs[i].Name)) {
+                upd->AddValue(defs[i].Name, SQLParam(delta.NewValueAt(plan.At[i])));
                 any = true;
             }
         if (!any)
@@ -362,29 +392,39 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
                 delta.SetNewValue(table->GetLinkField(), master->Value(table->GetMasterField()));
         }
 
+    // The fields by position: a delta of thousands of rows asks each of
+    // them several times a row.
+    const TFieldDefs defs = delta.FieldDefs();
+    TWritePlan plan;
+    plan.At.reserve(defs.size());
+    for (const auto& f : defs)
+        plan.At.push_back(delta.IndexOf(f.Name));
+
     // What the client itself gave, row by row: a value a rule derives from
     // others (an option set's integer) goes back to the client, a value a
     // rule only converts (a flag stored as a number) does not.
-    const TFieldDefs defs = delta.FieldDefs();
     std::vector<std::vector<bool>> given(size_t(delta.RowCount()));
     for (int r = 0; r < delta.RowCount(); ++r) {
         delta.SetRow(r);
-        for (const auto& f : defs)
-            given[size_t(r)].push_back(delta.IsAssigned(f.Name));
+        given[size_t(r)].reserve(defs.size());
+        for (const int at : plan.At)
+            given[size_t(r)].push_back(delta.IsAssignedAt(at));
     }
     for (auto* r : writers)
         r->OnUpdateData(c, delta);
     for (auto* r : writers)
         r->DoBeforeApplyUpdates(c, delta);
+    const QString writeTable = table ? table->GetTableName() : updateTable;
+    std::vector<std::pair<bool, TVariant>> sent;
+    sent.reserve(defs.size());
     for (int row = 0; row < delta.RowCount(); ++row) {
         delta.SetRow(row);
         bool applied = false;
         int options = 0;
         // The values before the row's rules, to tell the values they set.
-        std::vector<std::pair<bool, TVariant>> sent;
-        sent.reserve(defs.size());
-        for (const auto& f : defs)
-            sent.emplace_back(delta.IsAssigned(f.Name), delta.NewValue(f.Name));
+        sent.clear();
+        for (const int at : plan.At)
+            sent.emplace_back(delta.IsAssignedAt(at), delta.NewValueAt(at));
         for (auto* r : writers)
             switch (delta.Kind()) {
             case TUpdateKind::Insert: r->DoBeforeInsert(c, delta, applied, options); break;
@@ -392,12 +432,12 @@ void TDSPModule::ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const
             case TUpdateKind::Delete: r->DoBeforeDelete(c, delta, applied, options); break;
             }
         if (!applied && !manual && (table || !updateTable.isEmpty()))
-            DefaultWrite(c, delta, table ? table->GetTableName() : updateTable, keys, version);
+            DefaultWrite(c, delta, writeTable, keys, version, plan);
         if (options & kDSPPropagateChanges)
             for (size_t i = 0; i < defs.size(); ++i) {
-                const QString& f = defs[i].Name;
-                if (delta.IsAssigned(f) && (!given[size_t(row)][i] || !sent[i].first || DataSnapReadsOtherwise(delta.NewValue(f), sent[i].second)))
-                    delta.SetReturned(f, delta.NewValue(f));
+                const int at = plan.At[i];
+                if (delta.IsAssignedAt(at) && (!given[size_t(row)][i] || !sent[i].first || DataSnapReadsOtherwise(delta.NewValueAt(at), sent[i].second)))
+                    delta.SetReturned(defs[i].Name, delta.NewValueAt(at));
             }
         for (const auto& detailName : delta.DetailNames()) {
             IDataTablePtr detailTable = FItem ? Supports<IDataTable>(FItem->Find(detailName)) : nullptr;

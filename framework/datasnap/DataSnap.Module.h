@@ -53,7 +53,8 @@ private:
     void CollectLocks(const IDBConnectionPtr& c, TDSPDelta& delta, TDSPLocks& locks);
     void ApplyDataSet(const IDBConnectionPtr& c, TDSPDelta& delta, const IDataTablePtr& table, TDSPDelta* master, const IDataTablePtr& masterTable,
         const QString& updateTable = QString());
-    void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version);
+    struct TWritePlan;
+    void DefaultWrite(const IDBConnectionPtr& c, TDSPDelta& delta, const QString& table, const QStringList& keys, const QString& version, TWritePlan& plan);
     const QHash<QString, TFieldDef>& Columns(const IDBConnectionPtr& c, const QString& table);
     TFieldDefs ReadFields(const QString& dataSet, const TFieldDefs& source);
     bool AcceptRow(const QString& dataSet, const IDS& source);

@@ -59,6 +59,21 @@ void TDeltaDataSet::SetOldValue(const QString& field, const TVariant& value)
     FRows[size_t(FRow)].Old[size_t(i)] = value;
 }
 
+void TDeltaDataSet::SetOldValueAt(int field, const TVariant& value)
+{
+    if (field < 0 || field >= int(FDefs.size()) || Eof())
+        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+    FRows[size_t(FRow)].Old[size_t(field)] = value;
+}
+
+void TDeltaDataSet::SetNewValueAt(int field, const TVariant& value)
+{
+    if (field < 0 || field >= int(FDefs.size()) || Eof())
+        throw EDBError(QStringLiteral("The delta has no field %1 or no current row").arg(field));
+    FRows[size_t(FRow)].New[size_t(field)] = value;
+    FRows[size_t(FRow)].Assigned[size_t(field)] = true;
+}
+
 void TDeltaDataSet::SetNewValue(const QString& field, const TVariant& value)
 {
     const int i = IndexOf(field);

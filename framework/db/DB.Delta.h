@@ -28,6 +28,13 @@ public:
     bool HasField(const QString& field) const { return IndexOf(field) >= 0; }
     // The value after the edit.
     TVariant Value(int field) const;
+    // By position in the fields (IndexOf: -1 when there is no such field),
+    // for a loop over every field of every row: no name looked up.
+    int IndexOf(const QString& field) const;
+    bool IsAssignedAt(int field) const { return Current().Assigned.at(size_t(field)); }
+    const TVariant& NewValueAt(int field) const { return Current().New.at(size_t(field)); }
+    void SetOldValueAt(int field, const TVariant& value);
+    void SetNewValueAt(int field, const TVariant& value);
     int RecordCount() const { return int(FRows.size()); }
     // The current row from 0.
     int RecNo() const { return FRow; }
@@ -61,7 +68,6 @@ private:
         std::vector<TVariant> Old, New;
         std::vector<bool> Assigned;
     };
-    int IndexOf(const QString& name) const;
     const Row& Current() const;
 
     TFieldDefs FDefs;

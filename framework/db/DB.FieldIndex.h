@@ -24,9 +24,11 @@ public:
 
 private:
     // Equal names without regard to case hash alike: letters are folded as
-    // the comparison folds them.
+    // the comparison folds them. Not noexcept on purpose: the table then
+    // keeps each name's hash beside it, so a lookup hashes only the name
+    // asked, never the names it walks past.
     struct THash {
-        size_t operator()(const QString& s) const noexcept
+        size_t operator()(const QString& s) const
         {
             size_t h = 14695981039346656037ull;
             for (const QChar c : s) {
@@ -40,8 +42,33 @@ private:
             return h;
         }
     };
+    // Names in plain letters compare here; any other character hands the
+    // pair to the full comparison.
     struct TEqual {
-        bool operator()(const QString& a, const QString& b) const noexcept { return a.compare(b, Qt::CaseInsensitive) == 0; }
+        bool operator()(const QString& a, const QString& b) const noexcept
+        {
+            if (a.size() == b.size()) {
+                const QChar* x = a.constData();
+                const QChar* y = b.constData();
+                qsizetype i = 0;
+                for (; i < a.size(); ++i) {
+                    char16_t u = x[i].unicode(), v = y[i].unicode();
+                    if (u >= 0x80 || v >= 0x80)
+                        break;
+                    if (u == v)
+                        continue;
+                    if (u >= u'A' && u <= u'Z')
+                        u = char16_t(u + 32);
+                    if (v >= u'A' && v <= u'Z')
+                        v = char16_t(v + 32);
+                    if (u != v)
+                        return false;
+                }
+                if (i == a.size())
+                    return true;
+            }
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
     };
     std::unordered_map<QString, int, THash, TEqual> FMap;
 };

@@ -777,3 +777,65 @@ TEST_F(DataSnapTest, ARuleSetValueGoesBackOnlyWhereTheClientWouldReadItOtherwise
             EXPECT_EQ(it->second, c.Set);
     }
 }
+
+namespace {
+
+// Keeps the description of a code starting with "N" out of the table, from
+// that row on: a rule that clears a field's flags clears it for the rest of
+// the apply.
+class TKeepDescriptionOut : public TDSPRule_Write {
+public:
+    TKeepDescriptionOut()
+        : TDSPRule(QString())
+        , TDSPRule_Write(QString())
+    {
+    }
+    void DoBeforeInsert(const IDBConnectionPtr&, TDSPDelta& delta, bool&, int&) override
+    {
+        if (delta.NewValue("Code").AsString().startsWith(u'N'))
+            delta.ClearProviderFlags("description");
+    }
+};
+
+} // namespace
+
+// The rows of one apply are written field by field as the client gave them,
+// whatever mix of shapes they come in: a field left out stays null in the
+// table, one given as null is written null, a field that is no column (an
+// option bit) goes into its column's number, and a field a rule keeps out
+// stays out from that row on.
+TEST_F(DataSnapTest, NewRowsOfManyShapesAreWrittenAsGiven)
+{
+    Module.Extra = [](IDSPRules& r) { r.Add(std::make_shared<TKeepDescriptionOut>()); };
+    struct TNew {
+        const char* Code;
+        bool Described;
+        TVariant Description, Active, PCB;
+    };
+    const TNew rows[] = {
+        { "D1", true, TVariant("first"), TVariant(true), TVariant() },
+        { "D2", false, TVariant(), TVariant(), TVariant(true) },
+        { "D3", true, TVariant("third"), TVariant(true), TVariant() },
+        { "D4", true, TVariant(), TVariant(false), TVariant(true) },
+        { "D5", true, TVariant("fifth"), TVariant(), TVariant() },
+        { "N1", true, TVariant("kept out"), TVariant(true), TVariant() },
+        { "D6", true, TVariant("after"), TVariant(true), TVariant() },
+    };
+    auto d = NewDelta();
+    for (const TNew& row : rows) {
+        d->Append(TUpdateKind::Insert);
+        d->SetNewValue("AutoKey", TVariant(int64_t(0)));
+        d->SetNewValue("Code", TVariant(row.Code));
+        if (row.Described)
+            d->SetNewValue("Description", row.Description);
+        if (!row.Active.IsNull())
+            d->SetNewValue("IsActive", row.Active);
+        if (!row.PCB.IsNull())
+            d->SetNewValue("PCB", row.PCB);
+    }
+    Module.ApplyUpdates(*Broker, *d);
+    EXPECT_EQ(Rows("SELECT AutoKey, Code, COALESCE(Description, '<null>'), COALESCE(IsActive, -1), COALESCE(Attr, -1), RowVer FROM CODE_T "
+                   "WHERE AutoKey >= 10 ORDER BY AutoKey"),
+        "11,D1,first,1,-1,1;12,D2,<null>,-1,4,1;13,D3,third,1,-1,1;14,D4,<null>,0,4,1;15,D5,fifth,-1,-1,1;16,N1,<null>,1,-1,1;"
+        "17,D6,<null>,1,-1,1");
+}

@@ -34,6 +34,14 @@ TEST(MemDataSet, FieldsAreFoundByNameInAnyCase)
     EXPECT_EQ(ds->FindField(""), nullptr);
     EXPECT_THROW(ds->AddField(Def("cODE", TFieldType::Integer)), EDBError);
     EXPECT_EQ(ds->FieldCount(), 3);
+    // Only letters fold: signs beside them in the character table do not
+    // ('[' and '{', '@' and '`'), and a letter beyond ASCII that folds to a
+    // plain one finds it (the Kelvin sign, a k).
+    ds->AddFields({ Def("Seq_1[", TFieldType::Integer), Def("@Rank", TFieldType::Integer) });
+    EXPECT_EQ(ds->FindField("SEQ_1["), ds->Field(3));
+    EXPECT_EQ(ds->FindField("seq_1{"), nullptr);
+    EXPECT_EQ(ds->FindField("`rank"), nullptr);
+    EXPECT_EQ(ds->FindField(QStringLiteral("@RAN\u212A")), ds->Field(4));
 }
 
 TEST(MemDataSet, RowsAreAppendedAndReadBackInTheirFieldKinds)

@@ -1,11 +1,23 @@
 #include "TA.Summary.DP.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 
 namespace {
 
 using TTADayKey = std::pair<int64_t, QString>;
+
+// The day's rows are looked up by key, never walked in key order: hashed,
+// a month of a thousand employees finds each day without comparing texts.
+struct TTADayKeyHash {
+    size_t operator()(const TTADayKey& key) const noexcept { return qHash(key.second, size_t(key.first)); }
+};
+template <class T>
+using TTADayMap = std::unordered_map<TTADayKey, T, TTADayKeyHash>;
 
 TTADayKey TADayKeyOf(const IDS& ds, int date, int employee)
 {
@@ -69,13 +81,56 @@ bool TAPositive(std::optional<int64_t> v)
     return v && *v > 0;
 }
 
+// A code as the database compares it: without its trailing blanks.
+QString TACodeKey(QString code)
+{
+    qsizetype n = code.size();
+    while (n > 0 && code.at(n - 1) == u' ')
+        --n;
+    code.truncate(n);
+    return code;
+}
+
 } // namespace
+
+// The chosen employees of a run. The period's rows are read by their date
+// whoever is chosen; when most of the company is chosen, each row's employee
+// is looked up here, where the join with the chosen employees' table cost
+// as much again as the read. A few chosen employees are joined as before,
+// so their rows are found through the employee's index.
+class TDP_TASummary::TChosen {
+public:
+    TChosen(const IDBConnectionPtr& connection, const QString& emp)
+        : FEmp(emp)
+    {
+        for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(emp)); !r->Eof(); r->Next())
+            FCodes.insert(TACodeKey(r->Field(0)->AsString()));
+        const IDSPtr company = connection->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"));
+        FHere = 2 * int64_t(FCodes.size()) >= company->Field(0)->AsInt64();
+    }
+    // The join of the chosen employees' table (alias E) on the employee
+    // column named; nothing when they are looked up here.
+    QString Join(const QString& column) const
+    {
+        return FHere ? QString() : QStringLiteral(" INNER JOIN %1 E ON E.Code = %2").arg(FEmp, column);
+    }
+    // Whether a row read with Join is of a chosen employee.
+    bool Has(const IDSField& employee) const { return !FHere || (!employee.IsNull() && FCodes.contains(TACodeKey(employee.AsString()))); }
+
+private:
+    QString FEmp;
+    QSet<QString> FCodes;
+    bool FHere = false;
+};
 
 class TDP_TASummary::TDayTotals {
 public:
     // The calendar's expected days per employee and each day's decided
     // overtime, as the totals' statement gathers them.
-    TDayTotals(const IDBConnectionPtr& connection, const QString& emp, const TVariant& from, const TVariant& to)
+    // Both are grouped by employee: without the join, an employee not chosen
+    // has his groups, but no summary day of his is added, so his calendar's
+    // row is left out of "Overall" and his overtime is never asked for.
+    TDayTotals(const IDBConnectionPtr& connection, const TChosen& chosen, const TVariant& from, const TVariant& to)
     {
         FCalendar = connection->Open(
             QStringLiteral("SELECT X.Employee, "
@@ -83,13 +138,13 @@ public:
                            "SUM(CASE WHEN (X.DayType=3 AND X.Session IS NOT NULL) THEN X.WorkDuration ELSE 0 END) AS ExpectedWorkDuration, "
                            "COUNT(CASE WHEN X.DayType IN (1, 4, 5, 6) THEN X.AutoKey ELSE NULL END) AS ExpectedRestDay, "
                            "COUNT(CASE X.DayType WHEN 2 THEN X.AutoKey ELSE NULL END) AS ExpectedPublicHoliday "
-                           "FROM TA_CALENDAR X INNER JOIN %1 E ON E.Code = X.Employee WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee")
-                .arg(emp),
+                           "FROM TA_CALENDAR X%1 WHERE X.CalDate BETWEEN ? AND ? GROUP BY X.Employee")
+                .arg(chosen.Join(QStringLiteral("X.Employee"))),
             { from, to });
-        for (const IDSPtr r = connection->Open(QStringLiteral("SELECT T.Employee, T.TransDate, SUM(T.AdjAllowable), SUM(T.BreakTime) FROM TA_TRANS T "
-                                                              "INNER JOIN %1 E ON E.Code = T.Employee WHERE T.TransType=1 AND T.TransDate "
+        for (const IDSPtr r = connection->Open(QStringLiteral("SELECT T.Employee, T.TransDate, SUM(T.AdjAllowable), SUM(T.BreakTime) FROM TA_TRANS T"
+                                                              "%1 WHERE T.TransType=1 AND T.TransDate "
                                                               "BETWEEN ? AND ? AND T.PIType NOT IN ('', 'CC') GROUP BY T.Employee, T.TransDate")
-                                                   .arg(emp),
+                                                   .arg(chosen.Join(QStringLiteral("T.Employee"))),
                  { from, to });
              !r->Eof(); r->Next())
             FOvertime.emplace(TADayKeyOf(*r, 1, 0), std::pair { TAOptional(*r, 2), TAOptional(*r, 3) });
@@ -183,7 +238,7 @@ private:
     };
     IDSPtr FCalendar;
     std::map<TTADayKey, std::pair<std::optional<int64_t>, std::optional<int64_t>>> FOvertime;
-    std::map<QString, TEmployee> FEmployees;
+    std::unordered_map<QString, TEmployee> FEmployees;
 };
 
 void TDP_TASummary::CreateParams(TDataProcessorParams& params)
@@ -253,6 +308,11 @@ QString TDP_TASummary::PairCondition()
 void TDP_TASummary::DefineTables(const IDataProcessorBrokerPtr& broker, const IDBConnectionPtr& connection)
 {
     TDP_TAPeriodReport::DefineTables(broker, connection);
+    // With every day shown the totals are added up from the days read, and
+    // the database gathers nothing into tables (each table made and dropped
+    // is a change to the database's catalogue, committed on its own).
+    if (Flags().All)
+        return;
     const int employee = std::max(1, ColumnSize(connection, QStringLiteral("TA_CALENDAR"), QStringLiteral("Employee")));
     auto calendar = TempTable().NewClause();
     calendar->AddString(QStringLiteral("Employee"), employee, true);
@@ -332,29 +392,32 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     const TTASummaryFlags flags = Flags();
     const QString emp = CheckSQLIdentifier(T_Emp);
     const TVariant from(DateFrom()), to(DateTo());
+    const TChosen chosen(connection, emp);
 
     // Main query.
     QString mainSQL = QStringLiteral(
         "SELECT A.TransDate, A.Employee, A.ClockStatus, A.TotalWork, A.TotalOT, A.TotalBreakTime, A.TotalLateIn, A.TotalEarlyOut, "
         "A.LocationStatus, B.DayType, B.Session, B.SessionIn1, B.SessionIn2, B.SessionIn3, B.SessionIn4, B.WorkDuration FROM TA_SUMMARY A "
-        "INNER JOIN TA_CALENDAR B ON B.AutoKey = A.CalKey INNER JOIN %1 C ON C.Code = A.Employee WHERE A.TransDate BETWEEN ? AND ?")
-                          .arg(emp);
+        "INNER JOIN TA_CALENDAR B ON B.AutoKey = A.CalKey%1 WHERE A.TransDate BETWEEN ? AND ?")
+                          .arg(chosen.Join(QStringLiteral("A.Employee")));
     if (const QString c = DayCondition(); !c.isEmpty())
         mainSQL += QStringLiteral(" AND ") + c;
 
     // The detail sources, read once and followed by the day's key.
-    std::map<TTADayKey, std::vector<TTADayPair>> pairs;
+    TTADayMap<std::vector<TTADayPair>> pairs;
     if (flags.ShowsPairs()) {
         QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.SessionInNo, A.SessionOutNo, A.ActualInTime, A.ActualOutTime, A.AdjInTime, "
                                      "A.AdjOutTime, A.DiffInTime, A.DiffOutTime, A.IsTraveller, A.AttachmentsIn, A.AttachmentsOut, A.RemarkIn, "
-                                     "A.RemarkOut FROM TA_LOG_PAIR A INNER JOIN %1 B ON A.Employee = B.Code WHERE A.SessionInNo <> 0 "
+                                     "A.RemarkOut FROM TA_LOG_PAIR A%1 WHERE A.SessionInNo <> 0 "
                                      "AND A.SessionOutNo <> 0 AND A.TransDate BETWEEN ? AND ?")
-                          .arg(emp);
+                          .arg(chosen.Join(QStringLiteral("A.Employee")));
         if (const QString c = PairCondition(); !c.isEmpty())
             sql += QStringLiteral(" AND ") + c;
         // Each day's few pairs are put in time order here: sorting every
         // pair of the period in the database costs more.
         for (const IDSPtr r = connection->Open(sql, { from, to }); !r->Eof(); r->Next()) {
+            if (!chosen.Has(*r->Field(1)))
+                continue;
             TTADayPair p;
             p.SessionIn = r->Field(2)->AsInteger();
             p.SessionOut = r->Field(3)->AsInteger();
@@ -374,7 +437,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         for (auto& [key, day] : pairs)
             std::stable_sort(day.begin(), day.end(), [](const TTADayPair& a, const TTADayPair& b) { return a.AdjIn < b.AdjIn; });
     }
-    std::map<TTADayKey, std::vector<TTADayOvertime>> overtime;
+    TTADayMap<std::vector<TTADayOvertime>> overtime;
     if (flags.Has(6)) {
         const QString sql = QStringLiteral("SELECT A.TransDate, A.Employee, A.StartTime, A.EndTime, A.AdjAllowable AS Claimable, A.Remark FROM TA_TRANS A "
                                            "INNER JOIN %1 B ON A.Employee = B.Code WHERE A.TransType = 1 AND A.TransDate BETWEEN ? AND ? "
@@ -391,7 +454,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         ruleTypes.push_back(3);
     if (flags.Has(2))
         ruleTypes.push_back(6);
-    std::map<TTADayKey, QStringList> ruleNames;
+    TTADayMap<QStringList> ruleNames;
     if (!ruleTypes.empty()) {
         ruleTypes.push_back(7);
         QStringList marks;
@@ -413,7 +476,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
                 names << name;
         }
     }
-    std::map<TTADayKey, std::vector<TTADayLeave>> leave;
+    TTADayMap<std::vector<TTADayLeave>> leave;
     if (flags.Has(4)) {
         const QString sql = QStringLiteral("SELECT A.LeaveDate, A.Code, A.LeaveType, A.Description FROM V_LV_APP A INNER JOIN %1 B ON A.Code = B.Code "
                                            "WHERE A.LeaveDate BETWEEN ? AND ? ORDER BY A.LeaveDate, A.Code, A.DocKey")
@@ -431,7 +494,7 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     std::optional<TDayTotals> dayTotals;
     IMemDataSetPtr overall;
     if (flags.All)
-        dayTotals.emplace(connection, emp, from, to);
+        dayTotals.emplace(connection, chosen, from, to);
     else
         overall = Totals(connection);
 
@@ -444,6 +507,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     };
     std::vector<TMainRow> days;
     for (const IDSPtr r = connection->Open(mainSQL, { from, to }); !r->Eof(); r->Next()) {
+        if (!chosen.Has(*r->Field(1)))
+            continue;
         TMainRow& row = days.emplace_back();
         TTADay& day = row.Day;
         day.Date = r->Field(0)->AsDate();
@@ -465,11 +530,29 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     }
     if (dayTotals)
         overall = dayTotals->Overall();
-    // In date and employee order; sorting the few keys here costs less than
-    // sorting the wide rows in the database.
-    std::stable_sort(days.begin(), days.end(), [](const TMainRow& a, const TMainRow& b) {
-        return a.Day.Date != b.Day.Date ? a.Day.Date < b.Day.Date : a.Day.Employee < b.Day.Employee;
-    });
+    // In date and employee order, days of the same both in the order read;
+    // sorting the few keys here costs less than sorting the wide rows in the
+    // database. The employees are ranked once, so the days sort on numbers
+    // and the wide rows are not moved.
+    std::vector<QString> staff;
+    {
+        QSet<QString> seen;
+        for (const TMainRow& row : days)
+            if (!seen.contains(row.Day.Employee)) {
+                seen.insert(row.Day.Employee);
+                staff.push_back(row.Day.Employee);
+            }
+    }
+    std::sort(staff.begin(), staff.end());
+    QHash<QString, int> rank;
+    rank.reserve(qsizetype(staff.size()));
+    for (size_t i = 0; i < staff.size(); ++i)
+        rank.insert(staff[i], int(i));
+    std::vector<std::tuple<int64_t, int, size_t>> order;
+    order.reserve(days.size());
+    for (size_t i = 0; i < days.size(); ++i)
+        order.emplace_back(days[i].Day.Date.Ms(), rank.value(days[i].Day.Employee), i);
+    std::sort(order.begin(), order.end());
 
     // The lines are at most the pairs, overtime and leave days, and one a
     // day more.
@@ -484,7 +567,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
     lines.reserve(expectedLines);
     TTASummaryDayLines builder(flags, address);
     int statusWidth = 100, sessionWidth = 30;
-    for (TMainRow& row : days) {
+    for (const auto& [date, employee, at] : order) {
+        TMainRow& row = days[at];
         TTADay& day = row.Day;
         const TTADayKey key { day.Date.Days(), day.Employee };
         if (auto it = pairs.find(key); it != pairs.end())
@@ -519,8 +603,8 @@ void TDP_TASummary::Process(const IDataProcessorBrokerPtr& broker, const IDBConn
         TASummaryField(QStringLiteral("Session"), TFieldType::String, sessionWidth) });
     for (const char* column : { "TotalWork", "TotalOT", "TotalBreakTime", "TotalLateIn", "TotalEarlyOut", "LocationStatus" })
         main->AddField(TAColumnField(connection, QStringLiteral("TA_SUMMARY"), QLatin1String(column), QLatin1String(column)));
-    for (const TMainRow& row : days) {
-        const auto& m = row.Values;
+    for (const auto& [date, employee, at] : order) {
+        const auto& m = days[at].Values;
         main->Append();
         for (int f = 0; f < MCount; ++f)
             if (!m[size_t(f)].IsNull())

@@ -33,6 +33,8 @@ private:
     // the calendar's expected days and each day's overtime are read, the
     // summary days are added up as they are read.
     class TDayTotals;
+    // The chosen employees, looked up in the database or here.
+    class TChosen;
 
     // Per chosen employee, the calendar's expected days of the period.
     QString T_Calendar;

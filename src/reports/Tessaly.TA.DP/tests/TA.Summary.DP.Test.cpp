@@ -278,3 +278,37 @@ TEST_F(AttendanceSummary, TotalsOfTheDaysReadAreTheDatabasesTotals)
         EXPECT_GE(ofDays.count(u'\n'), 2);
     }
 }
+
+// A choice of most of the company (two of three) has its employees' rows
+// looked up as they are read, a choice of few joins them in the database:
+// either way every dataset holds exactly the chosen employees' rows of the
+// run over everyone, in the same order.
+TEST_F(AttendanceSummary, AChoiceOfEmployeesKeepsTheirRowsOfTheWholeRun)
+{
+    const auto rows = [](const IDataProcessorPtr& dp, const char* name, const QStringList& employees) {
+        const IMemDataSetPtr ds = dp->GetDataItems().Get(QLatin1String(name));
+        ds->SetMasterLink(nullptr, QString(), QString());
+        QStringList out;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            if (!employees.contains(ds->FieldByName("Employee")->AsString()))
+                continue;
+            QStringList row;
+            for (int f = 0; f < ds->FieldCount(); ++f)
+                if (ds->Field(f)->Def().Name != QLatin1String("Index")) // the line's number in its run
+                    row << (ds->Field(f)->IsNull() ? QStringLiteral("null") : ds->Field(f)->AsString());
+            out << row.join(u' ');
+        }
+        return out;
+    };
+    const auto everyone = Summary();
+    for (const auto& [branch, employees] : { std::pair { "HQ", QStringList { "E1", "E2" } }, std::pair { "KL", QStringList { "E3" } } }) {
+        SCOPED_TRACE(branch);
+        const auto chosen = Summary({ { "Branch", Codes({ branch }) } });
+        for (const char* name : { "Main", "Detail", "Overall" }) {
+            SCOPED_TRACE(name);
+            const QStringList all = rows(everyone, name, employees), theirs = rows(chosen, name, { "E1", "E2", "E3" });
+            EXPECT_FALSE(theirs.isEmpty());
+            EXPECT_EQ(theirs.join(u'\n').toStdString(), all.join(u'\n').toStdString());
+        }
+    }
+}
