@@ -271,12 +271,6 @@ TGridView::TGridView(QWidget* parent)
     layout->addWidget(FFooter);
     FFooter->hide();
 
-    FChooser = new QListWidget(this);
-    FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
-    FChooser->setFrameShape(QFrame::Box);
-    FChooser->hide();
-    connect(FChooser, &QListWidget::itemChanged, this, &TGridView::ChooserItemChanged);
-
     auto* header = FTable->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::sectionMoved, FFooter, qOverload<>(&QWidget::update));
@@ -353,7 +347,7 @@ void TGridView::ApplyVisibility()
     // set several times while its screen is made, and most choosers are
     // never opened. One open follows the columns at once.
     FChooserStale = true;
-    if (!FChooser->isHidden())
+    if (FChooser && !FChooser->isHidden())
         FillChooser();
     // The footer row is there when a column has a figure to show in it.
     bool figures = false;
@@ -423,6 +417,17 @@ QString TGridView::FooterText(int column) const
 
 void TGridView::FillChooser() const
 {
+    // The list itself is made on the first look too: most grids' choosers
+    // are never opened.
+    if (!FChooser) {
+        auto* self = const_cast<TGridView*>(this);
+        FChooser = new QListWidget(self);
+        FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
+        FChooser->setFrameShape(QFrame::Box);
+        FChooser->hide();
+        connect(FChooser, &QListWidget::itemChanged, self, &TGridView::ChooserItemChanged);
+        FChooserStale = true;
+    }
     if (!FChooserStale)
         return;
     FChooserStale = false;
@@ -461,7 +466,8 @@ void TGridView::ShowColumnChooser()
 
 void TGridView::HideColumnChooser()
 {
-    FChooser->hide();
+    if (FChooser)
+        FChooser->hide();
 }
 
 bool TGridView::ChooseColumn(int column, bool visible)

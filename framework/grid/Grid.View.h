@@ -98,7 +98,7 @@ private:
     QTableView* FTable = nullptr;
     TGridFooterBar* FFooter = nullptr;
     TGridBandBar* FBands = nullptr;
-    QListWidget* FChooser = nullptr;
+    mutable QListWidget* FChooser = nullptr; // made when first looked at
     class TCellDelegate;
     TCellDelegate* FDelegate = nullptr;
     mutable bool FFillingChooser = false;
