@@ -38,9 +38,22 @@ TMemDataSet::TMemDataSet(QString name)
 
 IDSFieldPtr TMemDataSet::Field(int index) const
 {
-    if (index < 0 || index >= int(FFields.size()))
+    if (index < 0 || index >= int(FDefs.size()))
         throw EDBError(QStringLiteral("Field index %1 is out of range").arg(index));
-    return FFields[size_t(index)];
+    return FieldAt(index);
+}
+
+const IDSFieldPtr& TMemDataSet::FieldAt(int index) const
+{
+    // A field's object is made the first time it is asked for: most
+    // datasets (the details a row makes, a copy's rows) are read by position
+    // and never ask, and one asked again is the same object.
+    IDSFieldPtr& f = FFields[size_t(index)];
+    if (!f) {
+        auto* self = const_cast<TMemDataSet*>(this);
+        f = std::make_shared<TMemField>(self->weak_from_this(), this, index, FDefs[size_t(index)]);
+    }
+    return f;
 }
 
 int TMemDataSet::IndexOf(const QString& name) const
@@ -51,7 +64,7 @@ int TMemDataSet::IndexOf(const QString& name) const
 IDSFieldPtr TMemDataSet::FindField(const QString& name) const
 {
     const int i = IndexOf(name);
-    return i < 0 ? nullptr : FFields[size_t(i)];
+    return i < 0 ? nullptr : FieldAt(i);
 }
 
 IDSFieldPtr TMemDataSet::FieldByName(const QString& name) const
@@ -81,7 +94,7 @@ void TMemDataSet::AddField(const TFieldDef& def)
     const int index = int(FDefs.size());
     FDefs.push_back(def);
     FTemplates.push_back(def.DataType == TFieldType::DataSet ? New(def.Name) : nullptr);
-    FFields.push_back(std::make_shared<TMemField>(weak_from_this(), this, index, def));
+    FFields.emplace_back();
     FIndex.Insert(def.Name, index);
 }
 
@@ -102,14 +115,15 @@ IMemDataSetPtr TMemDataSet::AddDetail(const QString& name)
 
 IMemDataSetPtr TMemDataSet::NewDetail(int field)
 {
-    const auto& tmpl = std::dynamic_pointer_cast<TMemDataSet>(FTemplates[size_t(field)]);
+    const auto tmpl = std::dynamic_pointer_cast<TMemDataSet>(FTemplates[size_t(field)]);
     auto d = std::make_shared<TMemDataSet>(tmpl->FName);
-    for (size_t i = 0; i < tmpl->FDefs.size(); ++i) {
-        d->AddField(tmpl->FDefs[i]);
-        // A detail of a detail takes the fields of its template as well.
-        if (tmpl->FTemplates[i])
-            d->FTemplates[i] = tmpl->FTemplates[i];
-    }
+    // The template's fields as they are, checked when it took them; a
+    // detail of a detail shares the template's own template, so a row's
+    // nested details make no template each.
+    d->FDefs = tmpl->FDefs;
+    d->FTemplates = tmpl->FTemplates;
+    d->FIndex = tmpl->FIndex;
+    d->FFields.resize(d->FDefs.size());
     d->FMaster = Self<IMemDataSet>(this);
     d->FLogChanges = FLogChanges;
     return d;
@@ -124,7 +138,8 @@ TMemDataSet::Row TMemDataSet::NewRow()
     // A row has its details only where the dataset has detail fields.
     for (size_t i = 0; i < FDefs.size(); ++i)
         if (FTemplates[i]) {
-            r.Details.resize(FDefs.size());
+            if (r.Details.empty())
+                r.Details.resize(FDefs.size());
             r.Details[i] = NewDetail(int(i));
         }
     return r;

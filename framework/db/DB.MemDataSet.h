@@ -276,6 +276,7 @@ public:
 
 private:
     int IndexOf(const QString& name) const;
+    const IDSFieldPtr& FieldAt(int index) const;
     IMemDataSetPtr NewDetail(int field);
     TVariant Coerce(int field, const TVariant& value) const;
 
@@ -300,7 +301,7 @@ private:
     QString FName;
     TFieldDefs FDefs;
     std::vector<IMemDataSetPtr> FTemplates; // per field: detail template or nothing
-    std::vector<IDSFieldPtr> FFields;
+    mutable std::vector<IDSFieldPtr> FFields; // per field: made when first asked for
     TFieldNameIndex FIndex;
     std::vector<Row> FRows;
     int FRow = 0;

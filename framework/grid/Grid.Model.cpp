@@ -147,14 +147,33 @@ void TGridModel::SetColumns(TGridColumns columns)
             c.ReadOnly = true;
         fields.push_back(f);
     }
-    beginResetModel();
+    if (!FColumnsResetOpen)
+        beginResetModel();
+    FColumnsResetOpen = FColumnsHeld > 0;
     FColumns = std::move(columns);
     FFields = std::move(fields);
     FSortColumn = -1;
     ReadOrder();
     FFootersValid = false;
+    if (FColumnsResetOpen)
+        return;
     endResetModel();
     emit FootersChanged();
+}
+
+TGridModel::TColumnsHold::TColumnsHold(TGridModel& model)
+    : FModel(model)
+{
+    ++FModel.FColumnsHeld;
+}
+
+TGridModel::TColumnsHold::~TColumnsHold()
+{
+    if (--FModel.FColumnsHeld > 0 || !FModel.FColumnsResetOpen)
+        return;
+    FModel.FColumnsResetOpen = false;
+    FModel.endResetModel();
+    emit FModel.FootersChanged();
 }
 
 int TGridModel::ColumnOf(const QString& field) const

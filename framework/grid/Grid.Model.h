@@ -47,6 +47,20 @@ public:
     // The columns; setting them resets the model. A column whose field (or
     // key field, for a lookup column) the source lacks raises.
     void SetColumns(TGridColumns columns);
+    // Columns set several times over (a page's column creators adding theirs
+    // one after another): while a hold lasts the model's views are reset
+    // once, when it ends, to the columns as they stand then. Nothing reads
+    // the model through a view meanwhile.
+    class TColumnsHold {
+    public:
+        explicit TColumnsHold(TGridModel& model);
+        ~TColumnsHold();
+        TColumnsHold(const TColumnsHold&) = delete;
+        TColumnsHold& operator=(const TColumnsHold&) = delete;
+
+    private:
+        TGridModel& FModel;
+    };
     const TGridColumns& Columns() const { return FColumns; }
     const TGridColumn& Column(int column) const { return FColumns.at(size_t(column)); }
     // The column of a field (any case), or -1.
@@ -188,6 +202,8 @@ private:
     bool FReadOnly = false;
     mutable std::vector<TVariant> FFooters;
     mutable bool FFootersValid = false;
+    int FColumnsHeld = 0;
+    bool FColumnsResetOpen = false;
 };
 
 // The rows of an in-memory dataset (those its filter shows). The dataset's

@@ -10,6 +10,31 @@
 #include <climits>
 #include <map>
 
+// Sections of a header sized or hidden one after another in one pass: while
+// its updates are off, a section resized only marks the header's layout to
+// be done again, where each one would otherwise lay out (and, with sections
+// that stretch, measure through the style) every section before it. The
+// header's layout comes out the same at its next use.
+class TGridHeaderBatch {
+public:
+    explicit TGridHeaderBatch(QHeaderView* header)
+        : FHeader(header->updatesEnabled() ? header : nullptr)
+    {
+        if (FHeader)
+            FHeader->setUpdatesEnabled(false);
+    }
+    ~TGridHeaderBatch()
+    {
+        if (FHeader)
+            FHeader->setUpdatesEnabled(true);
+    }
+    TGridHeaderBatch(const TGridHeaderBatch&) = delete;
+    TGridHeaderBatch& operator=(const TGridHeaderBatch&) = delete;
+
+private:
+    QHeaderView* FHeader;
+};
+
 // The row of figures under the columns, lined up with the header's
 // sections as they are moved, resized and scrolled.
 class TGridFooterBar : public QWidget {
@@ -246,12 +271,6 @@ TGridView::TGridView(QWidget* parent)
     layout->addWidget(FFooter);
     FFooter->hide();
 
-    FChooser = new QListWidget(this);
-    FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
-    FChooser->setFrameShape(QFrame::Box);
-    FChooser->hide();
-    connect(FChooser, &QListWidget::itemChanged, this, &TGridView::ChooserItemChanged);
-
     auto* header = FTable->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
     connect(header, &QHeaderView::sectionMoved, FFooter, qOverload<>(&QWidget::update));
@@ -300,13 +319,16 @@ void TGridView::ColumnsReset()
     // A column now where one with a width stood before (columns inserted
     // ahead of it) shares the width again.
     auto* header = FTable->horizontalHeader();
-    for (int c = 0; c < FModel->columnCount(); ++c)
-        if (int w = FModel->Column(c).Width; w > 0) {
-            if (header->sectionResizeMode(c) == QHeaderView::Stretch)
-                header->setSectionResizeMode(c, QHeaderView::Interactive);
-            FTable->setColumnWidth(c, w);
-        } else if (FFitWidth && header->sectionResizeMode(c) != QHeaderView::Stretch)
-            header->setSectionResizeMode(c, QHeaderView::Stretch);
+    {
+        const TGridHeaderBatch batch(header);
+        for (int c = 0; c < FModel->columnCount(); ++c)
+            if (int w = FModel->Column(c).Width; w > 0) {
+                if (header->sectionResizeMode(c) == QHeaderView::Stretch)
+                    header->setSectionResizeMode(c, QHeaderView::Interactive);
+                FTable->setColumnWidth(c, w);
+            } else if (FFitWidth && header->sectionResizeMode(c) != QHeaderView::Stretch)
+                header->setSectionResizeMode(c, QHeaderView::Stretch);
+    }
     ApplyVisibility();
 }
 
@@ -316,22 +338,17 @@ void TGridView::ApplyVisibility()
         FFooter->hide();
         return;
     }
-    FFillingChooser = true;
-    FChooser->clear();
-    for (int c = 0; c < FModel->columnCount(); ++c) {
-        const auto& column = FModel->Column(c);
-        FTable->setColumnHidden(c, !column.Visible);
-        // Made whole before the list takes it: a change to an item in the
-        // list is a signal to its view, and a page of a pay sheet resets
-        // its columns while it is made.
-        auto* item = new QListWidgetItem(column.Title());
-        item->setData(Qt::UserRole, c);
-        item->setCheckState(column.Visible ? Qt::Checked : Qt::Unchecked);
-        if (!column.Customisable)
-            item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
-        FChooser->addItem(item);
+    {
+        const TGridHeaderBatch batch(FTable->horizontalHeader());
+        for (int c = 0; c < FModel->columnCount(); ++c)
+            FTable->setColumnHidden(c, !FModel->Column(c).Visible);
     }
-    FFillingChooser = false;
+    // The chooser's list is made when it is looked at: a grid's columns are
+    // set several times while its screen is made, and most choosers are
+    // never opened. One open follows the columns at once.
+    FChooserStale = true;
+    if (FChooser && !FChooser->isHidden())
+        FillChooser();
     // The footer row is there when a column has a figure to show in it.
     bool figures = false;
     for (const auto& c : FModel->Columns())
@@ -398,8 +415,48 @@ QString TGridView::FooterText(int column) const
     return FModel ? FModel->FooterText(column) : QString();
 }
 
+void TGridView::FillChooser() const
+{
+    // The list itself is made on the first look too: most grids' choosers
+    // are never opened.
+    if (!FChooser) {
+        auto* self = const_cast<TGridView*>(this);
+        FChooser = new QListWidget(self);
+        FChooser->setObjectName(QStringLiteral("GridColumnChooser"));
+        FChooser->setFrameShape(QFrame::Box);
+        FChooser->hide();
+        connect(FChooser, &QListWidget::itemChanged, self, &TGridView::ChooserItemChanged);
+        FChooserStale = true;
+    }
+    if (!FChooserStale)
+        return;
+    FChooserStale = false;
+    FFillingChooser = true;
+    FChooser->clear();
+    if (FModel)
+        for (int c = 0; c < FModel->columnCount(); ++c) {
+            const auto& column = FModel->Column(c);
+            // Made whole before the list takes it: a change to an item in
+            // the list is a signal to its view.
+            auto* item = new QListWidgetItem(column.Title());
+            item->setData(Qt::UserRole, c);
+            item->setCheckState(column.Visible ? Qt::Checked : Qt::Unchecked);
+            if (!column.Customisable)
+                item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+            FChooser->addItem(item);
+        }
+    FFillingChooser = false;
+}
+
+QListWidget* TGridView::ColumnChooser() const
+{
+    FillChooser();
+    return FChooser;
+}
+
 void TGridView::ShowColumnChooser()
 {
+    FillChooser();
     const int w = std::max(180, FChooser->sizeHintForColumn(0) + 40);
     const int h = std::min(height() - 40, FChooser->sizeHintForRow(0) * std::max(1, FChooser->count()) + 8);
     FChooser->setGeometry(width() - w - 24, 28, w, std::max(h, 60));
@@ -409,7 +466,8 @@ void TGridView::ShowColumnChooser()
 
 void TGridView::HideColumnChooser()
 {
-    FChooser->hide();
+    if (FChooser)
+        FChooser->hide();
 }
 
 bool TGridView::ChooseColumn(int column, bool visible)

@@ -66,7 +66,8 @@ public:
     // not customisable is listed but cannot be ticked or unticked.
     void ShowColumnChooser();
     void HideColumnChooser();
-    QListWidget* ColumnChooser() const { return FChooser; }
+    // The chooser's list, filled with the columns as they stand.
+    QListWidget* ColumnChooser() const;
     // What the chooser does for the user: shows or hides a column; false,
     // nothing changed, for a column that is not customisable.
     bool ChooseColumn(int column, bool visible);
@@ -90,16 +91,18 @@ public:
 private:
     void ColumnsReset();
     void ApplyVisibility();
+    void FillChooser() const;
     void ChooserItemChanged(QListWidgetItem* item);
     void CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     TGridModel* FModel = nullptr;
     QTableView* FTable = nullptr;
     TGridFooterBar* FFooter = nullptr;
     TGridBandBar* FBands = nullptr;
-    QListWidget* FChooser = nullptr;
+    mutable QListWidget* FChooser = nullptr; // made when first looked at
     class TCellDelegate;
     TCellDelegate* FDelegate = nullptr;
-    bool FFillingChooser = false;
+    mutable bool FFillingChooser = false;
+    mutable bool FChooserStale = true;
     bool FFitWidth = false;
     bool FHoldingRow = false;
     bool FFooterWanted = true;

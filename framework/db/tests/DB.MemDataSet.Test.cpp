@@ -121,6 +121,71 @@ TEST(MemDataSet, NestedDetailsBelongToTheirRow)
     EXPECT_THROW(master->SetValue("Items", 1), EDBError);
 }
 
+// Two levels of details: every row's detail has its template's fields (kinds,
+// names in any case, its own detail fields) and rows and details of its own;
+// a field asked twice is the same object, and one kept past its dataset
+// refuses to read.
+TEST(MemDataSet, DetailsOfDetailsTakeTheTemplatesFieldsAndEachRowItsOwn)
+{
+    auto master = TMemDataSet::New("Main");
+    master->AddField(Def("Employee", TFieldType::String, 0, 30));
+    auto items = master->AddDetail("Items");
+    items->AddField(Def("Amount", TFieldType::Decimal, 2));
+    items->AddDetail("Parts")->AddField(Def("Seq", TFieldType::Integer));
+    items->AddField(Def("Note", TFieldType::String, 0, 10));
+
+    for (int e = 1; e <= 2; ++e) {
+        master->Append();
+        master->SetValue("Employee", QStringLiteral("E%1").arg(e));
+        auto rows = master->Detail("Items");
+        for (int i = 1; i <= e; ++i) {
+            rows->Append();
+            rows->SetValue("amount", Currency::FromUnits(10 * e + i));
+            auto parts = rows->Detail("PARTS");
+            for (int p = 0; p < i; ++p) {
+                parts->Append();
+                parts->SetValue("Seq", 100 * e + 10 * i + p);
+            }
+        }
+    }
+    master->First();
+    master->Next();
+    auto rows = master->Detail("Items");
+    ASSERT_EQ(rows->RecordCount(), 2);
+    EXPECT_EQ(rows->FieldNames(), QStringList({ "Amount", "Parts", "Note" }));
+    EXPECT_EQ(rows->Field(0)->DataType(), TFieldType::Decimal);
+    EXPECT_EQ(rows->FindField("NOTE"), rows->Field(2));
+    EXPECT_EQ(rows->FieldByName("Amount"), rows->FieldByName("amount"));
+    EXPECT_THROW(rows->AddField(Def("note", TFieldType::Integer)), EDBError);
+    EXPECT_THROW(rows->Field(3), EDBError);
+    EXPECT_EQ(rows->DetailTemplate("Parts")->FieldNames(), QStringList({ "Seq" }));
+    rows->First();
+    EXPECT_EQ(rows->Detail("Parts")->RecordCount(), 1);
+    rows->Next();
+    EXPECT_EQ(rows->FieldByName("Amount")->AsCurrency(), 22_cur);
+    auto parts = rows->Detail("Parts");
+    EXPECT_EQ(parts->Master(), rows);
+    ASSERT_EQ(parts->RecordCount(), 2);
+    parts->First();
+    parts->Next();
+    EXPECT_EQ(parts->FieldByName("Seq")->AsInteger(), 221);
+    // The first employee's rows are his own.
+    master->First();
+    EXPECT_EQ(master->Detail("Items")->RecordCount(), 1);
+    master->Detail("Items")->First();
+    EXPECT_EQ(master->Detail("Items")->Detail("Parts")->FieldByName("Seq")->AsInteger(), 110);
+
+    IDSFieldPtr kept;
+    {
+        auto other = TMemDataSet::New("Other");
+        other->AddDetail("Items")->AddField(Def("N", TFieldType::Integer));
+        other->Append();
+        other->Detail("Items")->Append();
+        kept = other->Detail("Items")->FieldByName("N");
+    }
+    EXPECT_THROW(kept->AsVariant(), EDBError);
+}
+
 // Rows inserted before the current one and deleted from the middle keep the
 // others in order, each with its own detail.
 // Rows of one employee are found by bucket however the code was keyed (case,

@@ -434,6 +434,58 @@ TEST_F(GridModelTest, QtModelChecksFindNothingThroughResetsSortsAndEdits)
     EXPECT_TRUE(checks.Complaints().isEmpty()) << checks.Complaints().join('\n').toStdString();
 }
 
+// Columns set three times under a hold reset the model's views once, to the
+// last columns, when the hold ends (also when it ends by an error); Qt's
+// checks find nothing, and without a hold every setting resets.
+TEST_F(GridModelTest, ColumnsSetUnderAHoldResetTheViewsOnceToTheLast)
+{
+    auto rows = GridTestRows();
+    TDataSetGridModel model(rows);
+    TGridModelChecks checks(&model);
+    int resets = 0, footers = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &TGridModel::FootersChanged, [&] { ++footers; });
+    auto columns = AllColumns(rows);
+    model.SetColumns({ columns[0] });
+    EXPECT_EQ(resets, 1);
+    {
+        const TGridModel::TColumnsHold hold(model);
+        model.SetColumns({ columns[0], columns[1] });
+        EXPECT_EQ(model.ColumnOf(QStringLiteral("name")), 1); // the model itself has them at once
+        {
+            const TGridModel::TColumnsHold inner(model);
+            model.SetColumns({ columns[0], columns[1], columns[2] });
+        }
+        model.SetColumns({ columns[0], columns[2], columns[1], columns[3] });
+        EXPECT_EQ(resets, 1);
+    }
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(footers, 2);
+    EXPECT_EQ(model.columnCount(), 4);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Amount");
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), "siti");
+
+    try {
+        const TGridModel::TColumnsHold hold(model);
+        model.SetColumns({ columns[4] });
+        TGridColumn missing;
+        missing.FieldName = QStringLiteral("NoSuchField");
+        model.SetColumns({ missing });
+    } catch (const EArgumentOutOfRange&) {
+    }
+    EXPECT_EQ(resets, 3);
+    EXPECT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.Column(0).FieldName, "Hours");
+    {
+        const TGridModel::TColumnsHold idle(model); // nothing set: no reset
+    }
+    EXPECT_EQ(resets, 3);
+    model.SetColumns(columns);
+    model.SetColumns(columns);
+    EXPECT_EQ(resets, 5);
+    EXPECT_TRUE(checks.Complaints().isEmpty()) << checks.Complaints().join('\n').toStdString();
+}
+
 // ---- business objects
 
 // A rate may not be negative; "Code" takes capitals and shows with a mark;

@@ -147,6 +147,61 @@ TEST_F(GridViewTest, TheColumnChooserLeavesAColumnThatIsNotCustomisableAlone)
     EXPECT_TRUE(Grid.Table()->isColumnHidden(0));
 }
 
+// Columns set again and again, as a screen sets them while it is made: the
+// header ends with the last columns' widths, hidden columns and shared
+// widths, it draws again, and the chooser lists the columns as they stand
+// whenever it is looked at, shown or not.
+TEST_F(GridViewTest, ColumnsSetAgainEndWithTheLastWidthsAndTheChooserFollowsThem)
+{
+    for (bool fit : { false, true }) {
+        SCOPED_TRACE(fit ? "columns fit the width" : "columns scroll");
+        TDataSetGridModel model { Rows };
+        TGridView grid;
+        grid.SetColumnsFitWidth(fit);
+        grid.SetModel(&model);
+        grid.resize(900, 400);
+        grid.show();
+        auto columns = GridViewTestColumns(Rows);
+        model.SetColumns(columns);
+        columns[1].Width = 0;
+        columns[2].Width = 120;
+        columns[3].Visible = false;
+        columns[1].Caption = QStringLiteral("Full name");
+        model.SetColumns(columns);
+        TOffscreenKit::ProcessEvents();
+
+        auto* table = grid.Table();
+        auto* header = table->horizontalHeader();
+        EXPECT_TRUE(header->updatesEnabled());
+        EXPECT_EQ(header->sectionSize(0), 80);
+        EXPECT_EQ(header->sectionSize(2), 120);
+        EXPECT_TRUE(table->isColumnHidden(3));
+        EXPECT_FALSE(table->isColumnHidden(1));
+        if (fit) {
+            // The columns without a width share what the others leave.
+            EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Stretch);
+            EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::Interactive);
+            EXPECT_EQ(header->length(), header->viewport()->width());
+        } else
+            EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Interactive);
+
+        QListWidget* chooser = grid.ColumnChooser();
+        ASSERT_EQ(chooser->count(), 6);
+        EXPECT_EQ(chooser->item(1)->text(), "Full name");
+        EXPECT_EQ(chooser->item(3)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(chooser->item(4)->checkState(), Qt::Checked);
+        EXPECT_FALSE(chooser->item(0)->flags() & Qt::ItemIsEnabled);
+        // Open, it follows a column the program hides at once.
+        grid.ShowColumnChooser();
+        model.SetColumnVisible(4, false);
+        EXPECT_EQ(chooser->item(4)->checkState(), Qt::Unchecked);
+        EXPECT_TRUE(table->isColumnHidden(4));
+        grid.HideColumnChooser();
+        model.SetColumnVisible(3, true);
+        EXPECT_EQ(grid.ColumnChooser()->item(3)->checkState(), Qt::Checked);
+    }
+}
+
 TEST_F(GridViewTest, SelectedRowsAreTheSourceRowsWhateverTheOrder)
 {
     Grid.SetMultiSelect(true);

@@ -170,6 +170,9 @@ void TPayrollItemPage::FormSetModel(TGridModel& model)
         { QStringLiteral("Task"), QStringLiteral("TASK") } };
     if (!CodeTable().isEmpty())
         tables.emplace_back(CodeTable(), QStringLiteral("CODE"));
+    // Each table adds its columns to those before it; the grid lays out the
+    // last ones only.
+    const TGridModel::TColumnsHold hold(model);
     for (const auto& [table, key] : tables)
         if (model.ColumnOf(key) >= 0)
             if (const ICreateColumnsPtr creator = TCreateColumns_TableField_Factory_Catalog::New(table, key))

@@ -49,6 +49,19 @@ IBOPtr PaySheetDetail(IBO& bo, const QString& name)
     return detail;
 }
 
+// The rounding script read for one recalculation of a sheet: the
+// calculator sets one figure after another, and each works the totals out
+// again, so the payment method is read once for them all rather than once a
+// figure. The next recalculation reads it again (the method may have been
+// changed meanwhile).
+struct TPaySheetRoundingHeld {
+    const void* Sheet = nullptr;
+    QString Method;
+    QString Script;
+    bool Read = false;
+};
+thread_local TPaySheetRoundingHeld* tPaySheetRounding = nullptr;
+
 // The name of the net-pay rounding script of the sheet's payment method;
 // empty when the method has none or the sheet came through no session.
 QString PaySheetRoundingScript(IBO& bo)
@@ -57,13 +70,50 @@ QString PaySheetRoundingScript(IBO& bo)
     const auto info = Supports<IBO_PSD_Info>(bo.Find(QStringLiteral("D_PT_Info")));
     if (!broker || !info || !info->IsFilled())
         return QString();
+    const QString code = info->GetPaymentMethod();
+    TPaySheetRoundingHeld* held = tPaySheetRounding;
+    if (held && held->Sheet == dynamic_cast<const void*>(&bo) && held->Read && held->Method == code)
+        return held->Script;
     const auto binding = TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.PaymentMethod.OPF"));
     if (!binding)
         return QString();
-    binding->Params().Set(QStringLiteral("Code"), TVariant(info->GetPaymentMethod()));
+    binding->Params().Set(QStringLiteral("Code"), TVariant(code));
     const auto method = Supports<IBO_PR_PaymentMethod>(binding->Load());
-    return method && method->IsFilled() ? method->GetNetPay().trimmed() : QString();
+    const QString script = method && method->IsFilled() ? method->GetNetPay().trimmed() : QString();
+    if (held && held->Sheet == dynamic_cast<const void*>(&bo)) {
+        held->Method = code;
+        held->Script = script;
+        held->Read = true;
+    }
+    return script;
 }
+
+// Holds the rounding script for the recalculation of one sheet (an inner
+// recalculation of the same sheet shares the outer one's).
+class TPaySheetRoundingHold {
+public:
+    explicit TPaySheetRoundingHold(IBO& sheet)
+    {
+        FHeld.Sheet = dynamic_cast<const void*>(&sheet);
+        if (!tPaySheetRounding || tPaySheetRounding->Sheet != FHeld.Sheet) {
+            FOuter = tPaySheetRounding;
+            tPaySheetRounding = &FHeld;
+            FOwn = true;
+        }
+    }
+    ~TPaySheetRoundingHold()
+    {
+        if (FOwn)
+            tPaySheetRounding = FOuter;
+    }
+    TPaySheetRoundingHold(const TPaySheetRoundingHold&) = delete;
+    TPaySheetRoundingHold& operator=(const TPaySheetRoundingHold&) = delete;
+
+private:
+    TPaySheetRoundingHeld FHeld;
+    TPaySheetRoundingHeld* FOuter = nullptr;
+    bool FOwn = false;
+};
 
 } // namespace
 
@@ -243,6 +293,7 @@ void TBO_PS_Rule_Dirty::Recalculate(IBO_PS& sheet)
     // The calculator of the sheet's pay year (the nearest era at or below
     // it); one that fails leaves both flags set.
     const int year = sheet.GetPayroll()->GetFrequency()->GetPayrollYear();
+    const TPaySheetRoundingHold rounding(PaySheetAs<IBO>(sheet));
     TPaySheetCalculatorFactory::New(year)->CalculateAll(Self<IBO_PS>(&sheet));
 }
 

@@ -292,6 +292,14 @@ TEST_F(PaySheetDB, TheRoundingScriptRoundsNetPayAndTheAdjustmentTakesTheDifferen
     EXPECT_NE(sheet->GetAdjustment(), Currency());
     sheet->SetAdjustment(1_cur);
     EXPECT_EQ(sheet->GetNetPay(), gn + 1_cur);
+    // Each recalculation reads the payment method as it stands: without
+    // its script the next change leaves the net pay unrounded.
+    Db->Execute("UPDATE PR_PM SET NetPay = NULL WHERE Code = 'ROUND'");
+    WagesRow(sheet)->SetAmount(3334.47_cur);
+    const Currency next = sheet->GetGrossNetPay();
+    EXPECT_NE(next, gn);
+    EXPECT_EQ(sheet->GetNetPay(), next + sheet->GetAdjustment());
+    EXPECT_NE(sheet->GetNetPay(), Currency::FromUnits(next.Raw() / Currency::Scale));
 }
 
 // A change whose totals cannot be computed (the rounding script is broken) is
