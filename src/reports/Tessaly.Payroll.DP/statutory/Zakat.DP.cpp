@@ -71,7 +71,8 @@ void TDP_Zakat::Process(const IDataProcessorBrokerPtr& broker, const IDBConnecti
         if (m.Type == 0 && !ds->Field(2)->IsNull())
             m.Type = ds->Field(2)->AsInteger();
     }
-    for (auto ds = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(T_Emp)); !ds->Eof(); ds->Next()) {
+    // The form lists its employees by code.
+    for (auto ds = connection->Open(QStringLiteral("SELECT Code FROM %1 ORDER BY Code").arg(T_Emp)); !ds->Eof(); ds->Next()) {
         const QString code = ds->Field(0)->AsString();
         const auto it = months.find(code);
         if (it == months.end() || it->second.Total == Currency())
