@@ -47,9 +47,9 @@ struct TEntry {
     std::ptrdiff_t Delta;
 };
 inline constexpr std::ptrdiff_t kLacks = PTRDIFF_MIN;
-// Per cast, the kinds of object it meets; once full, a further kind is cast
-// each time as before.
-inline constexpr unsigned kSlots = 16;
+// Per cast, the kinds of object it meets (the visitors a payroll accepts are
+// some dozens); once full, a further kind is cast each time as before.
+inline constexpr unsigned kSlots = 64;
 
 template <class I, class T>
 I* Cast(T* p)

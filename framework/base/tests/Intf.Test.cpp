@@ -132,10 +132,10 @@ std::vector<IInterfacePtr> IntfTestManyKinds(std::integer_sequence<int, N...>)
 
 TEST(IntfCast, MoreKindsThanKeptStillCastRight)
 {
-    std::vector<IInterfacePtr> objects = IntfTestManyKinds(std::make_integer_sequence<int, 40>());
+    std::vector<IInterfacePtr> objects = IntfTestManyKinds(std::make_integer_sequence<int, 80>());
     objects.push_back(std::make_shared<TIntfTestOnlyB>());
     for (int round = 0; round < 3; ++round) {
-        for (size_t i = 0; i < 40; ++i) {
+        for (size_t i = 0; i < 80; ++i) {
             const auto a = Supports<IIntfTestA>(objects[i]);
             ASSERT_TRUE(a) << i;
             EXPECT_EQ(a->A(), int(i));
