@@ -138,11 +138,11 @@ public:
     {
         if (FInsert) {
             if (FStreamed == FShape.Count())
-                return FInsert;
+                return std::move(FInsert);
             LeaveShape(); // fewer columns than the shape
         }
         if (FPlain)
-            return FPlain;
+            return std::move(FPlain);
         if (TSQLInsertShapePtr shape = FShape.For(FTable, FNames.data(), int(FNames.size()))) {
             auto insert = TSQLInsertClause::New(std::move(shape));
             for (TVariant& value : FValues)
