@@ -711,6 +711,16 @@ TSQLInsertClause& TSQLInsertClause::AddParam(TVariant value)
     return *this;
 }
 
+TSQLInsertClause& TSQLInsertClause::AddShaped(TInline&& value)
+{
+    if (!FShape || FParams.size() >= size_t(FColumns.size()))
+        throw ESQLError(QStringLiteral("Insert statement has no column left for a value"));
+    FParams.push_back(std::move(value));
+    if (!FBound.empty())
+        FBound.emplace_back();
+    return *this;
+}
+
 IValuePtr TSQLInsertClause::GetValue(const QString& column) const
 {
     for (qsizetype i = 0; i < FColumns.size() && size_t(i) < FParams.size(); ++i)

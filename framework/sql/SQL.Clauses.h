@@ -451,6 +451,13 @@ public:
     TSQLInsertClause& AddParam(const QString& column, TVariant value);
     // The value of the shape's next column.
     TSQLInsertClause& AddParam(TVariant value);
+    // The same, of a known kind: what a builder of many rows of one shape
+    // uses, without a variant made and taken apart on the way.
+    TSQLInsertClause& AddInt(int32_t value) { return AddShaped(TInline(value)); }
+    TSQLInsertClause& AddInt64(int64_t value) { return AddShaped(TInline(value)); }
+    TSQLInsertClause& AddMoney(Currency value) { return AddShaped(TInline(value)); }
+    TSQLInsertClause& AddDate(TDateTime value) { return AddShaped(TInline(value)); }
+    TSQLInsertClause& AddText(QString value) { return AddShaped(TInline(std::move(value))); }
     void Reserve(int columns);
 
 private:
@@ -470,6 +477,7 @@ private:
     using TInline = std::variant<std::monostate, bool, int32_t, int64_t, Currency, TDateTime, QString, TPackedBcd>;
     static TInline ToInline(TVariant&& value);
     static TVariant ToVariant(const TInline& value);
+    TSQLInsertClause& AddShaped(TInline&& value);
     // Makes FBound one per column.
     void NeedBound() const;
     QString FTable;

@@ -32,7 +32,7 @@ public:
     IPayrollItemAttributePtr Find() const
     {
         for (const auto& a : FAttributes)
-            if (dynamic_cast<const T*>(a.get()))
+            if (a && IntfCastOf<const T>(a.get()))
                 return a;
         return nullptr;
     }

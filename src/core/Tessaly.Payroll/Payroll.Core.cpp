@@ -60,7 +60,7 @@ IPayrollItemPtr TPayrollItems::GetItem(int index) const
 namespace {
 IPayrollItem* PayItemOf(const IInterfacePtr& element)
 {
-    return dynamic_cast<IPayrollItem*>(element.get());
+    return element ? IntfCastOf<IPayrollItem>(element.get()) : nullptr;
 }
 } // namespace
 

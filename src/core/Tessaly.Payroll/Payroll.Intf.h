@@ -49,7 +49,7 @@ private:
     template <class I>
     static bool Test(const IInterface* p)
     {
-        return dynamic_cast<const I*>(p) != nullptr;
+        return IntfCastOf<const I>(p) != nullptr;
     }
     const std::type_info* FType;
     TTest FTest;

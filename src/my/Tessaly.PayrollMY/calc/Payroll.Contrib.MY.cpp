@@ -26,21 +26,21 @@ int TMY_PayrollItemAttributes::Add(const IPayrollItemAttributePtr& attribute)
     TKind kind = k_Count;
     if (!a)
         return index;
-    if (dynamic_cast<const TPayrollItemAttribute_EPF*>(a))
+    if (IntfCastOf<const TPayrollItemAttribute_EPF>(a))
         kind = k_EPF;
-    else if (dynamic_cast<const TPayrollItemAttribute_SOCSO*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_SOCSO>(a))
         kind = k_SOCSO;
-    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Normal*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_PCB_Normal>(a))
         kind = k_PCB_Normal;
-    else if (dynamic_cast<const TPayrollItemAttribute_PCB_Additional*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_PCB_Additional>(a))
         kind = k_PCB_Additional;
-    else if (dynamic_cast<const TPayrollItemAttribute_Overtime*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_Overtime>(a))
         kind = k_Overtime;
-    else if (dynamic_cast<const TPayrollItemAttribute_EA*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_EA>(a))
         kind = k_EA;
-    else if (dynamic_cast<const TPayrollItemAttribute_HRDF*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_HRDF>(a))
         kind = k_HRDF;
-    else if (dynamic_cast<const TPayrollItemAttribute_EIS*>(a))
+    else if (IntfCastOf<const TPayrollItemAttribute_EIS>(a))
         kind = k_EIS;
     if (kind != k_Count && !FKinds[kind])
         FKinds[kind] = IntfCast<IValueBoolean>(attribute).get();

@@ -1,6 +1,6 @@
 #include "Payroll.MY.SQL.h"
 
-#include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -25,6 +25,7 @@ public:
             FShape = std::make_shared<const TSQLInsertShape>(QString::fromLatin1(table), columns);
             FTable = table;
             FNames.assign(names, names + count);
+            FReady.store(true, std::memory_order_release);
         });
         if (count != int(FNames.size()) || !Same(table, FTable))
             return nullptr;
@@ -33,6 +34,16 @@ public:
                 return nullptr;
         return FShape;
     }
+    // Once the first row has made it, the shape of the table's rows.
+    TSQLInsertShapePtr Made(const char* table) const
+    {
+        if (!FReady.load(std::memory_order_acquire) || !Same(table, FTable))
+            return nullptr;
+        return FShape;
+    }
+    int Count() const { return int(FNames.size()); }
+    // Whether column i of the shape is named so.
+    bool Names(int i, const char* column) const { return i < Count() && Same(column, FNames[size_t(i)]); }
 
 private:
     // The builders name their columns with literals: the same literal is
@@ -40,27 +51,75 @@ private:
     static bool Same(const char* a, const char* b) { return a == b || std::strcmp(a, b) == 0; }
 
     std::once_flag FMade;
+    std::atomic<bool> FReady { false };
     TSQLInsertShapePtr FShape;
     const char* FTable = nullptr;
     std::vector<const char*> FNames;
 };
 
-// Collects a row's columns and values on the stack, then makes the insert of
-// its shape with every value held inline: one statement object and one block
-// of values per row, whatever the number of columns.
+// Builds one row of a builder. Once its shape is made, each value goes
+// straight into the insert of that shape as it is given, its column checked
+// against the shape's: one statement object and one block of values per
+// row, and no value held anywhere else on the way. The first row of a
+// shape collects its columns and values to make the shape; a row whose
+// columns leave the shape's is finished as an insert of its own columns.
 class TRow {
 public:
     TRow(const char* table, TRowShape& shape)
         : FTable(table)
         , FShape(shape)
     {
+        if (TSQLInsertShapePtr made = shape.Made(table))
+            FInsert = TSQLInsertClause::New(std::move(made));
     }
-    TRow& Key(const char* column, int64_t v) { return Add(column, TVariant(v)); }
-    TRow& Date(const char* column, TDateTime v) { return Add(column, TVariant(v)); }
-    TRow& Int(const char* column, int v) { return Add(column, TVariant(v)); }
-    TRow& Qty(const char* column, const TBcd& v) { return Add(column, TVariant(v)); }
-    TRow& Money(const char* column, Currency v) { return Add(column, TVariant(v)); }
-    TRow& Text(const char* column, const QString& v) { return Add(column, TVariant(v)); }
+    TRow& Key(const char* column, int64_t v)
+    {
+        if (Streams(column))
+            FInsert->AddInt64(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
+    TRow& Date(const char* column, TDateTime v)
+    {
+        if (Streams(column))
+            FInsert->AddDate(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
+    TRow& Int(const char* column, int v)
+    {
+        if (Streams(column))
+            FInsert->AddInt(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
+    TRow& Qty(const char* column, const TBcd& v)
+    {
+        if (Streams(column))
+            FInsert->AddParam(TVariant(v));
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
+    TRow& Money(const char* column, Currency v)
+    {
+        if (Streams(column))
+            FInsert->AddMoney(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
+    TRow& Text(const char* column, const QString& v)
+    {
+        if (Streams(column))
+            FInsert->AddText(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
     // The common head of the entry tables.
     TRow& Head(int64_t transKey, TDateTime entryDate, TDateTime transDate, TDateTime postDate, int autoPost,
         const QString& employee, const QString& project, const QString& job, const QString& task)
@@ -77,34 +136,66 @@ public:
     }
     ISQLClausePtr Done()
     {
-        if (TSQLInsertShapePtr shape = FShape.For(FTable, FNames.data(), FCount)) {
+        if (FInsert) {
+            if (FStreamed == FShape.Count())
+                return std::move(FInsert);
+            LeaveShape(); // fewer columns than the shape
+        }
+        if (FPlain)
+            return std::move(FPlain);
+        if (TSQLInsertShapePtr shape = FShape.For(FTable, FNames.data(), int(FNames.size()))) {
             auto insert = TSQLInsertClause::New(std::move(shape));
-            for (int i = 0; i < FCount; ++i)
-                insert->AddParam(std::move(FValues[size_t(i)]));
+            for (TVariant& value : FValues)
+                insert->AddParam(std::move(value));
             return insert;
         }
         auto insert = std::make_shared<TSQLInsertClause>(QString::fromLatin1(FTable));
-        insert->Reserve(FCount);
-        for (int i = 0; i < FCount; ++i)
-            insert->AddParam(QString::fromLatin1(FNames[size_t(i)]), std::move(FValues[size_t(i)]));
+        insert->Reserve(int(FNames.size()));
+        for (size_t i = 0; i < FNames.size(); ++i)
+            insert->AddParam(QString::fromLatin1(FNames[i]), std::move(FValues[i]));
         return insert;
     }
 
 private:
-    static constexpr int MaxColumns = 24;
-    TRow& Add(const char* column, TVariant v)
+    // Whether the value of column goes into the shaped insert; if the column
+    // is not the shape's next, the row leaves the shape here.
+    bool Streams(const char* column)
     {
-        TESSALY_ASSERT(FCount < MaxColumns, "Too many columns in a row");
-        FNames[size_t(FCount)] = column;
-        FValues[size_t(FCount)] = std::move(v);
-        ++FCount;
-        return *this;
+        if (!FInsert)
+            return false;
+        if (FShape.Names(FStreamed, column)) {
+            ++FStreamed;
+            return true;
+        }
+        LeaveShape();
+        return false;
+    }
+    // The columns streamed so far, with their values, start an insert of the
+    // row's own columns; the rest follows them there.
+    void LeaveShape()
+    {
+        const QStringList columns = FInsert->Columns();
+        FPlain = std::make_shared<TSQLInsertClause>(QString::fromLatin1(FTable));
+        for (int i = 0; i < FStreamed; ++i)
+            FPlain->AddValue(columns[i], FInsert->GetValue(columns[i]));
+        FInsert.reset();
+    }
+    void Collect(const char* column, TVariant v)
+    {
+        if (FPlain) {
+            FPlain->AddParam(QString::fromLatin1(column), std::move(v));
+            return;
+        }
+        FNames.push_back(column);
+        FValues.push_back(std::move(v));
     }
     const char* FTable;
     TRowShape& FShape;
-    std::array<const char*, MaxColumns> FNames {};
-    std::array<TVariant, MaxColumns> FValues;
-    int FCount = 0;
+    std::shared_ptr<TSQLInsertClause> FInsert; // the shaped insert being filled
+    int FStreamed = 0;
+    std::shared_ptr<TSQLInsertClause> FPlain; // the row's own insert, once it left its shape
+    std::vector<const char*> FNames; // the first row of a shape
+    std::vector<TVariant> FValues;
 };
 
 ISQLClausePtr TransKeyAndType(int64_t transKey, const QString& piType)

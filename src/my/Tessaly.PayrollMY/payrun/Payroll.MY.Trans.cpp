@@ -1,5 +1,7 @@
 #include "Payroll.MY.Trans.h"
 
+#include <array>
+
 #include "Payroll.Core.MY.h"
 #include "Payroll.Intf.MY.Attribute.h"
 #include "Payroll.MY.h"
@@ -85,57 +87,94 @@ const TOrderedCatalog<TP2P_Class>& PayrollConverters()
     return catalog;
 }
 
-const TOrderedCatalog<TP2P_Class>& Postings2009()
+// A posting read and written with its converter on the stack: the postings
+// of a run are a score per employee, and their converters are spent once the
+// insert is made.
+template <class T>
+ISQLClausePtr PostOnStack(int64_t prKey, const IPayrollPtr& payroll)
 {
-    static const TOrderedCatalog<TP2P_Class> catalog = [] {
-        TOrderedCatalog<TP2P_Class> c;
-        c.Add("EW", &NewP2P<TP2P_EPF_Employee_Normal>)
-            .Add("EA", &NewP2P<TP2P_EPF_Employee_Additional>)
-            .Add("WF", &NewP2P<TP2P_RE_Normal_EPF>)
-            .Add("AF", &NewP2P<TP2P_RE_Additional_EPF>)
-            .Add("WS", &NewP2P<TP2P_RE_Wages_SOCSO>)
-            .Add("WP", &NewP2P<TP2P_RE_Normal_PCB>)
-            .Add("AP", &NewP2P<TP2P_RE_Additional_PCB>)
-            .Add("WI", &NewP2P<TP2P_RE_EIS>)
-            .Add("GP", &NewP2P<TP2P_GrossPay>)
-            .Add("GD", &NewP2P<TP2P_GrossDeduct>)
-            .Add("GN", &NewP2P<TP2P_GrossNetPay>)
-            .Add("AJ", &NewP2P<TP2P_Adjustment>)
-            .Add("NP", &NewP2P<TP2P_NetPay>)
-            .Add("PA", &NewP2P<TP2P_PCB_Additional>)
-            .Add("ZA", &NewP2P<TP2P_Zakat>)
-            .Add("TX", &NewP2P<TP2P_Tax_Exempted_Allowance>)
-            .Add("XC", &NewP2P<TP2P_Tax_Exempted_Compensation>)
-            .Add("RC", &NewP2P<TP2P_Taxable_Compensation>)
-            .Add("IE", &NewP2P<TP2P_EIS_Employee>)
-            .Add("IR", &NewP2P<TP2P_EIS_Employer>);
-        return c;
+    T posting(prKey);
+    // What payroll->Accept(posting) does, without looking the visitor up.
+    posting.VisitPayroll(payroll);
+    return posting.NewInsertSQL();
+}
+using TPostOnStack = ISQLClausePtr (*)(int64_t prKey, const IPayrollPtr& payroll);
+
+// The postings of a year's layout: the catalog of their converters, and the
+// same converters by their two-letter item type, found without hashing.
+struct TPostings {
+    TOrderedCatalog<TP2P_Class> Converters;
+    std::array<TPostOnStack, 26 * 26> ByType {};
+
+    static int Slot(QStringView type)
+    {
+        if (type.size() != 2 || type[0] < u'A' || type[0] > u'Z' || type[1] < u'A' || type[1] > u'Z')
+            return -1;
+        return (type[0].unicode() - u'A') * 26 + (type[1].unicode() - u'A');
+    }
+    template <class T>
+    TPostings& Add(const char* type)
+    {
+        Converters.Add(type, &NewP2P<T>);
+        const int slot = Slot(QString::fromLatin1(type));
+        TESSALY_ASSERT(slot >= 0, "A posting's item type is two capital letters");
+        ByType[size_t(slot)] = &PostOnStack<T>;
+        return *this;
+    }
+};
+
+const TPostings& Postings2009()
+{
+    static const TPostings postings = [] {
+        TPostings p;
+        p.Add<TP2P_EPF_Employee_Normal>("EW")
+            .Add<TP2P_EPF_Employee_Additional>("EA")
+            .Add<TP2P_RE_Normal_EPF>("WF")
+            .Add<TP2P_RE_Additional_EPF>("AF")
+            .Add<TP2P_RE_Wages_SOCSO>("WS")
+            .Add<TP2P_RE_Normal_PCB>("WP")
+            .Add<TP2P_RE_Additional_PCB>("AP")
+            .Add<TP2P_RE_EIS>("WI")
+            .Add<TP2P_GrossPay>("GP")
+            .Add<TP2P_GrossDeduct>("GD")
+            .Add<TP2P_GrossNetPay>("GN")
+            .Add<TP2P_Adjustment>("AJ")
+            .Add<TP2P_NetPay>("NP")
+            .Add<TP2P_PCB_Additional>("PA")
+            .Add<TP2P_Zakat>("ZA")
+            .Add<TP2P_Tax_Exempted_Allowance>("TX")
+            .Add<TP2P_Tax_Exempted_Compensation>("XC")
+            .Add<TP2P_Taxable_Compensation>("RC")
+            .Add<TP2P_EIS_Employee>("IE")
+            .Add<TP2P_EIS_Employer>("IR");
+        return p;
     }();
-    return catalog;
+    return postings;
 }
 
-const TOrderedCatalog<TP2P_Class>& Postings2008()
+const TPostings& Postings2008()
 {
-    static const TOrderedCatalog<TP2P_Class> catalog = [] {
-        TOrderedCatalog<TP2P_Class> c;
-        c.Add("EW", &NewP2P<TP2P_EPF_Employee_Normal>)
-            .Add("EB", &NewP2P<TP2P_EPF_Employee_Bonus>)
-            .Add("ED", &NewP2P<TP2P_EPF_Employee_Director>)
-            .Add("WF", &NewP2P<TP2P_RE_Normal_EPF>)
-            .Add("BF", &NewP2P<TP2P_RE_Bonus_EPF>)
-            .Add("DF", &NewP2P<TP2P_RE_Director_EPF>)
-            .Add("WS", &NewP2P<TP2P_RE_Wages_SOCSO>)
-            .Add("WP", &NewP2P<TP2P_RE_Normal_PCB>)
-            .Add("WI", &NewP2P<TP2P_RE_EIS>)
-            .Add("GP", &NewP2P<TP2P_GrossPay>)
-            .Add("GD", &NewP2P<TP2P_GrossDeduct>)
-            .Add("GN", &NewP2P<TP2P_GrossNetPay>)
-            .Add("AJ", &NewP2P<TP2P_Adjustment>)
-            .Add("NP", &NewP2P<TP2P_NetPay>);
-        return c;
+    static const TPostings postings = [] {
+        TPostings p;
+        p.Add<TP2P_EPF_Employee_Normal>("EW")
+            .Add<TP2P_EPF_Employee_Bonus>("EB")
+            .Add<TP2P_EPF_Employee_Director>("ED")
+            .Add<TP2P_RE_Normal_EPF>("WF")
+            .Add<TP2P_RE_Bonus_EPF>("BF")
+            .Add<TP2P_RE_Director_EPF>("DF")
+            .Add<TP2P_RE_Wages_SOCSO>("WS")
+            .Add<TP2P_RE_Normal_PCB>("WP")
+            .Add<TP2P_RE_EIS>("WI")
+            .Add<TP2P_GrossPay>("GP")
+            .Add<TP2P_GrossDeduct>("GD")
+            .Add<TP2P_GrossNetPay>("GN")
+            .Add<TP2P_Adjustment>("AJ")
+            .Add<TP2P_NetPay>("NP");
+        return p;
     }();
-    return catalog;
+    return postings;
 }
+
 
 const TOrderedCatalog<TD2P_Class>& DeltaConverters()
 {
@@ -184,10 +223,13 @@ const bool kCatalogsBuilt = [] {
     return true;
 }();
 
-ISQLClausePtr InsertOf(const TOrderedCatalog<TP2P_Class>& catalog, const QString& id, int64_t prKey, const IPayrollPtr& payroll)
+ISQLClausePtr InsertOf(const TPostings& postings, const QString& id, int64_t prKey, const IPayrollPtr& payroll)
 {
-    const std::shared_ptr<TPayroll_To_PayrollTrans> posting = catalog.Catalog->GetValue(id)(prKey);
-    // What payroll->Accept(posting) does, without looking the visitor up.
+    const int slot = TPostings::Slot(id);
+    if (slot >= 0 && postings.ByType[size_t(slot)])
+        return postings.ByType[size_t(slot)](prKey, payroll);
+    // Not a type of the layout: the catalog answers as it answers any caller.
+    const std::shared_ptr<TPayroll_To_PayrollTrans> posting = postings.Converters.Catalog->GetValue(id)(prKey);
     posting->VisitPayroll(payroll);
     return posting->NewInsertSQL();
 }
@@ -497,11 +539,11 @@ void TP2P_EPF_Employee_Director::VisitPayroll(const IPayrollPtr& p)
 
 const ICatalog<QString, TP2P_Class>& TPayroll_Postings_2009::GetCatalog()
 {
-    return *Postings2009().Catalog;
+    return *Postings2009().Converters.Catalog;
 }
 QStringList TPayroll_Postings_2009::GetCatalogKeys()
 {
-    return Postings2009().Keys;
+    return Postings2009().Converters.Keys;
 }
 ISQLClausePtr TPayroll_Postings_2009::GetInsertSQL(const QString& aID, int64_t aPRKey, const IPayrollPtr& aPayroll)
 {
@@ -510,11 +552,11 @@ ISQLClausePtr TPayroll_Postings_2009::GetInsertSQL(const QString& aID, int64_t a
 
 const ICatalog<QString, TP2P_Class>& TPayroll_Postings_2008::GetCatalog()
 {
-    return *Postings2008().Catalog;
+    return *Postings2008().Converters.Catalog;
 }
 QStringList TPayroll_Postings_2008::GetCatalogKeys()
 {
-    return Postings2008().Keys;
+    return Postings2008().Converters.Keys;
 }
 ISQLClausePtr TPayroll_Postings_2008::GetInsertSQL(const QString& aID, int64_t aPRKey, const IPayrollPtr& aPayroll)
 {

@@ -68,9 +68,9 @@ TBcd ToBcd(Currency c)
     return TBcd::FromCurrency(c);
 }
 
-QString Field(const IDS& ds, const char* name)
+QString Field(const IDS& ds, const QString& name)
 {
-    return ds.FieldByName(QString::fromLatin1(name))->AsString();
+    return ds.FieldByName(name)->AsString();
 }
 
 // The rows of a dataset, cursor moved to each in turn.
@@ -399,8 +399,8 @@ void AddBorneAllowance(const IPayrollPtr& aPayroll, const IDSPtr& aAllowanceMast
         RaiseResString(rc_AtLeastOneAllowanceTypeRecord, { aTypeName });
     const IDS& row = *aAllowanceMasterDS;
     auto item = std::make_shared<TPI_Allowance>(aAmount);
-    item->SetCode(Field(row, "Code"));
-    item->SetDescription(Field(row, "Description"));
+    item->SetCode(Field(row, QStringLiteral("Code")));
+    item->SetDescription(Field(row, QStringLiteral("Description")));
     item->SetAllowanceType(TAllowanceType(row.FieldByName(QStringLiteral("AllowanceType"))->AsInteger()));
     item->SetWorkUnit(TBcd(1));
     item->SetTimeInMinute(Minutes(item->GetWorkUnit(), TBcd(60)));
@@ -551,7 +551,7 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
         Currency amount = row.FieldByName(QStringLiteral("Amount"))->AsCurrency();
         const IDSFieldPtr codeField = row.FieldByName(QStringLiteral("Code"));
         const QString code = codeField->IsNull() ? QString() : codeField->AsString();
-        const QString unitType = Field(row, "UnitType");
+        const QString unitType = Field(row, QStringLiteral("UnitType"));
         const bool recalc = (row.FieldByName(QStringLiteral("PayRate"))->AsCurrency().IsZero() && amount.IsZero()) || calcAll;
         if (recalc) {
             bool calculated = false;
@@ -581,7 +581,7 @@ void TPayroll_Sub_Processor_Overtime::VisitPayroll(const IPayrollPtr& aPayroll)
         SetContribAttr(item, row.FieldByName(QStringLiteral("ContribAttr"))->AsInteger());
         aPayroll->GetPayrollItems()->Add(item);
         FPT_Trans_SQLs->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, row.FieldByName(QStringLiteral("TransKey"))->AsInt64(),
-            QStringLiteral("OT"), code, Field(row, "Employee"), Field(row, "Project"), Field(row, "Job"), Field(row, "Task"),
+            QStringLiteral("OT"), code, Field(row, QStringLiteral("Employee")), Field(row, QStringLiteral("Project")), Field(row, QStringLiteral("Job")), Field(row, QStringLiteral("Task")),
             item->GetSignValue(), ContribAttrOf(item)));
     });
 }
@@ -622,7 +622,7 @@ void TPayroll_Sub_Processor_Leave::VisitPayroll(const IPayrollPtr& aPayroll)
 
     ForEachRow(FLeaveDS, attribute->GetEmployee(), [&](IMemDataSet& row) {
         Currency amount = row.FieldByName(QStringLiteral("Amount"))->AsCurrency();
-        const QString code = Field(row, "Code");
+        const QString code = Field(row, QStringLiteral("Code"));
         if ((amount.IsZero() || ForceRecalculation(run)) && scripts && !scripts->IsEmpty()
             && scripts->Locate(QStringLiteral("LeaveGroup;LeaveType"), { TVariant(attribute->GetLeaveGroup()), TVariant(code) })) {
             Currency wages;
@@ -660,8 +660,8 @@ void TPayroll_Sub_Processor_Leave::VisitPayroll(const IPayrollPtr& aPayroll)
         SetContribAttr(item, row.FieldByName(QStringLiteral("ContribAttr"))->AsInteger());
         aPayroll->GetPayrollItems()->Add(item);
         FPT_Trans_SQLs->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, row.FieldByName(QStringLiteral("TransKey"))->AsInt64(),
-            QString::fromLatin1(PIType()), code, Field(row, "Employee"), Field(row, "Project"), Field(row, "Job"),
-            Field(row, "Task"), item->GetSignValue(), ContribAttrOf(item)));
+            QString::fromLatin1(PIType()), code, Field(row, QStringLiteral("Employee")), Field(row, QStringLiteral("Project")), Field(row, QStringLiteral("Job")),
+            Field(row, QStringLiteral("Task")), item->GetSignValue(), ContribAttrOf(item)));
     });
 }
 
@@ -731,7 +731,7 @@ void TPayroll_Sub_Processor_Pending_2009::VisitPayroll(const IPayrollPtr& aPayro
 {
     const QString employee = Attr(aPayroll)->GetEmployee();
     ForEachRow(FPendingDS, employee, [&](IMemDataSet& row) {
-        const QString piType = Field(row, "PIType");
+        const QString piType = Field(row, QStringLiteral("PIType"));
         TPayrollItemClass itemClass;
         const bool known = TMY_Payroll::GetPayrollItemCatalog()->TryGetValue(piType, itemClass);
         TESSALY_ASSERT(known, "Assertion failure");
@@ -744,19 +744,19 @@ void TPayroll_Sub_Processor_Pending_2009::VisitPayroll(const IPayrollPtr& aPayro
             withCode->SetCode(code);
         if (!Is2008()) {
             if (const auto allowance = Supports<IPI_Allowance>(item))
-                allowance->SetTaxCode(Field(row, "TaxCode"));
+                allowance->SetTaxCode(Field(row, QStringLiteral("TaxCode")));
             if (const auto deduction = Supports<IPI_Deduction>(item))
                 deduction->SetDeductionType(TDeductionType(row.FieldByName(QStringLiteral("DeductionType"))->AsInteger()));
         }
         const int64_t transKey = row.FieldByName(QStringLiteral("TransKey"))->AsInt64();
         FPT_Trans_SQLs->Add(TMYPayroll_SQL::NewPayrollTrans_Insert(0, FPRKey, transKey, piType, code, employee,
-            Field(row, "Project"), Field(row, "Job"), Field(row, "Task"), item->GetSignValue(), contribAttr));
+            Field(row, QStringLiteral("Project")), Field(row, QStringLiteral("Job")), Field(row, QStringLiteral("Task")), item->GetSignValue(), contribAttr));
         if (piType.compare(u"BO", Qt::CaseInsensitive) == 0 || piType.compare(u"DT", Qt::CaseInsensitive) == 0) {
             const auto info = IntfCast<IPI_Remuneration_Info>(item);
-            info->SetTransKey(Field(row, "TransKey").toLongLong());
+            info->SetTransKey(Field(row, QStringLiteral("TransKey")).toLongLong());
             info->SetWages(row.FieldByName(QStringLiteral("Wages"))->AsCurrency());
-            info->SetEE_EPFRate(TMY_Payroll::GetEPFValue(Field(row, "EE_EPFRate")));
-            info->SetTaxCategory(Field(row, "TaxCategory"));
+            info->SetEE_EPFRate(TMY_Payroll::GetEPFValue(Field(row, QStringLiteral("EE_EPFRate"))));
+            info->SetTaxCategory(Field(row, QStringLiteral("TaxCategory")));
             info->SetPayYear(row.FieldByName(QStringLiteral("PayYear"))->AsInteger());
             if (!Is2008())
                 info->SetArrear(row.FieldByName(QStringLiteral("Arrear"))->AsInteger() == 1);
