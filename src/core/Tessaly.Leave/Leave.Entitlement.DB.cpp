@@ -121,17 +121,23 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
     };
     std::vector<TEmployeeRow> found;
     const IDSPtr ds = c.Open(QStringLiteral("SELECT A.Code, A.JoinDate, A.ConfirmDate, A.ResignDate, A.LeaveGroup FROM HR_EMP A WHERE %1").arg(where), params);
+    // Fields taken once per read: each follows its cursor from row to row.
+    const IDSFieldPtr employee = ds->Field(0), joined = ds->Field(1), confirmed = ds->Field(2), resigned = ds->Field(3), group = ds->Field(4);
     for (; !ds->Eof(); ds->Next()) {
-        const auto lines = groups.constFind(EntitleGroupKey(ds->Field(4)->AsString()));
+        const auto lines = groups.constFind(EntitleGroupKey(group->AsString()));
         if (lines == groups.constEnd())
             continue;
-        found.push_back({ ds->Field(0)->AsString(), ds->Field(1)->AsDateTime(), ds->Field(2)->AsDateTime(), ds->Field(3)->AsDateTime(), &*lines });
+        found.push_back({ employee->AsString(), joined->AsDateTime(), confirmed->AsDateTime(), resigned->AsDateTime(), &*lines });
     }
     if (found.empty())
         return;
     // Ordered here rather than by the database, which would sort the rows
     // on disk first.
     std::sort(found.begin(), found.end(), [](const TEmployeeRow& a, const TEmployeeRow& b) { return QString::compare(a.Code, b.Code) < 0; });
+    size_t records = items.size();
+    for (const TEmployeeRow& row : found)
+        records += row.Lines->size();
+    items.reserve(records);
     for (const TEmployeeRow& row : found) {
         index.insert(row.Code, items.size());
         for (const TEntitleLine& line : *row.Lines) {
@@ -163,41 +169,49 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
     };
     // An employee's records follow one another from the first one the index
     // names.
-    auto each = [&](const IDSPtr& rows, const std::function<void(TLVEntitlement&, const IDSPtr&)>& set) {
+    auto each = [&](const IDSPtr& rows, const std::function<void(TLVEntitlement&)>& set) {
+        const IDSFieldPtr codeField = rows->Field(0), typeField = rows->Field(1);
         for (; !rows->Eof(); rows->Next()) {
-            const QString code = rows->Field(0)->AsString();
+            const QString code = codeField->AsString();
             const auto it = index.constFind(code);
             if (it == index.constEnd())
                 continue;
-            const QString type = rows->Field(1)->AsString();
+            const QString type = typeField->AsString();
             for (size_t i = *it; i < items.size() && items[i].Employee == code; ++i)
                 if (items[i].LeaveType == type) {
-                    set(items[i], rows);
+                    set(items[i]);
                     break;
                 }
         }
     };
     // This year's and last year's rows in one read.
-    each(c.Open(QStringLiteral("SELECT Code, LeaveType, Days, BFDays, EntitleYear FROM LV_ENTITLE WHERE (EntitleYear = ? OR EntitleYear = ?)") + codes,
-             withCodes({ year, year - 1 })),
-        [year](TLVEntitlement& e, const IDSPtr& r) {
-            if (r->Field(4)->AsInteger() == year) {
-                e.Days = r->Field(2)->AsBcd();
-                e.BFDays = r->Field(3)->AsBcd();
+    {
+        const IDSPtr rows = c.Open(
+            QStringLiteral("SELECT Code, LeaveType, Days, BFDays, EntitleYear FROM LV_ENTITLE WHERE (EntitleYear = ? OR EntitleYear = ?)") + codes,
+            withCodes({ year, year - 1 }));
+        const IDSFieldPtr days = rows->Field(2), bfDays = rows->Field(3), rowYear = rows->Field(4);
+        each(rows, [&](TLVEntitlement& e) {
+            if (rowYear->AsInteger() == year) {
+                e.Days = days->AsBcd();
+                e.BFDays = bfDays->AsBcd();
             } else {
-                e.LYDays = r->Field(2)->AsBcd();
-                e.LYBFDays = r->Field(3)->AsBcd();
+                e.LYDays = days->AsBcd();
+                e.LYBFDays = bfDays->AsBcd();
             }
         });
+    }
     // Leave belongs to the year it is posted in, as in every balance: a day
     // taken on 31 December and posted in January counts in January's year.
-    each(c.Open(QStringLiteral("SELECT Code, LeaveType, SUM(LeaveDay) FROM LV_APP WHERE PostDate >= ? AND PostDate < ?") + codes
-                 + QStringLiteral(" GROUP BY Code, LeaveType"),
-             withCodes({ StartOfYear(year - 1), StartOfYear(year) })),
-        [](TLVEntitlement& e, const IDSPtr& r) {
-            if (!r->Field(2)->IsNull())
-                e.LYTaken = r->Field(2)->AsBcd();
+    {
+        const IDSPtr rows = c.Open(QStringLiteral("SELECT Code, LeaveType, SUM(LeaveDay) FROM LV_APP WHERE PostDate >= ? AND PostDate < ?") + codes
+                + QStringLiteral(" GROUP BY Code, LeaveType"),
+            withCodes({ StartOfYear(year - 1), StartOfYear(year) }));
+        const IDSFieldPtr taken = rows->Field(2);
+        each(rows, [&](TLVEntitlement& e) {
+            if (!taken->IsNull())
+                e.LYTaken = taken->AsBcd();
         });
+    }
 }
 
 // Serialises the runs of a year across connections: a registry row per year

@@ -94,42 +94,53 @@ void TDI_LeaveEntitle_DataSet::DefineData(const IDBConnectionPtr& connection, co
         case TFieldType::Integer: empty[i] = TVariant(0); break;
         default: empty[i] = TVariant(TBcd()); break;
         }
+    // The fields are read through objects taken once per read (each one
+    // follows its cursor from row to row).
     std::vector<std::vector<TVariant>> rows;
-    QHash<QString, size_t> rowOf;
-    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) "
-                                                          "ORDER BY Code"),
-             { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
-         !r->Eof(); r->Next()) {
-        std::vector<TVariant>& values = rows.emplace_back(empty);
-        values[0] = r->Field(0)->AsVariant();
-        values[1] = r->Field(1)->AsVariant();
-        rowOf.insert(EntitleKeyText(values[0].AsString()), rows.size() - 1);
+    {
+        const IDSPtr r = connection->Open(
+            QStringLiteral("SELECT Code, Name FROM HR_EMP WHERE IsActive = 1 AND (ResignDate IS NULL OR ResignDate > ?) ORDER BY Code"),
+            { TVariant(TDateTime::EncodeDate(y, 1, 1)) });
+        const IDSFieldPtr code = r->Field(0), name = r->Field(1);
+        for (; !r->Eof(); r->Next()) {
+            std::vector<TVariant>& values = rows.emplace_back(empty);
+            values[0] = code->AsVariant();
+            values[1] = name->AsVariant();
+        }
     }
+    // A code listed twice keeps its last row.
+    QHash<QString, size_t> rowOf;
+    rowOf.reserve(qsizetype(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rowOf.insert(EntitleKeyText(rows[i][0].AsString()), i);
 
-    // The few types of the grid, looked up by code.
-    std::vector<std::pair<QString, int>> positionOfType(FFieldsIdx.size());
-    std::transform(FFieldsIdx.begin(), FFieldsIdx.end(), positionOfType.begin(), [](const auto& p) { return std::make_pair(p.second, p.first); });
-    const auto number = [](const TVariant& v, const TVariant& zero) { return v.IsNull() ? zero : v; };
-    for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"),
-             { TVariant(y) });
-         !r->Eof(); r->Next()) {
-        const QString leaveType = r->Field(1)->AsString();
-        const auto type = std::find_if(positionOfType.begin(), positionOfType.end(), [&](const auto& p) { return p.first == leaveType; });
-        if (type == positionOfType.end())
+    // The few types of the grid, looked up by code: the position of each
+    // one's days and whether it has a brought-forward cell after them.
+    struct TEntitleCells {
+        QString LeaveType;
+        size_t Days;
+        bool BF;
+    };
+    std::vector<TEntitleCells> types;
+    for (const auto& [position, leaveType] : FFieldsIdx)
+        types.push_back({ leaveType, size_t(position), FBFIdx.count(position) > 0 });
+    const IDSPtr r = connection->Open(QStringLiteral("SELECT Code, LeaveType, TransNo, RowVer, Days, BFDays FROM LV_ENTITLE WHERE EntitleYear = ?"), { TVariant(y) });
+    const IDSFieldPtr code = r->Field(0), leaveType = r->Field(1), transNo = r->Field(2), rowVer = r->Field(3), days = r->Field(4), bf = r->Field(5);
+    for (; !r->Eof(); r->Next()) {
+        const QString typeCode = leaveType->AsString();
+        const auto type = std::find_if(types.begin(), types.end(), [&](const TEntitleCells& t) { return t.LeaveType == typeCode; });
+        if (type == types.end())
             continue;
-        const auto row = rowOf.constFind(EntitleKeyText(r->Field(0)->AsString()));
+        const auto row = rowOf.constFind(EntitleKeyText(code->AsString()));
         if (row == rowOf.constEnd())
             continue;
         std::vector<TVariant>& values = rows[*row];
-        const size_t p = size_t(type->second);
-        const TVariant transNo = r->Field(2)->AsVariant(), rowVer = r->Field(3)->AsVariant(), days = r->Field(4)->AsVariant();
-        values[p - 2] = number(transNo.IsNull() ? transNo : TVariant(transNo.AsInt64()), empty[p - 2]);
-        values[p - 1] = number(rowVer.IsNull() ? rowVer : TVariant(int(rowVer.AsInt64())), empty[p - 1]);
-        values[p] = number(days.IsNull() ? days : TVariant(days.AsBcd()), empty[p]);
-        if (FBFIdx.count(type->second)) {
-            const TVariant bf = r->Field(5)->AsVariant();
-            values[p + 1] = number(bf.IsNull() ? bf : TVariant(bf.AsBcd()), empty[p + 1]);
-        }
+        const size_t p = type->Days;
+        values[p - 2] = transNo->IsNull() ? empty[p - 2] : TVariant(transNo->AsInt64());
+        values[p - 1] = rowVer->IsNull() ? empty[p - 1] : TVariant(int(rowVer->AsInt64()));
+        values[p] = days->IsNull() ? empty[p] : TVariant(days->AsBcd());
+        if (type->BF)
+            values[p + 1] = bf->IsNull() ? empty[p + 1] : TVariant(bf->AsBcd());
     }
 
     for (const std::vector<TVariant>& values : rows) {
