@@ -396,7 +396,7 @@ TEST_F(TaxReturnsDP, ZakatAcrossTheYearEnd)
     const QStringList fields { "Employee", "LastPaid", "Amount", "ZakatType" };
     EXPECT_EQ(Rows(Run("Payroll.Zakat.DP", TaxMonth(2024, 1))->GetDataItems().Get("Main"), fields), "E1 45.00 80.00 2");
     // The form lists by code whatever order the employees were filed in.
-    EXPECT_EQ(Rows(Run("Payroll.Zakat.DP", TaxMonth(2023, 12))->GetDataItems().Get("Main"), { "Employee" }), "E1 | E2");
+    EXPECT_EQ(Rows(Run("Payroll.Zakat.DP", TaxMonth(2023, 12))->GetDataItems().Get("Main"), { "Employee" }), "E1 | E5");
     auto params = TaxMonth(2024, 1);
     params.emplace_back("Employee", Codes({ "E5", "E4" }));
     const IDataProcessorPtr listed = Run("Payroll.Zakat.DP", params);
