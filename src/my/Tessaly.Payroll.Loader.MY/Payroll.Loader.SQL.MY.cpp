@@ -285,9 +285,17 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Employee_SameMonthProcess::New(const TLoade
 ISQLClausePtr TMY_Payroll_Loader_SQL_Pending::New(const TLoaderArgs& args)
 {
     auto s = TSQLSelectClause::New();
-    s->AddAllFields();
-    s->AddFrom(Placed(QStringLiteral("%s"), LoaderArg::Table(args, 0)));
-    for (const char* column : { "Employee", "PIType", "TransKey" })
+    if (args.size() < 2) {
+        s->AddAllFields();
+        s->AddFrom(Placed(QStringLiteral("%s"), LoaderArg::Table(args, 0)));
+        for (const char* column : { "Employee", "PIType", "TransKey" })
+            s->AddOrderBy(QLatin1String(column));
+        return s;
+    }
+    s->AddField(QStringLiteral("A.*"));
+    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Placed(QStringLiteral("%s B"), LoaderArg::Table(args, 1)),
+        Eq("A.Employee", "B.Code")));
+    for (const char* column : { "A.Employee", "A.PIType", "A.TransKey" })
         s->AddOrderBy(QLatin1String(column));
     return s;
 }
