@@ -172,7 +172,9 @@ void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
         bool EmployeeRows;
     };
     // The refusals read every employee of the run before any is computed;
-    // the scripts and allowance types name none.
+    // the scripts and allowance types name none. The month's overtime and
+    // leave records are found by reading through every record of their kind,
+    // so they are read once for the run, not once a batch.
     const TOpen opens[] {
         { "EmployeeDS", "Employee", { T }, true },
         { "AllowanceDS", "Allowance", { T }, true },
@@ -181,9 +183,9 @@ void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
         { "ChildDS", "Child", { T }, true },
         { "PendingDS", "Pending", { TVariant(T_Pending_Trans), T }, true },
         { "PrevTransDS", "Previous.Trans", { T, y, m }, true },
-        { "OvertimeDS", "Overtime", { T, d1, d2 }, true },
+        { "OvertimeDS", "Overtime", { T, d1, d2 }, false },
         { "OvertimeScriptDS", "Overtime.Script", {}, false },
-        { "UnpaidLeaveDS", "UnpaidLeave", { T, d1, d2 }, true },
+        { "UnpaidLeaveDS", "UnpaidLeave", { T, d1, d2 }, false },
         { "UnpaidLeaveScriptDS", "UnpaidLeave.Script", {}, false },
         { "YTD_RemunerationDS", "YTD.Tax", { T, y, m }, true },
         { "YTD_Tax_DeductionDS", "YTD.Tax.Deduction", { T, y, m }, true },
@@ -192,7 +194,7 @@ void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
         { "PreviousTransAllowanceTaxCodeDS", "Previous.Trans.Allowance.TaxCode", { T, y, m }, true },
         { "PreviousAutoTransTaxDeductionDS", "Previous.AutoTrans.TaxDeduction", { T, y, m }, true },
         { "EmployeeMonthEndDS", "Employee.MonthEnd", { T, y, m }, false },
-        { "PaidLeaveDS", "PaidLeave", { T, d1, d2 }, true },
+        { "PaidLeaveDS", "PaidLeave", { T, d1, d2 }, false },
         { "PaidLeaveScriptDS", "PaidLeave.Script", {}, false },
         { "AllowanceMasterDS", "Allowance.Master", {}, false },
         { "EmployeeSameMonthProcessDS", "Employee.SameMonthProcess", { T, y, m, key }, false },

@@ -33,8 +33,9 @@
 // The datasets of the employees' own rows (master data, fixed and pending
 // items, to-date and year-to-date figures, ...) hold one batch of employees
 // at a time, so that what a run holds does not grow with the company; those
-// that name no employee, and those that refuse the run as a whole, are read
-// once for the run. The loaders of the older years open fewer datasets and
+// that name no employee, those that refuse the run as a whole, and the
+// month's overtime and leave records (which only a reading of every record
+// of their kind finds) are read once for the run. The loaders of the older years open fewer datasets and
 // take over fewer kinds of pending item.
 class TMY_Payroll_Loader_2016 : public TPayroll_Loader {
 public:
