@@ -253,12 +253,31 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Employee::New(const TLoaderArgs& args)
 }
 
 namespace {
+// The employees of the table as A, read first (a DISTINCT derived table), so
+// that the engine takes each one's rows of the next relation through its
+// index by employee: joined as it stands, the engine reads every row of that
+// relation and looks each up among the employees, which a run over a batch
+// of its employees at a time would do once a batch.
+ISQLClausePtr EmployeesFirst(const QString& employees)
+{
+    auto codes = TSQLSelectClause::New();
+    codes->SetDistinct(true);
+    codes->AddField(QStringLiteral("E.Code"));
+    codes->AddFrom(Placed(QStringLiteral("%s E"), employees));
+    return std::make_shared<TSQLDerivedRelation>(codes, QStringLiteral("A"));
+}
+
+// The fixed lines of the employees, by their keys within an employee. The
+// children have no such order (within an employee, the order of the index
+// by employee), so their statement stays as it stood.
 ISQLSelectClausePtr FixedLines(const TLoaderArgs& args, const QString& table, std::initializer_list<const char*> columns, bool byAutoKey)
 {
     auto s = TSQLSelectClause::New();
     for (const char* column : columns)
         s->AddField(QStringLiteral("B.") + QLatin1String(column));
-    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(table + QStringLiteral(" B")), Eq("A.Code", "B.Code")));
+    const QString employees = LoaderArg::Table(args, 0);
+    s->AddFrom(Inner(byAutoKey ? EmployeesFirst(employees) : Placed(QStringLiteral("%s A"), employees), Rel(table + QStringLiteral(" B")),
+        Eq("A.Code", "B.Code")));
     s->AddOrderBy(QStringLiteral("B.Code"));
     if (byAutoKey)
         s->AddOrderBy(QStringLiteral("B.AutoKey"));

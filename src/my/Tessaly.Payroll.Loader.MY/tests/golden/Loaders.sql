@@ -3,11 +3,11 @@ SELECT A.Code AS Employee, B.Wages, B.Gender, B.DOB, B.MaritalStatus, B.SOCSOTyp
 -- 
 
 ## Payroll.Loader.SQL.MY.Allowance
-SELECT B.Code, B.Rate, B.WorkUnit, B.ContribAttr, B.PICode, B.Description, B.AllowanceType, B.TaxCode, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_AL B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.Rate, B.WorkUnit, B.ContribAttr, B.PICode, B.Description, B.AllowanceType, B.TaxCode, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_AL B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.Deduction
-SELECT B.Code, B.PICode, B.Description, B.DeductionType, B.DeductionAttr, B.WorkUnit, B.Rate, B.ContribAttr, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_DE B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.PICode, B.Description, B.DeductionType, B.DeductionAttr, B.WorkUnit, B.Rate, B.ContribAttr, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_DE B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.Child
@@ -103,7 +103,7 @@ SELECT A.Code, C.PayYear, C.PayMonth FROM T_EMP A INNER JOIN PT_INFO B ON A.Code
 -- 2024 | 3 | 1
 
 ## Payroll.Loader.SQL.MY.TaxBenefit
-SELECT B.Code, B.PICode, B.Description, B.Ref1, B.Ref2, B.Amount, B.ContribAttr, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_TB B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.PICode, B.Description, B.Ref1, B.Ref2, B.Amount, B.ContribAttr, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_TB B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.PaidLeave
