@@ -132,15 +132,22 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
         FDS.erase(property);
     FBatchDS.clear();
     const IDBConnectionPtr c = FBroker->GetConnection();
-    c->Execute(QStringLiteral("DELETE FROM %1").arg(T_Batch));
+    // The batch's codes are written in a savepoint of the run's transaction
+    // that is undone once the batch is read, so that the table is empty again
+    // and holds nothing of the batches before: deleted, their rows would stay
+    // (as versions the run's transaction keeps) and every later batch would
+    // read through them. Nothing else is written before the undo.
+    const IDBTransactionPtr batch = c->StartTransaction();
     // Table names are the run's own temporary tables; the codes are bound.
     const QString next = QStringLiteral("INSERT INTO %1 (Code) SELECT FIRST (?) Code FROM %2 %3 ORDER BY Code")
                              .arg(T_Batch, T_Employee, FLastOfBatch ? QStringLiteral("WHERE Code > ?") : QString());
     TDBParams params { TPayRunHooks::EmployeesPerLoad() };
     if (FLastOfBatch)
         params.Add(*FLastOfBatch);
-    if (c->Execute(next, params) == 0)
+    if (c->Execute(next, params) == 0) {
+        batch->Rollback();
         return false;
+    }
     Open(true);
 
     // The employee loader joins master data: a requested employee without it
@@ -155,6 +162,7 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
             FEmployeesNotLoaded << code;
         FLastOfBatch = code;
     }
+    batch->Rollback();
     employees->First();
     return true;
 }
