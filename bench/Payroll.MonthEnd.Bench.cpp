@@ -8,7 +8,9 @@
 //     rounds interleaved, the side that goes first alternating. Printed per
 //     size: the ratio's median and spread (goal 2 at 1,000 employees, 1.5
 //     above), the run's time per employee, and the peak resident memory of
-//     the run (goal: flat, so 50,000 within 1.2 times 1,000 plus a constant).
+//     the run (goal: flat, so 50,000 within 1.2 times 1,000 plus a constant:
+//     the engine's page cache, which a company of 1,000 employees does not
+//     fill, and which no company fills beyond its configured size).
 //     The direct side reads its rows in chunks outside its time, so that its
 //     own memory stays small.
 //   Tessaly.Payroll.MonthEnd.Bench --server [employees ...]
@@ -172,8 +174,10 @@ void MonthEndPeak(int employees)
     const TPayRunHooks::TScoped hook([&](int64_t) { loaded = MonthEndMemory("VmRSS:"); });
     MonthEndResetPeak();
     MonthEndRequested(db);
-    std::printf("peak resident memory of the run %.0f MiB (%.0f MiB before it, %.0f MiB once its input was loaded)\n", MonthEndMemory("VmHWM:"),
-        before, loaded);
+    const double peak = MonthEndMemory("VmHWM:");
+    const double cache = db->Open(QStringLiteral("SELECT MON$PAGE_SIZE * MON$PAGE_BUFFERS FROM MON$DATABASE"))->Field(0)->AsInt64() / 1048576.0;
+    std::printf("peak resident memory of the run %.0f MiB (%.0f MiB before it, %.0f MiB once its input was loaded; the engine's page cache %.0f MiB)\n",
+        peak, before, loaded, cache);
 }
 
 int PTTransCount(const IDBConnectionPtr& db)
@@ -184,6 +188,7 @@ int PTTransCount(const IDBConnectionPtr& db)
 void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
 {
     std::vector<std::pair<int, double>> peaks; // employees, MiB
+    double cache = 0; // the engine's page cache, MiB
     for (const int employees : sizes) {
         TPayrollSeed seed;
         QElapsedTimer seeding;
@@ -223,6 +228,9 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         static const QRegularExpression mib(QStringLiteral("^peak resident memory of the run (\\d+) MiB"));
         if (const auto m = mib.match(peak); m.hasMatch())
             peaks.emplace_back(employees, m.captured(1).toDouble());
+        static const QRegularExpression cached(QStringLiteral("the engine's page cache (\\d+) MiB"));
+        if (const auto m = cached.match(peak); m.hasMatch())
+            cache = m.captured(1).toDouble();
         std::printf("%d employees, %d PT_TRANS rows: ratio median %.2f (%.2f .. %.2f), goal %.1f; run %.2f s, direct %.2f s, %.3f ms an "
                     "employee (medians); %s\n",
             employees, rows, ratios[ratios.size() / 2], ratios.front(), ratios.back(), employees <= 1000 ? 2.0 : 1.5, BenchMedian(runs),
@@ -238,6 +246,12 @@ void MonthEndEmbedded(const std::vector<int>& sizes, int rounds)
         const double ratio = largePeak / smallPeak;
         BenchResultLine("month end peak memory at " + std::to_string(large) + " employees, against at " + std::to_string(small), large, ratio, ratio,
             ratio, 1.2);
+        if (cache > 0) {
+            const double within = largePeak / (1.2 * smallPeak + cache);
+            BenchResultLine("month end peak memory at " + std::to_string(large) + " employees, against 1.2 times at " + std::to_string(small)
+                    + " plus the engine's page cache",
+                large, within, within, within, 1.0);
+        }
     }
 }
 

@@ -98,6 +98,52 @@ ISQLClausePtr SumFor(const QString& typeColumn, const QString& type, const QStri
         std::make_shared<TSQLSimpleCaseClause>(typeColumn, u'\'' + type + u'\'', amount, QStringLiteral("0")));
 }
 
+// A select read as a relation under an alias: "(SELECT ...) K".
+class TSQLDerivedRelation final : public TSQLClause {
+public:
+    TSQLDerivedRelation(ISQLSelectClausePtr select, QString alias)
+        : FSelect(std::move(select))
+        , FAlias(std::move(alias))
+    {
+    }
+    void Render(TSQLWriter& w) const override
+    {
+        w.Text(QStringLiteral("("));
+        FSelect->Render(w);
+        w.Text(QStringLiteral(") ") + FAlias);
+    }
+
+private:
+    ISQLSelectClausePtr FSelect;
+    QString FAlias;
+};
+
+// The item type of those rows as a condition reads it: an expression, so that
+// the engine keeps to the index of run and employee (through the index of
+// type and employee it would read every row of the type the employee was
+// ever paid, for each run).
+const QString kRunTransType = QStringLiteral("B.PIType || ''");
+
+// Each run that meets the conditions (on PT_PROCESS R) with each employee of
+// the table, as K (PRKey, Code), and the PT_TRANS rows B of those runs and
+// employees. The pairs are read first, so that the engine takes each
+// employee's rows of each run through the PT_TRANS index of run and
+// employee, and a run over some of the employees reads only theirs (joined
+// as they stand, the engine reads every row of the runs and keeps the
+// employees').
+ISQLClausePtr TransOfRunsOf(const QString& employees, std::initializer_list<ISQLClausePtr> runConditions)
+{
+    auto pairs = TSQLSelectClause::New();
+    pairs->SetDistinct(true);
+    pairs->AddField(QStringLiteral("R.PRKey"));
+    pairs->AddField(QStringLiteral("E.Code"));
+    pairs->AddFrom(Rel(QStringLiteral("PT_PROCESS R")));
+    pairs->AddFrom(Placed(QStringLiteral("%s E"), employees));
+    Where(pairs, runConditions);
+    return Inner(std::make_shared<TSQLDerivedRelation>(pairs, QStringLiteral("K")), Rel(QStringLiteral("PT_TRANS B")),
+        And({ Eq("B.PRKey", "K.PRKey"), Eq("B.Employee", "K.Code") }));
+}
+
 // The columns of an employee with his wage type, contribution setting and
 // payment method: E is the employee table, W the wage type, C the
 // contribution setting, P the payment method.
@@ -185,10 +231,8 @@ ISQLSelectClausePtr ToDateDetailRows(const QString& employees, const QString& ty
     auto s = TSQLSelectClause::New();
     for (const char* column : { "B.PIType", "B.PICode", "B.Employee", "B.Amount", "B.ContribAttr", "C.PayYear" })
         s->AddField(QLatin1String(column));
-    s->AddFrom(Inner(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
-                         Placed(QStringLiteral("%s C"), table), And({ Eq("B.TransKey", "C.TransKey"), Eq("B.PIType", Text(type)) })),
-        Placed(QStringLiteral("%s D"), employees), Eq("B.Employee", "D.Code")));
-    Where(s, { Eq("A.PayYear", Int(year)), Eq("A.PayMonth", Int(month)) });
+    s->AddFrom(Inner(TransOfRunsOf(employees, { Eq("R.PayYear", Int(year)), Eq("R.PayMonth", Int(month)) }), Placed(QStringLiteral("%s C"), table),
+        And({ Eq("B.TransKey", "C.TransKey"), Eq(kRunTransType, Text(type)) })));
     return s;
 }
 
@@ -209,12 +253,31 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Employee::New(const TLoaderArgs& args)
 }
 
 namespace {
+// The employees of the table as A, read first (a DISTINCT derived table), so
+// that the engine takes each one's rows of the next relation through its
+// index by employee: joined as it stands, the engine reads every row of that
+// relation and looks each up among the employees, which a run over a batch
+// of its employees at a time would do once a batch.
+ISQLClausePtr EmployeesFirst(const QString& employees)
+{
+    auto codes = TSQLSelectClause::New();
+    codes->SetDistinct(true);
+    codes->AddField(QStringLiteral("E.Code"));
+    codes->AddFrom(Placed(QStringLiteral("%s E"), employees));
+    return std::make_shared<TSQLDerivedRelation>(codes, QStringLiteral("A"));
+}
+
+// The fixed lines of the employees, by their keys within an employee. The
+// children have no such order (within an employee, the order of the index
+// by employee), so their statement stays as it stood.
 ISQLSelectClausePtr FixedLines(const TLoaderArgs& args, const QString& table, std::initializer_list<const char*> columns, bool byAutoKey)
 {
     auto s = TSQLSelectClause::New();
     for (const char* column : columns)
         s->AddField(QStringLiteral("B.") + QLatin1String(column));
-    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(table + QStringLiteral(" B")), Eq("A.Code", "B.Code")));
+    const QString employees = LoaderArg::Table(args, 0);
+    s->AddFrom(Inner(byAutoKey ? EmployeesFirst(employees) : Placed(QStringLiteral("%s A"), employees), Rel(table + QStringLiteral(" B")),
+        Eq("A.Code", "B.Code")));
     s->AddOrderBy(QStringLiteral("B.Code"));
     if (byAutoKey)
         s->AddOrderBy(QStringLiteral("B.AutoKey"));
@@ -285,9 +348,17 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Employee_SameMonthProcess::New(const TLoade
 ISQLClausePtr TMY_Payroll_Loader_SQL_Pending::New(const TLoaderArgs& args)
 {
     auto s = TSQLSelectClause::New();
-    s->AddAllFields();
-    s->AddFrom(Placed(QStringLiteral("%s"), LoaderArg::Table(args, 0)));
-    for (const char* column : { "Employee", "PIType", "TransKey" })
+    if (args.size() < 2) {
+        s->AddAllFields();
+        s->AddFrom(Placed(QStringLiteral("%s"), LoaderArg::Table(args, 0)));
+        for (const char* column : { "Employee", "PIType", "TransKey" })
+            s->AddOrderBy(QLatin1String(column));
+        return s;
+    }
+    s->AddField(QStringLiteral("A.*"));
+    s->AddFrom(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Placed(QStringLiteral("%s B"), LoaderArg::Table(args, 1)),
+        Eq("A.Employee", "B.Code")));
+    for (const char* column : { "A.Employee", "A.PIType", "A.TransKey" })
         s->AddOrderBy(QLatin1String(column));
     return s;
 }
@@ -347,32 +418,32 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_Trans::New(const TLoaderArgs& args
     auto s = TSQLSelectClause::New();
     for (const char* column : { "B.Employee", "B.PIType", "B.PICode" })
         s->AddField(QLatin1String(column));
-    s->AddField(Sum(QStringLiteral("Amount")), QStringLiteral("Amount"));
-    s->AddFrom(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
-        Rel(QStringLiteral("PT_Process C")), Eq("B.PRKey", "C.PRKey")));
-    Where(s, { Eq("C.PayYear", Int(LoaderArg::Int(args, 1))), Eq("C.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("C.IsMonthEnd", Int(0)) });
+    s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
+    s->AddFrom(TransOfRunsOf(LoaderArg::Table(args, 0),
+        { Eq("R.PayYear", Int(LoaderArg::Int(args, 1))), Eq("R.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("R.IsMonthEnd", Int(0)) }));
     for (const char* column : { "B.Employee", "B.PIType", "B.PICode" })
         s->AddGroupBy(QLatin1String(column));
     return s;
 }
 
 namespace {
-ISQLClausePtr TransOfRuns(const TLoaderArgs& args)
-{
-    return Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
-        Rel(QStringLiteral("PT_PROCESS C")), Eq("B.PRKey", "C.PRKey"));
-}
-
-ISQLClausePtr AllowancesOfRuns(const TLoaderArgs& args)
-{
-    return Inner(Inner(Inner(Placed(QStringLiteral("%s A"), LoaderArg::Table(args, 0)), Rel(QStringLiteral("PT_TRANS B")), Eq("A.Code", "B.Employee")),
-                     Rel(QStringLiteral("PT_AL C")), Eq("B.TransKey", "C.TransKey")),
-        Rel(QStringLiteral("PT_PROCESS D")), Eq("B.PRKey", "D.PRKey"));
-}
-
 ISQLClausePtr LessThan(const QString& column, int value)
 {
     return std::make_shared<TSQLLessThanPredicate>(column, Int(value));
+}
+
+// The PT_TRANS rows B of the employees' runs of the year before the month.
+ISQLClausePtr TransOfRuns(const TLoaderArgs& args)
+{
+    return TransOfRunsOf(LoaderArg::Table(args, 0),
+        { Eq("R.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("R.PayMonth"), LoaderArg::Int(args, 2)) });
+}
+
+// The allowance rows B (PT_TRANS) and C (PT_AL) of the employees' runs that
+// meet the conditions.
+ISQLClausePtr AllowancesOfRuns(const TLoaderArgs& args, std::initializer_list<ISQLClausePtr> runConditions)
+{
+    return Inner(TransOfRunsOf(LoaderArg::Table(args, 0), runConditions), Rel(QStringLiteral("PT_AL C")), Eq("B.TransKey", "C.TransKey"));
 }
 
 ISQLClausePtr AtMost(const QString& column, int value)
@@ -387,8 +458,7 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Tax::New(const TLoaderArgs& args)
     s->AddField(QStringLiteral("B.Employee"));
     YTDSums(s, QStringLiteral("B.PIType"), QStringLiteral("B.Amount"));
     s->AddFrom(TransOfRuns(args));
-    Where(s, { std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), YTDTypes()), Eq("C.PayYear", Int(LoaderArg::Int(args, 1))),
-                 LessThan(QStringLiteral("C.PayMonth"), LoaderArg::Int(args, 2)) });
+    Where(s, { std::make_shared<TSQLINPredicate>(kRunTransType, YTDTypes()) });
     s->AddGroupBy(QStringLiteral("B.Employee"));
     return s;
 }
@@ -400,8 +470,7 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Tax_Deduction::New(const TLoaderArgs& a
     s->AddField(QStringLiteral("B.PICode"));
     s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
     s->AddFrom(TransOfRuns(args));
-    Where(s, { Eq("B.PIType", Text(QStringLiteral("TD"))), NotEq("B.PICode", Text(QStringLiteral("ZAKAT"))),
-                 Eq("C.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("C.PayMonth"), LoaderArg::Int(args, 2)) });
+    Where(s, { Eq(kRunTransType, Text(QStringLiteral("TD"))), NotEq("B.PICode", Text(QStringLiteral("ZAKAT"))) });
     s->AddGroupBy(QStringLiteral("B.Employee"));
     s->AddGroupBy(QStringLiteral("B.PICode"));
     return s;
@@ -413,9 +482,8 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_YTD_Allowance_TaxCode::New(const TLoaderArg
     s->AddField(QStringLiteral("B.Employee"));
     s->AddField(QStringLiteral("C.TaxCode"));
     s->AddField(Sum(QStringLiteral("B.Amount")), QStringLiteral("Amount"));
-    s->AddFrom(AllowancesOfRuns(args));
-    Where(s, { Eq("B.PIType", Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")),
-                 Eq("D.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("D.PayMonth"), LoaderArg::Int(args, 2)) });
+    s->AddFrom(AllowancesOfRuns(args, { Eq("R.PayYear", Int(LoaderArg::Int(args, 1))), LessThan(QStringLiteral("R.PayMonth"), LoaderArg::Int(args, 2)) }));
+    Where(s, { Eq(kRunTransType, Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")) });
     s->AddGroupBy(QStringLiteral("B.Employee"));
     s->AddGroupBy(QStringLiteral("C.TaxCode"));
     return s;
@@ -437,9 +505,9 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_Trans_Allowance_TaxCode::New(const
     auto s = TSQLSelectClause::New();
     for (const char* column : { "B.Employee", "B.Amount", "B.ContribAttr", "C.TaxCode" })
         s->AddField(QLatin1String(column));
-    s->AddFrom(AllowancesOfRuns(args));
-    Where(s, { Eq("B.PIType", Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")),
-                 Eq("D.PayYear", Int(LoaderArg::Int(args, 1))), Eq("D.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("D.IsMonthEnd", Int(0)) });
+    s->AddFrom(AllowancesOfRuns(args,
+        { Eq("R.PayYear", Int(LoaderArg::Int(args, 1))), Eq("R.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("R.IsMonthEnd", Int(0)) }));
+    Where(s, { Eq(kRunTransType, Text(QStringLiteral("AL"))), NotEq("C.TaxCode", Text(QString())), IsNotNull(QStringLiteral("C.TaxCode")) });
     s->AddOrderBy(QStringLiteral("B.Employee"));
     return s;
 }
@@ -449,11 +517,10 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_Previous_AutoTrans_TaxDeduction::New(const 
     auto s = TSQLSelectClause::New();
     for (const char* column : { "B.Employee", "B.PICode", "B.Amount", "C.Attr" })
         s->AddField(QLatin1String(column));
-    s->AddFrom(Inner(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
-                         Rel(QStringLiteral("PT_TD C")), And({ Eq("B.TransKey", "C.TransKey"), Eq("B.PIType", Text(QStringLiteral("TD"))) })),
-        Placed(QStringLiteral("%s D"), LoaderArg::Table(args, 0)), Eq("B.Employee", "D.Code")));
-    Where(s, { Eq("A.PayYear", Int(LoaderArg::Int(args, 1))), Eq("A.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("A.IsMonthEnd", Int(0)),
-                 Eq("C.AutoPost", Int(1)) });
+    s->AddFrom(Inner(TransOfRunsOf(LoaderArg::Table(args, 0),
+                         { Eq("R.PayYear", Int(LoaderArg::Int(args, 1))), Eq("R.PayMonth", Int(LoaderArg::Int(args, 2))), Eq("R.IsMonthEnd", Int(0)) }),
+        Rel(QStringLiteral("PT_TD C")), And({ Eq("B.TransKey", "C.TransKey"), Eq(kRunTransType, Text(QStringLiteral("TD"))) })));
+    Where(s, { Eq("C.AutoPost", Int(1)) });
     s->AddOrderBy(QStringLiteral("B.Employee"));
     return s;
 }
@@ -468,11 +535,8 @@ ISQLClausePtr TMY_Payroll_Loader_SQL_ToDate_Remuneration::New(const TLoaderArgs&
     for (const char* column : { "B.PIType", "B.PICode", "B.Employee", "B.Amount", "B.ContribAttr" })
         r->AddField(QLatin1String(column));
     r->AddField(QStringLiteral("CAST(NULL AS INTEGER)"), QStringLiteral("PayYear"));
-    r->AddFrom(Inner(Inner(Rel(QStringLiteral("PT_PROCESS A")), Rel(QStringLiteral("PT_TRANS B")), Eq("A.PRKey", "B.PRKey")),
-        Placed(QStringLiteral("%s C"), employees), Eq("B.Employee", "C.Code")));
-    Where(r, { Eq("A.PayYear", Int(year)), Eq("A.PayMonth", Int(month)),
-                 std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"),
-                     QStringList { "WA", "AL", "OT", "CO", "PL", "CP", "DE", "UL", "TB" }) });
+    r->AddFrom(TransOfRunsOf(employees, { Eq("R.PayYear", Int(year)), Eq("R.PayMonth", Int(month)) }));
+    Where(r, { std::make_shared<TSQLINPredicate>(kRunTransType, QStringList { "WA", "AL", "OT", "CO", "PL", "CP", "DE", "UL", "TB" }) });
     auto outer = TSQLSelectClause::New();
     outer->AddAllFields();
     outer->AddFrom(Rel(QStringLiteral("T_RESULT")));

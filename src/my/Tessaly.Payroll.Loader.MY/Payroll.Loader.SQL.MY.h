@@ -3,8 +3,8 @@
 // registered under "Payroll.Loader.SQL.MY." and its name (the class name is
 // that name with its dots turned into underscores). Arguments, by position:
 // first the run's employee table (a temporary table with one column "Code"),
-// the run's pending table (Pending), or one employee code (the "SingleEmp"
-// loaders); then, as each loader needs them, the pay year and month, the
+// the run's pending table (Pending; with a second table of employees, only
+// their rows), or one employee code (the "SingleEmp" loaders); then, as each loader needs them, the pay year and month, the
 // first and last date of the run's calculation range, or the key of the
 // current run. Every value of the arguments is bound; table names are plain
 // identifiers put into the relation through a pattern.

@@ -103,67 +103,120 @@ void TMY_Payroll_Loader_2016::DefineTables()
         t->AddInteger(QStringLiteral("Arrear"));
     T_Pending_Trans = FTempTables->Add(FBroker->GetConnection(), t,
         { QStringLiteral("Employee"), QStringLiteral("PIType"), QStringLiteral("TransKey") });
+    const ISQLCreateTableClausePtr batch = FTempTables->NewClause();
+    batch->AddString(QStringLiteral("Code"), FieldOf(employee, "Code").Size, true).SetPrimaryKey({ QStringLiteral("Code") });
+    T_Batch = FTempTables->Add(FBroker->GetConnection(), batch);
 }
 
 void TMY_Payroll_Loader_2016::Load()
 {
     TPayroll_Loader::Load();
     const IMY_PayrollFrequencyItemPtr item = RunItemOf(FProcessor);
-    const TDateTime from = item->GetCalcDateFrom(), to = item->GetCalcDateTo();
-    LoadPendingTrans(from, to);
-    const TVariant T(T_Employee), y(FProcessor->GetPayrollYear()), m(FProcessor->GetPayrollMonth()), d1(from), d2(to);
-    const TVariant key(FProcessor->GetPRKey());
-    struct TOpen {
-        const char* Property;
-        const char* Loader;
-        TLoaderArgs Args;
-    };
-    std::vector<TOpen> opens {
-        { "EmployeeDS", "Employee", { T } },
-        { "AllowanceDS", "Allowance", { T } },
-        { "DeductionDS", "Deduction", { T } },
-        { "TaxBenefitDS", "TaxBenefit", { T } },
-        { "ChildDS", "Child", { T } },
-        { "PendingDS", "Pending", { TVariant(T_Pending_Trans) } },
-        { "PrevTransDS", "Previous.Trans", { T, y, m } },
-        { "OvertimeDS", "Overtime", { T, d1, d2 } },
-        { "OvertimeScriptDS", "Overtime.Script", {} },
-        { "UnpaidLeaveDS", "UnpaidLeave", { T, d1, d2 } },
-        { "UnpaidLeaveScriptDS", "UnpaidLeave.Script", {} },
-        { "YTD_RemunerationDS", "YTD.Tax", { T, y, m } },
-        { "YTD_Tax_DeductionDS", "YTD.Tax.Deduction", { T, y, m } },
-        { "OpeningBalanceDS", "Opening.Balance", { T, y } },
-        { "YTD_Allowance_TaxCodeDS", "YTD.Allowance.TaxCode", { T, y, m } },
-        { "PreviousTransAllowanceTaxCodeDS", "Previous.Trans.Allowance.TaxCode", { T, y, m } },
-        { "PreviousAutoTransTaxDeductionDS", "Previous.AutoTrans.TaxDeduction", { T, y, m } },
-        { "EmployeeMonthEndDS", "Employee.MonthEnd", { T, y, m } },
-        { "PaidLeaveDS", "PaidLeave", { T, d1, d2 } },
-        { "PaidLeaveScriptDS", "PaidLeave.Script", {} },
-        { "AllowanceMasterDS", "Allowance.Master", {} },
-        { "EmployeeSameMonthProcessDS", "Employee.SameMonthProcess", { T, y, m, key } },
-        { "ToDateRemunerationDS", "ToDate.Remuneration", { T, y, m } },
-        { "TMSErrorRecordsDS", "TMS.ErrorRecords", { T, d1, d2 } },
-    };
+    LoadPendingTrans(item->GetCalcDateFrom(), item->GetCalcDateTo());
     FDS.clear();
-    for (const TOpen& o : opens) {
-        const QString property = QLatin1String(o.Property);
-        if (Opens(property))
-            FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
+    Open(false);
+    // How many employees the batches will give, for the run's progress.
+    const auto counted = std::make_shared<TSQLTextClauses>();
+    counted->Add(QStringLiteral("SELECT COUNT(*) FROM ("));
+    counted->Add(GetSQL(kLoader + QStringLiteral("Employee"), { TVariant(T_Employee) }));
+    counted->Add(QStringLiteral(") L"));
+    FEmployeesLoading = FBroker->Open(counted)->Field(0)->AsInteger();
+    FEmployeesNotLoaded.clear();
+    FLastOfBatch.reset();
+}
+
+bool TMY_Payroll_Loader_2016::LoadBatch()
+{
+    // The batch before goes first, so that two batches are never held.
+    for (const QString& property : FBatchDS)
+        FDS.erase(property);
+    FBatchDS.clear();
+    const IDBConnectionPtr c = FBroker->GetConnection();
+    // The batch's codes are written in a savepoint of the run's transaction
+    // that is undone once the batch is read, so that the table is empty again
+    // and holds nothing of the batches before: deleted, their rows would stay
+    // (as versions the run's transaction keeps) and every later batch would
+    // read through them. Nothing else is written before the undo.
+    const IDBTransactionPtr batch = c->StartTransaction();
+    // Table names are the run's own temporary tables; the codes are bound.
+    const QString next = QStringLiteral("INSERT INTO %1 (Code) SELECT FIRST (?) Code FROM %2 %3 ORDER BY Code")
+                             .arg(T_Batch, T_Employee, FLastOfBatch ? QStringLiteral("WHERE Code > ?") : QString());
+    TDBParams params { TPayRunHooks::EmployeesPerLoad() };
+    if (FLastOfBatch)
+        params.Add(*FLastOfBatch);
+    if (c->Execute(next, params) == 0) {
+        batch->Rollback();
+        return false;
     }
+    Open(true);
 
     // The employee loader joins master data: a requested employee without it
     // gives no row. Such employees are reported, never dropped unseen.
-    FEmployeesNotLoaded.clear();
     auto requested = TSQLSelectClause::New();
-    requested->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Employee }));
+    requested->AddField(QStringLiteral("Code")).AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("%s"), QStringList { T_Batch }));
     requested->AddOrderBy(QStringLiteral("Code"));
     const auto employees = IntfCast<IMemDataSet>(FDS[QStringLiteral("EmployeeDS")]);
     for (const IDSPtr ds = FBroker->Open(requested); !ds->Eof(); ds->Next()) {
         const QString code = ds->Field(0)->AsString();
         if (employees->IsEmpty() || employees->Bucket(QStringLiteral("Employee"), code).empty())
             FEmployeesNotLoaded << code;
+        FLastOfBatch = code;
     }
+    batch->Rollback();
     employees->First();
+    return true;
+}
+
+void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)
+{
+    const IMY_PayrollFrequencyItemPtr item = RunItemOf(FProcessor);
+    const TVariant T(aEmployeeRows ? T_Batch : T_Employee), y(FProcessor->GetPayrollYear()), m(FProcessor->GetPayrollMonth()),
+        d1(item->GetCalcDateFrom()), d2(item->GetCalcDateTo());
+    const TVariant key(FProcessor->GetPRKey());
+    struct TOpen {
+        const char* Property;
+        const char* Loader;
+        TLoaderArgs Args;
+        bool EmployeeRows;
+    };
+    // The refusals read every employee of the run before any is computed;
+    // the scripts and allowance types name none. The month's overtime and
+    // leave records are found by reading through every record of their kind,
+    // so they are read once for the run, not once a batch.
+    const TOpen opens[] {
+        { "EmployeeDS", "Employee", { T }, true },
+        { "AllowanceDS", "Allowance", { T }, true },
+        { "DeductionDS", "Deduction", { T }, true },
+        { "TaxBenefitDS", "TaxBenefit", { T }, true },
+        { "ChildDS", "Child", { T }, true },
+        { "PendingDS", "Pending", { TVariant(T_Pending_Trans), T }, true },
+        { "PrevTransDS", "Previous.Trans", { T, y, m }, true },
+        { "OvertimeDS", "Overtime", { T, d1, d2 }, false },
+        { "OvertimeScriptDS", "Overtime.Script", {}, false },
+        { "UnpaidLeaveDS", "UnpaidLeave", { T, d1, d2 }, false },
+        { "UnpaidLeaveScriptDS", "UnpaidLeave.Script", {}, false },
+        { "YTD_RemunerationDS", "YTD.Tax", { T, y, m }, true },
+        { "YTD_Tax_DeductionDS", "YTD.Tax.Deduction", { T, y, m }, true },
+        { "OpeningBalanceDS", "Opening.Balance", { T, y }, true },
+        { "YTD_Allowance_TaxCodeDS", "YTD.Allowance.TaxCode", { T, y, m }, true },
+        { "PreviousTransAllowanceTaxCodeDS", "Previous.Trans.Allowance.TaxCode", { T, y, m }, true },
+        { "PreviousAutoTransTaxDeductionDS", "Previous.AutoTrans.TaxDeduction", { T, y, m }, true },
+        { "EmployeeMonthEndDS", "Employee.MonthEnd", { T, y, m }, false },
+        { "PaidLeaveDS", "PaidLeave", { T, d1, d2 }, false },
+        { "PaidLeaveScriptDS", "PaidLeave.Script", {}, false },
+        { "AllowanceMasterDS", "Allowance.Master", {}, false },
+        { "EmployeeSameMonthProcessDS", "Employee.SameMonthProcess", { T, y, m, key }, false },
+        { "ToDateRemunerationDS", "ToDate.Remuneration", { T, y, m }, true },
+        { "TMSErrorRecordsDS", "TMS.ErrorRecords", { T, d1, d2 }, false },
+    };
+    for (const TOpen& o : opens) {
+        const QString property = QLatin1String(o.Property);
+        if (o.EmployeeRows != aEmployeeRows || !Opens(property))
+            continue;
+        FDS[property] = FBroker->Open(GetSQL(kLoader + QLatin1String(o.Loader), o.Args));
+        if (aEmployeeRows)
+            FBatchDS << property;
+    }
 }
 
 bool TMY_Payroll_Loader_2016::Opens(const QString&) const
@@ -403,11 +456,11 @@ void TMY_PayrollProcessor_Run::RunInTransaction(TMY_Payroll_Loader_2016& aLoader
     if (GetAppendPendingTrans())
         AppendPendingTrans();
     aLoader.Load();
-    FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
     Refuse(aLoader);
     TPayRunHooks::AfterLoad(GetPRKey());
     const ISQLClausesPtr list = TSQLClauses::New();
     Accept(NewRunVisitor(aLoader, list));
+    FEmployeesNotLoaded = aLoader.EmployeesNotLoaded();
     FBroker->Execute(list);
 }
 
@@ -527,15 +580,15 @@ void TVisitor_MY_PayrollProcessor_Run::VisitPayrollProcessor(const IPayrollProce
     // run's transaction all the same.
     constexpr int kEmployeesPerWrite = 500;
     int computed = 0;
-    const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
-    // The number to do, where the loader holds its rows (0: not known).
-    const auto held = std::dynamic_pointer_cast<IMemDataSet>(employees);
-    const int total = held ? held->RecordCount() : 0;
-    for (employees->First(); !employees->Eof(); employees->Next()) {
-        ProcessEmployee(aProcessor, item, l, claims);
-        if (++computed % kEmployeesPerWrite == 0)
-            WriteComputed(prKey, l);
-        TPayRunHooks::Progress(computed, total);
+    const int total = FLoader->EmployeesLoading();
+    while (FLoader->LoadBatch()) {
+        const IDSPtr employees = FLoader->DS(QStringLiteral("EmployeeDS"));
+        for (employees->First(); !employees->Eof(); employees->Next()) {
+            ProcessEmployee(aProcessor, item, l, claims);
+            if (++computed % kEmployeesPerWrite == 0)
+                WriteComputed(prKey, l);
+            TPayRunHooks::Progress(computed, total);
+        }
     }
     WriteComputed(prKey, l);
     aProcessor->Accept(std::make_shared<TPayroll_Process_PT_Process>(FBroker, prKey, TPayRunSession::UserName(), FSQLList));

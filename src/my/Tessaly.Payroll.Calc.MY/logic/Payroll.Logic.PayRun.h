@@ -12,11 +12,14 @@
 // write waits for the run and then meets what it paid, and the run waits for
 // one that came first and pays what it saved. Loan
 // repayments, the loading, the refusals, the computation of every employee,
-// the HRDF mark and the writing of the computed rows (a batch of employees
-// at a time) all happen in that transaction, so a refusal or a failure
-// leaves nothing behind.
+// the HRDF mark and the writing of the computed rows (the employees read and
+// written a batch at a time) all happen in that transaction, so a refusal or
+// a failure leaves nothing behind. An employee's rows are read before any of
+// his are written, and only his batch reads them, so a batch read later sees
+// what it would have seen first.
 
 #include <map>
+#include <optional>
 
 #include "DB.TempTable.h"
 #include "Payroll.Intf.MY.Factory.h"
@@ -27,19 +30,33 @@
 // The input of a run of 2016 to 2024: the run's employees and the pending
 // items this run takes over in temporary tables, and one in-memory dataset
 // per kind of input, each opened through its loader of the loader catalog.
-// The loaders of the older years open fewer datasets and take over fewer
-// kinds of pending item.
+// The datasets of the employees' own rows (master data, fixed and pending
+// items, to-date and year-to-date figures, ...) hold one batch of employees
+// at a time, so that what a run holds does not grow with the company; those
+// that name no employee, those that refuse the run as a whole, and the
+// month's overtime and leave records (which only a reading of every record
+// of their kind finds) are read once for the run. The loaders of the older years open fewer datasets and
+// take over fewer kinds of pending item.
 class TMY_Payroll_Loader_2016 : public TPayroll_Loader {
 public:
     using TPayroll_Loader::TPayroll_Loader;
     void DefineTables() override;
+    // The run's employees and pending items, the datasets read once, and how
+    // many of the employees load; no employee's own rows yet.
     void Load() override;
+    // The next batch of the run's employees in code order (as many as
+    // TPayRunHooks::EmployeesPerLoad()) and their rows of every dataset of
+    // employees' rows; false, those datasets released, when none is left.
+    bool LoadBatch();
 
     // A dataset by the name of its property ("EmployeeDS", "AllowanceDS",
     // ...); nothing when the loader did not open it.
     IDSPtr DS(const QString& aName) const;
-    // The employees of the run that gave no employee row (no master row, or
-    // a wage type, contribution set or payment method that does not exist).
+    // How many of the run's employees give an employee row.
+    int EmployeesLoading() const { return FEmployeesLoading; }
+    // The employees of the batches read so far that gave no employee row (no
+    // master row, or a wage type, contribution set or payment method that
+    // does not exist), in code order.
     const QStringList& EmployeesNotLoaded() const { return FEmployeesNotLoaded; }
     const QString& PendingTable() const { return T_Pending_Trans; }
 
@@ -53,13 +70,22 @@ protected:
     virtual bool HasPendingTaxColumns() const { return true; }
 
 private:
+    // Opens the datasets of the employees' own rows (over the batch) or the
+    // others (over the run's employees).
+    void Open(bool aEmployeeRows);
     void LoadPendingTrans(TDateTime aFrom, TDateTime aTo);
     void InsertPendingTrans(const QString& aPIType, const QString& aTable, TDateTime aFrom, TDateTime aTo, bool aCode, bool aContribAttr,
         bool aTaxCode, bool aDeductionType, const QStringList& aCodes);
 
     std::map<QString, IDSPtr> FDS;
     QStringList FEmployeesNotLoaded;
+    int FEmployeesLoading = 0;
     QString T_Pending_Trans;
+    // The batch's employees; the last code of the batch before (nothing
+    // before the first).
+    QString T_Batch;
+    std::optional<QString> FLastOfBatch;
+    QStringList FBatchDS; // the properties of the batch's datasets
 };
 
 // 2012 to 2015: neither the automatic tax deductions of earlier runs nor the
@@ -129,9 +155,10 @@ private:
 // through the loading visitors, the fixed items, leave, overtime and claims,
 // then (when the payroll holds an item) the contribution rules, EPF, SOCSO,
 // EIS, zakat, the PCB block, the net-pay adjustment, the remuneration summary
-// and the employee information rows; after every 500 employees, and after
-// the last, the keys of what they computed, the PT_TRANS mirrors and
-// the writing of it all; then the run header and the HRDF mark. A failure of
+// and the employee information rows, a batch of loaded employees at a time;
+// after every 500 employees, and after the last, the keys of what they
+// computed, the PT_TRANS mirrors and the writing of it all; then the run
+// header and the HRDF mark. A failure of
 // one employee ends the run naming him; what was written before goes with
 // the run's transaction. The members name the steps that differ; a step a
 // year does not have is left out.

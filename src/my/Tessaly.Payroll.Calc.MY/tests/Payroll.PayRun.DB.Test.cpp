@@ -33,6 +33,7 @@
 #include "Payroll.MY.DirectRun.h"
 #include "Payroll.MY.HRDF.h"
 #include "Payroll.MY.LoadInfo.h"
+#include "Payroll.PayRun.Hooks.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
 
@@ -624,6 +625,89 @@ TEST(PayRunBatches, RowsWrittenInBatchesAreOneRun)
             0);
         EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(*) FROM PT_TRANS WHERE PIType = 'NP'")), kEmployees);
     }
+}
+
+namespace {
+// Every row of every PT_ table, each as its table and columns' texts, sorted.
+QStringList PayRowsOf(const TPayrollSeed& s)
+{
+    QStringList rows;
+    for (const IDSPtr t = s.Db->Open(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                                   "AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME STARTING WITH 'PT_'"));
+         !t->Eof(); t->Next()) {
+        const QString table = t->Field(0)->AsString();
+        for (const IDSPtr r = s.Db->Open(QStringLiteral("SELECT * FROM %1").arg(table)); !r->Eof(); r->Next()) {
+            QStringList values { table };
+            for (int i = 0; i < r->FieldCount(); ++i)
+                values << (r->Field(i)->IsNull() ? QStringLiteral("<null>") : r->Field(i)->AsString());
+            rows << values.join(u'|');
+        }
+    }
+    rows.sort();
+    return rows;
+}
+} // namespace
+
+// A run that reads its employees a few at a time writes, to the key, what a
+// run that reads them all at once writes: February, a mid-March run of named
+// employees (out of order, one twice, one unknown) and the March month end
+// of eleven employees with fixed and pending items, a loan, earlier runs of
+// the month and of the year, one in the middle whose payment method does not
+// exist; three at a time against all at once. The same employees are
+// reported, the progress counts the same.
+TEST(PayRunBatches, EmployeesReadAFewAtATimePayWhatAllAtOncePay)
+{
+    struct TRuns {
+        std::vector<QStringList> NotLoaded;
+        std::vector<std::pair<int, int>> Progress;
+    };
+    auto pay = [](TPayrollSeed& s, int perLoad) {
+        SeedCompany(s, 2024, 3);
+        for (int i = 4; i <= 11; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+            e.Wages = Currency::FromUnits(2000 + i * 450);
+            if (i == 7)
+                e.PaymentMethod = QStringLiteral("GONE");
+            if (i % 2)
+                e.Contrib = QStringLiteral("AUTO");
+            s.Employee(e);
+            if (i % 3 == 0)
+                s.FixedAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(150), Bases);
+            if (i % 4 == 0)
+                s.FixedDeduction(e.Code, QStringLiteral("CLUB"), Currency::FromUnits(20), 0);
+            for (const int month : { 2, 3 })
+                s.PendingAllowance(e.Code, QStringLiteral("MEAL"), Currency::FromUnits(10 * i * month), Day(2024, month, 12), Bases);
+        }
+        const TPayRunHooks::TScopedEmployeesPerLoad batch(perLoad);
+        TRuns runs;
+        const TPayRunHooks::TScopedProgress progress([&runs](int done, int total) { runs.Progress.emplace_back(done, total); });
+        TDirectRun february;
+        february.Month = 2;
+        TDirectRun mid;
+        mid.MonthEnd = false;
+        mid.DayTo = 15;
+        mid.UTD = Currency::FromUnits(50);
+        mid.Employees = { QStringLiteral("E009"), QStringLiteral("E002"), QStringLiteral("NOBODY"), QStringLiteral("E005"),
+            QStringLiteral("E011"), QStringLiteral("E002"), QStringLiteral("E001"), QStringLiteral("E007") };
+        TDirectRun end;
+        end.DayFrom = 16;
+        for (const TDirectRun& r : { february, mid, end }) {
+            runs.NotLoaded.emplace_back();
+            DirectRunPay(s.Db, r, &runs.NotLoaded.back());
+        }
+        return runs;
+    };
+    TPayrollSeed few(QStringLiteral("few.fdb")), all(QStringLiteral("all.fdb"));
+    const TRuns inBatches = pay(few, 3), atOnce = pay(all, 1000);
+    const QStringList rows = PayRowsOf(all);
+    EXPECT_GT(rows.size(), 300);
+    EXPECT_EQ(PayRowsOf(few), rows);
+    EXPECT_EQ(inBatches.NotLoaded, atOnce.NotLoaded);
+    EXPECT_EQ(atOnce.NotLoaded, std::vector<QStringList>({ { "E007" }, { "E007", "NOBODY" }, { "E007" } }));
+    EXPECT_EQ(inBatches.Progress, atOnce.Progress);
+    ASSERT_FALSE(atOnce.Progress.empty());
+    EXPECT_EQ(atOnce.Progress.back(), std::make_pair(10, 10));
 }
 
 // Requested employees the run could not load (no master row, or an unknown

@@ -1,5 +1,6 @@
 #include "Payroll.PayRun.Hooks.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -50,4 +51,27 @@ void TPayRunHooks::SetProgress(TProgressHook hook)
 {
     const std::lock_guard<std::mutex> guard(PayRunProgressLock());
     PayRunProgressHook() = std::move(hook);
+}
+
+namespace {
+std::atomic<int>& PayRunEmployeesPerLoad()
+{
+    static std::atomic<int> employees { TPayRunHooks::kEmployeesPerLoad };
+    return employees;
+}
+} // namespace
+
+int TPayRunHooks::EmployeesPerLoad()
+{
+    return PayRunEmployeesPerLoad().load();
+}
+
+TPayRunHooks::TScopedEmployeesPerLoad::TScopedEmployeesPerLoad(int employees)
+    : FPrevious(PayRunEmployeesPerLoad().exchange(employees > 0 ? employees : kEmployeesPerLoad))
+{
+}
+
+TPayRunHooks::TScopedEmployeesPerLoad::~TScopedEmployeesPerLoad()
+{
+    PayRunEmployeesPerLoad().store(FPrevious);
 }

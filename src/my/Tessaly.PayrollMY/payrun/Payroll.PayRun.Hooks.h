@@ -1,9 +1,11 @@
 #pragma once
 // Points of every pay run: where a test may hold it (after the run has taken
-// its month and its employees and loaded what it pays, before it computes
-// and writes), and where a screen hears how many employees are done.
-// Process-wide and empty by default; set for a scope (TScoped,
-// TScopedProgress).
+// its month and its employees and loaded what concerns the whole run, before
+// it reads its first employees and computes and writes), where a screen
+// hears how many employees are done, and how many employees a run reads at a
+// time (a test sets fewer, to run a few employees over several batches).
+// Process-wide and empty (or the standing batch) by default; set for a scope
+// (TScoped, TScopedProgress, TScopedEmployeesPerLoad).
 
 #include <functional>
 
@@ -26,6 +28,20 @@ public:
         ~TScopedProgress() { SetProgress(nullptr); }
         TScopedProgress(const TScopedProgress&) = delete;
         TScopedProgress& operator=(const TScopedProgress&) = delete;
+    };
+
+    // How many employees a run reads its input for at a time.
+    static constexpr int kEmployeesPerLoad = 1000;
+    static int EmployeesPerLoad();
+    class TScopedEmployeesPerLoad {
+    public:
+        explicit TScopedEmployeesPerLoad(int employees);
+        ~TScopedEmployeesPerLoad();
+        TScopedEmployeesPerLoad(const TScopedEmployeesPerLoad&) = delete;
+        TScopedEmployeesPerLoad& operator=(const TScopedEmployeesPerLoad&) = delete;
+
+    private:
+        int FPrevious;
     };
 
     // Sets the hook for a scope.

@@ -3,11 +3,11 @@ SELECT A.Code AS Employee, B.Wages, B.Gender, B.DOB, B.MaritalStatus, B.SOCSOTyp
 -- 
 
 ## Payroll.Loader.SQL.MY.Allowance
-SELECT B.Code, B.Rate, B.WorkUnit, B.ContribAttr, B.PICode, B.Description, B.AllowanceType, B.TaxCode, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_AL B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.Rate, B.WorkUnit, B.ContribAttr, B.PICode, B.Description, B.AllowanceType, B.TaxCode, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_AL B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.Deduction
-SELECT B.Code, B.PICode, B.Description, B.DeductionType, B.DeductionAttr, B.WorkUnit, B.Rate, B.ContribAttr, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_DE B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.PICode, B.Description, B.DeductionType, B.DeductionAttr, B.WorkUnit, B.Rate, B.ContribAttr, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_DE B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.Child
@@ -19,7 +19,7 @@ SELECT * FROM T_PEND ORDER BY Employee, PIType, TransKey
 -- 
 
 ## Payroll.Loader.SQL.MY.Previous.Trans
-SELECT B.Employee, B.PIType, B.PICode, SUM(Amount) AS Amount FROM T_EMP A INNER JOIN PT_TRANS B ON A.Code = B.Employee INNER JOIN PT_Process C ON B.PRKey = C.PRKey WHERE (C.PayYear = ? AND C.PayMonth = ? AND C.IsMonthEnd = ?) GROUP BY B.Employee, B.PIType, B.PICode
+SELECT B.Employee, B.PIType, B.PICode, SUM(B.Amount) AS Amount FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ? AND R.IsMonthEnd = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) GROUP BY B.Employee, B.PIType, B.PICode
 -- 2024 | 3 | 0
 
 ## Payroll.Loader.SQL.MY.Overtime
@@ -39,16 +39,16 @@ SELECT DISTINCT B.Code AS LeaveGroup, B.LeaveType, B.CalcAmount FROM PT_UL A INN
 -- 
 
 ## Payroll.Loader.SQL.MY.YTD.Tax
-SELECT B.Employee, SUM(CASE B.PIType WHEN 'WP' THEN B.Amount ELSE 0 END) AS YTD_Remun_Normal, SUM(CASE B.PIType WHEN 'AP' THEN B.Amount ELSE 0 END) AS YTD_Remun_Additional, SUM(CASE B.PIType WHEN 'EW' THEN B.Amount ELSE 0 END) AS YTD_EPF_Normal, SUM(CASE B.PIType WHEN 'EA' THEN B.Amount ELSE 0 END) AS YTD_EPF_Additional, SUM(CASE B.PIType WHEN 'PC' THEN B.Amount ELSE 0 END) AS YTD_PCB_Normal, SUM(CASE B.PIType WHEN 'PA' THEN B.Amount ELSE 0 END) AS YTD_PCB_Additional, SUM(CASE B.PIType WHEN 'ZA' THEN B.Amount ELSE 0 END) AS YTD_Zakat, SUM(CASE B.PIType WHEN 'TX' THEN B.Amount ELSE 0 END) AS YTD_Tax_Exempted_Allowance, SUM(CASE B.PIType WHEN 'XC' THEN B.Amount ELSE 0 END) AS YTD_Tax_Exempted_Compensation FROM T_EMP A INNER JOIN PT_TRANS B ON A.Code = B.Employee INNER JOIN PT_PROCESS C ON B.PRKey = C.PRKey WHERE (B.PIType IN (?, ?, ?, ?, ?, ?, ?, ?, ?) AND C.PayYear = ? AND C.PayMonth < ?) GROUP BY B.Employee
--- WP | AP | EW | EA | PC | PA | ZA | TX | XC | 2024 | 3
+SELECT B.Employee, SUM(CASE B.PIType WHEN 'WP' THEN B.Amount ELSE 0 END) AS YTD_Remun_Normal, SUM(CASE B.PIType WHEN 'AP' THEN B.Amount ELSE 0 END) AS YTD_Remun_Additional, SUM(CASE B.PIType WHEN 'EW' THEN B.Amount ELSE 0 END) AS YTD_EPF_Normal, SUM(CASE B.PIType WHEN 'EA' THEN B.Amount ELSE 0 END) AS YTD_EPF_Additional, SUM(CASE B.PIType WHEN 'PC' THEN B.Amount ELSE 0 END) AS YTD_PCB_Normal, SUM(CASE B.PIType WHEN 'PA' THEN B.Amount ELSE 0 END) AS YTD_PCB_Additional, SUM(CASE B.PIType WHEN 'ZA' THEN B.Amount ELSE 0 END) AS YTD_Zakat, SUM(CASE B.PIType WHEN 'TX' THEN B.Amount ELSE 0 END) AS YTD_Tax_Exempted_Allowance, SUM(CASE B.PIType WHEN 'XC' THEN B.Amount ELSE 0 END) AS YTD_Tax_Exempted_Compensation FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth < ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) WHERE B.PIType || '' IN (?, ?, ?, ?, ?, ?, ?, ?, ?) GROUP BY B.Employee
+-- 2024 | 3 | WP | AP | EW | EA | PC | PA | ZA | TX | XC
 
 ## Payroll.Loader.SQL.MY.YTD.Tax.Deduction
-SELECT B.Employee, B.PICode, SUM(B.Amount) AS Amount FROM T_EMP A INNER JOIN PT_TRANS B ON A.Code = B.Employee INNER JOIN PT_PROCESS C ON B.PRKey = C.PRKey WHERE (B.PIType = ? AND B.PICode <> ? AND C.PayYear = ? AND C.PayMonth < ?) GROUP BY B.Employee, B.PICode
--- TD | ZAKAT | 2024 | 3
+SELECT B.Employee, B.PICode, SUM(B.Amount) AS Amount FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth < ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) WHERE (B.PIType || '' = ? AND B.PICode <> ?) GROUP BY B.Employee, B.PICode
+-- 2024 | 3 | TD | ZAKAT
 
 ## Payroll.Loader.SQL.MY.YTD.Allowance.TaxCode
-SELECT B.Employee, C.TaxCode, SUM(B.Amount) AS Amount FROM T_EMP A INNER JOIN PT_TRANS B ON A.Code = B.Employee INNER JOIN PT_AL C ON B.TransKey = C.TransKey INNER JOIN PT_PROCESS D ON B.PRKey = D.PRKey WHERE (B.PIType = ? AND C.TaxCode <> ? AND C.TaxCode IS NOT NULL AND D.PayYear = ? AND D.PayMonth < ?) GROUP BY B.Employee, C.TaxCode
--- AL |  | 2024 | 3
+SELECT B.Employee, C.TaxCode, SUM(B.Amount) AS Amount FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth < ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) INNER JOIN PT_AL C ON B.TransKey = C.TransKey WHERE (B.PIType || '' = ? AND C.TaxCode <> ? AND C.TaxCode IS NOT NULL) GROUP BY B.Employee, C.TaxCode
+-- 2024 | 3 | AL | 
 
 ## Payroll.Loader.SQL.MY.Opening.Balance
 SELECT B.Employee, B.PIType, B.PICode, B.Amount FROM T_EMP A INNER JOIN PT_TRANS_OB B ON A.Code = B.Employee WHERE B.PayYear = ? ORDER BY B.Employee
@@ -83,8 +83,8 @@ SELECT A.* FROM PT_INFO A INNER JOIN PT_PROCESS B ON A.PRKey = B.PRKey WHERE (A.
 -- E001 | 2023 | 12
 
 ## Payroll.Loader.SQL.MY.Previous.Trans.Allowance.TaxCode
-SELECT B.Employee, B.Amount, B.ContribAttr, C.TaxCode FROM T_EMP A INNER JOIN PT_TRANS B ON A.Code = B.Employee INNER JOIN PT_AL C ON B.TransKey = C.TransKey INNER JOIN PT_PROCESS D ON B.PRKey = D.PRKey WHERE (B.PIType = ? AND C.TaxCode <> ? AND C.TaxCode IS NOT NULL AND D.PayYear = ? AND D.PayMonth = ? AND D.IsMonthEnd = ?) ORDER BY B.Employee
--- AL |  | 2024 | 3 | 0
+SELECT B.Employee, B.Amount, B.ContribAttr, C.TaxCode FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ? AND R.IsMonthEnd = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) INNER JOIN PT_AL C ON B.TransKey = C.TransKey WHERE (B.PIType || '' = ? AND C.TaxCode <> ? AND C.TaxCode IS NOT NULL) ORDER BY B.Employee
+-- 2024 | 3 | 0 | AL | 
 
 ## Payroll.Loader.SQL.MY.SingleEmp.Arrear.Bonus
 SELECT C.Amount, C.ContribAttr, SUM(CASE B.PIType WHEN 'PB' THEN B.Amount ELSE 0 END) AS PCBAmount, SUM(CASE B.PIType WHEN 'EB' THEN B.Amount ELSE 0 END) AS EPFAmount FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN PT_BO C ON (B.TransKey = C.TransKey AND B.PIType IN (?, ?, ?)) WHERE (C.Employee = ? AND C.PayYear = ? AND A.PayYear * 100 + A.PayMonth > ? AND A.PayYear * 100 + A.PayMonth <= ? AND A.IsMonthEnd = ?) GROUP BY C.TransKey, C.Amount, C.ContribAttr
@@ -95,15 +95,15 @@ SELECT C.Amount, C.ContribAttr, SUM(CASE B.PIType WHEN 'PD' THEN B.Amount ELSE 0
 -- DT | PD | ED | E001 | 2022 | 202212 | 202403 | 0
 
 ## Payroll.Loader.SQL.MY.Previous.AutoTrans.TaxDeduction
-SELECT B.Employee, B.PICode, B.Amount, C.Attr FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN PT_TD C ON (B.TransKey = C.TransKey AND B.PIType = ?) INNER JOIN T_EMP D ON B.Employee = D.Code WHERE (A.PayYear = ? AND A.PayMonth = ? AND A.IsMonthEnd = ? AND C.AutoPost = ?) ORDER BY B.Employee
--- TD | 2024 | 3 | 0 | 1
+SELECT B.Employee, B.PICode, B.Amount, C.Attr FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ? AND R.IsMonthEnd = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) INNER JOIN PT_TD C ON (B.TransKey = C.TransKey AND B.PIType || '' = ?) WHERE C.AutoPost = ? ORDER BY B.Employee
+-- 2024 | 3 | 0 | TD | 1
 
 ## Payroll.Loader.SQL.MY.Employee.MonthEnd
 SELECT A.Code, C.PayYear, C.PayMonth FROM T_EMP A INNER JOIN PT_INFO B ON A.Code = B.Employee INNER JOIN PT_PROCESS C ON B.PRKey = C.PRKey WHERE (C.PayYear = ? AND C.PayMonth = ? AND C.IsMonthEnd = ?) ORDER BY A.Code
 -- 2024 | 3 | 1
 
 ## Payroll.Loader.SQL.MY.TaxBenefit
-SELECT B.Code, B.PICode, B.Description, B.Ref1, B.Ref2, B.Amount, B.ContribAttr, B.DateFrom, B.DateTo FROM T_EMP A INNER JOIN HR_EMP_TB B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
+SELECT B.Code, B.PICode, B.Description, B.Ref1, B.Ref2, B.Amount, B.ContribAttr, B.DateFrom, B.DateTo FROM (SELECT DISTINCT E.Code FROM T_EMP E) A INNER JOIN HR_EMP_TB B ON A.Code = B.Code ORDER BY B.Code, B.AutoKey
 -- 
 
 ## Payroll.Loader.SQL.MY.PaidLeave
@@ -123,8 +123,8 @@ SELECT DISTINCT A.Description1, B.Employee FROM PT_PROCESS A INNER JOIN PT_INFO 
 -- 2024 | 3 | 5000000000
 
 ## Payroll.Loader.SQL.MY.ToDate.Remuneration
-WITH T_RESULT AS ( SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, CAST(NULL AS INTEGER) AS PayYear FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN T_EMP C ON B.Employee = C.Code WHERE (A.PayYear = ? AND A.PayMonth = ? AND B.PIType IN (?, ?, ?, ?, ?, ?, ?, ?, ?)) UNION ALL SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, C.PayYear FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN PT_BO C ON (B.TransKey = C.TransKey AND B.PIType = ?) INNER JOIN T_EMP D ON B.Employee = D.Code WHERE (A.PayYear = ? AND A.PayMonth = ?) UNION ALL SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, C.PayYear FROM PT_PROCESS A INNER JOIN PT_TRANS B ON A.PRKey = B.PRKey INNER JOIN PT_DT C ON (B.TransKey = C.TransKey AND B.PIType = ?) INNER JOIN T_EMP D ON B.Employee = D.Code WHERE (A.PayYear = ? AND A.PayMonth = ?) ) SELECT * FROM T_RESULT ORDER BY Employee
--- 2024 | 3 | WA | AL | OT | CO | PL | CP | DE | UL | TB | BO | 2024 | 3 | DT | 2024 | 3
+WITH T_RESULT AS ( SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, CAST(NULL AS INTEGER) AS PayYear FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) WHERE B.PIType || '' IN (?, ?, ?, ?, ?, ?, ?, ?, ?) UNION ALL SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, C.PayYear FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) INNER JOIN PT_BO C ON (B.TransKey = C.TransKey AND B.PIType || '' = ?) UNION ALL SELECT B.PIType, B.PICode, B.Employee, B.Amount, B.ContribAttr, C.PayYear FROM (SELECT DISTINCT R.PRKey, E.Code FROM PT_PROCESS R, T_EMP E WHERE (R.PayYear = ? AND R.PayMonth = ?)) K INNER JOIN PT_TRANS B ON (B.PRKey = K.PRKey AND B.Employee = K.Code) INNER JOIN PT_DT C ON (B.TransKey = C.TransKey AND B.PIType || '' = ?) ) SELECT * FROM T_RESULT ORDER BY Employee
+-- 2024 | 3 | WA | AL | OT | CO | PL | CP | DE | UL | TB | 2024 | 3 | BO | 2024 | 3 | DT
 
 ## Payroll.Loader.SQL.MY.TMS.ErrorRecords
 SELECT A.AutoKey, A.Employee, A.TransDate FROM TA_SUMMARY A INNER JOIN T_EMP B ON A.Employee = B.Code WHERE (TransDate BETWEEN ? AND ? AND ClockStatus = ?)
