@@ -148,7 +148,14 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
         batch->Rollback();
         return false;
     }
+    // Each batch joins the wage types, contribution groups and payment
+    // methods afresh: a run whose later batches would see another user's
+    // change to them would pay its employees by two sets of rules.
+    if (!FMasterRules)
+        FMasterRules = MasterRules();
     Open(true);
+    if (MasterRules() != *FMasterRules)
+        RaiseResString(rc_PayRunMasterChangedByAnotherUser);
 
     // The employee loader joins master data: a requested employee without it
     // gives no row. Such employees are reported, never dropped unseen.
@@ -165,6 +172,29 @@ bool TMY_Payroll_Loader_2016::LoadBatch()
     batch->Rollback();
     employees->First();
     return true;
+}
+
+QByteArray TMY_Payroll_Loader_2016::MasterRules() const
+{
+    // The columns the employee loader takes from each, by key.
+    static const char* const reads[] = {
+        "SELECT Code, Description, ContribAttr, UOM FROM HR_WA ORDER BY Code",
+        "SELECT Code, EE_EPFRate, ER_EPFRate, STD2009, WorkingDayPerMonth, WorkingHourPerDay, WagesAsOTContrib, Attr FROM PR_Contrib ORDER BY Code",
+        "SELECT Code, PayType, NetPay FROM PR_PM ORDER BY Code",
+    };
+    QByteArray rules;
+    for (const char* sql : reads) {
+        for (const IDSPtr ds = FBroker->GetConnection()->Open(QLatin1String(sql)); !ds->Eof(); ds->Next()) {
+            for (int i = 0; i < ds->FieldCount(); ++i) {
+                const IDSFieldPtr f = ds->Field(i);
+                rules += f->IsNull() ? QByteArray("\x01") : f->AsString().toUtf8();
+                rules += '\0';
+            }
+            rules += '\n';
+        }
+        rules += '\f';
+    }
+    return rules;
 }
 
 void TMY_Payroll_Loader_2016::Open(bool aEmployeeRows)

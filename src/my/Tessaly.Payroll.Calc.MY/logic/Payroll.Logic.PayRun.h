@@ -85,6 +85,10 @@ private:
     // before the first).
     QString T_Batch;
     std::optional<QString> FLastOfBatch;
+    // The wage types, contribution groups and payment methods as the first
+    // batch read them.
+    std::optional<QByteArray> FMasterRules;
+    QByteArray MasterRules() const;
     QStringList FBatchDS; // the properties of the batch's datasets
 };
 

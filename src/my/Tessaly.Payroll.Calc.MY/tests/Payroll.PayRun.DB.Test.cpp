@@ -36,6 +36,7 @@
 #include "Payroll.PayRun.Hooks.h"
 #include "Payroll.Seed.h"
 #include "SQL.Clauses.h"
+#include "Payroll.ResStr.PayRun.h"
 
 namespace {
 
@@ -708,6 +709,53 @@ TEST(PayRunBatches, EmployeesReadAFewAtATimePayWhatAllAtOncePay)
     EXPECT_EQ(inBatches.Progress, atOnce.Progress);
     ASSERT_FALSE(atOnce.Progress.empty());
     EXPECT_EQ(atOnce.Progress.back(), std::make_pair(10, 10));
+}
+
+// Another user changing the wage types, contribution groups or payment
+// methods between two batches of a run: the run is refused and writes
+// nothing, since its later employees would be paid by other rules than its
+// first; a write that changes nothing the run reads lets it go on.
+TEST(PayRunBatches, MasterRulesChangedDuringTheRunRefuseIt)
+{
+    const struct {
+        const char* Change;
+        bool Refused;
+    } cases[] = {
+        { "UPDATE PR_Contrib SET WorkingDayPerMonth = COALESCE(WorkingDayPerMonth, 26) + 1", true },
+        { "UPDATE HR_WA SET Description = COALESCE(Description, '') || 'x'", true },
+        { "UPDATE PR_PM SET PayType = PayType", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Change);
+        TPayrollSeed s;
+        SeedCompany(s, 2024, 3);
+        for (int i = 4; i <= 8; ++i) {
+            TPayrollSeed::TEmployee e;
+            e.Code = QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
+            s.Employee(e);
+        }
+        const IDBConnectionPtr other = s.Connect();
+        const TPayRunHooks::TScopedEmployeesPerLoad batch(3);
+        bool changed = false;
+        const TPayRunHooks::TScopedProgress progress([&](int done, int) {
+            if (done == 3 && !changed) {
+                changed = true;
+                const IDBTransactionPtr t = other->StartTransaction();
+                other->Execute(QString::fromLatin1(c.Change));
+                t->Commit();
+            }
+        });
+        const QString refusal = RefusalOf(s.Db, TDirectRun());
+        EXPECT_TRUE(changed);
+        if (c.Refused) {
+            EXPECT_EQ(refusal, LoadResString(rc_PayRunMasterChangedByAnotherUser));
+            EXPECT_EQ(RunRows(s), 0);
+        } else {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_EQ(s.Count(QStringLiteral("SELECT COUNT(DISTINCT Employee) FROM PT_TRANS")), 8);
+        }
+        other->Close();
+    }
 }
 
 // Requested employees the run could not load (no master row, or an unknown
