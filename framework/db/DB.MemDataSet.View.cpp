@@ -5,8 +5,6 @@
 
 #include "DB.MemDataSet.h"
 
-namespace {
-
 QStringView WithoutTrailingBlanks(const QString& text)
 {
     qsizetype n = text.size();
@@ -14,6 +12,8 @@ QStringView WithoutTrailingBlanks(const QString& text)
         --n;
     return QStringView(text).left(n);
 }
+
+namespace {
 
 template <class T>
 int Order(const T& a, const T& b)

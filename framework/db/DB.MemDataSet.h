@@ -17,6 +17,9 @@
 class IMemDataSet;
 using IMemDataSetPtr = std::shared_ptr<IMemDataSet>;
 
+// A text as the database compares it: without its trailing blanks.
+QStringView WithoutTrailingBlanks(const QString& text);
+
 // What happened to a row since the changes were last merged (a dataset that
 // logs its changes).
 enum class TUpdateStatus { Unmodified, Modified, Inserted, Deleted };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "App.Clock.h"
+#include "DB.MemDataSet.h"
 #include "Payroll.ResStr.Leave.h"
 #include "Script.Scripter.h"
 
@@ -64,16 +65,6 @@ struct TEntitleLine {
     bool IsBF = false;
 };
 
-// A group code as the database compares it: trailing blanks do not count.
-QString EntitleGroupKey(QString code)
-{
-    qsizetype n = code.size();
-    while (n > 0 && code.at(n - 1) == u' ')
-        --n;
-    code.truncate(n);
-    return code;
-}
-
 // Every group's paid leave types, each group's in leave type order. Read
 // apart from the employees and joined here: the lines are few and the same
 // for every employee of a group, where the database would join and send
@@ -90,7 +81,7 @@ QHash<QString, std::vector<TEntitleLine>> LoadLines(IDBConnection& c)
         line.ScriptCalcEntitle = ds->Field(3)->AsString();
         line.ScriptCalcBF = ds->Field(4)->AsString();
         line.IsBF = ds->Field(5)->AsInteger() == 1;
-        groups[EntitleGroupKey(ds->Field(0)->AsString())].push_back(std::move(line));
+        groups[WithoutTrailingBlanks(ds->Field(0)->AsString()).toString()].push_back(std::move(line));
     }
     for (auto& lines : groups)
         std::sort(lines.begin(), lines.end(), [](const TEntitleLine& a, const TEntitleLine& b) { return QString::compare(a.LeaveType, b.LeaveType) < 0; });
@@ -124,7 +115,7 @@ void LoadBlock(IDBConnection& c, int32_t year, const QStringList* employees, con
     // Fields taken once per read: each follows its cursor from row to row.
     const IDSFieldPtr employee = ds->Field(0), joined = ds->Field(1), confirmed = ds->Field(2), resigned = ds->Field(3), group = ds->Field(4);
     for (; !ds->Eof(); ds->Next()) {
-        const auto lines = groups.constFind(EntitleGroupKey(group->AsString()));
+        const auto lines = groups.constFind(WithoutTrailingBlanks(group->AsString()).toString());
         if (lines == groups.constEnd())
             continue;
         found.push_back({ employee->AsString(), joined->AsDateTime(), confirmed->AsDateTime(), resigned->AsDateTime(), &*lines });

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "DB.MemDataSet.h"
+
 namespace {
 
 using TTADayKey = std::pair<int64_t, QString>;
@@ -81,16 +83,6 @@ bool TAPositive(std::optional<int64_t> v)
     return v && *v > 0;
 }
 
-// A code as the database compares it: without its trailing blanks.
-QString TACodeKey(QString code)
-{
-    qsizetype n = code.size();
-    while (n > 0 && code.at(n - 1) == u' ')
-        --n;
-    code.truncate(n);
-    return code;
-}
-
 } // namespace
 
 // The chosen employees of a run. The period's rows are read by their date
@@ -104,7 +96,7 @@ public:
         : FEmp(emp)
     {
         for (const IDSPtr r = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(emp)); !r->Eof(); r->Next())
-            FCodes.insert(TACodeKey(r->Field(0)->AsString()));
+            FCodes.insert(WithoutTrailingBlanks(r->Field(0)->AsString()).toString());
         const IDSPtr company = connection->Open(QStringLiteral("SELECT COUNT(*) FROM HR_EMP"));
         FHere = 2 * int64_t(FCodes.size()) >= company->Field(0)->AsInt64();
     }
@@ -115,7 +107,7 @@ public:
         return FHere ? QString() : QStringLiteral(" INNER JOIN %1 E ON E.Code = %2").arg(FEmp, column);
     }
     // Whether a row read with Join is of a chosen employee.
-    bool Has(const IDSField& employee) const { return !FHere || (!employee.IsNull() && FCodes.contains(TACodeKey(employee.AsString()))); }
+    bool Has(const IDSField& employee) const { return !FHere || (!employee.IsNull() && FCodes.contains(WithoutTrailingBlanks(employee.AsString()).toString())); }
 
 private:
     QString FEmp;
