@@ -72,54 +72,12 @@ public:
         if (TSQLInsertShapePtr made = shape.Made(table))
             FInsert = TSQLInsertClause::New(std::move(made));
     }
-    TRow& Key(const char* column, int64_t v)
-    {
-        if (Streams(column))
-            FInsert->AddInt64(v);
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
-    TRow& Date(const char* column, TDateTime v)
-    {
-        if (Streams(column))
-            FInsert->AddDate(v);
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
-    TRow& Int(const char* column, int v)
-    {
-        if (Streams(column))
-            FInsert->AddInt(v);
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
-    TRow& Qty(const char* column, const TBcd& v)
-    {
-        if (Streams(column))
-            FInsert->AddParam(TVariant(v));
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
-    TRow& Money(const char* column, Currency v)
-    {
-        if (Streams(column))
-            FInsert->AddMoney(v);
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
-    TRow& Text(const char* column, const QString& v)
-    {
-        if (Streams(column))
-            FInsert->AddText(v);
-        else
-            Collect(column, TVariant(v));
-        return *this;
-    }
+    TRow& Key(const char* column, int64_t v) { return Put(column, v, &TSQLInsertClause::AddInt64); }
+    TRow& Date(const char* column, TDateTime v) { return Put(column, v, &TSQLInsertClause::AddDate); }
+    TRow& Int(const char* column, int v) { return Put(column, v, &TSQLInsertClause::AddInt); }
+    TRow& Qty(const char* column, const TBcd& v) { return Put(column, TVariant(v), &TSQLInsertClause::AddParam); }
+    TRow& Money(const char* column, Currency v) { return Put(column, v, &TSQLInsertClause::AddMoney); }
+    TRow& Text(const char* column, const QString& v) { return Put(column, v, &TSQLInsertClause::AddText); }
     // The common head of the entry tables.
     TRow& Head(int64_t transKey, TDateTime entryDate, TDateTime transDate, TDateTime postDate, int autoPost,
         const QString& employee, const QString& project, const QString& job, const QString& task)
@@ -157,6 +115,17 @@ public:
     }
 
 private:
+    // The value goes straight into the shape's insert, or is collected
+    // while the shape is being made.
+    template <class T>
+    TRow& Put(const char* column, const T& v, TSQLInsertClause& (TSQLInsertClause::*add)(T))
+    {
+        if (Streams(column))
+            (*FInsert.*add)(v);
+        else
+            Collect(column, TVariant(v));
+        return *this;
+    }
     // Whether the value of column goes into the shaped insert; if the column
     // is not the shape's next, the row leaves the shape here.
     bool Streams(const char* column)
