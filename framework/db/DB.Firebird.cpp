@@ -287,7 +287,6 @@ const std::vector<unsigned char>& ReadTpb()
 class TFBSession;
 class TFBCursor;
 
-// One prepared statement with its parameter and row layouts.
 // The table an insert ("INSERT INTO t", "UPDATE OR INSERT INTO t", "MERGE
 // INTO t"), update ("UPDATE t") or delete ("DELETE FROM t") names, in
 // capitals unless quoted; empty when the text is none of those.
@@ -326,6 +325,7 @@ QString DMLTarget(const QString& sql)
     return QString();
 }
 
+// One prepared statement with its parameter and row layouts.
 class TFBPrepared {
 public:
     TFBPrepared(TFBSession* session, const QString& sql);
