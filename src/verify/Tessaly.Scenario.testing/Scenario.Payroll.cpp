@@ -4,7 +4,6 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QWidget>
 
-#include "App.Session.h"
 #include "Dialog.Service.h"
 #include "Errors.h"
 #include "Form.Factory.h"
@@ -14,24 +13,10 @@
 
 namespace {
 
-IDataSnapBrokerPtr PayrollBroker()
-{
-    const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!broker)
-        throw EUserError(QStringLiteral("No company is open"));
-    return broker;
-}
-
-void PayrollGive(TScenarioFields& fields, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        fields.emplace_back(QLatin1String(field), TVariant(text));
-}
-
 // The month-end run of the pay month, as the run's service looks for it.
 int64_t PayrollMonthEndRun(int year, int month)
 {
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, PayrollBroker(), QStringLiteral("Payroll.Process.OPF"));
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Multi, TScenarioRecords::Broker(), QStringLiteral("Payroll.Process.OPF"));
     if (!binding)
         throw EUserError(QStringLiteral("No package of this build serves Payroll.Process.OPF"));
     binding->Params().Set(QStringLiteral("PayYear"), TVariant(year));
@@ -73,25 +58,22 @@ size_t PayrollAskedSoFar()
 
 void TScenarioPayroll::SaveProfile(const TScenarioProfile& p)
 {
-    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, PayrollBroker(), QStringLiteral("Payroll.Profile.OPF"));
+    const IBOBindingPtr binding = TBOBinding::New(TPersistenceClass::Single, TScenarioRecords::Broker(), QStringLiteral("Payroll.Profile.OPF"));
     if (!binding)
         throw EUserError(QStringLiteral("No package of this build serves Payroll.Profile.OPF"));
     const IBOPtr record = binding->Load();
+    // The profile screen's fields of each particular.
+    static const std::pair<const char*, QString TScenarioProfile::*> fields[] {
+        { "CompanyName", &TScenarioProfile::CompanyName }, { "BRN2", &TScenarioProfile::RegistrationNo },
+        { "BRN", &TScenarioProfile::OldRegistrationNo }, { "Address1", &TScenarioProfile::Address1 }, { "Address2", &TScenarioProfile::Address2 },
+        { "Address3", &TScenarioProfile::Address3 }, { "PostCode", &TScenarioProfile::PostCode }, { "City", &TScenarioProfile::City },
+        { "State", &TScenarioProfile::State }, { "Phone1", &TScenarioProfile::Phone }, { "EMail", &TScenarioProfile::EMail },
+        { "EPF_EmployerNo", &TScenarioProfile::EPFEmployerNo }, { "SOC_EmployerNo_201407", &TScenarioProfile::SOCSOEmployerNo },
+        { "Tax_EmployerNo", &TScenarioProfile::TaxEmployerNo },
+    };
     TScenarioFields f;
-    PayrollGive(f, "CompanyName", p.CompanyName);
-    PayrollGive(f, "BRN2", p.RegistrationNo);
-    PayrollGive(f, "BRN", p.OldRegistrationNo);
-    PayrollGive(f, "Address1", p.Address1);
-    PayrollGive(f, "Address2", p.Address2);
-    PayrollGive(f, "Address3", p.Address3);
-    PayrollGive(f, "PostCode", p.PostCode);
-    PayrollGive(f, "City", p.City);
-    PayrollGive(f, "State", p.State);
-    PayrollGive(f, "Phone1", p.Phone);
-    PayrollGive(f, "EMail", p.EMail);
-    PayrollGive(f, "EPF_EmployerNo", p.EPFEmployerNo);
-    PayrollGive(f, "SOC_EmployerNo_201407", p.SOCSOEmployerNo);
-    PayrollGive(f, "Tax_EmployerNo", p.TaxEmployerNo);
+    for (const auto& [field, member] : fields)
+        TScenarioRecords::Give(f, field, p.*member);
     f.insert(f.end(), p.More.begin(), p.More.end());
     TScenarioRecords::Set(*record, f);
     binding->Save();
@@ -101,8 +83,8 @@ void TScenarioPayroll::AddPaymentMethod(const TScenarioPaymentMethod& m)
 {
     TScenarioFields f { { QStringLiteral("Code"), TVariant(m.Code) }, { QStringLiteral("Description"), TVariant(m.Description) },
         { QStringLiteral("PayType"), TVariant(m.PayType) } };
-    PayrollGive(f, "Bank", m.Bank);
-    PayrollGive(f, "BankAccNo", m.BankAccNo);
+    TScenarioRecords::Give(f, "Bank", m.Bank);
+    TScenarioRecords::Give(f, "BankAccNo", m.BankAccNo);
     f.insert(f.end(), m.More.begin(), m.More.end());
     TScenarioRecords::New(TSetup_PR::NewPaymentMethod(), f);
 }
@@ -111,14 +93,14 @@ void TScenarioPayroll::AddAllowance(const TScenarioAllowance& a)
 {
     TScenarioFields f { { QStringLiteral("Code"), TVariant(a.Code) }, { QStringLiteral("Description"), TVariant(a.Description) },
         { QStringLiteral("Rate"), TVariant(TBcd::FromCurrency(a.Rate)) }, { QStringLiteral("AllowanceType"), TVariant(a.AllowanceType) } };
-    PayrollGive(f, "TaxCode", a.TaxCode);
+    TScenarioRecords::Give(f, "TaxCode", a.TaxCode);
     f.insert(f.end(), a.More.begin(), a.More.end());
     TScenarioRecords::New(TSetup_PR::NewAllowance(), f);
 }
 
 void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScenarioPendingItem& item)
 {
-    const IBOBindingPtr binding = kind.NewBinding(PayrollBroker());
+    const IBOBindingPtr binding = kind.NewBinding(TScenarioRecords::Broker());
     // The grid of the item's month, as the pending screens open it.
     binding->Params().Set(QStringLiteral("DateFrom"), TVariant(TDateTime::EncodeDate(item.Date.Year(), item.Date.Month(), 1)));
     binding->Params().Set(QStringLiteral("DateTo"), TVariant(TDateTime::EndOfMonth(item.Date.Year(), item.Date.Month())));
@@ -126,7 +108,7 @@ void TScenarioPayroll::AddPendingItem(const TGridFormSetSetup& kind, const TScen
     const IBOPtr row = binding->Append();
     TScenarioFields f { { QStringLiteral("Employee"), TVariant(item.Employee) }, { QStringLiteral("TransDate"), TVariant(item.Date) },
         { QStringLiteral("PostDate"), TVariant(item.Date) }, { QStringLiteral("Amount"), TVariant(item.Amount) } };
-    PayrollGive(f, "Description", item.Description);
+    TScenarioRecords::Give(f, "Description", item.Description);
     f.insert(f.end(), item.More.begin(), item.More.end());
     TScenarioRecords::Set(*row, f);
     binding->Save();

@@ -3,6 +3,26 @@
 #include "App.Session.h"
 #include "Errors.h"
 
+IDataSnapBrokerPtr TScenarioRecords::Broker()
+{
+    const IDataSnapBrokerPtr broker = TAppSession::Broker();
+    if (!broker)
+        throw EUserError(QStringLiteral("No company is open"));
+    return broker;
+}
+
+void TScenarioRecords::Give(TScenarioFields& fields, const char* field, const QString& text)
+{
+    if (!text.isEmpty())
+        fields.emplace_back(QLatin1String(field), TVariant(text));
+}
+
+void TScenarioRecords::Give(TScenarioFields& fields, const char* field, TDateTime date)
+{
+    if (!date.IsNull())
+        fields.emplace_back(QLatin1String(field), TVariant(date));
+}
+
 void TScenarioRecords::Set(IBO& record, const TScenarioFields& fields)
 {
     for (const auto& [field, value] : fields)
@@ -11,10 +31,7 @@ void TScenarioRecords::Set(IBO& record, const TScenarioFields& fields)
 
 TScenarioRecord TScenarioRecords::Open(const TClassicFormSetSetup& setup, const QString& key)
 {
-    const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!broker)
-        throw EUserError(QStringLiteral("No company is open"));
-    TScenarioRecord r { setup.NewEntryBinding(broker), nullptr };
+    TScenarioRecord r { setup.NewEntryBinding(Broker()), nullptr };
     // As the entry form binds its key: a number where it opens by AutoKey.
     if (setup.KeyField.compare(QLatin1String("AutoKey"), Qt::CaseInsensitive) == 0)
         r.Binding->Params().Set(setup.KeyField, TVariant(int64_t(key.toLongLong())));

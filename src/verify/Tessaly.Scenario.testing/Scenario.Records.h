@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BO.Binding.h"
+#include "DateTime.h"
 #include "Report.FormSet.h"
 #include "Variant.h"
 
@@ -30,6 +31,12 @@ struct TScenarioRecord {
 
 class TScenarioRecords {
 public:
+    // The open company's broker; raises when none is open.
+    static IDataSnapBrokerPtr Broker();
+    // Adds the field with the value given, unless it is left empty (an
+    // empty text, a null date): what a clerk leaves blank keeps its default.
+    static void Give(TScenarioFields& fields, const char* field, const QString& text);
+    static void Give(TScenarioFields& fields, const char* field, TDateTime date);
     // Gives the object's current row each value in turn.
     static void Set(IBO& record, const TScenarioFields& fields);
 
