@@ -301,6 +301,9 @@ QString TPayrollUpgrade::UpgradeFile(const TDBConnectionParams& params, const st
         TFBDatabase::Backup(snap, backup);
         QFile::remove(snapshot);
         TFBDatabase::Restore(backup, copy);
+        // The engine gives a database it makes a mode of its own, whatever
+        // the mask: the copy is made the owner's before the steps run.
+        QFile::setPermissions(copy.Database, kUpgradeOwnerOnly);
         QFile::remove(backup);
         IDBConnectionPtr c = TFBDatabase::Open(copy);
         try {
