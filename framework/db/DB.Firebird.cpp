@@ -1842,6 +1842,8 @@ std::vector<unsigned char> Dpb(const TDBConnectionParams& p, bool create)
     b->insertTag(&st, isc_dpb_utf8_filename);
     if (p.IsEmbedded())
         b->insertString(&st, isc_dpb_config, "Providers=Engine12");
+    if (p.NoDatabaseTriggers)
+        b->insertInt(&st, isc_dpb_no_db_triggers, 1);
     if (create) {
         b->insertInt(&st, isc_dpb_sql_dialect, int(kDialect));
         b->insertInt(&st, isc_dpb_page_size, p.PageSize);
@@ -2003,6 +2005,65 @@ public:
         }
     }
 
+    // Runs a service that reads its input from this program: each request
+    // for input (isc_info_svc_stdin) is answered from in, an empty answer at
+    // its end; each output line goes to line. What the service fails with is
+    // raised by the query that learns of it.
+    void Feed(QIODevice& in, const std::function<void(const QString&)>& line)
+    {
+        // The engine reads the buffers' lengths as 16 bits.
+        constexpr unsigned kChunk = 32000;
+        std::vector<unsigned char> buffer(32 * 1024);
+        std::vector<unsigned char> send;
+        const unsigned char items[] = { isc_info_svc_stdin, isc_info_svc_line };
+        for (;;) {
+            FService->query(&FSt, unsigned(send.size()), send.empty() ? nullptr : send.data(), sizeof items, items, unsigned(buffer.size()),
+                buffer.data());
+            send.clear();
+            const unsigned char* p = buffer.data();
+            const unsigned char* end = p + buffer.size();
+            bool busy = false;
+            unsigned wanted = 0;
+            while (p < end && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                if (tag == isc_info_truncated) {
+                    busy = true;
+                    break;
+                }
+                if (tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
+                    busy = true;
+                    continue;
+                }
+                if (tag == isc_info_svc_stdin) {
+                    wanted = unsigned(isc_portable_integer(p, 4));
+                    p += 4;
+                    continue;
+                }
+                if (tag != isc_info_svc_line)
+                    throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
+                const unsigned length = unsigned(isc_portable_integer(p, 2));
+                p += 2;
+                if (length) {
+                    busy = true;
+                    if (line)
+                        line(QString::fromUtf8(reinterpret_cast<const char*>(p), int(length)).trimmed());
+                }
+                p += length;
+            }
+            if (wanted) {
+                const QByteArray data = in.read(qint64(std::min(wanted, kChunk)));
+                send.push_back(isc_info_svc_line);
+                send.push_back(uchar(data.size() & 0xFF));
+                send.push_back(uchar((data.size() >> 8) & 0xFF));
+                send.insert(send.end(), data.begin(), data.end());
+                send.push_back(isc_info_end);
+                busy = true;
+            }
+            if (!busy)
+                return;
+        }
+    }
+
 private:
     ThrowStatusWrapper FSt;
     IService* FService = nullptr;
@@ -2038,30 +2099,56 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
         throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
 }
 
-void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params)
+void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options)
 {
     if (!params.IsEmbedded())
         throw EDBError(QStringLiteral("Cannot restore into %1: a copy is restored into a local file").arg(params.Database));
     if (QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
-    if (!QFileInfo(backupFile).isFile())
+    QFile in(backupFile);
+    if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
-    Guard(
-        [&] {
-            TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_restore);
-            b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
-            b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
-            b->insertInt(&st, isc_spb_options, isc_spb_res_create);
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
-        },
-        QStringLiteral("Cannot restore the database %1").arg(params.Database));
-    if (!QFileInfo::exists(params.Database))
-        throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
+    const QString target = QFileInfo(params.Database).absoluteFilePath();
+    // The engine's own verdict: an error it raises or writes, and the line
+    // it writes last when everything is in place.
+    QString failure;
+    bool finished = false;
+    try {
+        Guard(
+            [&] {
+                TFBService service(params);
+                auto& st = service.Status();
+                IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+                b->insertTag(&st, isc_action_svc_restore);
+                b->insertString(&st, isc_spb_bkp_file, "stdin");
+                b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
+                b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                b->insertTag(&st, isc_spb_verbose);
+                service.Start(b);
+                b->dispose();
+                service.Feed(in, [&](const QString& line) {
+                    if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
+                        failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
+                    if (line.contains(QLatin1String("finishing, closing, and going home")))
+                        finished = true;
+                    if (options.Line)
+                        options.Line(line);
+                });
+            },
+            QStringLiteral("Cannot restore the database %1").arg(params.Database));
+    } catch (const EDBError& e) {
+        QFile::remove(target);
+        // The engine's first line says what was wrong; the rest is its
+        // "exiting before completion".
+        const QString why = (e.EngineText().isEmpty() ? e.Message() : e.EngineText()).section(u'\n', 0, 0).trimmed();
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3").arg(params.Database, backupFile, why), e.SQLCode(), e.ErrorCodes(),
+            e.EngineText());
+    }
+    if (!failure.isEmpty() || !finished || !QFileInfo::exists(target)) {
+        QFile::remove(target);
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: %3")
+                           .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
+    }
 }
 
 QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)
