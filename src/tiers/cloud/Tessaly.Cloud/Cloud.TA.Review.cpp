@@ -282,7 +282,9 @@ std::vector<int64_t> TTimeAttendanceReview::Load(const TDataSets& dataSets, TDat
         const TReviewRow r { *FLogPair };
         if (r.Null("InKey") == r.Null("OutKey"))
             continue;
-        const int64_t key = r.I64("CalKey");
+        // A day the calendar lacks has no key: its pairs go under the key of
+        // no day, so that they are listed too.
+        const int64_t key = r.Null("CalKey") ? TCloud_TimeAttendanceRecord::NoCalendarDay : r.I64("CalKey");
         if (seen.insert(key).second)
             keys.push_back(key);
     }
@@ -414,6 +416,22 @@ void TTimeAttendanceReview::FillFilteredLogPairs(const std::vector<int64_t>& cal
 {
     FFilteredLogPair->EmptyDataSet();
     for (int64_t key : calKeys) {
+        if (key == TCloud_TimeAttendanceRecord::NoCalendarDay) {
+            // The days without a calendar day: every pair of an employee and
+            // date that holds an unpaired one.
+            std::set<std::pair<QString, int64_t>> days;
+            for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+                const TReviewRow r { *FLogPair };
+                if ((r.Null("CalKey") || r.I64("CalKey") == key) && r.Null("InKey") != r.Null("OutKey"))
+                    days.insert({ r.Str("Employee"), r.DT("TransDate").Days() });
+            }
+            for (FLogPair->First(); !FLogPair->Eof(); FLogPair->Next()) {
+                const TReviewRow r { *FLogPair };
+                if ((r.Null("CalKey") || r.I64("CalKey") == key) && days.count({ r.Str("Employee"), r.DT("TransDate").Days() }))
+                    AppendFilteredLogPair(*FLogPair);
+            }
+            continue;
+        }
         TMemFilter f;
         f.Equal(QStringLiteral("CalKey"), TVariant(key));
         FLogPair->SetFilter(f);

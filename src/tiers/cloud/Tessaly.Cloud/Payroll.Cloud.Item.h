@@ -12,13 +12,15 @@
 // headers or its body is ever written to a log or a message.
 //
 // A failing reply raises ECloudError with the reply's own text; a 401 says
-// that the service refused the company's credentials; no answer at all (no
-// connection, refused TLS, the time limit, a transfer cut off) raises
-// ECloudError naming the service and the step. Nothing is retried.
+// that the service refused the company's credentials, in the service's own
+// words when it gives them; no answer at all (no connection, refused TLS,
+// the time limit, a transfer cut off) raises ECloudError naming the step
+// once, and why. Nothing is retried.
 
 #include <QtCore/QStringList>
 #include <functional>
 
+#include "BO.Question.h"
 #include "DB.Intf.h"
 #include "Net.Http.h"
 
@@ -32,6 +34,24 @@ public:
 class ECloudUnreachable : public ECloudError {
 public:
     using ECloudError::ECloudError;
+};
+
+// A question a rule asked during an exchange, which no one is there to
+// answer; the message is the question.
+class ECloudQuestion : public ECloudError {
+public:
+    using ECloudError::ECloudError;
+};
+
+// The exchanges' own rule for the questions of the rules they write
+// through: a notice is acknowledged; a question, a warning or an error is
+// refused with its text (ECloudQuestion), so that the row that raised it is
+// set aside and named, never taken on a guessed answer.
+class TCloudQuestions : public TInterfacedObject, public virtual IQuestions {
+public:
+    int Ask(TQuestionKind kind, const QString& text, int buttons) override;
+    bool ShowForm(const QString& formId, const IInterfacePtr& element) override;
+    int Choose(const QString& title, const QString& text, const QStringList& choices) override;
 };
 
 // Polls the run's cancellation: raises to stop the item.
@@ -96,6 +116,12 @@ public:
     THttpRequest NewCompanyEndPoint(const QByteArray& method, const QString& resource, qint64 maxReplyBytes = ReplyNotRead) const;
     // Returns on a success; raises the reply's own text otherwise.
     static void CheckResponse(const THttpResponse& reply);
+    // A 401 raises that the service refused the company's credentials,
+    // with the service's own "error" text when it gives one.
+    static void CheckCredentials(const THttpResponse& reply);
+    // "POST leaveapps/packets": the method and the resource below the
+    // version, as a message names the exchange.
+    static QString StepOf(const THttpRequest& request);
 
     // Sends the request; a failure to get an answer raises ECloudError
     // naming the step (the method and resource).
