@@ -542,4 +542,94 @@ TEST_F(AttendanceReview, TheLogViewerAndTheOfflineMapOfADay)
     EXPECT_TRUE(Dialogs->DialogsShown().contains(QStringLiteral("fmTimeAttendanceLog")));
 }
 
+
+// Each action of the page taken while the OT tab's Action cell still has
+// its drop-down open: the choice in the editor is written first, the editor
+// closes, and no editor outlives the rows it was opened on. "Sync All" (and
+// "Update Payroll", the same run) then stores the day's overtime as pending
+// overtime, and the page takes the run's new datasets.
+TEST_F(AttendanceReview, EveryActionOfThePageTakesTheChoiceOfAnOpenEditor)
+{
+    QStringList warnings;
+    static QStringList* caught = nullptr;
+    caught = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (caught)
+            *caught << text;
+    });
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Overtime"), [](QDialog&) { return false; });
+    Dialogs->OnDialog(QStringLiteral("fmTimeAttendanceLog"), [](QDialog&) { return false; });
+    const TDateTime day = TaD(4, 5);
+    TfmTimeAttendance* page = nullptr;
+    const auto button = [&](const char* name) {
+        auto* b = (std::string_view(name).starts_with("btnSync") || std::string_view(name) == "btnUpdate" ? static_cast<QWidget*>(Screen.get()) : page)
+                      ->findChild<QAbstractButton*>(QLatin1String(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    };
+    const struct {
+        const char* action;
+        std::function<void()> take;
+        bool syncs;
+    } cases[] = {
+        { "Apply", [&] { button("btnApply")->click(); }, false },
+        { "Edit", [&] { button("btnEditOT")->click(); }, false },
+        { "Show Log", [&] { button("btnOTShowLog")->click(); }, false },
+        { "Sync All", [&] { button(button("btnUpdate")->isVisible() ? "btnUpdate" : "btnSync")->click(); }, true },
+    };
+    const auto runEnded = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        TOffscreenKit::ProcessEvents();
+        while (!button("btnSync")->isEnabled() && std::chrono::steady_clock::now() < until)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        warnings.clear();
+        page = OpenReview();
+        if (c.syncs) {
+            // The page as a run hands it over: what it changes, the next run stores.
+            button("btnSync")->click();
+            runEnded();
+        }
+        SelectTab(page, "OT");
+        // A coded day, its post date given: "Overtime" may be chosen.
+        const IMemDataSetPtr& overtime = page->Review()->Overtime();
+        for (overtime->First(); !overtime->Eof(); overtime->Next())
+            if (overtime->FieldByName("Employee")->AsString() == u"E1" && overtime->FieldByName("TransDate")->AsDate() == day)
+                overtime->SetValue(QStringLiteral("PICode"), QStringLiteral("OTN"));
+        TGridModel* ot = page->OTMaster()->Model();
+        ot->SetValue(RowOf(page->OTMaster(), "E1", day), ot->ColumnOf(QStringLiteral("PostDate")), TVariant(TaD(4, 30)));
+        QTableView* table = page->OTMaster()->Table();
+        const QModelIndex cell = ot->index(RowOf(page->OTMaster(), "E1", day), ot->ColumnOf(QStringLiteral("Action")));
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(cell));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Overtime")));
+        c.take();
+        if (c.syncs)
+            runEnded();
+        for (int i = 0; i < 3; ++i)
+            TOffscreenKit::ProcessEvents();
+        EXPECT_FALSE(page->OTMaster()->Editing());
+        EXPECT_EQ(warnings.filter(QStringLiteral("closeEditor")), QStringList());
+        if (!c.syncs) {
+            const int row = RowOf(page->OTMaster(), "E1", day);
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(page->OTMaster()->Model()->Value(row, QStringLiteral("Action")).AsString(), QStringLiteral("Overtime"));
+            continue;
+        }
+        EXPECT_EQ(Dialogs->Texts().filter(QStringLiteral("rror")), QStringList());
+        const IDSPtr pending = Seed->Db->Open(QStringLiteral("SELECT Code, TransDate FROM PT_OT WHERE Employee = 'E1' AND SourceKey IS NOT NULL"));
+        ASSERT_FALSE(pending->Eof()) << "the chosen overtime is pending for payroll";
+        EXPECT_EQ(pending->Field(0)->AsString(), QStringLiteral("OTN"));
+        EXPECT_EQ(pending->Field(1)->AsDateTime().DateOnly(), day);
+        EXPECT_TRUE(page->isEnabled());
+    }
+    caught = nullptr;
+    qInstallMessageHandler(previous);
+}
+
 } // namespace
