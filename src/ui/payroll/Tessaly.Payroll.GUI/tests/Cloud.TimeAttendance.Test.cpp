@@ -213,7 +213,7 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
         auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
         errorRows = editor.Grid()->Model()->RowCount();
         EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Attendance Log (1 error)"));
-        d.resize(1120, 300);
+        d.resize(1240, 300);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-errors"), d.size());
         return false;
     });
@@ -359,6 +359,64 @@ TEST_F(AttendanceReview, AMonthOfClockDataOnThreeTabsAfterTheUnpairedDayIsPutToT
     EXPECT_EQ(listed("Unassigned"), QStringList());
 }
 
+// The clock out E2 forgot on 29 April, completed in the log dialog the
+// review opens at once: the Expected columns show the day's session, the
+// empty cell opens at its end on the day, text that is not a time is
+// refused and told, a typed time confirmed with Enter is taken, and the
+// recalculated day is complete.
+TEST_F(AttendanceReview, AMissingClockOutIsTypedInTheLogDialogAndCompletesTheDay)
+{
+    bool recalculated = false;
+    Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [&](QDialog& d) {
+        auto& editor = static_cast<TEF_TimeAttendance_Log&>(d);
+        TGridModel* m = editor.Model();
+        QTableView* table = editor.Grid()->Table();
+        d.resize(1240, 300);
+        d.show();
+        EXPECT_EQ(m->DisplayText(0, m->ColumnOf(QStringLiteral("ExpectedInTime"))), QStringLiteral("09:00 AM"));
+        EXPECT_EQ(m->DisplayText(0, m->ColumnOf(QStringLiteral("ExpectedOutTime"))), QStringLiteral("06:00 PM"));
+        const QModelIndex out = m->index(0, m->ColumnOf(QStringLiteral("AdjOutTime")));
+        const auto open = [&] {
+            table->setCurrentIndex(out);
+            table->edit(out);
+            return qobject_cast<QLineEdit*>(table->indexWidget(out));
+        };
+        QLineEdit* typed = open();
+        if (!typed) {
+            ADD_FAILURE() << "the clock out opens a text editor";
+            return false;
+        }
+        EXPECT_EQ(typed->text(), QStringLiteral("29/04/2024 06:00 PM"));
+        TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-clock-out"), d.size());
+        typed->setText(QStringLiteral("tea time"));
+        editor.Grid()->PostEditor();
+        TOffscreenKit::ProcessEvents();
+        EXPECT_EQ(Dialogs->Texts().value(Dialogs->Texts().size() - 1),
+            QStringLiteral("\"tea time\" is not a time. Type a time such as 06:00 PM, or a date and time such as 29/04/2024 06:00 PM."));
+        EXPECT_TRUE(m->Value(0, QStringLiteral("AdjOutTime")).IsNull());
+        typed = open();
+        if (!typed)
+            return false;
+        typed->setText(QStringLiteral("06:30 PM"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(typed, &enter);
+        TOffscreenKit::ProcessEvents();
+        EXPECT_FALSE(editor.Grid()->Editing());
+        EXPECT_EQ(m->Value(0, QStringLiteral("AdjOutTime")).AsDateTime(), TDateTime::EncodeDateTime(2024, 4, 29, 18, 30, 0));
+        EXPECT_EQ(m->Value(0, QStringLiteral("WorkDuration")).AsInteger(), 570);
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Time Attendance Log (0 error)"));
+        TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor-completed"), d.size());
+        EXPECT_TRUE(editor.RecalculateButton()->isEnabled());
+        recalculated = true;
+        return true;
+    });
+    TfmTimeAttendance* page = OpenReview();
+    ASSERT_TRUE(recalculated);
+    const int day = RowOf(page->LogMaster(), "E2", TaD(4, 29));
+    ASSERT_GE(day, 0);
+    EXPECT_EQ(page->LogMaster()->Model()->Value(day, QStringLiteral("ClockStatus")).AsString(), QStringLiteral("On time")) << "in at 09:00, out after 18:00";
+}
+
 TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
 {
     Dialogs->OnDialog(QStringLiteral("EF_TimeAttendance_Log"), [](QDialog&) { return false; });
@@ -376,7 +434,7 @@ TEST_F(AttendanceReview, ADayOfAClosedMonthIsRefusedOnceAndCancelWritesNothing)
         m->SetValue(open, m->ColumnOf(QStringLiteral("AdjOutTime")), TVariant(TDateTime::EncodeDateTime(2024, 4, 2, 19, 0, 59)));
         EXPECT_EQ(m->Value(open, QStringLiteral("WorkDuration")).AsInteger(), 600);
         EXPECT_TRUE(editor.RecalculateButton()->isEnabled());
-        d.resize(1120, 420);
+        d.resize(1240, 420);
         editor.Grid()->SetCurrentRow(open);
         TOffscreenKit::SavePng(&d, QStringLiteral("ta-pair-editor"), d.size());
         return false;
