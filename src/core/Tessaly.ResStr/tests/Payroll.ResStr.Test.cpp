@@ -61,9 +61,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // wage types, contribution groups or payment methods another user changed
     // while it ran (rc_PayRunMasterChangedByAnotherUser); a clock time typed in the log
     // editor that is not a time (rc_ClockTimeNotRead); the question of a run whose
-    // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending). The home
+    // overtime has a base of nothing (rc_ZeroBaseOvertimeStaysPending); the six lines
+    // of what a work schedule wrote and left (rc_WorkSchedule...). The home
     // screen's four group headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 850);
+    EXPECT_EQ(rc, 856);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
