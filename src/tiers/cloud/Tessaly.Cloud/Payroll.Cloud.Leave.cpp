@@ -10,6 +10,7 @@
 #include "Leave.BO.Intf.h"
 #include "Net.CloudDrive.h"
 #include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Reply.h"
 #include "Payroll.Cloud.TA.Record.h"
 #include "Payroll.ResStr.Common.h"

@@ -5,6 +5,7 @@
 #include "DB.Registry.h"
 #include "DB.RowLock.h"
 #include "Payroll.Cloud.Master.h"
+#include "Payroll.Cloud.Questions.h"
 #include "Payroll.Cloud.Packet.h"
 #include "Payroll.Cloud.PaySheet.h"
 #include "Payroll.Cloud.TA.Record.h"

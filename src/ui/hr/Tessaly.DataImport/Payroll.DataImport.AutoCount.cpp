@@ -65,7 +65,7 @@ void AutoCountAppend(const IDataSnapBrokerPtr& broker, const char* key, const st
     binding->Params().Set(QStringLiteral("Code"), TVariant(QString()));
     const IBOPtr bo = binding->Append();
     set(*bo);
-    binding->Save();
+    TDataImport_Migration::Save(*binding, *bo, QString::fromLatin1(key));
 }
 
 } // namespace
@@ -296,7 +296,7 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
             const IDSFieldPtr logo = AutoCountField(*row, "PROFILE", "Logo");
             profile->SetFieldValue(QStringLiteral("Logo"), logo->IsNull() ? TVariant() : TVariant(logo->AsBytes()));
             profile->EndUpdate();
-            binding->Save();
+            TDataImport_Migration::Save(*binding, *profile, QStringLiteral("Payroll.Profile.OPF"));
             count = 1;
         }
         // A backup without a profile row leaves the company's profile as it is.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <csignal>
+#include <string_view>
 
 #include "DB.Firebird.h"
+#include "DB.TestDatabase.h"
 #include "Dialog.Service.h"
 #include "Migration.Fixture.h"
 #include "Offscreen.Kit.h"
@@ -91,6 +94,28 @@ TEST_F(Migration, AFailureAtTheEmployeeStepLeavesTheCompanyAsItWas)
     EXPECT_THROW(Run(ubs, Dir.path()), EUserError);
     EXPECT_FALSE(ubs.Success());
     EXPECT_EQ(RowCounts(), before);
+}
+
+// The import killed (kill -9) half-way, the codes of its first steps
+// written in its transaction: the company holds nothing of it, and a rerun
+// imports everything once.
+TEST_F(Migration, AKilledImportLeavesTheCompanyAsItWasAndARerunCompletes)
+{
+    WriteUBSFolder(Dir.path());
+    const auto before = RowCounts();
+    const QString name = Seed.DatabaseName();
+    Seed.Db->Close();
+    {
+        TTestChild child({ QStringLiteral("--kill-import"), name, Dir.path() });
+        EXPECT_EQ(child.Wait(), -1) << child.Output().toStdString();
+    }
+    Seed.Db = Seed.Connect();
+    EXPECT_EQ(RowCounts(), before);
+    TDataImport_UBS ubs;
+    Run(ubs, Dir.path());
+    EXPECT_TRUE(ubs.Success());
+    EXPECT_EQ(Row("SELECT LIST(Code, ',') FROM (SELECT Code FROM HR_EMP WHERE Code STARTING WITH 'U' ORDER BY Code)"), QStringLiteral("U001,U002"));
+    EXPECT_EQ(Row("SELECT LIST(Code, ',') FROM (SELECT Code FROM HR_BRANCH WHERE Code IN ('KL', 'PG') ORDER BY Code)"), QStringLiteral("KL,PG"));
 }
 
 TEST_F(Migration, EMASMapsBanksAndKeepsDatesOutOfOrderAsNotes)
@@ -224,7 +249,14 @@ TEST_F(Migration, AutoCountKeepsNothingWhenARowIsRefusedAndRefusesAFileOfAnother
     WriteAutoCountBackup(file, { .DuplicateEmployee = true });
     const auto before = RowCounts();
     TDataImport_AutoCount autocount;
-    EXPECT_ANY_THROW(Run(autocount, file));
+    // The refusal names the record and says what to do.
+    try {
+        Run(autocount, file);
+        ADD_FAILURE() << "imported";
+    } catch (const EUserError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Employee A001 (Siti Again) was not imported: "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("and import again; nothing of this import was kept."))) << e.Message().toStdString();
+    }
     EXPECT_EQ(RowCounts(), before);
 
     const QString plain = Dir.filePath("plain.P01");
@@ -343,3 +375,24 @@ INSTANTIATE_TEST_SUITE_P(Migration, AutoCountDamaged,
         TDamagedAutoCount { "its description overwritten", { .DamageAt = 100 }, DamagedPrefix },
         TDamagedAutoCount { "without its database backup", { .WithoutBackupMember = true },
             [](const QString& file) { return FormatResString(rc_BackupMemberMissing, { file, "$$_APP$$.$$$", "the database backup" }); } }));
+
+// The child of AKilledImportLeavesTheCompanyAsItWasAndARerunCompletes: the
+// UBS import of the folder into the company, killed (SIGKILL) when its
+// employee step starts, its codes written in its transaction.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string_view(argv[1]) == "--kill-import") {
+        TOffscreenKit::App();
+        const QString database = QString::fromUtf8(argv[2]);
+        const IDBConnectionPtr db = TFBDatabase::Open(TDBConnectionParams::FromSettings(database));
+        const IDataSnapBrokerPtr broker = TDataSnapBroker::New(TFBDatabase::Open(TDBConnectionParams::FromSettings(database)), TDataSnapSession::Open(db, "ADMIN"));
+        TDataImport_UBS ubs;
+        ubs.Import(QString::fromUtf8(argv[3]), broker, [](const QString& line) {
+            if (line == QLatin1String("Import Employee"))
+                ::raise(SIGKILL);
+        });
+        return 3;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
