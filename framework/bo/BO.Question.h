@@ -1,9 +1,9 @@
 #pragma once
 // What the rules of a screen's business objects ask the user: confirmations,
 // notices and the forms they show modally. The rules never open a window
-// themselves; they ask the process's question handler, which the desktop
-// client installs (a thread may have one of its own). Without one, every
-// question takes its safe answer: a
+// themselves; they ask the question handler of their thread when it has one
+// (a background run answers its own), else the process's, which the desktop
+// client installs. Without one, every question takes its safe answer: a
 // Yes/No question is answered No, a notice is acknowledged, a form is not
 // confirmed. Tests install scripted answers (TScriptedQuestions) and read
 // back what was asked.

@@ -1970,17 +1970,27 @@ public:
 
     // Runs the service to its end, handing each piece of its output to sink
     // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
-    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink)
+    // With in, the service reads its input from this program: each request
+    // for input (isc_info_svc_stdin) is answered from in, an empty answer at
+    // its end. What the service fails with is raised by the query that
+    // learns of it.
+    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink, QIODevice* in = nullptr)
     {
-        // The engine reads the buffer's length as 16 bits.
+        // The engine reads the buffers' lengths as 16 bits.
+        constexpr unsigned kChunk = 32000;
         std::vector<unsigned char> buffer(32 * 1024);
-        const unsigned char items[] = { item };
+        std::vector<unsigned char> send;
+        std::vector<unsigned char> items { item };
+        if (in)
+            items.insert(items.begin(), isc_info_svc_stdin);
         for (;;) {
-            FService->query(&FSt, 0, nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
+            FService->query(&FSt, unsigned(send.size()), send.empty() ? nullptr : send.data(), unsigned(items.size()), items.data(),
+                unsigned(buffer.size()), buffer.data());
+            send.clear();
             const unsigned char* p = buffer.data();
             const unsigned char* end = p + buffer.size();
             bool more = false;
-            unsigned got = 0;
+            unsigned got = 0, wanted = 0;
             while (p < end && *p != isc_info_end) {
                 const unsigned char tag = *p++;
                 if (tag == isc_info_truncated) {
@@ -1989,6 +1999,11 @@ public:
                 }
                 if (tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
                     more = true;
+                    continue;
+                }
+                if (in && tag == isc_info_svc_stdin) {
+                    wanted = unsigned(isc_portable_integer(p, 4));
+                    p += 4;
                     continue;
                 }
                 if (tag != item)
@@ -2000,66 +2015,16 @@ public:
                 got += length;
                 p += length;
             }
-            if (!more && got == 0)
-                return;
-        }
-    }
-
-    // Runs a service that reads its input from this program: each request
-    // for input (isc_info_svc_stdin) is answered from in, an empty answer at
-    // its end; each output line goes to line. What the service fails with is
-    // raised by the query that learns of it.
-    void Feed(QIODevice& in, const std::function<void(const QString&)>& line)
-    {
-        // The engine reads the buffers' lengths as 16 bits.
-        constexpr unsigned kChunk = 32000;
-        std::vector<unsigned char> buffer(32 * 1024);
-        std::vector<unsigned char> send;
-        const unsigned char items[] = { isc_info_svc_stdin, isc_info_svc_line };
-        for (;;) {
-            FService->query(&FSt, unsigned(send.size()), send.empty() ? nullptr : send.data(), sizeof items, items, unsigned(buffer.size()),
-                buffer.data());
-            send.clear();
-            const unsigned char* p = buffer.data();
-            const unsigned char* end = p + buffer.size();
-            bool busy = false;
-            unsigned wanted = 0;
-            while (p < end && *p != isc_info_end) {
-                const unsigned char tag = *p++;
-                if (tag == isc_info_truncated) {
-                    busy = true;
-                    break;
-                }
-                if (tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
-                    busy = true;
-                    continue;
-                }
-                if (tag == isc_info_svc_stdin) {
-                    wanted = unsigned(isc_portable_integer(p, 4));
-                    p += 4;
-                    continue;
-                }
-                if (tag != isc_info_svc_line)
-                    throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
-                const unsigned length = unsigned(isc_portable_integer(p, 2));
-                p += 2;
-                if (length) {
-                    busy = true;
-                    if (line)
-                        line(QString::fromUtf8(reinterpret_cast<const char*>(p), int(length)).trimmed());
-                }
-                p += length;
-            }
             if (wanted) {
-                const QByteArray data = in.read(qint64(std::min(wanted, kChunk)));
+                const QByteArray data = in->read(qint64(std::min(wanted, kChunk)));
                 send.push_back(isc_info_svc_line);
                 send.push_back(uchar(data.size() & 0xFF));
                 send.push_back(uchar((data.size() >> 8) & 0xFF));
                 send.insert(send.end(), data.begin(), data.end());
                 send.push_back(isc_info_end);
-                busy = true;
+                more = true;
             }
-            if (!busy)
+            if (!more && got == 0)
                 return;
         }
     }
@@ -2126,14 +2091,15 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                 b->insertTag(&st, isc_spb_verbose);
                 service.Start(b);
                 b->dispose();
-                service.Feed(in, [&](const QString& line) {
+                service.Drain(isc_info_svc_line, [&](const char* data, unsigned length) {
+                    const QString line = QString::fromUtf8(data, int(length)).trimmed();
                     if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
                         failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
                     if (line.contains(QLatin1String("finishing, closing, and going home")))
                         finished = true;
                     if (options.Line)
                         options.Line(line);
-                });
+                }, &in);
             },
             QStringLiteral("Cannot restore the database %1").arg(params.Database));
     } catch (const EDBError& e) {

@@ -136,7 +136,7 @@ void TDataImport_Migration::Save(IBOBinding& binding, const IBO& record, const Q
 {
     try {
         binding.Save();
-    } catch (const EUserError& e) {
+    } catch (const Exception& e) {
         // The record by what it is, its code and its name; the refusal in
         // the rules' words; what to do.
         QString kind = key;
