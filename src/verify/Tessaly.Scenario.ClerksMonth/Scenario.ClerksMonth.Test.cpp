@@ -416,8 +416,9 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
 {
     {
         TReportWindow* epf = OpenReport("{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", &SetMonth);
-        const QStringList page = Printed(*epf, QStringLiteral("Clerk.EPF.BorangA"));
-        EXPECT_TRUE(page.value(0).contains(QString::fromUtf8(kPeople[3].Name))) << page.value(0).toStdString();
+        const QString page = Printed(*epf, QStringLiteral("Clerk.EPF.BorangA")).value(0).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("Lim Mei Ling 790220105674 23456783 2,420.00 2,640.00"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String("Rahim Uddin"))) << "no EPF of the foreign worker";
         epf->Pages()->setCurrentWidget(epf->DataForm());
         TOffscreenKit::SavePng(epf, QStringLiteral("Clerk.EPF.BorangA.Data"));
         SaveToFile(*epf->DataForm(), "EPF.BorangA.WF", [](QWidget& form) {
@@ -432,7 +433,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     }
     {
         TReportWindow* socso = OpenReport("{41C59243-4E49-4FCE-B241-ED1C782DA42D}", &SetMonth);
-        Printed(*socso, QStringLiteral("Clerk.SOCSO.8A"));
+        const QString page = Printed(*socso, QStringLiteral("Clerk.SOCSO.8A")).value(0).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("Rahim Uddin 0.00 61.90 61.90"))) << page.toStdString();
         socso->Pages()->setCurrentWidget(socso->DataForm());
         TOffscreenKit::SavePng(socso, QStringLiteral("Clerk.SOCSO.8A.Data"));
         SaveToFile(*socso->DataForm(), "SOCSO.Borang8A.WF", [](QWidget& form) { form.findChild<QPushButton*>(QStringLiteral("btnSave"))->click(); });
@@ -444,7 +446,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     }
     {
         TReportWindow* eis = OpenReport("{8FE67F1E-889A-4148-AB85-88F77E3CD04F}", &SetMonth);
-        Printed(*eis, QStringLiteral("Clerk.EIS.Lampiran1"));
+        const QString page = Printed(*eis, QStringLiteral("Clerk.EIS.Lampiran1")).value(0).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("Tan Chee Keong 850304145671 7.50 7.50 15.00"))) << page.toStdString();
         eis->Pages()->setCurrentWidget(eis->DataForm());
         TOffscreenKit::SavePng(eis, QStringLiteral("Clerk.EIS.Lampiran1.Data"));
         SaveToFile(*eis->DataForm(), "EIS.Lampiran1.PERKESO.WF", [](QWidget& form) { form.findChild<QPushButton*>(QStringLiteral("btnSave"))->click(); });
@@ -458,7 +461,8 @@ TEST_F(ClerksMonth, TheAgencysReturnsHoldTheMonth)
     }
     {
         TReportWindow* cp39 = OpenReport("{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", &SetMonth);
-        Printed(*cp39, QStringLiteral("Clerk.CP39"));
+        const QString page = Printed(*cp39, QStringLiteral("Clerk.CP39")).value(0).simplified();
+        EXPECT_TRUE(page.contains(QLatin1String("Ravi a/l Subramaniam 620401085673 SG 1023456280 264.00"))) << page.toStdString();
         cp39->Pages()->setCurrentWidget(cp39->DataForm());
         TOffscreenKit::SavePng(cp39, QStringLiteral("Clerk.CP39.Data"));
         SaveToFile(*cp39->DataForm(), "Tax.BorangCP39.WF", [](QWidget& form) {
@@ -480,7 +484,9 @@ TEST_F(ClerksMonth, TheSalaryCreditFileHoldsTheNetPays)
         pf.findChild<TLookupEdit*>(QStringLiteral("edProcess"))->SetValue(QString::number(Run));
         pf.findChild<TLookupEdit*>(QStringLiteral("edPaymentMethod"))->SetValue(QStringLiteral("MBB"));
     });
-    Printed(*bank, QStringLiteral("Clerk.CreditBank"));
+    const QString page = Printed(*bank, QStringLiteral("Clerk.CreditBank")).value(0).simplified();
+    // 2,034.75 + 3,355.75 + 7,536.00 + 15,930.35 + 9,069.00.
+    EXPECT_TRUE(page.contains(QLatin1String("Total 5 37,925.85"))) << page.toStdString();
     bank->Pages()->setCurrentWidget(bank->DataForm());
     TOffscreenKit::SavePng(bank, QStringLiteral("Clerk.CreditBank.Data"));
     TScriptedDialogs& dialogs = Company->Dialogs();
