@@ -61,7 +61,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // wage types, contribution groups or payment methods another user changed
     // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
     // headings (hc_HomeGroup_...) join the 88 captions.
-    EXPECT_EQ(rc, 858);
+    EXPECT_EQ(rc, 870);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
