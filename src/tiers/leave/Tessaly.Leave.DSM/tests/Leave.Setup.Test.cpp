@@ -267,33 +267,28 @@ TEST_F(LeaveGroupTest, ALineNamingAScriptTheCompanyLacksIsRefusedNamingTheLeaveT
         { "CalcBF", "AL", rc_LeaveScriptPurposeCarryForward },
         { "CalcAmount", "UL", rc_LeaveScriptPurposeAmount },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Field);
+    // A new group "G2" of one line naming the script in the field; the save's refusal.
+    const auto save = [&](const char* type, const char* field) {
         auto binding = Binding("LV.LeaveGroup.OPF");
         auto group = IntfCast<IBO_LV_Group>(binding->Append());
         group->SetCode("G2");
         group->SetDescription("Second");
         auto line = IntfCast<IBO_LV_Group_Detail>(group->Find("LeaveGroupDetail"));
         IntfCast<IDataStoreController>(line)->Append();
-        line->SetLeaveType(QLatin1String(c.Type));
-        line->SetFieldValue(QLatin1String(c.Field), TVariant(missing));
-        EXPECT_EQ(LeaveRefusal([&] { binding->Save(); }),
-            FormatResString(rc_LeaveGroupLineNamesAMissingScript, { "G2", c.Type, LoadResString(c.Purpose) }));
+        line->SetLeaveType(QLatin1String(type));
+        line->SetFieldValue(QLatin1String(field), TVariant(missing));
+        return LeaveRefusal([&] { binding->Save(); });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        EXPECT_EQ(save(c.Type, c.Field), FormatResString(rc_LeaveGroupLineNamesAMissingScript, { "G2", c.Type, LoadResString(c.Purpose) }));
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM LV_GROUP WHERE Code = 'G2'"), "0");
     }
 
     // Kept under that GUID, the same line saves.
     Db->Execute("INSERT INTO SY_DIY (AutoKey, GUID, Description, DIYType, DataVer, Data, RowVer) VALUES (?, ?, 'Own', 4, 1, ?, 1)",
         { Db->NextValue("SY_DIY"), missing, QByteArray("begin Amount := LeaveBalance; end.") });
-    auto binding = Binding("LV.LeaveGroup.OPF");
-    auto group = IntfCast<IBO_LV_Group>(binding->Append());
-    group->SetCode("G2");
-    group->SetDescription("Second");
-    auto line = IntfCast<IBO_LV_Group_Detail>(group->Find("LeaveGroupDetail"));
-    IntfCast<IDataStoreController>(line)->Append();
-    line->SetLeaveType("AL");
-    line->SetCalcBF(missing);
-    EXPECT_EQ(LeaveRefusal([&] { binding->Save(); }), QStringLiteral("(accepted)"));
+    EXPECT_EQ(save("AL", "CalcBF"), QStringLiteral("(accepted)"));
     EXPECT_EQ(Rows("SELECT CalcBF FROM LV_GROUP_DTL WHERE Code = 'G2'"), missing);
 }
 
