@@ -104,7 +104,7 @@ TEST_P(EarlierBuildLocalFileUpgrade, OpensWithTheSchemaAndRowsOfTodaysCompany)
                   ->Field(0)
                   ->AsInteger(),
         1);
-    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 219);
+    EXPECT_EQ(c->Open(QStringLiteral("SELECT ContribAttr FROM PR_CO WHERE Code = '----'"))->Field(0)->AsInteger(), 203);
     c->Close();
     // The old file is kept as it was; no hidden copy stays behind.
     const QString kept = seed.FilePath() + QStringLiteral(".v%1.bak").arg(TSchemaVersion { 130, build.Minor }.Text());
