@@ -67,7 +67,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // The refusals of wrong and damaged input (rc_CloudReply..., rc_Backup...,
     // rc_ClickSkipped..., rc_ImportRecordRefused) and what a synchronisation
     // tells at its end (rc_CloudSyncNotTaken and the lines it lists).
-    EXPECT_EQ(rc, 879);
+    EXPECT_EQ(rc, 901);
     EXPECT_EQ(hc, 92);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
