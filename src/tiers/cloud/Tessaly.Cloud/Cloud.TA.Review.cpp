@@ -295,12 +295,13 @@ void TTimeAttendanceReview::MergeStored()
 {
     if (!FConn)
         return;
-    // Every stored pair and summary not yet held (by AutoKey).
+    // Every stored pair and summary not yet held (by AutoKey); a pair kept
+    // without a calendar day too, so that its open day is put to the user.
     const IDSPtr pairs = FConn->Open(QStringLiteral(
         "SELECT A.AutoKey, A.TransDate, A.Employee, B.DayType, B.Session, A.CalKey, A.InKey, A.OutKey, A.SessionInNo, A.SessionOutNo, "
         "A.ExpectedInTime, A.ExpectedOutTime, A.ActualInTime, A.ActualOutTime, A.AdjInTime, A.AdjOutTime, A.WorkDuration, A.BreakTime, "
         "A.DiffInTime, A.DiffOutTime, A.LocationStatus, A.IsTraveller, A.IsOT, A.InByManager, A.OutByManager, A.AttachmentsIn, A.AttachmentsOut, "
-        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A INNER JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
+        "A.RemarkIn, A.RemarkOut FROM TA_LOG_PAIR A LEFT JOIN TA_CALENDAR B ON A.Employee = B.Employee AND A.TransDate = B.CalDate"));
     for (pairs->First(); !pairs->Eof(); pairs->Next()) {
         const IDSFieldPtr key = pairs->FieldByName(QStringLiteral("AutoKey"));
         if (key->IsNull() || FLogPair->Locate(QStringLiteral("AutoKey"), { key->AsVariant() }))

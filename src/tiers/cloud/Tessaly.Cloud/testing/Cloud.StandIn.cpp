@@ -1,8 +1,11 @@
 #include "Cloud.StandIn.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QUrlQuery>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace {
 
@@ -315,6 +318,24 @@ std::vector<QByteArray> TCloudStandIn::Published(int64_t companyID, const QStrin
     std::lock_guard lock(FLock);
     const auto it = FPublished.find({ companyID, route });
     return it == FPublished.end() ? std::vector<QByteArray>() : it->second;
+}
+
+std::vector<std::pair<QString, QString>> TCloudStandIn::PublishedDocuments(int64_t companyID, const QString& route, const QString& folder) const
+{
+    std::vector<std::pair<QString, QString>> documents;
+    const char* member = route.startsWith(u"paysheet/") ? "payslip" : "eaform";
+    for (const QByteArray& body : Published(companyID, route)) {
+        const TStandInJson parsed = TStandInJson::parse(body);
+        for (const auto& e : parsed.at(member)) {
+            const QString path = QDir(folder).filePath(QStringLiteral("%1.pdf").arg(documents.size() + 1));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw std::runtime_error("cannot write " + path.toStdString());
+            out.write(QByteArray::fromBase64(QByteArray::fromStdString(e.at("data").get<std::string>())));
+            documents.emplace_back(QString::fromStdString(e.at("employee").get<std::string>()), path);
+        }
+    }
+    return documents;
 }
 
 std::optional<TCloudStandIn::TReply> TCloudStandIn::ServePublished(const TRequest& request, int64_t company, const QString& route)

@@ -77,6 +77,9 @@ public:
     // The bodies the publishing put to a route of the company ("paysheet/<PRKey>",
     // "eaform/<year>"), in order.
     std::vector<QByteArray> Published(int64_t companyID, const QString& route) const;
+    // The documents of those bodies, in order, each written decoded (the PDF
+    // as uploaded) into the folder as "<n>.pdf": its employee and its file.
+    std::vector<std::pair<QString, QString>> PublishedDocuments(int64_t companyID, const QString& route, const QString& folder) const;
 
     void RequireToken(const QString& token);
     void DropRequest(int n);

@@ -9,9 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -853,20 +850,15 @@ TEST_F(CloudScreen, PublishingPutsThePayslipsTheReportWindowPrintsOnePerEmployee
     address.Url = settings.BaseAddress(1);
     address.TimeoutMs = 30000;
     TCloudPublish::Payslip(Seed->Db, address, 42, prKey, QString::fromUtf16(kPayslipReportGroup));
-    const std::vector<QByteArray> bodies = StandIn->Published(42, QStringLiteral("paysheet/%1").arg(prKey));
-    ASSERT_EQ(bodies.size(), 1u);
-    const QJsonArray entries = QJsonDocument::fromJson(bodies[0]).object().value(QStringLiteral("payslip")).toArray();
-    ASSERT_EQ(entries.size(), 3);
+    const QString route = QStringLiteral("paysheet/%1").arg(prKey);
+    ASSERT_EQ(StandIn->Published(42, route).size(), 1u);
+    const auto documents = StandIn->PublishedDocuments(42, route, work.path());
+    ASSERT_EQ(documents.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const QJsonObject e = entries[i].toObject();
         const QString code = QStringLiteral("E%1").arg(i + 1);
         SCOPED_TRACE(code.toStdString());
-        EXPECT_EQ(e.value(QStringLiteral("employee")).toString(), code);
-        const QString file = QDir(work.path()).filePath(code + QStringLiteral(".pdf"));
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArray::fromBase64(e.value(QStringLiteral("data")).toString().toLatin1()));
-        out.close();
+        const auto& [employee, file] = documents[size_t(i)];
+        EXPECT_EQ(employee, code);
         EXPECT_EQ(ReportPdf::Pages(file), 1);
         EXPECT_EQ(ReportPdf::Text(file).split(u'\f').value(0).toStdString(), pages.value(i).toStdString());
         EXPECT_TRUE(pages.value(i).contains(QStringLiteral("Person ") + code));
