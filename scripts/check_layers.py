@@ -16,6 +16,11 @@ program's name tables, by which it loads the real packages a company needs,
 the verification frame's throwaway company and pay-run helpers, and the
 scenario tests' program-made company.
 
+Screens write no SQL: no string literal of a source under src/ui/ (outside
+tests/ and testing/) holds a statement text. A screen reads and writes
+through its module's data items, processors, server or client modules,
+whose built reads go through the user's views; a statement text does not.
+
 A test program also reads only its own package's tests/ folder: no build file
 names another package's tests/, and no source includes a header found only
 in another package's tests/. What several programs share is a *_testing
@@ -202,6 +207,61 @@ def check_tests_folders(root):
     return faults
 
 
+# A string literal (plain or raw) and the statement texts in one.
+LITERAL = re.compile(r'R"(\w*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)"', re.S)
+STATEMENT = re.compile(r"\bSELECT\b[\s\S]*\bFROM\b|^\s*SELECT\s|\bINSERT\s+INTO\b|\bUPDATE\s+[A-Z_$]+\s+SET\b|\bDELETE\s+FROM\b"
+                       r"|\b(?:CREATE|ALTER|DROP|RECREATE)\s+(?:VIEW|TABLE|INDEX|TRIGGER|PROCEDURE|PACKAGE|FUNCTION|GENERATOR|SEQUENCE)\b"
+                       r"|\bEXECUTE\s+(?:PROCEDURE|BLOCK)\b|\bMERGE\s+INTO\b|\bWHERE\s+[\w.]+\s*(?:=|<>|>=|<=|IN\b|LIKE\b|IS\b|BETWEEN\b)")
+LINE_COMMENT = re.compile(r'//[^\n]*')
+# Screens that still hold statement texts, to be moved below the screens.
+KNOWN_STATEMENT_TEXTS = {
+    "src/ui/hr/Tessaly.DataImport/Payroll.DataImport.AutoCount.cpp",
+    "src/ui/hr/Tessaly.DataImport/Payroll.DataImport.Frame.cpp",
+    "src/ui/hr/Tessaly.HR.DIY/HR.DIY.Reg.cpp",
+    "src/ui/hr/Tessaly.HRBO.UI.impl/HR.BO.UI.Impl.cpp",
+    "src/ui/leave/Tessaly.Leave.UI/Leave.Attachments.cpp",
+    "src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp",
+    "src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp",
+    "src/ui/payroll/Tessaly.Payroll.GUI/PaySheet.Claim.fm.cpp",
+    "src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp",
+    "src/ui/payroll/Tessaly.PayrollBO.UI.impl/Payroll.Trans.BO.UI.Impl.cpp",
+    "src/ui/payroll/Tessaly.PayrollUI/Cloud.Pending.Claim.Preview.fm.cpp",
+    "src/ui/shell/Tessaly/Leave.DataProvider.cpp",
+    "src/ui/shell/Tessaly/Payroll.DataProvider.cpp",
+    "src/ui/shell/Tessaly/Payroll.Database.Clone.cpp",
+    "src/ui/shell/Tessaly/Payroll.Startup.cpp",
+    "src/ui/shell/Tessaly/Payroll.View.Map.cpp",
+    "src/ui/shell/Tessaly/Shell.App.cpp",
+}
+
+
+def statement_texts(text):
+    """(line, text) of each literal of a source that holds a statement."""
+    # A comment's quotes are no literal (a comment with an odd count is kept: it may be inside one).
+    text = LINE_COMMENT.sub(lambda m: " " * len(m.group(0)) if m.group(0).count('"') % 2 == 0 else m.group(0), text)
+    for m in LITERAL.finditer(text):
+        body = m.group(2) if m.group(2) is not None else m.group(3)
+        if STATEMENT.search(body):
+            yield text.count("\n", 0, m.start()) + 1, body
+
+
+def check_statement_texts(root):
+    faults = []
+    for folder, _, names in os.walk(os.path.join(root, "src", "ui")):
+        for n in sorted(names):
+            rel = os.path.relpath(os.path.join(folder, n), root)
+            if not n.endswith((".h", ".cpp", ".inc")) or tests_owner(rel) is not None or "/testing/" in rel:
+                continue
+            found = list(statement_texts(open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()))
+            if rel in KNOWN_STATEMENT_TEXTS:
+                if not found:
+                    faults.append(f"{rel} holds no statement text any more: take it off KNOWN_STATEMENT_TEXTS")
+                continue
+            for line, body in found:
+                faults.append(f"{rel}:{line} holds a statement text ({body.strip()[:60]}): a screen reads and writes through its module's data layer")
+    return faults
+
+
 # A declared link to a library of ours is used: a source of the target (or of
 # an object library it takes in), or a header of the target's own (beside its
 # sources or in a folder it includes from) that those include, includes a
@@ -304,14 +364,14 @@ def check_used_links(targets, root, build):
 def main():
     graph, root = sys.argv[1], sys.argv[2]
     targets = read_graph(graph)
-    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root)
+    faults = (check_links(targets) + check_includes(root) + check_tests_folders(root) + check_statement_texts(root)
               + check_used_links(targets, root, os.path.dirname(os.path.abspath(graph))))
     for f in faults:
         print(f)
     if faults:
         print(f"{len(faults)} faults", file=sys.stderr)
         return 1
-    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name.")
+    print("Layers hold: no target links, and no source includes, a higher layer; every link is used; no two headers share a name; no screen holds a statement text.")
     return 0
 
 
