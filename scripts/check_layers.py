@@ -211,28 +211,11 @@ def check_tests_folders(root):
 LITERAL = re.compile(r'R"(\w*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)"', re.S)
 STATEMENT = re.compile(r"\bSELECT\b[\s\S]*\bFROM\b|^\s*SELECT\s|\bINSERT\s+INTO\b|\bUPDATE\s+[A-Z_$]+\s+SET\b|\bDELETE\s+FROM\b"
                        r"|\b(?:CREATE|ALTER|DROP|RECREATE)\s+(?:VIEW|TABLE|INDEX|TRIGGER|PROCEDURE|PACKAGE|FUNCTION|GENERATOR|SEQUENCE)\b"
-                       r"|\bEXECUTE\s+(?:PROCEDURE|BLOCK)\b|\bMERGE\s+INTO\b|\bWHERE\s+[\w.]+\s*(?:=|<>|>=|<=|IN\b|LIKE\b|IS\b|BETWEEN\b)")
+                       r"|\bEXECUTE\s+(?:PROCEDURE|BLOCK)\b|\bMERGE\s+INTO\b|\bWHERE\s+[\w.]+\s*(?:=|<>|>=|<=|IN\b|LIKE\b|IS\b|BETWEEN\b)"
+                       # In any case, where the words around tell it from a caption ("Select the employees from the list").
+                       r"|(?i:\bSELECT\s+(?:FIRST\s+\d+\s+|DISTINCT\s+)?(?:\*|[\w.$]+\s*(?:,|\bFROM\b)|COUNT\s*\(|SUM\s*\())"
+                       r"|(?i:\bINSERT\s+INTO\s+[\w$]+|\bDELETE\s+FROM\s+[\w$]+|\bUPDATE\s+[\w$]+\s+SET\s+[\w$]+\s*=)")
 LINE_COMMENT = re.compile(r'//[^\n]*')
-# Screens that still hold statement texts, to be moved below the screens.
-KNOWN_STATEMENT_TEXTS = {
-    "src/ui/hr/Tessaly.DataImport/Payroll.DataImport.AutoCount.cpp",
-    "src/ui/hr/Tessaly.DataImport/Payroll.DataImport.Frame.cpp",
-    "src/ui/hr/Tessaly.HR.DIY/HR.DIY.Reg.cpp",
-    "src/ui/hr/Tessaly.HRBO.UI.impl/HR.BO.UI.Impl.cpp",
-    "src/ui/leave/Tessaly.Leave.UI/Leave.Attachments.cpp",
-    "src/ui/leave/Tessaly.Leave.UI/Leave.MVP.cpp",
-    "src/ui/leave/Tessaly.Leave.UI/Leave.Open.fm.cpp",
-    "src/ui/payroll/Tessaly.Payroll.GUI/PaySheet.Claim.fm.cpp",
-    "src/ui/payroll/Tessaly.Payroll.GUI/payment/Payroll.Accounting.Export.cpp",
-    "src/ui/payroll/Tessaly.PayrollBO.UI.impl/Payroll.Trans.BO.UI.Impl.cpp",
-    "src/ui/payroll/Tessaly.PayrollUI/Cloud.Pending.Claim.Preview.fm.cpp",
-    "src/ui/shell/Tessaly/Leave.DataProvider.cpp",
-    "src/ui/shell/Tessaly/Payroll.DataProvider.cpp",
-    "src/ui/shell/Tessaly/Payroll.Database.Clone.cpp",
-    "src/ui/shell/Tessaly/Payroll.Startup.cpp",
-    "src/ui/shell/Tessaly/Payroll.View.Map.cpp",
-    "src/ui/shell/Tessaly/Shell.App.cpp",
-}
 
 
 def statement_texts(text):
@@ -252,12 +235,7 @@ def check_statement_texts(root):
             rel = os.path.relpath(os.path.join(folder, n), root)
             if not n.endswith((".h", ".cpp", ".inc")) or tests_owner(rel) is not None or "/testing/" in rel:
                 continue
-            found = list(statement_texts(open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()))
-            if rel in KNOWN_STATEMENT_TEXTS:
-                if not found:
-                    faults.append(f"{rel} holds no statement text any more: take it off KNOWN_STATEMENT_TEXTS")
-                continue
-            for line, body in found:
+            for line, body in statement_texts(open(os.path.join(root, rel), encoding="utf-8", errors="replace").read()):
                 faults.append(f"{rel}:{line} holds a statement text ({body.strip()[:60]}): a screen reads and writes through its module's data layer")
     return faults
 

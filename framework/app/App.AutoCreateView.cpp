@@ -88,6 +88,54 @@ void DropUserView(const IDBConnectionPtr& connection, const QString& name)
         connection->Execute(QStringLiteral("DROP VIEW ") + CheckSQLIdentifier(view));
 }
 
+void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& userName, const std::vector<TEmployeeRowsTable>& tables,
+    const ISQLClausePtr& permitted)
+{
+    const QString where = permitted ? QStringLiteral(" WHERE ") + SQLWithLiterals(permitted) : QString();
+    auto tx = connection->StartTransaction();
+    for (const TEmployeeRowsTable& t : tables) {
+        CheckSQLIdentifier(t.Table);
+        CheckSQLIdentifier(t.EmployeeColumn);
+        int64_t key = 0;
+        QString earlier;
+        auto row = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND ObjectID = ? AND FilterKey = 0"),
+            { userName, t.Table });
+        if (!row->Eof()) {
+            key = row->Field(0)->AsInt64();
+            earlier = row->Field(1)->AsString().trimmed();
+        }
+        row->Close();
+        if (!earlier.isEmpty())
+            DropUserView(connection, earlier);
+
+        const QString view = TUniqueName::New(QStringLiteral("V_"));
+        connection->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (SELECT Code FROM HR_EMP%4)")
+                                .arg(CheckSQLIdentifier(view), t.Table, t.EmployeeColumn, where));
+        if (key == 0)
+            connection->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) "
+                                               "VALUES (?, ?, 0, ?, ?, 0, 0)"),
+                { connection->NextValue(QStringLiteral("SY_VIEW")), userName, view, t.Table });
+        else
+            connection->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, key });
+    }
+    tx->Commit();
+}
+
+void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userName)
+{
+    auto tx = connection->StartTransaction();
+    std::vector<std::pair<int64_t, QString>> recorded;
+    auto rows = connection->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"), { userName });
+    for (; !rows->Eof(); rows->Next())
+        recorded.emplace_back(rows->Field(0)->AsInt64(), rows->Field(1)->AsString().trimmed());
+    rows->Close();
+    for (const auto& [key, view] : recorded) {
+        DropUserView(connection, view);
+        connection->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
+    }
+    tx->Commit();
+}
+
 QString SQLWithLiterals(const ISQLClausePtr& clause)
 {
     const TSQLStatement s = RenderSQL(clause);

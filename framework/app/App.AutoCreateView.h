@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "DB.Intf.h"
 #include "SQL.Intf.h"
@@ -49,6 +50,22 @@ public:
 // V_LV_APP or V_PT_CL, or a table) is left alone: the row is the caller's to
 // remove.
 void DropUserView(const IDBConnectionPtr& connection, const QString& name);
+
+// A table of employees' rows and its column that names the employee.
+struct TEmployeeRowsTable {
+    QString Table;
+    QString EmployeeColumn;
+};
+// Makes the user's views over the tables given, each showing the rows of
+// the employees of HR_EMP that permitted selects (every employee without
+// one), recorded in SY_VIEW per user and table (FilterKey 0): a table's
+// earlier view is dropped (DropUserView) and its row pointed at the new
+// one. One transaction: a failure leaves the earlier set in force.
+void CreateEmployeeViews(const IDBConnectionPtr& connection, const QString& userName, const std::vector<TEmployeeRowsTable>& tables,
+    const ISQLClausePtr& permitted);
+// Removes every SY_VIEW row of the user (FilterKey 0) and drops the views
+// they name (DropUserView), in one transaction.
+void DropEmployeeViews(const IDBConnectionPtr& connection, const QString& userName);
 
 // The text of a rendered condition with each value written in place as an
 // SQL literal (text quoted with its quotes doubled, numbers as digits, dates

@@ -322,3 +322,11 @@ std::vector<std::pair<QString, typename TImportMapperCatalog<TMapper, Args...>::
 
 template class TImportMapperCatalog<TCSV_To_BOPF, IDataSnapBrokerPtr, const QString&, QChar, QChar>;
 template class TImportMapperCatalog<TJSON_To_BOPF, IDataSnapBrokerPtr, const QString&>;
+
+QStringList ImportTableCodes(const IDBConnectionPtr& connection, const QString& table)
+{
+    QStringList codes;
+    for (IDSPtr ds = connection->Open(QStringLiteral("SELECT Code FROM %1").arg(CheckSQLIdentifier(table))); !ds->Eof(); ds->Next())
+        codes << ds->Field(0)->AsString();
+    return codes;
+}

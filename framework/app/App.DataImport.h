@@ -109,6 +109,11 @@ private:
 using TImportFailure = std::function<void(size_t mapper, int row, const QString& refusal)>;
 void ImportInEmployeeOrder(const IDBConnectionPtr& connection, const std::vector<TCSV_To_BOPF*>& mappers, const TImportFailure& failed = nullptr);
 
+// Every code of a code table as it is stored: the whole table, not a
+// user's view of it (a code another user's restriction hides still exists,
+// and an import must not make it twice).
+QStringList ImportTableCodes(const IDBConnectionPtr& connection, const QString& table);
+
 // The mappers by import-kind name, in registration order.
 template <class TMapper, class... Args>
 class TImportMapperCatalog {

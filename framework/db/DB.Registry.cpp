@@ -16,6 +16,11 @@ bool TDBRegistry::Has(const QString& key) const
     return !Get(key).isEmpty();
 }
 
+bool TDBRegistry::HasRow(const QString& key) const
+{
+    return !FConnection->Open(QStringLiteral("SELECT 1 FROM SY_REGISTRY WHERE RName = ?"), { key })->Eof();
+}
+
 void TDBRegistry::Set(const QString& key, const QString& value)
 {
     FConnection->Execute(QStringLiteral("UPDATE OR INSERT INTO SY_REGISTRY (RName, RType, RValue, RowVer) VALUES (?, 1, ?, 0) MATCHING (RName)"),

@@ -11,6 +11,8 @@ public:
     QString Get(const QString& key) const;
     // Whether the key holds a value.
     bool Has(const QString& key) const;
+    // Whether the key has its row, a value in it or not.
+    bool HasRow(const QString& key) const;
     void Set(const QString& key, const QString& value);
     // The byte stream under the key; empty when absent or empty.
     QByteArray GetBytes(const QString& key) const;

@@ -7,13 +7,12 @@
 #include "Grid.Model.h"
 #include "Grid.View.h"
 
-TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params,
+TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, ISQLClausePtr query,
     std::vector<std::pair<QString, QString>> columns, QObject* parent)
     : QObject(parent)
     , FGrid(grid)
     , FBroker(std::move(broker))
-    , FSQL(std::move(sql))
-    , FParams(std::move(params))
+    , FQuery(std::move(query))
     , FColumns(std::move(columns))
 {
     connect(FGrid->Table(), &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
@@ -22,13 +21,12 @@ TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QSt
     Refresh();
 }
 
-TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QString sql, TDBParams params, TFieldDefs carried,
+TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, ISQLClausePtr query, TFieldDefs carried,
     TColumnsOf columnsOf, TModelReady modelReady, QObject* parent)
     : QObject(parent)
     , FGrid(grid)
     , FBroker(std::move(broker))
-    , FSQL(std::move(sql))
-    , FParams(std::move(params))
+    , FQuery(std::move(query))
     , FCarried(std::move(carried))
     , FColumnsOf(std::move(columnsOf))
     , FModelReady(std::move(modelReady))
@@ -39,12 +37,16 @@ TGridDataBinder::TGridDataBinder(TGridView* grid, IDataSnapBrokerPtr broker, QSt
     Refresh();
 }
 
-void TGridDataBinder::SetQuery(QString sql, TDBParams params, TFieldDefs carried)
+void TGridDataBinder::SetQuery(ISQLClausePtr query, TFieldDefs carried)
 {
-    FSQL = std::move(sql);
-    FParams = std::move(params);
+    FQuery = std::move(query);
     FCarried = std::move(carried);
     Refresh();
+}
+
+QString TGridDataBinder::SQL() const
+{
+    return FQuery ? RenderSQL(FQuery).Text : QString();
 }
 
 TGridDataBinder::~TGridDataBinder()
@@ -61,7 +63,7 @@ void TGridDataBinder::Refresh()
     const IMemDataSetPtr rows = TMemDataSet::New(QStringLiteral("Rows"));
     if (!FCarried.empty())
         rows->AddFields(FCarried);
-    rows->CopyFrom(*FBroker->GetConnection()->Open(FSQL, FParams));
+    rows->CopyFrom(*DataSnapReadConnection(*FBroker)->Open(FQuery));
     rows->First();
     // What the user showed and hid, kept across the read.
     std::vector<std::pair<QString, bool>> shown;

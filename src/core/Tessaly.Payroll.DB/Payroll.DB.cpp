@@ -399,3 +399,21 @@ void TPayrollDB::CheckVersion(const IDBConnectionPtr& c)
     if (version != QString::number(TPayrollSchema::Major))
         RaiseResString(rc_DatabaseVersionNotSupported, { c->DatabaseName(), version, QString::number(TPayrollSchema::Major) });
 }
+
+std::vector<TVariant> TPayrollDB::ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns)
+{
+    for (const QString& c : columns)
+        CheckSQLIdentifier(c);
+    const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM SY_PROFILE ORDER BY AutoKey").arg(columns.join(QStringLiteral(", "))));
+    std::vector<TVariant> values;
+    if (!row->Eof())
+        for (int i = 0; i < row->FieldCount(); ++i)
+            values.push_back(row->Field(i)->IsNull() ? TVariant() : row->Field(i)->AsVariant());
+    return values;
+}
+
+QString TPayrollDB::CompanyName(const IDBConnectionPtr& connection)
+{
+    const std::vector<TVariant> values = ProfileValues(connection, { QStringLiteral("CompanyName") });
+    return values.empty() || values[0].IsNull() ? QString() : values[0].AsString().trimmed();
+}

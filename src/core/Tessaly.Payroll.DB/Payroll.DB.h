@@ -41,4 +41,9 @@ public:
     // employee names). A script the company has, changed or not, is kept. In
     // the caller's transaction.
     static void AddShippedScripts(const IDBConnectionPtr& connection);
+    // The values of the columns given in the company's profile (its first
+    // row); none when it has no row.
+    static std::vector<TVariant> ProfileValues(const IDBConnectionPtr& connection, const QStringList& columns);
+    // The company's name in its profile, trimmed; empty when none.
+    static QString CompanyName(const IDBConnectionPtr& connection);
 };

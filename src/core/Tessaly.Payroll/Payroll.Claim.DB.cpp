@@ -218,3 +218,13 @@ TLoader_Claim& TLoader_Claim::Execute(const IDBConnectionPtr& aConn)
     }
     return *this;
 }
+
+QHash<QString, QString> ClaimTypeDescriptions(const IDBConnectionPtr& connection)
+{
+    auto select = TSQLSelectClause::New();
+    select->AddField(QStringLiteral("Code")).AddField(QStringLiteral("Description")).AddFrom(ClaimRel(QStringLiteral("PR_CL")));
+    QHash<QString, QString> descriptions;
+    for (const IDSPtr ds = connection->Open(select); !ds->Eof(); ds->Next())
+        descriptions[ds->Field(0)->AsString().trimmed()] = ds->Field(1)->AsString();
+    return descriptions;
+}

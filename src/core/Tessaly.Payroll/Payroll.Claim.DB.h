@@ -12,6 +12,7 @@
 // lists of at most a thousand codes (the database takes no longer list), so
 // a longer selection costs five statements per thousand employees.
 
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
 
 #include "DB.Intf.h"
@@ -38,3 +39,6 @@ private:
     QStringList FEmployees;
     std::shared_ptr<TClaimArray> FClaims;
 };
+
+// The description of every claim type by its code (codes trimmed).
+QHash<QString, QString> ClaimTypeDescriptions(const IDBConnectionPtr& connection);

@@ -116,6 +116,20 @@ TClaimTrans ClaimsOf(const THttpRequest& request, const THttpResponse& reply, co
 
 } // namespace
 
+TClaimEmployee ReadClaimEmployee(const IDBConnectionPtr& connection, const TSQLRelationMap& views, const QString& code)
+{
+    auto select = TSQLSelectClause::New();
+    for (const char* field : { "Name", "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" })
+        select->AddField(QLatin1String(field));
+    select->AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("HR_EMP")));
+    select->SetWhere(std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Code"), TValueString::New(code)));
+    const IDSPtr row = connection->Open(SQLWithRelations(select, views));
+    if (row->Eof())
+        return {};
+    auto text = [&](int i) { return row->Field(i)->IsNull() ? QString() : row->Field(i)->AsString(); };
+    return { text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7) };
+}
+
 QStringList TClaimTran::AttachmentsToStringArray() const { return ClaimLines(Attachments); }
 
 std::vector<QByteArray> TJSONProvider_Claim::Get(const IDBConnectionPtr& connection, bool resync)

@@ -28,6 +28,7 @@
 #include "Variant.h"
 
 class IDataSnapBroker;
+class TSQLRelationMap;
 using IDataSnapBrokerPtr = std::shared_ptr<IDataSnapBroker>;
 
 namespace CloudClaim {
@@ -66,6 +67,16 @@ struct TClaimTran {
     QStringList AttachmentsToStringArray() const;
 };
 using TClaimTrans = std::vector<TClaimTran>;
+
+// The name and organisation of a claim's employee, as the claim previews
+// show them.
+struct TClaimEmployee {
+    QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
+};
+// One employee read on connection with HR_EMP read as views has it (a
+// restricted user's, TDataSnapSession::Views): all empty when the code is
+// none of the employees he may see.
+TClaimEmployee ReadClaimEmployee(const IDBConnectionPtr& connection, const TSQLRelationMap& views, const QString& code);
 
 // One JSON text per claim type (PR_CL row); with resync every version is
 // raised first.

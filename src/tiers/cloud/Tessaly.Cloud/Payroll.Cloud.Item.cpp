@@ -53,6 +53,14 @@ QUrl TCloudSettings::BaseAddress(int version) const
     return url;
 }
 
+void TCloudToken::Unlink(const IDBConnectionPtr& connection)
+{
+    connection->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyID = NULL, APIVer = NULL"));
+    Store(connection, QString());
+    connection->Execute(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = NULL"));
+    connection->Execute(QStringLiteral("UPDATE PT_CL SET Cloud_AutoKey = NULL"));
+}
+
 void TCloudToken::Store(const IDBConnectionPtr& connection, const QString& clear)
 {
     if (clear.isEmpty()) {

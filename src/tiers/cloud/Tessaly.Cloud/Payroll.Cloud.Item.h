@@ -74,6 +74,11 @@ public:
     // The token in the clear, empty when none is kept; raises ESecretError
     // when the stored one does not open on this computer.
     static QString Read(const IDBConnectionPtr& connection);
+    // Forgets the company's link to the service: its ID and API version, the
+    // token and the service's keys of leave applications and claims, as a
+    // copy of the company must never speak for the original. In the
+    // caller's transaction.
+    static void Unlink(const IDBConnectionPtr& connection);
 };
 
 class TCloud_Item {

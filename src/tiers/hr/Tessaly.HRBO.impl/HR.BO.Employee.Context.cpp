@@ -47,3 +47,35 @@ int64_t THR_BOContext::DefaultDocNoSet(IBO& bo, const QString& docType)
     return key ? key->front().AsInt64() : 0;
 }
 
+
+int THR_BOContext::AttendanceSessionDays(IBO& bo, const QString& code)
+{
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return 0;
+    auto select = std::make_shared<TSQLSelectClause>();
+    select->AddField(std::make_shared<TSQLField_Aggregate>(QStringLiteral("COUNT"), TSQLOperand("AutoKey")), QString())
+        .AddFrom(std::make_shared<TSQLTableClause>(QStringLiteral("TA_CALENDAR")));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("Employee"), TValueString::New(code)),
+        std::make_shared<TSQLNullPredicate>(QStringLiteral("Session"), true),
+        std::make_shared<TSQLNotEqualsPredicate>(QStringLiteral("Session"), TValueString::New(QString())) }));
+    return DataSnapReadConnection(*broker)->Open(select)->Field(0)->AsInteger();
+}
+
+Currency THR_BOContext::LoanBalance(IBO& bo, const QString& code)
+{
+    const auto broker = BrokerOf(bo);
+    if (!broker)
+        return Currency();
+    auto select = std::make_shared<TSQLSelectClause>();
+    select->AddField(std::make_shared<TSQLField_Aggregate_Sum>(TSQLOperand("B.DR - B.CR")), QString())
+        .AddFrom(std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("HR_LO A")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("HR_LO_TRANS B")),
+            std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.AutoKey"), QStringLiteral("B.ParentKey"))));
+    select->SetWhere(std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.IsActive"), TValueInteger::New(1)),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.Code"), TValueString::New(code)) }));
+    const IDSPtr sum = DataSnapReadConnection(*broker)->Open(select);
+    return sum->Eof() || sum->Field(0)->IsNull() ? Currency() : sum->Field(0)->AsCurrency();
+}

@@ -7,6 +7,7 @@
 // no company to ask: every default is then empty.
 
 #include "BO.h"
+#include "Currency.h"
 #include "DataSnap.Session.h"
 #include "Payroll.Intf.h"
 
@@ -21,4 +22,10 @@ public:
     // The key of the set that numbers a document type by default; 0 when
     // none.
     static int64_t DefaultDocNoSet(IBO& bo, const QString& docType);
+    // The days of the employee's attendance calendar that hold a session;
+    // 0 without a company.
+    static int AttendanceSessionDays(IBO& bo, const QString& code);
+    // What the employee still owes on his active loans; zero without a
+    // company.
+    static Currency LoanBalance(IBO& bo, const QString& code);
 };

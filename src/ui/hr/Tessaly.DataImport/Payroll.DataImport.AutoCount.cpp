@@ -8,6 +8,7 @@
 #include "App.Zip.h"
 #include "BO.Binding.h"
 #include "BO.Question.h"
+#include "DB.Catalogue.h"
 #include "DB.Firebird.h"
 #include "Dialog.Service.h"
 #include "Payroll.ResStr.Common.h"
@@ -178,52 +179,6 @@ void TDataImport_AutoCount::ImportData(const QString& file, const IDataSnapBroke
     source->Close();
 }
 
-namespace {
-
-// A name of the copy's catalogue as a quoted identifier.
-QString AutoCountQuoted(const QString& name)
-{
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-struct TAutoCountCode {
-    const char* Kind;
-    const char* List;
-    const char* Drop;
-};
-
-// What of the copy's catalogue can run: triggers (of the database and of
-// its tables), views (which may call the rest), packages, procedures and
-// functions, external ones included. The checks of constraints are the
-// engine's own (system flag 3) and run only on writes.
-const TAutoCountCode kAutoCountCode[] = {
-    { "trigger", "SELECT RDB$TRIGGER_NAME, 0 FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP TRIGGER %1" },
-    { "view", "SELECT RDB$RELATION_NAME, 0 FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NOT NULL", "DROP VIEW %1" },
-    { "package", "SELECT RDB$PACKAGE_NAME, 0 FROM RDB$PACKAGES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", "DROP PACKAGE %1" },
-    { "procedure", "SELECT RDB$PROCEDURE_NAME, 0 FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL",
-        "DROP PROCEDURE %1" },
-    { "function", "SELECT RDB$FUNCTION_NAME, COALESCE(RDB$LEGACY_FLAG, 0) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL",
-        "DROP FUNCTION %1" },
-};
-
-struct TAutoCountObject {
-    const TAutoCountCode* Kind;
-    QString Name;
-    bool External = false;
-    QString Text() const { return QStringLiteral("%1 %2").arg(QLatin1String(Kind->Kind), Name); }
-};
-
-std::vector<TAutoCountObject> AutoCountCodeOf(const IDBConnectionPtr& c)
-{
-    std::vector<TAutoCountObject> out;
-    for (const TAutoCountCode& kind : kAutoCountCode)
-        for (const IDSPtr ds = c->Open(QString::fromLatin1(kind.List)); !ds->Eof(); ds->Next())
-            out.push_back({ &kind, ds->Field(0)->AsString().trimmed(), ds->Field(1)->AsInteger() != 0 });
-    return out;
-}
-
-} // namespace
-
 QStringList TDataImport_AutoCount::RemoveCarriedCode(const TDBConnectionParams& params, const QString& file)
 {
     TESSALY_ASSERT(params.NoDatabaseTriggers, "a copy from outside is opened without its database triggers");
@@ -234,10 +189,9 @@ QStringList TDataImport_AutoCount::RemoveCarriedCode(const TDBConnectionParams& 
         // on a procedure): each pass drops what nothing needs any more.
         for (bool progress = true; progress;) {
             progress = false;
-            for (const TAutoCountObject& o : AutoCountCodeOf(c)) {
-                const QString drop = o.External ? QStringLiteral("DROP EXTERNAL FUNCTION %1") : QString::fromLatin1(o.Kind->Drop);
+            for (const TDBStoredCode& o : DBStoredCode(c)) {
                 try {
-                    c->ExecuteDDL(drop.arg(AutoCountQuoted(o.Name)));
+                    DBDropStoredCode(c, o);
                     removed << o.Text();
                     progress = true;
                 } catch (const EDBError&) {
@@ -246,7 +200,7 @@ QStringList TDataImport_AutoCount::RemoveCarriedCode(const TDBConnectionParams& 
             }
         }
         QStringList kept;
-        for (const TAutoCountObject& o : AutoCountCodeOf(c))
+        for (const TDBStoredCode& o : DBStoredCode(c))
             kept << o.Text();
         if (!kept.isEmpty())
             RaiseResString(rc_BackupCodeKept, { file, kept.join(QStringLiteral(", ")) });
@@ -263,10 +217,7 @@ void TDataImport_AutoCount::CheckSourceTables(const IDBConnectionPtr& source, co
     // Base tables of the copy only: never a view, nor a table whose rows
     // are another file's (an external table).
     for (const char* table : { "PROFILE", "BANK", "DEPT", "RACE", "ALLOWANCE", "DEDUCTION", "EMPLOYEE" }) {
-        const IDSPtr ds = source->Open(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL "
-                                                      "AND RDB$EXTERNAL_FILE IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0"),
-            { QString::fromLatin1(table) });
-        if (ds->Field(0)->AsInteger() != 1)
+        if (!DBIsBaseTable(source, QString::fromLatin1(table)))
             RaiseResString(rc_BackupNoTable, { file, QString::fromLatin1(table) });
     }
 }
@@ -276,7 +227,7 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
     // The company profile: the one record overwritten from the first row.
     Progress(LoadResString(rc_ImportProfile));
     {
-        const IDSPtr row = source->Open(QStringLiteral("Select * From PROFILE"));
+        const IDSPtr row = DBTableRows(source, QStringLiteral("PROFILE"));
         int count = 0;
         if (!row->Eof()) {
             Progress(QStringLiteral("Importing %1").arg(AutoCountText(*row, "PROFILE", "CompanyName")));
@@ -306,7 +257,7 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
     Progress(LoadResString(rc_ImportPaymentMethod));
     {
         int count = 0;
-        for (IDSPtr row = source->Open(QStringLiteral("Select * FROM BANK")); !row->Eof(); row->Next(), ++count) {
+        for (IDSPtr row = DBTableRows(source, QStringLiteral("BANK")); !row->Eof(); row->Next(), ++count) {
             Progress(QStringLiteral("Importing %1").arg(AutoCountText(*row, "BANK", "BankName")));
             AutoCountAppend(broker, "Payroll.PaymentMethod.OPF", [&](IBO& pm) {
                 AutoCountCopy(pm, *row, "BANK", { { "BankCode", "Code" }, { "BankName", "Description" }, { "BankAccNo", "BankAccNo" } });
@@ -327,19 +278,18 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
 
     struct TCodeStep {
         const TResStr* Header;
-        const char* Sql;
         const char* Table;
         const char* Key;
         const char* CodeColumn;
     };
     const TCodeStep codeSteps[] = {
-        { &rc_ImportDepartment, "Select * From DEPT", "DEPT", "HR.Department.OPF", "DeptCode" },
-        { &rc_ImportRace, "Select * From RACE", "RACE", "HR.Race.OPF", "Race" },
+        { &rc_ImportDepartment, "DEPT", "HR.Department.OPF", "DeptCode" },
+        { &rc_ImportRace, "RACE", "HR.Race.OPF", "Race" },
     };
     for (const TCodeStep& s : codeSteps) {
         Progress(LoadResString(*s.Header));
         int count = 0;
-        for (IDSPtr row = source->Open(QString::fromLatin1(s.Sql)); !row->Eof(); row->Next(), ++count) {
+        for (IDSPtr row = DBTableRows(source, QLatin1String(s.Table)); !row->Eof(); row->Next(), ++count) {
             Progress(QStringLiteral("Importing %1").arg(AutoCountText(*row, s.Table, "Description")));
             AutoCountAppend(broker, s.Key, [&](IBO& bo) { AutoCountCopy(bo, *row, s.Table, { { s.CodeColumn, "Code" }, { "Description", "Description" } }); });
         }
@@ -348,19 +298,18 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
 
     struct TItemStep {
         const TResStr* Header;
-        const char* Sql;
         const char* Table;
         const char* Key;
         bool Overtime;
     };
     const TItemStep itemSteps[] = {
-        { &rc_ImportAllowance, "Select * From ALLOWANCE", "ALLOWANCE", "Payroll.Allowance.OPF", true },
-        { &rc_ImportDeduction, "Select * From DEDUCTION", "DEDUCTION", "Payroll.Deduction.OPF", false },
+        { &rc_ImportAllowance, "ALLOWANCE", "Payroll.Allowance.OPF", true },
+        { &rc_ImportDeduction, "DEDUCTION", "Payroll.Deduction.OPF", false },
     };
     for (const TItemStep& s : itemSteps) {
         Progress(LoadResString(*s.Header));
         int count = 0;
-        for (IDSPtr row = source->Open(QString::fromLatin1(s.Sql)); !row->Eof(); row->Next(), ++count) {
+        for (IDSPtr row = DBTableRows(source, QLatin1String(s.Table)); !row->Eof(); row->Next(), ++count) {
             Progress(QStringLiteral("Importing %1").arg(AutoCountText(*row, s.Table, "Description")));
             AutoCountAppend(broker, s.Key, [&](IBO& bo) {
                 AutoCountCopy(bo, *row, s.Table, { { "Code", "Code" }, { "Description", "Description" } });
@@ -377,7 +326,7 @@ void TDataImport_AutoCount::ImportSource(const IDBConnectionPtr& source, const I
 
     Progress(LoadResString(rc_ImportEmployee));
     int count = 0;
-    for (IDSPtr row = source->Open(QStringLiteral("Select * FROM EMPLOYEE")); !row->Eof(); row->Next(), ++count) {
+    for (IDSPtr row = DBTableRows(source, QStringLiteral("EMPLOYEE")); !row->Eof(); row->Next(), ++count) {
         const IDS& r = *row;
         const char* const t = "EMPLOYEE";
         Progress(QStringLiteral("Importing %1").arg(AutoCountText(r, t, "Name")));

@@ -105,10 +105,8 @@ QSet<QString>& TDataImport_Migration::KnownCodes(const IDataSnapBrokerPtr& broke
     QSet<QString>& codes = FCodes[key];
     for (const auto& [binding, table, caption] : kMigrationTables)
         if (table && key == QLatin1String(binding)) {
-            // The whole table, not the user's view of it: a code another
-            // user's restriction hides still exists.
-            for (IDSPtr ds = broker->GetConnection()->Open(QStringLiteral("SELECT Code FROM %1").arg(QLatin1String(table))); !ds->Eof(); ds->Next())
-                codes.insert(MigrationText(ds->Field(0)->AsString()));
+            for (const QString& code : ImportTableCodes(broker->GetConnection(), QLatin1String(table)))
+                codes.insert(MigrationText(code));
             return codes;
         }
     TESSALY_ASSERT(false, "A migration binding without its table");

@@ -31,15 +31,10 @@ QStringList HRDIY::AddedFields(const IDBConnectionPtr& connection, const QString
     const TSchemaTable* described = TPayrollSchema::Schema().FindTable(table);
     if (!connection || !described)
         return {};
-    auto rows = connection->Open(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                                                "ORDER BY RDB$FIELD_POSITION"),
-        { table.toUpper() });
     QStringList fields;
-    for (; !rows->Eof(); rows->Next()) {
-        const QString name = rows->Field(0)->AsString();
-        if (!described->FindColumn(name))
-            fields << name;
-    }
+    for (const auto& def : connection->GetFieldDefs(table.toUpper()))
+        if (!described->FindColumn(def.Name))
+            fields << def.Name;
     return fields;
 }
 

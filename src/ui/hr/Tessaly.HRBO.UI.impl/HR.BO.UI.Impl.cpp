@@ -126,15 +126,8 @@ void TBO_HR_EMP_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
 void TBO_HR_EMP_UI_Rule::DoBeforeDelete(IBO& bo)
 {
     TRule_BO::DoBeforeDelete(bo);
-    const auto broker = BrokerOf(bo);
-    if (!broker)
-        return;
     const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
-    TDBParams params;
-    params.Set(QStringLiteral("Employee"), TVariant(code));
-    const auto count = broker->GetConnection()->Open(
-        QStringLiteral("SELECT COUNT(AutoKey) FROM TA_CALENDAR WHERE Employee = :Employee AND Session IS NOT NULL AND Session <> ''"), params);
-    if (count->Field(0)->AsInteger() == 0)
+    if (THR_BOContext::AttendanceSessionDays(bo, code) == 0)
         return;
     if (!TQuestions::Confirm(TQuestionKind::Confirmation,
             FormatResString(rc_DeletingEmployeeWillAlsoDeleteAllTimeAttendanceRecords_DoYouStillWantToContinue, { code })))
@@ -167,16 +160,10 @@ void TBO_HR_EMP_UI_Rule_Name::DoValidate(IBO& bo, const QString& field, TVariant
 void TBO_HR_EMP_UI_Rule_IsActive::DoChange(IBO& bo, const QString& field, const TVariant& value)
 {
     TRule_Value::DoChange(bo, field, value);
-    const auto broker = BrokerOf(bo);
-    if (!broker || value.IsNull() || value.AsBoolean())
+    if (value.IsNull() || value.AsBoolean())
         return;
     const QString code = bo.GetFieldValue(QStringLiteral("Code")).AsString();
-    TDBParams params;
-    params.Set(QStringLiteral("Code"), TVariant(code));
-    const auto sum = broker->GetConnection()->Open(QStringLiteral("SELECT SUM(B.DR - B.CR) FROM HR_LO A INNER JOIN HR_LO_TRANS B ON A.AutoKey = B.ParentKey "
-                                                                  "WHERE A.IsActive = 1 AND A.Code = :Code"),
-        params);
-    const Currency balance = sum->Eof() || sum->Field(0)->IsNull() ? Currency() : sum->Field(0)->AsCurrency();
+    const Currency balance = THR_BOContext::LoanBalance(bo, code);
     if (balance <= Currency())
         return;
     if (!TQuestions::Confirm(TQuestionKind::Confirmation, FormatResString(rc_EmployeeStillHasLoanBalance_DoYouStillWantToContinue, { code, balance })))

@@ -3,15 +3,14 @@
 #include <QtCore/QRegularExpression>
 
 #include "App.Session.h"
+#include "BO.Binding.h"
 #include "Net.CloudDrive.h"
 
 QString LeaveShareLink()
 {
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
-    if (!broker)
-        return QString();
-    const IDSPtr profile = broker->GetConnection()->Open(QStringLiteral("SELECT URL_Quarvel FROM SY_PROFILE"));
-    return profile->Eof() ? QString() : profile->Field(0)->AsString();
+    const IBOPtr profile = broker ? TBOBinding::New(TPersistenceClass::Single, broker, QStringLiteral("Payroll.Profile.OPF"))->Load() : nullptr;
+    return profile ? profile->GetFieldValue(QStringLiteral("URL_Quarvel")).AsString() : QString();
 }
 
 std::vector<TAttachment> LeaveAttachmentsOf(const QByteArray& names, const QString& shareLink)

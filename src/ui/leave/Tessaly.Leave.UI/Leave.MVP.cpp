@@ -19,6 +19,7 @@
 #include "Leave.App.Employee.fm.h"
 #include "Leave.BO.Intf.h"
 #include "Leave.Setup.h"
+#include "Leave.Years.h"
 #include "Options.h"
 #include "Package.h"
 #include "Report.FormSet.Screens.h"
@@ -50,32 +51,6 @@ QWidget* LeavePlainNavigator(QWidget* owner)
     return form;
 }
 } // namespace
-
-TLeaveNavigatorQuery TLeaveNavigatorQuery::Of(int year, const QStringList& fields, const TFieldDefs& employeeColumns)
-{
-    TLeaveNavigatorQuery q;
-    // The employee's further fields, spelled as the table's own columns.
-    QString further;
-    for (const QString& field : fields) {
-        if (field.compare(QLatin1String("Code"), Qt::CaseInsensitive) == 0 || field.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0
-            || field.compare(QLatin1String("Attr"), Qt::CaseInsensitive) == 0)
-            continue;
-        for (const auto& def : employeeColumns)
-            if (def.Name.compare(field, Qt::CaseInsensitive) == 0) {
-                further += QStringLiteral(", A.") + def.Name;
-                break;
-            }
-    }
-    // Active employees who had not resigned before the year began; Attr "1"
-    // marks those with a leave application dated in it.
-    q.SQL = QStringLiteral("SELECT A.Code, A.Name, CASE WHEN EXISTS (SELECT 1 FROM V_LV_APP B WHERE B.Code = A.Code "
-                           "AND EXTRACT(YEAR FROM B.LeaveDate) = ?) THEN '1' ELSE '0' END AS Attr")
-        + further
-        + QStringLiteral(" FROM HR_EMP A WHERE A.IsActive = 1 AND (A.ResignDate IS NULL OR A.ResignDate > ?) ORDER BY A.Code");
-    q.Params.Add(TVariant(year));
-    q.Params.Add(TVariant(TDateTime::EncodeDate(year, 1, 1)));
-    return q;
-}
 
 // --- The sheet ------------------------------------------------------------------
 
@@ -217,9 +192,8 @@ TLeavePresenter::TLeavePresenter(QWidget* form, int year)
                     if (def.Name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
                         def.Name = QLatin1String(own);
             carried.push_back({ QStringLiteral("Attr"), TFieldType::String, 1 });
-            const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year, reload->Fields(), carried);
             FBinder = new TGridDataBinder(
-                grid, broker, query.SQL, query.Params, carried, [browse](const IMemDataSetPtr& rows) { return browse->BrowseColumns(rows); },
+                grid, broker, LeaveNavigatorSelect(year, reload->Fields(), carried), carried, [browse](const IMemDataSetPtr& rows) { return browse->BrowseColumns(rows); },
                 [browse, marked](TDataSetGridModel* model) {
                     browse->BrowseShown();
                     marked(model);
@@ -227,13 +201,11 @@ TLeavePresenter::TLeavePresenter(QWidget* form, int year)
                 this);
             reload->SetReload([this, year, carried](const QStringList& fields) {
                 TDialogs::Guard([&] {
-                    const TLeaveNavigatorQuery again = TLeaveNavigatorQuery::Of(year, fields, carried);
-                    FBinder->SetQuery(again.SQL, again.Params, carried);
+                    FBinder->SetQuery(LeaveNavigatorSelect(year, fields, carried), carried);
                 });
             });
         } else {
-            const TLeaveNavigatorQuery query = TLeaveNavigatorQuery::Of(year);
-            FBinder = new TGridDataBinder(grid, TAppSession::Broker(), query.SQL, query.Params,
+            FBinder = new TGridDataBinder(grid, TAppSession::Broker(), LeaveNavigatorSelect(year),
                 { { QStringLiteral("Code"), QStringLiteral("Code") }, { QStringLiteral("Name"), QStringLiteral("Name") } }, this);
             marked(FBinder->Model());
         }

@@ -24,15 +24,6 @@ class QTabWidget;
 class TGridDataBinder;
 class TGridFormSet;
 
-// The query of the navigator of a year: its text and bound values. Fields
-// beyond the code, the name and the mark are read where the employee table
-// has them (its columns as the database lists them), never as asked.
-struct TLeaveNavigatorQuery {
-    QString SQL;
-    TDBParams Params;
-    static TLeaveNavigatorQuery Of(int year, const QStringList& fields = {}, const TFieldDefs& employeeColumns = {});
-};
-
 class TLeaveSheetPresenter : public QObject {
     Q_OBJECT
 public:

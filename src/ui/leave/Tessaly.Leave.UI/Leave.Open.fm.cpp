@@ -13,6 +13,7 @@
 #include "Form.Host.h"
 #include "Leave.MVP.h"
 #include "Leave.Setup.h"
+#include "Leave.Years.h"
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "Values.h"
@@ -27,12 +28,12 @@ TDateTime OpenLeaveYearEnd(int year)
     return TDateTime::EncodeDateTime(year, 12, 31, 23, 59, 59, 999);
 }
 
-IDBConnectionPtr OpenLeaveConnection()
+const IDataSnapBroker& OpenLeaveBroker()
 {
     const IDataSnapBrokerPtr broker = TAppSession::Broker();
     if (!broker)
         throw EUserError(QStringLiteral("No company is open"));
-    return broker->GetConnection();
+    return *broker;
 }
 
 int OpenLeaveWorkingYear()
@@ -87,10 +88,7 @@ void OpenLeaveRun(const char* guid)
 
 TBcd TLeave_GroupsCreator::LeaveDays(int year)
 {
-    const IDSPtr ds = OpenLeaveConnection()->Open(
-        QStringLiteral("SELECT SUM(A.LeaveDay) FROM V_LV_APP A INNER JOIN HR_EMP B ON A.Code = B.Code WHERE A.LeaveDate BETWEEN ? AND ?"),
-        { TVariant(TDateTime::EncodeDate(year, 1, 1)), TVariant(OpenLeaveYearEnd(year)) });
-    return ds->Eof() || ds->Field(0)->IsNull() ? TBcd() : ds->Field(0)->AsBcd();
+    return LeaveDaysOfYear(OpenLeaveBroker(), year);
 }
 
 TGroupInfoItem TLeave_GroupsCreator::LeaveDaysEntry(const TBcd& days)
@@ -113,16 +111,8 @@ TGroups TLeave_GroupsCreator::CreateGroups()
     // The years of entitlements, then those of applications, each once;
     // ordered so that the tiles stand in the same place each time.
     QStringList years;
-    const IDBConnectionPtr c = OpenLeaveConnection();
-    for (const char* sql : { "SELECT DISTINCT A.EntitleYear FROM LV_ENTITLE A INNER JOIN HR_EMP B ON A.Code = B.Code WHERE A.EntitleYear <> ? "
-                             "ORDER BY 1",
-             "SELECT DISTINCT EXTRACT(YEAR FROM A.LeaveDate) AS YYYY FROM V_LV_APP A INNER JOIN HR_EMP B ON A.Code = B.Code "
-             "WHERE EXTRACT(YEAR FROM A.LeaveDate) <> ? ORDER BY 1" })
-        for (const IDSPtr ds = c->Open(QLatin1String(sql), { TVariant(year) }); !ds->Eof(); ds->Next()) {
-            const QString y = QString::number(ds->Field(0)->AsInteger());
-            if (!years.contains(y))
-                years << y;
-        }
+    for (const int y : LeaveOtherYears(OpenLeaveBroker(), year))
+        years << QString::number(y);
     for (const QString& y : years)
         groups[1].Items.push_back(OpenLeaveTile(2, QStringLiteral("Year: %1").arg(y), y.toInt()));
     return groups;

@@ -4,6 +4,7 @@
 #include "BO.Question.h"
 #include "Claim.WF.h"
 #include "Cloud.Pending.Claim.Preview.fm.h"
+#include "DataSnap.Session.h"
 #include "Dialog.Service.h"
 #include "Format.h"
 #include "Payroll.Claim.DB.h"
@@ -70,7 +71,8 @@ void ServiceCloudClaims(IBO_PayrollProcessor& request, const IDataSnapBrokerPtr&
     }
     if (items.empty())
         return;
-    TfmCloudPendingClaimPreview preview(nullptr, conn);
+    const TDataSnapSessionPtr session = broker->GetSession();
+    TfmCloudPendingClaimPreview preview(nullptr, conn, {}, session ? session->Views() : TSQLRelationMap());
     preview.Load(items);
     if (!TDialogs::Current()->ShowDialog(preview))
         throw EAbort();

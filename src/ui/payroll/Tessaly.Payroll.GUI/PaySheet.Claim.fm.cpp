@@ -14,6 +14,7 @@
 #include "Exact.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
+#include "Payroll.Claim.DB.h"
 
 TfmPaySheetClaim::TfmPaySheetClaim(QWidget* owner)
     : QWidget(owner)
@@ -69,8 +70,8 @@ QString TfmPaySheetClaim::CodeText(const QString& code)
     if (!FDescriptions.count(code)) {
         FDescriptions.clear();
         if (const auto broker = TAppSession::Broker())
-            for (const IDSPtr ds = broker->GetConnection()->Open(QStringLiteral("SELECT Code, Description FROM PR_CL")); !ds->Eof(); ds->Next())
-                FDescriptions[ds->Field(0)->AsString().trimmed()] = ds->Field(1)->AsString();
+            for (const auto& [c, description] : ClaimTypeDescriptions(broker->GetConnection()).asKeyValueRange())
+                FDescriptions[c] = description;
         // A code the table lacks is not looked for again.
         FDescriptions.try_emplace(code, code);
     }

@@ -187,11 +187,10 @@ void TBO_OpeningPayrollTrans_UI_Rule::DoBeforeApplyUpdates(IBO& bo)
     if (!conn || year.IsNull() || encoded.IsNull())
         return;
     const QString employee = QString::fromUtf8(QByteArray::fromBase64(encoded.AsString().toLatin1()));
-    TDBParams params;
-    params.Set(QStringLiteral("PayYear"), TVariant(year.AsInteger()));
-    params.Set(QStringLiteral("Employee"), TVariant(employee));
-    const IDSPtr run = conn->Open(
-        QStringLiteral("SELECT A.PRKey FROM PT_PROCESS A INNER JOIN PT_INFO B ON A.PRKey = B.PRKey WHERE A.PayYear = :PayYear AND B.Employee = :Employee"), params);
+    const IDSPtr run = UIOpen(conn, { QStringLiteral("A.PRKey") },
+        std::make_shared<TSQLInnerJoinClause>(std::make_shared<TSQLTableClause>(QStringLiteral("PT_PROCESS A")),
+            std::make_shared<TSQLTableClause>(QStringLiteral("PT_INFO B")), std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))),
+        { { QStringLiteral("A.PayYear"), TVariant(year.AsInteger()) }, { QStringLiteral("B.Employee"), TVariant(employee) } });
     if (run->Eof())
         return;
     if (!TQuestions::Confirm(TQuestionKind::Warning, FormatResString(rc_TaxOpeningProcessed, { employee, year.AsInteger() })))

@@ -40,20 +40,17 @@ private:
     }
 };
 
-struct TPreviewEmployee {
-    QString Name, Branch, Department, HRGroup, Category, Project, Job, Task;
-};
-
 const char* const kPreviewEmployeeColumns[] = { "Branch", "Department", "HRGroup", "Category", "Project", "Job", "Task" };
 
 TVariant PreviewText(const TVariant& v) { return v.IsNull() ? TVariant(QString()) : TVariant(v.AsString()); }
 
 } // namespace
 
-TfmCloudPendingClaimPreview::TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open)
+TfmCloudPendingClaimPreview::TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open, TSQLRelationMap views)
     : QDialog(owner)
     , FConn(std::move(connection))
     , FOpen(std::move(open))
+    , FViews(std::move(views))
 {
     setObjectName(QStringLiteral("fmCloudPendingClaimPreview"));
     setWindowTitle(QStringLiteral("Cloud - Pending Claim"));
@@ -126,23 +123,17 @@ void TfmCloudPendingClaimPreview::Load(const TClaimTrans& claims)
     FClaimTrans = claims;
     // Every key is in place before a worker starts; each task writes only
     // the value of its own key.
-    std::map<QString, TPreviewEmployee> employees;
+    std::map<QString, TClaimEmployee> employees;
     for (const auto& c : FClaimTrans)
-        employees.emplace(c.Employee, TPreviewEmployee {});
+        employees.emplace(c.Employee, TClaimEmployee {});
     std::mutex lock;
     int reads = 0;
     {
         const int workers = std::max(1, int(std::thread::hardware_concurrency()));
         TDBWorkerPool pool(workers, std::max<int>(1, int(employees.size())), FOpen);
         for (auto& [code, employee] : employees) {
-            pool.Post([code = code, target = &employee, &lock, &reads](const IDBConnectionPtr& c) {
-                const IDSPtr row = c->Open(
-                    QStringLiteral("SELECT Name, Branch, Department, HRGroup, Category, Project, Job, Task FROM HR_EMP WHERE Code = ?"), { code });
-                TPreviewEmployee read;
-                if (!row->Eof()) {
-                    auto text = [&](int i) { return row->Field(i)->IsNull() ? QString() : row->Field(i)->AsString(); };
-                    read = { text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7) };
-                }
+            pool.Post([this, code = code, target = &employee, &lock, &reads](const IDBConnectionPtr& c) {
+                const TClaimEmployee read = ReadClaimEmployee(c, FViews, code);
                 std::lock_guard g(lock);
                 *target = read;
                 ++reads;
@@ -155,7 +146,7 @@ void TfmCloudPendingClaimPreview::Load(const TClaimTrans& claims)
     FRows->EmptyDataSet();
     for (size_t i = 0; i < FClaimTrans.size(); ++i) {
         const TClaimTran& c = FClaimTrans[i];
-        const TPreviewEmployee& e = employees[c.Employee];
+        const TClaimEmployee& e = employees[c.Employee];
         FRows->Append();
         FRows->SetValue(QStringLiteral("Checked"), TVariant(c.Status == CloudClaim::PendingCommit));
         FRows->SetValue(QStringLiteral("PostDate"), TVariant(c.PostDate));

@@ -8,7 +8,8 @@
 //
 // The employees are read in parallel, each distinct employee once, by the
 // workers of a pool whose connections are the pool's own (one per worker,
-// as many workers as the machine has processors), every code bound. A read
+// as many workers as the machine has processors), through the views given
+// (the user's): an employee he may not see shows no name. A read
 // that fails fails the load and the grid stays empty.
 
 #include <QtWidgets/QDialog>
@@ -16,6 +17,7 @@
 #include "DB.WorkerPool.h"
 #include "Grid.Model.h"
 #include "Payroll.Cloud.Claim.h"
+#include "SQL.Intf.h"
 
 class TGridView;
 class QPushButton;
@@ -25,7 +27,7 @@ class TfmCloudPendingClaimPreview : public QDialog {
 public:
     // New connections come from open; without it, connections to the
     // database of the connection given, with the settings' credentials.
-    TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open = {});
+    TfmCloudPendingClaimPreview(QWidget* owner, IDBConnectionPtr connection, TDBWorkerPool::TConnect open = {}, TSQLRelationMap views = {});
     ~TfmCloudPendingClaimPreview() override;
 
     // Fills the grid; returns when every employee was read.
@@ -44,6 +46,7 @@ public:
 private:
     IDBConnectionPtr FConn;
     TDBWorkerPool::TConnect FOpen;
+    TSQLRelationMap FViews;
     TClaimTrans FClaimTrans;
     IMemDataSetPtr FRows;
     TGridModel* FModel = nullptr;

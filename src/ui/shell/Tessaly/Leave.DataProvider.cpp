@@ -5,6 +5,7 @@
 #include "App.Clock.h"
 #include "Payroll.Cloud.Leave.h"
 #include "Payroll.Cloud.Version.h"
+#include "SQL.Clauses.h"
 
 QString TDataProvider_LeaveType::Get(const IDataSnapBrokerPtr& broker)
 {
@@ -101,22 +102,23 @@ QString TDataProvider_Leave::Get(const IDataSnapBrokerPtr& broker)
 
     // The applications kept here, as the user may see them.
     const TProviderRowShape local { { "attachments", "rowver" }, {}, {} };
-    const QString view = broker->GetSession() ? broker->GetSession()->EmployeeView() : QString();
-    const QString mine = view.isEmpty() ? QString() : QStringLiteral(" AND Code IN (SELECT Code FROM %1)").arg(view);
     QStringList viewColumns;
     for (const auto& f : c->GetFieldDefs(QStringLiteral("V_LV_APP")))
         if (!local.Excluded.contains(f.Name.toLower()))
             viewColumns << f.Name;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT %1, 4 AS Status FROM V_LV_APP WHERE LeaveDate >= ? AND LeaveDate <= ?%2").arg(viewColumns.join(u','), mine),
-             { from, to });
+    const auto within = [](const char* column, const TVariant& from, const TVariant& to) {
+        return std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+            std::make_shared<TSQLGreaterThanOrEqualsPredicate>(QLatin1String(column), SQLParam(from)),
+            std::make_shared<TSQLLessThanOrEqualsPredicate>(QLatin1String(column), SQLParam(to)) });
+    };
+    for (IDSPtr ds = ProviderSelect(broker, QStringLiteral("V_LV_APP"), viewColumns, within("LeaveDate", from, to), { { QStringLiteral("4"), QStringLiteral("Status") } });
          !ds->Eof(); ds->Next())
         apps.push_back(ProviderRowJson(*ds, local));
 
     TJsonObject& entitles = root["leaveentitles"] = TJsonObject::array();
     const TProviderRowShape entitle { { "rowver" }, {}, {} };
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT %1 FROM LV_ENTITLE WHERE EntitleYear >= ? AND EntitleYear <= ?%2")
-                                 .arg(ProviderColumns(QStringLiteral("LV_ENTITLE"), entitle.Excluded).join(u','), mine),
-             { fromDay.year(), toDay.year() });
+    for (IDSPtr ds = ProviderSelect(broker, QStringLiteral("LV_ENTITLE"), ProviderColumns(QStringLiteral("LV_ENTITLE"), entitle.Excluded),
+             within("EntitleYear", TVariant(fromDay.year()), TVariant(toDay.year())));
          !ds->Eof(); ds->Next())
         entitles.push_back(ProviderRowJson(*ds, entitle));
     return ProviderText(root);

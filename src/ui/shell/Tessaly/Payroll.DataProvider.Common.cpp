@@ -49,6 +49,20 @@ IDSPtr ProviderSelectAll(const IDataSnapBrokerPtr& broker, const QString& table,
     return DataSnapReadConnection(*broker)->Open(select);
 }
 
+IDSPtr ProviderSelect(const IDataSnapBrokerPtr& broker, const QString& relation, const QStringList& columns, const ISQLClausePtr& where,
+    const std::vector<TProviderColumn>& constants)
+{
+    auto select = TSQLSelectClause::New();
+    for (const QString& c : columns)
+        select->AddField(c);
+    for (const auto& [value, alias] : constants)
+        select->AddField(value, alias);
+    select->AddFrom(std::make_shared<TSQLTableClause>(relation));
+    if (where)
+        select->SetWhere(where);
+    return DataSnapReadConnection(*broker)->Open(select);
+}
+
 QString ProviderText(const TJsonObject& root)
 {
     return JsonQString(root.dump());

@@ -9,6 +9,7 @@
 
 #include "App.Dataprovider.h"
 #include "DB.JSON.h"
+#include "SQL.Intf.h"
 
 struct TProviderRowShape {
     QStringList Excluded; // lower case
@@ -25,6 +26,13 @@ QStringList ProviderColumns(const QString& table, const QStringList& excluded = 
 // Every row of the table's described columns, read through the broker's
 // user (employee views where they apply).
 IDSPtr ProviderSelectAll(const IDataSnapBrokerPtr& broker, const QString& table, const QStringList& excluded = {});
+
+// The columns of the relation that where holds (every row without one),
+// read through the broker's user as ProviderSelectAll's. A column is a name
+// or a pair of a constant and its alias.
+using TProviderColumn = std::pair<QString, QString>;
+IDSPtr ProviderSelect(const IDataSnapBrokerPtr& broker, const QString& relation, const QStringList& columns, const ISQLClausePtr& where,
+    const std::vector<TProviderColumn>& constants = {});
 
 // The compact text of a root object.
 QString ProviderText(const TJsonObject& root);

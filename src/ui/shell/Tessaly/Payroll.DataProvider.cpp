@@ -4,6 +4,7 @@
 
 #include "App.Clock.h"
 #include "Payroll.AccessRight.h"
+#include "SQL.Clauses.h"
 
 TProviderRowShape TDataProvider_PR_Common::Shape() const
 {
@@ -73,12 +74,9 @@ const std::vector<TPaySheetDetail>& PaySheetDetails()
     return details;
 }
 
-QString PaySheetCodeList(const char* codes)
+ISQLClausePtr PaySheetRelation(const QString& relation)
 {
-    QStringList quoted;
-    for (const QString& c : QString::fromLatin1(codes).split(u','))
-        quoted << u'\'' + c + u'\'';
-    return quoted.join(u',');
+    return std::make_shared<TSQLTableClause>(relation);
 }
 
 } // namespace
@@ -87,16 +85,16 @@ QString TDataProvider_PaySheet::Get(const IDataSnapBrokerPtr& broker)
 {
     const int year = FindParam(QStringLiteral("Year"))->Value.AsInteger();
     const int month = FindParam(QStringLiteral("Month"))->Value.AsInteger();
-    const IDBConnectionPtr c = broker->GetConnection();
     TJsonObject root = TJsonObject::object();
     root["year"] = year;
     root["month"] = month;
     TJsonObject& processes = root["processes"] = TJsonObject::array();
     const TProviderRowShape runShape { { "contribattr", "contribattrex", "rowver" }, { "ismonthend" }, {} };
     std::vector<int64_t> keys;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT %1 FROM PT_PROCESS WHERE PayYear = ? AND PayMonth = ?")
-                                 .arg(ProviderColumns(QStringLiteral("PT_Process"), { "contribattr", "contribattrex", "rowver" }).join(u',')),
-             { year, month });
+    const auto period = std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PayYear"), TValueInteger::New(year)),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("PayMonth"), TValueInteger::New(month)) });
+    for (IDSPtr ds = ProviderSelect(broker, QStringLiteral("PT_PROCESS"), ProviderColumns(QStringLiteral("PT_Process"), { "contribattr", "contribattrex", "rowver" }), period);
          !ds->Eof(); ds->Next()) {
         processes.push_back(ProviderRowJson(*ds, runShape));
         keys.push_back(ds->FieldByName(QStringLiteral("PRKey"))->AsInt64());
@@ -105,26 +103,23 @@ QString TDataProvider_PaySheet::Get(const IDataSnapBrokerPtr& broker)
     if (keys.empty())
         return ProviderText(root);
 
-    // The runs' keys as bound marks; a restricted user's pay sheets are his
+    // Read through the user's views: a restricted user's pay sheets are his
     // employees' only.
-    QStringList marks;
-    TDBParams params;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        marks << QStringLiteral(":K%1").arg(i);
-        params.Set(QStringLiteral("K%1").arg(i), TVariant(keys[i]));
-    }
-    const QString view = broker->GetSession() ? broker->GetSession()->EmployeeView() : QString();
-    const QString mine = view.isEmpty() ? QString() : QStringLiteral(" AND B.Employee IN (SELECT Code FROM %1)").arg(view);
-    QStringList sums;
+    const IDBConnectionPtr c = DataSnapReadConnection(*broker);
+    auto sums = TSQLSelectClause::New();
+    sums->AddField(QStringLiteral("A.PRKey")).AddField(QStringLiteral("B.Employee"));
     for (const TPaySheetTotal& t : kPaySheetTotals)
-        sums << QStringLiteral("SUM(CASE WHEN B.PIType IN (%1) THEN %2B.Amount ELSE 0 END) AS %3")
-                    .arg(PaySheetCodeList(t.Codes), t.Negated ? QStringLiteral("-") : QString(), QLatin1String(t.Column));
+        sums->AddField(std::make_shared<TSQLField_Aggregate_Sum>(std::make_shared<TSQLSimpleCaseClause>(
+                           std::make_shared<TSQLINPredicate>(QStringLiteral("B.PIType"), QString::fromLatin1(t.Codes).split(u',')),
+                           TSQLOperand(t.Negated ? "-B.Amount" : "B.Amount"), TSQLOperand("0"))),
+            QLatin1String(t.Column));
+    sums->AddFrom(std::make_shared<TSQLInnerJoinClause>(PaySheetRelation(QStringLiteral("PT_PROCESS A")), PaySheetRelation(QStringLiteral("PT_TRANS B")),
+        std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PRKey"), QStringLiteral("B.PRKey"))));
+    sums->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.PRKey"), keys));
+    sums->AddGroupBy(QStringLiteral("A.PRKey")).AddGroupBy(QStringLiteral("B.Employee"));
+    sums->AddOrderBy(QStringLiteral("A.PRKey")).AddOrderBy(QStringLiteral("B.Employee"));
     QHash<QString, size_t> byKey;
-    for (IDSPtr ds = c->Open(QStringLiteral("SELECT A.PRKey, B.Employee, %1 FROM PT_PROCESS A JOIN PT_TRANS B ON A.PRKey = B.PRKey "
-                                            "WHERE A.PRKey IN (%2)%3 GROUP BY A.PRKey, B.Employee ORDER BY A.PRKey, B.Employee")
-                                 .arg(sums.join(QStringLiteral(", ")), marks.join(u','), mine),
-             params);
-         !ds->Eof(); ds->Next()) {
+    for (IDSPtr ds = c->Open(sums); !ds->Eof(); ds->Next()) {
         TJsonObject sheet = ProviderRowJson(*ds, {});
         for (const auto& d : PaySheetDetails())
             sheet[d.Array] = TJsonObject::array();
@@ -132,18 +127,18 @@ QString TDataProvider_PaySheet::Get(const IDataSnapBrokerPtr& broker)
         paysheets.push_back(std::move(sheet));
     }
     for (const auto& d : PaySheetDetails()) {
-        const QStringList columns = ProviderColumns(QString::fromLatin1(d.Table));
-        QStringList qualified;
-        for (const QString& col : columns)
-            qualified << QStringLiteral("B.") + col;
-        TDBParams detailParams = params;
-        detailParams.Set(QStringLiteral("PIType"), TVariant(QString::fromLatin1(d.Code)));
+        auto detail = TSQLSelectClause::New();
+        detail->AddField(QStringLiteral("A.PRKey"), QStringLiteral("T_PRKEY")).AddField(QStringLiteral("A.Employee"), QStringLiteral("T_EMPLOYEE"));
+        for (const QString& col : ProviderColumns(QString::fromLatin1(d.Table)))
+            detail->AddField(QStringLiteral("B.") + col);
+        detail->AddFrom(std::make_shared<TSQLInnerJoinClause>(PaySheetRelation(QStringLiteral("PT_TRANS A")),
+            PaySheetRelation(QStringLiteral("%1 B").arg(QLatin1String(d.Table))),
+            std::make_shared<TSQLAndBooleanExpr>(std::initializer_list<ISQLClausePtr> {
+                std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.TransKey"), QStringLiteral("B.TransKey")),
+                std::make_shared<TSQLEqualsPredicate>(QStringLiteral("A.PIType"), TValueString::New(QString::fromLatin1(d.Code))) })));
+        detail->SetWhere(std::make_shared<TSQLINPredicate>(QStringLiteral("A.PRKey"), keys));
         const TProviderRowShape shape { d.Excluded, {}, d.Contrib ? QStringList { "contribattr" } : QStringList {} };
-        for (IDSPtr ds = c->Open(QStringLiteral("SELECT A.PRKey AS T_PRKEY, A.Employee AS T_EMPLOYEE, %1 FROM PT_TRANS A JOIN %2 B ON A.TransKey = B.TransKey "
-                                                "AND A.PIType = :PIType WHERE A.PRKey IN (%3)")
-                                     .arg(qualified.join(u','), QLatin1String(d.Table), marks.join(u',')),
-                 detailParams);
-             !ds->Eof(); ds->Next()) {
+        for (IDSPtr ds = c->Open(detail); !ds->Eof(); ds->Next()) {
             const auto it = byKey.constFind(QStringLiteral("%1,%2").arg(ds->Field(0)->AsInt64()).arg(ds->Field(1)->AsString()));
             if (it == byKey.constEnd())
                 continue;

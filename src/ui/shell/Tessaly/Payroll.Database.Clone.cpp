@@ -9,11 +9,7 @@ void TDatabaseCloneController_Payroll::Execute(const TDBConnectionParams& copy)
     auto connection = TFBDatabase::Open(copy);
     try {
         auto tx = connection->StartTransaction();
-        connection->Execute(QStringLiteral("UPDATE SY_PROFILE SET CompanyID = NULL, APIVer = NULL"));
-        // The copy never speaks to the cloud with the original's token.
-        connection->Execute(QStringLiteral("DELETE FROM SY_REGISTRY WHERE RName = ?"), { QString::fromLatin1(TCloudToken::RegistryName) });
-        connection->Execute(QStringLiteral("UPDATE LV_APP SET Cloud_AutoKey = NULL"));
-        connection->Execute(QStringLiteral("UPDATE PT_CL SET Cloud_AutoKey = NULL"));
+        TCloudToken::Unlink(connection);
         tx->Commit();
     } catch (...) {
         connection->Close();

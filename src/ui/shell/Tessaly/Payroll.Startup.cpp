@@ -9,6 +9,7 @@
 #include "DB.Settings.h"
 #include "DP.Base.h"
 #include "Package.h"
+#include "Payroll.DB.h"
 
 namespace {
 
@@ -100,10 +101,9 @@ TStorageMetadata PayrollProfileMetadata(const IDBConnectionPtr& connection)
                 present << c;
     QStringList entries;
     if (!present.isEmpty()) {
-        const IDSPtr row = connection->Open(QStringLiteral("SELECT FIRST 1 %1 FROM SY_PROFILE ORDER BY AutoKey").arg(present.join(QStringLiteral(", "))));
-        if (!row->Eof())
-            for (int i = 0; i < row->FieldCount(); ++i)
-                entries << QStringLiteral("%1=%2").arg(present[i], row->Field(i)->AsString());
+        const std::vector<TVariant> values = TPayrollDB::ProfileValues(connection, present);
+        for (size_t i = 0; i < values.size(); ++i)
+            entries << QStringLiteral("%1=%2").arg(present[int(i)], values[i].IsNull() ? QString() : values[i].AsString());
     }
     return { { QStringLiteral("profile"), PayrollDelimitedText(entries) } };
 }

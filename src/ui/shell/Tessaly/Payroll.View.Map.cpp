@@ -40,50 +40,16 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
 {
     if (!IsEmployeeTable(objectId))
         return;
-    const QString permitted = whereCondition ? QStringLiteral(" WHERE ") + SQLWithLiterals(whereCondition) : QString();
-    auto tx = broker->StartTransaction();
-    for (const QString& table : FTables) {
-        CheckSQLIdentifier(table);
-        int64_t key = 0;
-        QString earlier;
-        auto row = broker->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND ObjectID = ? AND FilterKey = 0"),
-            { userName, table });
-        if (!row->Eof()) {
-            key = row->Field(0)->AsInt64();
-            earlier = row->Field(1)->AsString().trimmed();
-        }
-        row->Close();
-        if (!earlier.isEmpty())
-            DropUserView(broker, earlier);
-
-        const QString view = TUniqueName::New(QStringLiteral("V_"));
-        broker->Execute(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2 WHERE %3 IN (SELECT Code FROM HR_EMP%4)")
-                            .arg(CheckSQLIdentifier(view), table, EmployeeColumn(table), permitted));
-        if (key == 0)
-            broker->Execute(QStringLiteral("INSERT INTO SY_VIEW (AutoKey, Code, FilterKey, ViewName, ObjectID, StateSet, RowVer) "
-                                           "VALUES (?, ?, 0, ?, ?, 0, 0)"),
-                { broker->NextValue(QStringLiteral("SY_VIEW")), userName, view, table });
-        else
-            broker->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, key });
-    }
-    tx->Commit();
+    std::vector<TEmployeeRowsTable> tables;
+    for (const QString& table : FTables)
+        tables.push_back({ table, EmployeeColumn(table) });
+    CreateEmployeeViews(broker, userName, tables, whereCondition);
 }
 
 void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName)
 {
-    if (!IsEmployeeTable(objectId))
-        return;
-    auto tx = broker->StartTransaction();
-    std::vector<std::pair<int64_t, QString>> recorded;
-    auto rows = broker->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"), { userName });
-    for (; !rows->Eof(); rows->Next())
-        recorded.emplace_back(rows->Field(0)->AsInt64(), rows->Field(1)->AsString().trimmed());
-    rows->Close();
-    for (const auto& [key, view] : recorded) {
-        DropUserView(broker, view);
-        broker->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
-    }
-    tx->Commit();
+    if (IsEmployeeTable(objectId))
+        DropEmployeeViews(broker, userName);
 }
 
 namespace {

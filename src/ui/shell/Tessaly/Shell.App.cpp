@@ -105,11 +105,9 @@ QString TShellApp::DisplayProblem()
 
 QString TShellApp::CompanyTitle() const
 {
-    if (FDb) {
-        const auto row = FDb->Open(QStringLiteral("SELECT FIRST 1 CompanyName FROM SY_PROFILE ORDER BY AutoKey"));
-        if (!row->Eof() && !row->Field(0)->AsString().trimmed().isEmpty())
-            return row->Field(0)->AsString().trimmed();
-    }
+    if (FDb)
+        if (const QString name = TPayrollDB::CompanyName(FDb); !name.isEmpty())
+            return name;
     return QFileInfo(FDatabase).completeBaseName();
 }
 

@@ -36,7 +36,7 @@ bool TStoredConfig::Write(const IDBConnectionPtr& connection, const TStoredConfi
         // meet at the lock too; an empty value reads as none.
         const IDBTransactionPtr tx = connection->StartTransaction();
         for (const QString& key : keys)
-            if (connection->Open(QStringLiteral("SELECT 1 FROM SY_REGISTRY WHERE RName = ?"), { key })->Eof())
+            if (!TDBRegistry(connection).HasRow(key))
                 TDBRegistry(connection).SetBytes(key, QByteArray());
         tx->Commit();
     }

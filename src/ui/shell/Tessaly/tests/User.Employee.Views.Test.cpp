@@ -13,10 +13,12 @@
 #include "App.UserEmployeeRestriction.h"
 #include "BO.Binding.h"
 #include "BO.Catalog.h"
+#include "Cloud.Pending.Claim.Preview.fm.h"
 #include "DP.Catalog.h"
 #include "DataSnap.Catalog.h"
 #include "DataSnap.OPF.h"
 #include "Host.Names.h"
+#include "Leave.Years.h"
 #include "Lookup.Testing.h"
 #include "Offscreen.Kit.h"
 #include "Payroll.AccessRight.h"
@@ -287,6 +289,57 @@ TEST_F(UserEmployeeViews, ABatchExportWritesTheFilesOfTheUsersEmployeesOnly)
     for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
         owners << file.section(u' ', 0, 0);
     EXPECT_EQ(Sorted(owners), kKLClerk.Active);
+}
+
+// What the screens read of employees on a user's behalf: the leave
+// navigator's employees, the Open Leave page's days and years, and the names
+// the cloud's pending-claim preview shows. A clerk finds only his employees
+// (E001 and E002 are KL's, E003 and E004 PG's; E005 is inactive).
+TEST_F(UserEmployeeViews, TheScreensReadOnlyTheUsersEmployees)
+{
+    const struct {
+        const char* Employee;
+        int Year;
+        const char* Days;
+    } applied[] = { { "E001", 2024, "1.5" }, { "E002", 2024, "2" }, { "E003", 2024, "3" }, { "E004", 2023, "1" } };
+    for (const auto& a : applied)
+        Seed->Db->Execute("INSERT INTO LV_APP (DocKey, Code, LeaveDate, PostDate, LeaveType, LeaveDay, RowVer) VALUES (?, ?, ?, ?, 'AL', ?, 0)",
+            { Seed->Db->NextValue("LV_APP"), a.Employee, TDateTime::EncodeDate(a.Year, 5, 2), TDateTime::EncodeDate(a.Year, 5, 1),
+                TBcd::Parse(QString::fromLatin1(a.Days)) });
+    // Worked by hand from the rows above: the 2024 days and the other
+    // years each user may see.
+    const struct {
+        TViewsUser User;
+        const char* Days2024;
+        QList<int> OtherYears;
+    } expected[] = { { kKLClerk, "3.5", {} }, { kPGClerk, "3", { 2023 } }, { kAdmin, "6.5", { 2023 } } };
+    for (const auto& e : expected) {
+        const IDataSnapBrokerPtr broker = SignIn(QLatin1String(e.User.Code));
+        QStringList navigator;
+        for (IDSPtr rows = DataSnapReadConnection(*broker)->Open(LeaveNavigatorSelect(2024)); !rows->Eof(); rows->Next())
+            navigator << rows->FieldByName("Code")->AsString().trimmed();
+        EXPECT_EQ(Sorted(navigator), e.User.Active) << e.User.Code;
+        EXPECT_EQ(LeaveDaysOfYear(*broker, 2024).ToString(true), QLatin1String(e.Days2024)) << e.User.Code;
+        EXPECT_EQ(LeaveOtherYears(*broker, 2024), e.OtherYears) << e.User.Code;
+
+        // A claim of every employee: only his show their names.
+        TClaimTrans claims;
+        for (const char* code : { "E001", "E002", "E003", "E004", "E005" }) {
+            TClaimTran c;
+            c.AutoKey = claims.size() + 1;
+            c.Employee = QLatin1String(code);
+            c.PostDate = ViewsDay(3, 1);
+            claims.push_back(c);
+        }
+        TfmCloudPendingClaimPreview preview(nullptr, broker->GetConnection(), [] { return Seed->Connect(); }, broker->GetSession()->Views());
+        preview.Load(claims);
+        QStringList named;
+        for (int row = 0; row < preview.Model()->RowCount(); ++row)
+            if (!preview.Model()->Value(row, QStringLiteral("Name")).AsString().isEmpty())
+                named << preview.Model()->Value(row, QStringLiteral("Employee")).AsString();
+        EXPECT_EQ(Sorted(named), e.User.Employees) << e.User.Code;
+    }
+    Seed->Db->Execute("DELETE FROM LV_APP WHERE Code IN ('E001', 'E002', 'E003', 'E004')");
 }
 
 } // namespace
