@@ -130,14 +130,14 @@ public:
     template <std::size_t N>
     static void Register(const TRow (&aRows)[N])
     {
-        Register(IDsOf(aRows), ClassesOf(aRows));
+        Register(Column(aRows, &TRow::ID), Column(aRows, &TRow::Class));
     }
     // Absent keys are ignored.
     static void Unregister(const std::vector<QString>& aIDs) { Store().UnRegister(aIDs); }
     template <std::size_t N>
     static void Unregister(const TRow (&aRows)[N])
     {
-        Unregister(IDsOf(aRows));
+        Unregister(Column(aRows, &TRow::ID));
     }
     // The class under exactly that key (case-sensitive, not trimmed); else
     // EExportClassNotFound with the family's message.
@@ -152,20 +152,13 @@ private:
         static TExportClassStore<TClass> store(QString::fromUtf8(TCatalog::NotFound));
         return store;
     }
-    template <std::size_t N>
-    static std::vector<QString> IDsOf(const TRow (&aRows)[N])
+    // One column of a table: the keys or the classes, in the table's order.
+    template <std::size_t N, class T>
+    static std::vector<T> Column(const TRow (&aRows)[N], T TRow::*aColumn)
     {
-        std::vector<QString> ids;
+        std::vector<T> column;
         for (const TRow& r : aRows)
-            ids.push_back(r.ID);
-        return ids;
-    }
-    template <std::size_t N>
-    static std::vector<TClass> ClassesOf(const TRow (&aRows)[N])
-    {
-        std::vector<TClass> classes;
-        for (const TRow& r : aRows)
-            classes.push_back(r.Class);
-        return classes;
+            column.push_back(r.*aColumn);
+        return column;
     }
 };
