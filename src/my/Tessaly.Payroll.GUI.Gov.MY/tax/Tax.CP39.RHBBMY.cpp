@@ -48,18 +48,7 @@ TExportFile TExport_RHBBMY_BulkPay::Execute()
             const Currency pcb = PCB(d);
             const Currency cp38 = CP38(d);
             const QString taxNo = EmployeeTaxNo(d);
-            QString identity;
-            QString type;
-            if (IsPresent(d.NewIC)) {
-                identity = Digits(d.NewIC);
-                type = QStringLiteral("01");
-            } else if (IsPresent(d.OldIC)) {
-                identity = UpperAlnum(d.OldIC);
-                type = QStringLiteral("02");
-            } else if (IsPresent(d.Passport)) {
-                identity = UpperAlnum(d.Passport);
-                type = QStringLiteral("03");
-            }
+            const auto [identity, type] = RecordIdentity(d.NewIC, d.OldIC, d.Passport);
             const Currency term = ContribCommon::CalculateHash(taxNo, WrittenCents(pcb) + WrittenCents(cp38));
             TDelimitedRecord r(comma, 20);
             r.Set(1, QStringLiteral("10"))
