@@ -3,11 +3,11 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSettings>
 #include <QtCore/QStringDecoder>
 
 #include "Errors.h"
 #include "Net.Http.h"
+#include "App.Settings.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ QString THolidayProvider::ServiceAddress()
     const QString env = qEnvironmentVariable("TESSALY_HOLIDAY_SERVICE").trimmed();
     if (!env.isEmpty())
         return env;
-    QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QStringLiteral("Holiday/ServiceAddress")).toString().trimmed();
+    return TAppSettings::Open()->value(QStringLiteral("Holiday/ServiceAddress")).toString().trimmed();
 }
 
 QUrl THolidayProvider::Address(int aYear, const QString& aCountry)

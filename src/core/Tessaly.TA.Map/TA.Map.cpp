@@ -3,12 +3,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QSettings>
 #include <QtCore/QUrlQuery>
 #include <QtNetwork/QHostAddress>
 
 #include "DataSnap.OPF.h"
 #include "Net.Http.h"
+#include "App.Settings.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ QUrl TGeocoder_Http::ServiceAddress()
 {
     QString text = qEnvironmentVariable("TESSALY_GEOCODER_SERVICE").trimmed();
     if (text.isEmpty())
-        text = QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("Maps/GeocoderAddress")).toString().trimmed();
+        text = TAppSettings::Open()->value(QStringLiteral("Maps/GeocoderAddress")).toString().trimmed();
     if (text.isEmpty())
         return QUrl();
     const QUrl url(text, QUrl::StrictMode);
@@ -131,7 +131,7 @@ QUrl TMap::KeyServiceAddress()
 {
     QString text = qEnvironmentVariable("TESSALY_MAPKEY_SERVICE").trimmed();
     if (text.isEmpty())
-        text = QSettings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly")).value(QStringLiteral("Maps/KeyServiceAddress")).toString().trimmed();
+        text = TAppSettings::Open()->value(QStringLiteral("Maps/KeyServiceAddress")).toString().trimmed();
     if (text.isEmpty())
         return QUrl();
     const QUrl url(text, QUrl::StrictMode);

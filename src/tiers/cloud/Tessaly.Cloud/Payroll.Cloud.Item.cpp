@@ -1,11 +1,11 @@
 #include "Payroll.Cloud.Item.h"
 
-#include <QtCore/QSettings>
 #include <nlohmann/json.hpp>
 
 #include "Errors.h"
 #include "Payroll.ResStr.Common.h"
 #include "Secret.h"
+#include "App.Settings.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ QString CloudSetting(const char* env, const char* key)
     const QString value = qEnvironmentVariable(env).trimmed();
     if (!value.isEmpty())
         return value;
-    QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("Tessaly"));
-    return settings.value(QLatin1String(key)).toString().trimmed();
+    return TAppSettings::Open()->value(QLatin1String(key)).toString().trimmed();
 }
 
 // The step a failure names: the method and the resource, never a value.

@@ -1,6 +1,5 @@
 #include "Contrib.Schedule.Forms.h"
 
-#include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -30,6 +29,7 @@
 #include "Report.FormSet.Screens.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
+#include "App.Settings.h"
 
 TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& caption, const QString& processor, const QString& agency,
     const QString& site)
@@ -66,7 +66,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     FGrid->setObjectName(QStringLiteral("btv"));
     FGrid->SetColumnsFitWidth(true);
     v->addWidget(FGrid, 1);
-    const QString address = QSettings().value(QStringLiteral("Links/%1").arg(agency), site).toString();
+    const QString address = TAppSettings::Open()->value(QStringLiteral("Links/%1").arg(agency), site).toString();
     if (!address.isEmpty()) {
         auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()), this);
         link->setObjectName(QStringLiteral("lbWebSite"));

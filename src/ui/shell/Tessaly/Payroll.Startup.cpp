@@ -2,10 +2,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <algorithm>
 
+#include "App.Settings.h"
 #include "DB.Settings.h"
 #include "DP.Base.h"
 #include "Package.h"
@@ -14,9 +14,7 @@ namespace {
 
 std::unique_ptr<QSettings> StartupSettingsFile(const QString& settingsFile)
 {
-    return settingsFile.isEmpty()
-        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tessaly"), QStringLiteral("Tessaly"))
-        : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    return TAppSettings::Open(settingsFile);
 }
 
 bool StartupIsLocal(const QString& database)
