@@ -60,9 +60,10 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // refused or failed, a missing hash, a backup not of this program or without a column, the import question); the refusal of a pay run whose
     // wage types, contribution groups or payment methods another user changed
     // while it ran (rc_PayRunMasterChangedByAnotherUser). The home screen's four group
-    // headings (hc_HomeGroup_...) join the 88 captions.
+    // headings (hc_HomeGroup_...) join the 88 captions, and the captions of
+    // the PCB remittance's and the PCB calculator's tiles.
     EXPECT_EQ(rc, 848);
-    EXPECT_EQ(hc, 92);
+    EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));
     EXPECT_EQ(FindResString("rc_NoSuchName"), QString());

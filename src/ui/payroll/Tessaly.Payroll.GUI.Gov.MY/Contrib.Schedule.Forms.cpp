@@ -30,6 +30,7 @@
 #include "Report.Window.h"
 #include "UI.Icons.h"
 #include "App.Settings.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& caption, const QString& processor, const QString& agency,
     const QString& site)
@@ -45,7 +46,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
     top->addLayout(fields);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setMinimumWidth(90);
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));
@@ -74,7 +75,7 @@ TContribScheduleForm::TContribScheduleForm(QWidget* owner, const QString& captio
         link->setTextInteractionFlags(Qt::TextBrowserInteraction);
         v->addWidget(link);
     }
-    const QDate today = ContribWorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
     resize(900, 600);

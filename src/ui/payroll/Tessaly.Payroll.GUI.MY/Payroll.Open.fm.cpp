@@ -50,12 +50,6 @@ IDataSnapBrokerPtr OpenPayrollBroker()
     return broker;
 }
 
-TDateTime OpenPayrollWorkingDate()
-{
-    const auto session = TAppSession::Current();
-    return session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate());
-}
-
 QString OpenPayrollDate(const TVariant& v)
 {
     return v.IsNull() ? QString() : v.AsDateTime().ToDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -414,7 +408,7 @@ void TOpenPayroll_Controller::OpenPayrollOpening(int year)
 
 void TOpenPayroll_Controller::NewPayrollOpening()
 {
-    TfmInputQuery query(QStringLiteral("New Payroll Opening"), QStringLiteral("Pay Year:"), QString::number(OpenPayrollWorkingDate().Year()));
+    TfmInputQuery query(QStringLiteral("New Payroll Opening"), QStringLiteral("Pay Year:"), QString::number(TAppSession::WorkingDate().Year()));
     if (!TDialogs::Current()->ShowDialog(query))
         return;
     bool ok = false;
@@ -606,6 +600,6 @@ TfmOpenPayroll::TfmOpenPayroll(QWidget* owner)
 
 void TfmOpenPayroll::Refresh()
 {
-    TPayroll_GroupsCreator creator(OpenPayrollWorkingDate());
+    TPayroll_GroupsCreator creator(TAppSession::WorkingDate());
     ListView1->Fill(creator);
 }

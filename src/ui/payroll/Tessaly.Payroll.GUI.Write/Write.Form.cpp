@@ -13,14 +13,6 @@
 #include "Report.Dialogs.h"
 #include "UI.Icons.h"
 
-TDateTime ContribWorkingDate()
-{
-    if (const auto session = TAppSession::Current())
-        if (const TDateTime d = session->WorkingDate(); !d.IsNull())
-            return d;
-    return TAppClock::Today();
-}
-
 // ---------------------------------------------------------------- write forms
 
 TContribWriteForm::TContribWriteForm(QWidget* owner, const QString& caption)

@@ -18,9 +18,6 @@ class QLineEdit;
 class QPushButton;
 class IProgressSink;
 
-// The working date of the signed-in session, else today.
-TDateTime ContribWorkingDate();
-
 // Shows the write form of the ID over the document through the dialog
 // service; the document is the caller's and outlives the form.
 template <class TDocument>

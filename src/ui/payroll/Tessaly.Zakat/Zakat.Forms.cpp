@@ -14,6 +14,7 @@
 #include "DataSnap.Session.h"
 #include "Form.Catalog.h"
 #include "Zakat.Factory.h"
+#include "App.Session.h"
 
 namespace {
 QLineEdit* ZakatEdit(QWidget* parent, const char* name, int max)
@@ -74,7 +75,7 @@ TfmZakat_MBBEMY::TfmZakat_MBBEMY(QWidget* owner)
     FBankAccNo = ZakatEdit(this, "edBankAccNo", 20);
     FBankAccNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), FBankAccNo));
     f->addRow(QStringLiteral("Account No."), FBankAccNo);
-    FValueDate = new QDateEdit(ContribWorkingDate().ToDate(), this);
+    FValueDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), this);
     FValueDate->setObjectName(QStringLiteral("edValueDate"));
     FValueDate->setCalendarPopup(true);
     FValueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

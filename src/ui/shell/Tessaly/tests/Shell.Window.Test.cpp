@@ -229,7 +229,7 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
                 << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
     }
-    EXPECT_EQ(window->HomeTiles().size(), 12);
+    EXPECT_EQ(window->HomeTiles().size(), 13);
 
     // A command that raises is told, not thrown into the event loop.
     TCommandRegistry::Application().Add(std::make_shared<TCommand_Action>("{0B6A3C1E-0000-4000-8000-00000000F00D}", [](TCommandCall&) {
