@@ -207,9 +207,13 @@ IMemDataSetPtr TDSPModule::GetRecords(const IDataSnapBroker& broker, const TDBPa
         FItem = NewDataItem();
     if (!FItem)
         RaiseResString(rc_DataSetNotServed, { GetDataAccessName() });
-    // Every read rule, those of the nested datasets too, learns the read's
-    // connection first: a rule that looks rows up (a child's name) reads
-    // through it.
+    // Every read rule, those of the nested datasets too, learns who reads
+    // (and may refuse him) and the read's connection first: a rule that
+    // looks rows up (a child's name) reads through it.
+    const TDataSnapSessionPtr session = broker.GetSession();
+    for (int i = 0; i < Rules()->Count(); ++i)
+        if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
+            r->BeforeRead(session.get());
     for (int i = 0; i < Rules()->Count(); ++i)
         if (auto r = dynamic_cast<TDSPRule_Read*>(Rules()->Get(i).get()))
             r->BeforeGetRecords(c, params);

@@ -11,6 +11,8 @@
 #include "DB.MemDataSet.h"
 #include "DataSnap.Delta.h"
 
+class TDataSnapSession;
+
 // Option bit of a write hook: the row's changed values go back to the client.
 constexpr int kDSPPropagateChanges = 0x1000;
 
@@ -57,6 +59,10 @@ public:
         : TDSPRule(id)
     {
     }
+    // Before anything is read, for the rules of every dataset of the
+    // module: who reads (no session: nobody signed in). A rule refuses the
+    // whole read by raising.
+    virtual void BeforeRead(const TDataSnapSession* session) {}
     // Before any record is read, for the rules of every dataset of the
     // module: the read's connection and the request's parameters.
     virtual void BeforeGetRecords(const IDBConnectionPtr& broker, const TDBParams& params) {}

@@ -161,6 +161,17 @@ private:
     QString FRight;
 };
 
+// Reads need the right too: a module whose rows only the right's holders may
+// see (the users and their rights) refuses anybody else's read.
+class TDSPRule_AccessRight_Read : public TDSPRule_Read {
+public:
+    explicit TDSPRule_AccessRight_Read(const QString& rightID);
+    void BeforeRead(const TDataSnapSession* session) override;
+
+private:
+    QString FRight;
+};
+
 // Integrity document of a master table: every table and column that holds
 // its code, and the master's own code column.
 struct TIntegrityReference {

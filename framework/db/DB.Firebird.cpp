@@ -506,7 +506,8 @@ public:
     // once per connection; a definition run through the connection forgets them.
     const TFBRelationColumns& RelationColumns(ITransaction* tra, const QString& relation);
 
-    void Close();
+    // Ends the attachment; drop removes the database too.
+    void Close(bool drop = false);
 
     QString Name;
     ThrowStatusWrapper St;
@@ -1040,7 +1041,7 @@ const TFBRelationColumns& TFBSession::RelationColumns(ITransaction* tra, const Q
     return Relations.emplace(relation, std::move(columns)).first->second;
 }
 
-void TFBSession::Close()
+void TFBSession::Close(bool drop)
 {
     if (!Att)
         return;
@@ -1062,6 +1063,11 @@ void TFBSession::Close()
         if (auto p = w.lock())
             p->Free();
     Statements.clear();
+    if (drop) {
+        IAttachment* att = std::exchange(Att, nullptr);
+        Guard([&] { att->dropDatabase(&St); });
+        return;
+    }
     try {
         Att->detach(&St);
     } catch (const FbException&) {
@@ -1609,6 +1615,12 @@ public:
     QString DatabaseName() const override { return FSession->Name; }
     bool Connected() const override { return FSession->Att != nullptr; }
     void Close() override { FSession->Close(); }
+    // Removes the database itself; the connection is closed after.
+    void Drop()
+    {
+        FSession->CheckOpen();
+        FSession->Close(true);
+    }
 
     IDBTransactionPtr StartTransaction() override { return Begin(WriteTpb()); }
     IDBTransactionPtr StartSnapshot() override { return Begin(SnapshotTpb()); }
@@ -2003,6 +2015,73 @@ public:
         }
     }
 
+    // Runs a service that reads its standard input to its end: each time it
+    // asks for data, read fills up to room bytes and answers how many (0 at
+    // the end of the data); each line of text it tells goes to line.
+    void Feed(const std::function<unsigned(char*, unsigned)>& read, const std::function<void(const QString&)>& line)
+    {
+        // The engine reads the buffers' lengths as 16 bits.
+        std::vector<unsigned char> buffer(32 * 1024);
+        std::vector<unsigned char> send(32 * 1024);
+        const unsigned char items[] = { isc_info_svc_stdin, isc_info_svc_line };
+        unsigned sendLength = 0;
+        QByteArray pending; // a line's text until its end
+        for (;;) {
+            FService->query(&FSt, sendLength, sendLength ? send.data() : nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
+            sendLength = 0;
+            unsigned wanted = 0;
+            bool more = false, told = false;
+            const unsigned char* p = buffer.data();
+            const unsigned char* end = p + buffer.size();
+            while (p < end && *p != isc_info_end) {
+                const unsigned char tag = *p++;
+                if (tag == isc_info_truncated || tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
+                    more = true;
+                    continue;
+                }
+                if (tag == isc_info_svc_stdin) {
+                    wanted = unsigned(isc_portable_integer(p, 4));
+                    p += 4;
+                    continue;
+                }
+                if (tag != isc_info_svc_line)
+                    throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
+                const unsigned length = unsigned(isc_portable_integer(p, 2));
+                p += 2;
+                if (length) {
+                    line(QString::fromUtf8(reinterpret_cast<const char*>(p), int(length)));
+                    told = true;
+                }
+                p += length;
+            }
+            if (wanted) {
+                // The data follows the tag and its 16-bit length.
+                const unsigned room = std::min<unsigned>(wanted, unsigned(send.size()) - 4);
+                const unsigned got = read(reinterpret_cast<char*>(send.data()) + 3, room);
+                send[0] = isc_info_svc_line;
+                send[1] = static_cast<unsigned char>(got & 0xFF);
+                send[2] = static_cast<unsigned char>((got >> 8) & 0xFF);
+                send[3 + got] = isc_info_end;
+                sendLength = got + 4;
+                continue;
+            }
+            // An answer with nothing in it may come before the engine has
+            // anything to ask or tell: the service is done only once it
+            // says it no longer runs.
+            if (!more && !told && !Running())
+                return;
+        }
+    }
+
+    // Whether the service is still at work.
+    bool Running()
+    {
+        unsigned char answer[16] = {};
+        const unsigned char items[] = { isc_info_svc_running };
+        FService->query(&FSt, 0, nullptr, sizeof items, items, sizeof answer, answer);
+        return answer[0] == isc_info_svc_running && isc_portable_integer(answer + 1, 4) != 0;
+    }
+
 private:
     ThrowStatusWrapper FSt;
     IService* FService = nullptr;
@@ -2011,11 +2090,12 @@ private:
 
 } // namespace
 
-void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile)
+void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress)
 {
     QFile out(backupFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+    qint64 written = 0;
     Guard(
         [&] {
             TFBService service(params);
@@ -2031,6 +2111,9 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
             service.Drain(isc_info_svc_to_eof, [&](const char* data, unsigned length) {
                 if (out.write(data, length) != qint64(length))
                     throw EDBError(QStringLiteral("Cannot write the backup %1: %2").arg(backupFile, out.errorString()));
+                written += length;
+                if (progress)
+                    progress(written);
             });
         },
         QStringLiteral("Cannot back up the database %1").arg(params.Database));
@@ -2038,29 +2121,97 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
         throw EDBError(QStringLiteral("Cannot back up the database %1: the backup is empty").arg(params.Database));
 }
 
-void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params)
+namespace {
+
+// Whether a line the restore told is the engine's word that it failed.
+bool FBRestoreLineIsError(const QString& line)
 {
-    if (!params.IsEmbedded())
-        throw EDBError(QStringLiteral("Cannot restore into %1: a copy is restored into a local file").arg(params.Database));
-    if (QFileInfo::exists(params.Database))
+    return line.contains(QLatin1String("ERROR"), Qt::CaseInsensitive) || line.contains(QLatin1String("Exiting before completion"), Qt::CaseInsensitive);
+}
+
+// Removes what a failed restore made of the database: the local file, or
+// the server's database, dropped through an attachment of its own.
+void FBRemoveFailedRestore(const TDBConnectionParams& params)
+{
+    if (params.IsEmbedded()) {
+        QFile::remove(params.Database);
+        return;
+    }
+    try {
+        const IDBConnectionPtr made = TFBDatabase::Open(params);
+        if (auto fb = std::dynamic_pointer_cast<TFBConnection>(made))
+            fb->Drop();
+    } catch (const std::exception&) {
+        // Nothing was made, or it cannot be reached: nothing to remove.
+    }
+}
+
+} // namespace
+
+void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBProgress& progress)
+{
+    if (params.IsEmbedded() && QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
-    if (!QFileInfo(backupFile).isFile())
+    // A server's database is looked for first: what a failed restore leaves
+    // is removed, and that must only ever be what the restore made.
+    if (!params.IsEmbedded()) {
+        bool exists = false;
+        try {
+            TFBDatabase::Open(params)->Close();
+            exists = true;
+        } catch (const std::exception&) {
+        }
+        if (exists)
+            throw EDBError(QStringLiteral("Cannot restore into %1: the database already exists").arg(params.Database));
+    }
+    QFile in(backupFile);
+    if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
-    Guard(
-        [&] {
-            TFBService service(params);
-            auto& st = service.Status();
-            IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
-            b->insertTag(&st, isc_action_svc_restore);
-            b->insertString(&st, isc_spb_bkp_file, QFileInfo(backupFile).absoluteFilePath().toUtf8().constData());
-            b->insertString(&st, isc_spb_dbname, QFileInfo(params.Database).absoluteFilePath().toUtf8().constData());
-            b->insertInt(&st, isc_spb_options, isc_spb_res_create);
-            service.Start(b);
-            b->dispose();
-            service.Drain(isc_info_svc_line, [](const char*, unsigned) {});
-        },
-        QStringLiteral("Cannot restore the database %1").arg(params.Database));
-    if (!QFileInfo::exists(params.Database))
+    QStringList failures;
+    try {
+        Guard(
+            [&] {
+                TFBService service(params);
+                auto& st = service.Status();
+                IXpbBuilder* b = Util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);
+                b->insertTag(&st, isc_action_svc_restore);
+                // The backup goes to the engine through the service, from
+                // this program: a server restores a file it cannot see, and
+                // the engine never asks a terminal for the rest of a backup
+                // that ends too soon.
+                b->insertString(&st, isc_spb_bkp_file, "stdin");
+                const QString target = params.IsEmbedded() ? QFileInfo(params.Database).absoluteFilePath() : service.Database();
+                b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
+                b->insertInt(&st, isc_spb_options, isc_spb_res_create);
+                service.Start(b);
+                b->dispose();
+                qint64 sent = 0;
+                service.Feed(
+                    [&](char* data, unsigned room) {
+                        const qint64 got = in.read(data, room);
+                        if (got < 0)
+                            throw EDBError(QStringLiteral("Cannot read the backup %1: %2").arg(backupFile, in.errorString()));
+                        sent += got;
+                        if (progress && got > 0)
+                            progress(sent);
+                        return unsigned(got);
+                    },
+                    [&](const QString& line) {
+                        if (FBRestoreLineIsError(line))
+                            failures << line.trimmed();
+                    });
+            },
+            QStringLiteral("Cannot restore the database %1").arg(params.Database));
+    } catch (const EDBError& e) {
+        FBRemoveFailedRestore(params);
+        throw EDBError(QStringLiteral("%1 is not a complete backup, or the engine could not read it: nothing was restored into %2 (%3)")
+                .arg(backupFile, params.Database, QString::fromUtf8(e.what())));
+    }
+    if (!failures.isEmpty()) {
+        FBRemoveFailedRestore(params);
+        throw EDBError(QStringLiteral("%1 is not a complete backup: nothing was restored into %2 (%3)").arg(backupFile, params.Database, failures.join(u' ')));
+    }
+    if (params.IsEmbedded() && !QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
 }
 

@@ -14,8 +14,14 @@
 // (DB.Params.h), else the mark by its place ("Parameter 2 of the
 // statement"). Text is UTF8.
 
+#include <functional>
+
 #include "DB.Intf.h"
 #include "DB.Settings.h"
+
+// What a backup or a restore tells as it goes: the bytes of the backup
+// written or read so far.
+using TFBProgress = std::function<void(qint64 bytes)>;
 
 class TFBDatabase {
 public:
@@ -28,11 +34,15 @@ public:
 
     // A backup of the database, taken by the engine that serves it (so an
     // open database is copied consistently, never byte by byte) and written
-    // to a local file.
-    static void Backup(const TDBConnectionParams& params, const QString& backupFile);
-    // A new local database restored from a backup; an existing file is
-    // refused with EDBError.
-    static void Restore(const QString& backupFile, const TDBConnectionParams& params);
+    // to a local file, whether the database is local or on a server.
+    static void Backup(const TDBConnectionParams& params, const QString& backupFile, const TFBProgress& progress = {});
+    // A new database restored from a local backup file by the engine that
+    // is to serve it: a local file in-process, or "host:path" through the
+    // server's services, the backup sent from here. A database that exists
+    // is never touched (EDBError). A backup that is not whole (cut short,
+    // damaged) is refused with EDBError saying so, and what the engine made
+    // of it is removed, never left as a company.
+    static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBProgress& progress = {});
 
     // The folder the embedded engine keeps its lock files in unless
     // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
