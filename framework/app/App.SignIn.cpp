@@ -2,6 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
 #include "App.Users.h"
 #include "DataSnap.AccessRight.h"
@@ -66,6 +67,8 @@ std::shared_ptr<TDataSnapSession> TAppSignIn::SignIn(const IDBConnectionPtr& con
     // A company made before the framework's own rights were registered
     // gives them to its first administrator, before his rights are read.
     TAppUsers::EnsureAdministrator(connection);
+    // Views retired while their users read through them go once they can.
+    DropRetiredViews(connection);
     return TDataSnapSession::Open(connection, found);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include "App.AutoCreateView.h"
 #include "App.Shell.ResStr.h"
 #include "App.SignIn.h"
 #include "App.UserEmployeeRestriction.h"
@@ -239,6 +240,11 @@ void TDSPRule_User::DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& del
 void TDSPRule_User::DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int&)
 {
     WriteExtras(broker, delta);
+}
+
+void TDSPRule_User::DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta&)
+{
+    DropRetiredViews(broker);
 }
 
 void TDSPRule_User::WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta)

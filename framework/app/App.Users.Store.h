@@ -81,6 +81,9 @@ public:
     void DoBeforeDelete(const IDBConnectionPtr& broker, TDSPDelta& delta, bool& applied, int& options) override;
     void DoAfterInsert(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
     void DoAfterUpdate(const IDBConnectionPtr& broker, TDSPDelta& delta, int& options) override;
+    // The views a changed restriction retired, dropped where nobody reads
+    // through them.
+    void DoAfterCommit(const IDBConnectionPtr& broker, TDSPDelta& delta) override;
 
 private:
     void WriteExtras(const IDBConnectionPtr& broker, TDSPDelta& delta);
