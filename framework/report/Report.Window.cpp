@@ -22,6 +22,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
+#include "Report.Printer.h"
 #include "Report.Access.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
@@ -282,6 +283,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             QPrinter printer(QPrinter::HighResolution);
+            TReportPrinter::Apply(printer);
             QPrintDialog dialog(&printer, this);
             dialog.setWindowTitle(QStringLiteral("Print"));
             if (dialog.exec() != QDialog::Accepted)

@@ -1,10 +1,14 @@
 // The package's forms of Common.GUI.Names.inc: the options page "General",
-// the company profile and the grant of a refused right.
+// the company profile, the grant of a refused right, and the users, user
+// groups and access rights.
 
 #include "AccessRight.Grant.fm.h"
 #include "Form.Catalog.h"
 #include "Option.General.h"
 #include "Payroll.Profile.EF.h"
+#include "System.AccessRight.fm.h"
+#include "System.Group.fm.h"
+#include "System.User.fm.h"
 
 namespace {
 const std::vector<QString> kCommonGUIForms {

@@ -58,9 +58,21 @@ void PayrollSetLastCompany(const QString& database, const QString& settingsFile)
 {
     auto file = StartupSettingsFile(settingsFile);
     file->setValue(QStringLiteral("Company/Last"), database);
-    file->sync();
-    // The file may hold the database account's password.
-    TDBConnectionParams::SecureSettingsFile(file->fileName());
+    QStringList recent = file->value(QStringLiteral("Company/Recent")).toStringList();
+    recent.removeAll(database);
+    recent.prepend(database);
+    while (recent.size() > kRecentCompanies)
+        recent.removeLast();
+    file->setValue(QStringLiteral("Company/Recent"), recent);
+}
+
+QStringList PayrollRecentCompanies(const QString& settingsFile)
+{
+    QStringList recent = StartupSettingsFile(settingsFile)->value(QStringLiteral("Company/Recent")).toStringList();
+    // A file moved or removed since is no longer offered; a server's name is.
+    recent.erase(std::remove_if(recent.begin(), recent.end(), [](const QString& c) { return StartupIsLocal(c) && !QFileInfo::exists(c); }),
+        recent.end());
+    return recent;
 }
 
 QString PayrollDefaultCompanyPath()

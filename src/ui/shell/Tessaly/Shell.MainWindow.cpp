@@ -67,7 +67,6 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
     , FRun(std::move(run))
 {
     setObjectName(QStringLiteral("Tessaly.MainWindow"));
-    setWindowTitle(WindowTitleOf(FInfo));
     FArea = new QMdiArea(this);
     FArea->setViewMode(QMdiArea::TabbedView);
     FArea->setDocumentMode(true);
@@ -76,11 +75,47 @@ TTessalyMainWindow::TTessalyMainWindow(TShellWindowInfo info, TRunCommand run, Q
     FDocuments = new TMDIDocumentHost(FArea);
     RebuildMenu();
     BuildHome();
-    for (const QString& text : { FInfo.Company, FInfo.User, FInfo.WorkingDate }) {
-        auto label = new QLabel(text);
+    for (int i = 0; i < 3; ++i) {
+        auto label = new QLabel;
+        label->setObjectName(QStringLiteral("lbStatus%1").arg(i));
         label->setContentsMargins(6, 0, 6, 0);
         statusBar()->addPermanentWidget(label);
+        FStatus << label;
     }
+    SetInfo(FInfo);
+}
+
+void TTessalyMainWindow::SetInfo(const TShellWindowInfo& info)
+{
+    FInfo = info;
+    setWindowTitle(WindowTitleOf(FInfo));
+    const QString texts[] = { FInfo.Company, FInfo.User, FInfo.WorkingDate };
+    for (int i = 0; i < FStatus.size(); ++i)
+        FStatus[i]->setText(texts[i]);
+    statusBar()->setVisible(FInfo.StatusBar);
+}
+
+void TTessalyMainWindow::SetStatusBarShown(bool shown)
+{
+    FInfo.StatusBar = shown;
+    statusBar()->setVisible(shown);
+}
+
+bool TTessalyMainWindow::CloseDocuments()
+{
+    for (QMdiSubWindow* window : FArea->subWindowList())
+        if (window->widget() != FHome && !window->close())
+            return false;
+    return true;
+}
+
+void TTessalyMainWindow::Reset(const TShellWindowInfo& info)
+{
+    RebuildMenu();
+    FTiles.clear();
+    FDocuments->Close(kShellHomeID);
+    BuildHome();
+    SetInfo(info);
 }
 
 TTessalyMainWindow::~TTessalyMainWindow() = default;
@@ -222,6 +257,12 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
         }
         if (commandID.compare(AppCommandID::Home, Qt::CaseInsensitive) == 0) {
             ShowHome();
+            return;
+        }
+        if (commandID.compare(AppCommandID::StatusBar, Qt::CaseInsensitive) == 0) {
+            SetStatusBarShown(!FInfo.StatusBar);
+            if (OnStatusBarChanged)
+                OnStatusBarChanged(FInfo.StatusBar);
             return;
         }
         if (commandID.compare(AppCommandID::CascadeWindows, Qt::CaseInsensitive) == 0) {
