@@ -229,6 +229,7 @@ void TContribBankDialog::SetActiveFormat(int index)
     FPages->setCurrentIndex(FPageIndex.at(size_t(index)));
     if (!FButtons.empty())
         FButtons.at(size_t(index))->setChecked(true);
+    ShowHashNotice(Key());
 }
 
 int TContribBankDialog::ActiveFormat() const

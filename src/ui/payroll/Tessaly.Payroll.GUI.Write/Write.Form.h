@@ -14,6 +14,7 @@
 #include "Element.h"
 #include "Export.File.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class IProgressSink;
@@ -91,6 +92,10 @@ public:
     const QString& SavedPath() const { return FSavedPath; }
     // A click into the folder box opens the picker too.
     void SetBrowseOnClick(bool on) { FBrowseOnClick = on; }
+    // Shows, above the folder row, that the file of the writer's key
+    // carries Maybank's stand-in hash (THash_MBBEMY), or hides it.
+    void ShowHashNotice(const QString& exportKey);
+    QLabel* HashNotice() const { return FHashNotice; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,7 +103,7 @@ protected:
 protected:
     // The row of the folder box and the buttons under the form's own
     // controls: Save (when given) and Cancel (where the form has no
-    // other).
+    // other), with the place of the hash notice above it.
     QWidget* FolderRow(QPushButton* save, bool cancel = true);
     // The document's element visited by the form's function: a document of
     // another return raises EUserError naming the form.
@@ -119,6 +124,8 @@ protected:
 
 private:
     QLineEdit* FDir;
+    QLabel* FHashNotice = nullptr;
+    QString FHashKey;
     QString FSavedPath;
     bool FBrowseOnClick = false;
 };

@@ -137,6 +137,7 @@ void TfmZakat::SetZakatFormat(Zakat::TZakatFormat& value)
         throw EUserError(QStringLiteral("The zakat format %1 is not available").arg(value.Header().ID));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, FForm, 1);
     setWindowTitle(FForm->windowTitle());
+    ShowHashNotice(value.Header().ID);
     FForm->show();
     resize(std::max(594, FForm->sizeHint().width() + 24), FForm->sizeHint().height() + 75);
 }
