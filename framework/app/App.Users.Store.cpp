@@ -100,7 +100,7 @@ IDataItemPtr TDSM_System_User::NewDataItem()
 
 void TDSM_System_User::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(TAppUsers::MaintainRight()));
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
     rules.Add(std::make_shared<TDSPRule_Users_Guard>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_USER"), QStringLiteral("AutoKey")));
@@ -124,7 +124,7 @@ IDataItemPtr TDSM_System_Group::NewDataItem()
 
 void TDSM_System_Group::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(TAppUsers::MaintainRight()));
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
     rules.Add(std::make_shared<TDSPRule_Users_Guard>());
     rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
     rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_GROUP"), QStringLiteral("AutoKey")));

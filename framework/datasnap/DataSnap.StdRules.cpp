@@ -260,14 +260,7 @@ void TDSPRule_AccessRight_Entry::DoBeforeApplyUpdates(const IDBConnectionPtr&, T
         RaiseAccessDenied(FRight);
 }
 
-TDSPRule_AccessRight_Read::TDSPRule_AccessRight_Read(const QString& rightID)
-    : TDSPRule(QString())
-    , TDSPRule_Read(QString())
-    , FRight(rightID)
-{
-}
-
-void TDSPRule_AccessRight_Read::BeforeRead(const TDataSnapSession* session)
+void TDSPRule_AccessRight_Read::CheckReader(const TDataSnapSession* session)
 {
     if (!session || !session->HasRight(FRight, kAccessActionBasic))
         RaiseAccessDenied(FRight);

@@ -161,12 +161,11 @@ private:
     QString FRight;
 };
 
-// Reads need the right too: a module whose rows only the right's holders may
-// see (the users and their rights) refuses anybody else's read.
+// Reads need the access right (an item id) for the user of the read.
 class TDSPRule_AccessRight_Read : public TDSPRule_Read {
 public:
-    explicit TDSPRule_AccessRight_Read(const QString& rightID);
-    void BeforeRead(const TDataSnapSession* session) override;
+    TDSPRule_AccessRight_Read(const QString& id, const QString& rightID) : TDSPRule(id), TDSPRule_Read(id), FRight(rightID) {}
+    void CheckReader(const TDataSnapSession* session) override;
 
 private:
     QString FRight;

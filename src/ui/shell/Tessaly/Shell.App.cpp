@@ -53,10 +53,7 @@ TShellApp::~TShellApp()
 {
     TAppDocuments::SetCurrent(nullptr);
     FWindow.reset();
-    if (FSession && TAppSession::Current() == FSession) {
-        TAppSession::SetCurrent(nullptr);
-        TAppSession::SetBroker(nullptr);
-    }
+    TAppSession::Close(FSession);
 }
 
 namespace {
@@ -175,8 +172,7 @@ TTessalyMainWindow* TShellApp::Start()
     TAppStorage::SetShare(std::make_shared<TAppShareStorage_Stub>(
         TShareStorageSettings::FromSettings(FOptions.SettingsFile), [this] { return PayrollProfileMetadata(FDb); }));
 
-    for (const QString& name : StartUpPackageNames())
-        TPackage(name).Load();
+    LoadStartUpPackages();
     for (const QString& name : PayrollReleasePackages())
         TPackage(name).Load();
 
@@ -206,17 +202,13 @@ void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDa
     FDb = std::move(db);
     FDatabase = std::move(database);
     FSession = std::move(session);
-    TAppSession::SetCurrent(FSession);
-    TAppSession::SetBroker(TDataSnapBroker::New(FDb, FSession));
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
-    FOptionSet = std::make_shared<TAppOptionSet>(TAppOptionStore::Load(FDb));
-    TAppOptions::SetCurrent(FOptionSet->Options);
+    FOptionSet = TAppSession::Open(FDb, FSession);
 
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
-    const auto signedIn = FSession;
-    TSetupCommands_Payroll(registry, [signedIn](const QString& right) { return TAccessRight(signedIn).HasRight(right); });
+    TSetupCommands_Payroll(registry, SessionHoldsRight(FSession));
     if (!FOptionPages)
         FOptionPages = std::make_unique<TSetupOptions_Payroll>();
     RegisterShellCommands(registry);
@@ -243,8 +235,7 @@ bool TShellApp::LogOff()
 {
     if (!FWindow->CloseDocuments())
         return false;
-    TAppSession::SetCurrent(nullptr);
-    TAppSession::SetBroker(nullptr);
+    TAppSession::Close(FSession);
     auto session = TShellSignIn::Run(FDb, CompanyTitle());
     if (!session) {
         FSession.reset();
@@ -272,8 +263,7 @@ bool TShellApp::SwitchCompany(const QString& database, bool create)
         db->Close();
         return false;
     }
-    TAppSession::SetCurrent(nullptr);
-    TAppSession::SetBroker(nullptr);
+    TAppSession::Close(FSession);
     if (FDb && FDb != db)
         FDb->Close();
     PayrollSetLastCompany(opened, FOptions.SettingsFile);
@@ -285,8 +275,7 @@ bool TShellApp::CloseCompany()
 {
     if (!FWindow->CloseDocuments())
         return false;
-    TAppSession::SetCurrent(nullptr);
-    TAppSession::SetBroker(nullptr);
+    TAppSession::Close(FSession);
     FSession.reset();
     if (FDb)
         FDb->Close();
