@@ -66,6 +66,14 @@ QString TDBConnectionParams::DefaultSetting(const QString& key)
     return QString();
 }
 
+QString TDBConnectionParams::ProgramSetting(const char* environment, const QString& key)
+{
+    const QString value = qEnvironmentVariable(environment).trimmed();
+    if (!value.isEmpty())
+        return value;
+    return TAppSettings::Open()->value(key).toString().trimmed();
+}
+
 QString TDBConnectionParams::SettingsFilePath()
 {
     return TAppSettings::FilePath();

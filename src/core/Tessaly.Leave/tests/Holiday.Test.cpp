@@ -9,7 +9,10 @@
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 
+#include "App.Settings.h"
+#include "DB.Settings.h"
 #include "Holiday.h"
+#include "Payroll.ResStr.Leave.h"
 #include "Net.Loopback.h"
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -44,7 +47,7 @@ TEST_F(HolidayService, TheAddressComesFromTheSettingOnly)
         const char* Country;
         const char* Expected;
     } cases[] = {
-        { "", "MY", "! The public-holiday service address is not set" },
+        { "", "MY", nullptr },
         { "https://holidays.example/api/", "MY", "https://holidays.example/api/holidays?year=2024&country=MY" },
         { "https://holidays.example", "MY&year=1999#x", "https://holidays.example/holidays?year=2024&country=MY%26year%3D1999%23x" },
         { "https://holidays.example", "M Y/+", "https://holidays.example/holidays?year=2024&country=M%20Y%2F%2B" },
@@ -63,8 +66,21 @@ TEST_F(HolidayService, TheAddressComesFromTheSettingOnly)
         } catch (const Exception& e) {
             got = QStringLiteral("! ") + e.Message();
         }
-        EXPECT_EQ(got, QString::fromLatin1(c.Expected));
+        // Not set: told where to set it.
+        const QString expected = c.Expected ? QString::fromLatin1(c.Expected)
+                                            : QStringLiteral("! ") + FormatResString(rc_PublicHolidayServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() });
+        EXPECT_EQ(got, expected);
     }
+    EXPECT_TRUE(TDBConnectionParams::SettingsFilePath().endsWith(QStringLiteral("Tessaly/Tessaly.ini")));
+
+    // The address the message points at is the one read: the Holiday group
+    // of the settings file, under the environment's.
+    TAppSettings::Open()->setValue(QStringLiteral("Holiday/ServiceAddress"), QStringLiteral("https://holidays.example/file"));
+    qunsetenv("TESSALY_HOLIDAY_SERVICE");
+    EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/file/holidays?year=2024&country=MY"));
+    SetService(QStringLiteral("https://holidays.example/env"));
+    EXPECT_EQ(THolidayProvider::Address(2024, QStringLiteral("MY")).toString(), QStringLiteral("https://holidays.example/env/holidays?year=2024&country=MY"));
+    TAppSettings::Open()->remove(QStringLiteral("Holiday"));
 }
 
 TEST_F(HolidayService, AnswersBecomeHolidaysOrAreRefused)

@@ -65,7 +65,7 @@ TEST(ResStr, TableHoldsEveryNameOnce)
     // of what a work schedule wrote and left (rc_WorkSchedule...). The home
     // screen's four group headings (hc_HomeGroup_...) join the 88 captions,
     // and the captions of the PCB remittance's and the PCB calculator's tiles.
-    EXPECT_EQ(rc, 856);
+    EXPECT_EQ(rc, 878);
     EXPECT_EQ(hc, 94);
     EXPECT_EQ(mc, 5);
     EXPECT_EQ(FindResString("rc_Employee"), QStringLiteral("Employee"));

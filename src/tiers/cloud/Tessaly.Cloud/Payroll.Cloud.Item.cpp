@@ -2,19 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DB.Settings.h"
 #include "Errors.h"
 #include "Payroll.ResStr.Common.h"
 #include "Secret.h"
-#include "App.Settings.h"
 
 namespace {
 
 QString CloudSetting(const char* env, const char* key)
 {
-    const QString value = qEnvironmentVariable(env).trimmed();
-    if (!value.isEmpty())
-        return value;
-    return TAppSettings::Open()->value(QLatin1String(key)).toString().trimmed();
+    return TDBConnectionParams::ProgramSetting(env, QLatin1String(key));
 }
 
 // The step a failure names: the method and the resource, never a value.
@@ -40,7 +37,7 @@ TCloudSettings TCloudSettings::FromSettings()
 QUrl TCloudSettings::BaseAddress(int version) const
 {
     if (Address.isEmpty())
-        throw ECloudError(LoadResString(rc_CloudServiceAddressNotSet));
+        throw ECloudError(FormatResString(rc_CloudServiceAddressNotSet, { TDBConnectionParams::SettingsFilePath() }));
     QUrl url(Address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty()
