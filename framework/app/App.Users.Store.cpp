@@ -20,17 +20,6 @@ namespace {
 // The user's row's columns no client sees.
 const char* const kUserHiddenColumns[] = { "Passwd", "PasswdHistory", "Setting", "Signature" };
 
-template <class F>
-void UsersEachRow(TDSPDelta& delta, F f)
-{
-    const int keep = delta.Row();
-    for (int r = 0; r < delta.RowCount(); ++r) {
-        delta.SetRow(r);
-        f();
-    }
-    delta.SetRow(keep);
-}
-
 QString UsersCode(const TDSPDelta& delta)
 {
     return delta.Value(QStringLiteral("Code")).AsString().trimmed();
@@ -70,11 +59,25 @@ void UsersRefuseCodeChange(const TDSPDelta& delta, const TResStr& message)
         RaiseResString(message, { delta.OldValue(QStringLiteral("Code")).AsString().trimmed() });
 }
 
-void UsersAddRightRules(IDSPRules& rules, const QString& table)
+// The rules a user's and a group's records share: only a maintainer of
+// users reads or writes them, the guard, the record's key and version, its
+// members (memberField naming the other side, in memberTable) and its
+// rights (in rightTable).
+void UsersAddRecordRules(IDSPRules& rules, const QString& table, const QString& members, const QString& memberField,
+    const QString& memberTable, const QString& rightTable)
 {
-    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(SystemUser::Rights, QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemUser::Rights, table, QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_RowVersion>(SystemUser::Rights, QStringLiteral("AutoKey"), table));
+    const QString key = QStringLiteral("AutoKey");
+    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
+    rules.Add(std::make_shared<TDSPRule_Users_Guard>());
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), table, key));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), key, table));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(members, key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(members, QStringLiteral("SY_USERGROUP"), key));
+    rules.Add(std::make_shared<TDSPRule_Membership>(members, memberField, memberTable));
+    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(SystemUser::Rights, key));
+    rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemUser::Rights, rightTable, key));
+    rules.Add(std::make_shared<TDSPRule_RowVersion>(SystemUser::Rights, key, rightTable));
     rules.Add(std::make_shared<TDSPRule_RightRow>(SystemUser::Rights));
 }
 
@@ -100,17 +103,10 @@ IDataItemPtr TDSM_System_User::NewDataItem()
 
 void TDSM_System_User::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
-    rules.Add(std::make_shared<TDSPRule_Users_Guard>());
-    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_USER"), QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("SY_USER")));
+    UsersAddRecordRules(rules, QStringLiteral("SY_USER"), SystemUser::Groups, QStringLiteral("UserGroup"), QStringLiteral("SY_GROUP"),
+        QStringLiteral("SY_USER_RIGHT"));
     rules.Add(std::make_shared<TDSPRule_SmallIntToBool>(QString(), QStringLiteral("IsActive")));
     rules.Add(std::make_shared<TDSPRule_User>());
-    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(SystemUser::Groups, QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemUser::Groups, QStringLiteral("SY_USERGROUP"), QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_Membership>(SystemUser::Groups, QStringLiteral("UserGroup"), QStringLiteral("SY_GROUP")));
-    UsersAddRightRules(rules, QStringLiteral("SY_USER_RIGHT"));
 }
 
 IDataItemPtr TDSM_System_Group::NewDataItem()
@@ -124,16 +120,9 @@ IDataItemPtr TDSM_System_Group::NewDataItem()
 
 void TDSM_System_Group::DoCreateServices(IDSPRules& rules)
 {
-    rules.Add(std::make_shared<TDSPRule_AccessRight_Read>(QString(), TAppUsers::MaintainRight()));
-    rules.Add(std::make_shared<TDSPRule_Users_Guard>());
-    rules.Add(std::make_shared<TDSPRule_DSPKeyField_Master>(QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_AutoInc>(QString(), QStringLiteral("SY_GROUP"), QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_RowVersion>(QString(), QStringLiteral("AutoKey"), QStringLiteral("SY_GROUP")));
+    UsersAddRecordRules(rules, QStringLiteral("SY_GROUP"), SystemUser::Users, QStringLiteral("Code"), QStringLiteral("SY_USER"),
+        QStringLiteral("SY_GROUP_RIGHT"));
     rules.Add(std::make_shared<TDSPRule_Group>());
-    rules.Add(std::make_shared<TDSPRule_DSPKeyField>(SystemUser::Users, QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_AutoInc>(SystemUser::Users, QStringLiteral("SY_USERGROUP"), QStringLiteral("AutoKey")));
-    rules.Add(std::make_shared<TDSPRule_Membership>(SystemUser::Users, QStringLiteral("Code"), QStringLiteral("SY_USER")));
-    UsersAddRightRules(rules, QStringLiteral("SY_GROUP_RIGHT"));
 }
 
 // ---------------------------------------------------------------- the guard
@@ -188,7 +177,7 @@ void TDSPRule_User::OnRead(const IDS& source, IMemDataSet& dest)
 void TDSPRule_User::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
     FHashes.assign(size_t(delta.RowCount()), QString());
-    UsersEachRow(delta, [&] {
+    delta.EachRow([&] {
         for (const QString& field : { SystemUser::NewPassword, SystemUser::ChangePassword, SystemUser::Employees })
             if (delta.HasField(field))
                 delta.ClearProviderFlags(field);

@@ -17,8 +17,6 @@ protected:
     void SetListColumns(TDataSetGridModel& model) override;
     void ShowRecord(const IMemDataSetPtr& rows, bool isNew) override;
     void WriteRecord(const IMemDataSetPtr& rows, bool isNew) override;
-    void WriteDetails() override;
-    void Reload() override;
     QString DeleteQuestion(const QString& code) const override;
 
 private:

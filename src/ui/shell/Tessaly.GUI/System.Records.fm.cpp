@@ -14,6 +14,7 @@
 #include "App.Shell.ResStr.h"
 #include "DataSnap.Catalog.h"
 #include "Dialog.Service.h"
+#include "Grid.CheckList.h"
 #include "Grid.Model.h"
 #include "Grid.View.h"
 #include "UI.Icons.h"
@@ -82,7 +83,7 @@ void TfmSystemRecords::Open(const IDataSnapBrokerPtr& broker)
     if (!FBinding)
         throw EUserError(FormatResString(rc_UsersNotServed, { windowTitle() }));
     FBinding->Open();
-    Reload();
+    ReadMemberChoices();
     // The view lets go of the rows read before only once it shows the new.
     TDataSetGridModel* earlier = std::exchange(FModel, new TDataSetGridModel(FBinding->Records(), this));
     FModel->SetReadOnly(true);
@@ -163,7 +164,7 @@ bool TfmSystemRecords::Save()
         try {
             WriteRecord(rows, FIsNew);
             rows->Post();
-            WriteDetails();
+            WriteMembers();
             FBinding->Save();
         } catch (...) {
             // Nothing of a refused save stays in the rows: the editor keeps
@@ -231,6 +232,7 @@ void TfmSystemRecords::ShowCurrent()
     FCode->setReadOnly(!isNew);
     FEditor->setTitle(isNew ? FormatResString(rc_UsersNewRecord, { FRecordCaption }) : FRecordCaption);
     ShowRecord(rows, isNew);
+    ShowMembers();
     if (!isNew && FModel) {
         const int row = FModel->RowOfSource(rows->RecNo());
         if (row >= 0)
@@ -258,23 +260,60 @@ void TfmSystemRecords::Changed()
     Enable();
 }
 
-QStringList TfmSystemRecords::DetailValues(const QString& detail, const QString& field) const
+TGridCheckList* TfmSystemRecords::AddMemberList(const char* name, const QString& label, int height, const QString& detail,
+    const QString& field, const QString& choices, const QString& captionField)
 {
-    QStringList values;
-    if (FIsNew || FBinding->Records()->RecordCount() == 0)
-        return values;
-    const IMemDataSetPtr rows = FBinding->Client()->GetDataSet(detail);
-    for (rows->First(); !rows->Eof(); rows->Next())
-        values << rows->FieldByName(field)->AsString().trimmed();
-    return values;
+    auto* list = new TGridCheckList(this);
+    list->setObjectName(QLatin1String(name));
+    list->setMinimumHeight(height);
+    list->setMaximumHeight(2 * height);
+    list->OnChanged = [this] { Changed(); };
+    FFields->addRow(label, list);
+    FMembers = { list, detail, field, choices, captionField };
+    return list;
 }
 
-void TfmSystemRecords::SetDetailValues(const QString& detail, const QString& field, const QStringList& values)
+void TfmSystemRecords::ReadMemberChoices()
 {
-    const IMemDataSetPtr rows = FBinding->Client()->GetDataSet(detail);
-    QStringList missing = values;
+    if (!FMembers.List)
+        return;
+    std::vector<TGridChoice> choices;
+    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, FBroker, FMembers.Choices);
+    if (pf) {
+        pf->Open();
+        const IMemDataSetPtr rows = pf->Records();
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const QString code = rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed();
+            const QString caption = rows->FieldByName(FMembers.CaptionField)->AsString().trimmed();
+            choices.push_back({ TVariant(code), caption.isEmpty() || caption == code ? code : code + QStringLiteral(" - ") + caption, QIcon() });
+        }
+    }
+    FMembers.List->SetChoices(choices);
+}
+
+void TfmSystemRecords::ShowMembers()
+{
+    if (!FMembers.List)
+        return;
+    std::vector<TVariant> checked;
+    if (!FIsNew && FBinding->Records()->RecordCount() > 0) {
+        const IMemDataSetPtr rows = FBinding->Client()->GetDataSet(FMembers.Detail);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            checked.emplace_back(rows->FieldByName(FMembers.Field)->AsString().trimmed());
+    }
+    FMembers.List->SetCheckedValues(checked);
+}
+
+void TfmSystemRecords::WriteMembers()
+{
+    if (!FMembers.List)
+        return;
+    QStringList missing;
+    for (const TVariant& v : FMembers.List->CheckedValues())
+        missing << v.AsString();
+    const IMemDataSetPtr rows = FBinding->Client()->GetDataSet(FMembers.Detail);
     for (rows->First(); !rows->Eof();) {
-        const QString value = rows->FieldByName(field)->AsString().trimmed();
+        const QString value = rows->FieldByName(FMembers.Field)->AsString().trimmed();
         const auto at = std::find_if(missing.begin(), missing.end(), [&](const QString& v) { return v.compare(value, Qt::CaseInsensitive) == 0; });
         if (at == missing.end())
             rows->Delete();
@@ -285,7 +324,7 @@ void TfmSystemRecords::SetDetailValues(const QString& detail, const QString& fie
     }
     for (const QString& value : missing) {
         rows->Append();
-        rows->SetValue(field, TVariant(value));
+        rows->SetValue(FMembers.Field, TVariant(value));
         rows->Post();
     }
 }

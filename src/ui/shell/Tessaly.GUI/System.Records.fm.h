@@ -68,18 +68,16 @@ protected:
     // Writes the editor into the current record (in edit or insert);
     // refuses (EUserError) what cannot be saved.
     virtual void WriteRecord(const IMemDataSetPtr& rows, bool isNew) = 0;
-    // Then, the record posted, into its details.
-    virtual void WriteDetails() {}
-    // Read again after a save (the choices the editor offers).
-    virtual void Reload() {}
     // The question before a record is removed.
     virtual QString DeleteQuestion(const QString& code) const = 0;
 
-    // Sets the rows of the current record's detail whose field holds one of
-    // the values to exactly those values: missing ones added, others removed.
-    void SetDetailValues(const QString& detail, const QString& field, const QStringList& values);
-    // The values of that field in the current record's detail.
-    QStringList DetailValues(const QString& detail, const QString& field) const;
+    // The record's other side (a user's groups, a group's users), added
+    // under the fields as a check list named name: the records of the
+    // binding choices (each code with its captionField), read again with
+    // the list; the checked codes are the values of field in the record's
+    // detail, missing rows added and the others removed on a save.
+    TGridCheckList* AddMemberList(const char* name, const QString& label, int height, const QString& detail, const QString& field,
+        const QString& choices, const QString& captionField);
     // Marks the editor changed (a member's widget was edited).
     void Changed();
     const IDataSnapBrokerPtr& Broker() const { return FBroker; }
@@ -88,6 +86,17 @@ protected:
 private:
     void ShowCurrent();
     void Enable();
+    void ReadMemberChoices();
+    void ShowMembers();
+    void WriteMembers();
+
+    struct TMemberList {
+        TGridCheckList* List = nullptr;
+        QString Detail;
+        QString Field;
+        QString Choices;
+        QString CaptionField;
+    };
 
     QString FBindingKey;
     QString FRecordCaption;
@@ -105,4 +114,5 @@ private:
     bool FIsNew = false;
     bool FDirty = false;
     int FShowing = 0; // the editor being filled: no change of the user's
+    TMemberList FMembers;
 };

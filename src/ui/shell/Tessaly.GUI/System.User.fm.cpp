@@ -13,43 +13,6 @@
 #include "Grid.Editors.h"
 #include "Grid.Model.h"
 
-namespace {
-
-// The choices of a binding's records: each code, shown with its caption.
-std::vector<TGridChoice> SystemChoicesOf(const IDataSnapBrokerPtr& broker, const QString& binding, const QString& captionField)
-{
-    std::vector<TGridChoice> choices;
-    auto pf = TDataSnapOPFFactory::New(TPersistenceClass::Multi, broker, binding);
-    if (!pf)
-        return choices;
-    pf->Open();
-    const IMemDataSetPtr rows = pf->Records();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        const QString code = rows->FieldByName(QStringLiteral("Code"))->AsString().trimmed();
-        const QString caption = rows->FieldByName(captionField)->AsString().trimmed();
-        choices.push_back({ TVariant(code), caption.isEmpty() || caption == code ? code : code + QStringLiteral(" - ") + caption, QIcon() });
-    }
-    return choices;
-}
-
-QStringList SystemCheckedCodes(const TGridCheckList& list)
-{
-    QStringList codes;
-    for (const TVariant& v : list.CheckedValues())
-        codes << v.AsString();
-    return codes;
-}
-
-std::vector<TVariant> SystemValuesOf(const QStringList& codes)
-{
-    std::vector<TVariant> values;
-    for (const QString& c : codes)
-        values.emplace_back(c);
-    return values;
-}
-
-} // namespace
-
 TfmSystemUsers::TfmSystemUsers(QWidget* owner)
     : TfmSystemRecords(owner, SystemUser::UserOPF, LoadResString(rc_UsersTitle), LoadResString(rc_UsersRecord), LoadResString(rc_UsersCodeLabel))
 {
@@ -70,12 +33,8 @@ TfmSystemUsers::TfmSystemUsers(QWidget* owner)
     FActive->setObjectName(QStringLiteral("cbActive"));
     f->addRow(QString(), FActive);
     connect(FActive, &QCheckBox::toggled, this, [this] { Changed(); });
-    FGroups = new TGridCheckList(this);
-    FGroups->setObjectName(QStringLiteral("clGroups"));
-    FGroups->setMinimumHeight(110);
-    FGroups->setMaximumHeight(220);
-    FGroups->OnChanged = [this] { Changed(); };
-    f->addRow(LoadResString(rc_UsersGroupsLabel), FGroups);
+    FGroups = AddMemberList("clGroups", LoadResString(rc_UsersGroupsLabel), 110, SystemUser::Groups, QStringLiteral("UserGroup"),
+        SystemUser::GroupOPF, QStringLiteral("Description"));
     FPassword = line("edPassword", rc_UsersPasswordLabel, 128);
     FPassword->setEchoMode(QLineEdit::Password);
     FConfirm = line("edConfirmPassword", rc_UsersConfirmLabel, 128);
@@ -99,11 +58,6 @@ void TfmSystemUsers::SetListColumns(TDataSetGridModel& model)
     model.SetColumns({ code, name, active });
 }
 
-void TfmSystemUsers::Reload()
-{
-    FGroups->SetChoices(SystemChoicesOf(Broker(), SystemUser::GroupOPF, QStringLiteral("Description")));
-}
-
 void TfmSystemUsers::ShowRecord(const IMemDataSetPtr& rows, bool isNew)
 {
     const auto text = [&](const char* field) { return isNew ? QString() : rows->FieldByName(QLatin1String(field))->AsString().trimmed(); };
@@ -111,7 +65,6 @@ void TfmSystemUsers::ShowRecord(const IMemDataSetPtr& rows, bool isNew)
     FEmail->setText(text("Email"));
     FMobile->setText(text("Mobile"));
     FActive->setChecked(isNew || rows->FieldByName(QStringLiteral("IsActive"))->IsNull() || rows->FieldByName(QStringLiteral("IsActive"))->AsBoolean());
-    FGroups->SetCheckedValues(SystemValuesOf(DetailValues(SystemUser::Groups, QStringLiteral("UserGroup"))));
     FPassword->clear();
     FConfirm->clear();
     // A new user chooses his own password at his first sign-in.
@@ -131,11 +84,6 @@ void TfmSystemUsers::WriteRecord(const IMemDataSetPtr& rows, bool isNew)
     rows->SetValue(SystemUser::ChangePassword, TVariant(FChangePassword->isChecked()));
     if (!FPassword->text().isEmpty())
         rows->SetValue(SystemUser::NewPassword, TVariant(FPassword->text()));
-}
-
-void TfmSystemUsers::WriteDetails()
-{
-    SetDetailValues(SystemUser::Groups, QStringLiteral("UserGroup"), SystemCheckedCodes(*FGroups));
 }
 
 QString TfmSystemUsers::DeleteQuestion(const QString& code) const

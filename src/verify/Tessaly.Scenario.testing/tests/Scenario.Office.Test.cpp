@@ -50,29 +50,6 @@ const QString kClerkFirst = QStringLiteral("mula-2024!");
 const QString kClerkOwn = QStringLiteral("sendiri-2024!");
 const char* const kSecondProgram = "TESSALY_SCENARIO_SECOND_PROGRAM";
 
-template <class T>
-T* OfficeChild(QWidget* screen, const char* name)
-{
-    T* child = screen ? screen->findChild<T*>(QLatin1String(name)) : nullptr;
-    EXPECT_TRUE(child) << name;
-    return child;
-}
-
-void OfficeType(QWidget* screen, const char* name, const QString& text)
-{
-    if (auto* edit = OfficeChild<QLineEdit>(screen, name)) {
-        edit->setText(text);
-        emit edit->textEdited(text);
-    }
-}
-
-void OfficeClick(QWidget* screen, const char* name)
-{
-    if (auto* button = OfficeChild<QPushButton>(screen, name))
-        button->click();
-    TOffscreenKit::ProcessEvents();
-}
-
 int OfficeRow(TGridView* grid, const QString& field, const QString& value)
 {
     for (int row = 0; grid && row < grid->Model()->RowCount(); ++row)
@@ -129,26 +106,26 @@ void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees)
 {
     QWidget* groups = TScenarioScreens::Open(QStringLiteral("System.Group.Form"));
     ASSERT_TRUE(groups);
-    OfficeClick(groups, "btnNew");
-    OfficeType(groups, "edCode", "Clerks");
-    OfficeType(groups, "edDescription", "Payroll clerks");
-    OfficeClick(groups, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edCode", "Clerks"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edDescription", "Payroll clerks"));
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnSave"));
     TOffscreenKit::SavePng(groups, QStringLiteral("Scenario.Office.Groups"));
 
     QWidget* users = TScenarioScreens::Open(QStringLiteral("System.User.Form"));
     ASSERT_TRUE(users);
-    OfficeClick(users, "btnNew");
-    OfficeType(users, "edCode", kClerk);
-    OfficeType(users, "edName", "Nur Aisyah binti Kamal");
-    OfficeType(users, "edPassword", kClerkFirst);
-    OfficeType(users, "edConfirmPassword", kClerkFirst);
-    OfficeChild<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Clerks")) });
-    OfficeClick(users, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", kClerk));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", "Nur Aisyah binti Kamal"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", kClerkFirst));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", kClerkFirst));
+    TOffscreenKit::Child<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Clerks")) });
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
     TOffscreenKit::SavePng(users, QStringLiteral("Scenario.Office.Users"));
 
     QWidget* rights = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
     ASSERT_TRUE(rights);
-    auto* holder = OfficeChild<QComboBox>(rights, "cbHolder");
+    auto* holder = TOffscreenKit::Child<QComboBox>(rights, "cbHolder");
     const auto choose = [&](const QString& key) {
         const int at = holder->findData(QVariant(key), Qt::UserRole, Qt::MatchFixedString);
         ASSERT_GE(at, 0) << key.toStdString();
@@ -157,17 +134,17 @@ void OfficeSetUp(const TScenarioCompany& company, const QStringList& employees)
         TOffscreenKit::ProcessEvents();
     };
     choose(QStringLiteral("G|Clerks"));
-    OfficeChild<QLineEdit>(rights, "edFilter")->setText("Payroll");
-    OfficeClick(rights, "btnGrantAll");
-    OfficeChild<QLineEdit>(rights, "edFilter")->clear();
-    auto* grid = OfficeChild<TGridView>(rights, "grdRights");
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->setText("Payroll");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnGrantAll"));
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->clear();
+    auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
     grid->Model()->SetValue(OfficeRow(grid, "ID", QString::fromUtf16(ar_Maintain_Employee)), grid->Model()->ColumnOf("Granted"), TVariant(true));
-    OfficeClick(rights, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Group"));
     choose(QStringLiteral("U|") + kClerk);
-    OfficeChild<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
-    OfficeChild<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, 2));
-    OfficeClick(rights, "btnSave");
+    TOffscreenKit::Child<QRadioButton>(rights, "rbSomeEmployees")->setChecked(true);
+    TOffscreenKit::Child<TMultiLookupEdit>(rights, "HR_Employee")->SetValues(employees.mid(0, 2));
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     TOffscreenKit::SavePng(rights, QStringLiteral("Scenario.Office.Rights.Clerk"));
     EXPECT_TRUE(company.Dialogs().Texts().isEmpty()) << company.Dialogs().Texts().join(" | ").toStdString();
     delete rights;
@@ -212,8 +189,8 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     for (const char* command : { "{4072B12D-C865-469B-8539-34A248E26D26}", "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}" }) {
         QWidget* screen = TScenarioScreens::Run(company, QLatin1String(command));
         ASSERT_TRUE(screen) << command;
-        EXPECT_EQ(OfficeChild<QSpinBox>(screen, "edYear")->value(), 2024) << command;
-        EXPECT_EQ(OfficeChild<QSpinBox>(screen, "edMonth")->value(), 3) << command;
+        EXPECT_EQ(TOffscreenKit::Child<QSpinBox>(screen, "edYear")->value(), 2024) << command;
+        EXPECT_EQ(TOffscreenKit::Child<QSpinBox>(screen, "edMonth")->value(), 3) << command;
         TOffscreenKit::SavePng(screen, QStringLiteral("Scenario.Office.WorkingDate.%1").arg(screen->objectName().isEmpty() ? "CP39" : screen->objectName()));
     }
     QWidget* pending = TScenarioScreens::Run(company, QStringLiteral("{696E7576-FA68-4DE7-85B3-B4F732610C2D}"));
@@ -224,13 +201,13 @@ TEST(ScenarioOffice, AClerkWorksWithinWhatTheAdministratorSetUp)
     // sign-in lacks it, and keeps the rest.
     company.SignIn(company.FirstStart().User, company.FirstStart().Password);
     QWidget* rights = TScenarioScreens::Open(QStringLiteral("System.AccessRight.Form"));
-    auto* holder = OfficeChild<QComboBox>(rights, "cbHolder");
+    auto* holder = TOffscreenKit::Child<QComboBox>(rights, "cbHolder");
     const int at = holder->findData(QVariant(QStringLiteral("G|Clerks")), Qt::UserRole, Qt::MatchFixedString);
     holder->setCurrentIndex(at);
     emit holder->activated(at);
-    auto* grid = OfficeChild<TGridView>(rights, "grdRights");
+    auto* grid = TOffscreenKit::Child<TGridView>(rights, "grdRights");
     grid->Model()->SetValue(OfficeRow(grid, "ID", QString::fromUtf16(ar_Open_Payroll)), grid->Model()->ColumnOf("Granted"), TVariant(false));
-    OfficeClick(rights, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     delete rights;
     company.SignIn(kClerk, kClerkOwn);
     EXPECT_FALSE(TAccessRight(company.Session()).HasRight(QString::fromUtf16(ar_Open_Payroll)));
