@@ -5,6 +5,7 @@
 #include <QtCore/QJsonObject>
 
 #include "App.Shell.ResStr.h"
+#include "App.SignIn.h"
 #include "App.UserEmployeeRestriction.h"
 #include "DataSnap.AccessRight.h"
 #include "Package.h"
@@ -111,6 +112,13 @@ bool TAppUsers::EnsureAdministrator(const IDBConnectionPtr& connection)
     }
     tx->Commit();
     return true;
+}
+
+void TAppUsers::ConfirmAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& password)
+{
+    TAppSignIn::SignIn(connection, code, password);
+    if (!Maintainers(connection).contains(code.trimmed(), Qt::CaseInsensitive))
+        RaiseResString(rc_UsersNotAdministrator, { code.trimmed(), TAccessRightItem_Repository::Instance().CaptionOf(MaintainRight()) });
 }
 
 void TAppUsers::Restrict(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees)

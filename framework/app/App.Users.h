@@ -54,6 +54,12 @@ public:
     // whether he was.
     static bool EnsureAdministrator(const IDBConnectionPtr& connection);
 
+    // The administrator's word before what cannot be undone (a pay run's
+    // removal): the code and password sign in, and the user must be one
+    // of the Maintainers. EUserError otherwise, naming the right he lacks;
+    // a wrong password is told as signing in tells it.
+    static void ConfirmAdministrator(const IDBConnectionPtr& connection, const QString& code, const QString& password);
+
     // Restricts the user to the employees (codes), or lets him see every
     // one when there are none; inside the caller's transaction.
     static void Restrict(const IDBConnectionPtr& connection, const QString& user, const QStringList& employees);
