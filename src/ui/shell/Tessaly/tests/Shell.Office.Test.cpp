@@ -100,31 +100,6 @@ protected:
     TTessalyMainWindow* Window = nullptr;
 };
 
-// The screens of Setup come from their package: they are worked through
-// their widgets, by name.
-template <class T>
-T* OfficeChild(QWidget* screen, const char* name)
-{
-    T* child = screen ? screen->findChild<T*>(QLatin1String(name)) : nullptr;
-    EXPECT_TRUE(child) << name;
-    return child;
-}
-
-void OfficeType(QWidget* screen, const char* name, const QString& text)
-{
-    if (auto* edit = OfficeChild<QLineEdit>(screen, name)) {
-        edit->setText(text);
-        emit edit->textEdited(text);
-    }
-}
-
-void OfficeClick(QWidget* screen, const char* name)
-{
-    if (auto* button = OfficeChild<QPushButton>(screen, name))
-        button->click();
-    TOffscreenKit::ProcessEvents();
-}
-
 // The row of a grid whose field holds the value (any case), or -1.
 int OfficeRow(TGridView* grid, const QString& field, const QString& value)
 {
@@ -137,7 +112,7 @@ int OfficeRow(TGridView* grid, const QString& field, const QString& value)
 // A record of the list chosen as a click on its row chooses it.
 bool OfficeChoose(QWidget* screen, const QString& code)
 {
-    auto* list = OfficeChild<TGridView>(screen, "grdList");
+    auto* list = TOffscreenKit::Child<TGridView>(screen, "grdList");
     const int row = OfficeRow(list, QStringLiteral("Code"), code);
     if (row < 0)
         return false;
@@ -149,7 +124,7 @@ bool OfficeChoose(QWidget* screen, const QString& code)
 // The holder of the rights screen chosen in its box ("U|code", "G|code").
 bool OfficeHolder(QWidget* screen, const QString& key)
 {
-    auto* box = OfficeChild<QComboBox>(screen, "cbHolder");
+    auto* box = TOffscreenKit::Child<QComboBox>(screen, "cbHolder");
     const int at = box ? box->findData(key, Qt::UserRole, Qt::MatchFixedString) : -1;
     if (at < 0)
         return false;
@@ -161,14 +136,14 @@ bool OfficeHolder(QWidget* screen, const QString& key)
 
 TVariant OfficeRight(QWidget* screen, const QString& id, const char* field)
 {
-    auto* grid = OfficeChild<TGridView>(screen, "grdRights");
+    auto* grid = TOffscreenKit::Child<TGridView>(screen, "grdRights");
     const int row = OfficeRow(grid, QStringLiteral("ID"), id);
     return row < 0 ? TVariant() : grid->Model()->Value(row, QLatin1String(field));
 }
 
 void OfficeGrant(QWidget* screen, const QString& id)
 {
-    auto* grid = OfficeChild<TGridView>(screen, "grdRights");
+    auto* grid = TOffscreenKit::Child<TGridView>(screen, "grdRights");
     const int row = OfficeRow(grid, QStringLiteral("ID"), id);
     ASSERT_GE(row, 0);
     grid->Model()->SetValue(row, grid->Model()->ColumnOf(QStringLiteral("Granted")), TVariant(true));
@@ -205,15 +180,19 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
     EXPECT_TRUE(Window->windowTitle().contains("31/03/2024")) << Window->windowTitle().toStdString();
     EXPECT_EQ(Window->statusBar()->findChild<QLabel*>("lbStatus2")->text(), "31/03/2024");
 
-    // The month-end wizard, pending payroll and CP39 open on March 2024.
+    // The month-end wizard, pending payroll, CP39 and Borang A open on
+    // March 2024, the yearly wages on 2024.
     const struct {
         const char* Command;
         const char* Year;
         const char* Month;
+        const char* Png;
     } screens[] = {
-        { "{4072B12D-C865-469B-8539-34A248E26D26}", "edYear", "edMonth" },
-        { "{696E7576-FA68-4DE7-85B3-B4F732610C2D}", nullptr, nullptr },
-        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "edYear", "edMonth" },
+        { "{4072B12D-C865-469B-8539-34A248E26D26}", "edYear", "edMonth", "month-end" },
+        { "{696E7576-FA68-4DE7-85B3-B4F732610C2D}", nullptr, nullptr, "pending" },
+        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "edYear", "edMonth", "cp39" },
+        { "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", "edYear", "edMonth", "borang-a" },
+        { "{0FEA919C-6C54-4F70-83BB-782386350BC5}", "edYear", nullptr, "yearly" },
     };
     for (const auto& s : screens) {
         const auto before = Window->Documents().Documents();
@@ -223,7 +202,7 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
             if (!before.contains(id))
                 opened = Window->Documents().Find(id);
         ASSERT_TRUE(opened) << s.Command << ": " << Dialogs->Texts().join(" | ").toStdString();
-        Png(Window, QStringLiteral("working-date-%1").arg(opened->objectName().isEmpty() ? QStringLiteral("cp39") : opened->objectName()));
+        Png(Window, QStringLiteral("working-date-%1").arg(QLatin1String(s.Png)));
         if (!s.Year) {
             // The pending items of the working date's month.
             EXPECT_TRUE(opened->windowTitle().contains("(03.2024)")) << opened->windowTitle().toStdString();
@@ -232,11 +211,13 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
         auto* year = opened->findChild<QSpinBox*>(QLatin1String(s.Year));
         ASSERT_TRUE(year) << s.Command;
         EXPECT_EQ(year->value(), 2024) << s.Command;
+        // The years a period screen takes are the pay years.
+        EXPECT_EQ(year->maximum(), 2029) << s.Command;
+        if (!s.Month)
+            continue;
         auto* month = opened->findChild<QSpinBox*>(QLatin1String(s.Month));
         ASSERT_TRUE(month) << s.Command;
         EXPECT_EQ(month->value(), 3) << s.Command;
-        // The years a period screen takes are the pay years.
-        EXPECT_EQ(year->maximum(), 2029) << s.Command;
     }
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
 }
@@ -249,10 +230,10 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     Run(AppCommandID::UserGroups);
     QWidget* groups = Document("System.Group.Form");
     ASSERT_TRUE(groups) << Dialogs->Texts().join(" | ").toStdString();
-    OfficeClick(groups, "btnNew");
-    OfficeType(groups, "edCode", "Clerks");
-    OfficeType(groups, "edDescription", "Payroll clerks");
-    OfficeClick(groups, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edCode", "Clerks"));
+    EXPECT_TRUE(TOffscreenKit::Type(groups, "edDescription", "Payroll clerks"));
+    EXPECT_TRUE(TOffscreenKit::Click(groups, "btnSave"));
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(OfficeChoose(groups, "clerks"));
     Png(Window, "user-groups");
@@ -260,35 +241,35 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     Run(AppCommandID::Users);
     QWidget* users = Document("System.User.Form");
     ASSERT_TRUE(users);
-    OfficeClick(users, "btnNew");
-    OfficeType(users, "edCode", "clerk1");
-    OfficeType(users, "edName", "Nur Aisyah binti Kamal");
-    OfficeType(users, "edPassword", "mula-2024!");
-    OfficeType(users, "edConfirmPassword", "mula-2024!");
-    EXPECT_TRUE(OfficeChild<QCheckBox>(users, "cbChangePassword")->isChecked()) << "a new user chooses his own at his first sign-in";
-    OfficeChild<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Clerks")) });
-    OfficeClick(users, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnNew"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edCode", "clerk1"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edName", "Nur Aisyah binti Kamal"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", "mula-2024!"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", "mula-2024!"));
+    EXPECT_TRUE(TOffscreenKit::Child<QCheckBox>(users, "cbChangePassword")->isChecked()) << "a new user chooses his own at his first sign-in";
+    TOffscreenKit::Child<TGridCheckList>(users, "clGroups")->SetCheckedValues({ TVariant(QStringLiteral("Clerks")) });
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
     EXPECT_TRUE(Dialogs->Texts().isEmpty()) << Dialogs->Texts().join(" | ").toStdString();
     ASSERT_TRUE(OfficeChoose(users, "CLERK1"));
-    EXPECT_EQ(OfficeChild<TGridCheckList>(users, "clGroups")->CheckedValues(), std::vector<TVariant> { TVariant(QStringLiteral("Clerks")) });
+    EXPECT_EQ(TOffscreenKit::Child<TGridCheckList>(users, "clGroups")->CheckedValues(), std::vector<TVariant> { TVariant(QStringLiteral("Clerks")) });
     Png(Window, "users");
     // Two passwords that differ are refused in the system's words.
-    OfficeType(users, "edPassword", "satu-2024!");
-    OfficeType(users, "edConfirmPassword", "dua-2024!");
-    OfficeClick(users, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edPassword", "satu-2024!"));
+    EXPECT_TRUE(TOffscreenKit::Type(users, "edConfirmPassword", "dua-2024!"));
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnSave"));
     EXPECT_EQ(Dialogs->Texts(), QStringList { LoadResString(rc_SignInPasswordsDiffer) });
-    OfficeClick(users, "btnCancel");
+    EXPECT_TRUE(TOffscreenKit::Click(users, "btnCancel"));
 
     Run(AppCommandID::AccessRights);
     QWidget* rights = Document("System.AccessRight.Form");
     ASSERT_TRUE(rights);
     ASSERT_TRUE(OfficeHolder(rights, "G|Clerks"));
-    EXPECT_FALSE(OfficeChild<QWidget>(rights, "gbEmployees")->isVisible());
-    OfficeChild<QLineEdit>(rights, "edFilter")->setText("Payroll");
-    OfficeClick(rights, "btnGrantAll");
-    OfficeChild<QLineEdit>(rights, "edFilter")->clear();
+    EXPECT_FALSE(TOffscreenKit::Child<QWidget>(rights, "gbEmployees")->isVisible());
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->setText("Payroll");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnGrantAll"));
+    TOffscreenKit::Child<QLineEdit>(rights, "edFilter")->clear();
     OfficeGrant(rights, QString::fromUtf16(ar_Maintain_Employee));
-    OfficeClick(rights, "btnSave");
+    EXPECT_TRUE(TOffscreenKit::Click(rights, "btnSave"));
     EXPECT_EQ(Dialogs->Texts().size(), 1) << Dialogs->Texts().join(" | ").toStdString();
     EXPECT_TRUE(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Granted").AsBoolean());
     EXPECT_FALSE(OfficeRight(rights, TAppUsers::MaintainRight(), "Granted").AsBoolean());
@@ -297,7 +278,7 @@ TEST_F(ShellOffice, UsersGroupsAndRightsAreSetUpThroughTheirScreens)
     EXPECT_FALSE(OfficeRight(rights, QString::fromUtf16(ar_NotAllowedViewPayrollDashboard), "Granted").AsBoolean());
     Png(Window, "access-rights-group");
     ASSERT_TRUE(OfficeHolder(rights, "U|clerk1"));
-    EXPECT_TRUE(OfficeChild<QWidget>(rights, "gbEmployees")->isVisible());
+    EXPECT_TRUE(TOffscreenKit::Child<QWidget>(rights, "gbEmployees")->isVisible());
     EXPECT_FALSE(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Granted").AsBoolean()) << "his own rights: none yet";
     EXPECT_EQ(OfficeRight(rights, QString::fromUtf16(ar_Open_Payroll), "Through").AsString(), "Clerks");
     EXPECT_EQ(OfficeRight(rights, TAppUsers::MaintainRight(), "Through").AsString(), "");
