@@ -98,5 +98,7 @@ void TAppBackup::Restore(const QString& backupFile, const QString& database, con
         RaiseResString(rc_RestoreTargetExists, { database });
     TProgressScope scope(progress, FormatResString(rc_RestoreCaption, { backupFile }));
     TBackupTeller tell(progress, rc_RestoreProgress, QFileInfo(backupFile).size());
-    TFBDatabase::Restore(backupFile, params, [&](qint64 bytes) { tell(bytes); });
+    TFBRestoreOptions options;
+    options.Progress = [&](qint64 bytes) { tell(bytes); };
+    TFBDatabase::Restore(backupFile, params, options);
 }

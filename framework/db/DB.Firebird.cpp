@@ -1854,6 +1854,8 @@ std::vector<unsigned char> Dpb(const TDBConnectionParams& p, bool create)
     b->insertTag(&st, isc_dpb_utf8_filename);
     if (p.IsEmbedded())
         b->insertString(&st, isc_dpb_config, "Providers=Engine12");
+    if (p.NoDatabaseTriggers)
+        b->insertInt(&st, isc_dpb_no_db_triggers, 1);
     if (create) {
         b->insertInt(&st, isc_dpb_sql_dialect, int(kDialect));
         b->insertInt(&st, isc_dpb_page_size, p.PageSize);
@@ -1980,17 +1982,27 @@ public:
 
     // Runs the service to its end, handing each piece of its output to sink
     // (item isc_info_svc_to_eof: the data stream; isc_info_svc_line: text).
-    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink)
+    // With in, the service reads its input from this program: each request
+    // for input (isc_info_svc_stdin) is answered from in, an empty answer at
+    // its end. What the service fails with is raised by the query that
+    // learns of it.
+    void Drain(unsigned char item, const std::function<void(const char*, unsigned)>& sink, QIODevice* in = nullptr)
     {
-        // The engine reads the buffer's length as 16 bits.
+        // The engine reads the buffers' lengths as 16 bits.
+        constexpr unsigned kChunk = 32000;
         std::vector<unsigned char> buffer(32 * 1024);
-        const unsigned char items[] = { item };
+        std::vector<unsigned char> send;
+        std::vector<unsigned char> items { item };
+        if (in)
+            items.insert(items.begin(), isc_info_svc_stdin);
         for (;;) {
-            FService->query(&FSt, 0, nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
+            FService->query(&FSt, unsigned(send.size()), send.empty() ? nullptr : send.data(), unsigned(items.size()), items.data(),
+                unsigned(buffer.size()), buffer.data());
+            send.clear();
             const unsigned char* p = buffer.data();
             const unsigned char* end = p + buffer.size();
             bool more = false;
-            unsigned got = 0;
+            unsigned got = 0, wanted = 0;
             while (p < end && *p != isc_info_end) {
                 const unsigned char tag = *p++;
                 if (tag == isc_info_truncated) {
@@ -1999,6 +2011,11 @@ public:
                 }
                 if (tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
                     more = true;
+                    continue;
+                }
+                if (in && tag == isc_info_svc_stdin) {
+                    wanted = unsigned(isc_portable_integer(p, 4));
+                    p += 4;
                     continue;
                 }
                 if (tag != item)
@@ -2010,76 +2027,18 @@ public:
                 got += length;
                 p += length;
             }
+            if (wanted) {
+                const QByteArray data = in->read(qint64(std::min(wanted, kChunk)));
+                send.push_back(isc_info_svc_line);
+                send.push_back(uchar(data.size() & 0xFF));
+                send.push_back(uchar((data.size() >> 8) & 0xFF));
+                send.insert(send.end(), data.begin(), data.end());
+                send.push_back(isc_info_end);
+                more = true;
+            }
             if (!more && got == 0)
                 return;
         }
-    }
-
-    // Runs a service that reads its standard input to its end: each time it
-    // asks for data, read fills up to room bytes and answers how many (0 at
-    // the end of the data); each line of text it tells goes to line.
-    void Feed(const std::function<unsigned(char*, unsigned)>& read, const std::function<void(const QString&)>& line)
-    {
-        // The engine reads the buffers' lengths as 16 bits.
-        std::vector<unsigned char> buffer(32 * 1024);
-        std::vector<unsigned char> send(32 * 1024);
-        const unsigned char items[] = { isc_info_svc_stdin, isc_info_svc_line };
-        unsigned sendLength = 0;
-        QByteArray pending; // a line's text until its end
-        for (;;) {
-            FService->query(&FSt, sendLength, sendLength ? send.data() : nullptr, sizeof items, items, unsigned(buffer.size()), buffer.data());
-            sendLength = 0;
-            unsigned wanted = 0;
-            bool more = false, told = false;
-            const unsigned char* p = buffer.data();
-            const unsigned char* end = p + buffer.size();
-            while (p < end && *p != isc_info_end) {
-                const unsigned char tag = *p++;
-                if (tag == isc_info_truncated || tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
-                    more = true;
-                    continue;
-                }
-                if (tag == isc_info_svc_stdin) {
-                    wanted = unsigned(isc_portable_integer(p, 4));
-                    p += 4;
-                    continue;
-                }
-                if (tag != isc_info_svc_line)
-                    throw EDBError(QStringLiteral("The database service answered with an unexpected item %1").arg(tag));
-                const unsigned length = unsigned(isc_portable_integer(p, 2));
-                p += 2;
-                if (length) {
-                    line(QString::fromUtf8(reinterpret_cast<const char*>(p), int(length)));
-                    told = true;
-                }
-                p += length;
-            }
-            if (wanted) {
-                // The data follows the tag and its 16-bit length.
-                const unsigned room = std::min<unsigned>(wanted, unsigned(send.size()) - 4);
-                const unsigned got = read(reinterpret_cast<char*>(send.data()) + 3, room);
-                send[0] = isc_info_svc_line;
-                send[1] = static_cast<unsigned char>(got & 0xFF);
-                send[2] = static_cast<unsigned char>((got >> 8) & 0xFF);
-                send[3 + got] = isc_info_end;
-                sendLength = got + 4;
-                continue;
-            }
-            // An answer with nothing in it may come before the engine has
-            // anything to ask or tell: the service is done only once it
-            // says it no longer runs.
-            if (!more && !told && !Running())
-                return;
-        }
-    }
-
-    // Whether the service is still at work.
-    bool Running()
-    {
-        unsigned char answer[16] = {};
-        const unsigned char items[] = { isc_info_svc_running };
-        FService->query(&FSt, 0, nullptr, sizeof items, items, sizeof answer, answer);
-        return answer[0] == isc_info_svc_running && isc_portable_integer(answer + 1, 4) != 0;
     }
 
 private:
@@ -2123,12 +2082,6 @@ void TFBDatabase::Backup(const TDBConnectionParams& params, const QString& backu
 
 namespace {
 
-// Whether a line the restore told is the engine's word that it failed.
-bool FBRestoreLineIsError(const QString& line)
-{
-    return line.contains(QLatin1String("ERROR"), Qt::CaseInsensitive) || line.contains(QLatin1String("Exiting before completion"), Qt::CaseInsensitive);
-}
-
 // Removes what a failed restore made of the database: the local file, or
 // the server's database, dropped through an attachment of its own.
 void FBRemoveFailedRestore(const TDBConnectionParams& params)
@@ -2148,7 +2101,7 @@ void FBRemoveFailedRestore(const TDBConnectionParams& params)
 
 } // namespace
 
-void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBProgress& progress)
+void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options)
 {
     if (params.IsEmbedded() && QFileInfo::exists(params.Database))
         throw EDBError(QStringLiteral("Cannot restore into %1: the file already exists").arg(params.Database));
@@ -2167,7 +2120,10 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
     QFile in(backupFile);
     if (!QFileInfo(backupFile).isFile() || !in.open(QIODevice::ReadOnly))
         throw EDBError(QStringLiteral("Cannot restore from %1: the file does not exist").arg(backupFile));
-    QStringList failures;
+    // The engine's own verdict: an error it raises or writes, and the line
+    // it writes last when everything is in place.
+    QString failure;
+    bool finished = false;
     try {
         Guard(
             [&] {
@@ -2182,37 +2138,42 @@ void TFBDatabase::Restore(const QString& backupFile, const TDBConnectionParams& 
                 b->insertString(&st, isc_spb_bkp_file, "stdin");
                 const QString target = params.IsEmbedded() ? QFileInfo(params.Database).absoluteFilePath() : service.Database();
                 b->insertString(&st, isc_spb_dbname, target.toUtf8().constData());
-                b->insertInt(&st, isc_spb_options, isc_spb_res_create);
+                b->insertInt(&st, isc_spb_options, isc_spb_res_create | (options.InactiveIndexes ? isc_spb_res_deactivate_idx : 0));
+                b->insertTag(&st, isc_spb_verbose);
                 service.Start(b);
                 b->dispose();
-                qint64 sent = 0;
-                service.Feed(
-                    [&](char* data, unsigned room) {
-                        const qint64 got = in.read(data, room);
-                        if (got < 0)
-                            throw EDBError(QStringLiteral("Cannot read the backup %1: %2").arg(backupFile, in.errorString()));
-                        sent += got;
-                        if (progress && got > 0)
-                            progress(sent);
-                        return unsigned(got);
+                qint64 told = 0;
+                service.Drain(
+                    isc_info_svc_line,
+                    [&](const char* data, unsigned length) {
+                        const QString line = QString::fromUtf8(data, int(length)).trimmed();
+                        if (line.contains(QLatin1String("ERROR:")) && failure.isEmpty())
+                            failure = line.mid(line.indexOf(QLatin1String("ERROR:")) + 6).trimmed();
+                        if (line.contains(QLatin1String("finishing, closing, and going home")))
+                            finished = true;
+                        if (options.Line)
+                            options.Line(line);
+                        if (options.Progress && in.pos() != told)
+                            options.Progress(told = in.pos());
                     },
-                    [&](const QString& line) {
-                        if (FBRestoreLineIsError(line))
-                            failures << line.trimmed();
-                    });
+                    &in);
             },
             QStringLiteral("Cannot restore the database %1").arg(params.Database));
     } catch (const EDBError& e) {
         FBRemoveFailedRestore(params);
-        throw EDBError(QStringLiteral("%1 is not a complete backup, or the engine could not read it: nothing was restored into %2 (%3)")
-                .arg(backupFile, params.Database, QString::fromUtf8(e.what())));
+        // The engine's first line says what was wrong; the rest is its
+        // "exiting before completion".
+        const QString why = (e.EngineText().isEmpty() ? e.Message() : e.EngineText()).section(u'\n', 0, 0).trimmed();
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup, or the engine could not read it; "
+                                      "nothing was restored (%3)")
+                           .arg(params.Database, backupFile, why),
+            e.SQLCode(), e.ErrorCodes(), e.EngineText());
     }
-    if (!failures.isEmpty()) {
+    if (!failure.isEmpty() || !finished || (params.IsEmbedded() && !QFileInfo::exists(params.Database))) {
         FBRemoveFailedRestore(params);
-        throw EDBError(QStringLiteral("%1 is not a complete backup: nothing was restored into %2 (%3)").arg(backupFile, params.Database, failures.join(u' ')));
+        throw EDBError(QStringLiteral("Cannot restore the database %1 from %2: it is not a complete backup; nothing was restored (%3)")
+                           .arg(params.Database, backupFile, failure.isEmpty() ? QStringLiteral("the restore did not finish") : failure));
     }
-    if (params.IsEmbedded() && !QFileInfo::exists(params.Database))
-        throw EDBError(QStringLiteral("Cannot restore the database %1: nothing was restored").arg(params.Database));
 }
 
 QString TFBDatabase::EmbeddedLockFolder(const QString& runtimeDir, const QString& tempDir)

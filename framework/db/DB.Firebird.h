@@ -22,6 +22,15 @@
 // What a backup or a restore tells as it goes: the bytes of the backup
 // written or read so far.
 using TFBProgress = std::function<void(qint64 bytes)>;
+// How a restore runs: each line of the engine's output handed on, the bytes
+// of the backup read so far, and the indexes left inactive (a copy read
+// once and thrown away, whose index expressions, which may call the copy's
+// own code, are never computed).
+struct TFBRestoreOptions {
+    std::function<void(const QString&)> Line;
+    TFBProgress Progress;
+    bool InactiveIndexes = false;
+};
 
 class TFBDatabase {
 public:
@@ -39,10 +48,14 @@ public:
     // A new database restored from a local backup file by the engine that
     // is to serve it: a local file in-process, or "host:path" through the
     // server's services, the backup sent from here. A database that exists
-    // is never touched (EDBError). A backup that is not whole (cut short,
-    // damaged) is refused with EDBError saying so, and what the engine made
+    // is never touched (EDBError). The engine reads the backup through the
+    // service from this program, never from the file itself: a cut or
+    // damaged backup ends the restore with the engine's error, never with
+    // its prompt for another volume (which reads the console). The restore
+    // is judged by the engine's status and its own output; a backup that is
+    // not whole is refused with EDBError saying so, and what the engine made
     // of it is removed, never left as a company.
-    static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBProgress& progress = {});
+    static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
 
     // The folder the embedded engine keeps its lock files in unless
     // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
