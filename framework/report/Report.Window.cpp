@@ -303,7 +303,8 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
                 throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
         });
     });
-    setWindowTitle(QStringLiteral("Report"));
+    // Untitled until its run names it: a document host names it by what
+    // opened it meanwhile.
 }
 
 void TReportWindow::resizeEvent(QResizeEvent* event)
@@ -472,6 +473,8 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
         if (documents->AddDocument(windowID, window))
             return window;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowTitle().isEmpty())
+        window->setWindowTitle(QStringLiteral("Report"));
     window->show();
     return window;
 }

@@ -30,6 +30,16 @@ QString ShellPlainCaption(QString caption)
     return caption.trimmed();
 }
 
+// A command's caption as the tab of what it opened: "Print Income Tax CP
+// 39..." names its tab "Income Tax CP 39".
+QString ShellDocumentCaption(const QString& caption)
+{
+    QString plain = ShellPlainCaption(caption);
+    if (plain.startsWith(QLatin1String("Print ")))
+        plain.remove(0, 6);
+    return plain;
+}
+
 void ShellFillMenu(QMenu* menu, const TXMLMenuEntry& entry, TTessalyMainWindow* window)
 {
     for (const auto& e : entry.Items()) {
@@ -279,7 +289,13 @@ void TTessalyMainWindow::Trigger(const QString& commandID, const QString& captio
                     FDocuments->Close(id);
             return;
         }
+        const QStringList before = FDocuments->Documents();
         const TCommandResult result = FRun ? FRun(commandID) : TCommandResult { TCommandOutcome::Unknown, QString() };
+        // A document opened without a title of its own (a report not yet
+        // run) is named by the command that opened it.
+        for (const QString& id : FDocuments->Documents())
+            if (QWidget* opened = before.contains(id) ? nullptr : FDocuments->Find(id); opened && opened->windowTitle().isEmpty())
+                opened->setWindowTitle(ShellDocumentCaption(caption));
         const auto dialogs = TDialogs::Current();
         if (!dialogs)
             return;

@@ -182,26 +182,34 @@ TEST_F(ShellOffice, TheWorkingDateIsTheSessionsAndThePeriodScreensOpenOnIt)
 
     // The month-end wizard, pending payroll, CP39 and Borang A open on
     // March 2024, the yearly wages on 2024.
+    // A report's tab is named by its menu item until it runs.
     const struct {
         const char* Command;
+        const char* Caption;
+        const char* Tab;
         const char* Year;
         const char* Month;
         const char* Png;
     } screens[] = {
-        { "{4072B12D-C865-469B-8539-34A248E26D26}", "edYear", "edMonth", "month-end" },
-        { "{696E7576-FA68-4DE7-85B3-B4F732610C2D}", nullptr, nullptr, "pending" },
-        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "edYear", "edMonth", "cp39" },
-        { "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", "edYear", "edMonth", "borang-a" },
-        { "{0FEA919C-6C54-4F70-83BB-782386350BC5}", "edYear", nullptr, "yearly" },
+        { "{4072B12D-C865-469B-8539-34A248E26D26}", "New Payroll - Final...", "Final Payroll Process", "edYear", "edMonth", "month-end" },
+        { "{696E7576-FA68-4DE7-85B3-B4F732610C2D}", "Open Pending Payroll...", nullptr, nullptr, nullptr, "pending" },
+        { "{BB876471-E79D-4C95-9F17-4497AFB7D4C3}", "Print Income Tax CP 39...", "Income Tax CP 39", "edYear", "edMonth", "cp39" },
+        { "{D0650B1F-3A23-43D0-AD2F-4D0C157B2AC2}", "Print EPF Borang A...", "EPF Borang A", "edYear", "edMonth", "borang-a" },
+        { "{0FEA919C-6C54-4F70-83BB-782386350BC5}", "Print Yearly Payroll Report...", "Yearly Payroll Report", "edYear", nullptr, "yearly" },
     };
     for (const auto& s : screens) {
         const auto before = Window->Documents().Documents();
-        Run(QString::fromLatin1(s.Command));
+        Run(QString::fromLatin1(s.Command), QString::fromLatin1(s.Caption));
         QWidget* opened = nullptr;
         for (const QString& id : Window->Documents().Documents())
             if (!before.contains(id))
                 opened = Window->Documents().Find(id);
         ASSERT_TRUE(opened) << s.Command << ": " << Dialogs->Texts().join(" | ").toStdString();
+        if (s.Tab) {
+            auto* tab = qobject_cast<QMdiSubWindow*>(opened->parentWidget());
+            ASSERT_TRUE(tab) << s.Command;
+            EXPECT_EQ(tab->windowTitle(), QLatin1String(s.Tab)) << s.Command;
+        }
         Png(Window, QStringLiteral("working-date-%1").arg(QLatin1String(s.Png)));
         if (!s.Year) {
             // The pending items of the working date's month.
