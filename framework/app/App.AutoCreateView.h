@@ -48,7 +48,17 @@ public:
 // view exists. Any other name (a view the program itself reads, such as
 // V_LV_APP or V_PT_CL, or a table) is left alone: the row is the caller's to
 // remove.
+//
+// The user's own program may be reading through the view at that moment,
+// and the database would keep a drop waiting for it: so the view is retired
+// in the caller's transaction (a SY_VIEW row of FilterKey -1 names it,
+// which no session reads) and dropped by DropRetiredViews, once nobody reads
+// through it.
 void DropUserView(const IDBConnectionPtr& connection, const QString& name);
+// Drops every retired view nobody reads through now, each in a transaction
+// of its own that waits for nothing, and answers how many are left. Outside
+// any transaction of the caller's only (inside one it drops nothing).
+int DropRetiredViews(const IDBConnectionPtr& connection);
 
 // The text of a rendered condition with each value written in place as an
 // SQL literal (text quoted with its quotes doubled, numbers as digits, dates

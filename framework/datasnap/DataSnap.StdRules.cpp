@@ -10,18 +10,6 @@
 
 namespace {
 
-// Every row of the delta in turn, the delta left on the row it was on.
-template <class F>
-void DataSnapEachRow(TDSPDelta& delta, F f)
-{
-    const int keep = delta.Row();
-    for (int r = 0; r < delta.RowCount(); ++r) {
-        delta.SetRow(r);
-        f();
-    }
-    delta.SetRow(keep);
-}
-
 ISQLClausePtr DataSnapEquals(const QString& column, const TVariant& value)
 {
     return std::make_shared<TSQLEqualsPredicate>(column, SQLParam(value));
@@ -74,7 +62,7 @@ TDSPRule_AutoInc::TDSPRule_AutoInc(const QString& id, const QString& generator, 
 void TDSPRule_AutoInc::OnUpdateData(const IDBConnectionPtr& broker, TDSPDelta& delta)
 {
     int inserts = 0;
-    DataSnapEachRow(delta, [&] { inserts += delta.Kind() == TUpdateKind::Insert ? 1 : 0; });
+    delta.EachRow([&] { inserts += delta.Kind() == TUpdateKind::Insert ? 1 : 0; });
     FLeft = inserts;
     FNext = inserts > 0 ? broker->Reserve(FGenerator, inserts) : 0;
 }
@@ -139,7 +127,7 @@ void TDSPRule_SmallIntToBool::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& d
     if (!delta.HasField(FField))
         return;
     const auto toInt = [](const TVariant& v) { return v.IsNull() ? TVariant() : TVariant(v.AsBoolean() ? 1 : 0); };
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         delta.SetOldValue(FField, toInt(delta.OldValue(FField)));
         if (delta.IsAssigned(FField))
             delta.SetNewValue(FField, toInt(delta.NewValue(FField)));
@@ -173,7 +161,7 @@ void TDSPRule_IntegerOptions::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& d
 {
     if (!delta.HasField(FOption) || !delta.HasField(FField))
         return;
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         delta.ClearProviderFlags(FOption);
         if (delta.Kind() == TUpdateKind::Delete || !delta.IsAssigned(FOption))
             return;
@@ -192,7 +180,7 @@ TDSPRule_NullToZero::TDSPRule_NullToZero(const QString& id, QStringList fields)
 
 void TDSPRule_NullToZero::OnUpdateData(const IDBConnectionPtr&, TDSPDelta& delta)
 {
-    DataSnapEachRow(delta, [&] {
+    delta.EachRow([&] {
         if (delta.Kind() == TUpdateKind::Delete)
             return;
         for (const auto& f : FFields)

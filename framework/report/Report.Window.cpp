@@ -22,6 +22,7 @@
 #include "Dialog.Service.h"
 #include "Form.Host.h"
 #include "Report.Dialogs.h"
+#include "Report.Printer.h"
 #include "Report.Access.h"
 #include "Report.Render.h"
 #include "UI.Icons.h"
@@ -282,6 +283,7 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
     connect(FButtons[1], &QPushButton::clicked, this, [this] {
         TDialogs::Guard([this] {
             QPrinter printer(QPrinter::HighResolution);
+            TReportPrinter::Apply(printer);
             QPrintDialog dialog(&printer, this);
             dialog.setWindowTitle(QStringLiteral("Print"));
             if (dialog.exec() != QDialog::Accepted)
@@ -301,7 +303,8 @@ TReportWindow::TReportWindow(IReportSetupPtr setup, TCatalog_ValuesPtr opening, 
                 throw EUserError(QStringLiteral("Batch export stopped at %1: %2").arg(r.FailedAt, r.Error));
         });
     });
-    setWindowTitle(QStringLiteral("Report"));
+    // Untitled until its run names it: a document host names it by what
+    // opened it meanwhile.
 }
 
 void TReportWindow::resizeEvent(QResizeEvent* event)
@@ -470,6 +473,8 @@ TReportWindow* TReportWindow::NewReportWindow(const QString& windowID, const IRe
         if (documents->AddDocument(windowID, window))
             return window;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->windowTitle().isEmpty())
+        window->setWindowTitle(QStringLiteral("Report"));
     window->show();
     return window;
 }

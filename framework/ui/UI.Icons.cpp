@@ -58,6 +58,7 @@ const TUIIconMeaning kUIIconMeanings[] = {
     { "HOMESCREEN.EIS", "security-medium" },
     { "HOMESCREEN.HRDF", "applications-education" },
     { "HOMESCREEN.PCB", "taxes-finances;accessories-calculator" },
+    { "HOMESCREEN.PR.CALCULATOR", "accessories-calculator" },
     { "HOMESCREEN.DASHBOARD.PAYROLL", "office-chart-bar;view-statistics" },
     { "HOMESCREEN.DASHBOARD.LEAVE", "view-calendar" },
     // The dashboards' tiles: pay, claims, overtime, allowances, commission,

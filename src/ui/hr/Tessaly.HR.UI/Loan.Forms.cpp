@@ -123,8 +123,7 @@ TWF_Loan::TWF_Loan(QWidget* owner)
     FFirst = new QLineEdit(this);
     FFirst->setObjectName(QStringLiteral("edFirstDate"));
     FFirst->setMaximumWidth(120);
-    const auto session = TAppSession::Current();
-    FFirst->setText(LoanDateText(session ? session->WorkingDate() : TDateTime()));
+    FFirst->setText(LoanDateText(TAppSession::WorkingDate()));
     fields->addWidget(label("First Repayment Date:"), 3, 0);
     fields->addWidget(FFirst, 3, 1);
     layout->addLayout(fields);

@@ -37,8 +37,7 @@ IDBConnectionPtr OpenLeaveConnection()
 
 int OpenLeaveWorkingYear()
 {
-    const auto session = TAppSession::Current();
-    return (session ? session->WorkingDate() : TDateTime::FromDate(QDate::currentDate())).Year();
+    return TAppSession::WorkingDate().Year();
 }
 
 TGroupItem OpenLeaveTile(int kind, const QString& caption, int year)

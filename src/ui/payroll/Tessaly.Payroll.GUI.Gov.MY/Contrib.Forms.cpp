@@ -30,6 +30,7 @@
 #include "Payroll.ResStr.Export.h"
 #include "Report.Dialogs.h"
 #include "UI.Icons.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 
 // ---------------------------------------------------------------- parameters
@@ -45,13 +46,13 @@ TContribMonthPF::TContribMonthPF(QWidget* owner, const QString& caption, const Q
     FLayout->setColumnStretch(3, 1);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FMonth = new QSpinBox(this);
     FMonth->setObjectName(QStringLiteral("edMonth"));
     FMonth->setRange(1, 12);
     FYear->setMinimumWidth(90);
     FMonth->setMinimumWidth(90);
-    const QDate today = ContribWorkingDate().ToDate();
+    const QDate today = TAppSession::WorkingDate().ToDate();
     FYear->setValue(today.year());
     FMonth->setValue(today.month());
     AddRow(yearLabel, FYear);

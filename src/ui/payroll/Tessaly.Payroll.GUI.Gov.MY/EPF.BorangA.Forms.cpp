@@ -17,6 +17,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 // ---------------------------------------------------------------- parameters
 
@@ -95,7 +96,7 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     FProcessingDate->setObjectName(QStringLiteral("deProcessingDate"));
     FProcessingDate->setCalendarPopup(true);
     FProcessingDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    FProcessingDate->setDate(ContribWorkingDate().ToDate());
+    FProcessingDate->setDate(TAppSession::WorkingDate().ToDate());
     f->addRow(QStringLiteral("Processing Date"), FProcessingDate);
     FMedia = ContribCombo(save, "edMedia", { { "Diskette", "DSK" }, { "CD-Recordable", "CDR" } });
     f->addRow(QStringLiteral("Submission Media"), FMedia);
@@ -147,7 +148,7 @@ TWF_EPFBorangA_2007::TWF_EPFBorangA_2007(QWidget* owner)
     FLabelMonth->setRange(1, 12);
     FLabelYear = new QSpinBox(contribution);
     FLabelYear->setObjectName(QStringLiteral("edYear"));
-    FLabelYear->setRange(1900, 9999);
+    FLabelYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     h->addWidget(new QLabel(QStringLiteral("Month"), contribution));
     h->addWidget(FLabelMonth);
     h->addWidget(new QLabel(QStringLiteral("Year"), contribution));

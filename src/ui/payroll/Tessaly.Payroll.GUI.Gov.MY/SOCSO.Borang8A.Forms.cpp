@@ -16,6 +16,7 @@
 #include "DataSnap.Session.h"
 #include "Payroll.Contrib.MY.Catalog.h"
 #include "Report.FormSet.Screens.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 QComboBox* NewSOCSOPaymentMethod(QWidget* parent)
 {
@@ -101,7 +102,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     f->addRow(QStringLiteral("Name"), FName);
     FPhone = ContribEdit(lampiran, "edPhone");
     f->addRow(QStringLiteral("Phone No."), FPhone);
-    FSubmissionDate = new QDateEdit(ContribWorkingDate().ToDate(), lampiran);
+    FSubmissionDate = new QDateEdit(TAppSession::WorkingDate().ToDate(), lampiran);
     FSubmissionDate->setObjectName(QStringLiteral("deSubmissionDate"));
     FSubmissionDate->setCalendarPopup(true);
     FSubmissionDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -129,7 +130,7 @@ TWF_SOCSOBorang8A::TWF_SOCSOBorang8A(QWidget* owner)
     FLabelMonth->setRange(1, 12);
     FLabelYear = new QSpinBox(contribution);
     FLabelYear->setObjectName(QStringLiteral("edYear"));
-    FLabelYear->setRange(1900, 9999);
+    FLabelYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     h->addWidget(new QLabel(QStringLiteral("Month"), contribution));
     h->addWidget(FLabelMonth);
     h->addWidget(new QLabel(QStringLiteral("Year"), contribution));
@@ -171,7 +172,7 @@ void TWF_SOCSOBorang8A::Visit(SOCSO8A::T8A& a)
     FEmployerName->setText(h.CompanyName);
     FEmployerSOCSORef->setText(h.GetSOCSONo(h.Year * 100 + h.Month > 201406));
     FLabelMonth->setValue(std::clamp(h.Month, 1, 12));
-    FLabelYear->setValue(std::clamp(h.Year, 1900, 9999));
+    FLabelYear->setValue(std::clamp(h.Year, TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear));
 }
 
 bool TWF_SOCSOBorang8A::HasRef() const

@@ -398,7 +398,7 @@ void TBorangEntryPage::UpdateActions()
 TBorangEditor::TBorangEditor(QWidget* owner, const TBorangTwin& twin, const QString& caption, const QString& objectName)
     : QWidget(owner)
     , FTwin(twin)
-    , FYear(ContribWorkingDate().ToDate().year())
+    , FYear(TAppSession::WorkingDate().ToDate().year())
 {
     setObjectName(objectName);
     setWindowTitle(caption);

@@ -12,6 +12,7 @@
 #include "Payroll.ResStr.Reports.h"
 #include "Payroll.ResStr.Trans.h"
 #include "Report.Window.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 const QString kCP8DetailReport = QStringLiteral("{DEBCB7F3-752B-4D16-8685-D0342E1CA415}");
@@ -53,9 +54,9 @@ TTaxYearPF::TTaxYearPF(QWidget* owner, const QString& caption)
     g->setColumnStretch(2, 1);
     FYear = new QSpinBox(this);
     FYear->setObjectName(QStringLiteral("edYear"));
-    FYear->setRange(1900, 9999);
+    FYear->setRange(TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FYear->setMinimumWidth(90);
-    FYear->setValue(ContribWorkingDate().ToDate().year());
+    FYear->setValue(TAppSession::WorkingDate().ToDate().year());
     auto* label = new QLabel(QStringLiteral("Year:"), this);
     label->setObjectName(QStringLiteral("lbYear"));
     g->addWidget(label, 0, 0, Qt::AlignRight);

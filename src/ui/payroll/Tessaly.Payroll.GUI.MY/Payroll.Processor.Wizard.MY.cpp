@@ -45,6 +45,7 @@
 #include "Payroll.ResStr.Common.h"
 #include "Payroll.ResStr.PayRun.h"
 #include "Payroll.Trans.BO.Intf.PayRun.h"
+#include "Payroll.MY.Processor.AddOn.h"
 
 namespace {
 
@@ -63,13 +64,6 @@ IBOPtr WizardLoad(const char* key, const char* param, const TVariant& value)
         throw EUserError(QStringLiteral("Binding %1 not found").arg(QLatin1String(key)));
     binding->Params().Set(QLatin1String(param), value);
     return binding->Load();
-}
-
-TDateTime WorkingDate()
-{
-    const auto session = TAppSession::Current();
-    const TDateTime date = session ? session->WorkingDate() : TDateTime();
-    return date.IsNull() ? TDateTime::FromDate(QDate::currentDate()) : date;
 }
 
 TDateTime DateOf(const QDateEdit* edit) { return TDateTime::FromDate(edit->date()); }
@@ -140,7 +134,7 @@ void TfmPayrollProcessor_Wizard::Build()
 
     auto* posting = new QGroupBox(QStringLiteral(" Transaction Posting "), this);
     auto* postingRow = new QHBoxLayout(posting);
-    FYear = NewSpin(posting, "edYear", 1900, 9999);
+    FYear = NewSpin(posting, "edYear", TPayrollProcessorFactory::FirstPayYear, TPayrollProcessorFactory::LastPayYear);
     FMonth = NewSpin(posting, "edMonth", 1, 12);
     postingRow->addWidget(new QLabel(QStringLiteral("Year:"), posting));
     postingRow->addWidget(FYear);
@@ -233,7 +227,7 @@ void TfmPayrollProcessor_Wizard::Build()
             if (column.Name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0 && column.Size > 0)
                 edit->setMaxLength(column.Size);
 
-    const TDateTime today = WorkingDate();
+    const TDateTime today = TAppSession::WorkingDate();
     FBuilding = false;
     {
         const QSignalBlocker quietYear(FYear), quietMonth(FMonth);
@@ -510,7 +504,7 @@ TfmPayrollProcessor_Default::TfmPayrollProcessor_Default(QWidget* owner)
     : TfmPayrollProcessor_Wizard(owner, QStringLiteral("fmPayrollProcessor_Default"), QStringLiteral("Frequency Payroll Process"),
           QStringLiteral("- To process the MID month payroll -"), ar_New_Payroll_Frequency)
 {
-    FDayTo = WorkingDate().Day();
+    FDayTo = TAppSession::WorkingDate().Day();
     Build();
     resize(900, 558);
 }
@@ -785,7 +779,7 @@ QString TfmPayrollProcessor_Advance::EPFOption_Hint() const
 TDateTime TfmPayrollProcessor_Advance::ProposedProcessDate() const
 {
     const int last = TDateTime::EndOfMonth(PayYear(), PayMonth()).Day();
-    return TDateTime::EncodeDate(PayYear(), PayMonth(), std::min(WorkingDate().Day(), last));
+    return TDateTime::EncodeDate(PayYear(), PayMonth(), std::min(TAppSession::WorkingDate().Day(), last));
 }
 
 void TfmPayrollProcessor_Advance::ChooseItems(int type, const char* formId)

@@ -41,6 +41,7 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
     if (!IsEmployeeTable(objectId))
         return;
     const QString permitted = whereCondition ? QStringLiteral(" WHERE ") + SQLWithLiterals(whereCondition) : QString();
+    const bool own = !broker->InTransaction();
     auto tx = broker->StartTransaction();
     for (const QString& table : FTables) {
         CheckSQLIdentifier(table);
@@ -67,12 +68,17 @@ void TPayroll_AutoCreateView::CreateViews(const IDBConnectionPtr& broker, const 
             broker->Execute(QStringLiteral("UPDATE SY_VIEW SET ViewName = ? WHERE AutoKey = ?"), { view, key });
     }
     tx->Commit();
+    // The views it retired go now, unless someone still reads through
+    // them; inside a caller's transaction the caller sees to it.
+    if (own)
+        DropRetiredViews(broker);
 }
 
 void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QString& objectId, const QString& userName)
 {
     if (!IsEmployeeTable(objectId))
         return;
+    const bool own = !broker->InTransaction();
     auto tx = broker->StartTransaction();
     std::vector<std::pair<int64_t, QString>> recorded;
     auto rows = broker->Open(QStringLiteral("SELECT AutoKey, ViewName FROM SY_VIEW WHERE Code = ? AND FilterKey = 0 ORDER BY AutoKey"), { userName });
@@ -84,6 +90,8 @@ void TPayroll_AutoCreateView::DropViews(const IDBConnectionPtr& broker, const QS
         broker->Execute(QStringLiteral("DELETE FROM SY_VIEW WHERE AutoKey = ?"), { key });
     }
     tx->Commit();
+    if (own)
+        DropRetiredViews(broker);
 }
 
 namespace {

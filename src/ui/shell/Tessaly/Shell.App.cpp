@@ -11,12 +11,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QtCore/QTimer>
+
+#include "App.Backup.h"
 #include "App.Command.h"
 #include "App.Commands.h"
 #include "App.OptionStore.h"
 #include "App.Session.h"
+#include "App.Settings.h"
 #include "App.Shell.ResStr.h"
 #include "App.Storage.h"
+#include "App.Users.h"
+#include "DataSnap.AccessRight.h"
+#include "DataSnap.ResStr.h"
 #include "DataSnap.Session.h"
 #include "DB.Settings.h"
 #include "Dialog.Service.h"
@@ -29,7 +36,12 @@
 #include "Payroll.DB.h"
 #include "Payroll.Setup.Commands.h"
 #include "Payroll.Startup.h"
+#include "Progress.Window.h"
+#include "Report.Printer.h"
+#include "Shell.Company.h"
 #include "Shell.MainWindow.h"
+#include "Shell.Office.Dialogs.h"
+#include "Shell.Password.h"
 #include "Shell.SignIn.h"
 
 TShellApp::TShellApp(TShellOptions options)
@@ -103,14 +115,48 @@ QString TShellApp::DisplayProblem()
     return QString();
 }
 
-QString TShellApp::CompanyTitle() const
+namespace {
+
+// The company as the title names it: the profile's name, else the file's.
+QString ShellCompanyTitle(const IDBConnectionPtr& db, const QString& database)
 {
-    if (FDb) {
-        const auto row = FDb->Open(QStringLiteral("SELECT FIRST 1 CompanyName FROM SY_PROFILE ORDER BY AutoKey"));
+    if (db) {
+        const auto row = db->Open(QStringLiteral("SELECT FIRST 1 CompanyName FROM SY_PROFILE ORDER BY AutoKey"));
         if (!row->Eof() && !row->Field(0)->AsString().trimmed().isEmpty())
             return row->Field(0)->AsString().trimmed();
     }
-    return QFileInfo(FDatabase).completeBaseName();
+    TDBConnectionParams p;
+    p.Database = database;
+    return QFileInfo(p.IsEmbedded() ? database : database.mid(database.indexOf(u':') + 1)).completeBaseName();
+}
+
+void ShellTell(TQuestionKind kind, const QString& text)
+{
+    if (const auto dialogs = TDialogs::Current())
+        dialogs->ShowMessage(kind, text);
+}
+
+// The user of the session holds the right; else he is told so, plainly.
+bool ShellHolds(const std::shared_ptr<TDataSnapSession>& session, const QString& right)
+{
+    if (session && TAccessRight(session).HasRight(right))
+        return true;
+    ShellTell(TQuestionKind::Warning, FormatResString(rc_AccessDenied, { TAccessRightItem_Repository::Instance().CaptionOf(right) }));
+    return false;
+}
+
+} // namespace
+
+QString TShellApp::CompanyTitle() const
+{
+    return ShellCompanyTitle(FDb, FDatabase);
+}
+
+TShellWindowInfo TShellApp::WindowInfo() const
+{
+    return { CompanyTitle(), FSession ? FSession->User() : QString(),
+        FSession ? FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+        TAppSettings::Open(FOptions.SettingsFile)->value(QStringLiteral("Window/StatusBar"), true).toBool() };
 }
 
 TTessalyMainWindow* TShellApp::Start()
@@ -132,15 +178,30 @@ TTessalyMainWindow* TShellApp::Start()
 
     const TCompanyChoice choice = TCompanyChoice::Choose(FOptions.Company, PayrollLastCompany(FOptions.SettingsFile),
         FOptions.DefaultCompany.isEmpty() ? PayrollDefaultCompanyPath() : FOptions.DefaultCompany);
-    FDatabase = choice.Database;
-    FDb = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
-    PayrollSetLastCompany(FDb->DatabaseName(), FOptions.SettingsFile);
-    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << FDb->DatabaseName() << " (version "
-                        << TPayrollDB::ReadVersion(FDb) << ")" << Qt::endl;
+    IDBConnectionPtr db = choice.Create ? TPayrollDB::Create(choice.Database) : TPayrollDB::Open(choice.Database);
+    PayrollSetLastCompany(db->DatabaseName(), FOptions.SettingsFile);
+    QTextStream(stdout) << (choice.Create ? "Created" : "Opened") << " company database: " << db->DatabaseName() << " (version "
+                        << TPayrollDB::ReadVersion(db) << ")" << Qt::endl;
 
-    FSession = TShellSignIn::Run(FDb, CompanyTitle());
-    if (!FSession)
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, choice.Database));
+    if (!session) {
+        // Nothing of the company stays open.
+        FDb = db;
+        FDatabase = choice.Database;
         return nullptr;
+    }
+    Enter(db, choice.Database, session);
+    // The start-up dashboard runs once the loop is idle, after the window
+    // has shown.
+    TCommandRegistry::Application().Execute(PayrollCommand::StartUpDashboard);
+    return FWindow.get();
+}
+
+void TShellApp::Enter(IDBConnectionPtr db, QString database, std::shared_ptr<TDataSnapSession> session)
+{
+    FDb = std::move(db);
+    FDatabase = std::move(database);
+    FSession = std::move(session);
     // The company's options replace the shipped defaults for every screen
     // and rule of this process.
     FOptionSet = TAppSession::Open(FDb, FSession);
@@ -148,20 +209,167 @@ TTessalyMainWindow* TShellApp::Start()
     TCommandRegistry& registry = TCommandRegistry::Application();
     registry.Clear();
     TSetupCommands_Payroll(registry, SessionHoldsRight(FSession));
-    FOptionPages = std::make_unique<TSetupOptions_Payroll>();
-    registry.Add(std::make_shared<TCommand_Action>(AppCommandID::Options, [this](TCommandCall&) { ShowOptions(); }), QStringLiteral("Options..."));
+    if (!FOptionPages)
+        FOptionPages = std::make_unique<TSetupOptions_Payroll>();
+    RegisterShellCommands(registry);
 
-    const TShellWindowInfo info { CompanyTitle(), FSession->User(), FSession->WorkingDate().ToDate().toString(QStringLiteral("dd/MM/yyyy")) };
-    FWindow = std::make_unique<TTessalyMainWindow>(info, [this](const QString& id) {
+    if (FWindow) {
+        FWindow->Reset(WindowInfo());
+        return;
+    }
+    FWindow = std::make_unique<TTessalyMainWindow>(WindowInfo(), [this](const QString& id) {
         // Commands open their screens as documents of the window.
         const IAppDocumentsPtr documents = std::make_shared<TAppDocuments_MDI>(FWindow->Documents());
         return TCommandRegistry::Application().Execute(id, documents);
     });
+    FWindow->OnStatusBarChanged = [this](bool shown) { TAppSettings::Open(FOptions.SettingsFile)->setValue(QStringLiteral("Window/StatusBar"), shown); };
     TAppDocuments::SetCurrent(std::make_shared<TAppDocuments_MDI>(FWindow->Documents()));
-    // The start-up dashboard runs once the loop is idle, after the window
-    // has shown.
-    registry.Execute(PayrollCommand::StartUpDashboard);
-    return FWindow.get();
+}
+
+void TShellApp::Later(std::function<void()> action)
+{
+    QTimer::singleShot(0, FWindow.get(), [action = std::move(action)] { TDialogs::Guard(action); });
+}
+
+bool TShellApp::LogOff()
+{
+    if (!FWindow->CloseDocuments())
+        return false;
+    TAppSession::Close(FSession);
+    auto session = TShellSignIn::Run(FDb, CompanyTitle());
+    if (!session) {
+        FSession.reset();
+        FWindow->close();
+        return true;
+    }
+    Enter(FDb, FDatabase, session);
+    return true;
+}
+
+bool TShellApp::SwitchCompany(const QString& database, bool create)
+{
+    if (FWindow && !FWindow->CloseDocuments())
+        return false;
+    IDBConnectionPtr db;
+    try {
+        db = create ? TPayrollDB::Create(database) : TPayrollDB::Open(database);
+    } catch (const std::exception& e) {
+        ShellTell(TQuestionKind::Error, QString::fromUtf8(e.what()));
+        return false;
+    }
+    const QString opened = db->DatabaseName();
+    auto session = TShellSignIn::Run(db, ShellCompanyTitle(db, opened));
+    if (!session) {
+        db->Close();
+        return false;
+    }
+    TAppSession::Close(FSession);
+    if (FDb && FDb != db)
+        FDb->Close();
+    PayrollSetLastCompany(opened, FOptions.SettingsFile);
+    Enter(db, opened, session);
+    return true;
+}
+
+bool TShellApp::CloseCompany()
+{
+    if (!FWindow->CloseDocuments())
+        return false;
+    TAppSession::Close(FSession);
+    FSession.reset();
+    if (FDb)
+        FDb->Close();
+    FDb.reset();
+    FDatabase.clear();
+    FWindow->SetInfo(WindowInfo());
+    const auto dialogs = TDialogs::Current();
+    for (;;) {
+        TShellCompanyDialog dialog(TCompanyDialogKind::Choose, PayrollRecentCompanies(FOptions.SettingsFile), FWindow.get());
+        const TCompanyPick pick = dialogs && dialogs->ShowDialog(dialog) ? dialog.Pick() : TCompanyPick { QString(), false, true };
+        if (pick.Exit || pick.Database.isEmpty()) {
+            FWindow->close();
+            return true;
+        }
+        if (SwitchCompany(pick.Database, pick.Create))
+            return true;
+    }
+}
+
+void TShellApp::SetWorkingDate(const TDateTime& date)
+{
+    FSession->SetWorkingDate(date);
+    FWindow->SetInfo(WindowInfo());
+}
+
+void TShellApp::RegisterShellCommands(TCommandRegistry& registry)
+{
+    using namespace AppCommandID;
+    const auto add = [&registry](const QString& id, const QString& caption, std::function<void()> run) {
+        registry.Add(std::make_shared<TCommand_Action>(id, [run = std::move(run)](TCommandCall&) { run(); }), caption);
+    };
+    const auto dialogs = [] { return TDialogs::Current(); };
+    add(Options, QStringLiteral("Options..."), [this] { ShowOptions(); });
+    add(NewCompany, QStringLiteral("New Company..."), [this, dialogs] {
+        TShellCompanyDialog dialog(TCompanyDialogKind::New, {}, FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            Later([this, pick = dialog.Pick()] { SwitchCompany(pick.Database, true); });
+    });
+    add(OpenCompany, QStringLiteral("Open Company..."), [this, dialogs] {
+        TShellCompanyDialog dialog(TCompanyDialogKind::Open, PayrollRecentCompanies(FOptions.SettingsFile), FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            Later([this, pick = dialog.Pick()] { SwitchCompany(pick.Database, false); });
+    });
+    add(AppCommandID::CloseCompany, QStringLiteral("Close Company"), [this] { Later([this] { this->CloseCompany(); }); });
+    add(AppCommandID::LogOff, QStringLiteral("Log Off"), [this] { Later([this] { this->LogOff(); }); });
+    add(WorkingDate, QStringLiteral("Working Date..."), [this, dialogs] {
+        TShellWorkingDateDialog dialog(FSession->WorkingDate(), FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            SetWorkingDate(dialog.Date());
+    });
+    add(ChangePassword, QStringLiteral("Change Password..."), [this] { TShellPassword::Change(FDb, FSession->User(), false); });
+    add(Backup, QStringLiteral("Backup..."), [this, dialogs] {
+        if (!ShellHolds(FSession, TAppUsers::BackupRight()) || !dialogs())
+            return;
+        const QString file = dialogs()->ChooseSaveFile(LoadResString(rc_BackupTitle), QStringLiteral("Company backup (*.fbk)|*.fbk"),
+            ShellBackupFileName(FDatabase, FSession->WorkingDate().ToDate()));
+        if (file.isEmpty())
+            return;
+        const auto progress = TProgressWindows::New(FWindow.get());
+        const qint64 size = TAppBackup::Backup(*TAppSession::Broker(), file, *progress);
+        dialogs()->ShowMessage(TQuestionKind::Information, FormatResString(rc_BackupDone, { file, TAppBackup::SizeText(size) }));
+    });
+    add(Restore, QStringLiteral("Restore..."), [this, dialogs] {
+        TShellRestoreDialog dialog(CompanyTitle(), FWindow.get());
+        if (!dialogs() || !dialogs()->ShowDialog(dialog))
+            return;
+        const QString target = dialog.TargetEdit()->text().trimmed();
+        const auto progress = TProgressWindows::New(FWindow.get());
+        TAppBackup::Restore(dialog.BackupEdit()->text().trimmed(), target, FDatabase, *progress);
+        if (dialogs()->Ask(TQuestionKind::Confirmation, FormatResString(rc_RestoreDone, { target }), qb_Yes | qb_No) == qb_Yes)
+            Later([this, target] { SwitchCompany(target, false); });
+    });
+    add(PrintSetup, QStringLiteral("Print Setup..."), [this, dialogs] {
+        TShellPrintSetupDialog dialog(FWindow.get());
+        if (dialogs() && dialogs()->ShowDialog(dialog))
+            TReportPrinter::SetName(dialog.Printer());
+    });
+    add(About, QStringLiteral("About Tessaly..."), [this, dialogs] {
+        TShellAboutDialog dialog(CompanyTitle(), FDatabase, TPayrollDB::ReadVersion(FDb), FSession->User(), FWindow.get());
+        if (dialogs())
+            dialogs()->ShowDialog(dialog);
+    });
+    // The screens of users, groups and rights: only for the right's holders.
+    for (const auto& [id, caption, form] : { std::tuple { Users, QStringLiteral("Users..."), QStringLiteral("System.User.Form") },
+             std::tuple { UserGroups, QStringLiteral("User Groups..."), QStringLiteral("System.Group.Form") },
+             std::tuple { AccessRights, QStringLiteral("Access Rights..."), QStringLiteral("System.AccessRight.Form") } })
+        registry.Add(std::make_shared<TCommand_Action>(id,
+                         [this, form](TCommandCall& call) {
+                             if (!ShellHolds(FSession, TAppUsers::MaintainRight()))
+                                 return;
+                             if (const auto documents = Supports<IAppDocuments>(call.App))
+                                 documents->OpenDocument(form);
+                         }),
+            caption);
 }
 
 TAppOptionsDialog* TShellApp::ShowOptions()

@@ -638,6 +638,8 @@ TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
         return texts.join(u'|');
     }();
     EXPECT_TRUE(page.contains(QLatin1String("e.g: IRB-032024"))) << page.toStdString();
+    // Universal Payment's hash is the stand-in's, HRPay's its own rule.
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
     EXPECT_FALSE(page.contains(QLatin1String("Employer Tax No."))) << page.toStdString();
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal"), QSize(760, mbb.sizeHint().height())).isEmpty());
     mbb.More()->setChecked(true);
@@ -645,6 +647,7 @@ TEST_F(GovForms, CP39BanksPagesAskWhatTheirFilesNeed)
     EXPECT_EQ(static_cast<QLineEdit*>(letters)->text(), "E");
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-universal-more"), QSize(760, mbb.sizeHint().height())).isEmpty());
     mbb.SetActiveFormat(0);
+    EXPECT_FALSE(mbb.HashNotice()->isVisible());
     EXPECT_TRUE(mbb.Control(0, QStringLiteral("edITGroup"))->isVisible());
     EXPECT_EQ(static_cast<QLineEdit*>(mbb.Control(0, QStringLiteral("edCustomerProduct")))->text(), "IRBPAY3");
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("tax-cp39-maybank-hrpay"), QSize(760, mbb.sizeHint().height())).isEmpty());

@@ -40,6 +40,7 @@
 #include "Report.Dialogs.h"
 #include "SOCSO.Borang8A.Banks.h"
 #include "SOCSO.Borang8A.Forms.h"
+#include "Hash.MBBEMY.h"
 
 namespace {
 // A folder that refuses new files while it lives: without the write
@@ -631,10 +632,17 @@ TEST_F(GovForms, ABanksFormatShowsOnlyItsOwnControls)
     amb.FileFormat()->setCurrentIndex(2);
     EXPECT_FALSE(amb.Control(1, QStringLiteral("edCreditDate"))->isVisible());
     TEPFBankDialog mbb(nullptr, "MBBEMY");
+    mbb.show();
     EXPECT_EQ(mbb.windowTitle(), "Maybank - EPF Payment");
+    // Both of Maybank's EPF files carry the stand-in hash: the dialog says
+    // so before a file is written; another bank's says nothing of it.
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
+    EXPECT_EQ(mbb.HashNotice()->text(), THash_MBBEMY::Notice());
+    EXPECT_FALSE(amb.HashNotice()->isVisible());
     EXPECT_TRUE(mbb.Control(1, QStringLiteral("edUni_ClientBatchID"))->toolTip().endsWith(QLatin1String("e.g: EPF-042024")));
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog"), QSize(640, mbb.sizeHint().height())).isEmpty());
     mbb.FileFormat()->setCurrentIndex(0);
+    EXPECT_TRUE(mbb.HashNotice()->isVisible());
     EXPECT_FALSE(TOffscreenKit::SavePng(&mbb, QStringLiteral("epf-maybank-dialog-hrpay"), QSize(640, mbb.sizeHint().height())).isEmpty());
 }
 

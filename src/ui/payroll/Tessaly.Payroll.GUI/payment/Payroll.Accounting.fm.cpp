@@ -650,10 +650,8 @@ void TfmPayrollAccounting::ProcessChanged()
         if (const IBOPtr run = binding->Load(); run && run->IsFilled())
             date = run->GetFieldValue(QStringLiteral("ProcDate")).AsDateTime();
     }
-    if (date.IsNull()) {
-        const auto session = TAppSession::Current();
-        date = session ? session->WorkingDate() : TAppClock::Today();
-    }
+    if (date.IsNull())
+        date = TAppSession::WorkingDate();
     FDocDate->setDate(date.ToDate());
 }
 

@@ -202,7 +202,7 @@ TEST(PayrollAppCommands, HomeScreenHasMainTilesThenTheDashboards)
     EXPECT_EQ(tiles,
         QStringList({ "Maintain Employee=HomeScreen.HR.Maintain.Employee", "New Payroll=HomeScreen.PR.Processor", "Open Payroll=HomeScreen.PR.OpenPayroll",
             "|Payslip=HomeScreen.Print.Payslip", "Payroll Summary=HomeScreen.PR.Print.Payroll.Summary", "|EPF=HomeScreen.epf", "EIS=HomeScreen.eis",
-            "SOCSO=HomeScreen.socso", "HRDF=HomeScreen.hrdf", "PCB=HomeScreen.pcb" }));
+            "SOCSO=HomeScreen.socso", "HRDF=HomeScreen.hrdf", "PCB (CP 39)=HomeScreen.pcb", "PCB Calculator=HomeScreen.PR.Calculator" }));
     // The headings of the home screen's groups, where each group starts.
     QStringList groups;
     for (const auto& t : main->Items())

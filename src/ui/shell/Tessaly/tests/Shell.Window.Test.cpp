@@ -18,6 +18,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 
 #include "App.Command.h"
@@ -44,34 +45,9 @@
 #include "Payroll.Seed.h"
 #include "Report.Window.h"
 #include "UI.Icons.h"
+#include "Shell.Window.Fixture.h"
 
 namespace {
-
-struct TShellLogin {
-    QString Code, Name, Password, Confirmation;
-};
-
-// Answers the sign-in form with each login in turn, then cancels.
-std::shared_ptr<TScriptedDialogs> ShellScriptedSignIn(std::vector<TShellLogin> logins, std::shared_ptr<int> asked = nullptr)
-{
-    auto dialogs = std::make_shared<TScriptedDialogs>();
-    auto queue = std::make_shared<std::vector<TShellLogin>>(std::move(logins));
-    dialogs->OnForm(kSignInFormID, [queue, asked](const IInterfacePtr& element) {
-        auto request = std::dynamic_pointer_cast<TSignInRequest>(element);
-        if (asked)
-            *asked += request && request->FirstUser ? 100 : 1;
-        if (!request || queue->empty())
-            return false;
-        const TShellLogin login = queue->front();
-        queue->erase(queue->begin());
-        request->UserCode = login.Code;
-        request->UserName = login.Name;
-        request->Password = login.Password;
-        request->Confirmation = login.Confirmation;
-        return true;
-    });
-    return dialogs;
-}
 
 // A draw of the window with a menu of its bar open over it.
 QImage ShellWindowWithMenuOpen(TTessalyMainWindow* window, QMenu* menu, QAction* title)
@@ -87,25 +63,6 @@ QImage ShellWindowWithMenuOpen(TTessalyMainWindow* window, QMenu* menu, QAction*
     menu->hide();
     return image;
 }
-
-class ShellWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        TOffscreenKit::App();
-        Dir = new QTemporaryDir;
-    }
-    static void TearDownTestSuite()
-    {
-        delete Dir;
-        Dir = nullptr;
-    }
-    static TShellOptions Options(const QString& company = QStringLiteral("acme.fdb"))
-    {
-        return { Dir->filePath(company), Dir->filePath(QStringLiteral("settings.ini")), Dir->filePath(QStringLiteral("default.fdb")) };
-    }
-    static inline QTemporaryDir* Dir = nullptr;
-};
 
 } // namespace
 
@@ -155,6 +112,11 @@ TEST_F(ShellWindow, FirstStartMakesTheAdministratorAndShowsTheWindowWithOnlyTheS
     EXPECT_FALSE(TOffscreenKit::SavePng(home, "home-tiles", home->size()).isEmpty());
 }
 
+// What this build leaves out, and says so: the platform's calculator, the
+// card reader's hardware, and the EIS form the year end brings.
+const QStringList kShellNotInThisBuild { "{1B26CE25-A289-4F39-B1FA-141D3FFAE8E3}", "{B54A2545-CD87-4B63-A40D-7F88A4EC0249}",
+    "{A21FB8AD-2FAC-4A52-A689-94213CBF2CA3}" };
+
 TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
 {
     auto dialogs = ShellScriptedSignIn({ { "admin", "", "rahsia-123", "" } });
@@ -165,8 +127,15 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
     window->show();
     TOffscreenKit::ProcessEvents();
 
-    // The window's own commands change the window and tell nothing.
-    const QStringList ownCommands { AppCommandID::Home, AppCommandID::CascadeWindows, AppCommandID::TileWindows, AppCommandID::CloseAllWindows };
+    // The window's own commands change the window and tell nothing; the
+    // dialogs of the framework's commands, cancelled, tell nothing either;
+    // signing off and closing the company are tried on their own.
+    const QStringList ownCommands { AppCommandID::Home, AppCommandID::StatusBar, AppCommandID::CascadeWindows, AppCommandID::TileWindows,
+        AppCommandID::CloseAllWindows };
+    const QStringList dialogCommands { AppCommandID::NewCompany, AppCommandID::OpenCompany, AppCommandID::WorkingDate, AppCommandID::Backup,
+        AppCommandID::Restore, AppCommandID::PrintSetup, AppCommandID::ChangePassword, AppCommandID::About };
+    const QStringList leaving { AppCommandID::LogOff, AppCommandID::CloseCompany };
+    const QStringList setupScreens { AppCommandID::Users, AppCommandID::UserGroups, AppCommandID::AccessRights };
     // The HR documents' commands open their screens.
     QStringList hrDocuments;
     for (const auto& entry : PayrollCommandTable())
@@ -188,17 +157,29 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             exit = item;
             continue;
         }
+        if (leaving.contains(id))
+            continue;
         const auto before = dialogs->Texts().size();
         const auto asked = dialogs->FilesAsked().size();
         const int documents = window->Documents().Documents().size();
         EXPECT_NO_THROW(item->trigger()) << item->text().toStdString();
+        if (id == AppCommandID::StatusBar) {
+            // Hidden, then shown again: the later windows keep theirs.
+            EXPECT_FALSE(window->statusBar()->isVisible());
+            item->trigger();
+            EXPECT_TRUE(window->statusBar()->isVisible());
+        }
         TOffscreenKit::ProcessEvents();
         const QStringList told = dialogs->Texts().mid(before);
         if (dialogs->FilesAsked().size() > asked)
             // A migration asks for its source first; cancelled, it tells nothing.
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
-        else if (ownCommands.contains(id))
-            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString();
+        else if (ownCommands.contains(id) || dialogCommands.contains(id))
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        else if (setupScreens.contains(id)) {
+            EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString();
+            EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+        }
         else if (id == AppCommandID::Options) {
             // The options dialog, with the page "General" from its package.
             auto* options = window->findChild<TAppOptionsDialog*>();
@@ -216,16 +197,18 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_EQ(window->Documents().Documents().size(), documents + 1) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
             EXPECT_TRUE(told.isEmpty()) << item->text().toStdString() << ": " << told.join(" | ").toStdString();
             payrollOpened << item->text();
-        } else if (window->Documents().Documents().size() == documents)
+        } else if (window->Documents().Documents().size() == documents) {
             EXPECT_TRUE(told.size() == 1 && told[0].contains(item->text().remove("...")) && told[0].contains("not in this build"))
                 << item->text().toStdString() << ": " << told.join(" | ").toStdString();
+            EXPECT_TRUE(kShellNotInThisBuild.contains(NormalizedCommandGuid(id))) << item->text().toStdString() << " is not in this build";
+        }
         ++items;
     }
     EXPECT_EQ(hrDocuments.size(), 11);
     EXPECT_EQ(hrOpened, 11) << "every HR document of the menu opens its screen";
     EXPECT_EQ(payrollOpened.size(), payrollScreens.size()) << payrollOpened.join(", ").toStdString();
     // Every item of the menu document is on the bar (Exit comes last).
-    EXPECT_EQ(static_cast<size_t>(items) + 1, MenubarItems(*window->MenuDocument()).size());
+    EXPECT_EQ(static_cast<size_t>(items) + 1 + leaving.size(), MenubarItems(*window->MenuDocument()).size());
     for (QToolButton* tile : window->HomeTiles()) {
         const auto before = dialogs->Texts().size();
         const int documents = window->Documents().Documents().size();
@@ -238,7 +221,7 @@ TEST_F(ShellWindow, EveryMenuItemAndTileOpensItsScreenOrSaysItIsNotInThisBuild)
             EXPECT_TRUE(told.size() == 1 && told[0].contains(tile->text()) && told[0].contains("not in this build"))
                 << tile->text().toStdString() << ": " << told.join(" | ").toStdString();
     }
-    EXPECT_EQ(window->HomeTiles().size(), 12);
+    EXPECT_EQ(window->HomeTiles().size(), 13);
 
     // A command that raises is told, not thrown into the event loop.
     TCommandRegistry::Application().Add(std::make_shared<TCommand_Action>("{0B6A3C1E-0000-4000-8000-00000000F00D}", [](TCommandCall&) {
@@ -582,5 +565,5 @@ TEST(ShellCommands, EveryMenuItemAndTileNamesACommandOfTheTableOrOfTheFramework)
             ++tiles;
         }
     }
-    EXPECT_EQ(tiles, 12);
+    EXPECT_EQ(tiles, 13);
 }
