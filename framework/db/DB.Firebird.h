@@ -56,11 +56,6 @@ public:
     // not whole is refused with EDBError saying so, and what the engine made
     // of it is removed, never left as a company.
     static void Restore(const QString& backupFile, const TDBConnectionParams& params, const TFBRestoreOptions& options = {});
-    // Stops the engine and waits for its threads. A program that used the
-    // engine's services calls it last, with every connection closed: left to
-    // the exit handlers, the engine's libraries can be unloaded while one of
-    // its threads still winds a service down, which crashes the exit.
-    static void ShutdownEngine();
 
     // The folder the embedded engine keeps its lock files in unless
     // FIREBIRD_LOCK names one: "tessaly-firebird" in the user's runtime
