@@ -15,6 +15,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 
+#include "App.Clock.h"
 #include "App.Command.h"
 #include "App.ResStr.h"
 #include "DataSnap.AccessRight.h"
@@ -574,7 +575,6 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
         const QString text = ReportPdf::Text(pdf);
         const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
         const QStringList boxes = ec ? QStringList { "B_1_a", "D_1", "D_2" } : QStringList { "B_1_a", "D_1", "E_1_2", "E_2" };
-        bool negative = false;
         for (main->First(); !main->Eof(); main->Next()) {
             EXPECT_TRUE(text.contains(main->FieldByName(QStringLiteral("Name"))->AsString())) << main->FieldByName(QStringLiteral("Name"))->AsString().toStdString();
             for (const QString& box : boxes) {
@@ -582,12 +582,13 @@ TEST_F(GovEA, ThePrintedFormsGiveOnePagePerEmployee)
                 if (field->IsNull())
                     continue;
                 const Exact value = Exact::Parse(field->AsString());
-                negative = negative || value < Exact();
-                const QString shown = FormatFloat(QStringLiteral(",0.00"), value);
+                if (value == Exact())
+                    continue;
+                // Deductions print as the amounts the form states.
+                const QString shown = FormatFloat(QStringLiteral(",0.00"), box.startsWith(u'B') ? value : -value);
                 EXPECT_TRUE(text.contains(shown)) << box.toStdString() << " " << shown.toStdString();
             }
         }
-        EXPECT_TRUE(negative) << "a negative box is printed";
         EXPECT_TRUE(text.contains(QString::fromUtf8("陈伟明")));
         if (!ec) {
             const QString png = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("ea-2023-page1.png"));
@@ -627,4 +628,94 @@ TEST_F(GovEA, TheSecondSaveOfOneRecordIsRefused)
     EXPECT_EQ(second.Entry().Mode(), TFormSetMode::Edit);
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "200");
     EXPECT_EQ(second.EntryForm()->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "300.00");
+}
+
+
+namespace {
+// The line of a printed page that holds a caption, without its leading
+// blanks; empty when none does.
+QString EALine(const QString& page, const QString& caption)
+{
+    for (const QString& line : page.split(u'\n'))
+        if (line.contains(caption))
+            return line.simplified();
+    return QString();
+}
+} // namespace
+
+// The printed EA as the employee is handed it: the deductions and
+// contributions as amounts, empty boxes empty, and the particulars the
+// company holds (staff number, the dates of a joiner and a leaver, the
+// fund, the employer's name and address, the officer and the date); a box
+// the clerk stored still replaces what the records give.
+TEST_F(GovEA, ThePrintedEAStatesDeductionsAsAmountsAndFillsTheParticulars)
+{
+    const TAppClockOverride today(TDateTime::EncodeDate(2024, 2, 20));
+    StoreCustomised(Code(3), 2023, { { "A_2", "Juruteknik Kanan" } });
+    const auto window = EAWindow(false, 2023, *Seed, Clerk());
+    const IDataProcessorPtr dp = window->ReportRun().DataProcessor();
+    ASSERT_TRUE(dp);
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("ea.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(window->ReportRun().Setup()->ReportID()), dp->GetDataItems());
+    ASSERT_EQ(renderer.WritePdf(pdf), kPeople);
+    std::map<QString, QString> pages; // by code
+    for (int page = 1; page <= kPeople; ++page) {
+        const QString text = ReportPdf::PageText(pdf, page);
+        for (int i = 1; i <= kPeople; ++i)
+            if (text.contains(Name(i)))
+                pages[Code(i)] = text;
+    }
+    ASSERT_EQ(pages.size(), size_t(kPeople));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    const auto amount = [&](const QString& code, const char* box) {
+        for (main->First(); !main->Eof(); main->Next())
+            if (main->FieldByName(QStringLiteral("Employee"))->AsString() == code)
+                return main->FieldByName(QLatin1String(box))->AsCurrency();
+        return Currency();
+    };
+    for (int i = 1; i <= kPeople; ++i) {
+        SCOPED_TRACE(Code(i).toStdString());
+        const QString& page = pages[Code(i)];
+        // Every deduction and contribution the run made, as an amount.
+        for (const auto& [box, caption] : { std::pair { "D_1", "Potongan Cukai Bulanan (PCB)" }, std::pair { "E_1_2", "Amaun caruman yang wajib" },
+                 std::pair { "E_2", "PERKESO: Amaun caruman" } }) {
+            const Currency value = amount(Code(i), box);
+            const QString line = EALine(page, QLatin1String(caption));
+            if (value == Currency()) {
+                EXPECT_FALSE(line.contains(QLatin1String("0.00"))) << box << ": " << line.toStdString();
+                continue;
+            }
+            EXPECT_LT(value, Currency()) << box << " is kept as the payroll signs it";
+            EXPECT_TRUE(line.endsWith(FormatFloat(QStringLiteral(",0.00"), Exact(-value)))) << box << ": " << line.toStdString();
+            EXPECT_FALSE(line.contains(u'-')) << box << ": " << line.toStdString();
+        }
+        // A box without an amount is left empty.
+        EXPECT_FALSE(page.contains(QLatin1String(" 0.00"))) << page.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("No. Kakitangan")).endsWith(Code(i))) << page.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama Kumpulan Wang")).endsWith(QLatin1String("KWSP")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama Pegawai")).endsWith(QLatin1String("Rosnah Binti Ahmad")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Tarikh  ")).endsWith(QLatin1String("20/02/2024")) || page.contains(QLatin1String("20/02/2024")));
+        EXPECT_TRUE(EALine(page, QStringLiteral("Nama dan Alamat Majikan")).endsWith(QLatin1String("Syarikat Maju Jaya Sdn Bhd")));
+        // The address wraps within its box: its lines read on as one.
+        const QString address = EALine(page, QStringLiteral("Lot 12")) + u' ' + EALine(page, QStringLiteral("Selangor"));
+        EXPECT_TRUE(address.endsWith(QLatin1String("Lot 12, Jalan Perusahaan 3, Kawasan Perindustrian Batu Caves, 68100 Batu Caves, Selangor")))
+            << address.toStdString();
+        EXPECT_TRUE(EALine(page, QStringLiteral("No. Majikan E")).endsWith(QLatin1String("E 9123456708")));
+    }
+    // The dates of employment only for who did not work the whole year.
+    const auto started = [&](int i) { return EALine(pages[Code(i)], QStringLiteral("Tarikh mula berkhidmat")); };
+    const auto ended = [&](int i) { return EALine(pages[Code(i)], QStringLiteral("Tarikh berhenti kerja")); };
+    EXPECT_FALSE(started(1).contains(QLatin1String("2015"))) << started(1).toStdString();
+    EXPECT_TRUE(started(2).endsWith(QLatin1String("01/02/2023"))) << started(2).toStdString();
+    EXPECT_FALSE(ended(2).contains(u'/'));
+    EXPECT_TRUE(ended(3).endsWith(QLatin1String("31/03/2023"))) << ended(3).toStdString();
+    EXPECT_TRUE(EALine(pages[Code(1)], QStringLiteral("Jawatan")).endsWith(QLatin1String("Jurutera")));
+    EXPECT_TRUE(EALine(pages[Code(3)], QStringLiteral("Jawatan")).endsWith(QLatin1String("Juruteknik Kanan"))) << "the clerk's box";
+    const QString png = QDir(TOffscreenKit::ScreenshotDirectory()).filePath(QStringLiteral("ea-2023-joiner-page.png"));
+    int joinerPage = 0;
+    for (int page = 0; page < kPeople; ++page)
+        if (ReportPdf::PageText(pdf, page + 1).contains(Name(2)))
+            joinerPage = page;
+    EXPECT_TRUE(renderer.PageImage(joinerPage).save(png));
 }
