@@ -28,10 +28,13 @@
 #include "Payroll.Tax.BorangEA.h"
 #include "Payroll.Tax.BorangEC.h"
 #include "Payroll.Trans.Setup.h"
+#include "Report.Access.h"
 #include "Report.FormSet.Screens.h"
+#include "Report.Service.h"
 #include "Report.Window.h"
 #include "Write.Form.h"
 #include "SQL.Clauses.h"
+#include "Tax.BorangEA.Entry.Forms.h"
 
 namespace {
 const QString kEADetailReport = QStringLiteral("{9DEFBA9B-0AA4-40EF-99D2-1422F697C86D}");
@@ -58,6 +61,7 @@ const TBorangTwin& TBorangTwin::EA()
         QStringLiteral("Payroll.EA.BO"),
         QStringLiteral("Payroll.EA.OPF"),
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangEAFactory::New(year); },
+        [](int year) { return TPF_Tax_BorangEA::SetupOf(year); },
         { { 0, QStringLiteral("Tax.BorangEA.2005.fm") }, { 2008, QStringLiteral("Tax.BorangEA.2008.fm") },
             { 2016, QStringLiteral("Tax.BorangEA.2016.fm") }, { 2021, QStringLiteral("Tax.BorangEA.2021.fm") } },
     };
@@ -75,6 +79,7 @@ const TBorangTwin& TBorangTwin::EC()
         QStringLiteral("Payroll.EC.BO"),
         QStringLiteral("Payroll.EC.OPF"),
         [](int year) -> std::shared_ptr<IBorangLayout> { return TBorangECFactory::New(year); },
+        [](int year) { return TPF_Tax_BorangEC::SetupOf(year); },
         { { 0, QStringLiteral("Tax.BorangEC.2009.fm") }, { 2016, QStringLiteral("Tax.BorangEC.2016.fm") },
             { 2021, QStringLiteral("Tax.BorangEC.2021.fm") } },
     };
@@ -369,10 +374,33 @@ TBorangEntryPage::TBorangEntryPage(const TBorangTwin& twin, int year, const QStr
     }
     FEntry.Open(binding);
     StartNewWhenEmpty();
+    ShowComputed();
+    FEntry.AddAfterExecute(TEntryFormSet::Save, [this](const QString&, bool done) {
+        if (done)
+            emit Saved();
+    });
     // Cancelling a record never stored leaves a new one to type into.
     FEntry.AddAfterExecute(TEntryFormSet::Cancel, [this](const QString&, bool) { StartNewWhenEmpty(); });
     connect(&FEntry, &TEntryFormSet::ModeChanged, this, [this] { UpdateActions(); });
     UpdateActions();
+}
+
+void TBorangEntryPage::ShowComputed()
+{
+    auto* form = dynamic_cast<TBorangEntryForm*>(FForm);
+    const auto broker = TAppSession::Broker();
+    if (!form || !broker)
+        return;
+    const IDataProcessorPtr dp = TReportService::NewDataProcessor(FTwin.Setup(FYear)->DataProcessorID(), TAccessRight(broker->GetSession()));
+    dp->GetParams().Set(QStringLiteral("Year"), TValueInteger::New(FYear));
+    const auto only = std::make_shared<TValueList>();
+    only->AddString(FEmployee);
+    dp->GetParams().Set(QStringLiteral("Employee"), only);
+    dp->Execute(DataProcessorBrokerOf(*broker));
+    const IMemDataSetPtr main = dp->GetDataItems().Get(QStringLiteral("Main"));
+    for (main->First(); !main->Eof(); main->Next())
+        if (main->FieldByName(QStringLiteral("Employee"))->AsString() == FEmployee)
+            form->ShowComputed(*main);
 }
 
 void TBorangEntryPage::StartNewWhenEmpty()
@@ -527,6 +555,8 @@ TBorangEntryPage* TBorangEditor::OpenEntryForm(const QString& employee)
     if (FDockSite->Activate(employee))
         return dynamic_cast<TBorangEntryPage*>(FDockSite->Find(employee));
     auto* page = new TBorangEntryPage(FTwin, FYear, employee);
+    // A record saved for the first time joins the list.
+    connect(page, &TBorangEntryPage::Saved, this, [this] { RefreshGrid(); });
     return dynamic_cast<TBorangEntryPage*>(FDockSite->DockForm(employee, page, employee));
 }
 

@@ -7,7 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
-#include <QtWidgets/QDateEdit>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -468,10 +468,11 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     ASSERT_TRUE(title);
     title->setText(QStringLiteral("Jurutera"));
     emit title->editingFinished();
-    auto* date = form->findChild<QDateEdit*>(QStringLiteral("edFT_1"));
+    auto* date = form->findChild<QLineEdit*>(QStringLiteral("edFT_1"));
     ASSERT_TRUE(date);
-    EXPECT_TRUE(DateEdit::IsEmpty(date));
-    date->setDate(QDate(2023, 12, 31));
+    EXPECT_TRUE(date->text().isEmpty());
+    date->setText(QStringLiteral("31/12/2023"));
+    emit date->editingFinished();
     ASSERT_TRUE(page->Entry().Execute(TEntryFormSet::Save)) << dialogs->Texts().join(u'|').toStdString();
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_a"), "1234.5");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_d"), "-20");
@@ -479,9 +480,11 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "FT_1"), "2023-12-31");
     EXPECT_EQ(EAStoredBox(Seed->Db, "C01", 2023, "B_1_c_2"), "") << "an empty box is not stored";
 
-    // A second Customize of him activates his page: no second row.
+    // Saved, the list is read again (by code); a second Customize of him
+    // activates his page: no second row.
+    EXPECT_EQ(editor->Codes(), (QStringList { Code(1), Code(2) }));
     editor->CustomizeButton()->click();
-    EXPECT_EQ(editor->Codes(), (QStringList { Code(2), Code(1) }));
+    EXPECT_EQ(editor->Codes(), (QStringList { Code(1), Code(2) }));
     EXPECT_EQ(editor->DockSite().Pages().size(), 1);
 
     // Read again in a page of its own: the amounts as the form shows them.
@@ -497,8 +500,8 @@ TEST_F(GovEA, ACustomisedRecordIsSavedReloadedAndDeleted)
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_d"))->text(), "-20.00");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_b"))->text(), "-");
     EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_c_2"))->text(), "");
-    EXPECT_EQ(form->findChild<QDateEdit*>(QStringLiteral("edFT_1"))->date(), QDate(2023, 12, 31));
-    EXPECT_TRUE(DateEdit::IsEmpty(form->findChild<QDateEdit*>(QStringLiteral("edA_9_a"))));
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edFT_1"))->text(), "31/12/2023");
+    EXPECT_TRUE(form->findChild<QLineEdit*>(QStringLiteral("edA_9_a"))->text().isEmpty());
     EXPECT_FALSE(form->YearLabel()->isEnabled()) << "the year is shown, not edited";
 
     // Cancel writes nothing.
@@ -718,4 +721,107 @@ TEST_F(GovEA, ThePrintedEAStatesDeductionsAsAmountsAndFillsTheParticulars)
         if (ReportPdf::PageText(pdf, page + 1).contains(Name(2)))
             joinerPage = page;
     EXPECT_TRUE(renderer.PageImage(joinerPage).save(png));
+}
+
+namespace {
+// A clerk's keys into a box of the form: a click into it, its text chosen
+// and typed over.
+void EAKeys(QWidget* form, const char* box, const QString& keys)
+{
+    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("ed%1").arg(QLatin1String(box)));
+    ASSERT_TRUE(edit) << box;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+}
+
+QAction* EAAction(TBorangEntryPage* page, const char* command)
+{
+    for (QAction* a : page->ToolBar()->actions())
+        if (a->objectName() == QLatin1String(command))
+            return a;
+    return nullptr;
+}
+} // namespace
+
+// The customise form as a clerk types into it, with his keys and the
+// toolbar's Save pressed while the last box still has the focus: a date
+// typed as day/month/year stays that date, a deduction is typed as the form
+// states it and kept with the payroll's sign, the box still being typed in
+// is saved, and a value a box cannot hold is refused naming the box, with
+// nothing saved.
+TEST_F(GovEA, TheCustomiseFormKeepsWhatTheClerkTypes)
+{
+    auto dialogs = std::make_shared<TScriptedDialogs>();
+    TDialogsOverride scripted(dialogs);
+    TfmTaxBorangEA editor;
+    editor.Visit(2023);
+    editor.resize(1280, 800);
+    editor.show();
+    TBorangEntryPage* page = editor.OpenEntryForm(Code(2));
+    ASSERT_TRUE(page);
+    TOffscreenKit::ProcessEvents();
+    QWidget* form = page->EntryForm();
+    // Before anything is typed, each box shows greyed what the statement
+    // prints there: the company's particulars and the year's figures.
+    const auto hint = [&](const char* box) { return form->findChild<QLineEdit*>(QStringLiteral("ed%1").arg(QLatin1String(box)))->placeholderText(); };
+    EXPECT_EQ(hint("A_3"), Code(2));
+    EXPECT_EQ(hint("A_9_a"), "01/02/2023");
+    EXPECT_EQ(hint("A_9_b"), "dd/mm/yyyy");
+    EXPECT_EQ(hint("E_1_1"), "KWSP");
+    EXPECT_EQ(hint("B_1_a"), "10,800.00");
+    EXPECT_EQ(hint("E_1_2"), "1,188.00") << "a contribution as the form states it";
+    EXPECT_EQ(hint("D_1"), "") << "no PCB was deducted";
+
+    EAKeys(form, "A_9_a", QStringLiteral("01/04/2023"));
+    EAKeys(form, "D_1", QStringLiteral("3062"));
+    EAKeys(form, "A_9_b", QStringLiteral("31/02/2023"));
+    EAKeys(form, "B_1_a", QStringLiteral("12a"));
+    // Leaving the date box refused the day that is not; Save refuses the
+    // amount still being typed, naming its box, and saves nothing.
+    QAction* save = EAAction(page, TEntryFormSet::Save);
+    ASSERT_TRUE(save && save->isEnabled());
+    save->trigger();
+    EXPECT_EQ(EAStoredInfo(Seed->Db, "C02", 2023), QString()) << "nothing is saved while a box holds what it cannot";
+    ASSERT_EQ(dialogs->Texts().size(), 2) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].startsWith(QLatin1String("(b) Tarikh berhenti kerja"))) << dialogs->Texts()[0].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[0].contains(QLatin1String("\"31/02/2023\" is not a date")));
+    EXPECT_TRUE(dialogs->Texts()[1].startsWith(QLatin1String("1.(a) Gaji kasar"))) << dialogs->Texts()[1].toStdString();
+    EXPECT_TRUE(dialogs->Texts()[1].contains(QLatin1String("\"12a\" is not a number")));
+    EXPECT_NE(page->Entry().Mode(), TFormSetMode::Browse);
+
+    EAKeys(form, "A_9_b", QStringLiteral("30/9/2023"));
+    EAKeys(form, "B_1_a", QStringLiteral("10800"));
+    save->trigger();
+    ASSERT_EQ(page->Entry().Mode(), TFormSetMode::Browse) << dialogs->Texts().join(u'|').toStdString();
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "A_9_a"), "2023-04-01");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "A_9_b"), "2023-09-30");
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "D_1"), "-3062") << "kept with the payroll's sign";
+    EXPECT_EQ(EAStoredBox(Seed->Db, "C02", 2023, "B_1_a"), "10800") << "the box being typed in when Save was pressed";
+
+    // Read again: as typed, in the form's own shapes.
+    editor.DockSite().ClosePage(Code(2));
+    page = editor.OpenEntryForm(Code(2));
+    ASSERT_TRUE(page);
+    form = page->EntryForm();
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_a"))->text(), "01/04/2023");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edA_9_b"))->text(), "30/09/2023");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edD_1"))->text(), "3,062.00");
+    EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("edB_1_a"))->text(), "10,800.00");
+    EXPECT_FALSE(TOffscreenKit::SavePng(&editor, QStringLiteral("tax-ea-customise-typed")).isEmpty());
+
+    // The printed form takes the clerk's boxes.
+    const auto window = EAWindow(false, 2023, *Seed, Clerk());
+    QTemporaryDir work;
+    const QString pdf = QDir(work.path()).filePath(QStringLiteral("ea.pdf"));
+    TReportRenderer renderer(TReportTemplates::Get(window->ReportRun().Setup()->ReportID()), window->ReportRun().DataProcessor()->GetDataItems());
+    ASSERT_EQ(renderer.WritePdf(pdf), kPeople);
+    QString mine;
+    for (int p = 1; p <= kPeople; ++p)
+        if (const QString text = ReportPdf::PageText(pdf, p); text.contains(Name(2)))
+            mine = text;
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh mula berkhidmat")).endsWith(QLatin1String("01/04/2023")));
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Tarikh berhenti kerja")).endsWith(QLatin1String("30/09/2023")));
+    EXPECT_TRUE(EALine(mine, QStringLiteral("Potongan Cukai Bulanan")).endsWith(QLatin1String("3,062.00")));
 }
